@@ -181,8 +181,13 @@ void tst_CamDeviceCmds::brandSelect_data()
                                  << "AXIS" << QString();
     QTest::newRow("saved user-defined brand") << 1 << 1 << QString() << "User"
                                               << "User" << QString();
-    QTest::newRow("saved brand missing")
-        << 1 << 1 << QString() << "Gone" << QString() << "camera vendor 'Gone' not found in combobox";
+    QTest::newRow("saved brand the list lacks is appended") << 1 << 1 << QString() << "Gone"
+                                                            << "Gone"
+                                                            << "camera vendor 'Gone' not found in combobox";
+    QTest::newRow("saved brand kept with an empty list") << 1 << 1 << QString() << "Solo"
+                                                         << "Solo" << QString();
+    QTest::newRow("empty saved brand")
+        << 1 << 1 << QString() << "" << QString() << "camera vendor '' not found in combobox";
     QTest::newRow("saved camera not loaded") << 1 << 1 << QString() << QString() << "Korvix"
                                              << "Select vendor from cam info abort";
     QTest::newRow("unknown data source") << 1 << 3 << QString() << QString() << "Korvix"
@@ -205,9 +210,12 @@ void tst_CamDeviceCmds::brandSelect()
         QVERIFY(SavedCameraFixture::Load(camera, QStringLiteral("\"vendor\": \"%1\"").arg(savedVendor)));
     editor.SetCamInfo(&camera);
     BorvComboBox *brand = editor.Combo(CAMERA_EDITOR_VENDOR);
-    for (const char *key : {"First", "AXIS", "ONVIF", "User", "Korvix"})
-        brand->addItem(CamCapUtils::MapVendorDisplayName(key), QString::fromLatin1(key));
-    brand->SelectByData(QStringLiteral("Korvix"), -1);
+    // The brand "Solo" stands for a vendor list not loaded yet: the box is empty.
+    if (savedVendor != "Solo") {
+        for (const char *key : {"First", "AXIS", "ONVIF", "User", "Korvix"})
+            brand->addItem(CamCapUtils::MapVendorDisplayName(key), QString::fromLatin1(key));
+        brand->SelectByData(QStringLiteral("Korvix"), -1);
+    }
     CamEditCmdParams params = Params(editorType);
     params.vendor = batchVendor;
     QSignalSpy changed(brand, SIGNAL(currentIndexChanged(int)));
@@ -270,8 +278,9 @@ void tst_CamDeviceCmds::modelSelect_data()
     QTest::newRow("batch add takes its model") << "AXIS" << 4 << 0 << QString() << "M2"
                                                << "M2" << QString();
     QTest::newRow("saved model") << "AXIS" << 1 << 1 << "M2" << QString() << "M2" << QString();
-    QTest::newRow("saved model the brand lacks") << "AXIS" << 1 << 1 << "M9" << QString() << QString()
-                                                 << "camera display model 'M9' not found in combobox";
+    QTest::newRow("saved model the brand lacks is appended")
+        << "AXIS" << 1 << 1 << "M9" << QString() << "M9"
+        << "camera display model 'M9' not found in combobox";
     QTest::newRow("saved ONVIF model by display name")
         << "ONVIF" << 1 << 1 << "Generic_ONVIF" << QString() << "Generic_ONVIF" << QString();
 }

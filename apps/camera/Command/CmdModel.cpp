@@ -120,7 +120,9 @@ void CmdModelSelect::Execute(const CamEditCmdParams &params)
 {
     m_edit = GetCameraEdit();
     if (CheckModelEdit(m_edit) && FetchBoxes(m_edit, m_brand, m_box)) {
-        if (m_box->count() == 0) {
+        // A saved brand or model is kept even when the list is empty (not loaded yet, or no longer
+        // offering it): the saved side appends it.
+        if (m_box->count() == 0 && m_source != CMD_SOURCE_CAM_INFO) {
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "no item to select in model combobox");
         } else {
             BorvSignalBlocker brandBlocker(m_brand);
@@ -168,12 +170,16 @@ void CmdModelSelect::SelectFromCameraInfo()
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Select model from cam info abort");
         return;
     }
-    const QString display =
-        CamCapUtils::MapModelDisplayName(BrandKey(m_brand), m_edit->GetCamInfo()->GetCamDeviceInfo().model);
+    const QString model = m_edit->GetCamInfo()->GetCamDeviceInfo().model;
+    const QString display = CamCapUtils::MapModelDisplayName(BrandKey(m_brand), model);
     if (m_box->SelectByText(display, -1) < 0) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "camera display model '%s' not found in combobox",
                  qUtf8Printable(display));
-        return;
+        // The camera keeps its model though the brand no longer lists it: shown and saved as it is.
+        if (model.isEmpty())
+            return;
+        m_box->addItem(display, model);
+        m_box->SelectByText(display, -1);
     }
     m_box->CommitChange();
 }

@@ -87,7 +87,9 @@ void CmdVendorSelect::Execute(const CamEditCmdParams &params)
         m_edit = nullptr;
         return;
     }
-    if (m_box->count() == 0) {
+    // A saved brand is kept even when the list is empty (not loaded yet, or no longer offering
+    // it): the saved side appends it.
+    if (m_box->count() == 0 && m_source != CMD_SOURCE_CAM_INFO) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "no item to select in vendor combobox");
     } else {
         m_box->blockSignals(true);
@@ -133,10 +135,15 @@ void CmdVendorSelect::SelectFromCameraInfo()
         return;
     }
     const QString key = m_edit->GetCamInfo()->GetCamDeviceInfo().vendor;
-    if (m_box->SelectByText(CamCapUtils::MapVendorDisplayName(key), -1) < 0) {
+    const QString display = CamCapUtils::MapVendorDisplayName(key);
+    if (m_box->SelectByText(display, -1) < 0) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "camera vendor '%s' not found in combobox",
                  qUtf8Printable(key));
-        return;
+        // The camera keeps its brand though the list no longer has it: shown and saved as it is.
+        if (key.isEmpty())
+            return;
+        m_box->addItem(display, key);
+        m_box->SelectByText(display, -1);
     }
     m_box->CommitChange();
 }
