@@ -113,6 +113,22 @@ bool AbstractCamEditCmd::CheckEditors(const QList<CAMERA_EDITOR_IDX> &indices)
     return true;
 }
 
+void AbstractCamEditCmd::SwitchDataSource(int source, const std::function<void()> &fromCapInfo,
+                                          const std::function<void()> &fromCamInfo, const char *unhandledLine)
+{
+    switch (source) {
+        case CMD_SOURCE_CAP_INFO:
+            fromCapInfo();
+            break;
+        case CMD_SOURCE_CAM_INFO:
+            fromCamInfo();
+            break;
+        default:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, unhandledLine, source);
+            break;
+    }
+}
+
 bool CamEditCmdLessThan(const AbstractCamEditCmd *a, const AbstractCamEditCmd *b)
 {
     if (a->GetWritePriority() != b->GetWritePriority())

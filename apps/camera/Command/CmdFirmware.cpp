@@ -84,17 +84,9 @@ void CmdFirmwareSelect::Execute(const CamEditCmdParams &params)
     m_box = FirmwareBox(m_edit);
     if (m_box) {
         BorvSignalBlocker blocker(m_box);
-        switch (params.capSource) {
-            case CMD_SOURCE_CAP_INFO:
-                SelectFromCapInfo(params);
-                break;
-            case CMD_SOURCE_CAM_INFO:
-                SelectFromCamInfo();
-                break;
-            default:
-                VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled data source '%d'", params.capSource);
-                break;
-        }
+        SwitchDataSource(
+            params.capSource, [&] { SelectFromCapInfo(params); }, [&] { SelectFromCamInfo(); },
+            "Unhandled data source '%d'");
     }
     m_edit = nullptr;
     m_box = nullptr;

@@ -127,18 +127,9 @@ void CmdModelSelect::Execute(const CamEditCmdParams &params)
         } else {
             BorvSignalBlocker brandBlocker(m_brand);
             BorvSignalBlocker modelBlocker(m_box);
-            switch (m_source) {
-                case CMD_SOURCE_CAP_INFO:
-                    SelectFromCapInfo(params);
-                    break;
-                case CMD_SOURCE_CAM_INFO:
-                    SelectFromCameraInfo();
-                    break;
-                default:
-                    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "unhandled data source '%d'",
-                             static_cast<int>(m_source));
-                    break;
-            }
+            SwitchDataSource(
+                m_source, [&] { SelectFromCapInfo(params); }, [&] { SelectFromCameraInfo(); },
+                "unhandled data source '%d'");
         }
     }
     m_edit = nullptr;

@@ -54,17 +54,9 @@ void CmdPortSelect::Execute(const CamEditCmdParams &params)
     m_brand = CmdFieldKey(m_edit, CAMERA_EDITOR_VENDOR);
     const bool portBlocked = m_port->blockSignals(true);
     const bool brandBlocked = brand ? brand->blockSignals(true) : false;
-    switch (params.capSource) {
-        case CMD_SOURCE_CAP_INFO:
-            SelectFromCapInfo();
-            break;
-        case CMD_SOURCE_CAM_INFO:
-            SelectFromCamInfo();
-            break;
-        default:
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled data source [%d]", params.capSource);
-            break;
-    }
+    SwitchDataSource(
+        params.capSource, [&] { SelectFromCapInfo(); }, [&] { SelectFromCamInfo(); },
+        "Unhandled data source [%d]");
     if (brand)
         brand->blockSignals(brandBlocked);
     m_port->blockSignals(portBlocked);

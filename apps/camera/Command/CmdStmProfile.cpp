@@ -306,18 +306,8 @@ void CmdStmProfileSelect::Execute()
         return;
     }
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Select cam stream profile start");
-    switch (m_source) {
-        case CMD_SOURCE_CAP_INFO:
-            SelectFromCapInfo();
-            break;
-        case CMD_SOURCE_CAM_INFO:
-            SelectFromCamInfo();
-            break;
-        default:
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled data source '%d'",
-                     static_cast<int>(m_source));
-            break;
-    }
+    SwitchDataSource(
+        m_source, [&] { SelectFromCapInfo(); }, [&] { SelectFromCamInfo(); }, "Unhandled data source '%d'");
 }
 
 void CmdStmProfileSelect::SelectVbr(BorvComboBox *box, const QString &quality, const bool &addIfMissing)

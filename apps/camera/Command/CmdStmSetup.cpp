@@ -107,18 +107,9 @@ void CmdStmSetupSelect::Execute()
     m_boxes = Boxes(m_edit);
     if (m_boxes.size() == 3) {
         const Blockers blockers = Block(m_boxes);
-        switch (m_source) {
-            case CMD_SOURCE_CAP_INFO:
-                SelectStmAllocFromCapInfo();
-                break;
-            case CMD_SOURCE_CAM_INFO:
-                SelectStmAllocFromCamInfo();
-                break;
-            default:
-                VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "unhandled data source '%d'",
-                         static_cast<int>(m_source));
-                break;
-        }
+        SwitchDataSource(
+            m_source, [&] { SelectStmAllocFromCapInfo(); }, [&] { SelectStmAllocFromCamInfo(); },
+            "unhandled data source '%d'");
     }
     m_edit = nullptr;
     m_boxes.clear();

@@ -93,18 +93,9 @@ void CmdVendorSelect::Execute(const CamEditCmdParams &params)
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "no item to select in vendor combobox");
     } else {
         m_box->blockSignals(true);
-        switch (m_source) {
-            case CMD_SOURCE_CAP_INFO:
-                SelectFromCapInfo(params);
-                break;
-            case CMD_SOURCE_CAM_INFO:
-                SelectFromCameraInfo();
-                break;
-            default:
-                VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "unhandled data source '%d'",
-                         static_cast<int>(m_source));
-                break;
-        }
+        SwitchDataSource(
+            m_source, [&] { SelectFromCapInfo(params); }, [&] { SelectFromCameraInfo(); },
+            "unhandled data source '%d'");
         m_box->blockSignals(false);
     }
     m_edit = nullptr;

@@ -92,17 +92,9 @@ void CmdVideoSelect::Execute(const CamEditCmdParams &params)
         return;
     }
     const bool blocked = m_box->blockSignals(true);
-    switch (params.capSource) {
-        case CMD_SOURCE_CAP_INFO:
-            SelectFromCapInfo();
-            break;
-        case CMD_SOURCE_CAM_INFO:
-            SelectFromCamInfo();
-            break;
-        default:
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled data source '%d'", params.capSource);
-            break;
-    }
+    SwitchDataSource(
+        params.capSource, [&] { SelectFromCapInfo(); }, [&] { SelectFromCamInfo(); },
+        "Unhandled data source '%d'");
     m_box->blockSignals(blocked);
     m_edit = nullptr;
     m_box = nullptr;
