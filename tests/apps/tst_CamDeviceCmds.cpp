@@ -103,8 +103,8 @@ private slots:
     void modelList();
     void modelSelect_data();
     void modelSelect();
-    void modelShown_data();
-    void modelShown();
+    void rowsShown_data();
+    void rowsShown();
     void firmware_data();
     void firmware();
     void nameSelect();
@@ -112,8 +112,6 @@ private slots:
     void nameComplete();
     void addressAndPort_data();
     void addressAndPort();
-    void addressAndPortShown_data();
-    void addressAndPortShown();
     void missingFields_data();
     void missingFields();
 };
@@ -316,23 +314,29 @@ void tst_CamDeviceCmds::modelSelect()
         QVERIFY2(journal.Contains(line), qPrintable(line));
 }
 
-void tst_CamDeviceCmds::modelShown_data()
+// The model, address and port rows by brand: all three hidden for a user-defined camera only.
+void tst_CamDeviceCmds::rowsShown_data()
 {
     QTest::addColumn<QString>("brand");
     QTest::addColumn<bool>("shown");
     QTest::newRow("user-defined") << "User" << false;
-    QTest::newRow("other brand") << "AXIS" << true;
+    QTest::newRow("other case is no user-defined camera") << "user" << true;
+    QTest::newRow("cloud brand") << "Netatmo" << true;
     QTest::newRow("no brand") << QString() << true;
 }
 
-void tst_CamDeviceCmds::modelShown()
+void tst_CamDeviceCmds::rowsShown()
 {
     QFETCH(QString, brand);
     QFETCH(bool, shown);
     FakeCameraEdit editor;
     SetBrand(editor, brand);
-    Run(editor, {new CmdModelShow});
-    QCOMPARE(editor.VisibilityRequests(), (QList<QPair<int, bool>>{{CAMERA_EDITOR_MODEL, shown}}));
+    Run(editor, {new CmdModelShow, new CmdPortShow, new CmdIpShow});
+    QCOMPARE(editor.VisibilityRequests(), (QList<QPair<int, bool>>{
+                                              {CAMERA_EDITOR_IP, shown},
+                                              {CAMERA_EDITOR_PORT, shown},
+                                              {CAMERA_EDITOR_MODEL, shown},
+                                          }));
 }
 
 void tst_CamDeviceCmds::firmware_data()
@@ -524,26 +528,6 @@ void tst_CamDeviceCmds::addressAndPort()
     QCOMPARE(editor.Field(CAMERA_EDITOR_PORT)->isEnabled(), enabled);
     if (!line.isEmpty())
         QVERIFY2(journal.Contains(line), qPrintable(line));
-}
-
-void tst_CamDeviceCmds::addressAndPortShown_data()
-{
-    QTest::addColumn<QString>("brand");
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("user-defined") << "User" << false;
-    QTest::newRow("cloud brand") << "Netatmo" << true;
-    QTest::newRow("no brand") << QString() << true;
-}
-
-void tst_CamDeviceCmds::addressAndPortShown()
-{
-    QFETCH(QString, brand);
-    QFETCH(bool, shown);
-    FakeCameraEdit editor;
-    SetBrand(editor, brand);
-    Run(editor, {new CmdPortShow, new CmdIpShow});
-    QCOMPARE(editor.VisibilityRequests(),
-             (QList<QPair<int, bool>>{{CAMERA_EDITOR_IP, shown}, {CAMERA_EDITOR_PORT, shown}}));
 }
 
 // A missing field: the command's own line, nothing changed.
