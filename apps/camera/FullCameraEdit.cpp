@@ -8,6 +8,12 @@
 #include "apps/camera/CamEditorRoute.h"
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
+#include "apps/camera/Command/CmdFirmware.h"
+#include "apps/camera/Command/CmdIp.h"
+#include "apps/camera/Command/CmdModel.h"
+#include "apps/camera/Command/CmdName.h"
+#include "apps/camera/Command/CmdPort.h"
+#include "apps/camera/Command/CmdVendor.h"
 #include "apps/camera/DeviceEdit.h"
 #include "apps/camera/DpCameraSelector.h"
 #include "apps/camera/OnvifCapInfo.h"
@@ -96,6 +102,57 @@ void FullCameraEdit::RunDeviceBatch(int action)
 {
     ClearCommands();
     AddCommand(new CmdDeviceFieldsStandIn(static_cast<CmdDeviceFieldsStandIn::ACTION>(action)));
+    ExecuteAll();
+}
+
+CamEditCmdParams FullCameraEdit::RunParams() const
+{
+    CamEditCmdParams params;
+    const bool saved = m_mode == MODE_EDIT;
+    params.editorType = saved                      ? CAM_EDITOR_EDIT
+                        : m_mode == MODE_BATCH_ADD ? CAM_EDITOR_BATCH_ADD
+                                                   : CAM_EDITOR_ADD;
+    params.capSource = saved ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
+    params.dpSource = params.capSource;
+    return params;
+}
+
+void FullCameraEdit::RunSavedDeviceBatch()
+{
+    ClearCommands();
+    AddCommand(new CmdVendorClear);
+    AddCommand(new CmdVendorLoad);
+    AddCommand(new CmdVendorSelect(CMD_SOURCE_CAM_INFO));
+    AddCommand(new CmdNameClear);
+    AddCommand(new CmdNameSelect);
+    AddCommand(new CmdIpClear);
+    AddCommand(new CmdIpSelect);
+    AddCommand(new CmdIpEnable);
+    AddCommand(new CmdIpShow);
+    AddCommand(new CmdPortClear);
+    AddCommand(new CmdPortSelect);
+    AddCommand(new CmdPortEnable);
+    AddCommand(new CmdPortShow);
+    AddCommand(new CmdModelClear);
+    AddCommand(new CmdModelLoad);
+    AddCommand(new CmdModelSelect(CMD_SOURCE_CAM_INFO));
+    AddCommand(new CmdModelShow);
+    // The account, cloud identity and source fields, after the brand they depend on.
+    AddCommand(new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_FILL));
+    CamEditCmdParams params = RunParams();
+    params.capSource = CMD_SOURCE_CAM_INFO;
+    GetCmdExecutor()->SetCmdParams(params);
+    ExecuteAll();
+}
+
+void FullCameraEdit::RunFirmwareBatch()
+{
+    ClearCommands();
+    AddCommand(new CmdFirmwareClear);
+    AddCommand(new CmdFirmwareLoad);
+    AddCommand(new CmdFirmwareSelect);
+    AddCommand(new CmdFirmwareShow);
+    GetCmdExecutor()->SetCmdParams(RunParams());
     ExecuteAll();
 }
 
@@ -354,7 +411,7 @@ void FullCameraEdit::SlotCamInfoRefresh(bool blSuccess, QString strErrorMsg)
     SetTitle(QStringLiteral("%1 - %2").arg(StrTable::LoadStr(StrTable::camera_edit_camera),
                                            m_camInfo->GetCamDeviceInfo().name));
     GetDeviceEdit()->InitUi();
-    RunDeviceBatch(CmdDeviceFieldsStandIn::ACTION_FILL);
+    RunSavedDeviceBatch();
     m_deviceEdit->UpdateUniqueNameList();
     SwitchCapInfo();
     RefreshCapInfo();
@@ -391,6 +448,8 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
     if (sender() != m_capInfo)
         return;
     m_capReady = state == CAMERA_CAP_REFETCH_SUCCESS;
+    if (m_capReady)
+        RunFirmwareBatch();
     GetDeviceEdit()->SetCapRefreshSuccess(m_capReady);
     emit SigCapRefreshed(m_capInfo);
     UpdateRenewCapVisible();

@@ -20,6 +20,7 @@
 
 #include "apps/camera/CamBaseEditWindow.h"
 #include "apps/camera/CameraCapInfo.h"
+#include "player/camera/CamEditCmdParams.h"
 
 #include <json/forwards.h>
 
@@ -117,6 +118,11 @@ private:
     void RefreshCapInfo();
     void ConnectCapInfo(CameraCapInfo *info);
     void RunDeviceBatch(int action);
+    // The device fields of the saved camera (brand, name, address, port, model, then the rest).
+    void RunSavedDeviceBatch();
+    // The firmware choices of the capability just applied.
+    void RunFirmwareBatch();
+    CamEditCmdParams RunParams() const;
 
     const MODE m_mode;
     int m_camId = 0;

@@ -43,10 +43,15 @@ QWidget *FakeCameraEdit::Make(CAMERA_EDITOR_IDX index)
         case CAMERA_EDITOR_STREAM_PATH:
         case CAMERA_EDITOR_USER:
         case CAMERA_EDITOR_PASSWORD:
-        case CAMERA_EDITOR_STM_BITRATE:
-        case CAMERA_EDITOR_STM_MAX_BITRATE:
         case CAMERA_EDITOR_STM_AVG_BITRATE:
             return new BorvLineEdit(this);
+        case CAMERA_EDITOR_STM_BITRATE:
+        case CAMERA_EDITOR_STM_MAX_BITRATE: {
+            // Bit-rate entries take whole numbers, as on the stream page.
+            auto *edit = new BorvLineEdit(this);
+            edit->SetVType(VTYPE_NUMBER);
+            return edit;
+        }
         case CAMERA_EDITOR_VENDOR:
         case CAMERA_EDITOR_MODEL:
             return new BorvEditableComboBox(this);

@@ -46,6 +46,8 @@ public:
     void SetCapInfo(CameraCapInfo *info) { m_capInfo = info; }
     void SetVendorInfo(CameraVendorInfo *info) { m_vendorInfo = info; }
     void SetCamInfo(CamInfo *info) { m_camInfo = info; }
+    // Replaces the rule engine GetDpCameraSelector makes (FakeCameraSelector::Install).
+    void SetDpCameraSelector(DpCameraSelector *selector) { m_selector = selector; }
 
     // Every SetEditorVisible call so far: (index, visible), in order.
     const QList<QPair<int, bool>> &VisibilityRequests() const { return m_visibility; }

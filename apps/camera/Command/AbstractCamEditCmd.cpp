@@ -4,7 +4,7 @@
 
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
-#include "apps/camera/standin/RuleSelectionReady.h"
+#include "apps/camera/DpCameraSelector.h"
 #include "core/JournalSender.h"
 #include "player/camera/CamEditCmdParams.h"
 
@@ -91,7 +91,7 @@ bool AbstractCamEditCmd::CheckRuleEngine()
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Rule engine is null");
         return false;
     }
-    if (!IsRuleSelectionReady(selector)) {
+    if (!selector->IsCurSelectionReady()) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Rule engine data is not ready");
         return false;
     }
@@ -111,6 +111,22 @@ bool AbstractCamEditCmd::CheckEditors(const QList<CAMERA_EDITOR_IDX> &indices)
         }
     }
     return true;
+}
+
+void AbstractCamEditCmd::SwitchDataSource(int source, const std::function<void()> &fromCapInfo,
+                                          const std::function<void()> &fromCamInfo, const char *unhandledLine)
+{
+    switch (source) {
+        case CMD_SOURCE_CAP_INFO:
+            fromCapInfo();
+            break;
+        case CMD_SOURCE_CAM_INFO:
+            fromCamInfo();
+            break;
+        default:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, unhandledLine, source);
+            break;
+    }
 }
 
 bool CamEditCmdLessThan(const AbstractCamEditCmd *a, const AbstractCamEditCmd *b)

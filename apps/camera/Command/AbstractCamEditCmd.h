@@ -21,6 +21,8 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
+
 #include "apps/camera/AbstractCameraEdit.h"
 
 class AbstractCameraEdit;
@@ -151,6 +153,13 @@ public:
     bool CheckRuleEngine();
     // Asks the editor for each index in order; false at the first null answer.
     bool CheckEditors(const QList<CAMERA_EDITOR_IDX> &indices);
+
+protected:
+    // The data-source switch of a Select command: 0 (capability information) runs fromCapInfo, 1
+    // (the saved camera) fromCamInfo; any other value writes unhandledLine (a format taking the
+    // value) and runs neither.
+    static void SwitchDataSource(int source, const std::function<void()> &fromCapInfo,
+                                 const std::function<void()> &fromCamInfo, const char *unhandledLine);
 
 private:
     const CAMERA_EDIT_COMMAND_TYPE m_type;

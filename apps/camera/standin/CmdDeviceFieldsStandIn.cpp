@@ -100,27 +100,10 @@ void CmdDeviceFieldsStandIn::Fill()
         return qobject_cast<BorvElideLabel *>(edit->GetEditor(index, {}));
     };
 
-    BorvComboBox *brands = combo(EDITOR_IDX_BRAND);
-    {
-        BorvSignalBlocker blocker(brands);
-        brands->clear();
-        QStringList vendors = edit->GetVendorInfo() ? edit->GetVendorInfo()->GetVendorList() : QStringList();
-        if (!device.vendor.isEmpty() && !vendors.contains(device.vendor))
-            vendors.prepend(device.vendor);
-        for (const QString &vendor : qAsConst(vendors))
-            brands->addItem(CamCapUtils::MapVendorDisplayName(vendor), vendor);
-        brands->SelectByData(device.vendor, 0);
-    }
-    const QString vendor = Data(brands);
-    FillModels(edit, combo(EDITOR_IDX_MODEL), vendor, device.model);
-
+    // The brand, model, name, address and port commands of the same run filled those fields.
+    const QString vendor = Data(combo(EDITOR_IDX_BRAND));
     const bool user = IsUserDefinedCamera(vendor);
     const bool cloud = IsNetatmoCamera(vendor);
-    SetText(line(EDITOR_IDX_NAME), device.name);
-    SetText(line(EDITOR_IDX_IP), cloud ? QString() : device.host);
-    SetText(line(EDITOR_IDX_PORT), cloud ? QString() : device.port);
-    line(EDITOR_IDX_IP)->setEnabled(!cloud);
-    line(EDITOR_IDX_PORT)->setEnabled(!cloud);
 
     SetText(line(EDITOR_IDX_USER), user ? QString() : device.userName);
     SetText(line(EDITOR_IDX_PASSWORD), user ? QString() : device.password);

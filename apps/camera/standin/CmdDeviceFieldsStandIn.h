@@ -6,9 +6,8 @@
 // place of this one. Follows the command contract (checks first, then the fields through
 // GetEditor with their signals blocked).
 //
-// ACTION_FILL writes the saved camera (CamInfo) into the device page: name, address and port
-// (emptied and disabled for the cloud vendor "Netatmo"), brand and model lists from the vendor
-// list (the saved ones added when missing), the account, the cloud client id and secret split
+// ACTION_FILL writes the saved camera (CamInfo) into the device page after the brand, model,
+// name, address and port commands of its run: the account, the cloud client id and secret split
 // from the saved host, and for a user-defined camera the source type, the stream path
 // "user:password@host:port/path" and the file; then ACTION_SHOW. ACTION_SHOW shows the rows the
 // chosen brand and source type use: address, port and account but for a user-defined camera,
