@@ -149,7 +149,8 @@ void VideoRoad::Prepare()
     const QString platform = QGuiApplication::platformName();
     // A probe put in by a test or benchmark answers for any platform.
     const bool noGl =
-        !VideoRoadFile::ProbeOverride() && (!qGuiApp || VideoRoadFile::PlatformHasNoGl(platform));
+        !VideoRoadFile::ProbeOverride() && (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ||
+                                            VideoRoadFile::PlatformHasNoGl(platform));
     if (mode == MODE_CPU || noGl) {
         // Nothing to find out: the decision is made here, on the caller's thread.
         if (noGl) {
