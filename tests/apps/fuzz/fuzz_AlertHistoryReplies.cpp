@@ -3,8 +3,6 @@
 // digital-input port masks), the action states of those rows, a pushed point-of-sale update, the
 // "GetAdvSetting" reply filling the advanced page and a pushed advanced-setting change reaching
 // the alert window.
-// Its exploration reaches different code from run to run of one commit (other threads, timers,
-// random names), so CI's check only replays its corpus (fuzz-check: replay-only).
 #include <QApplication>
 #include <QStandardItemModel>
 

@@ -2,8 +2,6 @@
 // reply taken into the table (rows made, counted and filtered), the dirty check and the commit
 // of every row switched, the save parameter built from the rows, a "SaveCamSetting" failure
 // answered, and the same value read as the live view's layout by the load parameter.
-// Its exploration reaches different code from run to run of one commit (other threads, timers,
-// random names), so CI's check only replays its corpus (fuzz-check: replay-only).
 #include <QApplication>
 #include <QStandardItemModel>
 

@@ -4,8 +4,6 @@
 // row per region of a positive id the store kept (and opens only when it has some), each region row is found
 // again by its region id, a refused answer leaves every row's lock state, an accepted one locks exactly the
 // rows of the request's recordings, and no request ids are left pending.
-// Its exploration reaches different code from run to run of one commit (other threads, timers,
-// random names), so CI's check only replays its corpus (fuzz-check: replay-only).
 #include <QApplication>
 #include <QListWidget>
 #include <QStandardItemModel>

@@ -2,8 +2,6 @@
 // values of a 401 (the Digest challenge and the schemes named), the multipart content type with
 // its boundary, boundary lines, part lengths and the lower-casing of header lines. The input is
 // cut into header values at its line ends.
-// Its exploration reaches different code from run to run of one commit (other threads, timers,
-// random names), so CI's check only replays its corpus (fuzz-check: replay-only).
 #include <QByteArray>
 #include <QList>
 

@@ -3,8 +3,6 @@
 // with a seek to the middle and back to the start, every block handed to a decoder that decodes
 // nothing and checks it (NullDecoders). Seeds: small files with the movie box first, last and
 // a fragmented one.
-// Its exploration reaches different code from run to run of one commit (other threads, timers,
-// random names), so CI's check only replays its corpus (fuzz-check: replay-only).
 #include <QByteArray>
 
 #include <cstddef>

@@ -3,8 +3,6 @@
 // that answers its requests with the input cut into the answers of up to three connections
 // (FuzzPeer: a broken box stream makes the next call connect anew), every frame going to a
 // decoder that decodes nothing and checks it.
-// Its exploration reaches different code from run to run of one commit (other threads, timers,
-// random names), so CI's check only replays its corpus (fuzz-check: replay-only).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>

@@ -5,8 +5,6 @@
 // hands out nothing more, with the captions of H.264 taken after each picture. Every output
 // block is read whole. Also the configuration-record converters and the bit reader's own
 // operations on the same bytes.
-// Its exploration reaches different code from run to run of one commit (other threads, timers,
-// random names), so CI's check only replays its corpus (fuzz-check: replay-only).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
