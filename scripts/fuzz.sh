@@ -9,7 +9,12 @@
 #       emptied first: the same commit gives the same result every time. The runs are one
 #       budget shared by all programs (FUZZ_TOTAL_RUNS, evenly), so that the stage's cost does
 #       not grow with their number; a program whose inputs are slow names a divisor of its share
-#       in its source ("fuzz-runs-divisor: N").
+#       in its source ("fuzz-runs-divisor: N"). Each program runs in an environment of its own
+#       made afresh (only the variables listed in run_program; HOME, TMPDIR, XDG_RUNTIME_DIR and
+#       the working folder empty folders under $ASAN_DIR/fuzz-check/<Name>.env), whatever the
+#       caller's. A program whose exploration still differs from run to run (its reader's threads
+#       and timers steer it) says so in its source ("fuzz-check: replay-only") and only replays
+#       its corpus here; it explores in explore mode.
 #   scripts/fuzz.sh explore [Name...]  Long exploration, by hand or on a schedule: each program
 #       runs FUZZ_SECONDS (default 600) with a random seed, its corpus growing in
 #       $ASAN_DIR/fuzz-corpus/<Name> across sessions. At the end each program's runs, speed and
@@ -39,6 +44,8 @@ case "$MODE" in
     ;;
 esac
 export ASAN_DIR=${ASAN_DIR:-build-asan}
+mkdir -p "$ASAN_DIR"
+ASAN_DIR=$(cd "$ASAN_DIR" && pwd)
 JOBS=${JOBS:-$(nproc)}
 FUZZ_TOTAL_RUNS=${FUZZ_TOTAL_RUNS:-100000}
 export FUZZ_SEED=${FUZZ_SEED:-1}
@@ -95,12 +102,23 @@ run_program() {
                 -artifact_prefix="$ARTIFACTS/$name-")
   export ASAN_OPTIONS="halt_on_error=1" QT_HASH_SEED=0
   if [ "$MODE" = check ]; then
+    # A fixed environment and working folder: nothing of the caller's (locale, Qt's and the
+    # sanitizers' variables, a display, files in HOME or TMPDIR) steers the run.
+    local box="$ASAN_DIR/fuzz-check/$corpus_name.env"
+    rm -rf "$box"
+    mkdir -p "$box/home" "$box/tmp" "$box/run"
+    chmod 700 "$box/run"
+    local clean=(env -i -C "$box" PATH=/usr/local/bin:/usr/bin:/bin HOME="$box/home" TMPDIR="$box/tmp"
+                 XDG_RUNTIME_DIR="$box/run" LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC QT_HASH_SEED=0
+                 ASAN_OPTIONS=halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+                 LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0")
     # Without address-space randomisation: libFuzzer learns from compared values, pointers among
     # them, and with randomised addresses the same seed would explore differently in every run.
     local fixed=()
     if setarch "$(uname -m)" -R true 2>/dev/null; then
-      fixed=(setarch "$(uname -m)" -R)
+      fixed=("${clean[@]}" setarch "$(uname -m)" -R)
     else
+      fixed=("${clean[@]}")
       echo "setarch -R is not allowed here: the exploration may differ from run to run" >>"$log"
     fi
     if [ ${#seeds[@]} -gt 0 ]; then
@@ -108,13 +126,19 @@ run_program() {
     fi
     if [ ${#inputs[@]} -gt 0 ]; then
       echo "=== replay of ${#inputs[@]} inputs" >>"$log"
-      "${fixed[@]}" "$program" "${common[@]}" "${inputs[@]}" >>"$log" 2>&1 || status=$?
+      "${fixed[@]}" "$program" "${common[@]}" -seed="$FUZZ_SEED" "${inputs[@]}" >>"$log" 2>&1 || status=$?
     fi
     work="$ASAN_DIR/fuzz-check/$corpus_name"
     rm -rf "$work"
     mkdir -p "$work"
     local src divisor runs
     src=$(find "$ROOT/tests" -path "*/fuzz/$name.cpp" | head -n 1)
+    if grep -q 'fuzz-check: *replay-only' "$src" 2>/dev/null; then
+      echo "=== no exploration: its runs differ from one run to the next (fuzz-check: replay-only)" >>"$log"
+      echo "$status" >"$ARTIFACTS/$name.status"
+      summarise "$name" "$log"
+      return
+    fi
     divisor=$(sed -n 's/.*fuzz-runs-divisor: *\([0-9][0-9]*\).*/\1/p' "$src" 2>/dev/null | head -n 1)
     runs=$((FUZZ_RUNS / ${divisor:-1}))
     [ "$runs" -ge 1 ] || runs=1
@@ -152,7 +176,13 @@ run_program() {
     fi
   fi
   echo "$status" >"$ARTIFACTS/$name.status"
-  # Figures of the last (exploring) run: inputs run, speed, coverage (edges, features), corpus.
+  summarise "$name" "$log"
+}
+
+# Figures of a program's last run (its exploration; its replay when it does not explore): inputs
+# run, speed, coverage (edges, features), corpus.
+summarise() {
+  local name=$1 log=$2
   awk -v name="$name" '
     /^stat::number_of_executed_units:/ {runs = $2}
     /^stat::average_exec_per_sec:/ {speed = $2}
@@ -161,7 +191,7 @@ run_program() {
     END {printf "%-28s runs %9s  exec/s %6s  cov %6s  ft %7s  corpus %8s%s\n", name, runs, speed, cov, ft, corp,
                 fresh == "" ? "" : "  new " fresh}' "$log" >"$ARTIFACTS/$name.summary"
 }
-export -f run_program
+export -f run_program summarise
 
 printf '%s\0' "${programs[@]}" | xargs -0 -r -n 1 -P "$JOBS" bash -c 'run_program "$0"'
 

@@ -92,18 +92,6 @@
 
 namespace CamListWidgetFile {
 
-// The thread that fills the rows of large loads: one, so that loads finish in order, and apart
-// from the global pool, whose threads player starts may hold for seconds.
-QThreadPool *RowBuilder()
-{
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool(QCoreApplication::instance());
-        p->setMaxThreadCount(1);
-        return p;
-    }();
-    return pool;
-}
-
 // The user's operations the commands ask for.
 const PRIV_OPER_SETTING kOperRemoveRecordings = 5;
 const PRIV_OPER_SETTING kOperEdit = 17;
@@ -938,6 +926,17 @@ RecordPtrList CamListWidget::RecordsOfFilterGroup(const RecordPtrList &records) 
     return kept;
 }
 
+QThreadPool *CamListWidget::RowBuilder()
+{
+    // Apart from the global pool, whose threads player starts may hold for seconds.
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool(QCoreApplication::instance());
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return pool;
+}
+
 void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &records)
 {
     const Json::Value entry = m_category->GetCurrentEntry();
@@ -975,7 +974,7 @@ void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &recor
     ++m_buildsRunning;
     const int fillType = m_sortType;
     const int fillOrder = m_sortOrder;
-    CamListWidgetFile::RowBuilder()->start([=] {
+    RowBuilder()->start([=] {
         rows->items = FillItems(shown, fillType, fillOrder, sortType, sortOrder);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -75,6 +75,7 @@ class QPushButton;
 class QStackedLayout;
 class QStandardItem;
 class QStandardItemModel;
+class QThreadPool;
 class ScreenBaseIf;
 struct sMediaInfo;
 
@@ -141,6 +142,8 @@ public:
     BorvNoteLabel *GetCutNote() const { return m_cutNote; }
     // Whether the rows of a load are being filled on the worker thread.
     bool IsBuildingRows() const { return m_buildsRunning > 0; }
+    // The thread that fills the rows of large loads: one, so that loads finish in order.
+    static QThreadPool *RowBuilder();
     BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
     bool IsShowingEmptyHint() const;
     int GetSortType() const { return m_sortType; }

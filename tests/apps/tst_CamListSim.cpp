@@ -10,20 +10,25 @@
 // the default source that follows central-management information arriving after the list opened.
 //
 // A server listing more cameras than the client keeps: 100,000 small records are cut to the store's
-// bound, their rows built while the GUI thread goes on answering, and a note says so; a million
-// (30 MB, under the byte limit) is refused before it is parsed. Either costs bounded memory.
+// bound, their rows built on the row builder's thread while the GUI thread goes on answering, and a
+// note says so; a million (30 MB, under the byte limit) is refused before it is parsed. Either
+// costs bounded memory.
 //
 // The fixture's central-management host holds 19 cameras: 14 of its own, 2 on recording server
 // 3, 2 on server 5 and 1 on server 8, which runs without recording (added by init()).
 
 #include <QDir>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <json/json.h>
+
+#include <memory>
 
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
@@ -757,9 +762,6 @@ void tst_CamListSim::moreCamerasThanTheBound()
     // What one reply may cost at its worst moment (the issue of the bound: some 4 GB for a
     // million cameras before).
     const qint64 kMaxGrowthKiB = 300 * 1024;
-    // Longest the GUI thread may go without turning its event loop (the rows of 100,000
-    // cameras took it seconds before; a frame is 16 ms).
-    const int kMaxStallMs = 2000;
 
     Json::Value synthetic(Json::objectValue);
     synthetic["count"] = cameras;
@@ -767,27 +769,38 @@ void tst_CamListSim::moreCamerasThanTheBound()
     JournalCapture journal;
     QVERIFY(PeakMemory::Reset());
     const qint64 before = PeakMemory::ResidentKiB();
-    QElapsedTimer sinceTick;
-    qint64 longestStall = 0;
-    QTimer ticker;
-    ticker.setInterval(10);
-    connect(&ticker, &QTimer::timeout, [&] { longestStall = qMax(longestStall, sinceTick.restart()); });
-    sinceTick.start();
-    ticker.start();
+    // The row builder is held until the GUI thread has shown that it answers while the rows of
+    // the load wait there. A GUI thread that waited for the build would stop at the gate's
+    // time-out (there only so that the fault fails the test rather than hangs it), the rows
+    // built by then.
+    const auto gate = std::make_shared<QSemaphore>();
+    const auto holding = std::make_shared<QSemaphore>();
+    CamListWidget::RowBuilder()->start([gate, holding] {
+        holding->release();
+        gate->tryAcquire(1, 60000);
+    });
+    holding->acquire();
+    const auto open = qScopeGuard([gate] { gate->release(); });
     m_app = qobject_cast<CamListWidget *>(
         WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
     QVERIFY(m_app);
     m_app->Activate();
     QTRY_VERIFY_WITH_TIMEOUT(journal.Contains(journalLine), 60000);
+    if (rows > 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->IsBuildingRows() && !m_app->GetStore()->IsLoading(), 60000);
+        bool answered = false;
+        QTimer::singleShot(0, m_app, [&] { answered = true; });
+        QTRY_VERIFY(answered);
+        QVERIFY(m_app->IsBuildingRows());
+        QCOMPARE(RowCount(), 0);
+    }
+    gate->release();
     QTRY_VERIFY_WITH_TIMEOUT(RowCount() == rows && !m_app->GetCategory()->IsLoading() &&
                                  !m_app->IsBuildingRows() && !m_app->GetStore()->IsLoading(),
                              60000);
-    ticker.stop();
     const qint64 growth = PeakMemory::PeakKiB() - before;
-    qInfo("%d cameras: %d rows, peak growth %lld KiB, longest stall %lld ms", cameras, RowCount(), growth,
-          longestStall);
+    qInfo("%d cameras: %d rows, peak growth %lld KiB", cameras, RowCount(), growth);
     QVERIFY2(growth < kMaxGrowthKiB, qPrintable(QStringLiteral("peak growth %1 KiB").arg(growth)));
-    QVERIFY2(longestStall < kMaxStallMs, qPrintable(QStringLiteral("GUI stalled %1 ms").arg(longestStall)));
 
     // The rows are the first of the reply, in the order of its "sortInfo"; the note tells.
     BorvNoteLabel *note = m_app->GetCutNote();
