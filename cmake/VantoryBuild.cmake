@@ -356,11 +356,10 @@ function(vantory_test name)
     set(ARG_TIMEOUT 300)
   endif()
   # Most of a test that talks to the simulator or a peer of its own is waiting for it: such tests
-  # (label "waits") may run more at a time than there are processors. Every other test needs one
-  # "cpus" slot (RESOURCE_GROUPS), tests that start a private X server or a client among them,
-  # which keep a processor busy however long they wait; the slots count only when ctest is given
-  # a resource file naming them (scripts/test.sh gives one slot per processor and more jobs than
-  # that); without one, ctest -j runs tests as before.
+  # (label "waits") count as one processor of ctest -j, every other test as three, tests that
+  # start a private X server or a client among them, which keep a processor busy however long they
+  # wait. scripts/test.sh runs ctest -j with three per processor, so at most one busy test per
+  # processor runs, and waiting tests fill the rest.
   set(waits FALSE)
   foreach(src IN LISTS ARG_SOURCES)
     file(STRINGS "${src}" busy LIMIT_COUNT 1 REGEX "XvfbDisplay|RunClientSession|vantory-client")
@@ -374,10 +373,10 @@ function(vantory_test name)
       set(waits TRUE)
     endif()
   endforeach()
-  set(resources "cpus:1")
+  set(processors 3)
   if(waits)
     list(APPEND ARG_LABELS waits)
-    set(resources "")
+    set(processors 1)
   endif()
   # No test reaches the user's session bus, so none reads or writes the user's keyring: a test
   # that needs a keyring starts a bus and a keyring daemon of its own. Each test keeps its
@@ -385,7 +384,7 @@ function(vantory_test name)
   # run side by side never share one, and none writes the user's.
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
-    RESOURCE_GROUPS "${resources}"
+    PROCESSORS ${processors}
     LABELS "${ARG_LABELS}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/vantory-test-bus;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/${name}/config;VANTORY_SOURCE_DIR=${CMAKE_SOURCE_DIR};VANTORY_BINARY_DIR=${CMAKE_BINARY_DIR};${ARG_ENV}")
 endfunction()

@@ -35,7 +35,6 @@ stage_end() {
 }
 print_stages() {
   local status=$?
-  rm -f "${RESOURCE_SPEC:-}"
   if [ -n "${STAGE_NAME:-}" ]; then
     stage_end
     STAGE_TABLE[-1]="${STAGE_TABLE[-1]}  (failed)"
@@ -49,14 +48,12 @@ print_stages() {
 trap print_stages EXIT
 
 # --- test jobs -----------------------------------------------------------------------------------
-# Tests that keep a processor busy take one of JOBS "cpus" slots each; tests that mostly wait
-# for the simulator, a private X server or a client (label "waits") take none: ctest runs up to
-# TEST_JOBS tests at a time, never more than JOBS of the busy ones (cmake/VantoryBuild.cmake).
+# A test that keeps a processor busy counts as three of ctest's -j, one that mostly waits for the
+# simulator, a private X server or a client (label "waits") as one (cmake/VantoryBuild.cmake):
+# with TEST_JOBS at three per processor, ctest runs at most JOBS busy tests at a time and fills the
+# rest with waiting ones.
 TEST_JOBS=${TEST_JOBS:-$((JOBS * 3))}
-RESOURCE_SPEC=$(mktemp --suffix=.json)
-slots=$(for i in $(seq 0 $((JOBS - 1))); do printf '%s{"id":"%d","slots":1}' "$([ "$i" = 0 ] || echo ,)" "$i"; done)
-printf '{"version":{"major":1,"minor":0},"local":[{"cpus":[%s]}]}\n' "$slots" >"$RESOURCE_SPEC"
-run_ctest() { ctest --resource-spec-file "$RESOURCE_SPEC" -j "$TEST_JOBS" "$@"; }
+run_ctest() { ctest -j "$TEST_JOBS" "$@"; }
 
 stage_begin install
 scripts/install-deps.sh
