@@ -539,6 +539,8 @@ bool SnapshotEditorWidget::LoadLocalImage()
 
 void SnapshotEditorWidget::SendPictureRequest(int id)
 {
+    // Busy until the picture is in: the one shown is not the snapshot's any more.
+    Mask();
     Json::Value params(Json::objectValue);
     params["imgSize"] = 2;
     params["idList"] = id;

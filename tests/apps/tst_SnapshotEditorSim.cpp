@@ -358,7 +358,7 @@ void tst_SnapshotEditorSim::refusedStoreKeepsEdits()
     // The user stores again once the server accepts.
     DropMsgBoxes();
     QTest::mouseClick(editor->GetButton(QStringLiteral("save")), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(Answered("Edit"), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Requests("Edit").size(), 2, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!editor->IsDirty() && !editor->IsMasked(), kWaitMs);
     QCOMPARE(editor->GetSnapshotId(), id);
     QCOMPARE(reload.count(), 1);
@@ -376,13 +376,20 @@ void tst_SnapshotEditorSim::registryAndLimit()
     const int next = model->index(1, 0).data(SNAPSHOT_ROLE_ID).toInt();
     QVERIFY(WaitShown(editor, next));
     // Opened again for the first snapshot: the same window as it is, nothing loaded.
-    const int pictures = Requests("List").size();
+    // The editor's own List requests (the list's auto update asks too).
+    const auto editorLists = [this] {
+        int count = 0;
+        for (const Json::Value &entry : Requests("List"))
+            count += entry["params"].isMember("idList") || entry["params"].isMember("anchorId") ? 1 : 0;
+        return count;
+    };
+    const int pictures = editorLists();
     QCOMPARE(SnapshotEditorWidget::GetEditorForSnapshot(m_app, id, 0, Json::Value(), true), editor);
     QCOMPARE(editor->GetSnapshotId(), next);
     QCOMPARE(editor->GetInitialSnapshotId(), id);
     QVERIFY(!editor->IsNoNavigate());
     QTest::qWait(100);  // nothing may go out
-    QCOMPARE(Requests("List").size(), pictures);
+    QCOMPARE(editorLists(), pictures);
     QCOMPARE(WindowMgr::GetInstance()->RetrieveAppListByType(APP_SNAPSHOT_EDITOR, 0).size(), 1);
     // Four more make five; a sixth is refused.
     for (int row = 2; row < 6; ++row) {
