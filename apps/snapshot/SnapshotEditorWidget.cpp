@@ -191,7 +191,8 @@ void SnapshotEditorWidget::LaunchCustom(const Json::Value &launch)
 SnapshotEditorWidget::SnapshotEditorWidget(int crvId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_SNAPSHOT_EDITOR, crvId, screen, WINDOW_MARGIN_BORDER)
 {
-    SetWindowFlag(WINDOW_FLAG_APP_STATE, false);
+    // Not among the windows restored with the desktop (a flag cleared: the others stay).
+    SetWindowFlag(GetWindowFlag() & ~int(WINDOW_FLAG_APP_STATE), false);
     InitWidget();
     ResetSetting(true);
     RetranslateUi();
