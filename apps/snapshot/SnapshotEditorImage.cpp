@@ -103,6 +103,8 @@ void SnapshotEditorWidget::SlotReset()
 void SnapshotEditorWidget::ScaleOutputImage()
 {
     m_draw->resize(DisplaySize(m_editedImage.size(), m_content->size(), m_zoom));
+    // The picture may have changed at the same size (an edit, a reset, another snapshot).
+    m_draw->update();
 }
 
 QPoint SnapshotEditorWidget::ComputeImagePosition(const QPointF &centre) const
@@ -399,7 +401,6 @@ void SnapshotEditorWidget::UpdateDrawWidget(QRect &rect)
         painter.fillRect(area, colour);
     }
     ScaleOutputImage();
-    m_draw->update();
 }
 
 void SnapshotEditorWidget::SetEditModeStyle()
@@ -469,5 +470,4 @@ void SnapshotEditorWidget::RotateDrawImage(int type)
     m_centre = QPointF(0.5, 0.5);
     RelayoutContent();
     UpdateBoundary();
-    m_draw->update();
 }

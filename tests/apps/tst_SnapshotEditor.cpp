@@ -8,6 +8,7 @@
 // their launch check.
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -93,6 +94,22 @@ QList<int> Range(int from, int to)
         ids << i;
     return ids;
 }
+
+// The part of a widget that its paint events covered.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted |= static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
 
 void Wheel(QWidget *widget, int delta)
 {
@@ -523,7 +540,13 @@ void tst_SnapshotEditor::resetAfterStore()
     Drag(Origin() + QPoint(200, 200), Origin() + QPoint(260, 260));
     m_editor->SlotRotateRight();
     QVERIFY(m_editor->IsDirty());
+    m_editor->SlotRotateLeft();
+    QCoreApplication::processEvents();
+    // The picture on the screen follows too: the reset repaints it at the same size.
+    PaintCounter paints(m_editor->GetDrawWidget());
     m_editor->SlotReset();
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.painted.boundingRect(), m_editor->GetDrawWidget()->rect());
     QCOMPARE(m_editor->GetEditedImage(), stored);
     QVERIFY(!m_editor->IsDirty());
     QCOMPARE(m_editor->GetEditMode(), int(SnapshotEditorWidget::EDIT_MODE_MASK));

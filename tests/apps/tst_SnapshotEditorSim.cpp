@@ -27,6 +27,7 @@
 #include <json/json.h>
 
 #include "SimSignIn.h"
+#include "SnapshotSimLog.h"
 #include "apps/AppRegistrar.h"
 #include "apps/snapshot/SnapshotAppWidget.h"
 #include "apps/snapshot/SnapshotCustomShortcutCreator.h"
@@ -173,25 +174,17 @@ void tst_SnapshotEditorSim::cleanup()
 
 QList<Json::Value> tst_SnapshotEditorSim::Requests(const char *method)
 {
-    QList<Json::Value> out;
-    for (const Json::Value &entry : m_sim.Log()) {
-        if (entry["api"].asString() == "BORV.Vantory.SnapShot" && entry["api_method"].asString() == method)
-            out << entry;
-    }
-    return out;
+    return SnapshotSimLog::Requests(m_sim, method);
 }
 
 int tst_SnapshotEditorSim::Answered(const char *method)
 {
-    int answered = 0;
-    for (const Json::Value &entry : Requests(method))
-        answered += entry["outcome"].asString() == "answered" ? 1 : 0;
-    return answered;
+    return SnapshotSimLog::Answered(m_sim, method);
 }
 
 Json::Value tst_SnapshotEditorSim::Control(const char *json)
 {
-    return m_sim.Control("POST", QStringLiteral("/__sim/snapshots"), TestSupport::ParseJsonOk(QString::fromUtf8(json)));
+    return SnapshotSimLog::Control(m_sim, json);
 }
 
 Json::Value tst_SnapshotEditorSim::SimSnapshots()

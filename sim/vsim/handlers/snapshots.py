@@ -1,6 +1,7 @@
 """Server side of the snapshots: "BORV.Vantory.SnapShot" v1 "GetSetting", "SaveSetting",
-"MigratingStatus", "Save", "List" (pages, the auto-update form, the editor's pictures and navigation),
-"Edit", "ChkSnapshotValid", "CountByCategory", "Delete", "Lock", "Unlock", "DeleteFiltered", "LockFiltered" and "UnlockFiltered". (The
+"MigratingStatus", "Save", "List" (pages, the auto-update form, the editor's pictures and
+navigation), "Edit", "ChkSnapshotValid", "CountByCategory", "Delete", "Lock", "Unlock",
+"DeleteFiltered", "LockFiltered" and "UnlockFiltered". (The
 picture download, "Download", is in handlers/downloads.py, which asks picture() here first.)
 
 Fixture data/snapshots.json: the host's settings record ("settings", with "volSpaceGB"), the
@@ -382,20 +383,26 @@ async def migrating_status(ctx):
 
 
 # Snapshots -------------------------------------------------------------------------------------
+def _jpeg_param(ctx):
+    """The JPEG of the "imageData" parameter (strict Base64); None when it is anything else."""
+    text = ctx.param("imageData")
+    try:
+        jpeg = base64.b64decode(text, validate=True) if isinstance(text, str) else b""
+    except ValueError:
+        jpeg = b""
+    return jpeg if jpeg.startswith(b"\xff\xd8\xff") else None
+
+
 @vsim.api(API, "Save")
 async def save(ctx):
     failed = _failure(ctx, "Save")
     if failed:
         return failed
     rt = runtime(ctx.state)
-    text = ctx.param("imageData")
-    try:
-        jpeg = base64.b64decode(text, validate=True) if isinstance(text, str) else b""
-    except ValueError:
-        jpeg = b""
+    jpeg = _jpeg_param(ctx)
     width, height, created = _int(ctx.param("width")), _int(ctx.param("height")), _int(ctx.param("createdTm"))
     name = ctx.param("camName")
-    if not jpeg.startswith(b"\xff\xd8\xff") or None in (width, height, created) or not isinstance(name, str):
+    if jpeg is None or None in (width, height, created) or not isinstance(name, str):
         return ctx.fail(INVALID)
     sid = rt["next_id"]
     rt["next_id"] += 1
@@ -510,14 +517,10 @@ async def edit(ctx):
     if not _allowed(ctx, 11):
         return ctx.fail(NO_RIGHT)
     rt = runtime(ctx.state)
-    text = ctx.param("imageData")
-    try:
-        jpeg = base64.b64decode(text, validate=True) if isinstance(text, str) else b""
-    except ValueError:
-        jpeg = b""
+    jpeg = _jpeg_param(ctx)
     sid, width, height = _int(ctx.param("id")), _int(ctx.param("width")), _int(ctx.param("height"))
     copy = ctx.param("createCopy")
-    if not jpeg.startswith(b"\xff\xd8\xff") or None in (sid, width, height) or not isinstance(copy, bool):
+    if jpeg is None or None in (sid, width, height) or not isinstance(copy, bool):
         return ctx.fail(INVALID)
     rec = next((r for r in rt["records"] if r["id"] == sid), None)
     if rec is None:
