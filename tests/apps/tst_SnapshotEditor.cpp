@@ -12,6 +12,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QDir>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -156,6 +158,8 @@ private slots:
     void deleteShowsNext();
     void announcedChanges_data();
     void announcedChanges();
+    void localSnapshotFile_data();
+    void localSnapshotFile();
     void listShortcuts();
     void shortcutCheck_data();
     void shortcutCheck();
@@ -844,6 +848,42 @@ void tst_SnapshotEditor::announcedChanges()
         QVERIFY(m_editor->GetHintPanel()->isVisible());
     if (action == SNAPSHOT_ACTION_REFRESH)
         QCOMPARE(m_editor->GetLastNavigateMethod(), 3);
+}
+
+void tst_SnapshotEditor::localSnapshotFile_data()
+{
+    // The server's own snapshot folder holds "Lobby_11.jpg"; its parent holds "outside.jpg".
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("readLocally");
+    QTest::newRow("plain name") << "Lobby_11.jpg" << true;
+    QTest::newRow("parent folder") << "../outside.jpg" << false;
+    QTest::newRow("absolute path") << "/outside.jpg" << false;
+    QTest::newRow("not there") << "Lobby_12.jpg" << false;
+    QTest::newRow("dot dot") << ".." << false;
+}
+
+void tst_SnapshotEditor::localSnapshotFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, readLocally);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("snapshots")));
+    QVERIFY(Picture(QSize(64, 36)).save(root.filePath(QStringLiteral("snapshots/Lobby_11.jpg")), "JPG"));
+    QVERIFY(Picture(QSize(48, 48)).save(root.filePath(QStringLiteral("outside.jpg")), "JPG"));
+    const QString kept = SnapshotEditorWidget::GetLocalSnapshotFolder();
+    SnapshotEditorWidget::SetLocalSnapshotFolder(root.filePath(QStringLiteral("snapshots")));
+    Json::Value data(Json::objectValue);
+    data["data"] = Records({10, 11, 12});
+    data["data"][1]["fileName"] = fileName.toStdString();
+    m_editor->SetSnapshotId(11);
+    m_editor->Load();
+    m_editor->LoadNavigateCallback(true, data, Json::Value(), QSharedPointer<Destructible>(new SnapshotNavigate(3)));
+    // Showing the buffered snapshot again reads its file, or asks the server for the picture.
+    m_editor->Load();
+    SnapshotEditorWidget::SetLocalSnapshotFolder(kept);
+    QCOMPARE(m_editor->GetEditedImage().size(), readLocally ? QSize(64, 36) : QSize(0, 0));
+    QCOMPARE(m_editor->IsMasked(), !readLocally);
 }
 
 void tst_SnapshotEditor::listShortcuts()
