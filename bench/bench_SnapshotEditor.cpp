@@ -36,8 +36,9 @@ QImage Picture(const QSize &size)
     gradient.setColorAt(1, QColor(230, 180, 60));
     p.fillRect(image.rect(), gradient);
     for (int i = 0; i < 60; ++i)
-        p.fillRect(QRect(i * size.width() / 60, (i * 97) % size.height(), size.width() / 70, size.height() / 12),
-                   QColor::fromHsv(i * 6, 200, 220));
+        p.fillRect(
+            QRect(i * size.width() / 60, (i * 97) % size.height(), size.width() / 70, size.height() / 12),
+            QColor::fromHsv(i * 6, 200, 220));
     return image;
 }
 
@@ -104,7 +105,8 @@ void BM_EditorBlur800x600(benchmark::State &state)
     const double k = double(editor->GetDrawWidget()->width()) / 1920;
     const QRect bounds = editor->GetPictureBounds();
     for (auto _ : state) {
-        QRect rect(bounds.left() + int(400 * k), bounds.top() + int(200 * k), int(800 * k) + 1, int(600 * k) + 1);
+        QRect rect(bounds.left() + int(400 * k), bounds.top() + int(200 * k), int(800 * k) + 1,
+                   int(600 * k) + 1);
         editor->UpdateDrawWidget(rect);
         editor->GetDrawWidget()->repaint();
     }

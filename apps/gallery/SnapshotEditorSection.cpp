@@ -41,7 +41,8 @@ QImage Scene(const QSize &size)
     QFont font = painter.font();
     font.setPixelSize(size.height() / 10);
     painter.setFont(font);
-    painter.drawText(QRect(0, 0, size.width(), size.height() / 4), Qt::AlignCenter, QStringLiteral("Loading dock"));
+    painter.drawText(QRect(0, 0, size.width(), size.height() / 4), Qt::AlignCenter,
+                     QStringLiteral("Loading dock"));
     return image;
 }
 
@@ -83,9 +84,10 @@ QWidget *EditorStates(QWidget *parent)
     auto *page = new QWidget(parent);
     page->setMinimumSize(4 * 660, 2 * 580);
     auto *grid = new QGridLayout(page);
-    const QStringList names{QStringLiteral("zoom 0"),   QStringLiteral("zoomed in"), QStringLiteral("selecting"),
-                            QStringLiteral("blur and mask"), QStringLiteral("rotated"), QStringLiteral("dirty, reset"),
-                            QStringLiteral("empty: list"),   QStringLiteral("empty: one snapshot")};
+    const QStringList names{QStringLiteral("zoom 0"),      QStringLiteral("zoomed in"),
+                            QStringLiteral("selecting"),   QStringLiteral("blur and mask"),
+                            QStringLiteral("rotated"),     QStringLiteral("dirty, reset"),
+                            QStringLiteral("empty: list"), QStringLiteral("empty: one snapshot")};
     QList<SnapshotEditorWidget *> editors;
     for (int i = 0; i < names.size(); ++i) {
         auto *cell = new QWidget(page);
@@ -130,4 +132,5 @@ QWidget *EditorStates(QWidget *parent)
 
 }  // namespace SnapshotEditorSectionFile
 
-static const GallerySection kSnapshotEditor(QStringLiteral("Snapshot editor"), &SnapshotEditorSectionFile::EditorStates);
+static const GallerySection kSnapshotEditor(QStringLiteral("Snapshot editor"),
+                                            &SnapshotEditorSectionFile::EditorStates);

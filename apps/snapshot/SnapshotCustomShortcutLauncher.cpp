@@ -38,9 +38,9 @@ void SnapshotCustomShortcutLauncher::CheckShortcutValid()
     if (params.isNull()) {
         return;
     }
-    SendWebApi(QString::fromLatin1(SnapshotApi::Name()), QStringLiteral("ChkSnapshotValid"), SnapshotApi::kVersion,
-               GetAppCrvId(m_list), params, QSharedPointer<Destructible>(), GetCheckValidCallback(), nullptr,
-               BorvWebApi::REDIRECT_NONE, false, false);
+    SendWebApi(QString::fromLatin1(SnapshotApi::Name()), QStringLiteral("ChkSnapshotValid"),
+               SnapshotApi::kVersion, GetAppCrvId(m_list), params, QSharedPointer<Destructible>(),
+               GetCheckValidCallback(), nullptr, BorvWebApi::REDIRECT_NONE, false, false);
 }
 
 void SnapshotCustomShortcutLauncher::CloseFilter()

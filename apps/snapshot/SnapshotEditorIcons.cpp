@@ -20,7 +20,8 @@ void Draw(QPainter &p, const QString &name)
         path.moveTo(9, 5);
         path.lineTo(16, 12);
         path.lineTo(9, 19);
-    } else if (name == QLatin1String("btn_editor_rotate_left") || name == QLatin1String("btn_editor_revert")) {
+    } else if (name == QLatin1String("btn_editor_rotate_left") ||
+               name == QLatin1String("btn_editor_revert")) {
         path.arcMoveTo(QRectF(5, 5, 14, 14), 135);
         path.arcTo(QRectF(5, 5, 14, 14), 135, -270);
         path.moveTo(5.5, 3.5);
@@ -103,10 +104,10 @@ QIcon SnapshotEditorIcons::Icon(const QString &name, int size)
         return found.value();
     }
     static const QStringList known{
-        QStringLiteral("btn_editor_previous"),     QStringLiteral("btn_editor_next"),
-        QStringLiteral("btn_editor_rotate_left"),  QStringLiteral("btn_editor_rotate_right"),
-        QStringLiteral("btn_editor_save"),         QStringLiteral("btn_editor_download"),
-        QStringLiteral("btn_editor_delete"),       QStringLiteral("btn_editor_revert")};
+        QStringLiteral("btn_editor_previous"),    QStringLiteral("btn_editor_next"),
+        QStringLiteral("btn_editor_rotate_left"), QStringLiteral("btn_editor_rotate_right"),
+        QStringLiteral("btn_editor_save"),        QStringLiteral("btn_editor_download"),
+        QStringLiteral("btn_editor_delete"),      QStringLiteral("btn_editor_revert")};
     if (!known.contains(name)) {
         return QIcon();
     }

@@ -16,16 +16,18 @@
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
-#include "widget/BorvIconButton.h"
 #include "widget/BorvHintPanel.h"
+#include "widget/BorvIconButton.h"
 
 namespace SnapshotEditorImageFile {
 
-QString ButtonStyle(const QString &normal, const QString &hover, const QString &pressed, const QString &disabled)
+QString ButtonStyle(const QString &normal, const QString &hover, const QString &pressed,
+                    const QString &disabled)
 {
-    return QStringLiteral("QPushButton{background-color: transparent; border: 0px; padding: 0px; outline: none;}"
-                          "QPushButton{border-image: url(%1);}QPushButton:hover:!pressed{border-image: url(%2);}"
-                          "QPushButton:pressed{border-image: url(%3);}QPushButton:disabled{border-image: url(%4);}")
+    return QStringLiteral(
+               "QPushButton{background-color: transparent; border: 0px; padding: 0px; outline: none;}"
+               "QPushButton{border-image: url(%1);}QPushButton:hover:!pressed{border-image: url(%2);}"
+               "QPushButton:pressed{border-image: url(%3);}QPushButton:disabled{border-image: url(%4);}")
         .arg(normal, hover, pressed, disabled);
 }
 
@@ -178,10 +180,12 @@ void SnapshotEditorWidget::RelayoutContent()
 void SnapshotEditorWidget::CheckBoundary(int &x, int &y) const
 {
     const QPoint origin = ContentOrigin();
-    x = std::clamp(x, std::max(m_left, origin.x()), std::max(std::max(m_left, origin.x()),
-                                                             std::min(m_right, origin.x() + m_content->width())));
-    y = std::clamp(y, std::max(m_top, origin.y()), std::max(std::max(m_top, origin.y()),
-                                                            std::min(m_bottom, origin.y() + m_content->height())));
+    x = std::clamp(
+        x, std::max(m_left, origin.x()),
+        std::max(std::max(m_left, origin.x()), std::min(m_right, origin.x() + m_content->width())));
+    y = std::clamp(
+        y, std::max(m_top, origin.y()),
+        std::max(std::max(m_top, origin.y()), std::min(m_bottom, origin.y() + m_content->height())));
 }
 
 void SnapshotEditorWidget::MoveDrawWidget(int &dx, int &dy)
@@ -236,8 +240,9 @@ void SnapshotEditorWidget::mousePressEvent(QMouseEvent *event)
             m_band->setObjectName(QStringLiteral("SelectionBand"));
             m_band->setAttribute(Qt::WA_StyledBackground);
             m_band->setAttribute(Qt::WA_TransparentForMouseEvents);
-            m_band->setStyleSheet(QStringLiteral("QWidget{background-color: rgba(0, 108, 190, 60); border: 2px dashed "
-                                                 "#FFF; margin: 0px; padding: 4px;}"));
+            m_band->setStyleSheet(
+                QStringLiteral("QWidget{background-color: rgba(0, 108, 190, 60); border: 2px dashed "
+                               "#FFF; margin: 0px; padding: 4px;}"));
         }
         m_band->setGeometry(QRect(m_pressPoint, QSize(0, 0)));
         m_band->raise();
@@ -408,17 +413,19 @@ void SnapshotEditorWidget::SetEditModeStyle()
     using namespace SnapshotEditorImageFile;
     const QString blurPressed = Path(SKIN_SNAPSHOT::EDITOR_BTN_BLUR_PRESSED);
     const QString maskPressed = Path(SKIN_SNAPSHOT::EDITOR_BTN_MASK_PRESSED);
-    m_blurBtn->setStyleSheet(
-        m_editMode == EDIT_MODE_BLUR
-            ? ButtonStyle(blurPressed, blurPressed, blurPressed, Path(SKIN_SNAPSHOT::EDITOR_BTN_BLUR_DISABLED))
-            : ButtonStyle(Path(SKIN_SNAPSHOT::EDITOR_BTN_BLUR_NORMAL), Path(SKIN_SNAPSHOT::EDITOR_BTN_BLUR_HOVER),
-                          blurPressed, Path(SKIN_SNAPSHOT::EDITOR_BTN_BLUR_DISABLED)));
-    m_maskBtn->setStyleSheet(
-        m_editMode == EDIT_MODE_MASK
-            ? ButtonStyle(maskPressed, maskPressed, maskPressed, Path(SKIN_SNAPSHOT::EDITOR_BTN_MASK_DISABLED)) +
-                  QStringLiteral("QPushButton{background-color: transparent;}")
-            : ButtonStyle(Path(SKIN_SNAPSHOT::EDITOR_BTN_MASK_NORMAL), Path(SKIN_SNAPSHOT::EDITOR_BTN_MASK_HOVER),
-                          maskPressed, Path(SKIN_SNAPSHOT::EDITOR_BTN_MASK_DISABLED)));
+    m_blurBtn->setStyleSheet(m_editMode == EDIT_MODE_BLUR
+                                 ? ButtonStyle(blurPressed, blurPressed, blurPressed,
+                                               Path(SKIN_SNAPSHOT::EDITOR_BTN_BLUR_DISABLED))
+                                 : ButtonStyle(Path(SKIN_SNAPSHOT::EDITOR_BTN_BLUR_NORMAL),
+                                               Path(SKIN_SNAPSHOT::EDITOR_BTN_BLUR_HOVER), blurPressed,
+                                               Path(SKIN_SNAPSHOT::EDITOR_BTN_BLUR_DISABLED)));
+    m_maskBtn->setStyleSheet(m_editMode == EDIT_MODE_MASK
+                                 ? ButtonStyle(maskPressed, maskPressed, maskPressed,
+                                               Path(SKIN_SNAPSHOT::EDITOR_BTN_MASK_DISABLED)) +
+                                       QStringLiteral("QPushButton{background-color: transparent;}")
+                                 : ButtonStyle(Path(SKIN_SNAPSHOT::EDITOR_BTN_MASK_NORMAL),
+                                               Path(SKIN_SNAPSHOT::EDITOR_BTN_MASK_HOVER), maskPressed,
+                                               Path(SKIN_SNAPSHOT::EDITOR_BTN_MASK_DISABLED)));
 }
 
 void SnapshotEditorWidget::SlotBlurImage()
@@ -428,7 +435,8 @@ void SnapshotEditorWidget::SlotBlurImage()
     }
     m_editMode = m_editMode == EDIT_MODE_BLUR ? EDIT_MODE_NONE : EDIT_MODE_BLUR;
     SetEditModeStyle();
-    SetCursorType(m_editMode == EDIT_MODE_NONE ? (m_zoom > 0 ? CURSOR_OPEN_HAND : CURSOR_ARROW) : CURSOR_CROSS_WHITE);
+    SetCursorType(m_editMode == EDIT_MODE_NONE ? (m_zoom > 0 ? CURSOR_OPEN_HAND : CURSOR_ARROW)
+                                               : CURSOR_CROSS_WHITE);
 }
 
 void SnapshotEditorWidget::SlotMaskImage()
@@ -438,7 +446,8 @@ void SnapshotEditorWidget::SlotMaskImage()
     }
     m_editMode = m_editMode == EDIT_MODE_MASK ? EDIT_MODE_NONE : EDIT_MODE_MASK;
     SetEditModeStyle();
-    SetCursorType(m_editMode == EDIT_MODE_NONE ? (m_zoom > 0 ? CURSOR_OPEN_HAND : CURSOR_ARROW) : CURSOR_CROSS_WHITE);
+    SetCursorType(m_editMode == EDIT_MODE_NONE ? (m_zoom > 0 ? CURSOR_OPEN_HAND : CURSOR_ARROW)
+                                               : CURSOR_CROSS_WHITE);
 }
 
 void SnapshotEditorWidget::SlotRotateLeft()

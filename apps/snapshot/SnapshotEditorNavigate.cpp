@@ -99,12 +99,12 @@ void SnapshotEditorWidget::LoadNavigateList(int count, int method)
     params["blIncludeRecCnt"] = false;
     params["blIncludeAuInfo"] = false;
     params["blGetSortInfo"] = true;
-    QSharedPointer<BorvWebApiCallback> callback(
-        new BorvWebApiCallbackAdapter<SnapshotEditorWidget>(this, &SnapshotEditorWidget::LoadNavigateCallback));
-    m_pendingNavReq = SendWebApi(QString::fromLatin1(SnapshotApi::Name()), QStringLiteral("List"),
-                                 SnapshotApi::kVersion, GetAppCrvId(this), params,
-                                 QSharedPointer<Destructible>(new SnapshotNavigate(method)), callback, nullptr,
-                                 BorvWebApi::REDIRECT_NONE, false, false);
+    QSharedPointer<BorvWebApiCallback> callback(new BorvWebApiCallbackAdapter<SnapshotEditorWidget>(
+        this, &SnapshotEditorWidget::LoadNavigateCallback));
+    m_pendingNavReq =
+        SendWebApi(QString::fromLatin1(SnapshotApi::Name()), QStringLiteral("List"), SnapshotApi::kVersion,
+                   GetAppCrvId(this), params, QSharedPointer<Destructible>(new SnapshotNavigate(method)),
+                   callback, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
     if (m_pendingNavReq < 0) {
         m_pendingNavReq = 0;
     }

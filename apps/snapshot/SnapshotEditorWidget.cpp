@@ -62,7 +62,8 @@ int Int(const Json::Value &record, const char *name, int fallback)
 
 // The transparent icon-only look of the bar buttons, with a soft hover.
 const char kBarButtonStyle[] =
-    "QPushButton{background-color: transparent; border: 0px; padding: 0px; outline: none; border-radius: 4px;}"
+    "QPushButton{background-color: transparent; border: 0px; padding: 0px; outline: none; border-radius: "
+    "4px;}"
     "QPushButton:hover:!pressed{background-color: rgba(0, 0, 0, 18);}"
     "QPushButton:pressed{background-color: rgba(0, 0, 0, 36);}";
 
@@ -93,7 +94,8 @@ QString SnapshotEditorWidget::GetLocalSnapshotFolder()
 }
 
 SnapshotEditorWidget *SnapshotEditorWidget::GetEditorForSnapshot(QWidget *parent, int snapshotId, int crvId,
-                                                                 const Json::Value &filterRule, bool noNavigate)
+                                                                 const Json::Value &filterRule,
+                                                                 bool noNavigate)
 {
     if (SnapshotEditorWidget *open = FindEditor(snapshotId)) {
         open->Show(nullptr);
@@ -110,8 +112,8 @@ SnapshotEditorWidget *SnapshotEditorWidget::GetEditorForSnapshot(QWidget *parent
     if (!screen && anchor) {
         screen = anchor->GetScreen();
     }
-    auto *editor = qobject_cast<SnapshotEditorWidget *>(
-        windows->CreateApp(screen, APP_SNAPSHOT_EDITOR, crvId, anchor ? static_cast<QWidget *>(anchor) : parent));
+    auto *editor = qobject_cast<SnapshotEditorWidget *>(windows->CreateApp(
+        screen, APP_SNAPSHOT_EDITOR, crvId, anchor ? static_cast<QWidget *>(anchor) : parent));
     if (!editor) {
         VTRY_LOG(LOG_CATEG_SNAPSHOT, LOG_LEVEL_INFO, "No editor window for snapshot %d", snapshotId);
         return nullptr;
@@ -261,10 +263,11 @@ void SnapshotEditorWidget::InitWidget()
     m_resetBtn->setCursor(Qt::PointingHandCursor);
     m_resetBtn->setIcon(SnapshotEditorIcons::Icon(QStringLiteral("btn_editor_revert"), 32));
     m_resetBtn->setIconSize(QSize(32, 32));
-    m_resetBtn->setStyleSheet(QStringLiteral(
-        "QPushButton{background-color: rgba(255, 255, 255, 200); border: 0px; border-radius: 24px; outline: none;}"
-        "QPushButton:hover:!pressed{background-color: rgba(255, 255, 255, 235);}"
-        "QPushButton:pressed{background-color: rgba(255, 255, 255, 160);}"));
+    m_resetBtn->setStyleSheet(
+        QStringLiteral("QPushButton{background-color: rgba(255, 255, 255, 200); border: 0px; border-radius: "
+                       "24px; outline: none;}"
+                       "QPushButton:hover:!pressed{background-color: rgba(255, 255, 255, 235);}"
+                       "QPushButton:pressed{background-color: rgba(255, 255, 255, 160);}"));
     connect(m_resetBtn, &QAbstractButton::clicked, this, &SnapshotEditorWidget::SlotReset);
     m_resetBtn->hide();
 
@@ -293,8 +296,9 @@ void SnapshotEditorWidget::InitWidget()
     m_saveMenu->setStyleSheet(QString::fromLatin1(SnapshotEditorWidgetFile::kBarButtonStyle) +
                               QStringLiteral("QPushButton:checked{background-color: rgba(0, 0, 0, 36);}"));
     const QString itemStyle =
-        QStringLiteral("QPushButton{background-color: transparent; border: 0px; text-align: left; padding-left: 8px;"
-                       " color: %1; font-size: %2px;}QPushButton:hover{background-color: %3;}")
+        QStringLiteral(
+            "QPushButton{background-color: transparent; border: 0px; text-align: left; padding-left: 8px;"
+            " color: %1; font-size: %2px;}QPushButton:hover{background-color: %3;}")
             .arg(skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR).name())
             .arg(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL))
             .arg(skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name());
@@ -315,9 +319,9 @@ void SnapshotEditorWidget::InitWidget()
     m_deleteBtn = NewBarButton(QStringLiteral("btn_editor_delete"), SLOT(SlotDelete()));
 
     bar->addStretch(1);
-    for (QWidget *button : std::initializer_list<QWidget *>{m_previousBtn, m_nextBtn, m_rotateLeftBtn,
-                                                           m_rotateRightBtn, m_blurBtn, m_maskBtn, m_saveMenu,
-                                                           m_downloadBtn, m_deleteBtn}) {
+    for (QWidget *button :
+         std::initializer_list<QWidget *>{m_previousBtn, m_nextBtn, m_rotateLeftBtn, m_rotateRightBtn,
+                                          m_blurBtn, m_maskBtn, m_saveMenu, m_downloadBtn, m_deleteBtn}) {
         bar->addWidget(button);
     }
     bar->addStretch(1);
@@ -338,10 +342,12 @@ void SnapshotEditorWidget::InitWidget()
 void SnapshotEditorWidget::InitSignal()
 {
     if (TaskQueueMgr *queue = TaskQueueMgr::GetInstance()) {
-        connect(queue, &TaskQueueMgr::SigUpdateSnapShotSetting, this, &SnapshotEditorWidget::SlotUpdateInfoBarText);
+        connect(queue, &TaskQueueMgr::SigUpdateSnapShotSetting, this,
+                &SnapshotEditorWidget::SlotUpdateInfoBarText);
     }
     if (AppSignaler *signaler = AppSignaler::GetInstance()) {
-        connect(signaler, &AppSignaler::SigPlayerBgColorChanged, this, &SnapshotEditorWidget::SlotUpdateColor);
+        connect(signaler, &AppSignaler::SigPlayerBgColorChanged, this,
+                &SnapshotEditorWidget::SlotUpdateColor);
         connect(signaler, &AppSignaler::SigSnapshotChanged, this, &SnapshotEditorWidget::SlotUpdate);
     }
     if (SnapshotSetting *setting = SnapshotSetting::GetInstance()) {
@@ -352,12 +358,18 @@ void SnapshotEditorWidget::InitSignal()
 QPushButton *SnapshotEditorWidget::GetButton(const QString &name) const
 {
     const QHash<QString, QPushButton *> buttons{
-        {QStringLiteral("previous"), m_previousBtn},     {QStringLiteral("next"), m_nextBtn},
-        {QStringLiteral("rotateLeft"), m_rotateLeftBtn}, {QStringLiteral("rotateRight"), m_rotateRightBtn},
-        {QStringLiteral("blur"), m_blurBtn},             {QStringLiteral("mask"), m_maskBtn},
-        {QStringLiteral("saveMenu"), m_saveMenu},        {QStringLiteral("save"), m_saveBtn},
-        {QStringLiteral("saveAs"), m_saveAsBtn},         {QStringLiteral("download"), m_downloadBtn},
-        {QStringLiteral("delete"), m_deleteBtn},         {QStringLiteral("reset"), m_resetBtn},
+        {QStringLiteral("previous"), m_previousBtn},
+        {QStringLiteral("next"), m_nextBtn},
+        {QStringLiteral("rotateLeft"), m_rotateLeftBtn},
+        {QStringLiteral("rotateRight"), m_rotateRightBtn},
+        {QStringLiteral("blur"), m_blurBtn},
+        {QStringLiteral("mask"), m_maskBtn},
+        {QStringLiteral("saveMenu"), m_saveMenu},
+        {QStringLiteral("save"), m_saveBtn},
+        {QStringLiteral("saveAs"), m_saveAsBtn},
+        {QStringLiteral("download"), m_downloadBtn},
+        {QStringLiteral("delete"), m_deleteBtn},
+        {QStringLiteral("reset"), m_resetBtn},
     };
     return buttons.value(name, nullptr);
 }
@@ -370,11 +382,17 @@ QString SnapshotEditorWidget::GetHelpIndex()
         .replace(QLatin1String("Instance"), QLatin1String("Application"));
 }
 
-void SnapshotEditorWidget::Activate() {}
+void SnapshotEditorWidget::Activate()
+{
+}
 
-void SnapshotEditorWidget::Deactivate() {}
+void SnapshotEditorWidget::Deactivate()
+{
+}
 
-void SnapshotEditorWidget::Abort() {}
+void SnapshotEditorWidget::Abort()
+{
+}
 
 void SnapshotEditorWidget::RetranslateUi()
 {
@@ -476,7 +494,8 @@ int SnapshotEditorWidget::DisplayTime() const
 QString SnapshotEditorWidget::TimeTextOf(int displayTime) const
 {
     const TimeInfo *zone = GlobalStore::GetTimeInfo();
-    return zone ? zone->GetDateTimeString(unsigned(displayTime), QStringLiteral("yyyy/MM/dd HH:mm:ss")) : QString();
+    return zone ? zone->GetDateTimeString(unsigned(displayTime), QStringLiteral("yyyy/MM/dd HH:mm:ss"))
+                : QString();
 }
 
 void SnapshotEditorWidget::ReadRecord(const Json::Value &record)
@@ -560,7 +579,8 @@ void SnapshotEditorWidget::LoadCallback(bool success, const Json::Value &data, c
         ShowMsg(SNAPSHOT_MSG_FAILED);
     } else {
         const Json::Value &records = VTRYJson::MemberOrNull(data, "data");
-        const Json::Value &record = records.isArray() && !records.empty() ? records[0] : Json::Value::nullSingleton();
+        const Json::Value &record =
+            records.isArray() && !records.empty() ? records[0] : Json::Value::nullSingleton();
         if (!record.isObject()) {
             ShowEmptyPanel();
         } else {
@@ -619,8 +639,8 @@ void SnapshotEditorWidget::SendEditWebAPI(bool createCopy, bool downloadAfter)
     params["createCopy"] = createCopy;
     params["byteSize"] = Json::Int64(jpeg.size());
     params["imageData"] = jpeg.toBase64().toStdString();
-    QSharedPointer<BorvWebApiCallback> callback(
-        new BorvWebApiCallbackAdapter<SnapshotEditorWidget>(this, &SnapshotEditorWidget::SaveAndEditCallback));
+    QSharedPointer<BorvWebApiCallback> callback(new BorvWebApiCallbackAdapter<SnapshotEditorWidget>(
+        this, &SnapshotEditorWidget::SaveAndEditCallback));
     SendWebApi(QString::fromLatin1(SnapshotApi::Name()), QStringLiteral("Edit"), SnapshotApi::kVersion,
                GetAppCrvId(this), params, QSharedPointer<Destructible>(new SnapshotEditEvent(downloadAfter)),
                callback, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
@@ -764,9 +784,9 @@ void SnapshotEditorWidget::ShowEmptyPanel()
 {
     ResetSetting(true);
     m_draw->hide();
-    for (QPushButton *button : {m_previousBtn, m_nextBtn, m_rotateLeftBtn, m_rotateRightBtn, m_blurBtn, m_maskBtn,
-                                static_cast<QPushButton *>(m_saveMenu), m_saveBtn, m_saveAsBtn, m_downloadBtn,
-                                m_deleteBtn}) {
+    for (QPushButton *button :
+         {m_previousBtn, m_nextBtn, m_rotateLeftBtn, m_rotateRightBtn, m_blurBtn, m_maskBtn,
+          static_cast<QPushButton *>(m_saveMenu), m_saveBtn, m_saveAsBtn, m_downloadBtn, m_deleteBtn}) {
         button->setEnabled(false);
     }
     m_resetBtn->hide();
@@ -795,8 +815,8 @@ void SnapshotEditorWidget::ShowMsg(SNAPSHOT_MSG_TYPE type)
     BorvMsgWidget *box = nullptr;
     switch (type) {
         case SNAPSHOT_MSG_FAILED:
-            BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system), ICON_TYPE_NONE,
-                                      MSG_BTNS_OK);
+            BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system),
+                                      ICON_TYPE_NONE, MSG_BTNS_OK);
             return;
         case SNAPSHOT_MSG_LEAVE_PREVIOUS:
         case SNAPSHOT_MSG_LEAVE_NEXT:

@@ -14,12 +14,12 @@
 #include "apps/snapshot/SnapshotCustomShortcutCreator.h"
 #include "apps/snapshot/SnapshotCustomShortcutLauncher.h"
 #include "apps/snapshot/SnapshotDefs.h"
+#include "apps/snapshot/SnapshotEditorWidget.h"
 #include "apps/snapshot/SnapshotFilter.h"
 #include "apps/snapshot/SnapshotListDelegate.h"
 #include "apps/snapshot/SnapshotRules.h"
 #include "apps/snapshot/SnapshotSetting.h"
 #include "apps/snapshot/SnapshotThumbnailDelegate.h"
-#include "apps/snapshot/SnapshotEditorWidget.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -278,8 +278,8 @@ void SnapshotListWidget::InitContextMenus()
     m_category->AddContextMenuItem(StrTable::vtry_common_common_unlock, SIGNAL(clicked()), m_unlockSub,
                                    m_unlockCategory);
     m_category->AddContextMenuSeparator();
-    m_category->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddCategItemShortcut()), nullptr,
-                                   m_shortcutCreator);
+    m_category->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddCategItemShortcut()),
+                                   nullptr, m_shortcutCreator);
 }
 
 void SnapshotListWidget::InitWebApiStore()

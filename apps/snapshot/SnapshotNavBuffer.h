@@ -52,7 +52,8 @@ public:
     bool IsStartReached() const { return m_startReached; }
     bool IsEndReached() const { return m_endReached; }
     // For the editor's tests and gallery: a buffer of these ids.
-    void SetForTest(const QList<int> &ids, int countBefore, int countAfter, bool startReached, bool endReached);
+    void SetForTest(const QList<int> &ids, int countBefore, int countAfter, bool startReached,
+                    bool endReached);
 
 private:
     QList<int> m_ids;

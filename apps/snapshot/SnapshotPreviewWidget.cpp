@@ -12,9 +12,9 @@
 #include <json/json.h>
 
 #include "apps/snapshot/SnapshotDefs.h"
+#include "apps/snapshot/SnapshotEditorWidget.h"
 #include "apps/snapshot/SnapshotRules.h"
 #include "apps/snapshot/SnapshotSetting.h"
-#include "apps/snapshot/SnapshotEditorWidget.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"

@@ -33,7 +33,8 @@ inline int Answered(SimServer &sim, const char *method)
 
 inline Json::Value Control(SimServer &sim, const char *json)
 {
-    return sim.Control("POST", QStringLiteral("/__sim/snapshots"), TestSupport::ParseJsonOk(QString::fromUtf8(json)));
+    return sim.Control("POST", QStringLiteral("/__sim/snapshots"),
+                       TestSupport::ParseJsonOk(QString::fromUtf8(json)));
 }
 
 }  // namespace SnapshotSimLog

@@ -7,14 +7,14 @@
 // snapshot shown next, every kind of announced change; and the snapshot shortcuts' JSON and
 // their launch check.
 
+#include <QDir>
 #include <QLabel>
-#include <QPaintEvent>
 #include <QListView>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QDir>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <json/json.h>
@@ -280,7 +280,8 @@ void tst_SnapshotEditor::placement()
         const int pos = std::get<0>(axis), size = std::get<1>(axis), room = std::get<2>(axis);
         if (size <= room) {
             // Centred.
-            QVERIFY2(qAbs(pos - (room - size) / 2) <= 1, qPrintable(QStringLiteral("%1 %2 %3").arg(pos).arg(size).arg(room)));
+            QVERIFY2(qAbs(pos - (room - size) / 2) <= 1,
+                     qPrintable(QStringLiteral("%1 %2 %3").arg(pos).arg(size).arg(room)));
         } else {
             // No strip of the area left uncovered.
             QVERIFY(pos <= 0);
@@ -346,7 +347,8 @@ void tst_SnapshotEditor::panning_data()
     QTest::addColumn<bool>("movesX");
     QTest::addColumn<bool>("movesY");
     QTest::newRow("wide picture, both ways") << QSize(2000, 1200) << QPoint(-80, -40) << true << true;
-    QTest::newRow("upright picture, only up and down") << QSize(200, 1200) << QPoint(-80, -40) << false << true;
+    QTest::newRow("upright picture, only up and down")
+        << QSize(200, 1200) << QPoint(-80, -40) << false << true;
     QTest::newRow("far beyond the edge") << QSize(2000, 1200) << QPoint(-5000, -5000) << true << true;
 }
 
@@ -385,10 +387,10 @@ void tst_SnapshotEditor::selectionToPicture_data()
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<QString>("expected");
     QTest::newRow("zoom 0") << 0 << QPoint(100, 50) << QPoint(299, 149) << QStringLiteral("200,100,400,200");
-    QTest::newRow("zoom 0, dragged up and left") << 0 << QPoint(299, 149) << QPoint(100, 50)
-                                                 << QStringLiteral("200,100,400,200");
-    QTest::newRow("zoom 0, beyond the picture") << 0 << QPoint(-100, -50) << QPoint(-1, -1)
-                                                << QStringLiteral("edge");
+    QTest::newRow("zoom 0, dragged up and left")
+        << 0 << QPoint(299, 149) << QPoint(100, 50) << QStringLiteral("200,100,400,200");
+    QTest::newRow("zoom 0, beyond the picture")
+        << 0 << QPoint(-100, -50) << QPoint(-1, -1) << QStringLiteral("edge");
     QTest::newRow("zoom 5") << 5 << QPoint(100, 50) << QPoint(299, 149) << QStringLiteral("centre");
 }
 
@@ -432,8 +434,14 @@ void tst_SnapshotEditor::selectionToPicture()
     QVERIFY2(qAbs(box.left() - want.left()) <= 1 && qAbs(box.top() - want.top()) <= 1 &&
                  qAbs(box.width() - want.width()) <= 2 && qAbs(box.height() - want.height()) <= 2,
              qPrintable(QStringLiteral("got %1,%2 %3x%4 want %5,%6 %7x%8")
-                            .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
-                            .arg(want.x()).arg(want.y()).arg(want.width()).arg(want.height())));
+                            .arg(box.x())
+                            .arg(box.y())
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(want.x())
+                            .arg(want.y())
+                            .arg(want.width())
+                            .arg(want.height())));
     QVERIFY(box.right() < picture.width() && box.bottom() < picture.height());
     // Opaque black in the shipped skin, and the base picture untouched.
     QCOMPARE(QColor(m_editor->GetEditedImage().pixel(box.center())).alpha(), 255);
@@ -518,7 +526,8 @@ void tst_SnapshotEditor::rotation()
     const QImage turned = m_editor->GetEditedImage();
     QCOMPARE(turned.size(), upright ? size.transposed() : size);
     // Centred again (to the pixel).
-    QVERIFY(qAbs(m_editor->GetViewCentre().x() - 0.5) < 0.01 && qAbs(m_editor->GetViewCentre().y() - 0.5) < 0.01);
+    QVERIFY(qAbs(m_editor->GetViewCentre().x() - 0.5) < 0.01 &&
+            qAbs(m_editor->GetViewCentre().y() - 0.5) < 0.01);
     const QPoint corner = turns == QLatin1String("L")    ? QPoint(2, turned.height() - 3)
                           : turns == QLatin1String("RR") ? QPoint(turned.width() - 3, turned.height() - 3)
                           : upright                      ? QPoint(turned.width() - 3, 2)
@@ -537,7 +546,8 @@ void tst_SnapshotEditor::resetAfterStore()
     const Json::Value reply = ParseJsonOk(QStringLiteral(R"({"snapshotId": 11, "recordData": {"id": 11,
         "camName": "Lobby", "fileName": "Lobby_11-Modified.jpg", "createdTm": 11000, "videoTm": 10910,
         "byteSize": 5000, "locked": false}})"));
-    m_editor->SaveAndEditCallback(true, reply, Json::Value(), QSharedPointer<Destructible>(new SnapshotEditEvent(false)));
+    m_editor->SaveAndEditCallback(true, reply, Json::Value(),
+                                  QSharedPointer<Destructible>(new SnapshotEditEvent(false)));
     QCOMPARE(reload.count(), 1);
     QVERIFY(!m_editor->IsDirty());
     // More changes, then reset: back to what was stored, not to the picture first loaded.
@@ -567,10 +577,10 @@ void tst_SnapshotEditor::navigationMerge_data()
     QTest::addColumn<int>("before");
     QTest::addColumn<bool>("startReached");
     QTest::addColumn<bool>("endReached");
-    QTest::newRow("both sides, full") << QList<int>{} << 3 << Range(1, 41) << 21 << 2 << Range(1, 41) << 20
-                                      << false << false;
-    QTest::newRow("both sides, 30, anchor 5th") << QList<int>{} << 3 << Range(1, 30) << 6 << 2 << Range(1, 30)
-                                                << 5 << true << false;
+    QTest::newRow("both sides, full")
+        << QList<int>{} << 3 << Range(1, 41) << 21 << 2 << Range(1, 41) << 20 << false << false;
+    QTest::newRow("both sides, 30, anchor 5th")
+        << QList<int>{} << 3 << Range(1, 30) << 6 << 2 << Range(1, 30) << 5 << true << false;
     QTest::newRow("both sides, few") << QList<int>{} << 3 << Range(1, 3) << 2 << 2 << Range(1, 3) << 1 << true
                                      << true;
     QList<int> before21{30};
@@ -580,14 +590,14 @@ void tst_SnapshotEditor::navigationMerge_data()
                                   << false;
     QTest::newRow("before, short") << Range(30, 40) << 1 << QList<int>{30, 29, 28} << 30 << 2 << Range(28, 40)
                                    << 2 << true << false;
-    QTest::newRow("before keeps 20 after") << Range(30, 70) << 1 << QList<int>{30, 29} << 30 << 2
-                                           << Range(29, 50) << 1 << true << false;
-    QTest::newRow("after, short") << Range(1, 10) << 2 << QList<int>{10, 11, 12} << 10 << 2 << Range(1, 12) << 9
-                                  << false << true;
-    QTest::newRow("after keeps 20 before") << Range(1, 40) << 2 << QList<int>{40, 41} << 40 << 2 << Range(20, 41)
-                                           << 20 << false << true;
-    QTest::newRow("anchor not buffered") << Range(1, 5) << 2 << QList<int>{9, 10} << 9 << 1 << Range(1, 5) << -1
-                                         << false << true;
+    QTest::newRow("before keeps 20 after")
+        << Range(30, 70) << 1 << QList<int>{30, 29} << 30 << 2 << Range(29, 50) << 1 << true << false;
+    QTest::newRow("after, short") << Range(1, 10) << 2 << QList<int>{10, 11, 12} << 10 << 2 << Range(1, 12)
+                                  << 9 << false << true;
+    QTest::newRow("after keeps 20 before")
+        << Range(1, 40) << 2 << QList<int>{40, 41} << 40 << 2 << Range(20, 41) << 20 << false << true;
+    QTest::newRow("anchor not buffered")
+        << Range(1, 5) << 2 << QList<int>{9, 10} << 9 << 1 << Range(1, 5) << -1 << false << true;
     QTest::newRow("no records") << Range(1, 5) << 3 << QList<int>{} << 3 << 0 << Range(1, 5) << -1 << false
                                 << false;
 }
@@ -652,7 +662,8 @@ void tst_SnapshotEditor::navigationButtons()
     QCOMPARE(m_editor->GetLastNavigateMethod(), 3);
     Json::Value data(Json::objectValue);
     data["data"] = Records(reply);
-    m_editor->LoadNavigateCallback(true, data, Json::Value(), QSharedPointer<Destructible>(new SnapshotNavigate(3)));
+    m_editor->LoadNavigateCallback(true, data, Json::Value(),
+                                   QSharedPointer<Destructible>(new SnapshotNavigate(3)));
     QCOMPARE(m_editor->GetButton(QStringLiteral("previous"))->isEnabled(), previous);
     QCOMPARE(m_editor->GetButton(QStringLiteral("next"))->isEnabled(), next);
     QCOMPARE(m_editor->GetPendingNavigateReq(), -1);
@@ -662,10 +673,12 @@ void tst_SnapshotEditor::navigationButtons()
         // Next from a snapshot the buffer lacks has nowhere to go.
         m_editor->SlotNext();
         QVERIFY(m_editor->GetHintPanel()->isVisible());
-        QCOMPARE(m_editor->GetHintPanel()->GetText(), StrTable::LoadStr(StrTable::snapshot_editor_no_snapshots));
+        QCOMPARE(m_editor->GetHintPanel()->GetText(),
+                 StrTable::LoadStr(StrTable::snapshot_editor_no_snapshots));
     }
     // A failed request only disables both.
-    m_editor->LoadNavigateCallback(false, Json::Value(), Json::Value(), QSharedPointer<Destructible>(new SnapshotNavigate(1)));
+    m_editor->LoadNavigateCallback(false, Json::Value(), Json::Value(),
+                                   QSharedPointer<Destructible>(new SnapshotNavigate(1)));
     QVERIFY(!m_editor->GetButton(QStringLiteral("previous"))->isEnabled());
     QVERIFY(!m_editor->GetButton(QStringLiteral("next"))->isEnabled());
 }
@@ -680,7 +693,8 @@ void tst_SnapshotEditor::onlyOneNavigationRequest()
     QCOMPARE(m_editor->GetLastNavigateMethod(), 1);
     QVERIFY(m_editor->GetPendingNavigateReq() >= 0);
     m_editor->GetNavBuffer().SetForTest(Range(1, 15), 5, 9, true, false);
-    m_editor->LoadNavigateCallback(false, Json::Value(), Json::Value(), QSharedPointer<Destructible>(new SnapshotNavigate(1)));
+    m_editor->LoadNavigateCallback(false, Json::Value(), Json::Value(),
+                                   QSharedPointer<Destructible>(new SnapshotNavigate(1)));
     m_editor->GetNavBuffer().SetForTest(Range(1, 15), 5, 9, true, false);
     m_editor->Load();
     QCOMPARE(m_editor->GetLastNavigateMethod(), 2);
@@ -725,7 +739,8 @@ void tst_SnapshotEditor::storeReplies()
     } else {
         reply["error"]["code"] = 117;
     }
-    m_editor->SaveAndEditCallback(success, reply, Json::Value(), QSharedPointer<Destructible>(new SnapshotEditEvent(false)));
+    m_editor->SaveAndEditCallback(success, reply, Json::Value(),
+                                  QSharedPointer<Destructible>(new SnapshotEditEvent(false)));
     QCOMPARE(m_editor->GetSnapshotId(), id);
     QVERIFY(m_editor->HasSnapshot());
     QCOMPARE(m_editor->IsDirty(), dirty);
@@ -747,7 +762,8 @@ void tst_SnapshotEditor::storeReplies()
     const QList<BorvMsgWidget *> boxes = MsgBoxes();
     QCOMPARE(boxes.size(), failedBox ? 1 : 0);
     if (failedBox)
-        QVERIFY(boxes.first()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_error_system)));
+        QVERIFY(boxes.first()->GetMsgLabel()->text().contains(
+            StrTable::LoadStr(StrTable::vtry_common_error_system)));
 }
 
 void tst_SnapshotEditor::deleteShowsNext_data()
@@ -778,7 +794,8 @@ void tst_SnapshotEditor::deleteShowsNext()
     QCOMPARE(m_editor->GetSnapshotId(), shown);
     if (shown < 0) {
         QVERIFY(m_editor->GetHintPanel()->isVisible());
-        QCOMPARE(m_editor->GetHintPanel()->GetText(), StrTable::LoadStr(StrTable::snapshot_editor_no_snapshots));
+        QCOMPARE(m_editor->GetHintPanel()->GetText(),
+                 StrTable::LoadStr(StrTable::snapshot_editor_no_snapshots));
         QVERIFY(!m_editor->GetButton(QStringLiteral("delete"))->isEnabled());
         QVERIFY(!m_editor->GetButton(QStringLiteral("download"))->isEnabled());
     } else {
@@ -795,31 +812,35 @@ void tst_SnapshotEditor::announcedChanges_data()
     QTest::addColumn<int>("current");
     QTest::addColumn<QList<int>>("buffer");
     QTest::addColumn<bool>("locked");
-    QTest::newRow("delete another") << 0 << R"({"objList":[{"id":"0:12"}]})" << "snapshot_time" << 11
-                                    << QList<int>{10, 11} << false;
-    QTest::newRow("delete the shown") << 0 << R"({"objList":[{"id":"0:11"}]})" << "snapshot_time" << 10
-                                      << QList<int>{10, 12} << false;
-    QTest::newRow("id without colon") << 0 << R"({"objList":[{"id":"11"},{"id":7}]})" << "snapshot_time" << 11
-                                      << QList<int>{10, 11, 12} << false;
-    QTest::newRow("lock the shown") << 1 << R"({"objList":[{"id":"0:11"}]})" << "snapshot_time" << 11
-                                    << QList<int>{10, 11, 12} << true;
-    QTest::newRow("lock another") << 1 << R"({"objList":[{"id":"0:12"}]})" << "snapshot_time" << 11
-                                  << QList<int>{10, 11, 12} << false;
-    QTest::newRow("delete all") << 3 << "{}" << "snapshot_time" << -1 << QList<int>{} << false;
-    QTest::newRow("lock all") << 4 << "{}" << "snapshot_time" << 11 << QList<int>{10, 11, 12} << true;
-    QTest::newRow("delete range with the shown") << 6 << R"({"from":11000,"to":12000})" << "snapshot_time" << 10
-                                                 << QList<int>{10} << false;
-    QTest::newRow("delete range, bounds included") << 6 << R"({"from":12000,"to":12000})" << "snapshot_time"
-                                                   << 11 << QList<int>{10, 11} << false;
-    QTest::newRow("delete range by video time") << 6 << R"({"from":12000,"to":12000})" << "video_time" << 11
-                                                << QList<int>{10, 11, 12} << false;
-    QTest::newRow("lock range") << 7 << R"({"from":10500,"to":11000})" << "snapshot_time" << 11
-                                << QList<int>{10, 11, 12} << true;
-    QTest::newRow("delete range without bounds is all") << 6 << R"({"from":1})" << "snapshot_time" << -1
-                                                        << QList<int>{} << false;
-    QTest::newRow("lock range without bounds is all") << 7 << "{}" << "snapshot_time" << 11
-                                                      << QList<int>{10, 11, 12} << true;
-    QTest::newRow("refreshed") << 9 << "{}" << "snapshot_time" << 11 << QList<int>{} << false;
+    QTest::newRow("delete another") << 0 << R"({"objList":[{"id":"0:12"}]})"
+                                    << "snapshot_time" << 11 << QList<int>{10, 11} << false;
+    QTest::newRow("delete the shown") << 0 << R"({"objList":[{"id":"0:11"}]})"
+                                      << "snapshot_time" << 10 << QList<int>{10, 12} << false;
+    QTest::newRow("id without colon") << 0 << R"({"objList":[{"id":"11"},{"id":7}]})"
+                                      << "snapshot_time" << 11 << QList<int>{10, 11, 12} << false;
+    QTest::newRow("lock the shown") << 1 << R"({"objList":[{"id":"0:11"}]})"
+                                    << "snapshot_time" << 11 << QList<int>{10, 11, 12} << true;
+    QTest::newRow("lock another") << 1 << R"({"objList":[{"id":"0:12"}]})"
+                                  << "snapshot_time" << 11 << QList<int>{10, 11, 12} << false;
+    QTest::newRow("delete all") << 3 << "{}"
+                                << "snapshot_time" << -1 << QList<int>{} << false;
+    QTest::newRow("lock all") << 4 << "{}"
+                              << "snapshot_time" << 11 << QList<int>{10, 11, 12} << true;
+    QTest::newRow("delete range with the shown") << 6 << R"({"from":11000,"to":12000})"
+                                                 << "snapshot_time" << 10 << QList<int>{10} << false;
+    QTest::newRow("delete range, bounds included") << 6 << R"({"from":12000,"to":12000})"
+                                                   << "snapshot_time" << 11 << QList<int>{10, 11} << false;
+    QTest::newRow("delete range by video time") << 6 << R"({"from":12000,"to":12000})"
+                                                << "video_time" << 11 << QList<int>{10, 11, 12} << false;
+    QTest::newRow("lock range") << 7 << R"({"from":10500,"to":11000})"
+                                << "snapshot_time" << 11 << QList<int>{10, 11, 12} << true;
+    QTest::newRow("delete range without bounds is all") << 6 << R"({"from":1})"
+                                                        << "snapshot_time" << -1 << QList<int>{} << false;
+    QTest::newRow("lock range without bounds is all")
+        << 7 << "{}"
+        << "snapshot_time" << 11 << QList<int>{10, 11, 12} << true;
+    QTest::newRow("refreshed") << 9 << "{}"
+                               << "snapshot_time" << 11 << QList<int>{} << false;
 }
 
 void tst_SnapshotEditor::announcedChanges()
@@ -835,7 +856,8 @@ void tst_SnapshotEditor::announcedChanges()
     Json::Value data(Json::objectValue);
     data["data"] = Records({10, 11, 12});
     m_editor->Load();
-    m_editor->LoadNavigateCallback(true, data, Json::Value(), QSharedPointer<Destructible>(new SnapshotNavigate(3)));
+    m_editor->LoadNavigateCallback(true, data, Json::Value(),
+                                   QSharedPointer<Destructible>(new SnapshotNavigate(3)));
     QCOMPARE(m_editor->GetNavBuffer().Ids(), QList<int>({10, 11, 12}));
     const Json::Value value = ParseJsonOk(params);
     m_editor->SlotUpdate(SNAPSHOT_ACTION_TYPE(action), value);
@@ -878,7 +900,8 @@ void tst_SnapshotEditor::localSnapshotFile()
     data["data"][1]["fileName"] = fileName.toStdString();
     m_editor->SetSnapshotId(11);
     m_editor->Load();
-    m_editor->LoadNavigateCallback(true, data, Json::Value(), QSharedPointer<Destructible>(new SnapshotNavigate(3)));
+    m_editor->LoadNavigateCallback(true, data, Json::Value(),
+                                   QSharedPointer<Destructible>(new SnapshotNavigate(3)));
     // Showing the buffered snapshot again reads its file, or asks the server for the picture.
     m_editor->Load();
     SnapshotEditorWidget::SetLocalSnapshotFolder(kept);
@@ -918,14 +941,16 @@ void tst_SnapshotEditor::listShortcuts()
         QCOMPARE(shortcut["launchParams"]["snapshot:snapshot_editor"]["recordId"], param["itemId"]);
         QCOMPARE(shortcut["launchParams"]["snapshot:snapshot_editor"]["className"].asString(),
                  std::string("BORV.VTRY.App.SnapshotEditor.Application"));
-        QCOMPARE(param["startTime"].asInt64(), Json::Int64(model.index(id - 101, 0).data(SNAPSHOT_ROLE_DISPLAY_TIME).toLongLong()) * 1000);
+        QCOMPARE(param["startTime"].asInt64(),
+                 Json::Int64(model.index(id - 101, 0).data(SNAPSHOT_ROLE_DISPLAY_TIME).toLongLong()) * 1000);
         QCOMPARE(param["blIconPathInModule"].asBool(), false);
         QCOMPARE(param["blCmsApp"].asBool(), true);
         QCOMPARE(param["categInfo"]["type"].asString(), std::string("date"));
         QCOMPARE(param["categInfo"]["entryVal"].asString(), std::string());
         QCOMPARE(param["iconError"]["SZ_2X"].asString(),
                  std::string("resources/images/2x/camera/icon_shortcut_camera_error.png"));
-        QVERIFY(QString::fromStdString(shortcut["icon"].asString()).startsWith(QLatin1String("data:image/jpeg;base64,")));
+        QVERIFY(QString::fromStdString(shortcut["icon"].asString())
+                    .startsWith(QLatin1String("data:image/jpeg;base64,")));
         QVERIFY(QString::fromStdString(shortcut["title"].asString()).startsWith(QLatin1String("<div>Lobby")));
         items.insert(QString::fromStdString(param["itemId"].asString()));
     }

@@ -105,7 +105,8 @@ void tst_SnapshotEditorSim::initTestCase()
 {
     QVERIFY(m_home.isValid());
     qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_home.filePath(QStringLiteral("settings")));
     QVERIFY(InitKitTestEnv());
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     BorvWebApiMgr::CreateInstance();
@@ -201,8 +202,9 @@ SnapshotAppWidget *tst_SnapshotEditorSim::OpenApp()
     m_app->resize(1100, 700);
     m_app->show();
     SnapshotListWidget *list = m_app->GetListTab();
-    if (!QTest::qWaitFor([&] { return list->IsBuilt() && list->GetModel()->rowCount() == 50 && !m_app->IsMasking(); },
-                         kListWaitMs))
+    if (!QTest::qWaitFor(
+            [&] { return list->IsBuilt() && list->GetModel()->rowCount() == 50 && !m_app->IsMasking(); },
+            kListWaitMs))
         return nullptr;
     return m_app;
 }
@@ -211,8 +213,9 @@ bool tst_SnapshotEditorSim::WaitShown(SnapshotEditorWidget *editor, int id)
 {
     return QTest::qWaitFor(
         [&] {
-            return editor && editor->GetSnapshotId() == id && !editor->IsMasked() && editor->GetDrawWidget()->isVisible() &&
-                   !editor->GetEditedImage().isNull() && editor->GetPendingNavigateReq() < 0;
+            return editor && editor->GetSnapshotId() == id && !editor->IsMasked() &&
+                   editor->GetDrawWidget()->isVisible() && !editor->GetEditedImage().isNull() &&
+                   editor->GetPendingNavigateReq() < 0;
         },
         kWaitMs);
 }
@@ -275,7 +278,8 @@ void tst_SnapshotEditorSim::stepBlurCopyDownloadDelete()
     const QPoint from = ContentPoint(editor, 0.3, 0.3);
     const QPoint to = ContentPoint(editor, 0.6, 0.6);
     QTest::mousePress(editor, Qt::LeftButton, Qt::NoModifier, from);
-    QMouseEvent move(QEvent::MouseMove, to, editor->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, to, editor->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(editor, &move);
     QTest::mouseRelease(editor, Qt::LeftButton, Qt::NoModifier, to);
     QVERIFY(editor->IsDirty());
@@ -324,7 +328,8 @@ void tst_SnapshotEditorSim::stepBlurCopyDownloadDelete()
     QTRY_COMPARE_WITH_TIMEOUT(Answered("Delete"), 1, kWaitMs);
     QVERIFY(before >= 0);
     QVERIFY(WaitShown(editor, before));
-    QCOMPARE(Requests("Delete").first()["params"]["objList"][0]["id"].asString(), QStringLiteral("0:%1").arg(copy).toStdString());
+    QCOMPARE(Requests("Delete").first()["params"]["objList"][0]["id"].asString(),
+             QStringLiteral("0:%1").arg(copy).toStdString());
     QTRY_COMPARE_WITH_TIMEOUT(reload.count(), 2, kWaitMs);
     QCOMPARE(reload.at(1).at(0).toBool(), true);
 }
@@ -342,7 +347,8 @@ void tst_SnapshotEditorSim::refusedStoreKeepsEdits()
     QTest::mouseClick(editor->GetButton(QStringLiteral("save")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(Requests("Edit").size(), 1, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox() && !editor->IsMasked(), kWaitMs);
-    QVERIFY(ShownMsgBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_error_system)));
+    QVERIFY(
+        ShownMsgBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_error_system)));
     QCOMPARE(editor->GetSnapshotId(), id);
     QVERIFY(editor->IsDirty());
     QVERIFY(editor->GetButton(QStringLiteral("saveMenu"))->isEnabled());
@@ -386,13 +392,13 @@ void tst_SnapshotEditorSim::registryAndLimit()
     QCOMPARE(WindowMgr::GetInstance()->RetrieveAppListByType(APP_SNAPSHOT_EDITOR, 0).size(), 1);
     // Four more make five; a sixth is refused.
     for (int row = 2; row < 6; ++row) {
-        QVERIFY(SnapshotEditorWidget::GetEditorForSnapshot(m_app, model->index(row, 0).data(SNAPSHOT_ROLE_ID).toInt(),
-                                                           0, Json::Value(), false));
+        QVERIFY(SnapshotEditorWidget::GetEditorForSnapshot(
+            m_app, model->index(row, 0).data(SNAPSHOT_ROLE_ID).toInt(), 0, Json::Value(), false));
     }
     QCOMPARE(WindowMgr::GetInstance()->RetrieveAppListByType(APP_SNAPSHOT_EDITOR, 0).size(), 5);
     DropMsgBoxes();
-    QVERIFY(!SnapshotEditorWidget::GetEditorForSnapshot(m_app, model->index(6, 0).data(SNAPSHOT_ROLE_ID).toInt(), 0,
-                                                        Json::Value(), false));
+    QVERIFY(!SnapshotEditorWidget::GetEditorForSnapshot(
+        m_app, model->index(6, 0).data(SNAPSHOT_ROLE_ID).toInt(), 0, Json::Value(), false));
     // A closed editor leaves the registry.
     QPointer<SnapshotEditorWidget> gone = editor;
     editor->SlotClose();
@@ -462,7 +468,8 @@ void tst_SnapshotEditorSim::shortcutLaunch()
     QCOMPARE(Requests("ChkSnapshotValid").first()["params"]["snapId"].asInt(), id);
     if (deleted) {
         QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
-        QVERIFY(ShownMsgBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::desktop_msg_shortcut_not_exist)));
+        QVERIFY(ShownMsgBox()->GetMsgLabel()->text().contains(
+            StrTable::LoadStr(StrTable::desktop_msg_shortcut_not_exist)));
         QVERIFY(list->GetSelectedIndexes().isEmpty());
         return;
     }

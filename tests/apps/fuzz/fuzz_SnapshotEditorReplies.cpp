@@ -74,8 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::Require(editor->GetNavBuffer().Ids().size() == editor->GetNavBuffer().Records().size());
     editor->LoadCallback(true, value, Json::Value(), QSharedPointer<Destructible>());
     const QImage &picture = editor->GetEditedImage();
-    FuzzSupport::Require(picture.isNull() || qint64(picture.width()) * picture.height() <= SnapshotRules::kMaxPicturePixels);
-    editor->SaveAndEditCallback(true, value, Json::Value(), QSharedPointer<Destructible>(new SnapshotEditEvent(false)));
+    FuzzSupport::Require(picture.isNull() ||
+                         qint64(picture.width()) * picture.height() <= SnapshotRules::kMaxPicturePixels);
+    editor->SaveAndEditCallback(true, value, Json::Value(),
+                                QSharedPointer<Destructible>(new SnapshotEditEvent(false)));
     editor->SlotUpdate(SNAPSHOT_ACTION_TYPE(selector % 10), value);
     FuzzSupport::Require(editor->GetNavBuffer().Ids().size() == editor->GetNavBuffer().Records().size());
 
@@ -87,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CustomShortcutLauncher::ParseListItemIdFromShortcutParam(value));
     FuzzSupport::Require(check.isNull() || check["snapId"].isInt());
     Json::Value launch(Json::objectValue);
-    launch["param"] = VTRYJson::MemberOrNull(VTRYJson::MemberOrNull(value, "launchParams"), "snapshot:snapshot_editor");
+    launch["param"] =
+        VTRYJson::MemberOrNull(VTRYJson::MemberOrNull(value, "launchParams"), "snapshot:snapshot_editor");
     editor->LaunchCustom(launch);
     // The messages the replies opened.
     for (QWidget *widget : QApplication::allWidgets()) {
