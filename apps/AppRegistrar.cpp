@@ -17,6 +17,7 @@
 #include "apps/recording_player/RecordingPlayerWidget.h"
 #include "apps/smartsearch/SmartSearchWidget.h"
 #include "apps/snapshot/SnapshotAppWidget.h"
+#include "apps/snapshot/SnapshotEditorWidget.h"
 #include "apps/snapshot/SnapshotPreviewWidget.h"
 #include "apps/snapshot/SnapshotSetting.h"
 #include "apps/timeline/TimelineWidget.h"
@@ -65,6 +66,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_ACT_RULE_CAM_PREVIEW, [] { return new AppFactory<ActRulePreviewPlayerWidget>(); });
     BorvAppFactory::RegisterFactory(APP_LIVEVIEW_SETTING, [] { return new AppFactory<CMSLiveviewSettingsWin>(); });
     BorvAppFactory::RegisterFactory(APP_SNAPSHOT, [] { return new AppFactory<SnapshotAppWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_SNAPSHOT_EDITOR, [] { return new AppFactory<SnapshotEditorWidget>(); });
     BorvSnapshotPreview::InstallMaker([](QWidget *parent) { return new SnapshotPreviewWidget(parent); });
     GlobalDataLoader::InstallPostDesktopStep(QStringLiteral("SnapshotSetting"), [] {
         if (SnapshotSetting *setting = SnapshotSetting::GetInstance()) {

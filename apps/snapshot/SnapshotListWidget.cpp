@@ -11,13 +11,15 @@
 #include <algorithm>
 
 #include "apps/snapshot/SnapshotCmd.h"
+#include "apps/snapshot/SnapshotCustomShortcutCreator.h"
+#include "apps/snapshot/SnapshotCustomShortcutLauncher.h"
 #include "apps/snapshot/SnapshotDefs.h"
+#include "apps/snapshot/SnapshotEditorWidget.h"
 #include "apps/snapshot/SnapshotFilter.h"
 #include "apps/snapshot/SnapshotListDelegate.h"
 #include "apps/snapshot/SnapshotRules.h"
 #include "apps/snapshot/SnapshotSetting.h"
 #include "apps/snapshot/SnapshotThumbnailDelegate.h"
-#include "apps/snapshot/standin/SnapshotEditorWidget.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -131,7 +133,13 @@ void SnapshotListWidget::InitWidget()
     connect(m_filter, &BorvFilterWidget::SigFilterChanged, this, &SnapshotListWidget::SlotFilterChange);
     connect(m_filter, &BorvFilterWidget::SigFilterClear, this, &SnapshotListWidget::SlotResultClose);
     InitWebApiStore();
-    SnapshotEditorWidget::ConnectOpenEditors(GetAppCrvId(this), this, SLOT(SlotRefresh(bool)));
+    m_shortcutCreator = new SnapshotCustomShortcutCreator(this);
+    m_shortcutLauncher = new SnapshotCustomShortcutLauncher(this);
+    m_shortcutCreator->SetAbstractItemView(m_listView);
+    m_shortcutCreator->SetCategory(m_category);
+    m_shortcutLauncher->SetAbstractItemView(m_listView);
+    m_shortcutLauncher->SetCategory(m_category);
+    SnapshotEditorWidget::ConnectRefreshSignal(this, SLOT(SlotRefresh(bool)));
     InitContextMenus();
 
     auto *column = new QVBoxLayout(this);
@@ -256,6 +264,9 @@ void SnapshotListWidget::InitContextMenus()
         view->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLock()), m_lockSelected, this);
         view->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlock()), m_unlockSelected,
                                  this);
+        view->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddListItemShortcut()),
+                                 std::function<bool()>([this] { return !GetSelectedIndexes().isEmpty(); }),
+                                 m_shortcutCreator);
     };
     addTo(m_listView);
     addTo(m_thumbView);
@@ -266,6 +277,9 @@ void SnapshotListWidget::InitContextMenus()
                                    m_lockCategory);
     m_category->AddContextMenuItem(StrTable::vtry_common_common_unlock, SIGNAL(clicked()), m_unlockSub,
                                    m_unlockCategory);
+    m_category->AddContextMenuSeparator();
+    m_category->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddCategItemShortcut()),
+                                   nullptr, m_shortcutCreator);
 }
 
 void SnapshotListWidget::InitWebApiStore()
@@ -350,9 +364,12 @@ QString SnapshotListWidget::GetHelpIndex()
 
 void SnapshotListWidget::LaunchCustom(const Json::Value &shortcut)
 {
-    // Snapshot shortcuts are opened by the shortcut launcher, which comes with the editor.
-    VTRY_LOG(LOG_CATEG_SNAPSHOT, LOG_LEVEL_INFO, "Shortcut not launched: %s",
-             VTRYJson::WriteRedacted(shortcut).c_str());
+    // The list builds and loads when first shown: a launch before its first counts waits.
+    if (!m_built || !m_firstLoadDone) {
+        m_pendingShortcut = shortcut;
+        return;
+    }
+    m_shortcutLauncher->Launch(shortcut);
 }
 
 QWidget *SnapshotListWidget::GetControl(const QString &name) const
@@ -442,6 +459,14 @@ void SnapshotListWidget::SlotBeforeCategoryLoad()
 void SnapshotListWidget::SlotCategoryLoad()
 {
     m_loadingFlags &= ~1;
+    if (!m_firstLoadDone) {
+        m_firstLoadDone = true;
+        if (!m_pendingShortcut.isNull()) {
+            const Json::Value shortcut = m_pendingShortcut;
+            m_pendingShortcut = Json::Value();
+            QTimer::singleShot(0, this, [this, shortcut] { m_shortcutLauncher->Launch(shortcut); });
+        }
+    }
     if (!(m_loadingFlags & 2)) {
         emit SigUnmaskAll();
     }
@@ -716,6 +741,8 @@ void SnapshotListWidget::SlotViewModeToggled(int mode)
     m_thumbViewItem->setChecked(mode == 1);
     QAbstractItemView *view = GetCurrentView();
     m_page->SetGridWidget(view);
+    m_shortcutCreator->SetAbstractItemView(view);
+    m_shortcutLauncher->SetAbstractItemView(view);
     if (GetSelectedIndexes().isEmpty() && m_model->rowCount() > 0) {
         view->setCurrentIndex(m_model->index(0, 0));
     }
@@ -823,10 +850,11 @@ void SnapshotListWidget::SlotEditor(const QModelIndex &index)
     if (!index.isValid()) {
         return;
     }
-    BorvAppWindow *editor = SnapshotEditorWidget::GetEditorForSnapshot(
+    SnapshotEditorWidget *editor = SnapshotEditorWidget::GetEditorForSnapshot(
         GetAppWindow(this), index, GetAppCrvId(this), GetFilterParams(m_category->GetCurrentEntry()), false);
     if (editor) {
-        SnapshotEditorWidget::ConnectReload(editor, this, SLOT(SlotRefresh(bool)));
+        connect(editor, &SnapshotEditorWidget::SigReLoad, this, &SnapshotListWidget::SlotRefresh,
+                Qt::UniqueConnection);
     }
 }
 

@@ -51,6 +51,8 @@ class QAbstractItemView;
 class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
+class SnapshotCustomShortcutCreator;
+class SnapshotCustomShortcutLauncher;
 class SnapshotFilter;
 class SnapshotListDelegate;
 class SnapshotThumbnailDelegate;
@@ -116,6 +118,8 @@ public:
     // "unlockSelected", "unlockCategory", "unlockAll", "filter", "viewMenu", "listView",
     // "thumbView"), for checks.
     QWidget *GetControl(const QString &name) const;
+    SnapshotCustomShortcutCreator *GetShortcutCreator() const { return m_shortcutCreator; }
+    SnapshotCustomShortcutLauncher *GetShortcutLauncher() const { return m_shortcutLauncher; }
 
     void SendCmdBack(bool success, const Json::Value &data, const Json::Value &params,
                      QSharedPointer<Destructible> owner);
@@ -185,6 +189,10 @@ private:
     BorvConditionBar *m_conditionBar = nullptr;
     SnapshotFilter *m_filter = nullptr;
     QSharedPointer<BorvWebApiStore> m_store;
+    SnapshotCustomShortcutCreator *m_shortcutCreator = nullptr;
+    SnapshotCustomShortcutLauncher *m_shortcutLauncher = nullptr;
+    Json::Value m_pendingShortcut;  // a launch that came before the first load
+    bool m_firstLoadDone = false;
 
     BorvButtonBar *m_buttonBar = nullptr;
     BorvButton *m_editBtn = nullptr;

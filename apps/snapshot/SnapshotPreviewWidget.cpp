@@ -12,9 +12,9 @@
 #include <json/json.h>
 
 #include "apps/snapshot/SnapshotDefs.h"
+#include "apps/snapshot/SnapshotEditorWidget.h"
 #include "apps/snapshot/SnapshotRules.h"
 #include "apps/snapshot/SnapshotSetting.h"
-#include "apps/snapshot/standin/SnapshotEditorWidget.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -412,6 +412,11 @@ void SnapshotPreviewWidget::SlotDownload()
     downloads->InsertTask(info);
 }
 
+SnapshotEditorWidget *SnapshotPreviewWidget::GetEditor() const
+{
+    return m_editor.data();
+}
+
 void SnapshotPreviewWidget::SlotEdit()
 {
     if (m_editor) {
@@ -420,7 +425,8 @@ void SnapshotPreviewWidget::SlotEdit()
     m_editor = SnapshotEditorWidget::GetEditorForSnapshot(GetAppWindow(this), m_snapshotId, m_crvId, Json::Value(),
                                                           true);
     if (m_editor) {
-        SnapshotEditorWidget::ConnectReload(m_editor.data(), this, SLOT(SlotUpdate(bool)));
+        connect(m_editor.data(), &SnapshotEditorWidget::SigReLoad, this, &SnapshotPreviewWidget::SlotUpdate,
+                Qt::UniqueConnection);
     }
 }
 

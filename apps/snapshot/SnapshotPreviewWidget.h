@@ -28,6 +28,7 @@
 #include "player/osd/BorvSnapshotPreview.h"
 
 class BorvAppWindow;
+class SnapshotEditorWidget;
 class BorvButtonBar;
 class BorvIconButton;
 class Destructible;
@@ -72,7 +73,7 @@ public:
     BorvIconButton *GetDownloadButton() const { return m_downloadBtn; }
     BorvIconButton *GetEditButton() const { return m_editBtn; }
     BorvIconButton *GetDeleteButton() const { return m_deleteBtn; }
-    BorvAppWindow *GetEditor() const { return m_editor.data(); }
+    SnapshotEditorWidget *GetEditor() const;
     // The download file name as SlotDownload makes it.
     QString GetDownloadFileName() const;
 
@@ -119,7 +120,7 @@ private:
     QTimer *m_timer = nullptr;
     QString m_camName;
     QImage m_image;
-    QPointer<BorvAppWindow> m_editor;
+    QPointer<SnapshotEditorWidget> m_editor;
     QString m_iconTag = QStringLiteral("B");
     QString m_styledTag;  // the tag the buttons' style sheets were made for
     int m_btnSize = 24;

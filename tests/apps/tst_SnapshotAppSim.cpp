@@ -27,6 +27,7 @@
 
 #include "RecSimSession.h"
 #include "SimSignIn.h"
+#include "SnapshotSimLog.h"
 #include "apps/AppRegistrar.h"
 #include "apps/snapshot/SnapshotAdvancedWidget.h"
 #include "apps/snapshot/SnapshotAppWidget.h"
@@ -214,28 +215,17 @@ SnapshotAdvancedWidget *tst_SnapshotAppSim::OpenAdvanced()
 
 QList<Json::Value> tst_SnapshotAppSim::Requests(const char *method)
 {
-    QList<Json::Value> out;
-    for (const Json::Value &entry : m_sim.Log()) {
-        if (entry["api"].asString() == "BORV.Vantory.SnapShot" && entry["api_method"].asString() == method)
-            out << entry;
-    }
-    return out;
+    return SnapshotSimLog::Requests(m_sim, method);
 }
 
 int tst_SnapshotAppSim::Answered(const char *method)
 {
-    int answered = 0;
-    for (const Json::Value &entry : Requests(method))
-        answered += entry["outcome"].asString() == "answered" ? 1 : 0;
-    return answered;
+    return SnapshotSimLog::Answered(m_sim, method);
 }
 
 void tst_SnapshotAppSim::Control(const char *json)
 {
-    QVERIFY(m_sim
-                .Control("POST", QStringLiteral("/__sim/snapshots"),
-                         TestSupport::ParseJsonOk(QString::fromUtf8(json)))
-                .isObject());
+    QVERIFY(SnapshotSimLog::Control(m_sim, json).isObject());
 }
 
 void tst_SnapshotAppSim::SelectRows(const QList<int> &rows)

@@ -1,6 +1,7 @@
 """Server side of the snapshots: "BORV.Vantory.SnapShot" v1 "GetSetting", "SaveSetting",
-"MigratingStatus", "Save", "List" (pages and the auto-update form), "CountByCategory",
-"Delete", "Lock", "Unlock", "DeleteFiltered", "LockFiltered" and "UnlockFiltered". (The
+"MigratingStatus", "Save", "List" (pages, the auto-update form, the editor's pictures and
+navigation), "Edit", "ChkSnapshotValid", "CountByCategory", "Delete", "Lock", "Unlock",
+"DeleteFiltered", "LockFiltered" and "UnlockFiltered". (The
 picture download, "Download", is in handlers/downloads.py, which asks picture() here first.)
 
 Fixture data/snapshots.json: the host's settings record ("settings", with "volSpaceGB"), the
@@ -29,6 +30,15 @@ is the auto update: {"data": [records changed after that time, at most "limit"],
 Commands: "objList" elements are {"id": "0:<snapshot id>"}; deleting skips locked snapshots;
 "DeleteFiltered" with "deleteAllCommand" true deletes every unlocked snapshot. Each change
 stamps the records it touched with a new "update_time".
+Editor calls: List with "idList" (one id or a list) answers those records, with "imgSize" 2 each
+with its whole picture in "imageData"; List with "anchorId", "loadMethod" and "limit" (21) is the
+editor's navigation: the anchor and up to 20 records before it (method 1, nearest first), after it
+(2) or on both sides (3, in list order) of the list the filter and "sortInfo" give, without
+pictures; no records when the anchor is not in that list. "Edit" (operation 11) takes "id",
+"width", "height", "createCopy" and "imageData" (a JPEG): in place it replaces the picture and
+marks the snapshot modified, with "createCopy" it makes a new modified snapshot of the same camera
+and times; it answers {"snapshotId", "recordData"}. "ChkSnapshotValid" {"snapId"} answers
+"itemStatus" 0 (there, may be seen), 1 (gone) or 2 (the user lacks operation 10).
 "Save" takes "width", "height", "camName", "createdTm", "byteSize" and "imageData" (Base64 of a
 JPEG; anything else is error 120) and answers {"snapshotId", "blShareAvail"}: false while no
 storage folder is set or the share switch is off (the snapshot is kept all the same).
@@ -373,20 +383,26 @@ async def migrating_status(ctx):
 
 
 # Snapshots -------------------------------------------------------------------------------------
+def _jpeg_param(ctx):
+    """The JPEG of the "imageData" parameter (strict Base64); None when it is anything else."""
+    text = ctx.param("imageData")
+    try:
+        jpeg = base64.b64decode(text, validate=True) if isinstance(text, str) else b""
+    except ValueError:
+        jpeg = b""
+    return jpeg if jpeg.startswith(b"\xff\xd8\xff") else None
+
+
 @vsim.api(API, "Save")
 async def save(ctx):
     failed = _failure(ctx, "Save")
     if failed:
         return failed
     rt = runtime(ctx.state)
-    text = ctx.param("imageData")
-    try:
-        jpeg = base64.b64decode(text, validate=True) if isinstance(text, str) else b""
-    except ValueError:
-        jpeg = b""
+    jpeg = _jpeg_param(ctx)
     width, height, created = _int(ctx.param("width")), _int(ctx.param("height")), _int(ctx.param("createdTm"))
     name = ctx.param("camName")
-    if not jpeg.startswith(b"\xff\xd8\xff") or None in (width, height, created) or not isinstance(name, str):
+    if jpeg is None or None in (width, height, created) or not isinstance(name, str):
         return ctx.fail(INVALID)
     sid = rt["next_id"]
     rt["next_id"] += 1
@@ -410,10 +426,62 @@ async def list_snapshots(ctx):
     update = ctx.param("update")
     if update is not None:
         return await _auto_update(ctx, rt, update)
+    if ctx.param("idList") is not None:
+        return await _by_id_list(ctx, rt)
+    if ctx.param("anchorId") is not None:
+        return await _navigation(ctx, rt)
     picked = _selected(rt, ctx.params)
     start, limit = max(0, _int(ctx.param("start"), 0)), _int(ctx.param("limit"), 50)
     page = picked[start:start + limit] if limit and limit > 0 else picked[start:]
     return ctx.ok({"data": await _out(ctx.state, rt, page), "total": len(picked)})
+
+
+def _plain(rt, records):
+    out = []
+    for rec in records:
+        item = {k: rec[k] for k in FIELDS if k in rec and k != "imageData"}
+        item["displayTm"] = _display(rt, rec)
+        out.append(item)
+    return out
+
+
+async def _by_id_list(ctx, rt):
+    """The records of "idList" (one id or a list of them); with "imgSize" 2 each carries its
+    whole picture in "imageData", else its thumbnail."""
+    wanted = ctx.param("idList")
+    ids = wanted if isinstance(wanted, list) else [wanted]
+    if not ids or any(_int(i) is None for i in ids):
+        return ctx.fail(INVALID)
+    found = [r for i in ids for r in rt["records"] if r["id"] == i]
+    if _int(ctx.param("imgSize"), 0) != 2:
+        return ctx.ok({"data": await _out(ctx.state, rt, found), "total": len(found)})
+    out = _plain(rt, found)
+    for item in out:
+        jpeg = await picture(ctx.state, item["id"])
+        item["imageData"] = base64.b64encode(jpeg).decode("ascii") if jpeg else ""
+    return ctx.ok({"data": out, "total": len(out)})
+
+
+async def _navigation(ctx, rt):
+    """The editor's window onto a list: the anchor and up to "limit" - 1 records before it
+    ("loadMethod" 1, nearest first), after it (2), or both sides (3, in list order), of the list
+    that the filter and "sortInfo" give; no records when the anchor is not in that list."""
+    anchor, method = _int(ctx.param("anchorId")), _int(ctx.param("loadMethod"))
+    limit = _int(ctx.param("limit"), 21)
+    if anchor is None or method not in (1, 2, 3) or limit is None or limit < 1:
+        return ctx.fail(INVALID)
+    picked = _selected(rt, ctx.params)
+    at = next((n for n, r in enumerate(picked) if r["id"] == anchor), None)
+    if at is None:
+        return ctx.ok({"data": [], "total": len(picked), "sortInfo": _sort_rule(rt) + ",asc"})
+    side = limit - 1
+    if method == 1:
+        page = list(reversed(picked[max(0, at - side):at + 1]))
+    elif method == 2:
+        page = picked[at:at + 1 + side]
+    else:
+        page = picked[max(0, at - side):at + 1 + side]
+    return ctx.ok({"data": _plain(rt, page), "total": len(picked), "sortInfo": _sort_rule(rt) + ",asc"})
 
 
 async def _auto_update(ctx, rt, update):
@@ -439,6 +507,56 @@ async def _auto_update(ctx, rt, update):
         "recCntData": {"recCnt": counts, "total": counts["total"]},
         "timestamp": str(rt["count_stamp"]), "total": counts["total"],
         "sortInfo": _sort_rule(rt) + ",asc"})
+
+
+@vsim.api(API, "Edit")
+async def edit(ctx):
+    failed = _failure(ctx, "Edit")
+    if failed:
+        return failed
+    if not _allowed(ctx, 11):
+        return ctx.fail(NO_RIGHT)
+    rt = runtime(ctx.state)
+    jpeg = _jpeg_param(ctx)
+    sid, width, height = _int(ctx.param("id")), _int(ctx.param("width")), _int(ctx.param("height"))
+    copy = ctx.param("createCopy")
+    if jpeg is None or None in (sid, width, height) or not isinstance(copy, bool):
+        return ctx.fail(INVALID)
+    rec = next((r for r in rt["records"] if r["id"] == sid), None)
+    if rec is None:
+        return ctx.fail(NO_SUCH)
+    if copy:
+        new_id = rt["next_id"]
+        rt["next_id"] += 1
+        target = _record(rt, new_id, rec["camId"], rec["camName"], rec["createdTm"], rec["videoTm"], width,
+                         height, False, True)
+        rt["records"].append(target)
+    else:
+        target = rec
+        if not target["fileName"].endswith("-Modified.jpg"):
+            target["fileName"] = target["fileName"][:-len(".jpg")] + "-Modified.jpg"
+        target["modifiedCnt"] += 1
+        target["width"], target["height"] = width, height
+    target["byteSize"] = len(jpeg)
+    rt["pictures"][target["id"]] = jpeg
+    rt["thumbs"].pop(target["id"], None)
+    _changed(rt, target)
+    return ctx.ok({"snapshotId": target["id"], "recordData": _plain(rt, [target])[0]})
+
+
+@vsim.api(API, "ChkSnapshotValid")
+async def check_valid(ctx):
+    """"itemStatus" 0 the snapshot exists and may be seen, 1 it does not exist, 2 the user may
+    not view snapshots."""
+    failed = _failure(ctx, "ChkSnapshotValid")
+    if failed:
+        return failed
+    sid = _int(ctx.param("snapId"))
+    if sid is None:
+        return ctx.fail(INVALID)
+    if not any(r["id"] == sid for r in runtime(ctx.state)["records"]):
+        return ctx.ok({"itemStatus": 1})
+    return ctx.ok({"itemStatus": 0 if _allowed(ctx, 10) else 2})
 
 
 @vsim.api(API, "CountByCategory")
