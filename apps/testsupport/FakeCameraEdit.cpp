@@ -72,6 +72,9 @@ QWidget *FakeCameraEdit::Make(CAMERA_EDITOR_IDX index)
         case CAMERA_EDITOR_STM_BITRATE_CTRL:
         case CAMERA_EDITOR_STM_QUALITY:
         case CAMERA_EDITOR_STM_BITRATE_LIST:
+        case EDITOR_IDX_TRANSPORT_PROTOCOL:
+        case EDITOR_IDX_KEEP_ALIVE:
+        case EDITOR_IDX_STREAM_INFO_SOURCE:
             return new BorvComboBox(this);
         case CAMERA_EDITOR_PROTOCOL_PREFIX:
         case CAMERA_EDITOR_FILE_PATH:
