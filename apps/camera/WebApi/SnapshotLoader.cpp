@@ -69,6 +69,7 @@ void SnapshotLoader::LoadSnapshot(const int &crvId, const int &camId)
 {
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Load snapshot, crv id = [%d], cam id = [%d]", crvId, camId);
     m_crvId = crvId;
+    m_camId = camId;
     GetCamInfo()->SetCrvIdAndCamId(crvId, camId);
     m_camInfo->Refresh(true);
 }
@@ -79,7 +80,14 @@ void SnapshotLoader::SlotCamInfoRefresh(bool blSuccess, QString strErrorMessage)
         emit SigLoaded(strErrorMessage, QImage());
         return;
     }
-    LoadSnapshot(m_camInfo->GetCapRefreshParams());
+    CapRefreshParams params = m_camInfo->GetCapRefreshParams();
+    // A camera the source list does not hold (yet) has no server there (a negative id): the
+    // server and camera the caller named are the ones to ask, not a redirect to no server.
+    if (params.crvId < 0) {
+        params.crvId = m_crvId;
+        params.camId = m_camId;
+    }
+    LoadSnapshot(params);
 }
 
 void SnapshotLoader::LoadSnapshot(const CapRefreshParams &params)

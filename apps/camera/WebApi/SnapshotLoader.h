@@ -59,6 +59,7 @@ public slots:
 
 private:
     int m_crvId;
+    int m_camId = 0;
     int m_requestId = 0;
     CamInfo *m_camInfo = nullptr;
 };
