@@ -3,6 +3,10 @@
 // the desktop's IP Camera shortcut opens the camera list (filtered by its badge: the filter is
 // cleared), a double click on the ONVIF camera "Back Door" opens the "Edit Camera" window with
 // its device page (the simulator's record), and Test Connection brings the camera's snapshot.
+// A second run searches the list for the user-defined camera "Custom Stream" (an RTSP stream with
+// its account in the stream path), opens its editor (source type, stream path with its prefix,
+// no account rows, the button reading "Test Connection") and tests it: the stream is probed, the
+// camera tested and its snapshot shown.
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the camera list,
 // the editor and the tested editor.
 #include <QColor>
@@ -25,6 +29,9 @@ const QPoint kClearFilter(1242, 129);
 const QPoint kBackDoorRow(355, 351);
 const QPoint kTestButton(769, 307);
 const QRect kSnapshotFrame(655, 145, 230, 125);
+// The camera list's search field and its first row.
+const QPoint kSearchField(1160, 89);
+const QPoint kFirstRow(355, 147);
 constexpr int kTutorialClicks = 5;
 
 // Whether two grabs of the same place differ: something opened or closed there.
@@ -41,6 +48,8 @@ class TestRunClientCameraEdit : public QObject
 private slots:
     void editorOpenedFromTheCameraList_data();
     void editorOpenedFromTheCameraList();
+    void userDefinedCameraTested_data() { editorOpenedFromTheCameraList_data(); }
+    void userDefinedCameraTested();
 };
 
 void TestRunClientCameraEdit::editorOpenedFromTheCameraList_data()
@@ -88,6 +97,52 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     QTRY_VERIFY_WITH_TIMEOUT(Changed(placeholder, XvfbDisplay::Grab(xvfb.Display(), frame)), 20000);
     QTest::qWait(500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-tested%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+void TestRunClientCameraEdit::userDefinedCameraTested()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QRect desktop = run.Desktop();
+    QTest::qWait(1500);
+    const QPoint origin = desktop.topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
+    QTest::qWait(5000);
+    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
+    QTest::qWait(3000);
+    const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::Click(at(kSearchField)));
+    for (const char *key : {"c", "u", "s", "t", "o", "m"})
+        QVERIFY(XvfbDisplay::PressKey(key));
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-list-user-defined%1.png").arg(suffix));
+    const QImage found = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(list, found), run.Output().constData());
+
+    QVERIFY(XvfbDisplay::DoubleClick(at(kFirstRow)));
+    QTest::qWait(8000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-user-defined%1.png").arg(suffix));
+    QVERIFY2(Changed(found, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+
+    const QRect frame(at(kSnapshotFrame.topLeft()), kSnapshotFrame.size() * scale);
+    const QImage placeholder = XvfbDisplay::Grab(xvfb.Display(), frame);
+    QVERIFY(XvfbDisplay::Click(at(kTestButton)));
+    // The probe of the stream, the camera test and the snapshot: three requests, waited for.
+    QTRY_VERIFY_WITH_TIMEOUT(Changed(placeholder, XvfbDisplay::Grab(xvfb.Display(), frame)), 20000);
+    QTest::qWait(500);
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-user-defined-tested%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 
