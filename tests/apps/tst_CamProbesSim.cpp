@@ -17,11 +17,14 @@
 #include "apps/camera/Command/CmdPassword.h"
 #include "apps/camera/Command/CmdPort.h"
 #include "apps/camera/Command/CmdRtspProtocol.h"
+#include "apps/camera/Command/CmdStmProfile.h"
+#include "apps/camera/Command/CmdStmSetup.h"
 #include "apps/camera/Command/CmdTv.h"
 #include "apps/camera/Command/CmdUser.h"
 #include "apps/camera/Command/CmdVendor.h"
 #include "apps/camera/Command/CmdVideo.h"
 #include "apps/camera/Command/CmdVideoMode.h"
+#include "apps/camera/DpCameraSelector.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/WebApi/CapRenewer.h"
 #include "apps/camera/WebApi/ConnectionTester.h"
@@ -454,6 +457,23 @@ void tst_CamProbesSim::modelShownForNewAndSavedCamera()
     QCOMPARE(transport->count(), 3);
     QCOMPARE(transport->currentText(), protocol);
     QCOMPARE(qobject_cast<BorvComboBox *>(editor.Field(EDITOR_IDX_KEEP_ALIVE))->currentIndex(), keepAlive);
+    if (source != CMD_SOURCE_CAP_INFO)
+        return;
+
+    // The new camera's streams: the rule engine loads the model and the stream commands show
+    // its selection.
+    DpCameraSelector *selector = editor.GetDpCameraSelector();
+    QVERIFY(selector);
+    QVERIFY(selector->GetRuledSelection(cap.GetRawJson(), 200, -1));
+    QVERIFY(selector->IsCurSelectionReady());
+    run({new CmdStmSetupClear, new CmdStmSetupLoad, new CmdStmSetupSelect(data), new CmdStmProfileClear,
+         new CmdStmProfileLoad, new CmdStmProfileSelect(data)});
+    const QStringList resolutions = selector->GetResoList(1);
+    QVERIFY(!resolutions.isEmpty());
+    BorvComboBox *reso = editor.Combo(CAMERA_EDITOR_STM_RESOLUTION, 1);
+    QCOMPARE(reso->count(), resolutions.size());
+    QCOMPARE(reso->currentText(), selector->GetCurrentReso(1));
+    QVERIFY(editor.Combo(CAMERA_EDITOR_HQ_STREAM)->count() > 0);
 }
 
 QTEST_MAIN(tst_CamProbesSim)
