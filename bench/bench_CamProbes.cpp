@@ -54,11 +54,11 @@ void BM_SnapshotLoader1080p(benchmark::State &state)
     for (auto _ : state) {
         QEventLoop loop;
         QImage image;
-        const QMetaObject::Connection done = QObject::connect(
-            &loader, &SnapshotLoader::SigLoaded, &loop, [&](const QString &, const QImage &picture) {
-                image = picture;
-                loop.quit();
-            });
+        const QMetaObject::Connection done = QObject::connect(&loader, &SnapshotLoader::SigLoaded, &loop,
+                                                              [&](const QString &, const QImage &picture) {
+                                                                  image = picture;
+                                                                  loop.quit();
+                                                              });
         loader.LoadSnapshot(Camera());
         loop.exec();
         QObject::disconnect(done);
@@ -71,7 +71,10 @@ void BM_BareQtSnapshot1080p(benchmark::State &state)
 {
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
-    QUrl url(QStringLiteral("http://127.0.0.1:%1/webapi/_______________________________________________________entry.cgi").arg(g_sim->Port()));
+    QUrl url(
+        QStringLiteral(
+            "http://127.0.0.1:%1/webapi/_______________________________________________________entry.cgi")
+            .arg(g_sim->Port()));
     QUrlQuery form;
     const CapRefreshParams camera = Camera();
     form.addQueryItem(QStringLiteral("api"), QStringLiteral("BORV.Vantory.CameraCap"));
@@ -85,7 +88,8 @@ void BM_BareQtSnapshot1080p(benchmark::State &state)
     form.addQueryItem(QStringLiteral("jsonResponse"), QStringLiteral("true"));
     const QByteArray body = form.toString(QUrl::FullyEncoded).toUtf8();
     QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QStringLiteral("application/x-www-form-urlencoded"));
     request.setHeader(QNetworkRequest::CookieHeader,
                       QVariant::fromValue(QList<QNetworkCookie>{QNetworkCookie("id", g_sid.toUtf8())}));
     int failures = 0;

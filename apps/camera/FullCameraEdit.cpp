@@ -9,8 +9,8 @@
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/Command/CmdFirmware.h"
-#include "apps/camera/Command/CmdIp.h"
 #include "apps/camera/Command/CmdFov.h"
+#include "apps/camera/Command/CmdIp.h"
 #include "apps/camera/Command/CmdModel.h"
 #include "apps/camera/Command/CmdMount.h"
 #include "apps/camera/Command/CmdName.h"
@@ -116,7 +116,7 @@ void FullCameraEdit::SlotDeviceEditInit()
 CamEditCmdParams FullCameraEdit::RunParams() const
 {
     CamEditCmdParams params;
-    params.editorType = m_mode == MODE_EDIT         ? CAM_EDITOR_EDIT
+    params.editorType = m_mode == MODE_EDIT        ? CAM_EDITOR_EDIT
                         : m_mode == MODE_BATCH_ADD ? CAM_EDITOR_BATCH_ADD
                                                    : CAM_EDITOR_ADD;
     params.capSource = m_capSource;

@@ -2,6 +2,7 @@
 
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/DpCameraSelector.h"
+#include "player/camera/CamEditCmdParams.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvEditableComboBox.h"
@@ -159,6 +160,15 @@ void FakeCameraEdit::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QLi
                 field->setVisible(visible);
         }
     }
+}
+
+void FakeCameraEdit::RunCommands(const QList<AbstractCamEditCmd *> &cmds, const CamEditCmdParams &params)
+{
+    ClearCommands();
+    for (AbstractCamEditCmd *cmd : cmds)
+        AddCommand(cmd);
+    GetCmdExecutor()->SetCmdParams(params);
+    ExecuteAll();
 }
 
 CamEditCmdExecutor *FakeCameraEdit::GetCmdExecutor()

@@ -9,6 +9,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/Command/CmdFirmware.h"
@@ -35,7 +36,6 @@
 #include "common/SimServer.h"
 #include "player/camera/CamEditCmdParams.h"
 #include "player/camera/CapRefreshParams.h"
-#include "SimSignIn.h"
 #include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -206,9 +206,12 @@ void tst_CamProbesSim::userDefinedProbe_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("error");  // empty: the probe's data arrives
-    QTest::newRow("file found") << "file:/volume1/imports/2026/lobby/door.mp4" << "";
-    QTest::newRow("no file chosen") << "" << "Please select a file.";
-    QTest::newRow("nothing there") << "file:/nowhere.mp4" << "Camera test failed.";
+    QTest::newRow("file found") << "file:/volume1/imports/2026/lobby/door.mp4"
+                                << "";
+    QTest::newRow("no file chosen") << ""
+                                    << "Please select a file.";
+    QTest::newRow("nothing there") << "file:/nowhere.mp4"
+                                   << "Camera test failed.";
 }
 
 void tst_CamProbesSim::userDefinedProbe()
@@ -227,7 +230,8 @@ void tst_CamProbesSim::userDefinedProbe()
     QTRY_VERIFY_WITH_TIMEOUT(tested.count() + probed.count() > 0, kWaitMs);
     if (error.isEmpty()) {
         QCOMPARE(probed.count(), 1);
-        QCOMPARE(probed.first().first().value<Json::Value>()["userDefineReso"].asString(), std::string("1920x1080"));
+        QCOMPARE(probed.first().first().value<Json::Value>()["userDefineReso"].asString(),
+                 std::string("1920x1080"));
         QCOMPARE(tested.count(), 0);
     } else {
         QCOMPARE(tested.first().first().toString(), error);
@@ -378,10 +382,20 @@ void tst_CamProbesSim::modelShownForNewAndSavedCamera_data()
     QTest::addColumn<QString>("protocol");
     QTest::addColumn<int>("keepAlive");
 
-    QTest::newRow("new camera") << int(CMD_SOURCE_CAP_INFO) << "2.9" << "8080" << "Corridor" << "PAL"
-                                << "Ceiling mount" << "root" << "TCP" << 2;
-    QTest::newRow("saved camera 20") << int(CMD_SOURCE_CAM_INFO) << "3.0" << "8080" << "Corridor" << "PAL"
-                                     << "Floor mount" << "root" << "TCP" << 0;
+    QTest::newRow("new camera") << int(CMD_SOURCE_CAP_INFO) << "2.9"
+                                << "8080"
+                                << "Corridor"
+                                << "PAL"
+                                << "Ceiling mount"
+                                << "root"
+                                << "TCP" << 2;
+    QTest::newRow("saved camera 20") << int(CMD_SOURCE_CAM_INFO) << "3.0"
+                                     << "8080"
+                                     << "Corridor"
+                                     << "PAL"
+                                     << "Floor mount"
+                                     << "root"
+                                     << "TCP" << 0;
 }
 
 void tst_CamProbesSim::modelShownForNewAndSavedCamera()
@@ -414,16 +428,10 @@ void tst_CamProbesSim::modelShownForNewAndSavedCamera()
     CamEditCmdParams params;
     params.editorType = source == CMD_SOURCE_CAM_INFO ? CAM_EDITOR_EDIT : CAM_EDITOR_ADD;
     params.capSource = source;
-    auto run = [&](const QList<AbstractCamEditCmd *> &cmds) {
-        editor.ClearCommands();
-        for (AbstractCamEditCmd *cmd : cmds)
-            editor.AddCommand(cmd);
-        editor.GetCmdExecutor()->SetCmdParams(params);
-        editor.ExecuteAll();
-    };
+    auto run = [&](const QList<AbstractCamEditCmd *> &cmds) { editor.RunCommands(cmds, params); };
     // Brand and model first, as the editor's batch for the chosen brand does.
-    run({new CmdVendorClear, new CmdVendorLoad, new CmdVendorSelect(data), new CmdModelClear, new CmdModelLoad,
-         new CmdModelSelect(data)});
+    run({new CmdVendorClear, new CmdVendorLoad, new CmdVendorSelect(data), new CmdModelClear,
+         new CmdModelLoad, new CmdModelSelect(data)});
     if (source == CMD_SOURCE_CAP_INFO) {
         editor.Combo(CAMERA_EDITOR_VENDOR)->SelectByData(QStringLiteral("Korvix"), -1);
         run({new CmdModelClear, new CmdModelLoad, new CmdModelSelect(data)});
@@ -438,11 +446,29 @@ void tst_CamProbesSim::modelShownForNewAndSavedCamera()
     if (cap.Refetch())
         QVERIFY(fetched.wait(kWaitMs));
     QCOMPARE(fetched.last().first().toInt(), int(CAMERA_CAP_REFETCH_SUCCESS));
-    run({new CmdFirmwareClear, new CmdFirmwareLoad, new CmdFirmwareSelect, new CmdPortClear, new CmdPortSelect,
-         new CmdVideoClear, new CmdVideoLoad, new CmdVideoSelect, new CmdVideoModeClear, new CmdVideoModeLoad,
-         new CmdVideoModeSelect, new CmdTvClear, new CmdTvLoad, new CmdTvSelect, new CmdMountClear,
-         new CmdMountLoad, new CmdMountSelect, new CmdUserClear, new CmdUserSelect(data), new CmdPasswordClear,
-         new CmdPasswordSelect(data), new CmdRtspProtocolClear, new CmdRtspProtocolLoad,
+    run({new CmdFirmwareClear,
+         new CmdFirmwareLoad,
+         new CmdFirmwareSelect,
+         new CmdPortClear,
+         new CmdPortSelect,
+         new CmdVideoClear,
+         new CmdVideoLoad,
+         new CmdVideoSelect,
+         new CmdVideoModeClear,
+         new CmdVideoModeLoad,
+         new CmdVideoModeSelect,
+         new CmdTvClear,
+         new CmdTvLoad,
+         new CmdTvSelect,
+         new CmdMountClear,
+         new CmdMountLoad,
+         new CmdMountSelect,
+         new CmdUserClear,
+         new CmdUserSelect(data),
+         new CmdPasswordClear,
+         new CmdPasswordSelect(data),
+         new CmdRtspProtocolClear,
+         new CmdRtspProtocolLoad,
          new CmdRtspProtocolSelect(data)});
     QCOMPARE(editor.Combo(CAMERA_EDITOR_FIRMWARE)->GetCurrentData().toString(), firmware);
     QCOMPARE(editor.Line(CAMERA_EDITOR_PORT)->text(), port);

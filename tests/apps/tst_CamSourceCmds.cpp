@@ -48,11 +48,7 @@ QStringList Texts(BorvComboBox *box)
 
 void Run(FakeCameraEdit &editor, const QList<AbstractCamEditCmd *> &cmds, const CamEditCmdParams &params = {})
 {
-    editor.ClearCommands();
-    for (AbstractCamEditCmd *cmd : cmds)
-        editor.AddCommand(cmd);
-    editor.GetCmdExecutor()->SetCmdParams(params);
-    editor.ExecuteAll();
+    editor.RunCommands(cmds, params);
 }
 
 CamEditCmdParams Params(int source, int editorType = CAM_EDITOR_EDIT)
@@ -182,19 +178,28 @@ void tst_CamSourceCmds::account_data()
 
     // The fields start as "typed" / "kept": what a command leaves shows as that text.
     QTest::newRow("default user, empty default password")
-        << 0 << R"("defUser": "admin", "defPass": "")" << QString() << "admin" << "" << "Default user = 'admin'";
+        << 0 << R"("defUser": "admin", "defPass": "")" << QString() << "admin"
+        << ""
+        << "Default user = 'admin'";
     QTest::newRow("no default user keeps the password")
-        << 0 << R"("defUser": "", "defPass": "secret")" << QString() << "" << "kept" << QString();
-    QTest::newRow("default user and password") << 0 << R"("defUser": "root", "defPass": "pass")" << QString()
-                                               << "root" << "pass" << QString();
+        << 0 << R"("defUser": "", "defPass": "secret")" << QString() << ""
+        << "kept" << QString();
+    QTest::newRow("default user and password")
+        << 0 << R"("defUser": "root", "defPass": "pass")" << QString() << "root"
+        << "pass" << QString();
     QTest::newRow("saved account") << 1 << QString() << R"("camUserName": "op", "camPassWord": "pw")"
-                                   << "op" << "pw" << QString();
+                                   << "op"
+                                   << "pw" << QString();
     QTest::newRow("saved empty password is kept")
-        << 1 << QString() << R"("camUserName": "root", "camPassWord": "")" << "root" << "kept"
+        << 1 << QString() << R"("camUserName": "root", "camPassWord": "")"
+        << "root"
+        << "kept"
         << "Password is empty";
-    QTest::newRow("saved camera not loaded") << 1 << QString() << QString() << "typed" << "kept"
+    QTest::newRow("saved camera not loaded") << 1 << QString() << QString() << "typed"
+                                             << "kept"
                                              << "Select password from cam info abort";
-    QTest::newRow("unknown data source") << 2 << R"("defUser": "admin")" << QString() << "typed" << "kept"
+    QTest::newRow("unknown data source") << 2 << R"("defUser": "admin")" << QString() << "typed"
+                                         << "kept"
                                          << "Unhandled data source '2'";
 }
 
@@ -282,28 +287,47 @@ void tst_CamSourceCmds::sourceRows_data()
     QTest::addColumn<bool>("pathShown");
     QTest::addColumn<bool>("fileShown");
 
-    QTest::newRow("new camera") << "User" << 0 << QString() << QString() << 1 << "" << "rtsp://" << "None" << ""
-                                << true << true << false;
+    QTest::newRow("new camera") << "User" << 0 << QString() << QString() << 1 << ""
+                                << "rtsp://"
+                                << "None"
+                                << "" << true << true << false;
     QTest::newRow("saved RTSP stream with port and path")
         << "User" << 1 << R"("host": "10.0.0.20", "port": 554)"
-        << R"("camUserName": "op", "camPassWord": "pw", "camSourceType": 1, "camSourcePath": "/live?x=1")" << 1
-        << "op:pw@10.0.0.20:554/live?x=1" << "rtsp://" << "live?x=1" << "/live?x=1" << true << true << false;
-    QTest::newRow("saved HTTP stream") << "User" << 1 << R"("host": "cam.local", "port": 8080)"
-                                       << R"("camUserName": "", "camPassWord": "", "camSourceType": 2, "camSourcePath": "/mjpg")"
-                                       << 2 << ":@cam.local:8080/mjpg" << "http://" << "mjpg" << "/mjpg" << true << true
-                                       << false;
-    QTest::newRow("saved without a source type")
-        << "User" << 1 << R"("host": "h", "port": 1)" << R"("camSourcePath": "/p")" << 0 << ":@h:1/p" << "before"
-        << "p" << "/p" << true << true << false;
+        << R"("camUserName": "op", "camPassWord": "pw", "camSourceType": 1, "camSourcePath": "/live?x=1")"
+        << 1 << "op:pw@10.0.0.20:554/live?x=1"
+        << "rtsp://"
+        << "live?x=1"
+        << "/live?x=1" << true << true << false;
+    QTest::newRow("saved HTTP stream")
+        << "User" << 1 << R"("host": "cam.local", "port": 8080)"
+        << R"("camUserName": "", "camPassWord": "", "camSourceType": 2, "camSourcePath": "/mjpg")" << 2
+        << ":@cam.local:8080/mjpg"
+        << "http://"
+        << "mjpg"
+        << "/mjpg" << true << true << false;
+    QTest::newRow("saved without a source type") << "User" << 1 << R"("host": "h", "port": 1)"
+                                                 << R"("camSourcePath": "/p")" << 0 << ":@h:1/p"
+                                                 << "before"
+                                                 << "p"
+                                                 << "/p" << true << true << false;
     QTest::newRow("saved file several folders deep")
-        << "User" << 1 << QString() << R"("camSourceType": 3, "camSourcePath": "file:/volume1/a/b/c/door.mp4")" << 3
-        << ":@:80file:/volume1/a/b/c/door.mp4" << "before" << "door.mp4" << "file:/volume1/a/b/c/door.mp4" << true << false << true;
+        << "User" << 1 << QString()
+        << R"("camSourceType": 3, "camSourcePath": "file:/volume1/a/b/c/door.mp4")" << 3
+        << ":@:80file:/volume1/a/b/c/door.mp4"
+        << "before"
+        << "door.mp4"
+        << "file:/volume1/a/b/c/door.mp4" << true << false << true;
     QTest::newRow("saved file path ending in a slash")
-        << "User" << 1 << QString() << R"("camSourceType": 3, "camSourcePath": "file:/volume1/a/")" << 3 << ":@:80file:/volume1/a/"
-        << "before" << "" << "file:/volume1/a/" << true << false << true;
+        << "User" << 1 << QString() << R"("camSourceType": 3, "camSourcePath": "file:/volume1/a/")" << 3
+        << ":@:80file:/volume1/a/"
+        << "before"
+        << ""
+        << "file:/volume1/a/" << true << false << true;
     QTest::newRow("another brand hides every source row")
-        << "AXIS" << 1 << QString() << R"("camSourceType": 3, "camSourcePath": "/x")" << 3 << ":@:80/x" << "before"
-        << "x" << "/x" << false << false << false;
+        << "AXIS" << 1 << QString() << R"("camSourceType": 3, "camSourcePath": "/x")" << 3 << ":@:80/x"
+        << "before"
+        << "x"
+        << "/x" << false << false << false;
 }
 
 void tst_CamSourceCmds::sourceRows()
@@ -334,11 +358,10 @@ void tst_CamSourceCmds::sourceRows()
     editor.Line(CAMERA_EDITOR_STREAM_PATH)->setText("stale");
     editor.Label(CAMERA_EDITOR_PROTOCOL_PREFIX)->setText("before");
     const auto data = static_cast<CAMERA_EDIT_COMMAND_DATA_SOURCE>(source);
-    Run(editor,
-        {new CmdSourcePathFileShow, new CmdSourcePathFileSelect(data), new CmdSourcePathFileClear,
-         new CmdSourcePathStmProtocolLoad, new CmdSourcePathStmShow, new CmdSourcePathStmSelect(data),
-         new CmdSourcePathStmClear, new CmdSourceTypeShow, new CmdSourceTypeSelect(data), new CmdSourceTypeLoad,
-         new CmdSourceTypeClear});
+    Run(editor, {new CmdSourcePathFileShow, new CmdSourcePathFileSelect(data), new CmdSourcePathFileClear,
+                 new CmdSourcePathStmProtocolLoad, new CmdSourcePathStmShow, new CmdSourcePathStmSelect(data),
+                 new CmdSourcePathStmClear, new CmdSourceTypeShow, new CmdSourceTypeSelect(data),
+                 new CmdSourceTypeLoad, new CmdSourceTypeClear});
     BorvComboBox *types = editor.Combo(CAMERA_EDITOR_SOURCE_TYPE);
     QCOMPARE(Texts(types), QStringList({"Streaming - RTSP", "Streaming - HTTP", "File"}));
     QCOMPARE(types->GetCurrentData(QVariant()).toInt(), type);
@@ -377,7 +400,7 @@ void tst_CamSourceCmds::videoModeTvMount_data()
     QTest::addColumn<QString>("capMembers");
     QTest::addColumn<int>("source");
     QTest::addColumn<int>("editorType");
-    QTest::addColumn<QString>("saved");  // camera members
+    QTest::addColumn<QString>("saved");      // camera members
     QTest::addColumn<QStringList>("batch");  // video mode, mount type, TV standard of the filter
     QTest::addColumn<QStringList>("modes");
     QTest::addColumn<QString>("mode");
@@ -394,31 +417,32 @@ void tst_CamSourceCmds::videoModeTvMount_data()
     const QStringList tv{"NTSC", "PAL"};
     const QStringList mounts{"Ceiling mount", "Floor mount"};
     QTest::newRow("new fisheye camera")
-        << fisheye << 0 << int(CAM_EDITOR_ADD) << QString() << QStringList() << modes << "2 streams" << tv << "PAL"
-        << mounts << "Ceiling mount" << QList<bool>{true, true, true} << "Unhandled mount type '7'";
+        << fisheye << 0 << int(CAM_EDITOR_ADD) << QString() << QStringList() << modes << "2 streams" << tv
+        << "PAL" << mounts << "Ceiling mount" << QList<bool>{true, true, true} << "Unhandled mount type '7'";
     QTest::newRow("batch filter values")
-        << fisheye << 0 << int(CAM_EDITOR_BATCH_ADD) << QString() << QStringList{"1 stream", "Floor mount", "NTSC"}
-        << modes << "1 stream" << tv << "NTSC" << mounts << "Floor mount" << QList<bool>{true, true, true}
-        << QString();
+        << fisheye << 0 << int(CAM_EDITOR_BATCH_ADD) << QString()
+        << QStringList{"1 stream", "Floor mount", "NTSC"} << modes << "1 stream" << tv << "NTSC" << mounts
+        << "Floor mount" << QList<bool>{true, true, true} << QString();
     QTest::newRow("batch filter left empty")
-        << fisheye << 0 << int(CAM_EDITOR_BATCH_ADD) << QString() << QStringList{"", "", ""} << modes << "" << tv
-        << "" << mounts << "" << QList<bool>{true, true, true} << QString();
-    QTest::newRow("saved camera")
-        << fisheye << 1 << int(CAM_EDITOR_EDIT) << R"("videoMode": "1 stream", "tvStandard": 1, "camMountType": 2)"
-        << QStringList() << modes << "1 stream" << tv << "NTSC" << mounts << "Floor mount"
-        << QList<bool>{true, true, true} << QString();
+        << fisheye << 0 << int(CAM_EDITOR_BATCH_ADD) << QString() << QStringList{"", "", ""} << modes << ""
+        << tv << "" << mounts << "" << QList<bool>{true, true, true} << QString();
+    QTest::newRow("saved camera") << fisheye << 1 << int(CAM_EDITOR_EDIT)
+                                  << R"("videoMode": "1 stream", "tvStandard": 1, "camMountType": 2)"
+                                  << QStringList() << modes << "1 stream" << tv << "NTSC" << mounts
+                                  << "Floor mount" << QList<bool>{true, true, true} << QString();
     QTest::newRow("saved values the model lacks")
-        << fisheye << 1 << int(CAM_EDITOR_EDIT) << R"("videoMode": "4 streams", "camMountType": 1)" << QStringList()
-        << modes << "" << tv << "NTSC" << mounts << "" << QList<bool>{true, true, true}
+        << fisheye << 1 << int(CAM_EDITOR_EDIT) << R"("videoMode": "4 streams", "camMountType": 1)"
+        << QStringList() << modes << "" << tv << "NTSC" << mounts << "" << QList<bool>{true, true, true}
         << "selecting mount type 'Wall mount' from cam info failed";
     QTest::newRow("model without any of them")
         << R"("hasTvStd": false, "stmFisheyeType": 0, "camMountTypeList": [0, 1])" << 0 << int(CAM_EDITOR_ADD)
-        << QString() << QStringList() << QStringList() << "" << QStringList() << "" << QStringList{"Ceiling mount", "Wall mount"}
-        << "Ceiling mount" << QList<bool>{false, false, false} << "no item to select in video mode combobox";
-    QTest::newRow("default TV standard unknown") << R"("hasTvStd": true, "defTvStd": 3)" << 0 << int(CAM_EDITOR_ADD)
-                                                << QString() << QStringList() << QStringList() << "" << tv << ""
-                                                << QStringList() << "" << QList<bool>{false, true, false}
-                                                << "Unhandled tv standard '3'";
+        << QString() << QStringList() << QStringList() << "" << QStringList() << ""
+        << QStringList{"Ceiling mount", "Wall mount"} << "Ceiling mount" << QList<bool>{false, false, false}
+        << "no item to select in video mode combobox";
+    QTest::newRow("default TV standard unknown")
+        << R"("hasTvStd": true, "defTvStd": 3)" << 0 << int(CAM_EDITOR_ADD) << QString() << QStringList()
+        << QStringList() << "" << tv << "" << QStringList() << "" << QList<bool>{false, true, false}
+        << "Unhandled tv standard '3'";
 }
 
 void tst_CamSourceCmds::videoModeTvMount()
@@ -453,12 +477,13 @@ void tst_CamSourceCmds::videoModeTvMount()
         params.mountType = batch[1];
         params.tvStandard = batch[2];
     }
-    for (CAMERA_EDITOR_IDX index : {CAMERA_EDITOR_VIDEO_MODE, CAMERA_EDITOR_TV_STANDARD, CAMERA_EDITOR_MOUNT_TYPE})
+    for (CAMERA_EDITOR_IDX index :
+         {CAMERA_EDITOR_VIDEO_MODE, CAMERA_EDITOR_TV_STANDARD, CAMERA_EDITOR_MOUNT_TYPE})
         editor.Combo(index)->addItem("stale");
     Run(editor,
-        {new CmdMountShow, new CmdMountSelect, new CmdMountLoad, new CmdMountClear, new CmdTvShow, new CmdTvSelect,
-         new CmdTvLoad, new CmdTvClear, new CmdVideoModeShow, new CmdVideoModeSelect, new CmdVideoModeLoad,
-         new CmdVideoModeClear},
+        {new CmdMountShow, new CmdMountSelect, new CmdMountLoad, new CmdMountClear, new CmdTvShow,
+         new CmdTvSelect, new CmdTvLoad, new CmdTvClear, new CmdVideoModeShow, new CmdVideoModeSelect,
+         new CmdVideoModeLoad, new CmdVideoModeClear},
         params);
     QCOMPARE(Texts(editor.Combo(CAMERA_EDITOR_VIDEO_MODE)), modes);
     QCOMPARE(editor.Combo(CAMERA_EDITOR_VIDEO_MODE)->currentText(), mode);
@@ -489,20 +514,20 @@ void tst_CamSourceCmds::fov_data()
 
     const QStringList all{"Wide", "Narrow", "Quad"};
     // Ceiling allows all, floor only "Wide" (camMntTypeDispMode of the capability below).
-    QTest::newRow("one channel, floor mount") << 1 << "Floor mount" << true << all << 0 << "Narrow"
-                                              << QStringList{"Wide"} << "Wide" << 0;
-    QTest::newRow("one channel, ceiling mount") << 1 << "Ceiling mount" << true << all << 0 << "Quad" << all
-                                                << "Quad" << 0;
-    QTest::newRow("two channels take every entry") << 2 << "Floor mount" << true << all << 0 << "Narrow" << all
-                                                   << "Narrow" << 0;
+    QTest::newRow("one channel, floor mount")
+        << 1 << "Floor mount" << true << all << 0 << "Narrow" << QStringList{"Wide"} << "Wide" << 0;
+    QTest::newRow("one channel, ceiling mount")
+        << 1 << "Ceiling mount" << true << all << 0 << "Quad" << all << "Quad" << 0;
+    QTest::newRow("two channels take every entry")
+        << 2 << "Floor mount" << true << all << 0 << "Narrow" << all << "Narrow" << 0;
     QTest::newRow("a disallowed entry listed twice")
         << 1 << "Floor mount" << true << QStringList{"Narrow", "Wide", "Narrow"} << 0 << "Wide"
         << QStringList{"Wide"} << "Wide" << 2;
-    QTest::newRow("no capability adds nothing") << 1 << "Ceiling mount" << false << all << 0 << "Wide"
-                                                << QStringList() << "" << 0;
+    QTest::newRow("no capability adds nothing")
+        << 1 << "Ceiling mount" << false << all << 0 << "Wide" << QStringList() << "" << 0;
     QTest::newRow("saved field of view not offered")
-        << 2 << "Ceiling mount" << true << all << 1 << "Ultra" << QStringList{"Wide", "Narrow", "Quad", "Ultra"}
-        << "Ultra" << 0;
+        << 2 << "Ceiling mount" << true << all << 1 << "Ultra"
+        << QStringList{"Wide", "Narrow", "Quad", "Ultra"} << "Ultra" << 0;
     QTest::newRow("saved empty field of view")
         << 2 << "Ceiling mount" << true << all << 1 << "" << all << "Wide" << 0;
 }
@@ -559,15 +584,15 @@ void tst_CamSourceCmds::rtsp_data()
     const QStringList protocols{"UDP", "TCP", "HTTP"};
     QTest::newRow("model defaults") << 0 << QString() << protocols << "TCP" << 2 << 0 << QString();
     QTest::newRow("saved keep-alive 2 and streaming source")
-        << 1 << R"("camRtspProtocol": 1, "camRtspKeepAlive": 2, "extraDataSrc": 1)" << protocols << "UDP" << 2 << 1
-        << QString();
+        << 1 << R"("camRtspProtocol": 1, "camRtspKeepAlive": 2, "extraDataSrc": 1)" << protocols << "UDP" << 2
+        << 1 << QString();
     QTest::newRow("saved keep-alive out of range")
         << 1 << R"("camRtspProtocol": 3, "camRtspKeepAlive": 5)" << protocols << "HTTP" << 0 << 0
         << "Keep alive method from cam info '5' is not in kepp alive method combo box";
-    QTest::newRow("saved keep-alive missing") << 1 << R"("camRtspProtocol": 2)" << protocols << "TCP" << 0 << 0
-                                              << "Keep alive method from cam info '-1'";
-    QTest::newRow("saved protocol missing") << 1 << R"("camRtspKeepAlive": 1)" << protocols << "" << 1 << 0
-                                            << "Unhandled rtsp protocol '-1'";
+    QTest::newRow("saved keep-alive missing") << 1 << R"("camRtspProtocol": 2)" << protocols << "TCP" << 0
+                                              << 0 << "Keep alive method from cam info '-1'";
+    QTest::newRow("saved protocol missing")
+        << 1 << R"("camRtspKeepAlive": 1)" << protocols << "" << 1 << 0 << "Unhandled rtsp protocol '-1'";
     QTest::newRow("saved protocol the model lacks")
         << 1 << R"("camRtspProtocol": 4, "camRtspKeepAlive": 1)" << protocols << "" << 1 << 0
         << "Rtsp protocol from cam info 'Auto' is not in rtsp protocol combo box";
@@ -618,7 +643,8 @@ void tst_CamSourceCmds::rtspEnabled_data()
 
     QTest::newRow("H.264 over RTSP") << "H.264" << true << QList<bool>{true, true, true};
     QTest::newRow("H.265+ over RTSP") << "H.265+" << true << QList<bool>{true, true, true};
-    QTest::newRow("MPEG4 over RTSP: no streaming source") << "MPEG4" << true << QList<bool>{true, true, false};
+    QTest::newRow("MPEG4 over RTSP: no streaming source")
+        << "MPEG4" << true << QList<bool>{true, true, false};
     QTest::newRow("MJPEG over HTTP only") << "MJPEG" << true << QList<bool>{false, false, false};
     QTest::newRow("empty boxes stay disabled") << "H.264" << false << QList<bool>{false, false, true};
 }
@@ -631,7 +657,8 @@ void tst_CamSourceCmds::rtspEnabled()
 
     FakeCameraEdit editor;
     UpnpCapInfo cap;
-    LoadCap(cap, R"("videoCapList": [{"vt": "H.264", "stList": ["RTSP"]}, {"vt": "H.265+", "stList": ["RTSP"]},
+    LoadCap(cap,
+            R"("videoCapList": [{"vt": "H.264", "stList": ["RTSP"]}, {"vt": "H.265+", "stList": ["RTSP"]},
                     {"vt": "MPEG4", "stList": ["RTSP", "HTTP"]}, {"vt": "MJPEG", "stList": ["HTTP"]}],
                     "rtspProtocolCap": 3)");
     editor.SetCapInfo(&cap);

@@ -126,13 +126,15 @@ void TestRunClientCameraEdit::userDefinedCameraTested()
     for (const char *key : {"c", "u", "s", "t", "o", "m"})
         QVERIFY(XvfbDisplay::PressKey(key));
     QTest::qWait(3000);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-list-user-defined%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-list-user-defined%1.png").arg(suffix));
     const QImage found = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(list, found), run.Output().constData());
 
     QVERIFY(XvfbDisplay::DoubleClick(at(kFirstRow)));
     QTest::qWait(8000);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-user-defined%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-user-defined%1.png").arg(suffix));
     QVERIFY2(Changed(found, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 
     const QRect frame(at(kSnapshotFrame.topLeft()), kSnapshotFrame.size() * scale);

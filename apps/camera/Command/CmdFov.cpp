@@ -25,7 +25,8 @@ CmdFovClear::CmdFovClear() : AbstractCamEditCmd(CMD_TYPE_CLEAR, CMD_READ_NONE, C
 void CmdFovClear::Execute()
 {
     BorvComboBox *box = nullptr;
-    if (!CheckCameraEdit() || !CheckEditors({CAMERA_EDITOR_FOV}) || !(box = FovBoxAt(GetCameraEdit(), CAMERA_EDITOR_FOV))) {
+    if (!CheckCameraEdit() || !CheckEditors({CAMERA_EDITOR_FOV}) ||
+        !(box = FovBoxAt(GetCameraEdit(), CAMERA_EDITOR_FOV))) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Clear fov command abort");
         return;
     }
@@ -61,8 +62,8 @@ void CmdFovLoad::Execute()
     const QString mountType = mount->currentText();
     const QStringList list = selector->GetFovList();
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG,
-             "Fov mount depend = '%d', Mount type = '%s', Fov cap = '%d', Fov list = '%s'", channels < 2 ? 1 : 0,
-             qUtf8Printable(mountType), cap ? 1 : 0, qUtf8Printable(list.join(", ")));
+             "Fov mount depend = '%d', Mount type = '%s', Fov cap = '%d', Fov list = '%s'",
+             channels < 2 ? 1 : 0, qUtf8Printable(mountType), cap ? 1 : 0, qUtf8Printable(list.join(", ")));
     if (!cap)
         return;
     if (list.isEmpty()) {
@@ -89,7 +90,8 @@ CmdFovSelect::CmdFovSelect(CAMERA_EDIT_COMMAND_DATA_SOURCE source)
 
 void CmdFovSelect::Execute()
 {
-    if (!CheckCameraEdit() || !CheckEditors({CAMERA_EDITOR_FOV}) || !FovBoxAt(GetCameraEdit(), CAMERA_EDITOR_FOV)) {
+    if (!CheckCameraEdit() || !CheckEditors({CAMERA_EDITOR_FOV}) ||
+        !FovBoxAt(GetCameraEdit(), CAMERA_EDITOR_FOV)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Select fov command abort");
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "apps/camera/CamDeviceCap.h"
 #include "apps/camera/CamInfo.h"
-#include "apps/camera/CameraCapInfo.h"
+#include "apps/camera/Command/CmdSimpleForm.h"
 #include "core/JournalSender.h"
 #include "player/camera/CamCapUtils.h"
 #include "strings/StrTable.h"
@@ -10,30 +10,12 @@
 
 namespace CmdMountFile {
 
-AbstractCameraEdit *MountEdit(AbstractCamEditCmd *cmd)
-{
-    AbstractCameraEdit *edit = cmd->GetCameraEdit();
-    if (!edit)
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "camera edit is null");
-    return edit;
-}
-
 BorvComboBox *MountBox(AbstractCameraEdit *edit)
 {
     auto *box = qobject_cast<BorvComboBox *>(edit->GetEditor(CAMERA_EDITOR_MOUNT_TYPE, {}));
     if (!box)
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "mount type combobox is null");
     return box;
-}
-
-CamDeviceCap *MountCap(AbstractCameraEdit *edit)
-{
-    CameraCapInfo *info = edit->GetCapInfo();
-    if (!info) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "cap info is null");
-        return nullptr;
-    }
-    return info->GetCamDeviceCap();
 }
 
 }  // namespace CmdMountFile
@@ -46,7 +28,7 @@ CmdMountClear::CmdMountClear() : AbstractCamEditCmd(CMD_TYPE_CLEAR, CMD_READ_NON
 
 void CmdMountClear::Execute(const CamEditCmdParams &)
 {
-    AbstractCameraEdit *edit = MountEdit(this);
+    AbstractCameraEdit *edit = CmdEditOrAlarm(this);
     BorvComboBox *box = edit ? MountBox(edit) : nullptr;
     if (!box)
         return;
@@ -61,9 +43,9 @@ CmdMountLoad::CmdMountLoad() : AbstractCamEditCmd(CMD_TYPE_LOAD, CMD_READ_CAP_IN
 
 void CmdMountLoad::Execute(const CamEditCmdParams &)
 {
-    AbstractCameraEdit *edit = MountEdit(this);
+    AbstractCameraEdit *edit = CmdEditOrAlarm(this);
     BorvComboBox *box = edit ? MountBox(edit) : nullptr;
-    CamDeviceCap *cap = box ? MountCap(edit) : nullptr;
+    CamDeviceCap *cap = box ? CmdDeviceCapOrAlarm(edit) : nullptr;
     if (!cap)
         return;
     if (cap->camMountTypeList.isEmpty()) {
@@ -77,13 +59,14 @@ void CmdMountLoad::Execute(const CamEditCmdParams &)
     box->blockSignals(false);
 }
 
-CmdMountSelect::CmdMountSelect() : AbstractCamEditCmd(CMD_TYPE_SELECT, CMD_READ_VIDEO_MODE, CMD_WRITE_MOUNT_TYPE)
+CmdMountSelect::CmdMountSelect()
+    : AbstractCamEditCmd(CMD_TYPE_SELECT, CMD_READ_VIDEO_MODE, CMD_WRITE_MOUNT_TYPE)
 {
 }
 
 void CmdMountSelect::Execute(const CamEditCmdParams &params)
 {
-    m_edit = MountEdit(this);
+    m_edit = CmdEditOrAlarm(this);
     m_box = m_edit ? MountBox(m_edit) : nullptr;
     if (m_box && m_box->count() == 0) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "no item to select in mount type combobox");
@@ -100,8 +83,9 @@ void CmdMountSelect::Execute(const CamEditCmdParams &params)
 
 void CmdMountSelect::SelectFromCapInfo(const CamEditCmdParams &params)
 {
-    m_box->SelectByText(params.editorType == CAM_EDITOR_BATCH_ADD ? params.mountType
-                                                                   : StrTable::LoadStr(StrTable::camera_ceiling),
+    m_box->SelectByText(params.editorType == CAM_EDITOR_BATCH_ADD
+                            ? params.mountType
+                            : StrTable::LoadStr(StrTable::camera_ceiling),
                         -1);
 }
 
@@ -123,8 +107,8 @@ CmdMountShow::CmdMountShow() : AbstractCamEditCmd(CMD_TYPE_SHOW, CMD_READ_CAP_IN
 
 void CmdMountShow::Execute(const CamEditCmdParams &)
 {
-    AbstractCameraEdit *edit = MountEdit(this);
-    CamDeviceCap *cap = edit ? MountCap(edit) : nullptr;
+    AbstractCameraEdit *edit = CmdEditOrAlarm(this);
+    CamDeviceCap *cap = edit ? CmdDeviceCapOrAlarm(edit) : nullptr;
     if (!cap)
         return;
     edit->SetEditorVisible(CAMERA_EDITOR_MOUNT_TYPE, cap->stmFisheyeType >= 1, {});

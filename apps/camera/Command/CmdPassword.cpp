@@ -4,6 +4,7 @@
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/CameraCapInfo.h"
 #include "apps/camera/Command/CmdFieldKey.h"
+#include "apps/camera/Command/CmdSimpleForm.h"
 #include "core/JournalSender.h"
 #include "player/camera/CameraUtils.h"
 #include "widget/BorvLineEdit.h"
@@ -14,12 +15,6 @@ namespace CmdPasswordFile {
 BorvLineEdit *LineAt(AbstractCameraEdit *edit, CAMERA_EDITOR_IDX index)
 {
     return qobject_cast<BorvLineEdit *>(edit->GetEditor(index, {}));
-}
-
-void SetPasswordText(BorvLineEdit *line, const QString &text)
-{
-    line->setText(text);
-    line->setCursorPosition(0);
 }
 
 }  // namespace CmdPasswordFile
@@ -79,7 +74,7 @@ void CmdPasswordSelect::SelectFromCapInfo()
     }
     // The default password belongs to the default user: without a user name it is not offered.
     if (!user->text().isEmpty())
-        SetPasswordText(m_line, m_edit->GetCapInfo()->GetCamDeviceCap()->defPass);
+        CmdSetText(m_line, m_edit->GetCapInfo()->GetCamDeviceCap()->defPass);
 }
 
 void CmdPasswordSelect::SelectFromCamInfo()
@@ -93,7 +88,7 @@ void CmdPasswordSelect::SelectFromCamInfo()
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Password is empty");
         return;
     }
-    SetPasswordText(m_line, password);
+    CmdSetText(m_line, password);
 }
 
 CmdPasswordShow::CmdPasswordShow() : AbstractCamEditCmd(CMD_TYPE_SHOW, CMD_READ_NONE, CMD_WRITE_PASSWORD)

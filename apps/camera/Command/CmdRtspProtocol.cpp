@@ -91,7 +91,8 @@ void CmdRtspProtocolLoad::Execute()
     }
     const CamDevAdvCap *cap = info->GetCamDevAdvCap();
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Rtsp protocol list = '%s', Rtsp keep alive list = '%s'",
-             qUtf8Printable(cap->rtspProtocolList.join(", ")), qUtf8Printable(cap->rtspKeepAliveList.join(", ")));
+             qUtf8Printable(cap->rtspProtocolList.join(", ")),
+             qUtf8Printable(cap->rtspKeepAliveList.join(", ")));
     if (cap->rtspProtocolList.isEmpty()) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "No rtsp protocol retrieved from camera cap info");
         return;
@@ -162,7 +163,8 @@ void CmdRtspProtocolSelect::SelectFromCapInfo()
     }
     const CamDevAdvCap *cap = info->GetCamDevAdvCap();
     if (m_protocol->SelectByText(cap->defRtspProtocol, -1) < 0)
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Defult rtsp procotol '%s' not found in rtsp protocol combobox",
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR,
+                 "Defult rtsp procotol '%s' not found in rtsp protocol combobox",
                  qUtf8Printable(cap->defRtspProtocol));
     if (m_keepAlive->SelectByText(cap->defRtspKeepAlive, -1) < 0)
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR,
@@ -179,7 +181,8 @@ void CmdRtspProtocolSelect::SelectFromCamInfo()
     }
     const CamDeviceAdvInfo &saved = camera->GetCamDeviceAdvInfo();
     if (m_protocol->SelectByText(saved.rtspProtocol, -1) < 0)
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Rtsp protocol from cam info '%s' is not in rtsp protocol combo box",
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR,
+                 "Rtsp protocol from cam info '%s' is not in rtsp protocol combo box",
                  qUtf8Printable(saved.rtspProtocol));
     int keepAlive = saved.rtspKeepAlive;
     if (keepAlive < 0 || keepAlive > 2) {
@@ -219,8 +222,8 @@ void CmdRtspProtocolEnable::Execute()
             box->setEnabled(false);
         return;
     }
-    static const QStringList kInfoFormats{QStringLiteral("H.264"), QStringLiteral("H.265"), QStringLiteral("H.264+"),
-                                          QStringLiteral("H.265+")};
+    static const QStringList kInfoFormats{QStringLiteral("H.264"), QStringLiteral("H.265"),
+                                          QStringLiteral("H.264+"), QStringLiteral("H.265+")};
     boxes.protocol->setEnabled(boxes.protocol->count() > 0);
     boxes.keepAlive->setEnabled(boxes.keepAlive->count() > 0);
     boxes.streamInfo->setEnabled(kInfoFormats.contains(video));

@@ -30,7 +30,8 @@ CmdSourcePathFileClear::CmdSourcePathFileClear()
 void CmdSourcePathFileClear::Execute()
 {
     BorvElideLabel *label = nullptr;
-    if (!CheckCameraEdit() || !CheckEditors({CAMERA_EDITOR_FILE_PATH}) || !(label = FileLabel(GetCameraEdit()))) {
+    if (!CheckCameraEdit() || !CheckEditors({CAMERA_EDITOR_FILE_PATH}) ||
+        !(label = FileLabel(GetCameraEdit()))) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Clear source path command abort");
         return;
     }

@@ -29,7 +29,8 @@ CmdSourcePathStmClear::CmdSourcePathStmClear()
 void CmdSourcePathStmClear::Execute()
 {
     BorvLineEdit *line = nullptr;
-    if (!CheckCameraEdit() || !CheckEditors({CAMERA_EDITOR_STREAM_PATH}) || !(line = PathEdit(GetCameraEdit()))) {
+    if (!CheckCameraEdit() || !CheckEditors({CAMERA_EDITOR_STREAM_PATH}) ||
+        !(line = PathEdit(GetCameraEdit()))) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Clear source path stream command abort");
         return;
     }

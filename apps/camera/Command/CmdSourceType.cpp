@@ -21,14 +21,16 @@ BorvComboBox *TypeBox(AbstractCameraEdit *edit)
 
 using namespace CmdSourceTypeFile;
 
-CmdSourceTypeClear::CmdSourceTypeClear() : AbstractCamEditCmd(CMD_TYPE_CLEAR, CMD_READ_NONE, CMD_WRITE_SOURCE_TYPE)
+CmdSourceTypeClear::CmdSourceTypeClear()
+    : AbstractCamEditCmd(CMD_TYPE_CLEAR, CMD_READ_NONE, CMD_WRITE_SOURCE_TYPE)
 {
 }
 
 void CmdSourceTypeClear::Execute()
 {
     BorvComboBox *box = nullptr;
-    if (!CheckCameraEdit() || !CheckEditors({CAMERA_EDITOR_SOURCE_TYPE}) || !(box = TypeBox(GetCameraEdit()))) {
+    if (!CheckCameraEdit() || !CheckEditors({CAMERA_EDITOR_SOURCE_TYPE}) ||
+        !(box = TypeBox(GetCameraEdit()))) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Clear source type command abort");
         return;
     }
@@ -37,7 +39,8 @@ void CmdSourceTypeClear::Execute()
     box->clear();
 }
 
-CmdSourceTypeLoad::CmdSourceTypeLoad() : AbstractCamEditCmd(CMD_TYPE_LOAD, CMD_READ_CAP_INFO, CMD_WRITE_SOURCE_TYPE)
+CmdSourceTypeLoad::CmdSourceTypeLoad()
+    : AbstractCamEditCmd(CMD_TYPE_LOAD, CMD_READ_CAP_INFO, CMD_WRITE_SOURCE_TYPE)
 {
 }
 
@@ -108,7 +111,8 @@ void CmdSourceTypeSelect::SelectFromCamInfo()
     m_box->SelectByData(m_edit->GetCamInfo()->GetCamDeviceInfo().sourceType, -1);
 }
 
-CmdSourceTypeShow::CmdSourceTypeShow() : AbstractCamEditCmd(CMD_TYPE_SHOW, CMD_READ_VENDOR, CMD_WRITE_SOURCE_TYPE)
+CmdSourceTypeShow::CmdSourceTypeShow()
+    : AbstractCamEditCmd(CMD_TYPE_SHOW, CMD_READ_VENDOR, CMD_WRITE_SOURCE_TYPE)
 {
 }
 

@@ -44,7 +44,8 @@ CmdTvLoad::CmdTvLoad() : AbstractCamEditCmd(CMD_TYPE_LOAD, CMD_READ_CAP_INFO, CM
 void CmdTvLoad::Execute(const CamEditCmdParams &)
 {
     BorvComboBox *box = nullptr;
-    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(kTvEditors) || !(box = TvBox(GetCameraEdit()))) {
+    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(kTvEditors) ||
+        !(box = TvBox(GetCameraEdit()))) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Load tv standard command abort");
         return;
     }
@@ -114,8 +115,8 @@ void CmdTvSelect::SelectFromCamInfo()
     }
     const QString standard = m_edit->GetCamInfo()->GetCamDeviceInfo().tvStandard;
     if (m_box->SelectByText(standard, -1) < 0)
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "tv standard from cam info '%s' is not in tv standard combo box",
-                 qUtf8Printable(standard));
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR,
+                 "tv standard from cam info '%s' is not in tv standard combo box", qUtf8Printable(standard));
 }
 
 CmdTvShow::CmdTvShow() : AbstractCamEditCmd(CMD_TYPE_SHOW, CMD_READ_CAP_INFO, CMD_WRITE_TV_STANDARD)

@@ -4,6 +4,7 @@
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/CameraCapInfo.h"
 #include "apps/camera/Command/CmdFieldKey.h"
+#include "apps/camera/Command/CmdSimpleForm.h"
 #include "core/JournalSender.h"
 #include "player/camera/CameraUtils.h"
 #include "widget/BorvLineEdit.h"
@@ -14,12 +15,6 @@ namespace CmdUserFile {
 BorvLineEdit *UserEdit(AbstractCameraEdit *edit)
 {
     return qobject_cast<BorvLineEdit *>(edit->GetEditor(CAMERA_EDITOR_USER, {}));
-}
-
-void SetAccountText(BorvLineEdit *line, const QString &text)
-{
-    line->setText(text);
-    line->setCursorPosition(0);
 }
 
 }  // namespace CmdUserFile
@@ -72,7 +67,7 @@ void CmdUserSelect::SelectFromCapInfo()
     }
     const QString user = m_edit->GetCapInfo()->GetCamDeviceCap()->defUser;
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Default user = '%s'", qUtf8Printable(user));
-    SetAccountText(m_line, user);
+    CmdSetText(m_line, user);
 }
 
 void CmdUserSelect::SelectFromCamInfo()
@@ -81,7 +76,7 @@ void CmdUserSelect::SelectFromCamInfo()
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_NOTICE, "Select user from cam info abort");
         return;
     }
-    SetAccountText(m_line, m_edit->GetCamInfo()->GetCamDeviceInfo().userName);
+    CmdSetText(m_line, m_edit->GetCamInfo()->GetCamDeviceInfo().userName);
 }
 
 CmdUserShow::CmdUserShow() : AbstractCamEditCmd(CMD_TYPE_SHOW, CMD_READ_NONE, CMD_WRITE_USER)

@@ -2,7 +2,7 @@
 
 #include "apps/camera/CamDeviceCap.h"
 #include "apps/camera/CamInfo.h"
-#include "apps/camera/CameraCapInfo.h"
+#include "apps/camera/Command/CmdSimpleForm.h"
 #include "core/JournalSender.h"
 #include "widget/BorvComboBox.h"
 
@@ -13,35 +13,18 @@ BorvComboBox *ModeBox(AbstractCameraEdit *edit)
     return qobject_cast<BorvComboBox *>(edit->GetEditor(CAMERA_EDITOR_VIDEO_MODE, {}));
 }
 
-AbstractCameraEdit *ModeEdit(AbstractCamEditCmd *cmd)
-{
-    AbstractCameraEdit *edit = cmd->GetCameraEdit();
-    if (!edit)
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "camera edit is null");
-    return edit;
-}
-
-CamDeviceCap *ModeCap(AbstractCameraEdit *edit)
-{
-    CameraCapInfo *info = edit->GetCapInfo();
-    if (!info) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "cap info is null");
-        return nullptr;
-    }
-    return info->GetCamDeviceCap();
-}
-
 }  // namespace CmdVideoModeFile
 
 using namespace CmdVideoModeFile;
 
-CmdVideoModeClear::CmdVideoModeClear() : AbstractCamEditCmd(CMD_TYPE_CLEAR, CMD_READ_NONE, CMD_WRITE_VIDEO_MODE)
+CmdVideoModeClear::CmdVideoModeClear()
+    : AbstractCamEditCmd(CMD_TYPE_CLEAR, CMD_READ_NONE, CMD_WRITE_VIDEO_MODE)
 {
 }
 
 void CmdVideoModeClear::Execute(const CamEditCmdParams &)
 {
-    AbstractCameraEdit *edit = ModeEdit(this);
+    AbstractCameraEdit *edit = CmdEditOrAlarm(this);
     if (!edit)
         return;
     BorvComboBox *box = ModeBox(edit);
@@ -54,13 +37,14 @@ void CmdVideoModeClear::Execute(const CamEditCmdParams &)
     box->blockSignals(false);
 }
 
-CmdVideoModeLoad::CmdVideoModeLoad() : AbstractCamEditCmd(CMD_TYPE_LOAD, CMD_READ_CAP_INFO, CMD_WRITE_VIDEO_MODE)
+CmdVideoModeLoad::CmdVideoModeLoad()
+    : AbstractCamEditCmd(CMD_TYPE_LOAD, CMD_READ_CAP_INFO, CMD_WRITE_VIDEO_MODE)
 {
 }
 
 void CmdVideoModeLoad::Execute(const CamEditCmdParams &)
 {
-    AbstractCameraEdit *edit = ModeEdit(this);
+    AbstractCameraEdit *edit = CmdEditOrAlarm(this);
     if (!edit)
         return;
     BorvComboBox *box = ModeBox(edit);
@@ -68,7 +52,7 @@ void CmdVideoModeLoad::Execute(const CamEditCmdParams &)
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Video mode combobox is null");
         return;
     }
-    CamDeviceCap *cap = ModeCap(edit);
+    CamDeviceCap *cap = CmdDeviceCapOrAlarm(edit);
     if (!cap)
         return;
     if (cap->VideoModeList.isEmpty()) {
@@ -88,7 +72,7 @@ CmdVideoModeSelect::CmdVideoModeSelect()
 
 void CmdVideoModeSelect::Execute(const CamEditCmdParams &params)
 {
-    m_edit = ModeEdit(this);
+    m_edit = CmdEditOrAlarm(this);
     if (!m_edit)
         return;
     m_box = ModeBox(m_edit);
@@ -109,7 +93,7 @@ void CmdVideoModeSelect::Execute(const CamEditCmdParams &params)
 
 void CmdVideoModeSelect::SelectFromCapInfo(const CamEditCmdParams &params)
 {
-    CamDeviceCap *cap = ModeCap(m_edit);
+    CamDeviceCap *cap = CmdDeviceCapOrAlarm(m_edit);
     if (!cap)
         return;
     m_box->SelectByText(params.editorType == CAM_EDITOR_BATCH_ADD ? params.videoMode : cap->defVideoMode, -1);
@@ -127,14 +111,15 @@ void CmdVideoModeSelect::SelectFromCamInfo()
                  qUtf8Printable(mode));
 }
 
-CmdVideoModeShow::CmdVideoModeShow() : AbstractCamEditCmd(CMD_TYPE_SHOW, CMD_READ_CAP_INFO, CMD_WRITE_VIDEO_MODE)
+CmdVideoModeShow::CmdVideoModeShow()
+    : AbstractCamEditCmd(CMD_TYPE_SHOW, CMD_READ_CAP_INFO, CMD_WRITE_VIDEO_MODE)
 {
 }
 
 void CmdVideoModeShow::Execute(const CamEditCmdParams &)
 {
-    AbstractCameraEdit *edit = ModeEdit(this);
-    CamDeviceCap *cap = edit ? ModeCap(edit) : nullptr;
+    AbstractCameraEdit *edit = CmdEditOrAlarm(this);
+    CamDeviceCap *cap = edit ? CmdDeviceCapOrAlarm(edit) : nullptr;
     if (!cap)
         return;
     edit->SetEditorVisible(CAMERA_EDITOR_VIDEO_MODE, !cap->VideoModeList.isEmpty(), {});

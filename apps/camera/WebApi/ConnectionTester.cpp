@@ -19,8 +19,6 @@ std::string Utf8(const QString &text)
 
 }  // namespace ConnectionTesterFile
 
-
-
 ConnectionTester::ConnectionTester(QObject *parent) : QObject(parent)
 {
 }
@@ -48,7 +46,8 @@ Json::Value ConnectionTester::GetCapParams() const
     out["model"] = ConnectionTesterFile::Utf8(m_params.model);
     out["firmware"] = ConnectionTesterFile::Utf8(m_params.firmware);
     out["videoType"] = ConnectionTesterFile::Utf8(m_params.videoType);
-    out["channel"] = ConnectionTesterFile::Utf8(m_params.channel.isEmpty() ? QStringLiteral("1") : m_params.channel);
+    out["channel"] =
+        ConnectionTesterFile::Utf8(m_params.channel.isEmpty() ? QStringLiteral("1") : m_params.channel);
     out["userName"] = ConnectionTesterFile::Utf8(m_params.user);
     out["password"] = ConnectionTesterFile::Utf8(m_params.password);
     out["streamingType"] = ConnectionTesterFile::Utf8(m_params.streamingType);

@@ -54,7 +54,8 @@ void CmdDeviceFieldsStandIn::Execute()
 
 void CmdDeviceFieldsStandIn::Fill()
 {
-    if (!CheckCamInfo() || !CheckEditors({EDITOR_IDX_BRAND, EDITOR_IDX_CLIENT_ID, EDITOR_IDX_CLIENT_SECRET})) {
+    if (!CheckCamInfo() ||
+        !CheckEditors({EDITOR_IDX_BRAND, EDITOR_IDX_CLIENT_ID, EDITOR_IDX_CLIENT_SECRET})) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Fill device fields command abort");
         return;
     }
