@@ -144,8 +144,8 @@ int main(int argc, char **argv)
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    BenchRatioReporter reporter({{"BM_SnapshotLoader1080p/iterations:20/real_time",
-                                  "BM_BareQtSnapshot1080p/iterations:20/real_time"}});
+    BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
+        {"BM_SnapshotLoader1080p/iterations:20/real_time", "BM_BareQtSnapshot1080p/iterations:20/real_time"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     BorvWebApiMgr::FreeInstance();
     sim.Stop();

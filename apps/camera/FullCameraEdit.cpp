@@ -124,7 +124,7 @@ CamEditCmdParams FullCameraEdit::RunParams() const
     return params;
 }
 
-void FullCameraEdit::QueueShowCommands()
+void FullCameraEdit::QueueShowCommands(bool cloudRows)
 {
     AddCommand(new CmdModelShow);
     AddCommand(new CmdIpEnable);
@@ -138,8 +138,10 @@ void FullCameraEdit::QueueShowCommands()
     AddCommand(new CmdTestBtnLoad);
     AddCommand(new CmdUserShow);
     AddCommand(new CmdPasswordShow);
-    // The cloud client identity rows, until their commands land.
-    AddCommand(new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_SHOW));
+    // The cloud client identity rows, until their commands land (the saved camera's fill shows
+    // them itself: one run takes one command of the stand-in's triple).
+    if (cloudRows)
+        AddCommand(new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_SHOW));
 }
 
 void FullCameraEdit::RunSavedDeviceBatch()
@@ -171,7 +173,7 @@ void FullCameraEdit::RunSavedDeviceBatch()
     AddCommand(new CmdPasswordSelect(saved));
     // The cloud client identity, after the brand it depends on.
     AddCommand(new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_FILL));
-    QueueShowCommands();
+    QueueShowCommands(false);
     CamEditCmdParams params = RunParams();
     params.capSource = CMD_SOURCE_CAM_INFO;
     GetCmdExecutor()->SetCmdParams(params);

@@ -313,18 +313,19 @@ void tst_CamSourceCmds::sourceRows_data()
     QTest::newRow("saved file several folders deep")
         << "User" << 1 << QString()
         << R"("camSourceType": 3, "camSourcePath": "file:/volume1/a/b/c/door.mp4")" << 3
-        << ":@:80file:/volume1/a/b/c/door.mp4"
+        << ""
         << "before"
         << "door.mp4"
         << "file:/volume1/a/b/c/door.mp4" << true << false << true;
     QTest::newRow("saved file path ending in a slash")
         << "User" << 1 << QString() << R"("camSourceType": 3, "camSourcePath": "file:/volume1/a/")" << 3
-        << ":@:80file:/volume1/a/"
+        << ""
         << "before"
         << ""
         << "file:/volume1/a/" << true << false << true;
+    // Another brand has no stream path: its saved account is not copied into the hidden row.
     QTest::newRow("another brand hides every source row")
-        << "AXIS" << 1 << QString() << R"("camSourceType": 3, "camSourcePath": "/x")" << 3 << ":@:80/x"
+        << "AXIS" << 1 << QString() << R"("camSourceType": 3, "camSourcePath": "/x")" << 3 << ""
         << "before"
         << "x"
         << "/x" << false << false << false;

@@ -82,7 +82,12 @@ void CmdSourcePathStmSelect::SelectFromCamInfo()
         return;
     }
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Select source path stream from cam info start");
-    m_line->setText(StreamPathText(m_edit->GetCamInfo()->GetCamDeviceInfo()));
+    // Only a user-defined stream has a stream path: for any other camera the text would copy its
+    // account into a hidden field that requests carry.
+    const CamDeviceInfo &device = m_edit->GetCamInfo()->GetCamDeviceInfo();
+    const bool stream = IsUserDefinedCamera(CmdFieldKey(m_edit, CAMERA_EDITOR_VENDOR)) &&
+                        device.sourceType != kStmPathFileType;
+    m_line->setText(stream ? StreamPathText(device) : QString());
 }
 
 CmdSourcePathStmShow::CmdSourcePathStmShow()

@@ -4,7 +4,7 @@
 // protocol prefix, account included ("user:password@host:port/path"), which the user-defined
 // capability source reads back as a URL. Clear empties it; Select writes the empty text for a
 // new camera (data source 0) or the path built from the saved account, host, port and source
-// path (1); Show shows it for the user-defined brand unless the source type is a file (3), with
+// path (1; the empty text unless the brand is "User" and the source no file); Show shows it for the user-defined brand unless the source type is a file (3), with
 // the cursor at the start.
 //
 //   editor.AddCommand(new CmdSourcePathStmSelect(CMD_SOURCE_CAM_INFO));

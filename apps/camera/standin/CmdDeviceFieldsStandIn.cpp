@@ -66,6 +66,7 @@ void CmdDeviceFieldsStandIn::Fill()
     const int comma = host.indexOf(QLatin1Char(','));
     SetText(Line(edit, EDITOR_IDX_CLIENT_ID), cloud && comma >= 0 ? host.left(comma) : QString());
     SetText(Line(edit, EDITOR_IDX_CLIENT_SECRET), cloud && comma >= 0 ? host.mid(comma + 1) : QString());
+    Show();
 }
 
 void CmdDeviceFieldsStandIn::Show()

@@ -7,7 +7,7 @@
 // blocked).
 //
 // ACTION_FILL writes the client id and secret split from the saved host ("id,secret") of a
-// cloud camera ("Netatmo"), after the brand command of its run; ACTION_SHOW shows the client
+// cloud camera ("Netatmo"), after the brand command of its run, then ACTION_SHOW; ACTION_SHOW shows the client
 // identity rows for the cloud brand only; ACTION_CLEAR empties the client identity, channel and
 // video and audio format fields. Its triple is one no command class has. GUI thread only.
 
