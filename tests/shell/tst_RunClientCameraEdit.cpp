@@ -3,7 +3,7 @@
 // the desktop's IP Camera shortcut opens the camera list (filtered by its badge: the filter is
 // cleared), a double click on the ONVIF camera "Back Door" opens the "Edit Camera" window with
 // its device page (the simulator's record), and Test Connection brings the camera's snapshot.
-// A second run searches the list for the user-defined camera "Custom Stream" (an RTSP stream with
+// A second run filters the list by the keyword "custom" for the user-defined camera "Custom Stream" (an RTSP stream with
 // its account in the stream path), opens its editor (source type, stream path with its prefix,
 // no account rows, the button reading "Test Connection") and tests it: the stream is probed, the
 // camera tested and its snapshot shown.
@@ -29,8 +29,12 @@ const QPoint kClearFilter(1242, 129);
 const QPoint kBackDoorRow(355, 351);
 const QPoint kTestButton(769, 307);
 const QRect kSnapshotFrame(655, 145, 230, 125);
-// The camera list's search field and its first row.
+// The camera list's search field (which opens the filter), the filter's keyword check box, field
+// and OK button, and the list's first row.
 const QPoint kSearchField(1160, 89);
+const QPoint kKeywordCheck(697, 348);
+const QPoint kKeywordField(820, 373);
+const QPoint kFilterOk(959, 409);
 const QPoint kFirstRow(355, 147);
 constexpr int kTutorialClicks = 5;
 
@@ -123,8 +127,15 @@ void TestRunClientCameraEdit::userDefinedCameraTested()
     QTest::qWait(3000);
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(XvfbDisplay::Click(at(kSearchField)));
+    QTest::qWait(1500);
+    QVERIFY(XvfbDisplay::Click(at(kKeywordCheck)));
+    QTest::qWait(500);
+    QVERIFY(XvfbDisplay::Click(at(kKeywordField)));
+    QTest::qWait(500);
     for (const char *key : {"c", "u", "s", "t", "o", "m"})
         QVERIFY(XvfbDisplay::PressKey(key));
+    QTest::qWait(500);
+    QVERIFY(XvfbDisplay::Click(at(kFilterOk)));
     QTest::qWait(3000);
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-list-user-defined%1.png").arg(suffix));
