@@ -500,6 +500,10 @@ void tst_CamProbesSim::modelShownForNewAndSavedCamera()
     QCOMPARE(reso->count(), resolutions.size());
     QCOMPARE(reso->currentText(), selector->GetCurrentReso(1));
     QVERIFY(editor.Combo(CAMERA_EDITOR_HQ_STREAM)->count() > 0);
+    // The model's smart bit-rate control (its own default) beside the plain one.
+    QCOMPARE(selector->GetCurrentBitRate(1), QStringLiteral("Variable"));
+    QCOMPARE(selector->GetCurrentSmartBitRate(1), QStringLiteral("Constant"));
+    QCOMPARE(editor.Combo(CAMERA_EDITOR_STM_BITRATE_CTRL, 1)->currentText(), QStringLiteral("Variable"));
 }
 
 QTEST_MAIN(tst_CamProbesSim)

@@ -11,7 +11,7 @@ optimisation lists (KX-410 PTZ), an intercom (KX-IC1), a fisheye with "camMntTyp
 (AM-F1 Fisheye), edge storage (AM-B2), the generic pairs of AXIS and AMCREST, "Netatmo", the legacy
 vendor "PSIA", a model whose codecs are listed out of the preference order (MJPEG, streamed over
 HTTP only, before H.264) with firmware versions, the default port 8080, a TV standard (PAL), video
-modes, mount types (one unknown), two channels, the RTSP transports UDP, TCP and HTTP with TCP
+modes, mount types (one unknown), two channels, smart bit-rate controls, the RTSP transports UDP, TCP and HTTP with TCP
 and GET_PARAMETER as defaults and a default account without password (KX-320), names with a blank ("Vista Optics" "VO 200" beside the vendor "Vista"), and footnote
 hints ("informationHint") with a web link (KX-100) and with a "file:" link (IP2M-841).
 "userDefine": the streams ("host:port/path" -> account, "videoType", "userDefineReso") and files
