@@ -3,12 +3,11 @@
 // the desktop's IP Camera shortcut opens the camera list (filtered by its badge: the filter is
 // cleared), a double click on the ONVIF camera "Back Door" opens the "Edit Camera" window with
 // its device page (the simulator's record), and Test Connection brings the camera's snapshot.
-// A second run filters the list by the keyword "custom" for the user-defined camera "Custom Stream" (an RTSP stream with
-// its account in the stream path), opens its editor (source type, stream path with its prefix,
-// no account rows, the button reading "Test Connection") and tests it: the stream is probed, the
-// camera tested and its snapshot shown.
-// At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the camera list,
-// the editor and the tested editor.
+// A second run filters the list by the keyword "custom" for the user-defined camera "Custom Stream" (an RTSP
+// stream with its account in the stream path), opens its editor (source type, stream path with its prefix, no
+// account rows, the button reading "Test Connection") and tests it: the stream is probed, the camera tested
+// and its snapshot shown. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the
+// camera list, the editor and the tested editor.
 #include <QColor>
 #include <QProcess>
 #include <QtTest>
@@ -54,7 +53,29 @@ private slots:
     void editorOpenedFromTheCameraList();
     void userDefinedCameraTested_data() { editorOpenedFromTheCameraList_data(); }
     void userDefinedCameraTested();
+
+private:
+    // Signs in at the scale, clicks the tutorial through and opens IP Camera from the desktop
+    // with the list's filter cleared; origin is the desktop's top left.
+    void OpenCameraList(XvfbDisplay &xvfb, RunClientSession &run, int scale, QPoint &origin);
 };
+
+void TestRunClientCameraEdit::OpenCameraList(XvfbDisplay &xvfb, RunClientSession &run, int scale,
+                                             QPoint &origin)
+{
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    QTest::qWait(1500);
+    origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QImage desktopShot = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
+    QTest::qWait(5000);
+    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
+    QTest::qWait(4000);
+    QVERIFY2(Changed(desktopShot, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+}
 
 void TestRunClientCameraEdit::editorOpenedFromTheCameraList_data()
 {
@@ -72,22 +93,14 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
         QSKIP("Xvfb cannot run here");
     }
     RunClientSession run;
-    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QRect desktop = run.Desktop();
-    QTest::qWait(1500);
-    const QPoint origin = desktop.topLeft();
+    QPoint origin;
+    OpenCameraList(xvfb, run, scale, origin);
+    if (QTest::currentTestFailed())
+        return;
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-    const QImage desktopShot = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
-    QTest::qWait(5000);
-    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
-    QTest::qWait(4000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-list%1.png").arg(suffix));
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY2(Changed(desktopShot, list), run.Output().constData());
 
     QVERIFY(XvfbDisplay::DoubleClick(at(kBackDoorRow)));
     QTest::qWait(8000);
@@ -113,18 +126,12 @@ void TestRunClientCameraEdit::userDefinedCameraTested()
         QSKIP("Xvfb cannot run here");
     }
     RunClientSession run;
-    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QRect desktop = run.Desktop();
-    QTest::qWait(1500);
-    const QPoint origin = desktop.topLeft();
+    QPoint origin;
+    OpenCameraList(xvfb, run, scale, origin);
+    if (QTest::currentTestFailed())
+        return;
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
-    QTest::qWait(5000);
-    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
-    QTest::qWait(3000);
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(XvfbDisplay::Click(at(kSearchField)));
     QTest::qWait(1500);
