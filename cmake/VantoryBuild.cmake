@@ -423,7 +423,7 @@ set(VANTORY_ASAN_TESTS
     player_tst_CamStatusRecords player_tst_CrvMfWorker player_tst_CamStatusMgrSim storeutil_tst_CamStatusUtils
     desktop_tst_ReSignInGuard widget_tst_SrcTreeSim widget_tst_SrcTreeDrag desktop_tst_UpdateQuerier
     apps_tst_CamInfo apps_tst_CameraSnapshotSim apps_tst_CamCapSim
-    apps_tst_CamCapRecords apps_tst_CamCapSources store_tst_CameraVendorInfo
+    apps_tst_CamCapRecords apps_tst_CamCapSources store_tst_CameraVendorInfo apps_tst_CamProbesSim
     player_tst_MotionDetection player_tst_Tracking player_tst_TamperDetectors player_tst_ObjectDetectors
     player_tst_VirtualFence player_tst_TallyCounter
     apps_tst_RecUtils apps_tst_RecLabel store_tst_EmapData storeutil_tst_LayoutUtils player_tst_VARegionElements

@@ -17,13 +17,28 @@
 #include "apps/camera/CamFaqSettings.h"
 #include "apps/camera/CamStreamPathEdit.h"
 #include "apps/camera/CameraCapInfo.h"
+#include "apps/camera/Command/CamEditCmdExecutor.h"
+#include "apps/camera/Command/CmdFirmware.h"
+#include "apps/camera/Command/CmdIp.h"
+#include "apps/camera/Command/CmdModel.h"
+#include "apps/camera/Command/CmdMount.h"
+#include "apps/camera/Command/CmdName.h"
+#include "apps/camera/Command/CmdPassword.h"
+#include "apps/camera/Command/CmdPort.h"
+#include "apps/camera/Command/CmdSourcePathFile.h"
+#include "apps/camera/Command/CmdSourcePathStm.h"
+#include "apps/camera/Command/CmdSourceType.h"
+#include "apps/camera/Command/CmdTv.h"
+#include "apps/camera/Command/CmdUser.h"
+#include "apps/camera/Command/CmdVendor.h"
+#include "apps/camera/Command/CmdVideoMode.h"
 #include "apps/camera/DeviceEditRules.h"
 #include "apps/camera/StreamPathParts.h"
+#include "apps/camera/WebApi/CapRenewer.h"
+#include "apps/camera/WebApi/ConnectionTester.h"
+#include "apps/camera/WebApi/SnapshotLoader.h"
 #include "apps/camera/standin/CamSearchDialog.h"
-#include "apps/camera/standin/CapRenewer.h"
 #include "apps/camera/standin/CmdDeviceFieldsStandIn.h"
-#include "apps/camera/standin/ConnectionTester.h"
-#include "apps/camera/standin/SnapshotLoader.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -700,7 +715,12 @@ void DeviceEdit::Reset()
     if (!m_uiInited)
         return;
     m_editor->ClearCommands();
-    m_editor->AddCommand(new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_CLEAR));
+    for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
+             new CmdVendorClear, new CmdNameClear, new CmdIpClear, new CmdPortClear, new CmdModelClear,
+             new CmdFirmwareClear, new CmdVideoModeClear, new CmdSourceTypeClear, new CmdSourcePathStmClear,
+             new CmdSourcePathFileClear, new CmdTvClear, new CmdMountClear, new CmdUserClear,
+             new CmdPasswordClear, new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_CLEAR)})
+        m_editor->AddCommand(cmd);
     m_editor->ExecuteAll();
     HideFields();
     ResetLegal();
@@ -709,8 +729,13 @@ void DeviceEdit::Reset()
 
 void DeviceEdit::ReloadModelList()
 {
+    CamEditCmdParams params = m_editor->GetCmdExecutor()->GetCmdParams();
+    params.capSource = CMD_SOURCE_CAP_INFO;
     m_editor->ClearCommands();
-    m_editor->AddCommand(new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_RELOAD_MODELS));
+    m_editor->AddCommand(new CmdModelClear);
+    m_editor->AddCommand(new CmdModelLoad);
+    m_editor->AddCommand(new CmdModelSelect(CMD_SOURCE_CAP_INFO));
+    m_editor->GetCmdExecutor()->SetCmdParams(params);
     m_editor->ExecuteAll();
 }
 

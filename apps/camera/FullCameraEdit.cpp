@@ -9,11 +9,23 @@
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/Command/CmdFirmware.h"
+#include "apps/camera/Command/CmdFov.h"
 #include "apps/camera/Command/CmdIp.h"
 #include "apps/camera/Command/CmdModel.h"
+#include "apps/camera/Command/CmdMount.h"
 #include "apps/camera/Command/CmdName.h"
+#include "apps/camera/Command/CmdPassword.h"
 #include "apps/camera/Command/CmdPort.h"
+#include "apps/camera/Command/CmdRtspProtocol.h"
+#include "apps/camera/Command/CmdSourcePathFile.h"
+#include "apps/camera/Command/CmdSourcePathStm.h"
+#include "apps/camera/Command/CmdSourcePathStmProtocol.h"
+#include "apps/camera/Command/CmdSourceType.h"
+#include "apps/camera/Command/CmdTestBtn.h"
+#include "apps/camera/Command/CmdTv.h"
+#include "apps/camera/Command/CmdUser.h"
 #include "apps/camera/Command/CmdVendor.h"
+#include "apps/camera/Command/CmdVideoMode.h"
 #include "apps/camera/DeviceEdit.h"
 #include "apps/camera/DpCameraSelector.h"
 #include "apps/camera/OnvifCapInfo.h"
@@ -93,81 +105,169 @@ void FullCameraEdit::SlotDeviceEditInit()
     if (auto *brand = qobject_cast<BorvComboBox *>(m_deviceEdit->GetEditor(EDITOR_IDX_BRAND)))
         connect(brand, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &FullCameraEdit::SlotBrandChanged);
+    if (auto *model = qobject_cast<BorvComboBox *>(m_deviceEdit->GetEditor(EDITOR_IDX_MODEL)))
+        connect(model, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &FullCameraEdit::SlotModelChanged);
     if (auto *type = qobject_cast<BorvComboBox *>(m_deviceEdit->GetEditor(EDITOR_IDX_SOURCE_TYPE)))
         connect(type, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &FullCameraEdit::SlotSourceTypeChanged);
 }
 
-void FullCameraEdit::RunDeviceBatch(int action)
-{
-    ClearCommands();
-    AddCommand(new CmdDeviceFieldsStandIn(static_cast<CmdDeviceFieldsStandIn::ACTION>(action)));
-    ExecuteAll();
-}
-
 CamEditCmdParams FullCameraEdit::RunParams() const
 {
     CamEditCmdParams params;
-    const bool saved = m_mode == MODE_EDIT;
-    params.editorType = saved                      ? CAM_EDITOR_EDIT
+    params.editorType = m_mode == MODE_EDIT        ? CAM_EDITOR_EDIT
                         : m_mode == MODE_BATCH_ADD ? CAM_EDITOR_BATCH_ADD
                                                    : CAM_EDITOR_ADD;
-    params.capSource = saved ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
-    params.dpSource = params.capSource;
+    params.capSource = m_capSource;
+    params.dpSource = m_dpSource;
     return params;
+}
+
+void FullCameraEdit::QueueShowCommands(bool cloudRows)
+{
+    AddCommand(new CmdModelShow);
+    AddCommand(new CmdIpEnable);
+    AddCommand(new CmdIpShow);
+    AddCommand(new CmdPortEnable);
+    AddCommand(new CmdPortShow);
+    AddCommand(new CmdSourceTypeShow);
+    AddCommand(new CmdSourcePathStmShow);
+    AddCommand(new CmdSourcePathStmProtocolLoad);
+    AddCommand(new CmdSourcePathFileShow);
+    AddCommand(new CmdTestBtnLoad);
+    AddCommand(new CmdUserShow);
+    AddCommand(new CmdPasswordShow);
+    // The cloud client identity rows, until their commands land (the saved camera's fill shows
+    // them itself: one run takes one command of the stand-in's triple).
+    if (cloudRows)
+        AddCommand(new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_SHOW));
 }
 
 void FullCameraEdit::RunSavedDeviceBatch()
 {
+    const CAMERA_EDIT_COMMAND_DATA_SOURCE saved = CMD_SOURCE_CAM_INFO;
     ClearCommands();
     AddCommand(new CmdVendorClear);
     AddCommand(new CmdVendorLoad);
-    AddCommand(new CmdVendorSelect(CMD_SOURCE_CAM_INFO));
+    AddCommand(new CmdVendorSelect(saved));
     AddCommand(new CmdNameClear);
     AddCommand(new CmdNameSelect);
     AddCommand(new CmdIpClear);
     AddCommand(new CmdIpSelect);
-    AddCommand(new CmdIpEnable);
-    AddCommand(new CmdIpShow);
     AddCommand(new CmdPortClear);
     AddCommand(new CmdPortSelect);
-    AddCommand(new CmdPortEnable);
-    AddCommand(new CmdPortShow);
     AddCommand(new CmdModelClear);
     AddCommand(new CmdModelLoad);
-    AddCommand(new CmdModelSelect(CMD_SOURCE_CAM_INFO));
-    AddCommand(new CmdModelShow);
-    // The account, cloud identity and source fields, after the brand they depend on.
+    AddCommand(new CmdModelSelect(saved));
+    AddCommand(new CmdSourceTypeClear);
+    AddCommand(new CmdSourceTypeLoad);
+    AddCommand(new CmdSourceTypeSelect(saved));
+    AddCommand(new CmdSourcePathStmClear);
+    AddCommand(new CmdSourcePathStmSelect(saved));
+    AddCommand(new CmdSourcePathFileClear);
+    AddCommand(new CmdSourcePathFileSelect(saved));
+    AddCommand(new CmdUserClear);
+    AddCommand(new CmdUserSelect(saved));
+    AddCommand(new CmdPasswordClear);
+    AddCommand(new CmdPasswordSelect(saved));
+    // The cloud client identity, after the brand it depends on.
     AddCommand(new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_FILL));
+    QueueShowCommands(false);
     CamEditCmdParams params = RunParams();
     params.capSource = CMD_SOURCE_CAM_INFO;
     GetCmdExecutor()->SetCmdParams(params);
     ExecuteAll();
 }
 
-void FullCameraEdit::RunFirmwareBatch()
+void FullCameraEdit::RunCapabilityBatch()
 {
+    // A model the user picked is a new camera: its defaults fill the fields; otherwise the saved
+    // camera's values are selected among the capability's choices.
+    const CAMERA_EDIT_COMMAND_DATA_SOURCE source =
+        m_capSource == CMD_SOURCE_CAM_INFO ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
     ClearCommands();
     AddCommand(new CmdFirmwareClear);
     AddCommand(new CmdFirmwareLoad);
     AddCommand(new CmdFirmwareSelect);
     AddCommand(new CmdFirmwareShow);
+    AddCommand(new CmdVideoModeClear);
+    AddCommand(new CmdVideoModeLoad);
+    AddCommand(new CmdVideoModeSelect);
+    AddCommand(new CmdVideoModeShow);
+    AddCommand(new CmdTvClear);
+    AddCommand(new CmdTvLoad);
+    AddCommand(new CmdTvSelect);
+    AddCommand(new CmdTvShow);
+    AddCommand(new CmdMountClear);
+    AddCommand(new CmdMountLoad);
+    AddCommand(new CmdMountSelect);
+    AddCommand(new CmdMountShow);
+    if (m_newModel) {
+        AddCommand(new CmdPortSelect);
+        AddCommand(new CmdUserSelect(source));
+        AddCommand(new CmdPasswordSelect(source));
+        AddCommand(new CmdNameComplete);
+    }
+    // The stream page's field of view and the advanced page's RTSP settings, once this editor
+    // holds those pages.
+    if (GetEditor(EDITOR_IDX_FOV, {})) {
+        AddCommand(new CmdFovClear);
+        AddCommand(new CmdFovLoad);
+        AddCommand(new CmdFovSelect(source));
+        AddCommand(new CmdFovShow);
+    }
+    if (GetEditor(EDITOR_IDX_TRANSPORT_PROTOCOL, {})) {
+        AddCommand(new CmdRtspProtocolClear);
+        AddCommand(new CmdRtspProtocolLoad);
+        AddCommand(new CmdRtspProtocolSelect(source));
+        AddCommand(new CmdRtspProtocolEnable);
+    }
     GetCmdExecutor()->SetCmdParams(RunParams());
     ExecuteAll();
 }
 
 void FullCameraEdit::SlotBrandChanged()
 {
-    RunDeviceBatch(CmdDeviceFieldsStandIn::ACTION_RELOAD_MODELS);
-    RunDeviceBatch(CmdDeviceFieldsStandIn::ACTION_SHOW);
+    // Another brand: its models, its default model selected, and the rows it uses.
+    ClearCommands();
+    AddCommand(new CmdModelClear);
+    AddCommand(new CmdModelLoad);
+    AddCommand(new CmdModelSelect(CMD_SOURCE_CAP_INFO));
+    QueueShowCommands();
+    CamEditCmdParams params = RunParams();
+    params.capSource = CMD_SOURCE_CAP_INFO;
+    GetCmdExecutor()->SetCmdParams(params);
+    ExecuteAll();
     UpdateRenewCapVisible();
     // The capability of another brand is not known yet: no footnote of the previous one stays.
     m_deviceEdit->SlotUpdateFootnote(nullptr);
+    SlotModelChanged();
+}
+
+void FullCameraEdit::SlotModelChanged()
+{
+    if (m_refreshing || !m_deviceEdit)
+        return;
+    // The picked model is a new camera for the capability commands: its own defaults apply.
+    m_newModel = true;
+    m_capSource = CMD_SOURCE_CAP_INFO;
+    m_dpSource = CMD_SOURCE_CAP_INFO;
+    ClearCommands();
+    AddCommand(new CmdFirmwareClear);
+    ExecuteAll();
+    SwitchCapInfo();
+    // A user-defined source is known only once its stream or file is probed (Test Connection).
+    if (m_capInfo != m_userCap)
+        m_capInfo->Refetch();
 }
 
 void FullCameraEdit::SlotSourceTypeChanged()
 {
-    RunDeviceBatch(CmdDeviceFieldsStandIn::ACTION_SHOW);
+    ClearCommands();
+    QueueShowCommands();
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
     m_deviceEdit->SlotUpdateUserDefineFootnote();
 }
 
@@ -449,7 +549,7 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
         return;
     m_capReady = state == CAMERA_CAP_REFETCH_SUCCESS;
     if (m_capReady)
-        RunFirmwareBatch();
+        RunCapabilityBatch();
     GetDeviceEdit()->SetCapRefreshSuccess(m_capReady);
     emit SigCapRefreshed(m_capInfo);
     UpdateRenewCapVisible();
@@ -479,7 +579,14 @@ void FullCameraEdit::UpdateRenewCapVisible()
 
 void FullCameraEdit::SlotCamSearchApplied()
 {
-    SlotBrandChanged();
+    // The search filled brand, model, address and port: only the rows and the capability follow.
+    ClearCommands();
+    QueueShowCommands();
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+    UpdateRenewCapVisible();
+    m_deviceEdit->SlotUpdateFootnote(nullptr);
+    SlotModelChanged();
 }
 
 void FullCameraEdit::SlotCapRenewed(const bool &blCapNeedUpdate)

@@ -109,6 +109,8 @@ protected:
 private slots:
     void SlotDeviceEditInit();
     void SlotBrandChanged();
+    // A model the user picked: its capability is fetched and applied as a new camera's.
+    void SlotModelChanged();
     void SlotSourceTypeChanged();
 
 private:
@@ -117,11 +119,14 @@ private:
     CameraCapInfo *SwitchCapInfo();
     void RefreshCapInfo();
     void ConnectCapInfo(CameraCapInfo *info);
-    void RunDeviceBatch(int action);
-    // The device fields of the saved camera (brand, name, address, port, model, then the rest).
+    // The rows the chosen brand and source type use, and the test button's label.
+    void QueueShowCommands(bool cloudRows = true);
+    // The device fields of the saved camera (brand, name, address, port, model, source, account).
     void RunSavedDeviceBatch();
-    // The firmware choices of the capability just applied.
-    void RunFirmwareBatch();
+    // The fields the capability just applied offers: firmware, video mode, TV standard, mount
+    // type (field of view and RTSP settings with their pages), and for a model the user picked
+    // its default port and account.
+    void RunCapabilityBatch();
     CamEditCmdParams RunParams() const;
 
     const MODE m_mode;
@@ -129,6 +134,7 @@ private:
     bool m_uiInited = false;
     bool m_refreshing = true;
     bool m_capReady = true;
+    bool m_newModel = false;
     int m_capSource = 0;
     int m_dpSource = 0;
     DeviceEdit *m_deviceEdit = nullptr;

@@ -2,6 +2,7 @@
 
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/DpCameraSelector.h"
+#include "player/camera/CamEditCmdParams.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvEditableComboBox.h"
@@ -72,6 +73,9 @@ QWidget *FakeCameraEdit::Make(CAMERA_EDITOR_IDX index)
         case CAMERA_EDITOR_STM_BITRATE_CTRL:
         case CAMERA_EDITOR_STM_QUALITY:
         case CAMERA_EDITOR_STM_BITRATE_LIST:
+        case EDITOR_IDX_TRANSPORT_PROTOCOL:
+        case EDITOR_IDX_KEEP_ALIVE:
+        case EDITOR_IDX_STREAM_INFO_SOURCE:
             return new BorvComboBox(this);
         case CAMERA_EDITOR_PROTOCOL_PREFIX:
         case CAMERA_EDITOR_FILE_PATH:
@@ -156,6 +160,15 @@ void FakeCameraEdit::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QLi
                 field->setVisible(visible);
         }
     }
+}
+
+void FakeCameraEdit::RunCommands(const QList<AbstractCamEditCmd *> &cmds, const CamEditCmdParams &params)
+{
+    ClearCommands();
+    for (AbstractCamEditCmd *cmd : cmds)
+        AddCommand(cmd);
+    GetCmdExecutor()->SetCmdParams(params);
+    ExecuteAll();
 }
 
 CamEditCmdExecutor *FakeCameraEdit::GetCmdExecutor()

@@ -21,6 +21,7 @@
 #include "apps/camera/AbstractCameraEdit.h"
 
 class BorvComboBox;
+class CamEditCmdParams;
 class BorvElideLabel;
 class BorvLineEdit;
 
@@ -48,6 +49,10 @@ public:
     void SetCamInfo(CamInfo *info) { m_camInfo = info; }
     // Replaces the rule engine GetDpCameraSelector makes (FakeCameraSelector::Install).
     void SetDpCameraSelector(DpCameraSelector *selector) { m_selector = selector; }
+
+    // One batch: the queue cleared, the commands queued (the executor owns them), the run's
+    // parameters set and ExecuteAll run.
+    void RunCommands(const QList<AbstractCamEditCmd *> &cmds, const CamEditCmdParams &params);
 
     // Every SetEditorVisible call so far: (index, visible), in order.
     const QList<QPair<int, bool>> &VisibilityRequests() const { return m_visibility; }

@@ -1,7 +1,7 @@
 #pragma once
 // A rule engine for the edit command tests: the selection is whatever the test writes into the
 // public members (ready or not, the video formats, the stream list and allocation, and per
-// stream number its lists, current values and bit-rate capabilities). Set it on the test
+// stream number its lists, current values and bit-rate capabilities; the field of view). Set it on the test
 // editor, which then hands it to the commands in place of the script engine's selector.
 //
 //   FakeCameraSelector *selector = FakeCameraSelector::Install(editor);
@@ -35,6 +35,9 @@ public:
 
     bool IsCurSelectionReady() override { return ready; }
     QStringList GetVideoFormatList() override { return videoFormats; }
+    bool GetFovCap() override { return fovCap; }
+    QStringList GetFovList() override { return fovs; }
+    QString GetCurrentFov() override { return currentFov; }
     QList<int> GetStmList() override { return streams; }
     int GetRecordStm() override { return recStm; }
     int GetLiveStm() override { return liveStm; }
@@ -58,6 +61,9 @@ public:
 
     bool ready = true;
     QStringList videoFormats;
+    bool fovCap = false;
+    QStringList fovs;
+    QString currentFov;
     QList<int> streams;
     int recStm = 1;
     int liveStm = 1;

@@ -352,7 +352,7 @@ void tst_CamCapSim::onePreloadPerSignIn()
     QCOMPARE(Vendors()->GetVendorList(), (QStringList{"ONVIF", "User", "Ambrel", "AMCREST", "AXIS", "Borvath",
                                                       "Korvix", "Netatmo", "Vista", "Vista Optics"}));
     QCOMPARE(Vendors()->GetModelList(QStringLiteral("Korvix")),
-             (QStringList{"KX-210", "KX-410 PTZ", "KX-100", "KX-IC1"}));
+             (QStringList{"KX-210", "KX-410 PTZ", "KX-100", "KX-IC1", "KX-320"}));
     QVERIFY(Vendors()->GetModelList(QStringLiteral("PSIA")).isEmpty());
     const QList<Json::Value> caps = Vendors()->GetPreloadCap();
     QVERIFY(caps.size() >= 10);

@@ -40,11 +40,7 @@ QStringList Items(BorvComboBox *box)
 
 void Run(FakeCameraEdit &editor, const QList<AbstractCamEditCmd *> &cmds, const CamEditCmdParams &params = {})
 {
-    editor.ClearCommands();
-    for (AbstractCamEditCmd *cmd : cmds)
-        editor.AddCommand(cmd);
-    editor.GetCmdExecutor()->SetCmdParams(params);
-    editor.ExecuteAll();
+    editor.RunCommands(cmds, params);
 }
 
 CamEditCmdParams Params(int editorType, int capSource = CMD_SOURCE_CAP_INFO)

@@ -310,6 +310,11 @@ void tst_DeviceEdit::stateAndRequestParameters()
         QCOMPARE(state.value("userName").toString(), user);
         QCOMPARE(state.value("password").toString(), password);
         QCOMPARE(state.value("userDefinePath").toString(), camera.path);
+    } else if (camera.vendor == QLatin1String("Netatmo")) {
+        // The cloud brand's address and port are disabled and emptied: it is reached by its
+        // client identity.
+        QCOMPARE(state.value("ip").toString(), QString());
+        QCOMPARE(state.value("port").toString(), QString());
     } else {
         QCOMPARE(state.value("ip").toString(), camera.ip);
         QCOMPARE(state.value("port").toString(), camera.port);

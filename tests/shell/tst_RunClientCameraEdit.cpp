@@ -3,8 +3,11 @@
 // the desktop's IP Camera shortcut opens the camera list (filtered by its badge: the filter is
 // cleared), a double click on the ONVIF camera "Back Door" opens the "Edit Camera" window with
 // its device page (the simulator's record), and Test Connection brings the camera's snapshot.
-// At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the camera list,
-// the editor and the tested editor.
+// A second run filters the list by the keyword "custom" for the user-defined camera "Custom Stream" (an RTSP
+// stream with its account in the stream path), opens its editor (source type, stream path with its prefix, no
+// account rows, the button reading "Test Connection") and tests it: the stream is probed, the camera tested
+// and its snapshot shown. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the
+// camera list, the editor and the tested editor.
 #include <QColor>
 #include <QProcess>
 #include <QtTest>
@@ -25,6 +28,13 @@ const QPoint kClearFilter(1242, 129);
 const QPoint kBackDoorRow(355, 351);
 const QPoint kTestButton(769, 307);
 const QRect kSnapshotFrame(655, 145, 230, 125);
+// The camera list's search field (which opens the filter), the filter's keyword check box, field
+// and OK button, and the list's first row.
+const QPoint kSearchField(1160, 89);
+const QPoint kKeywordCheck(697, 348);
+const QPoint kKeywordField(820, 373);
+const QPoint kFilterOk(959, 409);
+const QPoint kFirstRow(355, 147);
 constexpr int kTutorialClicks = 5;
 
 // Whether two grabs of the same place differ: something opened or closed there.
@@ -41,7 +51,31 @@ class TestRunClientCameraEdit : public QObject
 private slots:
     void editorOpenedFromTheCameraList_data();
     void editorOpenedFromTheCameraList();
+    void userDefinedCameraTested_data() { editorOpenedFromTheCameraList_data(); }
+    void userDefinedCameraTested();
+
+private:
+    // Signs in at the scale, clicks the tutorial through and opens IP Camera from the desktop
+    // with the list's filter cleared; origin is the desktop's top left.
+    void OpenCameraList(XvfbDisplay &xvfb, RunClientSession &run, int scale, QPoint &origin);
 };
+
+void TestRunClientCameraEdit::OpenCameraList(XvfbDisplay &xvfb, RunClientSession &run, int scale,
+                                             QPoint &origin)
+{
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    QTest::qWait(1500);
+    origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QImage desktopShot = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
+    QTest::qWait(5000);
+    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
+    QTest::qWait(4000);
+    QVERIFY2(Changed(desktopShot, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+}
 
 void TestRunClientCameraEdit::editorOpenedFromTheCameraList_data()
 {
@@ -59,22 +93,14 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
         QSKIP("Xvfb cannot run here");
     }
     RunClientSession run;
-    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QRect desktop = run.Desktop();
-    QTest::qWait(1500);
-    const QPoint origin = desktop.topLeft();
+    QPoint origin;
+    OpenCameraList(xvfb, run, scale, origin);
+    if (QTest::currentTestFailed())
+        return;
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-    const QImage desktopShot = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
-    QTest::qWait(5000);
-    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
-    QTest::qWait(4000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-list%1.png").arg(suffix));
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY2(Changed(desktopShot, list), run.Output().constData());
 
     QVERIFY(XvfbDisplay::DoubleClick(at(kBackDoorRow)));
     QTest::qWait(8000);
@@ -88,6 +114,55 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     QTRY_VERIFY_WITH_TIMEOUT(Changed(placeholder, XvfbDisplay::Grab(xvfb.Display(), frame)), 20000);
     QTest::qWait(500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-tested%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+void TestRunClientCameraEdit::userDefinedCameraTested()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QPoint origin;
+    OpenCameraList(xvfb, run, scale, origin);
+    if (QTest::currentTestFailed())
+        return;
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::Click(at(kSearchField)));
+    QTest::qWait(1500);
+    QVERIFY(XvfbDisplay::Click(at(kKeywordCheck)));
+    QTest::qWait(500);
+    QVERIFY(XvfbDisplay::Click(at(kKeywordField)));
+    QTest::qWait(500);
+    for (const char *key : {"c", "u", "s", "t", "o", "m"})
+        QVERIFY(XvfbDisplay::PressKey(key));
+    QTest::qWait(500);
+    QVERIFY(XvfbDisplay::Click(at(kFilterOk)));
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-list-user-defined%1.png").arg(suffix));
+    const QImage found = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(list, found), run.Output().constData());
+
+    QVERIFY(XvfbDisplay::DoubleClick(at(kFirstRow)));
+    QTest::qWait(8000);
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-user-defined%1.png").arg(suffix));
+    QVERIFY2(Changed(found, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+
+    const QRect frame(at(kSnapshotFrame.topLeft()), kSnapshotFrame.size() * scale);
+    const QImage placeholder = XvfbDisplay::Grab(xvfb.Display(), frame);
+    QVERIFY(XvfbDisplay::Click(at(kTestButton)));
+    // The probe of the stream, the camera test and the snapshot: three requests, waited for.
+    QTRY_VERIFY_WITH_TIMEOUT(Changed(placeholder, XvfbDisplay::Grab(xvfb.Display(), frame)), 20000);
+    QTest::qWait(500);
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-user-defined-tested%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -1,21 +1,15 @@
 #pragma once
-// STAND-IN: the device page's fields filled by one command, until the command families of the
-// name, address, port, brand, model, account, cloud client identity, source type and source
-// path fields land; each of their issues takes its fields out of here, and the camera editor's
-// batches (saved camera, vendor list, model list, clearing the page) queue those commands in
-// place of this one. Follows the command contract (checks first, then the fields through
-// GetEditor with their signals blocked).
+// STAND-IN: the cloud client identity fields of the device page (editors 17 and 18) and the
+// device fields whose commands have not landed (channel, video and audio format), filled by one
+// command until the cloud client identity and channel commands land; their issue takes them out
+// of here, and the camera editor's batches queue those commands in place of this one. Follows
+// the command contract (checks first, then the fields through GetEditor with their signals
+// blocked).
 //
-// ACTION_FILL writes the saved camera (CamInfo) into the device page after the brand, model,
-// name, address and port commands of its run: the account, the cloud client id and secret split
-// from the saved host, and for a user-defined camera the source type, the stream path
-// "user:password@host:port/path" and the file; then ACTION_SHOW. ACTION_SHOW shows the rows the
-// chosen brand and source type use: address, port and account but for a user-defined camera,
-// the client identity only for the cloud vendor, the source type of a user-defined camera with
-// its stream path or its file, and sets the protocol prefix and the test button's text ("Test
-// File" for a file). ACTION_RELOAD_MODELS fills the model list of the chosen brand and selects
-// the first. ACTION_CLEAR empties the page's fields. Its triple is one no command class has.
-// GUI thread only.
+// ACTION_FILL writes the client id and secret split from the saved host ("id,secret") of a
+// cloud camera ("Netatmo"), after the brand command of its run, then ACTION_SHOW; ACTION_SHOW shows the client
+// identity rows for the cloud brand only; ACTION_CLEAR empties the client identity, channel and
+// video and audio format fields. Its triple is one no command class has. GUI thread only.
 
 #include "apps/camera/Command/AbstractCamEditCmd.h"
 
@@ -26,7 +20,6 @@ public:
     enum ACTION : int
     {
         ACTION_FILL = 0,
-        ACTION_RELOAD_MODELS = 1,
         ACTION_CLEAR = 2,
         ACTION_SHOW = 3,
     };
@@ -37,7 +30,6 @@ public:
 
 private:
     void Fill();
-    void ReloadModels();
     void Clear();
     void Show();
 

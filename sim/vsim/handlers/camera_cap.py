@@ -9,11 +9,14 @@ of data/camera_list.json and a few more: a multi-stream model with two codecs, b
 constraint rules (Korvix KX-210, a second firmware adding H.265), a PTZ map with the RTSP and
 optimisation lists (KX-410 PTZ), an intercom (KX-IC1), a fisheye with "camMntTypeDispMode"
 (AM-F1 Fisheye), edge storage (AM-B2), the generic pairs of AXIS and AMCREST, "Netatmo", the legacy
-vendor "PSIA", names with a blank ("Vista Optics" "VO 200" beside the vendor "Vista"), and footnote
+vendor "PSIA", a model whose codecs are listed out of the preference order (MJPEG, streamed over
+HTTP only, before H.264) with firmware versions, the default port 8080, a TV standard (PAL), video
+modes, mount types (one unknown), two channels, smart bit-rate controls, the RTSP transports UDP, TCP and HTTP with TCP
+and GET_PARAMETER as defaults and a default account without password (KX-320), names with a blank ("Vista Optics" "VO 200" beside the vendor "Vista"), and footnote
 hints ("informationHint") with a web link (KX-100) and with a "file:" link (IP2M-841).
 "userDefine": the streams ("host:port/path" -> account, "videoType", "userDefineReso") and files
 (path -> "videoType", "userDefineReso") the probe finds, among them those of the user-defined
-cameras 10, 16 and 17 of camera_detail.py.
+cameras 10, 16, 17 and 21 of camera_detail.py.
 
 "BORV.Vantory.Preload" "CamModelCapPreload" v1: {"cameraModel": [{"vendor", "model_no"}], "camCap":
 [the capability of every model and firmware with "preload" true]}; with "blAppendCamId" true each
@@ -26,7 +29,7 @@ the database does not hold (or holds without a capability) fails with 400.
 
 "BORV.Vantory.CameraCap" "CamCapUserDefineReso" v1: the camera password arrives only inside the
 encrypted block ("camPass"); a plain "camPass" parameter is refused (error 120). An empty
-"camSourcePath" fails with 401 (no file chosen); a path of "files" (with or without its "file:"),
+"camSourcePath" (or "userDefinePath") fails with 401 (no file chosen); a path of "files" (with or without its "file:"),
 or "camIP:camPort" and the path of "streams" with the stream's account, answers {"result": 0,
 "videoType", "userDefineReso"}; anything else fails with 457 (the camera test failed).
 
@@ -48,6 +51,10 @@ Test control (test mode only):
                     was not reached)
     POST /__sim/cameracap {"renewDiff": true | false | null}
                     what later "RenewCap" replies say ("Isdiff"; null: the member left out)
+    POST /__sim/cameracap {"delay": method, "ms": n}
+                    later calls of that method ("CameraTest", "CamCapUserDefineReso",
+                    "RenewCap", "ChangeCap") wait n ms before answering (0: at once), so that a
+                    test can start another request while one is in flight
     POST /__sim/cameracap {"probePassword": text}
                     the password "CameraTest" and "RenewCap" calls are checked against
                     ("passwordMatched" in the state; "probe-secret" at reset)
@@ -57,6 +64,7 @@ Test control (test mode only):
                      expected (the stream's, or "probe-secret")}]}
 """
 
+import asyncio
 import copy
 import json
 
@@ -75,7 +83,7 @@ def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
         rt = {"counts": {m: 0 for m in METHODS}, "calls": [], "fail": {}, "invalid": 0, "result": (0, 0),
-              "test_result": (0, 0), "renew_diff": True, "probe_password": PROBE_PASSWORD}
+              "test_result": (0, 0), "renew_diff": True, "probe_password": PROBE_PASSWORD, "delay": {}}
         state[RUNTIME] = rt
     return rt
 
@@ -94,6 +102,12 @@ def _record(ctx, method, password_ok=None):
         rt["fail"][method] = failing - 1
         return True
     return False
+
+
+async def _delay(ctx, method):
+    ms = _runtime(ctx.state)["delay"].get(method, 0)
+    if ms > 0:
+        await asyncio.sleep(ms / 1000)
 
 
 def _cap_id(entry, firmware=""):
@@ -169,11 +183,14 @@ def _decrypted_password(ctx, name="camPass"):
 
 @vsim.api("BORV.Vantory.CameraCap", "CamCapUserDefineReso")
 async def cam_cap_user_define_reso(ctx):
+    await _delay(ctx, "CamCapUserDefineReso")
     if ctx.param("camPass") is not None:
         _record(ctx, "CamCapUserDefineReso", False)
         return ctx.fail(120)
     password = _decrypted_password(ctx)
     path = ctx.param("camSourcePath")
+    if not isinstance(path, str):
+        path = ctx.param("userDefinePath")
     book = ctx.state[KEY]["userDefine"]
     stream = book["streams"].get(f'{ctx.param("camIP")}:{ctx.param("camPort")}{path}')
     expected = stream["password"] if stream else PROBE_PASSWORD
@@ -196,6 +213,7 @@ def _probe_password_ok(ctx):
 
 @vsim.api("BORV.Vantory.CameraCap", "CameraTest")
 async def camera_test(ctx):
+    await _delay(ctx, "CameraTest")
     if ctx.param("password") is not None:
         _record(ctx, "CameraTest", False)
         return ctx.fail(120)
@@ -211,6 +229,7 @@ async def camera_test(ctx):
 
 @vsim.api("BORV.Vantory.CameraCap", "RenewCap")
 async def renew_cap(ctx):
+    await _delay(ctx, "RenewCap")
     if ctx.param("password") is not None:
         _record(ctx, "RenewCap", False)
         return ctx.fail(120)
@@ -222,6 +241,7 @@ async def renew_cap(ctx):
 
 @vsim.api("BORV.Vantory.CameraCap", "ChangeCap")
 async def change_cap(ctx):
+    await _delay(ctx, "ChangeCap")
     if _record(ctx, "ChangeCap"):
         return ctx.fail(117)
     return ctx.ok({})
@@ -246,6 +266,8 @@ async def _ctl(request):
         rt["test_result"] = (count, body["testResult"])
     if isinstance(body.get("probePassword"), str):
         rt["probe_password"] = body["probePassword"]
+    if body.get("delay") in METHODS and isinstance(body.get("ms"), int):
+        rt["delay"][body["delay"]] = max(0, body["ms"])
     if "renewDiff" in body and (body["renewDiff"] is None or isinstance(body["renewDiff"], bool)):
         rt["renew_diff"] = body["renewDiff"]
     return web.json_response({"success": True})

@@ -11,7 +11,10 @@ cameras of each kind of device settings have their records here too: 5 an ONVIF 
 account the probes' "probe-secret"), 19 a plain camera with its
 account, 10 a user-defined RTSP stream (account, port and a query), 16 a user-defined HTTP stream
 without a port, 17 a user-defined MP4 file, 18 a cloud camera ("Netatmo") whose host is its
-client id and secret joined by a comma.
+client id and secret joined by a comma. 20 a saved Korvix KX-320 (PAL, floor mount, video mode
+"Corridor", a field of view the model does not offer, RTSP transport TCP with a keep-alive
+method out of range, the streaming information source 1) and 21 a user-defined MP4 file several
+folders deep; neither is in the camera list.
 
 "BORV.Vantory.Camera" "GetSnapshot" (the host's own call, and a recording server's reached through
 "BORV.Vantory.CMS" "Redirect" with "isImage"): a small PNG whose colour is derived from the camera
@@ -133,14 +136,15 @@ _JPEGS = {}
 def colour_jpeg(seed: int, width=32, height=18) -> bytes:
     """The picture of colour_png as a JPEG (ffmpeg, once per colour)."""
     colour = ((seed * 67) % 256, (seed * 131 + 40) % 256, (seed * 29 + 90) % 256)
-    if colour not in _JPEGS:
+    key = colour + (width, height)
+    if key not in _JPEGS:
         ffmpeg = shutil.which("ffmpeg") or "ffmpeg"
         out = subprocess.run([ffmpeg, "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
                               "color=c=0x%02x%02x%02x:s=%dx%d:d=1" % (colour + (width, height)),
                               "-frames:v", "1", "-f", "image2pipe", "-vcodec", "mjpeg", "-"],
                              check=True, capture_output=True, timeout=30)
-        _JPEGS[colour] = out.stdout
-    return _JPEGS[colour]
+        _JPEGS[key] = out.stdout
+    return _JPEGS[key]
 
 
 def _snapshot(state, key: str, seed, query: str = ""):

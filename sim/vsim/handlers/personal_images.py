@@ -16,7 +16,8 @@ otherwise), "thumbnail_NN.jpg" a smaller one. Thumb "get" answers a PNG for an i
 data/file_manager.json ("path" the folder path, quoted); GetSnapshot a PNG for any ".mp4"
 "userDefinePath" ("file:" and the real path, quoted), recorded as it arrived. GetSnapshot with
 "jsonResponse" true (the camera editor's device page) answers {"contentType": "image/png", "img":
-the Base64 PNG} for an ".mp4" file as above or for a camera (its colour from "ip" and "port"); the
+the Base64 PNG} for an ".mp4" file as above or for a camera (its colour from "ip" and "port"), or
+{"contentType": "image/jpeg", "img": a Base64 JPEG} after the "snapshot_format" switch below; the
 camera password travels only in the encrypted block (a plain "password" fails with error 120).
 
 Test control (test mode only):
@@ -25,11 +26,16 @@ Test control (test mode only):
                                   "snapshots": every GetSnapshot's real path, "thumbs": every
                                   Thumb path, "images": account -> its list of stored paths}
     POST /__sim/personal_images  {"fail_list": bool, "fail_upload": bool, "fail_clear": bool,
-                                  "fail_snapshot": bool, "broken_snapshot": bool}
+                                  "fail_snapshot": bool, "broken_snapshot": bool,
+                                  "bad_base64": bool}
                                   failure switches (error 117 for list, clear and a JSON
                                   snapshot; an upload answers {"success": false}; a broken
-                                  snapshot is Base64 of bytes that are no image); a switch left
-                                  out keeps its value
+                                  snapshot is Base64 of bytes that are no image, a bad Base64
+                                  one "img" text that is no Base64); a switch left out keeps
+                                  its value
+    POST /__sim/personal_images  {"snapshot_format": "png" | "jpeg", "snapshot_size": [w, h]}
+                                  the picture of later JSON snapshots of a camera (PNG of
+                                  64x36 at reset; a JPEG is made by ffmpeg once per size)
 """
 
 import base64
@@ -42,6 +48,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
+from vsim.handlers import camera_detail
 
 API = "BORV.Vantory.PersonalSettings.Image"
 ERR_FAILED = 117
@@ -55,7 +62,8 @@ def _runtime(state) -> dict:
     if "_personal_images" not in state:
         state["_personal_images"] = {"uploads": [], "snapshots": [], "thumbs": [],
                                      "fail_list": False, "fail_upload": False, "fail_clear": False,
-                                     "fail_snapshot": False, "broken_snapshot": False}
+                                     "fail_snapshot": False, "broken_snapshot": False, "bad_base64": False,
+                                     "snapshot_format": "png", "snapshot_size": [64, 36]}
     return state["_personal_images"]
 
 
@@ -163,9 +171,20 @@ def _json_snapshot(ctx, real_path):
         return ctx.fail(ERR_FAILED)
     if real_path is not None and not real_path.lower().endswith(".mp4"):
         return ctx.fail(ERR_NOT_FOUND)
+    if runtime["bad_base64"]:
+        return ctx.ok({"contentType": "image/png", "img": "%%not*base64%%"})
     seed = real_path if real_path is not None else "%s:%s" % (ctx.param("ip"), ctx.param("port"))
-    data = b"no image at all" if runtime["broken_snapshot"] else png(seed, 64, 36)
-    return ctx.ok({"contentType": "image/png", "img": base64.b64encode(data).decode("ascii")})
+    content_type = "image/png"
+    if runtime["broken_snapshot"]:
+        data = b"no image at all"
+    elif real_path is None and runtime["snapshot_format"] == "jpeg":
+        width, height = runtime["snapshot_size"]
+        data = camera_detail.colour_jpeg(sum(seed.encode()), width, height)
+        content_type = "image/jpeg"
+    else:
+        width, height = runtime["snapshot_size"] if real_path is None else (64, 36)
+        data = png(seed, width, height)
+    return ctx.ok({"contentType": content_type, "img": base64.b64encode(data).decode("ascii")})
 
 
 @vsim.api("BORV.Vantory.CameraCap", "GetSnapshot")
@@ -207,9 +226,19 @@ async def _ctl_post(request):
         body = json.loads(await request.read())
     except ValueError:
         body = None
-    names = ("fail_list", "fail_upload", "fail_clear", "fail_snapshot", "broken_snapshot")
-    if not isinstance(body, dict) or not body or any(
-            k not in names or not isinstance(v, bool) for k, v in body.items()):
+    names = ("fail_list", "fail_upload", "fail_clear", "fail_snapshot", "broken_snapshot", "bad_base64")
+
+    def valid(key, value):
+        if key in names:
+            return isinstance(value, bool)
+        if key == "snapshot_format":
+            return value in ("png", "jpeg")
+        if key == "snapshot_size":
+            return (isinstance(value, list) and len(value) == 2 and
+                    all(isinstance(v, int) and 1 <= v <= 4096 for v in value))
+        return False
+
+    if not isinstance(body, dict) or not body or not all(valid(k, v) for k, v in body.items()):
         return web.json_response({"success": False}, status=400)
     _runtime(request.app["vsim"].state).update(body)
     return web.json_response({"success": True})

@@ -1,4 +1,4 @@
-#include "apps/camera/standin/CapRenewer.h"
+#include "apps/camera/WebApi/CapRenewer.h"
 
 #include <json/json.h>
 

@@ -1,4 +1,4 @@
-#include "apps/camera/standin/ConnectionTester.h"
+#include "apps/camera/WebApi/ConnectionTester.h"
 
 #include <json/json.h>
 
@@ -18,8 +18,6 @@ std::string Utf8(const QString &text)
 }
 
 }  // namespace ConnectionTesterFile
-
-using ConnectionTesterFile::Utf8;
 
 ConnectionTester::ConnectionTester(QObject *parent) : QObject(parent)
 {
@@ -42,24 +40,36 @@ Json::Value ConnectionTester::GetCapParams() const
 {
     Json::Value out(Json::objectValue);
     out["camId"] = m_params.camId;
-    out["ip"] = Utf8(m_params.ip.isEmpty() ? QStringLiteral("127.0.0.1") : m_params.ip);
-    out["port"] = Utf8(QString::number(m_params.port));
-    out["vendor"] = Utf8(m_params.vendor);
-    out["model"] = Utf8(m_params.model);
-    out["firmware"] = Utf8(m_params.firmware);
-    out["videoType"] = Utf8(m_params.videoType);
-    out["channel"] = Utf8(m_params.channel.isEmpty() ? QStringLiteral("1") : m_params.channel);
-    out["userName"] = Utf8(m_params.user);
-    out["password"] = Utf8(m_params.password);
-    out["streamingType"] = Utf8(m_params.streamingType);
-    out["userDefinePath"] = Utf8(m_params.sourcePath);
-    out["sourcePath"] = Utf8(m_params.sourcePath);
+    out["ip"] = ConnectionTesterFile::Utf8(m_params.ip.isEmpty() ? QStringLiteral("127.0.0.1") : m_params.ip);
+    out["port"] = ConnectionTesterFile::Utf8(QString::number(m_params.port));
+    out["vendor"] = ConnectionTesterFile::Utf8(m_params.vendor);
+    out["model"] = ConnectionTesterFile::Utf8(m_params.model);
+    out["firmware"] = ConnectionTesterFile::Utf8(m_params.firmware);
+    out["videoType"] = ConnectionTesterFile::Utf8(m_params.videoType);
+    out["channel"] =
+        ConnectionTesterFile::Utf8(m_params.channel.isEmpty() ? QStringLiteral("1") : m_params.channel);
+    out["userName"] = ConnectionTesterFile::Utf8(m_params.user);
+    out["password"] = ConnectionTesterFile::Utf8(m_params.password);
+    out["streamingType"] = ConnectionTesterFile::Utf8(m_params.streamingType);
+    out["userDefinePath"] = ConnectionTesterFile::Utf8(m_params.sourcePath);
+    out["sourcePath"] = ConnectionTesterFile::Utf8(m_params.sourcePath);
     return out;
 }
 
 void ConnectionTester::TestConnection(const CapRefreshParams &params)
 {
     m_params = params;
+    SendCameraTest();
+}
+
+void ConnectionTester::TestUserDefineCap(const CapRefreshParams &params)
+{
+    m_params = params;
+    SendUserDefineCapTest();
+}
+
+void ConnectionTester::SendCameraTest()
+{
     Abort();
     const Json::Value request = GetCapParams();
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Sending test connection webapi");
@@ -74,10 +84,9 @@ void ConnectionTester::TestConnection(const CapRefreshParams &params)
                    QList<std::string>{"password"}, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
 }
 
-void ConnectionTester::TestUserDefineCap(const CapRefreshParams &params)
+void ConnectionTester::SendUserDefineCapTest()
 {
-    m_params = params;
-    // An older probe still running would answer out of order: only the newest one counts.
+    // An older probe still running would answer after this one and report out of order.
     Abort();
     const Json::Value test = GetCapParams();
     Json::Value request(Json::objectValue);
@@ -89,7 +98,6 @@ void ConnectionTester::TestUserDefineCap(const CapRefreshParams &params)
     request["camUser"] = test["userName"];
     request["camPass"] = test["password"];
     request["userDefinePath"] = test["userDefinePath"];
-    request["camSourcePath"] = test["userDefinePath"];
     request["camVdoType"] = test["videoType"];
     request["camStreamingType"] = test["streamingType"];
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Sending test connection webapi");

@@ -1,10 +1,16 @@
 #pragma once
-// STAND-IN: the capability renewal of the device page, replaced by the probes' issue's
-// CapRenewer (same name and members). RenewCap asks the recording server to detect the camera's
-// capability values again ("BORV.Vantory.CameraCap" "RenewCap" v2, "password" encrypted) and
-// reports whether they differ from those in use (SigCapRenewed); UpdateCap makes the server take
-// them ("ChangeCap" v1 on the signed-in server, SigCapUpdated). Either request aborts the one
-// pending. Errors come back as texts, empty on success; the password never reaches the journal.
+// The capability renewal of a saved camera on the camera editor's device page (journal source
+// "WebApi/CapRenewer"). RenewCap asks the recording server to detect the camera's capability
+// values again ("BORV.Vantory.CameraCap" "RenewCap" v2, the password sent encrypted) and reports
+// whether they differ from those in use (SigCapRenewed: "Isdiff", false when missing or on a
+// failure); UpdateCap makes the server take them ("ChangeCap" v1 on the signed-in server,
+// SigCapUpdated). Errors come back as the server's texts, empty on success.
+//
+//   connect(renewer, &CapRenewer::SigCapRenewed, page, &DeviceEdit::SlotCapRenewed);
+//   renewer->RenewCap(page->GetCapRefreshParams());
+//
+// Renewal and change share one pending request: either aborts whichever is pending, so only the
+// newest answer arrives; the destructor aborts it too. The password never reaches the journal.
 // GUI thread only.
 
 #include <QObject>
