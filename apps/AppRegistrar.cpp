@@ -15,11 +15,16 @@
 #include "apps/downloads/DownloadHistoryApp.h"
 #include "apps/livebroadcast/LiveBroadcastWidget.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
+#include "apps/smartsearch/SmartSearchWidget.h"
+#include "apps/snapshot/SnapshotAppWidget.h"
+#include "apps/snapshot/SnapshotPreviewWidget.h"
+#include "apps/snapshot/SnapshotSetting.h"
 #include "apps/timeline/TimelineWidget.h"
 #include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/desk/RecPlayerShortcutOpener.h"
 #include "desktop/miniwidget/DesktopWidgetPanel.h"
+#include "login/session/GlobalDataLoader.h"
 #include "player/preview/ActRulePreviewPlayerWidget.h"
 #include "player/preview/AlertPreviewPlayerWidget.h"
 #include "player/preview/PreviewOpener.h"
@@ -40,6 +45,7 @@ void AppRegistrar::RegisterAll()
     });
     RecPlayerShortcutOpener::Install(&RecordingPlayerWidget::OpenShortcutRecPlayer);
     BorvAppFactory::RegisterFactory(APP_TIMELINE, [] { return new AppFactory<TimelineWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_SMART_SEARCH, [] { return new AppFactory<SmartSearchWidget>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });
     BorvAppFactory::RegisterFactory(APP_EVENT, [] { return new AppFactory<RecWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ARCH_EVENT, [] { return new AppFactory<ArchRecApp>(); });
@@ -58,4 +64,11 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_ALERT_PREVIEW_PLAYER, [] { return new AppFactory<AlertPreviewPlayerWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ACT_RULE_CAM_PREVIEW, [] { return new AppFactory<ActRulePreviewPlayerWidget>(); });
     BorvAppFactory::RegisterFactory(APP_LIVEVIEW_SETTING, [] { return new AppFactory<CMSLiveviewSettingsWin>(); });
+    BorvAppFactory::RegisterFactory(APP_SNAPSHOT, [] { return new AppFactory<SnapshotAppWidget>(); });
+    BorvSnapshotPreview::InstallMaker([](QWidget *parent) { return new SnapshotPreviewWidget(parent); });
+    GlobalDataLoader::InstallPostDesktopStep(QStringLiteral("SnapshotSetting"), [] {
+        if (SnapshotSetting *setting = SnapshotSetting::GetInstance()) {
+            setting->LoadAdvancedSetting();
+        }
+    });
 }

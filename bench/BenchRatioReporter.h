@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -25,7 +26,9 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            m_cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            // In seconds: the two of a pair may be reported in different units.
+            m_cpu[run.benchmark_name()] =
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
     void Finalize() override
@@ -69,6 +72,13 @@ public:
     }
     // Records a figure for the ratio lines; a benchmark's last run sets its own.
     static void SetFigure(const std::string &name, double value) { Figures()[name] = value; }
+    // The median of a benchmark's samples or rounds (0 for none), the figure it usually records.
+    static double Median(std::vector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        const size_t n = values.size();
+        return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+    }
 
 private:
     struct FigureLines

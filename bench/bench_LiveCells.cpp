@@ -3,10 +3,13 @@
 // tick, while the cells carry their indicators, change their record mark per round and blink an
 // alert (alerting set, blink phase and frame); beside 16 base views (player and info bar only)
 // taking the same frames. Time is the GUI thread's CPU time per round of 16 frames (manual
-// time), so the pool's workers do not count; the ratio is the cells' overhead.
+// time), so the pool's workers do not count; the ratio is the cells' overhead. Then the 16 cells
+// saying a new state each round (its picture and word drawn for the cell), beside 16 labels that
+// only change their text.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include <ctime>
@@ -140,6 +143,60 @@ void BM_BaseViews16Reference(benchmark::State &state)
 }
 BENCHMARK(BM_BaseViews16Reference)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The 16 cells changing their state (loading, reconnecting, no signal, disconnected, disabled,
+// unsupported: a picture with its word drawn for the cell) and repainted, one state per round;
+// beside 16 labels of the cells' size that only change their text.
+const MASK_HINT_TYPE kStates[] = {MASK_LOADING,          MASK_RECONNECTING, MASK_NO_SIGNAL,
+                                  MASK_CAM_DISCONNECTED, MASK_CAM_DISABLED, MASK_UNSUPPORTED_FORMAT};
+
+void BM_CellStates16(benchmark::State &state)
+{
+    Grid grid;
+    MakeGrid(grid, true);
+    int round = 0;
+    for (auto _ : state) {
+        const double start = ThreadCpuSeconds();
+        const MASK_HINT_TYPE hint = kStates[round % 6];
+        for (BorvBaseView *view : grid.views) {
+            view->GetPlayer()->ShowMask(hint);
+        }
+        grid.window->repaint();
+        state.SetIterationTime(ThreadCpuSeconds() - start);
+        ++round;
+    }
+}
+BENCHMARK(BM_CellStates16)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_PlainMaskText16Reference(benchmark::State &state)
+{
+    QWidget window;
+    window.resize(kCellSize.width() * 4, kCellSize.height() * 4);
+    std::vector<QLabel *> labels;
+    for (int i = 0; i < kCells; ++i) {
+        auto *label = new QLabel(&window);
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry((i % 4) * kCellSize.width(), (i / 4) * kCellSize.height(), kCellSize.width(),
+                           kCellSize.height());
+        labels.push_back(label);
+    }
+    window.show();
+    QCoreApplication::processEvents();
+    const char *const words[] = {"Loading...", "Reconnecting...",
+                                 "No signal",  "Disconnected",
+                                 "Disabled",   "The video format of this camera is not supported."};
+    int round = 0;
+    for (auto _ : state) {
+        const double start = ThreadCpuSeconds();
+        for (QLabel *label : labels) {
+            label->setText(QLatin1String(words[round % 6]));
+        }
+        window.repaint();
+        state.SetIterationTime(ThreadCpuSeconds() - start);
+        ++round;
+    }
+}
+BENCHMARK(BM_PlainMaskText16Reference)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -155,7 +212,8 @@ int main(int argc, char **argv)
     BorvImgProcThreadPool::CreateInstance();
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
-        {"BM_LiveCells16/manual_time", "BM_BaseViews16Reference/manual_time"}});
+        {"BM_LiveCells16/manual_time", "BM_BaseViews16Reference/manual_time"},
+        {"BM_CellStates16/manual_time", "BM_PlainMaskText16Reference/manual_time"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     BorvImgProcThreadPool::FreeInstance();
     BorvVideoOutTimer::FreeInstance();

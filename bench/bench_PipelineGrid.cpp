@@ -1,21 +1,27 @@
 // The whole live pipeline at scale, against the simulator's live H.264 streams (25 fps, a key
 // picture every second, clips held in the simulator's memory) over the websocket path on
-// loopback, in grids of base views drawn by the OpenGL renderer under an Xvfb the program starts
-// (Mesa's software rasteriser, whose threads count as the process's CPU):
-// - 64 cells of 640x360 in an 8 x 8 layout of 1920x1080: the process CPU over 20 s, beside bare
-//   libavcodec decoding the same 64 live streams on one thread (64 QWebSockets, header cut off,
-//   one single-threaded decoder each) over the same time; the frames the engine let go unseen,
-//   those the video-out widgets gave back unshown and those that never arrived. Once on the
-//   OpenGL road, and once on the CPU road for comparison.
-// - 1, 4, 9, 16 and 36 cells of 1920x1080 streams, on the OpenGL road and on the CPU road (no
-//   OpenGL: pictures converted to RGB and scaled by the image-processing pool): painted frames
-//   per second per cell, latency from the decoder's hand-out to the paint that shows the
-//   picture, the GUI thread's CPU per tick of the repaint timer, the pool's queued tasks that
-//   never ran, and the process CPU per painted frame beside bare libavcodec decoding the same
-//   stream on one thread.
+// loopback, in grids of base views under an Xvfb the program starts (no graphics card: Mesa's
+// software rasteriser is its OpenGL, whose threads count as the process's CPU):
+// - Tiles, by turns (BM_TilesByTurns): 16 and 64 cells of 640x360 in a 4 x 4 and an 8 x 8 layout
+//   of 1920x1080, and 4 cells of 1920x1080 streams; each layout on the CPU road, then bare
+//   libavcodec decoding the same live streams (QWebSockets, header cut off, one single-threaded
+//   decoder on a thread of its own per stream, as one `ffmpeg -threads 1` each), then on the
+//   OpenGL road, the three in turn `--rounds` times (default 3). The
+//   process CPU over each window, the GUI thread's CPU, the slowest cell's painted frames per
+//   second, the frames lost on the way (let go by the engine unseen, given back unshown by the
+//   video-out widgets, queued tasks the pool never ran, and frames that never arrived) and the
+//   latency from the decoder's hand-out to the paint. Medians of the rounds and their ratios to
+//   the bare decoders are printed at the end. With VANTORY_SCREENSHOT_DIR set, the screen of each
+//   layout is saved there once per road (tiles16-cpu.png ...). `--sides cpu` (or bare, gl, or a
+//   list) runs only those sides and `--window-ms` sets the measured window, for a profiler.
+// - 1, 4, 9, 16 and 36 cells of 1920x1080 streams, on the OpenGL road and on the CPU road:
+//   painted frames per second per cell, latency, the GUI thread's CPU per tick of the repaint
+//   timer, the pool's queued tasks that never ran, and the process CPU per painted frame beside
+//   bare libavcodec decoding the same stream on one thread.
 // The simulator runs in its own process; its CPU over each window is printed beside the
 // client's (it stays small because its clips are in memory).
 //
+// Layout changes, run by hand: `bench_PipelineGrid --cycles [n]` (default 5), see RunCycles.
 // Soak, run by hand (not in the benchmark table): `bench_PipelineGrid --soak [minutes]` (default
 // 60) plays 16 streams in a 4 x 4 layout with enhancement, a dewarped fisheye, motion, fence and
 // counter analytics whose detectors are restarted at intervals; it prints the resident memory
@@ -34,34 +40,46 @@ extern "C" {
 #include <QFile>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWebSocket>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
+#include <deque>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchRatioReporter.h"
+#include "BenchSimClip.h"
 #include "common/SimServer.h"
 #include "common/XvfbDisplay.h"
+#include "core/VideoRoad.h"
 #include "desktop/AppSignaler.h"
 #include "media/BorvMpeg4Player.h"
 #include "media/EngineInit.h"
 #include "media/MediaAgent.h"
+#include "media/PictureScaler.h"
+#include "platform/ProcessMemory.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvVideoOutBase.h"
-#include "player/BorvVideoOutGl.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/FunctionBase.h"
 #include "player/imgproc/BorvImgDewarpUtils.h"
+#include "player/imgproc/BorvImgProcTask.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/view/BorvBaseView.h"
 #include "skin/UiEnvironment.h"
@@ -83,6 +101,7 @@ constexpr int kWaitMs = 60000;
 
 SimServer *g_sim = nullptr;
 QString g_sid;
+QString g_display;
 
 double ProcessCpuS()
 {
@@ -98,18 +117,25 @@ double ThreadCpuS()
     return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-double RssMb()
+// A figure of /proc/self/status in kB (`key` with its colon), in MB.
+double StatusMb(const char *key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return 0;
     }
+    const QByteArray name(key);
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(name)) {
+            return line.mid(name.size()).trimmed().split(' ').first().toDouble() / 1024.0;
         }
     }
     return 0;
+}
+
+double RssMb()
+{
+    return StatusMb("VmRSS:");
 }
 
 // Bytes the C heap has handed out and not taken back (RSS less what the allocator keeps free).
@@ -126,18 +152,7 @@ double SimCpuS()
 
 bool MakeClip(int camId, QSize size, bool fisheye = false)
 {
-    Json::Value recipe(Json::objectValue);
-    recipe["camId"] = camId;
-    recipe["video"] = "h264";
-    recipe["width"] = size.width();
-    recipe["height"] = size.height();
-    recipe["fps"] = kFps;
-    recipe["gop"] = kFps;
-    recipe["seconds"] = 4;
-    if (fisheye) {
-        recipe["picture"] = "fisheye";
-    }
-    return g_sim->Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool();
+    return MakeSimClip(*g_sim, camId, size, kFps, fisheye);
 }
 
 sMediaInfo LiveInfo(int camId, QSize size)
@@ -204,9 +219,12 @@ public:
     explicit PaintWatch(BorvVideoOutWidget *videoOut) : m_videoOut(videoOut)
     {
         videoOut->installEventFilter(this);
-        if (QWidget *gl = videoOut->GetGpuRenderer()->GetWidget()) {
-            gl->installEventFilter(this);
-        }
+        // The OpenGL renderer is made with the first picture it draws.
+        QObject::connect(videoOut, &BorvVideoOutWidget::SigUseHwRender, this, [this] {
+            if (QWidget *gl = m_videoOut->GetGpuRenderer()->GetWidget()) {
+                gl->installEventFilter(this);
+            }
+        });
     }
     void Clear()
     {
@@ -292,10 +310,14 @@ struct Sample
     qint64 unshown = 0;
     qint64 poolDropped = 0;
     long long ticks = 0;
+    long long imagesMade = 0;
+    long long imagesReused = 0;
 
     static Sample Take(const Grid &grid, long long ticks)
     {
         Sample s;
+        s.imagesMade = PictureScaler::GetAllImagesMade();
+        s.imagesReused = PictureScaler::GetAllImagesReused();
         s.cpu = ProcessCpuS();
         s.guiCpu = ThreadCpuS();
         s.simCpu = SimCpuS();
@@ -332,23 +354,45 @@ struct GridFigures
     long long unshown = 0;
     long long missing = 0;
     long long poolDropped = 0;
+    // Pictures the decoding threads made anew and reused (the CPU road's conversions).
+    long long imagesMade = 0;
+    long long imagesReused = 0;
+    // From the plays' start until every cell showed a picture: the pictures handed to the
+    // image-processing pool (a cell's picture made for anything but the cell) and its threads.
+    long long startTasks = 0;
+    int startWorkers = 0;
 };
 
 // Plays `cells` cameras from `camBase` on in a grid, waits for every picture and `kGridWarmMs`
 // more, then measures `measureMs`.
-bool RunGrid(int cells, int camBase, QSize stream, int measureMs, GridFigures &figures)
+bool RunGrid(int cells, int camBase, QSize stream, int measureMs, GridFigures &figures,
+             const QString &shotName = QString())
 {
     long long ticks = 0;
     const QMetaObject::Connection tickCount =
         QObject::connect(BorvVideoOutTimer::GetInstance(), &QTimer::timeout, [&ticks] { ++ticks; });
     Grid grid;
     grid.Make(cells);
+    long long tasks = 0;
+    BorvVideoOutWidget::SetTaskMaker([&tasks] {
+        ++tasks;
+        return new BorvImgProcTask();
+    });
     for (int i = 0; i < cells; ++i) {
         grid.views[size_t(i)]->PlayVideo(LiveInfo(camBase + i, stream));
     }
     bool ok = WaitUntil([&grid] { return grid.AllPainted(); });
+    BorvVideoOutWidget::SetTaskMaker(nullptr);
+    figures.startTasks = tasks;
+    figures.startWorkers = BorvImgProcThreadPool::GetInstance()->GetRunningThreadCount();
     if (ok) {
         WaitUntil([] { return false; }, kGridWarmMs);
+        const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+        if (!shotName.isEmpty() && !folder.isEmpty() &&
+            !QFile::exists(folder + QLatin1Char('/') + shotName)) {
+            XvfbDisplay::Grab(g_display, QRect(QPoint(0, 0), kScreen))
+                .save(folder + QLatin1Char('/') + shotName);
+        }
         for (auto &watch : grid.watches) {
             watch->Clear();
         }
@@ -367,6 +411,8 @@ bool RunGrid(int cells, int camBase, QSize stream, int measureMs, GridFigures &f
         figures.engineDropped = end.engineDropped - start.engineDropped;
         figures.unshown = end.unshown - start.unshown;
         figures.poolDropped = end.poolDropped - start.poolDropped;
+        figures.imagesMade = end.imagesMade - start.imagesMade;
+        figures.imagesReused = end.imagesReused - start.imagesReused;
         const long long expected = static_cast<long long>(std::floor(seconds * kFps)) * cells;
         figures.missing = std::max(0LL, expected - (end.received - start.received));
         std::vector<double> latencies;
@@ -477,10 +523,64 @@ private:
     std::vector<uint8_t> m_buffer;
 };
 
-struct BareStream
+// One stream of the bare reference: its websocket's messages are received on this thread and
+// decoded on a thread of its own by a single-threaded decoder, as one `ffmpeg -threads 1` per
+// stream would.
+class BareStream
 {
+public:
+    BareStream()
+    {
+        m_worker = std::thread([this] {
+            for (;;) {
+                QByteArray message;
+                {
+                    std::unique_lock<std::mutex> locker(m_lock);
+                    m_wake.wait(locker, [this] { return m_stop || !m_queue.empty(); });
+                    if (m_queue.empty()) {
+                        return;
+                    }
+                    message = std::move(m_queue.front());
+                    m_queue.pop_front();
+                }
+                m_decoder.Message(message);
+                m_decoded = m_decoder.decoded;
+            }
+        });
+    }
+    ~BareStream()
+    {
+        {
+            std::lock_guard<std::mutex> locker(m_lock);
+            m_stop = true;
+            m_queue.clear();
+        }
+        m_wake.notify_all();
+        m_worker.join();
+    }
+    BareStream(const BareStream &) = delete;
+    BareStream &operator=(const BareStream &) = delete;
+
+    void Push(const QByteArray &message)
+    {
+        {
+            std::lock_guard<std::mutex> locker(m_lock);
+            m_queue.push_back(message);
+        }
+        m_wake.notify_one();
+    }
+    long long Decoded() const { return m_decoded; }
+
     QWebSocket socket;
-    BareDecoder decoder;
+
+private:
+    BareDecoder m_decoder;
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<QByteArray> m_queue;
+    bool m_stop = false;
+    std::atomic<long long> m_decoded{0};
+    std::thread m_worker;
 };
 
 QNetworkRequest StreamRequest(int camId)
@@ -501,12 +601,12 @@ bool RunBare(int streams, int camBase, int measureMs, GridFigures &figures)
         BareStream *stream = all.back().get();
         stream->socket.setReadBufferSize(4 << 20);
         QObject::connect(&stream->socket, &QWebSocket::binaryMessageReceived,
-                         [stream](const QByteArray &message) { stream->decoder.Message(message); });
+                         [stream](const QByteArray &message) { stream->Push(message); });
         stream->socket.open(StreamRequest(camBase + i));
     }
     auto allDecoding = [&all] {
         for (auto &stream : all) {
-            if (stream->decoder.decoded == 0) {
+            if (stream->Decoded() == 0) {
                 return false;
             }
         }
@@ -517,7 +617,7 @@ bool RunBare(int streams, int camBase, int measureMs, GridFigures &figures)
         WaitUntil([] { return false; }, kGridWarmMs);
         long long decoded0 = 0;
         for (auto &stream : all) {
-            decoded0 += stream->decoder.decoded;
+            decoded0 += stream->Decoded();
         }
         QElapsedTimer clock;
         clock.start();
@@ -530,7 +630,7 @@ bool RunBare(int streams, int camBase, int measureMs, GridFigures &figures)
         figures.simCores = (SimCpuS() - sim0) / seconds;
         long long decoded = -decoded0;
         for (auto &stream : all) {
-            decoded += stream->decoder.decoded;
+            decoded += stream->Decoded();
         }
         figures.fpsMean = decoded / seconds / streams;
         figures.cpuMsPerFrame = figures.cpuCores * seconds * 1000 / std::max<long long>(1, decoded);
@@ -545,14 +645,31 @@ bool RunBare(int streams, int camBase, int measureMs, GridFigures &figures)
 
 // ---- benchmarks ----
 
+// Draws the cells made from now on on the OpenGL road (`gl`: the renderer probe is answered with
+// a device, as the client does where a graphics card draws, here drawn by this Xvfb's software
+// rasteriser) or on the road the client takes here by itself (the probe program finds the
+// software rasteriser: the CPU road).
+void SelectRoad(bool gl)
+{
+    if (!gl) {
+        VideoRoad::SetProbe(nullptr);
+        return;
+    }
+    VideoRoad::SetProbe([] {
+        VideoRoad::Renderer renderer;
+        renderer.usable = true;
+        renderer.accelerated = 1;
+        renderer.name = QStringLiteral("Xvfb's OpenGL, taken for a device");
+        return renderer;
+    });
+}
+
 // Runs a grid on the OpenGL road (`gl`) or the CPU road (OpenGL taken away while the cells are
 // made) and reports its figures; false, the benchmark skipped, when not every cell showed a picture.
 bool MeasureGrid(benchmark::State &state, bool gl, int cells, int camBase, QSize stream, int measureMs,
                  GridFigures &figures)
 {
-    if (!gl) {
-        BorvVideoOutGl::SetGlProbe([] { return false; });
-    }
+    SelectRoad(gl);
     bool ok = true;
     for (auto _ : state) {
         ok = RunGrid(cells, camBase, stream, measureMs, figures);
@@ -562,46 +679,125 @@ bool MeasureGrid(benchmark::State &state, bool gl, int cells, int camBase, QSize
         }
         state.SetIterationTime(figures.seconds);
     }
-    BorvVideoOutGl::SetGlProbe(nullptr);
+    VideoRoad::SetProbe(nullptr);
     if (ok) {
         ReportGrid(state, figures);
     }
     return ok;
 }
 
-// Argument: 1 for the OpenGL road, 0 for the CPU road (no OpenGL: every picture converted to RGB
-// and scaled by the image-processing pool, drawn by QPainter).
-void BM_Grid64x360Client(benchmark::State &state)
+// A layout of live tiles measured beside bare libavcodec decoding the same streams: the client
+// on the CPU road, the bare decoders, the client on the OpenGL road, by turns, `g_rounds` times,
+// so that a change of the shared machine's load falls on every side. Each side's figure is the
+// median of its rounds; the ratios are of the medians.
+struct TileCase
 {
-    const bool gl = state.range(0) != 0;
-    GridFigures figures;
-    if (MeasureGrid(state, gl, 64, kSmallCamBase, QSize(640, 360), 20000, figures)) {
-        const std::string road = gl ? "grid64/gl" : "grid64/cpu";
-        BenchRatioReporter::SetFigure(road + "/cpu", figures.cpuCores * 1000);
-        BenchRatioReporter::SetFigure(road + "/frame", figures.cpuMsPerFrame);
-    }
-}
-BENCHMARK(BM_Grid64x360Client)->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+    const char *name;
+    int cells;
+    int camBase;
+    QSize stream;
+    int measureMs;
+};
+const TileCase kTileCases[] = {
+    {"tiles16", 16, kSmallCamBase, QSize(640, 360), 15000},
+    {"tiles64", 64, kSmallCamBase, QSize(640, 360), 15000},
+    {"hd4", 4, kLargeCamBase, QSize(1920, 1080), 15000},
+};
+int g_rounds = 3;
+// Each side's measured window (`--window-ms`); 0: the case's own.
+int g_windowMs = 0;
+// The sides run (`--sides cpu,bare,gl`, for a profiler's look at one of them).
+QStringList g_sides = {QStringLiteral("cpu"), QStringLiteral("bare"), QStringLiteral("gl")};
 
-void BM_Grid64x360BareDecodeReference(benchmark::State &state)
+// Argument: the index of the case in kTileCases.
+void BM_TilesByTurns(benchmark::State &state)
 {
-    GridFigures figures;
+    const TileCase &tiles = kTileCases[state.range(0)];
+    std::vector<double> cpu[2];
+    std::vector<double> bare;
+    std::vector<double> gui[2];
+    std::vector<double> latency[2];
+    double fpsMin[2] = {1e9, 1e9};
+    long long dropped[2] = {0, 0};
+    long long missing[2] = {0, 0};
+    double seconds = 0;
     for (auto _ : state) {
-        if (!RunBare(64, kSmallCamBase, 20000, figures)) {
-            state.SkipWithError("not every stream decoded a picture");
-            return;
+        for (int round = 0; round < g_rounds; ++round) {
+            for (int side : {0, 2, 1}) {
+                if (!g_sides.contains(QLatin1String(side == 2 ? "bare" : side == 1 ? "gl" : "cpu"))) {
+                    continue;
+                }
+                GridFigures figures;
+                bool ok;
+                if (side == 2) {
+                    ok = RunBare(tiles.cells, tiles.camBase, g_windowMs > 0 ? g_windowMs : tiles.measureMs,
+                                 figures);
+                    if (ok) {
+                        bare.push_back(figures.cpuCores);
+                    }
+                } else {
+                    SelectRoad(side == 1);
+                    ok = RunGrid(
+                        tiles.cells, tiles.camBase, tiles.stream,
+                        g_windowMs > 0 ? g_windowMs : tiles.measureMs, figures,
+                        QStringLiteral("%1-%2.png").arg(QLatin1String(tiles.name), side ? "gl" : "cpu"));
+                    VideoRoad::SetProbe(nullptr);
+                    if (ok) {
+                        cpu[side].push_back(figures.cpuCores);
+                        gui[side].push_back(figures.guiBusy);
+                        latency[side].push_back(figures.latencyMeanMs);
+                        fpsMin[side] = std::min(fpsMin[side], figures.fpsMin);
+                        dropped[side] += figures.engineDropped + figures.unshown + figures.poolDropped;
+                        missing[side] += figures.missing;
+                    }
+                }
+                if (!ok) {
+                    state.SkipWithError("not every cell showed a picture");
+                    return;
+                }
+                seconds += figures.seconds;
+                std::printf(
+                    "%s round %d %s: %.2f cores, GUI thread %.3f cores, %.1f repaint ticks/s, slowest cell "
+                    "%.1f fps, lost %lld (engine "
+                    "%lld, unshown %lld, pool %lld, never came %lld), pictures made %lld, reused %lld; until "
+                    "every cell showed a picture: %lld to the image-processing pool, %d of its threads "
+                    "running\n",
+                    tiles.name, round + 1,
+                    side == 2   ? "bare"
+                    : side == 1 ? "opengl"
+                                : "cpu",
+                    figures.cpuCores, figures.guiBusy, figures.ticksPerS,
+                    side == 2 ? figures.fpsMean : figures.fpsMin,
+                    figures.engineDropped + figures.unshown + figures.poolDropped + figures.missing,
+                    figures.engineDropped, figures.unshown, figures.poolDropped, figures.missing,
+                    figures.imagesMade, figures.imagesReused, figures.startTasks, figures.startWorkers);
+                std::fflush(stdout);
+            }
         }
-        state.SetIterationTime(figures.seconds);
+        state.SetIterationTime(seconds);
     }
-    state.counters["cpu_cores"] = figures.cpuCores;
-    state.counters["sim_cores"] = figures.simCores;
-    state.counters["fps_mean"] = figures.fpsMean;
-    state.counters["missing"] = double(figures.missing);
-    state.counters["cpu_ms_per_frame"] = figures.cpuMsPerFrame;
-    BenchRatioReporter::SetFigure("grid64/bare/cpu", figures.cpuCores * 1000);
-    BenchRatioReporter::SetFigure("grid64/bare/frame", figures.cpuMsPerFrame);
+    const char *roads[2] = {"cpu", "gl"};
+    for (int side : {0, 1}) {
+        const std::string road = roads[side];
+        state.counters[road + "_cores"] = BenchRatioReporter::Median(cpu[side]);
+        state.counters[road + "_gui_cores"] = BenchRatioReporter::Median(gui[side]);
+        state.counters[road + "_fps_min"] = fpsMin[side];
+        state.counters[road + "_latency_ms"] = BenchRatioReporter::Median(latency[side]);
+        state.counters[road + "_dropped"] = double(dropped[side]);
+        state.counters[road + "_missing"] = double(missing[side]);
+        BenchRatioReporter::SetFigure(std::string(tiles.name) + "/" + road,
+                                      BenchRatioReporter::Median(cpu[side]) * 1000);
+        BenchRatioReporter::SetFigure(std::string(tiles.name) + "/" + road + "/gui",
+                                      BenchRatioReporter::Median(gui[side]) * 1000);
+    }
+    state.counters["bare_cores"] = BenchRatioReporter::Median(bare);
+    BenchRatioReporter::SetFigure(std::string(tiles.name) + "/bare", BenchRatioReporter::Median(bare) * 1000);
 }
-BENCHMARK(BM_Grid64x360BareDecodeReference)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_TilesByTurns)
+    ->DenseRange(0, int(std::size(kTileCases)) - 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 // Arguments: cells, 1 for the OpenGL road (0: the CPU road through the pool).
 void BM_Cells1080p(benchmark::State &state)
@@ -694,6 +890,38 @@ FisheyeRegionInfo Quad()
 int SoakAnalyticsType(int cell)
 {
     return cell >= 6 && cell <= 8 ? 1 : cell >= 9 && cell <= 11 ? 8 : cell >= 12 && cell <= 14 ? 7 : 0;
+}
+
+// Layout changes, by hand (`--cycles n`): n times a grid of 64 live 640x360 cells is made,
+// played for 10 s, stopped and deleted; after each the heap's memory in use (without what it
+// keeps free) and the resident memory, once the heap gave back what it could. Memory in use that
+// grows from cycle to cycle is kept by something that outlives its cells.
+int RunCycles(int cycles)
+{
+    std::printf("cycles: cycle, heap in use MB, heap held free MB, RSS MB (anonymous, files, shared)\n");
+    for (int cycle = 0; cycle <= cycles; ++cycle) {
+        if (cycle > 0) {
+            Grid grid;
+            grid.Make(64);
+            for (int i = 0; i < 64; ++i) {
+                grid.views[size_t(i)]->PlayVideo(LiveInfo(kSmallCamBase + i, QSize(640, 360)));
+            }
+            WaitUntil([&grid] { return grid.AllPainted(); });
+            WaitUntil([] { return false; }, 10000);
+            grid.Stop();
+            grid.watches.clear();
+            grid.window.reset();
+            Settle();
+        }
+        WaitUntil([] { return false; }, 2000);
+        malloc_trim(0);
+        const struct mallinfo2 heap = mallinfo2();
+        std::printf("%d, %.1f, %.1f, %.1f (%.1f, %.1f, %.1f)\n", cycle, HeapInUseMb(),
+                    heap.fordblks / 1048576.0, RssMb(), StatusMb("RssAnon:"), StatusMb("RssFile:"),
+                    StatusMb("RssShmem:"));
+        std::fflush(stdout);
+    }
+    return 0;
 }
 
 int RunSoak(int minutes)
@@ -795,24 +1023,34 @@ int RunSoak(int minutes)
 
 int main(int argc, char **argv)
 {
-    int soakMinutes = 0;
-    std::vector<char *> args;
+    // The heap as the client sets it up.
+    ProcessMemory::Configure();
+    std::vector<char *> options;
     for (int i = 0; i < argc; ++i) {
-        if (std::string(argv[i]) == "--soak") {
-            soakMinutes = 60;
-            if (i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
-                soakMinutes = std::atoi(argv[++i]);
-            }
-            continue;
+        if (std::string(argv[i]) == "--rounds" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
+            g_rounds = std::atoi(argv[++i]);
+        } else if (std::string(argv[i]) == "--window-ms" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
+            g_windowMs = std::atoi(argv[++i]);
+        } else if (std::string(argv[i]) == "--sides" && i + 1 < argc) {
+            g_sides = QString::fromLatin1(argv[++i]).split(QLatin1Char(','));
+        } else {
+            options.push_back(argv[i]);
         }
-        args.push_back(argv[i]);
     }
+    std::vector<char *> args;
+    std::vector<char *> rest;
+    const int soakMinutes = TakeMinutesOption(int(options.size()), options.data(), "--soak", 60, rest);
+    const int cycles = TakeMinutesOption(int(rest.size()), rest.data(), "--cycles", 5, args);
     int count = static_cast<int>(args.size());
     XvfbDisplay display;
     if (!display.Start(kScreen)) {
         std::fprintf(stderr, "bench_PipelineGrid: Xvfb could not be started\n");
         return 1;
     }
+    g_display = display.Display();
+    // The client settings of a store of its own: the automatic road, whatever the user chose.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication app(count, args.data());
     UiEnvironment::Init();
     UTIL_Init();
@@ -847,25 +1085,42 @@ int main(int argc, char **argv)
                                                     QString());
     BorvVideoOutTimer::CreateInstance();
     BorvImgProcThreadPool::CreateInstance();
-    if (!BorvVideoOutGl::IsGlAvailable()) {
-        std::fprintf(stderr, "bench_PipelineGrid: no OpenGL under Xvfb\n");
+    const VideoRoad::Decision road = VideoRoad::Instance()->Get();
+    if (!road.renderer.usable) {
+        std::fprintf(stderr, "bench_PipelineGrid: no OpenGL under Xvfb (%s)\n",
+                     qPrintable(road.renderer.error));
         return 1;
     }
+    std::printf("%s\n", qPrintable(VideoRoad::Describe(road)));
     int result = 0;
     if (soakMinutes > 0) {
         result = RunSoak(soakMinutes);
+    } else if (cycles > 0) {
+        result = RunCycles(cycles);
     } else {
         benchmark::Initialize(&count, args.data());
         BenchRatioReporter reporter;
-        reporter.AddFigureRatios("Ratios, 64 cells of 640x360 / bare libavcodec on one thread (process CPU):",
-                                 "mcores",
-                                 {{"64 live streams decoded and drawn, OpenGL road", "grid64/gl/cpu", "grid64/bare/cpu"},
-                                  {"64 live streams decoded and drawn, CPU road", "grid64/cpu/cpu", "grid64/bare/cpu"}});
-        reporter.AddFigureRatios("Ratios, 64 cells of 640x360, process CPU per frame received by the cells / bare "
-                                 "libavcodec per picture decoded:",
-                                 "ms",
-                                 {{"OpenGL road", "grid64/gl/frame", "grid64/bare/frame"},
-                                  {"CPU road", "grid64/cpu/frame", "grid64/bare/frame"}});
+        std::vector<BenchRatioReporter::FigureRatio> tileLines;
+        for (const TileCase &tiles : kTileCases) {
+            const std::string name = tiles.name;
+            const std::string what = std::to_string(tiles.cells) + " x " +
+                                     std::to_string(tiles.stream.width()) + "x" +
+                                     std::to_string(tiles.stream.height());
+            tileLines.push_back({what + ", CPU road", name + "/cpu", name + "/bare"});
+            tileLines.push_back({what + ", OpenGL road", name + "/gl", name + "/bare"});
+        }
+        reporter.AddFigureRatios(
+            "Ratios, live tiles decoded and drawn / bare libavcodec decoding the same streams, "
+            "one thread each (process CPU, medians of the rounds):",
+            "mcores", tileLines);
+        std::vector<BenchRatioReporter::FigureRatio> guiLines;
+        for (const TileCase &tiles : kTileCases) {
+            const std::string name = tiles.name;
+            guiLines.push_back({name + ", CPU road", name + "/cpu/gui", name + "/bare"});
+            guiLines.push_back({name + ", OpenGL road", name + "/gl/gui", name + "/bare"});
+        }
+        reporter.AddFigureRatios("The GUI thread's CPU beside the bare decoders' (medians):", "mcores",
+                                 guiLines);
         std::vector<BenchRatioReporter::FigureRatio> lines;
         for (int cells : {1, 4, 9, 16, 36}) {
             for (const char *road : {"gl", "cpu"}) {

@@ -7,7 +7,8 @@
 // the end compare each road with the bare decoder (goal for the YUV road: 1.05 or less).
 //
 // Clips are made by ffmpeg into a temporary folder when the program starts. No display is
-// needed: the OpenGL renderer is made (the probe is answered yes) but never shown.
+// needed: the road is set by answering the renderer probe (a device for the YUV road, no OpenGL
+// for the CPU road); the OpenGL renderer is made but never shown.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -24,10 +25,10 @@
 
 #include "EsFileDemux.h"
 #include "MediaFixtures.h"
+#include "core/VideoRoad.h"
 #include "media/EngineInit.h"
 #include "media/MediaAgent.h"
 #include "media/ModuleFactory.h"
-#include "player/BorvVideoOutGl.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 
@@ -57,7 +58,12 @@ sMediaInfo Info(const QString &clip)
 void PlayIntoWidget(benchmark::State &state, bool yuv)
 {
     const int height = static_cast<int>(state.range(0));
-    BorvVideoOutGl::SetGlProbe([yuv] { return yuv; });
+    VideoRoad::SetProbe([yuv] {
+        VideoRoad::Renderer renderer;
+        renderer.usable = yuv;
+        renderer.accelerated = 1;
+        return renderer;
+    });
     double cpu = 0;
     int frames = 0;
     int held = 0;
@@ -89,7 +95,7 @@ void PlayIntoWidget(benchmark::State &state, bool yuv)
         cpu += CpuSeconds() - cpu0;
         widget.ResetRawImage();
     }
-    BorvVideoOutGl::SetGlProbe(nullptr);
+    VideoRoad::SetProbe(nullptr);
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.counters["held"] = benchmark::Counter(held, benchmark::Counter::kAvgIterations);
     state.counters["cpu_ms_per_frame"] = cpu * 1000 / qMax(frames, 1);

@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchRatioReporter.h"
+
 namespace {
 
 QString g_self;
@@ -48,13 +50,6 @@ QString SiblingProgram(const char *name)
     return QFileInfo(g_self).absolutePath() + QLatin1Char('/') + QString::fromLatin1(name);
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
-}
-
 // The two programs are started by turns, so that a change of the machine's load falls on both;
 // each side's figure is the median of its runs (a run disturbed by another process is an
 // outlier, not a trend).
@@ -73,8 +68,8 @@ void BM_ClientBesideBareWindow(benchmark::State &state)
         client.push_back(clientMs);
         bare.push_back(bareMs);
     }
-    g_clientMs = Median(client);
-    g_bareMs = Median(bare);
+    g_clientMs = BenchRatioReporter::Median(client);
+    g_bareMs = BenchRatioReporter::Median(bare);
     state.counters["client_median_ms"] = g_clientMs;
     state.counters["bare_median_ms"] = g_bareMs;
 }

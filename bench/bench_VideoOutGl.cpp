@@ -24,6 +24,7 @@
 #include <string>
 
 #include "common/XvfbDisplay.h"
+#include "core/VideoRoad.h"
 #include "media/FfmpegLib.h"
 #include "media/GpuImgYuv.h"
 #include "player/BorvVideoOutGl.h"
@@ -214,6 +215,11 @@ void BM_RendererDraw(benchmark::State &state)
         widget.SetSaturation(3);
         widget.SetSharpness(2);
     }
+    // The first picture for the renderer makes it.
+    QSharedPointer<VideoFrameQt> frame(new VideoFrameQt());
+    frame->m_gpuImg = g_pictures[0];
+    frame->m_valid = true;
+    widget.SlotUpdateRawVideoFrame(frame);
     auto *gl = dynamic_cast<BorvVideoOutGl *>(widget.GetGpuRenderer());
     if (!gl) {
         state.SkipWithError("no OpenGL");
@@ -273,6 +279,13 @@ int main(int argc, char **argv)
         return 1;
     }
     QApplication app(argc, argv);
+    // The OpenGL road on this Xvfb's software rasteriser, which the client would not take itself.
+    VideoRoad::SetProbe([] {
+        VideoRoad::Renderer renderer;
+        renderer.usable = true;
+        renderer.accelerated = 1;
+        return renderer;
+    });
     g_pictures[0] = Picture(0);
     g_pictures[1] = Picture(1);
     benchmark::Initialize(&argc, argv);

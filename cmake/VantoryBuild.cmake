@@ -79,8 +79,17 @@ set_property(GLOBAL PROPERTY VANTORY_LIBRARIES "")
 
 # Test programs compile their own code with little optimization: it runs once and briefly, and
 # optimizing large test functions (Qt Test's data tables) cost more than half of each compile. The
-# libraries they test keep the build type's optimization.
-set(VANTORY_TEST_OPT "-Og" CACHE STRING "Optimization flag of the test programs' own sources")
+# libraries they test keep the build type's optimization. Empty (the default): -Og, and -O0 in a
+# sanitizer build made by clang, whose -Og is its -O1: there the instrumented optimizer took two
+# thirds of a test's compile at -Og (a test source: 7.6 s of CPU at -O0, 14.7 s at -Og), and the
+# sanitizers see as much in unoptimized code. GCC's -Og costs no more than its -O0.
+set(VANTORY_TEST_OPT "" CACHE STRING "Optimization flag of the test programs' own sources (empty: chosen by the build)")
+if(VANTORY_TEST_OPT STREQUAL "")
+  set(VANTORY_TEST_OPT -Og)
+  if((VANTORY_TSAN OR VANTORY_ASAN OR VANTORY_FUZZ) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(VANTORY_TEST_OPT -O0)
+  endif()
+endif()
 
 # Qt and standard headers are compiled once into an object library and reused: vantory_pch for
 # the libraries and programs, vantory_test_pch (the same headers and Qt Test, compiled with the
@@ -142,10 +151,54 @@ function(_vantory_apply_common target)
   endif()
 endfunction()
 
+#   _vantory_automoc_if_needed(<target>)
+# Automoc (and autouic) for a program only when one of its sources (not counting those with a moc
+# rule of their own) declares a meta-object (or includes a generated form). Their step per
+# program (a cmake process, then a compile of the collection unit) cost more than half a second
+# even where there was nothing to do, in some 360 programs of a build.
+function(_vantory_automoc_if_needed target)
+  get_target_property(srcs ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(moc OFF)
+  set(uic OFF)
+  foreach(src IN LISTS srcs)
+    if(src MATCHES "\\.ui$")
+      set(uic ON)
+    endif()
+    if(NOT src MATCHES "\\.(h|cpp)$" OR src MATCHES "^\\$<")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE "${src}")
+      set(src "${dir}/${src}")
+    endif()
+    if(NOT EXISTS "${src}")
+      continue()
+    endif()
+    get_source_file_property(skip "${src}" TARGET_DIRECTORY ${target} SKIP_AUTOMOC)
+    if(NOT skip)
+      file(STRINGS "${src}" meta REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+      if(meta)
+        set(moc ON)
+      endif()
+    endif()
+    file(STRINGS "${src}" form REGEX "#include [<\"]ui_" LIMIT_COUNT 1)
+    if(form)
+      set(uic ON)
+    endif()
+  endforeach()
+  if(NOT moc)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  endif()
+  if(NOT uic)
+    set_target_properties(${target} PROPERTIES AUTOUIC OFF)
+  endif()
+endfunction()
+
 # Warnings and the shared precompiled header for a program of the project (the client, the
 # galleries, the benchmarks).
 function(vantory_program target)
   _vantory_apply_common(${target})
+  _vantory_automoc_if_needed(${target})
 endfunction()
 
 #   vantory_module_imports(<module>)
@@ -289,6 +342,8 @@ function(vantory_test name)
   list(LENGTH ARG_SOURCES source_count)
   if(source_count EQUAL 1)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+  else()
+    _vantory_automoc_if_needed(${name})
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt5::Test)
   if(NOT ARG_NO_SUPPORT)
@@ -300,12 +355,36 @@ function(vantory_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
+  # Most of a test that talks to the simulator or a peer of its own is waiting for it: such tests
+  # (label "waits") count as one processor of ctest -j, every other test as three, tests that
+  # start a private X server or a client among them, which keep a processor busy however long they
+  # wait. scripts/test.sh runs ctest -j with three per processor, so at most one busy test per
+  # processor runs, and waiting tests fill the rest.
+  set(waits FALSE)
+  foreach(src IN LISTS ARG_SOURCES)
+    file(STRINGS "${src}" busy LIMIT_COUNT 1 REGEX "XvfbDisplay|RunClientSession|vantory-client")
+    if(busy)
+      set(waits FALSE)
+      break()
+    endif()
+    file(STRINGS "${src}" found LIMIT_COUNT 1
+         REGEX "SimServer|WebApiSim|SimSignIn|RawServer|RtspCamera|FuzzPeer|HttpFiles|UpdateService|PulseServer")
+    if(found)
+      set(waits TRUE)
+    endif()
+  endforeach()
+  set(processors 3)
+  if(waits)
+    list(APPEND ARG_LABELS waits)
+    set(processors 1)
+  endif()
   # No test reaches the user's session bus, so none reads or writes the user's keyring: a test
   # that needs a keyring starts a bus and a keyring daemon of its own. Each test keeps its
   # settings in a folder of its own (the client's settings file has one fixed name): tests that
   # run side by side never share one, and none writes the user's.
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
+    PROCESSORS ${processors}
     LABELS "${ARG_LABELS}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/vantory-test-bus;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/${name}/config;VANTORY_SOURCE_DIR=${CMAKE_SOURCE_DIR};VANTORY_BINARY_DIR=${CMAKE_BINARY_DIR};${ARG_ENV}")
 endfunction()
@@ -315,7 +394,9 @@ function(vantory_fuzz_target name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
-  target_compile_options(${name} PRIVATE ${VANTORY_WARNINGS})
+  # The libraries' precompiled header (built with the same sanitizer and coverage flags).
+  _vantory_apply_common(${name})
+  _vantory_automoc_if_needed(${name})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
   add_dependencies(vantory_fuzz_targets ${name})
@@ -382,6 +463,13 @@ function(vantory_discover_tests folder)
         break()
       endif()
     endforeach()
+    # CI runs the tests labelled asan in the AddressSanitizer build only: with
+    # VANTORY_LEAVE_OUT_ASAN_TESTS in the environment of a plain build's configuration
+    # (scripts/test.sh) they are not made there a second time.
+    if("asan" IN_LIST labels AND NOT "$ENV{VANTORY_LEAVE_OUT_ASAN_TESTS}" STREQUAL ""
+       AND NOT (VANTORY_ASAN OR VANTORY_FUZZ OR VANTORY_TSAN))
+      continue()
+    endif()
     vantory_test(${folder}_${base} SOURCES "${src}" ${extra} DEPS vantory_${folder} ${ARGN}
                  LABELS ${labels} ${support})
   endforeach()

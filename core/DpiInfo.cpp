@@ -49,11 +49,13 @@ DpiInfo::DpiInfo()
 {
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         m_dpr = QApplication::desktop()->devicePixelRatioF();
-    } else if (qGuiApp) {
-        m_dpr = qGuiApp->devicePixelRatio();
+    } else if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        m_dpr = gui->devicePixelRatio();
     }
     m_imageDpr = ImageDprForRatio(m_dpr);
-    QScreen *screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    // qGuiApp would cast a plain QCoreApplication: ask what the application is.
+    QScreen *screen =
+        qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
     if (screen) {
         // The platform screen's own ratio: Qt's value without the scale factor we set at start-up.
         const double appliedFactor = EnvironmentScaleFactor();

@@ -146,12 +146,29 @@ void RedactString(Json::Value &value)
         value = RedactUrlQuerySecrets(VTRYJson::RedactUrlPasswords(text));
 }
 
+// A camera address member that holds "client id,client secret" (a cloud camera is reached by
+// its client identity; a host name or IP address never holds a comma): the secret hidden.
+bool IsAddressMemberName(const std::string &name)
+{
+    return name == "host" || name == "ip" || name == "camIP";
+}
+
+void RedactAddressSecret(Json::Value &value)
+{
+    const std::string text = value.asString();
+    const size_t comma = text.find(',');
+    if (comma != std::string::npos)
+        value = text.substr(0, comma + 1) + "***";
+}
+
 void Redact(Json::Value &value)
 {
     if (value.isObject()) {
         for (auto it = value.begin(); it != value.end(); ++it) {
             if (VTRYJson::IsSecretMemberName(it.name()))
                 *it = "***";
+            else if (it->isString() && IsAddressMemberName(it.name()))
+                RedactAddressSecret(*it);
             else
                 Redact(*it);
         }
@@ -226,16 +243,70 @@ T IntegerIn(const Json::Value &object, const char *key, T defaultValue, const ch
     return defaultValue;
 }
 
+// The refusal of a text with too many values, in the reader's error form.
+std::string TooManyValues()
+{
+    return "more than " + std::to_string(VTRYJson::kMaxValues) + " values";
+}
+
 }  // namespace VTRYJsonFile
 
 namespace VTRYJson {
+
+size_t CountValues(const char *begin, const char *end, size_t stopAfter)
+{
+    // Every value starts with "{", "[", a string or a scalar token; every member name is a
+    // string followed by ":", one per ":".
+    size_t starts = 0;
+    size_t names = 0;
+    const char *p = begin;
+    while (p < end) {
+        const char c = *p;
+        if (c == '"') {
+            ++starts;
+            for (++p; p < end && *p != '"'; ++p) {
+                if (*p == '\\')
+                    ++p;
+            }
+            ++p;
+        } else if (c == '/' && p + 1 < end && p[1] == '/') {
+            while (p < end && *p != '\n')
+                ++p;
+        } else if (c == '/' && p + 1 < end && p[1] == '*') {
+            p += 2;
+            while (p + 1 < end && !(p[0] == '*' && p[1] == '/'))
+                ++p;
+            p += 2;
+        } else if (c == '{' || c == '[') {
+            ++starts;
+            ++p;
+        } else if (c == ':') {
+            ++names;
+            ++p;
+        } else if (c == '-' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            ++starts;
+            while (p < end && (*p == '-' || *p == '+' || *p == '.' || (*p >= '0' && *p <= '9') ||
+                               (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z')))
+                ++p;
+        } else {
+            ++p;
+        }
+        // At most one name is counted as a value before its ":" comes.
+        if (starts > names + stopAfter + 1)
+            return starts - names;
+    }
+    return starts > names ? starts - names : 0;
+}
 
 int Parse(const std::string &text, Json::Value &out, bool collectComments)
 {
     std::string errors;
     bool ok = false;
     try {
-        ok = VTRYJsonFile::RawParse(text, out, collectComments, &errors);
+        if (CountValues(text.data(), text.data() + text.size()) > kMaxValues)
+            errors = VTRYJsonFile::TooManyValues();
+        else
+            ok = VTRYJsonFile::RawParse(text, out, collectComments, &errors);
     } catch (const std::exception &e) {
         // The reader throws on nesting deeper than its stack limit.
         errors = e.what();
@@ -256,8 +327,12 @@ int ParseWith(const Json::CharReaderBuilder &builder, const char *begin, const c
     std::string text;
     bool ok = false;
     try {
-        const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        ok = reader->parse(begin, end, &out, &text);
+        if (CountValues(begin, end) > kMaxValues) {
+            text = VTRYJsonFile::TooManyValues();
+        } else {
+            const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+            ok = reader->parse(begin, end, &out, &text);
+        }
     } catch (const std::exception &e) {
         text = e.what();
         ok = false;

@@ -17,15 +17,28 @@
 
 namespace VTRYJson {
 
+// The most values (objects, arrays, strings, numbers, literals; members and elements at any
+// depth) one text may hold. The library's parsed form costs 100 to 150 bytes a value, some 50
+// times the text of a list of small numbers: this bounds what any parse may cost at about
+// 300 MB. A text holding more is refused before anything is built. The largest documents the
+// client reads (camera lists of a large central-management host) hold well under a tenth of it.
+constexpr size_t kMaxValues = 2000000;
+
+// The number of values the text holds, counted up to `stopAfter` (a count above it stops the
+// count), without building anything; comments are skipped as the reader skips them. Exact for
+// well-formed text.
+size_t CountValues(const char *begin, const char *end, size_t stopAfter = kMaxValues);
+
 // Parses text in the permissive mode ("//" and block comments allowed, any value at the top).
 // Returns 0 on success, -1 on failure (logged with the reader's list of errors); on failure
-// the contents of out are unspecified.
+// the contents of out are unspecified. A text of more than kMaxValues values is a failure.
 int Parse(const std::string &text, Json::Value &out, bool collectComments = false);
 
 // Parses [begin, end) with a reader of the builder's settings (for readers that need settings
 // of their own, such as stopping after the first complete value). Returns 0 on success, -1 on
 // failure, with the reader's errors in `errors` when given. Nesting beyond the reader's stack
-// limit, which the library reports by throwing, is a failure like any other.
+// limit, which the library reports by throwing, is a failure like any other, and so is a text
+// of more than kMaxValues values.
 int ParseWith(const Json::CharReaderBuilder &builder, const char *begin, const char *end, Json::Value &out,
               std::string *errors = nullptr);
 
@@ -39,7 +52,8 @@ std::string Write(const Json::Value &value, bool compact = true);
 // it whenever a whole value goes to the journal. The names are compared as parsed, with their
 // escapes decoded. Within the other strings, the password of a URL is hidden
 // (RedactUrlPasswords), so are the values of its query parameters with such names
-// ("?token=..."), and a string that holds a JSON object or array is redacted as that value.
+// ("?token=..."), and a string that holds a JSON object or array is redacted as that value. A
+// camera address ("host", "ip", "camIP") holding "client id,client secret" keeps its id only.
 std::string WriteRedacted(const Json::Value &value);
 
 // The text with the password of every URL in it ("scheme://user:password@host...") replaced
@@ -131,6 +145,9 @@ public:
     Validator();
     // 0 when the rule is a valid rule and the value satisfies it, -1 otherwise.
     int Validate(const Json::Value &rule, const Json::Value &value) const;
+    // A worker for a rule checked once, for many values (a list's elements); null when the rule
+    // is no valid rule.
+    std::shared_ptr<const ValidateWorker> MakeWorker(const Json::Value &rule) const;
 
 private:
     BuiltInTypeMap m_builtIns;

@@ -358,6 +358,15 @@ int Validator::Validate(const Json::Value &rule, const Json::Value &value) const
     return worker.Validate(value);
 }
 
+std::shared_ptr<const ValidateWorker> Validator::MakeWorker(const Json::Value &rule) const
+{
+    if (m_ruleChecker->Validate(rule) != 0) {
+        VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to validate rule");
+        return nullptr;
+    }
+    return std::make_shared<const ValidateWorker>(rule, m_builtIns);
+}
+
 std::string RuleTextToJson(const std::string &ruleText)
 {
     std::string out;

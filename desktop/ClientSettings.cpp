@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "core/JournalSender.h"
+#include "core/VideoRoad.h"
 #include "desktop/ClientSettingsUtils.h"
 #include "platform/ClientSettingsStore.h"
 #include "platform/KnownFolders.h"
@@ -181,6 +182,7 @@ void ClientSettings::LoadClientSettingsFromSys()
     m_maxGpuDecoderNum = store->value(QStringLiteral("MaxGpuDecoderNum"), m_maxGpuDecoderNum).toInt();
     m_lowestResolution = store->value(QStringLiteral("LowestResolution"), m_lowestResolution).toInt();
     m_showHwLabel = store->value(QStringLiteral("ShowHwLabel"), m_showHwLabel).toBool();
+    SetVideoRenderMode(store->value(QString::fromLatin1(VideoRoad::kModeKey), m_videoRenderMode).toInt());
 
     if (firstRun) {
         SaveClientSettingsToSys();
@@ -220,6 +222,7 @@ void ClientSettings::SaveClientSettingsToSys()
         store->setValue(QStringLiteral("MaxGpuDecoderNum"), m_maxGpuDecoderNum);
         store->setValue(QStringLiteral("LowestResolution"), m_lowestResolution);
         store->setValue(QStringLiteral("ShowHwLabel"), m_showHwLabel);
+        store->setValue(QString::fromLatin1(VideoRoad::kModeKey), m_videoRenderMode);
     }
     KeepStartupEntry();
 }
@@ -248,17 +251,19 @@ void ClientSettings::KeepStartupEntry() const
 bool ClientSettings::operator==(const ClientSettings &other) const
 {
     return m_autoLogin == other.m_autoLogin && m_rememberPassword == other.m_rememberPassword &&
-           m_runOnStartup == other.m_runOnStartup && m_alwaysAskDownloadLocation == other.m_alwaysAskDownloadLocation &&
+           m_runOnStartup == other.m_runOnStartup &&
+           m_alwaysAskDownloadLocation == other.m_alwaysAskDownloadLocation &&
            m_clearDownload == other.m_clearDownload && m_useTestUpdateServer == other.m_useTestUpdateServer &&
            m_displayZoom == other.m_displayZoom && m_name == other.m_name && m_language == other.m_language &&
            m_downloadLocation == other.m_downloadLocation && m_loginHistory == other.m_loginHistory &&
            m_sessionCookie == other.m_sessionCookie && m_loggingConfig == other.m_loggingConfig &&
            m_debugConfig == other.m_debugConfig && m_downloadHistory == other.m_downloadHistory &&
-           m_geometry == other.m_geometry && m_windowState == other.m_windowState && m_proxyType == other.m_proxyType &&
-           m_proxyIp == other.m_proxyIp && m_proxyPort == other.m_proxyPort &&
-           m_proxyAuthEnabled == other.m_proxyAuthEnabled && m_proxyAuthUserName == other.m_proxyAuthUserName &&
-           m_proxyAuthPasswd == other.m_proxyAuthPasswd && m_hideVntIcon == other.m_hideVntIcon &&
-           m_enableGpuDecoder == other.m_enableGpuDecoder && m_autoBalance == other.m_autoBalance &&
-           m_maxGpuDecoderNum == other.m_maxGpuDecoderNum && m_lowestResolution == other.m_lowestResolution &&
-           m_showHwLabel == other.m_showHwLabel;
+           m_geometry == other.m_geometry && m_windowState == other.m_windowState &&
+           m_proxyType == other.m_proxyType && m_proxyIp == other.m_proxyIp &&
+           m_proxyPort == other.m_proxyPort && m_proxyAuthEnabled == other.m_proxyAuthEnabled &&
+           m_proxyAuthUserName == other.m_proxyAuthUserName && m_proxyAuthPasswd == other.m_proxyAuthPasswd &&
+           m_hideVntIcon == other.m_hideVntIcon && m_enableGpuDecoder == other.m_enableGpuDecoder &&
+           m_autoBalance == other.m_autoBalance && m_maxGpuDecoderNum == other.m_maxGpuDecoderNum &&
+           m_lowestResolution == other.m_lowestResolution && m_showHwLabel == other.m_showHwLabel &&
+           m_videoRenderMode == other.m_videoRenderMode;
 }

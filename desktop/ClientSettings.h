@@ -130,6 +130,10 @@ public:
     void SetLowestResolution(int pixels) { m_lowestResolution = pixels; }
     bool IsShowHwLabel() const { return m_showHwLabel; }
     void SetShowHwLabel(bool on) { m_showHwLabel = on; }
+    // "VideoRenderMode": how video is drawn, 0 automatic (OpenGL on a graphics device, else the
+    // CPU), 1 OpenGL, 2 the CPU (VideoRoad); anything else reads as 0.
+    int GetVideoRenderMode() const { return m_videoRenderMode; }
+    void SetVideoRenderMode(int mode) { m_videoRenderMode = mode >= 0 && mode <= 2 ? mode : 0; }
 
 private:
     // Every member at its default, the store not read.
@@ -170,4 +174,5 @@ private:
     int m_maxGpuDecoderNum = 16;
     int m_lowestResolution = 0;
     bool m_showHwLabel = false;
+    int m_videoRenderMode = 0;
 };

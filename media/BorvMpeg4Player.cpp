@@ -169,6 +169,11 @@ bool BorvMpeg4Player::IsVideoDisplayed()
     return m_agent->IsVideoDisplayed();
 }
 
+bool BorvMpeg4Player::IsUndecodable()
+{
+    return m_agent->IsUndecodable();
+}
+
 void BorvMpeg4Player::SetMaxRate(bool maxRate)
 {
     m_agent->SetMaxRate(maxRate);

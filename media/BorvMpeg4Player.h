@@ -45,6 +45,8 @@ public:
     virtual int GetFrameCnt();
     virtual bool IsSupported();
     bool IsVideoDisplayed();
+    // Whether the play failed because its video never decoded (MediaAgent::IsUndecodable).
+    virtual bool IsUndecodable();
     virtual void SetMaxRate(bool maxRate);
     virtual void SetReverse(bool reverse);
     virtual bool GetSnapshotImage(QImage &image);

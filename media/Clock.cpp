@@ -134,6 +134,15 @@ void Clock::StepNext()
 void Clock::SetReverse(bool reverse)
 {
     std::lock_guard<std::recursive_mutex> locker(m_lock);
+    if (reverse == m_reverse)
+        return;
+    // The position runs on from where it is, the other way: the reference moves to it, and so
+    // does the bound it may not pass (a seek target behind it would hold it there).
+    if (!(m_flags & CLOCK_REANCHOR)) {
+        const qint64 t = IsPausedLocked() ? m_pauseStart : Now();
+        m_streamRef = m_holdPos = PlayTimeLocked(t);
+        m_sysRef = t;
+    }
     m_reverse = reverse;
 }
 

@@ -36,6 +36,7 @@ long long BlockTimeUs(const Block *block)
 DecoderVideoFFMpeg::DecoderVideoFFMpeg(GlobalInfoBase *info)
     : DecoderVideoBase("DecoderVideoFFMpeg", info), m_attr(new FfmpegAttr(info && info->IsAllowHwAcc()))
 {
+    m_attr->info = info;
     RegModule();
 }
 

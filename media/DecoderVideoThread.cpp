@@ -4,6 +4,7 @@
 #include "media/Block.h"
 #include "media/BlockFifo.h"
 #include "media/DecoderVideoBase.h"
+#include "media/GlobalInfoBase.h"
 
 DecoderVideoThread::DecoderVideoThread(GlobalInfoBase *info) : m_info(info)
 {
@@ -36,7 +37,12 @@ void DecoderVideoThread::Execute()
             if (block) {
                 // Finishing is only looked at on an empty queue: the blocks queued before the
                 // end of the stream are still shown.
-                while (m_pObj->DecodeVideo(block) && block->offset < block->size) {
+                for (;;) {
+                    const bool picture = m_pObj->DecodeVideo(block);
+                    if (m_info)
+                        m_info->NoteVideoDecoded(picture);
+                    if (!picture || block->offset >= block->size)
+                        break;
                 }
                 delete block;
                 if (fifo->FifoDepth() == 0 && m_pObj->TakeDrainRequest())

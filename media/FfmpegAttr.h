@@ -6,6 +6,7 @@ extern "C" {
 }
 
 class BorvGpuDecoderBase;
+class GlobalInfoBase;
 
 class FfmpegAttr
 {
@@ -20,6 +21,8 @@ public:
     void Free();
 
     bool allowHwAcc;
+    // The player's engine context: the extractor reads the cell's fit from it for every picture.
+    GlobalInfoBase *info = nullptr;
     const AVCodec *codec = nullptr;
     AVCodecContext *context = nullptr;
     AVFrame *frame = nullptr;

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QMetaObject>
 
+#include <chrono>
+
 #include "core/FileUtils.h"
 #include "core/JournalSender.h"
 #include "media/GlobalInfoOwner.h"
@@ -165,6 +167,46 @@ void GlobalInfoBase::Reset()
     for (auto &slot : m_modules)
         slot = nullptr;
     m_clock.Reset();
+    m_pictureDecoded = false;
+    m_firstUndecodedMs = -1;
+}
+
+namespace GlobalInfoBaseFile {
+
+std::atomic<GlobalInfoBase::NowFn> g_now{nullptr};
+
+}  // namespace GlobalInfoBaseFile
+
+void GlobalInfoBase::SetNowSource(NowFn now)
+{
+    GlobalInfoBaseFile::g_now = now;
+}
+
+qint64 GlobalInfoBase::Now()
+{
+    if (const NowFn now = GlobalInfoBaseFile::g_now.load())
+        return now();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void GlobalInfoBase::NoteVideoDecoded(bool picture)
+{
+    if (picture) {
+        m_pictureDecoded = true;
+        return;
+    }
+    qint64 none = -1;
+    m_firstUndecodedMs.compare_exchange_strong(none, Now());
+}
+
+qint64 GlobalInfoBase::UndecodedForMs() const
+{
+    const qint64 first = m_firstUndecodedMs.load();
+    if (m_pictureDecoded || first < 0)
+        return 0;
+    return Now() - first;
 }
 
 void GlobalInfoBase::CreateLogger(const QString &name)
@@ -257,6 +299,18 @@ RecordingInfo GlobalInfoBase::GetRecInfo() const
 {
     std::lock_guard<std::mutex> locker(m_recordLock);
     return m_recInfo;
+}
+
+void GlobalInfoBase::SetFrameFit(const VideoFrameFit &fit)
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    m_frameFit = fit;
+}
+
+VideoFrameFit GlobalInfoBase::GetFrameFit() const
+{
+    std::lock_guard<std::mutex> locker(m_recordLock);
+    return m_frameFit;
 }
 
 int GlobalInfoBase::GetFps()

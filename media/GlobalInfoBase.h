@@ -5,6 +5,10 @@
 // synchronised playback, the time stamp of the last video frame shown and the count of video
 // frames let go unseen. It reports to the player object that embeds it (GlobalInfoOwner) only
 // while notify is set, and always after releasing its own locks.
+//
+// It also keeps the video decoder's account of this play: whether any block it decoded gave a
+// picture, and since when blocks have come without one, so that a stream of data no decoder
+// can read is told from one that is slow to start.
 
 #include <QString>
 #include <atomic>
@@ -12,6 +16,7 @@
 
 #include "media/Clock.h"
 #include "media/MediaDefs.h"
+#include "media/VideoFrameFit.h"
 #include "media/VideoFrameQt.h"
 
 class GlobalInfoOwner;
@@ -58,6 +63,9 @@ public:
     int GetFps();
     void SetAbort(bool abort);
     bool GetAbort();
+    // The stream's source could not be reached at all (set by the stream readers).
+    void SetServerUnreachable(bool unreachable) { m_serverUnreachable = unreachable; }
+    bool IsServerUnreachable() const { return m_serverUnreachable.load(); }
     // The demuxer in use; SetAbort(true) aborts it.
     void SetDemux(ModuleBase *demux);
     ModuleBase *GetDemux();
@@ -87,6 +95,22 @@ public:
     // taken in real time, a stale time stamp or session). Any module thread adds to it.
     void AddDroppedVideoFrames(int count) { m_droppedVideoFrames += count; }
     long long GetDroppedVideoFrames() const { return m_droppedVideoFrames; }
+    // The video decoder decoded a block of this play; picture: a picture came of it. Any thread.
+    void NoteVideoDecoded(bool picture);
+    // How long the decoder has been given blocks without a picture since the play's first block:
+    // 0 before any block and once any picture came (until Reset).
+    qint64 UndecodedForMs() const;
+
+    // Milliseconds of the monotonic clock that the decoder's account reads; tests install a
+    // faster one (null: the steady clock).
+    typedef qint64 (*NowFn)();
+    static void SetNowSource(NowFn now);
+    static qint64 Now();
+
+    // What the cell showing the stream asks of its pictures on the CPU road (VideoFrameFit);
+    // set from the GUI thread, read by the decoding thread for every picture.
+    void SetFrameFit(const VideoFrameFit &fit);
+    VideoFrameFit GetFrameFit() const;
 
     // Hand-overs to the owner's thread (queued from module threads).
     void DisplayVideoFrame(QSharedPointer<VideoFrameQt> frame);
@@ -115,6 +139,7 @@ private:
     ModuleBase *m_demux = nullptr;
     LiveviewInfo m_lvInfo;
     RecordingInfo m_recInfo;
+    VideoFrameFit m_frameFit;
     std::atomic<bool> m_hasAudio{false};
     std::atomic<bool> m_allowHwAcc{false};
     std::atomic<bool> m_g726LE{false};
@@ -122,5 +147,8 @@ private:
     std::atomic<VIDEO_TYPE> m_videoType{VIDEO_TYPE_NONE};
     DROP_BLOCK_MODE m_dropMode = DROP_BLOCK_NONE;
     std::atomic<bool> m_stopWhenEOF{false};
+    std::atomic<bool> m_serverUnreachable{false};
     std::atomic<long long> m_droppedVideoFrames{0};
+    std::atomic<bool> m_pictureDecoded{false};
+    std::atomic<qint64> m_firstUndecodedMs{-1};  // the first block without a picture; -1: none yet
 };

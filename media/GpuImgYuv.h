@@ -34,8 +34,8 @@ public:
     // nothing, when its format is not accepted or its size is empty.
     bool Set(const AVFrame *picture);
     void Reset() override;
-    // The picture converted to RGB32 by libswscale with its own matrix and range; null when
-    // nothing is held.
+    // The picture converted to RGB32 at its size (PictureScaler: its own matrix and range);
+    // null when nothing is held.
     QImage GetSnapshotImg() override;
 
     Layout GetLayout() const { return m_layout; }
@@ -46,7 +46,8 @@ public:
     bool IsBt709() const { return m_bt709; }
     bool IsFullRange() const { return m_fullRange; }
 
-    // The size of the picture a frame shows: its RGB image, or else its held YUV picture.
+    // The size of the decoded picture a frame shows: the size it records (its RGB image may be
+    // fitted to a cell), else its RGB image's, else its held YUV picture's.
     static QSize FrameSize(const VideoFrameQt &frame);
 
 private:

@@ -76,6 +76,15 @@ int MediaAgent::CheckStsDone(bool abort)
             m_context.SetAbort(true);
             return AGENT_OK;
         }
+        // Data that never gives a picture (parts no decoder can read) cannot start either.
+        const qint64 undecoded = m_context.UndecodedForMs();
+        if (!(m_flags & AGENT_FLAG_CREATING) && undecoded >= kUndecodableLimitMs) {
+            VTRY_LOG(LOG_CATEG_DEMUXPERF, LOG_LEVEL_ERROR, "No picture decoded from %lld ms of video",
+                     static_cast<long long>(undecoded));
+            m_flags |= AGENT_FLAG_UNDECODABLE;
+            m_context.SetAbort(true);
+            return AGENT_FAILED;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(kStartCheckMs));
     }
     m_context.SetAbort(true);

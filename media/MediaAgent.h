@@ -55,6 +55,9 @@ enum MEDIA_AGENT_FLAG : int
     // A picture had been shown when the media threads ended (kept here: the stop that follows
     // resets the clock).
     AGENT_FLAG_VIDEO_SHOWN = 0x400,
+    // The play failed because its video never decoded: blocks came for kUndecodableLimitMs and
+    // none gave a picture.
+    AGENT_FLAG_UNDECODABLE = 0x800,
 };
 
 enum MEDIA_AGENT_RESULT : int
@@ -70,6 +73,9 @@ class MediaAgent : public GlobalInfoOwner
 public:
     static constexpr int kStartChecks = 7500;
     static constexpr int kStartCheckMs = 20;
+    // A start whose video decoder has had data this long without a picture fails, as an RTSP
+    // camera does that sends no video for as long (GlobalInfoBase's clock).
+    static constexpr int kUndecodableLimitMs = 10000;
 
     MediaAgent(MEDIA_PLAYER_MODE mode, const sMediaInfo &info);
     ~MediaAgent() override;
@@ -98,6 +104,8 @@ public:
     int GetFrameCnt();
     int GetBitRate();
     bool IsPlaySuccessful();
+    // The play failed because its server could not be reached (no connection was made).
+    bool IsServerUnreachable() const { return m_context.IsServerUnreachable(); }
     bool IsSupported();
     bool IsOnlySpeakerAdoStream();
     bool IsVideoDisplayed();
@@ -107,6 +115,8 @@ public:
     bool UpdateQuery(const QString &query);
     bool GetSnapshotImage(QImage &image);
     void SetCropRect(const QRect &rect);
+    // What the cell asks of the stream's pictures on the CPU road (the engine context's).
+    void SetFrameFit(const VideoFrameFit &fit) { m_context.SetFrameFit(fit); }
     void SendMaskPic();
     void SetVdecChnGeometry(int id, const QRect &rect);
     int GetVdecChnId() override;
@@ -114,6 +124,8 @@ public:
 
     GlobalInfoBase *GetGlobalInfo() { return &m_context; }
     int GetFlags() const { return m_flags.load(); }
+    // Whether the play failed for video that never decoded (AGENT_FLAG_UNDECODABLE).
+    bool IsUndecodable() const { return m_flags & AGENT_FLAG_UNDECODABLE; }
     int FramesOnDisplay() const { return m_framesOnDisplay.size(); }
 
     // Calls of the engine context, on module threads.

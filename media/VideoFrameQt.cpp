@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "media/DecodedPicture.h"
+
 VideoFrameBase::VideoFrameBase() = default;
 
 VideoFrameBase::~VideoFrameBase() = default;
@@ -41,9 +43,12 @@ void VideoFrameQt::Reset()
 {
     VideoFrameBase::Reset();
     m_flags = 0;
-    // Only this frame's reference goes; the GPU image releases its resources itself when
-    // its last user lets go of it.
+    // Only this frame's references go; the GPU image and the decoded picture release their
+    // resources themselves when their last user lets go of them.
     m_gpuImg.reset();
+    m_source.reset();
+    m_fit = VideoFrameFit();
+    m_sourceSize = QSize();
 }
 
 bool VideoFrameQt::IsValid() const
@@ -60,6 +65,8 @@ QImage VideoFrameQt::GetSnapshotImg() const
 {
     if (m_gpuImg)
         return m_gpuImg->GetSnapshotImg();
+    if (m_source && IsFitted())
+        return m_source->Snapshot();
     return m_image.copy();
 }
 

@@ -1,6 +1,7 @@
 #include "player/BorvFocusWidget.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "skin/Skin.h"
 #include "widget/BorvListener.h"
@@ -134,6 +135,16 @@ void BorvFocusWidget::SlotShowListened(QWidget *pListeneWidget, QShowEvent *)
     }
 }
 
+void BorvFocusWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The outer line and the band of inner lines; the inside is not the frame's.
+    const int band = GetWrapOffset() + 1;
+    const QRect all(QPoint(0, 0), event->size());
+    const QRect inside = all.adjusted(band, band, -band, -band);
+    setMask(inside.isEmpty() ? QRegion(all) : QRegion(all).subtracted(QRegion(inside)));
+}
+
 void BorvFocusWidget::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
@@ -149,15 +160,18 @@ void BorvFocusWidget::paintEvent(QPaintEvent *event)
 
 void BorvFocusWidget::DrawRect(QPainter *painter, const QRectF &rect, const QColor &color)
 {
-    QPen pen = painter->pen();
-    pen.setColor(color);
-    painter->setPen(pen);
-    const qreal left = rect.x() + 0.5;
-    const qreal top = rect.y() + 0.5;
-    const qreal right = rect.x() + rect.width() - 0.5;
-    const qreal bottom = rect.y() + rect.height() - 0.5;
-    painter->drawLine(QPointF(left, top), QPointF(right, top));
-    painter->drawLine(QPointF(right, top), QPointF(right, bottom));
-    painter->drawLine(QPointF(right, bottom), QPointF(left, bottom));
-    painter->drawLine(QPointF(left, bottom), QPointF(left, top));
+    // The rectangle's outermost pixels, as four filled strips (no pen, no line joins).
+    const QRectF r = rect.normalized();
+    if (r.width() <= 0 || r.height() <= 0) {
+        return;
+    }
+    const qreal side = qMin<qreal>(1, r.height());
+    painter->fillRect(QRectF(r.left(), r.top(), r.width(), side), color);
+    painter->fillRect(QRectF(r.left(), r.bottom() - side, r.width(), side), color);
+    if (r.height() > 2) {
+        painter->fillRect(QRectF(r.left(), r.top() + 1, qMin<qreal>(1, r.width()), r.height() - 2), color);
+        painter->fillRect(QRectF(r.right() - qMin<qreal>(1, r.width()), r.top() + 1,
+                                 qMin<qreal>(1, r.width()), r.height() - 2),
+                          color);
+    }
 }

@@ -8,7 +8,8 @@
 // two must share a parent. Its visibility has two inputs: the owner's wish (SetVisible with
 // remember) and, for the alert type only, the tracked widget's own show and hide, which the
 // frame follows by itself. Mouse events pass through it; it never takes the keyboard focus.
-// GUI thread only.
+// Its mask is its band of lines, so that the video repainting under its inside (25 times a second
+// in a live cell) does not repaint the frame. GUI thread only.
 
 #include <QColor>
 #include <QPointer>
@@ -63,6 +64,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     static void DrawRect(QPainter *painter, const QRectF &rect, const QColor &color);

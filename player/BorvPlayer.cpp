@@ -22,6 +22,7 @@
 #include "player/FuncStopPlayer.h"
 #include "player/GuiThreadCheck.h"
 #include "player/MaskImagePaths.h"
+#include "player/MaskPicture.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgDewarpUtils.h"
 #include "player/osd/BorvOsdDewarpPanel.h"
@@ -157,6 +158,8 @@ BorvPlayer::BorvPlayer(BorvBaseView *view) : QWidget(view), m_view(view)
     m_replayTimer->setInterval(kReplayCheckMs);
     m_delaySwitchTimer = new QTimer(this);
     m_delaySwitchTimer->setSingleShot(true);
+    m_signalTimer = new QTimer(this);
+    m_signalTimer->setSingleShot(true);
     m_osdPanel->SetSupportedFlag(view ? view->GetSupportedFlag() : 0);
 
     connect(this, &BorvPlayer::SigUiStmTypeChanged, this, &BorvPlayer::SlotSwitchUiStmType);
@@ -167,6 +170,7 @@ BorvPlayer::BorvPlayer(BorvBaseView *view) : QWidget(view), m_view(view)
     connect(m_retryTimer, &QTimer::timeout, this, &BorvPlayer::SlotPlayRetry);
     connect(m_replayTimer, &QTimer::timeout, this, &BorvPlayer::SlotCheckReplay);
     connect(m_delaySwitchTimer, &QTimer::timeout, this, &BorvPlayer::SlotDelaySwitchStm);
+    connect(m_signalTimer, &QTimer::timeout, this, &BorvPlayer::SlotNoSignal);
     if (AppSignaler *signaler = AppSignaler::GetInstance()) {
         connect(signaler, &AppSignaler::SigPlayerBgColorChanged, this, &BorvPlayer::SlotPlayerBgColorChanged);
     }
@@ -248,6 +252,11 @@ bool BorvPlayer::IsSwitchDelayActive() const
 bool BorvPlayer::IsRetryActive() const
 {
     return m_retryTimer->isActive();
+}
+
+bool BorvPlayer::IsSignalWatchActive() const
+{
+    return m_signalTimer->isActive();
 }
 
 bool BorvPlayer::IsReplayCheckActive() const
@@ -339,6 +348,7 @@ void BorvPlayer::Pause()
         return;
     }
     m_status = PLAYER_STATUS_PAUSE;
+    m_signalTimer->stop();
     if (m_mediaPlayer) {
         m_mediaPlayer->PauseResume();
     }
@@ -353,6 +363,7 @@ void BorvPlayer::Resume()
     if (m_mediaPlayer) {
         m_mediaPlayer->PauseResume();
     }
+    WatchSignal();
 }
 
 int BorvPlayer::Seek(int t)
@@ -940,10 +951,22 @@ bool BorvPlayer::PlayMediaPlayer(bool force)
     } else if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW) {
         const int status = m_info.lvInfo.status;
         if (m_info.streamInfo.stmNo < 0 || (status != 1 && status != 13)) {
-            RefuseToPlay(MASK_NONE);
+            // Not to be played: a state its status gave stays; otherwise the cell says what the
+            // camera's record says of it (disabled, disconnected ...).
+            const int conn = CamStatusToConn(status);
+            MASK_HINT_TYPE hint = m_masked && !IsStreamStateMask() ? m_maskHint : MASK_NONE;
+            if (hint == MASK_NONE && m_info.streamInfo.stmNo >= 0 && conn != 1 && conn != -2) {
+                hint = MaskOfConnStatus(conn);
+            }
+            RefuseToPlay(hint);
             return false;
         }
         SetLiveviewPath(GetCurStreamProfile());
+        // An empty cell says that its picture is on the way; a cell that says why it is trying
+        // again keeps saying so until a picture comes.
+        if (!force && m_masked && m_maskHint == MASK_NONE) {
+            ShowMask(MASK_LOADING);
+        }
     } else if (m_mode == MEDIA_PLAYER_MODE_PLAYBACK) {
         if (m_info.recInfo.recordingId <= 0) {
             RefuseToPlay(MASK_NONE);
@@ -961,6 +984,10 @@ bool BorvPlayer::PlayMediaPlayer(bool force)
     if (MediaAgent *agent = player->GetAgent()) {
         connect(agent, &MediaAgent::SigFirstFrameDisplayed, this, &BorvPlayer::SigFirstFrameDisplayed);
         connect(agent, &MediaAgent::SigFirstFrameDisplayed, this, &BorvPlayer::SlotFrameDisplayed);
+        // The engine decodes while its play job runs: its first pictures are made for the cell
+        // as it is now, not at full size for the image-processing pool to convert again. The
+        // video-out widget tells it again once the engine is bound (SetMediaPlayer).
+        agent->SetFrameFit(m_voWidget->GetWantedFit());
     }
     if (player->IsSupported()) {
         auto *job = new FuncPlayPlayer(player, m_info.recInfo.seekMs + m_info.recInfo.offsetMs, force);
@@ -1035,14 +1062,28 @@ void BorvPlayer::SlotPlayVideoDone(FuncPlayPlayer *pFuncPlay)
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Play video done, ZOrder = [%d], Volume = [%d]", m_zOrder,
                  m_volume);
     } else {
+        // A stream whose video never decoded says so in the cell (until a later try shows a
+        // picture); live view still tries again, as the camera may change.
+        const bool undecodable = player->IsUndecodable();
         // After a failed switch the engine player it was to replace is stopped below as well, so
         // that neither stays behind.
+        const MediaAgent *agent = player->GetAgent();
+        const bool unreachable = agent && agent->IsServerUnreachable();
         Stop(false);
+        if (undecodable) {
+            ShowMask(MASK_UNDECODABLE_STREAM);
+        }
         if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW) {
             VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Play failed, retry");
+            // The cell says what keeps it empty: a server that cannot be reached, or a stream
+            // that is refused or broke, which is tried again. A state the camera's status or
+            // record gave (deleted, disabled ...) stays: it says more.
+            if (!IsOnlySpeakerAudio() && IsStreamStateMask()) {
+                ShowMask(unreachable ? MASK_CAM_DISCONNECTED : MASK_RECONNECTING);
+            }
             m_retryTimer->start();
         } else if (m_mode == MEDIA_PLAYER_MODE_PLAYBACK) {
-            ShowMask(MASK_REC_DELETED);
+            ShowMask(undecodable ? MASK_UNDECODABLE_STREAM : MASK_REC_DELETED);
             VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Play failed");
         }
     }
@@ -1064,6 +1105,7 @@ void BorvPlayer::SetMediaPlayer(BorvMpeg4Player *player, int streamId)
             disconnect(agent, &MediaAgent::SigVideoFrameReady, m_voWidget, &BorvVideoOutWidget::SlotUpdateRawVideoFrame);
             disconnect(agent, &MediaAgent::SigVideoFrameReady, this, &BorvPlayer::OnVideoFrame);
             disconnect(m_voWidget, &BorvVideoOutWidget::SigRecycleVideoFrame, agent, &MediaAgent::SlotRecycleVideoFrame);
+            disconnect(agent, &MediaAgent::SigStop, this, &BorvPlayer::SlotEngineEnded);
         }
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG3, "m_pMediaPlayer [%p] to be replace by [%p]",
                  static_cast<void *>(m_mediaPlayer), static_cast<void *>(player));
@@ -1077,6 +1119,8 @@ void BorvPlayer::SetMediaPlayer(BorvMpeg4Player *player, int streamId)
             connect(agent, &MediaAgent::SigVideoFrameReady, m_voWidget, &BorvVideoOutWidget::SlotUpdateRawVideoFrame);
             connect(agent, &MediaAgent::SigVideoFrameReady, this, &BorvPlayer::OnVideoFrame);
             connect(m_voWidget, &BorvVideoOutWidget::SigRecycleVideoFrame, agent, &MediaAgent::SlotRecycleVideoFrame);
+            // The agent reports from its module threads that its stream ended by itself.
+            connect(agent, &MediaAgent::SigStop, this, &BorvPlayer::SlotEngineEnded, Qt::QueuedConnection);
             agent->SetVoWidgetReady(true);
         }
     }
@@ -1085,6 +1129,8 @@ void BorvPlayer::SetMediaPlayer(BorvMpeg4Player *player, int streamId)
 void BorvPlayer::ResetVariables()
 {
     m_playJobs.clear();
+    m_rateFrames = 0;
+    m_shownFps = 0;
     SetMediaPlayer(nullptr, -1);
     m_alertFlags = ZeroFlags();
     m_status = PLAYER_STATUS_STOP;
@@ -1099,6 +1145,7 @@ void BorvPlayer::Stop(bool notifyStreamType)
     m_retryTimer->stop();
     m_replayTimer->stop();
     m_delaySwitchTimer->stop();
+    m_signalTimer->stop();
     for (FuncPlayPlayer *job : qAsConst(m_playJobs)) {
         job->Abort();
     }
@@ -1144,6 +1191,110 @@ void BorvPlayer::SlotFrameDisplayed()
     if (m_masked) {
         HideMask();
     }
+    WatchSignal();
+}
+
+void BorvPlayer::SlotEngineEnded()
+{
+    const auto *agent = qobject_cast<MediaAgent *>(sender());
+    if (!agent || !m_mediaPlayer || m_mediaPlayer->GetAgent() != agent ||
+        m_mode != MEDIA_PLAYER_MODE_LIVEVIEW || m_status == PLAYER_STATUS_STOP ||
+        !(agent->GetFlags() & AGENT_FLAG_THREADS_ENDED) || !IsMulticastSettingAvailable(m_info)) {
+        return;
+    }
+    // The stream broke (cut, closed or silent for too long): say so and take it up again at
+    // once; a stream that breaks again soon after waits for the retry instead.
+    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Stream of camera [%d] ended, replay", m_info.cameraId);
+    const bool again = m_lastEnd.isValid() && m_lastEnd.elapsed() < kRetryMs;
+    m_lastEnd.start();
+    if (!IsOnlySpeakerAudio()) {
+        ShowMask(MASK_RECONNECTING);
+    }
+    Stop(false);
+    if (again) {
+        m_retryTimer->start();
+    } else {
+        Play(m_info, false);
+    }
+}
+
+bool BorvPlayer::IsStreamStateMask() const
+{
+    if (!m_masked) {
+        return true;
+    }
+    switch (m_maskHint) {
+        case MASK_NONE:
+        case MASK_LOADING:
+        case MASK_RECONNECTING:
+        case MASK_NO_SIGNAL:
+        case MASK_CAM_DISCONNECTED:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void BorvPlayer::CountFrameRate(qint64 pts)
+{
+    // Over at least two seconds of the pictures' own time, so that jitter on the way does not
+    // count; a time that goes back (a restarted stream) starts over.
+    if (m_rateFrames == 0 || pts < m_rateFirstPts) {
+        m_rateFirstPts = pts;
+        m_rateFrames = 1;
+        return;
+    }
+    ++m_rateFrames;
+    const qint64 span = pts - m_rateFirstPts;
+    if (span < kRateSpanMs) {
+        return;
+    }
+    const int fps = static_cast<int>(std::lround((m_rateFrames - 1) * 1000.0 / span));
+    m_rateFirstPts = pts;
+    m_rateFrames = 1;
+    if (fps != m_shownFps) {
+        m_shownFps = fps;
+        emit SigStmTypeChanged();
+    }
+}
+
+StreamProfile BorvPlayer::GetShownStreamProfile() const
+{
+    StreamProfile profile = GetCurStreamProfile();
+    if (m_srcReso.width() > 0 && m_srcReso.height() > 0) {
+        profile.width = m_srcReso.width();
+        profile.height = m_srcReso.height();
+    }
+    if (m_shownFps > 0) {
+        profile.fps = m_shownFps;
+    }
+    return profile;
+}
+
+int BorvPlayer::NoSignalMs() const
+{
+    const int fps = GetCurStreamProfile().fps;
+    return fps > 0 ? qMax(kNoSignalMs, 4 * 1000 / fps) : kNoSignalMs;
+}
+
+void BorvPlayer::WatchSignal()
+{
+    if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW && m_status == PLAYER_STATUS_PLAYING && m_mediaPlayer &&
+        !IsOnlySpeakerAudio() && isVisible()) {
+        m_signalTimer->start(NoSignalMs());
+    } else {
+        m_signalTimer->stop();
+    }
+}
+
+void BorvPlayer::SlotNoSignal()
+{
+    if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW && m_status == PLAYER_STATUS_PLAYING && m_mediaPlayer &&
+        !m_masked && isVisible()) {
+        VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "No picture of camera [%d] for %d ms",
+                 m_info.cameraId, NoSignalMs());
+        ShowMask(MASK_NO_SIGNAL);
+    }
 }
 
 void BorvPlayer::OnVideoFrame(QSharedPointer<VideoFrameQt> frame)
@@ -1151,6 +1302,11 @@ void BorvPlayer::OnVideoFrame(QSharedPointer<VideoFrameQt> frame)
     if (!frame) {
         return;
     }
+    if (m_masked && m_maskHint == MASK_NO_SIGNAL) {
+        HideMask();
+    }
+    WatchSignal();
+    CountFrameRate(frame->m_pts);
     // A picture kept in YUV for the OpenGL renderer has the size of its planes; other GPU images
     // carry no size of their own, and such a frame keeps the profile's size.
     const QSize size = GpuImgYuv::FrameSize(*frame);
@@ -1158,6 +1314,7 @@ void BorvPlayer::OnVideoFrame(QSharedPointer<VideoFrameQt> frame)
     if (size.width() > 0 && size.height() > 0 && size != m_srcReso) {
         m_srcReso = size;
         SlotSetFixedAspectRatio(m_fixedAspectRatio);
+        emit SigStmTypeChanged();  // the size it plays at is shown
     }
 }
 
@@ -1286,6 +1443,18 @@ void BorvPlayer::GetMaskContent(MASK_HINT_TYPE hint, QString &text, QString &ima
         image = MaskImagePaths::GetDisconnectedImgPath(m_bgColor, size);
         tip = str("camera_conn_status_unknown");
         break;
+    case MASK_LOADING:
+        text = str("vtry_common_common_loading");
+        break;
+    case MASK_RECONNECTING:
+        text = str("player_mask_reconnecting");
+        break;
+    case MASK_NO_SIGNAL:
+        text = str("player_mask_no_signal");
+        break;
+    case MASK_UNDECODABLE_STREAM:
+        text = str("player_mask_undecodable_stream");
+        break;
     default:
         break;
     }
@@ -1296,13 +1465,28 @@ void BorvPlayer::UpdateMaskWidget()
     QString text;
     QString image;
     QString tip;
-    GetMaskContent(m_masked ? m_maskHint : MASK_NONE, text, image, tip);
+    const MASK_HINT_TYPE hint = m_masked ? m_maskHint : MASK_NONE;
+    GetMaskContent(hint, text, image, tip);
+    m_maskLabel->ensurePolished();
     m_maskLabel->clear();
-    if (!image.isEmpty()) {
-        m_maskLabel->setPixmap(QPixmap(image));
+    // Every state says its word in the cell: an image above the word of its tip, a word below
+    // the turning loading icon, or the word alone.
+    const QString caption = image.isEmpty() ? text : MaskPicture::PlainCaption(tip);
+    MaskPicture::Look look;
+    look.font = m_maskLabel->font();
+    look.font.setBold(true);
+    look.color = m_maskLabel->palette().color(QPalette::WindowText);
+    look.dpr = devicePixelRatioF();
+    look.imageDpr = DpiUtils::GetImageDpr();
+    const bool turning = hint == MASK_LOADING || hint == MASK_RECONNECTING;
+    const QPixmap picture = MaskPicture::Compose(image, caption, size(), look,
+                                                 turning ? m_osdPanel->GetLoadingIconHeight() / 2 + 6 : 0);
+    if (!picture.isNull()) {
+        m_maskLabel->setPixmap(picture);
     } else {
         m_maskLabel->setText(text);
     }
+    m_maskLabel->setAccessibleName(caption);
     SetOsdToolTip(tip);
     m_maskLabel->setVisible(m_masked && m_maskHint != MASK_LOADING_HIDDEN);
     emit SigPlayerMasked(m_masked);
@@ -1314,7 +1498,8 @@ void BorvPlayer::UpdateLoadingIcon()
     if (m_mediaPlayer && m_mediaPlayerStmId != m_info.streamInfo.stmNo) {
         visible = true;
     } else {
-        visible = m_masked && (m_maskHint == MASK_LOADING || m_maskHint == MASK_LOADING_HIDDEN);
+        visible = m_masked && (m_maskHint == MASK_LOADING || m_maskHint == MASK_LOADING_HIDDEN ||
+                               m_maskHint == MASK_RECONNECTING);
     }
     m_osdPanel->SetLoadingIconVisible(visible);
 }
@@ -1872,9 +2057,12 @@ void BorvPlayer::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     UpdateVoWidgetRect();
+    WatchSignal();
 }
 
 void BorvPlayer::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    // A hidden cell may get no pictures: it is watched again once shown.
+    m_signalTimer->stop();
 }

@@ -17,6 +17,7 @@
 //
 // GUI thread only; a call of the thread-bound operations from another thread ends the program.
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -56,6 +57,10 @@ class BorvPlayer : public QWidget
 public:
     static constexpr int kRetryMs = 5000;
     static constexpr int kReplayCheckMs = 5000;
+    // A playing live stream without a picture for this long (or four frame times of a slower
+    // stream) says "No signal".
+    static constexpr int kNoSignalMs = 3000;
+    static constexpr int kRateSpanMs = 2000;
     static constexpr int kAlertFlagCount = 80;
     static constexpr int kZoomLevelMin = 4;
     static constexpr int kZoomLevelMax = 64;
@@ -103,8 +108,13 @@ public:
     bool IsPlayJobPending(int streamId) const { return m_playJobs.contains(streamId); }
     int GetPendingPlayJobCount() const { return m_playJobs.size(); }
     StreamProfile GetCurStreamProfile() const;
+    // The profile as it plays: the decoded pictures' size and the frame rate they come at, once
+    // known (else the profile's own).
+    StreamProfile GetShownStreamProfile() const;
     bool IsSwitchDelayActive() const;
     bool IsRetryActive() const;
+    // Pictures of a playing live stream are being watched for ("No signal" when none come).
+    bool IsSignalWatchActive() const;
     bool IsReplayCheckActive() const;
     void UpdateZOrder(int zOrder) { m_zOrder = zOrder; }
     void SetEmapViewer(EmapViewWidget *viewer);
@@ -204,6 +214,8 @@ public slots:
     void SlotPlayRetry();
     void SlotCheckReplay();
     void SlotFrameDisplayed();
+    void SlotEngineEnded();
+    void SlotNoSignal();
     void SlotGetBgColor();
     void SlotPlayerBgColorChanged(int BgColor);
     void SlotPause(bool blPause);
@@ -231,6 +243,12 @@ private:
     void RepolishBackground();
     void ShowPairedCamMask();
     void OnVideoFrame(QSharedPointer<VideoFrameQt> frame);
+    // (Re)starts the watch for pictures of a playing, shown live stream; stops it otherwise.
+    void WatchSignal();
+    int NoSignalMs() const;
+    void CountFrameRate(qint64 pts);
+    // The cell shows nothing, or a state of its stream (not one its camera's status gave).
+    bool IsStreamStateMask() const;
     void SetWsPathFromVnt(MEDIA_PLAYER_MODE mode);
     void SetStreamPathFromVnt(MEDIA_PLAYER_MODE mode);
     int TargetServerId() const;
@@ -256,6 +274,11 @@ private:
     QTimer *m_retryTimer = nullptr;
     QTimer *m_replayTimer = nullptr;
     QTimer *m_delaySwitchTimer = nullptr;
+    QTimer *m_signalTimer = nullptr;
+    QElapsedTimer m_lastEnd;
+    qint64 m_rateFirstPts = 0;
+    int m_rateFrames = 0;
+    int m_shownFps = 0;
     QPointer<BorvPlayer> m_dewarpPlayer;
     MEDIA_PLAYER_MODE m_mode = MEDIA_PLAYER_MODE_NONE;
     bool m_masked = false;

@@ -39,5 +39,10 @@ enum MASK_HINT_TYPE : int
     MASK_PENDING_SCHEDULE = 25,
     MASK_REC_TOO_SHORT = 26,
     MASK_CONN_UNKNOWN = 27,
+    // A live stream that failed or ended by itself: the player is trying again.
+    MASK_RECONNECTING = 28,
+    // A live stream that is open but has brought no picture for a while.
+    MASK_NO_SIGNAL = 29,
+    // The stream's video never decoded (MediaAgent::IsUndecodable).
+    MASK_UNDECODABLE_STREAM = 30,
 };
-

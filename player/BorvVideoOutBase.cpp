@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "media/gpu/Qt/Extractor/FrameExtractorYuv.h"
+#include "core/VideoRoad.h"
 #include "player/BorvVideoOutGl.h"
 
 BorvVideoOutBase::BorvVideoOutBase(BorvVideoOutWidget *videoOut) : m_videoOut(videoOut) {}
@@ -33,12 +33,10 @@ void BorvVideoOutBase::UpdateWidget()
 
 BorvVideoOutBase *BorvVideoOutBase::GetVideoOutWidget(BorvVideoOutWidget *videoOut)
 {
-    // Where OpenGL with shaders exists, decoded pictures stay in their YUV planes and the OpenGL
-    // renderer converts and enhances them; otherwise they are converted to RGB on the CPU and
+    // On the OpenGL road decoded pictures stay in their YUV planes and the OpenGL renderer
+    // converts and enhances them; on the CPU road they are converted on the decoding thread and
     // the plain form is never shown.
-    const bool gl = BorvVideoOutGl::IsGlAvailable();
-    FrameExtractorYuv::SetEnabled(gl);
-    if (gl) {
+    if (VideoRoad::Instance()->Get().road == VideoRoad::ROAD_OPENGL) {
         return new BorvVideoOutGl(videoOut);
     }
     return new BorvVideoOutBase(videoOut);

@@ -4,8 +4,9 @@
 // has no widget and is never shown (it only remembers whether it was asked to be visible). A GPU
 // renderer derives from it and supplies the widget.
 //
-// The video-out widget makes its renderer with GetVideoOutWidget(this) and owns it; the repaint
-// timer calls UpdateWidget() at every tick. GUI thread only.
+// The video-out widget starts with the plain form and makes its renderer with
+// GetVideoOutWidget(this) when its first frame for the OpenGL renderer arrives; it owns it. The
+// repaint timer calls UpdateWidget() at every tick. GUI thread only.
 
 class BorvVideoOutWidget;
 class QWidget;
@@ -24,9 +25,8 @@ public:
     // Schedules a repaint of the renderer's widget, when it has one.
     void UpdateWidget();
 
-    // The renderer for a video-out widget: the OpenGL renderer where OpenGL with shaders exists
-    // (BorvVideoOutGl::IsGlAvailable), which also keeps streams opened afterwards in YUV; else
-    // the plain form, and streams convert to RGB. The caller owns it.
+    // The renderer for a video-out widget: the OpenGL renderer on the OpenGL road (VideoRoad,
+    // whose decision it waits for), else the plain form. The caller owns it.
     static BorvVideoOutBase *GetVideoOutWidget(BorvVideoOutWidget *videoOut);
 
 protected:

@@ -1,7 +1,5 @@
 #include "player/BorvVideoOutGl.h"
 
-#include <QGuiApplication>
-#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
@@ -14,6 +12,7 @@
 
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
+#include "core/VideoRoad.h"
 #include "media/GpuImgYuv.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/imgproc/BorvImgEnhParam.h"
@@ -195,34 +194,6 @@ enum Program { kPlain, kMean, kReduce, kEnh, kSharp, kProgramCount };
 const char *const kProgramDefines[kProgramCount] = {"PLAIN", "MEAN", "REDUCE", "ENH", "SHARP"};
 const int kMeanSide = 64;
 
-std::function<bool()> &GlProbe()
-{
-    static std::function<bool()> probe;
-    return probe;
-}
-
-bool AskGl()
-{
-    const QString platform = QGuiApplication::platformName();
-    if (!qGuiApp || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
-        return false;
-    }
-    QOpenGLContext context;
-    if (!context.create()) {
-        return false;
-    }
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!surface.isValid() || !context.makeCurrent(&surface)) {
-        return false;
-    }
-    const bool ok = QOpenGLShaderProgram::hasOpenGLShaderPrograms(&context) &&
-                    QOpenGLFramebufferObject::hasOpenGLFramebufferObjects();
-    context.doneCurrent();
-    return ok;
-}
-
 // The matrix from (Y, U, V) less the offsets, in 0..1, to RGB, with the range's scale folded in.
 QMatrix3x3 YuvMatrix(bool bt709, bool fullRange)
 {
@@ -259,16 +230,7 @@ public:
 
 bool BorvVideoOutGl::IsGlAvailable()
 {
-    if (GlProbe()) {
-        return GlProbe()();
-    }
-    static const bool available = AskGl();
-    return available;
-}
-
-void BorvVideoOutGl::SetGlProbe(std::function<bool()> probe)
-{
-    GlProbe() = std::move(probe);
+    return VideoRoad::Instance()->Get().road == VideoRoad::ROAD_OPENGL;
 }
 
 BorvVideoOutGl::BorvVideoOutGl(BorvVideoOutWidget *videoOut)

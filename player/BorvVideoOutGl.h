@@ -18,7 +18,6 @@
 #include <QOpenGLWidget>
 #include <QSharedPointer>
 
-#include <functional>
 #include <memory>
 
 #include "player/BorvVideoOutBase.h"
@@ -39,11 +38,8 @@ public:
     bool IsHidden() const override;
     QWidget *GetWidget() const override;
 
-    // Whether this process can draw with OpenGL shaders: a context and framebuffer objects on a
-    // real window system (not the offscreen or minimal platform). Asked once and remembered;
-    // SetGlProbe replaces the question (tests), null restores it.
+    // Whether this process draws video with OpenGL (VideoRoad's decision, waited for).
     static bool IsGlAvailable();
-    static void SetGlProbe(std::function<bool()> probe);
 
     // Draws `image` instead of the video-out widget's picture (galleries, benchmarks); null
     // returns to the widget's picture. The image is held until replaced.

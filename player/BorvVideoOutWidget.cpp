@@ -6,12 +6,16 @@
 #include <QResizeEvent>
 #include <QStackedLayout>
 
+#include <cmath>
+
+#include "core/VideoRoad.h"
 #include "media/GpuImgYuv.h"
 #include "media/MediaAgent.h"
 #include "player/BorvAnlysResultWidget.h"
 #include "player/BorvVideoOutBase.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/imgproc/BorvImgDewarpUtils.h"
+#include "player/imgproc/BorvImgEnhUtils.h"
 #include "player/imgproc/BorvImgProcTask.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/imgproc/BorvImgScaleUtils.h"
@@ -47,7 +51,8 @@ BorvVideoOutWidget::BorvVideoOutWidget(QWidget *parent) : QWidget(parent)
     VideoFrameQt::RegisterMetaType();
     m_anlysWidget = new BorvAnlysResultWidget(this);
     m_acapRegion = new AcapDetectionRegion(this);
-    m_gpuRenderer = BorvVideoOutBase::GetVideoOutWidget(this);
+    // The plain form until a frame for the OpenGL renderer arrives (EnsureGpuRenderer).
+    m_gpuRenderer = new BorvVideoOutBase(this);
 
     auto *layout = new QStackedLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -55,9 +60,6 @@ BorvVideoOutWidget::BorvVideoOutWidget(QWidget *parent) : QWidget(parent)
     layout->setStackingMode(QStackedLayout::StackAll);
     layout->addWidget(m_anlysWidget);
     layout->addWidget(m_acapRegion);
-    if (QWidget *gpu = m_gpuRenderer->GetWidget()) {
-        layout->addWidget(gpu);
-    }
     m_gpuRenderer->SetVisible(false);
 
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -128,6 +130,78 @@ void BorvVideoOutWidget::GiveBackUnlessHeld(const QSharedPointer<VideoFrameQt> &
 void BorvVideoOutWidget::SetFrameLender(MediaAgent *agent)
 {
     m_lender = agent;
+    m_fitTold = false;
+    UpdateFrameFit();
+}
+
+VideoFrameFit BorvVideoOutWidget::GetWantedFit() const
+{
+    if (m_dewarpParam.region.type != -1 || m_anlysParam.info.analyticsType != 0 ||
+        m_scaleParam.targetSize.width() <= 0 || m_scaleParam.targetSize.height() <= 0) {
+        return VideoFrameFit();
+    }
+    return BorvImgScaleUtils::FitOf(m_scaleParam);
+}
+
+void BorvVideoOutWidget::UpdateFrameFit()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (width() > 0 && height() > 0) {
+        // Rounded up: the picture covers the widget, which paints nothing under it.
+        m_scaleParam.targetSize = QSize(static_cast<int>(std::ceil(width() * ratio)),
+                                        static_cast<int>(std::ceil(height() * ratio)));
+    }
+    m_scaleParam.pixelRatio = ratio;
+    const VideoFrameFit fit = GetWantedFit();
+    if (m_lender && (!m_fitTold || fit != m_toldFit)) {
+        m_lender->SetFrameFit(fit);
+        m_toldFit = fit;
+        m_fitTold = true;
+    }
+}
+
+void BorvVideoOutWidget::EnsureGpuRenderer(const VideoFrameQt &frame)
+{
+    // Only a picture kept in YUV asks for it, and only the OpenGL road keeps pictures in YUV.
+    if (m_gpuRenderer->GetWidget() || !dynamic_cast<const GpuImgYuv *>(frame.m_gpuImg.data()) ||
+        !VideoRoad::Instance()->IsDecided() || VideoRoad::Instance()->Get().road != VideoRoad::ROAD_OPENGL) {
+        return;
+    }
+    BorvVideoOutBase *renderer = BorvVideoOutBase::GetVideoOutWidget(this);
+    if (!renderer->GetWidget()) {
+        delete renderer;
+        return;
+    }
+    const bool visible = !m_gpuRenderer->IsHidden();
+    delete m_gpuRenderer;
+    m_gpuRenderer = renderer;
+    if (auto *stack = qobject_cast<QStackedLayout *>(layout())) {
+        stack->addWidget(renderer->GetWidget());
+    }
+    m_gpuRenderer->SetVisible(visible);
+}
+
+bool BorvVideoOutWidget::IsReadyToPaint(const VideoFrameQt &frame) const
+{
+    return frame.IsFitted() && !frame.IsGpuImg() && frame.m_fit == GetWantedFit() &&
+           !BorvImgEnhUtils::IsEnhancementNeeded(m_enhParam);
+}
+
+void BorvVideoOutWidget::DeliverDirect(const BorvImgProcParam &p)
+{
+    // Handed over from the event loop, as a pool result would be; a result made before the
+    // picture was dropped (ResetRawImage) only gives its frame back.
+    const quint64 generation = m_resetGeneration;
+    QMetaObject::invokeMethod(
+        this,
+        [this, p, generation] {
+            if (generation != m_resetGeneration) {
+                GiveBackUnlessHeld(p.rawFrame, nullptr);
+                return;
+            }
+            SlotUpdateProcessResult(p);
+        },
+        Qt::QueuedConnection);
 }
 
 void BorvVideoOutWidget::SlotUpdateRawVideoFrame(QSharedPointer<VideoFrameQt> pRawVdoFrm)
@@ -141,6 +215,7 @@ void BorvVideoOutWidget::SlotUpdateRawVideoFrame(QSharedPointer<VideoFrameQt> pR
     if (pRawVdoFrm) {
         sizeChanged = GpuImgYuv::FrameSize(*pRawVdoFrm) != GpuImgYuv::FrameSize(m_curFrame);
         m_curFrame = *pRawVdoFrm;
+        EnsureGpuRenderer(m_curFrame);
     } else {
         m_curFrame = VideoFrameQt();
     }
@@ -184,23 +259,12 @@ void BorvVideoOutWidget::SendImageProcessTask()
     p.scaleParam.upToDate = sameFrame && p.scaleParam == m_lastResult.scaleParam;
     p.anlysParam.upToDate = sameFrame && p.anlysParam == m_lastResult.anlysParam;
 
-    if (DrawsOnGpu(*m_rawFrame)) {
+    if (DrawsOnGpu(*m_rawFrame) || IsReadyToPaint(*m_rawFrame)) {
+        // Drawn by the OpenGL renderer, or already the picture to paint: no stage to run.
         p.enhFrame = p.srcFrame;
         p.dewarpFrame = p.srcFrame;
         p.outFrame = p.srcFrame;
-        // Handed over from the event loop, as a pool result would be; a result made before the
-        // picture was dropped (ResetRawImage) only gives its frame back.
-        const quint64 generation = m_resetGeneration;
-        QMetaObject::invokeMethod(
-            this,
-            [this, p, generation] {
-                if (generation != m_resetGeneration) {
-                    GiveBackUnlessHeld(p.rawFrame, nullptr);
-                    return;
-                }
-                SlotUpdateProcessResult(p);
-            },
-            Qt::QueuedConnection);
+        DeliverDirect(p);
         return;
     }
     BorvImgProcThreadPool *pool = BorvImgProcThreadPool::GetInstance();
@@ -326,6 +390,7 @@ bool BorvVideoOutWidget::CopyAnalysisDetection(BorvImgAnlysParam &dst)
 void BorvVideoOutWidget::SetRegionInfo(const FisheyeRegionInfo &region)
 {
     m_dewarpParam.region = region;
+    UpdateFrameFit();
     UpdateGpuRenderVisibility();
     UpdateDewarpSubrgnInfo();
     CopyDewarpPosMap(m_dewarpParam);
@@ -372,6 +437,7 @@ void BorvVideoOutWidget::SetAnalysisInfo(const ImageAnalysisInfo &info, bool ana
     m_anlysParam.info = info;
     m_anlysParam.analyseDewarped = analyseDewarped;
     m_anlysWidget->SetRenderConfig(info.analyticsFrame, info.analyticsLine, info.analyticsVirtualFence);
+    UpdateFrameFit();
     UpdateGpuRenderVisibility();
     CopyAnalysisDetection(m_anlysParam);
     SendImageProcessTask();
@@ -405,6 +471,7 @@ void BorvVideoOutWidget::SetCropRect(const QRect &crop)
     m_scaleParam.cropTop = crop.top();
     m_scaleParam.cropRight = crop.right();
     m_scaleParam.cropBottom = crop.bottom();
+    UpdateFrameFit();
     SendImageProcessTask();
 }
 
@@ -467,6 +534,15 @@ bool BorvVideoOutWidget::GetSnapshotImage(QImage &image, bool unprocessed) const
         image = m_lastResult.rawFrame->GetSnapshotImg();
     } else if (unprocessed) {
         image = m_lastResult.srcFrame.GetSnapshotImg();
+    } else if (m_lastResult.srcFrame.IsFitted() &&
+               BorvImgEnhUtils::IsEnhancementNeeded(m_lastResult.enhParam)) {
+        // The enhanced picture is the cell's; the snapshot is enhanced at the picture's own size.
+        VideoFrameQt whole = m_lastResult.srcFrame;
+        whole.m_image = m_lastResult.srcFrame.GetSnapshotImg();
+        whole.m_fit = VideoFrameFit();
+        VideoFrameQt enhanced;
+        BorvImgEnhUtils::ProcessImage(enhanced, whole, m_lastResult.enhParam);
+        image = enhanced.m_image;
     } else {
         image = m_lastResult.dewarpFrame.GetSnapshotImg();
     }
@@ -528,6 +604,10 @@ void BorvVideoOutWidget::paintEvent(QPaintEvent *event)
     if (!m_gpuRenderer->IsHidden()) {
         return;
     }
+    if (!qFuzzyCompare(devicePixelRatioF(), m_scaleParam.pixelRatio)) {
+        // Moved to a screen of another pixel ratio: pictures follow from now on.
+        UpdateFrameFit();
+    }
     QPainter painter(this);
     if (m_paintedOutFrame.m_image.isNull()) {
         painter.fillRect(0, 0, width(), height(), QColor("#000000"));
@@ -548,6 +628,15 @@ void BorvVideoOutWidget::paintEvent(QPaintEvent *event)
 
 void BorvVideoOutWidget::resizeEvent(QResizeEvent *event)
 {
-    m_scaleParam.targetSize = event->size();
+    Q_UNUSED(event);
+    UpdateFrameFit();
     SendImageProcessTask();
+}
+
+void BorvVideoOutWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The first cell shown starts finding out how video is drawn; its stream's decoder will ask.
+    VideoRoad::Instance()->Prepare();
+    UpdateFrameFit();
 }

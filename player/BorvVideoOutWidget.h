@@ -1,11 +1,18 @@
 #pragma once
-// The child widget of a player on which the decoded video of one stream appears. Every frame the
-// media engine's agent lends it goes, with the cell's enhancement, dewarp, scale and analytics
-// settings, as one task through the image-processing pool; the result comes back on the GUI
-// thread and is painted at the next tick of the shared repaint timer. A frame whose picture stays
-// in YUV for the GPU skips the pool and is drawn by the GPU renderer lying on top of the widget
-// (converted and enhanced there), unless the cell needs a CPU stage (fisheye layout, client
-// analytics) or has no OpenGL renderer: then it goes through the pool, converted to RGB first.
+// The child widget of a player on which the decoded video of one stream appears. On the CPU road
+// (VideoRoad) the widget tells its stream's engine the fit it wants (its size in device pixels,
+// pixel ratio and zoom; the whole picture while a fisheye layout or client analytics need it),
+// and the decoding thread converts every picture straight to it: such a frame, fitted to the
+// widget as it still is and wanting no enhancement, skips the pool and is painted as it came, a
+// plain copy. Every other frame goes, with the cell's enhancement, dewarp, scale and analytics
+// settings, as one task through the image-processing pool (which converts a fitted picture made
+// for other settings again from the decoded picture behind it); the result comes back on the GUI
+// thread and is painted at the next tick of the shared repaint timer. On the OpenGL road a frame
+// whose picture stays in YUV skips the pool and is drawn by the OpenGL renderer lying on top of
+// the widget (converted and enhanced there), unless the cell needs a CPU stage (fisheye layout,
+// client analytics): then it goes through the pool, converted to RGB first. The OpenGL renderer
+// is made with the first such frame, so that a widget that never draws with OpenGL makes no
+// OpenGL context; the first widget shown asks the road to be found out (VideoRoad::Prepare).
 //
 // Lent frames: every frame the agent hands over comes back once through SigRecycleVideoFrame,
 // as soon as none of the widget's records holds it any more: when its queued task is replaced or
@@ -15,8 +22,9 @@
 // frame that is dropped does not give it back while a worker still reads it. The widget keeps the
 // set of frames it owes, so that a frame held by several of its records goes back only once.
 // A running task still going when the widget is destroyed gives its frame straight back to the
-// agent named by SetFrameLender; every other frame still owed goes back at destruction. The widget thus holds at most the current frame, the frame of
-// its queued task, the frames of running tasks and the frame of its last result.
+// agent named by SetFrameLender; every other frame still owed goes back at destruction. The widget thus holds
+// at most the current frame, the frame of its queued task, the frames of running tasks and the frame of its
+// last result.
 //
 // GUI thread only; workers see only copies of the settings.
 
@@ -27,6 +35,7 @@
 
 #include <functional>
 
+#include "media/VideoFrameFit.h"
 #include "media/VideoFrameQt.h"
 #include "player/BorvVideoOutIf.h"
 #include "player/imgproc/BorvImgProcParam.h"
@@ -66,8 +75,12 @@ public:
     bool GetSnapshotImage(QImage &image, bool unprocessed) const;
     void ResetRawImage();
     // The agent whose frames this widget shows; frames of tasks still running when the widget
-    // goes are handed back to it directly. Null when the player has no engine player.
+    // goes are handed back to it directly, and it is told the fit the widget wants. Null when
+    // the player has no engine player.
     void SetFrameLender(MediaAgent *agent);
+    // The fit the widget asks its stream's pictures for (unfitted while a CPU stage needs the
+    // whole picture or the widget has no size yet).
+    VideoFrameFit GetWantedFit() const;
 
     // BorvVideoOutIf
     void UpdateBackupVideoFrame() override;
@@ -114,9 +127,19 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void SendImageProcessTask();
+    // Makes the OpenGL renderer when a frame to be drawn by it arrives and there is none yet.
+    void EnsureGpuRenderer(const VideoFrameQt &frame);
+    // Sets the scale parameters' target from the widget's size and pixel ratio and tells the
+    // agent the fit wanted when it changed.
+    void UpdateFrameFit();
+    // A frame fitted by the decoding thread to the widget as it is, wanting nothing more.
+    bool IsReadyToPaint(const VideoFrameQt &frame) const;
+    // Hands `p` back to the widget from the event loop, as a pool result would come.
+    void DeliverDirect(const BorvImgProcParam &p);
     // Shows the GPU renderer when the current frame is drawn by it, hides it otherwise.
     void UpdateGpuRenderVisibility();
     void RemoveTaskAndRecycleFrame();
@@ -157,4 +180,7 @@ private:
     FrameCounts m_counts;
     // Counts the ResetRawImage calls: GPU-road results made before the latest one are stale.
     quint64 m_resetGeneration = 0;
+    // The fit last told to the agent.
+    VideoFrameFit m_toldFit;
+    bool m_fitTold = false;
 };

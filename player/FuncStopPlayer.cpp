@@ -6,6 +6,7 @@
 #include "core/JournalSender.h"
 #include "media/BorvMpeg4Player.h"
 #include "media/MediaAgent.h"
+#include "platform/ProcessMemory.h"
 #include "player/GuiThreadCheck.h"
 
 FuncStopPlayer::FuncStopPlayer(BorvMpeg4Player *player) : m_player(player)
@@ -33,4 +34,6 @@ void FuncStopPlayer::SlotCallback()
     VTRY_REQUIRE_GUI_THREAD();
     delete m_player;
     m_player = nullptr;
+    // The engine's pictures and pools are freed: what the heap keeps of them goes back.
+    ProcessMemory::GiveBack();
 }

@@ -23,7 +23,7 @@ using namespace MaskImagePathsFile;
 
 QSize GetMediumSize()
 {
-    // The skin keeps a placeholder number under this key; the shipped size is the built-in one.
+    // Without a usable skin size the shipped one stands.
     Skin *skin = GetSkinInstance();
     const QSize size = skin ? skin->GetSize(SKIN_MODULE::BORV_PLAYER, SKIN_BORV_PLAYER::ICON_CAMERA_SIZE_M) : QSize();
     return size.width() > 16 && size.height() > 16 ? size : QSize(185, 138);

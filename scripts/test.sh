@@ -47,6 +47,14 @@ print_stages() {
 }
 trap print_stages EXIT
 
+# --- test jobs -----------------------------------------------------------------------------------
+# A test that keeps a processor busy counts as three of ctest's -j, one that mostly waits for the
+# simulator, a private X server or a client (label "waits") as one (cmake/VantoryBuild.cmake):
+# with TEST_JOBS at three per processor, ctest runs at most JOBS busy tests at a time and fills the
+# rest with waiting ones.
+TEST_JOBS=${TEST_JOBS:-$((JOBS * 3))}
+run_ctest() { ctest -j "$TEST_JOBS" "$@"; }
+
 stage_begin install
 scripts/install-deps.sh
 stage_end
@@ -60,8 +68,11 @@ stage_end
 
 stage_begin build
 # The same options as scripts/run-client.sh, so that either script reuses the other's build.
+# The tests labelled asan are made and run in the AddressSanitizer build only (below).
+export VANTORY_LEAVE_OUT_ASAN_TESTS=1
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=ON -DVANTORY_BENCH=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
+unset VANTORY_LEAVE_OUT_ASAN_TESTS
 stage_end
 
 # The client as installed: desktop entry, metainfo, a staged install started offscreen, the package.
@@ -71,7 +82,7 @@ stage_end
 
 stage_begin tests
 # Tests that open windows can also run under Xvfb; the default platform is offscreen.
-(cd "$BUILD_DIR" && ctest --output-on-failure -j "$JOBS" --timeout 600)
+(cd "$BUILD_DIR" && run_ctest --output-on-failure --timeout 600)
 stage_end
 
 # --- ThreadSanitizer run of the concurrency tests (label "tsan") ---------------------------
@@ -126,49 +137,14 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:handle_segv=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 stage_begin asan-run
-(cd "$ASAN_DIR" && ctest "${asan_select[@]}" --output-on-failure -j "$JOBS" --timeout 900)
+(cd "$ASAN_DIR" && run_ctest "${asan_select[@]}" --output-on-failure --timeout 900)
 stage_end
 
-# Every reader of outside input has a fuzz program (tests/<folder>/fuzz/fuzz_<Name>.cpp); each
-# runs for FUZZ_SECONDS, starting from its seed inputs (tests/<folder>/fuzz/corpus/<Name>/,
-# which also keep the inputs of past findings). A crash, a sanitizer report, a broken check or
-# an input that takes longer than FUZZ_INPUT_TIMEOUT seconds (a hang) fails CI; the input is
-# kept in $ASAN_DIR/fuzz-artifacts/.
-# The programs run JOBS at a time, each for its full FUZZ_SECONDS.
-FUZZ_SECONDS=${FUZZ_SECONDS:-20}
-FUZZ_INPUT_TIMEOUT=${FUZZ_INPUT_TIMEOUT:-10}
-export ASAN_DIR FUZZ_SECONDS FUZZ_INPUT_TIMEOUT
+# Every reader of outside input has a fuzz program (tests/<folder>/fuzz/fuzz_<Name>.cpp). Each
+# replays its whole corpus (seeds and the inputs of past findings), then explores for FUZZ_RUNS
+# inputs from a fixed seed (scripts/fuzz.sh check): the result belongs to the commit. Longer
+# exploration: scripts/fuzz.sh explore.
 stage_begin fuzz
-mkdir -p "$ASAN_DIR/fuzz-artifacts"
-rm -f "$ASAN_DIR"/fuzz-artifacts/*.status
-run_fuzzer() {
-  local program=$1 name work log seeds=() status=0
-  name=$(basename "$program")
-  work="$ASAN_DIR/fuzz-corpus/${name#fuzz_}"
-  log="$ASAN_DIR/fuzz-artifacts/$name.log"
-  mkdir -p "$work"
-  while IFS= read -r dir; do seeds+=("$dir"); done < <(find tests -type d -path "*/fuzz/corpus/${name#fuzz_}")
-  # The sanitizers' defaults (fast stacks, their own crash handler) suit libFuzzer.
-  ASAN_OPTIONS="halt_on_error=1" "$program" -max_total_time="$FUZZ_SECONDS" \
-    -timeout="$FUZZ_INPUT_TIMEOUT" -print_final_stats=1 -artifact_prefix="$ASAN_DIR/fuzz-artifacts/$name-" \
-    "$work" "${seeds[@]}" >"$log" 2>&1 || status=$?
-  echo "$status" > "$ASAN_DIR/fuzz-artifacts/$name.status"
-}
-export -f run_fuzzer
-find "$ASAN_DIR/fuzz" -maxdepth 1 -name 'fuzz_*' -type f -executable -print0 | sort -z |
-  xargs -0 -r -n 1 -P "$JOBS" bash -c 'run_fuzzer "$0"'
-fuzz_failed=0
-for program in "$ASAN_DIR"/fuzz/fuzz_*; do
-  name=$(basename "$program")
-  log="$ASAN_DIR/fuzz-artifacts/$name.log"
-  if [ "$(cat "$ASAN_DIR/fuzz-artifacts/$name.status" 2>/dev/null)" != 0 ]; then
-    tail -n 80 "$log"
-    echo "fuzz: $name failed; its input is kept in $ASAN_DIR/fuzz-artifacts/" >&2
-    fuzz_failed=1
-    continue
-  fi
-  grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)' "$log" | sed "s/^/$name /"
-done
-[ "$fuzz_failed" = 0 ]
+JOBS=$JOBS ASAN_DIR=$ASAN_DIR scripts/fuzz.sh check
 stage_end
 echo "fuzz run done"

@@ -27,6 +27,7 @@
 #include <json/json.h>
 
 #include "apps/AppRegistrar.h"
+#include "apps/snapshot/SnapshotSetting.h"
 #include "core/BorvResoInfo.h"
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
@@ -47,7 +48,6 @@
 #include "desktop/standin/JoystickController.h"
 #include "desktop/standin/JoystickThread.h"
 #include "desktop/standin/RemoteManageCtrler.h"
-#include "desktop/standin/SnapshotSetting.h"
 #include "desktop/standin/TransWebSocketNotifier.h"
 #include "desktop/standin/VAWebSocketNotifier.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"

@@ -9,15 +9,22 @@
 #include "core/CommonUtils.h"
 #include "core/JournalConfigurer.h"
 #include "core/JournalSender.h"
+#include "core/VideoRoad.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/ClientSettingsUtils.h"
 #include "media/EngineInit.h"
+#include "platform/ProcessMemory.h"
 #include "platform/SocketCompat.h"
 #include "shell/CmdLineArgUtils.h"
 #include "shell/Display.h"
 
 int main(int argc, char **argv)
 {
+    // Before any thread: the heap gives large blocks back when they are freed.
+    ProcessMemory::Configure();
+    // How video will be drawn is found out by a probe program running beside the start-up; its
+    // answer is taken just before the application object is made (which it shapes).
+    VideoRoad::StartEarly();
     // Termination signals wait until the application object routes them into its event loop.
     Display::HoldTerminationSignals();
     Display::InstallMessageHandler();
@@ -44,6 +51,8 @@ int main(int argc, char **argv)
 
     const QString programPath = CmdLineArgUtils::ProgramPath();
     CmdLineArgUtils::SetPlatformScaleFactor(settings.GetDisplayZoom(), programPath);
+
+    VideoRoad::DecideBeforeApplication();
 
     // The application object sees only these two arguments; options are read from the parser.
     int appArgc = 2;

@@ -4,6 +4,7 @@
 // A value type, copied freely.
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <json/json.h>
@@ -156,3 +157,6 @@ public:
     int portIdx = -1;
     CamAddonInfo addon;
 };
+
+// Selectors keep cameras as row keys in a QVariant.
+Q_DECLARE_METATYPE(BorvDevInfo)

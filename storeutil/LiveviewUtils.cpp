@@ -114,8 +114,17 @@ void LiveviewUtils::FillCamObjByGblStore(Json::Value &channel)
     }
     const int idOnHost = JsonIn(channel, "idOnHost", 0);
     const BorvSrcList *sources = GlobalStore::GetSrcList();
-    // The all-servers query needs a host id: without one there is nothing to look up.
-    const BorvDevInfo cam = (sources && idOnHost > 0) ? sources->GetCamInfo(-1, idOnHost, 0, 0) : BorvDevInfo();
+    // The all-servers query needs a host id. A channel saved without one (a door, a POS device
+    // or an analytics task names its camera by "id" on the server "crvId") is looked up there.
+    BorvDevInfo cam;
+    if (sources && idOnHost > 0) {
+        cam = sources->GetCamInfo(-1, idOnHost, 0, 0);
+    } else if (sources && JsonIn(channel, "id", 0) > 0 &&
+               JsonIn(channel, "itemType", -1) != LAYOUT_ITEM_CAMERA) {
+        const int crvId = JsonIn(channel, "crvId", 0);
+        const int id = JsonIn(channel, "id", 0);
+        cam = crvId == 0 ? sources->GetCamInfo(0, id, 0, 0) : sources->GetCamInfo(crvId, 0, id, 0);
+    }
     if (cam.id == 0) {
         VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "device %d not found", idOnHost);
         return;

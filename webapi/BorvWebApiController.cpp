@@ -275,7 +275,7 @@ void BorvWebApiController::CloseIdleConnections()
     }
 }
 
-void BorvWebApiController::SendEncryptionWebApi(QSharedPointer<WebApiInfo> info)
+QNetworkRequest BorvWebApiController::EncryptionInfoRequest()
 {
     const BorvServerInfo host = WebApiContext::GetServerInfo(0);
     const QString url =
@@ -285,7 +285,12 @@ void BorvWebApiController::SendEncryptionWebApi(QSharedPointer<WebApiInfo> info)
                  host.GetIp().contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(host.GetIp())
                                                          : host.GetIp(),
                  QString::number(host.GetPort()));
-    BorvNetworkRequest request(url, 0);
+    return BorvNetworkRequest(url, 0);
+}
+
+void BorvWebApiController::SendEncryptionWebApi(QSharedPointer<WebApiInfo> info)
+{
+    const QNetworkRequest request = EncryptionInfoRequest();
     QSharedPointer<Destructible> owner(new IdHolder(info->GetReqId()));
     QSharedPointer<BorvWebApiCallback> callback(
         new BorvWebApiCallbackAdapter<BorvWebApiController>(this, &BorvWebApiController::GetEncryptionBack));

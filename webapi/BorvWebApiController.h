@@ -51,6 +51,9 @@ public:
     void CloseIdleConnections();
     bool IsBlocked() const { return m_blBlocked; }
 
+    // The request of the signed-in host's encryption information (public key, the names of the
+    // cipher block and its token, the server time).
+    static QNetworkRequest EncryptionInfoRequest();
     void SendEncryptionWebApi(QSharedPointer<WebApiInfo> info);
     void GetEncryptionBack(bool ok, const Json::Value &data, const Json::Value &params,
                            QSharedPointer<Destructible> owner);

@@ -190,6 +190,12 @@ int SendGetRequest(QNetworkRequest request, QSharedPointer<BorvWebApiCallback> c
                           blLocalConn, blSendBeforeLogin);
 }
 
+int GetEncryptionInfo(QSharedPointer<Destructible> owner, QSharedPointer<BorvWebApiCallback> callback)
+{
+    return SendGetRequest(BorvWebApiController::EncryptionInfoRequest(), std::move(owner), std::move(callback), false,
+                          false);
+}
+
 void AbortReq(int reqId)
 {
     if (BorvWebApiMgr *mgr = BorvWebApiMgr::GetInstance()) {

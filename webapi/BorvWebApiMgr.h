@@ -86,6 +86,10 @@ int SendGetRequest(QNetworkRequest request, QSharedPointer<Destructible> owner,
                    QSharedPointer<BorvWebApiCallback> callback, bool blLocalConn, bool blSendBeforeLogin);
 int SendGetRequest(QNetworkRequest request, QSharedPointer<BorvWebApiCallback> callback, bool blLocalConn,
                    bool blSendBeforeLogin);
+// The signed-in host's encryption information, for a caller that sends a call with parameters
+// to encrypt through a worker of its own (the downloads): the callback gets the information
+// object ("public_key", "cipherkey", "ciphertoken", "server_time").
+int GetEncryptionInfo(QSharedPointer<Destructible> owner, QSharedPointer<BorvWebApiCallback> callback);
 void AbortReq(int reqId);
 // Whether web-API calls go to the storage server's local interface; never in this client.
 bool IsSendToLocalCrvm();

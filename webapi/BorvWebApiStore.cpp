@@ -1,5 +1,7 @@
 #include "webapi/BorvWebApiStore.h"
 
+#include <algorithm>
+
 #include "core/DateTimeFormatter.h"
 #include "core/JournalSender.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
@@ -74,7 +76,7 @@ void BorvWebApiStore::SetFields(std::map<std::string, std::string> fields)
     m_fields = std::move(fields);
 }
 
-Json::Value BorvWebApiStore::MakeJsonDataRule() const
+Json::Value BorvWebApiStore::MakeRecordRule() const
 {
     Json::Value record(Json::objectValue);
     record["type"] = "object";
@@ -84,9 +86,16 @@ Json::Value BorvWebApiStore::MakeJsonDataRule() const
         optional[field.first] = field.second;
     }
     record["optional"] = optional;
+    return record;
+}
+
+Json::Value BorvWebApiStore::MakeJsonDataRule(bool elements) const
+{
     Json::Value array(Json::objectValue);
     array["type"] = "array";
-    array["element"] = record;
+    if (elements) {
+        array["element"] = MakeRecordRule();
+    }
     Json::Value rule(Json::objectValue);
     rule["type"] = "object";
     rule["required"][m_rootKey] = array;
@@ -102,6 +111,8 @@ void BorvWebApiStore::Setup()
         m_callback.reset(new BorvWebApiCallbackAdapter<BorvWebApiStore>(this, &BorvWebApiStore::LoadBack));
     }
     m_dataRule = MakeJsonDataRule();
+    m_shapeRule = MakeJsonDataRule(false);
+    m_recordChecker = m_validator.MakeWorker(MakeRecordRule());
 }
 
 void BorvWebApiStore::Load(Json::Value params, BorvWebApiStoreCallback *callback)
@@ -146,10 +157,10 @@ QSharedPointer<Record> BorvWebApiStore::GetAt(int index) const
     return m_records.at(index);
 }
 
-bool BorvWebApiStore::IdsInRange(const Json::Value &records) const
+bool BorvWebApiStore::IdsInRange(const Json::Value &records, Json::ArrayIndex count) const
 {
-    for (const Json::Value &record : records) {
-        const Json::Value &id = record[m_idKey];
+    for (Json::ArrayIndex i = 0; i < count; ++i) {
+        const Json::Value &id = records[i][m_idKey];
         if (id.isUInt64() && !id.isInt() && id.asUInt64() > 4294967295ULL) {
             VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "Record id out of range at \"%s\" \"%s\"",
                      m_api.toUtf8().constData(), m_method.toUtf8().constData());
@@ -159,7 +170,13 @@ bool BorvWebApiStore::IdsInRange(const Json::Value &records) const
     return true;
 }
 
-void BorvWebApiStore::LoadBack(bool success, const Json::Value &data, const Json::Value &,
+int BorvWebApiStore::RecordBound(const Json::Value &params) const
+{
+    const int limit = JsonIn(params, "limit", 0);
+    return limit > 0 && limit < m_maxRecords ? limit : m_maxRecords;
+}
+
+void BorvWebApiStore::LoadBack(bool success, const Json::Value &data, const Json::Value &params,
                                QSharedPointer<Destructible> owner)
 {
     BorvWebApiStoreCallback *callback = nullptr;
@@ -171,13 +188,31 @@ void BorvWebApiStore::LoadBack(bool success, const Json::Value &data, const Json
                  VTRYJson::WriteRedacted(data).c_str());
     }
     m_records.clear();
+    m_replyRecords = 0;
+    m_cut = false;
     m_reqId = 0;
-    if (success && data.isObject() && m_validator.Validate(m_dataRule, data) == 0 &&
-        data[m_rootKey].isArray() && IdsInRange(data[m_rootKey])) {
-        const Json::Value &records = data[m_rootKey];
-        m_total = m_blCheckTotal ? JsonIn(data, m_totalKey.c_str(), 0) : static_cast<int>(records.size());
+    // Only the records the load keeps are checked and read: the rest of a longer list is dropped.
+    const Json::Value *list =
+        success && data.isObject() ? VTRYJson::FindMember(data, m_rootKey.c_str()) : nullptr;
+    const int bound = RecordBound(params);
+    const Json::ArrayIndex kept =
+        list && list->isArray() ? std::min(list->size(), static_cast<Json::ArrayIndex>(bound)) : 0;
+    bool valid = list && list->isArray() && m_recordChecker && m_validator.Validate(m_shapeRule, data) == 0;
+    for (Json::ArrayIndex i = 0; valid && i < kept; ++i) {
+        valid = m_recordChecker->Validate((*list)[i]) == 0;
+    }
+    if (valid && IdsInRange(*list, kept)) {
+        const Json::Value &records = *list;
+        m_replyRecords = static_cast<int>(records.size());
+        m_cut = records.size() > kept;
+        if (m_cut) {
+            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "%u records at \"%s\" \"%s\": the first %u kept",
+                     records.size(), m_api.toUtf8().constData(), m_method.toUtf8().constData(), kept);
+        }
+        m_total = m_blCheckTotal ? JsonIn(data, m_totalKey.c_str(), 0) : static_cast<int>(kept);
         std::set<std::string> missing;
-        for (const Json::Value &element : records) {
+        for (Json::ArrayIndex i = 0; i < kept; ++i) {
+            const Json::Value &element = records[i];
             QSharedPointer<Record> record(new Record);
             record->store = this;
             record->data = Json::Value(Json::objectValue);
@@ -206,9 +241,9 @@ void BorvWebApiStore::LoadBack(bool success, const Json::Value &data, const Json
                      names.c_str(), m_api.toUtf8().constData(), m_method.toUtf8().constData());
         }
         if (!m_blDropWebResponse) {
-            Json::Value kept(Json::objectValue);
-            kept[m_rootKey] = Json::Value(Json::arrayValue);
-            m_webResponse = VTRYJson::Apply(std::move(kept), data, false);
+            Json::Value response(Json::objectValue);
+            response[m_rootKey] = Json::Value(Json::arrayValue);
+            m_webResponse = VTRYJson::Apply(std::move(response), data, false);
         }
         if (callback) {
             callback->Callback(m_records, true);

@@ -3,6 +3,11 @@
 // records: the reply is checked against a rule built from the configuration, each element
 // of the record array becomes a Record with its id and the configured fields, and the
 // server's total count is kept for paging. GUI thread only.
+//
+// Bound: one load keeps at most the page it asked for ("limit" above 0 in its parameters) and
+// never more than the store's record bound (kMaxRecords unless set): the records of a reply
+// beyond it (a broken or hostile server) are dropped unread, with a journal line, and IsCut()
+// tells the list to say so.
 
 #include <QList>
 #include <QObject>
@@ -12,6 +17,7 @@
 #include <json/json.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -80,6 +86,9 @@ class BorvWebApiStore : public QObject
 {
     Q_OBJECT
 public:
+    // The records one load keeps at most: twice the 10,000 rows every list must stay quick with.
+    static constexpr int kMaxRecords = 20000;
+
     explicit BorvWebApiStore(QObject *parent = nullptr);
     ~BorvWebApiStore() override;
 
@@ -91,6 +100,9 @@ public:
     void SetFields(std::map<std::string, std::string> fields);
     void SetDropWebResponse(bool drop) { m_blDropWebResponse = drop; }
     void SetCheckTotalProperty(bool check) { m_blCheckTotal = check; }
+    // The most records one load keeps (1 or more; kMaxRecords by default).
+    void SetMaxRecords(int max) { m_maxRecords = max > 0 ? max : 1; }
+    int GetMaxRecords() const { return m_maxRecords; }
     // Builds the reply callback and the data rule from the configuration; a later call
     // rebuilds the rule from the configuration then in force.
     void Setup();
@@ -115,16 +127,23 @@ public:
     void ClearStore() { m_records.clear(); }
     const Json::Value &GetDataRule() const { return m_dataRule; }
     int GetReqId() const { return m_reqId; }
+    // Whether the last load dropped records beyond its bound, and how many records its reply held.
+    bool IsCut() const { return m_cut; }
+    int GetReplyRecordCount() const { return m_replyRecords; }
 
 signals:
     void SigBeforeLoad(const BorvWebApiStore *pStore);
     void SigLoad(const BorvWebApiStore *pStore, RecordPtrList Records);
 
 private:
-    Json::Value MakeJsonDataRule() const;
+    // The rule of a whole reply; with elements false, its record list's elements are not checked.
+    Json::Value MakeJsonDataRule(bool elements = true) const;
+    Json::Value MakeRecordRule() const;
     // True when every record id fits the id range (signed ints, texts, and unsigned values up
     // to 4294967295).
-    bool IdsInRange(const Json::Value &records) const;
+    bool IdsInRange(const Json::Value &records, Json::ArrayIndex count) const;
+    // The records a load with these parameters keeps at most.
+    int RecordBound(const Json::Value &params) const;
 
     QString m_api;
     QString m_method;
@@ -137,11 +156,16 @@ private:
     std::map<std::string, std::string> m_fields;
     bool m_blDropWebResponse = true;
     bool m_blCheckTotal = true;
+    int m_maxRecords = kMaxRecords;
+    int m_replyRecords = 0;
+    bool m_cut = false;
 
     int m_reqId = 0;
     RecordPtrList m_records;
     int m_total = 0;
     Json::Value m_dataRule;
+    Json::Value m_shapeRule;
+    std::shared_ptr<const VTRYJson::ValidateWorker> m_recordChecker;
     VTRYJson::Validator m_validator;
     QSharedPointer<BorvWebApiCallback> m_callback;
     const RecordPtrList m_emptyList;

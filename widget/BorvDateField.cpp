@@ -1,6 +1,8 @@
 #include "widget/BorvDateField.h"
 
 #include <QStyle>
+#include <tuple>
+#include <utility>
 
 #include "core/DateTimeFormatter.h"
 #include "skin/CursorMgr.h"
@@ -10,7 +12,8 @@
 #include "widget/MainDialogBase.h"
 #include "widget/ServerClock.h"
 
-BorvDateField::BorvDateField(QWidget *parent, bool hasTodayPanel) : QPushButton(parent)
+BorvDateField::BorvDateField(QWidget *parent, bool hasTodayPanel)
+    : QPushButton(parent), m_hasTodayPanel(hasTodayPanel)
 {
     setFocusPolicy(Qt::ClickFocus);
     setFixedHeight(
@@ -18,19 +21,73 @@ BorvDateField::BorvDateField(QWidget *parent, bool hasTodayPanel) : QPushButton(
     setCheckable(true);
     setCursor(GetCursor(CURSOR_POINTING_HAND));
 
-    m_picker = new BorvDatePicker(this, hasTodayPanel, false);
-    OnDateSelected(m_picker->GetSelectedDate());
-    // The pop-up lives in the field's window, not in the field: it goes with the field.
-    connect(this, &QObject::destroyed, m_picker, &QObject::deleteLater);
-    new BorvWidgetShadow(m_picker);
-    connect(m_picker, &BorvDatePicker::SigDateSelected, this, &BorvDateField::OnDateSelected);
+    // A calendar starts on the local today.
+    SetDateRange(QDate(), QDate());
+    m_selected = qBound(m_low, QDate::currentDate(), m_high);
+    OnDateSelected(m_selected);
     connect(this, &QAbstractButton::toggled, this, &BorvDateField::SetDatePickerVisible);
     Reset();
 }
 
+BorvDatePicker *BorvDateField::GetDatePicker()
+{
+    MakePicker();
+    return m_picker;
+}
+
+void BorvDateField::MakePicker()
+{
+    if (m_picker) {
+        return;
+    }
+    m_picker = new BorvDatePicker(this, m_hasTodayPanel, false);
+    // The date last chosen first, then the range, which moves the calendar's selection alone.
+    m_picker->SetSelectedDate(m_date);
+    m_picker->SetDateRange(m_rangeMin, m_rangeMax);
+    // The pop-up lives in the field's window, not in the field: it goes with the field.
+    connect(this, &QObject::destroyed, m_picker, &QObject::deleteLater);
+    new BorvWidgetShadow(m_picker);
+    connect(m_picker, &BorvDatePicker::SigDateSelected, this, &BorvDateField::OnDateSelected);
+}
+
+void BorvDateField::SetDateRange(const QDate &min, const QDate &max)
+{
+    if (m_picker) {
+        m_picker->SetDateRange(min, max);
+        return;
+    }
+    m_rangeMin = min;
+    m_rangeMax = max;
+    std::tie(m_low, m_high) = BorvDatePicker::RangeBounds(min, max);
+    if (m_low > m_high) {
+        std::swap(m_low, m_high);
+    }
+    m_selected = qBound(m_low, m_selected, m_high);
+}
+
+QDate BorvDateField::GetPickerDate() const
+{
+    return m_picker ? m_picker->GetSelectedDate() : m_selected;
+}
+
+QDate BorvDateField::GetMinimumDate() const
+{
+    return m_picker ? m_picker->GetMinimumDate() : m_low;
+}
+
 void BorvDateField::SetDate(const QDate &date)
 {
-    m_picker->SetSelectedDate(date);
+    if (m_picker) {
+        m_picker->SetSelectedDate(date);
+        return;
+    }
+    if (!date.isValid()) {
+        return;
+    }
+    m_selected = qBound(m_low, date, m_high);
+    if (m_selected != m_date) {
+        OnDateSelected(m_selected);
+    }
 }
 
 void BorvDateField::ResetWithDateOffset(int days)
@@ -41,13 +98,13 @@ void BorvDateField::ResetWithDateOffset(int days)
 
 void BorvDateField::Reset()
 {
-    m_picker->SetSelectedDate(ServerClock::Today().addDays(m_dateOffset));
+    SetDate(ServerClock::Today().addDays(m_dateOffset));
     CommitChange();
 }
 
 void BorvDateField::Revert()
 {
-    m_picker->SetSelectedDate(m_committed);
+    SetDate(m_committed);
 }
 
 bool BorvDateField::IsDirty()
@@ -91,7 +148,9 @@ bool BorvDateField::IsUnderMouse(QPoint) const
 
 void BorvDateField::RetranslateUi()
 {
-    m_picker->RetranslateUi();
+    if (m_picker) {
+        m_picker->RetranslateUi();
+    }
 }
 
 void BorvDateField::ShowDatePicker()
@@ -106,10 +165,14 @@ void BorvDateField::HideDatePicker()
 
 void BorvDateField::SetDatePickerVisible(bool blVisible)
 {
-    if (!m_picker) {
+    if (!blVisible && !m_picker) {
+        if (isChecked()) {
+            setChecked(false);
+        }
         return;
     }
     if (blVisible) {
+        MakePicker();
         QWidget *reference = MainDialogBase::GetInstance();
         if (!reference) {
             reference = window();

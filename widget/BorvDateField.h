@@ -4,7 +4,9 @@
 // Reset() shows the server's today plus an offset and commits it; Revert() returns to the
 // committed date. SigDateChanged reports every change of the date, the user's or the owner's.
 // The "Legal" property drives the style sheet; while illegal the error text is the tooltip.
-// The picker is a pop-up of the field's window, deleted with the field. GUI thread only.
+// The picker is a pop-up of the field's window, deleted with the field, and made when first
+// shown or asked for: until then the field keeps the range and the selection the picker's
+// calendar would hold, so nothing else needs the picker. GUI thread only.
 
 #include <QDate>
 #include <QPushButton>
@@ -27,7 +29,14 @@ public:
 
     QDate GetDate() const { return m_date; }
     void SetDate(const QDate &date);
-    BorvDatePicker *GetDatePicker() const { return m_picker; }
+    // Makes the picker when it does not exist yet.
+    BorvDatePicker *GetDatePicker();
+    bool HasDatePicker() const { return m_picker != nullptr; }
+    // The picker's range (invalid bounds: this year -100 .. +100) and the date its calendar
+    // selects, which a narrowed range may have moved away from GetDate() until SetDate.
+    void SetDateRange(const QDate &min, const QDate &max);
+    QDate GetPickerDate() const;
+    QDate GetMinimumDate() const;
     void ResetWithDateOffset(int days);
 
     void Reset() override;
@@ -59,10 +68,19 @@ protected:
 private:
     void UpdateText();
 
+    void MakePicker();
+
     bool m_legal = true;
+    bool m_hasTodayPanel = false;
     int m_dateOffset = 0;
     QString m_errorText;
     QDate m_date;
     QDate m_committed;
+    // What the picker holds while it is not made.
+    QDate m_rangeMin;
+    QDate m_rangeMax;
+    QDate m_low;
+    QDate m_high;
+    QDate m_selected;
     BorvDatePicker *m_picker = nullptr;
 };

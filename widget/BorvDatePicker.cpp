@@ -303,6 +303,17 @@ QDate BorvDatePicker::GetSelectedDate() const
 
 void BorvDatePicker::SetDateRange(const QDate &min, const QDate &max)
 {
+    const std::pair<QDate, QDate> bounds = RangeBounds(min, max);
+    m_calendar->setDateRange(bounds.first, bounds.second);
+}
+
+QDate BorvDatePicker::GetMinimumDate() const
+{
+    return m_calendar->minimumDate();
+}
+
+std::pair<QDate, QDate> BorvDatePicker::RangeBounds(const QDate &min, const QDate &max)
+{
     const int year = ServerClock::Today().year();
     QDate low(year - 100, 1, 1);
     QDate high(year + 100, 12, 31);
@@ -312,7 +323,7 @@ void BorvDatePicker::SetDateRange(const QDate &min, const QDate &max)
     if (max.isValid() && max < high) {
         high = max;
     }
-    m_calendar->setDateRange(low, high);
+    return {low, high};
 }
 
 void BorvDatePicker::SetValidFromToday()

@@ -9,6 +9,7 @@
 // server's today. GUI thread only.
 
 #include <QDate>
+#include <utility>
 
 #include "widget/BorvFloatMenu.h"
 
@@ -38,6 +39,9 @@ public:
     QDate GetSelectedDate() const;
     // Invalid bounds keep the default range of this year -100 .. +100.
     void SetDateRange(const QDate &min, const QDate &max);
+    // The bounds SetDateRange gives the calendar.
+    static std::pair<QDate, QDate> RangeBounds(const QDate &min, const QDate &max);
+    QDate GetMinimumDate() const;
     // The range from the server's today onwards.
     void SetValidFromToday();
     void SetFloat(bool floating);

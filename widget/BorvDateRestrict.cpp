@@ -3,7 +3,6 @@
 #include <QEvent>
 
 #include "widget/BorvDateField.h"
-#include "widget/BorvDatePicker.h"
 #include "widget/BorvTimeField.h"
 
 namespace BorvDateRestrictFile {
@@ -63,26 +62,24 @@ void BorvDateRestrict::UpdateDate()
     if (!m_dateFrom || !m_dateTo) {
         return;
     }
-    BorvDatePicker *fromPicker = m_dateFrom->GetDatePicker();
-    BorvDatePicker *toPicker = m_dateTo->GetDatePicker();
     if (!m_dateFrom->isEnabled() || !m_dateTo->isEnabled()) {
-        fromPicker->SetDateRange(m_minDate, QDate());
-        toPicker->SetDateRange(QDate(), m_maxDate);
+        m_dateFrom->SetDateRange(m_minDate, QDate());
+        m_dateTo->SetDateRange(QDate(), m_maxDate);
     } else {
-        fromPicker->SetDateRange(m_minDate, m_dateTo->GetDate());
-        toPicker->SetDateRange(m_dateFrom->GetDate(), m_maxDate);
+        m_dateFrom->SetDateRange(m_minDate, m_dateTo->GetDate());
+        m_dateTo->SetDateRange(m_dateFrom->GetDate(), m_maxDate);
     }
     // The calendars kept their selections inside the new ranges; the fields follow.
-    m_dateFrom->SetDate(fromPicker->GetSelectedDate());
-    m_dateTo->SetDate(toPicker->GetSelectedDate());
+    m_dateFrom->SetDate(m_dateFrom->GetPickerDate());
+    m_dateTo->SetDate(m_dateTo->GetPickerDate());
 }
 
 void BorvDateRestrict::SlotDateFromChanged(QDate)
 {
     if (m_dateFrom && m_dateTo && m_dateFrom->isEnabled()) {
-        const QDate from = m_dateFrom->GetDatePicker()->GetSelectedDate();
+        const QDate from = m_dateFrom->GetPickerDate();
         const QDate to = m_dateTo->GetDate();
-        m_dateTo->GetDatePicker()->SetDateRange(from, m_maxDate);
+        m_dateTo->SetDateRange(from, m_maxDate);
         if (to < from || !m_dateTo->isEnabled()) {
             m_dateTo->SetDate(from.addDays(m_spanDays));
         }
@@ -93,9 +90,9 @@ void BorvDateRestrict::SlotDateFromChanged(QDate)
 void BorvDateRestrict::SlotDateToChanged(QDate)
 {
     if (m_dateFrom && m_dateTo && m_dateTo->isEnabled()) {
-        const QDate to = m_dateTo->GetDatePicker()->GetSelectedDate();
+        const QDate to = m_dateTo->GetPickerDate();
         const QDate from = m_dateFrom->GetDate();
-        m_dateFrom->GetDatePicker()->SetDateRange(m_minDate, to);
+        m_dateFrom->SetDateRange(m_minDate, to);
         if (from > to || !m_dateFrom->isEnabled()) {
             m_dateFrom->SetDate(to.addDays(-m_spanDays));
         }

@@ -27,6 +27,10 @@ void BorvEditableComboBox::setLineEdit(QLineEdit *edit)
         return;
     }
     BorvDropShadowEffect::RemoveEffect(editor);
+    // A line edit keeps the fixed height of a stand-alone field; inside the box it takes the
+    // box's edit field, or its text sits below the field and is cut by the box's frame.
+    editor->setMinimumHeight(0);
+    editor->setMaximumHeight(QWIDGETSIZE_MAX);
     QComboBox::setLineEdit(editor);
     editor->installEventFilter(this);
     connect(editor, &BorvLineEdit::SigValidated, this, &BorvEditableComboBox::SlotLineEditValidated);

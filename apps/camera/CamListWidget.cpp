@@ -1,33 +1,42 @@
 #include "apps/camera/CamListWidget.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedLayout>
 #include <QStandardItemModel>
+#include <QThreadPool>
 
 #include "apps/camera/CamAppIcon.h"
 #include "apps/camera/CamCategoryCompare.h"
 #include "apps/camera/CamCustomShortcutCreator.h"
 #include "apps/camera/CamCustomShortcutLauncher.h"
+#include "apps/camera/CamExportWizard.h"
 #include "apps/camera/CamFaqWindow.h"
 #include "apps/camera/CamFilter.h"
+#include "apps/camera/CamImportWizard.h"
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CamListRules.h"
 #include "apps/camera/CamListStreamPathWin.h"
 #include "apps/camera/CamThumbnailDelegate.h"
 #include "apps/camera/CameraController.h"
+#include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/standin/AnalyticsApp.h"
 #include "apps/camera/standin/AudioApp.h"
 #include "apps/camera/standin/CamBatchAddHelper.h"
 #include "apps/camera/standin/CamBatchAddWizard.h"
 #include "apps/camera/standin/CamBatchEditWizard.h"
-#include "apps/camera/CamExportWizard.h"
-#include "apps/camera/CamImportWizard.h"
 #include "apps/camera/standin/CameraAddWizard.h"
 #include "apps/camera/standin/FisheyeApp.h"
-#include "apps/camera/standin/FullCameraEdit.h"
 #include "apps/camera/standin/IntercomApp.h"
 #include "apps/camera/standin/PtzAppMain.h"
 #include "core/JournalSender.h"
@@ -59,21 +68,22 @@
 #include "widget/BorvConditionBar.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvFilterButton.h"
 #include "widget/BorvFlowLayout.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvLoadingMask.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvNoteLabel.h"
 #include "widget/BorvProgressWidget.h"
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvRightMenuButton.h"
 #include "widget/BorvScrollArea.h"
 #include "widget/BorvTickButton.h"
 #include "widget/BorvWindow.h"
-#include "widget/WindowLookups.h"
-#include "widget/BorvFilterButton.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvLoadingMask.h"
 #include "widget/MainDialogBase.h"
 #include "widget/ScreenBaseIf.h"
+#include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/itemview/BorvListDelegate.h"
@@ -744,8 +754,19 @@ void CamListWidget::SlotBeforeLoad(const BorvWebApiStore *)
     m_silent = false;
 }
 
-void CamListWidget::SlotLoadCallback(const RecordPtrList &, bool)
+void CamListWidget::SlotLoadCallback(const RecordPtrList &records, bool success)
 {
+    // Rows built on the worker end the load when they are in (SlotLoad follows this call).
+    if (success && records.size() > kRowsBuiltInline) {
+        m_endMaskWhenBuilt = true;
+        return;
+    }
+    EndLoadMask();
+}
+
+void CamListWidget::EndLoadMask()
+{
+    m_endMaskWhenBuilt = false;
     m_maskFlags &= ~2;
     if (m_loadingMask->isVisible())
         m_loadingMask->Hide();
@@ -848,32 +869,72 @@ int CamListWidget::MapToSortOrder(const QString &text)
     return -1;
 }
 
-void CamListWidget::AppendRecordToModel(int index, const RecordPtrList &records)
+QList<QStandardItem *> CamListWidget::FillItems(const RecordPtrList &records, int sortType, int sortOrder,
+                                                int sortRole, int sortOrderAfter)
 {
-    const QSharedPointer<Record> &record = records.at(index);
-    if (!record)
-        return;
-    auto *item = new QStandardItem;
-    SetItemData(item, record->data);
-    m_model->appendRow(item);
-    m_camIndex.insert(item->data(CAM_ROLE_ID).toInt(), item);
+    QList<QStandardItem *> items;
+    items.reserve(records.size());
+    for (const QSharedPointer<Record> &record : records) {
+        if (!record)
+            continue;
+        auto *item = new QStandardItem;
+        FillItem(item, record->data, sortType, sortOrder);
+        items.append(item);
+    }
+    if (sortRole >= 0 && sortOrderAfter >= 0) {
+        // As QStandardItemModel::sort orders the rows: a stable sort of the role's values.
+        std::vector<std::pair<QVariant, QStandardItem *>> keyed;
+        keyed.reserve(static_cast<size_t>(items.size()));
+        for (QStandardItem *item : items)
+            keyed.emplace_back(item->data(sortRole), item);
+        // The roles sorted by hold texts, which the model compares case-sensitively.
+        const auto less = [](const QVariant &a, const QVariant &b) {
+            if (!a.isValid())
+                return false;
+            return !b.isValid() || a.toString() < b.toString();
+        };
+        if (sortOrderAfter == Qt::AscendingOrder)
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [&](const auto &l, const auto &r) { return less(l.first, r.first); });
+        else
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [&](const auto &l, const auto &r) { return less(r.first, l.first); });
+        for (int i = 0; i < items.size(); ++i)
+            items[i] = keyed[static_cast<size_t>(i)].second;
+    }
+    return items;
 }
 
-int CamListWidget::AppendRecordForCamGroupCateg(const RecordPtrList &records)
+RecordPtrList CamListWidget::RecordsOfFilterGroup(const RecordPtrList &records) const
 {
     const Json::Value params = m_filter->GetFilterParams();
     const int groupId = JsonIn(params, "groupId", 0);
-    const bool restrict = JsonIn(params, "blGroupChecked", false) && groupId != 0;
-    int added = 0;
-    for (int i = 0; i < records.size(); ++i) {
-        if (!records.at(i))
-            continue;
-        if (restrict && !CamListWidgetFile::IsInGroup(JsonIn(records.at(i)->data, "id", 0), groupId))
-            continue;
-        AppendRecordToModel(i, records);
-        ++added;
+    if (!JsonIn(params, "blGroupChecked", false) || groupId == 0)
+        return records;
+    QSet<int> members;
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    if (groupId > 0 && sources && sources->GetGroupSrcMap().contains(groupId)) {
+        for (const BorvDevInfo &device : sources->GetGroupSrcMap().value(groupId).cameras)
+            members.insert(device.id);
     }
-    return added;
+    RecordPtrList kept;
+    for (const QSharedPointer<Record> &record : records) {
+        const int id = record ? JsonIn(record->data, "id", 0) : 0;
+        if (id >= 1 && members.contains(id))
+            kept.append(record);
+    }
+    return kept;
+}
+
+QThreadPool *CamListWidget::RowBuilder()
+{
+    // Apart from the global pool, whose threads player starts may hold for seconds.
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool(QCoreApplication::instance());
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return pool;
 }
 
 void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &records)
@@ -881,33 +942,79 @@ void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &recor
     const Json::Value entry = m_category->GetCurrentEntry();
     bool conflict = false;
     BuildListParams(m_filter ? m_filter->GetFilterParams() : Json::Value(Json::objectValue), entry, -1, -1, conflict);
-    int shown = conflict ? 0 : records.size();
+    RecordPtrList shown;
+    if (!conflict)
+        shown = JsonIn(entry, "category", "") == std::string("cam_group") ? RecordsOfFilterGroup(records)
+                                                                          : records;
+
+    // The items are filled with the order that holds now, then ordered by the reply's "sortInfo".
+    int sortType = m_sortType;
+    int sortOrder = m_sortOrder;
+    const QStringList sortInfo = QString::fromStdString(JsonIn(m_store->GetWebResponse(), "sortInfo", ""))
+                                     .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (sortInfo.size() == 2) {
+        sortType = MapToSortType(sortInfo.at(0));
+        sortOrder = MapToSortOrder(sortInfo.at(1));
+    }
+    const bool replySort = sortInfo.size() == 2;
+    const int serial = ++m_loadSerial;
+    if (shown.size() <= kRowsBuiltInline) {
+        PutRows(serial, FillItems(shown, m_sortType, m_sortOrder, sortType, sortOrder), replySort, sortType,
+                sortOrder);
+        return;
+    }
+    // The items leave the worker in a holder that deletes whatever nobody took (a window gone).
+    struct Rows
+    {
+        QList<QStandardItem *> items;
+        ~Rows() { qDeleteAll(items); }
+    };
+    auto rows = std::make_shared<Rows>();
+    QPointer<CamListWidget> self(this);
+    ++m_buildsRunning;
+    const int fillType = m_sortType;
+    const int fillOrder = m_sortOrder;
+    RowBuilder()->start([=] {
+        rows->items = FillItems(shown, fillType, fillOrder, sortType, sortOrder);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [=] {
+                if (!self)
+                    return;
+                --self->m_buildsRunning;
+                QList<QStandardItem *> items;
+                items.swap(rows->items);
+                self->PutRows(serial, items, replySort, sortType, sortOrder);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CamListWidget::PutRows(int serial, QList<QStandardItem *> items, bool replySort, int sortType,
+                            int sortOrder)
+{
+    if (serial != m_loadSerial) {
+        qDeleteAll(items);  // a newer load is being built
+        return;
+    }
     m_listView->BackupExpandStatus();
     m_model->removeRows(0, m_model->rowCount());
     m_camIndex.clear();
-    if (shown > 0) {
-        if (JsonIn(entry, "category", "") == std::string("cam_group")) {
-            shown = AppendRecordForCamGroupCateg(records);
-        } else {
-            for (int i = 0; i < shown; ++i)
-                AppendRecordToModel(i, records);
-        }
-    }
+    m_model->invisibleRootItem()->appendRows(items);
+    for (QStandardItem *item : items)
+        m_camIndex.insert(item->data(CAM_ROLE_ID).toInt(), item);
     m_listView->RestoreExpandStatus();
 
-    const QStringList sortInfo =
-        QString::fromStdString(JsonIn(m_store->GetWebResponse(), "sortInfo", "")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (sortInfo.size() == 2) {
-        m_sortType = MapToSortType(sortInfo.at(0));
-        m_sortOrder = MapToSortOrder(sortInfo.at(1));
+    if (replySort) {
+        m_sortType = sortType;
+        m_sortOrder = sortOrder;
         // The reply's order only ticks the menus: the values are already the current ones.
         SetSortTypeParam(m_sortType);
         SetSortOrderParam(m_sortOrder);
     }
-    if (m_sortType != -1 && m_sortOrder != -1) {
+    // The rows came in the order a sort by the sort role gives.
+    if (m_sortType != -1 && m_sortOrder != -1)
         m_model->setSortRole(m_sortType);
-        m_model->sort(0, Qt::SortOrder(m_sortOrder));
-    }
 
     QAbstractItemView *view = GetCurrentView();
     view->clearSelection();
@@ -923,7 +1030,26 @@ void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &recor
     UpdateEmptyWidget();
     SlotSelected();
     m_page->ShowEmptyStyle(m_model->rowCount() == 0);
+    UpdateCutNote();
     GetContent()->setUpdatesEnabled(true);
+    if (m_endMaskWhenBuilt)
+        EndLoadMask();
+}
+
+void CamListWidget::UpdateCutNote()
+{
+    const bool cut = m_store && m_store->IsCut();
+    if (cut) {
+        if (!m_cutNote) {
+            m_cutNote = new BorvNoteLabel(GetContent(), QString());
+            GetContentLayout()->insertWidget(GetContentLayout()->indexOf(m_container), m_cutNote);
+        }
+        m_cutNote->setText(StrTable::LoadStr(StrTable::camera_list_partly_shown)
+                               .arg(QLocale().toString(m_store->GetReplyRecordCount()))
+                               .arg(QLocale().toString(m_store->GetList().size())));
+    }
+    if (m_cutNote)
+        m_cutNote->setVisible(cut);
 }
 
 void CamListWidget::SlotToggleExpList(QModelIndex index)

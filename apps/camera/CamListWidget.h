@@ -22,6 +22,11 @@
 // the desktop as shortcuts that open the list at them.
 //
 // Item roles: CamItemRoles.h (record members read with typed defaults).
+//
+// Bounds: a load lists at most the store's record bound (BorvWebApiStore::kMaxRecords); a note
+// above the list says when the server sent more. The rows of more than kRowsBuiltInline records
+// are filled and ordered on a worker thread, and put in at once when ready (a newer load's rows
+// replace those of an older one still being built): the GUI thread answers meanwhile.
 
 #include <QHash>
 #include <QList>
@@ -49,6 +54,7 @@ class BorvLoadingMask;
 class BorvMenuButton;
 class BorvMsgWidget;
 class BorvMultiSelectListView;
+class BorvNoteLabel;
 class BorvProgressWidget;
 class BorvRadioButton;
 class BorvRightMenuButton;
@@ -69,6 +75,7 @@ class QPushButton;
 class QStackedLayout;
 class QStandardItem;
 class QStandardItemModel;
+class QThreadPool;
 class ScreenBaseIf;
 struct sMediaInfo;
 
@@ -76,6 +83,9 @@ class CamListWidget : public BorvAppWindow, public BorvCategoryDelegate, public 
 {
     Q_OBJECT
 public:
+    // Loads of up to this many records have their rows filled on the GUI thread (a few ms).
+    static constexpr int kRowsBuiltInline = 500;
+
     CamListWidget(int crvId, ScreenBaseIf *screen);
     ~CamListWidget() override;
 
@@ -108,6 +118,10 @@ public:
     // conflict tells whether the entry contradicts the filter.
     static Json::Value BuildListParams(const Json::Value &filterParams, const Json::Value &entry, int sortType,
                                        int sortOrder, bool &conflict);
+    // Items of the records, filled with sortType/sortOrder and then ordered as a sort of the model
+    // by sortRole in sortOrderAfter (-1: left in record order) would order them. Safe on any thread.
+    static QList<QStandardItem *> FillItems(const RecordPtrList &records, int sortType, int sortOrder,
+                                            int sortRole, int sortOrderAfter);
     // Whether a camera record belongs to the shown set of the entry under the filter (null: none).
     static bool IsCameraInEntry(const Json::Value &camera, const Json::Value &entry, const QString &category,
                                 const Json::Value *filterParams);
@@ -124,6 +138,12 @@ public:
     CamListDelegate *GetDelegate() const { return m_delegate; }
     BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
     QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
+    // The note above the list that says the server listed more cameras than are shown.
+    BorvNoteLabel *GetCutNote() const { return m_cutNote; }
+    // Whether the rows of a load are being filled on the worker thread.
+    bool IsBuildingRows() const { return m_buildsRunning > 0; }
+    // The thread that fills the rows of large loads: one, so that loads finish in order.
+    static QThreadPool *RowBuilder();
     BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
     bool IsShowingEmptyHint() const;
     int GetSortType() const { return m_sortType; }
@@ -260,6 +280,14 @@ private:
     void ModalOverApp(BorvBaseWindow *window);
     void AppendRecordToModel(int index, const RecordPtrList &records);
     int AppendRecordForCamGroupCateg(const RecordPtrList &records);
+    // The records of the group category that the filter's group lets through.
+    RecordPtrList RecordsOfFilterGroup(const RecordPtrList &records) const;
+    // The rows of load `serial` are ready, in the order of sortType and sortOrder: they replace the
+    // model's (SlotLoad's steps after the rows were made; replySort: the reply named that order),
+    // unless a newer load began since.
+    void PutRows(int serial, QList<QStandardItem *> items, bool replySort, int sortType, int sortOrder);
+    void EndLoadMask();
+    void UpdateCutNote();
     void UpdateConditionBar();
     void UpdateEmptyWidget();
     void ResetFilter();
@@ -289,6 +317,10 @@ private:
     BorvLoadingMask *m_loadingMask = nullptr;
     int m_maskFlags = 0;
     bool m_skipNonRecFilter = false;
+    int m_loadSerial = 0;     // the last load whose rows SlotLoad began to make
+    int m_buildsRunning = 0;  // worker builds not yet back
+    bool m_endMaskWhenBuilt = false;
+    BorvNoteLabel *m_cutNote = nullptr;
 
     BorvButtonBar *m_buttonBar = nullptr;
     BorvMenuButton *m_addBtn = nullptr;

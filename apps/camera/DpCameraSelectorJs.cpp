@@ -6,7 +6,7 @@
 
 #include "apps/camera/BorvFakeExtEngine.h"
 #include "apps/camera/ScriptUtils.h"
-#include "apps/camera/standin/AbstractCameraEdit.h"
+#include "apps/camera/AbstractCameraEdit.h"
 #include "core/JournalSender.h"
 #include "player/camera/CamCapUtils.h"
 #include "player/camera/CameraUtils.h"

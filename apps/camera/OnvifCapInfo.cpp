@@ -2,7 +2,7 @@
 
 #include <json/json.h>
 
-#include "apps/camera/standin/AbstractCameraEdit.h"
+#include "apps/camera/AbstractCameraEdit.h"
 #include "core/JournalSender.h"
 #include "player/camera/CapRefreshParams.h"
 #include "widget/BorvComboBox.h"
@@ -101,13 +101,13 @@ void OnvifCapInfo::LoadParams()
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Load params with null camera edit");
         return;
     }
-    auto *vendor = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_VENDOR, {}));
-    auto *model = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_MODEL, {}));
-    auto *channel = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_CHANNEL, {}));
-    auto *ip = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(CAMERA_EDITOR_IP, {}));
-    auto *port = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(CAMERA_EDITOR_PORT, {}));
-    auto *user = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(CAMERA_EDITOR_USER, {}));
-    auto *password = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(CAMERA_EDITOR_PASSWORD, {}));
+    auto *vendor = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_BRAND, {}));
+    auto *model = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_MODEL, {}));
+    auto *channel = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_CHANNEL, {}));
+    auto *ip = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(EDITOR_IDX_IP, {}));
+    auto *port = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(EDITOR_IDX_PORT, {}));
+    auto *user = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(EDITOR_IDX_USER, {}));
+    auto *password = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(EDITOR_IDX_PASSWORD, {}));
     const struct
     {
         const void *widget;

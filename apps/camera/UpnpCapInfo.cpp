@@ -2,7 +2,7 @@
 
 #include <json/json.h>
 
-#include "apps/camera/standin/AbstractCameraEdit.h"
+#include "apps/camera/AbstractCameraEdit.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CapRefreshParams.h"
@@ -87,10 +87,10 @@ void UpnpCapInfo::LoadParams()
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM, "Load params with null camera edit");
         return;
     }
-    auto *vendor = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_VENDOR, {}));
-    auto *model = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_MODEL, {}));
-    auto *firmware = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_FIRMWARE, {}));
-    auto *channel = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_CHANNEL, {}));
+    auto *vendor = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_BRAND, {}));
+    auto *model = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_MODEL, {}));
+    auto *firmware = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_FIRMWARE, {}));
+    auto *channel = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_CHANNEL, {}));
     if (!vendor || !model || !firmware || !channel) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM,
                  "One of vendor, model, firmware, channel editor is invalid");

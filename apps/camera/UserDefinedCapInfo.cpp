@@ -1,11 +1,10 @@
 #include "apps/camera/UserDefinedCapInfo.h"
 
-#include <QUrl>
-
 #include <json/json.h>
 
+#include "apps/camera/AbstractCameraEdit.h"
 #include "apps/camera/CamDeviceCap.h"
-#include "apps/camera/standin/AbstractCameraEdit.h"
+#include "apps/camera/StreamPathParts.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CamCapUtils.h"
@@ -20,7 +19,6 @@
 namespace UserDefinedCapInfoFile {
 
 // Source types of the editor's source type box.
-const int kSourceRtsp = 1;
 const int kSourceHttp = 2;
 const int kSourceFile = 3;
 
@@ -72,7 +70,7 @@ int UserDefinedCapInfo::GetCrvId()
 QString UserDefinedCapInfo::GetVideoStmProtocol(const QString &)
 {
     if (m_edit) {
-        auto *source = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_SOURCE_TYPE, {}));
+        auto *source = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_SOURCE_TYPE, {}));
         if (source && source->currentData(Qt::UserRole).toInt() == kSourceHttp)
             return QStringLiteral("HTTP");
     }
@@ -109,16 +107,16 @@ void UserDefinedCapInfo::LoadParams()
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM, "Load params with null camera edit, abort");
         return;
     }
-    auto *vendor = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_VENDOR, {}));
-    auto *model = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_MODEL, {}));
-    auto *ip = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(CAMERA_EDITOR_IP, {}));
-    auto *port = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(CAMERA_EDITOR_PORT, {}));
-    auto *path = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(CAMERA_EDITOR_STREAM_PATH, {}));
-    auto *user = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(CAMERA_EDITOR_USER, {}));
-    auto *password = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(CAMERA_EDITOR_PASSWORD, {}));
-    auto *format = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_VIDEO_FORMAT, {}));
-    auto *source = qobject_cast<BorvComboBox *>(m_edit->GetEditor(CAMERA_EDITOR_SOURCE_TYPE, {}));
-    auto *file = qobject_cast<BorvElideLabel *>(m_edit->GetEditor(CAMERA_EDITOR_FILE_PATH, {}));
+    auto *vendor = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_BRAND, {}));
+    auto *model = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_MODEL, {}));
+    auto *ip = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(EDITOR_IDX_IP, {}));
+    auto *port = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(EDITOR_IDX_PORT, {}));
+    auto *path = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(EDITOR_IDX_SOURCE_PATH, {}));
+    auto *user = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(EDITOR_IDX_USER, {}));
+    auto *password = qobject_cast<BorvLineEdit *>(m_edit->GetEditor(EDITOR_IDX_PASSWORD, {}));
+    auto *format = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
+    auto *source = qobject_cast<BorvComboBox *>(m_edit->GetEditor(EDITOR_IDX_SOURCE_TYPE, {}));
+    auto *file = qobject_cast<BorvElideLabel *>(m_edit->GetEditor(EDITOR_IDX_SOURCE_FILE, {}));
     if (!vendor || !model || !ip || !port || !path || !user || !password || !format || !source || !file) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ALARM, "Some editor not exist, aborting");
         return;
@@ -137,18 +135,13 @@ void UserDefinedCapInfo::LoadParams()
         out["userDefinePath"] = Utf8(file->GetEmptyText());
     } else {
         // The stream path holds the account, host, port, path and query of the address.
-        const QUrl url(QStringLiteral("http://%1").arg(path->text()), QUrl::TolerantMode);
-        QString streamPath = url.path(QUrl::FullyDecoded);
-        if (streamPath.isEmpty())
-            streamPath = QStringLiteral("/");
-        if (url.hasQuery())
-            streamPath += QLatin1Char('?') + url.query();
-        out["camIP"] = Utf8(url.host());
-        out["camPort"] = url.port(sourceType == kSourceRtsp ? 554 : 80);
-        out["camUser"] = Utf8(url.userName(QUrl::FullyDecoded));
-        out["camPass"] = Utf8(url.password(QUrl::FullyDecoded));
-        out["camSourcePath"] = Utf8(streamPath);
-        out["userDefinePath"] = Utf8(streamPath);
+        const StreamPathParts parts = StreamPathParts::Parse(path->text(), sourceType);
+        out["camIP"] = Utf8(parts.host);
+        out["camPort"] = parts.port;
+        out["camUser"] = Utf8(parts.user);
+        out["camPass"] = Utf8(parts.password);
+        out["camSourcePath"] = Utf8(parts.path);
+        out["userDefinePath"] = Utf8(parts.path);
     }
     out["camVdoType"] =
         Utf8(format->currentText().isEmpty() ? QStringLiteral("H.264") : format->currentText());

@@ -15,6 +15,7 @@
 
 #include "apps/alert/AlertPanel.h"
 #include "apps/alert/BeepCtrlAgent.h"
+#include "apps/alert/LiveviewAlertWidget.h"
 #include "apps/liveview/LayoutChannelTests.h"
 #include "apps/liveview/LiveviewAlertUtils.h"
 #include "apps/liveview/LiveviewCellUtils.h"
@@ -22,14 +23,13 @@
 #include "apps/liveview/LiveviewLayoutEditor.h"
 #include "apps/liveview/LiveviewOutputUtils.h"
 #include "apps/liveview/PersonalLayoutUtils.h"
-#include "apps/alert/LiveviewAlertWidget.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "core/TextBitwiseUtil.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
-#include "desktop/UserSettingMgr.h"
 #include "desktop/Shortcut/CustomShortcutLauncher.h"
+#include "desktop/UserSettingMgr.h"
 #include "desktop/standin/VAWebSocketHandler.h"
 #include "desktop/standin/VAWebSocketNotifier.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -43,13 +43,13 @@
 #include "player/NullAudioOut.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/camera/CameraStatusInfo.h"
-#include "player/view/BorvBaseView.h"
-#include "player/view/BorvDewarpInteractor.h"
 #include "player/osd/ActionHelper/OsdActionHelper.h"
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/preview/AlertPreviewPlayerWidget.h"
 #include "player/standin/EmapPreviewWidget.h"
+#include "player/view/BorvBaseView.h"
+#include "player/view/BorvDewarpInteractor.h"
 #include "player/view/BorvEmapView.h"
 #include "player/view/BorvIvaView.h"
 #include "player/view/BorvLiveviewView.h"
@@ -74,6 +74,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
@@ -84,9 +85,10 @@
 #include "widget/BorvPanel.h"
 #include "widget/BorvToggleButton.h"
 #include "widget/MainDialogBase.h"
-#include "widget/category/VAUtilsStandIn.h"
 #include "widget/WindowLookups.h"
+#include "widget/category/VAUtilsStandIn.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
+#include "widget/selector/TreeComboBoxListWidget.h"
 
 namespace LiveviewWidgetFile {
 
@@ -130,8 +132,6 @@ LiveviewWidget::LiveviewWidget(int id, ScreenBaseIf *screen)
     InitContentPanel();
     InitUi();
     InitContentLayout();
-    InitLayoutEditor();
-    InitAlertWidget();
     InitAlertCtrlAgent();
 
     RetranslateUi();
@@ -269,8 +269,9 @@ void LiveviewWidget::StylePlayButton(QPushButton *button) const
             QStringLiteral(":/ux/images/%x/button/%1_%2.png").arg(QLatin1String(icon), QLatin1String(state)), 0);
     };
     QString sheet;
+    // Paused (checked) it offers to play; running, to pause.
     const QPair<const char *, const char *> looks[] = {{":checked", "icon_btn_round_play"},
-                                                       {":!checked", "icon_btn_round_stop"}};
+                                                       {":!checked", "icon_btn_round_pause"}};
     for (const auto &look : looks) {
         const QString on = QLatin1String(look.first);
         sheet += QStringLiteral("QPushButton%1{border-image: url(%2);}").arg(on, image(look.second, "normal"));
@@ -293,9 +294,10 @@ void LiveviewWidget::InitPanelLayout()
                                SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_BOTTOM));
     column->setSpacing(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_SPACING));
     // The width of the column's content: the panel's width inside the column's margins.
-    const int width = SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_WIDTH) -
-                      2 * SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_MARGIN) -
-                      2 * SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::LAYOUT_PANEL_MARGIN);
+    const QMargins outer = skin->GetMargins(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_MARGIN);
+    const QMargins inner = skin->GetMargins(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::LAYOUT_PANEL_MARGIN);
+    const int width = SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_WIDTH) - outer.left() -
+                      outer.right() - inner.left() - inner.right();
     const QSize play = skin->GetSize(SKIN_MODULE::GENERAL, SKIN_GENERAL::SEQ_PLAY_BTN_SIZE);
 
     m_LayoutEditorBtn = new BorvButton(m_LayoutContent);
@@ -606,6 +608,9 @@ void LiveviewWidget::InitAlertWidget()
             &LiveviewWidget::SlotAlertAdvancedChanged);
     connect(this, &LiveviewWidget::SigUpdateLayoutConf, m_AlertWidget, &LiveviewAlertWidget::SlotUpdateLayoutConf);
     m_AlertWidget->hide();
+    if (!m_ShownLayoutJson.isNull()) {
+        m_AlertWidget->SetLayoutData(m_ShownLayoutJson);
+    }
 }
 
 QWidget *LiveviewWidget::GenDivider() const
@@ -865,14 +870,18 @@ void LiveviewWidget::ResetDefault()
     m_RestoreLayoutId = -1;
     m_PlayerLayoutPanel->UpdateLayout(QList<LayoutLocationInfo>());
     m_ViewChnKeys.clear();
+    // A window waiting in the pool holds no cells: their players, pictures and timers go, and
+    // the next layout shown makes its cells anew.
+    m_Views.clear();
     for (auto it = m_ViewPool.begin(); it != m_ViewPool.end(); ++it) {
         for (BorvBaseView *view : it.value()) {
             if (auto *live = qobject_cast<BorvLiveviewView *>(view)) {
                 live->SetChannelConf(nullptr);
             }
-            view->hide();
+            delete view;
         }
     }
+    m_ViewPool.clear();
     m_CurChnConf = LayoutChnConf();
     BorvAppWindow::ResetDefault();
     m_JoystickPtzMode = false;
@@ -1071,6 +1080,10 @@ void LiveviewWidget::SlotOneScreenModeChanged(bool on)
 
 void LiveviewWidget::KeyPress(int key)
 {
+    // While the layout list is open, what is typed is its search, not a shortcut.
+    if (key != Qt::Key_Escape && m_LayoutCmb && m_LayoutCmb->GetListWidget()->isVisible()) {
+        return;
+    }
     switch (key) {
     case Qt::Key_Space:
         m_SeqPlayBtn->click();
@@ -1130,6 +1143,7 @@ QRect LiveviewWidget::MouseHideRegion() const
 
 void LiveviewWidget::SlotShowLayoutEditor()
 {
+    InitLayoutEditor();
     m_LayoutEditor->SetInitSelectLayoutId(m_LayoutCmb->GetCurrentKey().toInt());
     m_LayoutEditor->LoadLayout(true);
     m_LayoutEditor->ShowAsModalWindow(this);
@@ -1573,6 +1587,24 @@ BorvBaseView *LiveviewWidget::TakeViewFromPool(VIEW_TYPE type, QMap<int, int> &t
     return view;
 }
 
+void LiveviewWidget::TrimViewPool(const QMap<int, int> &taken)
+{
+    int spare = 0;
+    for (auto it = m_ViewPool.begin(); it != m_ViewPool.end(); ++it) {
+        QList<BorvBaseView *> &pool = it.value();
+        const int used = taken.value(it.key(), 0);
+        // Spares of this kind kept while the budget lasts; the others go from the end of the
+        // list, so that the n-th cell of a kind stays the n-th pooled one.
+        const int keep = used + qMax(0, qMin(pool.size() - used, kSpareCells - spare));
+        spare += keep - used;
+        while (pool.size() > keep) {
+            BorvBaseView *view = pool.takeLast();
+            ConnectToView(view, false);
+            delete view;
+        }
+    }
+}
+
 BorvBaseView *LiveviewWidget::ViewOfChannel(int chn) const
 {
     const int pos = m_ViewChnKeys.indexOf(chn);
@@ -1594,6 +1626,7 @@ void LiveviewWidget::UpdateCurLayoutView(bool full, const QSet<int> &chns)
     UpdateView(full, chns);
     UpdatePanelItem();
     RegisterCamStatusClient();
+    m_ShownLayoutJson = layout;
     emit SigUpdateLayoutConf(layout);
     SetupAlertPreviewTimer(GetLayoutType(m_CurLayoutId) == LAYOUT_TYPE_SEQUENCE);
 }
@@ -1611,9 +1644,17 @@ void LiveviewWidget::UpdateView(bool full, const QSet<int> &chns)
         SetAlertConfToAgent();
         PlayAllPlayer();
     } else {
+        // The operator's cell keeps the focus through a refresh of some of its channels.
+        const int focusedKey =
+            m_FocusIdx >= 0 && m_FocusIdx < m_ViewChnKeys.size() ? m_ViewChnKeys[m_FocusIdx] : -1;
         StopCamPlayer(chns);
         HideViewBeforeUpdate(false, chns);
         ConfigLocationView(type);
+        const int focused = m_ViewChnKeys.indexOf(focusedKey);
+        if (focusedKey >= 0 && focused >= 0 && focused < m_Views.size() &&
+            m_PlayerLayoutPanel->GetFocusView() != m_Views[focused]) {
+            m_PlayerLayoutPanel->SetFocusView(focused, true);
+        }
         SetAlertConfToAgent();
         // Camera-group cells always start again: their members may be what changed.
         QSet<int> restart = chns;
@@ -1689,6 +1730,7 @@ void LiveviewWidget::ConfigLocationView(int type)
         cells.append(LayoutLocationInfo(place.column, place.row, place.columnSpan, place.rowSpan, view));
     }
     m_PlayerLayoutPanel->UpdateLayout(cells);
+    TrimViewPool(taken);
     // The grid skips a cell outside its unit grid: such a channel has no cell, and the keys
     // stay those of the cells placed, in order.
     if (m_Views.size() != cells.size() || (!cells.isEmpty() && m_Views.first() != cells.first().view)) {
@@ -1719,8 +1761,13 @@ void LiveviewWidget::InitPlayerView(BorvBaseView *view, int chn, int type)
 {
     LayoutChnConf &channel = m_LayoutConf.channels[chn];
     if (auto *seq = qobject_cast<BorvSeqView *>(view)) {
-        // A sequence layout cycles through all of its channels in one cell.
-        seq->SetChannelConf(type != LAYOUT_TYPE_SEQUENCE ? channel.grpChnMap : m_LayoutConf.channels);
+        // A sequence layout cycles through all of its channels in one cell. Its members stream
+        // as a plain cell does.
+        QMap<int, LayoutChnConf> members = type != LAYOUT_TYPE_SEQUENCE ? channel.grpChnMap : m_LayoutConf.channels;
+        for (LayoutChnConf &member : members) {
+            member.websocket = true;
+        }
+        seq->SetChannelConf(members);
         seq->SetIntervalSec(JsonIn(GetLayoutJsonInfo(GetDisplayLayoutId()), "interval", 5));
     } else if (auto *live = qobject_cast<BorvLiveviewView *>(view)) {
         live->SetChannelConf(&channel);
@@ -1887,6 +1934,18 @@ void LiveviewWidget::SlotChangeFocusPlayer(int focusIdx)
         BorvBaseView *view = m_Views[focusIdx];
         m_DewarpInteractor->ConnectOriginalPlayer(view->GetViewType() == VIEW_TYPE_LIVEVIEW ? view->GetPlayer()
                                                                                             : nullptr);
+        // The controls follow every mask of the focused cell's player, also one that its stream
+        // brings without a status change (reconnecting, no signal).
+        for (BorvBaseView *cell : qAsConst(m_Views)) {
+            if (BorvPlayer *player = cell->GetPlayer()) {
+                disconnect(player, &BorvPlayer::SigPlayerMasked, this,
+                           &LiveviewWidget::SlotFocusedPlayerMasked);
+            }
+        }
+        if (BorvPlayer *player = view->GetPlayer()) {
+            connect(player, &BorvPlayer::SigPlayerMasked, this, &LiveviewWidget::SlotFocusedPlayerMasked,
+                    Qt::UniqueConnection);
+        }
         // Also when the focused channel stays the same: its cell may have changed meanwhile.
         UpdateControlPanelStatus();
     }
@@ -2383,6 +2442,7 @@ void LiveviewWidget::UpdateControlPanelStatus()
     const sMediaInfo media = view ? view->GetMediaInfo() : sMediaInfo();
     const StreamProfile profile = player ? player->GetCurStreamProfile() : media.streamInfo.GetStreamProfile();
     const bool masked = player && player->IsMasked();
+    m_FocusedMasked = masked;
     const bool unsupported = IsVideoUnsupported(media.videoType, QSize(profile.width, profile.height));
     const bool hidden = view && view->isHidden();
     const LiveviewControlFlags flags =
@@ -2401,6 +2461,16 @@ void LiveviewWidget::UpdateControlPanelStatus()
     SetPanelPatrolStatus(flags.ptz);
     SetPanelDOStatus(flags.device);
     SetPanelAudioOutStatus(flags.device);
+}
+
+void LiveviewWidget::SlotFocusedPlayerMasked(bool masked)
+{
+    BorvBaseView *view = m_PlayerLayoutPanel->GetFocusView();
+    BorvPlayer *player = view ? view->GetPlayer() : nullptr;
+    if (!player || sender() != player || masked == m_FocusedMasked) {
+        return;
+    }
+    UpdateControlPanelStatus();
 }
 
 void LiveviewWidget::SlotRecheckControlPanelStatus()
@@ -2496,7 +2566,8 @@ void LiveviewWidget::UpdateStmPrflLabel()
     BorvPlayer *player = view ? view->GetPlayer() : nullptr;
     QString text;
     if (view && player) {
-        const StreamProfile profile = player->GetCurStreamProfile();
+        // What plays: a camera may deliver another rate (or size) than its profile says.
+        const StreamProfile profile = player->GetShownStreamProfile();
         text = LiveviewCellUtils::StreamProfileText(view->GetViewType(), profile.width, profile.height, profile.fps,
                                                     player->GetPlayerStatus());
     }
@@ -3046,6 +3117,17 @@ void LiveviewWidget::InitAlertCtrlAgent()
             &BorvPlayerLayoutPanel::SigUpdateItemAlerting);
     connect(m_PlayerLayoutPanel, &BorvPlayerLayoutPanel::SigSubEmapOpen, &m_AlertCtrlAgent,
             &AlertCtrlAgent::SlotRepeat);
+    // The alert window carries a pushed change of the alert settings to this window; a push
+    // that comes before the window was first opened makes it.
+    if (WebSocketNotifier *notifier = WebSocketNotifier::GetInstance()) {
+        connect(notifier, &WebSocketNotifier::SigWebsocketUpdate, this,
+                [this](WEBSOCKET_MSG_CMD cmd, const Json::Value &data) {
+                    if (cmd == WS_CMD_LIVEVIEW_ALERT_SETTING_UPDATE && !m_AlertWidget) {
+                        InitAlertWidget();
+                        m_AlertWidget->SlotWebSocketUpdate(cmd, data);
+                    }
+                });
+    }
 }
 
 void LiveviewWidget::SlotOpenAlertManagement()

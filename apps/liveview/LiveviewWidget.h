@@ -13,8 +13,9 @@
 // by view type (the n-th cell of a type in a layout is always the n-th pooled one), placed from
 // the position text, given its channel, connected and playing. Clean-up (CheckAndCleanUp,
 // ResetDefault, destruction) stops the cells, drops the connections of the activation and
-// aborts the pending requests; ResetDefault also forgets what the previous user saw so the
-// pool can hand the window out again.
+// aborts the pending requests; ResetDefault also forgets what the previous user saw and deletes
+// the cells (a window waiting in the pool holds no players), so the pool can hand the window out
+// again.
 //
 // Status: around every rebuild the window registers the items of the displayed layout (of each
 // member layout for an alert layout) with the camera status manager; a change reaches the cells,
@@ -128,6 +129,9 @@ public:
     static constexpr int kLayoutSwitchLogType = 0x13300168;
     // How long the window waits for a reloaded automatic layout before it gives up.
     static constexpr int kAutoLayoutWaitMs = 30000;
+    // Cells the window keeps made for its next layouts while the one shown needs fewer: a
+    // switch among small layouts reuses them, a shrink from a large one gives the rest back.
+    static constexpr int kSpareCells = 16;
 
     LiveviewWidget(int id, ScreenBaseIf *screen);
     ~LiveviewWidget() override;
@@ -379,6 +383,8 @@ public slots:
     void SlotRevertAlertLayout();
     void SlotShowEmapOfLayout();
     void SlotRecheckControlPanelStatus();
+    // The focused cell's player was masked or unmasked: the controls follow.
+    void SlotFocusedPlayerMasked(bool masked);
     void SlotSwitchUiStmType();
     void SlotSetUiStmType(UI_STREAM_TYPE UiStmType);
     void SlotStmTypeChanged();
@@ -447,6 +453,8 @@ private:
     void ReleaseAudioOut();
     void AbortAutoLayoutWait(bool keepMask);
     BorvBaseView *TakeViewFromPool(VIEW_TYPE type, QMap<int, int> &taken);
+    // Deletes the pooled cells the layout did not take beyond kSpareCells.
+    void TrimViewPool(const QMap<int, int> &taken);
     void SetButtonChecked(QAbstractButton *button, bool checked, bool silent);
     // An empty sequence (or an alert layout without a usable member): one blank cell.
     void ShowEmptySubLayout();
@@ -484,7 +492,9 @@ private:
     Json::Value m_LayoutList;
     Json::Value m_AlertAdvSetting;
     AlertPanel *m_AlertPanel = nullptr;
+    // Made when the alert window is first opened; it then takes the layout last shown.
     LiveviewAlertWidget *m_AlertWidget = nullptr;
+    Json::Value m_ShownLayoutJson;
     AlertCtrlAgent m_AlertCtrlAgent;
     BeepCtrlAgent *m_BeepCtrlAgent = nullptr;
     BorvPtzRoundPanel *m_PtzPanel = nullptr;
@@ -526,6 +536,8 @@ private:
     QSlider *m_AudioSlider = nullptr;
     BorvDewarpInteractor *m_DewarpInteractor = nullptr;
     bool m_JoystickPtzMode = false;
+    // Whether the focused cell's player was masked when the controls were last set.
+    bool m_FocusedMasked = false;
     bool m_TriggerDoAfterStatus = false;
     bool m_FixRatio = false;
     bool m_ShowInfo = false;

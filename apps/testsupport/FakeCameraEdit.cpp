@@ -1,5 +1,6 @@
 #include "apps/testsupport/FakeCameraEdit.h"
 
+#include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/DpCameraSelector.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
@@ -42,10 +43,15 @@ QWidget *FakeCameraEdit::Make(CAMERA_EDITOR_IDX index)
         case CAMERA_EDITOR_STREAM_PATH:
         case CAMERA_EDITOR_USER:
         case CAMERA_EDITOR_PASSWORD:
-        case CAMERA_EDITOR_STM_BITRATE:
-        case CAMERA_EDITOR_STM_MAX_BITRATE:
         case CAMERA_EDITOR_STM_AVG_BITRATE:
             return new BorvLineEdit(this);
+        case CAMERA_EDITOR_STM_BITRATE:
+        case CAMERA_EDITOR_STM_MAX_BITRATE: {
+            // Bit-rate entries take whole numbers, as on the stream page.
+            auto *edit = new BorvLineEdit(this);
+            edit->SetVType(VTYPE_NUMBER);
+            return edit;
+        }
         case CAMERA_EDITOR_VENDOR:
         case CAMERA_EDITOR_MODEL:
             return new BorvEditableComboBox(this);
@@ -74,6 +80,8 @@ QWidget *FakeCameraEdit::Make(CAMERA_EDITOR_IDX index)
             return new BorvButton(this);
         case CAMERA_EDITOR_STM_PROFILE:
             return new QWidget(this);
+        default:
+            break;
     }
     return nullptr;
 }
@@ -128,4 +136,31 @@ void FakeCameraEdit::RemoveEditor(CAMERA_EDITOR_IDX index)
 {
     if (!m_removed.contains(index))
         m_removed.append(index);
+}
+
+void FakeCameraEdit::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QList<QVariant> args)
+{
+    m_visibility.append(qMakePair(static_cast<int>(index), visible));
+    if (m_removed.contains(index))
+        return;
+    if (!IsStreamField(index)) {
+        if (QWidget *field = Field(index))
+            field->setVisible(visible);
+        return;
+    }
+    bool ok = false;
+    const int stream = args.isEmpty() ? 0 : args.first().toInt(&ok);
+    for (int i = 1; i <= 6; ++i) {
+        if (!ok || i == stream) {
+            if (QWidget *field = Field(index, i))
+                field->setVisible(visible);
+        }
+    }
+}
+
+CamEditCmdExecutor *FakeCameraEdit::GetCmdExecutor()
+{
+    if (!m_executor)
+        m_executor = new CamEditCmdExecutor(this);
+    return m_executor;
 }

@@ -3,10 +3,13 @@
 // hold (BorvLineEdit, BorvComboBox, BorvEditableComboBox, BorvElideLabel, BorvButton), made
 // with the editor and owned by it, the per-stream fields once per stream number (1 to 6) on
 // first use. A field can be taken away (the page that holds it not built): GetEditor then gives
-// null for it, as a real editor does. The ids and the capability source are set by the test.
+// null for it, as a real editor does. The ids, the capability source, the vendor list and the
+// saved camera are set by the test. SetEditorVisible shows or hides the field (each stream's for
+// a per-stream index without a stream number) and is recorded in order; the command executor is
+// made with the editor on first use.
 //
 //   FakeCameraEdit editor;
-//   editor.Combo(CAMERA_EDITOR_VENDOR)->addItem("Korvix", "Korvix");
+//   editor.Combo(EDITOR_IDX_BRAND)->addItem("Korvix", "Korvix");
 //   UpnpCapInfo info(&editor);
 //
 // GUI thread only.
@@ -15,7 +18,7 @@
 #include <QPair>
 #include <QWidget>
 
-#include "apps/camera/standin/AbstractCameraEdit.h"
+#include "apps/camera/AbstractCameraEdit.h"
 
 class BorvComboBox;
 class BorvElideLabel;
@@ -29,14 +32,25 @@ public:
     ~FakeCameraEdit() override;
 
     QWidget *GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant> args) override;
+    void SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QList<QVariant> args) override;
+    CamEditCmdExecutor *GetCmdExecutor() override;
+    CameraVendorInfo *GetVendorInfo() override { return m_vendorInfo; }
+    CameraCapInfo *GetCapInfo() override { return m_capInfo; }
+    CamInfo *GetCamInfo() override { return m_camInfo; }
     int GetCamId() override { return m_camId; }
     int GetCamIdOnRec() override { return m_camIdOnRec; }
-    CameraCapInfo *GetCapInfo() override { return m_capInfo; }
     // Made on the first call, as the editors make theirs.
     DpCameraSelector *GetDpCameraSelector() override;
 
     void SetCamIds(int camId, int camIdOnRec);
     void SetCapInfo(CameraCapInfo *info) { m_capInfo = info; }
+    void SetVendorInfo(CameraVendorInfo *info) { m_vendorInfo = info; }
+    void SetCamInfo(CamInfo *info) { m_camInfo = info; }
+    // Replaces the rule engine GetDpCameraSelector makes (FakeCameraSelector::Install).
+    void SetDpCameraSelector(DpCameraSelector *selector) { m_selector = selector; }
+
+    // Every SetEditorVisible call so far: (index, visible), in order.
+    const QList<QPair<int, bool>> &VisibilityRequests() const { return m_visibility; }
 
     // The field of an index (stream 0 for the camera-level fields), made when first asked for
     // even if it was taken away; null for an index of another class or none at all.
@@ -58,7 +72,11 @@ private:
 
     QHash<Key, QWidget *> m_fields;
     QList<int> m_removed;
+    QList<QPair<int, bool>> m_visibility;
+    CamEditCmdExecutor *m_executor = nullptr;
     CameraCapInfo *m_capInfo = nullptr;
+    CameraVendorInfo *m_vendorInfo = nullptr;
+    CamInfo *m_camInfo = nullptr;
     DpCameraSelector *m_selector = nullptr;
     int m_camId = 0;
     int m_camIdOnRec = 0;

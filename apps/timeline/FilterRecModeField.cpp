@@ -4,6 +4,7 @@
 
 #include "skin/Skin.h"
 #include "widget/BorvAction.h"
+#include "widget/BorvContextMenu.h"
 
 FilterRecModeField::FilterRecModeField(QWidget *parent) : BorvMenuField(parent)
 {

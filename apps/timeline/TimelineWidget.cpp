@@ -20,13 +20,13 @@
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RatePanelWidget.h"
+#include "apps/smartsearch/SmartSearchWidget.h"
 #include "apps/timeline/FilterRecEAField.h"
 #include "apps/timeline/FilterRecModeField.h"
 #include "apps/timeline/TimelineLayoutEditor.h"
 #include "apps/timeline/TlLayoutList.h"
 #include "apps/timeline/TlRecData.h"
 #include "apps/timeline/TlTimeScale.h"
-#include "apps/timeline/standin/SmartSearchWidget.h"
 #include "core/DateTimeFormatter.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
@@ -169,7 +169,6 @@ void TimelineWidget::InitUi()
     InitLeftPanel();
     InitPlayerPanel();
     InitTimelinePanel();
-    InitLayoutEditor();
     QBoxLayout *box = GetContentLayout(QBoxLayout::LeftToRight);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
@@ -229,10 +228,11 @@ void TimelineWidget::InitPlaybackPanel()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     m_DatePicker = new BorvDatePicker(m_PlaybackWidget, false, false);
+    // Placed in the column before it is shown, so that it is styled once, where it stays.
+    column->addWidget(m_DatePicker, 0, Qt::AlignHCenter);
     m_DatePicker->SetFloat(false);
     // Only the days the month reply marks can be chosen.
     m_DatePicker->SetDefaultDisableAllDates(true);
-    column->addWidget(m_DatePicker, 0, Qt::AlignHCenter);
     column->addSpacing(TimelineWidgetFile::kDatePickerSpacing);
 
     const char *const keys[BTN_COUNT] = {"prev_frame_s", "play",   "next_frame_s", "prev_s", "prev_s",
@@ -553,10 +553,9 @@ void TimelineWidget::InitTimelinePanel()
 
 void TimelineWidget::InitPlayerPanel()
 {
+    // No cell before a layout asks for it (SetLayout): a window built in advance and waiting
+    // hidden in the pool holds no players.
     m_PlayerLayoutPanel = new BorvPlayerLayoutPanel(GetContent(), m_Views);
-    for (int i = 0; i < kInitialChannels; ++i) {
-        CreateViewData();
-    }
 }
 
 void TimelineWidget::InitLayoutEditor()
@@ -843,6 +842,19 @@ void TimelineWidget::ResetDefault()
     }
     m_blActivated = false;
     InstanceCleanUp();
+    ReleaseCells();
+}
+
+void TimelineWidget::ReleaseCells()
+{
+    m_DewarpInteractor->ConnectOriginalPlayer(nullptr);
+    m_PlayVideoSet.clear();
+    m_Views.clear();
+    for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+        delete data.timelineBar;
+        delete data.view;
+    }
+    m_ViewDataList.clear();
 }
 
 void TimelineWidget::InstanceCleanUp()
@@ -1190,7 +1202,6 @@ void TimelineWidget::SlotRunSmartSearch()
     device.name = conf.cameraName;
     const qint64 time =
         focus >= 0 && focus < m_ViewDataList.size() ? m_ViewDataList[focus].curTime : m_DayStartTs;
-    // The least opener until the smart-search app lands (see standin/SmartSearchWidget.h).
     SmartSearchWidget::OpenSamrtSearchApp(GetAppWindow(this), device, time);
 }
 
@@ -1626,6 +1637,7 @@ void TimelineWidget::CheckLayoutValidCallback(bool ok, const Json::Value &data, 
 
 void TimelineWidget::SlotShowLayoutEditor()
 {
+    InitLayoutEditor();
     m_LayoutEditor->SetArchMode(m_ArchId, m_pArchLayoutInfo);
     m_LayoutEditor->SetInitSelectLayoutId(GetCurLayoutId());
     m_LayoutEditor->LoadLayout(true);
@@ -2075,16 +2087,37 @@ void TimelineWidget::AddDiffScr()
     }
 }
 
-void TimelineWidget::SetRate()
+qint64 TimelineWidget::SharedPosition(qint64 nowMs) const
 {
-    const qint64 now = WallNowMs();
     for (int i = 0; i < m_ViewDataList.size(); ++i) {
-        const qint64 position = GetPlayerCurrentTime(i, now);
+        const qint64 position = GetPlayerCurrentTime(i, nowMs);
         if (position != 0) {
-            SetClockRef(position);
-            break;
+            return position;
         }
     }
+    return 0;
+}
+
+void TimelineWidget::ReanchorClockRef(qint64 position)
+{
+    if (position == 0) {
+        return;
+    }
+    SetClockRef(position);
+    // Paused, the reference starts at the pause: the resume adds the whole paused span to it.
+    if (m_Status == TL_STATUS_PAUSED && m_PauseWallMs > 0) {
+        m_SyncInfo.sysRefTime = m_PauseWallMs;
+        for (const TlViewData &data : qAsConst(m_ViewDataList)) {
+            if (data.player) {
+                data.player->UpdateSyncInfo(m_SyncInfo);
+            }
+        }
+    }
+}
+
+void TimelineWidget::SetRate()
+{
+    ReanchorClockRef(SharedPosition(WallNowMs()));
     m_RateIdx = std::max(0, std::min(10, m_RateIdx));
     for (const TlViewData &data : qAsConst(m_ViewDataList)) {
         if (data.player) {
@@ -2101,6 +2134,10 @@ void TimelineWidget::SetReverse(bool reverse)
     if (reverse == m_IsReverse) {
         return;
     }
+    // The shared reference runs the other way from here on: it starts again at the position of
+    // now, taken before the players turn (a turned player reads its position the other way off
+    // the old reference, as far before it as it has played since).
+    const qint64 position = SharedPosition(WallNowMs());
     m_IsReverse = reverse;
     for (const TlViewData &data : qAsConst(m_ViewDataList)) {
         if (data.player) {
@@ -2111,6 +2148,9 @@ void TimelineWidget::SetReverse(bool reverse)
     SetButtonChecked(m_PlaybackBtns[BTN_FORWARD], !reverse, true);
     m_RatePanel->SetReverse(reverse);
     m_RatePanel->ResetIndexToDefault();
+    if (m_SyncInfo.blSyncMode) {
+        ReanchorClockRef(position);
+    }
 }
 
 void TimelineWidget::SlotBtnPlayReverseClicked()

@@ -11,9 +11,11 @@
 // from the layout store, selects the restored or default layout (the combo box's change handling
 // applies it), asks for the personal display settings and makes the connections of the active
 // window. Applying a layout turns its JSON into channel configurations and cells (one playback
-// cell per channel, 48 made at construction, more when a layout needs them) and loads the day.
+// cell per channel, made when a layout first needs it, none at construction) and loads the day.
+// The layout editor is made when it is first opened.
 // ResetDefault (and the destructor) abort every request, stop the channels, kill the timers and
-// cut the connections, so a pooled window hands nothing of its last use to the next one.
+// cut the connections, so a pooled window hands nothing of its last use to the next one;
+// ResetDefault also deletes the cells, so that a window waiting in the pool holds no players.
 //
 // The day: one "RecordingPicker" "EnumInterval" request at a time (a new load aborts the running
 // one); its owner guard carries the content map it was built from, so the reply fills the
@@ -111,8 +113,6 @@ class TimelineWidget : public BorvAppWindow, public BorvViewContainer, public Fo
 {
     Q_OBJECT
 public:
-    // Channel records made at construction.
-    static constexpr int kInitialChannels = 48;
     static constexpr int kDayRefreshMs = 60000;
     static constexpr int kMonthRefreshMs = 3600000;
     static constexpr int kTickMs = 200;
@@ -154,6 +154,8 @@ public:
 
     void ResetUi();
     void InstanceCleanUp();
+    // Deletes the cells and their channel bars: a window back in the pool holds no players.
+    void ReleaseCells();
 
     // Archive mode.
     static TimelineWidget *OpenArchTimelineApp(QWidget *parent, int archId);
@@ -217,6 +219,10 @@ public:
     void StopVideo(int channel, bool finishSeek);
     void StopRec();
     void SetClockRef(qint64 ms);
+    // The position of the first channel that has one at nowMs (ms since the epoch), else 0.
+    qint64 SharedPosition(qint64 nowMs) const;
+    // SetClockRef at `position` (nothing for 0), starting at the pause when paused.
+    void ReanchorClockRef(qint64 position);
     void AddDiffScr();
     void SetRate();
     void SetReverse(bool reverse);

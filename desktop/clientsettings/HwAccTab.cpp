@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "core/CommonUtils.h"
+#include "core/VideoRoad.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/GpuDeviceStatus.h"
@@ -67,6 +68,13 @@ HwAccTab::HwAccTab(QWidget *parent, ClientSettingsDialog *) : ClientSettingsTab(
         m_resolution->addItem(entry.first, entry.second);
     }
     m_label = new BorvCheckBox(this);
+    m_renderLabel = new BorvElideLabel(this);
+    m_renderMode = new BorvComboBox(this);
+    for (const auto &entry : RenderModeEntries()) {
+        m_renderMode->addItem(entry.first, entry.second);
+    }
+    m_renderState = new QLabel(this);
+    m_renderState->setWordWrap(true);
     m_note = new QLabel(this);
     m_note->setWordWrap(true);
     m_note->setOpenExternalLinks(true);
@@ -84,12 +92,15 @@ HwAccTab::HwAccTab(QWidget *parent, ClientSettingsDialog *) : ClientSettingsTab(
     grid->addWidget(m_resolutionLabel, 5, 2);
     grid->addWidget(m_resolution, 5, 3);
     grid->addWidget(m_label, 6, 1, 1, 4);
-    grid->addWidget(m_note, 8, 0, 1, 5);
+    grid->addWidget(m_renderLabel, 7, 0, 1, 3);
+    grid->addWidget(m_renderMode, 7, 3);
+    grid->addWidget(m_renderState, 8, 0, 1, 5);
+    grid->addWidget(m_note, 10, 0, 1, 5);
     grid->setColumnMinimumWidth(0, 17);
     grid->setColumnMinimumWidth(1, 20);
     grid->setColumnMinimumWidth(3, 250);
     grid->setColumnStretch(4, 1);
-    grid->setRowStretch(7, 1);
+    grid->setRowStretch(9, 1);
 
     for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{m_enable, m_auto, m_manual}) {
         connect(button, &QAbstractButton::toggled, this, &HwAccTab::SlotEnable);
@@ -102,6 +113,14 @@ HwAccTab::HwAccTab(QWidget *parent, ClientSettingsDialog *) : ClientSettingsTab(
         emit SigSettingsChanged();
     });
     connect(m_channels, &QLineEdit::textEdited, this, &ClientSettingsTab::SigSettingsChanged);
+    connect(m_renderMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        // Saved first (the dialog saves on the signal), then the road follows the stored mode.
+        emit SigSettingsChanged();
+        VideoRoad::Instance()->Reconsider();
+    });
+    connect(VideoRoad::Instance(), &VideoRoad::SigDecided, this, &HwAccTab::SlotUpdateRenderState);
+    // Shown before any video played, the tab asks how video would be drawn (not on this thread).
+    VideoRoad::Instance()->Prepare();
     connect(m_resolution, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ClientSettingsTab::SigSettingsChanged);
 }
@@ -118,6 +137,13 @@ QList<QPair<QString, int>> HwAccTab::ResolutionEntries()
     return entries;
 }
 
+QList<QPair<QString, int>> HwAccTab::RenderModeEntries()
+{
+    return {{StrTable::LoadStr(StrTable::vtry_client_setting_gpu_render_auto), VideoRoad::MODE_AUTO},
+            {StrTable::LoadStr(StrTable::vtry_client_setting_gpu_render_opengl), VideoRoad::MODE_OPENGL},
+            {StrTable::LoadStr(StrTable::vtry_client_setting_gpu_render_cpu), VideoRoad::MODE_CPU}};
+}
+
 QString HwAccTab::GetHelpUrl()
 {
     return ClientSettingsStore::Open()->value(QString::fromLatin1(kHelpUrlKey)).toString().trimmed();
@@ -132,6 +158,15 @@ void HwAccTab::RetranslateUi()
     m_resolutionLabel->setText(
         QStringLiteral("%1: ").arg(StrTable::LoadStr(StrTable::vtry_client_setting_gpu_resolution)));
     m_label->setText(StrTable::LoadStr(StrTable::vtry_client_setting_gpu_label));
+    m_renderLabel->setText(
+        QStringLiteral("%1: ").arg(StrTable::LoadStr(StrTable::vtry_client_setting_gpu_render)));
+    const int renderIds[] = {StrTable::vtry_client_setting_gpu_render_auto,
+                             StrTable::vtry_client_setting_gpu_render_opengl,
+                             StrTable::vtry_client_setting_gpu_render_cpu};
+    for (int i = 0; i < 3 && i < m_renderMode->count(); ++i) {
+        m_renderMode->setItemText(i, StrTable::LoadStr(renderIds[i]));
+    }
+    SlotUpdateRenderState();
     const auto entries = ResolutionEntries();
     for (int i = 0; i < entries.size() && i < m_resolution->count(); ++i) {
         m_resolution->setItemText(i, entries.at(i).first);
@@ -178,6 +213,8 @@ void HwAccTab::SetSettingsToFields(const ClientSettings &settings)
         m_channels->setText(QString::number(settings.GetMaxGpuDecoderNum()));
         m_resolution->setCurrentIndex(m_resolution->findData(settings.GetLowestResolution()));
         m_label->setChecked(settings.IsShowHwLabel());
+        const QSignalBlocker b7(m_renderMode);
+        m_renderMode->setCurrentIndex(qMax(0, m_renderMode->findData(settings.GetVideoRenderMode())));
     }
     SlotEnable();
 }
@@ -190,9 +227,41 @@ void HwAccTab::GetSettingsFromFields(ClientSettings &settings)
         settings.SetLowestResolution(m_resolution->currentData().toInt());
     }
     settings.SetShowHwLabel(m_label->isChecked());
+    settings.SetVideoRenderMode(m_renderMode->currentData().toInt());
     if (m_channels->Validate() == REASON_NONE) {
         settings.SetMaxGpuDecoderNum(m_channels->text().toInt());
     }
+}
+
+QString HwAccTab::RenderStateText()
+{
+    VideoRoad *road = VideoRoad::Instance();
+    if (!road->IsDecided()) {
+        return StrTable::LoadStr(StrTable::vtry_client_setting_gpu_render_now_pending);
+    }
+    const VideoRoad::Decision decision = road->Get();
+    const QString renderer = decision.renderer.name.isEmpty() ? QStringLiteral("?") : decision.renderer.name;
+    switch (decision.reason) {
+        case VideoRoad::REASON_DEVICE:
+        case VideoRoad::REASON_CHOSEN_GL:
+            return StrTable::LoadStr(StrTable::vtry_client_setting_gpu_render_now_gl)
+                .replace(QStringLiteral("{0}"), renderer);
+        case VideoRoad::REASON_SOFTWARE:
+            return StrTable::LoadStr(StrTable::vtry_client_setting_gpu_render_now_soft)
+                .replace(QStringLiteral("{0}"), renderer);
+        case VideoRoad::REASON_CHOSEN_CPU:
+            return StrTable::LoadStr(StrTable::vtry_client_setting_gpu_render_now_chosen);
+        case VideoRoad::REASON_NEXT_START:
+            return StrTable::LoadStr(StrTable::vtry_client_setting_gpu_render_now_next);
+        case VideoRoad::REASON_NO_OPENGL:
+        default:
+            return StrTable::LoadStr(StrTable::vtry_client_setting_gpu_render_now_none);
+    }
+}
+
+void HwAccTab::SlotUpdateRenderState()
+{
+    m_renderState->setText(RenderStateText());
 }
 
 void HwAccTab::SlotEnable()

@@ -4,7 +4,9 @@
 // the GPU and the on-screen label of GPU-decoded streams (forwarded at once to open views).
 // With the GPU device unavailable the switch is disabled and the note shows the device's error
 // text, linked to the help address when one is set. What decoding does with the values belongs
-// to the video layer. GUI thread only.
+// to the video layer. Below, how video is drawn ("VideoRenderMode": automatic, OpenGL or the CPU,
+// saved on change and followed by streams and cells opened afterwards) and, in words, how it is
+// drawn now and why (VideoRoad's decision, updated whenever one is made). GUI thread only.
 
 #include <QList>
 #include <QPair>
@@ -32,6 +34,8 @@ public:
 
     // The resolution entries: (text, pixel count), "All" first.
     static QList<QPair<QString, int>> ResolutionEntries();
+    // The video drawing entries: (text, "VideoRenderMode" value), automatic first.
+    static QList<QPair<QString, int>> RenderModeEntries();
     // The store key of the address the unavailable note links to (no default: no link).
     static const char *const kHelpUrlKey;
     static QString GetHelpUrl();
@@ -47,9 +51,14 @@ public:
     BorvCheckBox *GetLabelBox() const { return m_label; }
     QLabel *GetDescription() const { return m_description; }
     QLabel *GetNote() const { return m_note; }
+    BorvComboBox *GetRenderModeBox() const { return m_renderMode; }
+    QLabel *GetRenderState() const { return m_renderState; }
+    // The words for how video is drawn now.
+    static QString RenderStateText();
 
 public slots:
     void SlotEnable();
+    void SlotUpdateRenderState();
 
 private:
     QLabel *m_description = nullptr;
@@ -62,5 +71,8 @@ private:
     BorvElideLabel *m_resolutionLabel = nullptr;
     BorvComboBox *m_resolution = nullptr;
     BorvCheckBox *m_label = nullptr;
+    BorvElideLabel *m_renderLabel = nullptr;
+    BorvComboBox *m_renderMode = nullptr;
+    QLabel *m_renderState = nullptr;
     QLabel *m_note = nullptr;
 };

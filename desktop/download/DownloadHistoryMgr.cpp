@@ -81,7 +81,9 @@ void DownloadHistoryMgr::UpdateRecord(DownloadInfo &info)
 {
     if (!m_Records.contains(info.m_TaskId) && !m_Order.contains(info.m_TaskId))
         m_Order.append(info.m_TaskId);
-    m_Records.insert(info.m_TaskId, info);
+    DownloadInfo record = info;
+    record.m_JsonParams = info.ParamsWithoutSecrets();
+    m_Records.insert(info.m_TaskId, record);
     m_blDirty = true;
 }
 
@@ -154,7 +156,14 @@ QJsonObject DownloadHistoryMgr::WriteRecordToJson(const DownloadInfo &info)
     record.insert(QStringLiteral("FileSizeByte"), double(info.m_FileSizeByte));
     record.insert(QStringLiteral("FileType"), info.m_FileType);
     record.insert(QStringLiteral("Host"), info.m_Host);
-    record.insert(QStringLiteral("JsonParams"), QString::fromStdString(VTRYJson::Write(info.m_JsonParams, true)));
+    record.insert(QStringLiteral("JsonParams"),
+                  QString::fromStdString(VTRYJson::Write(info.ParamsWithoutSecrets(), true)));
+    if (!info.m_EncryptedNames.isEmpty()) {
+        QJsonArray names;
+        for (const std::string &name : info.m_EncryptedNames)
+            names.append(QString::fromStdString(name));
+        record.insert(QStringLiteral("EncryptedNames"), names);
+    }
     record.insert(QStringLiteral("Status"), GetStateForHistory(info.m_Status));
     record.insert(QStringLiteral("Url"), info.m_Url);
     return record;
@@ -177,6 +186,15 @@ DownloadInfo DownloadHistoryMgr::CreateInfoFromJson(const QJsonObject &record)
     Json::Value parsed;
     if (!params.isEmpty() && VTRYJson::Parse(params.toStdString(), parsed) == 0)
         info.m_JsonParams = parsed;
+    const QJsonValue names = record.value(QLatin1String("EncryptedNames"));
+    if (names.isArray()) {
+        for (const QJsonValue &name : names.toArray()) {
+            if (name.isString() && !name.toString().isEmpty())
+                info.m_EncryptedNames.append(name.toString().toStdString());
+        }
+    }
+    // A secret a hand-edited file holds is not taken.
+    info.m_JsonParams = info.ParamsWithoutSecrets();
     info.m_Status = GetStateForHistory(IntOf(record, "Status"));
     info.m_Url = TextOf(record, "Url");
     // The record's file is touched later (size, resume, removal): its name must stay in its folder.

@@ -5,7 +5,9 @@
 //
 // The history is kept as one compact JSON text in the client setting "DownloadHistory":
 // {"record_list": [ {record}, ... ]}. A record keeps its account, server id, folder, name, size,
-// type, host, the call's parameters as JSON text, its URL and its status in stored form: every
+// type, host, the call's parameters as JSON text (without its secret members, whose names it
+// keeps as "EncryptedNames"; records in memory lack them too), its URL and its status in stored
+// form: every
 // unfinished status is stored as cancelled, none and failed as failed, completed as completed;
 // read-back statuses are mapped the same way. Every record read back gets a new task id from
 // the manager's counter. A record read back whose name is not plain, or whose folder is not

@@ -549,7 +549,7 @@ void DownloadHistoryWidget::SlotResumeSelected()
             continue;
         DownloadInfo info;
         if (History() && History()->GetRecord(IdAtRow(row), info))
-            manager->ResumeTask(info);
+            manager->ResumeTask(info, this);
     }
     ReloadLater();
 }

@@ -69,3 +69,22 @@ qint64 DownloadInfo::GetCurFileSize() const
     const QFileInfo file(path);
     return file.isFile() ? file.size() : 0;
 }
+
+Json::Value DownloadInfo::ParamsWithoutSecrets() const
+{
+    Json::Value params = m_JsonParams;
+    if (params.isObject()) {
+        for (const std::string &name : m_EncryptedNames)
+            params.removeMember(name);
+    }
+    return params;
+}
+
+bool DownloadInfo::HasSecrets() const
+{
+    for (const std::string &name : m_EncryptedNames) {
+        if (!m_JsonParams.isObject() || !m_JsonParams.isMember(name))
+            return false;
+    }
+    return true;
+}

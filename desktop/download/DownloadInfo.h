@@ -6,6 +6,11 @@
 //
 // While a download is unfinished its bytes are in the partial file: the file name followed by
 // ".vntdownload" in the download folder. Only a successful end moves it to the file name.
+//
+// Secrets: a call whose parameters carry a secret (a pass phrase) names those members in
+// m_EncryptedNames. They travel only inside the request layer's encrypted block, the task drops
+// them once its request is out, and the history never holds them (a record read back names
+// them but lacks their values, so a resume asks for them again).
 
 #include <QMetaType>
 #include <QObject>
@@ -13,6 +18,9 @@
 #include <QString>
 
 #include <json/json.h>
+
+#include <QList>
+#include <string>
 
 enum DOWNLOAD_TASK_STATUS : int
 {
@@ -75,12 +83,17 @@ public:
     QString GetCheckedPartialFilePath() const;
     // The partial file's size in bytes; 0 when it does not exist.
     qint64 GetCurFileSize() const;
+    // The call's parameters without the members named in m_EncryptedNames.
+    Json::Value ParamsWithoutSecrets() const;
+    // Whether every member named in m_EncryptedNames is among the parameters.
+    bool HasSecrets() const;
 
     int m_FileType = DOWNLOAD_FILE_NONE;
     qint64 m_FileSizeByte = 0;       // total size as far as known
     QString m_FileName;              // without folder
     QString m_LocalPath;             // carried, never used by this client
     Json::Value m_JsonParams;        // parameters of the server call
+    QList<std::string> m_EncryptedNames;  // members of m_JsonParams that are secrets
     int m_CrvId = 0;                 // server id of the call
     QString m_Url;                   // a plain GET download (file type 12)
     QString m_SnapshotData;          // carried, never used by this client

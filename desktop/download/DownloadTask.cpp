@@ -65,6 +65,25 @@ void DownloadTask::SetInfo(const DownloadInfo &info)
     m_Info = info;
 }
 
+void DownloadTask::DropSecrets()
+{
+    std::lock_guard<std::mutex> locker(m_Mutex);
+    m_Info.m_JsonParams = m_Info.ParamsWithoutSecrets();
+}
+
+QSharedPointer<const Json::Value> DownloadTask::GetEncInfo() const
+{
+    std::lock_guard<std::mutex> locker(m_Mutex);
+    return m_pEncInfo;
+}
+
+void DownloadTask::SetEncInfo(const Json::Value &info)
+{
+    QSharedPointer<const Json::Value> value(new Json::Value(info));
+    std::lock_guard<std::mutex> locker(m_Mutex);
+    m_pEncInfo = value;
+}
+
 int DownloadTask::GetStatus() const
 {
     std::lock_guard<std::mutex> locker(m_Mutex);

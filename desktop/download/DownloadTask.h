@@ -4,7 +4,9 @@
 // the download manager on the GUI thread and one downloader on the download thread.
 //
 // Threads: the description's fixed members (type, call, names, folder) are set before the task
-// is queued and only read afterwards. Status and size, which both threads change, are read
+// is queued and only read afterwards, but for the secrets, which the downloader drops under the
+// mutex once its request is out; the encryption information is set by the manager before the
+// task goes to a downloader. Status and size, which both threads change, are read
 // and written under the task's mutex, as is the request in flight. The valid flag, the
 // keep-file flag and the byte counters are atomic. Abort and Pause never wait for the
 // downloader: they flip the flags and abort the request; the file writer stops within one
@@ -43,6 +45,12 @@ public:
     // A copy of the description (status and size as they stand).
     DownloadInfo GetInfo() const;
     void SetInfo(const DownloadInfo &info);
+    // Removes the secret members of the description's parameters (once the request is out).
+    void DropSecrets();
+    // The host's encryption information the request of a download with secrets needs; null
+    // until the manager has fetched it.
+    QSharedPointer<const Json::Value> GetEncInfo() const;
+    void SetEncInfo(const Json::Value &info);
     int GetStatus() const;
     void SetStatus(int status);
     qint64 GetFileSize() const;
@@ -68,6 +76,7 @@ private:
     mutable std::mutex m_Mutex;
     DownloadInfo m_Info;
     QSharedPointer<WebApiInfo> m_pWebApiInfo;
+    QSharedPointer<const Json::Value> m_pEncInfo;
     QAtomicInteger<bool> m_blValid{true};
     QAtomicInteger<bool> m_blKeepFile{false};
     QElapsedTimer m_Timer;

@@ -4,21 +4,28 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStorageInfo>
 #include <QThread>
 #include <QTimer>
 
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/download/DownloadHistoryMgr.h"
+#include "desktop/download/DownloadSecretWin.h"
 #include "desktop/download/FileDownloader.h"
 #include "desktop/notify/TaskQueueAnimatedPanel.h"
+#include "platform/PrivateFile.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/MainDialogBase.h"
+#include "widget/WindowLookups.h"
 
 namespace FileDownloadMgrFile {
 const int kDownloaders = 3;
@@ -76,6 +83,25 @@ FileDownloadMgr::SaveDialog &Dialog()
     return dialog;
 }
 
+FileDownloadMgr::SecretPrompt &Prompt()
+{
+    static FileDownloadMgr::SecretPrompt prompt;
+    return prompt;
+}
+
+void AskWithWindow(QWidget *opener, const DownloadInfo &info, std::function<void(const QString &)> answer)
+{
+    auto *window = new DownloadSecretWin(info.m_FileType);
+    QObject::connect(window, &DownloadSecretWin::SigAnswered, window,
+                     [answer](const QString &secret) { answer(secret); });
+    if (opener) {
+        OpenModalWin(opener, window);
+    } else {
+        window->show();
+        window->raise();
+    }
+}
+
 FileDownloadMgr::StorageState ReadVolume(const QString &folder)
 {
     const QStorageInfo volume(folder);
@@ -129,6 +155,11 @@ void FileDownloadMgr::SetStorageProbe(StorageProbe probe)
 void FileDownloadMgr::SetSaveDialog(SaveDialog dialog)
 {
     FileDownloadMgrFile::Dialog() = std::move(dialog);
+}
+
+void FileDownloadMgr::SetSecretPrompt(SecretPrompt prompt)
+{
+    FileDownloadMgrFile::Prompt() = std::move(prompt);
 }
 
 int FileDownloadMgr::GetTaskId()
@@ -249,8 +280,12 @@ void FileDownloadMgr::InsertTask(DownloadInfo info)
     PrepareStorageAndDownload(info);
 }
 
-void FileDownloadMgr::ResumeTask(DownloadInfo info)
+void FileDownloadMgr::ResumeTask(DownloadInfo info, QWidget *opener)
 {
+    if (!info.HasSecrets()) {
+        AskSecrets(info, opener);
+        return;
+    }
     // A transfer just paused may still be writing its partial file: the resume waits for its
     // end, so that its size is the offset and no two writers share the file.
     for (auto running = m_Executers.constBegin(); running != m_Executers.constEnd(); ++running) {
@@ -262,11 +297,32 @@ void FileDownloadMgr::ResumeTask(DownloadInfo info)
     PrepareStorageAndDownload(info);
 }
 
+void FileDownloadMgr::AskSecrets(DownloadInfo info, QWidget *opener)
+{
+    const QPointer<FileDownloadMgr> self(this);
+    auto answer = [self, info](const QString &secret) mutable {
+        if (!self)
+            return;
+        if (!info.m_JsonParams.isObject())
+            info.m_JsonParams = Json::Value(Json::objectValue);
+        for (const std::string &name : info.m_EncryptedNames) {
+            if (!info.m_JsonParams.isMember(name))
+                info.m_JsonParams[name] = secret.toStdString();
+        }
+        self->ResumeTask(info);
+    };
+    const SecretPrompt &prompt = FileDownloadMgrFile::Prompt();
+    if (prompt)
+        prompt(opener, info, answer);
+    else
+        FileDownloadMgrFile::AskWithWindow(opener, info, answer);
+}
+
 bool FileDownloadMgr::SetupDownloadPath(DownloadInfo &info)
 {
     const ClientSettings settings;
     const QString location = QDir::fromNativeSeparators(settings.GetDownloadLocation());
-    if (!settings.IsAlwaysAskDownloadLocation() && !location.isEmpty() && QDir().mkpath(location)) {
+    if (!settings.IsAlwaysAskDownloadLocation() && !location.isEmpty() && PrivateFile::MakeFolder(location)) {
         info.m_DownloadPath = QDir(location).absolutePath();
         info.m_blUserChosenPath = false;
         return !info.m_DownloadPath.isEmpty();
@@ -351,7 +407,7 @@ bool FileDownloadMgr::CreateDownloadFile(DownloadInfo &info)
         return false;
     }
     QFile file(partial);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!PrivateFile::Open(file, QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     file.close();
     NotifyDownloadTaskStatus(info, true);
@@ -379,9 +435,55 @@ void FileDownloadMgr::StartNextDownload()
     if (m_Idlers.isEmpty() || m_PendingTasks.isEmpty())
         return;
     const DownloadTaskPtr task = m_PendingTasks.takeFirst();
+    if (!task->GetInfo().m_EncryptedNames.isEmpty() && !task->GetEncInfo()) {
+        RequestEncryptionInfo(task);
+        StartNextDownload();
+        return;
+    }
     FileDownloader *downloader = m_Idlers.takeFirst();
     m_Executers.insert(downloader, task->GetInfo().m_TaskId);
     QMetaObject::invokeMethod(downloader, "SlotStart", Qt::QueuedConnection, Q_ARG(DownloadTaskPtr, task));
+}
+
+void FileDownloadMgr::RequestEncryptionInfo(const DownloadTaskPtr &task)
+{
+    const int id = task->GetInfo().m_TaskId;
+    m_EncWaits.insert(id, task);
+    const int reqId =
+        GetEncryptionInfo(QSharedPointer<Destructible>(new IdHolder(id)),
+                          QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<FileDownloadMgr>(
+                              this, &FileDownloadMgr::EncryptionInfoBack)));
+    if (reqId <= 0) {
+        // No request layer: the answer below never comes.
+        Json::Value none;
+        EncryptionInfoBack(false, none, none, QSharedPointer<Destructible>(new IdHolder(id)));
+    }
+}
+
+void FileDownloadMgr::EncryptionInfoBack(bool success, const Json::Value &data, const Json::Value &,
+                                         QSharedPointer<Destructible> owner)
+{
+    const auto *holder = dynamic_cast<const IdHolder *>(owner.data());
+    if (!holder)
+        return;
+    const int id = holder->GetId();
+    const DownloadTaskPtr task = m_EncWaits.take(id);
+    // Paused or cancelled meanwhile: the task is no longer queued.
+    if (!task || m_TaskMap.value(id) != task || task->GetStatus() != DOWNLOAD_TASK_WAITING)
+        return;
+    if (!success || JsonIn(data, "public_key", "").empty() || JsonIn(data, "cipherkey", "").empty()) {
+        // Fail closed: the secrets never travel in the clear.
+        VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_NOTICE, "No encryption information for task %d; task failed", id);
+        m_TaskMap.remove(id);
+        task->SetStatus(DOWNLOAD_TASK_FAILED);
+        NotifyStatus(id, DOWNLOAD_TASK_FAILED);
+        m_pHistoryMgr->Flush();
+        EmitIfAllDone();
+        return;
+    }
+    task->SetEncInfo(data);
+    m_PendingTasks.prepend(task);
+    StartNextDownload();
 }
 
 void FileDownloadMgr::ShowDownloadHintPanel(const DownloadInfo &info)

@@ -21,6 +21,11 @@
 //   cancelled. Sign-in (BeforeSignedIn) offers the cancelled records of the same user on the
 //   same host for resuming again.
 // - Task ids come from one process-wide counter, 1 to 2147483646, then 1 again.
+// - A download whose call carries secrets (DownloadInfo::m_EncryptedNames) first fetches the
+//   host's encryption information, so that its downloader sends them inside the encrypted
+//   block; when the information cannot be had the task fails and nothing is sent. Resuming a
+//   record that lacks its secrets (the history never holds them) first asks for them (the
+//   secret prompt; cancelled: nothing is resumed).
 //
 // Threads: every member lives on the GUI thread; the downloaders live on the download thread and
 // are reached by queued calls only; their signals arrive queued, so every handler looks its task
@@ -31,6 +36,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSharedPointer>
 #include <functional>
 #include <tuple>
 
@@ -38,9 +44,11 @@
 #include "desktop/download/DownloadTask.h"
 #include "webapi/BorvConnectionInfo.h"
 
+class Destructible;
 class DownloadHistoryMgr;
 class FileDownloader;
 class QThread;
+class QWidget;
 
 class FileDownloadMgr : public QObject
 {
@@ -58,6 +66,10 @@ public:
     // empty text when cancelled.
     using SaveDialog = std::function<QString(const QString &proposal, const QString &filter)>;
     using ProgressMap = QMap<int, std::tuple<double, qint64>>;
+    // Asks the user for the secret of a download about to resume, over opener's window (null:
+    // the main dialog), and calls answer with the text typed; never called on cancel.
+    using SecretPrompt = std::function<void(QWidget *opener, const DownloadInfo &info,
+                                            std::function<void(const QString &secret)> answer)>;
 
     static void CreateInstance();
     static FileDownloadMgr *GetInstance();
@@ -69,6 +81,8 @@ public:
     // answer, in their place.
     static void SetStorageProbe(StorageProbe probe);
     static void SetSaveDialog(SaveDialog dialog);
+    // The secret prompt (default: DownloadSecretWin); an empty function restores the default.
+    static void SetSecretPrompt(SecretPrompt prompt);
 
     // The next task id of the process-wide counter.
     static int GetTaskId();
@@ -88,7 +102,7 @@ public:
     const ProgressMap *GetProgressMap() const { return &m_ProgressMap; }
 
     void InsertTask(DownloadInfo info);
-    void ResumeTask(DownloadInfo info);
+    void ResumeTask(DownloadInfo info, QWidget *opener = nullptr);
     void PauseTask(int id);
     void PauseTasks(const QList<int> &ids);
     void RemoveTask(int id);
@@ -103,6 +117,10 @@ signals:
     void SigAllNonPausedTaskFinished();
     void SigConnectionInfo(BorvConnectionInfo Info);
     void SigDisplayRefresh();
+
+public:
+    void EncryptionInfoBack(bool success, const Json::Value &data, const Json::Value &params,
+                            QSharedPointer<Destructible> owner);
 
 public slots:
     void SlotDownloadStart();
@@ -119,6 +137,8 @@ private:
     bool CreateDownloadFile(DownloadInfo &info);
     void CreateTask(const DownloadInfo &info, qint64 offset);
     void StartNextDownload();
+    void RequestEncryptionInfo(const DownloadTaskPtr &task);
+    void AskSecrets(DownloadInfo info, QWidget *opener);
     void ShowDownloadHintPanel(const DownloadInfo &info);
     static void NotifyDownloadTaskStatus(const DownloadInfo &info, bool ok);
     void NotifyStatus(int id, DOWNLOAD_TASK_STATUS status);
@@ -137,4 +157,6 @@ private:
     DownloadHistoryMgr *m_pHistoryMgr = nullptr;
     // Resumes of tasks whose paused transfer has not ended yet, by task id.
     QMap<int, DownloadInfo> m_DeferredResumes;
+    // Tasks waiting for the host's encryption information, by task id.
+    QMap<int, DownloadTaskPtr> m_EncWaits;
 };

@@ -51,19 +51,27 @@ FileDownloader::RequestKind FileDownloader::GetRequestKind(int fileType)
     return table.value(fileType, RequestKind{QString(), QStringLiteral("Download"), 1});
 }
 
-QSharedPointer<WebApiInfo> FileDownloader::MakeRequest(const DownloadInfo &info, qint64 resumeOffset)
+QSharedPointer<WebApiInfo> FileDownloader::MakeRequest(const DownloadInfo &info, qint64 resumeOffset,
+                                                       const Json::Value *encInfo)
 {
     QSharedPointer<WebApiInfo> request;
     if (info.m_FileType == DOWNLOAD_FILE_URL) {
         request.reset(new WebApiInfo(QNetworkRequest(QUrl(info.m_Url)), {}, {}));
     } else {
         const RequestKind kind = GetRequestKind(info.m_FileType);
-        request.reset(new WebApiInfo(kind.api, kind.method, kind.version, info.m_CrvId, info.m_JsonParams, {}, {}, {},
-                                     nullptr, BorvWebApi::REDIRECT_DOWNLOAD_FILE));
+        request.reset(new WebApiInfo(kind.api, kind.method, kind.version, info.m_CrvId, info.m_JsonParams, {}, {},
+                                     info.m_EncryptedNames, nullptr, BorvWebApi::REDIRECT_DOWNLOAD_FILE));
+        if (encInfo && !info.m_EncryptedNames.isEmpty())
+            request->SetEncInfo(*encInfo);
     }
     if (resumeOffset > 0)
         request->AddExtraHeader(QByteArrayLiteral("Range"), "bytes=" + QByteArray::number(resumeOffset) + "-");
     return request;
+}
+
+bool FileDownloader::IsImageTask(const DownloadInfo &info)
+{
+    return info.m_FileType == DOWNLOAD_FILE_SNAPSHOT && !info.m_SnapshotData.isEmpty();
 }
 
 void FileDownloader::SlotSetDestinationInfo(BorvConnectionInfo Info)
@@ -110,16 +118,45 @@ void FileDownloader::SlotStart(DownloadTaskPtr pInfo)
         return;
     }
     SlotUpdateProgress(0);
+    if (IsImageTask(info)) {
+        WriteImage(info);
+        return;
+    }
     StartWebApiDownload();
+}
+
+void FileDownloader::WriteImage(const DownloadInfo &info)
+{
+    emit SigStartDownload();
+    // Nothing is received: the picture at hand stands for an accepted reply.
+    m_headersSeen = true;
+    if (!m_pFileOperate->WriteSnapeshot(info.m_SnapshotData, info.m_SnapshotFormat)) {
+        VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_NOTICE, "[%s] picture not written", m_fileName.toUtf8().constData());
+        m_writeFailed = true;
+    } else {
+        SlotUpdateFileSize(m_written);
+    }
+    CleanUp(!m_writeFailed);
 }
 
 void FileDownloader::StartWebApiDownload()
 {
     const DownloadTaskPtr task = m_pTask;
     emit SigStartDownload();
-    const QSharedPointer<WebApiInfo> request = MakeRequest(task->GetInfo(), task->GetResumeOffset());
+    const DownloadInfo info = task->GetInfo();
+    const QSharedPointer<const Json::Value> encInfo = task->GetEncInfo();
+    const QSharedPointer<WebApiInfo> request = MakeRequest(info, task->GetResumeOffset(), encInfo.data());
     m_pRequest = request;
+    // The worker lives on this thread: the body is made when SendWebApi returns.
     m_pWebApi->SendWebApi(request);
+    if (!info.m_EncryptedNames.isEmpty()) {
+        task->DropSecrets();
+        const QSharedPointer<Json::Value> params = request->GetParams();
+        if (params && params->isObject()) {
+            for (const std::string &name : info.m_EncryptedNames)
+                params->removeMember(name);
+        }
+    }
     if (m_pTask != task)
         return;  // refused at once and already finished
     task->SetWebApiInfo(request);

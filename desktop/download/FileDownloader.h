@@ -5,13 +5,16 @@
 // gives the file its final name or removes it, then reports once.
 //
 // Contract: exactly one SigFinished per SlotStart, after which the downloader holds no task.
+// Once the request of a task with secrets is out, the task and the request record no longer
+// hold them.
 // SigStartDownload comes once per task before the request goes out; SigDownloadProgress once
 // at the start and after every written piece; SigFileSizeChanged whenever the total changes.
 // The reply is judged by its status line and headers before a byte is written
 // (DownloadReplyCheck): a refused reply (another status, "x-request-error", a 206 that does
 // not start at the offset), a body shorter than announced, a write error or a failed rename
 // fail the transfer and remove the partial file; a 200 to a ranged request restarts the file
-// from byte 0. A paused task (keep-file set) keeps its partial file on any failure. Only a
+// from byte 0. A snapshot task that carries its picture (IsImageTask) sends nothing: the file
+// writer decodes the picture into the partial file, which then ends like a received one. A paused task (keep-file set) keeps its partial file on any failure. Only a
 // complete, accepted reply becomes the final file, replacing a file of that name.
 //
 // Threads: a QObject without parent that the download manager moves to its download thread,
@@ -50,8 +53,13 @@ public:
     static RequestKind GetRequestKind(int fileType);
     // The request record of a description: the call of its file type with its parameters and
     // server id, marked as a file download for the redirect, or a GET of its URL; the header
-    // "Range: bytes=<offset>-" when resumeOffset is positive.
-    static QSharedPointer<WebApiInfo> MakeRequest(const DownloadInfo &info, qint64 resumeOffset);
+    // "Range: bytes=<offset>-" when resumeOffset is positive. The description's secret members
+    // are named for encryption; with the host's encryption information they travel only inside
+    // the encrypted block, without it not at all.
+    static QSharedPointer<WebApiInfo> MakeRequest(const DownloadInfo &info, qint64 resumeOffset,
+                                                  const Json::Value *encInfo = nullptr);
+    // A snapshot held as image data (a picture the server did not keep) rather than fetched.
+    static bool IsImageTask(const DownloadInfo &info);
 
 signals:
     void SigDownloadProgress(double EstimatedSpeedBps, qint64 WrittenBytes);
@@ -71,6 +79,7 @@ private:
     void SlotUpdateFileSize(qint64 size);
     void SlotUpdateProgress(qint64 written);
     void StartWebApiDownload();
+    void WriteImage(const DownloadInfo &info);
     void CleanUp(bool success);
     void HandleWriteError();
     void Refuse(const char *why, int detail);

@@ -1,6 +1,7 @@
 #include "desktop/download/FileOperateVtryc.h"
 
 #include "core/JournalSender.h"
+#include "platform/PrivateFile.h"
 
 FileOperateVtryc::FileOperateVtryc(QObject *parent) : FileOperateBase(parent) {}
 
@@ -14,8 +15,8 @@ bool FileOperateVtryc::Open(const QString &path, qint64 offset)
     m_File.close();
     m_File.setFileName(path);
     if (offset <= 0)
-        return m_File.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (!m_File.open(QIODevice::WriteOnly | QIODevice::Append))
+        return PrivateFile::Open(m_File, QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!PrivateFile::Open(m_File, QIODevice::WriteOnly | QIODevice::Append))
         return false;
     // Appending resumes at the offset only when the file holds exactly the bytes before it.
     if (m_File.size() < offset || (m_File.size() > offset && !m_File.resize(offset))) {
@@ -36,10 +37,32 @@ bool FileOperateVtryc::Copy(const QString &, qint64)
     return false;
 }
 
-bool FileOperateVtryc::WriteSnapeshot(const QString &, const QString &)
+bool FileOperateVtryc::WriteSnapeshot(const QString &data, const QString &format)
 {
-    VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_ERROR, "WriteSnapeshot not support on Client!");
-    return false;
+    if (format.compare(QLatin1String("JPG"), Qt::CaseInsensitive) != 0 &&
+        format.compare(QLatin1String("JPEG"), Qt::CaseInsensitive) != 0) {
+        VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_ERROR, "Snapshot format [%s] not written", qUtf8Printable(format.left(16)));
+        return false;
+    }
+    // Four characters of Base64 carry three bytes: a longer text is refused before decoding.
+    const qint64 longest = (qint64(kMaxSnapshotBytes) + 2) / 3 * 4;
+    if (data.isEmpty() || data.size() > longest) {
+        VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_ERROR, "Snapshot of %lld characters not written",
+                 static_cast<long long>(data.size()));
+        return false;
+    }
+    // A character outside Latin-1 becomes '?', which strict decoding refuses.
+    const QByteArray::FromBase64Result picture =
+        QByteArray::fromBase64Encoding(data.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!picture || !picture.decoded.startsWith(QByteArrayLiteral("\xFF\xD8\xFF"))) {
+        VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_ERROR, "Snapshot data is no Base64 JPEG picture");
+        return false;
+    }
+    if (!m_File.isOpen()) {
+        VTRY_LOG(LOG_CATEG_DOWNLOAD, LOG_LEVEL_ERROR, "Snapshot written before the file was opened");
+        return false;
+    }
+    return Write(picture.decoded);
 }
 
 bool FileOperateVtryc::Write(const QByteArray &data)

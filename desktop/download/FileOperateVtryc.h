@@ -6,7 +6,10 @@
 // appends. Write cuts a chunk into pieces of at most 1 MiB, tests the valid flag before each
 // (a cleared flag drops the rest and still succeeds), reports each written piece, and fails on
 // a piece the file refuses. Rename flushes first and replaces an existing file of the new name.
-// Copy and WriteSnapeshot are refused. Lives on the download thread.
+// WriteSnapeshot writes a JPEG picture handed over as Base64 text (a snapshot the server did not
+// keep): only the format "JPG" (or "JPEG"), strict Base64 of at most kMaxSnapshotBytes bytes that
+// start as a JPEG file does; anything else is refused and nothing is written. Copy is refused.
+// Lives on the download thread.
 
 #include <QFile>
 
@@ -17,6 +20,8 @@ class FileOperateVtryc : public FileOperateBase
     Q_OBJECT
 public:
     static constexpr qint64 kPieceBytes = 1048576;
+    // The largest picture WriteSnapeshot takes (decoded bytes).
+    static constexpr int kMaxSnapshotBytes = 32 * 1048576;
 
     explicit FileOperateVtryc(QObject *parent = nullptr);
     ~FileOperateVtryc() override;

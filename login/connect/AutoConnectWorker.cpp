@@ -47,14 +47,9 @@ bool AutoConnectWorker::TestConnection(const QString &host, unsigned port, bool 
                  url.toUtf8().constData(), static_cast<int>(port));
         return false;
     }
-    m_finalUrl = sender.GetFinalUrl();
-    const QByteArray portHeader = sender.GetRawHeader(https ? QByteArrayLiteral("X-BORV-HTTPS-PORT")
-                                                            : QByteArrayLiteral("X-BORV-HTTP-PORT"));
-    if (!portHeader.isEmpty()) {
-        QUrl announced(m_finalUrl);
-        announced.setPort(portHeader.trimmed().toInt());
-        m_finalUrl = announced.toDisplayString();
-    }
+    m_finalUrl = AnnouncedUrl(sender.GetFinalUrl(),
+                              sender.GetRawHeader(https ? QByteArrayLiteral("X-BORV-HTTPS-PORT")
+                                                        : QByteArrayLiteral("X-BORV-HTTP-PORT")));
     const QString pingUrl = AppendPingpongUrl(m_finalUrl);
     if (IsStopped() || !sender.SendHttpGetWithBlock(pingUrl, reply)) {
         VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "Failed to do pingpong cgi: url=[%s]",
@@ -63,6 +58,22 @@ bool AutoConnectWorker::TestConnection(const QString &host, unsigned port, bool 
     }
     VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "Pingpong respond success! url=[%s], result=[%s]",
              pingUrl.toUtf8().constData(), reply.toUtf8().constData());
+    return IsReadyPing(reply, serverId);
+}
+
+QString AutoConnectWorker::AnnouncedUrl(const QString &finalUrl, const QByteArray &portHeader)
+{
+    bool number = false;
+    const int port = portHeader.trimmed().toInt(&number);
+    if (!number || port < 1 || port > 65535)
+        return finalUrl;
+    QUrl announced(finalUrl);
+    announced.setPort(port);
+    return announced.toDisplayString();
+}
+
+bool AutoConnectWorker::IsReadyPing(const QString &reply, const QString &serverId)
+{
     Json::Value ping;
     if (VTRYJson::Parse(reply.toStdString(), ping) != 0 || !ping.isObject()) {
         return false;

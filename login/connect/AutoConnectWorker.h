@@ -40,6 +40,11 @@ public:
     static QString AppendPingpongUrl(const QString &url);
     // The lower-case hexadecimal MD5 of the UTF-8 bytes of a server ID, as "ezid" carries it.
     static QString MakeEzid(const QString &serverId);
+    // The address a probe ends at: the server's final URL with the port its header announces (a
+    // header that names no port from 1 to 65535 leaves the URL as it is).
+    static QString AnnouncedUrl(const QString &finalUrl, const QByteArray &portHeader);
+    // Whether a ping reply says the server has booted and, with a server ID, that it is that one.
+    static bool IsReadyPing(const QString &reply, const QString &serverId);
 
     void SetResult(const AutoConnectResult &result);
     void SetFinished(bool finished);

@@ -34,14 +34,14 @@ bool ConnectionFinder::StageTestRelay::GetRelayConnectionList(const Json::Value 
                                                               QList<Connection> &list)
 {
     QString host;
-    if (service.isMember("relay_dualstack"))
+    if (HasJsonMember(service, "relay_dualstack"))
         host = QString::fromStdString(JsonIn(service, "relay_dualstack", ""));
-    else if (service.isMember("relay_ip"))
+    else if (HasJsonMember(service, "relay_ip"))
         host = QString::fromStdString(JsonIn(service, "relay_ip", ""));
     const unsigned port = JsonIn(service, "relay_port", 0u);
     VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "Got relay server info: '%s', '%u'", host.toUtf8().constData(),
              port);
-    if (host.isEmpty() || port == 0) {
+    if (host.isEmpty() || port == 0 || port > 65535) {
         VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING, "No available relay server.");
         return false;
     }

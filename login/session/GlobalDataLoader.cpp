@@ -1,5 +1,7 @@
 #include "login/session/GlobalDataLoader.h"
 
+#include <QMap>
+
 #include "core/JournalSender.h"
 #include "desktop/UserSettingMgr.h"
 #include "store/BorvAppsStatus.h"
@@ -21,6 +23,16 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiMgr.h"
+
+namespace GlobalDataLoaderFile {
+
+QMap<QString, std::function<void()>> &PostDesktopSteps()
+{
+    static QMap<QString, std::function<void()>> steps;
+    return steps;
+}
+
+}  // namespace GlobalDataLoaderFile
 
 GlobalDataLoader::GlobalDataLoader(QObject *parent) : QObject(parent)
 {
@@ -170,12 +182,26 @@ void GlobalDataLoader::PostDesktopLoad()
     Group(this, SLOT(SlotPostDesktopLoadDone()), true, ids);
 }
 
+void GlobalDataLoader::InstallPostDesktopStep(const QString &name, std::function<void()> step)
+{
+    if (step) {
+        GlobalDataLoaderFile::PostDesktopSteps().insert(name, std::move(step));
+    } else {
+        GlobalDataLoaderFile::PostDesktopSteps().remove(name);
+    }
+}
+
 void GlobalDataLoader::SlotPostDesktopLoadDone()
 {
     emit SigPostDesktopLoadDone();
-    // Nothing waits for these: the stream keys fill their store when they arrive. (The snapshot
-    // settings' advanced-setting load would go here too; that feature is not in this build.)
+    // Nothing waits for these: the stream keys fill their store when they arrive, and so do the
+    // stores of the installed steps.
     GlobalStore::GetStmKeyList()->SendStmKeyWebapi();
+    // A copy: a step may install or remove steps.
+    const QMap<QString, std::function<void()>> steps = GlobalDataLoaderFile::PostDesktopSteps();
+    for (const std::function<void()> &step : steps) {
+        step();
+    }
 }
 
 void GlobalDataLoader::Abort()

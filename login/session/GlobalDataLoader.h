@@ -5,11 +5,16 @@
 // sign-in (SigFinished with IsAllDone()), and post-desktop loads (SigPostDesktopLoadDone) that run
 // while the desktop shows. Only the first stage decides failure: the first failed call's code is
 // kept (GetError) and SigFinished comes with IsAllDone() false. No stage has a timer; a stage ends
-// when all its requests have answered or been aborted. GUI thread only.
+// when all its requests have answered or been aborted. Layers above add steps of their own to
+// the post-desktop stage (InstallPostDesktopStep): each runs once the post-desktop loads have
+// answered, after SigPostDesktopLoadDone, in the order of their names. GUI thread only.
 
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QString>
+
+#include <functional>
 
 #include <json/json.h>
 
@@ -26,6 +31,10 @@ public:
     static constexpr int CLIENT_TYPE = 7;
 
     explicit GlobalDataLoader(QObject *parent = nullptr);
+
+    // Installs (or, with an empty function, removes) the post-desktop step of that name; a
+    // second install under one name replaces the first.
+    static void InstallPostDesktopStep(const QString &name, std::function<void()> step);
 
     void PreDesktopLoad();
     void PostDesktopLoad();

@@ -87,6 +87,19 @@ public slots:
     void SlotKeepAlive();
     void SlotSendPingPong();
 
+protected:
+    // The handlers of the server's replies, in the order a sign-in meets them (protected: the
+    // fuzz program of the sign-in replies feeds them what a hostile server could answer).
+    void ValidateSessionIdBack(bool ok, const Json::Value &data, const Json::Value &,
+                               QSharedPointer<Destructible>);
+    void EncryptCgiBack(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>);
+    void LoginCrvmBack(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>);
+    void CheckVntReadyBack(bool ok, const Json::Value &data, const Json::Value &,
+                           QSharedPointer<Destructible>);
+    void KeepAliveDone(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>);
+    void PingpongBack(QByteArray body, QNetworkReply::NetworkError error,
+                      QList<QPair<QByteArray, QByteArray>>, QSharedPointer<Destructible>);
+
 private:
     typedef void (SessionKeyMgr::*ReplyMember)(bool, const Json::Value &, const Json::Value &,
                                                QSharedPointer<Destructible>);
@@ -95,18 +108,9 @@ private:
     int Send(const QString &url, bool withSession, ReplyMember member);
     void AbortId(int &reqId);
     void ValidateSessionId();
-    void ValidateSessionIdBack(bool ok, const Json::Value &data, const Json::Value &,
-                               QSharedPointer<Destructible>);
     void SendAuthCgiAndLogin();
-    void EncryptCgiBack(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>);
     void SendAuthCgi();
-    void LoginCrvmBack(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>);
     void CheckVntReady();
-    void CheckVntReadyBack(bool ok, const Json::Value &data, const Json::Value &,
-                           QSharedPointer<Destructible>);
-    void KeepAliveDone(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>);
-    void PingpongBack(QByteArray body, QNetworkReply::NetworkError error,
-                      QList<QPair<QByteArray, QByteArray>>, QSharedPointer<Destructible>);
 
     int m_keepAliveReqId = 0;
     int m_sessionReqId = 0;

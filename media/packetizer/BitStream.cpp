@@ -118,10 +118,30 @@ uint32_t bs_read_ue(__tag_BITS_STREAN *bs)
 int32_t bs_read_se(__tag_BITS_STREAN *bs)
 {
     const uint32_t v = bs_read_ue(bs);
-    // The longest code the reader yields (v = 2^31 - 1) is held at 2^30 - 1.
+    // A run of 31 zeros with nothing after it (v = 2^31 - 1) is held at 2^30 - 1. The longest
+    // codes (v up to 2^32 - 2) give values up to +-(2^31 - 1): no signed element of a unit is
+    // bounded by the reader, only by bs_read_se_in.
     if (v == 0x7FFFFFFFu)
         return 0x3FFFFFFF;
     return (v & 1) ? static_cast<int32_t>((v + 1) / 2) : -static_cast<int32_t>(v / 2);
+}
+
+uint32_t bs_read_ue_in(__tag_BITS_STREAN *bs, uint32_t max, bool *ok)
+{
+    const uint32_t v = bs_read_ue(bs);
+    if (v <= max)
+        return v;
+    *ok = false;
+    return max;
+}
+
+int32_t bs_read_se_in(__tag_BITS_STREAN *bs, int32_t min, int32_t max, bool *ok)
+{
+    const int32_t v = bs_read_se(bs);
+    if (v >= min && v <= max)
+        return v;
+    *ok = false;
+    return v < min ? min : max;
 }
 
 const uint8_t *hxxx_bsfw_ep3b_to_rbsp(const uint8_t *cur, const uint8_t *end, void *priv, size_t count)

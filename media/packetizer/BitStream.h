@@ -44,6 +44,11 @@ size_t BitStreamPos(const __tag_BITS_STREAN *bs);
 
 uint32_t bs_read_ue(__tag_BITS_STREAN *bs);
 int32_t bs_read_se(__tag_BITS_STREAN *bs);
+// An Exp-Golomb syntax element whose range its codec standard gives: a value outside [min, max]
+// clears *ok (the unit is malformed; *ok is never set) and yields the nearest bound, so that no
+// arithmetic of the caller sees it. Elements that feed a computation or a table are read so.
+uint32_t bs_read_ue_in(__tag_BITS_STREAN *bs, uint32_t max, bool *ok);
+int32_t bs_read_se_in(__tag_BITS_STREAN *bs, int32_t min, int32_t max, bool *ok);
 
 // Forward hook dropping emulation-prevention bytes; `priv` points to an unsigned history word
 // (one bit per byte: was it zero) that the caller sets up before reading a unit.

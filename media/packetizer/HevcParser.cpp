@@ -167,7 +167,9 @@ bool DecodeSps(const uint8_t *p, int size, HevcSps *sps)
     }
     bs_read_ue(&bs);  // bit_depth_luma_minus8
     bs_read_ue(&bs);  // bit_depth_chroma_minus8
-    const uint32_t log2MaxPocLsbMinus4 = bs_read_ue(&bs);
+    // Elements computed with are read within the ranges of ITU-T H.265 7.4.3.2.1.
+    bool ok = true;
+    const uint32_t log2MaxPocLsbMinus4 = bs_read_ue_in(&bs, 12, &ok);
     const bool orderingInfo = BitStreamRead1(&bs);
     for (int i = orderingInfo ? 0 : maxSubLayersMinus1; i <= maxSubLayersMinus1; ++i) {
         bs_read_ue(&bs);
@@ -176,8 +178,10 @@ bool DecodeSps(const uint8_t *p, int size, HevcSps *sps)
     }
     if (BitStreamRemain(&bs) < 4)
         return false;
-    sps->log2_min_luma_coding_block_size_minus3 = bs_read_ue(&bs);
-    sps->log2_diff_max_min_luma_coding_block_size = bs_read_ue(&bs);
+    sps->log2_min_luma_coding_block_size_minus3 = bs_read_ue_in(&bs, 3, &ok);
+    sps->log2_diff_max_min_luma_coding_block_size = bs_read_ue_in(&bs, 3, &ok);
+    if (!ok)
+        return false;
     for (int i = 0; i < 4; ++i)  // transform block sizes, transform hierarchy depths
         bs_read_ue(&bs);
     if (BitStreamRead1(&bs) && BitStreamRead1(&bs)) {  // scaling_list_enabled, sps data present

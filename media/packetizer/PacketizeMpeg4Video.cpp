@@ -81,19 +81,25 @@ void ClearSlice(__tag_slice_t *slice)
     slice->delta_pic_order_cnt1 = 0;
 }
 
-// Reads past one scaling_list() of an SPS.
-void SkipScalingList(__tag_BITS_STREAN *bs, int entries)
+// Reads past one scaling_list() of an SPS; false for a delta_scale outside -128..127.
+bool SkipScalingList(__tag_BITS_STREAN *bs, int entries)
 {
+    bool ok = true;
     int last = 8;
     int next = 8;
-    for (int j = 0; j < entries; ++j) {
+    for (int j = 0; j < entries && ok; ++j) {
         if (next != 0) {
-            const int delta = bs_read_se(bs);
+            const int delta = bs_read_se_in(bs, -128, 127, &ok);
             next = (last + delta + 256) % 256;
         }
         last = next == 0 ? last : next;
     }
+    return ok;
 }
+
+// The largest picture side in macroblocks that a level allows: Sqrt(8 * MaxFS) of the highest
+// level (ITU-T H.264 A.3.1, MaxFS 139264). A larger size comes only from a malformed unit.
+constexpr uint32_t kMaxSideInMbs = 1055;
 
 void ReleaseFrame(PacketizerVideoState &v)
 {
@@ -612,38 +618,37 @@ void PacketizeMpeg4Video::PutSPS(Mpeg4Stream *stream, Block *frag)
     __tag_BITS_STREAN bs;
     BitStreamInit(&bs, decoded, static_cast<size_t>(decodedLen));
 
+    // Elements that are kept or computed with are read within the ranges of ITU-T H.264 7.4.2.1.1;
+    // a unit with one outside them is dropped whole, and the state keeps the stored set's values.
+    bool ok = true;
     const uint32_t profile = BitStreamRead(&bs, 8);
     BitStreamSkip(&bs, 16);  // constraint flags, level_idc
-    const uint32_t id = bs_read_ue(&bs);
-    if (id >= H264_SPS_MAX) {
-        free(decoded);
-        delete frag;
-        return;
-    }
-    if (profile == 44 || profile == 83 || profile == 86 || profile == 100 || profile == 110 ||
-        profile == 122 || profile == 244) {
-        const uint32_t chromaFormat = bs_read_ue(&bs);
+    const uint32_t id = bs_read_ue_in(&bs, H264_SPS_MAX - 1, &ok);
+    if (ok && (profile == 44 || profile == 83 || profile == 86 || profile == 100 || profile == 110 ||
+               profile == 122 || profile == 244)) {
+        const uint32_t chromaFormat = bs_read_ue_in(&bs, 3, &ok);
         if (chromaFormat == 3)
-            BitStreamSkip(&bs, 1);  // separate_colour_plane_flag
-        bs_read_ue(&bs);            // bit_depth_luma_minus8
-        bs_read_ue(&bs);            // bit_depth_chroma_minus8
-        BitStreamSkip(&bs, 1);      // qpprime_y_zero_transform_bypass_flag
-        if (BitStreamRead1(&bs)) {  // seq_scaling_matrix_present_flag
+            BitStreamSkip(&bs, 1);   // separate_colour_plane_flag
+        bs_read_ue_in(&bs, 6, &ok);  // bit_depth_luma_minus8
+        bs_read_ue_in(&bs, 6, &ok);  // bit_depth_chroma_minus8
+        BitStreamSkip(&bs, 1);       // qpprime_y_zero_transform_bypass_flag
+        if (BitStreamRead1(&bs)) {   // seq_scaling_matrix_present_flag
             const int lists = chromaFormat == 3 ? 12 : 8;
-            for (int i = 0; i < lists; ++i) {
+            for (int i = 0; i < lists && ok; ++i) {
                 if (BitStreamRead1(&bs))
-                    PacketizeMpeg4VideoImpl::SkipScalingList(&bs, i < 6 ? 16 : 64);
+                    ok = PacketizeMpeg4VideoImpl::SkipScalingList(&bs, i < 6 ? 16 : 64);
             }
         }
     }
     const uint32_t log2MaxFrameNum = bs_read_ue(&bs);
-    v.log2_max_frame_num = log2MaxFrameNum > 12 ? 12 : static_cast<int>(log2MaxFrameNum);
-    v.pic_order_cnt_type = static_cast<int>(bs_read_ue(&bs));
-    if (v.pic_order_cnt_type == 0) {
-        const uint32_t log2MaxPocLsb = bs_read_ue(&bs);
-        v.log2_max_pic_order_cnt_lsb = log2MaxPocLsb > 12 ? 12 : static_cast<int>(log2MaxPocLsb);
-    } else if (v.pic_order_cnt_type == 1) {
-        v.delta_pic_order_always_zero_flag = static_cast<int>(BitStreamRead1(&bs));
+    const int picOrderCntType = static_cast<int>(bs_read_ue_in(&bs, 2, &ok));
+    int log2MaxPocLsb = v.log2_max_pic_order_cnt_lsb;
+    int deltaPocAlwaysZero = v.delta_pic_order_always_zero_flag;
+    if (picOrderCntType == 0) {
+        const uint32_t lsb = bs_read_ue(&bs);
+        log2MaxPocLsb = lsb > 12 ? 12 : static_cast<int>(lsb);
+    } else if (picOrderCntType == 1) {
+        deltaPocAlwaysZero = static_cast<int>(BitStreamRead1(&bs));
         bs_read_se(&bs);  // offset_for_non_ref_pic
         bs_read_se(&bs);  // offset_for_top_to_bottom_field
         uint32_t cycle = bs_read_ue(&bs);
@@ -654,9 +659,22 @@ void PacketizeMpeg4Video::PutSPS(Mpeg4Stream *stream, Block *frag)
     }
     bs_read_ue(&bs);        // max_num_ref_frames
     BitStreamSkip(&bs, 1);  // gaps_in_frame_num_value_allowed_flag
-    const int64_t widthInMbs = static_cast<int64_t>(bs_read_ue(&bs)) + 1;
-    const int64_t heightInMapUnits = static_cast<int64_t>(bs_read_ue(&bs)) + 1;
-    v.frame_mbs_only_flag = static_cast<int>(BitStreamRead1(&bs));
+    const int64_t widthInMbs =
+        static_cast<int64_t>(bs_read_ue_in(&bs, PacketizeMpeg4VideoImpl::kMaxSideInMbs - 1, &ok)) + 1;
+    const int64_t heightInMapUnits =
+        static_cast<int64_t>(bs_read_ue_in(&bs, PacketizeMpeg4VideoImpl::kMaxSideInMbs - 1, &ok)) + 1;
+    const int frameMbsOnly = static_cast<int>(BitStreamRead1(&bs));
+    if (!ok) {
+        VTRY_LOG(LOG_CATEG_INVALID, LOG_LEVEL_INVALID, "SPS with a value out of its range dropped");
+        free(decoded);
+        delete frag;
+        return;
+    }
+    v.log2_max_frame_num = log2MaxFrameNum > 12 ? 12 : static_cast<int>(log2MaxFrameNum);
+    v.pic_order_cnt_type = picOrderCntType;
+    v.log2_max_pic_order_cnt_lsb = log2MaxPocLsb;
+    v.delta_pic_order_always_zero_flag = deltaPocAlwaysZero;
+    v.frame_mbs_only_flag = frameMbsOnly;
     if (!v.frame_mbs_only_flag)
         BitStreamSkip(&bs, 1);  // mb_adaptive_frame_field_flag
     // Field-coded streams count map units of field height (ITU-T H.264 7.4.2.1.1).

@@ -78,6 +78,9 @@ public:
     void Abort();
     bool IsAborted() const { return m_abort.load(); }
     bool IsConnected() const { return m_connected.load(); }
+    // Whether the connection to the server was made and the handshake sent (an answer of the
+    // server's, also a refusal, may follow); false while the server could not be reached.
+    bool HasReachedServer() const { return m_reachedServer.load(); }
     void SetSpeedChanged(bool changed);
     bool IsSpeedChanged() const { return m_speedChanged.load(); }
     // Frames queued now.
@@ -90,6 +93,7 @@ public:
     // Connection state: connecting drops what is queued; a failure before the connection
     // (or a disconnection) ends the waits.
     void SetConnected(bool connected);
+    void SetReachedServer() { m_reachedServer = true; }
     // What the worker should ask the server for: speed x factor (truncated) and pause.
     int RequestedSpeed() const { return m_requestedSpeed.load(); }
     bool RequestedPause() const { return m_requestedPause.load(); }
@@ -111,6 +115,7 @@ private:
     qint64 m_lastAdjust = 0;
 
     std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_reachedServer{false};
     std::atomic<bool> m_closed{false};
     std::atomic<bool> m_abort{false};
     std::atomic<bool> m_speedChanged{false};

@@ -46,6 +46,8 @@ void VTRYWsStreamWorker::SlotExecute()
     connect(m_socket, &QWebSocket::connected, this, &VTRYWsStreamWorker::SlotConnected);
     connect(m_socket, &QWebSocket::disconnected, this, &VTRYWsStreamWorker::SlotDisconnected);
     connect(m_socket, &QWebSocket::binaryMessageReceived, this, &VTRYWsStreamWorker::SlotBinaryReceived);
+    // The handshake request goes out once the connection is made: the server is reachable.
+    connect(m_socket, &QWebSocket::bytesWritten, this, [this](qint64) { m_client->SetReachedServer(); });
     // A connection that fails before it is made (refused, handshake or certificate refused)
     // may end without a disconnection: the client's wait must end all the same.
     connect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,

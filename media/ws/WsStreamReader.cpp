@@ -43,7 +43,7 @@ CrvSessionInfo WsStreamReader::GetSessionInfo(const QString &cookie)
 }
 
 WsStreamReader::WsStreamReader(GlobalInfoBase *info, const QString &url)
-    : m_url(url), m_cookie(info ? info->GetCookie() : QString())
+    : m_url(url), m_info(info), m_cookie(info ? info->GetCookie() : QString())
 {
 }
 
@@ -91,6 +91,10 @@ int WsStreamReader::VerifyHttpStatus()
     const int result = client->SendRequest();
     if (result != 0) {
         VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_NOTICE, "Failed to send request: %d", result);
+        // Nothing reached the server (refused, unreachable, no answer): the player says the
+        // server is lost rather than that the stream is refused.
+        if (m_info && !client->IsAborted() && !client->HasReachedServer())
+            m_info->SetServerUnreachable(true);
         return DATA_READER_FAILED;
     }
     return DATA_READER_OK;

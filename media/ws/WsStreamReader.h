@@ -89,6 +89,7 @@ private:
     QString m_audioCodec;
     QString m_codec = QStringLiteral("JPEG");
     QString m_url;
+    GlobalInfoBase *m_info = nullptr;
     std::atomic<VTRYWsClient *> m_client{nullptr};
     QString m_cookie;
     WsPackageData m_package;

@@ -24,4 +24,5 @@ public:
     QString extra;         // a further text, copied with the record
     QString sourcePath;    // stream path of a user-defined camera ("userDefinePath")
     QString videoType;     // video codec ("camVdoType")
+    QString streamingType;  // protocol of the stream, "RTSP" or "HTTP" ("streamingType")
 };

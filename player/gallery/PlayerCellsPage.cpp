@@ -56,14 +56,19 @@ QWidget *Masks(int bgColor, const QSize &size)
                                   .arg(size.height()));
     auto *grid = new QGridLayout(box);
     const int columns = size.width() > 200 ? 5 : 7;
-    const MASK_HINT_TYPE hints[] = {MASK_EXCEED_VO_CAPABILITY, MASK_EXCEED_PLAY_CAPABILITY, MASK_UNSUPPORTED_FORMAT,
-                                    MASK_UNPLAYABLE_SETTING,   MASK_CAM_DELETED,            MASK_CAM_DISABLED,
-                                    MASK_CAM_DISCONNECTED,     MASK_CAM_ACTIVATING,         MASK_NO_PAIRED_CAM,
-                                    MASK_UNSUPPORTED_ITEM,     MASK_NO_LAYOUT_PRIV,         MASK_REC_DELETED,
-                                    MASK_REC_ARCHIVING,        MASK_NO_REC,                 MASK_POS_NORMAL,
-                                    MASK_POS_ABNORMAL,         MASK_NO_CAM_AVAILABLE,       MASK_SPEAKER_NORMAL,
-                                    MASK_SPEAKER_DISABLED,     MASK_SPEAKER_ABNORMAL,       MASK_SPEAKER_GROUP,
-                                    MASK_PENDING_SCHEDULE,     MASK_REC_TOO_SHORT,          MASK_CONN_UNKNOWN};
+    const MASK_HINT_TYPE hints[] = {MASK_EXCEED_VO_CAPABILITY, MASK_EXCEED_PLAY_CAPABILITY,
+                                    MASK_UNSUPPORTED_FORMAT,   MASK_UNPLAYABLE_SETTING,
+                                    MASK_CAM_DELETED,          MASK_CAM_DISABLED,
+                                    MASK_CAM_DISCONNECTED,     MASK_CAM_ACTIVATING,
+                                    MASK_NO_PAIRED_CAM,        MASK_UNSUPPORTED_ITEM,
+                                    MASK_NO_LAYOUT_PRIV,       MASK_REC_DELETED,
+                                    MASK_REC_ARCHIVING,        MASK_NO_REC,
+                                    MASK_POS_NORMAL,           MASK_POS_ABNORMAL,
+                                    MASK_NO_CAM_AVAILABLE,     MASK_SPEAKER_NORMAL,
+                                    MASK_SPEAKER_DISABLED,     MASK_SPEAKER_ABNORMAL,
+                                    MASK_SPEAKER_GROUP,        MASK_PENDING_SCHEDULE,
+                                    MASK_REC_TOO_SHORT,        MASK_CONN_UNKNOWN,
+                                    MASK_UNDECODABLE_STREAM};
     int index = 0;
     for (MASK_HINT_TYPE hint : hints) {
         auto *cell = new QWidget();

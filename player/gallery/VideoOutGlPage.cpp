@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "core/VideoRoad.h"
 #include "media/FfmpegLib.h"
 #include "media/GpuImgYuv.h"
 #include "player/BorvVideoOutGl.h"
@@ -94,7 +95,9 @@ QWidget *MakeVideoOutGlPage()
     auto *page = new QWidget();
     auto *grid = new QGridLayout(page);
     if (!BorvVideoOutGl::IsGlAvailable()) {
-        grid->addWidget(new QLabel(QStringLiteral("OpenGL with shaders is not available: cells draw on the CPU.")));
+        // Set "VideoRenderMode" to 1 in the client settings to see the renderer on a software
+        // rasteriser.
+        grid->addWidget(new QLabel(VideoRoad::Describe(VideoRoad::Instance()->Get())));
         return page;
     }
     const QSharedPointer<GpuImgYuv> picture = StillPicture();
@@ -119,10 +122,11 @@ QWidget *MakeVideoOutGlPage()
         if (cell.zoom) {
             videoOut->SetCropRect(QRect(QPoint(1024, 1024), QPoint(3071, 3071)));
         }
-        if (auto *gl = dynamic_cast<BorvVideoOutGl *>(videoOut->GetGpuRenderer())) {
-            gl->SetStillImage(picture);
-            gl->SetVisible(true);
-        }
+        // A frame of the picture makes the widget's renderer, which then draws it.
+        QSharedPointer<VideoFrameQt> frame(new VideoFrameQt());
+        frame->m_gpuImg = picture;
+        frame->m_valid = true;
+        videoOut->SlotUpdateRawVideoFrame(frame);
         box->addWidget(videoOut);
         grid->addLayout(box, i / 3, i % 3);
         ++i;

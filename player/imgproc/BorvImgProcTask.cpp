@@ -32,6 +32,19 @@ void BorvImgProcTask::Run()
             return;
         }
     }
+    if (p.srcFrame.IsFitted()) {
+        // Fitted by the decoding thread to the cell as it was then. Enhancement works on the
+        // cell's picture, fisheye dewarping and analytics on the whole one: a picture made for
+        // anything else is converted again from the decoded picture behind it.
+        const bool whole = p.dewarpParam.region.type != -1 || p.anlysParam.info.analyticsType != 0;
+        const VideoFrameFit want = whole ? VideoFrameFit() : BorvImgScaleUtils::FitOf(p.scaleParam);
+        if (p.srcFrame.m_fit != want) {
+            if (!BorvImgScaleUtils::Refit(p.srcFrame, want)) {
+                return;
+            }
+            p.enhParam.SetEnhanced(false);
+        }
+    }
     if (!p.enhParam.IsEnhanced()) {
         BorvImgEnhUtils::ProcessImage(p.enhFrame, p.srcFrame, p.enhParam);
         p.dewarpParam.upToDate = false;

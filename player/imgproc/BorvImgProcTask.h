@@ -5,11 +5,13 @@
 // result unless the task was aborted meanwhile. Shared through QSharedPointer by the queue, the
 // running worker and the widget.
 //
-// Run: a frame holding a GPU image passes untouched. Otherwise each stage whose up-to-date flag
-// is false runs (enhance, then dewarp, then scale), and a stage that runs clears the flag of the
-// next so that the change travels down; the analytics stage runs when its flag is false, on the
-// dewarped picture when the settings ask for it, else on the source frame. No stage sets its
-// own flag.
+// Run: a frame holding a GPU image passes untouched. A frame whose picture the decoding thread
+// fitted to the cell (the CPU road) is first converted again from its decoded picture when it was
+// fitted for other settings, or when a fisheye layout or analytics need the whole picture.
+// Then each stage whose up-to-date flag is false runs (enhance, then dewarp, then scale), and a
+// stage that runs clears the flag of the next so that the change travels down; the analytics stage runs when
+// its flag is false, on the dewarped picture when the settings ask for it, else on the source frame. No stage
+// sets its own flag.
 //
 // The record is written by the worker during Run and read on the GUI thread only after the
 // worker has finished; the abort flag lives on the GUI thread.

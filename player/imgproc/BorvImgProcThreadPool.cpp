@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QThread>
+#include <QTimer>
 
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
@@ -49,25 +50,73 @@ BorvImgProcThreadPool::BorvImgProcThreadPool(int idealThreadCount, int exitWaitM
         QThread *thread = new QThread(this);
         thread->setObjectName(QStringLiteral("BorvImgProcThread"));
         BorvImgProcWorker *worker = new BorvImgProcWorker();
+        // Deleted by the pool: a thread may end while idle and start again for its worker.
         worker->moveToThread(thread);
-        connect(thread, &QThread::finished, worker, &QObject::deleteLater);
         connect(worker, &BorvImgProcWorker::SigWorkerFinished, this, &BorvImgProcThreadPool::SlotRecycleWorker);
         m_threads.insert(thread);
         m_idleWorkers.insert(worker);
     }
-    // The threads start with the first task: start-up makes the pool long before any video.
+    m_clock.start();
+    m_idleCheck = new QTimer(this);
+    m_idleCheck->setInterval(kIdleCheckMs);
+    connect(m_idleCheck, &QTimer::timeout, this, [this] { EndIdleThreads(kIdleExitMs); });
+    // A thread starts when its worker first gets a task: start-up makes the pool long before
+    // any video, and cells that need no stage (the CPU road's fitted pictures) need no thread.
     m_cursor = m_queue.end();
 }
 
-void BorvImgProcThreadPool::StartThreads()
+BorvImgProcWorker *BorvImgProcThreadPool::TakeIdleWorker()
 {
-    if (m_threadsStarted) {
-        return;
+    // A worker whose thread already runs first; another thread starts only when none is idle.
+    BorvImgProcWorker *chosen = nullptr;
+    for (BorvImgProcWorker *worker : qAsConst(m_idleWorkers)) {
+        chosen = worker;
+        if (worker->thread()->isRunning()) {
+            break;
+        }
     }
-    m_threadsStarted = true;
-    for (QThread *thread : qAsConst(m_threads)) {
-        thread->start(QThread::LowPriority);
+    if (chosen) {
+        m_idleWorkers.remove(chosen);
+        if (!chosen->thread()->isRunning()) {
+            chosen->thread()->start(QThread::LowPriority);
+            if (!m_idleCheck->isActive()) {
+                m_idleCheck->start();
+            }
+        }
     }
+    return chosen;
+}
+
+void BorvImgProcThreadPool::EndIdleThreads(qint64 idleMs)
+{
+    const qint64 now = m_clock.elapsed();
+    bool anyRunning = false;
+    for (BorvImgProcWorker *worker : qAsConst(m_idleWorkers)) {
+        QThread *thread = worker->thread();
+        if (!thread->isRunning()) {
+            continue;
+        }
+        const auto used = m_lastUsed.find(worker);
+        if (used == m_lastUsed.end() || now - used->second >= idleMs) {
+            // Idle: its event loop ends at once; a task later starts it again.
+            thread->quit();
+            thread->wait();
+        } else {
+            anyRunning = true;
+        }
+    }
+    if (!anyRunning && m_busyWorkers.empty()) {
+        m_idleCheck->stop();
+    }
+}
+
+int BorvImgProcThreadPool::GetRunningThreadCount() const
+{
+    int running = 0;
+    for (QThread *thread : m_threads) {
+        running += thread->isRunning() ? 1 : 0;
+    }
+    return running;
 }
 
 BorvImgProcThreadPool::~BorvImgProcThreadPool()
@@ -86,6 +135,19 @@ BorvImgProcThreadPool::~BorvImgProcThreadPool()
                  m_exitWaitMs);
         thread->setParent(nullptr);
         connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    }
+    // Workers of ended threads go now; one of a thread left behind goes when its thread ends.
+    QSet<BorvImgProcWorker *> workers = m_idleWorkers;
+    for (const auto &entry : m_busyWorkers) {
+        workers.insert(entry.first);
+    }
+    for (BorvImgProcWorker *worker : qAsConst(workers)) {
+        QThread *thread = worker->thread();
+        if (thread && thread->isRunning()) {
+            connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+        } else {
+            delete worker;
+        }
     }
     m_queue.clear();
     m_cursor = m_queue.end();
@@ -110,7 +172,6 @@ void BorvImgProcThreadPool::PostRunTask()
 
 void BorvImgProcThreadPool::EnqueueTask(const BorvVideoOutIf *widget, QSharedPointer<BorvImgProcTask> task)
 {
-    StartThreads();
     const bool atEnd = m_cursor == m_queue.end();
     const BorvVideoOutIf *cursorKey = atEnd ? nullptr : m_cursor->first;
     QSharedPointer<BorvImgProcTask> &slot = m_queue[widget];
@@ -203,8 +264,7 @@ void BorvImgProcThreadPool::SlotRunTask()
     }
     // Workers read the user's high-quality preference from a copy made here, on the GUI thread.
     BorvImgScaleUtils::RefreshHighQuality();
-    BorvImgProcWorker *worker = *m_idleWorkers.begin();
-    m_idleWorkers.remove(worker);
+    BorvImgProcWorker *worker = TakeIdleWorker();
     worker->SetTask(task);
     m_busyWorkers[worker] = widget;
     // Queued into the worker's thread (a call through the method pointer, not a lookup by name).
@@ -224,5 +284,6 @@ void BorvImgProcThreadPool::SlotRecycleWorker(BorvImgProcWorker *pWorker)
     pWorker->SetTask({});
     m_busyWorkers.erase(pWorker);
     m_idleWorkers.insert(pWorker);
+    m_lastUsed[pWorker] = m_clock.elapsed();
     PostRunTask();
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The process-wide pool of worker threads ("BorvImgProcThread", as many as the machine's ideal
-// thread count and at least one, at low priority, started with the first task) on which
-// video-out widgets have their frames enhanced, dewarped, scaled and analysed.
+// thread count and at least one, at low priority) on which video-out widgets have their frames
+// enhanced, dewarped, scaled and analysed. A thread starts when its worker is given a task while
+// no started worker is idle, and ends after kIdleExitMs without a task (it starts again when
+// needed), so that the pool runs only as many threads as tasks run side by side lately: cells
+// whose pictures need no stage (the CPU road's fitted pictures) keep no thread.
 //
 // Contract:
 // - At most one queued task per widget: a newer task replaces an older one that has not started
@@ -18,6 +21,7 @@
 // there and every slot runs there through queued calls); no lock is used. Workers see only their
 // task. Start-up creates the instance after the repaint timer and frees it before the timer.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSet>
 #include <QSharedPointer>
@@ -28,6 +32,7 @@ class BorvImgProcTask;
 class BorvImgProcWorker;
 class BorvVideoOutIf;
 class QThread;
+class QTimer;
 
 class BorvImgProcThreadPool : public QObject
 {
@@ -35,6 +40,9 @@ class BorvImgProcThreadPool : public QObject
 public:
     // How long destruction waits for the threads before it gives up on those still busy.
     static constexpr int kThreadExitWaitMs = 3000;
+    // A thread whose worker had no task for this long ends; the check runs this often.
+    static constexpr int kIdleExitMs = 30000;
+    static constexpr int kIdleCheckMs = 10000;
 
     static void CreateInstance();
     // The instance with `idealThreadCount` workers (at least one), for tests that pick the count.
@@ -61,6 +69,10 @@ public:
     int GetQueuedCount() const { return static_cast<int>(m_queue.size()); }
     int GetBusyCount() const { return static_cast<int>(m_busyWorkers.size()); }
     int GetIdleCount() const { return m_idleWorkers.size(); }
+    // Threads running now.
+    int GetRunningThreadCount() const;
+    // Ends the threads of workers idle for at least `idleMs` (the idle check; tests call it).
+    void EndIdleThreads(qint64 idleMs);
     bool IsRunningFor(const BorvVideoOutIf *widget) const;
     // Queued tasks that never ran (replaced by a newer task of their widget, or taken out of the
     // queue by it) since the pool was made.
@@ -73,7 +85,8 @@ public slots:
 private:
     typedef std::map<const BorvVideoOutIf *, QSharedPointer<BorvImgProcTask>> TaskQueue;
 
-    void StartThreads();
+    // An idle worker, one whose thread runs if there is one, its thread started; null when none.
+    BorvImgProcWorker *TakeIdleWorker();
 
     // The next runnable queued task (its widget has no running task), taken out of the queue.
     void DequeueTask(const BorvVideoOutIf *&widget, QSharedPointer<BorvImgProcTask> &task);
@@ -86,9 +99,12 @@ private:
     QSet<QThread *> m_threads;
     std::map<BorvImgProcWorker *, const BorvVideoOutIf *> m_busyWorkers;
     QSet<BorvImgProcWorker *> m_idleWorkers;
+    // When each worker last finished a task (m_clock's milliseconds).
+    std::map<BorvImgProcWorker *, qint64> m_lastUsed;
+    QElapsedTimer m_clock;
+    QTimer *m_idleCheck = nullptr;
     TaskQueue m_queue;
     TaskQueue::iterator m_cursor;
     int m_exitWaitMs;
-    bool m_threadsStarted = false;
     qint64 m_droppedTasks = 0;
 };

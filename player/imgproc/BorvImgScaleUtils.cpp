@@ -10,6 +10,7 @@ extern "C" {
 }
 
 #include "desktop/UserSettingMgr.h"
+#include "media/DecodedPicture.h"
 #include "media/FfmpegLib.h"
 #include "media/VideoFrameQt.h"
 #include "player/imgproc/BorvImgScaleParam.h"
@@ -55,14 +56,53 @@ bool BorvImgScaleUtils::IsScaleNeeded(const QImage &image, const BorvImgScalePar
     return image.size() != param.targetSize || !param.IsFullCrop();
 }
 
+VideoFrameFit BorvImgScaleUtils::FitOf(const BorvImgScaleParam &param)
+{
+    VideoFrameFit fit;
+    fit.size = param.targetSize;
+    fit.pixelRatio = param.pixelRatio;
+    fit.cropLeft = param.cropLeft;
+    fit.cropTop = param.cropTop;
+    fit.cropRight = param.cropRight;
+    fit.cropBottom = param.cropBottom;
+    fit.smooth = IsHighQuality();
+    return fit;
+}
+
+bool BorvImgScaleUtils::Refit(VideoFrameQt &frame, const VideoFrameFit &fit)
+{
+    if (!frame.m_source) {
+        return false;
+    }
+    const QImage image = frame.m_source->Fit(fit);
+    if (image.isNull()) {
+        return false;
+    }
+    frame.m_image = image;
+    frame.m_fit = fit;
+    return true;
+}
+
 void BorvImgScaleUtils::ProcessImage(VideoFrameQt &out, const VideoFrameQt &in, const BorvImgScaleParam &param)
 {
     out = in;
+    if (in.IsFitted()) {
+        const VideoFrameFit fit = FitOf(param);
+        if (in.m_fit == fit || Refit(out, fit)) {
+            return;
+        }
+    }
     if (!IsScaleNeeded(in.m_image, param)) {
+        // Painted at the cell's size: a cell of another pixel ratio than the picture's takes a
+        // copy that says so (only where the picture is exactly the cell's size in device pixels).
+        if (!out.m_image.isNull() && !qFuzzyCompare(out.m_image.devicePixelRatio(), param.pixelRatio)) {
+            out.m_image.setDevicePixelRatio(param.pixelRatio);
+        }
         return;
     }
     out.m_image = QImage(param.targetSize, QImage::Format_RGB32);
     PaintImage(out.m_image, in.m_image, param);
+    out.m_image.setDevicePixelRatio(param.pixelRatio);
 }
 
 void BorvImgScaleUtils::PaintImage(QImage &out, const QImage &in, const BorvImgScaleParam &param)

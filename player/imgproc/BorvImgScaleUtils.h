@@ -2,7 +2,10 @@
 // The scale stage of the image-processing task: crops a frame's picture to the digital-zoom
 // rectangle and scales it to the cell's size, through libswscale (bilinear) when the signed-in
 // user asked for high-quality display, through QPainter otherwise. A picture that already has
-// the target size with the full crop is passed on shared, without a copy.
+// the target size with the full crop is passed on shared, without a copy, and so is one the
+// decoding thread already fitted to these settings (the CPU road); a fitted picture made for
+// other settings (the cell was resized or zoomed since) is converted again from the decoded
+// picture behind it, straight to these. The output picture takes the cell's pixel ratio.
 //
 // Threads: ProcessImage and PaintImage run on the pool's workers and, for a repaint after a
 // resize, on the GUI thread. Each thread keeps one scaling context of its own and reuses it while
@@ -10,6 +13,8 @@
 // refreshes (RefreshHighQuality), never from the settings object itself.
 
 #include <QRect>
+
+#include "media/VideoFrameFit.h"
 
 class QImage;
 class VideoFrameQt;
@@ -19,6 +24,12 @@ class BorvImgScaleUtils
 {
 public:
     static void ProcessImage(VideoFrameQt &out, const VideoFrameQt &in, const BorvImgScaleParam &param);
+    // The fit the decoding thread converts to for these settings (the high-quality preference
+    // as it is now).
+    static VideoFrameFit FitOf(const BorvImgScaleParam &param);
+    // Converts a fitted frame's picture again, from the decoded picture behind it, to `fit`;
+    // false, the frame unchanged, when it has none or the conversion fails.
+    static bool Refit(VideoFrameQt &frame, const VideoFrameFit &fit);
     // The picture's size differs from the target size, or the crop is not the full picture.
     static bool IsScaleNeeded(const QImage &image, const BorvImgScaleParam &param);
     // Draws the crop of `in` into the whole of `out` (black where nothing could be drawn).

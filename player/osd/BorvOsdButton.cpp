@@ -66,14 +66,14 @@ QString BorvOsdButton::GetImgSuffix(OSD_BUTTON_TYPE type, PAINT_STATE state)
     if (type == OSD_BTN_SPLIT || type == OSD_BTN_PAGE_SPLIT) {
         return QString();
     }
-    // A checked button looks like its hover image, except the volume button, which has its
-    // own three images for the muted state.
+    // A checked button looks like its hover image, except the volume and pause buttons, which
+    // have their own three images for the muted and the paused state.
     static const char *const kVolume[PAINT_STATE_TOTAL] = {"_1", "_2", "_3", "_4", "_5", "_6"};
     static const char *const kOthers[PAINT_STATE_TOTAL] = {"_1", "_2", "_3", "_2", "_2", "_3"};
     if (state < 0 || state >= PAINT_STATE_TOTAL) {
         return QString();
     }
-    return QLatin1String(type == OSD_BTN_VOLUME ? kVolume[state] : kOthers[state]);
+    return QLatin1String(type == OSD_BTN_VOLUME || type == OSD_BTN_PAUSE ? kVolume[state] : kOthers[state]);
 }
 
 QImage BorvOsdButton::GetImage(OSD_ITEM_SIZE size, OSD_BUTTON_TYPE type, PAINT_STATE state)

@@ -17,6 +17,7 @@
 #include "player/osd/BorvOsdAnlysPanel.h"
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdDewarpPanel.h"
+#include "player/osd/BorvSnapshotPreview.h"
 #include "player/osd/BorvOsdUtils.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/PlayerOsdVideoLabel.h"
@@ -27,7 +28,6 @@
 #include "player/osd/processor/BorvOsdDragZoomProcessor.h"
 #include "player/osd/processor/BorvOsdOpticalZoomProcessor.h"
 #include "player/osd/processor/BorvOsdPtzProcessor.h"
-#include "player/standin/SnapshotPreviewWidget.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
@@ -140,6 +140,9 @@ void BorvOsdPanel::InitSignal()
         connect(main, &MainDialogBase::SigNonRecModeChanged, this, &BorvOsdPanel::SlotUpdateBtnPanel);
     }
     connect(m_osdHelper, &OsdActionHelper::SigSendManualRecordingBack, this, &BorvOsdPanel::SlotSendManualRecordingBack);
+    // The button keeps up with what the server did (also with a stop from the window).
+    connect(m_osdHelper, &OsdActionHelper::SigManualRecordingState, this,
+            [this](bool recording) { SetBtnChecked(OSD_BTN_MANUAL_REC, recording, true); });
     connect(m_osdHelper, &OsdActionHelper::SigActionFailed, this, &BorvOsdPanel::SlotShowActionError);
     connect(m_osdHelper, &OsdActionHelper::SigNotSent, this, &BorvOsdPanel::SlotOsdActionNotSent);
     connect(m_ptzHelper, &PtzActionHelper::SigActionFailed, this, &BorvOsdPanel::SlotShowActionError);
@@ -773,6 +776,11 @@ bool BorvOsdPanel::IsLoadingIconHidden() const
     return m_loadingIcon->isHidden();
 }
 
+int BorvOsdPanel::GetLoadingIconHeight() const
+{
+    return m_loadingIcon->height();
+}
+
 void BorvOsdPanel::UpdateZoomInRatio(int level)
 {
     // Tenths of the zoom factor: 10 unzoomed, 13 at level 5, 20 at level 8.
@@ -799,8 +807,11 @@ void BorvOsdPanel::UpdateZoomInRatio(int level)
 void BorvOsdPanel::SetSnapshotImage(const QImage &image, int time)
 {
     if (!m_snapshotPreview) {
-        m_snapshotPreview = new SnapshotPreviewWidget(this);
-        connect(m_snapshotPreview, &SnapshotPreviewWidget::SigCloseClicked, this,
+        m_snapshotPreview = BorvSnapshotPreview::Make(this);
+        if (!m_snapshotPreview) {
+            return;
+        }
+        connect(m_snapshotPreview, &BorvSnapshotPreview::SigCloseClicked, this,
                 &BorvOsdPanel::SlotCloseSnapshotWin);
     }
     QString title = m_mediaInfo.name;
@@ -840,7 +851,7 @@ void BorvOsdPanel::UpdateSnapshotWidgetRect()
     m_snapshotPreview->show();
 }
 
-SnapshotPreviewWidget *BorvOsdPanel::GetSnapshotPreview() const
+BorvSnapshotPreview *BorvOsdPanel::GetSnapshotPreview() const
 {
     return m_snapshotPreview;
 }

@@ -49,7 +49,7 @@ class PlayerOsdVideoLabel;
 class PtzActionHelper;
 class QImage;
 class QLabel;
-class SnapshotPreviewWidget;
+class BorvSnapshotPreview;
 
 enum OSD_PANEL_FLAG : int
 {
@@ -112,6 +112,7 @@ public:
     // or hidden with the movie stopped.
     void SetLoadingIconVisible(bool visible);
     bool IsLoadingIconHidden() const;
+    int GetLoadingIconHeight() const;
     // The zoom-ratio image for the player's digital zoom level (4 is unzoomed): image n of the
     // size class's folder, n the zoom factor in tenths (10 up to level 4, 13 at level 5).
     void UpdateZoomInRatio(int level);
@@ -166,7 +167,7 @@ public:
     QWidget *GetControlPanel() const { return m_controlPanel; }
     BorvOsdButton *GetResetZoomBtn() const { return m_resetZoomBtn; }
     QLabel *GetZoomRatioLabel() const { return m_zoomRatioLabel; }
-    SnapshotPreviewWidget *GetSnapshotPreview() const;
+    BorvSnapshotPreview *GetSnapshotPreview() const;
     BorvOsdDefaultProcessor *GetDefaultProcessor() const { return m_defaultProcessor; }
     BorvOsdPtzProcessor *GetPtzProcessor() const { return m_ptzProcessor; }
     BorvOsdDewarpProcessor *GetDewarpProcessor() const { return m_dewarpProcessor; }
@@ -238,7 +239,7 @@ private:
     BorvOsdAnlysPanel *m_anlysPanel = nullptr;
     BorvOsdVideoAnalysisPanel *m_vaPanel = nullptr;
     PlayerOsdVideoLabel *m_videoLabel = nullptr;
-    SnapshotPreviewWidget *m_snapshotPreview = nullptr;  // null until the first snapshot
+    BorvSnapshotPreview *m_snapshotPreview = nullptr;  // null until the first snapshot
     BorvOsdButton *m_resetZoomBtn = nullptr;
     QLabel *m_loadingIcon = nullptr;
     QLabel *m_zoomRatioLabel = nullptr;

@@ -36,10 +36,39 @@ PlayerOsdVideoLabel::PlayerOsdVideoLabel(BorvOsdPanel *panel)
     grid->setRowMinimumHeight(5, 8);
     move(kMargin, kMargin);
     hide();
-    auto *timer = new QTimer(this);
-    timer->setInterval(kRefreshMs);
-    connect(timer, &QTimer::timeout, this, &PlayerOsdVideoLabel::SlotUpdateText);
-    timer->start();
+    m_refresh = new QTimer(this);
+    m_refresh->setInterval(kRefreshMs);
+    connect(m_refresh, &QTimer::timeout, this, &PlayerOsdVideoLabel::SlotUpdateText);
+    if (m_panel) {
+        m_panel->installEventFilter(this);
+    }
+}
+
+bool PlayerOsdVideoLabel::IsRefreshing() const
+{
+    return m_refresh->isActive();
+}
+
+void PlayerOsdVideoLabel::UpdateRefresh()
+{
+    const bool wanted = m_shown && m_panel && m_panel->isVisible();
+    if (wanted && !m_refresh->isActive()) {
+        m_refresh->start();
+    } else if (!wanted) {
+        m_refresh->stop();
+    }
+}
+
+bool PlayerOsdVideoLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_panel && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        // The panel's own visibility is already changed when its event comes.
+        UpdateRefresh();
+        if (event->type() == QEvent::Show && m_shown) {
+            SlotUpdateText();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PlayerOsdVideoLabel::SetDataSource(std::function<VideoData()> source)
@@ -71,6 +100,7 @@ PlayerOsdVideoLabel::VideoData PlayerOsdVideoLabel::ReadData() const
 void PlayerOsdVideoLabel::SlotSetVisible(bool blShow)
 {
     m_shown = blShow;
+    UpdateRefresh();
     SlotUpdateText();
 }
 

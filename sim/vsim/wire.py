@@ -37,6 +37,9 @@ def parse_multipart(body: bytes, content_type: str) -> Dict[str, object]:
     A text part gives its text; a file part (one with a file name) gives an object with
     "filename", "content_type", "size" and "data_base64".
     """
+    # HTTP clients send the boundary unquoted, and Qt's holds "/", "+" and "=", which end an
+    # unquoted MIME parameter: quote it for the mail parser.
+    content_type = re.sub(r'boundary=([^";]+)', r'boundary="\1"', content_type, flags=re.IGNORECASE)
     head = f"Content-Type: {content_type}\r\nMIME-Version: 1.0\r\n\r\n".encode("latin-1")
     message = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(head + body)
     fields: Dict[str, object] = {}

@@ -45,15 +45,15 @@ public:
     {
         SetCrvId(crvId);
         SetCamIds(4, 1004);
-        Combo(CAMERA_EDITOR_VENDOR)->addItem(QStringLiteral("[ONVIF]"), QStringLiteral("ONVIF"));
-        Combo(CAMERA_EDITOR_MODEL)->addItem(QStringLiteral("All functions"), QStringLiteral("Generic_ONVIF"));
-        Combo(CAMERA_EDITOR_CHANNEL)->addItem(QStringLiteral("2"));
-        Line(CAMERA_EDITOR_IP)->setText(QStringLiteral("10.1.1.9"));
-        Line(CAMERA_EDITOR_PORT)->setText(QStringLiteral("80"));
-        Line(CAMERA_EDITOR_USER)->setText(QStringLiteral("admin"));
-        Line(CAMERA_EDITOR_PASSWORD)->setText(QStringLiteral("probe-secret"));
+        Combo(EDITOR_IDX_BRAND)->addItem(QStringLiteral("[ONVIF]"), QStringLiteral("ONVIF"));
+        Combo(EDITOR_IDX_MODEL)->addItem(QStringLiteral("All functions"), QStringLiteral("Generic_ONVIF"));
+        Combo(EDITOR_IDX_CHANNEL)->addItem(QStringLiteral("2"));
+        Line(EDITOR_IDX_IP)->setText(QStringLiteral("10.1.1.9"));
+        Line(EDITOR_IDX_PORT)->setText(QStringLiteral("80"));
+        Line(EDITOR_IDX_USER)->setText(QStringLiteral("admin"));
+        Line(EDITOR_IDX_PASSWORD)->setText(QStringLiteral("probe-secret"));
         if (!withPassword)
-            RemoveEditor(CAMERA_EDITOR_PASSWORD);
+            RemoveEditor(EDITOR_IDX_PASSWORD);
     }
 };
 
@@ -83,21 +83,21 @@ CameraVendorInfo *Vendors()
 void SetModel(FakeCameraEdit &editor, const QString &vendor, const QString &model,
               const QStringList &firmwares)
 {
-    BorvComboBox *vendors = editor.Combo(CAMERA_EDITOR_VENDOR);
+    BorvComboBox *vendors = editor.Combo(EDITOR_IDX_BRAND);
     vendors->clear();
     vendors->addItem(vendor, vendor);
-    BorvComboBox *models = editor.Combo(CAMERA_EDITOR_MODEL);
+    BorvComboBox *models = editor.Combo(EDITOR_IDX_MODEL);
     models->clear();
     models->addItem(model, model);
-    BorvComboBox *box = editor.Combo(CAMERA_EDITOR_FIRMWARE);
+    BorvComboBox *box = editor.Combo(EDITOR_IDX_FIRMWARE);
     box->clear();
     if (!firmwares.isEmpty())
         box->addItem(QStringLiteral("< FW %1").arg(firmwares.first()), QString());
     for (const QString &firmware : firmwares)
         box->addItem(QStringLiteral(">= FW %1").arg(firmware), firmware);
-    if (editor.Combo(CAMERA_EDITOR_CHANNEL)->count() == 0) {
-        editor.Combo(CAMERA_EDITOR_CHANNEL)->addItem(QStringLiteral("1"));
-        editor.Combo(CAMERA_EDITOR_CHANNEL)->addItem(QStringLiteral("2"));
+    if (editor.Combo(EDITOR_IDX_CHANNEL)->count() == 0) {
+        editor.Combo(EDITOR_IDX_CHANNEL)->addItem(QStringLiteral("1"));
+        editor.Combo(EDITOR_IDX_CHANNEL)->addItem(QStringLiteral("2"));
     }
 }
 
@@ -250,7 +250,7 @@ void tst_CamCapSim::leadingZeroIsAnotherKey()
     info.SetCameraEdit(&editor);
     CapRefreshParams params = Params(QStringLiteral("10.1.1.9"), 80);
     QVERIFY(RefreshAndWait(info, params));
-    editor.Line(CAMERA_EDITOR_PORT)->setText(QStringLiteral("080"));
+    editor.Line(EDITOR_IDX_PORT)->setText(QStringLiteral("080"));
     QSignalSpy done(&info, &CameraCapInfo::SigRefetch);
     info.Refetch();
     QVERIFY(done.wait(kWaitMs));
@@ -305,7 +305,7 @@ void tst_CamCapSim::missingEditorOrFieldKeepsTheRecord()
     QCOMPARE(info.RequestParams()["camIP"].asString(), std::string("10.1.1.9"));
     FakeEditor editor(0, false);
     info.SetCameraEdit(&editor);
-    editor.Line(CAMERA_EDITOR_IP)->setText(QStringLiteral("10.9.9.9"));
+    editor.Line(EDITOR_IDX_IP)->setText(QStringLiteral("10.9.9.9"));
     info.LoadParams();
     QVERIFY(journal.Contains(QStringLiteral("Password line edit is null")));
     QCOMPARE(info.RequestParams()["camIP"].asString(), std::string("10.1.1.9"));
@@ -403,14 +403,14 @@ void tst_CamCapSim::cacheHitsSendNothing()
     QCOMPARE(Count("CamCap"), 0);
     QCOMPARE(info.GetCamDeviceCap()->videoCapList, (QStringList{"H.264", "MJPEG"}));
     // Its second firmware is asked once; going back and forth asks nothing more.
-    editor.Combo(CAMERA_EDITOR_FIRMWARE)->setCurrentIndex(2);
+    editor.Combo(EDITOR_IDX_FIRMWARE)->setCurrentIndex(2);
     QVERIFY(Fetch(info));
     QCOMPARE(Count("CamCap"), 1);
     QCOMPARE(info.GetCamDeviceCap()->videoCapList, (QStringList{"H.264", "H.265", "MJPEG"}));
-    editor.Combo(CAMERA_EDITOR_FIRMWARE)->setCurrentIndex(0);
+    editor.Combo(EDITOR_IDX_FIRMWARE)->setCurrentIndex(0);
     QVERIFY(Fetch(info));
-    editor.Combo(CAMERA_EDITOR_FIRMWARE)->setCurrentIndex(2);
-    editor.Combo(CAMERA_EDITOR_CHANNEL)->setCurrentIndex(1);
+    editor.Combo(EDITOR_IDX_FIRMWARE)->setCurrentIndex(2);
+    editor.Combo(EDITOR_IDX_CHANNEL)->setCurrentIndex(1);
     QVERIFY(Fetch(info));
     QCOMPARE(info.GetCamDeviceCap()->videoCapList, (QStringList{"H.264", "H.265", "MJPEG"}));
     QCOMPARE(Count("CamCap"), 1);
@@ -457,10 +457,10 @@ void tst_CamCapSim::userDefinedProbe()
     QFETCH(QString, text);
     JournalCapture journal;
     FakeCameraEdit editor;
-    editor.Combo(CAMERA_EDITOR_VENDOR)->addItem(QStringLiteral("[User Define]"), QStringLiteral("User"));
-    editor.Combo(CAMERA_EDITOR_MODEL)->addItem(QStringLiteral("Custom"), QStringLiteral("Custom"));
-    editor.Combo(CAMERA_EDITOR_SOURCE_TYPE)->addItem(QStringLiteral("source"), sourceType);
-    editor.Line(CAMERA_EDITOR_STREAM_PATH)->setText(path);
+    editor.Combo(EDITOR_IDX_BRAND)->addItem(QStringLiteral("[User Define]"), QStringLiteral("User"));
+    editor.Combo(EDITOR_IDX_MODEL)->addItem(QStringLiteral("Custom"), QStringLiteral("Custom"));
+    editor.Combo(EDITOR_IDX_SOURCE_TYPE)->addItem(QStringLiteral("source"), sourceType);
+    editor.Line(EDITOR_IDX_SOURCE_PATH)->setText(path);
     UserDefinedCapInfo info(&editor);
     QSignalSpy refreshed(&info, &CameraCapInfo::SigRefreshed);
     QSignalSpy refetched(&info, &CameraCapInfo::SigRefetch);

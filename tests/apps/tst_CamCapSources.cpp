@@ -81,19 +81,19 @@ void Load(const QString &reply)
 // An editor on a model-database camera: brand and model with their keys, two firmware items.
 void FillModelEditor(FakeCameraEdit &editor)
 {
-    editor.Combo(CAMERA_EDITOR_VENDOR)->addItem(QStringLiteral("Korvix"), QStringLiteral("Korvix"));
-    editor.Combo(CAMERA_EDITOR_MODEL)->addItem(QStringLiteral("KX-210"), QStringLiteral("KX-210"));
-    editor.Combo(CAMERA_EDITOR_CHANNEL)->addItem(QStringLiteral("1"));
-    editor.Combo(CAMERA_EDITOR_CHANNEL)->addItem(QStringLiteral("2"));
+    editor.Combo(EDITOR_IDX_BRAND)->addItem(QStringLiteral("Korvix"), QStringLiteral("Korvix"));
+    editor.Combo(EDITOR_IDX_MODEL)->addItem(QStringLiteral("KX-210"), QStringLiteral("KX-210"));
+    editor.Combo(EDITOR_IDX_CHANNEL)->addItem(QStringLiteral("1"));
+    editor.Combo(EDITOR_IDX_CHANNEL)->addItem(QStringLiteral("2"));
 }
 
 // An editor on a user-defined camera of the given source type.
 void FillUserEditor(FakeCameraEdit &editor, int sourceType)
 {
     editor.SetCamIds(4, 1004);
-    editor.Combo(CAMERA_EDITOR_VENDOR)->addItem(QStringLiteral("[User Define]"), QStringLiteral("User"));
-    editor.Combo(CAMERA_EDITOR_MODEL)->addItem(QStringLiteral("Custom"), QStringLiteral("Custom"));
-    BorvComboBox *source = editor.Combo(CAMERA_EDITOR_SOURCE_TYPE);
+    editor.Combo(EDITOR_IDX_BRAND)->addItem(QStringLiteral("[User Define]"), QStringLiteral("User"));
+    editor.Combo(EDITOR_IDX_MODEL)->addItem(QStringLiteral("Custom"), QStringLiteral("Custom"));
+    BorvComboBox *source = editor.Combo(EDITOR_IDX_SOURCE_TYPE);
     source->addItem(QStringLiteral("RTSP"), 1);
     source->addItem(QStringLiteral("HTTP"), 2);
     source->addItem(QStringLiteral("File"), 3);
@@ -252,11 +252,11 @@ void tst_CamCapSources::editorKeys()
     QFETCH(QString, channel);
     FakeCameraEdit editor;
     FillModelEditor(editor);
-    editor.Combo(CAMERA_EDITOR_VENDOR)->setItemText(0, QStringLiteral("Korvix display name"));
+    editor.Combo(EDITOR_IDX_BRAND)->setItemText(0, QStringLiteral("Korvix display name"));
     for (const QString &item : firmwareItems)
-        editor.Combo(CAMERA_EDITOR_FIRMWARE)->addItem(item.section('|', 0, 0), item.section('|', 1));
-    editor.Combo(CAMERA_EDITOR_FIRMWARE)->setCurrentIndex(firmwareIndex);
-    editor.Combo(CAMERA_EDITOR_CHANNEL)->setCurrentIndex(channelIndex);
+        editor.Combo(EDITOR_IDX_FIRMWARE)->addItem(item.section('|', 0, 0), item.section('|', 1));
+    editor.Combo(EDITOR_IDX_FIRMWARE)->setCurrentIndex(firmwareIndex);
+    editor.Combo(EDITOR_IDX_CHANNEL)->setCurrentIndex(channelIndex);
     UpnpCapInfo info(&editor);
     info.LoadParams();
     const Json::Value &params = info.RequestParams();
@@ -270,8 +270,8 @@ void tst_CamCapSources::editorKeys()
 
     // A field taken away leaves the keys as they were.
     JournalCapture journal;
-    editor.Combo(CAMERA_EDITOR_CHANNEL)->setCurrentIndex(channelIndex == 0 ? 1 : 0);
-    editor.RemoveEditor(CAMERA_EDITOR_FIRMWARE);
+    editor.Combo(EDITOR_IDX_CHANNEL)->setCurrentIndex(channelIndex == 0 ? 1 : 0);
+    editor.RemoveEditor(EDITOR_IDX_FIRMWARE);
     info.LoadParams();
     QVERIFY(journal.Contains(QStringLiteral("One of vendor, model, firmware, channel editor is invalid")));
     QCOMPARE(QString::fromStdString(info.RequestParams()["channel"].asString()), channel);
@@ -300,8 +300,8 @@ void tst_CamCapSources::heldCapabilitySignals()
     QVERIFY(!journal.Contains(QStringLiteral("Sending camera cap web api")));
     // Not held: a request, and only the before-signal until its reply.
     log.lines.clear();
-    editor.Combo(CAMERA_EDITOR_MODEL)->addItem(QStringLiteral("KX-100"), QStringLiteral("KX-100"));
-    editor.Combo(CAMERA_EDITOR_MODEL)->setCurrentIndex(1);
+    editor.Combo(EDITOR_IDX_MODEL)->addItem(QStringLiteral("KX-100"), QStringLiteral("KX-100"));
+    editor.Combo(EDITOR_IDX_MODEL)->setCurrentIndex(1);
     QVERIFY(info.Refetch());
     QCOMPARE(log.lines, (QStringList{"BeforeRefetch"}));
     QVERIFY(
@@ -354,7 +354,7 @@ void tst_CamCapSources::channelsShareOneCapability()
     UpnpCapInfo info(&editor);
     QVERIFY(info.Refetch());
     info.CapCallback(true, Reply(QStringLiteral("\"streamCnt\": 3")), Json::Value(), {});
-    editor.Combo(CAMERA_EDITOR_CHANNEL)->setCurrentIndex(1);
+    editor.Combo(EDITOR_IDX_CHANNEL)->setCurrentIndex(1);
     SignalLog log(info);
     QVERIFY(!info.Refetch());
     QCOMPARE(log.lines, (QStringList{"BeforeRefetch", "Refetch(0)"}));
@@ -475,14 +475,14 @@ void tst_CamCapSources::userParams()
     QFETCH(QString, expected);
     FakeCameraEdit editor;
     FillUserEditor(editor, sourceType);
-    editor.Line(CAMERA_EDITOR_STREAM_PATH)->setText(path);
-    editor.Line(CAMERA_EDITOR_IP)->setText(ip);
-    editor.Line(CAMERA_EDITOR_PORT)->setText(port);
-    editor.Line(CAMERA_EDITOR_USER)->setText(QStringLiteral("not read"));
-    editor.Label(CAMERA_EDITOR_FILE_PATH)->setText(QStringLiteral("lobby.mp4"));
-    editor.Label(CAMERA_EDITOR_FILE_PATH)->SetEmptyText(QStringLiteral("/volume1/video/lobby.mp4"));
+    editor.Line(EDITOR_IDX_SOURCE_PATH)->setText(path);
+    editor.Line(EDITOR_IDX_IP)->setText(ip);
+    editor.Line(EDITOR_IDX_PORT)->setText(port);
+    editor.Line(EDITOR_IDX_USER)->setText(QStringLiteral("not read"));
+    editor.Label(EDITOR_IDX_SOURCE_FILE)->setText(QStringLiteral("lobby.mp4"));
+    editor.Label(EDITOR_IDX_SOURCE_FILE)->SetEmptyText(QStringLiteral("/volume1/video/lobby.mp4"));
     if (!format.isEmpty())
-        editor.Combo(CAMERA_EDITOR_VIDEO_FORMAT)->addItem(format);
+        editor.Combo(EDITOR_IDX_VIDEO_FORMAT)->addItem(format);
     UserDefinedCapInfo info(&editor);
     info.LoadParams();
     Json::Value want = ParseJsonOk(expected);
@@ -531,12 +531,12 @@ void tst_CamCapSources::userMissingEditorKeepsParams()
     FakeCameraEdit editor;
     FillUserEditor(editor, 1);
     editor.SetCrvId(5);
-    editor.Line(CAMERA_EDITOR_STREAM_PATH)->setText(QStringLiteral("10.0.5.20/live"));
+    editor.Line(EDITOR_IDX_SOURCE_PATH)->setText(QStringLiteral("10.0.5.20/live"));
     UserDefinedCapInfo info(&editor);
     QCOMPARE(info.GetCrvId(), 5);
     info.LoadParams();
-    editor.RemoveEditor(CAMERA_EDITOR_PASSWORD);
-    editor.Line(CAMERA_EDITOR_STREAM_PATH)->setText(QStringLiteral("10.0.5.99/other"));
+    editor.RemoveEditor(EDITOR_IDX_PASSWORD);
+    editor.Line(EDITOR_IDX_SOURCE_PATH)->setText(QStringLiteral("10.0.5.99/other"));
     info.LoadParams();
     QVERIFY(journal.Contains(QStringLiteral("Some editor not exist, aborting")));
     QCOMPARE(info.RequestParams()["camIP"].asString(), std::string("10.0.5.20"));

@@ -1,5 +1,5 @@
 // The camera list's commands, views, applications tab, preview and desktop shortcuts end to end
-// against the simulator (the central-management host of the fixture, 15 cameras): enable,
+// against the simulator (the central-management host of the fixture, 19 cameras): enable,
 // disable and delete with their transient status flags until the server's push refills the rows
 // and their reset on a failure, nothing sent when no selected camera qualifies; the delete
 // window's remove and keep options, the confirmation of cameras already deleted and the user
@@ -28,9 +28,9 @@
 #include "apps/camera/CamListRules.h"
 #include "apps/camera/CamListStreamPathWin.h"
 #include "apps/camera/CamListWidget.h"
+#include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/standin/CamSubAppStandIn.h"
 #include "apps/camera/standin/CameraAddWizard.h"
-#include "apps/camera/standin/FullCameraEdit.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -67,7 +67,7 @@ using TestSupport::ParseJsonOk;
 
 namespace {
 
-const int kAllCameras = 15;
+const int kAllCameras = 19;
 
 }  // namespace
 

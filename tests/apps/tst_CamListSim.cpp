@@ -9,11 +9,18 @@
 // storage-unavailable rule per camera (a recording server in the mode without recording), and
 // the default source that follows central-management information arriving after the list opened.
 //
-// The fixture's central-management host holds 15 cameras: 10 of its own, 2 on recording server
+// A server listing more cameras than the client keeps: 100,000 small records are cut to the store's
+// bound, their rows built on the row builder's thread while the GUI thread goes on answering, and a
+// note says so; a million (30 MB, under the byte limit) is refused before it is parsed. Either
+// costs bounded memory.
+//
+// The fixture's central-management host holds 19 cameras: 14 of its own, 2 on recording server
 // 3, 2 on server 5 and 1 on server 8, which runs without recording (added by init()).
 
 #include <QDir>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTreeWidgetItemIterator>
@@ -21,13 +28,17 @@
 
 #include <json/json.h>
 
+#include <memory>
+
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/camera/CamFilter.h"
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CamListWidget.h"
+#include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
+#include "common/PeakMemory.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
@@ -52,6 +63,7 @@
 #include "widget/BorvConditionButton.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMultiLayerComboBoxes.h"
+#include "widget/BorvNoteLabel.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
@@ -66,8 +78,8 @@ using TestSupport::ParseJsonOk;
 
 namespace {
 
-const int kAllCameras = 15;
-const int kHostCameras = 10;
+const int kAllCameras = 19;
+const int kHostCameras = 14;
 
 }  // namespace
 
@@ -100,6 +112,8 @@ private slots:
     void storageUnavailableRows_data();
     void storageUnavailableRows();
     void centralStateArrivingAfterTheListOpened();
+    void moreCamerasThanTheBound_data();
+    void moreCamerasThanTheBound();
 
 private:
     CamListWidget *Open(int rows = kAllCameras);
@@ -226,7 +240,7 @@ void tst_CamListSim::listsTheFixture()
     QVERIFY(!counts.isEmpty());
     QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["-1"].asInt(), kAllCameras);
     // Statuses counted under the classes the tree names: 1, 9 and 14 are normal.
-    QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["1"].asInt(), 9);
+    QCOMPARE(m_app->GetCategory()->GetCategoryData()["cam_status"]["1"].asInt(), 13);
     const QList<Json::Value> lists = Requests("List");
     QCOMPARE(lists.size(), 1);
     const Json::Value &list = lists.first();
@@ -240,7 +254,7 @@ void tst_CamListSim::listsTheFixture()
     // The server's order: by server, deleted last, ids ascending.
     QCOMPARE(m_app->GetSortType(), int(CAM_ROLE_ORDER_KEY));
     QCOMPARE(m_app->GetSortOrder(), int(Qt::AscendingOrder));
-    QCOMPARE(ListedIds(), (QList<int>{1, 2, 3, 5, 7, 8, 9, 10, 13, 6, 4, 14, 11, 12, 15}));
+    QCOMPARE(ListedIds(), (QList<int>{1, 2, 3, 5, 7, 8, 9, 10, 13, 16, 17, 18, 19, 6, 4, 14, 11, 12, 15}));
     // Rows as the delegate reads them.
     const QModelIndex gate = m_app->GetModel()->index(ListedIds().indexOf(4), 0);
     QCOMPARE(gate.data(CAM_ROLE_ID_ON_REC).toInt(), 1001);
@@ -378,7 +392,7 @@ void tst_CamListSim::statusTreeNamesItsClasses_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QList<int>>("ids");
     QTest::newRow("normal: also activating and stopping")
-        << "1" << QList<int>{1, 2, 8, 9, 10, 13, 11, 12, 15};
+        << "1" << QList<int>{1, 2, 8, 9, 10, 13, 16, 17, 18, 19, 11, 12, 15};
     QTest::newRow("disconnected: 3 and 15") << "3" << QList<int>{5, 4};
     QTest::newRow("others: unrecognized and 13") << "12" << QList<int>{7, 14};
     QTest::newRow("deleted") << "2" << QList<int>{6};
@@ -564,7 +578,8 @@ void tst_CamListSim::userDefinedModelsPruned()
     QStringList shown;
     for (int i = 0; i < vendors->count(); ++i)
         shown << vendors->itemText(i);
-    QCOMPARE(shown, (QStringList{"PSIA", "[ONVIF]", "[User Define]", "Ambrel", "Borvath", "Korvix"}));
+    QCOMPARE(shown,
+             (QStringList{"PSIA", "[ONVIF]", "[User Define]", "Ambrel", "Borvath", "Korvix", "Netatmo"}));
     // A user-defined vendor offers no model layer.
     BorvMultiLayerComboBoxes *boxes = filter->GetModelBoxes();
     vendors->setCurrentIndex(shown.indexOf("[User Define]"));
@@ -585,7 +600,8 @@ void tst_CamListSim::chipsOfAppliedRows()
     filter->GetFilterCheckbox(filter->GetKeywordEdit())->setChecked(true);
     filter->GetKeywordEdit()->setText("Custom");
     filter->ProcCommitChange();
-    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 1 && !m_app->GetCategory()->IsLoading(), kWaitMs);
+    // The three user-defined cameras all have the model "Custom".
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 3 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     BorvConditionBar *bar = m_app->GetConditionBar();
     QVERIFY(!bar->isHidden());
     QStringList chips;
@@ -725,6 +741,78 @@ void tst_CamListSim::centralStateArrivingAfterTheListOpened()
     QCOMPARE(filter->GetCurrentSrc().kind, int(BorvSrcInfo::KIND_SERVER));
     QCOMPARE(filter->GetCurrentSrc().id, -1);
     QVERIFY(m_app->GetConditionBar()->isHidden());
+}
+
+void tst_CamListSim::moreCamerasThanTheBound_data()
+{
+    QTest::addColumn<int>("cameras");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("journalLine");
+    QTest::newRow("100,000 cameras: cut")
+        << 100000 << int(BorvWebApiStore::kMaxRecords)
+        << QStringLiteral("100000 records at \"BORV.Vantory.Camera\" \"List\": the first 20000 kept");
+    QTest::newRow("a million cameras: refused") << 1000000 << 0 << QStringLiteral("more than 2000000 values");
+}
+
+void tst_CamListSim::moreCamerasThanTheBound()
+{
+    QFETCH(int, cameras);
+    QFETCH(int, rows);
+    QFETCH(QString, journalLine);
+    // What one reply may cost at its worst moment (the issue of the bound: some 4 GB for a
+    // million cameras before).
+    const qint64 kMaxGrowthKiB = 300 * 1024;
+
+    Json::Value synthetic(Json::objectValue);
+    synthetic["count"] = cameras;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/synthetic"), synthetic)["success"].asBool());
+    JournalCapture journal;
+    QVERIFY(PeakMemory::Reset());
+    const qint64 before = PeakMemory::ResidentKiB();
+    // The row builder is held until the GUI thread has shown that it answers while the rows of
+    // the load wait there. A GUI thread that waited for the build would stop at the gate's
+    // time-out (there only so that the fault fails the test rather than hangs it), the rows
+    // built by then.
+    const auto gate = std::make_shared<QSemaphore>();
+    const auto holding = std::make_shared<QSemaphore>();
+    CamListWidget::RowBuilder()->start([gate, holding] {
+        holding->release();
+        gate->tryAcquire(1, 60000);
+    });
+    holding->acquire();
+    const auto open = qScopeGuard([gate] { gate->release(); });
+    m_app = qobject_cast<CamListWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+    QVERIFY(m_app);
+    m_app->Activate();
+    QTRY_VERIFY_WITH_TIMEOUT(journal.Contains(journalLine), 60000);
+    if (rows > 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->IsBuildingRows() && !m_app->GetStore()->IsLoading(), 60000);
+        bool answered = false;
+        QTimer::singleShot(0, m_app, [&] { answered = true; });
+        QTRY_VERIFY(answered);
+        QVERIFY(m_app->IsBuildingRows());
+        QCOMPARE(RowCount(), 0);
+    }
+    gate->release();
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == rows && !m_app->GetCategory()->IsLoading() &&
+                                 !m_app->IsBuildingRows() && !m_app->GetStore()->IsLoading(),
+                             60000);
+    const qint64 growth = PeakMemory::PeakKiB() - before;
+    qInfo("%d cameras: %d rows, peak growth %lld KiB", cameras, RowCount(), growth);
+    QVERIFY2(growth < kMaxGrowthKiB, qPrintable(QStringLiteral("peak growth %1 KiB").arg(growth)));
+
+    // The rows are the first of the reply, in the order of its "sortInfo"; the note tells.
+    BorvNoteLabel *note = m_app->GetCutNote();
+    if (rows > 0) {
+        QCOMPARE(ListedIds().first(), 1);
+        QCOMPARE(ListedIds().last(), rows);
+        QVERIFY(note && note->isVisibleTo(m_app));
+        QVERIFY(note->GetCompleteText().contains(QLocale().toString(cameras)));
+        QVERIFY(note->GetCompleteText().contains(QLocale().toString(rows)));
+    } else {
+        QVERIFY(!note || !note->isVisibleTo(m_app));
+    }
 }
 
 QTEST_MAIN(tst_CamListSim)

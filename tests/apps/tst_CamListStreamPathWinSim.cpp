@@ -22,17 +22,18 @@
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "player/camera/CameraUtils.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvBottomBar.h"
-#include "widget/BorvStatusWidget.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvIconButton.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvTextEdit.h"
 #include "widget/BorvWindowHeader.h"
 #include "widget/BorvWrapLabel.h"
@@ -79,6 +80,7 @@ private slots:
     void addressFailureLeavesThePageEmpty_data();
     void addressFailureLeavesThePageEmpty();
     void detailsFailureStillFillsThePage();
+    void cameraOfTheListOpensWhole();
     void okWithoutChangeSendsNothing();
     void savedValidityIsReadBack();
     void failedSaveKeepsTheWindow_data();
@@ -175,6 +177,26 @@ bool tst_CamListStreamPathWinSim::SetTimeout(int camId, int timeout)
     body["id"] = camId;
     body["rtspPathTimeout"] = timeout;
     return m_sim.Control("POST", QStringLiteral("/__sim/camera_info/set"), body)["success"].asBool();
+}
+
+void tst_CamListStreamPathWinSim::cameraOfTheListOpensWhole()
+{
+    // Camera 9 ("Front Intercom") as the camera list app serves it: its video format is the one
+    // the list names, and its details load like any other camera's.
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/camlist/state"));
+    Json::Value intercom;
+    for (const Json::Value &camera : state["data"]["cameras"]) {
+        if (camera["id"].asInt() == 9)
+            intercom = camera;
+    }
+    QVERIFY(intercom.isObject());
+    const QString format = VdoType2Str(intercom["type"].asInt());
+    QCOMPARE(format, QStringLiteral("H.264"));
+    QVERIFY(Open(9, format, intercom["enableMulticast"].asBool(),
+                 QString::fromStdString(intercom["name"].asString())));
+    QTRY_VERIFY_WITH_TIMEOUT(Loaded(), kWaitMs);
+    QCOMPARE(Titles(m_window->GetPage()), (QStringList{"* RTSP", "* RTSP-over-HTTP"}));
+    QVERIFY2(!Box(), Box() ? qPrintable(Box()->GetMsgLabel()->text()) : "");
 }
 
 void tst_CamListStreamPathWinSim::addressAreas_data()

@@ -741,7 +741,9 @@ void TestLayoutEditor::deleteRules()
         all << row;
     }
     SelectRows(panel, all);
-    editor.SlotDeleteLayout();
+    // The button stays usable with every row selected, so that the rule can be shown.
+    QVERIFY(panel->GetDelBtn()->isEnabled());
+    panel->GetDelBtn()->click();
     QCOMPARE(VisibleWidgets<BorvMsgWidget>().size(), 1);
     QCOMPARE(ShownRichText(VisibleWidgets<BorvMsgWidget>().first()->GetMsgLabel()->text()), QStringLiteral("You must keep at least one layout."));
     QVERIFY(editor.deleted.isEmpty());

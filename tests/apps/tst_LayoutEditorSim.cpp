@@ -495,10 +495,12 @@ void TestLayoutEditorSim::liveViewManagement()
     window->Activate();
     QCOMPARE(window->GetCurLayoutId(), 11);
     const int rows = window->GetLayoutCmb()->GetCount();
+    // The editor is made when it is first opened.
+    QVERIFY(!window->GetLayoutEditor());
+    QVERIFY(!window->IsLayoutEditorVisible());
+    window->GetLayoutEditorBtn()->click();
     LiveviewLayoutEditor *editor = window->GetLayoutEditor();
     QVERIFY(editor);
-    QVERIFY(!editor->isVisible());
-    window->GetLayoutEditorBtn()->click();
     QVERIFY(editor->isVisible());
     QVERIFY(window->IsLayoutEditorVisible());
     QCOMPARE(editor->GetModalWinPair().second, static_cast<BorvBaseWindow *>(window.get()));

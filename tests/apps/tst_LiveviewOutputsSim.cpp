@@ -542,7 +542,17 @@ void TestLiveviewOutputsSim::advancedSetting()
     QCOMPARE(AlertPreviewPlayerWidget::GetMaxInstance(), 3);
     QVERIFY(window->GetAlertPreviewTimer()->isActive());
 
+    // A pushed change reaches the window before its alert window was first opened.
+    QVERIFY(!window->GetAlertWidget());
+    Json::Value pushed = adv;
+    pushed["enableBeep"] = false;
+    pushed["frameType"] = 0;
+    emit WebSocketNotifier::GetInstance()->SigWebsocketUpdate(WS_CMD_LIVEVIEW_ALERT_SETTING_UPDATE, pushed);
+    QVERIFY(!window->GetBeepCtrlAgent());
+    QCOMPARE(window->GetAlertCtrlAgent()->GetFrameType(), 0);
+
     // Changed in the alert window: no beeping, no previews.
+    window->SlotOpenAlertManagement();
     emit window->GetAlertWidget()->GetAdvancedPage()->SigAlertAdvancedChanged(true, false, false, 1, 0, 0);
     QVERIFY(!window->GetBeepCtrlAgent());
     QCOMPARE(window->GetAlertCtrlAgent()->GetFrameType(), 1);

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "SimSignIn.h"
+#include "LiveviewSimSession.h"
 #include "apps/alert/AlertController.h"
 #include "apps/alert/AlertPanel.h"
 #include "apps/liveview/LayoutChannelTests.h"
@@ -25,17 +25,20 @@
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
+#include "media/BorvMpeg4Player.h"
+#include "media/MediaAgent.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "player/BorvPtzRoundPanel.h"
-#include "player/osd/BorvOsdPanel.h"
-#include "player/standin/EmapPreviewWidget.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/FunctionBase.h"
 #include "player/ManualRecordConfirmWindow.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/osd/BorvOsdPanel.h"
+#include "player/standin/EmapPreviewWidget.h"
 #include "player/view/BorvLiveviewView.h"
+#include "player/view/BorvSeqView.h"
 #include "player/view/RecordIndicator.h"
 #include "store/BorvCamExtraCfg.h"
 #include "store/BorvGlobalInfo.h"
@@ -76,6 +79,9 @@ private slots:
     void displayOptionsSavedOnce();
     void fullScreen();
     void sixteenCamerasPlay();
+    void groupAndDoorCellsPlay();
+    void mixedSixteenPlays();
+    void shrinkKeepsFewSpareCells();
 
     // The cell rules, without a window.
     void viewTypes_data();
@@ -110,11 +116,17 @@ private slots:
     void layoutPanelPerType();
 
 private:
-    bool SetStatus(const char *type, int id, const char *field, int value);
-    void OpenPush();
+    bool SetStatus(const char *type, int id, const char *field, int value)
+    {
+        return LiveviewSimSession::SetStatus(m_sim, type, id, field, value);
+    }
+    void OpenPush() { LiveviewSimSession::OpenPush(m_sim, kWaitMs); }
     static bool AllOn(LiveviewWidget *window);
     bool Clip(int camId);
-    int Calls(const char *api, const char *method, Json::Value *last = nullptr);
+    int Calls(const char *api, const char *method, Json::Value *last = nullptr)
+    {
+        return LiveviewSimSession::Calls(m_sim, api, method, last);
+    }
     int ComboRow(int id) const;
     void Pick(int id);
     std::unique_ptr<LiveviewWidget> OpenWindow();
@@ -123,6 +135,8 @@ private:
     static ManualRecordConfirmWindow *Question();
     // Cells whose player runs without a mask.
     static int PlayingCells(const LiveviewWidget *window);
+    // A player that shows moving pictures: unmasked, and frames keep coming (three within 2 s).
+    static bool Moving(BorvPlayer *player);
 
     SimServer m_sim;
     std::unique_ptr<FakeMainDialog> m_dialog;
@@ -131,62 +145,27 @@ private:
 
 void TestLiveviewSim::initTestCase()
 {
-    QVERIFY(InitKitTestEnv());
-    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
-    AppSignaler::CreateInstance();
-    BorvWebApiMgr::CreateInstance();
-    GlobalStore::InitGlobalStore();
-    BorvVideoOutTimer::CreateInstance();
-    BorvImgProcThreadPool::CreateInstance();
-    m_dialog.reset(new FakeMainDialog({QRect(0, 0, 1280, 800)}, 0));
-    m_dialog->show();
-    LiveviewBridge::Install();
+    LiveviewSimSession::StartSuite(m_sim, m_dialog);
 }
 
 void TestLiveviewSim::cleanupTestCase()
 {
-    SourceStoreBridge::Install(nullptr);
-    FunctionBase::WaitForAllJobs();
-    QCoreApplication::sendPostedEvents();
-    m_dialog.reset();
-    BorvImgProcThreadPool::FreeInstance();
-    BorvVideoOutTimer::FreeInstance();
-    BorvWebApiMgr::FreeInstance();
-    m_sim.Stop();
+    LiveviewSimSession::StopSuite(m_sim, m_dialog);
 }
 
 void TestLiveviewSim::init()
 {
-    GlobalStore::Reset();
-    QVERIFY(m_sim.Reset());
-    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/layouts/liveview"), Json::Value(Json::objectValue)),
-                   "success", false));
+    LiveviewSimSession::ResetSim(m_sim);
     QVERIFY(Clip(1));
     QVERIFY(Clip(2));
-    GlobalStore::GetGlobalInfo()->SetUserPriv(1);
-    QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("admin")));
-    GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
-    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
-    QSignalSpy loaded(layouts, &BorvLayoutInfo::SigLvLayoutUpdated);
-    layouts->UpdateLvLayout();
-    QVERIFY(loaded.wait(kWaitMs));
-    QCOMPARE(layouts->GetLiveviewLayoutData().size(), 15u);
-    CamStatusMgr::CreateInstance();
-    CamStatusMgr::GetInstance()->SetActivate(true);
-    CamStatusMgr::GetInstance()->RegisterCrvInfo(0);
-    Json::Value fast;
-    fast["cycle_ms"] = 100;
-    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/cam_status"), fast), "success", false));
+    LiveviewSimSession::SignIn(m_sim, kWaitMs);
+    QCOMPARE(GlobalStore::GetLayoutInfo()->GetLiveviewLayoutData().size(), 17u);
 }
 
 void TestLiveviewSim::cleanup()
 {
-    WebSocketNotifier::GetInstance()->DeActivate();
     CloseMessageBoxes();
-    CamStatusMgr::FreeInstance();
-    FunctionBase::WaitForAllJobs();
-    QCoreApplication::sendPostedEvents();
-    QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
+    LiveviewSimSession::Finish(kWaitMs);
 }
 
 bool TestLiveviewSim::Clip(int camId)
@@ -200,20 +179,6 @@ bool TestLiveviewSim::Clip(int camId)
     recipe["gop"] = 10;
     recipe["seconds"] = 4;
     return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe), "success", false);
-}
-
-int TestLiveviewSim::Calls(const char *api, const char *method, Json::Value *last)
-{
-    int count = 0;
-    for (const Json::Value &entry : m_sim.Log()) {
-        if (entry["api"].asString() == api && entry["api_method"].asString() == method) {
-            ++count;
-            if (last) {
-                *last = entry["params"];
-            }
-        }
-    }
-    return count;
 }
 
 int TestLiveviewSim::ComboRow(int id) const
@@ -279,6 +244,18 @@ int TestLiveviewSim::PlayingCells(const LiveviewWidget *window)
     return count;
 }
 
+bool TestLiveviewSim::Moving(BorvPlayer *player)
+{
+    if (!player || player->IsMasked() || !player->GetMediaPlayer() || !player->GetMediaPlayer()->GetAgent()) {
+        return false;
+    }
+    QSignalSpy frames(player->GetMediaPlayer()->GetAgent(), &MediaAgent::SigVideoFrameReady);
+    for (int i = 0; i < 20 && frames.count() < 3; ++i) {
+        frames.wait(100);
+    }
+    return frames.count() >= 3 && !player->IsMasked();
+}
+
 void TestLiveviewSim::activationAndCleanUp()
 {
     auto window = OpenWindow();
@@ -318,6 +295,11 @@ void TestLiveviewSim::activationAndCleanUp()
     QVERIFY(window->GetLayoutConf().channels.isEmpty());
     QVERIFY(window->GetAlertPanel()->GetController()->GetLayoutData().isNull());
     QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
+    // Ready for the pool: no cell, and so no player but the empty layout's placeholder, is kept.
+    QCOMPARE(window->GetPooledViewCount(), 0);
+    QVERIFY(window->GetViews().isEmpty());
+    QCOMPARE(window->findChildren<BorvPlayer *>(),
+             QList<BorvPlayer *>{window->GetPlayerLayoutPanel()->GetPlaceholderView()->GetPlayer()});
 }
 
 void TestLiveviewSim::comboAndDefaultLayout()
@@ -623,22 +605,103 @@ void TestLiveviewSim::sixteenCamerasPlay()
     }
 }
 
+void TestLiveviewSim::groupAndDoorCellsPlay()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    // A camera-group cell plays its members as a plain cell plays its camera: over the
+    // websocket stream, with moving pictures.
+    Pick(14);
+    auto *group = qobject_cast<BorvSeqView *>(window->GetViews().first());
+    QVERIFY(group);
+    QTRY_VERIFY_WITH_TIMEOUT(Moving(group->GetPlayer()), kWaitMs);
+    QVERIFY(group->GetPlayer()->GetMediaInfo().path.contains(QStringLiteral("/vtry_webstream_task/")));
+    QCOMPARE(Calls("BORV.Vantory.Player.LiveviewSrc", "Play"), 0);
+
+    // A door saved without the host id of its camera plays that camera with the camera's
+    // video type and stream profiles.
+    Pick(25);
+    BorvBaseView *door = window->GetViews().first();
+    QCOMPARE(door->GetViewType(), VIEW_TYPE_DOOR);
+    QTRY_VERIFY_WITH_TIMEOUT(Moving(door->GetPlayer()), kWaitMs);
+    const sMediaInfo &media = door->GetPlayer()->GetMediaInfo();
+    QCOMPARE(media.cameraId, 1);
+    QCOMPARE(static_cast<int>(media.videoType), static_cast<int>(VIDEO_TYPE_H264));
+    QVERIFY(!media.streamInfo.stmProfiles.isEmpty());
+}
+
+void TestLiveviewSim::mixedSixteenPlays()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    Pick(26);
+    QCOMPARE(window->GetViews().size(), 16);
+    QCOMPARE(window->GetViews().at(5)->GetViewType(), VIEW_TYPE_SEQUENCE);
+    QCOMPARE(window->GetViews().at(10)->GetViewType(), VIEW_TYPE_DOOR);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), 16, kWaitMs);
+    // With VANTORY_SCREENSHOT_DIR set, the window is kept once pictures came (run under an X
+    // server with QT_QPA_PLATFORM=xcb, and QT_SCALE_FACTOR=2 for the doubled scale).
+    const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QTest::qWait(2000);
+        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+        QVERIFY(window->grab().save(folder + QStringLiteral("/liveview-mixed-16-x%1.png").arg(scale)));
+    }
+}
+
+void TestLiveviewSim::shrinkKeepsFewSpareCells()
+{
+    // Layout 19 becomes a grid of 36 cameras.
+    Json::Value layout(Json::objectValue);
+    layout["id"] = 19;
+    layout["name"] = "Sixteen";
+    layout["type"] = 36;
+    layout["isDefault"] = false;
+    layout["interval"] = 10;
+    layout["emapid"] = 0;
+    layout["privilege"] = 3;
+    layout["camGrpId"] = -1;
+    layout["customPosList"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < 36; ++i) {
+        Json::Value channel(Json::objectValue);
+        channel["itemType"] = 0;
+        channel["location"] = i;
+        channel["idOnHost"] = 1 + i % 2;
+        channel["id"] = 1 + i % 2;
+        channel["name"] = i % 2 ? "Parking Lot" : "Lobby";
+        channel["itemName"] = channel["name"];
+        layout["Channels"].append(channel);
+    }
+    Json::Value change;
+    change["kind"] = "layout";
+    change["update"] = layout;
+    QVERIFY(!m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), change).isNull());
+    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
+    QSignalSpy loaded(layouts, &BorvLayoutInfo::SigLvLayoutUpdated);
+    layouts->UpdateLvLayout();
+    QVERIFY(loaded.wait(kWaitMs));
+
+    auto window = OpenWindow();
+    window->Activate();
+    Pick(19);
+    QCOMPARE(window->GetViews().size(), 36);
+    // With the default layout's empty cell, kept as a spare.
+    QCOMPARE(window->GetPooledViewCount(), 37);
+    // Down to the six cells of "Irregular": the other cells are kept for the next layouts only
+    // up to the spare count, and their players go.
+    Pick(12);
+    QCOMPARE(window->GetViews().size(), 6);
+    QCOMPARE(window->GetPooledViewCount(), 6 + LiveviewWidget::kSpareCells);
+    QCOMPARE(window->findChildren<BorvPlayer *>().size(),
+             6 + LiveviewWidget::kSpareCells + 1);  // + the placeholder
+    QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), 2, kWaitMs);
+}
+
 QTEST_MAIN(TestLiveviewSim)
 #include "tst_LiveviewSim.moc"
 
 // ---- The cell rules, without a window ----
-
-bool TestLiveviewSim::SetStatus(const char *type, int id, const char *field, int value)
-{
-    Json::Value item;
-    item["crvId"] = 0;
-    item["type"] = type;
-    item["id"] = id;
-    item[field] = value;
-    Json::Value body;
-    body["item"] = item;
-    return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/cam_status"), body), "success", false);
-}
 
 bool TestLiveviewSim::AllOn(LiveviewWidget *window)
 {
@@ -908,13 +971,6 @@ void TestLiveviewSim::channelTests()
 }
 
 // ---- The cells, status, sequences, refresh and panels of the window ----
-
-void TestLiveviewSim::OpenPush()
-{
-    WebSocketNotifier::GetInstance()->Activate(GlobalStore::GetGlobalInfo()->GetConnectionInfo());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        m_sim.Control("GET", QStringLiteral("/__sim/push/state"))["data"]["open"].asInt() == 1, kWaitMs);
-}
 
 void TestLiveviewSim::poolAndPlacement()
 {

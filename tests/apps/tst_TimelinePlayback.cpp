@@ -193,6 +193,8 @@ private slots:
     void queuedSeeks();
     void pausedSeekAndItsCancel();
     void rateAndReverse();
+    void turnRestartsSharedClock_data();
+    void turnRestartsSharedClock();
     void tickCrossesSharedGap();
     void nonSyncMovesFocusedChannel();
     void frameSteps();
@@ -494,6 +496,42 @@ void TestTimelinePlayback::rateAndReverse()
     QVERIFY(!EngineOf(ch[0])->reverse);
 }
 
+void TestTimelinePlayback::turnRestartsSharedClock_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("turned while playing") << false;
+    QTest::newRow("turned while paused") << true;
+}
+
+// The players of a synchronised timeline take their positions from the shared reference: after
+// a turn to reverse it must run back from the position of the turn, not from the last seek (read
+// backwards off that one, the pictures' time fell twice the time played forward behind).
+void TestTimelinePlayback::turnRestartsSharedClock()
+{
+    QFETCH(bool, paused);
+    TimelineWidget *w = m_window.get();
+    const QList<TlViewData> &ch = w->GetViewDataList();
+    const qint64 start = (m_day + 3600) * 1000;
+    QCOMPARE(w->GetSyncInfo().streamRefTime, start);
+    g_now += 12500;
+    if (paused) {
+        w->GetPlaybackButton(TimelineWidget::BTN_PAUSE)->click();
+        g_now += 4000;
+    }
+    w->GetPlaybackButton(TimelineWidget::BTN_REVERSE)->click();
+    QVERIFY(w->IsReverse());
+    if (paused) {
+        g_now += 3000;
+        w->GetPlaybackButton(TimelineWidget::BTN_PLAY)->click();
+        QCOMPARE(w->GetStatus(), TL_STATUS_PLAYING);
+    }
+    g_now += 2000;
+    for (int i : {0, 1}) {
+        const SyncInfo &ref = EngineOf(ch[i])->syncInfos.last();
+        QCOMPARE(ref.streamRefTime - (g_now.load() - ref.sysRefTime), start + 12500 - 2000);
+    }
+}
+
 void TestTimelinePlayback::tickCrossesSharedGap()
 {
     TimelineWidget *w = m_window.get();
@@ -669,9 +707,12 @@ void TestTimelinePlayback::timeLabels()
     auto text = [&](int i) { return qobject_cast<QLabel *>(ch[i].view->GetTimeLabel())->text(); };
     QVERIFY(!text(0).isEmpty());
     QVERIFY(text(0) != QLatin1String(BorvPlayerTimeLabel::kPlaceholder));
-    // Stopped camera channel: the placeholder; a cell past the layout: nothing.
+    // Stopped camera channel: the placeholder; a cell past the layout (one an earlier layout
+    // made): nothing.
     QCOMPARE(text(2), QLatin1String(BorvPlayerTimeLabel::kPlaceholder));
-    QVERIFY(text(5).isEmpty());
+    for (int i = w->GetChannelCount(); i < ch.size(); ++i) {
+        QVERIFY(text(i).isEmpty());
+    }
 }
 
 void TestTimelinePlayback::strayStartReport()

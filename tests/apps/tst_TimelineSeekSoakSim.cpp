@@ -2,17 +2,20 @@
 // after another (some while the players of the previous one are still opening, some dropped in
 // place like a released time bar) and a pause with its resume; after each, every channel must
 // show new pictures again. A cell that keeps its last picture while its clock runs on fails here.
+// Played forward and then in reverse, the time each cell shows stays with its pictures.
 //
 // Fixture: the default three-camera timeline layout (cameras 1, 2 and 3), one 60-second 10 fps
 // recording per camera from D+3600 (D the day's start), each streamed from a clip of its own.
 // With VANTORY_SCREENSHOT_DIR set the window is saved there after the seeks.
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 #include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/timeline/TimelineWidget.h"
+#include "apps/timeline/TlRecData.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -62,12 +65,14 @@ private slots:
     void cleanupTestCase();
 
     void everyCellPlaysOnAfterSeeks();
+    void labelFollowsPicturesBothWays();
 
 private:
     qint64 Received(int channel) const;
     // Waits until every channel has received kFreshFrames pictures more than in `before`.
     bool AllFresh(const QList<qint64> &before, QString &stalled) const;
     QList<qint64> Counts() const;
+    qint64 LabelLead(int channel) const;
     void Shoot(const QString &name) const;
 
     SimServer m_sim;
@@ -254,6 +259,70 @@ void TestTimelineSeekSoakSim::everyCellPlaysOnAfterSeeks()
     QTRY_COMPARE_WITH_TIMEOUT(w->GetStatus(), TL_STATUS_PAUSED, kWaitMs);
     w->GetPlaybackButton(TimelineWidget::BTN_PLAY)->click();
     QVERIFY2(AllFresh(Counts(), stalled), qPrintable(QStringLiteral("after the resume:") + stalled));
+}
+
+// How far (ms) the time a channel shows, its label's, runs from its last picture's: in reverse
+// only key pictures come, one a second.
+qint64 TestTimelineSeekSoakSim::LabelLead(int channel) const
+{
+    const TlViewData &data = m_window->GetViewDataList()[channel];
+    if (!data.player || !data.player->GetMediaPlayer() ||
+        !TlRecData::IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList)) {
+        return std::numeric_limits<qint64>::max();
+    }
+    const qint64 pts = data.player->GetMediaPlayer()->GetLastVideoOutPts();
+    if (pts < 0) {
+        return std::numeric_limits<qint64>::max();
+    }
+    return data.curTime * 1000 - (data.filteredRecList.at(data.curRecIdx).fileStartTime * 1000 + pts);
+}
+
+void TestTimelineSeekSoakSim::labelFollowsPicturesBothWays()
+{
+    TimelineWidget *w = m_window.get();
+    const qint64 start = w->GetDayStartTs() + kRecStart;
+    // The channels whose time is off their pictures, with how far.
+    const auto strayed = [&] {
+        QString text;
+        for (int i = 0; i < kChannels; ++i) {
+            const qint64 lead = LabelLead(i);
+            if (lead <= -2500 || lead >= 1500) {
+                text += QStringLiteral(" channel %1 by %2 ms").arg(i).arg(lead);
+            }
+        }
+        return text;
+    };
+    // Forward a few seconds from a seek, then back: the time shown stays with the pictures (it
+    // fell behind them by twice the time played forward).
+    w->SliderTotalSeek(start + 40, TL_STATUS_PLAYING, true);
+    QString stalled;
+    QVERIFY2(AllFresh(Counts(), stalled), qPrintable(QStringLiteral("after the seek:") + stalled));
+    QVERIFY(QTest::qWaitFor([&] { return w->GetViewDataList()[0].curTime >= start + 44; }, kFrameWaitMs));
+    QString off = strayed();
+    QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("forward:") + off));
+    const qint64 turn = w->GetViewDataList()[0].curTime;
+    w->GetPlaybackButton(TimelineWidget::BTN_REVERSE)->click();
+    QVERIFY(w->IsReverse());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (int i = 0; i < kChannels; ++i) {
+                const TlViewData &data = w->GetViewDataList()[i];
+                if (!data.player || !data.player->GetMediaPlayer()) {
+                    return false;
+                }
+                const qint64 pts = data.player->GetMediaPlayer()->GetLastVideoOutPts();
+                if (pts < 0 ||
+                    data.filteredRecList.value(data.curRecIdx).fileStartTime + pts / 1000 > turn - 3) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        kFrameWaitMs));
+    off = strayed();
+    QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("reverse:") + off));
+    w->GetPlaybackButton(TimelineWidget::BTN_FORWARD)->click();
+    QVERIFY(!w->IsReverse());
 }
 
 QTEST_MAIN(TestTimelineSeekSoakSim)

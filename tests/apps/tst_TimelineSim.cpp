@@ -222,9 +222,12 @@ void TestTimelineSim::pooledWindowReused()
     QCOMPARE(window->GetDayTimerId(), 0);
     QCOMPARE(window->GetTickTimerId(), 0);
     QCOMPARE(window->GetLayoutCmb()->GetCount(), 0);
-    // The aborted reply never reaches the pooled window.
+    // Back in the pool it holds no cell (and so no player but the empty layout's placeholder);
+    // the aborted reply never reaches it.
+    QVERIFY(window->GetViewDataList().isEmpty());
+    QCOMPARE(window->findChildren<BorvPlayer *>(),
+             QList<BorvPlayer *>{window->GetPlayerLayoutPanel()->GetPlaceholderView()->GetPlayer()});
     QTest::qWait(1200);
-    QVERIFY(window->GetViewDataList()[0].recList.isEmpty());
     QVERIFY(!window->IsDayLoaded());
 
     // The second use takes the same window; its connections are made once.
@@ -319,7 +322,8 @@ void TestTimelineSim::layoutsToChannels()
     if (!visible.isEmpty()) {
         QCOMPARE(window->GetVisibleChnList(), visible);
     }
-    QVERIFY(window->GetViewDataList().size() >= std::max(channels, TimelineWidget::kInitialChannels));
+    // An unsupported layout places no cell.
+    QVERIFY(window->GetViewDataList().size() >= (options ? channels : 0));
     QCOMPARE(window->GetInfoBtn()->isEnabled(), options);
     if (!options) {
         // Every view of the unsupported layout says so.

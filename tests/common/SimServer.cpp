@@ -241,6 +241,20 @@ Json::Value SimServer::Control(const QByteArray &method, const QString &path, co
     return reply;
 }
 
+bool SimServer::AddClip(int camId, int width, int height, int fps, int seconds)
+{
+    Json::Value recipe(Json::objectValue);
+    recipe["camId"] = camId;
+    recipe["video"] = "h264";
+    recipe["width"] = width;
+    recipe["height"] = height;
+    recipe["fps"] = fps;
+    recipe["gop"] = fps;
+    recipe["seconds"] = seconds;
+    const Json::Value reply = Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe);
+    return reply.isObject() && reply["success"].isBool() && reply["success"].asBool();
+}
+
 Json::Value SimServer::Log()
 {
     Json::Value reply;

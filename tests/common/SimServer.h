@@ -68,6 +68,9 @@ public:
     // body (none when null): the JSON answer, or null when the call failed.
     Json::Value Control(const QByteArray &method, const QString &path,
                         const Json::Value &body = Json::Value());
+    // Registers an H.264 clip of that size and frame rate (a key frame a second, `seconds` long)
+    // as the camera's streamed video; true when the simulator took it.
+    bool AddClip(int camId, int width, int height, int fps, int seconds = 4);
 
     // One synchronous HTTP call to the simulator (method "GET" or "POST"), bounded by
     // CALL_TIMEOUT_MS. Returns false on a network error or time-out; status and body are

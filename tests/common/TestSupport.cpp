@@ -20,6 +20,19 @@ qint64 ResidentKiB(qint64 pid)
     }
     return -1;
 }
+
+int ThreadCount(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("Threads:"))
+            return line.mid(8).trimmed().toInt();
+    }
+    return -1;
+}
+
 QRect ChangedRect(const QImage &image, const QRect &area, QRgb background)
 {
     QRect changed;

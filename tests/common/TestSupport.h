@@ -12,6 +12,8 @@ constexpr int kWaitMs = 20000;
 QString SourcePath(const QString &relative);
 // The resident memory of a process in KiB ("VmRSS"); -1 when it cannot be read.
 qint64 ResidentKiB(qint64 pid);
+// The threads of a process ("Threads"); -1 when it cannot be read.
+int ThreadCount(qint64 pid);
 // The smallest rectangle holding every pixel of `area` in `image` that differs from `background`
 // (what a painter drew over a plain fill); empty when none does.
 QRect ChangedRect(const QImage &image, const QRect &area, QRgb background);

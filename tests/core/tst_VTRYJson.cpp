@@ -19,6 +19,9 @@ private slots:
     void parse_data();
     void parse();
     void parseKeepsCommentsWhenAsked();
+    void countValues_data();
+    void countValues();
+    void tooManyValuesRefusedByEitherParse();
     void writeCompactAndStyled();
     void writeRedacted_data();
     void writeRedacted();
@@ -116,6 +119,65 @@ void TestVTRYJson::parseKeepsCommentsWhenAsked()
     QVERIFY(!without.hasComment(Json::commentBefore));
 }
 
+namespace {
+
+size_t ValuesIn(const Json::Value &value)
+{
+    size_t count = 1;
+    if (value.isArray() || value.isObject()) {
+        for (const Json::Value &child : value)
+            count += ValuesIn(child);
+    }
+    return count;
+}
+
+}  // namespace
+
+void TestVTRYJson::countValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("scalar") << "42";
+    QTest::newRow("empty containers") << R"({"a": [], "b": {}})";
+    QTest::newRow("numbers and literals") << "[0, -1.5e+3, 2E-2, true, false, null]";
+    QTest::newRow("names are no values") << R"({"a": {"b": {"c": "d"}}, "e": [1, {"f": 2}]})";
+    QTest::newRow("structure inside strings")
+        << R"({"a": "x:{[,]}\"y:", "b\":": "\\", "c": "// not a comment"})";
+    QTest::newRow("comments") << "{ // a: [1, 2]\n \"a\": /* \"b\": { */ 1 }";
+    QTest::newRow("list of zeros") << "[" + QStringLiteral("0,").repeated(999) + "0]";
+}
+
+void TestVTRYJson::countValues()
+{
+    QFETCH(QString, text);
+    const std::string utf8 = text.toStdString();
+    Json::Value value;
+    QCOMPARE(VTRYJson::Parse(utf8, value), 0);
+    QCOMPARE(VTRYJson::CountValues(utf8.data(), utf8.data() + utf8.size()), ValuesIn(value));
+}
+
+void TestVTRYJson::tooManyValuesRefusedByEitherParse()
+{
+    // A list of one more zero than the limit: 4 MB of text that would cost some 200 MB parsed.
+    std::string text = "[0";
+    text.reserve(2 * VTRYJson::kMaxValues + 2);
+    for (size_t i = 1; i < VTRYJson::kMaxValues; ++i)
+        text += ",0";
+    text += "]";
+    QVERIFY(VTRYJson::CountValues(text.data(), text.data() + text.size()) > VTRYJson::kMaxValues);
+    // The count stops soon after the bound it is given.
+    QVERIFY(VTRYJson::CountValues(text.data(), text.data() + text.size(), 10) <= 12);
+
+    JournalCapture journal;
+    Json::Value value;
+    QCOMPARE(VTRYJson::Parse(text, value), -1);
+    QVERIFY(journal.Contains(QStringLiteral("more than 2000000 values")));
+    std::string errors;
+    QCOMPARE(VTRYJson::ParseWith(Json::CharReaderBuilder(), text.data(), text.data() + text.size(), value,
+                                 &errors),
+             -1);
+    QCOMPARE(QString::fromStdString(errors), QStringLiteral("more than 2000000 values"));
+}
+
 void TestVTRYJson::writeCompactAndStyled()
 {
     const Json::Value value = ParseJsonOk(R"({"b": [1, 2], "a": "x"})");
@@ -166,6 +228,10 @@ void TestVTRYJson::writeRedacted_data()
     QTest::newRow("secret query values of a URL")
         << R"({"path":"rtsp://127.0.0.1:554/Sms=2.multicast?group=239.1.1.1&token=ab12","two":"x http://h/p?sid=1;apiKey=2#token=3 y https://i/?Token=4","plain":"http://h/p?camera=2&tokenless&token=","noUrl":"token=5"})"
         << R"({"noUrl":"token=5","path":"rtsp://127.0.0.1:554/Sms=2.multicast?group=239.1.1.1&token=***","plain":"http://h/p?camera=2&tokenless&token=","two":"x http://h/p?sid=***;apiKey=***#token=3 y https://i/?Token=***"})";
+    // A cloud camera's address is its client id and client secret joined by a comma.
+    QTest::newRow("client secret in a camera address")
+        << R"({"host":"70ee50c0ffee,Zp9Cloud","ip":"a,b","camIP":"10.0.0.1","name":"x,y"})"
+        << R"({"camIP":"10.0.0.1","host":"70ee50c0ffee,***","ip":"a,***","name":"x,y"})";
     QTest::newRow("JSON inside a string member")
         << R"({"params":"{\"passwd\":\"x\",\"n\":[{\"token\":1}]}","text":"[no json"})"
         << R"({"params":"{\"n\":[{\"token\":\"***\"}],\"passwd\":\"***\"}","text":"[no json"})";

@@ -1,5 +1,7 @@
 // The client settings dialog: each page's fill, read and save, the enabling rules, the zoom
-// entries, the channel-count bounds, the restart questions and the one save per change.
+// entries, the channel-count bounds, the restart questions and the one save per change; the
+// video drawing mode saved and followed by the road at once, and the words for how video is
+// drawn for each decision.
 
 #include <QtTest>
 
@@ -10,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "core/VideoRoad.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/clientsettings/ClientSettingsDialog.h"
@@ -488,6 +491,53 @@ private slots:
         QCOMPARE(shown.count(), 1);
         QCOMPARE(shown.first().first().toBool(), true);
         QVERIFY(ClientSettings().IsShowHwLabel());
+    }
+
+    void renderModeSavedAndFollowed()
+    {
+        VideoRoad::SetProbe([] {
+            VideoRoad::Renderer renderer;
+            renderer.usable = true;
+            renderer.accelerated = 0;
+            renderer.name = QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)");
+            return renderer;
+        });
+        ClientSettingsDialog dialog(nullptr);
+        HwAccTab *tab = dialog.GetHwAccTab();
+        QCOMPARE(tab->GetRenderModeBox()->count(), 3);
+        QCOMPARE(tab->GetRenderModeBox()->currentData().toInt(), int(VideoRoad::MODE_AUTO));
+        QTRY_VERIFY(VideoRoad::Instance()->IsDecided());
+        QTRY_VERIFY2(tab->GetRenderState()->text().contains(
+                         QLatin1String("llvmpipe (LLVM 15.0.6, 256 bits), a software")),
+                     qPrintable(tab->GetRenderState()->text()));
+        // With VANTORY_SCREENSHOT_DIR set, the page is kept as client-settings-gpu.png.
+        const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            dialog.GetTabWidget()->setCurrentIndex(3);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY(dialog.grab().save(folder + QStringLiteral("/client-settings-gpu.png")));
+        }
+        QSignalSpy saved(&dialog, &ClientSettingsDialog::SigSettingsChanged);
+        tab->GetRenderModeBox()->setCurrentIndex(
+            tab->GetRenderModeBox()->findData(int(VideoRoad::MODE_OPENGL)));
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(ClientSettings().GetVideoRenderMode(), int(VideoRoad::MODE_OPENGL));
+        // The road follows at once, from what the probe found (streams opened from now on).
+        QCOMPARE(VideoRoad::Instance()->Get().road, VideoRoad::ROAD_OPENGL);
+        QTRY_COMPARE(tab->GetRenderState()->text(),
+                     QStringLiteral("Video is drawn with OpenGL on llvmpipe (LLVM 15.0.6, 256 bits)."));
+        tab->GetRenderModeBox()->setCurrentIndex(tab->GetRenderModeBox()->findData(int(VideoRoad::MODE_CPU)));
+        QCOMPARE(VideoRoad::Instance()->Get().reason, VideoRoad::REASON_CHOSEN_CPU);
+        QTRY_COMPARE(tab->GetRenderState()->text(),
+                     StrTable::LoadStr(StrTable::vtry_client_setting_gpu_render_now_chosen));
+        // Reopened, the dialog shows the stored mode.
+        ClientSettingsDialog again(nullptr);
+        QCOMPARE(again.GetHwAccTab()->GetRenderModeBox()->currentData().toInt(), int(VideoRoad::MODE_CPU));
+        ClientSettings reset;
+        reset.SetVideoRenderMode(VideoRoad::MODE_AUTO);
+        reset.Save();
+        VideoRoad::SetProbe(nullptr);
     }
 
     void resolutionEntries()

@@ -268,7 +268,45 @@ private slots:
     {
         FileOperateVtryc writer;
         QVERIFY(!writer.Copy(QStringLiteral("/etc/hostname"), 0));
-        QVERIFY(!writer.WriteSnapeshot(QStringLiteral("aGVsbG8="), QStringLiteral("JPG")));
+    }
+
+    // A picture held as Base64 text becomes exactly its bytes; anything that is not a Base64
+    // JPEG of a bounded size writes nothing.
+    void writerDecodesSnapshots_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("written");
+        const QByteArray jpeg = QByteArray::fromHex("ffd8ffe000104a464946") + QByteArray(300, '\x5a') +
+                                QByteArray::fromHex("ffd9");
+        const QString base64 = QString::fromLatin1(jpeg.toBase64());
+        QTest::newRow("a JPEG") << base64 << "JPG" << true;
+        QTest::newRow("format JPEG, lower case") << base64 << "jpeg" << true;
+        QTest::newRow("a PNG format") << base64 << "PNG" << false;
+        QTest::newRow("no JPEG inside") << QStringLiteral("aGVsbG8=") << "JPG" << false;
+        QTest::newRow("a stray character") << base64.left(8) + QLatin1Char('!') + base64.mid(8) << "JPG" << false;
+        QTest::newRow("text outside Latin-1") << base64 + QChar(0x4e2d) << "JPG" << false;
+        QTest::newRow("empty") << QString() << "JPG" << false;
+        QTest::newRow("longer than the limit")
+            << base64 + QString((FileOperateVtryc::kMaxSnapshotBytes + 2) / 3 * 4, QLatin1Char('A')) << "JPG" << false;
+    }
+
+    void writerDecodesSnapshots()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, format);
+        QFETCH(bool, written);
+        FileOperateVtryc writer;
+        QSignalSpy pieces(&writer, &FileOperateBase::SigFileWritten);
+        QVERIFY(writer.Open(Partial(), 0));
+        QCOMPARE(writer.WriteSnapeshot(text, format), written);
+        writer.Close();
+        const QByteArray expected = written ? QByteArray::fromBase64(text.toLatin1()) : QByteArray();
+        QCOMPARE(ReadFile(Partial()), expected);
+        QCOMPARE(pieces.count(), written ? 1 : 0);
+        // Before the file is open nothing can be written.
+        FileOperateVtryc closed;
+        QVERIFY(!closed.WriteSnapeshot(text, format));
     }
 
     // ---- requests ---------------------------------------------------------------------

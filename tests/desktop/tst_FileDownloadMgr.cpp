@@ -3,7 +3,8 @@
 // recordings and URLs, from byte 0 otherwise), cancel with its records and files, a refused
 // volume (nothing queued, the caller told, the message shown), the save dialog when the folder
 // cannot be made, names that would leave the folder, and the hand-over of unfinished
-// downloads between two accounts on one host, across a sign-out and across a restart.
+// downloads between two accounts on one host, across a sign-out and across a restart. What is
+// saved only its owner reads, whatever the umask: the folders made for it 0700, the files 0600.
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -11,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include "common/SimServer.h"
 #include "desktop/ClientSettings.h"
@@ -304,6 +307,43 @@ private slots:
         QCOMPARE(allDone.count(), 1);
         QCOMPARE(Mgr()->UncompletedTaskNumber(), 0);
         QCOMPARE(StatusOf(ids.at(0)), int(DOWNLOAD_TASK_PAUSED));
+    }
+
+    // Under the common umask 022 the folder would be 0755 and the recording 0644.
+    void savedFilesOnlyTheUserReads()
+    {
+        const mode_t umask = ::umask(022);
+        auto restore = qScopeGuard([umask] { ::umask(umask); });
+        const QString parent = m_folder;
+        m_folder = QDir(parent).filePath(QStringLiteral("videos"));
+        SetSettings(false, false, m_folder);
+        const auto mode = [](const QString &path) {
+            struct stat info = {};
+            return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+        };
+        MakeBody(QStringLiteral("private"));
+        Mgr()->InsertTask(Info(QStringLiteral("private")));
+        const int id = IdOf(QStringLiteral("private.bin"));
+        QTRY_COMPARE_WITH_TIMEOUT(StatusOf(id), int(DOWNLOAD_TASK_COMPLETED), kWaitMs);
+        QCOMPARE(ReadFile(Final(QStringLiteral("private.bin"))).size(), int(kSize));
+        QCOMPARE(mode(parent), 0700);
+        QCOMPARE(mode(m_folder), 0700);
+        QCOMPARE(mode(Final(QStringLiteral("private.bin"))), 0600);
+
+        // A folder the user chose keeps its mode; the file in it is still private.
+        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("shared"))));
+        QVERIFY(QFile::setPermissions(m_home.filePath(QStringLiteral("shared")),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther));
+        m_folder = m_home.filePath(QStringLiteral("shared"));
+        SetSettings(false, false, m_folder);
+        MakeBody(QStringLiteral("kept"));
+        Mgr()->InsertTask(Info(QStringLiteral("kept")));
+        QTRY_COMPARE_WITH_TIMEOUT(StatusOf(IdOf(QStringLiteral("kept.bin"))), int(DOWNLOAD_TASK_COMPLETED),
+                                  kWaitMs);
+        QCOMPARE(mode(m_folder), 0705);
+        QCOMPARE(mode(Final(QStringLiteral("kept.bin"))), 0600);
     }
 
     void pauseAndResume_data()

@@ -353,6 +353,39 @@ private slots:
         QCOMPARE(started.count(), 0);
         QVERIFY(!QFileInfo::exists(QFileInfo(m_dir.path()).dir().filePath(QStringLiteral("escaped.bin.vntdownload"))));
     }
+
+    // A snapshot the server did not keep comes with its picture: it is written without a call
+    // to the server, under the final name; a picture that does not decode leaves no file.
+    void snapshotPicture_data()
+    {
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("a JPEG picture") << true;
+        QTest::newRow("no picture") << false;
+    }
+    void snapshotPicture()
+    {
+        QFETCH(bool, valid);
+        const QByteArray jpeg = QByteArray::fromHex("ffd8ffe0") + QByteArray(5000, '\x11') + QByteArray::fromHex("ffd9");
+        const DownloadTaskPtr task = Task(DOWNLOAD_FILE_SNAPSHOT, 0);
+        DownloadInfo info = task->GetInfo();
+        info.m_JsonParams = Json::Value();
+        info.m_SnapshotData = valid ? QString::fromLatin1(jpeg.toBase64()) : QStringLiteral("bm90IGEgcGljdHVyZQ==");
+        info.m_SnapshotFormat = QStringLiteral("JPG");
+        task->SetInfo(info);
+        const int callsBefore = int(m_sim.Log().size());
+        QSignalSpy started(m_downloader.data(), &FileDownloader::SigStartDownload);
+        bool success = !valid;
+        QVERIFY(Run(task, &success));
+        QCOMPARE(success, valid);
+        QCOMPARE(started.count(), 1);
+        QVERIFY(!QFileInfo::exists(Partial()));
+        QCOMPARE(QFileInfo::exists(Final()), valid);
+        if (valid) {
+            QVERIFY(ReadFile(Final()) == jpeg);
+            QCOMPARE(task->GetFileSize(), qint64(jpeg.size()));
+        }
+        QCOMPARE(int(m_sim.Log().size()), callsBefore);
+    }
 };
 
 QTEST_MAIN(TestFileDownloader)

@@ -14,6 +14,7 @@
 #include "login/connect/Farlink.h"
 #include "login/connect/StageBase.h"
 #include "login/connect/StageTestIpAndDomainNameFromFarlink.h"
+#include "login/connect/StageTestRelay.h"
 #include "login/connect/StageTryAsIpOrDomainName.h"
 
 using Connection = ConnectionFinder::Connection;
@@ -477,6 +478,74 @@ private slots:
                  QStringLiteral("http://10.0.0.1:5000/webman/pingpong.cgi"));
         QCOMPARE(AutoConnectWorker::CreatePingpongUrl(QStringLiteral("fe80::1"), 5001, true),
                  QStringLiteral("https://[fe80::1]:5001/webman/pingpong.cgi"));
+    }
+
+    // The port a probed server announces in its header replaces the URL's; a header that names
+    // no port (which took the URL to port 0 or made it invalid) leaves it as it was.
+    void announcedPort_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("none") << QByteArray() << "https://192.0.2.7:5001";
+        QTest::newRow("a port") << QByteArray(" 443 ") << "https://192.0.2.7:443";
+        QTest::newRow("beyond 65535") << QByteArray("70000") << "https://192.0.2.7:5001";
+        QTest::newRow("zero") << QByteArray("0") << "https://192.0.2.7:5001";
+        QTest::newRow("negative") << QByteArray("-1") << "https://192.0.2.7:5001";
+        QTest::newRow("text") << QByteArray("5001abc") << "https://192.0.2.7:5001";
+    }
+    void announcedPort()
+    {
+        QFETCH(QByteArray, header);
+        QTEST(AutoConnectWorker::AnnouncedUrl(QStringLiteral("https://192.0.2.7:5001"), header), "url");
+    }
+
+    // The relay server a "service" object names; a port no connection can use names none.
+    void relayCandidates_data()
+    {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QStringList>("candidates");
+        QTest::newRow("address and port")
+            << R"({"relay_ip":"198.51.100.9","relay_port":10002})" << QStringList{"198.51.100.9:10002/8/"};
+        QTest::newRow("dual-stack name first")
+            << R"({"relay_dualstack":"203.0.113.4","relay_ip":"198.51.100.9","relay_port":7})"
+            << QStringList{"203.0.113.4:7/8/"};
+        QTest::newRow("port beyond 65535")
+            << R"({"relay_ip":"198.51.100.9","relay_port":70000})" << QStringList();
+        QTest::newRow("no port") << R"({"relay_ip":"198.51.100.9"})" << QStringList();
+        QTest::newRow("a list, not an object") << R"(["relay_ip"])" << QStringList();
+    }
+    void relayCandidates()
+    {
+        QFETCH(QString, service);
+        QFETCH(QStringList, candidates);
+        TableNetwork network;
+        ConnectionFinder::StageTestRelay stage(false);
+        QList<Connection> list;
+        QCOMPARE(stage.GetRelayConnectionList(ParseJson(service.toUtf8().constData()), list),
+                 !candidates.isEmpty());
+        QCOMPARE(Describe(list), candidates);
+    }
+
+    void readyPing_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("serverId");
+        QTest::addColumn<bool>("ready");
+        const QString ezid = AutoConnectWorker::MakeEzid(QStringLiteral("VTRY-0042"));
+        QTest::newRow("booted") << R"({"boot_done":true})" << QString() << true;
+        QTest::newRow("booting") << R"({"boot_done":false})" << QString() << false;
+        QTest::newRow("boot_done of another type") << R"({"boot_done":"true"})" << QString() << false;
+        QTest::newRow("that server") << QStringLiteral(R"({"boot_done":true,"ezid":"%1"})").arg(ezid)
+                                     << QStringLiteral("VTRY-0042") << true;
+        QTest::newRow("another server")
+            << R"({"boot_done":true,"ezid":"00"})" << QStringLiteral("VTRY-0042") << false;
+        QTest::newRow("no JSON") << "<html>" << QString() << false;
+    }
+    void readyPing()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, serverId);
+        QTEST(AutoConnectWorker::IsReadyPing(reply, serverId), "ready");
     }
 };
 

@@ -28,6 +28,8 @@ private slots:
     void stepThenResume();
     void holdPositionBounds_data();
     void holdPositionBounds();
+    void turnKeepsPosition_data();
+    void turnKeepsPosition();
     void sessionIdsWrap();
     void seekProtocol();
     void lateVideoAdjust_data();
@@ -190,6 +192,61 @@ void tst_Clock::holdPositionBounds()
         QTEST(clock.GetPlayTimeMs(11500), "position");
         QCOMPARE(clock.GetPlayTimeMs(15000), -1000LL);
     }
+}
+
+void tst_Clock::turnKeepsPosition_data()
+{
+    // Played from a seek to `seek` (anchored at wall time 10000), turned at `turnAt`, read at
+    // `readAt`; with `pauseAt` >= 0 paused from then until `resumeAt`.
+    QTest::addColumn<bool>("startReverse");
+    QTest::addColumn<qlonglong>("seek");
+    QTest::addColumn<qlonglong>("pauseAt");
+    QTest::addColumn<qlonglong>("resumeAt");
+    QTest::addColumn<qlonglong>("turnAt");
+    QTest::addColumn<qlonglong>("readAt");
+    QTest::addColumn<qlonglong>("expected");
+    QTest::newRow("forward 12.5 s, then back 2 s")
+        << false << 5000LL << -1LL << -1LL << 22500LL << 24500LL << 15500LL;
+    QTest::newRow("back 5 s, then forward 2 s")
+        << true << 30000LL << -1LL << -1LL << 15000LL << 17000LL << 27000LL;
+    QTest::newRow("turned while paused")
+        << false << 5000LL << 12000LL << 16000LL << 14000LL << 17000LL << 6000LL;
+}
+
+void tst_Clock::turnKeepsPosition()
+{
+    QFETCH(bool, startReverse);
+    QFETCH(qlonglong, seek);
+    QFETCH(qlonglong, pauseAt);
+    QFETCH(qlonglong, resumeAt);
+    QFETCH(qlonglong, turnAt);
+    QFETCH(qlonglong, readAt);
+    Clock clock;
+    clock.SetNowSource(&tst_Clock_::FakeNow);
+    clock.SetReverse(startReverse);
+    clock.SeekTimeMs(seek);
+    clock.ClearDemuxSeekFlag(seek);
+    Block b;
+    clock.CorrectTimeFile(&b, MEDIA_ES_VIDEO);
+    QCOMPARE(clock.GetPtsWaitTimeMs(MEDIA_ES_VIDEO, b.session_id, seek, ClockRef(), false), 0LL);
+    const qint64 events[] = {pauseAt, turnAt, resumeAt};
+    for (int i = 0; i < 3; ++i) {
+        if (events[i] < 0) {
+            continue;
+        }
+        g_now = events[i];
+        if (i == 0) {
+            clock.Pause();
+        } else if (i == 1) {
+            const qint64 before = clock.GetPlayTimeMs(g_now);
+            clock.SetReverse(!startReverse);
+            // The turn itself moves nothing.
+            QCOMPARE(clock.GetPlayTimeMs(g_now), before);
+        } else {
+            clock.Resume();
+        }
+    }
+    QTEST(clock.GetPlayTimeMs(readAt), "expected");
 }
 
 void tst_Clock::sessionIdsWrap()

@@ -1,6 +1,9 @@
 // Conversion of decoded pictures into RGB32 images, at widths that are and are not multiples of
 // the converter's block width, the frame's picture reused from one picture to the next, and the
-// extractor every stream gets.
+// extractor every stream gets. While the stream's cell asks for a fit, the picture is made at
+// the cell's size and the frame keeps the decoded picture beside it: its decoded size, and a
+// snapshot at that size; the frame's reset lets the decoded picture go; a fisheye cell's whole
+// picture (no fit) is converted at its own size.
 #include <QtTest>
 
 extern "C" {
@@ -10,7 +13,10 @@ extern "C" {
 
 #include <memory>
 
+#include "media/DecodedPicture.h"
 #include "media/FfmpegAttr.h"
+#include "media/GlobalInfoBase.h"
+#include "media/GpuImgYuv.h"
 #include "media/VideoFrameQt.h"
 #include "media/gpu/Qt/Extractor/FrameExtractorQt.h"
 
@@ -26,6 +32,8 @@ private slots:
     void leavesASharedPictureAlone();
     void refusesMissingPictures();
     void softwareForEveryStream();
+    void fitsThePictureToTheCell_data();
+    void fitsThePictureToTheCell();
 };
 
 namespace {
@@ -150,6 +158,47 @@ void tst_FrameExtractorQt::softwareForEveryStream()
     QVERIFY(extractor->IsValid());
     QVERIFY(!attr.gpuDecoder);
     QVERIFY(!attr.context->opaque);
+}
+
+void tst_FrameExtractorQt::fitsThePictureToTheCell_data()
+{
+    QTest::addColumn<QSize>("cell");
+    QTest::newRow("a 16-cell layout's cell") << QSize(480, 270);
+    QTest::newRow("a 64-cell layout's cell") << QSize(240, 135);
+    QTest::newRow("a fisheye cell: the whole picture") << QSize();
+}
+
+void tst_FrameExtractorQt::fitsThePictureToTheCell()
+{
+    QFETCH(QSize, cell);
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
+    VideoFrameFit fit;
+    fit.size = cell;
+    info.SetFrameFit(fit);
+    FfmpegAttr attr(false);
+    attr.info = &info;
+    attr.frame = GreyPicture(1920, 1080, 235);
+    FrameExtractorQt extractor;
+    auto frame = QSharedPointer<VideoFrameQt>::create();
+    QVERIFY(extractor.ExtractFrame(frame, &attr));
+    const bool fitted = cell.isValid();
+    QCOMPARE(frame->m_image.size(), fitted ? cell : QSize(1920, 1080));
+    QCOMPARE(frame->IsFitted(), fitted);
+    QCOMPARE(frame->m_fit, fitted ? fit : VideoFrameFit());
+    QCOMPARE(GpuImgYuv::FrameSize(*frame), QSize(1920, 1080));
+    QCOMPARE(!frame->m_source.isNull(), fitted);
+    QVERIFY(qRed(frame->m_image.pixel(cell.isValid() ? cell.width() - 1 : 0, 0)) > 245);
+    // A snapshot is of the decoded picture, whatever the cell's size.
+    const QImage snapshot = frame->GetSnapshotImg();
+    QCOMPARE(snapshot.size(), QSize(1920, 1080));
+    QVERIFY(qRed(snapshot.pixel(1919, 1079)) > 245);
+    if (fitted) {
+        // Back to the pool: the decoder's buffers are the frame's no more.
+        QWeakPointer<DecodedPicture> source = frame->m_source;
+        frame->Reset();
+        QVERIFY(source.isNull());
+        QVERIFY(!frame->IsFitted());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_FrameExtractorQt)

@@ -1,9 +1,11 @@
 // Live play of the simulator's multipart streams through the factory (DemuxMF over the
 // multipart reader): MJPEG and H.264 with and without lengths, a stream that breaks off (an
-// oversized part, a close, a part cut in its body) and is asked again, Basic and Digest over http and https with no
-// credential in the journal, and an IP speaker's audio-only stream (the speaker demuxer) heard
-// on the audio device.
+// oversized part, a close, a part cut in its body) and is asked again, Basic and Digest over http and https
+// with no credential in the journal, and an IP speaker's audio-only stream (the speaker demuxer) heard on the
+// audio device; a stream of parts that never decode fails its start as a silent camera does.
 #include <QtTest>
+
+#include <chrono>
 
 #include "AgentPlay.h"
 #include "FrameSink.h"
@@ -32,6 +34,7 @@ private slots:
     void speakerStream();
     void speakerSoundReachesDevice();
     void speakerDemuxerNeedsASpeaker();
+    void undecodablePartsFailTheStart();
 
 private:
     int Requests();
@@ -174,6 +177,41 @@ void tst_MultipartPlay::speakerDemuxerNeedsASpeaker()
     reader.SetMediaURL(url);
     QCOMPARE(reader.BeginRead(), 0);
     QCOMPARE(demux.GetAdoCodec(&reader), QStringLiteral(" G726"));
+}
+
+namespace {
+
+// The engine's decoder clock, twenty times as fast as the steady one.
+qint64 FastNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+               .count() *
+           20;
+}
+
+}  // namespace
+
+void tst_MultipartPlay::undecodablePartsFailTheStart()
+{
+    GlobalInfoBase::SetNowSource(FastNow);
+    auto restore = qScopeGuard([] { GlobalInfoBase::SetNowSource(nullptr); });
+    JournalCapture journal;
+    MediaAgent agent(
+        MEDIA_PLAYER_MODE_LIVEVIEW,
+        AgentPlay::LiveInfo(m_sim.BaseUrl() + QStringLiteral("/sim/media/multipart?garbage=1&fps=25")));
+    // The start waited 150 s for a picture before.
+    QCOMPARE(AgentPlay::PlayOnWorker(agent, 0, 30000), int(AGENT_FAILED));
+    QVERIFY(agent.IsUndecodable());
+    QVERIFY(journal.Contains("No picture decoded from"));
+    QCOMPARE(agent.Stop(), 0);
+
+    // Parts that decode start as before, under the same clock.
+    MediaAgent good(MEDIA_PLAYER_MODE_LIVEVIEW,
+                    AgentPlay::LiveInfo(m_sim.BaseUrl() + QStringLiteral("/sim/media/multipart?fps=25")));
+    QCOMPARE(AgentPlay::PlayOnWorker(good), 0);
+    QVERIFY(!good.IsUndecodable());
+    QCOMPARE(good.Stop(), 0);
 }
 
 QTEST_MAIN(tst_MultipartPlay)

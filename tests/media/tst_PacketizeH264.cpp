@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 #include "BitWriter.h"
 #include "PacketizerFeed.h"
 #include "media/Block.h"
@@ -26,7 +28,11 @@ struct SpsParams
     int sarIdc = -1;  // no VUI
     int sarWidth = 0;
     int sarHeight = 0;
-    bool scalingListEndingEarly = false;
+    // With a value, the first scaling list is present and begins with this delta_scale; the
+    // rest of it keeps the scale (-8 makes the next scale 0, which ends the list at once).
+    std::optional<qint32> scalingDelta;
+    quint32 chromaFormat = 1;
+    quint32 pocType = 0;
 };
 
 QByteArray Sps(const SpsParams &p)
@@ -34,16 +40,22 @@ QByteArray Sps(const SpsParams &p)
     BitWriter w;
     w.Bits(8, static_cast<quint64>(p.profile)).Bits(8, 0).Bits(8, 30).Ue(static_cast<quint32>(p.id));
     if (p.profile == 100) {
-        w.Ue(1).Ue(0).Ue(0).Bit(false);
-        w.Bit(p.scalingListEndingEarly);
-        if (p.scalingListEndingEarly) {
-            w.Bit(true).Se(-8);  // list 0: the next scale becomes 0, the list ends
+        w.Ue(p.chromaFormat).Ue(0).Ue(0).Bit(false);
+        w.Bit(p.scalingDelta.has_value());
+        if (p.scalingDelta) {
+            w.Bit(true).Se(*p.scalingDelta);
+            if ((8 + qint64(*p.scalingDelta) + 256) % 256 != 0) {
+                for (int j = 1; j < 16; ++j)
+                    w.Se(0);
+            }
             for (int i = 1; i < 8; ++i)
                 w.Bit(false);
         }
     }
-    w.Ue(0);        // log2_max_frame_num_minus4: 4-bit frame_num
-    w.Ue(0).Ue(0);  // pic_order_cnt_type 0, 4-bit lsb
+    w.Ue(0);  // log2_max_frame_num_minus4: 4-bit frame_num
+    w.Ue(p.pocType);
+    if (p.pocType == 0)
+        w.Ue(0);  // 4-bit lsb
     w.Ue(1).Bit(false);
     w.Ue(static_cast<quint32>(p.widthMbs - 1)).Ue(static_cast<quint32>(p.heightMapUnits - 1));
     w.Bit(p.frameMbsOnly);
@@ -201,6 +213,8 @@ QStringList Describe(const QList<Out> &outs, const QList<QByteArray> &units)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(SpsParams)
+
 class tst_PacketizeH264 : public QObject
 {
     Q_OBJECT
@@ -217,6 +231,8 @@ private slots:
     void captionsFollowTheirPicture();
     void sequenceHeaderFields_data();
     void sequenceHeaderFields();
+    void outOfRangeSpsKeepsTheStoredOne_data();
+    void outOfRangeSpsKeepsTheStoredOne();
 };
 
 void tst_PacketizeH264::pictures_data()
@@ -487,23 +503,24 @@ void tst_PacketizeH264::sequenceHeaderFields_data()
     QTest::addColumn<int>("sarIdc");
     QTest::addColumn<int>("sarWidth");
     QTest::addColumn<int>("sarHeight");
-    QTest::addColumn<bool>("scaling");
+    QTest::addColumn<int>("scalingDelta");  // 0: no scaling matrix
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("aspect");
 
-    QTest::newRow("no VUI") << 66 << true << -1 << 0 << 0 << false << 320 << 240 << 0;
-    QTest::newRow("square samples") << 66 << true << 1 << 0 << 0 << false << 320 << 240 << 576000;
-    QTest::newRow("table 12:11") << 66 << true << 2 << 0 << 0 << false << 320 << 240 << 628363;
-    QTest::newRow("extended 4:3") << 66 << true << 255 << 4 << 3 << false << 320 << 240 << 768000;
-    QTest::newRow("extended with zero height")
-        << 66 << true << 255 << 4 << 0 << false << 320 << 240 << 432000;
-    QTest::newRow("unspecified") << 66 << true << 0 << 0 << 0 << false << 320 << 240 << 432000;
-    QTest::newRow("reserved idc") << 66 << true << 17 << 0 << 0 << false << 320 << 240 << 432000;
+    QTest::newRow("no VUI") << 66 << true << -1 << 0 << 0 << 0 << 320 << 240 << 0;
+    QTest::newRow("square samples") << 66 << true << 1 << 0 << 0 << 0 << 320 << 240 << 576000;
+    QTest::newRow("table 12:11") << 66 << true << 2 << 0 << 0 << 0 << 320 << 240 << 628363;
+    QTest::newRow("extended 4:3") << 66 << true << 255 << 4 << 3 << 0 << 320 << 240 << 768000;
+    QTest::newRow("extended with zero height") << 66 << true << 255 << 4 << 0 << 0 << 320 << 240 << 432000;
+    QTest::newRow("unspecified") << 66 << true << 0 << 0 << 0 << 0 << 320 << 240 << 432000;
+    QTest::newRow("reserved idc") << 66 << true << 17 << 0 << 0 << 0 << 320 << 240 << 432000;
     QTest::newRow("field-coded: map units are field rows")
-        << 66 << false << 1 << 0 << 0 << false << 320 << 480 << 288000;
+        << 66 << false << 1 << 0 << 0 << 0 << 320 << 480 << 288000;
     QTest::newRow("high profile, scaling list ended early")
-        << 100 << true << 1 << 0 << 0 << true << 320 << 240 << 576000;
+        << 100 << true << 1 << 0 << 0 << -8 << 320 << 240 << 576000;
+    QTest::newRow("high profile, largest delta_scale")
+        << 100 << true << 1 << 0 << 0 << 127 << 320 << 240 << 576000;
 }
 
 void tst_PacketizeH264::sequenceHeaderFields()
@@ -513,7 +530,7 @@ void tst_PacketizeH264::sequenceHeaderFields()
     QFETCH(int, sarIdc);
     QFETCH(int, sarWidth);
     QFETCH(int, sarHeight);
-    QFETCH(bool, scaling);
+    QFETCH(int, scalingDelta);
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, aspect);
@@ -523,7 +540,8 @@ void tst_PacketizeH264::sequenceHeaderFields()
     p.sarIdc = sarIdc;
     p.sarWidth = sarWidth;
     p.sarHeight = sarHeight;
-    p.scalingListEndingEarly = scaling;
+    if (scalingDelta != 0)
+        p.scalingDelta = scalingDelta;
     Mpeg4Stream s;
     Setup(s);
     QCOMPARE(s.Init(), 0);
@@ -531,6 +549,45 @@ void tst_PacketizeH264::sequenceHeaderFields()
     QCOMPARE(s.format.video.width, width);
     QCOMPARE(s.format.video.height, height);
     QCOMPARE(s.format.video.aspect, aspect);
+}
+
+void tst_PacketizeH264::outOfRangeSpsKeepsTheStoredOne_data()
+{
+    QTest::addColumn<SpsParams>("sps");
+    // Each set would make the picture 640 pixels wide were it taken.
+    SpsParams p;
+    p.widthMbs = 40;
+    p.profile = 100;
+    p.scalingDelta = 0x7FFFFFFF;  // the longest code: last + delta overflowed an int
+    QTest::newRow("delta_scale 2^31 - 1") << p;
+    p.scalingDelta = -129;
+    QTest::newRow("delta_scale -129") << p;
+    p.scalingDelta.reset();
+    p.chromaFormat = 4;
+    QTest::newRow("chroma_format_idc 4") << p;
+    p = SpsParams();
+    p.widthMbs = 40;
+    p.pocType = 3;
+    QTest::newRow("pic_order_cnt_type 3") << p;
+    p.pocType = 0;
+    p.widthMbs = 1056;
+    QTest::newRow("wider than the highest level allows") << p;
+}
+
+void tst_PacketizeH264::outOfRangeSpsKeepsTheStoredOne()
+{
+    QFETCH(SpsParams, sps);
+    const QByteArray s0 = Sps(0);
+    const QByteArray p0 = Pps(0, 0);
+    const QList<QByteArray> units{s0, p0, Idr(0, 0), Sps(sps), Idr(0, 0, 1)};
+    Mpeg4Stream s;
+    Setup(s);
+    QCOMPARE(s.Init(), 0);
+    const QList<Out> outs = PacketizerFeed::Feed(s, units + QList<QByteArray>{kAud, kAud});
+    // The second picture still carries the first set, and the format keeps its size.
+    QCOMPARE(Describe(outs, units), (QStringList{"I:0,1,2", "I:0,1,4"}));
+    QCOMPARE(s.format.video.width, 320);
+    QCOMPARE(s.format.video.height, 240);
 }
 
 QTEST_APPLESS_MAIN(tst_PacketizeH264)

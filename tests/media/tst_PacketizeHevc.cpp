@@ -61,6 +61,8 @@ struct SpsParams
     int matrix = 1;
     bool fullRange = false;
     int shortTermSets = 1;  // above 65 the set is malformed
+    quint32 log2PocLsbMinus4 = 4;
+    quint32 log2CtbDiff = 1;  // above the 8x8 minimum coding block
 };
 
 QByteArray Sps(const SpsParams &p)
@@ -72,9 +74,9 @@ QByteArray Sps(const SpsParams &p)
         .Ue(1)
         .Ue(static_cast<quint32>(p.width))
         .Ue(static_cast<quint32>(p.height));
-    w.Bit(false).Ue(0).Ue(0).Ue(4);
+    w.Bit(false).Ue(0).Ue(0).Ue(p.log2PocLsbMinus4);
     w.Bit(true).Ue(4).Ue(2).Ue(0);
-    w.Ue(0).Ue(1);  // 8x8 minimum coding blocks, 16x16 CTBs
+    w.Ue(0).Ue(p.log2CtbDiff);  // 8x8 minimum coding blocks, 16x16 CTBs by default
     w.Ue(0).Ue(3).Ue(0).Ue(0);
     w.Bit(false).Bit(false).Bit(false).Bit(false);  // scaling lists, amp, sao, pcm
     w.Ue(static_cast<quint32>(p.shortTermSets));
@@ -238,6 +240,8 @@ private slots:
     void frameRateAndColour_data();
     void frameRateAndColour();
     void brokenUnitsAreJournalled();
+    void outOfRangeSpsIsNotStored_data();
+    void outOfRangeSpsIsNotStored();
     void hvcCRecord_data();
     void hvcCRecord();
     void lengthPrefixedSamples();
@@ -444,6 +448,32 @@ void tst_PacketizeHevc::brokenUnitsAreJournalled()
     QVERIFY(!ParseNALBlockHEVC(&s, &usedTs, new Block(4)));
     QVERIFY(!usedTs);
     QVERIFY(journal.Contains(QStringLiteral("4 NAL too small")));
+}
+
+void tst_PacketizeHevc::outOfRangeSpsIsNotStored_data()
+{
+    QTest::addColumn<quint32>("log2PocLsbMinus4");
+    QTest::addColumn<quint32>("log2CtbDiff");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("in range") << 12u << 3u << true;
+    QTest::newRow("log2_max_pic_order_cnt_lsb_minus4 13") << 13u << 1u << false;
+    QTest::newRow("128x128 coding tree blocks") << 4u << 4u << false;
+    QTest::newRow("largest code") << 0xFFFFFFFEu << 1u << false;
+}
+
+void tst_PacketizeHevc::outOfRangeSpsIsNotStored()
+{
+    QFETCH(quint32, log2PocLsbMinus4);
+    QFETCH(quint32, log2CtbDiff);
+    QFETCH(bool, stored);
+    Mpeg4Stream s;
+    Setup(s);
+    QCOMPARE(s.Init(), 0);
+    SpsParams p;
+    p.log2PocLsbMinus4 = log2PocLsbMinus4;
+    p.log2CtbDiff = log2CtbDiff;
+    PacketizerFeed::Feed(s, {Vps(0), Sps(p), Pps(0, 0), Aud()});
+    QCOMPARE(s.video.hevc_sps[0] != nullptr, stored);
 }
 
 void tst_PacketizeHevc::hvcCRecord_data()

@@ -7,6 +7,7 @@
 // FreeOsdTestEnv ends it after the last. Header-only, GUI thread.
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QLayout>
 
 #include <memory>
@@ -15,11 +16,33 @@
 #include "player/BorvVideoOutTimer.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/BorvOsdPanel.h"
+#include "player/osd/BorvSnapshotPreview.h"
 #include "player/view/BorvBaseView.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+
+// The preview the display makes after a snapshot, without the snapshot app above this layer: it
+// keeps what it is given.
+class OsdTestSnapshotPreview : public BorvSnapshotPreview
+{
+public:
+    explicit OsdTestSnapshotPreview(QWidget *parent) : BorvSnapshotPreview(parent) {}
+    void SetCamName(const QString &name) override { camName = name; }
+    QString GetCamName() const override { return camName; }
+    void SetCrvId(int id) override { crvId = id; }
+    void SetContent(const QImage &picture, int at) override
+    {
+        image = picture;
+        time = at;
+    }
+
+    QString camName;
+    int crvId = -1;
+    QImage image;
+    int time = 0;
+};
 
 // The widget kit's environment (InitKitTestEnv), the stores with an administrator signed in
 // whom no operation is denied, and the repaint timer and image pool through which the players'
@@ -35,11 +58,13 @@ inline bool InitOsdTestEnv()
     GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(40, QLatin1Char('0')));
     BorvVideoOutTimer::CreateInstance();
     BorvImgProcThreadPool::CreateInstance(2);
+    BorvSnapshotPreview::InstallMaker([](QWidget *parent) { return new OsdTestSnapshotPreview(parent); });
     return true;
 }
 
 inline void FreeOsdTestEnv()
 {
+    BorvSnapshotPreview::InstallMaker(nullptr);
     BorvImgProcThreadPool::FreeInstance();
     BorvVideoOutTimer::FreeInstance();
 }

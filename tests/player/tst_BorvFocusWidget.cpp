@@ -1,7 +1,8 @@
 // The focus frame: its size and place around the tracked widget for the skin's WRAP_OFFSET, its
 // pixels (one outer line, a band of inner lines, nothing inside) in each type's colours, the two
 // inputs of its visibility (the owner's wish; the alert type also following the tracked widget),
-// type changes, and tracking nothing.
+// type changes, and tracking nothing; the video repainting under the frame's inside (a live
+// cell, 25 times a second) repaints nothing of the frame, its edge does.
 
 #include <QtTest>
 
@@ -118,6 +119,28 @@ private slots:
         QCOMPARE(qAlpha(image.pixel(n + 1, hgt / 2)), 0);
         QCOMPARE(qAlpha(image.pixel(w / 2, hgt / 2)), 0);
         QCOMPARE(qAlpha(image.pixel(w - 2 - n, hgt - 2 - n)), 0);
+    }
+
+    void insideRepaintsLeaveTheFrameAlone()
+    {
+        Host h(FOCUS_TYPE_NORMAL);
+        h.frame->SetVisible(true, true);
+        QVERIFY(QTest::qWaitForWindowExposed(&h.host));
+        PaintCounter counter;
+        h.frame->installEventFilter(&counter);
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+        // The cell's picture repaints away from its edge: the frame is not painted.
+        h.cell->update(QRect(10, 10, 150, 80));
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints, 0);
+        // The cell's outermost pixels lie under the frame's innermost line.
+        h.cell->update();
+        QTRY_VERIFY(counter.paints > 0);
+        const int n = BorvFocusWidget::GetWrapOffset();
+        QVERIFY(!h.frame->mask().contains(QPoint(h.frame->width() / 2, h.frame->height() / 2)));
+        QVERIFY(h.frame->mask().contains(QPoint(n, h.frame->height() / 2)));
+        QVERIFY(!h.frame->mask().contains(QPoint(n + 1, h.frame->height() / 2)));
     }
 
     void visibilityWishAndTrackedWidget_data()

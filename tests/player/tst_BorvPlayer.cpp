@@ -8,6 +8,7 @@
 // audio.
 
 #include <QSemaphore>
+#include <QSet>
 #include <QTranslator>
 #include <QtTest>
 
@@ -24,6 +25,7 @@
 #include "player/BorvVideoOutTimer.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/FunctionBase.h"
+#include "player/MaskPicture.h"
 #include "player/imgproc/BorvImgProcTask.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/BorvOsdPanel.h"
@@ -41,11 +43,18 @@ namespace tst_BorvPlayer_ {
 class FakeEngine : public BorvMpeg4Player
 {
 public:
-    FakeEngine(MEDIA_PLAYER_MODE mode, const sMediaInfo &info) : BorvMpeg4Player(mode, info), path(info.path)
+    FakeEngine(MEDIA_PLAYER_MODE mode, const sMediaInfo &info)
+        : BorvMpeg4Player(mode, info), path(info.path), index(created)
     {
         ++created;
+        s_stops[index % kKept] = 0;
+        live.insert(this);
     }
-    ~FakeEngine() override { ++deleted; }
+    ~FakeEngine() override
+    {
+        ++deleted;
+        live.remove(this);
+    }
 
     bool Play(int) override
     {
@@ -59,7 +68,7 @@ public:
     }
     bool Stop() override
     {
-        ++stops;
+        ++s_stops[index % kKept];
         return true;
     }
     bool IsSupported() override { return s_supported; }
@@ -72,6 +81,7 @@ public:
     void SetMaxRate(bool) override {}
     long long GetPlayerCurrentTime(long long) const override { return 0; }
     bool IsPlaySuccessful() override { return true; }
+    bool IsUndecodable() override { return undecodable; }
     bool IsStop() const override { return false; }
     bool SetVolume(int v) override
     {
@@ -98,6 +108,8 @@ public:
     QSemaphore inPlay;
     QSemaphore answer;
     std::atomic<bool> result{false};
+    const int index;  // the order of making within a test
+    std::atomic<bool> undecodable{false};
     std::atomic<int> stops{0};
     int volume = -1;
     int rates = 0;
@@ -107,10 +119,18 @@ public:
     static bool s_supported;
     static int created;
     static int deleted;
+    // The engines not deleted yet (made and deleted on the GUI thread).
+    static QSet<FakeEngine *> live;
+    // The stops of the engine made index-th in a test, readable once it is deleted.
+    static int StopsOf(int index) { return s_stops[index % kKept].load(); }
+    static constexpr int kKept = 64;
+    static std::atomic<int> s_stops[kKept];
 };
 bool FakeEngine::s_supported = true;
 int FakeEngine::created = 0;
 int FakeEngine::deleted = 0;
+QSet<FakeEngine *> FakeEngine::live;
+std::atomic<int> FakeEngine::s_stops[FakeEngine::kKept];
 
 sMediaInfo LiveInfo(int streamId = 1)
 {
@@ -154,10 +174,17 @@ private slots:
     void failedSwitchStopsBothEngines();
     void twoForcedPlaysSameStream();
     void failedLivePlayRetries();
+    void undecodableLivePlayShowsItsMask();
     void unsupportedEngineRetries();
+    void failedLivePlaySaysWhy_data();
+    void failedLivePlaySaysWhy();
+    void endedStreamReconnects();
+    void silentStreamSaysNoSignal();
     void destroyedDuringPlay();
     void lentFramesComeBackOnce();
     void resizeAsksForOnePicture();
+    void engineFitsPicturesFromItsStart_data();
+    void engineFitsPicturesFromItsStart();
     void refusals_data();
     void refusals();
     void pauseResumeSeekRate();
@@ -169,6 +196,8 @@ private slots:
     void masksPerStatus();
     void maskContent_data();
     void maskContent();
+    void maskPicture_data();
+    void maskPicture();
     void sameMaskTwiceDrawsOnce();
     void digitalZoom();
     void dragZoom();
@@ -226,8 +255,9 @@ void TestBorvPlayer::init()
 
 void TestBorvPlayer::cleanup()
 {
+    // A test may have seen some of its engines deleted already.
     for (FakeEngine *engine : qAsConst(m_engines)) {
-        if (engine) {
+        if (FakeEngine::live.contains(engine)) {
             engine->answer.release();
         }
     }
@@ -287,7 +317,7 @@ void TestBorvPlayer::stopDuringPlay()
     QVERIFY(engine->Aborted());
     FunctionBase::WaitForAllJobs();
     QTRY_COMPARE(FakeEngine::deleted, 1);
-    QCOMPARE(engine->stops.load(), 1);
+    QCOMPARE(FakeEngine::StopsOf(0), 1);
     QCOMPARE(done.size(), 0);
     QCOMPARE(BorvPlayer::GetPlayerCount(), count);
     QVERIFY(player->IsMediaPlayerStop());
@@ -317,9 +347,10 @@ void TestBorvPlayer::forcedSwitchKeepsOldPicture()
     second->Answer(true);
     QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(second));
     QCOMPARE(player->GetMediaPlayerStreamId(), 2);
-    QVERIFY(first->Aborted());
+    // The old engine is stopped and deleted (it may be gone already).
     FunctionBase::WaitForAllJobs();
     QTRY_COMPARE(FakeEngine::deleted, 1);
+    QCOMPARE(FakeEngine::StopsOf(0), 1);
     QCOMPARE(done.size(), 1);  // a switch reports nothing
     QCOMPARE(BorvPlayer::GetPlayerCount(), playing);
     view.reset();
@@ -346,11 +377,10 @@ void TestBorvPlayer::failedSwitchStopsBothEngines()
     // The failed play and the engine it was to replace are both stopped; the live play retries.
     QTRY_VERIFY(player->IsRetryActive());
     QVERIFY(!player->GetMediaPlayer());
-    QVERIFY(first->Aborted());
     FunctionBase::WaitForAllJobs();
     QTRY_COMPARE(FakeEngine::deleted, 2);
-    QCOMPARE(first->stops.load(), 1);
-    QCOMPARE(second->stops.load(), 1);
+    QCOMPARE(FakeEngine::StopsOf(0), 1);
+    QCOMPARE(FakeEngine::StopsOf(1), 1);
     QCOMPARE(BorvPlayer::GetPlayerCount(), playing - 1);
 }
 
@@ -366,7 +396,7 @@ void TestBorvPlayer::twoForcedPlaysSameStream()
     QCOMPARE(player->GetPendingPlayJobCount(), 1);
     earlier->Answer(true);  // stale: its job is no longer recorded
     QTRY_COMPARE(FakeEngine::deleted, 1);
-    QCOMPARE(earlier->stops.load(), 1);
+    QCOMPARE(FakeEngine::StopsOf(0), 1);
     QVERIFY(!player->GetMediaPlayer());
     later->Answer(true);
     QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(later));
@@ -394,6 +424,110 @@ void TestBorvPlayer::failedLivePlayRetries()
     QVERIFY(WaitEngine(1));
     QCOMPARE(player->GetPlayerStatus(), PLAYER_STATUS_PLAYING);
     QVERIFY(!player->IsRetryActive());
+}
+
+void TestBorvPlayer::failedLivePlaySaysWhy_data()
+{
+    QTest::addColumn<bool>("unreachable");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("stream refused") << false << int(MASK_RECONNECTING);
+    QTest::newRow("server not reached") << true << int(MASK_CAM_DISCONNECTED);
+}
+
+void TestBorvPlayer::failedLivePlaySaysWhy()
+{
+    QFETCH(bool, unreachable);
+    QFETCH(int, mask);
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(player->Play(LiveInfo(), false));
+    // On its way: the cell says it is loading.
+    QCOMPARE(player->GetMaskHintType(), MASK_LOADING);
+    FakeEngine *engine = WaitEngine(0);
+    QVERIFY(engine);
+    engine->GetAgent()->GetGlobalInfo()->SetServerUnreachable(unreachable);
+    engine->Answer(false);
+    QTRY_VERIFY(player->IsRetryActive());
+    QCOMPARE(int(player->GetMaskHintType()), mask);
+    // The retry keeps the word until a picture comes.
+    QMetaObject::invokeMethod(player, "SlotPlayRetry");
+    QVERIFY(WaitEngine(1));
+    QCOMPARE(int(player->GetMaskHintType()), mask);
+}
+
+void TestBorvPlayer::endedStreamReconnects()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(player->Play(LiveInfo(), false));
+    FakeEngine *first = WaitEngine(0);
+    QVERIFY(first);
+    first->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(first));
+    // Its threads end by themselves (a cut or closed stream): said at once, played again at once.
+    first->GetAgent()->ThreadChg(0);
+    QTRY_COMPARE(player->GetMaskHintType(), MASK_RECONNECTING);
+    FakeEngine *second = WaitEngine(1);
+    QVERIFY(second);
+    QCOMPARE(player->GetPlayerStatus(), PLAYER_STATUS_PLAYING);
+    second->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(second));
+    // Broken again soon after: it waits for the retry instead of trying at once.
+    second->GetAgent()->ThreadChg(0);
+    QTRY_VERIFY(player->IsRetryActive());
+    QCOMPARE(m_engines.size(), 2);
+    QCOMPARE(player->GetMaskHintType(), MASK_RECONNECTING);
+}
+
+void TestBorvPlayer::silentStreamSaysNoSignal()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->resize(320, 200);
+    view->show();
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(player->Play(LiveInfo(), false));
+    FakeEngine *engine = WaitEngine(0);
+    QVERIFY(engine);
+    engine->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(engine));
+    MediaAgent *agent = engine->GetAgent();
+    emit agent->SigFirstFrameDisplayed();
+    QVERIFY(!player->IsMasked());
+    QVERIFY(player->IsSignalWatchActive());
+    // The watch runs out (fired here by hand): the picture has stopped.
+    QMetaObject::invokeMethod(player, "SlotNoSignal");
+    QCOMPARE(player->GetMaskHintType(), MASK_NO_SIGNAL);
+    // A picture again: the word goes, the watch goes on.
+    emit agent->SigVideoFrameReady(Frame());
+    QVERIFY(!player->IsMasked());
+    QVERIFY(player->IsSignalWatchActive());
+    // A paused or hidden cell is not watched.
+    player->Pause();
+    QVERIFY(!player->IsSignalWatchActive());
+    QMetaObject::invokeMethod(player, "SlotNoSignal");
+    QVERIFY(!player->IsMasked());
+    player->Resume();
+    QVERIFY(player->IsSignalWatchActive());
+    view->hide();
+    QVERIFY(!player->IsSignalWatchActive());
+}
+
+void TestBorvPlayer::undecodableLivePlayShowsItsMask()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    QSignalSpy done(player, &BorvPlayer::SigPlayVideoDone);
+    QVERIFY(player->Play(LiveInfo(), false));
+    FakeEngine *engine = WaitEngine(0);
+    QVERIFY(engine);
+    engine->undecodable = true;
+    engine->Answer(false);
+    QTRY_COMPARE(done.size(), 1);
+    QCOMPARE(player->GetMaskHintType(), MASK_UNDECODABLE_STREAM);
+    QVERIFY(player->IsRetryActive());
+    QString text, image, tip;
+    player->GetMaskContent(MASK_UNDECODABLE_STREAM, text, image, tip);
+    QCOMPARE(text, QStringLiteral("The camera sends video that cannot be decoded."));
 }
 
 void TestBorvPlayer::unsupportedEngineRetries()
@@ -479,18 +613,60 @@ void TestBorvPlayer::resizeAsksForOnePicture()
     QTRY_COMPARE(BorvImgProcThreadPool::GetInstance()->GetBusyCount(), 0);
 }
 
+void TestBorvPlayer::engineFitsPicturesFromItsStart_data()
+{
+    QTest::addColumn<QSize>("cell");
+    QTest::newRow("8 x 8 of 1080p") << QSize(240, 135);
+    QTest::newRow("4 x 4 of 1080p") << QSize(480, 270);
+    QTest::newRow("odd") << QSize(317, 181);
+}
+
+// The engine decodes while its play job runs: the pictures it makes then are for the cell, so
+// that none is converted at full size and then again by the image-processing pool.
+void TestBorvPlayer::engineFitsPicturesFromItsStart()
+{
+    QFETCH(QSize, cell);
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->resize(cell);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(player->Play(LiveInfo(), false));
+    FakeEngine *engine = WaitEngine(0);
+    QVERIFY(engine);
+    const BorvVideoOutWidget *videoOut = player->GetVoWidget();
+    const VideoFrameFit wanted = videoOut->GetWantedFit();
+    QCOMPARE(wanted.size, videoOut->size());
+    QCOMPARE(engine->GetAgent()->GetGlobalInfo()->GetFrameFit(), wanted);
+    engine->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(engine));
+    QCOMPARE(engine->GetAgent()->GetGlobalInfo()->GetFrameFit(), videoOut->GetWantedFit());
+    player->Stop(true);
+}
+
 void TestBorvPlayer::refusals_data()
 {
     QTest::addColumn<int>("viewType");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("cameraId");
     QTest::addColumn<int>("recordingId");
+    QTest::addColumn<int>("before");
     QTest::addColumn<int>("mask");
-    QTest::newRow("deleted item") << int(VIEW_TYPE_LIVEVIEW) << 2 << 7 << 0 << int(MASK_CAM_DELETED);
-    QTest::newRow("no camera") << int(VIEW_TYPE_LIVEVIEW) << 1 << 0 << 0 << int(MASK_NO_PAIRED_CAM);
-    QTest::newRow("live, camera not normal") << int(VIEW_TYPE_LIVEVIEW) << 3 << 7 << 0 << int(MASK_NONE);
-    QTest::newRow("playback without recording") << int(VIEW_TYPE_RECORDING) << 1 << 7 << 0 << int(MASK_NONE);
-    QTest::newRow("no player mode") << int(VIEW_TYPE_EMAP) << 1 << 7 << 0 << int(MASK_NONE);
+    const int activating = int(MASK_CAM_ACTIVATING);
+    QTest::newRow("deleted item") << int(VIEW_TYPE_LIVEVIEW) << 2 << 7 << 0 << activating
+                                  << int(MASK_CAM_DELETED);
+    QTest::newRow("no camera") << int(VIEW_TYPE_LIVEVIEW) << 1 << 0 << 0 << activating
+                               << int(MASK_NO_PAIRED_CAM);
+    // A live camera not to be played keeps the word its status gave, or says its record's.
+    QTest::newRow("live, camera not normal: its status's word stays")
+        << int(VIEW_TYPE_LIVEVIEW) << 3 << 7 << 0 << activating << activating;
+    QTest::newRow("live, record disconnected")
+        << int(VIEW_TYPE_LIVEVIEW) << 3 << 7 << 0 << int(MASK_NONE) << int(MASK_CAM_DISCONNECTED);
+    QTest::newRow("live, record disabled")
+        << int(VIEW_TYPE_LIVEVIEW) << 7 << 7 << 0 << int(MASK_RECONNECTING) << int(MASK_CAM_DISABLED);
+    QTest::newRow("playback without recording")
+        << int(VIEW_TYPE_RECORDING) << 1 << 7 << 0 << activating << int(MASK_NONE);
+    QTest::newRow("no player mode") << int(VIEW_TYPE_EMAP) << 1 << 7 << 0 << activating << int(MASK_NONE);
 }
 
 void TestBorvPlayer::refusals()
@@ -499,13 +675,14 @@ void TestBorvPlayer::refusals()
     QFETCH(int, status);
     QFETCH(int, cameraId);
     QFETCH(int, recordingId);
+    QFETCH(int, before);
     QFETCH(int, mask);
     std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(static_cast<VIEW_TYPE>(viewType), nullptr));
     sMediaInfo info = LiveInfo();
     info.lvInfo.status = status;
     info.cameraId = cameraId;
     info.recInfo.recordingId = recordingId;
-    view->GetPlayer()->ShowMask(MASK_CAM_ACTIVATING);
+    view->GetPlayer()->ShowMask(static_cast<MASK_HINT_TYPE>(before));
     QVERIFY(!view->GetPlayer()->Play(info, false));
     QCOMPARE(int(view->GetPlayer()->GetMaskHintType()), mask);
     QCOMPARE(FakeEngine::created, 0);
@@ -713,6 +890,12 @@ void TestBorvPlayer::maskContent_data()
     QTest::newRow("unsupported elsewhere: text") << int(MASK_UNSUPPORTED_FORMAT) << 26 << QSize(400, 300) << 0 << ""
                                                  << "The video format of this camera is not supported.";
     QTest::newRow("activating") << int(MASK_CAM_ACTIVATING) << 2 << QSize(400, 300) << 0 << "" << "Activating";
+    QTest::newRow("loading") << int(MASK_LOADING) << 2 << QSize(400, 300) << 0 << ""
+                             << "Loading...";
+    QTest::newRow("reconnecting") << int(MASK_RECONNECTING) << 2 << QSize(400, 300) << 0 << ""
+                                  << "Reconnecting...";
+    QTest::newRow("no signal") << int(MASK_NO_SIGNAL) << 2 << QSize(400, 300) << 0 << ""
+                               << "No signal";
     QTest::newRow("unknown hint: empty") << 40 << 2 << QSize(400, 300) << 0 << "" << "";
 }
 
@@ -738,6 +921,63 @@ void TestBorvPlayer::maskContent()
         QVERIFY2(gotImage.contains(image, Qt::CaseInsensitive), qPrintable(gotImage));
     }
     QCOMPARE(gotText, text);
+}
+
+void TestBorvPlayer::maskPicture_data()
+{
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<bool>("image");
+    QTest::addColumn<int>("gap");
+    QTest::newRow("image and word") << QSize(400, 300) << 1.0 << true << 0;
+    QTest::newRow("image and word, doubled") << QSize(400, 300) << 2.0 << true << 0;
+    QTest::newRow("too low for both: the word") << QSize(200, 40) << 1.0 << false << 0;
+    QTest::newRow("word below the loading icon") << QSize(400, 300) << 2.0 << false << 20;
+}
+
+void TestBorvPlayer::maskPicture()
+{
+    QFETCH(QSize, cell);
+    QFETCH(qreal, dpr);
+    QFETCH(bool, image);
+    QFETCH(int, gap);
+    const QString path = QStringLiteral(":/ux/images/1x/borv_player/icon_camera_disabled_gray_m.png");
+    MaskPicture::Look look;
+    look.color = Qt::white;
+    look.dpr = dpr;
+    const bool withImage = gap == 0;
+    const QPixmap picture =
+        MaskPicture::Compose(withImage ? path : QString(), QStringLiteral("Disabled"), cell, look, gap);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.devicePixelRatio(), dpr);
+    const QSize logical = picture.size() / dpr;
+    QVERIFY(logical.width() <= cell.width() && logical.height() <= cell.height());
+    const QImage pixels = picture.toImage();
+    const int imageHeight = QPixmap(path).height();
+    // The image's middle is drawn in the top part when it fits; the word is at the bottom.
+    const bool top =
+        qAlpha(pixels.pixel(pixels.width() / 2, qMin(pixels.height() - 1, int(imageHeight * dpr / 2)))) > 0;
+    bool word = false;
+    for (int x = 0; x < pixels.width() && !word; ++x) {
+        for (int y = pixels.height() * 3 / 4; y < pixels.height() && !word; ++y) {
+            word = qAlpha(pixels.pixel(x, y)) > 0;
+        }
+    }
+    QVERIFY(word);
+    if (withImage) {
+        QCOMPARE(top, image);
+    }
+    if (gap > 0) {
+        // The word starts the gap below the middle: the upper half stays empty.
+        bool upper = false;
+        for (int x = 0; x < pixels.width() && !upper; ++x) {
+            for (int y = 0; y < pixels.height() / 2 && !upper; ++y) {
+                upper = qAlpha(pixels.pixel(x, y)) > 0;
+            }
+        }
+        QVERIFY(!upper);
+    }
+    QCOMPARE(MaskPicture::PlainCaption(QStringLiteral("<a>Not here</a>")), QStringLiteral("Not here"));
 }
 
 void TestBorvPlayer::sameMaskTwiceDrawsOnce()

@@ -2,8 +2,11 @@
 // read-back matches libswscale's conversion of the same YUV picture for BT.601 and BT.709,
 // limited and full range, three planes and NV12; it applies the enhancement the CPU stage
 // applies to the same picture (a table of colour pairs and levels); the digital-zoom crop fills
-// the widget as the CPU scale stage draws it; without OpenGL, or in a cell with a CPU stage, the
-// YUV picture takes the CPU road and is converted there.
+// the widget as the CPU scale stage draws it; a widget makes its renderer (and so an OpenGL
+// context) only with its first picture for it, and paints black itself before; without OpenGL,
+// or in a cell with a CPU stage, the YUV picture takes the CPU road and is converted there. The
+// road is forced to OpenGL (this Xvfb's renderer is a software rasteriser, which the client
+// would not draw with on its own).
 
 #include <QApplication>
 #include <QOpenGLWidget>
@@ -18,9 +21,9 @@ extern "C" {
 }
 
 #include "common/XvfbDisplay.h"
+#include "core/VideoRoad.h"
 #include "media/GpuImgYuv.h"
 #include "media/VideoFrameQt.h"
-#include "media/gpu/Qt/Extractor/FrameExtractorYuv.h"
 #include "player/BorvVideoOutBase.h"
 #include "player/BorvVideoOutGl.h"
 #include "player/BorvVideoOutWidget.h"
@@ -33,6 +36,20 @@ extern "C" {
 #include "store/ImageAnalysisInfo.h"
 
 namespace {
+
+VideoRoad::Renderer ProbedRenderer(bool usable)
+{
+    VideoRoad::Renderer renderer;
+    renderer.usable = usable;
+    renderer.accelerated = usable ? 1 : -1;
+    renderer.name = usable ? QStringLiteral("test device") : QString();
+    return renderer;
+}
+
+void UseOpenGl(bool gl)
+{
+    VideoRoad::SetProbe([gl] { return ProbedRenderer(gl); });
+}
 
 struct FrameDeleter
 {
@@ -182,13 +199,14 @@ void TestBorvVideoOutGl::initTestCase()
 {
     VideoFrameQt::RegisterMetaType();
     BorvImgProcParam::RegisterMetaType();
-    QVERIFY2(BorvVideoOutGl::IsGlAvailable(), "Xvfb offers no OpenGL with shaders");
+    UseOpenGl(true);
+    QVERIFY(BorvVideoOutGl::IsGlAvailable());
 }
 
 void TestBorvVideoOutGl::cleanup()
 {
     m_widget.reset();
-    BorvVideoOutGl::SetGlProbe(nullptr);
+    UseOpenGl(true);
     BorvImgProcThreadPool::FreeInstance();
 }
 
@@ -214,10 +232,9 @@ void TestBorvVideoOutGl::blackWithoutPicture()
 {
     BorvVideoOutWidget *widget = Show(QSize(64, 48));
     QVERIFY(widget);
-    QOpenGLWidget *gl = Renderer(widget);
-    QVERIFY(gl);
-    QVERIFY(FrameExtractorYuv::IsEnabled());
-    const QImage out = gl->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    // No renderer, and so no OpenGL context, before a picture asks for one.
+    QVERIFY(!Renderer(widget));
+    const QImage out = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(out.size(), QSize(64, 48));
     for (int y = 0; y < out.height(); y += 7) {
         for (int x = 0; x < out.width(); x += 5)
@@ -399,12 +416,10 @@ void TestBorvVideoOutGl::cpuRoadWithoutGl()
 {
     QFETCH(bool, gl);
     QFETCH(int, analytics);
-    BorvVideoOutGl::SetGlProbe([gl] { return gl; });
+    UseOpenGl(gl);
     BorvImgProcThreadPool::CreateInstance(1);
     BorvVideoOutWidget *widget = Show(QSize(128, 64));
     QVERIFY(widget);
-    QCOMPARE(Renderer(widget) != nullptr, gl);
-    QCOMPARE(FrameExtractorYuv::IsEnabled(), gl);
     if (analytics) {
         ImageAnalysisInfo info;
         info.analyticsType = analytics;
@@ -414,6 +429,7 @@ void TestBorvVideoOutGl::cpuRoadWithoutGl()
     const QSharedPointer<VideoFrameQt> frame = FrameOf(yuv.get());
     widget->SlotUpdateRawVideoFrame(frame);
     QTRY_VERIFY(widget->GetProcParam().rawFrame == frame);
+    QCOMPARE(Renderer(widget) != nullptr, gl);
     QVERIFY(widget->GetGpuRenderer()->IsHidden());
     // Converted on the CPU by the picture's own matrix and range, then drawn by the widget.
     const QImage out = widget->GetProcParam().outFrame.m_image;

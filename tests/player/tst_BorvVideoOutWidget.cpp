@@ -4,17 +4,30 @@
 // never while a running task still reads it, the same frame sent twice, the GPU renderer
 // following the frame kind, a GPU-road result that arrives after the picture was dropped, the
 // counts of frames shown and given back unshown, black before any result, a resize repainting
-// the old picture at the new size, and snapshots.
+// the old picture at the new size, and snapshots. On the CPU road: the fit the widget tells its
+// stream's engine (its size, zoom; the whole picture for a fisheye layout or analytics), a frame
+// fitted to the widget as it is painted as it came without the pool, one fitted for other
+// settings fitted again from its decoded picture (or converted whole for a CPU stage), an
+// enhanced cell enhanced at the cell's size, and snapshots at the decoded picture's size,
+// enhanced when the cell is.
 
 #include <QSemaphore>
 #include <QtTest>
 
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+#include "media/DecodedPicture.h"
+#include "media/MediaAgent.h"
 #include "media/VideoFrameQt.h"
 #include "player/BorvVideoOutBase.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/imgproc/BorvImgProcTask.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
+#include "store/FisheyeRegionInfo.h"
+#include "store/ImageAnalysisInfo.h"
 
 namespace tst_BorvVideoOutWidget_ {
 
@@ -56,6 +69,37 @@ QSharedPointer<VideoFrameQt> Frame(int width = 64, int height = 36, QColor colou
     return frame;
 }
 
+// A decoded 4:2:0 picture of one grey level.
+QSharedPointer<DecodedPicture> Decoded(QSize size, int grey)
+{
+    AVFrame *picture = av_frame_alloc();
+    picture->width = size.width();
+    picture->height = size.height();
+    picture->format = AV_PIX_FMT_YUV420P;
+    QSharedPointer<DecodedPicture> decoded(new DecodedPicture());
+    if (av_frame_get_buffer(picture, 0) == 0) {
+        memset(picture->data[0], grey, static_cast<size_t>(picture->linesize[0]) * size.height());
+        memset(picture->data[1], 128, static_cast<size_t>(picture->linesize[1]) * ((size.height() + 1) / 2));
+        memset(picture->data[2], 128, static_cast<size_t>(picture->linesize[2]) * ((size.height() + 1) / 2));
+        decoded->Set(picture);
+    }
+    av_frame_free(&picture);
+    return decoded;
+}
+
+// A frame as the CPU road's decoding thread makes it: its picture fitted as `fit` asks, the
+// decoded picture (320 x 180, grey 126) beside it.
+QSharedPointer<VideoFrameQt> FittedFrame(const VideoFrameFit &fit)
+{
+    QSharedPointer<VideoFrameQt> frame(new VideoFrameQt());
+    frame->m_source = Decoded(QSize(320, 180), 126);
+    frame->m_image = frame->m_source->Fit(fit);
+    frame->m_fit = fit;
+    frame->m_sourceSize = QSize(320, 180);
+    frame->m_valid = true;
+    return frame;
+}
+
 }  // namespace tst_BorvVideoOutWidget_
 
 using namespace tst_BorvVideoOutWidget_;
@@ -84,6 +128,12 @@ private slots:
     void blackBeforeResult();
     void resizeRepaintsOldPicture();
     void snapshots();
+    void tellsTheEngineItsFit();
+    void fittedFramePaintedAsItCame_data();
+    void fittedFramePaintedAsItCame();
+    void fittedForOtherSettingsFittedAgain_data();
+    void fittedForOtherSettingsFittedAgain();
+    void fittedSnapshotsAtTheDecodedSize();
 
 private:
     // Lets the held task that started run, and waits for the widget's result.
@@ -440,6 +490,135 @@ void TestBorvVideoOutWidget::snapshots()
     FinishRunning(widget);
     QVERIFY(widget.GetSnapshotImage(image, true));
     QCOMPARE(image.size(), QSize(65, 37));  // the source picture, not scaled to the widget
+}
+
+void TestBorvVideoOutWidget::tellsTheEngineItsFit()
+{
+    MediaAgent agent(MEDIA_PLAYER_MODE_LIVEVIEW, sMediaInfo());
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(48, 27);
+    widget.SetFrameLender(&agent);
+    auto told = [&agent] { return agent.GetGlobalInfo()->GetFrameFit(); };
+    QCOMPARE(told().size, QSize(48, 27) * widget.devicePixelRatioF());
+    QVERIFY(told().IsFullCrop());
+    widget.resize(100, 50);
+    widget.show();
+    QTRY_COMPARE(told().size, QSize(100, 50) * widget.devicePixelRatioF());
+    widget.SetCropRect(QRect(QPoint(1024, 1024), QPoint(3071, 3071)));
+    QCOMPARE(told().cropLeft, 1024);
+    QCOMPARE(told().cropBottom, 3071);
+    QCOMPARE(told(), widget.GetWantedFit());
+    // A fisheye layout dewarps the whole picture: it asks for it.
+    FisheyeRegionInfo fisheye;
+    fisheye.type = 0;
+    widget.SetRegionInfo(fisheye);
+    QVERIFY(!told().IsFitted());
+    widget.SetRegionInfo(FisheyeRegionInfo());
+    QVERIFY(told().IsFitted());
+    ImageAnalysisInfo motion;
+    motion.analyticsType = 1;
+    widget.SetAnalysisInfo(motion, false);
+    QVERIFY(!told().IsFitted());
+    widget.SetFrameLender(nullptr);
+}
+
+void TestBorvVideoOutWidget::fittedFramePaintedAsItCame_data()
+{
+    QTest::addColumn<int>("brightness");
+    QTest::newRow("plain: no pool, not a pixel copied") << 0;
+    QTest::newRow("enhanced: through the pool, at the cell's size") << 3;
+}
+
+void TestBorvVideoOutWidget::fittedFramePaintedAsItCame()
+{
+    QFETCH(int, brightness);
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(48, 27);
+    widget.show();
+    widget.SetBrightness(brightness);
+    const QSharedPointer<VideoFrameQt> frame = FittedFrame(widget.GetWantedFit());
+    QCOMPARE(frame->m_image.size(), QSize(48, 27) * widget.devicePixelRatioF());
+    widget.SlotUpdateRawVideoFrame(frame);
+    if (brightness != 0) {
+        QVERIFY(WaitStarted());
+        FinishRunning(widget);
+    } else {
+        QTRY_VERIFY(widget.GetProcParam().rawFrame == frame);
+        QVERIFY(!m_started.tryAcquire());
+    }
+    const QImage out = widget.GetProcParam().outFrame.m_image;
+    QCOMPARE(out.size(), frame->m_image.size());
+    QCOMPARE(out.constBits() == frame->m_image.constBits(), brightness == 0);
+    QCOMPARE(qRed(out.pixel(10, 10)) > qRed(frame->m_image.pixel(10, 10)), brightness != 0);
+    widget.UpdateBackupVideoFrame();
+    const QImage shot = widget.grab().toImage();
+    QCOMPARE(shot.pixel(40, 20), out.pixel(40, 20));
+}
+
+void TestBorvVideoOutWidget::fittedForOtherSettingsFittedAgain_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QSize>("picture");
+    QTest::newRow("the cell resized since") << "resize" << QSize(60, 30);
+    QTest::newRow("zoomed since") << "zoom" << QSize(48, 27);
+    QTest::newRow("a fisheye layout since: the whole picture") << "fisheye" << QSize(320, 180);
+}
+
+void TestBorvVideoOutWidget::fittedForOtherSettingsFittedAgain()
+{
+    QFETCH(QString, change);
+    QFETCH(QSize, picture);
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(48, 27);
+    widget.show();
+    const VideoFrameFit before = widget.GetWantedFit();
+    if (change == QLatin1String("resize")) {
+        widget.resize(60, 30);
+    } else if (change == QLatin1String("zoom")) {
+        widget.SetCropRect(QRect(QPoint(0, 0), QPoint(2047, 2047)));
+    } else {
+        FisheyeRegionInfo fisheye;
+        fisheye.type = 0;
+        widget.SetRegionInfo(fisheye);
+    }
+    const QSharedPointer<VideoFrameQt> frame = FittedFrame(before);
+    widget.SlotUpdateRawVideoFrame(frame);
+    QVERIFY(WaitStarted());
+    FinishRunning(widget);
+    const BorvImgProcParam &result = widget.GetProcParam();
+    QCOMPARE(result.srcFrame.m_image.size(),
+             picture * (change == QLatin1String("fisheye") ? 1.0 : widget.devicePixelRatioF()));
+    QCOMPARE(result.srcFrame.IsFitted(), change != QLatin1String("fisheye"));
+    if (result.srcFrame.IsFitted()) {
+        QCOMPARE(result.srcFrame.m_fit, widget.GetWantedFit());
+        QCOMPARE(result.outFrame.m_image.size(), result.srcFrame.m_image.size());
+    }
+    QCOMPARE(qRed(result.srcFrame.m_image.pixel(1, 1)), qRed(frame->m_image.pixel(1, 1)));
+}
+
+void TestBorvVideoOutWidget::fittedSnapshotsAtTheDecodedSize()
+{
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(48, 27);
+    widget.show();
+    widget.SlotUpdateRawVideoFrame(FittedFrame(widget.GetWantedFit()));
+    QTRY_VERIFY(widget.GetProcParam().rawFrame);
+    QImage plain;
+    QVERIFY(widget.GetSnapshotImage(plain, false));
+    QCOMPARE(plain.size(), QSize(320, 180));
+    // Enhanced: the snapshot is the decoded picture enhanced, not the cell's enhanced picture.
+    widget.SetBrightness(3);
+    widget.SlotUpdateRawVideoFrame(FittedFrame(widget.GetWantedFit()));
+    QVERIFY(WaitStarted());
+    FinishRunning(widget);
+    QImage enhanced;
+    QVERIFY(widget.GetSnapshotImage(enhanced, false));
+    QCOMPARE(enhanced.size(), QSize(320, 180));
+    QVERIFY(qRed(enhanced.pixel(300, 170)) > qRed(plain.pixel(300, 170)));
+    QImage unprocessed;
+    QVERIFY(widget.GetSnapshotImage(unprocessed, true));
+    QCOMPARE(unprocessed.size(), QSize(320, 180));
+    QCOMPARE(unprocessed.pixel(300, 170), plain.pixel(300, 170));
 }
 
 QTEST_MAIN(TestBorvVideoOutWidget)

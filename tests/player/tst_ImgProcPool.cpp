@@ -1,6 +1,7 @@
 // The image-processing pool with fake video-out widgets: round-robin order with wrap-around,
 // latest frame wins, one running task per widget, abort, taking a queued task back, results on
-// the GUI thread, never fewer than one worker, a bounded wait for a hung stage at exit; the
+// the GUI thread, never fewer than one worker, threads started only for tasks running side by
+// side and ended when idle, a bounded wait for a hung stage at exit; the
 // task's stage reuse through the up-to-date flags and a GPU frame passing untouched; the repaint
 // timer (coalescing, unregistering while armed, one timer for many widgets) and the plain
 // video output.
@@ -206,21 +207,45 @@ void tst_ImgProcPool::workerCount()
     QCOMPARE(pool.GetIdleCount(), workers);
     const QList<QThread *> threads = pool.findChildren<QThread *>();
     QCOMPARE(threads.size(), workers);
-    // The threads start with the first task (start-up makes the pool long before any video).
+    // No thread before a task (start-up makes the pool long before any video); then one per
+    // task running side by side, and a thread that ran is reused before another starts.
     for (QThread *thread : threads) {
         QCOMPARE(thread->objectName(), QStringLiteral("BorvImgProcThread"));
         QVERIFY(!thread->isRunning());
     }
-    FakeVideoOut widget;
+    QCOMPARE(pool.GetRunningThreadCount(), 0);
+    FakeVideoOut first, second;
     QSemaphore gate, started;
-    pool.EnqueueTask(&widget, Task(1, &gate, &started));
+    pool.EnqueueTask(&first, Task(1, &gate, &started));
     QVERIFY(WaitStarted(started));
-    for (QThread *thread : threads) {
-        QTRY_VERIFY(thread->isRunning());
-        QCOMPARE(thread->priority(), QThread::LowPriority);
+    QCOMPARE(pool.GetRunningThreadCount(), 1);
+    if (workers > 1) {
+        pool.EnqueueTask(&second, Task(2, &gate, &started));
+        QVERIFY(WaitStarted(started));
+        QCOMPARE(pool.GetRunningThreadCount(), 2);
     }
-    gate.release();
+    gate.release(2);
     QTRY_COMPARE(pool.GetIdleCount(), workers);
+    const int running = pool.GetRunningThreadCount();
+    for (quint32 serial = 10; serial < 20; ++serial) {
+        pool.EnqueueTask(&first, Task(serial));
+        QTRY_COMPARE(pool.GetIdleCount(), workers);
+    }
+    QCOMPARE(pool.GetRunningThreadCount(), running);
+    for (QThread *thread : threads) {
+        if (thread->isRunning()) {
+            QCOMPARE(thread->priority(), QThread::LowPriority);
+        }
+    }
+    // Idle long enough, the threads end; the next task starts one again and gets its result.
+    pool.EndIdleThreads(60000);
+    QCOMPARE(pool.GetRunningThreadCount(), running);
+    pool.EndIdleThreads(0);
+    QCOMPARE(pool.GetRunningThreadCount(), 0);
+    m_delivered.clear();
+    pool.EnqueueTask(&first, Task(30));
+    QTRY_COMPARE(m_delivered, (QList<quint32>{30}));
+    QCOMPARE(pool.GetRunningThreadCount(), 1);
 }
 
 void tst_ImgProcPool::singleton()

@@ -2,10 +2,13 @@
 // point-of-sale cell follow the statuses the status stream pushes, a sequence cell switches
 // between two playing cameras without a black gap (the next camera's picture is on its player
 // before the switch shows it), and the whole view of the simulator's fisheye camera follows the
-// dewarped cell that has the focus.
+// dewarped cell that has the focus. Each cell says its state in words: on its way, refused,
+// stalled, disabled, disconnected, unsupported and with its server lost.
 
 #include <QtTest>
 
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QTimer>
 
 #include <memory>
@@ -15,7 +18,9 @@
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
+#include "media/BorvMpeg4Player.h"
 #include "media/EngineInit.h"
+#include "media/MediaAgent.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/BorvVideoOutWidget.h"
@@ -23,8 +28,8 @@
 #include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/standin/TransOsdMsgWidget.h"
-#include "player/view/BorvLiveviewView.h"
 #include "player/view/BorvDewarpInteractor.h"
+#include "player/view/BorvLiveviewView.h"
 #include "player/view/BorvSeqView.h"
 #include "player/view/RecordIndicator.h"
 #include "store/BorvSrcList.h"
@@ -33,6 +38,7 @@
 #include "storeutil/MediaInfoUtils.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/MainDialogBase.h"
 
 namespace tst_LiveCellsSim_ {
@@ -60,6 +66,36 @@ bool HasPicture(BorvPlayer *player)
     return !player->GetVoWidget()->GetProcParam().outFrame.m_image.isNull();
 }
 
+// Pictures reach the player (whichever road draws them) and no mask covers them.
+bool ShowsPictures(BorvPlayer *player)
+{
+    if (player->IsMasked() || !player->GetMediaPlayer() || !player->GetMediaPlayer()->GetAgent()) {
+        return false;
+    }
+    QSignalSpy frames(player->GetMediaPlayer()->GetAgent(), &MediaAgent::SigVideoFrameReady);
+    return frames.wait(1000) && !player->IsMasked();
+}
+
+// What the cell says: its mask's word, shown in the label's picture.
+QString SaidState(BorvPlayer *player)
+{
+    const QLabel *label = player->GetMaskLabel();
+    if (!player->IsMasked() || label->isHidden() || !label->pixmap() || label->pixmap()->isNull()) {
+        return QString();
+    }
+    return label->accessibleName();
+}
+
+// Keeps the cell as <name>-x<scale>.png in VANTORY_SCREENSHOT_DIR, when that is set.
+void KeepPicture(QWidget *cell, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+        QVERIFY(cell->grab().save(folder + QStringLiteral("/cell-%1-x%2.png").arg(name, scale)));
+    }
+}
+
 }  // namespace tst_LiveCellsSim_
 
 using namespace tst_LiveCellsSim_;
@@ -77,9 +113,12 @@ private slots:
     void speakerAndPosCellsFollowStatus();
     void sequenceSwitchesWithoutGap();
     void fisheyeWholeViewFollowsDewarpedCell();
+    void cellsSayTheirState_data();
+    void cellsSayTheirState();
+    // Last: it stops the simulator.
+    void lostServerSaysDisconnected();
 
 private:
-    bool Clip(int camId);
     bool SetStatus(const Json::Value &item);
     LayoutChnConf CameraChannel(int cameraId);
     // Registers the cell's keys with the status manager and passes it every record, as the live
@@ -140,19 +179,6 @@ void TestLiveCellsSim::cleanup()
     QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
 }
 
-bool TestLiveCellsSim::Clip(int camId)
-{
-    Json::Value recipe(Json::objectValue);
-    recipe["camId"] = camId;
-    recipe["video"] = "h264";
-    recipe["width"] = 160;
-    recipe["height"] = 90;
-    recipe["fps"] = 10;
-    recipe["gop"] = 10;
-    recipe["seconds"] = 4;
-    return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe), "success", false);
-}
-
 bool TestLiveCellsSim::SetStatus(const Json::Value &item)
 {
     Json::Value body(Json::objectValue);
@@ -188,7 +214,7 @@ void TestLiveCellsSim::Follow(BorvBaseView *cell, const QSet<ItemIdentifier> &ke
 
 void TestLiveCellsSim::cameraCellFollowsStatus()
 {
-    QVERIFY(Clip(1));
+    QVERIFY(m_sim.AddClip(1, 160, 90, 10));
     std::unique_ptr<BorvLiveviewView> cell(
         qobject_cast<BorvLiveviewView *>(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr)));
     LayoutChnConf channel = CameraChannel(1);
@@ -263,8 +289,8 @@ void TestLiveCellsSim::speakerAndPosCellsFollowStatus()
 
 void TestLiveCellsSim::sequenceSwitchesWithoutGap()
 {
-    QVERIFY(Clip(1));
-    QVERIFY(Clip(2));
+    QVERIFY(m_sim.AddClip(1, 160, 90, 10));
+    QVERIFY(m_sim.AddClip(2, 160, 90, 10));
     std::unique_ptr<BorvSeqView> cell(qobject_cast<BorvSeqView *>(BorvBaseView::CreateView(VIEW_TYPE_SEQUENCE, nullptr)));
     cell->resize(320, 200);
     cell->show();
@@ -354,6 +380,113 @@ void TestLiveCellsSim::fisheyeWholeViewFollowsDewarpedCell()
     QCOMPARE(interactor.GetOriginalPlayerCount(), 0);
     whole->StopVideo();
     regions[1]->StopVideo();
+}
+
+void TestLiveCellsSim::cellsSayTheirState_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("refused stream (HTTP 404): reconnecting")
+        << "refused" << int(MASK_RECONNECTING) << "Reconnecting...";
+    QTest::newRow("stalled stream: no signal") << "stall" << int(MASK_NO_SIGNAL) << "No signal";
+    QTest::newRow("disabled camera") << "disabled" << int(MASK_CAM_DISABLED) << "Disabled";
+    QTest::newRow("disconnected camera") << "disconnected" << int(MASK_CAM_DISCONNECTED) << "Disconnected";
+    QTest::newRow("unsupported video") << "unsupported" << int(MASK_UNSUPPORTED_FORMAT)
+                                       << "The video format of this camera is not supported.";
+}
+
+void TestLiveCellsSim::cellsSayTheirState()
+{
+    QFETCH(QString, how);
+    QFETCH(int, mask);
+    QFETCH(QString, word);
+    if (how != QLatin1String("refused")) {
+        QVERIFY(m_sim.AddClip(1, 160, 90, 10));
+    }
+    std::unique_ptr<BorvLiveviewView> cell(
+        qobject_cast<BorvLiveviewView *>(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr)));
+    LayoutChnConf channel = CameraChannel(1);
+    if (how == QLatin1String("unsupported")) {
+        channel.videoType = VIDEO_TYPE_NONE;
+    } else if (how == QLatin1String("refused")) {
+        // A camera the server does not stream: its stream is answered HTTP 404.
+        channel.cameraId = 9999;
+    }
+    cell->SetChannelConf(&channel);
+    cell->resize(320, 200);
+    cell->show();
+    Follow(cell.get(), cell->GetUpdateItemSet());
+    BorvPlayer *player = cell->GetPlayer();
+    const bool played = cell->PlayVideo(channel);
+    QCOMPARE(played, how != QLatin1String("unsupported"));
+    if (played) {
+        // On its way, the cell says so.
+        QCOMPARE(SaidState(player), QStringLiteral("Loading..."));
+        if (how == QLatin1String("refused")) {
+            KeepPicture(cell.get(), QStringLiteral("loading"));
+        }
+    }
+    QElapsedTimer since;
+    if (how == QLatin1String("stall") || how == QLatin1String("disabled") ||
+        how == QLatin1String("disconnected")) {
+        QTRY_VERIFY_WITH_TIMEOUT(ShowsPictures(player), kWaitMs);
+        since.start();
+        Json::Value item;
+        item["crvId"] = 0;
+        item["type"] = "camera";
+        item["id"] = 1;
+        if (how == QLatin1String("stall")) {
+            Json::Value stall;
+            stall["stall_ms"] = -1;
+            QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), stall), "success",
+                           false));
+        } else {
+            item["connStatus"] = how == QLatin1String("disabled") ? 5 : 0;
+            QVERIFY(SetStatus(item));
+        }
+    } else {
+        since.start();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(int(player->GetMaskHintType()), mask, 5000);
+    QVERIFY2(since.elapsed() < 5000, qPrintable(QString::number(since.elapsed())));
+    QCOMPARE(SaidState(player), word);
+    KeepPicture(cell.get(), how.replace(QLatin1Char(' '), QLatin1Char('-')));
+    if (how == QLatin1String("stall")) {
+        // Pictures again: the word goes.
+        Json::Value go;
+        go["stall_ms"] = 0;
+        QVERIFY(
+            JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), go), "success", false));
+        QTRY_VERIFY_WITH_TIMEOUT(!player->IsMasked(), kWaitMs);
+    }
+    cell->StopVideo();
+}
+
+void TestLiveCellsSim::lostServerSaysDisconnected()
+{
+    QVERIFY(m_sim.AddClip(1, 160, 90, 10));
+    std::unique_ptr<BorvLiveviewView> cell(
+        qobject_cast<BorvLiveviewView *>(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr)));
+    LayoutChnConf channel = CameraChannel(1);
+    cell->SetChannelConf(&channel);
+    cell->resize(320, 200);
+    cell->show();
+    // Only the cell's own stream: no status stream tells it anything.
+    QVERIFY(cell->PlayVideo(channel));
+    BorvPlayer *player = cell->GetPlayer();
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsPictures(player), kWaitMs);
+    m_sim.Stop();
+    // From the moment the server is gone.
+    QElapsedTimer since;
+    since.start();
+    QTRY_COMPARE_WITH_TIMEOUT(int(player->GetMaskHintType()), int(MASK_CAM_DISCONNECTED), 5000);
+    QVERIFY2(since.elapsed() < 5000, qPrintable(QString::number(since.elapsed())));
+    QCOMPARE(SaidState(player), QStringLiteral("Disconnected"));
+    // It keeps trying.
+    QVERIFY(player->IsRetryActive());
+    KeepPicture(cell.get(), QStringLiteral("lost-server"));
+    cell->StopVideo();
 }
 
 QTEST_MAIN(TestLiveCellsSim)

@@ -690,7 +690,7 @@ void TestOsdActionsSim::manualRecWin()
     if (sent.isEmpty()) {
         if (!manualStop) {
             QVERIFY(win);
-            QCOMPARE(win->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+            QCOMPARE(win->GetWarning()->GetTextLabel()->GetCompleteText(),
                      QStringLiteral("Some of your settings are invalid. Please enter them again."));
             delete win.data();
         } else {

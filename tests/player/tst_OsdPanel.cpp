@@ -22,7 +22,6 @@
 #include "player/osd/processor/BorvOsdDigitalZoomProcessor.h"
 #include "player/osd/processor/BorvOsdOpticalZoomProcessor.h"
 #include "player/osd/processor/BorvOsdPtzProcessor.h"
-#include "player/standin/SnapshotPreviewWidget.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/player/OsdTestPlayer.h"
 #include "webapi/WebApiErrorUtils.h"
@@ -467,6 +466,27 @@ private slots:
         QVERIFY(!panel->GetSnapshotPreview());
         emit panel->GetBtnPanel()->SigSnapshot();
         QVERIFY(!panel->GetSnapshotPreview());
+    }
+
+    // The video-information box refreshes once a second only while it is switched on and its
+    // cell is shown: a hidden or pooled cell, or a box switched off, runs no timer.
+    void videoLabelRefreshesOnlyWhileShown()
+    {
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(0x08));
+        PlayerOsdVideoLabel *label = cell.panel->GetVideoLabel();
+        QVERIFY(!label->IsRefreshing());
+        label->SlotSetVisible(true);
+        QVERIFY(label->IsRefreshing());
+        cell.view->hide();
+        QVERIFY(!label->IsRefreshing());
+        cell.view->show();
+        QVERIFY(label->IsRefreshing());
+        label->SlotSetVisible(false);
+        QVERIFY(!label->IsRefreshing());
+        // Never shown: switched on, it still waits for its cell.
+        OsdTestPlayer pooled(VIEW_TYPE_LIVEVIEW, Camera(0x08), QSize());
+        pooled.panel->GetVideoLabel()->SlotSetVisible(true);
+        QVERIFY(!pooled.panel->GetVideoLabel()->IsRefreshing());
     }
 
     void helpersReadTheLatestDescription()

@@ -25,7 +25,6 @@
 #include "player/osd/processor/BorvOsdDragZoomProcessor.h"
 #include "player/osd/processor/BorvOsdOpticalZoomProcessor.h"
 #include "player/osd/processor/BorvOsdPtzProcessor.h"
-#include "player/standin/SnapshotPreviewWidget.h"
 #include "skin/Skin.h"
 #include "tests/player/OsdTestPlayer.h"
 
@@ -441,6 +440,14 @@ private slots:
         Mouse(ptz, QEvent::MouseButtonRelease, right);
         QCOMPARE(Requests(requests), (RequestList{{0, false}}));
 
+        // A release whose press went elsewhere (the click that focused the cell) stops nothing.
+        requests.clear();
+        autoPan.clear();
+        Mouse(ptz, QEvent::MouseButtonRelease, right);
+        QVERIFY(!ptz->GetReleaseTimer()->isActive());
+        QCOMPARE(requests.count(), 0);
+        QCOMPARE(autoPan.count(), 0);
+
         Cell preview(VIEW_TYPE_PREVIEW, PtzCamera(8, 3));
         BorvOsdPtzProcessor *direct = preview.panel->GetPtzProcessor();
         QSignalSpy directRequests(direct, &BorvOsdPtzProcessor::SigPtzRequest);
@@ -579,7 +586,7 @@ private slots:
         QImage image(64, 36, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
         panel->SetSnapshotImage(image, 0);
-        SnapshotPreviewWidget *preview = panel->GetSnapshotPreview();
+        BorvSnapshotPreview *preview = panel->GetSnapshotPreview();
         QVERIFY(preview && !preview->isHidden());
         const QSize medium =
             GetSkinInstance()->GetSize(SKIN_MODULE::BORV_OSD_PANEL, SKIN_BORV_OSD_PANEL::MIN_SNAPSHOT_WIDGET_SIZE_M);

@@ -13,6 +13,7 @@
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "media/EngineInit.h"
+#include "media/GpuImgYuv.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/BorvVideoOutWidget.h"
@@ -176,15 +177,15 @@ bool TestPlayerSim::WaitPicture(BorvBaseView *view, const QSize &source)
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < kWaitMs) {
+        // The decoded picture's size (the picture itself is made at the cell's size).
         const BorvImgProcParam &result = view->GetPlayer()->GetVoWidget()->GetProcParam();
-        if (result.srcFrame.m_image.size() == source && !result.outFrame.m_image.isNull()) {
+        if (GpuImgYuv::FrameSize(result.srcFrame) == source && !result.outFrame.m_image.isNull()) {
             return true;
         }
         QTest::qWait(20);
     }
-    qWarning("picture of %dx%d, wanted %dx%d", view->GetPlayer()->GetVoWidget()->GetProcParam().srcFrame.m_image.width(),
-             view->GetPlayer()->GetVoWidget()->GetProcParam().srcFrame.m_image.height(), source.width(),
-             source.height());
+    const QSize got = GpuImgYuv::FrameSize(view->GetPlayer()->GetVoWidget()->GetProcParam().srcFrame);
+    qWarning("picture of %dx%d, wanted %dx%d", got.width(), got.height(), source.width(), source.height());
     return false;
 }
 

@@ -55,6 +55,7 @@
 #include "apps/alert/LiveviewAlertWidget.h"
 #include "apps/liveview/LiveviewWidget.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvControlPanel.h"
 #include "widget/BorvElideLabel.h"
@@ -94,6 +95,9 @@
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/DownloadHistoryWidget.h"
 #include "apps/livebroadcast/LiveBroadcastWidget.h"
+#include "apps/smartsearch/CamTreeComboBox.h"
+#include "apps/smartsearch/SmartSearchResultsPanel.h"
+#include "apps/smartsearch/SmartSearchWidget.h"
 #include "desktop/mainmenu/AppViewIcon.h"
 #include "desktop/mainmenu/MainMenu.h"
 #include "desktop/taskbar/MainMenuBtn.h"
@@ -130,6 +134,7 @@
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
+#include "store/BorvCamExtraCfg.h"
 #include "store/BorvSrcList.h"
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
@@ -281,6 +286,7 @@ private slots:
     void downloadsKeepTheClientOpen();
     void downloadListFromTheTaskbar();
     void liveBroadcastFromTheMainMenu();
+    void smartSearchFromTheMainMenu();
     void cameraListFromTheDesktopShortcut();
     void recordingAppFromTheDesktopShortcut();
     void recordingPlayerFromTheRecordingApp();
@@ -1232,6 +1238,70 @@ void TestMainDialog::liveBroadcastFromTheMainMenu()
     app->close();
 }
 
+// The main menu's Smart Search icon opens the smart-search window: its camera box lists the
+// simulator's cameras (the fisheye camera with its regions) and its result list opens empty.
+void TestMainDialog::smartSearchFromTheMainMenu()
+{
+    Json::Value listed;
+    listed["sources"] = true;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/smartsearch"), listed)["success"].asBool());
+    SignIn(QStringLiteral("admin"));
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    ScreenBase *screen = Dialog()->GetScreenBase(0);
+    QVERIFY(screen);
+    MainMenuBtn *button = screen->GetTaskBar()->GetMainMenuBtn();
+    QVERIFY(button);
+    button->click();
+    QCoreApplication::processEvents();
+    MainMenu *menu = button->GetMainMenu();
+    QVERIFY(menu);
+    AppViewIcon *icon = nullptr;
+    for (AppViewIcon *candidate : menu->GetAppIcons()) {
+        if (candidate->GetAppType() == APP_SMART_SEARCH)
+            icon = candidate;
+    }
+    QVERIFY(icon);
+    icon->click();
+    SmartSearchWidget *app = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (app = qobject_cast<SmartSearchWidget *>(
+             WindowMgr::GetInstance()->RetrieveAppListByType(APP_SMART_SEARCH, 0).value(0))) != nullptr,
+        kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(app->isVisible(), kWaitMs);
+    // The stores the desktop loads after sign-in arrive after the window opened: the fisheye
+    // regions, then the sources, which the open window lists.
+    BorvServerList *servers = GlobalStore::GetServerList();
+    QSignalSpy serversDone(servers, &BorvServerList::SigServerLoadDone);
+    servers->LoadServerList();
+    QVERIFY(serversDone.wait(kWaitMs));
+    GlobalStore::GetCamExtraCfg()->LoadCamExtraCfg();
+    QTRY_COMPARE_WITH_TIMEOUT(GlobalStore::GetCamExtraCfg()->GetRegionMap(0, 701).size(), 5, kWaitMs);
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    QSignalSpy sourcesReady(sources, &BorvSrcList::SigAllSrcReady);
+    sources->LoadSrcList();
+    QVERIFY(sourcesReady.wait(kWaitMs));
+    CamTreeComboBox *box = app->GetCameraCombo();
+    const auto rows = [box] {
+        QStringList texts;
+        for (int row = 0; row < box->GetCount(); ++row)
+            texts << box->GetItemTextByIdx(row).trimmed();
+        return texts;
+    };
+    QVERIFY2(rows().contains(QStringLiteral("Atrium Fisheye")), qPrintable(rows().join(QLatin1Char('|'))));
+    QVERIFY(rows().contains(QStringLiteral("Lobby")));
+    QVERIFY(box->isEnabled());
+    BorvDevInfo region = box->GetItemCam(rows().indexOf(QStringLiteral("Atrium Fisheye")));
+    region.auxId = 5;
+    box->SetCurIdxByKey(QVariant::fromValue(region), true);
+    QCOMPARE(box->GetEntryName(), QStringLiteral("Quad View"));
+    QTest::mouseClick(app->GetResultsButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(app->GetResultsPanel()->isVisible(), kWaitMs);
+    QVERIFY(app->GetResultsPanel()->GetEmptyLabel()->isVisible());
+    QTest::qWait(300);
+    SaveShot(Dialog(), QStringLiteral("smart-search.png"));
+    app->close();
+}
+
 CamListWidget *TestMainDialog::OpenCameraList()
 {
     SignIn(QStringLiteral("admin"));
@@ -1248,7 +1318,9 @@ CamListWidget *TestMainDialog::OpenCameraList()
     const bool shown = QTest::qWaitFor(
         [&list] {
             list = qobject_cast<CamListWidget *>(WindowMgr::GetInstance()->RetrieveAppListByType(APP_CAMERA, 0).value(0));
-            return list && list->GetModel()->rowCount() == 10 && !list->GetCategory()->IsLoading() && !list->IsMasking();
+            // The host's own cameras of the simulator's camera list.
+            return list && list->GetModel()->rowCount() == 14 && !list->GetCategory()->IsLoading() &&
+                   !list->IsMasking();
         },
         kWaitMs);
     return shown ? list : nullptr;
@@ -1572,9 +1644,9 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     cmsSettings->SlotCheckClose();
 
     // "Management" opens the layout editor over the live view on the layout shown.
-    LiveviewLayoutEditor *editor = window->GetLayoutEditor();
     window->GetLayoutEditorBtn()->click();
-    QVERIFY(editor->isVisible());
+    LiveviewLayoutEditor *editor = window->GetLayoutEditor();
+    QVERIFY(editor && editor->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadDataFlags(), 0, kWaitMs);
     QCOMPARE(editor->GetLayoutForm()->GetName(), QStringLiteral("Lobby and parking"));
     SaveShot(Dialog(), QStringLiteral("layout_editor.png"));
@@ -1679,8 +1751,9 @@ void TestMainDialog::layoutOf64CamerasFromTheEditor()
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), kWaitMs);
 
     // "Management": a new layout of type 64.
-    LiveviewLayoutEditor *editor = window->GetLayoutEditor();
     window->GetLayoutEditorBtn()->click();
+    LiveviewLayoutEditor *editor = window->GetLayoutEditor();
+    QVERIFY(editor);
     QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadDataFlags(), 0, kWaitMs);
     editor->SlotAddLayout();
     LayoutForm *form = editor->GetLayoutForm();
@@ -1829,6 +1902,16 @@ void TestMainDialog::timelineFromTheDesktopShortcut()
     QTest::qWait(1500);
     SaveShot(Dialog(), QStringLiteral("timeline.png"));
     SaveShot(window, QStringLiteral("timeline-window.png"));
+    // Its Smart Search button opens the smart-search window on the focused cell's camera.
+    QVERIFY(window->GetSmartSearchBtn()->isEnabled());
+    QTest::mouseClick(window->GetSmartSearchBtn(), Qt::LeftButton);
+    SmartSearchWidget *search = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((search = qobject_cast<SmartSearchWidget *>(
+                                  WindowMgr::GetInstance()->RetrieveAppListByType(APP_SMART_SEARCH, 0).value(0))) != nullptr,
+                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(search->isVisible(), kWaitMs);
+    QCOMPARE(search->GetCameraCombo()->GetEntryName(), QStringLiteral("Lobby"));
+    search->close();
     window->close();
 }
 

@@ -80,6 +80,14 @@ class WireTest(unittest.TestCase):
         self.assertEqual(params["photo"]["content_type"], "image/jpeg")
         self.assertEqual(base64.b64decode(params["photo"]["data_base64"]), b"\xff\xd8\x00")
 
+    def test_multipart_boundary_of_qt(self):
+        # Qt's boundaries are base64 texts, unquoted: two "/" in one once hid every part.
+        boundary = "boundary_.oOo._yF73rL8pSypSR8fVy/iuOIB5aYK3/ZCW+="
+        body = (f"--{boundary}\r\nContent-Disposition: form-data; name=\"crvId\"\r\n\r\n3\r\n"
+                f"--{boundary}--\r\n").encode()
+        params, _ = wire.decode_params("", body, f"multipart/form-data; boundary={boundary}")
+        self.assertEqual(params, {"crvId": 3})
+
     def test_integer_texts(self):
         cases = [
             ("digits", "42", 42),
@@ -336,7 +344,8 @@ class SimAppTest(AioHTTPTestCase):
     async def test_camera_list_app(self):
         cookies = self.sign_in("admin")
         base = {"blFromCamList": True, "blIncludeDeletedCam": True, "camStm": 1}
-        cases = [("all by creation", {}, [1, 2, 3, 5, 7, 8, 9, 10, 13, 6, 4, 14, 11, 12, 15], "id,asc"),
+        cases = [("all by creation", {}, [1, 2, 3, 5, 7, 8, 9, 10, 13, 16, 17, 18, 19, 6, 4, 14, 11, 12, 15],
+                  "id,asc"),
                  ("disconnected class", {"blStatusChecked": True, "camStatus": 3}, [5, 4], "id,asc"),
                  ("unchecked status ignored", {"blStatusChecked": False, "camStatus": 3}, None, "id,asc"),
                  ("keyword any case", {"blKeywordChecked": True, "keyword": "LOBBY"}, [1, 6], "id,asc"),
@@ -356,7 +365,7 @@ class SimAppTest(AioHTTPTestCase):
                  ("address ascending", {"sortInfo": "ip,asc", "blServerChecked": True, "ownerCrvId": 5},
                   [11, 12], "ip,asc"),
                  ("creation descending", {"sortInfo": "id,desc", "blServerChecked": True, "ownerCrvId": 0},
-                  [13, 10, 9, 8, 7, 5, 3, 2, 1, 6], "id,desc")]
+                  [19, 18, 17, 16, 13, 10, 9, 8, 7, 5, 3, 2, 1, 6], "id,desc")]
         for name, params, ids, sort_info in cases:
             with self.subTest(name):
                 _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(**base, **params),
@@ -371,9 +380,9 @@ class SimAppTest(AioHTTPTestCase):
         _, body, _ = await self.entry("BORV.Vantory.Camera", "CountByCategory", 8,
                                       form(blServerChecked=True, ownerCrvId=-1), cookies=cookies)
         counts = json.loads(body)["data"]
-        self.assertEqual(counts["total"], 15)
+        self.assertEqual(counts["total"], 19)
         # Statuses count under the classes the status filter asks for and the client names.
-        self.assertEqual(counts["cam_status"], {"-1": 15, "1": 9, "2": 1, "3": 2, "7": 1, "12": 2})
+        self.assertEqual(counts["cam_status"], {"-1": 19, "1": 13, "2": 1, "3": 2, "7": 1, "12": 2})
         for key in counts["cam_status"]:
             if key != "-1":
                 _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8,
@@ -381,8 +390,8 @@ class SimAppTest(AioHTTPTestCase):
                                               cookies=cookies)
                 self.assertEqual(json.loads(body)["data"]["total"], counts["cam_status"][key], key)
         self.assertEqual(counts["cam_brand"]["unrecognized"], 1)
-        self.assertEqual(counts["server"], {"-1": 15, "0": 10, "3": 2, "5": 2, "8": 1})
-        self.assertEqual(counts["cam_group"], {"-1": 15, "1": 2, "2": 2})
+        self.assertEqual(counts["server"], {"-1": 19, "0": 14, "3": 2, "5": 2, "8": 1})
+        self.assertEqual(counts["cam_group"], {"-1": 19, "1": 2, "2": 2})
         _, body, _ = await self.entry("BORV.Vantory.Camera", "EnumFilterData", 8, form(), cookies=cookies)
         self.assertEqual([l["id"] for l in json.loads(body)["data"]["layout"]], [1, 2, 3])
 

@@ -62,6 +62,13 @@ private slots:
         QCOMPARE(skin->GetSize(SKIN_MODULE::GENERAL, SKIN_GENERAL::LAYOUT_PANEL_BTN_SIZE), QSize(26, 26));
         QCOMPARE(skin->GetMargins(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_MARGINS),
                  QMargins(4, 8, 4, 8));
+        // Values read as sizes and margins are written as such (a bare number reads as none).
+        QCOMPARE(skin->GetSize(SKIN_MODULE::BORV_PLAYER, SKIN_BORV_PLAYER::ICON_CAMERA_SIZE_M),
+                 QSize(185, 138));
+        QCOMPARE(skin->GetMargins(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_MARGIN),
+                 QMargins(4, 4, 4, 4));
+        QCOMPARE(skin->GetMargins(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::LAYOUT_PANEL_MARGIN),
+                 QMargins(4, 0, 4, 0));
         QCOMPARE(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::MASK_STYLE),
                  QStringLiteral("rgba(0, 0, 0, 0.7)"));
         QVERIFY(!skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::MASK_STYLE).isValid());

@@ -1,14 +1,18 @@
 // The paged list store against the simulator's paged list (pages, base parameters, abort of
 // a running load, failure), its reply rule on prepared data (ids, totals, missing and
-// mistyped fields, kept response), and the item model built from its loads (flat lists,
-// grouping, base items, mappings and defaults).
+// mistyped fields, kept response), the bound of records one load keeps (its page, else the
+// store's bound, the rest dropped unread with a journal line), a 31 MB reply of zeros (under the
+// byte limit) refused in bounded memory, and the item model built from its loads (flat
+// lists, grouping, base items, mappings and defaults).
 
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "WebApiSim.h"
+#include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
+#include "common/PeakMemory.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
@@ -63,6 +67,9 @@ private slots:
     void failedRequestGivesEmptyList();
     void replyRule_data();
     void replyRule();
+    void zerosWithinTheByteLimit();
+    void recordBound_data();
+    void recordBound();
     void keptResponseWithoutRecords();
     void recordAccess();
 
@@ -249,6 +256,72 @@ void tst_ListStore::replyRule()
             QVERIFY(fieldMap.count(name) == 1);
         }
     }
+}
+
+void tst_ListStore::zerosWithinTheByteLimit()
+{
+    // Every call answers a list of 31 MiB of zeros: 16 million values, some 1.6 GB parsed.
+    const Json::Value hostile = ParseJson(
+        R"({"oversize_every": 1, "oversize_mb": 31, "deep_every": 0, "mutate": 0, "push_interval_ms": 3600000})");
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/hostile"), hostile)["success"].asBool());
+    QSharedPointer<BorvWebApiStore> store = PagedStore();
+    QSignalSpy loaded(store.data(), &BorvWebApiStore::SigLoad);
+    JournalCapture journal;
+    QVERIFY(PeakMemory::Reset());
+    const qint64 before = PeakMemory::ResidentKiB();
+    store->Load(Json::Value(Json::objectValue), nullptr);
+    QVERIFY(loaded.wait(60000));
+    const qint64 growth = PeakMemory::PeakKiB() - before;
+    // The body and its copies; never its parsed form.
+    QVERIFY2(growth < 300 * 1024, qPrintable(QStringLiteral("peak growth %1 KiB").arg(growth)));
+    QVERIFY(store->GetList().isEmpty());
+    QVERIFY(journal.Contains(QStringLiteral("more than 2000000 values")));
+}
+
+void tst_ListStore::recordBound_data()
+{
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<QByteArray>("params");  // the parameters the load was sent with
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("ids");
+    QTest::newRow("within the bound: the mistyped record fails the load")
+        << 5 << QByteArray("{}") << false << QStringList{};
+    QTest::newRow("beyond the bound: the first kept, the mistyped one past it unread")
+        << 3 << QByteArray("{}") << true << QStringList{"1", "2", "3"};
+    QTest::newRow("a paged load keeps its page")
+        << 5 << QByteArray(R"({"limit":2})") << true << QStringList{"1", "2"};
+    QTest::newRow("a page above the bound keeps the bound")
+        << 2 << QByteArray(R"({"limit":4})") << true << QStringList{"1", "2"};
+    QTest::newRow("limit 0 is no page") << 5 << QByteArray(R"({"limit":0})") << false << QStringList{};
+}
+
+void tst_ListStore::recordBound()
+{
+    QFETCH(int, bound);
+    QFETCH(QByteArray, params);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, ids);
+    // Record 4's "level" is mistyped: a load that reads it fails.
+    const Json::Value data =
+        ParseJson(R"({"data":[{"id":1,"level":1},{"id":2,"level":2},{"id":3,"level":3},{"id":4,"level":"x"},
+                             {"id":5,"level":5}],"total":5})");
+    BorvWebApiStore store;
+    store.SetApi(QStringLiteral("SIM.Test"), QStringLiteral("PagedList"), 1);
+    store.SetFields(std::map<std::string, std::string>{{"level", "int"}});
+    store.SetMaxRecords(bound);
+    store.Setup();
+    JournalCapture journal;
+    QSignalSpy loaded(&store, &BorvWebApiStore::SigLoad);
+    store.LoadBack(true, data, ParseJson(params), QSharedPointer<Destructible>());
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(Ids(store.GetList()), ids);
+    QCOMPARE(store.IsCut(), ok);
+    QCOMPARE(store.GetReplyRecordCount(), ok ? 5 : 0);
+    QCOMPARE(store.GetTotalCount(), ok ? 5 : 0);
+    QCOMPARE(
+        journal.Contains(
+            QStringLiteral("5 records at \"SIM.Test\" \"PagedList\": the first %1 kept").arg(ids.size())),
+        ok);
 }
 
 void tst_ListStore::keptResponseWithoutRecords()

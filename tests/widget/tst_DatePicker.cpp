@@ -391,6 +391,8 @@ private slots:
         field->move(10, 10);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The click makes the picker.
+        QVERIFY(!field->HasDatePicker());
         field->click();
         QVERIFY(field->GetDatePicker()->isVisible());
         QVERIFY(field->isChecked());
@@ -400,6 +402,77 @@ private slots:
         QVERIFY(!field->GetDatePicker()->isVisible());
         QVERIFY(!field->isChecked());
         QCOMPARE(changes.count(), 0);
+    }
+
+    // A field whose picker is not made yet answers as one whose picker was made at once: the
+    // steps are "set <date>", "range <min> <max>" (a dash for none), "reset", "revert",
+    // "commit" and "follow" (the field takes its calendar's selection).
+    void pickerMadeLater_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("dates set") << QStringList{"set 2024-05-02", "set 2024-05-02", "set 2024-06-30"};
+        QTest::newRow("range narrows the selection, the field follows")
+            << QStringList{"set 2024-05-02", "range 2024-05-10 2024-05-20", "follow", "set 2024-04-01"};
+        QTest::newRow("range moves the selection, the old date set again")
+            << QStringList{"set 2024-05-02", "range 2024-05-10 -", "set 2024-05-02", "follow"};
+        QTest::newRow("bounds given the wrong way round")
+            << QStringList{"set 2024-05-02", "range 2024-06-01 2024-05-01", "follow", "set 2024-07-01"};
+        QTest::newRow("range widened again") << QStringList{"range 2024-05-10 2024-05-20",
+                                                            "follow",
+                                                            "range - -",
+                                                            "set 2024-01-01",
+                                                            "commit",
+                                                            "reset",
+                                                            "revert"};
+        QTest::newRow("invalid date ignored") << QStringList{"set 2024-05-02", "set x", "commit", "reset"};
+    }
+    void pickerMadeLater()
+    {
+        QFETCH(QStringList, steps);
+        QWidget page;
+        BorvDateField eager(&page, false);
+        BorvDateField lazy(&page, false);
+        QVERIFY(!lazy.HasDatePicker());
+        eager.GetDatePicker();
+        QSignalSpy eagerChanges(&eager, &BorvDateField::SigDateChanged);
+        QSignalSpy lazyChanges(&lazy, &BorvDateField::SigDateChanged);
+        const auto dateOf = [](const QString &text) {
+            return text == QLatin1String("-") ? QDate() : QDate::fromString(text, Qt::ISODate);
+        };
+        for (const QString &step : steps) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            for (BorvDateField *field : {&eager, &lazy}) {
+                if (words[0] == QLatin1String("set")) {
+                    field->SetDate(dateOf(words[1]));
+                } else if (words[0] == QLatin1String("range")) {
+                    field->SetDateRange(dateOf(words[1]), dateOf(words[2]));
+                } else if (words[0] == QLatin1String("reset")) {
+                    field->Reset();
+                } else if (words[0] == QLatin1String("revert")) {
+                    field->Revert();
+                } else if (words[0] == QLatin1String("commit")) {
+                    field->CommitChange();
+                } else {
+                    field->SetDate(field->GetPickerDate());
+                }
+            }
+            QCOMPARE(lazy.GetDate(), eager.GetDate());
+            QCOMPARE(lazy.GetPickerDate(), eager.GetPickerDate());
+            QCOMPARE(lazy.GetMinimumDate(), eager.GetMinimumDate());
+            QCOMPARE(lazy.IsDirty(), eager.IsDirty());
+            QCOMPARE(lazyChanges.count(), eagerChanges.count());
+        }
+        QVERIFY(!lazy.HasDatePicker());
+        // Made now, the picker holds what the field kept, and a date set then still reports.
+        BorvDatePicker *picker = lazy.GetDatePicker();
+        QCOMPARE(picker->GetSelectedDate(), eager.GetDatePicker()->GetSelectedDate());
+        QCOMPARE(picker->GetCalendar()->minimumDate(), eager.GetDatePicker()->GetCalendar()->minimumDate());
+        QCOMPARE(picker->GetCalendar()->maximumDate(), eager.GetDatePicker()->GetCalendar()->maximumDate());
+        const QDate next = eager.GetPickerDate().addDays(1);
+        eager.SetDate(next);
+        lazy.SetDate(next);
+        QCOMPARE(lazy.GetDate(), eager.GetDate());
+        QCOMPARE(lazyChanges.count(), eagerChanges.count());
     }
 
     void restrict_data()
@@ -439,6 +512,7 @@ private slots:
         (moveFrom ? fromField : toField)->SetDate(moved);
         QTEST(fromField->GetDate(), "expectFrom");
         QTEST(toField->GetDate(), "expectTo");
+        QVERIFY(!fromField->HasDatePicker() && !toField->HasDatePicker());
         if (moveFrom && toEnabled) {
             QCOMPARE(toField->GetDatePicker()->GetCalendar()->minimumDate(), moved);
         }

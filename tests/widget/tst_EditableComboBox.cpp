@@ -120,6 +120,24 @@ private slots:
         // The committed text is empty now: an editor text of no item.
         QCOMPARE(f.combo.currentText(), QString());
     }
+
+    void editorLiesInsideTheBox()
+    {
+        // A line edit made for a form row is taller than a combo box: inside the box it must
+        // take the box's edit field, or its text is drawn below the field and cut off.
+        Fixture f;
+        f.combo.resize(f.combo.sizeHint());
+        f.combo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.combo));
+        QVERIFY2(f.combo.rect().contains(f.editor->geometry()),
+                 qPrintable(QStringLiteral("editor %1,%2 %3x%4 in a box of %5x%6")
+                                .arg(f.editor->x())
+                                .arg(f.editor->y())
+                                .arg(f.editor->width())
+                                .arg(f.editor->height())
+                                .arg(f.combo.width())
+                                .arg(f.combo.height())));
+    }
 };
 
 QTEST_MAIN(tst_EditableComboBox)

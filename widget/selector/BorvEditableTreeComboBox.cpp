@@ -1,7 +1,10 @@
 #include "widget/selector/BorvEditableTreeComboBox.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QListWidgetItem>
+#include <QMouseEvent>
+#include <QSignalBlocker>
 
 #include "skin/Skin.h"
 #include "widget/BorvLineEdit.h"
@@ -19,6 +22,8 @@ BorvEditableTreeComboBox::BorvEditableTreeComboBox(QWidget *parent) : BorvTreeCo
     m_box->setCompleter(nullptr);
     m_box->setInsertPolicy(QComboBox::NoInsert);
     m_box->installEventFilter(this);
+    // A click on the text opens (or closes) the rows as the arrow does.
+    m_lineEdit->installEventFilter(this);
     m_lineEdit->SetKbdType(static_cast<KEYBOARD_ENABLE_TYPE>(0));
 }
 
@@ -104,6 +109,32 @@ void BorvEditableTreeComboBox::UpdateLayout()
 
 bool BorvEditableTreeComboBox::eventFilter(QObject *watched, QEvent *event)
 {
+    // A second click soon after the first comes as a double-click: it toggles the rows too.
+    if (watched == m_lineEdit &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && isEnabled()) {
+        const bool opening = m_list->isHidden();
+        SlotPressed();
+        if (opening) {
+            // What is typed next replaces the shown name: it is a search, not an edit of it.
+            m_lineEdit->setFocus(Qt::MouseFocusReason);
+            m_lineEdit->selectAll();
+            return true;
+        }
+        return event->type() == QEvent::MouseButtonDblClick;
+    }
+    if ((watched == m_box || watched == m_lineEdit) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        // Escape gives the current row's name back and closes the rows.
+        m_list->hide();
+        ResetFilterResult();
+        {
+            const QSignalBlocker quiet(m_lineEdit);
+            SlotUpdateTextPanel(m_list->currentItem());
+        }
+        m_lineEdit->selectAll();
+        return true;
+    }
     if (watched == m_box) {
         if (event->type() == QEvent::FocusIn) {
             connect(m_lineEdit, &QLineEdit::textChanged, this, &BorvEditableTreeComboBox::SlotTextChanged,

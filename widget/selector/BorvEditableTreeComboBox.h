@@ -2,8 +2,10 @@
 // A tree combo box with a line edit in its closed box: typing filters the pop-up's rows. While
 // the box has the focus its text changes run the filter: the rows whose text holds the typed
 // text (any letter case) stay, headers and separators go, the first match is highlighted, and
-// the pop-up opens while something matches and closes when nothing does. Losing the focus puts
-// the current row's text back. Filtering walks the rows once per keystroke. GUI thread only.
+// the pop-up opens while something matches and closes when nothing does. Losing the focus, or
+// Escape, puts the current row's text back. A click on the text opens the rows as the arrow
+// does, with the text selected, so that what is typed is a search and never changes the shown
+// name. Filtering walks the rows once per keystroke. GUI thread only.
 
 #include "widget/selector/BorvTreeComboBox.h"
 

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
@@ -214,10 +215,20 @@ void BorvTreeComboBox::AddSeparator()
     item->setSizeHint(
         QSize(qMax(0, m_list->gridSize().width()), SkinInt(SKIN_BORV_TREE_COMBO_BOX::SEPERATOR_HEIGHT)));
     item->setFlags(Qt::NoItemFlags);
-    auto *line = new QWidget;
-    line->setStyleSheet(
-        QStringLiteral("QWidget{background-color: #D4D4D4; margin: 6px 6px 6px 3px; height: 1px;}"));
-    m_list->setItemWidget(item, line);
+    // A one-pixel line across the row, inset: the row's own widget stays transparent (a style
+    // sheet's margins and height do not shape a plain widget's background).
+    auto *row = new QWidget;
+    row->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *column = new QVBoxLayout(row);
+    column->setContentsMargins(3, 0, 6, 0);
+    column->setSpacing(0);
+    auto *line = new QWidget(row);
+    line->setObjectName(QStringLiteral("SeparatorLine"));
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("QWidget#SeparatorLine{background-color: #D4D4D4;}"));
+    column->addWidget(line, 0, Qt::AlignVCenter);
+    m_list->setItemWidget(item, row);
 }
 
 void BorvTreeComboBox::SetItem(int row, const QString &text, QVariant key, bool selectable, bool enabled,

@@ -150,6 +150,12 @@ protected:
     int SeparatorCount() const { return m_separators.size(); }
     void ApplyFullStyleSheet();
     void SetRestyleOnEnter(bool on) { m_restyleOnEnter = on; }
+    bool IsTreeMode() const { return m_treeMode; }
+    bool IsCollapsible() const { return m_collapsible; }
+    int GetCustmDefIdx() const { return m_customDefaultRow; }
+    // The rows a collapsed header keeps out of the list, by header; the selector deletes them
+    // with the header, at ClearItem and at its destruction.
+    QMap<QListWidgetItem *, QList<QListWidgetItem *>> &CollapsedChildren() { return m_collapsedChildren; }
 
     TreeComboBoxListWidget *m_list = nullptr;
     ExcludePopupViewComboBox *m_box = nullptr;

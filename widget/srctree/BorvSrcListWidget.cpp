@@ -141,7 +141,11 @@ int BorvSrcListWidget::GetItemDeviceType(const BorvSrcItem &item) const
 
 void BorvSrcListWidget::LoadSrcList()
 {
+    // The header picks its default view as it loads; the rows of the lists about to be dropped
+    // are not filled and sorted for it, the load right after builds them for that view.
+    m_headerLoading = true;
     m_header->LoadSrcList();
+    m_headerLoading = false;
     m_tree->clear();
     m_tree->Load();
 }
@@ -172,6 +176,10 @@ void BorvSrcListWidget::UpdateSrcTree(BorvSrcTreeWidget::ListMode mode, const QS
             }
             return;
         }
+    }
+    if (m_headerLoading) {
+        m_tree->SetListMode(mode, name, crvId, false);
+        return;
     }
     m_tree->SetListMode(mode, name, crvId);
     // The rows of the new view come in creation order: the chosen sort is applied again, as

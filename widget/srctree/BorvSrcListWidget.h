@@ -79,4 +79,6 @@ private:
     BorvSrcHeaderWidget *m_header = nullptr;
     BorvSrcTreeWidget *m_tree = nullptr;
     BorvLoadingMask *m_mask = nullptr;
+    // While the header loads (and picks its default view), before the tree is built again.
+    bool m_headerLoading = false;
 };

@@ -327,7 +327,7 @@ void BorvSrcTreeWidget::FillItems()
     }
 }
 
-void BorvSrcTreeWidget::SetListMode(ListMode mode, const QString &name, int crvId)
+void BorvSrcTreeWidget::SetListMode(ListMode mode, const QString &name, int crvId, bool fill)
 {
     m_recServerId = 0;
     switch (mode) {
@@ -361,8 +361,10 @@ void BorvSrcTreeWidget::SetListMode(ListMode mode, const QString &name, int crvI
             VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "Unknown Mode %d", static_cast<int>(mode));
             break;
     }
-    GenSrcCategory();
-    FillItems();
+    if (fill) {
+        GenSrcCategory();
+        FillItems();
+    }
     emit SigListModeChanged();
 }
 

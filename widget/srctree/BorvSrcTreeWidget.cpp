@@ -137,6 +137,9 @@ BorvSrcTreeWidget::~BorvSrcTreeWidget()
     const QSignalBlocker blocker(this);
     clear();
     ClearAllLists();
+    // The row model outlives this class's part of the object: Qt deletes it with the children,
+    // and its last reset must not reach a slot of a class already gone.
+    disconnect(model(), nullptr, this, nullptr);
 }
 
 void BorvSrcTreeWidget::RetranslateUi()

@@ -205,7 +205,8 @@ public:
     void GenSrcCategory();
     void FillItems();
     // crvId names the recording server of LIST_MODE_REC_SERVER; below 0 the name does.
-    void SetListMode(ListMode mode, const QString &name, int crvId = -1);
+    // Without fill only the view is chosen: the rows are left for the next load to build.
+    void SetListMode(ListMode mode, const QString &name, int crvId = -1, bool fill = true);
     void UpdateSrcList();
     const QList<QTreeWidgetItem *> &GetCategoryRows(int slot) const { return m_categRows[slot]; }
     const QList<QTreeWidgetItem *> &GetApartRows() const { return m_apartRows; }

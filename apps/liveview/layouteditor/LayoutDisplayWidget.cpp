@@ -224,6 +224,9 @@ void LayoutDisplayWidget::SetLayoutByPosList(LAYOUT_TYPE type, const QList<QRect
     for (int i = 0; i < d->gridCount; ++i) {
         SetChannelByPosList(type, list, i);
     }
+    // The size the buttons are laid out for now.
+    d->lastWidth = width();
+    d->lastHeight = height();
 }
 
 void LayoutDisplayWidget::SetChannelByPosList(LAYOUT_TYPE type, const QList<QRect> &list, int index)

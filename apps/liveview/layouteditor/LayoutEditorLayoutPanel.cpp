@@ -51,6 +51,9 @@ void LayoutEditorLayoutPanel::SlotUpdateBtnStatus()
     for (const QModelIndex &index : selected) {
         topRowSelected = topRowSelected || index.row() == 0;
     }
-    const bool del = allowed && !selected.isEmpty() && (m_AppType == LAYOUT_APP_LMX || !topRowSelected);
+    // Every row selected: Delete stays usable, so that it can say one layout must be kept.
+    const bool all = !selected.isEmpty() && selected.size() >= GetRowCnt();
+    const bool del =
+        allowed && !selected.isEmpty() && (m_AppType == LAYOUT_APP_LMX || !topRowSelected || all);
     SetBtnEnabled(allowed, del, true);
 }

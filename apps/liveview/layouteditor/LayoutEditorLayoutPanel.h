@@ -5,8 +5,8 @@
 // choice is saved under the app's own module name ("liveview_layout", "timeline_layout",
 // "lmx_layout"). Add is enabled when the user may add layouts; Delete also needs a selection
 // and, except in the decoder-device editor, leaves the top row of the view (the automatic
-// layout) alone. The editor sets the same buttons by its own rule after every form update; the
-// later call decides. GUI thread only.
+// layout) alone unless every row is selected (then Delete says that one layout must be kept). The editor sets
+// the same buttons by its own rule after every form update; the later call decides. GUI thread only.
 
 #include "store/sMediaInfo.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"

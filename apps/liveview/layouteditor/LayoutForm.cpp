@@ -425,8 +425,6 @@ void LayoutForm::InitCustomLayoutWindow()
     window->SetWindowFlag(WINDOW_FLAG_MAXIMIZE | WINDOW_FLAG_RESIZABLE, true);
     window->hide();
     connect(window, &BorvBaseWindow::SigCloseClicked, this, &LayoutForm::SlotHideCustomLayout);
-    auto *listener = new BorvListener(window);
-    connect(listener, &BorvListener::SigResizeListened, this, &LayoutForm::SlotResizeCustomWin);
     connect(window, &QObject::destroyed, this, [this, window]() {
         if (d->customWin == window) {
             d->customWin = nullptr;
@@ -435,6 +433,10 @@ void LayoutForm::InitCustomLayoutWindow()
         }
     });
     d->customDisplay = new CustomizeLayoutDisplayWidget(this, window);
+    // The cells follow the grid's own size, which the window's layout sets after the window's
+    // resize: following the window would lay them out for the size the grid had before.
+    auto *listener = new BorvListener(d->customDisplay);
+    connect(listener, &BorvListener::SigResizeListened, this, &LayoutForm::SlotResizeCustomWin);
     d->customBottomBar = new BorvBottomBar(window);
     d->customBottomBar->AddRight(BOTTOM_BTN_RESET);
     d->customBottomBar->AddRight(BOTTOM_BTN_SAVE);

@@ -5,6 +5,7 @@ extern "C" {
 }
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "media/FfmpegLib.h"
 
 namespace BorvGpuDecoderBase_ {

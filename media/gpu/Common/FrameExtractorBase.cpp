@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/JournalSender.h"
+#include "core/VideoRoad.h"
 #include "media/FfmpegAttr.h"
 #include "media/gpu/Common/BorvGpuDecoderBase.h"
 #include "media/gpu/Common/BorvGpuDeviceBase.h"
@@ -19,7 +20,9 @@ FrameExtractorBase *FrameExtractorBase::GetExtractor(FfmpegAttr *attr)
 {
     if (GetType(attr))
         return new FrameExtractorGpu();
-    if (FrameExtractorYuv::IsEnabled())
+    // Decided once for the process (and again when the user changes the mode): the stream's
+    // decoding thread may wait here for the renderer probe that the first cell started.
+    if (VideoRoad::Instance()->Get().road == VideoRoad::ROAD_OPENGL)
         return new FrameExtractorYuv();
     return new FrameExtractorQt();
 }

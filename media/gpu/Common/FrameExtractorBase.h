@@ -5,11 +5,11 @@
 // the client setting "EnableGpuDecoder" must be on, and the stream must be H.264 or HEVC with
 // parameter sets in its extradata that give the picture size; then the device makes the stream's
 // decoder, which is stored in the decoder state and hooked into the codec context, and the
-// pictures stay on decode surfaces (FrameExtractorGpu). Otherwise, while an OpenGL renderer draws
-// YUV pictures (FrameExtractorYuv enabled), pictures stay in their planes, else they convert to
-// RGB32 in main memory (FrameExtractorQt). This build's own device is never available, so only a
-// test's device (over a fake or soft driver) takes the GPU road. Runs on the stream's decoding
-// thread.
+// pictures stay on decode surfaces (FrameExtractorGpu). Otherwise, on the OpenGL road
+// (VideoRoad), pictures stay in their YUV planes (FrameExtractorYuv); on the CPU road they are
+// converted to RGB32 in main memory, fitted to the stream's cell (FrameExtractorQt). This build's own device
+// is never available, so only a test's device (over a fake or soft driver) takes the GPU road. Runs on the
+// stream's decoding thread.
 
 #include <QSharedPointer>
 

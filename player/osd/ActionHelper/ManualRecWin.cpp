@@ -10,8 +10,10 @@
 #include "store/sMediaInfo.h"
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvRadioButton.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvWrapLabel.h"
 
 namespace ManualRecWinFile {
@@ -108,6 +110,12 @@ void ManualRecWin::InitUi()
         }
     });
 
+    // Beside the two buttons of this small window the bottom bar has no room for a warning: it
+    // shows under the choices instead, across the window's width, wrapped.
+    m_warning = new BorvStatusWidget(m_content);
+    m_warning->SetWordWrap(true);
+    grid->addWidget(m_warning, 4, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
+
     AddRightBtn(BOTTOM_BTN_CANCEL);
     AddRightBtn(BOTTOM_BTN_OK);
     connect(GetButton(BOTTOM_BTN_OK), &QAbstractButton::clicked, this, &ManualRecWin::SlotOk);
@@ -130,7 +138,12 @@ void ManualRecWin::SlotOk()
         return;
     }
     if (m_minutesEdit->Validate() != REASON_NONE) {
-        SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_forminvalid), ManualRecWinFile::kWarningMs);
+        m_warning->SetLabelTextMaxWidth(m_content->width() - 5);
+        m_warning->ShowWarning(StrTable::LoadStr(StrTable::vtry_common_forminvalid),
+                               ManualRecWinFile::kWarningMs);
+        // As high as its lines need.
+        BorvElideLabel *text = m_warning->GetTextLabel();
+        m_warning->setMinimumHeight(text->heightForWidth(text->maximumWidth()));
         return;
     }
     const qint64 minutes = m_minutesEdit->text().toInt();

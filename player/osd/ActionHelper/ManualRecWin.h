@@ -19,6 +19,7 @@
 
 class BorvLineEdit;
 class BorvRadioButton;
+class BorvStatusWidget;
 struct sMediaInfo;
 
 class ManualRecWin : public BorvWindow
@@ -35,6 +36,8 @@ public:
     BorvRadioButton *GetCustomChoice() const { return m_customRdo; }
     BorvRadioButton *GetManualStopChoice() const { return m_manualRdo; }
     BorvLineEdit *GetMinutesEdit() const { return m_minutesEdit; }
+    // Where an illegal length is reported (under the choices).
+    BorvStatusWidget *GetWarning() const { return m_warning; }
 
 public slots:
     void SlotOk();
@@ -51,6 +54,7 @@ private:
     BorvRadioButton *m_customRdo = nullptr;
     BorvRadioButton *m_manualRdo = nullptr;
     BorvLineEdit *m_minutesEdit = nullptr;
+    BorvStatusWidget *m_warning = nullptr;
     const sMediaInfo &m_mediaInfo;
     qint64 m_startTime;
 };

@@ -128,14 +128,19 @@ void OsdActionHelper::SlotSendManualRecordingWebApi(const Json::Value &params)
         nullptr, BorvWebApi::REDIRECT_NONE, false, false);
 }
 
-void OsdActionHelper::SendManualRecordingBack(bool success, const Json::Value &data, const Json::Value &,
-                                              QSharedPointer<Destructible> owner)
+void OsdActionHelper::SendManualRecordingBack(bool success, const Json::Value &data,
+                                              const Json::Value &params, QSharedPointer<Destructible> owner)
 {
     m_manualRecReq = 0;
     emit SigSendManualRecordingBack(success, JsonValuePtr(new Json::Value(data)));
     if (!success) {
         return;
     }
+    // What the camera does now: a start, or a stop that ends it later, leaves it recording; a
+    // stop without a delay (the window's Cancel) ends it.
+    const Json::Value &action = params.isObject() ? params["action"] : Json::Value::nullSingleton();
+    const bool start = action.isString() && action.asString() == "start";
+    emit SigManualRecordingState(start || (params.isObject() && params.isMember("delayTime")));
     if (auto *holder = dynamic_cast<ActionHolderBase *>(owner.data())) {
         holder->DoAction();
     }

@@ -50,6 +50,8 @@ public slots:
 signals:
     // The server answered a manual-recording request; reply is a copy of its answer.
     void SigSendManualRecordingBack(bool success, JsonValuePtr reply);
+    // A manual-recording request succeeded: whether the camera records by hand now.
+    void SigManualRecordingState(bool recording);
     // A wiper, LED or speed-dry command failed; text is the server's error text.
     void SigActionFailed(const QString &text);
     // The command of the button could not even be queued (no server connection): nothing was

@@ -172,6 +172,11 @@ void BorvOsdPtzProcessor::HandleReleaseEvent(QPoint point)
 {
     VTRY_LOG(LOG_CATEG_PTZ, LOG_LEVEL_DEBUG2, "HandleReleaseEvent(): Pos=[%d,%d]", point.x(), point.y());
     UpdateCursor(DirCursor(false));
+    if (!m_pressed) {
+        // Its press went elsewhere: the click that focused the cell (the processor got the
+        // control right between the press and the release). Nothing moved, nothing to stop.
+        return;
+    }
     m_pressed = false;
     if (m_delayedClick && m_pressPending) {
         m_pendingRelease = point;
@@ -193,6 +198,8 @@ void BorvOsdPtzProcessor::HandleDblClickEvent(QPoint point)
 {
     VTRY_LOG(LOG_CATEG_PTZ, LOG_LEVEL_DEBUG2, "HandleDblCLickEvent(): Pos=[%d,%d]", point.x(), point.y());
     if (m_delayedClick) {
+        // The button is down again (the double-click stands for the second press).
+        m_pressed = true;
         m_pressPending = false;
         m_pressTimer.stop();
         m_releaseTimer.stop();

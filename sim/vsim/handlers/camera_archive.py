@@ -10,7 +10,8 @@ configuration files per folder ("empty" has none). "cameras": the cameras of eac
 not name, a Netatmo camera without address, members the client must send back untouched.
 "exported": the configuration names per folder that "CheckName" reports as conflicts.
 
-"ArchiveEnum" and "ArchiveCamEnum" refuse an unknown folder or file with 117. "Import.Save" keeps
+"List" with "blLocalOnly" true is the recording storage's list of shared folders
+(handlers/rec_storage.py). "ArchiveEnum" and "ArchiveCamEnum" refuse an unknown folder or file with 117. "Import.Save" keeps
 what it got ("imports") and answers {"DpVerDiff": flag}. "Export.Save" keeps what it got
 ("exports"), adds the name to "exported" and refuses a "camlistid" that is no list of decimal
 ids with 120.
@@ -52,6 +53,10 @@ def _runtime(state) -> dict:
 
 @vsim.api("BORV.Vantory.Share", "List")
 async def share_list(ctx):
+    if ctx.param("blLocalOnly") is True:
+        # The shared folders that may become recording folders: the storage module's form.
+        from vsim.handlers import rec_storage  # pylint: disable=import-outside-toplevel
+        return rec_storage.answer_here(ctx, "BORV.Vantory.Share", "List")
     if ctx.param("sharePriv") not in (2, 3):
         return ctx.fail(120)
     shares = copy.deepcopy(_data(ctx.state)["shares"])

@@ -9,9 +9,11 @@ of data/camera_list.json and a few more: a multi-stream model with two codecs, b
 constraint rules (Korvix KX-210, a second firmware adding H.265), a PTZ map with the RTSP and
 optimisation lists (KX-410 PTZ), an intercom (KX-IC1), a fisheye with "camMntTypeDispMode"
 (AM-F1 Fisheye), edge storage (AM-B2), the generic pairs of AXIS and AMCREST, "Netatmo", the legacy
-vendor "PSIA", and names with a blank ("Vista Optics" "VO 200" beside the vendor "Vista").
+vendor "PSIA", names with a blank ("Vista Optics" "VO 200" beside the vendor "Vista"), and footnote
+hints ("informationHint") with a web link (KX-100) and with a "file:" link (IP2M-841).
 "userDefine": the streams ("host:port/path" -> account, "videoType", "userDefineReso") and files
-(path -> "videoType", "userDefineReso") the probe finds.
+(path -> "videoType", "userDefineReso") the probe finds, among them those of the user-defined
+cameras 10, 16 and 17 of camera_detail.py.
 
 "BORV.Vantory.Preload" "CamModelCapPreload" v1: {"cameraModel": [{"vendor", "model_no"}], "camCap":
 [the capability of every model and firmware with "preload" true]}; with "blAppendCamId" true each
@@ -24,9 +26,15 @@ the database does not hold (or holds without a capability) fails with 400.
 
 "BORV.Vantory.CameraCap" "CamCapUserDefineReso" v1: the camera password arrives only inside the
 encrypted block ("camPass"); a plain "camPass" parameter is refused (error 120). An empty
-"camSourcePath" fails with 401 (no file chosen); a path of "files", or "camIP:camPort" and the path
-of "streams" with the stream's account, answers {"result": 0, "videoType", "userDefineReso"};
-anything else fails with 457 (the camera test failed).
+"camSourcePath" fails with 401 (no file chosen); a path of "files" (with or without its "file:"),
+or "camIP:camPort" and the path of "streams" with the stream's account, answers {"result": 0,
+"videoType", "userDefineReso"}; anything else fails with 457 (the camera test failed).
+
+The probes of the camera editor's device page, each with the camera password ("password") only in
+the encrypted block (a plain "password" is refused with error 120):
+"CameraTest" v2: {"result": 0} (the camera could be reached), or the scripted "testResult".
+"RenewCap" v2: {"Isdiff": the scripted "renewDiff"} (true at reset; null leaves "Isdiff" out).
+"ChangeCap" v1 ("camIP", "camPort", "camVendor"; no password): {}.
 
 Test control (test mode only):
     POST /__sim/cameracap {"fail": method, "count": k}
@@ -35,6 +43,14 @@ Test control (test mode only):
                     the next k preload replies fail the client's rule ("camCap" an object)
     POST /__sim/cameracap {"result": n, "count": k}
                     the next k "CamCap" replies succeed with "result" n (not 0: refused)
+    POST /__sim/cameracap {"testResult": n, "count": k}
+                    the next k "CameraTest" replies succeed with "result" n (not 0: the camera
+                    was not reached)
+    POST /__sim/cameracap {"renewDiff": true | false | null}
+                    what later "RenewCap" replies say ("Isdiff"; null: the member left out)
+    POST /__sim/cameracap {"probePassword": text}
+                    the password "CameraTest" and "RenewCap" calls are checked against
+                    ("passwordMatched" in the state; "probe-secret" at reset)
     GET  /__sim/cameracap/state
                     {"counts": {method: calls}, "calls": [{"method", the parameters without the
                      password, "passwordMatched": whether the decrypted password was the one
@@ -52,13 +68,14 @@ from vsim.handlers import webapi_path
 KEY = "camera_cap"
 RUNTIME = "camera_cap_runtime"
 PROBE_PASSWORD = "probe-secret"
-METHODS = ("CamModelCapPreload", "CamCap", "CamCapUserDefineReso")
+METHODS = ("CamModelCapPreload", "CamCap", "CamCapUserDefineReso", "CameraTest", "RenewCap", "ChangeCap")
 
 
 def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
-        rt = {"counts": {m: 0 for m in METHODS}, "calls": [], "fail": {}, "invalid": 0, "result": (0, 0)}
+        rt = {"counts": {m: 0 for m in METHODS}, "calls": [], "fail": {}, "invalid": 0, "result": (0, 0),
+              "test_result": (0, 0), "renew_diff": True, "probe_password": PROBE_PASSWORD}
         state[RUNTIME] = rt
     return rt
 
@@ -68,7 +85,7 @@ def _record(ctx, method, password_ok=None):
     rt["counts"][method] += 1
     call = {"method": method}
     call.update({k: v for k, v in ctx.params.items()
-                 if k not in ("api", "method", "version", "camPass", webapi_path.CIPHER_KEY)})
+                 if k not in ("api", "method", "version", "camPass", "password", webapi_path.CIPHER_KEY)})
     if password_ok is not None:
         call["passwordMatched"] = password_ok
     rt["calls"].append(call)
@@ -140,9 +157,9 @@ async def cam_cap(ctx):
     return ctx.ok({"result": 0, "camCap": [cap]})
 
 
-def _decrypted_password(ctx):
+def _decrypted_password(ctx, name="camPass"):
     block = webapi_path.decrypt_block(ctx.param(webapi_path.CIPHER_KEY)) or {}
-    password = block.get("camPass")
+    password = block.get(name)
     try:  # parameters travel JSON-encoded, inside the block too
         password = json.loads(password)
     except (TypeError, ValueError):
@@ -164,12 +181,50 @@ async def cam_cap_user_define_reso(ctx):
         return ctx.fail(117)
     if not isinstance(path, str) or not path:
         return ctx.fail(401)
-    found = book["files"].get(path)
+    found = book["files"].get(path[len("file:"):] if path.startswith("file:") else path)
     if found is None and stream is not None and ctx.param("camUser") == stream["user"] and password == stream["password"]:
         found = stream
     if found is None:
         return ctx.fail(457)
     return ctx.ok({"result": 0, "videoType": found["videoType"], "userDefineReso": found["userDefineReso"]})
+
+
+def _probe_password_ok(ctx):
+    """The probe's password travelled in the encrypted block and is the one the test expects."""
+    return _decrypted_password(ctx, "password") == _runtime(ctx.state)["probe_password"]
+
+
+@vsim.api("BORV.Vantory.CameraCap", "CameraTest")
+async def camera_test(ctx):
+    if ctx.param("password") is not None:
+        _record(ctx, "CameraTest", False)
+        return ctx.fail(120)
+    if _record(ctx, "CameraTest", _probe_password_ok(ctx)):
+        return ctx.fail(117)
+    rt = _runtime(ctx.state)
+    count, result = rt["test_result"]
+    if count > 0:
+        rt["test_result"] = (count - 1, result)
+        return ctx.ok({"result": result})
+    return ctx.ok({"result": 0})
+
+
+@vsim.api("BORV.Vantory.CameraCap", "RenewCap")
+async def renew_cap(ctx):
+    if ctx.param("password") is not None:
+        _record(ctx, "RenewCap", False)
+        return ctx.fail(120)
+    if _record(ctx, "RenewCap", _probe_password_ok(ctx)):
+        return ctx.fail(117)
+    diff = _runtime(ctx.state)["renew_diff"]
+    return ctx.ok({} if diff is None else {"Isdiff": diff})
+
+
+@vsim.api("BORV.Vantory.CameraCap", "ChangeCap")
+async def change_cap(ctx):
+    if _record(ctx, "ChangeCap"):
+        return ctx.fail(117)
+    return ctx.ok({})
 
 
 async def _ctl(request):
@@ -187,6 +242,12 @@ async def _ctl(request):
         rt["invalid"] = body["invalid"]
     if isinstance(body.get("result"), int):
         rt["result"] = (count, body["result"])
+    if isinstance(body.get("testResult"), int):
+        rt["test_result"] = (count, body["testResult"])
+    if isinstance(body.get("probePassword"), str):
+        rt["probe_password"] = body["probePassword"]
+    if "renewDiff" in body and (body["renewDiff"] is None or isinstance(body["renewDiff"], bool)):
+        rt["renew_diff"] = body["renewDiff"]
     return web.json_response({"success": True})
 
 

@@ -2,11 +2,16 @@
 
 "BORV.Vantory.Camera" "GetInfo" v8 on the host: "cameraIds" is one integer or the ids as text
 joined by ", " (the list form); the reply is {"cameras": [...]} with the fixture record of each
-known id, in the order asked (unknown ids are left out): this module's fixture for ids 101 and up,
-else the player's record of a host camera (camera_info.py). Fixture: data/camera_detail.json
-("cameras": id (101 and up) -> the camera object with "detailInfo", "videoCapList", "uiStmNoList" with and
-without a comma, "profileSettingList", "camSchedule", "io_list" with "DINum" and "DONum",
-"AppList", "param_chklist"; camera 107 has members of the wrong type).
+known id, in the order asked (unknown ids are left out): this module's fixture, else the player's
+record of a host camera (camera_info.py). Fixture: data/camera_detail.json ("cameras": id -> the
+camera object with "detailInfo", "videoCapList", "uiStmNoList" with and without a comma,
+"profileSettingList", "camSchedule", "io_list" with "DINum" and "DONum", "AppList",
+"param_chklist"; camera 107 has members of the wrong type). The camera list's (camera_list.py)
+cameras of each kind of device settings have their records here too: 5 an ONVIF camera (its
+account the probes' "probe-secret"), 19 a plain camera with its
+account, 10 a user-defined RTSP stream (account, port and a query), 16 a user-defined HTTP stream
+without a port, 17 a user-defined MP4 file, 18 a cloud camera ("Netatmo") whose host is its
+client id and secret joined by a comma.
 
 "BORV.Vantory.Camera" "GetSnapshot" (the host's own call, and a recording server's reached through
 "BORV.Vantory.CMS" "Redirect" with "isImage"): a small PNG whose colour is derived from the camera
@@ -49,7 +54,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
-from vsim.handlers import camera_info, webapi_path
+from vsim.handlers import camera_info, camera_list, webapi_path
 
 KEY = "camera_detail"
 RUNTIME = "camera_detail_runtime"
@@ -107,12 +112,18 @@ async def camera_detail(ctx):
     # cameras (camera_info.py).
     cameras = ctx.state[KEY]["cameras"]
     host = camera_info.host_records(ctx.state, [i for i in ids if str(i) not in cameras])
+    # Cameras that only the camera list app's fixture holds (not the player's cameras of
+    # data/cameras.json, removed or not) answer with a record of their entry there.
+    players = {c["id"] for c in ctx.state["cameras"]["cameras"]}
+    listed = {c["id"]: c for c in camera_list.cameras(ctx.state) if c["id"] not in players}
     out = []
     for i in ids:
         if str(i) in cameras:
             out.append(copy.deepcopy(cameras[str(i)]))
         elif i in host:
             out.append(host[i])
+        elif i in listed:
+            out.append(camera_info.list_record(listed[i]))
     return ctx.ok({"cameras": out})
 
 

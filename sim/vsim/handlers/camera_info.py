@@ -105,6 +105,25 @@ def record_of(state, cam: dict, listed=None) -> dict:
     return record
 
 
+def list_record(entry: dict) -> dict:
+    """The player's record of a camera that only the camera list app's fixture holds (camera_list.py):
+    its name, owner, codec and stream profiles as listed there (profiles 1280x720 and 640x360 at
+    25 fps when it lists none)."""
+    streams = entry.get("stm_info") or [{"resolution": "1280x720", "fps": 25}, {"resolution": "640x360", "fps": 25}]
+    crv = entry.get("ownerCrvId", 0)
+    return {
+        "id": entry["id"], "name": entry.get("name", ""), "ownerCrvId": crv,
+        "camIdOnRecServer": entry.get("camIdOnRecServer", 0) or entry["id"], "crvPort": 5000,
+        "vendor": entry.get("vendor", ""), "model": entry.get("model", ""), "type": entry.get("type", 3),
+        "privilege": entry.get("privilege", 31), "deviceType": entry.get("deviceType", 1),
+        "audioType": entry.get("audioType", 0), "audioOut": entry.get("audioOut", False),
+        "camStatus": entry.get("camStatus", 1), "enableMulticast": entry.get("enableMulticast", False),
+        "camLiveMode": 0, "blThirdStream": len(streams) > 2, "defLiveProfile": 1, "enableAdvLive": False,
+        "stm_info": [{"type": i, "stmNo": i + 1, "resolution": s.get("resolution", "640x360"),
+                      "fps": s.get("fps", 25)} for i, s in enumerate(streams[:3])],
+    }
+
+
 def host_records(state, ids) -> dict:
     """The player's records of the host cameras among ids that the camera list still holds, by id
     (camera_detail.py answers the call and takes these for the ids its own fixture does not

@@ -6,8 +6,11 @@ unstable one, one without a host address, ONVIF generic and user-defined models,
 of the "Borvath" vendor, fisheye and intercom cameras, third streams, a remote recording folder,
 disabled recording, cameras of the recording servers 3 and 5 behind the central-management
 host, and camera 15 of server 8, which runs without recording: the tests add that server with
-"stores/crv", status 14). A member a camera leaves out takes the server's default (see _full). "analyticsType" and
-"rec_storage_status" are what the filter keys of the same names match. The groups and layouts are
+"stores/crv", status 14; a user-defined HTTP stream, a user-defined MP4 file, a cloud camera and
+a plain one, 16 to 19, whose device settings camera_detail.py holds). A member a camera leaves
+out takes the server's default (see _full). "analyticsType" and "rec_storage_status" are what the
+filter keys of the same names match. A camera without a "type" streams H.264 (3); its "GetInfo"
+record follows from its entry here (camera_info.list_record). The groups and layouts are
 those of data/sources.json ("camgroups", "layouts"), as the source and layout stores load them.
 
 Filters of List and CountByCategory (each value key only while its "bl...Checked" key is true):
@@ -34,6 +37,10 @@ Test control (test mode only):
          {"cameras": [full record]}}}} or {"camRecord": {"delData": {"data": [{"id": id}]}}};
          answers the message
     GET  /__sim/camlist/state                    the cameras as served
+    POST /__sim/camlist/synthetic {"count": n}   from then on "List" answers n generated small
+         records {"id": 1.., "name": "C<id>"} (about 30 bytes each; "total" n, "sortInfo"
+         "id,asc") and CountByCategory counts n cameras of status 1, as a server listing more
+         cameras than any real one would; {"count": 0} switches it off (so does a reset)
 """
 
 import copy
@@ -49,7 +56,7 @@ KEY = "camera_list"
 DEFAULTS = {
     "camIdOnRecServer": 0, "ownerCrvId": 0, "volume_space": 0.0, "is_rotated_by_space": False,
     "rotation_by_space": 0, "is_rotated_by_date": False, "rotation_by_date": 0, "recStatus": 0,
-    "camStatus": 1, "enabled": True, "status_flags": 0, "resolution": "", "audioType": 0, "type": 1,
+    "camStatus": 1, "enabled": True, "status_flags": 0, "resolution": "", "audioType": 0, "type": 3,
     "stm_info": [], "audioOut": False, "presetNum": 0, "privilege": 31, "ptzCap": 0,
     "snapshot_path": "", "blDisableRec": False, "update_time": 0, "camRecShare": "",
     "camRecVolume": "", "camRecShareMountType": 0, "camRecStorageStatus": 0,
@@ -194,8 +201,20 @@ def _sort(records: list, sort_info: str) -> str:
     return "%s,%s" % (kind, order)
 
 
+SYNTHETIC_KEY = KEY + "_synthetic"
+
+
+def _synthetic_reply(count: int) -> bytes:
+    records = ",".join('{"id":%d,"name":"C%d"}' % (i, i) for i in range(1, count + 1))
+    return ('{"success":true,"data":{"cameras":[%s],"total":%d,"sortInfo":"id,asc"}}'
+            % (records, count)).encode()
+
+
 def camera_list(ctx):
     """Called by camera.py for "List" with "blFromCamList"."""
+    synthetic = ctx.state.get(SYNTHETIC_KEY)
+    if synthetic:
+        return web.Response(body=synthetic["body"], content_type="application/json")
     start, limit = _int(ctx, "start"), _int(ctx, "limit")
     if start < 0 or limit < 0:
         return ctx.fail(101)
@@ -215,6 +234,12 @@ def camera_list(ctx):
 
 @vsim.api("BORV.Vantory.Camera", "CountByCategory")
 async def count_by_category(ctx):
+    synthetic = ctx.state.get(SYNTHETIC_KEY)
+    if synthetic:
+        n = synthetic["count"]
+        return ctx.ok({"cam_status": {"-1": n, "1": n}, "cam_group": {"-1": n}, "cam_device": {"-1": n, "1": n},
+                       "cam_brand": {"-1": n}, "server": {"-1": n, "0": n}, "total": n,
+                       "recCntTmstmp": _runtime(ctx.state)["timestamp"]})
     found = [c for c in cameras(ctx.state) if _matches(ctx, c)]
     counts = {"cam_status": {}, "cam_group": {}, "cam_device": {}, "cam_brand": {}, "server": {}}
 
@@ -275,6 +300,16 @@ async def _ctl_change(request):
     return web.json_response({"success": True, "data": {"message": message}})
 
 
+async def _ctl_synthetic(request):
+    body = await _read_json(request)
+    count = body.get("count") if isinstance(body, dict) else None
+    if not isinstance(count, int) or isinstance(count, bool) or count < 0:
+        return web.json_response({"success": False, "error": "{\"count\": n}"}, status=400)
+    state = request.app["vsim"].state
+    state[SYNTHETIC_KEY] = {"count": count, "body": _synthetic_reply(count)} if count else None
+    return web.json_response({"success": True, "data": {"bytes": len(state[SYNTHETIC_KEY]["body"]) if count else 0}})
+
+
 async def _ctl_state(request):
     return web.json_response({"success": True, "data": {"cameras": cameras(request.app["vsim"].state)}})
 
@@ -282,3 +317,4 @@ async def _ctl_state(request):
 def routes(app):
     vsim.add_control_route(app, "POST", "camlist/change", _ctl_change)
     vsim.add_control_route(app, "GET", "camlist/state", _ctl_state)
+    vsim.add_control_route(app, "POST", "camlist/synthetic", _ctl_synthetic)

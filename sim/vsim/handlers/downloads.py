@@ -10,10 +10,17 @@ Calls (session needed):
         "StartTime" and "StopTime" (UTC seconds), held inside the recording, from the key
         picture at or before its start; ".avi" when the recording settings'
         "downloadFormat" (data/recording_advanced.json) says so, else MP4
-    "BORV.Vantory.SnapShot"  "Download" v1   "id" names a snapshot of data/downloads.json
-        ("snapshots": id, camera, UTC time): a JPEG of that camera's picture at that moment
+    "BORV.Vantory.SnapShot"  "Download" v1   "id" names a snapshot of the snapshot list
+        (handlers/snapshots.py: the picture a client saved, else its camera's picture at its taken
+        time) or of data/downloads.json ("snapshots": id, camera, UTC time): a JPEG of that
+        camera's picture at that moment
     "BORV.Vantory.Log"       "Download" v3   "type": the log lines of data/downloads.json
         ("log_lines") as CSV text
+    "BORV.Core.Share.Crypto.Key" "export" v1   "name" names an encrypted recording folder and
+        "password", which counts only inside the encrypted block, its pass phrase: the folder's
+        key file (data/rec_storage.json "crypto"); on the host and, through the redirect with
+        "isDownloadFile", on a recording server; the call is counted with the storage calls
+        (GET /__sim/rec_storage). A wrong or clear pass phrase is refused with code 3308
 A recording or snapshot the server does not know, or a range outside the recording, is
 answered as the server refuses a download: 200 with a JSON error (code 117) and the header
 "x-request-error". A body a test made under the name ("eventId", "id" or "type" as text) is
@@ -56,7 +63,7 @@ from aiohttp import web
 
 import vsim
 from vsim import mediacut, scratch
-from vsim.handlers import camera_media, media_files
+from vsim.handlers import camera_media, media_files, rec_storage, snapshots, webapi_path
 
 KEY = "downloads"
 MIB = 1 << 20
@@ -95,10 +102,10 @@ def _page(status: int, text: str) -> web.Response:
                         text=f"<html><body><h1>{status}</h1><p>{text}</p></body></html>")
 
 
-def refused() -> web.Response:
+def refused(code: int = REFUSED) -> web.Response:
     """The server's refusal of a download: a JSON error under status 200, flagged."""
     return web.Response(status=200, content_type="application/json", headers={"x-request-error": "1"},
-                        text=json.dumps({"success": False, "error": {"code": REFUSED}}))
+                        text=json.dumps({"success": False, "error": {"code": code}}))
 
 
 async def serve_body(request, name: str):
@@ -177,6 +184,9 @@ async def snapshot_download(ctx):
     made = await serve_body(ctx.request, str(ctx.param("id", "")))
     if made is not None:
         return made
+    listed = await snapshots.picture(ctx.state, ctx.param("id"))
+    if listed is not None:
+        return web.Response(body=listed, content_type="image/jpeg")
     shot = next((s for s in ctx.state[KEY].get("snapshots", []) if s["id"] == ctx.param("id")), None)
     cam = camera_media.camera(ctx.state, shot["camId"]) if shot else None
     if cam is None:
@@ -197,6 +207,29 @@ async def log_download(ctx):
     for line in ctx.state[KEY].get("log_lines", []):
         writer.writerow(line)
     return web.Response(body=out.getvalue().encode("utf-8"), content_type="text/csv")
+
+
+def _key_export(ctx, crv_id, params):
+    text, code = rec_storage.key_file(ctx, crv_id, params)
+    if text is None:
+        return refused(code)
+    return web.Response(body=text.encode("utf-8"), content_type="application/octet-stream")
+
+
+@vsim.api("BORV.Core.Share.Crypto.Key", "export")
+async def key_export(ctx):
+    if ctx.version != 1:
+        return refused(104)
+    return _key_export(ctx, 0, ctx.params)
+
+
+def _redirected_export(ctx, crv_id, call):
+    if (call.get("api"), call.get("method")) != ("BORV.Core.Share.Crypto.Key", "export"):
+        return None
+    return _key_export(ctx, crv_id, rec_storage.forwarded(ctx, call))
+
+
+webapi_path.REC_SERVER_CTX_CALLS.append(_redirected_export)
 
 
 async def url_download(request):

@@ -8,8 +8,10 @@ layout, one whose camera group was deleted, a sequence (naming itself, a missing
 layout twice), an alert layout, a layout without privilege (privilege 0), a 16-camera grid, a
 customised layout whose merged-away cells come before its placed ones (20), an I/O module cell
 with the e-map 1 (21), an alert layout over it and two grids (22), an alert layout that names no
-usable layout (23) and a POS device bound to camera 1 (24). Camera 1 shows in two cells of the
-default layout.
+usable layout (23), a POS device bound to camera 1 (24), the door 101 whose camera is camera 1,
+saved as the layout editor saves a door (its camera by "id", no "idOnHost") (25), and a 16-cell
+grid of cameras 1 and 2 with the camera group in cell 5 and that door in cell 10 (26). Camera 1
+shows in two cells of the default layout.
 The layout list of handlers/sources.py keeps its own set until a test switches to this one.
 
 CheckLayoutValid answers "itemStatus" 0 for a listed layout, 2 for a listed layout whose

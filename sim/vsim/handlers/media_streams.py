@@ -22,6 +22,8 @@ Paths (no session needed; the query selects everything):
                              mxpeg: time stamps 0 in the frame and audio headers
         comment=TEXT         mjpeg: each frame carries TEXT in a JPEG comment segment (text that
                              resembles the boundary inside a body)
+        garbage=1            mjpeg: every part is a JPEG-sized body between the JPEG start and
+                             end markers that no decoder can read
         caps=1               header names and the codec value in capitals ("CODEC: H264")
         audio=1|only         mxpeg: every second frame carries an APP13 segment of A-law
                              samples (1), or every second part is audio only (only)
@@ -289,8 +291,11 @@ async def _parts(q):
     else:
         jpegs = await fixture("mjpeg")
         comment = q.get("comment", "").encode()
+        garbage = q.get("garbage") == "1"
         while True:
             jpeg = jpegs[index % len(jpegs)]
+            if garbage:
+                jpeg = b"\xff\xd8" + bytes((i * 37 + index) % 251 for i in range(len(jpeg) - 4)) + b"\xff\xd9"
             if comment:
                 jpeg = jpeg[:2] + b"\xff\xfe" + (len(comment) + 2).to_bytes(2, "big") + comment + jpeg[2:]
             yield _Part("image/jpeg", jpeg, (index + 1) * step_us)

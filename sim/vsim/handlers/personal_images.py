@@ -14,16 +14,22 @@ list. List ({"type": "background"}) answers {"list": [{"path"}, ...]} in upload 
 (error 408 for an index out of range). Static wallpapers answer a PNG for 01 .. count (404
 otherwise), "thumbnail_NN.jpg" a smaller one. Thumb "get" answers a PNG for an image file of
 data/file_manager.json ("path" the folder path, quoted); GetSnapshot a PNG for any ".mp4"
-"userDefinePath" ("file:" and the real path, quoted), recorded as it arrived.
+"userDefinePath" ("file:" and the real path, quoted), recorded as it arrived. GetSnapshot with
+"jsonResponse" true (the camera editor's device page) answers {"contentType": "image/png", "img":
+the Base64 PNG} for an ".mp4" file as above or for a camera (its colour from "ip" and "port"); the
+camera password travels only in the encrypted block (a plain "password" fails with error 120).
 
 Test control (test mode only):
     GET /__sim/personal_images   {"uploads": every upload ({"account", "parts": part names in
                                   order, "type", "filename", "content_type", "size", "result"}),
                                   "snapshots": every GetSnapshot's real path, "thumbs": every
                                   Thumb path, "images": account -> its list of stored paths}
-    POST /__sim/personal_images  {"fail_list": bool, "fail_upload": bool, "fail_clear": bool}
-                                  failure switches (error 117 for list and clear; an upload
-                                  answers {"success": false}); a switch left out keeps its value
+    POST /__sim/personal_images  {"fail_list": bool, "fail_upload": bool, "fail_clear": bool,
+                                  "fail_snapshot": bool, "broken_snapshot": bool}
+                                  failure switches (error 117 for list, clear and a JSON
+                                  snapshot; an upload answers {"success": false}; a broken
+                                  snapshot is Base64 of bytes that are no image); a switch left
+                                  out keeps its value
 """
 
 import base64
@@ -48,7 +54,8 @@ DEFAULT_FOLDER = "/webman/3rdparty/Vantory/resources/images/1x/default_wallpaper
 def _runtime(state) -> dict:
     if "_personal_images" not in state:
         state["_personal_images"] = {"uploads": [], "snapshots": [], "thumbs": [],
-                                     "fail_list": False, "fail_upload": False, "fail_clear": False}
+                                     "fail_list": False, "fail_upload": False, "fail_clear": False,
+                                     "fail_snapshot": False, "broken_snapshot": False}
     return state["_personal_images"]
 
 
@@ -147,11 +154,27 @@ async def thumb(ctx):
     return _png_response(path, 16, 12)
 
 
+def _json_snapshot(ctx, real_path):
+    """The device page's form: the picture as Base64 in the JSON reply."""
+    runtime = _runtime(ctx.state)
+    if ctx.param("password") is not None:
+        return ctx.fail(120)
+    if runtime["fail_snapshot"]:
+        return ctx.fail(ERR_FAILED)
+    if real_path is not None and not real_path.lower().endswith(".mp4"):
+        return ctx.fail(ERR_NOT_FOUND)
+    seed = real_path if real_path is not None else "%s:%s" % (ctx.param("ip"), ctx.param("port"))
+    data = b"no image at all" if runtime["broken_snapshot"] else png(seed, 64, 36)
+    return ctx.ok({"contentType": "image/png", "img": base64.b64encode(data).decode("ascii")})
+
+
 @vsim.api("BORV.Vantory.CameraCap", "GetSnapshot")
 async def snapshot(ctx):
     source = _quoted(ctx.param("userDefinePath"))
     real_path = source[len("file:"):] if source and source.startswith("file:") else None
     _runtime(ctx.state)["snapshots"].append(real_path)
+    if ctx.param("jsonResponse") is True:
+        return _json_snapshot(ctx, real_path)
     if ctx.version != 2 or real_path is None or not real_path.lower().endswith(".mp4"):
         return ctx.fail(ERR_NOT_FOUND)
     return _png_response(real_path, 16, 9)
@@ -184,7 +207,7 @@ async def _ctl_post(request):
         body = json.loads(await request.read())
     except ValueError:
         body = None
-    names = ("fail_list", "fail_upload", "fail_clear")
+    names = ("fail_list", "fail_upload", "fail_clear", "fail_snapshot", "broken_snapshot")
     if not isinstance(body, dict) or not body or any(
             k not in names or not isinstance(v, bool) for k, v in body.items()):
         return web.json_response({"success": False}, status=400)

@@ -43,6 +43,8 @@ Test control (test mode only):
          bookmarks and pushes "bookmarkUpdate"; "burst": n with "new" adds n recordings in one
          message. Answers the message sent.
     GET  /__sim/reclist/state  {"events": the recordings without thumbnails, "timestamp": t}
+    POST /__sim/reclist/lock   {"refuse": code} "Lock" and "UnLock" v4 answer the error code and
+         change nothing until {"refuse": null}
 """
 
 import datetime
@@ -289,6 +291,9 @@ def _by_id_list(rt, id_list):
 
 async def _set_locked(ctx, locked, by_filter):
     rt = runtime(ctx.state)
+    refuse = rt.get("refuse_lock")
+    if refuse is not None and not by_filter:
+        return ctx.fail(refuse)
     if by_filter:
         targets, _ = _selected(rt, ctx.params)
     else:
@@ -444,6 +449,16 @@ async def _ctl_state(request):
     return web.json_response({"success": True, "data": {"events": events, "timestamp": rt["timestamp"]}})
 
 
+async def _ctl_lock(request):
+    body = await _read_json(request)
+    refuse = body.get("refuse", 0) if isinstance(body, dict) else 0
+    if refuse is not None and (not isinstance(refuse, int) or isinstance(refuse, bool) or refuse <= 0):
+        return web.json_response({"success": False}, status=400)
+    runtime(request.app["vsim"].state)["refuse_lock"] = refuse
+    return web.json_response({"success": True})
+
+
 def routes(app):
     vsim.add_control_route(app, "POST", "reclist/push", _ctl_push)
+    vsim.add_control_route(app, "POST", "reclist/lock", _ctl_lock)
     vsim.add_control_route(app, "GET", "reclist/state", _ctl_state)

@@ -1,15 +1,23 @@
 """Server side of the recording share folders: "BORV.Vantory.Share" "ListRecShare" v1 on the host
-(of the host's folders, or of the server named by "crvId") and, through the central-management
-redirect, on the recording servers 3 and 5.
+(of the host's folders, of the server named by "crvId", or with "crvId" -1 of the host and every
+recording server behind it) and, through the central-management redirect, on the recording
+servers 3 and 5. This module owns the recording folders; handlers/rec_storage.py changes them
+(create, edit, delete, reconnect, encryption) through the functions below.
 
-Fixture: data/shares.json, the folders of each server ("servers": id -> list). The host has a
-folder named exactly "wardex" and a fractional quota; server 3 one named "Wardex" (another
-case), a mounted remote folder (mountType 1) with the quota 2.9; server 5 a remote folder and a
-negative fractional quota. Three fixture-only flags hide a folder unless the request's
-inclusion switch (a JSON boolean) is true: "migrating" (blIncldMigrating), "encUnmounted"
-(blIncldEncUnmount) and "remoteAbnormal" (blIncldRemoteAbnormal); a switch that is present
-and no boolean is answered with error 120. The reply is {"total": n, "sharelist": [...]}.
-An unknown server is answered with error 117.
+Fixture: data/shares.json, the folders of each server ("servers": id -> list), each with every
+member of a recording folder record: "shareId" unique over all servers (the host's key of the
+folder), "shareIdOnRec" (the id on its own server), mount type, volume format, mount status,
+quota, names and paths ("shareVolume" the volume's name without a slash), flags, encryption state
+"encType" (0 none, 1 encrypted and unmounted, 2 encrypted and mounted), recording limit and
+camera count. The host has a folder named exactly "wardex" on a copy-on-write volume, a
+fractional quota on an encrypted, mounted and hidden folder; server 3 one named "Wardex"
+(another case), a mounted NFS folder (mountType 1) with the quota 2.9 and an encrypted,
+unmounted folder; server 5 an abnormal CIFS folder and a negative fractional quota. Three
+fixture-only flags hide a folder unless the request's inclusion switch (a JSON boolean) is
+true: "migrating" (blIncldMigrating), "encUnmounted" (blIncldEncUnmount) and "remoteAbnormal"
+(blIncldRemoteAbnormal); a switch that is present and no boolean is answered with error 120.
+The reply is {"total": n, "sharelist": [...]}, each record with "shareCrvId" its server. An
+unknown server is answered with error 117.
 
 Test control (test mode only):
     POST /__sim/share {"fail": id, "code": n, "count": k}
@@ -42,15 +50,69 @@ def _runtime(state) -> dict:
     return rt
 
 
+def servers(state) -> dict:
+    """Server id (text) -> its folder records, the fixture state itself."""
+    return state[KEY]["servers"]
+
+
+def folders_of(state, crv_id) -> list:
+    """The folder records of one server (the state's own list), or None for an unknown one."""
+    return servers(state).get(str(crv_id))
+
+
+def find(state, share_id):
+    """(server id, folder record) of the folder with that host-wide id, or (None, None)."""
+    for crv, folders in servers(state).items():
+        for folder in folders:
+            if folder.get("shareId") == share_id:
+                return int(crv), folder
+    return None, None
+
+
+def find_on(state, crv_id, key, value):
+    """The first folder of a server whose member key equals value, or None."""
+    return next((f for f in folders_of(state, crv_id) or [] if f.get(key) == value), None)
+
+
+def add_folder(state, crv_id, record) -> dict:
+    """Appends a folder to a server with the next free ids; answers the stored record."""
+    folders = folders_of(state, crv_id)
+    record = dict(record)
+    record["shareId"] = 1 + max((f.get("shareId", 0) for fs in servers(state).values() for f in fs), default=0)
+    record["shareIdOnRec"] = 1 + max((f.get("shareIdOnRec", 0) for f in folders), default=0)
+    folders.append(record)
+    return record
+
+
+def remove_folder(state, share_id) -> bool:
+    for folders in servers(state).values():
+        for i, folder in enumerate(folders):
+            if folder.get("shareId") == share_id:
+                del folders[i]
+                return True
+    return False
+
+
+def _visible(state, crv_id, included) -> list:
+    shares = []
+    for folder in folders_of(state, crv_id):
+        if any(folder.get(flag) and flag not in included for _, flag in SWITCHES):
+            continue
+        record = {k: copy.deepcopy(v) for k, v in folder.items() if k not in dict(SWITCHES).values()}
+        record["shareCrvId"] = crv_id
+        shares.append(record)
+    return shares
+
+
 def list_shares(state, crv_id, params) -> dict:
-    """The reply of one list call of server crv_id with the call's parameters."""
+    """The reply of one list call of server crv_id (-1: the host and every recording server)
+    with the call's parameters."""
     rt = _runtime(state)
     failure = rt["fail"].get(str(crv_id))
     if failure and failure["count"] > 0:
         failure["count"] -= 1
         return {"success": False, "error": {"code": failure["code"]}}
-    folders = state[KEY]["servers"].get(str(crv_id))
-    if folders is None:
+    if crv_id != -1 and folders_of(state, crv_id) is None:
         return {"success": False, "error": {"code": 117}}
     included = set()
     for switch, flag in SWITCHES:
@@ -59,11 +121,8 @@ def list_shares(state, crv_id, params) -> dict:
             return {"success": False, "error": {"code": 120}}
         if value:
             included.add(flag)
-    shares = []
-    for folder in folders:
-        if any(folder.get(flag) and flag not in included for _, flag in SWITCHES):
-            continue
-        shares.append({k: copy.deepcopy(v) for k, v in folder.items() if k not in dict(SWITCHES).values()})
+    ids = sorted((int(c) for c in servers(state)), key=lambda c: (c != 0, c)) if crv_id == -1 else [crv_id]
+    shares = [record for crv in ids for record in _visible(state, crv, included)]
     total = rt["total"].get(str(crv_id), len(shares))
     return {"success": True, "data": {"total": total, "sharelist": shares}}
 

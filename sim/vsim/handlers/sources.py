@@ -66,13 +66,15 @@ def _runtime(state) -> dict:
 
 
 def _camera(i: int) -> dict:
-    """Generated camera i (host id 3 + i): server by i % 3, deleted when i % 10 is 6 or 7,
+    """Generated camera i (host id 3 + i, named and filed in the folder "Camera <id>"): server
+    by i % 3, deleted when i % 10 is 6 or 7 (in the small set: camera 9 of the host and 10 of
+    server 3),
     unrecognised when 8 or 9, multicast when i % 5 is 0 or 3; ids on a recording server are
     1000 + i (never equal to the host id)."""
     crv = SERVERS[i % 3]
     cam_id = 3 + i
     record = {
-        "id": cam_id, "name": "Camera %d" % cam_id, "ownerCrvId": crv,
+        "id": cam_id, "name": "Camera %d" % cam_id, "folder": "Camera %d" % cam_id, "ownerCrvId": crv,
         "camIdOnRecServer": 1000 + i if crv else cam_id,
         "host": "10.1.%d.%d" % (i // 250, i % 250 + 1), "port": 80 + i % 3,
         "vendor": "Korvix" if i % 4 else "ONVIF", "model": "KX-%d" % (100 + i % 7),

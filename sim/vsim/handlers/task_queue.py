@@ -10,6 +10,8 @@ firmware, add-on update count, shares, the intercom camera with its calling-noti
 "List" answers "taskqueue", "msgqueue" and the five rule members ("nonRecMode", "volSpace",
 "camNonRecCnt", "recServerMask", "CmsMode", "central_failover_status" when set in "rules");
 with "isReading" true every message becomes read. "Clear" empties the messages.
+"ListShareUsage" with "shareId" -1 answers the fixture's "shares" (the transactions folder check);
+with the id of a recording folder it is the storage module's call (handlers/rec_storage.py).
 "DoorControl" is recorded in "door_controls" and fails with code 117 while "door_fail" is set.
 
 event_message() queues the event task of a changed record family; the change calls of
@@ -73,6 +75,11 @@ async def addon_update_info(ctx):
 
 @vsim.api("BORV.Vantory.Share", "ListShareUsage")
 async def share_usage(ctx):
+    share_id = ctx.param("shareId", -1)
+    if share_id != -1:
+        # The services of one recording folder: the storage module's form of the call.
+        from vsim.handlers import rec_storage  # pylint: disable=import-outside-toplevel
+        return rec_storage.answer_here(ctx, "BORV.Vantory.Share", "ListShareUsage")
     return ctx.ok({"usage": _data(ctx.state)["shares"]})
 
 

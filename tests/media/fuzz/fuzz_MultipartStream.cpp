@@ -5,6 +5,8 @@
 // decode nothing and check them; or the multipart fetcher part by part (heads, bodies with and
 // without length into a buffer of a chosen size, skipped bodies). URLs carry credentials, so a
 // 401 with a Digest or Basic challenge is answered on a new connection.
+// Its exploration reaches different code from run to run of one commit (the peer answers after a
+// silence of 20 ms, on its own thread), so CI's check only replays its corpus (fuzz-check: replay-only).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>

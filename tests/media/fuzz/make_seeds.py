@@ -72,6 +72,51 @@ def nal_units(stream):
     return units
 
 
+class Bits:
+    """A most-significant-bit-first writer with the Exp-Golomb codes of H.264."""
+
+    def __init__(self):
+        self.bits = []
+
+    def put(self, n, value):
+        self.bits += [(value >> i) & 1 for i in reversed(range(n))]
+        return self
+
+    def ue(self, v):
+        code = v + 1
+        return self.put(code.bit_length() - 1, 0).put(code.bit_length(), code)
+
+    def se(self, v):
+        return self.ue(2 * v - 1 if v > 0 else -2 * v)
+
+    def rbsp(self):
+        bits = self.bits + [1]
+        bits += [0] * (-len(bits) % 8)
+        return bytes(int("".join(map(str, bits[i:i + 8])), 2) for i in range(0, len(bits), 8))
+
+
+def annexb(header, rbsp):
+    """A NAL unit with a four-byte start code and emulation prevention."""
+    out, zeros = bytearray(), 0
+    for b in rbsp:
+        if zeros >= 2 and b <= 3:
+            out.append(3)
+            zeros = 0
+        out.append(b)
+        zeros = zeros + 1 if b == 0 else 0
+    return b"\x00\x00\x00\x01" + header + bytes(out)
+
+
+def h264_out_of_range_sps():
+    """A high-profile SPS whose first scaling list begins with the longest delta_scale (2^31 - 1),
+    then a PPS and an IDR slice: the reader once added that value to an int."""
+    sps = Bits().put(8, 100).put(16, 30).ue(0).ue(1).ue(0).ue(0).put(1, 0).put(1, 1).put(1, 1).se(2**31 - 1)
+    sps.put(7, 0).ue(0).ue(0).ue(0).ue(1).put(1, 0).ue(19).ue(14).put(1, 1).put(1, 1).put(1, 0).put(1, 0)
+    pps = Bits().ue(0).ue(0).put(2, 0).ue(0).ue(0).ue(0).put(1, 0).put(2, 0).se(0).se(0).se(0).put(3, 4)
+    idr = Bits().ue(0).ue(7).ue(0).put(4, 0).ue(0).put(4, 0).put(8, 0xA5)
+    return [annexb(b"\x67", sps.rbsp()), annexb(b"\x68", pps.rbsp()), annexb(b"\x65", idr.rbsp())]
+
+
 def write(name, seed, data):
     folder = os.path.join(CORPUS, name)
     os.makedirs(folder, exist_ok=True)
@@ -134,6 +179,7 @@ def make_all(tmp):
     write("VideoPacketizer", "h264-chunks", video(0, [h264[i:i + 100] for i in range(0, len(h264), 100)]))
     write("VideoPacketizer", "hevc-units", video(2, nal_units(hevc)))
     write("VideoPacketizer", "mp4v-chunks", video(3, [m4v[i:i + 200] for i in range(0, len(m4v), 200)]))
+    write("VideoPacketizer", "h264-sps-delta-scale-overflow", video(0, h264_out_of_range_sps()))
 
     # Audio packetizer: FourCC, configuration, sample size, rate, then pieces.
     def audio(index, pieces, extra=b"", bits=0):

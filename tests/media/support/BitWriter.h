@@ -38,7 +38,7 @@ public:
     }
     BitWriter &Se(qint32 v)
     {
-        return Ue(v > 0 ? static_cast<quint32>(2 * v - 1) : static_cast<quint32>(-2 * qint64(v)));
+        return Ue(v > 0 ? static_cast<quint32>(2 * qint64(v) - 1) : static_cast<quint32>(-2 * qint64(v)));
     }
     BitWriter &Bytes(const QByteArray &b)
     {

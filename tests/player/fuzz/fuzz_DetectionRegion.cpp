@@ -6,6 +6,8 @@
 // Input: 6 control bytes (analysis type, frame width and height, sensitivity, object size,
 // picture seed), then the region text.
 // Promises: every point and box lies inside its picture.
+// An input draws pictures of up to 766 x 511 pixels (some 0.1 s under the sanitizers): CI's
+// check gives this program a tenth of the others' runs (fuzz-runs-divisor: 10).
 #include <QImage>
 
 #include <cstddef>

@@ -29,18 +29,6 @@ public:
     qint64 pts = 0;
 };
 
-QApplication *GuiApp()
-{
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return app;
-}
-
 bool Sorted(const BorvOsdVideoAnalysisPanel &panel)
 {
     const QList<VAResult> &queue = panel.GetQueue();
@@ -69,7 +57,7 @@ Json::Value Task()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    GuiApp();
+    FuzzSupport::GuiApp();
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<int>(size));
     Json::Value message;
     if (!VAWebSocketHandler::ParseMessage(bytes, message)) {

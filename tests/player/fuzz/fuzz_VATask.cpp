@@ -27,18 +27,6 @@ namespace {
 
 using FuzzSupport::Require;
 
-QApplication *GuiApp()
-{
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return app;
-}
-
 void CheckShapes(BorvOsdVideoAnalysisPanel &panel)
 {
     VAElementMuitiRegion *regions = panel.GetMultiRegionElement();
@@ -79,7 +67,7 @@ void Play(BorvOsdVideoAnalysisPanel &panel)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    GuiApp();
+    FuzzSupport::GuiApp();
     Json::Value task;
     Json::CharReaderBuilder builder;
     builder["stackLimit"] = 64;

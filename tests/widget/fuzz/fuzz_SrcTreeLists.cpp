@@ -18,18 +18,6 @@ namespace {
 
 using FuzzSupport::Require;
 
-QApplication *App()
-{
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return app;
-}
-
 unsigned ArraySize(const Json::Value &data, const char *key)
 {
     const Json::Value &value = key ? VTRYJson::MemberOrNull(data, key) : data;
@@ -40,7 +28,7 @@ unsigned ArraySize(const Json::Value &data, const char *key)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    App();
+    FuzzSupport::GuiApp();
     Json::Value reply;
     if (VTRYJson::Parse(FuzzSupport::Text(data, size), reply) != 0) {
         return 0;

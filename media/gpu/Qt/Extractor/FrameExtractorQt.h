@@ -1,15 +1,15 @@
 #pragma once
-// Converts decoded pictures in main memory, of any FFmpeg pixel format, into 32-bit RGB images,
-// reusing the frame's picture and the cached converter while size and format stay the same.
-// The converter writes whole blocks of 16 pixels: the frame's picture is an RGB32 image of the
-// decoded size over a buffer of its own whose rows are padded to the block width (one spare row
-// below), so that the converter writes straight into it and nothing past it. Runs on the
-// stream's decoding thread.
+// The CPU road's extractor: converts decoded pictures in main memory, of any FFmpeg pixel format,
+// into 32-bit RGB images on the decoding thread, in one libswscale pass (PictureScaler). While
+// the stream's cell asks for a fit (its size in device pixels and its zoom, read from the
+// engine's context for every picture), the picture is converted straight to it, the crop scaled
+// to the cell, and the frame keeps the decoded picture beside it for snapshots and fitting
+// again; otherwise (fisheye dewarping, client analytics, a cell of no known size) the whole
+// picture at its own size. The frame's picture is reused while size and layout stay the same,
+// the converter while sizes and format do. Runs on the stream's decoding thread.
 
+#include "media/PictureScaler.h"
 #include "media/gpu/Common/FrameExtractorBase.h"
-
-struct AVFrame;
-struct SwsContext;
 
 class FrameExtractorQt : public FrameExtractorBase
 {
@@ -19,16 +19,12 @@ public:
     FrameExtractorQt(const FrameExtractorQt &) = delete;
     FrameExtractorQt &operator=(const FrameExtractorQt &) = delete;
 
-    bool IsValid() const override;
     bool ExtractFrame(QSharedPointer<VideoFrameQt> frame, FfmpegAttr *attr) override;
     // The width of the blocks the converter writes.
-    static constexpr int kBlockWidth = 16;
+    static constexpr int kBlockWidth = PictureScaler::kBlockWidth;
 
-    // Gives the frame an RGB32 picture of the decoded size with padded rows (keeping its picture
-    // when that already is one) and prepares the converter; false when one of them is missing.
-    bool UpdateSwsCtx(const QSharedPointer<VideoFrameQt> &frame, FfmpegAttr *attr);
+    const PictureScaler &GetScaler() const { return m_scaler; }
 
 private:
-    SwsContext *m_sws = nullptr;
-    AVFrame *m_dst = nullptr;
+    PictureScaler m_scaler;
 };

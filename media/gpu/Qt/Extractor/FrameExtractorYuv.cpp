@@ -1,17 +1,9 @@
 #include "media/gpu/Qt/Extractor/FrameExtractorYuv.h"
 
-#include <atomic>
-
 #include "media/FfmpegAttr.h"
 #include "media/GpuImgYuv.h"
 #include "media/VideoFrameQt.h"
 #include "media/gpu/Qt/Extractor/FrameExtractorQt.h"
-
-namespace FrameExtractorYuvFile {
-
-std::atomic<bool> g_enabled{false};
-
-}  // namespace FrameExtractorYuvFile
 
 FrameExtractorYuv::FrameExtractorYuv() : m_rgb(new FrameExtractorQt())
 {
@@ -22,16 +14,6 @@ FrameExtractorYuv::~FrameExtractorYuv() = default;
 bool FrameExtractorYuv::IsValid() const
 {
     return m_rgb->IsValid();
-}
-
-void FrameExtractorYuv::SetEnabled(bool enabled)
-{
-    FrameExtractorYuvFile::g_enabled = enabled;
-}
-
-bool FrameExtractorYuv::IsEnabled()
-{
-    return FrameExtractorYuvFile::g_enabled;
 }
 
 bool FrameExtractorYuv::ExtractFrame(QSharedPointer<VideoFrameQt> frame, FfmpegAttr *attr)
@@ -49,6 +31,9 @@ bool FrameExtractorYuv::ExtractFrame(QSharedPointer<VideoFrameQt> frame, FfmpegA
     frame->m_gpuImg = image;
     // The RGB picture of an earlier use would describe another frame.
     frame->m_image = QImage();
+    frame->m_fit = VideoFrameFit();
+    frame->m_source.reset();
+    frame->m_sourceSize = image->GetSize();
     frame->m_valid = true;
     return true;
 }

@@ -2,9 +2,8 @@
 // Hands decoded pictures to a renderer that converts colours on the GPU: a picture of an
 // accepted 4:2:0 layout travels as a GpuImgYuv that references the decoder's buffers (no
 // conversion, no copy); any other picture is converted to RGB32 in main memory as
-// FrameExtractorQt does. The player turns this road on (SetEnabled) once a renderer that draws
-// such pictures exists; streams opened afterwards take it. Runs on the stream's decoding thread;
-// SetEnabled from any thread.
+// FrameExtractorQt does. Streams take it on the OpenGL road (VideoRoad). Runs on the stream's
+// decoding thread.
 
 #include <memory>
 
@@ -20,10 +19,6 @@ public:
 
     bool IsValid() const override;
     bool ExtractFrame(QSharedPointer<VideoFrameQt> frame, FfmpegAttr *attr) override;
-
-    // Whether streams opened from now on keep their pictures in YUV.
-    static void SetEnabled(bool enabled);
-    static bool IsEnabled();
 
 private:
     std::unique_ptr<FrameExtractorQt> m_rgb;

@@ -1,0 +1,572 @@
+#include "apps/camera/FullCameraEdit.h"
+
+#include <QHideEvent>
+#include <QVBoxLayout>
+
+#include <json/json.h>
+
+#include "apps/camera/CamEditorRoute.h"
+#include "apps/camera/CamInfo.h"
+#include "apps/camera/Command/CamEditCmdExecutor.h"
+#include "apps/camera/Command/CmdFirmware.h"
+#include "apps/camera/Command/CmdIp.h"
+#include "apps/camera/Command/CmdModel.h"
+#include "apps/camera/Command/CmdName.h"
+#include "apps/camera/Command/CmdPort.h"
+#include "apps/camera/Command/CmdVendor.h"
+#include "apps/camera/DeviceEdit.h"
+#include "apps/camera/DpCameraSelector.h"
+#include "apps/camera/OnvifCapInfo.h"
+#include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/UserDefinedCapInfo.h"
+#include "apps/camera/standin/CmdDeviceFieldsStandIn.h"
+#include "core/JournalSender.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/HelpUtils.h"
+#include "player/camera/CameraUtils.h"
+#include "skin/Skin.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvWindowDefs.h"
+
+FullCameraEdit::FullCameraEdit(BorvBaseWindow *parent, MODE mode) : CamBaseEditWindow(parent), m_mode(mode)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::ClickFocus);
+    setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::FULL_EDITOR_MIN_SIZE));
+    SetWindowFlag(WINDOW_FLAG_MAXIMIZE | WINDOW_FLAG_HELP, true);
+    if (mode < MODE_ADD || mode > MODE_BATCH_ADD)
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Camera editor mode invalid '%d'",
+                 static_cast<int>(mode));
+    connect(this, &BorvBaseWindow::SigCloseClicked, this, &FullCameraEdit::SlotClose);
+}
+
+FullCameraEdit::~FullCameraEdit() = default;
+
+void FullCameraEdit::InitUi()
+{
+    if (m_uiInited)
+        return;
+    auto *content = new QWidget(GetContent());
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 10, 10, 0);
+    layout->addWidget(GetDeviceEdit(), 1);
+
+    m_bottomBar = new BorvBottomBar(GetBody());
+    m_bottomBar->AddRight(BOTTOM_BTN_CLOSE);
+    connect(m_bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this,
+            &FullCameraEdit::SlotClose);
+
+    AddContent(content);
+    AddBottom(m_bottomBar);
+    SetTitle(StrTable::LoadStr(StrTable::camera_edit_camera));
+    GetDeviceEdit()->InitUi();
+    m_uiInited = true;
+}
+
+// ---- Pages and data ------------------------------------------------------------------------
+
+DeviceEdit *FullCameraEdit::GetDeviceEdit()
+{
+    if (!m_deviceEdit) {
+        m_deviceEdit = new DeviceEdit(this);
+        connect(m_deviceEdit, &DeviceEdit::SigUiInited, this, &FullCameraEdit::SlotDeviceEditInit);
+        connect(m_deviceEdit, &DeviceEdit::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget);
+        connect(m_deviceEdit, &DeviceEdit::SigCamSearchApplied, this, &FullCameraEdit::SlotCamSearchApplied);
+        connect(m_deviceEdit, &DeviceEdit::SigCapRenewed, this, &FullCameraEdit::SlotCapRenewed);
+        connect(m_deviceEdit, &DeviceEdit::SigCapUpdated, this, &FullCameraEdit::SlotCapUpdated);
+        connect(m_deviceEdit, &DeviceEdit::SigConnectionTested, this, &FullCameraEdit::SlotConnectionTested);
+        connect(m_deviceEdit, &DeviceEdit::SigUserDefinedCapTested, this,
+                &FullCameraEdit::SlotUserDefinedCapTested);
+        connect(this, &FullCameraEdit::SigCapRefreshed, m_deviceEdit, &DeviceEdit::SlotUpdateFootnote);
+    }
+    return m_deviceEdit;
+}
+
+void FullCameraEdit::SlotDeviceEditInit()
+{
+    // The brand and the source type decide which rows the page shows.
+    if (auto *brand = qobject_cast<BorvComboBox *>(m_deviceEdit->GetEditor(EDITOR_IDX_BRAND)))
+        connect(brand, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &FullCameraEdit::SlotBrandChanged);
+    if (auto *type = qobject_cast<BorvComboBox *>(m_deviceEdit->GetEditor(EDITOR_IDX_SOURCE_TYPE)))
+        connect(type, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &FullCameraEdit::SlotSourceTypeChanged);
+}
+
+void FullCameraEdit::RunDeviceBatch(int action)
+{
+    ClearCommands();
+    AddCommand(new CmdDeviceFieldsStandIn(static_cast<CmdDeviceFieldsStandIn::ACTION>(action)));
+    ExecuteAll();
+}
+
+CamEditCmdParams FullCameraEdit::RunParams() const
+{
+    CamEditCmdParams params;
+    const bool saved = m_mode == MODE_EDIT;
+    params.editorType = saved                      ? CAM_EDITOR_EDIT
+                        : m_mode == MODE_BATCH_ADD ? CAM_EDITOR_BATCH_ADD
+                                                   : CAM_EDITOR_ADD;
+    params.capSource = saved ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
+    params.dpSource = params.capSource;
+    return params;
+}
+
+void FullCameraEdit::RunSavedDeviceBatch()
+{
+    ClearCommands();
+    AddCommand(new CmdVendorClear);
+    AddCommand(new CmdVendorLoad);
+    AddCommand(new CmdVendorSelect(CMD_SOURCE_CAM_INFO));
+    AddCommand(new CmdNameClear);
+    AddCommand(new CmdNameSelect);
+    AddCommand(new CmdIpClear);
+    AddCommand(new CmdIpSelect);
+    AddCommand(new CmdIpEnable);
+    AddCommand(new CmdIpShow);
+    AddCommand(new CmdPortClear);
+    AddCommand(new CmdPortSelect);
+    AddCommand(new CmdPortEnable);
+    AddCommand(new CmdPortShow);
+    AddCommand(new CmdModelClear);
+    AddCommand(new CmdModelLoad);
+    AddCommand(new CmdModelSelect(CMD_SOURCE_CAM_INFO));
+    AddCommand(new CmdModelShow);
+    // The account, cloud identity and source fields, after the brand they depend on.
+    AddCommand(new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_FILL));
+    CamEditCmdParams params = RunParams();
+    params.capSource = CMD_SOURCE_CAM_INFO;
+    GetCmdExecutor()->SetCmdParams(params);
+    ExecuteAll();
+}
+
+void FullCameraEdit::RunFirmwareBatch()
+{
+    ClearCommands();
+    AddCommand(new CmdFirmwareClear);
+    AddCommand(new CmdFirmwareLoad);
+    AddCommand(new CmdFirmwareSelect);
+    AddCommand(new CmdFirmwareShow);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+}
+
+void FullCameraEdit::SlotBrandChanged()
+{
+    RunDeviceBatch(CmdDeviceFieldsStandIn::ACTION_RELOAD_MODELS);
+    RunDeviceBatch(CmdDeviceFieldsStandIn::ACTION_SHOW);
+    UpdateRenewCapVisible();
+    // The capability of another brand is not known yet: no footnote of the previous one stays.
+    m_deviceEdit->SlotUpdateFootnote(nullptr);
+}
+
+void FullCameraEdit::SlotSourceTypeChanged()
+{
+    RunDeviceBatch(CmdDeviceFieldsStandIn::ACTION_SHOW);
+    m_deviceEdit->SlotUpdateUserDefineFootnote();
+}
+
+UpnpCapInfo *FullCameraEdit::GetUpnpCapInfo()
+{
+    if (!m_upnpCap) {
+        m_upnpCap = new UpnpCapInfo(this);
+        m_upnpCap->SetCameraEdit(this);
+        m_upnpCap->PreloadCap(GlobalStore::GetCamVendorInfo());
+        ConnectCapInfo(m_upnpCap);
+    }
+    return m_upnpCap;
+}
+
+OnvifCapInfo *FullCameraEdit::GetOnvifCapInfo()
+{
+    if (!m_onvifCap) {
+        m_onvifCap = new OnvifCapInfo(this);
+        m_onvifCap->SetCameraEdit(this);
+        ConnectCapInfo(m_onvifCap);
+    }
+    return m_onvifCap;
+}
+
+UserDefinedCapInfo *FullCameraEdit::GetUserDefinedCapInfo()
+{
+    if (!m_userCap) {
+        m_userCap = new UserDefinedCapInfo(this);
+        m_userCap->SetCameraEdit(this);
+        ConnectCapInfo(m_userCap);
+        connect(m_userCap, &UserDefinedCapInfo::SlgUserCapInfoRefreshError, this,
+                &FullCameraEdit::SlotUserCapInfoRefreshError);
+    }
+    return m_userCap;
+}
+
+void FullCameraEdit::ConnectCapInfo(CameraCapInfo *info)
+{
+    connect(info, &CameraCapInfo::SigBeforeRefetch, this, &FullCameraEdit::SlotCapInfoBeforeRefresh);
+    connect(info, &CameraCapInfo::SigRefetch, this, &FullCameraEdit::SlotCapInfoRefreshed);
+}
+
+CameraCapInfo *FullCameraEdit::GetCapInfo()
+{
+    if (!m_capInfo)
+        m_capInfo = GetUpnpCapInfo();
+    return m_capInfo;
+}
+
+void FullCameraEdit::SetCapInfo(CameraCapInfo *info)
+{
+    if (!info)
+        return;
+    m_capInfo = info;
+    m_prevCapInfo = info;
+    switch (info->GetCapType()) {
+        case 0:
+            m_upnpCap = qobject_cast<UpnpCapInfo *>(info);
+            break;
+        case 1:
+            m_onvifCap = qobject_cast<OnvifCapInfo *>(info);
+            break;
+        case 2:
+            m_userCap = qobject_cast<UserDefinedCapInfo *>(info);
+            break;
+        default:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Set cap info unhandled cap type [%d]",
+                     info->GetCapType());
+            break;
+    }
+    info->SetCameraEdit(this);
+}
+
+CamInfo *FullCameraEdit::GetCamInfo()
+{
+    if (!m_camInfo) {
+        m_camInfo = new CamInfo(this);
+        connect(m_camInfo, &CamInfo::SigCamInfoBeforeRefresh, this,
+                &FullCameraEdit::SlotCamInfoBeforeRefresh);
+        connect(m_camInfo, &CamInfo::SigCamInfoRefresh, this, &FullCameraEdit::SlotCamInfoRefresh);
+    }
+    return m_camInfo;
+}
+
+DpCameraSelector *FullCameraEdit::GetDpCameraSelector()
+{
+    if (!m_selector) {
+        m_selector = DpCameraSelector::Create(this);
+        m_selector->SetCameraEdit(this);
+    }
+    return m_selector;
+}
+
+CameraVendorInfo *FullCameraEdit::GetVendorInfo()
+{
+    return GlobalStore::GetCamVendorInfo();
+}
+
+int FullCameraEdit::GetCamIdOnRec()
+{
+    if (!m_camInfo)
+        return 0;
+    return GetCrvId() != 0 ? m_camInfo->GetCamIdOnRecServer() : m_camId;
+}
+
+QString FullCameraEdit::GetHelpIndex()
+{
+    const QString page = m_deviceEdit ? m_deviceEdit->GetHelpIndex() : QString();
+    return page.isEmpty() ? HelpUtils::GetHelpIndex(APP_CAMERA) : page;
+}
+
+CamEditCmdExecutor *FullCameraEdit::GetCmdExecutor()
+{
+    if (!m_executor) {
+        m_executor = new CamEditCmdExecutor(this);
+        CamEditCmdParams params = m_executor->GetCmdParams();
+        switch (m_mode) {
+            case MODE_ADD:
+                params.editorType = CAM_EDITOR_ADD;
+                break;
+            case MODE_EDIT:
+                params.editorType = CAM_EDITOR_EDIT;
+                break;
+            case MODE_BATCH_ADD:
+                params.editorType = CAM_EDITOR_BATCH_ADD;
+                break;
+            default:
+                VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled mode '%d'", static_cast<int>(m_mode));
+                break;
+        }
+        params.capSource = m_capSource;
+        params.dpSource = m_dpSource;
+        m_executor->SetCmdParams(params);
+    }
+    return m_executor;
+}
+
+void FullCameraEdit::SetCmdParams(const CamEditCmdParams &params)
+{
+    GetCmdExecutor()->SetCmdParams(params);
+}
+
+void FullCameraEdit::ResetDataSource()
+{
+    switch (m_mode) {
+        case MODE_ADD:
+        case MODE_BATCH_ADD:
+            m_capSource = CMD_SOURCE_CAP_INFO;
+            m_dpSource = CMD_SOURCE_CAP_INFO;
+            break;
+        case MODE_EDIT:
+            m_capSource = CMD_SOURCE_CAM_INFO;
+            m_dpSource = CMD_SOURCE_CAM_INFO;
+            break;
+        default:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled mode '%d'", static_cast<int>(m_mode));
+            return;
+    }
+    CamEditCmdParams params = GetCmdExecutor()->GetCmdParams();
+    params.capSource = m_capSource;
+    params.dpSource = m_dpSource;
+    m_executor->SetCmdParams(params);
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Cap source = '%d', Dp source = '%d'", m_capSource,
+             m_dpSource);
+}
+
+// ---- Editor indices ------------------------------------------------------------------------
+
+QWidget *FullCameraEdit::GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant>)
+{
+    const bool userDefinedAdd =
+        m_mode == MODE_ADD && index == EDITOR_IDX_VIDEO_FORMAT && IsCurrentCameraUserDefined();
+    switch (CamEditorRoute::EditorPage(index, m_mode == MODE_EDIT, userDefinedAdd)) {
+        case CAM_PAGE_INVALID:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "invalid Index = %d", static_cast<int>(index));
+            return nullptr;
+        case CAM_PAGE_NONE:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "unhandled case, Index = %d",
+                     static_cast<int>(index));
+            return nullptr;
+        case CAM_PAGE_DEVICE:
+            return GetDeviceEdit()->GetEditor(index);
+        default:
+            // The page of this index is not part of this editor yet.
+            return nullptr;
+    }
+}
+
+void FullCameraEdit::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QList<QVariant>)
+{
+    switch (CamEditorRoute::VisibilityPage(index, m_mode == MODE_EDIT)) {
+        case CAM_PAGE_INVALID:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "invalid Index = %d", static_cast<int>(index));
+            break;
+        case CAM_PAGE_NONE:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled case, Index = %d",
+                     static_cast<int>(index));
+            break;
+        case CAM_PAGE_DEVICE:
+            GetDeviceEdit()->SetEditorVisible(index, visible);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Loading ---------------------------------------------------------------------------------
+
+void FullCameraEdit::Refresh()
+{
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Full camera editor refreshing");
+    m_refreshing = true;
+    ResetDataSource();
+    if (m_mode != MODE_EDIT) {
+        // The wizards' data arrive with the wizards; nothing of theirs is loaded here.
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled mode '%d'", static_cast<int>(m_mode));
+        return;
+    }
+    if (!IsValidCamId(m_camId)) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Cam id in camera editor is not valid");
+        return;
+    }
+    SlotSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
+    emit SigBeforeRefresh();
+    GetCamInfo()->SetCamId(m_camId);
+    m_camInfo->Refresh(false);
+}
+
+void FullCameraEdit::SlotCamInfoBeforeRefresh()
+{
+}
+
+void FullCameraEdit::SlotCamInfoRefresh(bool blSuccess, QString strErrorMsg)
+{
+    if (!blSuccess) {
+        BorvMsgWidget::ShowMsgBox(this, strErrorMsg, ICON_TYPE_NONE, MSG_BTNS_OK);
+        SlotSetStatusWidget(3, QString(), 2, 0);
+        m_refreshing = false;
+        return;
+    }
+    SetTitle(QStringLiteral("%1 - %2").arg(StrTable::LoadStr(StrTable::camera_edit_camera),
+                                           m_camInfo->GetCamDeviceInfo().name));
+    GetDeviceEdit()->InitUi();
+    RunSavedDeviceBatch();
+    m_deviceEdit->UpdateUniqueNameList();
+    SwitchCapInfo();
+    RefreshCapInfo();
+}
+
+CameraCapInfo *FullCameraEdit::SwitchCapInfo()
+{
+    m_prevCapInfo = m_capInfo;
+    if (IsCurrentCameraUserDefined())
+        m_capInfo = GetUserDefinedCapInfo();
+    else if (IsCurrentCameraOnvif() || IsCurrentCameraGeneric())
+        m_capInfo = GetOnvifCapInfo();
+    else
+        m_capInfo = GetUpnpCapInfo();
+    return m_capInfo;
+}
+
+void FullCameraEdit::RefreshCapInfo()
+{
+    // A user-defined source is known from the saved camera; asking the server would probe it.
+    if (m_capInfo == m_userCap)
+        m_userCap->FakeRefresh();
+    else
+        m_capInfo->Refetch();
+}
+
+void FullCameraEdit::SlotCapInfoBeforeRefresh()
+{
+    SlotSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
+}
+
+void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
+{
+    if (sender() != m_capInfo)
+        return;
+    m_capReady = state == CAMERA_CAP_REFETCH_SUCCESS;
+    if (m_capReady)
+        RunFirmwareBatch();
+    GetDeviceEdit()->SetCapRefreshSuccess(m_capReady);
+    emit SigCapRefreshed(m_capInfo);
+    UpdateRenewCapVisible();
+    if (m_refreshing) {
+        m_refreshing = false;
+        m_deviceEdit->SaveOriginalState();
+    }
+    SlotSetStatusWidget(3, QString(), 2, 0);
+    emit SigRefresh(m_capReady ? 0 : 1);
+}
+
+void FullCameraEdit::SlotUserCapInfoRefreshError(QString strErrorMsg)
+{
+    SlotSetStatusWidget(3, QString(), 2, 0);
+    m_capReady = false;
+    if (m_uiInited)
+        BorvMsgWidget::ShowMsgBox(this, strErrorMsg, ICON_TYPE_NONE, MSG_BTNS_OK);
+    emit SigRefresh(0);
+}
+
+void FullCameraEdit::UpdateRenewCapVisible()
+{
+    GetDeviceEdit()->SetRenewCapVisible(IsCurrentCameraOnvif() || IsCurrentCameraGeneric());
+}
+
+// ---- The device page's results ---------------------------------------------------------------
+
+void FullCameraEdit::SlotCamSearchApplied()
+{
+    SlotBrandChanged();
+}
+
+void FullCameraEdit::SlotCapRenewed(const bool &blCapNeedUpdate)
+{
+    if (m_mode != MODE_EDIT)
+        return;
+    if (!blCapNeedUpdate) {
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_cam_cap_unchanged),
+                                  ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
+        return;
+    }
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
+        this, StrTable::LoadStr(StrTable::camera_cam_cap_reload_ask), ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    connect(box, &BorvMsgWidget::SigYesClicked, m_deviceEdit, &DeviceEdit::SlotUpdateCap);
+}
+
+void FullCameraEdit::SlotCapUpdated(const QString &strErrorMessage)
+{
+    if (!strErrorMessage.isEmpty()) {
+        BorvMsgWidget::ShowMsgBox(this, strErrorMessage, ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
+        return;
+    }
+    // The server holds the camera's new capability: fetch it again.
+    m_capSource = CMD_SOURCE_CAP_INFO;
+    m_dpSource = CMD_SOURCE_CAP_INFO;
+    CamEditCmdParams params = GetCmdExecutor()->GetCmdParams();
+    params.capSource = m_capSource;
+    params.dpSource = m_dpSource;
+    m_executor->SetCmdParams(params);
+    SwitchCapInfo();
+    if (m_capInfo == m_onvifCap)
+        m_onvifCap->SetCommand(OnvifCapInfo::COMMAND_RENEWED);
+    RefreshCapInfo();
+}
+
+void FullCameraEdit::SlotConnectionTested(const QString &)
+{
+    // Only the add wizard's editor acts on a test; editing a saved camera changes nothing.
+}
+
+void FullCameraEdit::SlotUserDefinedCapTested(Json::Value jsonParam)
+{
+    if (!IsCurrentCameraUserDefined() || !jsonParam.isObject() || !jsonParam.isMember("videoType"))
+        return;
+    GetUserDefinedCapInfo()->UpdateParam(jsonParam);
+}
+
+void FullCameraEdit::SlotSetStatusWidget(int Type, QString strText, int Mask, int Interval)
+{
+    if (m_mode == MODE_ADD || !m_uiInited)
+        return;
+    switch (Type) {
+        case 0:
+            m_bottomBar->SlotShowLoading(strText, Interval);
+            break;
+        case 1:
+            m_bottomBar->SlotShowSuccess(strText, Interval);
+            break;
+        case 2:
+            m_bottomBar->SlotShowWarning(strText, Interval);
+            break;
+        default:
+            m_bottomBar->SlotClearStatus(0);
+            break;
+    }
+    if (Mask == 1 && !IsMasking()) {
+        SlotMask(true);
+        repaint();
+    } else if (Mask == 2) {
+        SlotUnmask();
+    }
+}
+
+void FullCameraEdit::SlotClose()
+{
+    if (m_deviceEdit && m_deviceEdit->IsUiInited() && m_deviceEdit->IsDirty()) {
+        BorvMsgWidget *box =
+            BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange),
+                                      ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+        connect(box, &BorvMsgWidget::SigYesClicked, this, &QWidget::close);
+        return;
+    }
+    close();
+}
+
+void FullCameraEdit::hideEvent(QHideEvent *event)
+{
+    SetTitle(StrTable::LoadStr(StrTable::camera_edit_camera));
+    CamBaseEditWindow::hideEvent(event);
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The camera settings editor. In the camera list (MODE_EDIT) it is the "Edit Camera" window of
+// one saved camera; the add and batch-add wizards (MODE_ADD, MODE_BATCH_ADD) use it, never shown,
+// as the owner of the pages their steps embed. It owns its pages (each built on first need), the
+// capability sources, the saved-camera model and the command executor that fills the pages, and
+// hands the pages' field widgets out by editor index (CamEditorRoute says which page holds an
+// index; a page not part of this editor yet answers null).
+//
+// This form holds the device page only: the editor's other pages, its left tabs, the saver
+// groups and Save come with their own pages. Refresh (MODE_EDIT) loads the saved camera, fills
+// the device page with one command batch, fetches the capability of the camera's kind (the
+// model database, ONVIF, or the user-defined source) and reports it (SigCapRefreshed, which
+// updates the footnote); the device page's state then becomes its baseline. A failed load
+// shows its text; a failed capability refresh leaves the page locked once.
+//
+// Lifecycle: made by the camera list without parent, InitUi, SetCamId, SetCrvId, Refresh, shown;
+// deleted when closed (the base window's SigClose tells the list). GUI thread only.
+
+#include <QPointer>
+
+#include "apps/camera/CamBaseEditWindow.h"
+#include "apps/camera/CameraCapInfo.h"
+#include "player/camera/CamEditCmdParams.h"
+
+#include <json/forwards.h>
+
+class BorvBottomBar;
+class CamInfo;
+class DeviceEdit;
+class OnvifCapInfo;
+class UpnpCapInfo;
+class UserDefinedCapInfo;
+class CamEditCmdParams;
+
+class FullCameraEdit : public CamBaseEditWindow
+{
+    Q_OBJECT
+public:
+    enum MODE : int
+    {
+        MODE_ADD = 1,
+        MODE_EDIT = 2,
+        MODE_BATCH_ADD = 3,
+    };
+
+    FullCameraEdit(BorvBaseWindow *parent, MODE mode);
+    ~FullCameraEdit() override;
+
+    // Builds the window once (MODE_EDIT only; the wizards use the pages without it).
+    void InitUi();
+    bool IsUIInited() const { return m_uiInited; }
+    MODE GetMode() const { return m_mode; }
+    void SetCamId(int camId) { m_camId = camId; }
+    // (Re)loads the editor's data.
+    void Refresh();
+
+    QWidget *GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant> args) override;
+    void SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QList<QVariant> args) override;
+    CamEditCmdExecutor *GetCmdExecutor() override;
+    CameraVendorInfo *GetVendorInfo() override;
+    // The current capability source; the model database's until another is chosen.
+    CameraCapInfo *GetCapInfo() override;
+    CamInfo *GetCamInfo() override;
+    // Made on the first call, bound to this editor.
+    DpCameraSelector *GetDpCameraSelector() override;
+    int GetCamId() override { return m_camId; }
+    // 0 without a loaded camera; the id on the recording server for a camera of one.
+    int GetCamIdOnRec() override;
+    QString GetHelpIndex() override;
+
+    DeviceEdit *GetDeviceEdit();
+    UpnpCapInfo *GetUpnpCapInfo();
+    OnvifCapInfo *GetOnvifCapInfo();
+    UserDefinedCapInfo *GetUserDefinedCapInfo();
+    // Makes the source current (and the previous one) and files it by its kind.
+    void SetCapInfo(CameraCapInfo *info);
+    void SetCmdParams(const CamEditCmdParams &params);
+    // The data sources of the commands from the mode: the capability (add) or the saved camera.
+    void ResetDataSource();
+    // The device page's "Load Capability" row is shown for an ONVIF or generic camera.
+    void UpdateRenewCapVisible();
+    BorvBottomBar *GetBottomBar() const { return m_bottomBar; }
+
+signals:
+    void SigBeforeRefresh();
+    void SigRefresh(int State);
+    void SigCapRefreshed(CameraCapInfo *pCapInfo);
+    void SigSave();
+    void SigModelChanged(QString strModel);
+
+public slots:
+    // type 0 loading, 1 success, 2 warning, other values clear; mask 1 masks, 2 unmasks.
+    void SlotSetStatusWidget(int Type, QString strText, int Mask, int Interval);
+    void SlotCamInfoBeforeRefresh();
+    void SlotCamInfoRefresh(bool blSuccess, QString strErrorMsg);
+    void SlotCapInfoBeforeRefresh();
+    void SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state);
+    void SlotUserCapInfoRefreshError(QString strErrorMsg);
+    void SlotCamSearchApplied();
+    void SlotCapRenewed(const bool &blCapNeedUpdate);
+    void SlotCapUpdated(const QString &strErrorMessage);
+    void SlotConnectionTested(const QString &strErrorMessage);
+    void SlotUserDefinedCapTested(Json::Value jsonParam);
+    void SlotClose();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private slots:
+    void SlotDeviceEditInit();
+    void SlotBrandChanged();
+    void SlotSourceTypeChanged();
+
+private:
+    // The source that suits the chosen camera: user-defined, ONVIF (also generic models) or the
+    // model database; made current.
+    CameraCapInfo *SwitchCapInfo();
+    void RefreshCapInfo();
+    void ConnectCapInfo(CameraCapInfo *info);
+    void RunDeviceBatch(int action);
+    // The device fields of the saved camera (brand, name, address, port, model, then the rest).
+    void RunSavedDeviceBatch();
+    // The firmware choices of the capability just applied.
+    void RunFirmwareBatch();
+    CamEditCmdParams RunParams() const;
+
+    const MODE m_mode;
+    int m_camId = 0;
+    bool m_uiInited = false;
+    bool m_refreshing = true;
+    bool m_capReady = true;
+    int m_capSource = 0;
+    int m_dpSource = 0;
+    DeviceEdit *m_deviceEdit = nullptr;
+    UpnpCapInfo *m_upnpCap = nullptr;
+    OnvifCapInfo *m_onvifCap = nullptr;
+    UserDefinedCapInfo *m_userCap = nullptr;
+    CameraCapInfo *m_capInfo = nullptr;
+    CameraCapInfo *m_prevCapInfo = nullptr;
+    CamInfo *m_camInfo = nullptr;
+    DpCameraSelector *m_selector = nullptr;
+    CamEditCmdExecutor *m_executor = nullptr;
+    BorvBottomBar *m_bottomBar = nullptr;
+};

@@ -1,0 +1,1130 @@
+#include "apps/smartsearch/SmartSearchWidget.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "apps/smartsearch/CamTreeComboBox.h"
+#include "apps/smartsearch/SSResultRules.h"
+#include "apps/smartsearch/SSViewTrio.h"
+#include "apps/smartsearch/SmartSearchAdvSettingsWin.h"
+#include "apps/smartsearch/SmartSearchResultsPanel.h"
+#include "apps/smartsearch/SmartSearchViewController.h"
+#include "core/DateTimeFormatter.h"
+#include "core/DpiUtils.h"
+#include "desktop/BorvAppFactory.h"
+#include "player/BorvScaleBar.h"
+#include "player/BorvTimelineBar.h"
+#include "player/BorvTimelineSlider.h"
+#include "player/osd/BorvOsdAnlysPanel.h"
+#include "player/view/BorvBaseView.h"
+#include "player/view/BorvPlaybackView.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
+#include "strings/StrTable.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvControlPanel.h"
+#include "widget/BorvDateField.h"
+#include "widget/BorvDatePicker.h"
+#include "widget/BorvPanel.h"
+#include "widget/BorvScrollBar.h"
+#include "widget/BorvTimeField.h"
+#include "widget/WindowLookups.h"
+
+namespace SmartSearchWidgetFile {
+
+QString Dpr(const QString &sheet)
+{
+    return DpiUtils::GetImageDprReplacedPath(sheet, 0);
+}
+
+// A rectangle given by its inclusive corners.
+QRect Corners(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QString ActionStyle(const char *name)
+{
+    return Dpr(QStringLiteral(
+                   "QPushButton{background-color: transparent; border-image: "
+                   "url(:/SmartSearch/images/%x/Action/%1_normal.png);}"
+                   "QPushButton:hover:!pressed{border-image: url(:/SmartSearch/images/%x/Action/%1_pressed.png);}"
+                   "QPushButton:pressed{border-image: url(:/SmartSearch/images/%x/Action/%1_hover.png);}"
+                   "QPushButton:disabled{border-image: url(:/SmartSearch/images/%x/Action/%1_disabled.png);}")
+                   .arg(QLatin1String(name)));
+}
+
+QString ZoneStyle(const char *name)
+{
+    const QString path = QStringLiteral(":/SmartSearch/images/%x/SelectPanel/icon_btn_%1_").arg(QLatin1String(name));
+    auto image = [&](const char *state) {
+        return QStringLiteral("background-image: url(") + path + QLatin1String(state) +
+               QStringLiteral(".png); background-position: center; background-repeat: no-repeat;");
+    };
+    return Dpr(QStringLiteral("QPushButton{") + image("normal") + QStringLiteral("}QPushButton:hover:!pressed{") +
+               image("hover") + QStringLiteral("}QPushButton:pressed, QPushButton:checked{") + image("pressed") +
+               QStringLiteral("}QPushButton:disabled{") + image("disabled") + QStringLiteral("}"));
+}
+
+QString ZoomStyle(const char *which)
+{
+    // No least size of the plain button: the buttons are 20 pixels square.
+    QString sheet =
+        QStringLiteral("QPushButton{background-color: transparent; min-width: 0px; min-height: 0px; padding: 0px;}");
+    const QPair<const char *, const char *> states[] = {
+        {"enabled", "normal"}, {"hover", "hover"}, {"pressed", "pressed"}, {"disabled", "disabled"}};
+    for (const auto &state : states) {
+        sheet += QStringLiteral("QPushButton:%1{border-image: url(:/ux/images/%x/timelinepanel/"
+                                "icon_btn_zoom_%2_s_%3.png);}")
+                     .arg(QLatin1String(state.first), QLatin1String(which), QLatin1String(state.second));
+    }
+    return Dpr(sheet);
+}
+
+QWidget *PanelBody(BorvPanel *panel, int width)
+{
+    auto *body = new QWidget(panel->GetBodyWidget());
+    body->setFixedWidth(width);
+    return body;
+}
+
+}  // namespace SmartSearchWidgetFile
+
+using namespace SmartSearchWidgetFile;
+
+SmartSearchWidget::SmartSearchWidget(int serverId, ScreenBaseIf *screen)
+    : BorvAppWindow(APP_SMART_SEARCH, serverId, screen, WINDOW_MARGIN_NONE)
+{
+    setObjectName(BorvAppFactory::GetAppMainWinName(APP_SMART_SEARCH));
+    setFocusPolicy(Qt::WheelFocus);
+    setMouseTracking(true);
+    GetContent()->setMouseTracking(true);
+    m_view = BorvBaseView::CreateView(VIEW_TYPE_SMART_SEARCH, GetContent());
+    if (auto *playback = qobject_cast<BorvPlaybackView *>(m_view)) {
+        playback->SetTimelineWidget(this);
+    }
+    m_controller = new SmartSearchViewController(m_view, this);
+    m_resultsPanel = new SmartSearchResultsPanel(GetContent());
+    m_resultsPanel->hide();
+    InitUI();
+    InitSignals();
+    RetranslateUi();
+    ResetDefault();
+    UpdatePlayerStatus(SS_STATUS_STOPPED);
+    m_ready = true;
+    GetContent()->installEventFilter(this);
+}
+
+SmartSearchWidget::~SmartSearchWidget()
+{
+    for (int *timer : {&m_tickTimer, &m_dayTimer, &m_monthTimer}) {
+        if (*timer) {
+            killTimer(*timer);
+            *timer = 0;
+        }
+    }
+    delete m_controller;
+    m_controller = nullptr;
+}
+
+// ---- Building ------------------------------------------------------------------------------
+
+void SmartSearchWidget::InitUI()
+{
+    setMinimumSize(kMinWidth, kMinHeight);
+    InitLeftPanels();
+    InitTimelinePanel();
+    AdjustTimelinePanelGeometry();
+    InitPlayPanel();
+    UpdateCrvSource(true);
+    UpdateCamSource(true);
+    m_dateField->setEnabled(m_cameraCmb->isEnabled());
+    FillDetectionCombos();
+    m_slider->raise();
+    m_timeTip->raise();
+    m_cursorLine->raise();
+    m_scrollBar->raise();
+}
+
+void SmartSearchWidget::InitLeftPanels()
+{
+    m_leftPanel = new QWidget(GetContent());
+    m_leftPanel->setObjectName(QStringLiteral("SSLeftPanel"));
+    m_leftPanel->setFixedWidth(kLeftPanelWidth);
+    m_controlPanel = new BorvControlPanel(m_leftPanel);
+    InitSourcePanel();
+    InitSettingsPanel();
+    InitDetectionPanel();
+    InitSeekPanel();
+    for (BorvPanel *panel : {m_sourcePanel, m_settingsPanel, m_detectionPanel, m_seekPanel}) {
+        m_controlPanel->AddPanel(panel);
+    }
+    m_controlPanel->AddStretch();
+    // As high as the window's least content until the window has its size, so that no panel
+    // folds (and unfolds again with its animation) while the window is being built.
+    m_controlPanel->setFixedHeight(kMinHeight);
+
+    m_leftShadow = new QWidget(m_leftPanel);
+    m_leftShadow->setFixedWidth(4);
+    m_leftShadow->setAttribute(Qt::WA_StyledBackground);
+    m_leftShadow->setStyleSheet(Dpr(QStringLiteral(
+        "QWidget{background: transparent; border-image: url(:/ux/images/%x/shadow/shadow_left.png);}")));
+    auto *grid = new QGridLayout(m_leftPanel);
+    grid->setContentsMargins(12, 0, 0, 0);
+    grid->setSpacing(4);
+    grid->setAlignment(Qt::AlignTop);
+    grid->addWidget(m_controlPanel, 0, 0);
+    grid->addWidget(m_leftShadow, 0, 2, -1, 1);
+}
+
+void SmartSearchWidget::InitSourcePanel()
+{
+    m_sourcePanel = new BorvPanel(m_controlPanel);
+    QWidget *body = PanelBody(m_sourcePanel, kFieldWidth);
+    m_sourceCmb = new BorvComboBox(body);
+    m_cameraCmb = new CamTreeComboBox(body);
+    m_cameraCmb->SetUsedTree(true, true);
+    m_dateField = new BorvDateField(body, true);
+    m_dateField->GetDatePicker()->SetForceSelectTodayEnabled(true);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 10, 0, 0);
+    column->setSpacing(10);
+    for (QWidget *field : {static_cast<QWidget *>(m_sourceCmb), static_cast<QWidget *>(m_cameraCmb),
+                           static_cast<QWidget *>(m_dateField)}) {
+        field->setFixedWidth(kFieldWidth);
+        column->addWidget(field);
+    }
+    body->adjustSize();
+    m_sourcePanel->SetContentWidget(body);
+}
+
+void SmartSearchWidget::InitSettingsPanel()
+{
+    m_settingsPanel = new BorvPanel(m_controlPanel);
+    QWidget *body = PanelBody(m_settingsPanel, kFieldWidth);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 10, 0, 0);
+    column->setSpacing(10);
+    for (BorvComboBox **combo : {&m_analyticsCmb, &m_sensitivityCmb, &m_objSizeCmb, &m_dwellTimeCmb}) {
+        *combo = new BorvComboBox(body);
+        (*combo)->setFixedWidth(kFieldWidth);
+        column->addWidget(*combo);
+    }
+    m_dwellTimeCmb->hide();
+    body->adjustSize();
+    m_settingsPanel->SetContentWidget(body);
+
+    auto *header = new QWidget(m_settingsPanel);
+    header->setFixedSize(22, 18);
+    auto *split = new QWidget(header);
+    split->setObjectName(QStringLiteral("SSBtnSplit"));
+    split->setAttribute(Qt::WA_StyledBackground);
+    split->setFixedSize(1, 18);
+    m_settingsBtn = new QPushButton(header);
+    m_settingsBtn->setObjectName(QStringLiteral("SSBtnSettings"));
+    m_settingsBtn->setFixedSize(18, 18);
+    m_settingsBtn->setFocusPolicy(Qt::NoFocus);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    row->addWidget(split);
+    row->addWidget(m_settingsBtn);
+    m_settingsPanel->AddHeaderWidget(header);
+}
+
+void SmartSearchWidget::InitDetectionPanel()
+{
+    m_detectionPanel = new BorvPanel(m_controlPanel);
+    QWidget *body = PanelBody(m_detectionPanel, kFieldWidth);
+    auto *grid = new QGridLayout(body);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_zoneGroup = new QButtonGroup(body);
+    m_zoneGroup->setExclusive(true);
+    const struct
+    {
+        QPushButton **button;
+        const char *image;
+        int row;
+        int column;
+        bool checkable;
+    } zones[] = {{&m_zoneAdd, "add", 0, 0, true},
+                 {&m_zoneErase, "delete", 0, 1, true},
+                 {&m_zoneSelectAll, "select_all", 1, 0, false},
+                 {&m_zoneClear, "clean", 1, 1, false}};
+    for (const auto &zone : zones) {
+        auto *button = new BorvButton(body);
+        button->setCheckable(zone.checkable);
+        button->setStyleSheet(ZoneStyle(zone.image));
+        grid->addWidget(button, zone.row, zone.column);
+        m_zoneGroup->addButton(button);
+        *zone.button = button;
+    }
+    m_zoneAdd->setChecked(true);
+    body->adjustSize();
+    m_detectionPanel->SetContentWidget(body);
+}
+
+void SmartSearchWidget::InitSeekPanel()
+{
+    m_seekPanel = new BorvPanel(m_controlPanel);
+    QWidget *body = PanelBody(m_seekPanel, kFieldWidth);
+    auto *grid = new QGridLayout(body);
+    grid->setContentsMargins(0, 10, 0, 10);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(10);
+    const QPair<BorvTimeField **, const char *> parts[] = {
+        {&m_hourField, "H"}, {&m_minuteField, "i"}, {&m_secondField, "s"}};
+    int column = 0;
+    for (const auto &part : parts) {
+        if (column > 0) {
+            auto *colon = new QLabel(QStringLiteral(":"), body);
+            colon->setObjectName(QStringLiteral("SmartSearchLabelColon"));
+            colon->setAlignment(Qt::AlignCenter);
+            grid->addWidget(colon, 0, column);
+            column += 2;
+        }
+        auto *field = new BorvTimeField(body);
+        field->SetTimeFormat(part.second);
+        field->setFixedWidth(52);
+        grid->addWidget(field, 0, column);
+        column += 2;
+        *part.first = field;
+    }
+    for (int stretch : {1, 3, 5, 7}) {
+        grid->setColumnStretch(stretch, 1);
+    }
+    m_gotoBtn = new BorvButton(body);
+    m_gotoBtn->setFixedWidth(kFieldWidth);
+    grid->addWidget(m_gotoBtn, 2, 0, 1, -1);
+    body->adjustSize();
+    m_seekPanel->SetContentWidget(body);
+}
+
+void SmartSearchWidget::InitTimelinePanel()
+{
+    m_timelinePanel = new QWidget(GetContent());
+    m_timelinePanel->setObjectName(QStringLiteral("SSTimelinePanel"));
+    m_timelinePanel->setMouseTracking(true);
+
+    m_barFrame = new QWidget(m_timelinePanel);
+    m_barFrame->setObjectName(QStringLiteral("SSTimelineFrame"));
+    m_barFrame->setMouseTracking(true);
+    m_timelineBar = new BorvTimelineBar(m_barFrame);
+    m_timelineBar->setMouseTracking(true);
+
+    for (int i = 0; i < SSWindowRules::kTickCount; ++i) {
+        auto *major = new BorvScaleBar(m_timelinePanel, true);
+        auto *minor = new BorvScaleBar(m_timelinePanel, false);
+        for (BorvScaleBar *tick : {major, minor}) {
+            tick->setAttribute(Qt::WA_TransparentForMouseEvents);
+            tick->hide();
+        }
+        m_majorTicks << major;
+        m_minorTicks << minor;
+    }
+    for (int i = 0; i < SSWindowRules::kLabelPairs; ++i) {
+        for (QList<QLabel *> *labels : {&m_tensLabels, &m_unitsLabels}) {
+            auto *label = new QLabel(m_timelinePanel);
+            label->setStyleSheet(QStringLiteral("QLabel{color:#676C70; font:11px Verdana;}"));
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            label->setAlignment(Qt::AlignCenter);
+            label->hide();
+            labels->append(label);
+        }
+    }
+
+    m_slider = new BorvTimelineSlider(m_timelinePanel, true);
+    m_slider->setOrientation(Qt::Vertical);
+    m_slider->setMouseTracking(true);
+    m_slider->setRange(0, SSWindowRules::kSliderMax);
+    m_slider->setSingleStep(0);
+    m_slider->setPageStep(0);
+    m_slider->setInvertedAppearance(true);
+
+    m_cursorLine = new QWidget(m_timelinePanel);
+    m_cursorLine->setFixedSize(39, 2);
+    m_cursorLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_cursorLine->setAttribute(Qt::WA_StyledBackground);
+    m_cursorLine->setStyleSheet(Dpr(QStringLiteral(
+        "QWidget{background: none; border-image: url(:/ux/images/%x/timelinepanel/tooltips_dashline.png);}")));
+    m_cursorLine->hide();
+
+    m_scrollBar = new BorvScrollBar(m_timelinePanel);
+    m_scrollBar->setOrientation(Qt::Vertical);
+    m_scrollBar->setContextMenuPolicy(Qt::NoContextMenu);
+    m_scrollBar->setInvertedControls(true);
+    m_scrollBar->setRange(1, 1);
+    m_scrollBar->setValue(1);
+    m_scrollBar->setPageStep(12);
+
+    m_timelineShadow = new QWidget(m_timelinePanel);
+    m_timelineShadow->setAttribute(Qt::WA_StyledBackground);
+    m_timelineShadow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_timelineShadow->setStyleSheet(Dpr(QStringLiteral(
+        "QWidget{background: transparent; border-image: url(:/ux/images/%x/shadow/shadow_left.png);}")));
+    m_timelineSplit = new QWidget(m_timelinePanel);
+    m_timelineSplit->setObjectName(QStringLiteral("SmartSearchBtnSplit"));
+    m_timelineSplit->setAttribute(Qt::WA_StyledBackground);
+
+    m_zoomIn = new QPushButton(m_timelinePanel);
+    m_zoomIn->setStyleSheet(ZoomStyle("in"));
+    m_zoomOut = new QPushButton(m_timelinePanel);
+    m_zoomOut->setStyleSheet(ZoomStyle("out"));
+    for (QPushButton *button : {m_zoomIn, m_zoomOut}) {
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+
+    m_timeTip = new QLabel(GetContent());
+    m_timeTip->setFixedSize(76, 27);
+    m_timeTip->setAlignment(Qt::AlignCenter);
+    m_timeTip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_timeTip->setStyleSheet(Dpr(QStringLiteral(
+        "QLabel{color: #F2F2F2; font-size: 12px; background: none; "
+        "border-image: url(:/ux/images/%x/timelinepanel/time_stamp.png);}")));
+    m_timeTip->hide();
+}
+
+void SmartSearchWidget::InitPlayPanel()
+{
+    m_playPanel = new QWidget(GetContent());
+    m_playPanel->setObjectName(QStringLiteral("SSPlayPanel"));
+    m_buttonBar = new QWidget(m_playPanel);
+    m_buttonBar->setObjectName(QStringLiteral("SSButtonBar"));
+    m_buttonBar->setAttribute(Qt::WA_StyledBackground);
+    m_buttonBar->setFixedHeight(kButtonBarHeight);
+    const struct
+    {
+        QPushButton **button;
+        const char *image;
+        int size;
+    } buttons[] = {{&m_prevBtn, "icon_btn_panel_prev_s", 24},
+                   {&m_playBtn, "icon_btn_panel_play", 32},
+                   {&m_pauseBtn, "icon_btn_panel_pause", 32},
+                   {&m_nextBtn, "icon_btn_panel_next_s", 24},
+                   {&m_resultsBtn, "icon_btn_panel_menu_s", 24}};
+    for (const auto &entry : buttons) {
+        auto *button = new QPushButton(m_buttonBar);
+        button->setFixedSize(entry.size, entry.size);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setStyleSheet(ActionStyle(entry.image));
+        *entry.button = button;
+    }
+    m_resultsBtn->setCheckable(true);
+    m_pauseBtn->hide();
+    auto *row = new QHBoxLayout(m_buttonBar);
+    row->setContentsMargins(18, 0, 18, 0);
+    row->setSpacing(18);
+    for (QPushButton *button : {m_prevBtn, m_playBtn, m_pauseBtn, m_nextBtn}) {
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    row->addWidget(m_resultsBtn);
+
+    m_view->setParent(m_playPanel);
+    auto *column = new QVBoxLayout(m_playPanel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_view, 1);
+    column->addWidget(m_buttonBar);
+
+    m_badge = new QWidget(m_buttonBar);
+    m_badge->setFixedSize(19, 14);
+    m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_badge->setAttribute(Qt::WA_StyledBackground);
+    m_badge->hide();
+}
+
+void SmartSearchWidget::FillDetectionCombos()
+{
+    for (int type = SmartSearchDefs::kFirstSearchType; type <= SmartSearchDefs::kLastSearchType; ++type) {
+        m_analyticsCmb->addItem(SSResultRules::DetectTypeText(type), type);
+    }
+    m_analyticsCmb->setCurrentIndex(0);
+    const StrTable::StringID sensitivities[] = {StrTable::smartsearch_sensitivity_low,
+                                                StrTable::smartsearch_sensitivity_medium,
+                                                StrTable::smartsearch_sensitivity_high};
+    for (int level = 0; level < 3; ++level) {
+        m_sensitivityCmb->addItem(StrTable::LoadStr(sensitivities[level]), level);
+    }
+    m_sensitivityCmb->SelectByData(1, 0);
+    m_sensitivityCmb->CommitChange();
+    const QString sizeText = StrTable::LoadStr(StrTable::smartsearch_object_size);
+    for (int size : SSWindowRules::ObjectSizes()) {
+        m_objSizeCmb->addItem(QString(sizeText).replace(QStringLiteral("{0}"), QString::number(size)), size);
+    }
+    m_objSizeCmb->SelectByData(2, 0);
+    m_objSizeCmb->CommitChange();
+    m_controller->SetAnalyticsObjSize(2);
+    const QString dwellText = StrTable::LoadStr(StrTable::smartsearch_dwell_time);
+    for (int seconds : SSWindowRules::DwellTimes()) {
+        m_dwellTimeCmb->addItem(QString(dwellText).replace(QStringLiteral("{0}"), QString::number(seconds)), seconds);
+    }
+    m_dwellTimeCmb->setCurrentIndex(0);
+}
+
+void SmartSearchWidget::InitSignals()
+{
+    connect(m_sourceCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        SetControlPanelUIEnabled(false);
+        UpdateCamSource(true);
+        m_dateField->setEnabled(m_cameraCmb->isEnabled());
+    });
+    connect(m_cameraCmb, &BorvTreeComboBox::SigActive, this, [this] { BeforeChangeCamera(); });
+    // A window opened before the signed-in server's sources arrived lists them once they do.
+    connect(GlobalStore::GetSrcList(), &BorvSrcList::SigAllSrcReady, this, [this] {
+        if (m_cameraCmb->GetCount() == 0) {
+            UpdateCrvSource(true);
+            UpdateCamSource(true);
+            m_dateField->setEnabled(m_cameraCmb->isEnabled());
+        }
+    });
+    connect(m_analyticsCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &SmartSearchWidget::SlotAnalyticsTypeChanged);
+    connect(m_zoneGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked), this,
+            &SmartSearchWidget::SlotSetZoneOperation);
+    connect(m_objSizeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { m_controller->SetAnalyticsObjSize(m_objSizeCmb->GetCurrentData(2).toInt()); });
+    BorvDatePicker *calendar = m_dateField->GetDatePicker();
+    connect(calendar, &BorvDatePicker::SigDateSelected, this, &SmartSearchWidget::SlotDateSelected);
+    connect(calendar, &BorvDatePicker::SigPageChanged, this, &SmartSearchWidget::SlotLoadMonth);
+    connect(m_slider, &QSlider::sliderPressed, this, &SmartSearchWidget::SlotSliderPressed);
+    connect(m_slider, &QSlider::sliderReleased, this, &SmartSearchWidget::SlotSliderReleased);
+    connect(m_slider, &BorvTimelineSlider::SigSliderHitAtPoint, this, &SmartSearchWidget::SlotSliderHitAtPoint);
+    connect(m_slider, &BorvTimelineSlider::SigSliderLeaveHit, this, &SmartSearchWidget::SlotSliderLeaveHit);
+    connect(m_zoomOut, &QPushButton::clicked, this, &SmartSearchWidget::SlotBtnTimespanMinusClicked);
+    connect(m_zoomIn, &QPushButton::clicked, this, &SmartSearchWidget::SlotBtnTimespanPlusClicked);
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, &SmartSearchWidget::SlotScrollBarChanged);
+    connect(m_gotoBtn, &QPushButton::clicked, this, &SmartSearchWidget::SlotBtnGotoClicked);
+    connect(m_playBtn, &QPushButton::clicked, this, &SmartSearchWidget::SlotStartSearch);
+    connect(m_pauseBtn, &QPushButton::clicked, this, &SmartSearchWidget::SlotStopSearch);
+    connect(m_resultsBtn, &QPushButton::toggled, this, &SmartSearchWidget::SlotSetResultsPanelVisible);
+    connect(m_nextBtn, &QPushButton::clicked, this, [this] { SkipHour(true); });
+    connect(m_prevBtn, &QPushButton::clicked, this, [this] { SkipHour(false); });
+    connect(m_resultsPanel, &SmartSearchResultsPanel::SigClearSearchEvent, this,
+            &SmartSearchWidget::SlotClearSearchEvent);
+    connect(m_settingsBtn, &QPushButton::clicked, this, &SmartSearchWidget::SlotOpenAdvSettingsWin);
+    connect(m_controller, &SmartSearchViewController::SigPlayerChangingDone, this, [this] {
+        SSViewTrio *trio = m_controller->GetTrio();
+        trio->ResetAnlysParam();
+        connect(trio, &SSViewTrio::SigAnalysisResultUpdated, this, &SmartSearchWidget::SlotUpdateSearchResult,
+                Qt::UniqueConnection);
+    });
+    connect(m_controller->GetTrio(), &SSViewTrio::SigStmTypeChanged, this,
+            [this] { RestartTimer(m_tickTimer, kTickMs); });
+}
+
+void SmartSearchWidget::RetranslateUi()
+{
+    SetTitle(StrTable::LoadStr(StrTable::vtry_common_common_smartsearch));
+    m_playBtn->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_search));
+    m_pauseBtn->setToolTip(StrTable::LoadStr(StrTable::event_event_pause));
+    m_nextBtn->setToolTip(StrTable::LoadStr(StrTable::smartsearch_skip_forward_hour));
+    m_prevBtn->setToolTip(StrTable::LoadStr(StrTable::smartsearch_skip_backward_hour));
+    m_resultsBtn->setToolTip(StrTable::LoadStr(StrTable::smartsearch_result_list));
+    m_sourcePanel->SetTitle(StrTable::LoadStr(StrTable::vtry_common_source));
+    m_settingsPanel->SetTitle(StrTable::LoadStr(StrTable::smartsearch_configure));
+    m_detectionPanel->SetTitle(StrTable::LoadStr(StrTable::smartsearch_detection_zone));
+    m_seekPanel->SetTitle(StrTable::LoadStr(StrTable::liveview_liveview_search));
+    m_gotoBtn->setText(StrTable::LoadStr(StrTable::liveview_seek));
+    m_zoneAdd->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_add));
+    m_zoneErase->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_delete));
+    m_zoneSelectAll->setToolTip(StrTable::LoadStr(StrTable::smartsearch_select_all));
+    m_zoneClear->setToolTip(StrTable::LoadStr(StrTable::taskqueue_clear_all));
+    m_settingsBtn->setToolTip(StrTable::LoadStr(StrTable::smartsearch_advanced_settings));
+    m_cameraCmb->SetDefaultText(StrTable::LoadStr(StrTable::smartsearch_no_camera_available));
+    if (m_view) {
+        m_view->RetranslateUi();
+    }
+    m_resultsPanel->RetranslateUi();
+    InitUiTips();
+    BorvAppWindow::RetranslateUi();
+}
+
+void SmartSearchWidget::InitUiTips()
+{
+    m_zoomIn->setToolTip(StrTable::LoadStr(StrTable::vtry_common_timespan_decrease));
+    m_zoomOut->setToolTip(StrTable::LoadStr(StrTable::vtry_common_timespan_increase));
+}
+
+// ---- Geometry ------------------------------------------------------------------------------
+
+void SmartSearchWidget::AdjustAppLayout()
+{
+    AdjustControlPanelGeometry();
+    AdjustTimelinePanelGeometry();
+    ChangeTimespan(m_timespan);
+    AdjustPlayPanelGeometry();
+    AdjustSearchResultsPanel();
+    UpdateNotifyCnt();
+}
+
+void SmartSearchWidget::AdjustControlPanelGeometry()
+{
+    const int height = GetContent()->height();
+    m_leftPanel->setGeometry(0, 0, kLeftPanelWidth, height);
+    m_controlPanel->setFixedHeight(height);
+}
+
+void SmartSearchWidget::AdjustTimelinePanelGeometry()
+{
+    const int h = GetContent()->height();
+    m_timelinePanel->setGeometry(Corners(kTimelineX, 0, kTimelineX + kTimelineWidth - 1, h - 1));
+    m_scrollBar->setGeometry(Corners(68, 12, 75, h - 36));
+    m_timelineShadow->setGeometry(Corners(76, 0, 79, h - 1));
+    m_barFrame->setGeometry(Corners(35, 11, 49, h - 35));
+    m_timelineBar->setGeometry(m_barFrame->rect().adjusted(1, 1, -1, -1));
+    m_slider->setGeometry(Corners(37, 6, 75, h - 29));
+    m_timelineSplit->setGeometry(Corners(40, h - 25, 40, h - 6));
+    m_zoomOut->setGeometry(Corners(15, h - 25, 34, h - 6));
+    m_zoomIn->setGeometry(Corners(45, h - 25, 64, h - 6));
+    m_timeTip->move(m_timelinePanel->geometry().right() - 3, m_timeTip->y());
+    m_cursorLine->move(37, m_cursorLine->y());
+    // The tip follows the pointer where it rests now.
+    const QPoint pos = mapFromGlobal(QCursor::pos());
+    QMouseEvent move(QEvent::MouseMove, pos, QCursor::pos(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    mouseMoveEvent(&move);
+}
+
+void SmartSearchWidget::AdjustPlayPanelGeometry()
+{
+    const QRect content = GetContent()->rect();
+    const int left = m_timelinePanel->geometry().right() + 4;
+    const int right = content.right() - (m_resultsBtn->isChecked() ? kResultsWidth + 2 : 2);
+    m_playPanel->setGeometry(Corners(left, 0, std::max(left, right), std::max(0, content.bottom())));
+}
+
+void SmartSearchWidget::AdjustSearchResultsPanel()
+{
+    if (!m_resultsBtn->isChecked()) {
+        return;
+    }
+    const QRect content = GetContent()->rect();
+    const int left = m_playPanel->geometry().right() + 3;
+    // Before the window has its size there is no room for the list yet.
+    if (content.right() - left + 1 < kResultsWidth || content.height() <= 0) {
+        return;
+    }
+    m_resultsPanel->SetGeometry(Corners(left, 0, content.right(), content.bottom()));
+}
+
+void SmartSearchWidget::resizeEvent(QResizeEvent *event)
+{
+    BorvAppWindow::resizeEvent(event);
+    if (m_ready && !IsMaximized()) {
+        m_normalWidth = width() - (m_resultsBtn->isChecked() ? kResultsWidth : 0);
+    }
+}
+
+bool SmartSearchWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // The parts follow the content's size, which the window's own layout sets after the
+    // window's resize: laid out on the window's resize they would take a stale height.
+    if (watched == GetContent() && event->type() == QEvent::Resize && m_ready && isVisible()) {
+        AdjustAppLayout();
+    }
+    return BorvAppWindow::eventFilter(watched, event);
+}
+
+void SmartSearchWidget::SlotSetResultsPanelVisible(bool blVisible)
+{
+    m_resultsPanel->setVisible(blVisible);
+    // The width before the minimum grows, which would widen the window by itself.
+    const int width = this->width();
+    setMinimumSize(blVisible ? kMinWidth + kResultsWidth : kMinWidth, kMinHeight);
+    if (IsMaximized() || GlobalStore::GetGlobalInfo()->IsStandaloneAppMode()) {
+        AdjustAppLayout();
+        QRect normal = GetNormalGeometry();
+        normal.setWidth(blVisible ? m_normalWidth + kResultsWidth : m_normalWidth);
+        SetNormalGeometry(normal);
+    } else {
+        resize(width + (blVisible ? kResultsWidth : -kResultsWidth), height());
+        AdjustAppLayout();
+    }
+    UpdateNotifyCnt();
+}
+
+QRect SmartSearchWidget::GetWinGeometry() const
+{
+    QRect geometry = BorvAppWindow::GetWinGeometry();
+    if (m_resultsBtn && m_resultsBtn->isChecked()) {
+        geometry.setWidth(geometry.width() - kResultsWidth);
+    }
+    return geometry;
+}
+
+void SmartSearchWidget::Activate()
+{
+    BorvAppWindow::Activate();
+    if (m_firstActivated) {
+        return;
+    }
+    m_firstActivated = true;
+    m_busy = true;
+    RestartTimer(m_tickTimer, kTickMs);
+    AdjustAppLayout();
+    QTimer::singleShot(0, this, [this] { BeforeChangeCamera(); });
+}
+
+// ---- The timeline --------------------------------------------------------------------------
+
+SSWindowRules::Timespan SmartSearchWidget::CurrentTimespan() const
+{
+    return SSWindowRules::GetTimespan(m_timespan, m_dayHours);
+}
+
+void SmartSearchWidget::DrawScale()
+{
+    for (int i = 0; i < SSWindowRules::kTickCount; ++i) {
+        m_majorTicks[i]->hide();
+        m_minorTicks[i]->hide();
+    }
+    const SSWindowRules::Timespan span = CurrentTimespan();
+    const int height = m_timelinePanel->height();
+    for (int i = 0; i <= span.divisions && i < SSWindowRules::kTickCount; ++i) {
+        const int y = SSWindowRules::TickY(i, span.divisions, height);
+        if (SSWindowRules::IsMajorTick(i, span.divisionsPerLabel)) {
+            m_majorTicks[i]->move(SSWindowRules::kMajorTickX, y);
+            m_majorTicks[i]->show();
+        } else {
+            m_minorTicks[i]->move(SSWindowRules::kMinorTickX, y);
+            m_minorTicks[i]->show();
+        }
+    }
+}
+
+void SmartSearchWidget::DrawNumber()
+{
+    for (int n = 0; n < SSWindowRules::kLabelPairs; ++n) {
+        m_tensLabels[n]->hide();
+        m_unitsLabels[n]->hide();
+    }
+    const SSWindowRules::Timespan span = CurrentTimespan();
+    const int height = m_timelinePanel->height();
+    const int count = SSWindowRules::LabelCount(span);
+    for (int n = 0; n < count; ++n) {
+        const int hour = SSWindowRules::HourNumber(n, m_scrollBar->value(), m_dayHours, m_dstHour);
+        const int y = SSWindowRules::LabelY(n, span, height);
+        m_tensLabels[n]->setText(QString::number(hour / 10 % 10));
+        m_unitsLabels[n]->setText(QString::number(hour % 10));
+        m_tensLabels[n]->setGeometry(Corners(SSWindowRules::kTensX, y - 8, SSWindowRules::kTensX + 6, y + 7));
+        m_unitsLabels[n]->setGeometry(Corners(SSWindowRules::kUnitsX, y - 8, SSWindowRules::kUnitsX + 6, y + 7));
+        m_tensLabels[n]->show();
+        m_unitsLabels[n]->show();
+    }
+}
+
+void SmartSearchWidget::DrawTimelineBar()
+{
+    const SSWindowRules::Timespan span = CurrentTimespan();
+    const int viewStart = (m_scrollBar->value() - 1) * 3600;
+    const int viewEnd = viewStart + span.hoursShown * 3600;
+    m_timelineBar->Reset();
+    m_timelineBar->SetMinMaxTime(viewStart, viewEnd);
+    for (const SSEventInfo &recording : m_controller->GetEventInfoList()) {
+        const qint64 start = recording.start - m_dayStart;
+        const qint64 stop = recording.stop - m_dayStart;
+        if (stop <= viewStart) {
+            continue;
+        }
+        if (start > viewEnd) {
+            break;
+        }
+        m_timelineBar->SetEventInfo(EVENT_REC_CONT, int(start), int(stop), false);
+    }
+    for (const RecordingMap &span : m_controller->GetEventMapList()) {
+        if (span.eventType == 0 || span.endOffset <= viewStart) {
+            continue;
+        }
+        if (span.startOffset >= viewEnd) {
+            break;
+        }
+        m_timelineBar->SetEventInfo(EVENT_REC_MD, span.startOffset, span.endOffset, false);
+    }
+    m_timelineBar->update();
+}
+
+qint64 SmartSearchWidget::GetTimeValue(int y) const
+{
+    return SSWindowRules::GetTimeValue(y, m_dayStart, m_scrollBar->value(), CurrentTimespan().hoursShown,
+                                       m_timelinePanel->height());
+}
+
+int SmartSearchWidget::GetSliderValue(qint64 time) const
+{
+    return SSWindowRules::GetSliderValue(time, m_dayStart, m_scrollBar->value(), CurrentTimespan().hoursShown);
+}
+
+void SmartSearchWidget::ChangeTimespan(int index)
+{
+    m_timespan = std::max(0, std::min(SSWindowRules::kTimespans - 1, index));
+    if (m_timespan == 0) {
+        const bool blocked = m_scrollBar->blockSignals(true);
+        m_scrollBar->setRange(1, 1);
+        m_scrollBar->setValue(1);
+        m_scrollBar->blockSignals(blocked);
+        DrawNumber();
+        DrawScale();
+        DrawTimelineBar();
+        m_scrollBar->hide();
+        UpdateSliderTime();
+        return;
+    }
+    DrawNumber();
+    DrawScale();
+    DrawTimelineBar();
+    const SSWindowRules::Timespan span = CurrentTimespan();
+    m_scrollBar->show();
+    m_scrollBar->setPageStep(span.hoursShown);
+    m_scrollBar->setRange(1, SSWindowRules::ScrollMaximum(m_timespan, m_dayHours));
+    MoveTimeScrollPage();
+}
+
+void SmartSearchWidget::MoveTimeScrollPage()
+{
+    if (m_timespan == 0 || m_status == SS_STATUS_STOPPED) {
+        return;
+    }
+    const QDateTime local = GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(m_controller->GetSliderTime(), true);
+    const int value = local.time().hour() + 1;
+    if (m_scrollBar->value() == value) {
+        SlotScrollBarChanged(value);
+    } else {
+        m_scrollBar->setValue(value);
+    }
+}
+
+void SmartSearchWidget::SlotScrollBarChanged(int)
+{
+    DrawNumber();
+    DrawTimelineBar();
+    UpdateSliderTime();
+    m_timeTip->setText(TimeTipText(m_cursorLine->y()));
+}
+
+void SmartSearchWidget::UpdateTimespanButtons()
+{
+    m_zoomOut->setEnabled(SSWindowRules::CanZoomOut(m_timespan));
+    m_zoomIn->setEnabled(SSWindowRules::CanZoomIn(m_timespan));
+}
+
+void SmartSearchWidget::SlotBtnTimespanMinusClicked()
+{
+    if (m_timespan > 0) {
+        ChangeTimespan(m_timespan - 1);
+    }
+    UpdateTimespanButtons();
+}
+
+void SmartSearchWidget::SlotBtnTimespanPlusClicked()
+{
+    if (m_timespan < SSWindowRules::kTimespans - 1) {
+        ChangeTimespan(m_timespan + 1);
+    }
+    UpdateTimespanButtons();
+}
+
+// ---- Time tip and slider -------------------------------------------------------------------
+
+QRect SmartSearchWidget::TimelineBarRect() const
+{
+    return QRect(m_barFrame->mapTo(m_timelinePanel, m_timelineBar->pos()), m_timelineBar->size());
+}
+
+bool SmartSearchWidget::IsOnSliderHandle() const
+{
+    return m_slider->isVisible() && m_slider->IsMouseInSliderHandle();
+}
+
+QString SmartSearchWidget::TimeTipText(int y) const
+{
+    const qint64 time = GetTimeValue(y);
+    if (SSWindowRules::IsPastDayLastSecond(time, m_dayStart)) {
+        return QStringLiteral("24:00:00");
+    }
+    return DateTimeFormatter::Utc2TimeSecStr(time);
+}
+
+void SmartSearchWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    m_lastMousePos = event->pos();
+    const QPoint inPanel = m_timelinePanel->mapFrom(this, event->pos());
+    const QRect sense = TimelineBarRect().adjusted(0, -1, 0, 1);
+    if (!IsOnSliderHandle() && sense.contains(inPanel)) {
+        ShowTimeTip(inPanel.y());
+        m_hover = true;
+    } else {
+        m_hover = false;
+        HideTimeTip();
+    }
+    BorvAppWindow::mouseMoveEvent(event);
+}
+
+void SmartSearchWidget::ShowTimeTip(int y)
+{
+    const QPoint panelTop = m_timelinePanel->mapTo(GetContent(), QPoint(0, 0));
+    m_timeTip->move(m_timeTip->x(), panelTop.y() + y - m_timeTip->height() / 2);
+    m_timeTip->show();
+    m_timeTip->raise();
+    const bool onHandle = IsOnSliderHandle();
+    if (!onHandle) {
+        m_cursorLine->move(m_cursorLine->x(), y);
+        m_cursorLine->show();
+    }
+    const qint64 time = GetTimeValue(y);
+    if (!onHandle || m_sliderHeld) {
+        m_timeTip->setText(TimeTipText(y));
+    } else {
+        m_timeTip->setText(UpdateSliderToolTip());
+    }
+    m_controller->SetLastSeekTime(time);
+    m_timelinePanel->update();
+}
+
+void SmartSearchWidget::HideTimeTip()
+{
+    m_timeTip->hide();
+    m_cursorLine->hide();
+    m_timelinePanel->update();
+}
+
+QString SmartSearchWidget::UpdateSliderToolTip() const
+{
+    qint64 time = m_controller->GetSliderTime();
+    if (!m_slider->InSliderHandle(GetSliderValue(time))) {
+        time = GetTimeValue(m_slider->GetSliderPos());
+    }
+    if (SSWindowRules::IsPastDayLastSecond(time, m_dayStart)) {
+        return QStringLiteral("24:00:00");
+    }
+    return DateTimeFormatter::Utc2TimeSecStr(time);
+}
+
+void SmartSearchWidget::SlotSliderHitAtPoint(int PosY)
+{
+    m_sliderHit = m_slider->isVisible();
+    ShowTimeTip(PosY - 1);
+}
+
+void SmartSearchWidget::SlotSliderLeaveHit()
+{
+    m_sliderHit = false;
+}
+
+void SmartSearchWidget::SlotSliderPressed()
+{
+    m_sliderHeld = true;
+}
+
+void SmartSearchWidget::SlotSliderReleased()
+{
+    SeekEvent({std::min(m_controller->GetLastSeekTime(), m_dayEnd - 1), true}, false);
+    m_sliderHeld = false;
+}
+
+void SmartSearchWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QPoint inPanel = m_timelinePanel->mapFrom(this, event->pos());
+        if (m_hover && m_timelinePanel->rect().contains(inPanel)) {
+            SeekEvent({std::min(GetTimeValue(inPanel.y()), m_dayEnd - 1), true}, false);
+        }
+    }
+    BorvAppWindow::mousePressEvent(event);
+}
+
+void SmartSearchWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_lastMousePos = event->pos();
+    BorvAppWindow::mouseReleaseEvent(event);
+}
+
+void SmartSearchWidget::wheelEvent(QWheelEvent *event)
+{
+    const QPoint inPanel = m_timelinePanel->mapFrom(this, event->position().toPoint());
+    if (m_timelinePanel->rect().contains(inPanel)) {
+        const int delta = event->angleDelta().y();
+        int value = m_scrollBar->value();
+        if (delta >= 120) {
+            --value;
+        } else if (delta <= -120) {
+            ++value;
+        }
+        if (value != m_scrollBar->value() && value >= m_scrollBar->minimum() && value <= m_scrollBar->maximum()) {
+            m_scrollBar->setValue(value);
+        }
+    }
+    BorvAppWindow::wheelEvent(event);
+}
+
+void SmartSearchWidget::UpdateSeekTimeField(qint64 time)
+{
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    if (time > 0) {
+        const QTime local = GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(time, true).time();
+        hour = local.hour();
+        minute = local.minute();
+        second = local.second();
+    }
+    m_hourField->SelectByData(hour * 3600, 0);
+    m_minuteField->SelectByData(minute * 60, 0);
+    m_secondField->SelectByData(second, 0);
+}
+
+void SmartSearchWidget::SlotBtnGotoClicked()
+{
+    const QDateTime midnight(m_dateField->GetDate(), QTime(0, 0));
+    const qint64 target = GlobalStore::GetTimeInfo()->GetUtcInSecFromDateTime(midnight, true) +
+                          m_hourField->GetCurrentTimeInSec() + m_minuteField->GetCurrentTimeInSec() +
+                          m_secondField->GetCurrentTimeInSec();
+    SeekEvent({target, true}, false);
+    MoveTimeScrollPage();
+}
+
+void SmartSearchWidget::SkipHour(bool forward)
+{
+    const SmartSearchViewController::EventList &events = m_controller->GetEventInfoList();
+    if (events.empty()) {
+        return;
+    }
+    const qint64 target = SSWindowRules::HourSkipTarget(m_controller->GetSliderTime(), forward, events.front().start,
+                                                        events.back().stop, m_dayStart, m_dayEnd);
+    SeekEvent({target, true}, false);
+}
+
+// ---- Detection settings --------------------------------------------------------------------
+
+void SmartSearchWidget::UpdateAnalyticsCmb()
+{
+    const int type = m_analyticsCmb->GetCurrentData(0).toInt();
+    const SSWindowRules::DetectionUi ui = SSWindowRules::GetDetectionUi(type);
+    m_analyticsCmb->setVisible(ui.typeVisible);
+    m_analyticsCmb->setEnabled(ui.typeEnabled);
+    m_sensitivityCmb->setVisible(ui.sensitivityVisible);
+    m_sensitivityCmb->setEnabled(ui.sensitivityEnabled);
+    m_objSizeCmb->setVisible(ui.objectSizeVisible);
+    m_objSizeCmb->setEnabled(ui.objectSizeEnabled);
+    m_dwellTimeCmb->setVisible(ui.dwellTimeVisible);
+    for (QAbstractButton *button : GetZoneButtons()) {
+        button->setEnabled(ui.zoneToolsEnabled);
+    }
+    if (BorvOsdAnlysPanel *panel = m_controller->GetAnalyticsPanel()) {
+        panel->UpdateElementVisibility(type);
+    }
+}
+
+void SmartSearchWidget::SlotAnalyticsTypeChanged()
+{
+    UpdateAnalyticsCmb();
+    m_controller->ResetAnalyticsPanel();
+}
+
+void SmartSearchWidget::SlotSetZoneOperation(QAbstractButton *pButton)
+{
+    BorvOsdAnlysPanel *panel = m_controller->GetAnalyticsPanel();
+    if (!panel) {
+        return;
+    }
+    if (pButton == m_zoneErase) {
+        panel->SetDetectionZoneValue(0);
+    } else if (pButton == m_zoneSelectAll) {
+        panel->FillAllDetectionZone(1);
+    } else if (pButton == m_zoneClear) {
+        panel->FillAllDetectionZone(0);
+    } else if (pButton == m_zoneAdd) {
+        panel->SetDetectionZoneValue(1);
+    }
+}
+
+QList<QAbstractButton *> SmartSearchWidget::GetZoneButtons() const
+{
+    return {m_zoneAdd, m_zoneErase, m_zoneSelectAll, m_zoneClear};
+}
+
+void SmartSearchWidget::SlotOpenAdvSettingsWin()
+{
+    auto *window = new SmartSearchAdvSettingsWin(m_advSettings);
+    connect(window, &SmartSearchAdvSettingsWin::SigApplyAdvSettings, this, &SmartSearchWidget::SlotApplyAdvSettings);
+    OpenModalWin(this, window);
+}
+
+// ---- Reset ---------------------------------------------------------------------------------
+
+void SmartSearchWidget::ResetDefault()
+{
+    m_hover = false;
+    m_sliderHeld = false;
+    m_sliderHit = false;
+    TimeInfo *time = GlobalStore::GetTimeInfo();
+    const QDate today = time->CurrentDateTime().date();
+    m_dayStart = time->GetUtcInSecFromDateTime(QDateTime(today, QTime(0, 0)), true);
+    m_dayEnd = time->GetUtcInSecFromDateTime(QDateTime(today.addDays(1), QTime(0, 0)), true);
+    m_timespan = 0;
+    m_controller->ClearRecData();
+    m_controller->SetSliderTime(m_dayStart);
+    SetCamInfo(BorvDevInfo(QString()));
+    m_dstHour = 0;
+    m_dayHours = 24;
+    m_busy = true;
+    ResetUi();
+    BorvAppWindow::ResetDefault();
+}
+
+void SmartSearchWidget::ResetUi()
+{
+    const bool blocked = m_scrollBar->blockSignals(true);
+    m_dateField->GetDatePicker()->SetDefaultDisableAllDates(true);
+    m_slider->show();
+    m_slider->SetValue(0);
+    m_timeTip->hide();
+    ChangeTimespan(0);
+    m_scrollBar->blockSignals(blocked);
+}
+
+void SmartSearchWidget::SetDayRange(qint64 dayStart, qint64 dayEnd)
+{
+    m_dayStart = dayStart;
+    m_dayEnd = dayEnd;
+    CheckDaylightSaving();
+    ChangeTimespan(m_timespan);
+}
+
+QList<BorvTimeField *> SmartSearchWidget::GetSeekFields() const
+{
+    return {m_hourField, m_minuteField, m_secondField};
+}
+
+QStringList SmartSearchWidget::GetShownHourLabels() const
+{
+    QStringList labels;
+    for (int n = 0; n < SSWindowRules::kLabelPairs; ++n) {
+        if (!m_tensLabels[n]->isHidden()) {
+            labels << m_tensLabels[n]->text() + m_unitsLabels[n]->text();
+        }
+    }
+    return labels;
+}
+
+QList<QPair<int, bool>> SmartSearchWidget::GetShownTicks() const
+{
+    QList<QPair<int, bool>> ticks;
+    for (int i = 0; i < SSWindowRules::kTickCount; ++i) {
+        if (!m_majorTicks[i]->isHidden()) {
+            ticks << qMakePair(m_majorTicks[i]->y(), true);
+        } else if (!m_minorTicks[i]->isHidden()) {
+            ticks << qMakePair(m_minorTicks[i]->y(), false);
+        }
+    }
+    return ticks;
+}

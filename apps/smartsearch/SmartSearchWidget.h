@@ -1,0 +1,307 @@
+#pragma once
+// The Smart Search app (app type 42, at most five windows): search a camera's recordings of one
+// day for motion or objects inside zones drawn over the video, without asking the server to
+// search. A left column of four panels (source: server, camera tree and date; configure: search
+// type, sensitivity, object size, dwell time and the advanced settings; detection zone: paint,
+// erase, fill and clear the zone; seek: a time of day and "Go To"), the vertical timeline of the
+// day (recordings and coverage, six zoomable timespans, hour labels that follow daylight-saving
+// days, a position slider and a time tip under the pointer), the playback cell with its button
+// bar (previous and next hour, search, pause, the result list) and the result list on the right.
+//
+// The window is spread over three sources: its layout, timeline and detection panel here
+// (SmartSearchWidget.cpp); the search run (SmartSearchWidgetRun.cpp); the recording index of a
+// camera and day, the source lists and the opener used by the timeline app
+// (SmartSearchWidgetRecIndex.cpp). Everything it does to the playback cell goes through its
+// view controller.
+//
+// Life: construction builds the window stopped (status 2) on today with no camera data; the
+// first activation lays it out and starts the 100 ms tick; ResetDefault returns it to today.
+// The timespan survives day and camera changes. GUI thread only; replies arrive through callback
+// adapters that skip a destroyed window.
+
+#include <QList>
+#include <QPointer>
+
+#include "apps/smartsearch/SSAdvSettings.h"
+#include "apps/smartsearch/SSSeekInfo.h"
+#include "apps/smartsearch/SSWindowRules.h"
+#include "apps/smartsearch/SmartSearchDefs.h"
+#include "player/analysis/sDetectResult.h"
+#include "store/BorvDevInfo.h"
+#include "store/ImageAnalysisInfo.h"
+#include "widget/BorvAppWindow.h"
+
+class BorvBaseView;
+class BorvButton;
+class BorvComboBox;
+class BorvControlPanel;
+class BorvDateField;
+class BorvPanel;
+class BorvScaleBar;
+class BorvTimeField;
+class BorvTimelineBar;
+class BorvTimelineSlider;
+class CamTreeComboBox;
+class QAbstractButton;
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class SmartSearchResultsPanel;
+class SmartSearchViewController;
+
+class SmartSearchWidget : public BorvAppWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int kMinWidth = 1020;
+    static constexpr int kMinHeight = 600;
+    static constexpr int kResultsWidth = 200;
+    static constexpr int kLeftPanelWidth = 200;
+    static constexpr int kTimelineX = 200;
+    static constexpr int kTimelineWidth = 80;
+    static constexpr int kButtonBarHeight = 52;
+    static constexpr int kFieldWidth = 176;
+    static constexpr int kTickMs = 100;
+    static constexpr int kDayRefreshMs = 60000;
+    static constexpr int kMonthReloadMs = 3600000;
+    // The server-log type of a search.
+    static constexpr int kLogType = 321913206;
+
+    SmartSearchWidget(int serverId, ScreenBaseIf *screen);
+    ~SmartSearchWidget() override;
+
+    static int GetMaxInstance() { return 5; }
+    static bool CloseLastApp() { return false; }
+
+    // The timeline app's entry: a window on the screen under the pointer, on the camera's
+    // server and camera; the time (UTC seconds) is kept for the seek of the camera's day.
+    static SmartSearchWidget *OpenSamrtSearchApp(QWidget *parent, const BorvDevInfo &camera, qint64 startTime);
+    void SetSeekInfo(const BorvDevInfo &camera, qint64 startTime);
+
+    void Activate() override;
+    void ResetDefault() override;
+    void RetranslateUi() override;
+    void Abort() override {}
+    // While the result list shows, the geometry without it.
+    QRect GetWinGeometry() const override;
+
+    // The day shown (UTC seconds of local midnight and of the next): its hours and
+    // daylight-saving hour are read again and the timeline redrawn at the current timespan.
+    void SetDayRange(qint64 dayStart, qint64 dayEnd);
+
+    // ---- What the window shows, for its tests and the gallery ----
+    SMARTSEARCH_STATUS GetStatus() const { return m_status; }
+    int GetTimespanIndex() const { return m_timespan; }
+    int GetDayHours() const { return m_dayHours; }
+    int GetDstHour() const { return m_dstHour; }
+    qint64 GetDayStart() const { return m_dayStart; }
+    qint64 GetDayEnd() const { return m_dayEnd; }
+    qint64 GetRequestedStartTime() const { return m_requestedStart; }
+    const SSAdvSettings &GetAdvSettings() const { return m_advSettings; }
+    qint64 GetAdvEndTime() const { return m_advEndTime; }
+    SmartSearchViewController *GetViewController() const { return m_controller; }
+    SmartSearchResultsPanel *GetResultsPanel() const { return m_resultsPanel; }
+    BorvComboBox *GetSourceCombo() const { return m_sourceCmb; }
+    CamTreeComboBox *GetCameraCombo() const { return m_cameraCmb; }
+    BorvDateField *GetDateField() const { return m_dateField; }
+    BorvComboBox *GetAnalyticsCombo() const { return m_analyticsCmb; }
+    BorvComboBox *GetSensitivityCombo() const { return m_sensitivityCmb; }
+    BorvComboBox *GetObjectSizeCombo() const { return m_objSizeCmb; }
+    BorvComboBox *GetDwellTimeCombo() const { return m_dwellTimeCmb; }
+    QList<QAbstractButton *> GetZoneButtons() const;
+    QWidget *GetTimelinePanel() const { return m_timelinePanel; }
+    BorvTimelineBar *GetTimelineBar() const { return m_timelineBar; }
+    BorvTimelineSlider *GetSlider() const { return m_slider; }
+    QScrollBar *GetScrollBar() const { return m_scrollBar; }
+    QLabel *GetTimeTip() const { return m_timeTip; }
+    QPushButton *GetZoomInButton() const { return m_zoomIn; }
+    QPushButton *GetZoomOutButton() const { return m_zoomOut; }
+    QPushButton *GetPlayButton() const { return m_playBtn; }
+    QPushButton *GetPauseButton() const { return m_pauseBtn; }
+    QPushButton *GetNextButton() const { return m_nextBtn; }
+    QPushButton *GetPreviousButton() const { return m_prevBtn; }
+    QPushButton *GetResultsButton() const { return m_resultsBtn; }
+    QPushButton *GetSettingsButton() const { return m_settingsBtn; }
+    QWidget *GetBadge() const { return m_badge; }
+    QWidget *GetPlayPanel() const { return m_playPanel; }
+    BorvButton *GetGotoButton() const { return m_gotoBtn; }
+    QList<BorvTimeField *> GetSeekFields() const;
+    // The shown hour labels, "HH" each, top to bottom, and the rows of the shown ticks.
+    QStringList GetShownHourLabels() const;
+    QList<QPair<int, bool>> GetShownTicks() const;
+
+    // The hour skip of the next (true) and previous buttons.
+    void SkipHour(bool forward);
+    // The tip's text for the pointer at a row of the timeline panel.
+    QString TimeTipText(int y) const;
+
+public slots:
+    void SlotLoadMonth();
+    void SlotDateSelected(QDate SelectDate);
+    void SlotAnalyticsTypeChanged();
+    void SlotSetZoneOperation(QAbstractButton *pButton);
+    void SlotBtnTimespanMinusClicked();
+    void SlotBtnTimespanPlusClicked();
+    void SlotScrollBarChanged(int Value);
+    void SlotSliderPressed();
+    void SlotSliderReleased();
+    void SlotSliderHitAtPoint(int PosY);
+    void SlotSliderLeaveHit();
+    void SeekVideoDone(bool blSuccess);
+    void SlotPausePlayerAfterShowFrame();
+    void SlotBtnGotoClicked();
+    void SlotSetResultsPanelVisible(bool blVisible);
+    void SlotClearSearchEvent(int Row);
+    void SlotUpdateSearchResult(ImageAnalysisInfo AnlysInfo, sDetectResult AnlysResult);
+    void SlotOpenAdvSettingsWin();
+    void SlotApplyAdvSettings(const SSAdvSettings &AdvSettings);
+    void SlotStartSearch();
+    void SlotStopSearch();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // ---- Layout, timeline and detection panel (SmartSearchWidget.cpp) ----
+    void InitUI();
+    void InitLeftPanels();
+    void InitSourcePanel();
+    void InitSettingsPanel();
+    void InitDetectionPanel();
+    void InitSeekPanel();
+    void InitTimelinePanel();
+    void InitPlayPanel();
+    void InitSignals();
+    void InitUiTips();
+    void FillDetectionCombos();
+    void AdjustAppLayout();
+    void AdjustControlPanelGeometry();
+    void AdjustTimelinePanelGeometry();
+    void AdjustPlayPanelGeometry();
+    void AdjustSearchResultsPanel();
+    SSWindowRules::Timespan CurrentTimespan() const;
+    void DrawScale();
+    void DrawNumber();
+    void DrawTimelineBar();
+    qint64 GetTimeValue(int y) const;
+    int GetSliderValue(qint64 time) const;
+    void ChangeTimespan(int index);
+    void MoveTimeScrollPage();
+    void UpdateTimespanButtons();
+    void ShowTimeTip(int y);
+    void HideTimeTip();
+    QString UpdateSliderToolTip() const;
+    void UpdateSeekTimeField(qint64 time);
+    void UpdateAnalyticsCmb();
+    void ResetUi();
+    QRect TimelineBarRect() const;
+    bool IsOnSliderHandle() const;
+
+    // ---- The search run (SmartSearchWidgetRun.cpp) ----
+    void OnTick();
+    void SeekEvent(const SSSeekInfo &info, bool blNext);
+    void UpdateNotifyCnt();
+    qint64 GetPlayerCurrentTimeMs() const;
+    void UpdateSliderTime();
+    void UpdatePlayerTimeText();
+    void UpdatePlayerStatus(SMARTSEARCH_STATUS status);
+    void UpdatePlayerMask();
+    void SetControlPanelUIEnabled(bool enabled);
+    void UpdateSourcePanel();
+    void StopVideo();
+    void ResetViewStatus();
+
+    // ---- The recording index (SmartSearchWidgetRecIndex.cpp) ----
+    void BeforeChangeCamera();
+    void SetCamInfo(const BorvDevInfo &camera);
+    void UpdateCrvSource(bool init);
+    void UpdateCamSource(bool init);
+    void CheckDaylightSaving();
+    void RestartTimer(int &timerId, int intervalMs);
+
+    // ---- Parts ----
+    BorvBaseView *m_view = nullptr;
+    SmartSearchViewController *m_controller = nullptr;
+    SmartSearchResultsPanel *m_resultsPanel = nullptr;
+
+    QWidget *m_leftPanel = nullptr;
+    BorvControlPanel *m_controlPanel = nullptr;
+    BorvPanel *m_sourcePanel = nullptr;
+    BorvPanel *m_settingsPanel = nullptr;
+    BorvPanel *m_detectionPanel = nullptr;
+    BorvPanel *m_seekPanel = nullptr;
+    QWidget *m_leftShadow = nullptr;
+    BorvComboBox *m_sourceCmb = nullptr;
+    CamTreeComboBox *m_cameraCmb = nullptr;
+    BorvDateField *m_dateField = nullptr;
+    BorvComboBox *m_analyticsCmb = nullptr;
+    BorvComboBox *m_sensitivityCmb = nullptr;
+    BorvComboBox *m_objSizeCmb = nullptr;
+    BorvComboBox *m_dwellTimeCmb = nullptr;
+    QPushButton *m_settingsBtn = nullptr;
+    QButtonGroup *m_zoneGroup = nullptr;
+    QPushButton *m_zoneAdd = nullptr;
+    QPushButton *m_zoneErase = nullptr;
+    QPushButton *m_zoneSelectAll = nullptr;
+    QPushButton *m_zoneClear = nullptr;
+    BorvTimeField *m_hourField = nullptr;
+    BorvTimeField *m_minuteField = nullptr;
+    BorvTimeField *m_secondField = nullptr;
+    BorvButton *m_gotoBtn = nullptr;
+
+    QWidget *m_timelinePanel = nullptr;
+    QWidget *m_barFrame = nullptr;
+    BorvTimelineBar *m_timelineBar = nullptr;
+    QList<BorvScaleBar *> m_majorTicks;
+    QList<BorvScaleBar *> m_minorTicks;
+    QList<QLabel *> m_tensLabels;
+    QList<QLabel *> m_unitsLabels;
+    BorvTimelineSlider *m_slider = nullptr;
+    QWidget *m_cursorLine = nullptr;
+    QScrollBar *m_scrollBar = nullptr;
+    QWidget *m_timelineShadow = nullptr;
+    QWidget *m_timelineSplit = nullptr;
+    QPushButton *m_zoomIn = nullptr;
+    QPushButton *m_zoomOut = nullptr;
+    QLabel *m_timeTip = nullptr;
+
+    QWidget *m_playPanel = nullptr;
+    QWidget *m_buttonBar = nullptr;
+    QPushButton *m_prevBtn = nullptr;
+    QPushButton *m_playBtn = nullptr;
+    QPushButton *m_pauseBtn = nullptr;
+    QPushButton *m_nextBtn = nullptr;
+    QPushButton *m_resultsBtn = nullptr;
+    QWidget *m_badge = nullptr;
+
+    // ---- State ----
+    SMARTSEARCH_STATUS m_status = SS_STATUS_STOPPED;
+    int m_timespan = 0;
+    bool m_hover = false;
+    bool m_sliderHeld = false;
+    bool m_sliderHit = false;
+    QPoint m_lastMousePos;
+    int m_normalWidth = 0;
+    bool m_firstActivated = false;
+    bool m_ready = false;
+    qint64 m_dayStart = 0;
+    qint64 m_dayEnd = 0;
+    int m_dayHours = 24;
+    int m_dstHour = 0;
+    bool m_busy = false;
+    bool m_monthSwitching = false;
+    int m_seenResults = 0;
+    int m_tickTimer = 0;
+    int m_dayTimer = 0;
+    int m_monthTimer = 0;
+    qint64 m_requestedStart = -1;
+    SSAdvSettings m_advSettings;
+    qint64 m_advEndTime = 0;
+};

@@ -1,0 +1,200 @@
+// The smart-search window's lists beside bare Qt doing the same:
+//  - the camera box filled with 2,000 cameras (one in ten a fisheye camera with four regions)
+//    through CamTreeComboBox::AddCamItem as the window adds them (each fisheye camera collapsed
+//    once added), beside a bare
+//    QListWidget given the same texts and the same camera records as data;
+//  - 1,000 results inserted at the top of the results panel (160 x 120 thumbnails) and its
+//    visible rows painted, beside a bare QListView over a QStandardItemModel with a
+//    QStyledItemDelegate given the same items and painted at the same size.
+// CPU time is compared; each pair's ratio (project / reference) is printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QListView>
+#include <QListWidget>
+#include <QPixmap>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+
+#include <json/json.h>
+
+#include "BenchRatioReporter.h"
+#include "apps/recording/RecUtils.h"
+#include "apps/smartsearch/CamTreeComboBox.h"
+#include "apps/smartsearch/SmartSearchResultsListView.h"
+#include "apps/smartsearch/SmartSearchResultsPanel.h"
+#include "apps/testsupport/SSFixtures.h"
+#include "core/DpiInfo.h"
+#include "store/BorvCamExtraCfg.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/selector/TreeComboBoxListWidget.h"
+
+namespace {
+
+constexpr int kCameras = 2000;
+constexpr int kRegions = 4;
+constexpr int kResults = 1000;
+const QSize kPanel(220, 560);
+
+// The cameras of the box: every tenth a fisheye camera whose four regions are in the store.
+const QList<BorvDevInfo> &Cameras()
+{
+    static const QList<BorvDevInfo> cameras = [] {
+        QList<BorvDevInfo> out;
+        Json::Value regions(Json::arrayValue);
+        const char *names[kRegions] = {"North", "Panorama", "Double Panorama", "Quad View"};
+        for (int r = 0; r < kRegions; ++r) {
+            Json::Value region(Json::objectValue);
+            region["id"] = r + 1;
+            region["name"] = names[r];
+            region["type"] = r;
+            regions.append(region);
+        }
+        for (int i = 1; i <= kCameras; ++i) {
+            const bool fisheye = i % 10 == 0;
+            out << SSFixtures::Camera(
+                i, QStringLiteral("Camera %1 of the north building").arg(i, 4, 10, QLatin1Char('0')), 1, 0,
+                fisheye ? 1 : 0);
+            if (fisheye) {
+                GlobalStore::GetCamExtraCfg()->InsertRegion(0, i, regions);
+            }
+        }
+        return out;
+    }();
+    return cameras;
+}
+
+void BM_CamBoxAddCameras(benchmark::State &state)
+{
+    const QList<BorvDevInfo> &cameras = Cameras();
+    CamTreeComboBox box;
+    box.SetUsedTree(true, true);
+    for (auto _ : state) {
+        // As the window adds them: the other cameras, then each fisheye camera, collapsed.
+        box.ClearItem();
+        for (const BorvDevInfo &camera : cameras) {
+            if (camera.stmFisheyeType == 0) {
+                box.AddCamItem(camera, true, true);
+            }
+        }
+        for (const BorvDevInfo &camera : cameras) {
+            if (camera.stmFisheyeType != 0) {
+                box.AddCamItem(camera, true, true);
+                box.SetItemCollapse(camera);
+            }
+        }
+        benchmark::DoNotOptimize(box.GetCount());
+    }
+    // Collapsed, the regions are folded away under their cameras.
+    if (box.GetCount() != kCameras) {
+        state.SkipWithError("the box does not show every camera with its regions folded");
+    }
+}
+BENCHMARK(BM_CamBoxAddCameras)->Unit(benchmark::kMillisecond);
+
+void BM_BareListWidgetReference(benchmark::State &state)
+{
+    const QList<BorvDevInfo> &cameras = Cameras();
+    const QStringList regions{"North", "Panorama", "Double Panorama", "Quad View"};
+    QListWidget list;
+    for (auto _ : state) {
+        list.clear();
+        for (const BorvDevInfo &camera : cameras) {
+            auto *item = new QListWidgetItem(camera.name);
+            item->setData(Qt::UserRole, QVariant::fromValue(camera));
+            list.addItem(item);
+            if (camera.stmFisheyeType != 0) {
+                for (const QString &region : regions) {
+                    auto *child = new QListWidgetItem(region);
+                    child->setData(Qt::UserRole, QVariant::fromValue(camera));
+                    list.addItem(child);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(list.count());
+    }
+}
+BENCHMARK(BM_BareListWidgetReference)->Unit(benchmark::kMillisecond);
+
+// The result rows of one search, made outside the timing (the search makes them as it goes).
+QList<QStandardItem *> ResultRows()
+{
+    QList<QStandardItem *> rows;
+    for (int i = 0; i < kResults; ++i) {
+        SSFixtures::Hit hit;
+        hit.recordingId = 5000 + i / 3;
+        hit.start += 20 * i;
+        hit.end = hit.start + 12;
+        hit.type = 1 + i % 6;
+        rows << SSFixtures::ResultRow(hit);
+    }
+    return rows;
+}
+
+void BM_ResultsInsertAndPaint(benchmark::State &state)
+{
+    SmartSearchResultsPanel panel(nullptr);
+    panel.SetGeometry(QRect(QPoint(0, 0), kPanel));
+    panel.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        panel.SlotClearAll();
+        const QList<QStandardItem *> rows = ResultRows();
+        state.ResumeTiming();
+        for (QStandardItem *row : rows) {
+            panel.InsertItem(row);
+        }
+        const QPixmap shown = panel.GetListView()->viewport()->grab();
+        benchmark::DoNotOptimize(shown.width());
+    }
+    if (panel.GetListItemCnt() != kResults) {
+        state.SkipWithError("the panel does not hold every result");
+    }
+}
+BENCHMARK(BM_ResultsInsertAndPaint)->Unit(benchmark::kMillisecond);
+
+void BM_BareListViewReference(benchmark::State &state)
+{
+    QStandardItemModel model;
+    QListView view;
+    QStyledItemDelegate delegate;
+    view.setModel(&model);
+    view.setItemDelegate(&delegate);
+    view.setIconSize(QSize(160, 120));
+    view.resize(kPanel.width(), kPanel.height() - 50);
+    view.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        model.clear();
+        const QList<QStandardItem *> rows = ResultRows();
+        for (QStandardItem *row : rows) {
+            row->setText(row->data(REC_ROLE_CAM_NAME).toString());
+        }
+        state.ResumeTiming();
+        for (QStandardItem *row : rows) {
+            model.insertRow(0, row);
+        }
+        const QPixmap shown = view.viewport()->grab();
+        benchmark::DoNotOptimize(shown.width());
+    }
+}
+BENCHMARK(BM_BareListViewReference)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!InitKitTestEnv())
+        return 1;
+    GlobalStore::InitGlobalStore();
+    benchmark::Initialize(&argc, argv);
+    BenchRatioReporter reporter({{"BM_CamBoxAddCameras", "BM_BareListWidgetReference"},
+                                 {"BM_ResultsInsertAndPaint", "BM_BareListViewReference"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    DpiInfo::FreeInstance();
+    return 0;
+}

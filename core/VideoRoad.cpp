@@ -1,0 +1,420 @@
+#include "core/VideoRoad.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
+#include "platform/ClientSettingsStore.h"
+
+namespace VideoRoadFile {
+
+std::function<VideoRoad::Renderer()> &ProbeOverride()
+{
+    static std::function<VideoRoad::Renderer()> probe;
+    return probe;
+}
+
+// Starts the probe program; false, the reason in `error`, when it cannot be.
+bool StartProbeProgram(QProcess &probe, QString &error)
+{
+    const QString program = VideoRoad::ProbeProgramPath();
+    if (program.isEmpty()) {
+        error = QStringLiteral("the probe program \"%1\" is missing").arg(VideoRoad::kProbeProgram);
+        return false;
+    }
+    probe.setProcessChannelMode(QProcess::SeparateChannels);
+    probe.start(program, QStringList(), QIODevice::ReadOnly);
+    if (!probe.waitForStarted(VideoRoad::kProbeTimeoutMs)) {
+        error = QStringLiteral("the probe program did not start: %1").arg(probe.errorString());
+        return false;
+    }
+    return true;
+}
+
+// Waits for a started probe program and reads its report.
+VideoRoad::Renderer FinishProbeProgram(QProcess &probe, int timeoutMs)
+{
+    VideoRoad::Renderer renderer;
+    if (!probe.waitForFinished(timeoutMs)) {
+        probe.kill();
+        probe.waitForFinished(1000);
+        renderer.error = QStringLiteral("the probe program did not answer");
+        return renderer;
+    }
+    renderer = VideoRoad::ParseReport(probe.readAllStandardOutput());
+    if (probe.exitStatus() != QProcess::NormalExit && renderer.error.isEmpty()) {
+        renderer.usable = false;
+        renderer.error = QStringLiteral("the probe program ended abnormally");
+    }
+    return renderer;
+}
+
+// Runs the probe program and reads its report.
+VideoRoad::Renderer RunProbeProgram()
+{
+    QProcess probe;
+    VideoRoad::Renderer renderer;
+    if (!StartProbeProgram(probe, renderer.error)) {
+        return renderer;
+    }
+    return FinishProbeProgram(probe, VideoRoad::kProbeTimeoutMs);
+}
+
+// The platform the application object will take: its environment's choice.
+bool PlatformHasNoGl(const QString &platform)
+{
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+// What the early probe may take before the application object goes ahead without it.
+constexpr int kEarlyWaitMs = 5000;
+
+}  // namespace VideoRoadFile
+
+class VideoRoad::Private
+{
+public:
+    std::mutex lock;
+    // The probe started as the program began (StartEarly), until DecideBeforeApplication.
+    std::unique_ptr<QProcess> early;
+    QString earlyError;
+    bool rasterOnly = false;
+    std::condition_variable done;
+    bool started = false;
+    bool decided = false;
+    bool probed = false;
+    Renderer renderer;
+    Decision decision;
+    std::thread worker;
+};
+
+VideoRoad::VideoRoad() : d(new Private)
+{
+}
+
+VideoRoad *VideoRoad::Instance()
+{
+    // Made once and never freed: a probe may still run on its worker when the process ends.
+    static VideoRoad *instance = [] {
+        auto *road = new VideoRoad();
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            road->moveToThread(app->thread());
+        }
+        // At the process's end the worker of a finished probe is joined; one still probing is
+        // let go, so that the end never waits for a probe.
+        std::atexit([] {
+            VideoRoad *road = Instance();
+            std::unique_lock<std::mutex> locker(road->d->lock);
+            const bool finished = road->d->decided;
+            locker.unlock();
+            if (road->d->worker.joinable()) {
+                if (finished) {
+                    road->d->worker.join();
+                } else {
+                    road->d->worker.detach();
+                }
+            }
+        });
+        return road;
+    }();
+    return instance;
+}
+
+VideoRoad::Mode VideoRoad::StoredMode()
+{
+    const int mode =
+        ClientSettingsStore::Open()->value(QString::fromLatin1(kModeKey), int(MODE_AUTO)).toInt();
+    return mode == MODE_OPENGL ? MODE_OPENGL : mode == MODE_CPU ? MODE_CPU : MODE_AUTO;
+}
+
+void VideoRoad::Prepare()
+{
+    std::lock_guard<std::mutex> locker(d->lock);
+    if (d->started) {
+        return;
+    }
+    d->started = true;
+    const Mode mode = StoredMode();
+    const QString platform = QGuiApplication::platformName();
+    // A probe put in by a test or benchmark answers for any platform.
+    const bool noGl =
+        !VideoRoadFile::ProbeOverride() && (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ||
+                                            VideoRoadFile::PlatformHasNoGl(platform));
+    if (mode == MODE_CPU || noGl) {
+        // Nothing to find out: the decision is made here, on the caller's thread.
+        if (noGl) {
+            d->renderer = Renderer();
+            d->renderer.error = QStringLiteral("the \"%1\" platform has no OpenGL").arg(platform);
+            d->probed = true;
+        }
+        d->decision = Choose(mode, d->renderer, d->rasterOnly);
+        d->decided = true;
+        d->done.notify_all();
+        VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_NOTICE, "%s", qPrintable(Describe(d->decision)));
+        QMetaObject::invokeMethod(this, &VideoRoad::SigDecided, Qt::QueuedConnection);
+        return;
+    }
+    d->worker = std::thread([this] {
+        const Renderer renderer = VideoRoadFile::ProbeOverride() ? VideoRoadFile::ProbeOverride()()
+                                                                 : VideoRoadFile::RunProbeProgram();
+        // The mode as it is now: the user may have changed it while the probe ran.
+        const Mode now = StoredMode();
+        {
+            std::lock_guard<std::mutex> locker(d->lock);
+            d->renderer = renderer;
+            d->probed = true;
+            d->decision = Choose(now, renderer, d->rasterOnly);
+            d->decided = true;
+            VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_NOTICE, "%s", qPrintable(Describe(d->decision)));
+        }
+        d->done.notify_all();
+        QMetaObject::invokeMethod(this, &VideoRoad::SigDecided, Qt::QueuedConnection);
+    });
+}
+
+VideoRoad::Decision VideoRoad::Get()
+{
+    Prepare();
+    std::unique_lock<std::mutex> locker(d->lock);
+    d->done.wait(locker, [this] { return d->decided; });
+    return d->decision;
+}
+
+void VideoRoad::StartEarly()
+{
+    VideoRoad *road = Instance();
+    std::lock_guard<std::mutex> locker(road->d->lock);
+    if (road->d->started || road->d->early || StoredMode() == MODE_CPU ||
+        VideoRoadFile::PlatformHasNoGl(qEnvironmentVariable("QT_QPA_PLATFORM"))) {
+        return;
+    }
+    road->d->early.reset(new QProcess());
+    if (!VideoRoadFile::StartProbeProgram(*road->d->early, road->d->earlyError)) {
+        road->d->early.reset();
+    }
+}
+
+void VideoRoad::DecideBeforeApplication()
+{
+    VideoRoad *road = Instance();
+    std::unique_lock<std::mutex> locker(road->d->lock);
+    if (road->d->started) {
+        return;
+    }
+    const Mode mode = StoredMode();
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    Renderer renderer;
+    if (VideoRoadFile::PlatformHasNoGl(platform)) {
+        renderer.error = QStringLiteral("the \"%1\" platform has no OpenGL").arg(platform);
+    } else if (road->d->early) {
+        renderer = VideoRoadFile::FinishProbeProgram(*road->d->early, VideoRoadFile::kEarlyWaitMs);
+    } else if (mode != MODE_CPU) {
+        renderer.error = road->d->earlyError.isEmpty() ? QStringLiteral("the probe program did not run")
+                                                       : road->d->earlyError;
+    }
+    road->d->early.reset();
+    road->d->renderer = renderer;
+    road->d->probed = mode != MODE_CPU;
+    road->d->decision = Choose(mode, renderer);
+    road->d->started = true;
+    road->d->decided = true;
+    if (road->d->decision.road == ROAD_CPU) {
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
+        road->d->rasterOnly = true;
+    }
+    VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_NOTICE, "%s", qPrintable(Describe(road->d->decision)));
+    locker.unlock();
+    road->d->done.notify_all();
+}
+
+bool VideoRoad::IsRasterOnly() const
+{
+    std::lock_guard<std::mutex> locker(d->lock);
+    return d->rasterOnly;
+}
+
+bool VideoRoad::IsDecided() const
+{
+    std::lock_guard<std::mutex> locker(d->lock);
+    return d->decided;
+}
+
+void VideoRoad::Reconsider()
+{
+    std::unique_lock<std::mutex> locker(d->lock);
+    if (!d->started) {
+        return;
+    }
+    const Mode mode = StoredMode();
+    if (!d->probed && mode != MODE_CPU) {
+        // Never probed (the CPU was chosen until now): find out from scratch.
+        if (!d->decided) {
+            return;
+        }
+        d->started = false;
+        d->decided = false;
+        locker.unlock();
+        if (d->worker.joinable()) {
+            d->worker.join();
+        }
+        Prepare();
+        return;
+    }
+    d->decision = Choose(mode, d->renderer, d->rasterOnly);
+    d->decided = true;
+    VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_NOTICE, "%s", qPrintable(Describe(d->decision)));
+    locker.unlock();
+    d->done.notify_all();
+    QMetaObject::invokeMethod(this, &VideoRoad::SigDecided, Qt::QueuedConnection);
+}
+
+VideoRoad::Decision VideoRoad::Choose(Mode mode, const Renderer &renderer, bool rasterOnly)
+{
+    Decision decision;
+    decision.mode = mode;
+    decision.renderer = renderer;
+    if (mode == MODE_CPU) {
+        decision.road = ROAD_CPU;
+        decision.reason = REASON_CHOSEN_CPU;
+    } else if (!renderer.usable) {
+        decision.road = ROAD_CPU;
+        decision.reason = REASON_NO_OPENGL;
+    } else if (mode == MODE_OPENGL) {
+        decision.road = ROAD_OPENGL;
+        decision.reason = REASON_CHOSEN_GL;
+    } else {
+        // The window system's word first; a renderer it says nothing of is judged by its name.
+        const bool software =
+            renderer.accelerated == 0 || (renderer.accelerated < 0 && IsSoftwareName(renderer.name));
+        decision.road = software ? ROAD_CPU : ROAD_OPENGL;
+        decision.reason = software ? REASON_SOFTWARE : REASON_DEVICE;
+    }
+    if (rasterOnly && decision.road == ROAD_OPENGL) {
+        decision.road = ROAD_CPU;
+        decision.reason = REASON_NEXT_START;
+    }
+    return decision;
+}
+
+bool VideoRoad::IsSoftwareName(const QString &renderer)
+{
+    // Mesa's rasterisers (llvmpipe, softpipe, the old swrast "Software Rasterizer", lavapipe
+    // under zink), Google's SwiftShader and Windows' basic render driver (under D3D12 in WSL).
+    static const QRegularExpression software(
+        QStringLiteral("llvmpipe|softpipe|software rasterizer|\\bswrast\\b|lavapipe|swiftshader|"
+                       "basic render driver"),
+        QRegularExpression::CaseInsensitiveOption);
+    return renderer.trimmed().isEmpty() || software.match(renderer).hasMatch();
+}
+
+VideoRoad::Renderer VideoRoad::ParseReport(const QByteArray &report)
+{
+    Renderer renderer;
+    bool context = false;
+    bool shaders = false;
+    bool framebuffers = false;
+    for (const QByteArray &line : report.split('\n')) {
+        const int equals = line.indexOf('=');
+        if (equals <= 0) {
+            continue;
+        }
+        const QByteArray key = line.left(equals).trimmed();
+        const QString value = QString::fromUtf8(line.mid(equals + 1)).trimmed();
+        if (key == "context") {
+            context = value == QLatin1String("1");
+        } else if (key == "shaders") {
+            shaders = value == QLatin1String("1");
+        } else if (key == "framebuffers") {
+            framebuffers = value == QLatin1String("1");
+        } else if (key == "renderer") {
+            renderer.name = value.left(200);
+        } else if (key == "accelerated") {
+            renderer.accelerated = value == QLatin1String("1") ? 1 : value == QLatin1String("0") ? 0 : -1;
+        } else if (key == "error") {
+            renderer.error = value.left(200);
+        }
+    }
+    renderer.usable = context && shaders && framebuffers;
+    if (!renderer.usable && renderer.error.isEmpty()) {
+        renderer.error =
+            !context ? QStringLiteral("no OpenGL context could be made")
+                     : QStringLiteral("the OpenGL context has no shader programs or framebuffer objects");
+    }
+    return renderer;
+}
+
+QString VideoRoad::Describe(const Decision &decision)
+{
+    const QString name =
+        decision.renderer.name.isEmpty() ? QStringLiteral("unknown") : decision.renderer.name;
+    switch (decision.reason) {
+        case REASON_DEVICE:
+            return QStringLiteral("Video drawn with OpenGL: renderer [%1] is a graphics device").arg(name);
+        case REASON_SOFTWARE:
+            return QStringLiteral("Video drawn by the CPU: OpenGL renderer [%1] is a software rasteriser")
+                .arg(name);
+        case REASON_CHOSEN_GL:
+            return QStringLiteral("Video drawn with OpenGL, as the client settings ask: renderer [%1]")
+                .arg(name);
+        case REASON_CHOSEN_CPU:
+            return QStringLiteral("Video drawn by the CPU, as the client settings ask");
+        case REASON_NEXT_START:
+            return QStringLiteral(
+                       "Video drawn by the CPU until the client starts again: renderer [%1] would draw "
+                       "with OpenGL, this run's windows are raster only")
+                .arg(name);
+        case REASON_NO_OPENGL:
+        default:
+            return QStringLiteral("Video drawn by the CPU: no usable OpenGL (%1)")
+                .arg(decision.renderer.error.isEmpty() ? QStringLiteral("unknown") : decision.renderer.error);
+    }
+}
+
+QString VideoRoad::ProbeProgramPath()
+{
+    // Before the application object: the running program's own folder.
+    const QString folder =
+        QCoreApplication::instance()
+            ? QCoreApplication::applicationDirPath()
+            : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+    for (const QString &candidate : {folder + QLatin1Char('/') + QLatin1String(kProbeProgram),
+                                     folder + QStringLiteral("/../bin/") + QLatin1String(kProbeProgram)}) {
+        const QFileInfo info(candidate);
+        if (info.isFile() && info.isExecutable()) {
+            return info.absoluteFilePath();
+        }
+    }
+    return QString();
+}
+
+void VideoRoad::SetProbe(std::function<Renderer()> probe)
+{
+    VideoRoad *road = Instance();
+    std::unique_lock<std::mutex> locker(road->d->lock);
+    // A probe still running finishes first: its report would land after the reset.
+    while (road->d->started && !road->d->decided) {
+        road->d->done.wait(locker);
+    }
+    locker.unlock();
+    if (road->d->worker.joinable()) {
+        road->d->worker.join();
+    }
+    locker.lock();
+    VideoRoadFile::ProbeOverride() = std::move(probe);
+    road->d->started = false;
+    road->d->decided = false;
+    road->d->probed = false;
+    road->d->renderer = Renderer();
+    road->d->decision = Decision();
+}

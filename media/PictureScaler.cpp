@@ -1,0 +1,373 @@
+#include "media/PictureScaler.h"
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "media/FfmpegLib.h"
+
+namespace PictureScalerFile {
+
+std::atomic<long long> g_made{0};
+std::atomic<long long> g_reused{0};
+
+// The format libswscale converts from without its deprecated full-range variants (which it
+// warns of at every new context); their range is given through the colour details instead.
+AVPixelFormat PlainFormat(AVPixelFormat format, bool &fullRange)
+{
+    switch (format) {
+        case AV_PIX_FMT_YUVJ420P:
+            fullRange = true;
+            return AV_PIX_FMT_YUV420P;
+        case AV_PIX_FMT_YUVJ422P:
+            fullRange = true;
+            return AV_PIX_FMT_YUV422P;
+        case AV_PIX_FMT_YUVJ444P:
+            fullRange = true;
+            return AV_PIX_FMT_YUV444P;
+        case AV_PIX_FMT_YUVJ440P:
+            fullRange = true;
+            return AV_PIX_FMT_YUV440P;
+        case AV_PIX_FMT_YUVJ411P:
+            fullRange = true;
+            return AV_PIX_FMT_YUV411P;
+        default:
+            return format;
+    }
+}
+
+// The first row and column of the crop, moved back to whole chroma samples so that every plane
+// starts on a sample of its own.
+QRect AlignedCrop(const QRect &crop, const AVPixFmtDescriptor *desc)
+{
+    const int xMask = (1 << desc->log2_chroma_w) - 1;
+    const int yMask = (1 << desc->log2_chroma_h) - 1;
+    const int left = crop.left() & ~xMask;
+    const int top = crop.top() & ~yMask;
+    return QRect(QPoint(left, top), crop.bottomRight());
+}
+
+int PaddedStride(int width)
+{
+    return (width + PictureScaler::kBlockWidth - 1) / PictureScaler::kBlockWidth * PictureScaler::kBlockWidth;
+}
+
+// dst (width x height) = the 2 x 2 averages of src (at least twice as wide and high), rounded.
+void HalvePlane(const uint8_t *src, int srcPitch, uint8_t *dst, int dstPitch, int width, int height)
+{
+    for (int y = 0; y < height; ++y) {
+        const uint8_t *a = src + static_cast<ptrdiff_t>(2 * y) * srcPitch;
+        const uint8_t *b = a + srcPitch;
+        uint8_t *out = dst + static_cast<ptrdiff_t>(y) * dstPitch;
+        int x = 0;
+#if defined(__SSE2__)
+        // 16 outputs from 32 bytes of each row: the pairs summed in 16-bit lanes.
+        const __m128i low = _mm_set1_epi16(0x00FF);
+        const __m128i two = _mm_set1_epi16(2);
+        for (; x + 16 <= width; x += 16) {
+            const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + 2 * x));
+            const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + 2 * x + 16));
+            const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + 2 * x));
+            const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + 2 * x + 16));
+            const __m128i s0 = _mm_add_epi16(_mm_add_epi16(_mm_and_si128(a0, low), _mm_srli_epi16(a0, 8)),
+                                             _mm_add_epi16(_mm_and_si128(b0, low), _mm_srli_epi16(b0, 8)));
+            const __m128i s1 = _mm_add_epi16(_mm_add_epi16(_mm_and_si128(a1, low), _mm_srli_epi16(a1, 8)),
+                                             _mm_add_epi16(_mm_and_si128(b1, low), _mm_srli_epi16(b1, 8)));
+            const __m128i r0 = _mm_srli_epi16(_mm_add_epi16(s0, two), 2);
+            const __m128i r1 = _mm_srli_epi16(_mm_add_epi16(s1, two), 2);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(r0, r1));
+        }
+#endif
+        for (; x < width; ++x) {
+            out[x] = static_cast<uint8_t>((a[2 * x] + a[2 * x + 1] + b[2 * x] + b[2 * x + 1] + 2) >> 2);
+        }
+    }
+}
+
+}  // namespace PictureScalerFile
+
+PictureScaler::PictureScaler() = default;
+
+PictureScaler::~PictureScaler()
+{
+    Free(m_scaled);
+    Free(m_sameSize);
+    Free(m_tail);
+}
+
+void PictureScaler::Free(Context &context)
+{
+    if (context.sws) {
+        FfmpegLib::sws_freeContext(context.sws);
+        context.sws = nullptr;
+    }
+}
+
+uint8_t *PictureScaler::Plane::Prepare(int width, int height)
+{
+    // Room for the converter's reads past the row's end and below the last row.
+    stride = PictureScalerFile::PaddedStride(width) + kBlockWidth;
+    const size_t size = static_cast<size_t>(stride) * (static_cast<size_t>(height) + 1);
+    if (bytes.size() < size) {
+        bytes.resize(size);
+    }
+    return bytes.data();
+}
+
+bool PictureScaler::CanFit(int pixelFormat)
+{
+    const AVPixFmtDescriptor *desc = FfmpegLib::av_pix_fmt_desc_get(static_cast<AVPixelFormat>(pixelFormat));
+    return desc && !(desc->flags & (AV_PIX_FMT_FLAG_HWACCEL | AV_PIX_FMT_FLAG_BITSTREAM)) &&
+           desc->nb_components > 0;
+}
+
+long long PictureScaler::GetAllImagesMade()
+{
+    return PictureScalerFile::g_made;
+}
+
+long long PictureScaler::GetAllImagesReused()
+{
+    return PictureScalerFile::g_reused;
+}
+
+QImage PictureScaler::PaddedImage(int width, int height)
+{
+    if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() / 4 - kBlockWidth) {
+        return QImage();
+    }
+    const int stride = PictureScalerFile::PaddedStride(width) * 4;
+    const size_t bytes = static_cast<size_t>(stride) * (static_cast<size_t>(height) + 1);
+    auto *buffer = static_cast<uchar *>(FfmpegLib::av_malloc(bytes));
+    if (!buffer) {
+        return QImage();
+    }
+    QImage image(
+        buffer, width, height, stride, QImage::Format_RGB32, [](void *data) { FfmpegLib::av_free(data); },
+        buffer);
+    if (image.isNull()) {
+        FfmpegLib::av_free(buffer);
+    }
+    return image;
+}
+
+SwsContext *PictureScaler::Prepare(Context &context, int srcWidth, int srcHeight, int srcFormat, int dstWidth,
+                                   int dstHeight, int flags, int matrix, bool fullRange)
+{
+    context.sws = FfmpegLib::sws_getCachedContext(context.sws, srcWidth, srcHeight,
+                                                  static_cast<AVPixelFormat>(srcFormat), dstWidth, dstHeight,
+                                                  AV_PIX_FMT_BGRA, flags, nullptr, nullptr, nullptr);
+    if (!context.sws) {
+        return nullptr;
+    }
+    if (context.detailsFor != context.sws || matrix != context.matrix ||
+        int(fullRange) != context.fullRange) {
+        const int *coefficients = FfmpegLib::sws_getCoefficients(matrix);
+        FfmpegLib::sws_setColorspaceDetails(context.sws, coefficients, fullRange ? 1 : 0, coefficients, 1, 0,
+                                            1 << 16, 1 << 16);
+        context.detailsFor = context.sws;
+        context.matrix = matrix;
+        context.fullRange = fullRange ? 1 : 0;
+    }
+    return context.sws;
+}
+
+bool PictureScaler::Convert(const AVFrame *picture, const VideoFrameFit &fit, QImage &image)
+{
+    if (!picture || picture->width <= 0 || picture->height <= 0 || picture->format < 0 ||
+        (fit.IsFitted() && !CanFit(picture->format))) {
+        return false;
+    }
+    const auto source = static_cast<AVPixelFormat>(picture->format);
+    const AVPixFmtDescriptor *desc = FfmpegLib::av_pix_fmt_desc_get(source);
+    // The part of the picture read: the crop of a fitted picture, else the whole picture.
+    QRect part(0, 0, picture->width, picture->height);
+    QSize target(picture->width, picture->height);
+    if (fit.IsFitted()) {
+        part = PictureScalerFile::AlignedCrop(fit.CropPixels(picture->width, picture->height), desc) &
+               QRect(0, 0, picture->width, picture->height);
+        target = fit.size;
+    }
+    if (part.isEmpty()) {
+        return false;
+    }
+    const int stride = PictureScalerFile::PaddedStride(target.width()) * 4;
+    // An image another holder still shares (the screen keeps the one it shows) is left to it:
+    // writing into it would detach it into a copy with rows of another length.
+    if (image.isNull() || !image.isDetached() || image.size() != target ||
+        image.format() != QImage::Format_RGB32 || image.bytesPerLine() != stride) {
+        image = PaddedImage(target.width(), target.height());
+        if (image.isNull()) {
+            return false;
+        }
+        ++m_made;
+        ++PictureScalerFile::g_made;
+    } else {
+        ++m_reused;
+        ++PictureScalerFile::g_reused;
+    }
+    image.setDevicePixelRatio(fit.IsFitted() ? fit.pixelRatio : 1.0);
+
+    bool fullRange = picture->color_range == AVCOL_RANGE_JPEG;
+    const AVPixelFormat format = PictureScalerFile::PlainFormat(source, fullRange);
+    const int matrix = picture->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_ITU601;
+
+    // Each plane from the crop's first row and column: chroma planes at their subsampling.
+    const uint8_t *planes[4] = {nullptr, nullptr, nullptr, nullptr};
+    int pitches[4] = {0, 0, 0, 0};
+    const bool rgb = desc && (desc->flags & AV_PIX_FMT_FLAG_RGB);
+    const bool palette = desc && (desc->flags & AV_PIX_FMT_FLAG_PAL);
+    for (int p = 0; p < 4 && picture->data[p]; ++p) {
+        pitches[p] = picture->linesize[p];
+        if (!fit.IsFitted()) {
+            planes[p] = picture->data[p];
+            continue;
+        }
+        int component = -1;
+        for (int c = 0; c < desc->nb_components; ++c) {
+            if (desc->comp[c].plane == p) {
+                component = c;
+                break;
+            }
+        }
+        if (component < 0 || (palette && p == 1)) {
+            // A plane of no component (a palette): read as it is.
+            planes[p] = picture->data[p];
+            continue;
+        }
+        const bool chroma = !rgb && (component == 1 || component == 2);
+        const int x = chroma ? part.left() >> desc->log2_chroma_w : part.left();
+        const int y = chroma ? part.top() >> desc->log2_chroma_h : part.top();
+        planes[p] = picture->data[p] + static_cast<ptrdiff_t>(y) * picture->linesize[p] +
+                    static_cast<ptrdiff_t>(x) * desc->comp[component].step;
+    }
+
+    if (fit.IsFitted() && !fit.smooth && format == AV_PIX_FMT_YUV420P && part.size() != target &&
+        part.width() >= 2 && part.height() >= 2) {
+        return ConvertPlanar420(planes, pitches, part.size(), target, matrix, fullRange, image);
+    }
+    // Shrinking by half or more, the area filter averages what the others would skip.
+    const bool shrinking = target.width() * 2 <= part.width() || target.height() * 2 <= part.height();
+    int flags = SWS_FAST_BILINEAR;
+    if (fit.IsFitted() && shrinking) {
+        flags = SWS_AREA;
+    } else if (fit.IsFitted() && fit.smooth) {
+        flags = SWS_BICUBIC;
+    }
+    SwsContext *sws = Prepare(m_scaled, part.width(), part.height(), format, target.width(), target.height(),
+                              flags, matrix, fullRange);
+    if (!sws) {
+        return false;
+    }
+    uint8_t *dst[4] = {image.bits(), nullptr, nullptr, nullptr};
+    const int dstPitch[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
+    return FfmpegLib::sws_scale(sws, planes, pitches, 0, part.height(), dst, dstPitch) == target.height();
+}
+
+bool PictureScaler::ConvertPlanar420(const uint8_t *const planes[3], const int pitches[3], QSize size,
+                                     const QSize &target, int matrix, bool fullRange, QImage &image)
+{
+    // Even sizes: every chroma sample covers two whole rows and columns, and libswscale's
+    // same-size conversion takes rows in pairs.
+    size = QSize(size.width() & ~1, size.height() & ~1);
+    const uint8_t *y = planes[0];
+    const uint8_t *u = planes[1];
+    const uint8_t *v = planes[2];
+    int pitch[3] = {pitches[0], pitches[1], pitches[2]};
+    int round = 0;
+    while (size.width() >= 2 * target.width() && size.height() >= 2 * target.height() && size.width() >= 4 &&
+           size.height() >= 4) {
+        const QSize half((size.width() / 2) & ~1, (size.height() / 2) & ~1);
+        Plane *work = m_half[round % 2];
+        uint8_t *hy = work[0].Prepare(half.width(), half.height());
+        uint8_t *hu = work[1].Prepare(half.width() / 2, half.height() / 2);
+        uint8_t *hv = work[2].Prepare(half.width() / 2, half.height() / 2);
+        PictureScalerFile::HalvePlane(y, pitch[0], hy, work[0].stride, half.width(), half.height());
+        PictureScalerFile::HalvePlane(u, pitch[1], hu, work[1].stride, half.width() / 2, half.height() / 2);
+        PictureScalerFile::HalvePlane(v, pitch[2], hv, work[2].stride, half.width() / 2, half.height() / 2);
+        y = hy;
+        u = hu;
+        v = hv;
+        pitch[0] = work[0].stride;
+        pitch[1] = work[1].stride;
+        pitch[2] = work[2].stride;
+        size = half;
+        ++round;
+    }
+    const uint8_t *const src[4] = {y, u, v, nullptr};
+    const int srcPitch[4] = {pitch[0], pitch[1], pitch[2], 0};
+    if (size == target) {
+        SwsContext *sws = Prepare(m_sameSize, size.width(), size.height(), AV_PIX_FMT_YUV420P, size.width(),
+                                  size.height(), SWS_FAST_BILINEAR, matrix, fullRange);
+        uint8_t *dst[4] = {image.bits(), nullptr, nullptr, nullptr};
+        const int dstPitch[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
+        return sws &&
+               FfmpegLib::sws_scale(sws, src, srcPitch, 0, size.height(), dst, dstPitch) == size.height();
+    }
+    // Converted a band of rows at a time into a scratch picture small enough to stay in the
+    // core's caches, from which the cell's pixels are picked at once.
+    const int rgbPitch = PictureScalerFile::PaddedStride(size.width());
+    const size_t pixels = static_cast<size_t>(rgbPitch) * (kBandRows + 1);
+    if (m_rgb.size() < pixels) {
+        m_rgb.resize(pixels);
+    }
+    uint8_t *dst[4] = {reinterpret_cast<uint8_t *>(m_rgb.data()), nullptr, nullptr, nullptr};
+    const int dstPitch[4] = {rgbPitch * 4, 0, 0, 0};
+    // The cell's pixels, each the converted pixel under its centre.
+    const int width = target.width();
+    m_columns.resize(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        m_columns[static_cast<size_t>(x)] = static_cast<int>((static_cast<qint64>(2 * x + 1) * size.width()) /
+                                                             (2 * static_cast<qint64>(width)));
+    }
+    const int *columns = m_columns.data();
+    uchar *bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    int row = 0;
+    for (int first = 0; first < size.height() && row < target.height(); first += kBandRows) {
+        const int rows = std::min(kBandRows, size.height() - first);
+        SwsContext *sws =
+            Prepare(rows == kBandRows ? m_sameSize : m_tail, size.width(), rows, AV_PIX_FMT_YUV420P,
+                    size.width(), rows, SWS_FAST_BILINEAR, matrix, fullRange);
+        if (!sws) {
+            return false;
+        }
+        const uint8_t *const band[4] = {y + static_cast<ptrdiff_t>(first) * pitch[0],
+                                        u + static_cast<ptrdiff_t>(first / 2) * pitch[1],
+                                        v + static_cast<ptrdiff_t>(first / 2) * pitch[2], nullptr};
+        if (FfmpegLib::sws_scale(sws, band, srcPitch, 0, rows, dst, dstPitch) != rows) {
+            return false;
+        }
+        for (; row < target.height(); ++row) {
+            const int sourceRow = static_cast<int>((static_cast<qint64>(2 * row + 1) * size.height()) /
+                                                   (2 * static_cast<qint64>(target.height())));
+            if (sourceRow >= first + rows) {
+                break;
+            }
+            const uint32_t *in = m_rgb.data() + static_cast<ptrdiff_t>(sourceRow - first) * rgbPitch;
+            auto *out = reinterpret_cast<uint32_t *>(bits + row * bytesPerLine);
+            int x = 0;
+#if defined(__SSE2__)
+            // Rows start on 16 bytes (the image's buffer and padded rows): the picture goes to
+            // memory past the caches, as the screen's copy will read it on another thread.
+            for (; x + 4 <= width; x += 4) {
+                const __m128i four =
+                    _mm_set_epi32(static_cast<int>(in[columns[x + 3]]), static_cast<int>(in[columns[x + 2]]),
+                                  static_cast<int>(in[columns[x + 1]]), static_cast<int>(in[columns[x]]));
+                _mm_stream_si128(reinterpret_cast<__m128i *>(out + x), four);
+            }
+#endif
+            for (; x < width; ++x) {
+                out[x] = in[columns[x]];
+            }
+        }
+    }
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// How the process's heap gives memory back (glibc's allocator). A video client frees large
+// blocks (decoded pictures, frame pools) in bursts whenever players stop or a layout changes;
+// glibc's defaults would keep most of that: after the first large block is freed it raises the
+// size from which blocks are mapped on their own up to that block's, so that later pictures come
+// from its arenas and stay there when freed, and every thread that allocates may get an arena of
+// its own. Configure() fixes the mapping size and bounds the arenas at the program's start;
+// GiveBack() hands the free memory of every arena back to the system, on a worker thread of Qt's
+// global pool, however many times it is asked while it runs (once more at most).
+// Configure before other threads start; GiveBack from any thread.
+
+class ProcessMemory
+{
+public:
+    // Blocks from this size on are mapped on their own and unmapped when freed.
+    static constexpr int kMapFromBytes = 128 * 1024;
+    // Arenas the allocator may make for its threads.
+    static constexpr int kMaxArenas = 8;
+
+    static void Configure();
+    static void GiveBack();
+    // Bytes the heap holds for the program (in use, in its arenas and mapped on their own).
+    static long long HeapInUse();
+};

@@ -1,0 +1,345 @@
+// The smart-search window against the simulator: its camera box lists the server's cameras as an
+// operator sees them (fisheye regions of every view type under their camera, the intercom and the
+// disconnected camera listed, the live-only camera left out, the mounted set as a group), the
+// result buttons follow the signed-in user's rights, result rows are locked and unlocked on the
+// server (every row of a recording follows, each recording sent once), a refused lock says why
+// and changes nothing, and a hit's download arrives as a file of the hit's length that a player
+// decodes.
+
+#include <json/json.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "SimSignIn.h"
+#include "apps/recording/RecUtils.h"
+#include "apps/smartsearch/CamTreeComboBox.h"
+#include "apps/smartsearch/SmartSearchResultsListView.h"
+#include "apps/smartsearch/SmartSearchResultsPanel.h"
+#include "apps/smartsearch/SmartSearchWidget.h"
+#include "apps/testsupport/SSFixtures.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "desktop/ClientSettings.h"
+#include "desktop/download/DownloadHistoryMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
+#include "store/BorvCamExtraCfg.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/selector/TreeComboBoxListWidget.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace {
+
+// The simulator cuts the camera's clip first when its cache lacks it.
+constexpr int kDownloadWaitMs = 180000;
+
+// A recording of the host as the simulator keeps it.
+struct Recording
+{
+    int id = 0;
+    qint64 start = 0;
+    qint64 stop = 0;
+    bool locked = false;
+};
+
+}  // namespace
+
+class TestSmartSearchSim : public QObject
+{
+    Q_OBJECT
+private:
+    QList<Recording> Recordings()
+    {
+        QList<Recording> out;
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/reclist/state"));
+        for (const Json::Value &rec : state["data"]["events"]) {
+            if (rec["crvId"].asInt() == 0 && !rec["recording"].asBool()) {
+                out.append({rec["id"].asInt(), rec["startTime"].asInt64(), rec["stopTime"].asInt64(),
+                            rec["archived"].asBool()});
+            }
+        }
+        return out;
+    }
+    bool LockedOnServer(int id)
+    {
+        for (const Recording &rec : Recordings()) {
+            if (rec.id == id) {
+                return rec.locked;
+            }
+        }
+        return false;
+    }
+    // Two unlocked recordings of the host, at least a minute long.
+    bool TwoRecordings(Recording *a, Recording *b)
+    {
+        QList<Recording> found;
+        for (const Recording &rec : Recordings()) {
+            if (!rec.locked && rec.stop - rec.start >= 60) {
+                found << rec;
+            }
+        }
+        if (found.size() < 2) {
+            return false;
+        }
+        *a = found[0];
+        *b = found[1];
+        return true;
+    }
+    void SignIn(const QString &account)
+    {
+        GlobalStore::Reset();
+        QVERIFY(m_sim.Reset());
+        Json::Value listed;
+        listed["sources"] = true;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/smartsearch"), listed)["success"].asBool());
+        QVERIFY(SimSignIn::SignInWithStores(m_sim, account));
+        BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
+        extra->LoadCamExtraCfg();
+        QTRY_COMPARE_WITH_TIMEOUT(extra->GetRegionMap(0, 701).size(), 5, TestSupport::kWaitMs);
+    }
+    static QStandardItem *Row(const Recording &rec, qint64 offset, qint64 length)
+    {
+        SSFixtures::Hit hit;
+        hit.recordingId = rec.id;
+        hit.recStart = rec.start;
+        hit.start = rec.start + offset;
+        hit.end = hit.start + length;
+        hit.locked = rec.locked;
+        return SSFixtures::ResultRow(hit);
+    }
+    SmartSearchResultsPanel *Panel()
+    {
+        auto *panel = new SmartSearchResultsPanel(m_host);
+        panel->SetGeometry(QRect(0, 0, 220, 560));
+        panel->show();
+        return panel;
+    }
+    static void Select(SmartSearchResultsPanel *panel, const QList<int> &rows)
+    {
+        QItemSelectionModel *selection = panel->GetListView()->selectionModel();
+        selection->clearSelection();
+        for (int row : rows) {
+            selection->select(panel->GetModel()->index(row, 0), QItemSelectionModel::Select);
+        }
+        selection->setCurrentIndex(panel->GetModel()->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
+        panel->SlotSelected();
+    }
+    static QList<bool> Locks(SmartSearchResultsPanel *panel)
+    {
+        QList<bool> locks;
+        for (int row = 0; row < panel->GetListItemCnt(); ++row) {
+            locks << panel->GetModel()->item(row)->data(REC_ROLE_LOCKED).toBool();
+        }
+        return locks;
+    }
+    static QList<DownloadInfo> Tasks() { return FileDownloadMgr::GetHistoryMgr()->GetDownLoadHistory(); }
+
+private slots:
+    void initTestCase()
+    {
+        // Settings, download history and downloads of this run only.
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           m_home.filePath(QStringLiteral("settings")));
+        QVERIFY(InitKitTestEnv());
+        m_main = new FakeMainDialog({QRect(0, 0, 1600, 1000)}, 0);
+        m_host = new QWidget(m_main);
+        m_host->setGeometry(0, 0, 400, 700);
+        m_main->show();
+        QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        ClientSettings settings;
+        settings.SetDownloadLocation(m_home.filePath(QStringLiteral("downloads")));
+        settings.SetAlwaysAskDownloadLocation(false);
+        settings.Save();
+        FileDownloadMgr::CreateInstance();
+    }
+    void cleanupTestCase()
+    {
+        FileDownloadMgr::FreeInstance();
+        WebSocketNotifier::GetInstance()->DeActivate();
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+        delete m_main;
+    }
+    void init() { DropMsgBoxes(); }
+
+    void cameraBoxListsTheServersCameras()
+    {
+        SignIn(QStringLiteral("admin"));
+        QScopedPointer<SmartSearchWidget> window(new SmartSearchWidget(0, m_main->GetScreen(0)));
+        window->resize(SmartSearchWidget::kMinWidth, 700);
+        window->show();
+        window->Activate();
+        CamTreeComboBox *box = window->GetCameraCombo();
+        QVERIFY(box->isEnabled());
+        QStringList rows;
+        for (int row = 0; row < box->GetCount(); ++row) {
+            rows << box->GetItemTextByIdx(row).trimmed();
+        }
+        for (const char *listed :
+             {"Lobby", "Front Intercom", "Side Gate", "Atrium Fisheye", "Yard Fisheye"}) {
+            QVERIFY2(rows.contains(QLatin1String(listed)), qPrintable(rows.join(QLatin1Char('|'))));
+        }
+        QVERIFY2(!rows.contains(QStringLiteral("Live Only")), qPrintable(rows.join(QLatin1Char('|'))));
+        // Fisheye cameras after the others, their regions folded until the camera opens.
+        const int atrium = rows.indexOf(QStringLiteral("Atrium Fisheye"));
+        QVERIFY(atrium > rows.indexOf(QStringLiteral("Side Gate")));
+        QVERIFY(!rows.contains(QStringLiteral("Quad View")));
+        box->ExpandItem(box->GetListWidget()->item(atrium));
+        QStringList regions;
+        for (int row = atrium + 1; row <= atrium + 5; ++row) {
+            regions << box->GetItemTextByIdx(row).trimmed();
+        }
+        QCOMPARE(regions, (QStringList{"North", "Panorama", "Double Panorama", "Triple View", "Quad View"}));
+        // A region row carries its camera's record; the region id finds it.
+        BorvDevInfo quad = box->GetItemCam(atrium + 5);
+        QCOMPARE(quad.id, 701);
+        quad.auxId = 5;
+        QCOMPARE(box->GetItemIdxByKey(QVariant::fromValue(quad)), atrium + 5);
+        // The fisheye camera without regions has nothing to open.
+        const int yard = rows.indexOf(QStringLiteral("Yard Fisheye")) +
+                         (rows.indexOf(QStringLiteral("Yard Fisheye")) > atrium ? 5 : 0);
+        QCOMPARE(box->GetItemTextByIdx(yard).trimmed(), QStringLiteral("Yard Fisheye"));
+        QVERIFY(!box->GetListWidget()->item(yard)->data(CamTreeComboBox::ROLE_FISHEYE_PARENT).toBool());
+        // The mounted recordings of the host, as a group.
+        QVERIFY2(rows.contains(QStringLiteral("Archive 2023")), qPrintable(rows.join(QLatin1Char('|'))));
+    }
+
+    void buttonsFollowTheUsersRights_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<bool>("lock");
+        QTest::addColumn<bool>("download");
+        QTest::newRow("administrator") << "admin" << true << true;
+        QTest::newRow("without locking") << "no-recording-lock" << false << true;
+        QTest::newRow("without downloads") << "no-download" << true << false;
+    }
+    void buttonsFollowTheUsersRights()
+    {
+        QFETCH(QString, account);
+        QFETCH(bool, lock);
+        QFETCH(bool, download);
+        SignIn(account);
+        Recording a, b;
+        QVERIFY(TwoRecordings(&a, &b));
+        QScopedPointer<SmartSearchResultsPanel> panel(Panel());
+        panel->InsertItem(Row(a, 5, 10));
+        Select(panel.data(), {0});
+        QCOMPARE(panel->GetLockButton()->isEnabled(), lock);
+        QCOMPARE(panel->GetDownloadButton()->isEnabled(), download);
+    }
+
+    void lockAndUnlockResultRows()
+    {
+        SignIn(QStringLiteral("admin"));
+        Recording a, b;
+        QVERIFY(TwoRecordings(&a, &b));
+        QScopedPointer<SmartSearchResultsPanel> panel(Panel());
+        // Rows after inserting: 0 a (later hit), 1 b, 2 a.
+        panel->InsertItem(Row(a, 5, 10));
+        panel->InsertItem(Row(b, 5, 10));
+        panel->InsertItem(Row(a, 30, 5));
+        Select(panel.data(), {0});
+        QVERIFY(panel->GetLockButton()->isVisible());
+        QTest::mouseClick(panel->GetLockButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(Locks(panel.data()), (QList<bool>{true, false, true}),
+                                  TestSupport::kWaitMs);
+        QVERIFY(LockedOnServer(a.id));
+        QVERIFY(!LockedOnServer(b.id));
+        // The locked row offers unlocking.
+        QVERIFY(panel->GetUnlockButton()->isVisible());
+        QVERIFY(panel->GetLockButton()->isHidden());
+        QTest::mouseClick(panel->GetUnlockButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(Locks(panel.data()), (QList<bool>{false, false, false}),
+                                  TestSupport::kWaitMs);
+        QVERIFY(!LockedOnServer(a.id));
+        QVERIFY(!ShownMsgBox());
+    }
+
+    void refusedLockSaysWhy()
+    {
+        SignIn(QStringLiteral("admin"));
+        Recording a, b;
+        QVERIFY(TwoRecordings(&a, &b));
+        Json::Value refuse;
+        refuse["refuse"] = 105;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/reclist/lock"), refuse)["success"].asBool());
+        QScopedPointer<SmartSearchResultsPanel> panel(Panel());
+        panel->InsertItem(Row(a, 5, 10));
+        Select(panel.data(), {0});
+        QTest::mouseClick(panel->GetLockButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), TestSupport::kWaitMs);
+        Json::Value reply;
+        reply["success"] = false;
+        reply["error"]["code"] = 105;
+        const QString shown = ShownRichText(ShownMsgBox()->GetMsgLabel()->text());
+        QVERIFY2(shown.contains(GetErrorMsg(reply)), qPrintable(shown));
+        QCOMPARE(Locks(panel.data()), QList<bool>{false});
+        QVERIFY(panel->GetPendingLockIds().isEmpty());
+        QVERIFY(!LockedOnServer(a.id));
+        // Switched back, the same row locks.
+        DropMsgBoxes();
+        refuse["refuse"] = Json::Value();
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/reclist/lock"), refuse)["success"].asBool());
+        QTest::mouseClick(panel->GetLockButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(Locks(panel.data()), QList<bool>{true}, TestSupport::kWaitMs);
+        QVERIFY(LockedOnServer(a.id));
+    }
+
+    void downloadedHitIsItsPieceOfTheRecording()
+    {
+        SignIn(QStringLiteral("admin"));
+        Recording a, b;
+        QVERIFY(TwoRecordings(&a, &b));
+        QScopedPointer<SmartSearchResultsPanel> panel(Panel());
+        panel->InsertItem(Row(a, 20, 12));
+        Select(panel.data(), {0});
+        const QString name = RecUtils::GetDownloadName(panel->GetModel()->index(0, 0));
+        QTest::mouseClick(panel->GetDownloadButton(), Qt::LeftButton);
+        const auto done = [] {
+            for (const DownloadInfo &task : Tasks()) {
+                if (task.m_Status == DOWNLOAD_TASK_COMPLETED) {
+                    return QDir(task.m_DownloadPath).filePath(task.m_FileName);
+                }
+            }
+            return QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!done().isEmpty(), kDownloadWaitMs);
+        const QString file = done();
+        QCOMPARE(QFileInfo(file).fileName(), name);
+        QProcess probe;
+        probe.start(
+            QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+             QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
+        QVERIFY(probe.waitForFinished(kDownloadWaitMs));
+        const QByteArray seconds = probe.readAllStandardOutput().trimmed();
+        bool number = false;
+        const double duration = seconds.toDouble(&number);
+        QVERIFY2(number, seconds.constData());
+        // From the key picture at or before the hit's start: a key-frame interval more at most.
+        QVERIFY2(duration >= 11.5 && duration <= 13.1, seconds.constData());
+    }
+
+private:
+    QTemporaryDir m_home;
+    SimServer m_sim;
+    FakeMainDialog *m_main = nullptr;
+    QWidget *m_host = nullptr;
+};
+
+QTEST_MAIN(TestSmartSearchSim)
+#include "tst_SmartSearchSim.moc"

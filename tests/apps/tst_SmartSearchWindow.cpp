@@ -1,0 +1,380 @@
+// The smart-search window offscreen: how it is built (stopped, minimum size, parts and panels),
+// the source and camera lists taken from the source store (cameras by name, fisheye cameras after
+// the others with their regions folded, deleted cameras listed, cameras without the playback
+// right left out, no camera at all), its geometry with and without the result list, the hour
+// labels and ticks on 23-, 24- and 25-hour days, the timespans and their buttons, the scroll
+// range, the wheel, the time tip at the day's end, the hour skips, the detection settings per
+// search type and the result list's badge.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimeZone>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "apps/smartsearch/CamTreeComboBox.h"
+#include "apps/smartsearch/SmartSearchResultsPanel.h"
+#include "apps/smartsearch/SmartSearchViewController.h"
+#include "apps/smartsearch/SmartSearchWidget.h"
+#include "apps/testsupport/SSFixtures.h"
+#include "core/VTRYJson.h"
+#include "player/BorvTimelineSlider.h"
+#include "store/BorvSessionData.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
+#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvDateField.h"
+#include "widget/selector/ExcludePopupViewComboBox.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace {
+
+qint64 Midnight(const QDate &date)
+{
+    return QDateTime(date, QTime(0, 0), QTimeZone("Europe/Berlin")).toSecsSinceEpoch();
+}
+
+QStringList Hours(int from, int to)
+{
+    QStringList hours;
+    for (int h = from; h <= to; ++h) {
+        hours << QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0'));
+    }
+    return hours;
+}
+
+void SetCameras(const char *json)
+{
+    Json::Value data;
+    VTRYJson::Parse(json, data);
+    GlobalStore::GetSrcList()->Reset();
+    GlobalStore::GetSrcList()->UpdateCamList(data, true);
+}
+
+}  // namespace
+
+class TestSmartSearchWindow : public QObject
+{
+    Q_OBJECT
+private:
+    SmartSearchWidget *Make()
+    {
+        auto *window = new SmartSearchWidget(0, m_main->GetScreen(0));
+        window->resize(SmartSearchWidget::kMinWidth, 700);
+        window->show();
+        window->Activate();
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The day shapes of a zone with daylight saving, on the client's clock.
+        m_zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        QVERIFY(InitKitTestEnv());
+        GlobalStore::InitGlobalStore();
+        GlobalStore::GetTimeInfo()->SetTimeSource(true);
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(70, QLatin1Char('0')));
+        SSFixtures::InstallRegions();
+        m_main = new FakeMainDialog({QRect(0, 0, 1600, 1000)}, 0);
+        m_main->show();
+    }
+    void cleanupTestCase()
+    {
+        delete m_main;
+        qputenv("TZ", m_zone);
+    }
+    void init() { SetCameras(R"({"cameras":[]})"); }
+
+    void builtStopped()
+    {
+        QScopedPointer<SmartSearchWidget> window(Make());
+        QCOMPARE(window->GetStatus(), SS_STATUS_STOPPED);
+        QCOMPARE(window->minimumSize(), QSize(1020, 600));
+        QVERIFY(!window->GetPlayButton()->isHidden());
+        QVERIFY(window->GetPauseButton()->isHidden());
+        QVERIFY(window->GetResultsPanel()->isHidden());
+        QVERIFY(window->GetDwellTimeCombo()->isHidden());
+        QCOMPARE(window->GetSourceCombo()->count(), 1);
+        QCOMPARE(window->GetSourceCombo()->currentText(), StrTable::LoadStr(StrTable::vtry_common_local_host));
+        // No camera: the box says so and cannot be opened, nor can the date be picked.
+        QCOMPARE(window->GetCameraCombo()->GetCount(), 0);
+        QVERIFY(!window->GetCameraCombo()->isEnabled());
+        QVERIFY(!window->GetDateField()->isEnabled());
+        QCOMPARE(window->GetCameraCombo()->GetComboBox()->currentText(),
+                 StrTable::LoadStr(StrTable::smartsearch_no_camera_available));
+        QCOMPARE(window->GetTimespanIndex(), 0);
+        QVERIFY(!window->GetZoomOutButton()->isEnabled());
+        QVERIFY(window->GetZoomInButton()->isEnabled());
+        QVERIFY(window->GetScrollBar()->isHidden());
+        // Today of the client's zone.
+        const QDate today = QDate::currentDate();
+        QCOMPARE(window->GetDayStart(), QDateTime(today, QTime(0, 0)).toSecsSinceEpoch());
+        QCOMPARE(window->GetDayEnd(), QDateTime(today.addDays(1), QTime(0, 0)).toSecsSinceEpoch());
+    }
+
+    void camerasFromTheStore()
+    {
+        SetCameras(R"({"cameras":[
+            {"id":4,"name":"Yard","ownerCrvId":0,"privilege":3,"camStatus":1,"isStatusUnrecognized":false},
+            {"id":21,"name":"Atrium Fisheye","ownerCrvId":0,"privilege":3,"camStatus":1,"stmFisheyeType":1,
+             "isStatusUnrecognized":false},
+            {"id":2,"name":"Garage","ownerCrvId":0,"privilege":3,"camStatus":3,"isStatusUnrecognized":false},
+            {"id":6,"name":"Live Only","ownerCrvId":0,"privilege":1,"camStatus":1,"isStatusUnrecognized":false},
+            {"id":7,"name":"Bin","ownerCrvId":0,"privilege":3,"camStatus":2,"deleted":true,
+             "isStatusUnrecognized":false},
+            {"id":9,"name":"Other Server","ownerCrvId":3,"privilege":3,"camStatus":1,"isStatusUnrecognized":false}]})");
+        QScopedPointer<SmartSearchWidget> window(Make());
+        CamTreeComboBox *box = window->GetCameraCombo();
+        QStringList rows;
+        for (int row = 0; row < box->GetCount(); ++row) {
+            rows << box->GetItemTextByIdx(row).trimmed();
+        }
+        QCOMPARE(rows, (QStringList{"Bin", "Garage", "Yard", "Atrium Fisheye"}));
+        QVERIFY(box->isEnabled());
+        QVERIFY(window->GetDateField()->isEnabled());
+        QCOMPARE(box->GetEntryName(), QStringLiteral("Bin"));
+        // A host camera's id on its recording server is its own id.
+        QCOMPARE(box->GetItemCam(1).idOnRec, 2);
+        // The timeline asks for a region of the fisheye camera: its folded parent opens.
+        BorvDevInfo region = box->GetItemCam(3);
+        region.auxId = 4;
+        window->SetSeekInfo(region, 1717200000);
+        QCOMPARE(box->GetEntryName(), QStringLiteral("Triple View"));
+        QCOMPARE(window->GetRequestedStartTime(), qint64(1717200000));
+    }
+
+    void sourcesArrivingLaterAreListed()
+    {
+        // Opened before the sources loaded: no camera; once they are ready the box lists them,
+        // and a later reload keeps the chosen camera.
+        QScopedPointer<SmartSearchWidget> window(Make());
+        QCOMPARE(window->GetCameraCombo()->GetCount(), 0);
+        SetCameras(R"({"cameras":[
+            {"id":4,"name":"Yard","ownerCrvId":0,"privilege":3,"camStatus":1,"isStatusUnrecognized":false},
+            {"id":5,"name":"Porch","ownerCrvId":0,"privilege":3,"camStatus":1,"isStatusUnrecognized":false}]})");
+        emit GlobalStore::GetSrcList()->SigAllSrcReady();
+        CamTreeComboBox *box = window->GetCameraCombo();
+        QCOMPARE(box->GetCount(), 2);
+        QVERIFY(box->isEnabled());
+        QVERIFY(window->GetDateField()->isEnabled());
+        box->SetCurrentIndex(1, false);
+        emit GlobalStore::GetSrcList()->SigAllSrcReady();
+        QCOMPARE(box->GetEntryName(), QStringLiteral("Yard"));
+    }
+
+    void withoutPlaybackRightNothingIsListed()
+    {
+        SetCameras(R"({"cameras":[
+            {"id":4,"name":"Yard","ownerCrvId":0,"privilege":3,"camStatus":1,"isStatusUnrecognized":false}]})");
+        QString flags(70, QLatin1Char('0'));
+        flags[2] = QLatin1Char('1');
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), flags);
+        QScopedPointer<SmartSearchWidget> window(Make());
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(70, QLatin1Char('0')));
+        QCOMPARE(window->GetCameraCombo()->GetCount(), 0);
+        QVERIFY(!window->GetCameraCombo()->isEnabled());
+    }
+
+    void controlsAreShownWhole()
+    {
+        // At the least size every button of the window is visible whole, not cut by a panel.
+        QScopedPointer<SmartSearchWidget> window(Make());
+        QCoreApplication::processEvents();
+        QList<QWidget *> controls{window->GetSettingsButton(), window->GetZoomInButton(), window->GetZoomOutButton(),
+                                  window->GetPlayButton(), window->GetResultsButton(), window->GetGotoButton()};
+        for (QAbstractButton *zone : window->GetZoneButtons()) {
+            controls << zone;
+        }
+        for (QWidget *control : controls) {
+            QVERIFY(control->isVisible());
+            QVERIFY2(control->visibleRegion().boundingRect() == control->rect(),
+                     qPrintable(control->objectName() + QLatin1Char(' ') + control->metaObject()->className()));
+        }
+    }
+
+    void geometryWithTheResultList()
+    {
+        QScopedPointer<SmartSearchWidget> window(Make());
+        const int content = window->GetContent()->width();
+        QCOMPARE(window->GetTimelinePanel()->geometry(), QRect(200, 0, 80, window->GetContent()->height()));
+        QCOMPARE(window->GetPlayPanel()->geometry().left(), 283);
+        QCOMPARE(window->GetPlayPanel()->geometry().right(), content - 3);
+        const int width = window->width();
+        window->GetResultsButton()->setChecked(true);
+        QCoreApplication::processEvents();
+        QVERIFY(window->GetResultsPanel()->isVisible());
+        QCOMPARE(window->minimumSize(), QSize(1220, 600));
+        QCOMPARE(window->width(), width + 200);
+        QCOMPARE(window->GetWinGeometry().width(), width);
+        const int wider = window->GetContent()->width();
+        QCOMPARE(window->GetPlayPanel()->geometry().right(), wider - 203);
+        QCOMPARE(window->GetResultsPanel()->geometry(), QRect(wider - 200, 0, 200, window->GetContent()->height()));
+        window->GetResultsButton()->setChecked(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->minimumSize(), QSize(1020, 600));
+        QCOMPARE(window->width(), width);
+    }
+
+    void hourLabels_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("timespan");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("24-hour day") << QDate(2024, 6, 1) << 0 << Hours(0, 24) << 25;
+        QTest::newRow("23-hour day") << QDate(2024, 3, 31) << 0 << (Hours(0, 1) + Hours(3, 24)) << 24;
+        QTest::newRow("25-hour day") << QDate(2024, 10, 27) << 0 << (Hours(0, 2) + Hours(2, 24)) << 26;
+        QTest::newRow("12 hours of a 25-hour day") << QDate(2024, 10, 27) << 1 << (Hours(0, 2) + Hours(2, 11)) << 25;
+        QTest::newRow("one hour") << QDate(2024, 6, 1) << 5 << Hours(0, 1) << 13;
+    }
+    void hourLabels()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, timespan);
+        QFETCH(QStringList, labels);
+        QFETCH(int, ticks);
+        QScopedPointer<SmartSearchWidget> window(Make());
+        window->SetDayRange(Midnight(date), Midnight(date.addDays(1)));
+        for (int i = 0; i < timespan; ++i) {
+            window->GetZoomInButton()->click();
+        }
+        QCOMPARE(window->GetShownHourLabels(), labels);
+        const QList<QPair<int, bool>> shown = window->GetShownTicks();
+        QCOMPARE(shown.size(), ticks);
+        const int height = window->GetTimelinePanel()->height();
+        QCOMPARE(shown.first().first, 12);
+        QCOMPARE(shown.last().first, height - 36);
+        QVERIFY(shown.first().second && shown.last().second);
+    }
+
+    void timespansAndScrolling()
+    {
+        QScopedPointer<SmartSearchWidget> window(Make());
+        window->SetDayRange(Midnight(QDate(2024, 10, 27)), Midnight(QDate(2024, 10, 28)));
+        QCOMPARE(window->GetDayHours(), 25);
+        QCOMPARE(window->GetDstHour(), 2);
+        window->GetZoomOutButton()->click();
+        QCOMPARE(window->GetTimespanIndex(), 0);
+        window->GetZoomInButton()->click();
+        QCOMPARE(window->GetTimespanIndex(), 1);
+        QScrollBar *scroll = window->GetScrollBar();
+        QVERIFY(!scroll->isHidden());
+        QCOMPARE(scroll->minimum(), 1);
+        QCOMPARE(scroll->maximum(), 25 - 12 + 1);
+        QCOMPARE(scroll->pageStep(), 12);
+        // Half a notch does not scroll; a notch down moves an hour on.
+        auto wheel = [&](int delta) {
+            const QPoint at = window->GetTimelinePanel()->mapTo(window.data(), QPoint(40, 200));
+            QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(window.data(), &event);
+        };
+        wheel(-60);
+        QCOMPARE(scroll->value(), 1);
+        wheel(-120);
+        QCOMPARE(scroll->value(), 2);
+        QCOMPARE(window->GetShownHourLabels().first(), QStringLiteral("01"));
+        wheel(120);
+        QCOMPARE(scroll->value(), 1);
+        for (int i = 1; i < 5; ++i) {
+            window->GetZoomInButton()->click();
+        }
+        QCOMPARE(window->GetTimespanIndex(), 5);
+        QVERIFY(!window->GetZoomInButton()->isEnabled());
+        window->GetZoomInButton()->click();
+        QCOMPARE(window->GetTimespanIndex(), 5);
+    }
+
+    void timeTipAtTheDayEnd()
+    {
+        QScopedPointer<SmartSearchWidget> window(Make());
+        const qint64 start = Midnight(QDate(2024, 10, 27));
+        window->SetDayRange(start, Midnight(QDate(2024, 10, 28)));
+        const int bottom = window->GetTimelinePanel()->height() - 36;
+        QCOMPARE(window->TimeTipText(12), QStringLiteral("00:00:00"));
+        // The last hour of the 25-hour day is past the day's last second of the clock.
+        QCOMPARE(window->TimeTipText(bottom), QStringLiteral("24:00:00"));
+        QCOMPARE(window->TimeTipText(bottom - (bottom - 12) / 25 + 2), QStringLiteral("24:00:00"));
+    }
+
+    void hourSkipsSeek()
+    {
+        QScopedPointer<SmartSearchWidget> window(Make());
+        const qint64 day = Midnight(QDate(2024, 6, 1));
+        window->SetDayRange(day, day + 86400);
+        SmartSearchViewController *controller = window->GetViewController();
+        SSEventInfo first;
+        first.start = day + 3600;
+        first.stop = day + 7200;
+        SSEventInfo last;
+        last.start = day + 30000;
+        last.stop = day + 72000;
+        controller->GetEventInfoList() = {first, last};
+        controller->GetCurEventInfoIter() = controller->GetEventInfoList().end();
+        controller->GetNextEventInfoIter() = controller->GetEventInfoList().end();
+        controller->SetSliderTime(day + 70000);
+        window->SkipHour(true);
+        QCOMPARE(controller->GetSliderTime(), day + 71999);
+        controller->SetSliderTime(day + 4000);
+        window->SkipHour(false);
+        QCOMPARE(controller->GetSliderTime(), day + 3600);
+    }
+
+    void detectionSettingsPerType()
+    {
+        QScopedPointer<SmartSearchWidget> window(Make());
+        QCOMPARE(window->GetAnalyticsCombo()->count(), 6);
+        QCOMPARE(window->GetAnalyticsCombo()->currentText(), StrTable::LoadStr(StrTable::smartsearch_search_type_motion));
+        QCOMPARE(window->GetSensitivityCombo()->currentText(), QStringLiteral("Medium sensitivity"));
+        QCOMPARE(window->GetObjectSizeCombo()->currentText(), QStringLiteral("2x object size"));
+        QCOMPARE(window->GetObjectSizeCombo()->itemText(7), QStringLiteral("25x object size"));
+        QCOMPARE(window->GetDwellTimeCombo()->itemText(6), QStringLiteral("15 second(s) of dwell time"));
+        window->GetAnalyticsCombo()->SelectByData(6, 0);
+        QVERIFY(window->GetObjectSizeCombo()->isHidden());
+        QVERIFY(!window->GetDwellTimeCombo()->isHidden());
+        for (QAbstractButton *button : window->GetZoneButtons()) {
+            QVERIFY(!button->isEnabled());
+        }
+        window->GetAnalyticsCombo()->SelectByData(3, 0);
+        QVERIFY(!window->GetObjectSizeCombo()->isHidden());
+        QVERIFY(window->GetObjectSizeCombo()->isEnabled());
+        QVERIFY(window->GetDwellTimeCombo()->isHidden());
+        QVERIFY(window->GetZoneButtons().first()->isEnabled());
+        window->GetAnalyticsCombo()->SelectByData(1, 0);
+        QVERIFY(!window->GetObjectSizeCombo()->isEnabled());
+    }
+
+    void badgeCountsUnseenRows()
+    {
+        QScopedPointer<SmartSearchWidget> window(Make());
+        SmartSearchResultsPanel *panel = window->GetResultsPanel();
+        for (int i = 0; i < 101; ++i) {
+            panel->InsertItem(SSFixtures::ResultRow(SSFixtures::Hit()));
+        }
+        window->resize(window->width() + 10, window->height());
+        QCoreApplication::processEvents();
+        QVERIFY(!window->GetBadge()->isHidden());
+        QVERIFY2(window->GetBadge()->styleSheet().contains(QStringLiteral("ntf_num_100.png")),
+                 qPrintable(window->GetBadge()->styleSheet()));
+        // Seen once the list shows.
+        window->GetResultsButton()->setChecked(true);
+        QVERIFY(window->GetBadge()->isHidden());
+    }
+
+private:
+    FakeMainDialog *m_main = nullptr;
+    QByteArray m_zone;
+};
+
+QTEST_MAIN(TestSmartSearchWindow)
+#include "tst_SmartSearchWindow.moc"

@@ -1,0 +1,666 @@
+// The snapshots against the simulator (data/snapshots.json: 24 snapshots over three days, the
+// storage folder "/volume1/wardex", a 2 GB volume), every request checked in the simulator's
+// log: the settings store's values and the app icon's warning badge after a load, a refused load
+// that changes nothing; the app window opened through the window manager on its list tab (or, for
+// an administrator without storage, on the advanced tab); the list's first page asked without and
+// then with the sort rule, locks and deletes of selected rows (with the confirmation) and a refused
+// command showing the server's message; the advanced page's load (limits from the volume), a save
+// that reaches the store only once accepted, a refused save that keeps the edits and the store,
+// a folder change that locks the page while the server migrates (a failed status reply keeps
+// polling); and the preview over a player saving the picture, with and without server storage.
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "RecSimSession.h"
+#include "SimSignIn.h"
+#include "apps/AppRegistrar.h"
+#include "apps/snapshot/SnapshotAdvancedWidget.h"
+#include "apps/snapshot/SnapshotAppWidget.h"
+#include "apps/snapshot/SnapshotDefs.h"
+#include "apps/snapshot/SnapshotFilter.h"
+#include "apps/snapshot/SnapshotListWidget.h"
+#include "apps/snapshot/SnapshotPreviewWidget.h"
+#include "apps/snapshot/SnapshotSetting.h"
+#include "common/JsonFixtures.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/ClientSettings.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/CMSInfo.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvConditionBar.h"
+#include "widget/BorvIconButton.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvSyncingWidget.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryPageBar.h"
+#include "widget/itemview/BorvListView.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+
+namespace {
+
+// The simulator makes the thumbnails with ffmpeg the first time a list needs them.
+constexpr int kListWaitMs = 180000;
+
+}  // namespace
+
+class tst_SnapshotAppSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void settingStore_data();
+    void settingStore();
+    void refusedLoadKeepsStore();
+    void opensOnTab_data();
+    void opensOnTab();
+    void listLoadsWithSortRule();
+    void lockAndDeleteSelected();
+    void refusedCommandShowsMessage();
+    void pagingAndFilter();
+    void pushedSettingChangeReloadsStore();
+    void advancedLoad();
+    void advancedSaveReachesStoreOnSuccess_data();
+    void advancedSaveReachesStoreOnSuccess();
+    void folderChangeMigrates_data();
+    void folderChangeMigrates();
+    void previewSaves_data();
+    void previewSaves();
+
+private:
+    SnapshotAppWidget *Open();
+    SnapshotAdvancedWidget *OpenAdvanced();
+    QList<Json::Value> Requests(const char *method);
+    int Answered(const char *method);
+    void Control(const char *json);
+    void SelectRows(const QList<int> &rows);
+
+    SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<SnapshotAppWidget> m_app;
+    QTemporaryDir m_home;
+};
+
+void tst_SnapshotAppSim::initTestCase()
+{
+    // Settings and downloads of this run only.
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_home.filePath(QStringLiteral("settings")));
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+    AppSignaler::CreateInstance();
+    SnapshotSetting::CreateInstance();
+    ClientSettings settings;
+    settings.SetDownloadLocation(m_home.filePath(QStringLiteral("downloads")));
+    settings.SetAlwaysAskDownloadLocation(false);
+    settings.Save();
+    QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("downloads"))));
+    FileDownloadMgr::CreateInstance();
+}
+
+void tst_SnapshotAppSim::cleanupTestCase()
+{
+    FileDownloadMgr::FreeInstance();
+    SnapshotSetting::FreeInstance();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void tst_SnapshotAppSim::init()
+{
+    GlobalStore::Reset();
+    CMSInfo::GetInstance()->Reset();
+    QVERIFY(m_sim.Reset());
+    QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("admin")));
+    GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    // The store as after a sign-in to the fixture's host.
+    SnapshotSetting *store = SnapshotSetting::GetInstance();
+    store->SetStoragePath(QStringLiteral("/volume1/wardex"));
+    store->SetSortRule(0);
+    store->SetNamingRule(0);
+}
+
+void tst_SnapshotAppSim::cleanup()
+{
+    for (BorvMsgWidget *box : MsgBoxes())
+        box->deleteLater();
+    TaskQueueMgr::GetInstance()->SlotStop();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+SnapshotAppWidget *tst_SnapshotAppSim::Open()
+{
+    BorvBaseWindow *window =
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_SNAPSHOT, 0, nullptr);
+    m_app = qobject_cast<SnapshotAppWidget *>(window);
+    if (!m_app)
+        return nullptr;
+    m_app->resize(1100, 700);
+    m_app->show();
+    return m_app;
+}
+
+SnapshotAdvancedWidget *tst_SnapshotAppSim::OpenAdvanced()
+{
+    if (!Open())
+        return nullptr;
+    QTabWidget *tabs = m_app->findChild<QTabWidget *>();
+    SnapshotAdvancedWidget *page = m_app->GetAdvancedTab();
+    if (!tabs || !page)
+        return nullptr;
+    tabs->setCurrentWidget(page);
+    if (!QTest::qWaitFor(
+            [&] { return page->IsBuilt() && Answered("GetSetting") >= 1 && !m_app->IsMasking(); }, kWaitMs))
+        return nullptr;
+    // The folders' list arrives on its own.
+    if (!QTest::qWaitFor([&] { return page->GetFolderField()->count() > 0; }, kWaitMs))
+        return nullptr;
+    return page;
+}
+
+QList<Json::Value> tst_SnapshotAppSim::Requests(const char *method)
+{
+    QList<Json::Value> out;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() == "BORV.Vantory.SnapShot" && entry["api_method"].asString() == method)
+            out << entry;
+    }
+    return out;
+}
+
+int tst_SnapshotAppSim::Answered(const char *method)
+{
+    int answered = 0;
+    for (const Json::Value &entry : Requests(method))
+        answered += entry["outcome"].asString() == "answered" ? 1 : 0;
+    return answered;
+}
+
+void tst_SnapshotAppSim::Control(const char *json)
+{
+    QVERIFY(m_sim
+                .Control("POST", QStringLiteral("/__sim/snapshots"),
+                         TestSupport::ParseJsonOk(QString::fromUtf8(json)))
+                .isObject());
+}
+
+void tst_SnapshotAppSim::SelectRows(const QList<int> &rows)
+{
+    QAbstractItemView *view = m_app->GetListTab()->GetCurrentView();
+    view->selectionModel()->clearSelection();
+    for (int row : rows)
+        view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::Select);
+}
+
+void tst_SnapshotAppSim::settingStore_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("sortRule");
+    QTest::addColumn<int>("naming");
+    QTest::addColumn<bool>("badge");
+    QTest::newRow("fixture") << "{}"
+                             << "/volume1/wardex"
+                             << "snapshot_time" << 0 << false;
+    QTest::newRow("video time, no storage") << R"({"storagePath": "", "sortInfo": 1, "namingRule": 1})"
+                                            << ""
+                                            << "video_time" << 1 << true;
+    QTest::newRow("unknown sort value") << R"({"sortInfo": 7})"
+                                        << "/volume1/wardex"
+                                        << "snapshot_time" << 0 << false;
+    QTest::newRow("members of other types") << R"({"storagePath": 5, "sortInfo": "1", "namingRule": true})"
+                                            << ""
+                                            << "snapshot_time" << 0 << true;
+}
+
+void tst_SnapshotAppSim::settingStore()
+{
+    QFETCH(QString, settings);
+    QFETCH(QString, path);
+    QFETCH(QString, sortRule);
+    QFETCH(int, naming);
+    QFETCH(bool, badge);
+    const QByteArray body = QStringLiteral(R"({"settings": %1})").arg(settings).toUtf8();
+    Control(body.constData());
+    SnapshotSetting *store = SnapshotSetting::GetInstance();
+    store->SetSortRule(1);
+    store->SetNamingRule(5);
+    QSignalSpy badges(AppSignaler::GetInstance(), &AppSignaler::SigSetBadgeWarning);
+    const int before = Answered("GetSetting");
+    store->LoadAdvancedSetting();
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("GetSetting"), before + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!badges.isEmpty(), kWaitMs);
+    QCOMPARE(store->GetStoragePath(), path);
+    QCOMPARE(store->IsStoragePathEmpty(), path.isEmpty());
+    QCOMPARE(store->GetSortRule(), sortRule);
+    QCOMPARE(store->GetNamingRule(), naming);
+    QCOMPARE(badges.last().at(0).toInt(), int(APP_SNAPSHOT));
+    QCOMPARE(badges.last().at(1).toBool(), badge);
+}
+
+void tst_SnapshotAppSim::refusedLoadKeepsStore()
+{
+    Control(R"({"fail": "GetSetting", "code": 117})");
+    SnapshotSetting *store = SnapshotSetting::GetInstance();
+    store->SetStoragePath(QStringLiteral("/volume2/archive"));
+    store->SetSortRule(1);
+    store->LoadAdvancedSetting();
+    QTRY_COMPARE_WITH_TIMEOUT(Requests("GetSetting").size(), 1, kWaitMs);
+    QTest::qWait(200);  // the reply's callback
+    QCOMPARE(store->GetStoragePath(), QStringLiteral("/volume2/archive"));
+    QCOMPARE(store->GetSortRule(), QStringLiteral("video_time"));
+}
+
+void tst_SnapshotAppSim::opensOnTab_data()
+{
+    QTest::addColumn<bool>("storage");
+    QTest::addColumn<int>("userPriv");
+    QTest::addColumn<bool>("advanced");    // opens on the advanced tab
+    QTest::addColumn<bool>("advancedOn");  // the advanced tab is enabled
+    QTest::newRow("administrator with storage") << true << 1 << false << true;
+    QTest::newRow("administrator without storage") << false << 1 << true << true;
+    QTest::newRow("user without storage") << false << 2 << false << false;
+}
+
+void tst_SnapshotAppSim::opensOnTab()
+{
+    QFETCH(bool, storage);
+    QFETCH(int, userPriv);
+    QFETCH(bool, advanced);
+    QFETCH(bool, advancedOn);
+    GlobalStore::GetGlobalInfo()->SetUserPriv(userPriv);
+    SnapshotSetting::GetInstance()->SetStoragePath(storage ? QStringLiteral("/volume1/wardex") : QString());
+    QVERIFY(Open());
+    QTabWidget *tabs = m_app->findChild<QTabWidget *>();
+    QVERIFY(tabs);
+    QCOMPARE(tabs->currentWidget() == m_app->GetAdvancedTab(), advanced);
+    QCOMPARE(tabs->isTabEnabled(tabs->indexOf(m_app->GetAdvancedTab())), advancedOn);
+}
+
+void tst_SnapshotAppSim::listLoadsWithSortRule()
+{
+    SnapshotSetting::GetInstance()->SetSortRule(1);
+    QVERIFY(Open());
+    SnapshotListWidget *list = m_app->GetListTab();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 24, kListWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    const QList<Json::Value> lists = Requests("List");
+    QVERIFY(lists.size() >= 2);
+    QVERIFY(!lists.at(0)["params"].isMember("sortInfo"));
+    QCOMPARE(lists.last()["params"]["sortInfo"].asString(), std::string("video_time,asc"));
+    QCOMPARE(lists.last()["params"]["start"].asInt(), 0);
+    QCOMPARE(list->GetAppliedSortRule(), QStringLiteral("video_time"));
+    // Rows in the order of the video time, each with its thumbnail.
+    const QStandardItemModel *model = list->GetModel();
+    for (int row = 1; row < model->rowCount(); ++row)
+        QVERIFY(model->item(row - 1)->data(SNAPSHOT_ROLE_VIDEO_TIME).toInt() <=
+                model->item(row)->data(SNAPSHOT_ROLE_VIDEO_TIME).toInt());
+    QVERIFY(!model->item(0)->data(Qt::DecorationRole).value<QPixmap>().isNull());
+    QCOMPARE(list->GetItemIndex().size(), 24);
+}
+
+void tst_SnapshotAppSim::lockAndDeleteSelected()
+{
+    QVERIFY(Open());
+    SnapshotListWidget *list = m_app->GetListTab();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 24, kListWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    // Rows 0 and 1 are unlocked in the fixture (every fifth is locked, from id 101).
+    QStandardItemModel *model = list->GetModel();
+    const int first = model->item(1)->data(SNAPSHOT_ROLE_ID).toInt();
+    const int second = model->item(2)->data(SNAPSHOT_ROLE_ID).toInt();
+    QVERIFY(!model->item(1)->data(SNAPSHOT_ROLE_LOCKED).toBool());
+    QVERIFY(!model->item(2)->data(SNAPSHOT_ROLE_LOCKED).toBool());
+    SelectRows({1, 2});
+    list->SlotLock();
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("Lock"), 1, kWaitMs);
+    const Json::Value objList = Requests("Lock").at(0)["params"]["objList"];
+    QCOMPARE(int(objList.size()), 2);
+    QCOMPARE(QString::fromStdString(objList[0]["id"].asString()), QStringLiteral("0:%1").arg(first));
+    QCOMPARE(QString::fromStdString(objList[1]["id"].asString()), QStringLiteral("0:%1").arg(second));
+    // The refresh after the command shows both locked, still selected.
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() == 24 && model->item(1)->data(SNAPSHOT_ROLE_LOCKED).toBool() &&
+                                 model->item(2)->data(SNAPSHOT_ROLE_LOCKED).toBool() && !m_app->IsMasking(),
+                             kWaitMs);
+    QCOMPARE(list->GetSelectedIndexes().size(), 2);
+    // Both locked: delete selected is off, unlock on (after a load the buttons follow the
+    // privileges alone until the selection is looked at again).
+    list->SlotSelected();
+    QVERIFY(!list->GetControl(QStringLiteral("deleteSelected"))->isEnabled());
+    QVERIFY(list->GetControl(QStringLiteral("unlockSelected"))->isEnabled());
+
+    // Row 3 (unlocked) deleted after the question.
+    const int third = model->item(3)->data(SNAPSHOT_ROLE_ID).toInt();
+    SelectRows({3});
+    list->SlotDelete();
+    BorvMsgWidget *box = ShownMsgBox();
+    QVERIFY(box);
+    QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::snapshot_delete_confirm)));
+    QCOMPARE(Requests("Delete").size(), 0);
+    emit box->SigYesClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("Delete"), 1, kWaitMs);
+    QCOMPARE(QString::fromStdString(Requests("Delete").at(0)["params"]["objList"][0]["id"].asString()),
+             QStringLiteral("0:%1").arg(third));
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() == 23 && !m_app->IsMasking(), kWaitMs);
+    for (int row = 0; row < model->rowCount(); ++row)
+        QVERIFY(model->item(row)->data(SNAPSHOT_ROLE_ID).toInt() != third);
+}
+
+void tst_SnapshotAppSim::refusedCommandShowsMessage()
+{
+    QVERIFY(Open());
+    SnapshotListWidget *list = m_app->GetListTab();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 24, kListWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    DropMsgBoxes();
+    Control(R"({"fail": "Lock", "code": 105})");
+    SelectRows({1});
+    list->SlotLock();
+    QTRY_COMPARE_WITH_TIMEOUT(Requests("Lock").size(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox() != nullptr, kWaitMs);
+    QVERIFY(!ShownMsgBox()->GetMsgLabel()->text().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    QVERIFY(!list->GetModel()->item(1)->data(SNAPSHOT_ROLE_LOCKED).toBool());
+}
+
+void tst_SnapshotAppSim::pagingAndFilter()
+{
+    Control(R"({"plainThumbs": true})");
+    Control(R"({"generate": 60})");
+    QVERIFY(Open());
+    SnapshotListWidget *list = m_app->GetListTab();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 50, kListWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    BorvCategoryPageBar *bar = list->GetCategoryPage()->GetPageBar();
+    QCOMPARE(bar->GetPageCount(), 2);
+    // The first click on Next shows the second page (and stays there).
+    QVERIFY(bar->GetButton(PAGEBAR_BTN_NEXT)->isEnabled());
+    bar->GetButton(PAGEBAR_BTN_NEXT)->click();
+    QCOMPARE(bar->GetCurrentPage(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 10, kWaitMs);
+    QCOMPARE(Requests("List").last()["params"]["start"].asInt(), 50);
+
+    // Locked only: every fifth of the 60 is locked, so one page of 12 from the first.
+    SnapshotFilter *filter = list->GetFilter();
+    filter->SetCompCheckBoxCheck(filter->GetLockedField(), true);
+    filter->GetLockedField()->setCurrentIndex(0);
+    filter->SlotProcFilter();
+    QCOMPARE(filter->GetFilterParams()["locked"].asInt(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() == 12 && !m_app->IsMasking(), kListWaitMs);
+    for (int row = 0; row < list->GetModel()->rowCount(); ++row)
+        QVERIFY(list->GetModel()->item(row)->data(SNAPSHOT_ROLE_LOCKED).toBool());
+    const Json::Value last = Requests("List").last()["params"];
+    QCOMPARE(last["locked"].asInt(), 1);
+    QCOMPARE(last["start"].asInt(), 0);
+    QCOMPARE(Requests("CountByCategory").last()["params"]["locked"].asInt(), 1);
+    QVERIFY(list->IsFilterActive());
+    // With a filter, "Delete all" asks about the filtered ones.
+    QCOMPARE(qobject_cast<QPushButton *>(list->GetControl(QStringLiteral("deleteAll")))->text(),
+             StrTable::LoadStr(StrTable::event_delete_filtered));
+
+    // Clearing the filter lists every snapshot again, from the first page.
+    list->SlotResultClose();
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() == 50 && !m_app->IsMasking(), kListWaitMs);
+    QVERIFY(!Requests("List").last()["params"].isMember("locked"));
+    QVERIFY(!list->IsFilterActive());
+}
+
+void tst_SnapshotAppSim::pushedSettingChangeReloadsStore()
+{
+    TaskQueueMgr::GetInstance()->SlotStart();
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    QSignalSpy badges(AppSignaler::GetInstance(), &AppSignaler::SigSetBadgeWarning);
+    SnapshotSetting *store = SnapshotSetting::GetInstance();
+    QCOMPARE(store->GetSortRule(), QStringLiteral("snapshot_time"));
+    const int before = Requests("GetSetting").size();
+    Control(R"({"settings": {"sortInfo": 1, "storagePath": ""}})");
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("GetSetting").size() > before, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(store->GetSortRule(), QStringLiteral("video_time"), kWaitMs);
+    QVERIFY(store->IsStoragePathEmpty());
+    // No storage any more: the app icon warns.
+    QTRY_VERIFY_WITH_TIMEOUT(!badges.isEmpty() && badges.last().at(1).toBool(), kWaitMs);
+}
+
+void tst_SnapshotAppSim::advancedLoad()
+{
+    SnapshotAdvancedWidget *page = OpenAdvanced();
+    QVERIFY(page);
+    QVERIFY(!page->IsDirty());
+    QVERIFY(!page->IsLocked());
+    QCOMPARE(page->GetDaysField()->text(), QStringLiteral("30"));
+    QVERIFY(page->GetDaysCheck()->isChecked());
+    QVERIFY(!page->GetSizeCheck()->isChecked());
+    QVERIFY(!page->GetSizeField()->isEnabled());
+    QCOMPARE(page->GetFolderField()->currentData().toString(), QStringLiteral("/volume1/wardex"));
+    QVERIFY(page->GetFolderPathLabel()->isVisible());
+    QVERIFY(page->GetFolderPathLabel()->text().contains(QStringLiteral("<b>/volume1/wardex</b>")));
+    // A 2 GB volume: the size limit runs from 10 to 2048 MB; a limit in use outside it stops the save.
+    page->GetSizeCheck()->setChecked(true);
+    QVERIFY(page->GetSizeField()->isEnabled());
+    for (const char *text : {"2049", "9", "abc"}) {
+        page->GetSizeField()->setText(QString::fromLatin1(text));
+        page->SlotSave();
+        QTest::qWait(50);
+        QCOMPARE(Requests("SaveSetting").size(), 0);
+    }
+    page->GetSizeField()->setText(QStringLiteral("2048"));
+    page->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("SaveSetting"), 1, kWaitMs);
+    QCOMPARE(Requests("SaveSetting").at(0)["params"]["limitSizeInMB"].asInt(), 2048);
+    QCOMPARE(Requests("SaveSetting").at(0)["params"]["limitTotalSize"].asBool(), true);
+}
+
+void tst_SnapshotAppSim::advancedSaveReachesStoreOnSuccess_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("accepted") << false;
+    QTest::newRow("refused") << true;
+}
+
+void tst_SnapshotAppSim::advancedSaveReachesStoreOnSuccess()
+{
+    QFETCH(bool, refused);
+    SnapshotAdvancedWidget *page = OpenAdvanced();
+    QVERIFY(page);
+    if (refused)
+        Control(R"({"fail": "SaveSetting", "code": 117})");
+    DropMsgBoxes();
+    page->GetSortField()->setCurrentIndex(1);
+    page->GetNamingField()->setCurrentIndex(1);
+    QVERIFY(page->IsDirty());
+    SnapshotSetting *store = SnapshotSetting::GetInstance();
+    page->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(Requests("SaveSetting").size(), 1, kWaitMs);
+    const Json::Value sent = Requests("SaveSetting").at(0)["params"];
+    QCOMPARE(sent["sortInfo"].asInt(), 1);
+    QCOMPARE(sent["namingRule"].asInt(), 1);
+    QCOMPARE(sent["limitTimeInDate"].asInt(), 30);
+    QCOMPARE(sent["storagePath"].asString(), std::string("/volume1/wardex"));
+    QVERIFY(!sent.isMember("volSpaceGB"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    if (refused) {
+        QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox() != nullptr, kWaitMs);
+        QVERIFY(page->IsDirty());
+        QCOMPARE(store->GetSortRule(), QStringLiteral("snapshot_time"));
+        QCOMPARE(store->GetNamingRule(), 0);
+    } else {
+        QVERIFY(!page->IsDirty());
+        QCOMPARE(store->GetSortRule(), QStringLiteral("video_time"));
+        QCOMPARE(store->GetNamingRule(), 1);
+    }
+    // Neither starts a migration: the folder stayed.
+    QVERIFY(!page->IsMigrating());
+    QCOMPARE(Requests("MigratingStatus").size(), 0);
+}
+
+void tst_SnapshotAppSim::folderChangeMigrates_data()
+{
+    QTest::addColumn<bool>("failedPoll");
+    QTest::newRow("status replies") << false;
+    QTest::newRow("a failed status reply") << true;
+}
+
+void tst_SnapshotAppSim::folderChangeMigrates()
+{
+    QFETCH(bool, failedPoll);
+    Control(R"({"migratingPolls": 2})");
+    if (failedPoll)
+        Control(R"({"fail": "MigratingStatus", "code": 117})");
+    SnapshotAdvancedWidget *page = OpenAdvanced();
+    QVERIFY(page);
+    page->SetPollInterval(50);
+    BorvComboBox *folder = page->GetFolderField();
+    const int archive = folder->findData(QStringLiteral("/volume2/archive"));
+    QVERIFY(archive >= 0);
+    folder->setCurrentIndex(archive);
+    QVERIFY(page->IsDirty());
+    page->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsMigrating(), kWaitMs);
+    QVERIFY(!folder->isEnabled());
+    QVERIFY(page->IsLocked());
+    QCOMPARE(SnapshotSetting::GetInstance()->GetStoragePath(), QStringLiteral("/volume2/archive"));
+    // Two polls say it runs (and, in the second row, one failed before them); the next ends it.
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsMigrating(), kWaitMs);
+    QCOMPARE(Requests("MigratingStatus").size(), failedPoll ? 4 : 3);
+    QVERIFY(folder->isEnabled());
+    QVERIFY(!page->IsLocked());
+    QVERIFY(!page->IsDirty());
+}
+
+void tst_SnapshotAppSim::previewSaves_data()
+{
+    QTest::addColumn<bool>("shareAvail");
+    QTest::newRow("server storage") << true;
+    QTest::newRow("no server storage") << false;
+}
+
+void tst_SnapshotAppSim::previewSaves()
+{
+    QFETCH(bool, shareAvail);
+    Control(shareAvail ? R"({"shareAvail": true})" : R"({"shareAvail": false})");
+    DropMsgBoxes();
+    QWidget host;
+    host.resize(640, 360);
+    host.show();
+    SnapshotPreviewWidget::SetClock([] { return qint64(1773100000) * 1000; });
+    auto *preview = new SnapshotPreviewWidget(&host);
+    QSignalSpy closed(preview, &BorvSnapshotPreview::SigCloseClicked);
+    QSignalSpy reloads(SnapshotSetting::GetInstance(), &SnapshotSetting::SigUpdateList);
+    preview->SetCamName(QStringLiteral("Lobby"));
+    preview->SetCrvId(0);
+    preview->setGeometry(300, 10, 320, 180);
+    preview->show();
+    QImage image(640, 360, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    preview->SetContent(image, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("Save"), 1, kWaitMs);
+    const Json::Value sent = Requests("Save").at(0)["params"];
+    QCOMPARE(sent["width"].asInt(), 640);
+    QCOMPARE(sent["height"].asInt(), 360);
+    QCOMPARE(sent["camName"].asString(), std::string("Lobby"));
+    QCOMPARE(sent["createdTm"].asInt64(), Json::Int64(1773100000));
+    QCOMPARE(sent["byteSize"].asInt(), preview->GetByteSize());
+    QCOMPARE(int(QByteArray::fromBase64(QByteArray::fromStdString(sent["imageData"].asString())).size()),
+             preview->GetByteSize());
+    QTRY_VERIFY_WITH_TIMEOUT(preview->IsSaved(), kWaitMs);
+    QVERIFY(preview->GetSnapshotId() > 0);
+    QCOMPARE(reloads.size(), 1);
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/snapshots"), Json::Value());
+    bool listed = false;
+    for (const Json::Value &id : state["data"]["saved"])
+        listed = listed || id.asInt() == preview->GetSnapshotId();
+    QVERIFY(listed);
+    QVERIFY(preview->GetEditButton()->isEnabled());
+    QVERIFY(preview->GetDeleteButton()->isEnabled());
+    BorvMsgWidget *question = nullptr;
+    for (BorvMsgWidget *box : MsgBoxes())
+        if (box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::snapshot_storage_unavailable)))
+            question = box;
+    QCOMPARE(question != nullptr, !shareAvail);
+    const QString downloaded = m_home.filePath(QStringLiteral("downloads/")) + preview->GetDownloadFileName();
+    QFile::remove(downloaded);
+    if (!shareAvail) {
+        // The question pauses the auto-hide timer; Yes downloads the picture itself and resumes
+        // the timer with what was left.
+        QVERIFY(!preview->GetTimer()->isActive());
+        QVERIFY(preview->GetRemainingTime() > 0);
+        emit question->SigYesClicked();
+        QVERIFY(preview->GetTimer()->isActive());
+    } else {
+        // The host's copy, through the download manager.
+        preview->SlotDownload();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(downloaded).size() > 0, kWaitMs);
+    QFile file(downloaded);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QImage written;
+    QVERIFY(written.loadFromData(bytes, "JPG"));
+    QCOMPARE(written.size(), QSize(640, 360));
+    if (shareAvail)
+        QCOMPARE(bytes, QByteArray::fromBase64(QByteArray::fromStdString(sent["imageData"].asString())));
+    // Delete sends the snapshot's id and closes when the reply comes.
+    preview->SlotDelete();
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("Delete"), 1, kWaitMs);
+    QCOMPARE(QString::fromStdString(Requests("Delete").at(0)["params"]["objList"][0]["id"].asString()),
+             QStringLiteral("0:%1").arg(preview->GetSnapshotId()));
+    QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, kWaitMs);
+    SnapshotPreviewWidget::SetClock(SnapshotPreviewWidget::Clock());
+}
+
+QTEST_MAIN(tst_SnapshotAppSim)
+#include "tst_SnapshotAppSim.moc"

@@ -1,0 +1,207 @@
+// Decoded pictures converted to RGB32 at a cell's size (PictureScaler): for shrinking by less and
+// more than half (picked, and halved first), by a quarter, enlarging, a digital zoom's crop, odd
+// sizes, the high-quality filter, a full-range format and formats that take libswscale's own
+// scaling, every pixel inside a block of a test picture of coloured blocks has the block's colour
+// at the place it maps to; the image takes the cell's pixel ratio; an image the caller alone holds
+// is reused, a shared one is left alone.
+#include <QtTest>
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libswscale/swscale.h>
+}
+
+#include <memory>
+
+#include "media/PictureScaler.h"
+#include "media/VideoFrameFit.h"
+
+namespace {
+
+struct FrameDeleter
+{
+    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
+};
+using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
+
+constexpr int kBlocksX = 8;
+constexpr int kBlocksY = 6;
+
+QRgb BlockColour(int bx, int by)
+{
+    static const QRgb kColours[] = {0xe0e0e0, 0xd0d020, 0x20c0c0, 0x20c020, 0xc020c0,
+                                    0xc02020, 0x2020c0, 0x404040, 0x808020, 0x208080,
+                                    0x802080, 0xf08040, 0x40f080, 0x8040f0, 0x101010};
+    return kColours[(bx * 5 + by * 3) % (sizeof(kColours) / sizeof(kColours[0]))];
+}
+
+// The picture of kBlocksX x kBlocksY blocks of one colour each, in `format` (BT.601, limited range
+// unless the format is a full-range one) as a decoder would give it.
+FramePtr BlockPicture(QSize size, AVPixelFormat format)
+{
+    QImage rgb(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            rgb.setPixel(x, y, BlockColour(x * kBlocksX / size.width(), y * kBlocksY / size.height()));
+        }
+    }
+    FramePtr frame(av_frame_alloc());
+    frame->format = format;
+    frame->width = size.width();
+    frame->height = size.height();
+    if (av_frame_get_buffer(frame.get(), 32) < 0) {
+        return nullptr;
+    }
+    SwsContext *sws =
+        sws_getContext(size.width(), size.height(), AV_PIX_FMT_BGRA, size.width(), size.height(), format,
+                       SWS_POINT | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
+    const uint8_t *src[4] = {rgb.constBits(), nullptr, nullptr, nullptr};
+    const int srcPitch[4] = {static_cast<int>(rgb.bytesPerLine()), 0, 0, 0};
+    sws_scale(sws, src, srcPitch, 0, size.height(), frame->data, frame->linesize);
+    sws_freeContext(sws);
+    return frame;
+}
+
+VideoFrameFit Fit(QSize size, QRect crop = QRect(QPoint(0, 0), QPoint(4095, 4095)), bool smooth = false,
+                  qreal ratio = 1.0)
+{
+    VideoFrameFit fit;
+    fit.size = size;
+    fit.cropLeft = crop.left();
+    fit.cropTop = crop.top();
+    fit.cropRight = crop.right();
+    fit.cropBottom = crop.bottom();
+    fit.smooth = smooth;
+    fit.pixelRatio = ratio;
+    return fit;
+}
+
+int Distance(QRgb a, QRgb b)
+{
+    return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+}
+
+}  // namespace
+
+class tst_PictureScaler : public QObject
+{
+    Q_OBJECT
+private slots:
+    void blocksLandWhereTheyMap_data();
+    void blocksLandWhereTheyMap();
+    void reusesAnImageHeldAlone();
+};
+
+void tst_PictureScaler::blocksLandWhereTheyMap_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<QRect>("crop");
+    QTest::addColumn<bool>("smooth");
+    const QRect whole(QPoint(0, 0), QPoint(4095, 4095));
+    const int yuv = AV_PIX_FMT_YUV420P;
+    QTest::newRow("16 cells: shrunk by a quarter, picked")
+        << QSize(640, 360) << yuv << QSize(480, 270) << whole << false;
+    QTest::newRow("64 cells: halved, then picked")
+        << QSize(640, 360) << yuv << QSize(240, 135) << whole << false;
+    QTest::newRow("1080p to a sixteenth: halved twice")
+        << QSize(1920, 1080) << yuv << QSize(480, 270) << whole << false;
+    QTest::newRow("exactly halved: converted straight into the image")
+        << QSize(1280, 720) << yuv << QSize(640, 360) << whole << false;
+    QTest::newRow("enlarged") << QSize(640, 360) << yuv << QSize(960, 540) << whole << false;
+    QTest::newRow("zoomed into the centre") << QSize(640, 360) << yuv << QSize(480, 270)
+                                            << QRect(QPoint(1024, 1024), QPoint(3071, 3071)) << false;
+    QTest::newRow("zoomed into a corner, odd crop") << QSize(1920, 1080) << yuv << QSize(333, 187)
+                                                    << QRect(QPoint(2001, 1501), QPoint(4095, 4095)) << false;
+    QTest::newRow("odd sizes") << QSize(642, 362) << yuv << QSize(301, 171) << whole << false;
+    QTest::newRow("high-quality filter") << QSize(640, 360) << yuv << QSize(480, 270) << whole << true;
+    QTest::newRow("high-quality, halved or more")
+        << QSize(1920, 1080) << yuv << QSize(480, 270) << whole << true;
+    QTest::newRow("full range") << QSize(640, 360) << int(AV_PIX_FMT_YUVJ420P) << QSize(480, 270) << whole
+                                << false;
+    QTest::newRow("4:2:2 through libswscale's scaling")
+        << QSize(640, 360) << int(AV_PIX_FMT_YUV422P) << QSize(480, 270) << whole << false;
+    QTest::newRow("NV12 through libswscale's scaling, zoomed")
+        << QSize(640, 360) << int(AV_PIX_FMT_NV12) << QSize(240, 135)
+        << QRect(QPoint(0, 0), QPoint(2047, 2047)) << false;
+    QTest::newRow("whole (no fit)") << QSize(640, 360) << yuv << QSize() << whole << false;
+}
+
+void tst_PictureScaler::blocksLandWhereTheyMap()
+{
+    QFETCH(QSize, source);
+    QFETCH(int, format);
+    QFETCH(QSize, target);
+    QFETCH(QRect, crop);
+    QFETCH(bool, smooth);
+    const FramePtr picture = BlockPicture(source, static_cast<AVPixelFormat>(format));
+    QVERIFY(picture);
+    const VideoFrameFit fit = Fit(target, crop, smooth, 1.5);
+    PictureScaler scaler;
+    QImage image;
+    QVERIFY(scaler.Convert(picture.get(), fit, image));
+    const QSize made = target.isValid() ? target : source;
+    QCOMPARE(image.size(), made);
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    QCOMPARE(image.devicePixelRatio(), target.isValid() ? 1.5 : 1.0);
+
+    // Where each pixel's centre falls in the picture; far enough from a block's edge, it must
+    // show the block (the filters, halvings and chroma reach a few pixels beside it).
+    const QRect part =
+        target.isValid() ? fit.CropPixels(source.width(), source.height()) : QRect(QPoint(0, 0), source);
+    const double margin =
+        4 + 2.0 * qMax(double(part.width()) / made.width(), double(part.height()) / made.height());
+    const double blockW = double(source.width()) / kBlocksX;
+    const double blockH = double(source.height()) / kBlocksY;
+    int checked = 0;
+    for (int y = 0; y < made.height(); y += 3) {
+        for (int x = 0; x < made.width(); x += 3) {
+            const double sx = part.left() + (x + 0.5) * part.width() / made.width();
+            const double sy = part.top() + (y + 0.5) * part.height() / made.height();
+            const int bx = int(sx / blockW);
+            const int by = int(sy / blockH);
+            const double edgeX = qMin(sx - bx * blockW, (bx + 1) * blockW - sx);
+            const double edgeY = qMin(sy - by * blockH, (by + 1) * blockH - sy);
+            if (edgeX < margin || edgeY < margin) {
+                continue;
+            }
+            ++checked;
+            const QRgb want = BlockColour(bx, by);
+            const QRgb got = image.pixel(x, y);
+            QVERIFY2(Distance(want, got) <= 6, qPrintable(QStringLiteral("(%1, %2): %3, block (%4, %5) is %6")
+                                                              .arg(x)
+                                                              .arg(y)
+                                                              .arg(got, 6, 16)
+                                                              .arg(bx)
+                                                              .arg(by)
+                                                              .arg(want, 6, 16)));
+        }
+    }
+    QVERIFY2(checked > 100, qPrintable(QString::number(checked)));
+}
+
+void tst_PictureScaler::reusesAnImageHeldAlone()
+{
+    const FramePtr picture = BlockPicture(QSize(640, 360), AV_PIX_FMT_YUV420P);
+    PictureScaler scaler;
+    QImage image;
+    QVERIFY(scaler.Convert(picture.get(), Fit(QSize(480, 270)), image));
+    const uchar *bits = image.constBits();
+    QVERIFY(scaler.Convert(picture.get(), Fit(QSize(480, 270)), image));
+    QCOMPARE(image.constBits(), bits);
+    QCOMPARE(scaler.GetImagesMade(), 1);
+    QCOMPARE(scaler.GetImagesReused(), 1);
+
+    // The screen still shows it: the next picture goes into an image of its own.
+    const QImage shown = image;
+    QVERIFY(scaler.Convert(picture.get(), Fit(QSize(480, 270)), image));
+    QVERIFY(image.constBits() != shown.constBits());
+    // Another size needs another image.
+    QVERIFY(scaler.Convert(picture.get(), Fit(QSize(240, 135)), image));
+    QCOMPARE(image.size(), QSize(240, 135));
+    QCOMPARE(scaler.GetImagesMade(), 3);
+}
+
+QTEST_GUILESS_MAIN(tst_PictureScaler)
+#include "tst_PictureScaler.moc"

@@ -1,0 +1,95 @@
+// The developer run with the camera editor, as a user works it through a private X server:
+// scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
+// the desktop's IP Camera shortcut opens the camera list (filtered by its badge: the filter is
+// cleared), a double click on the ONVIF camera "Back Door" opens the "Edit Camera" window with
+// its device page (the simulator's record), and Test Connection brings the camera's snapshot.
+// At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the camera list,
+// the editor and the tested editor.
+#include <QColor>
+#include <QProcess>
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+
+// Places in the main dialog at scale 1: the desktop's IP Camera shortcut (the third of the first
+// column), an empty point of the taskbar, the camera list's filter-clearing cross, its fourth row
+// (camera 5, "Back Door"), and the editor's Test Connection button and snapshot frame.
+const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kClearFilter(1242, 129);
+const QPoint kBackDoorRow(355, 351);
+const QPoint kTestButton(769, 307);
+const QRect kSnapshotFrame(655, 145, 230, 125);
+constexpr int kTutorialClicks = 5;
+
+// Whether two grabs of the same place differ: something opened or closed there.
+bool Changed(const QImage &before, const QImage &after)
+{
+    return !before.isNull() && !after.isNull() && before != after;
+}
+
+}  // namespace
+
+class TestRunClientCameraEdit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void editorOpenedFromTheCameraList_data();
+    void editorOpenedFromTheCameraList();
+};
+
+void TestRunClientCameraEdit::editorOpenedFromTheCameraList_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QRect desktop = run.Desktop();
+    QTest::qWait(1500);
+    const QPoint origin = desktop.topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QImage desktopShot = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
+    QTest::qWait(5000);
+    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
+    QTest::qWait(4000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-list%1.png").arg(suffix));
+    const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(desktopShot, list), run.Output().constData());
+
+    QVERIFY(XvfbDisplay::DoubleClick(at(kBackDoorRow)));
+    QTest::qWait(8000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit%1.png").arg(suffix));
+    QVERIFY2(Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+
+    const QRect frame(at(kSnapshotFrame.topLeft()), kSnapshotFrame.size() * scale);
+    const QImage placeholder = XvfbDisplay::Grab(xvfb.Display(), frame);
+    QVERIFY(XvfbDisplay::Click(at(kTestButton)));
+    // Waited for, not timed: the test and the snapshot are two requests to the simulator.
+    QTRY_VERIFY_WITH_TIMEOUT(Changed(placeholder, XvfbDisplay::Grab(xvfb.Display(), frame)), 20000);
+    QTest::qWait(500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-tested%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunClientCameraEdit)
+#include "tst_RunClientCameraEdit.moc"
