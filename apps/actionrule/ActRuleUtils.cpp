@@ -110,7 +110,8 @@ ACTRULE_DISP_STATUS ActRuleUtils::GetDispStatus(const Json::Value &rule, bool re
         if (!JsonIn(rule, "multiEvtSetting", true)) {
             return ACTRULE_DISP_STATUS_INVALID;
         }
-        return actionVerdict == ACTRULE_DISP_STATUS_INVALID ? ACTRULE_DISP_STATUS_INVALID : ACTRULE_DISP_STATUS_PARTIAL;
+        return actionVerdict == ACTRULE_DISP_STATUS_INVALID ? ACTRULE_DISP_STATUS_INVALID
+                                                            : ACTRULE_DISP_STATUS_PARTIAL;
     }
     if (actionVerdict != ACTRULE_DISP_STATUS_NORMAL) {
         return actionVerdict;
@@ -159,7 +160,8 @@ QString ActRuleUtils::ComposeHyperLinkText(const QString &text)
 {
     const QString colour =
         GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR);
-    return FillHyperText(text, QStringLiteral("#ACTRULE"), colour, QStringLiteral("{0}"), QStringLiteral("{1}"), 1);
+    return FillHyperText(text, QStringLiteral("#ACTRULE"), colour, QStringLiteral("{0}"),
+                         QStringLiteral("{1}"), 1);
 }
 
 void ActRuleUtils::UpdateCmbItem(BorvComboBox *combo, const QList<QPair<QString, int>> &items)
@@ -198,7 +200,8 @@ void ActRuleUtils::UpdateCmb(BorvComboBox *combo, const QList<QPair<QString, int
 int ActRuleUtils::GetExpListWidth(int rowWidth)
 {
     using namespace ActRuleUtilsFile;
-    return rowWidth - ListGeo(SKIN_BORV_LIST::VIEW_CONTENT_PADDING_LEFT) - ListGeo(SKIN_BORV_LIST::ITEM_PADDING_RIGHT);
+    return rowWidth - ListGeo(SKIN_BORV_LIST::VIEW_CONTENT_PADDING_LEFT) -
+           ListGeo(SKIN_BORV_LIST::ITEM_PADDING_RIGHT);
 }
 
 int ActRuleUtils::GetExpListTitleWidth(int rowWidth)
@@ -226,10 +229,9 @@ int ActRuleUtils::GetExpListContentHeight(const QStringList &texts, int width)
     QTextDocument document;
     for (const QString &text : texts) {
         document.setHtml(text);
-        const QRect bound =
-            metrics.boundingRect(QRect(0, 0, qMax(1, width), 100000),
-                                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextLongestVariant,
-                                 document.toPlainText());
+        const QRect bound = metrics.boundingRect(
+            QRect(0, 0, qMax(1, width), 100000),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextLongestVariant, document.toPlainText());
         height += GetTextHeight(lineHeight, bound.height(), metrics.height(), metrics.leading());
     }
     return height;
