@@ -35,6 +35,8 @@ namespace ActRuleHistWidgetFile {
 
 const QString kApi = QStringLiteral("BORV.Vantory.ActionRule");
 constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
+// Rows a page shows at most: the page asks for 50; a reply holding far more is cut there.
+constexpr int kMaxRows = 1000;
 const double kColumnShares[ActRuleHistWidget::kColumnCount] = {0.08, 0.3, 0.3, 0.15, 0.15};
 
 using Member = void (ActRuleHistWidget::*)(bool, const Json::Value &, const Json::Value &,
@@ -238,12 +240,12 @@ void ActRuleHistWidget::ApplyListReply(bool ok, const Json::Value &data)
     m_model->removeRows(0, m_model->rowCount());
     const Json::Value &history = VTRYJson::MemberOrNull(data, "history");
     if (history.isArray()) {
-        m_count = static_cast<int>(history.size());
+        m_count = qMin(static_cast<int>(history.size()), kMaxRows);
         VTRY_LOG(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG, "There are %d history log of action rule.", m_count);
         // One pixmap per level, not one per row.
         QMap<QString, QPixmap> icons;
-        int row = 0;
-        for (const Json::Value &entry : history) {
+        for (int row = 0; row < m_count; ++row) {
+            const Json::Value &entry = history[static_cast<Json::ArrayIndex>(row)];
             const QString path = GetLevelIconPath(JsonIn(entry, "level", 1));
             if (!icons.contains(path)) {
                 icons.insert(path, LoadSkinPixmap(path));
@@ -256,7 +258,7 @@ void ActRuleHistWidget::ApplyListReply(bool ok, const Json::Value &data)
                                          TextItem(ActRuleUtils::GetRuleTypeDesc(
                                              static_cast<ACTRULE_RULE_TYPE>(JsonIn(entry, "ruleType", 0)))),
                                          TextItem(GetActResultText(JsonIn(entry, "actResult", 0)))};
-            m_model->insertRow(row++, items);
+            m_model->insertRow(row, items);
         }
         m_table->setCurrentIndex(m_model->index(0, 0));
         UpdateEmptyStyle();

@@ -62,7 +62,7 @@ QString ActRuleListDelegate::StatusLabel(int dispStatus)
         case ACTRULE_DISP_STATUS_PARTIAL:
             return StrTable::LoadStr(StrTable::action_rule_partial_invalid);
         case ACTRULE_DISP_STATUS_DISABLED:
-            return StrTable::LoadStr(StrTable::vtry_common_common_disable);
+            return StrTable::LoadStr(StrTable::vtry_common_common_disabled);
         default:
             return QString();
     }

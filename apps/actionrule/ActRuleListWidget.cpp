@@ -48,6 +48,8 @@ private:
 namespace ActRuleListWidgetFile {
 
 const QString kApi = QStringLiteral("BORV.Vantory.ActionRule");
+// Rows a page shows at most: the page asks for 50; a reply holding far more is cut there.
+constexpr int kMaxRows = 1000;
 
 using Member = void (ActRuleListWidget::*)(bool, const Json::Value &, const Json::Value &,
                                            QSharedPointer<Destructible>);
@@ -236,7 +238,10 @@ QStandardItem *ActRuleListWidget::NewRuleItem(int appCrvId, const Json::Value &r
                   ACTRULE_ROLE_ACT_TYPE_DESC);
     item->setData(JsonIn(rule, "status", 0), ACTRULE_ROLE_STATUS);
     item->setData(QString::fromStdString(JsonIn(rule, "actSchedule", "")), ACTRULE_ROLE_SCHEDULE);
-    item->setData(ActRuleListDelegate::CalcContentTextHeight(contentWidth, item), ACTRULE_ROLE_TEXT_HEIGHT);
+    if (contentWidth > 0) {
+        item->setData(ActRuleListDelegate::CalcContentTextHeight(contentWidth, item),
+                      ACTRULE_ROLE_TEXT_HEIGHT);
+    }
     return item;
 }
 
@@ -263,10 +268,16 @@ void ActRuleListWidget::showEvent(QShowEvent *event)
 void ActRuleListWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // Only an expanded row's height depends on its texts: those are measured again now, the
+    // others when they are expanded.
     const int width = ContentWidth();
     for (int row = 0; row < m_model->rowCount(); ++row) {
         QStandardItem *item = m_model->item(row);
-        item->setData(ActRuleListDelegate::CalcContentTextHeight(width, item), ACTRULE_ROLE_TEXT_HEIGHT);
+        if (item->data(ACTRULE_ROLE_EXPANDED).toBool()) {
+            item->setData(ActRuleListDelegate::CalcContentTextHeight(width, item), ACTRULE_ROLE_TEXT_HEIGHT);
+        } else {
+            item->setData(QVariant(), ACTRULE_ROLE_TEXT_HEIGHT);
+        }
     }
 }
 
@@ -292,7 +303,6 @@ void ActRuleListWidget::ListCallback(bool ok, const Json::Value &data, const Jso
 
 void ActRuleListWidget::ApplyListReply(bool ok, const Json::Value &data)
 {
-    const int contentWidth = ContentWidth();
     if (!ok) {
         VTRY_LOG(LOG_CATEG_ACTRULE, LOG_LEVEL_NOTICE, "Failed to get actrule list.");
     } else {
@@ -301,12 +311,13 @@ void ActRuleListWidget::ApplyListReply(bool ok, const Json::Value &data)
         m_listView->setUpdatesEnabled(false);
         m_model->removeRows(0, m_model->rowCount());
         if (m_listData.isArray()) {
-            m_count = static_cast<int>(m_listData.size());
+            m_count = qMin(static_cast<int>(m_listData.size()), ActRuleListWidgetFile::kMaxRows);
             const int appCrvId = GetAppCrvId(this);
             QList<QStandardItem *> items;
             items.reserve(m_count);
-            for (const Json::Value &rule : m_listData) {
-                items << NewRuleItem(appCrvId, rule, contentWidth);
+            // The rows come collapsed: their text heights are measured when they are expanded.
+            for (int i = 0; i < m_count; ++i) {
+                items << NewRuleItem(appCrvId, m_listData[static_cast<Json::ArrayIndex>(i)], 0);
             }
             // One insertion: the view lays out once, not once per row.
             auto *root = m_model->invisibleRootItem();
@@ -459,6 +470,11 @@ void ActRuleListWidget::SlotToggleExpList(QModelIndex Index)
     if (!item) {
         return;
     }
-    item->setData(!item->data(ACTRULE_ROLE_EXPANDED).toBool(), ACTRULE_ROLE_EXPANDED);
+    const bool expand = !item->data(ACTRULE_ROLE_EXPANDED).toBool();
+    if (expand && !item->data(ACTRULE_ROLE_TEXT_HEIGHT).isValid()) {
+        item->setData(ActRuleListDelegate::CalcContentTextHeight(ContentWidth(), item),
+                      ACTRULE_ROLE_TEXT_HEIGHT);
+    }
+    item->setData(expand, ACTRULE_ROLE_EXPANDED);
     m_listView->UpdateExpList();
 }

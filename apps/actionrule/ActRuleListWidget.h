@@ -52,8 +52,8 @@ public:
     const Json::Value &GetListData() const { return m_listData; }
     QString GetHelpIndex() override;
 
-    // Builds one row from a rule record (appCrvId: the app window's server) and the height of
-    // its expanded texts at contentWidth.
+    // Builds one row from a rule record (appCrvId: the app window's server) and, with a
+    // contentWidth above 0, the height of its expanded texts at that width.
     static QStandardItem *NewRuleItem(int appCrvId, const Json::Value &rule, int contentWidth);
     // The ids of the rule's action entries, decimal, joined by ","; empty without an array.
     static QString GetIdList(const Json::Value &rule);

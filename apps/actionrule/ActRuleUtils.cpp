@@ -43,6 +43,24 @@ bool IsDeviceActionSource(int source)
     return source == 0 || source == 2 || source == 7 || source == 9 || source == 10;
 }
 
+// The entity at text[at] ('&'), decoded into out; false for one the descriptions do not use.
+bool DecodeEntity(const QString &text, int &at, QString &out)
+{
+    static const QPair<QLatin1String, QChar> kEntities[] = {
+        {QLatin1String("&lt;"), QLatin1Char('<')},   {QLatin1String("&gt;"), QLatin1Char('>')},
+        {QLatin1String("&amp;"), QLatin1Char('&')},  {QLatin1String("&quot;"), QLatin1Char('"')},
+        {QLatin1String("&#39;"), QLatin1Char('\'')},
+    };
+    for (const auto &entity : kEntities) {
+        if (text.midRef(at, entity.first.size()) == entity.first) {
+            out += entity.second;
+            at += entity.first.size() - 1;
+            return true;
+        }
+    }
+    return false;
+}
+
 int ListGeo(int key)
 {
     return GetSkinInstance()->GetInt(SKIN_MODULE::BORV_LIST, key);
@@ -235,4 +253,46 @@ int ActRuleUtils::GetExpListContentHeight(const QStringList &texts, int width)
         height += GetTextHeight(lineHeight, bound.height(), metrics.height(), metrics.leading());
     }
     return height;
+}
+
+QString ActRuleUtils::RichToPlain(const QString &html)
+{
+    QString out;
+    out.reserve(html.size());
+    bool blank = false;
+    const int size = html.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = html.at(i);
+        if (c == QLatin1Char('<')) {
+            const int end = html.indexOf(QLatin1Char('>'), i);
+            const QStringRef tag = html.midRef(i, end < 0 ? -1 : end - i + 1);
+            if (end < 0 || !(tag.startsWith(QLatin1String("<span")) || tag == QLatin1String("</span>"))) {
+                QTextDocument document;
+                document.setHtml(html);
+                return document.toPlainText();
+            }
+            i = end;
+            continue;
+        }
+        if (c.isSpace()) {
+            blank = !out.isEmpty();
+            continue;
+        }
+        if (blank) {
+            out += QLatin1Char(' ');
+            blank = false;
+        }
+        if (c == QLatin1Char('&') && !ActRuleUtilsFile::DecodeEntity(html, i, out)) {
+            QTextDocument document;
+            document.setHtml(html);
+            return document.toPlainText();
+        }
+        if (c != QLatin1Char('&')) {
+            out += c;
+        }
+    }
+    if (blank) {
+        out += QLatin1Char(' ');
+    }
+    return out;
 }

@@ -74,4 +74,9 @@ public:
     // The height a column of rich texts needs at a width: per text its plain text's wrapped
     // lines times the skin's line height, summed.
     static int GetExpListContentHeight(const QStringList &texts, int width);
+    // The plain text of rich text as a text document gives it: tags dropped, the entities the
+    // descriptions use decoded, each run of white space one blank, none at the start. Texts of
+    // the descriptions' own form (span tags, the entities of escaped names) are read directly;
+    // any other goes through a text document.
+    static QString RichToPlain(const QString &html);
 };
