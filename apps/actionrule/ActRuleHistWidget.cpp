@@ -231,6 +231,11 @@ void ActRuleHistWidget::ListCallback(bool ok, const Json::Value &data, const Jso
 void ActRuleHistWidget::ApplyListReply(bool ok, const Json::Value &data)
 {
     using namespace ActRuleHistWidgetFile;
+    // Rows that arrived before the first show need no load of their own.
+    if (!m_shown) {
+        m_shown = true;
+        SetColumnWidth();
+    }
     if (!ok) {
         VTRY_LOG(LOG_CATEG_ACTRULE, LOG_LEVEL_NOTICE, "Failed to get actrule list.");
         MaskView(false);

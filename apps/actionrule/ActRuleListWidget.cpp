@@ -152,6 +152,16 @@ void ActRuleListWidget::RetranslateUi()
     m_listView->RetranslateUi();
 }
 
+BorvBaseWindow *ActRuleListWidget::GetLastEditor() const
+{
+    return m_editor.data();
+}
+
+BorvBaseWindow *ActRuleListWidget::GetLastWizard() const
+{
+    return m_wizard.data();
+}
+
 bool ActRuleListWidget::HasData() const
 {
     return m_model->rowCount() > 0;
@@ -303,6 +313,8 @@ void ActRuleListWidget::ListCallback(bool ok, const Json::Value &data, const Jso
 
 void ActRuleListWidget::ApplyListReply(bool ok, const Json::Value &data)
 {
+    // Rows that arrived before the first show need no load of their own.
+    m_shown = true;
     if (!ok) {
         VTRY_LOG(LOG_CATEG_ACTRULE, LOG_LEVEL_NOTICE, "Failed to get actrule list.");
     } else {

@@ -73,8 +73,8 @@ public:
     QPushButton *GetEnableBtn() const { return m_enableBtn; }
     QPushButton *GetDisableBtn() const { return m_disableBtn; }
     BorvLoadingMask *GetLoadingMask() const { return m_mask; }
-    BorvBaseWindow *GetLastEditor() const { return m_editor; }
-    BorvBaseWindow *GetLastWizard() const { return m_wizard; }
+    BorvBaseWindow *GetLastEditor() const;
+    BorvBaseWindow *GetLastWizard() const;
     // The width of the content column of an expanded row at the view's current width.
     int ContentWidth() const;
     // Fills the rows from a list reply as the list request's handler does (tests and gallery).
