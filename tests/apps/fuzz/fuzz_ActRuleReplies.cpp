@@ -22,6 +22,7 @@
 #include "skin/UiEnvironment.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/itemview/BorvListView.h"
 
 namespace {
 
