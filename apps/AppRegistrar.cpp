@@ -1,5 +1,6 @@
 #include "apps/AppRegistrar.h"
 
+#include "apps/actionrule/ActRuleWidget.h"
 #include "apps/archiving/standin/ArchivingMain.h"
 #include "apps/recording/ArchRecApp.h"
 
@@ -54,6 +55,7 @@ void AppRegistrar::RegisterAll()
     ArchivingMain::AddTaskAction(QStringLiteral("Recordings"), &ArchRecApp::OpenArchRecApp);
     ArchivingMain::AddTaskAction(QStringLiteral("Timeline"),
                                  [](QWidget *anchor, int archId) { TimelineWidget::OpenArchTimelineApp(anchor, archId); });
+    BorvAppFactory::RegisterFactory(APP_ACTION_RULE, [] { return new AppFactory<ActRuleWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ARCHIVING, [] { return new AppFactory<ArchivingMain>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA_GROUP, [] { return new AppFactory<CameraGroupApp>(); });
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });

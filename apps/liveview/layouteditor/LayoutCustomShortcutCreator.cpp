@@ -1,5 +1,7 @@
 #include "apps/liveview/layouteditor/LayoutCustomShortcutCreator.h"
 
+#include <QModelIndex>
+
 #include "store/BorvSortInfo.h"
 
 LayoutCustomShortcutCreator::LayoutCustomShortcutCreator(QWidget *parent) : CustomShortcutCreator(parent) {}

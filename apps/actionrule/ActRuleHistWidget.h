@@ -1,0 +1,95 @@
+#pragma once
+// The "History" tab of the action-rule app: what the server's rules did, page by page (50 a
+// page): when, which rule, its type and the result of the action, with an icon for the entry's
+// level. The whole history can be cleared after a question (administrators only) and downloaded
+// as the server's HTML file through the download manager. Without entries a hint links back to
+// the rule list (SigShowListTab). A failed Clear shows the server's error text and reloads.
+// GUI thread only.
+
+#include <QWidget>
+
+#include <json/json.h>
+
+#include "widget/BorvHelpIndexable.h"
+
+class BorvButton;
+class BorvButtonBar;
+class BorvCategoryPageBar;
+class BorvHintPanel;
+class BorvLoadingMask;
+class BorvTable;
+class Destructible;
+class DownloadInfo;
+class QStackedWidget;
+class QStandardItemModel;
+
+class ActRuleHistWidget : public QWidget, public BorvHelpIndexable
+{
+    Q_OBJECT
+public:
+    static constexpr int kPageSize = 50;
+    static constexpr int kColumnCount = 5;
+
+    ActRuleHistWidget();
+    ~ActRuleHistWidget() override;
+
+    void RetranslateUi();
+    QString GetHelpIndex() override;
+
+    // "Finished", "Start", "Interrupted", "Failed", "Ignored", "Continue" (any other: "Finished").
+    static QString GetActResultText(int result);
+    // The skin path of a level's icon: 2 warning, 3 error, any other information.
+    static QString GetLevelIconPath(int level);
+    // The download of the history: file type 10, "wdxActHistory.html", total x 1024 / 5 bytes,
+    // {"lang": lang}, from server crvId.
+    static DownloadInfo MakeDownloadInfo(int total, const QString &lang, int crvId);
+    // Fills the table from a list reply as the request's handler does (tests and gallery).
+    void ApplyListReply(bool ok, const Json::Value &data);
+
+    int GetEntryCount() const { return m_count; }
+    QStandardItemModel *GetModel() const { return m_model; }
+    BorvTable *GetTable() const { return m_table; }
+    BorvButton *GetClearBtn() const { return m_clearBtn; }
+    BorvButton *GetDownloadBtn() const { return m_downloadBtn; }
+    BorvHintPanel *GetHintPanel() const { return m_hintPanel; }
+    BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
+    QStackedWidget *GetStack() const { return m_stack; }
+    BorvLoadingMask *GetLoadingMask() const { return m_mask; }
+
+signals:
+    void SigShowListTab();
+
+public slots:
+    void SlotClear();
+    void SlotConfirmClear();
+    void SlotDownload();
+    void SlotConfirmDownload();
+    void SlotRefresh();
+    void SlotUpdateBtnStatus();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ListWebApi();
+    void ListCallback(bool ok, const Json::Value &data, const Json::Value &params,
+                      QSharedPointer<Destructible> owner);
+    void ClearCallback(bool ok, const Json::Value &data, const Json::Value &params,
+                       QSharedPointer<Destructible> owner);
+    void MaskView(bool on);
+    void UpdateEmptyStyle();
+    void SetColumnWidth();
+
+    int m_count = 0;
+    bool m_shown = false;
+    QWidget *m_content = nullptr;
+    BorvButtonBar *m_buttonBar = nullptr;
+    BorvButton *m_clearBtn = nullptr;
+    BorvButton *m_downloadBtn = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    BorvTable *m_table = nullptr;
+    BorvHintPanel *m_hintPanel = nullptr;
+    BorvCategoryPageBar *m_pageBar = nullptr;
+    BorvLoadingMask *m_mask = nullptr;
+    QStackedWidget *m_stack = nullptr;
+};

@@ -1,0 +1,143 @@
+#include "apps/actionrule/ActRuleWidget.h"
+
+#include <QStackedWidget>
+
+#include "apps/actionrule/ActRuleAdvWidget.h"
+#include "apps/actionrule/ActRuleHistWidget.h"
+#include "apps/actionrule/ActRuleListWidget.h"
+#include "apps/actionrule/RecServiceMap.h"
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppDefs.h"
+#include "skin/Skin.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvTabWidget.h"
+
+ActRuleWidget::ActRuleWidget(int crvId, ScreenBaseIf *screen)
+    : BorvAppWindow(APP_ACTION_RULE, crvId, screen, WINDOW_MARGIN_NORMAL)
+{
+    m_pTabWidget = new BorvTabWidget(GetContent());
+    InitPages();
+    RetranslateUi();
+    if (AppSignaler *signaler = AppSignaler::GetInstance()) {
+        connect(signaler, &AppSignaler::SigCamAppListUpdate, m_list, &ActRuleListWidget::SlotRefresh);
+    }
+    if (crvId != 0) {
+        SendRecServiceWebApi();
+        SlotMask(false);
+    }
+}
+
+ActRuleWidget::~ActRuleWidget() = default;
+
+void ActRuleWidget::InitPages()
+{
+    QWidget *pages = m_pTabWidget->GetTabWidgetContent();
+    m_list = new ActRuleListWidget(pages);
+    m_history = new ActRuleHistWidget;
+    connect(m_history, &ActRuleHistWidget::SigShowListTab, this, &ActRuleWidget::SlotShowListTab);
+    m_advanced = new ActRuleAdvWidget(pages);
+    m_pTabWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pTabWidget->AddTab(m_list, QString());
+    m_pTabWidget->AddTab(m_history, QString());
+    m_pTabWidget->AddTab(m_advanced, QString());
+    m_pTabWidget->EnableDirtyCheck(true);
+    GetContentLayout()->addWidget(m_pTabWidget);
+    setMinimumSize(
+        GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_SMALL));
+}
+
+void ActRuleWidget::RetranslateUi()
+{
+    SetTitle(StrTable::LoadStr(StrTable::action_rule_action_rule));
+    m_pTabWidget->setTabText(TAB_LIST, StrTable::LoadStr(StrTable::vtry_common_list));
+    m_pTabWidget->setTabText(TAB_HISTORY, StrTable::LoadStr(StrTable::action_rule_rule_history));
+    m_pTabWidget->setTabText(TAB_ADVANCED, StrTable::LoadStr(StrTable::vtry_common_advanced));
+    m_list->RetranslateUi();
+    m_history->RetranslateUi();
+    m_advanced->RetranslateUi();
+    BorvAppWindow::RetranslateUi();
+}
+
+QString ActRuleWidget::GetHelpIndex()
+{
+    return m_pTabWidget->GetHelpIndex();
+}
+
+RecServiceMap *ActRuleWidget::GetRecServiceMap() const
+{
+    return qobject_cast<RecServiceMap *>(GetStore(QString::fromLatin1(RecServiceMap::StoreName())));
+}
+
+void ActRuleWidget::SendRecServiceWebApi()
+{
+    QSharedPointer<BorvWebApiCallback> callback(
+        new BorvWebApiCallbackAdapter<ActRuleWidget>(this, &ActRuleWidget::RecServiceBack));
+    SendWebApi(QStringLiteral("BORV.Vantory.AddOns"), QStringLiteral("List"), 1, GetCrvId(), Json::Value(),
+               QSharedPointer<Destructible>(), callback, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+}
+
+void ActRuleWidget::RecServiceBack(bool ok, const Json::Value &data, const Json::Value &,
+                                   QSharedPointer<Destructible>)
+{
+    SlotUnmask();
+    if (!ok) {
+        VTRY_LOG(LOG_CATEG_ACTRULE, LOG_LEVEL_ERROR, "Failed to list rec addons status");
+        return;
+    }
+    const Json::Value &list = VTRYJson::MemberOrNull(data, "list");
+    if (!list.isArray()) {
+        VTRY_LOG(LOG_CATEG_ACTRULE, LOG_LEVEL_ERROR, "Wrong jsonResp format");
+        return;
+    }
+    auto *map = new RecServiceMap(this);
+    map->Fill(list);
+    SetStore(QString::fromLatin1(RecServiceMap::StoreName()), map);
+}
+
+void ActRuleWidget::DelaySelectListTabRule(const QString &ruleName)
+{
+    if (m_list->HasData()) {
+        ProcSelectListTabRule(ruleName);
+        return;
+    }
+    connect(m_list, &ActRuleListWidget::SigUpdateEditorUi, this,
+            [this, ruleName](const Json::Value &) { ProcSelectListTabRule(ruleName); });
+}
+
+void ActRuleWidget::ProcSelectListTabRule(const QString &ruleName)
+{
+    // Ends a pending delayed selection (and the tie of an open editor to the list's replies).
+    disconnect(m_list, &ActRuleListWidget::SigUpdateEditorUi, nullptr, nullptr);
+    if (m_pTabWidget->currentIndex() == TAB_ADVANCED && m_advanced->IsDirty()) {
+        BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, MSG_TYPE_CONFIRM_LEAVE);
+        if (box) {
+            connect(box, &BorvMsgWidget::SigYesClicked, this, [this, ruleName] {
+                m_advanced->Revert();
+                SelectRuleNow(ruleName);
+            });
+        }
+        return;
+    }
+    SelectRuleNow(ruleName);
+}
+
+void ActRuleWidget::SelectRuleNow(const QString &ruleName)
+{
+    m_pTabWidget->setCurrentIndex(TAB_LIST);
+    m_list->SelectRule(ruleName);
+}
+
+void ActRuleWidget::SlotShowListTab()
+{
+    m_pTabWidget->setCurrentIndex(TAB_LIST);
+}
+
+void ActRuleWidget::SlotSelectRule(const QString &strRuleName)
+{
+    SelectRuleNow(strRuleName);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The action-rule app window (app 11, "Action Rule"): three tabs, the rule list, the history of
+// executed rules and the advanced settings, for one server (0: the signed-in server; another id:
+// a recording server behind the central-management host). On a recording server it first fetches
+// that server's add-on service states, masked until they arrive, and keeps them in its object
+// store for the rule editor (RecServiceMap). Other apps open it with one rule selected
+// (DelaySelectListTabRule). Leaving the advanced tab with unsaved changes asks first.
+//
+// Made by the window manager through the app registry (AppFactory<ActRuleWidget>). GUI thread
+// only.
+
+#include <QMetaObject>
+
+#include <json/json.h>
+
+#include "widget/BorvAppWindow.h"
+
+class ActRuleAdvWidget;
+class ActRuleHistWidget;
+class ActRuleListWidget;
+class Destructible;
+class RecServiceMap;
+class ScreenBaseIf;
+
+class ActRuleWidget : public BorvAppWindow
+{
+    Q_OBJECT
+public:
+    enum TAB_INDEX : int
+    {
+        TAB_LIST = 0,
+        TAB_HISTORY = 1,
+        TAB_ADVANCED = 2,
+    };
+
+    ActRuleWidget(int crvId, ScreenBaseIf *screen);
+    ~ActRuleWidget() override;
+
+    void Activate() override {}
+    void Deactivate() override {}
+    void Abort() override {}
+    void RetranslateUi() override;
+    QString GetHelpIndex() override;
+
+    // Shows the list tab with the named rule selected: now when the list holds rows, else once
+    // the next list reply has been shown (once).
+    void DelaySelectListTabRule(const QString &ruleName);
+    // Shows the list tab with the named rule selected, first asking about unsaved advanced
+    // settings (No keeps the advanced tab and its changes).
+    void ProcSelectListTabRule(const QString &ruleName);
+
+    ActRuleListWidget *GetListTab() const { return m_list; }
+    ActRuleHistWidget *GetHistoryTab() const { return m_history; }
+    ActRuleAdvWidget *GetAdvancedTab() const { return m_advanced; }
+    BorvTabWidget *GetTabWidget() const { return m_pTabWidget; }
+    // The add-on states of the window's recording server; null before they arrived, on the
+    // signed-in server and after a failed request.
+    RecServiceMap *GetRecServiceMap() const;
+
+public slots:
+    void SlotShowListTab();
+    void SlotSelectRule(const QString &strRuleName);
+
+private:
+    void InitPages();
+    void SendRecServiceWebApi();
+    void RecServiceBack(bool ok, const Json::Value &data, const Json::Value &params,
+                        QSharedPointer<Destructible> owner);
+    void SelectRuleNow(const QString &ruleName);
+
+    ActRuleListWidget *m_list = nullptr;
+    ActRuleHistWidget *m_history = nullptr;
+    ActRuleAdvWidget *m_advanced = nullptr;
+};

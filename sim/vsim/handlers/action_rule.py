@@ -1,0 +1,316 @@
+"""Server side of the action-rule app: "BORV.Vantory.ActionRule" "List" v3 (pages), "Enable",
+"Disable" and "Delete" v1 by "idList", "ListHistory", "DeleteHistory" and "DownloadHistory" v1,
+"LoadAdvanced" and "SaveAdvanced" v3; and "BORV.Vantory.AddOns" "List" v1 of a recording server
+reached through the central-management redirect.
+
+Fixture data/action_rule.json: "rules" as the host lists them (with the members the host adds:
+"evtStatus", "evtDevEnable", the device names, empty for a deleted device, the action "status"
+bits, switched-off actions, a notification whose snapshot camera is gone; action secrets such as
+a webhook "password" and an IFTTT key are part of the records, as on a real host). "actSchedule"
+"S" stands for every half hour of the week, "W" for the weekend. "history_count" entries are made
+from "history_first_time" (UTC seconds, one a minute), cycling through the levels 1 to 3 and the
+results 0 to 5 and the rules' names and types. "advanced": the "log_archive_cfg" record.
+"rec_addons": per recording server id (text) the "list" its "BORV.Vantory.AddOns" "List" answers.
+
+"List" answers {"actRule": rules[start:start+limit], "total": n} ("start" 0, "limit" 50 when
+missing). "idList" is a text of action ids joined by ","; "Enable" and "Disable" switch those
+actions on or off, "Delete" removes every rule holding one of them. "DeleteHistory" with "idList"
+"-1" clears the history. "DownloadHistory" answers an HTML page of the history, titled in the
+language "lang" asks ("enu" and others English, "ger" German). "SaveAdvanced" takes
+{"log_archive_cfg": {"kept_days" 1..1000, "limit_by_size" bool, "size_limit_mb" 1..2048,
+"limit_by_num" bool, "num_limit" int}}; anything else is error 120. Enable, Disable, Delete,
+DeleteHistory and SaveAdvanced need an administrator (error 105).
+
+Test control (test mode only):
+    POST /__sim/actionrule {"fail": "<method>", "code": n}   every later call of the method
+                    ("List", "Enable", ..., "AddOns.List") fails with error n (default 117);
+                    "code": 0 ends it
+    POST /__sim/actionrule {"generate": n}   replaces the rules with n made ones (5 events and
+                    5 actions each)
+    POST /__sim/actionrule {"history": n}    replaces the history with n made entries
+    POST /__sim/actionrule {"recAddons": {"<crvId>": [...]}}   the add-on lists
+    GET  /__sim/actionrule  {"rules": n, "ruleNames", "history": n, "advanced", "calls": [...]}
+"""
+
+import copy
+import html
+import json
+
+from aiohttp import web
+
+import vsim
+from vsim import wire
+from vsim.handlers import webapi_path
+
+KEY = "action_rule"
+RT_KEY = "action_rule_runtime"
+API = "BORV.Vantory.ActionRule"
+INVALID = 120
+NO_RIGHT = 105
+REFUSED = 117
+SLOTS = 336
+
+
+def _schedule(code):
+    if code == "S":
+        return "1" * SLOTS
+    if code == "W":
+        return "1" * 48 + "0" * (48 * 5) + "1" * 48
+    return code if isinstance(code, str) else ""
+
+
+def _make_history(state, count):
+    cfg = state[KEY]
+    rules = cfg["rules"]
+    first = cfg.get("history_first_time", 1798700000)
+    out = []
+    for n in range(count):
+        rule = rules[n % len(rules)] if rules else {"name": f"Rule {n}", "ruleType": 0}
+        out.append({"id": n + 1, "time": first + 60 * n, "level": 1 + n % 3, "ruleName": rule["name"],
+                    "ruleType": rule.get("ruleType", 0), "actResult": n % 6})
+    out.reverse()
+    return out
+
+
+def _made_rule(n):
+    events = [{"evtSrc": 0, "evtId": 5 + (k % 4), "evtCrvId": 0, "evtDevId": k + 1, "evtDevIds": str(k + 1),
+               "evtDevName": f"Camera {k + 1}", "evtStatus": 1, "evtDevEnable": True, "evtTrig": k % 2,
+               "evtItem": -1} for k in range(5)]
+    actions = [{"id": n * 10 + k + 1, "actSrc": 0, "actId": 4, "actCrvId": 0, "actDevId": k + 1,
+                "actDevName": f"Camera {k + 1}", "actDevEnable": True, "enabled": n % 7 != 3, "status": 0,
+                "actTimes": 2, "actTimeDur": 5, "actTimeUnit": 1} for k in range(5)]
+    return {"id": n + 1, "name": f"Rule {n + 1:05d}", "ruleType": n % 2, "actType": n % 2, "status": 0,
+            "multiEvtSetting": 1, "actSchedule": "1" * SLOTS, "events": events, "actions": actions}
+
+
+def runtime(state) -> dict:
+    rt = state.get(RT_KEY)
+    if rt is None:
+        rules = copy.deepcopy(state[KEY]["rules"])
+        for rule in rules:
+            rule["actSchedule"] = _schedule(rule.get("actSchedule"))
+        rt = {"rules": rules, "history": _make_history(state, state[KEY].get("history_count", 0)),
+              "advanced": copy.deepcopy(state[KEY]["advanced"]), "fail": {}, "calls": [],
+              "recAddons": copy.deepcopy(state[KEY].get("rec_addons", {}))}
+        state[RT_KEY] = rt
+    return rt
+
+
+def _is_admin(ctx):
+    return (ctx.user or {}).get("userPriv") == 1
+
+
+def _failure(rt, method):
+    code = rt["fail"].get(method)
+    return {"success": False, "error": {"code": code}} if code else None
+
+
+def _ids(value):
+    if not isinstance(value, str):
+        return None
+    out = set()
+    for part in value.split(","):
+        number = wire.int_value(part.strip()) if part.strip() else None
+        if number is not None:
+            out.add(number)
+    return out
+
+
+def _paged(ctx, items):
+    start = wire.int_value(ctx.param("start", 0))
+    limit = wire.int_value(ctx.param("limit", 50))
+    if start is None or limit is None or start < 0 or limit < 0:
+        return None
+    return items[start:start + limit]
+
+
+def _enter(ctx, method, version, admin=False):
+    rt = runtime(ctx.state)
+    rt["calls"].append({"method": method, "params": {k: v for k, v in ctx.params.items()
+                                                     if k not in ("api", "method", "version")}})
+    if ctx.version != version:
+        return rt, ctx.fail(INVALID)
+    failed = _failure(rt, method)
+    if failed:
+        return rt, failed
+    if admin and not _is_admin(ctx):
+        return rt, ctx.fail(NO_RIGHT)
+    return rt, None
+
+
+@vsim.api(API, "List")
+async def list_rules(ctx):
+    rt, refused = _enter(ctx, "List", 3)
+    if refused:
+        return refused
+    page = _paged(ctx, rt["rules"])
+    if page is None:
+        return ctx.fail(INVALID)
+    return ctx.ok({"actRule": page, "total": len(rt["rules"])})
+
+
+def _switch(ctx, method, enabled):
+    rt, refused = _enter(ctx, method, 1, admin=True)
+    if refused:
+        return refused
+    ids = _ids(ctx.param("idList"))
+    if ids is None:
+        return ctx.fail(INVALID)
+    for rule in rt["rules"]:
+        for action in rule.get("actions", []):
+            if action.get("id") in ids:
+                action["enabled"] = enabled
+    return ctx.ok()
+
+
+@vsim.api(API, "Enable")
+async def enable_rules(ctx):
+    return _switch(ctx, "Enable", True)
+
+
+@vsim.api(API, "Disable")
+async def disable_rules(ctx):
+    return _switch(ctx, "Disable", False)
+
+
+@vsim.api(API, "Delete")
+async def delete_rules(ctx):
+    rt, refused = _enter(ctx, "Delete", 1, admin=True)
+    if refused:
+        return refused
+    ids = _ids(ctx.param("idList"))
+    if ids is None:
+        return ctx.fail(INVALID)
+    rt["rules"] = [rule for rule in rt["rules"]
+                   if not any(a.get("id") in ids for a in rule.get("actions", []))]
+    return ctx.ok()
+
+
+@vsim.api(API, "ListHistory")
+async def list_history(ctx):
+    rt, refused = _enter(ctx, "ListHistory", 1)
+    if refused:
+        return refused
+    page = _paged(ctx, rt["history"])
+    if page is None:
+        return ctx.fail(INVALID)
+    return ctx.ok({"history": page, "total": len(rt["history"])})
+
+
+@vsim.api(API, "DeleteHistory")
+async def delete_history(ctx):
+    rt, refused = _enter(ctx, "DeleteHistory", 1, admin=True)
+    if refused:
+        return refused
+    if ctx.param("idList") != "-1":
+        return ctx.fail(INVALID)
+    rt["history"] = []
+    return ctx.ok()
+
+
+_TITLES = {"ger": "Verlauf der Aktionsregeln", "enu": "Action Rule History"}
+
+
+@vsim.api(API, "DownloadHistory")
+async def download_history(ctx):
+    rt, refused = _enter(ctx, "DownloadHistory", 1)
+    if refused:
+        return web.json_response(refused, headers={"x-request-error": "1"})
+    lang = ctx.param("lang")
+    title = _TITLES.get(lang if isinstance(lang, str) else "", _TITLES["enu"])
+    rows = "".join(
+        f"<tr><td>{e['level']}</td><td>{e['time']}</td><td>{html.escape(e['ruleName'])}</td>"
+        f"<td>{e['ruleType']}</td><td>{e['actResult']}</td></tr>\n" for e in rt["history"])
+    page = (f"<!DOCTYPE html>\n<html lang=\"{html.escape(str(lang))}\"><head><meta charset=\"utf-8\">"
+            f"<title>{title}</title></head><body><h1>{title}</h1><table>\n{rows}</table></body></html>\n")
+    return web.Response(body=page.encode("utf-8"), content_type="text/html")
+
+
+@vsim.api(API, "LoadAdvanced")
+async def load_advanced(ctx):
+    rt, refused = _enter(ctx, "LoadAdvanced", 3)
+    if refused:
+        return refused
+    return ctx.ok(copy.deepcopy(rt["advanced"]))
+
+
+def _valid_cfg(cfg):
+    if not isinstance(cfg, dict):
+        return False
+    days, size, num = (wire.int_value(cfg.get(k)) for k in ("kept_days", "size_limit_mb", "num_limit"))
+    return (days is not None and 1 <= days <= 1000 and size is not None and 1 <= size <= 2048
+            and num is not None and num > 0 and isinstance(cfg.get("limit_by_size"), bool)
+            and isinstance(cfg.get("limit_by_num"), bool))
+
+
+@vsim.api(API, "SaveAdvanced")
+async def save_advanced(ctx):
+    rt, refused = _enter(ctx, "SaveAdvanced", 3, admin=True)
+    if refused:
+        return refused
+    cfg = ctx.param("log_archive_cfg")
+    if isinstance(cfg, str):
+        try:
+            cfg = json.loads(cfg)
+        except ValueError:
+            cfg = None
+    if not _valid_cfg(cfg):
+        return ctx.fail(INVALID)
+    rt["advanced"] = {"log_archive_cfg": {k: cfg[k] for k in ("kept_days", "limit_by_size", "size_limit_mb",
+                                                             "limit_by_num", "num_limit")}}
+    return ctx.ok()
+
+
+def redirected(state, crv_id, call):
+    """A recording server's add-on list, asked through the host's redirect."""
+    if call.get("api") != "BORV.Vantory.AddOns" or call.get("method") != "List":
+        return None
+    rt = runtime(state)
+    rt["calls"].append({"method": "AddOns.List", "crvId": crv_id})
+    failed = _failure(rt, "AddOns.List")
+    if failed:
+        return failed
+    listed = rt["recAddons"].get(str(crv_id))
+    if listed is None:
+        return {"success": False, "error": {"code": REFUSED}}
+    return {"success": True, "data": {"list": listed}}
+
+
+webapi_path.REC_SERVER_CALLS.append(redirected)
+
+
+async def _ctl_set(request):
+    try:
+        body = json.loads(await request.text())
+    except ValueError:
+        body = None
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    state = request.app["vsim"].state
+    rt = runtime(state)
+    if isinstance(body.get("fail"), str):
+        code = body.get("code", REFUSED)
+        if code:
+            rt["fail"][body["fail"]] = code
+        else:
+            rt["fail"].pop(body["fail"], None)
+    if isinstance(body.get("generate"), int):
+        rt["rules"] = [_made_rule(n) for n in range(body["generate"])]
+    if isinstance(body.get("history"), int):
+        rt["history"] = _make_history(state, body["history"])
+    if isinstance(body.get("recAddons"), dict):
+        rt["recAddons"] = body["recAddons"]
+    return web.json_response({"success": True})
+
+
+async def _ctl_state(request):
+    rt = runtime(request.app["vsim"].state)
+    out = {"rules": len(rt["rules"]), "ruleNames": [r.get("name") for r in rt["rules"]],
+           "enabled": {str(a.get("id")): a.get("enabled", True) for r in rt["rules"] for a in r.get("actions", [])},
+           "history": len(rt["history"]), "advanced": rt["advanced"], "calls": rt["calls"]}
+    return web.json_response({"success": True, "data": out})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "actionrule", _ctl_set)
+    vsim.add_control_route(app, "GET", "actionrule", _ctl_state)
