@@ -149,13 +149,15 @@ void PtzAppMain::SetCamData(int camId, const QString &camName)
 void PtzAppMain::LoadCamInfoBack(bool success, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
 {
     m_infoReq = 0;
-    if (!success || !ParseMediaInfoFromInfoV8(data, m_mediaInfo)) {
+    const Json::Value &cameras = VTRYJson::MemberOrNull(data, "cameras");
+    if (!success || !cameras.isArray() || cameras.empty() || !cameras[0u].isObject()) {
         m_bottomBar->SlotClearStatus();
         SlotUnmask();
         return;
     }
-    const Json::Value &cameras = VTRYJson::MemberOrNull(data, "cameras");
-    BuildTabs(cameras.isArray() && !cameras.empty() ? cameras[0] : Json::Value(Json::objectValue));
+    // A camera whose server address is unknown still gets its pages; only its video stays dark.
+    ParseMediaInfoFromInfoV8(data, m_mediaInfo);
+    BuildTabs(cameras[0u]);
 }
 
 void PtzAppMain::ApplyCamInfo(const Json::Value &data)
