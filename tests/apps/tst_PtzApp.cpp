@@ -35,7 +35,6 @@
 #include "widget/itemview/BorvAddDelListView.h"
 
 Q_DECLARE_METATYPE(QList<int>)
-Q_DECLARE_METATYPE(PtzPresetInfo)
 
 namespace {
 
