@@ -372,23 +372,34 @@ void PatrolListEditWidget::MoveSelectedBlock(bool up)
         rows << index.row();
     }
     m_includedList->clearSelection();
-    if (up) {
-        int target = std::max(rows.first() - 1, 0);
-        for (int row : rows) {
-            const QList<QStandardItem *> taken = model->takeRow(row);
-            model->insertRow(target, taken);
-            IncludedPresetItemClicked(model, target);
-            ++target;
-        }
-    } else {
-        int target = std::min(rows.last() + 1, model->rowCount() - 1);
-        for (int i = rows.size() - 1; i >= 0; --i) {
-            const QList<QStandardItem *> taken = model->takeRow(rows.at(i));
-            model->insertRow(target, taken);
-            IncludedPresetItemClicked(model, target);
-            --target;
+    // The selected rows end as one block in their order: one row above the first (or at the top)
+    // for Up, one row below the last (or at the bottom) for Down. Only the rows that are not
+    // selected inside that range move, to its other end, so a contiguous block costs one move.
+    const int count = rows.size();
+    const int first = up ? std::max(rows.first() - 1, 0) : rows.first();
+    const int last = up ? rows.last() : std::min(rows.last() + 1, model->rowCount() - 1);
+    QList<int> others;
+    for (int row = first, next = 0; row <= last; ++row) {
+        if (next < count && rows.at(next) == row) {
+            ++next;
+        } else {
+            others << row;
         }
     }
+    if (up) {
+        for (int j = 0; j < others.size(); ++j) {
+            model->insertRow(last, model->takeRow(others.at(j) - j));
+        }
+    } else {
+        for (int j = others.size() - 1, moved = 0; j >= 0; --j, ++moved) {
+            model->insertRow(first, model->takeRow(others.at(j) + moved));
+        }
+    }
+    const int blockTop = up ? first : last - count + 1;
+    const QAbstractItemModel *view = m_includedList->model();
+    m_includedList->selectionModel()->select(
+        QItemSelection(view->index(blockTop, 0), view->index(blockTop + count - 1, 0)), QItemSelectionModel::Select);
+    IncludedPresetItemClicked(model, up ? blockTop + count - 1 : blockTop);
 }
 
 void PatrolListEditWidget::SlotBtnUpClicked()

@@ -218,9 +218,11 @@ void PtzAppPatrol::LoadPatrolBack(bool success, const Json::Value &data, const J
     if (success) {
         m_patrols = PtzReplyReader::ReadPatrols(data, m_media->serverId, m_media->cameraId);
         m_panel->Clear();
+        QList<QStandardItem *> rows;
         for (int i = 0; i < m_patrols.size(); ++i) {
-            m_panel->SetItem(i, GenItem(m_patrols.at(i), i));
+            rows << GenItem(m_patrols.at(i), i);
         }
+        m_panel->GetListView()->AppendItems(rows);
         m_panel->UpdateItemCnt(m_patrols.size());
         m_default = false;
     }

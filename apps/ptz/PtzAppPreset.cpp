@@ -276,10 +276,12 @@ void PtzAppPreset::ListPresetBack(bool success, const Json::Value &data, const J
         m_posBox->clear();
         m_posBox->addItem(StrTable::LoadStr(StrTable::vtry_common_default), -1);
         QStringList names;
+        QList<QStandardItem *> rows;
+        rows.reserve(m_presets.size());
         for (int i = 0; i < m_presets.size(); ++i) {
             const PtzPresetInfo &info = m_presets.at(i);
             names << info.name;
-            m_panel->SetItem(i, GenItem(info, i));
+            rows << GenItem(info, i);
             if (i == 1) {
                 m_posBox->addSeperator();
             }
@@ -287,6 +289,8 @@ void PtzAppPreset::ListPresetBack(bool success, const Json::Value &data, const J
                 m_posBox->addItem(info.name, info.position);
             }
         }
+        // One insertion: the sorted list sorts once.
+        m_panel->GetListView()->AppendItems(rows);
         m_panel->UpdateItemCnt(m_presets.size());
         m_nameEdit->SetUniqueTextList(names, true);
         m_savedHomeBind = m_homeBindable ? PtzReplyReader::ReadHomeBindPosition(data) : -1;
