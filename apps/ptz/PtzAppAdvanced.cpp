@@ -221,6 +221,13 @@ void PtzAppAdvanced::Revert()
     m_ptSupported = (m_media->ptzCap & 0x100) != 0;
     m_zoomSupported = (m_media->ptzCap & 0x200) != 0;
     m_keepBox->setEnabled(m_ptSupported || m_zoomSupported);
+    // Offered only to cameras whose speeds may be left to the camera; hidden, it still decides.
+    const bool keepOffered = m_media->ptzSpeedConfig == 1;
+    if (m_keepBox->isVisibleTo(m_content) != keepOffered) {
+        m_keepBox->setVisible(keepOffered);
+        m_keepIcon->setVisible(keepOffered);
+        m_speedSet->adjustSize();
+    }
     SetKeepBox(m_savedKeep);
     int index = m_initPosBox->findData(m_savedInitPos);
     if (index < 0) {
@@ -296,10 +303,6 @@ void PtzAppAdvanced::Load()
     }
     m_initPosBox->setEnabled(autoPan);
     m_idleBox->setEnabled(autoPan);
-    const bool keepOffered = m_media->ptzSpeedConfig == 1;
-    m_keepBox->setVisible(keepOffered);
-    m_keepIcon->setVisible(keepOffered);
-    m_speedSet->adjustSize();
     Json::Value params(Json::objectValue);
     params["cameraId"] = m_media->cameraId;
     AbortReq(m_req);

@@ -118,8 +118,10 @@ void PtzAppPreset::InitUi()
                             QStringLiteral(";}"));
     m_holder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     grid->addWidget(m_holder, 4, 0, 1, 2);
+    // The skin's player height is a minimum only: the video takes the room the form leaves, so
+    // that a camera can be aimed at a picture of a useful size.
     grid->setRowMinimumHeight(4, skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::PRESET_PLAYER_HEIGHT));
-    grid->setRowStretch(5, 1);
+    grid->setRowStretch(4, 1);
     m_hint = new QLabel(form);
     m_hint->setWordWrap(true);
     m_hint->setStyleSheet(QStringLiteral("QLabel{color: ") +
@@ -269,6 +271,8 @@ void PtzAppPreset::Revert()
 void PtzAppPreset::ListPresetBack(bool success, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
 {
     m_listReq = 0;
+    m_homeFromCurrent = (m_media->ptzHomeType & 0x2) != 0;
+    m_homeBindable = (m_media->ptzHomeType & 0x4) != 0;
     if (success) {
         m_presets = PtzReplyReader::ReadPresets(data, m_media->serverId, m_media->cameraId);
         m_panel->Clear();
