@@ -46,7 +46,8 @@ const char kPatrols[] = R"({"patrol": [
     {"id": 2, "name": "Night round", "speed": 4, "stayTime": 30,
      "presetList": [{"name": "Ramp", "position": 4, "type": 0}, {"name": "Gate", "position": 1, "type": 0}]}]})";
 
-PtzAppMain *Window(QWidget *page, QGridLayout *grid, int row, int column, const QString &label, int speedConfig)
+PtzAppMain *Window(QWidget *page, QGridLayout *grid, int row, int column, const QString &label,
+                   int speedConfig)
 {
     auto *cell = new QWidget(page);
     auto *column_ = new QVBoxLayout(cell);
@@ -108,7 +109,8 @@ QWidget *AdvancedAndPatrolPages(QWidget *parent)
         for (PtzAppMain *window : {shown, hidden}) {
             window->GetTabs()->setCurrentWidget(window->GetAdvancedPage());
             window->GetAdvancedPage()->LoadSpeedBack(
-                true, Parse(R"({"ptz_speed_keep_origin": false, "pt_speed": 4, "zoom_speed": 2})"), Json::Value(), {});
+                true, Parse(R"({"ptz_speed_keep_origin": false, "pt_speed": 4, "zoom_speed": 2})"),
+                Json::Value(), {});
         }
         patrol->GetTabs()->setCurrentWidget(patrol->GetPatrolPage());
         PtzAppPatrol *patrols = patrol->GetPatrolPage();

@@ -24,7 +24,8 @@ namespace PatrolListEditWidgetFile {
 QString HeaderStyle()
 {
     const Skin *skin = GetSkinInstance();
-    return QStringLiteral("QLabel{font-size: %1px; color: %2; padding-left: %3px;}QWidget{background-color: %4;}")
+    return QStringLiteral(
+               "QLabel{font-size: %1px; color: %2; padding-left: %3px;}QWidget{background-color: %4;}")
         .arg(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL))
         .arg(skin->GetColor(SKIN_MODULE::CAMERA, SKIN_CAMERA::PATROL_LIST_TEXT_COLOR).name())
         .arg(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::PATROL_LIST_HEADER_LEFT_PADDING))
@@ -35,9 +36,10 @@ QString ButtonStyle(int normal, int hover, int pressed, int disabled)
 {
     const Skin *skin = GetSkinInstance();
     auto path = [skin](int key) { return skin->GetPath(SKIN_MODULE::CAMERA, key); };
-    return QStringLiteral("QPushButton{background-image: url(%1); background-repeat: no-repeat; background-position: "
-                          "center;}QPushButton:hover:!pressed{background-image: url(%2);}QPushButton:pressed{"
-                          "background-image: url(%3);}QPushButton:disabled{background-image: url(%4);}")
+    return QStringLiteral(
+               "QPushButton{background-image: url(%1); background-repeat: no-repeat; background-position: "
+               "center;}QPushButton:hover:!pressed{background-image: url(%2);}QPushButton:pressed{"
+               "background-image: url(%3);}QPushButton:disabled{background-image: url(%4);}")
         .arg(path(normal), path(hover), path(pressed), path(disabled));
 }
 
@@ -68,8 +70,9 @@ PatrolListEditWidget::~PatrolListEditWidget() = default;
 
 void PatrolListEditWidget::InitUi()
 {
-    setStyleSheet(QStringLiteral("PatrolListEditWidget{background-color: %1;}")
-                      .arg(GetSkinInstance()->GetColor(SKIN_MODULE::CAMERA, SKIN_CAMERA::PATROL_LIST_BG_COLOR).name()));
+    setStyleSheet(
+        QStringLiteral("PatrolListEditWidget{background-color: %1;}")
+            .arg(GetSkinInstance()->GetColor(SKIN_MODULE::CAMERA, SKIN_CAMERA::PATROL_LIST_BG_COLOR).name()));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(10);
@@ -84,7 +87,8 @@ void PatrolListEditWidget::InitUi()
     }
 
     connect(m_allList, &QAbstractItemView::clicked, this, &PatrolListEditWidget::SlotAllPresetClicked);
-    connect(m_includedList, &QAbstractItemView::clicked, this, &PatrolListEditWidget::SlotIncludedPresetClicked);
+    connect(m_includedList, &QAbstractItemView::clicked, this,
+            &PatrolListEditWidget::SlotIncludedPresetClicked);
     connect(m_rightBtn, &QAbstractButton::clicked, this, &PatrolListEditWidget::SlotBtnRightClicked);
     connect(m_leftBtn, &QAbstractButton::clicked, this, &PatrolListEditWidget::SlotBtnLeftClicked);
     connect(m_upBtn, &QAbstractButton::clicked, this, &PatrolListEditWidget::SlotBtnUpClicked);
@@ -321,7 +325,8 @@ void PatrolListEditWidget::SlotBtnRightClicked()
     }
     m_includedList->AppendItems(rows);
     ClearAllPresetSelection();
-    const QModelIndexList included = GetSortedSelectedList(m_includedList->selectionModel()->selectedIndexes());
+    const QModelIndexList included =
+        GetSortedSelectedList(m_includedList->selectionModel()->selectedIndexes());
     if (!included.isEmpty() && included.first().row() == before - 1) {
         m_downBtn->setEnabled(true);
     }
@@ -329,7 +334,8 @@ void PatrolListEditWidget::SlotBtnRightClicked()
 
 void PatrolListEditWidget::SlotBtnLeftClicked()
 {
-    const QModelIndexList selected = GetSortedSelectedList(m_includedList->selectionModel()->selectedIndexes());
+    const QModelIndexList selected =
+        GetSortedSelectedList(m_includedList->selectionModel()->selectedIndexes());
     if (GetIncludedRowCnt() == 0 || selected.isEmpty()) {
         return;
     }
@@ -362,7 +368,8 @@ void PatrolListEditWidget::IncludedPresetItemClicked(QStandardItemModel *model, 
 
 void PatrolListEditWidget::MoveSelectedBlock(bool up)
 {
-    const QModelIndexList selected = GetSortedSelectedList(m_includedList->selectionModel()->selectedIndexes());
+    const QModelIndexList selected =
+        GetSortedSelectedList(m_includedList->selectionModel()->selectedIndexes());
     QStandardItemModel *model = m_includedList->GetSourceModel();
     if (model->rowCount() == 0 || selected.isEmpty()) {
         return;
@@ -398,7 +405,8 @@ void PatrolListEditWidget::MoveSelectedBlock(bool up)
     const int blockTop = up ? first : last - count + 1;
     const QAbstractItemModel *view = m_includedList->model();
     m_includedList->selectionModel()->select(
-        QItemSelection(view->index(blockTop, 0), view->index(blockTop + count - 1, 0)), QItemSelectionModel::Select);
+        QItemSelection(view->index(blockTop, 0), view->index(blockTop + count - 1, 0)),
+        QItemSelectionModel::Select);
     IncludedPresetItemClicked(model, up ? blockTop + count - 1 : blockTop);
 }
 

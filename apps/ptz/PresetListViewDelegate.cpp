@@ -7,7 +7,8 @@ PresetListViewDelegate::PresetListViewDelegate(QObject *parent) : BorvAddDelList
 {
     m_NameIconSpacing = 18;
     m_IconSize = 8;
-    const QString path = GetSkinInstance()->GetPath(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_DELETE_ICON_PATH);
+    const QString path =
+        GetSkinInstance()->GetPath(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_DELETE_ICON_PATH);
     m_IconPixmaps.clear();
     for (int i = 1; i <= 4; ++i) {
         m_IconPixmaps << LoadSkinPixmap(path.arg(i));

@@ -1,6 +1,8 @@
 #include "apps/ptz/PresetSortProxy.h"
 
-PresetSortProxy::PresetSortProxy(QObject *parent) : QSortFilterProxyModel(parent) {}
+PresetSortProxy::PresetSortProxy(QObject *parent) : QSortFilterProxyModel(parent)
+{
+}
 
 bool PresetSortProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {

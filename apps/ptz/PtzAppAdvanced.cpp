@@ -44,11 +44,12 @@ void InitFldStyle(QWidget *content, QGridLayout *grid)
     }
     const Skin *skin = GetSkinInstance();
     content->setFixedWidth(388);
-    content->setStyleSheet(QStringLiteral("QLabel{") + QStringLiteral("color: ") +
-                           skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR).name() +
-                           QStringLiteral("; ") + QStringLiteral("font-size: ") +
-                           QString::number(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)) +
-                           QStringLiteral("px; ") + QStringLiteral("}"));
+    content->setStyleSheet(
+        QStringLiteral("QLabel{") + QStringLiteral("color: ") +
+        skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR).name() + QStringLiteral("; ") +
+        QStringLiteral("font-size: ") +
+        QString::number(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)) +
+        QStringLiteral("px; ") + QStringLiteral("}"));
     if (grid) {
         grid->setContentsMargins(5, 8, 0, 8);
         grid->setColumnMinimumWidth(1, 8);
@@ -151,7 +152,8 @@ void PtzAppAdvanced::InitUi()
     m_initPosBox->addItem(StrTable::LoadStr(StrTable::camera_ptz_current_position), -2);
 
     connect(m_keepBox, &QAbstractButton::toggled, this, &PtzAppAdvanced::SlotKeepOrigChecked);
-    connect(this, &PtzAppAdvanced::SigAfterShowAdvance, this, &PtzAppAdvanced::SlotPlayPreview, Qt::QueuedConnection);
+    connect(this, &PtzAppAdvanced::SigAfterShowAdvance, this, &PtzAppAdvanced::SlotPlayPreview,
+            Qt::QueuedConnection);
     connect(m_initPosBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &PtzAppAdvanced::SlotCurrentPosSelect);
 }
@@ -171,8 +173,8 @@ void PtzAppAdvanced::RetranslateUi()
                                   StrTable::LoadStr(StrTable::vtry_common_common_second)));
     m_idleIcon->setToolTip(Linked(StrTable::LoadStr(StrTable::camera_ptz_idle_time_hint)));
     const bool anyPosition = m_media->autoPan != 0 || m_media->presetNum > 0 || m_initPosBox->count() > 1;
-    m_initPosBox->setItemText(0, anyPosition ? StrTable::LoadStr(StrTable::camera_ptz_current_position)
-                                             : QStringLiteral("--"));
+    m_initPosBox->setItemText(
+        0, anyPosition ? StrTable::LoadStr(StrTable::camera_ptz_current_position) : QStringLiteral("--"));
     m_speedSet->adjustSize();
     m_autoPanSet->adjustSize();
 }
@@ -306,12 +308,14 @@ void PtzAppAdvanced::Load()
     Json::Value params(Json::objectValue);
     params["cameraId"] = m_media->cameraId;
     AbortReq(m_req);
-    m_req = SendWebApi(QStringLiteral("BORV.Vantory.PTZ.Preset"), QStringLiteral("GetInfo"), 1, m_media->serverId, params,
-                       QSharedPointer<BorvWebApiCallback>(
-                           new BorvWebApiCallbackAdapter<PtzAppAdvanced>(this, &PtzAppAdvanced::LoadSpeedBack)));
+    m_req = SendWebApi(QStringLiteral("BORV.Vantory.PTZ.Preset"), QStringLiteral("GetInfo"), 1,
+                       m_media->serverId, params,
+                       QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<PtzAppAdvanced>(
+                           this, &PtzAppAdvanced::LoadSpeedBack)));
 }
 
-void PtzAppAdvanced::LoadSpeedBack(bool success, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void PtzAppAdvanced::LoadSpeedBack(bool success, const Json::Value &data, const Json::Value &,
+                                   QSharedPointer<Destructible>)
 {
     m_req = 0;
     if (success) {
@@ -417,17 +421,18 @@ void PtzAppAdvanced::SaveAdvanced()
     AbortReq(m_req);
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Sending ptz advance save web api, params = '%s'",
              VTRYJson::Write(params, true).c_str());
-    m_req = SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("SetPtzParameter"), 8, m_media->serverId,
-                       params,
+    m_req = SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("SetPtzParameter"), 8,
+                       m_media->serverId, params,
                        QSharedPointer<BorvWebApiCallback>(
                            new BorvWebApiCallbackAdapter<PtzAppAdvanced>(this, &PtzAppAdvanced::SaveBack)));
 }
 
-void PtzAppAdvanced::SaveBack(bool success, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void PtzAppAdvanced::SaveBack(bool success, const Json::Value &data, const Json::Value &,
+                              QSharedPointer<Destructible>)
 {
     m_req = 0;
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Save callback, success = '%d', response = '%s'", success ? 1 : 0,
-             VTRYJson::Write(data, true).c_str());
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Save callback, success = '%d', response = '%s'",
+             success ? 1 : 0, VTRYJson::Write(data, true).c_str());
     if (success) {
         CommitChange();
         emit SigShowStatus(STATUS_SUCCESS_APPLIED);

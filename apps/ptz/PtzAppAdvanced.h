@@ -55,7 +55,8 @@ public:
 
     void LoadSpeedBack(bool success, const Json::Value &data, const Json::Value &params,
                        QSharedPointer<Destructible> owner);
-    void SaveBack(bool success, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void SaveBack(bool success, const Json::Value &data, const Json::Value &params,
+                  QSharedPointer<Destructible> owner);
 
     // For tests and galleries.
     BorvCheckBox *GetKeepBox() const { return m_keepBox; }

@@ -65,7 +65,8 @@ PtzAppMain::PtzAppMain(int serverId, ScreenBaseIf *screen)
     m_bottomBar->AddRight(BOTTOM_BTN_SAVE);
     AddContent(m_bottomBar);
     connect(m_bottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &PtzAppMain::SlotSave);
-    connect(m_bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &PtzAppMain::SlotCheckClose);
+    connect(m_bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this,
+            &PtzAppMain::SlotCheckClose);
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &PtzAppMain::SlotCheckClose);
     connect(m_tabs, &QTabWidget::currentChanged, this, &PtzAppMain::SlotTabChanged);
     m_PtzAppList.append(this);
@@ -136,17 +137,19 @@ void PtzAppMain::SetCamData(int camId, const QString &camName)
     m_bottomBar->SlotShowStatus(STATUS_LOADING);
     Json::Value params(Json::objectValue);
     params["cameraIds"] = QString::number(camId).toStdString();
-    for (const char *key : {"basic", "streamInfo", "optimize", "ptz", "camAppInfo", "blGetMulticastInfo", "blGetSortInfo"}) {
+    for (const char *key :
+         {"basic", "streamInfo", "optimize", "ptz", "camAppInfo", "blGetMulticastInfo", "blGetSortInfo"}) {
         params[key] = true;
     }
     params["camStm"] = 1;
     AbortReq(m_infoReq);
     m_infoReq = SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("GetInfo"), 8, 0, params,
-                           QSharedPointer<BorvWebApiCallback>(
-                               new BorvWebApiCallbackAdapter<PtzAppMain>(this, &PtzAppMain::LoadCamInfoBack)));
+                           QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<PtzAppMain>(
+                               this, &PtzAppMain::LoadCamInfoBack)));
 }
 
-void PtzAppMain::LoadCamInfoBack(bool success, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void PtzAppMain::LoadCamInfoBack(bool success, const Json::Value &data, const Json::Value &,
+                                 QSharedPointer<Destructible>)
 {
     m_infoReq = 0;
     const Json::Value &cameras = VTRYJson::MemberOrNull(data, "cameras");
@@ -170,37 +173,46 @@ void PtzAppMain::BuildTabs(const Json::Value &camera)
     if (m_mediaInfo.presetNum > 0) {
         if (!m_preset) {
             m_preset = new PtzAppPreset(m_tabs->GetPageParent(), this);
-            connect(m_preset, &PtzAppPreset::SigUpdatePlayerHolder, this, &PtzAppMain::SlotUpdatePlayerHolder);
+            connect(m_preset, &PtzAppPreset::SigUpdatePlayerHolder, this,
+                    &PtzAppMain::SlotUpdatePlayerHolder);
             connect(m_preset, &PtzAppPreset::SigSetOsdEnabled, this, &PtzAppMain::SlotSetOsdEnabled);
             connect(m_preset, &PtzAppPreset::SigExecPreset, this, &PtzAppMain::SlotExecPreset);
             connect(m_preset, &PtzAppPreset::SigShowStatus, m_bottomBar, &BorvBottomBar::SlotShowStatus);
             connect(m_preset, &PtzAppPreset::SigSetStatusWidget, this, &PtzAppMain::SlotSetStatusWidget);
-            connect(m_preset, &PtzAppPreset::SigClearStatus, m_bottomBar, [this] { m_bottomBar->SlotClearStatus(); });
+            connect(m_preset, &PtzAppPreset::SigClearStatus, m_bottomBar,
+                    [this] { m_bottomBar->SlotClearStatus(); });
             m_patrol = new PtzAppPatrol(m_tabs->GetPageParent(), this);
-            connect(m_preset, &PtzAppPreset::SigLoadPresetDone, m_patrol, &PtzAppPatrol::SlotUpdatePresetList);
+            connect(m_preset, &PtzAppPreset::SigLoadPresetDone, m_patrol,
+                    &PtzAppPatrol::SlotUpdatePresetList);
             connect(m_patrol, &PtzAppPatrol::SigSetViewFocus, this, &PtzAppMain::SlotSetViewFocus);
             connect(m_patrol, &PtzAppPatrol::SigShowStatus, m_bottomBar, &BorvBottomBar::SlotShowStatus);
             connect(m_patrol, &PtzAppPatrol::SigSetStatusWidget, this, &PtzAppMain::SlotSetStatusWidget);
-            connect(m_patrol, &PtzAppPatrol::SigClearStatus, m_bottomBar, [this] { m_bottomBar->SlotClearStatus(); });
+            connect(m_patrol, &PtzAppPatrol::SigClearStatus, m_bottomBar,
+                    [this] { m_bottomBar->SlotClearStatus(); });
             m_tabs->AddTab(m_preset, StrTable::LoadStr(StrTable::camera_camera_preset));
             m_tabs->AddTab(m_patrol, StrTable::LoadStr(StrTable::camera_camera_patrol));
         }
     }
     if (!m_advanced) {
         m_advanced = new PtzAppAdvanced(m_tabs->GetPageParent(), this);
-        connect(m_advanced, &PtzAppAdvanced::SigUpdatePlayerHolder, this, &PtzAppMain::SlotUpdatePlayerHolder);
+        connect(m_advanced, &PtzAppAdvanced::SigUpdatePlayerHolder, this,
+                &PtzAppMain::SlotUpdatePlayerHolder);
         connect(m_advanced, &PtzAppAdvanced::SigSetOsdEnabled, this, &PtzAppMain::SlotSetOsdEnabled);
         connect(m_advanced, &PtzAppAdvanced::SigShowStatus, m_bottomBar, &BorvBottomBar::SlotShowStatus);
         connect(m_advanced, &PtzAppAdvanced::SigSetStatusWidget, this, &PtzAppMain::SlotSetStatusWidget);
-        connect(m_advanced, &PtzAppAdvanced::SigClearStatus, m_bottomBar, [this] { m_bottomBar->SlotClearStatus(); });
+        connect(m_advanced, &PtzAppAdvanced::SigClearStatus, m_bottomBar,
+                [this] { m_bottomBar->SlotClearStatus(); });
         if (m_preset) {
-            connect(m_preset, &PtzAppPreset::SigLoadPresetDone, m_advanced, &PtzAppAdvanced::SlotUpdatePresetList);
+            connect(m_preset, &PtzAppPreset::SigLoadPresetDone, m_advanced,
+                    &PtzAppAdvanced::SlotUpdatePresetList);
         }
         m_tabs->AddTab(m_advanced, StrTable::LoadStr(StrTable::vtry_common_advanced));
     }
     if (m_mediaInfo.presetNum > 0) {
-        m_preset->SetSortInfo(BorvSortInfo(QString::fromStdString(JsonIn(camera, "presetSortInfo", "id,asc"))));
-        m_patrol->SetSortInfo(BorvSortInfo(QString::fromStdString(JsonIn(camera, "patrolSortInfo", "id,asc"))));
+        m_preset->SetSortInfo(
+            BorvSortInfo(QString::fromStdString(JsonIn(camera, "presetSortInfo", "id,asc"))));
+        m_patrol->SetSortInfo(
+            BorvSortInfo(QString::fromStdString(JsonIn(camera, "patrolSortInfo", "id,asc"))));
     }
     m_tabs->setCurrentIndex(0);
     m_tabs->show();
@@ -221,8 +233,8 @@ void PtzAppMain::PlayVideo()
     if (CamStatusMgr *status = CamStatusMgr::GetInstance()) {
         connect(status, &CamStatusMgr::SigCamStatusChanged, this, &PtzAppMain::SlotUpdateCamStatus);
         status->RegisterCrvInfo(m_mediaInfo.serverId);
-        status->RegisterClient(this, {ItemIdentifier(LAYOUT_ITEM_CAMERA, m_mediaInfo.cameraId, m_mediaInfo.serverId)},
-                               nullptr);
+        status->RegisterClient(
+            this, {ItemIdentifier(LAYOUT_ITEM_CAMERA, m_mediaInfo.cameraId, m_mediaInfo.serverId)}, nullptr);
     }
 }
 
@@ -249,7 +261,8 @@ QString PtzAppMain::GetHelpIndex()
 void PtzAppMain::RetranslateUi()
 {
     BorvAppWindow::RetranslateUi();
-    const QString title = StrTable::LoadStr(StrTable::camera_edit_ptz_control) + QStringLiteral(" - ") + m_camName;
+    const QString title =
+        StrTable::LoadStr(StrTable::camera_edit_ptz_control) + QStringLiteral(" - ") + m_camName;
     SetTitle(title);
     SetIconTooltip(title);
     m_bottomBar->RetranslateUi();
@@ -362,18 +375,18 @@ void PtzAppMain::SlotSetStatusWidget(int Type, const QString &strText, int Mask,
 {
     const int clearMs = Interval >= 1 ? Interval : 0;
     switch (Type) {
-    case 0:
-        m_bottomBar->SlotShowLoading(strText, clearMs);
-        break;
-    case 1:
-        m_bottomBar->SlotShowSuccess(strText, clearMs);
-        break;
-    case 2:
-        m_bottomBar->SlotShowWarning(strText, clearMs);
-        break;
-    default:
-        m_bottomBar->SlotClearStatus();
-        break;
+        case 0:
+            m_bottomBar->SlotShowLoading(strText, clearMs);
+            break;
+        case 1:
+            m_bottomBar->SlotShowSuccess(strText, clearMs);
+            break;
+        case 2:
+            m_bottomBar->SlotShowWarning(strText, clearMs);
+            break;
+        default:
+            m_bottomBar->SlotClearStatus();
+            break;
     }
     if (Mask == 1) {
         SlotMask(true);

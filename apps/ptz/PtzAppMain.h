@@ -19,9 +19,9 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+#include "player/camera/CameraStatusInfo.h"
 #include "store/PtzPresetInfo.h"
 #include "store/sMediaInfo.h"
-#include "player/camera/CameraStatusInfo.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvViewContainer.h"
 

@@ -79,7 +79,8 @@ QStandardItem *PtzAppPatrol::GenItem(const PtzPatrolInfo &info, int index)
     auto *item = new QStandardItem(info.name);
     item->setToolTip(info.name);
     item->setForeground(skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
-    item->setSizeHint(QSize(0, skin->GetInt(SKIN_MODULE::BORV_ADD_DEL_GRID_PANEL, SKIN_BORV_ADD_DEL_GRID_PANEL::LIST_ITEM_HEIGHT)));
+    item->setSizeHint(QSize(0, skin->GetInt(SKIN_MODULE::BORV_ADD_DEL_GRID_PANEL,
+                                            SKIN_BORV_ADD_DEL_GRID_PANEL::LIST_ITEM_HEIGHT)));
     item->setData(index, kRoleIndex);
     item->setData(info.id, kRolePatrolId);
     item->setData(info.id, kRoleSortId);
@@ -100,9 +101,10 @@ void PtzAppPatrol::InitUi()
 
     auto *fields = new QWidget(this);
     fields->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    fields->setStyleSheet(QStringLiteral("QLabel{color: %1; font-size: %2px;}")
-                              .arg(skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR).name())
-                              .arg(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)));
+    fields->setStyleSheet(
+        QStringLiteral("QLabel{color: %1; font-size: %2px;}")
+            .arg(skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR).name())
+            .arg(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)));
     auto *grid = new QGridLayout(fields);
     grid->setContentsMargins(12, 0, 12, 0);
     grid->setColumnMinimumWidth(0, skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::PATROL_LABEL_WIDTH));
@@ -149,8 +151,9 @@ void PtzAppPatrol::InitUi()
 void PtzAppPatrol::RetranslateUi()
 {
     m_nameLabel->setText(StrTable::LoadStr(StrTable::vtry_common_common_name) + QLatin1Char(':'));
-    m_intervalLabel->setText(StrTable::LoadStr(StrTable::liveview_liveview_layout_interval) + QStringLiteral(" (") +
-                             StrTable::LoadStr(StrTable::vtry_common_common_second) + QStringLiteral("):"));
+    m_intervalLabel->setText(StrTable::LoadStr(StrTable::liveview_liveview_layout_interval) +
+                             QStringLiteral(" (") + StrTable::LoadStr(StrTable::vtry_common_common_second) +
+                             QStringLiteral("):"));
     m_speedLabel->setText(StrTable::LoadStr(StrTable::camera_speed) + QLatin1Char(':'));
     m_nameEdit->SetKbdType(KBD_TYPE_NAME);
     m_panel->RetranslateUi();
@@ -183,8 +186,9 @@ void PtzAppPatrol::Send(const QString &method, const Json::Value &params,
 {
     AbortReq(m_req);
     m_req = 0;
-    m_req = SendWebApi(QLatin1String(PtzAppPatrolFile::kApi), method, 1, m_media->serverId, params,
-                       QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<PtzAppPatrol>(this, back)));
+    m_req = SendWebApi(
+        QLatin1String(PtzAppPatrolFile::kApi), method, 1, m_media->serverId, params,
+        QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<PtzAppPatrol>(this, back)));
 }
 
 void PtzAppPatrol::showEvent(QShowEvent *event)
@@ -212,7 +216,8 @@ void PtzAppPatrol::RefreshAppPatrol()
     Send(QStringLiteral("Enum"), params, &PtzAppPatrol::LoadPatrolBack);
 }
 
-void PtzAppPatrol::LoadPatrolBack(bool success, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void PtzAppPatrol::LoadPatrolBack(bool success, const Json::Value &data, const Json::Value &,
+                                  QSharedPointer<Destructible>)
 {
     m_req = 0;
     if (success) {
@@ -281,7 +286,8 @@ void PtzAppPatrol::SetPatrolList(bool clearAll, bool selectable, int index)
     } else {
         m_editor->ClearAllPresetSelection();
     }
-    m_editor->SetSelectionMode(selectable ? QAbstractItemView::ExtendedSelection : QAbstractItemView::NoSelection);
+    m_editor->SetSelectionMode(selectable ? QAbstractItemView::ExtendedSelection
+                                          : QAbstractItemView::NoSelection);
     if (index < 0 || index >= m_patrols.size()) {
         m_saved.presets.clear();
         m_editor->ClearIncludedPreset();
@@ -370,11 +376,12 @@ Json::Value PtzAppPatrol::BuildSaveParams() const
     return params;
 }
 
-void PtzAppPatrol::SetPatrolBack(bool success, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void PtzAppPatrol::SetPatrolBack(bool success, const Json::Value &data, const Json::Value &,
+                                 QSharedPointer<Destructible>)
 {
     m_req = 0;
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Save callback, success = '%d', response = '%s'", success ? 1 : 0,
-             VTRYJson::Write(data, true).c_str());
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Save callback, success = '%d', response = '%s'",
+             success ? 1 : 0, VTRYJson::Write(data, true).c_str());
     emit SigClearStatus();
     if (success) {
         RefreshAppPatrol();
@@ -386,8 +393,9 @@ void PtzAppPatrol::SetPatrolBack(bool success, const Json::Value &data, const Js
 
 void PtzAppPatrol::SlotDelPatrol()
 {
-    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_ptz_del_patrol_confirm),
-                                                   ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    BorvMsgWidget *box =
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_ptz_del_patrol_confirm),
+                                  ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
     if (box) {
         connect(box, &BorvMsgWidget::SigYesClicked, this, &PtzAppPatrol::SlotConfirmDelPatrol);
     }

@@ -107,7 +107,8 @@ private:
     void SetControlWidget(bool enable, int index);
     void SetPatrolList(bool clearAll, bool selectable, int index);
     void Send(const QString &method, const Json::Value &params,
-              void (PtzAppPatrol::*back)(bool, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>));
+              void (PtzAppPatrol::*back)(bool, const Json::Value &, const Json::Value &,
+                                         QSharedPointer<Destructible>));
     void MaskWindow(bool mask);
 
     PtzAppMain *m_window;

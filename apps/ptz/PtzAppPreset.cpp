@@ -83,12 +83,13 @@ void PtzAppPreset::InitUi()
     form->setObjectName(QStringLiteral("ControlWidget"));
     form->setAttribute(Qt::WA_StyledBackground, true);
     form->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    form->setStyleSheet(
-        QStringLiteral("QWidget#ControlWidget{background-color: ") +
-        skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::WIDGET_GRAY_BG_COLOR).name() +
-        QStringLiteral(";}QLabel{color: ") + skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR).name() +
-        QStringLiteral("; font-size: ") + QString::number(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)) +
-        QStringLiteral("px;}"));
+    form->setStyleSheet(QStringLiteral("QWidget#ControlWidget{background-color: ") +
+                        skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::WIDGET_GRAY_BG_COLOR).name() +
+                        QStringLiteral(";}QLabel{color: ") +
+                        skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR).name() +
+                        QStringLiteral("; font-size: ") +
+                        QString::number(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)) +
+                        QStringLiteral("px;}"));
     row->addWidget(form);
 
     auto *grid = new QGridLayout(form);
@@ -113,9 +114,10 @@ void PtzAppPreset::InitUi()
     grid->addWidget(m_posBox, 2, 1);
     grid->setRowMinimumHeight(3, 8);
     m_holder = new QLabel(form);
-    m_holder->setStyleSheet(QStringLiteral(".QLabel{border: 1px solid ") +
-                            skin->GetColor(SKIN_MODULE::CAMERA, SKIN_CAMERA::PRESET_LABEL_BORDER_COLOR).name() +
-                            QStringLiteral(";}"));
+    m_holder->setStyleSheet(
+        QStringLiteral(".QLabel{border: 1px solid ") +
+        skin->GetColor(SKIN_MODULE::CAMERA, SKIN_CAMERA::PRESET_LABEL_BORDER_COLOR).name() +
+        QStringLiteral(";}"));
     m_holder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     grid->addWidget(m_holder, 4, 0, 1, 2);
     // The skin's player height is a minimum only: the video takes the room the form leaves, so
@@ -132,8 +134,10 @@ void PtzAppPreset::InitUi()
     connect(m_panel, &BorvAddDelGridPanel::SigPressed, this, &PtzAppPreset::SlotItemSelected);
     connect(m_panel, &BorvAddDelGridPanel::SigAddBtnClicked, this, &PtzAppPreset::SlotAddPreset);
     connect(m_panel, &BorvAddDelGridPanel::SigDelBtnClicked, this, &PtzAppPreset::SlotDelPreset);
-    connect(m_posBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PtzAppPreset::SlotPosIndexChanged);
-    connect(this, &PtzAppPreset::SigAfterShowPreset, this, &PtzAppPreset::SlotPlayPreview, Qt::QueuedConnection);
+    connect(m_posBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PtzAppPreset::SlotPosIndexChanged);
+    connect(this, &PtzAppPreset::SigAfterShowPreset, this, &PtzAppPreset::SlotPlayPreview,
+            Qt::QueuedConnection);
 }
 
 void PtzAppPreset::RetranslateUi()
@@ -177,7 +181,8 @@ QStandardItem *PtzAppPreset::GenItem(const PtzPresetInfo &info, int index)
     const Skin *skin = GetSkinInstance();
     auto *item = new QStandardItem(info.name);
     item->setToolTip(info.name);
-    item->setSizeHint(QSize(0, skin->GetInt(SKIN_MODULE::BORV_ADD_DEL_GRID_PANEL, SKIN_BORV_ADD_DEL_GRID_PANEL::LIST_ITEM_HEIGHT)));
+    item->setSizeHint(QSize(0, skin->GetInt(SKIN_MODULE::BORV_ADD_DEL_GRID_PANEL,
+                                            SKIN_BORV_ADD_DEL_GRID_PANEL::LIST_ITEM_HEIGHT)));
     const bool home = info.type == 1;
     item->setForeground(home ? skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::INFO_BLUE_COLOR)
                              : skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
@@ -221,13 +226,15 @@ void PtzAppPreset::MaskWindow(bool mask)
     }
 }
 
-int PtzAppPreset::Send(int &reqId, const QString &api, const QString &method, int version, const Json::Value &params,
+int PtzAppPreset::Send(int &reqId, const QString &api, const QString &method, int version,
+                       const Json::Value &params,
                        void (PtzAppPreset::*back)(bool, const Json::Value &, const Json::Value &,
                                                   QSharedPointer<Destructible>))
 {
     AbortReq(reqId);
-    reqId = SendWebApi(api, method, version, m_media->serverId, params,
-                       QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<PtzAppPreset>(this, back)));
+    reqId = SendWebApi(
+        api, method, version, m_media->serverId, params,
+        QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<PtzAppPreset>(this, back)));
     return reqId;
 }
 
@@ -268,7 +275,8 @@ void PtzAppPreset::Revert()
     SetControlWidget(false, -1);
 }
 
-void PtzAppPreset::ListPresetBack(bool success, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void PtzAppPreset::ListPresetBack(bool success, const Json::Value &data, const Json::Value &,
+                                  QSharedPointer<Destructible>)
 {
     m_listReq = 0;
     m_homeFromCurrent = (m_media->ptzHomeType & 0x2) != 0;
@@ -460,11 +468,12 @@ void PtzAppPreset::SavePreset()
     Send(m_saveReq, QLatin1String(kPresetApi), method, 1, params, &PtzAppPreset::SavePresetBack);
 }
 
-void PtzAppPreset::SavePresetBack(bool success, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void PtzAppPreset::SavePresetBack(bool success, const Json::Value &data, const Json::Value &,
+                                  QSharedPointer<Destructible>)
 {
     m_saveReq = 0;
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Save callback, success = '%d', response = '%s'", success ? 1 : 0,
-             VTRYJson::Write(data, true).c_str());
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Save callback, success = '%d', response = '%s'",
+             success ? 1 : 0, VTRYJson::Write(data, true).c_str());
     emit SigClearStatus();
     if (success) {
         Refresh();
@@ -495,8 +504,9 @@ Json::Value PtzAppPreset::BuildSaveParams(QString &method) const
 
 void PtzAppPreset::SlotDelPreset()
 {
-    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_ptz_del_preset_confirm),
-                                                   ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    BorvMsgWidget *box =
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_ptz_del_preset_confirm),
+                                  ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
     if (box) {
         connect(box, &BorvMsgWidget::SigYesClicked, this, &PtzAppPreset::SlotConfirmDelPreset);
     }
@@ -520,7 +530,8 @@ void PtzAppPreset::SlotConfirmDelPreset()
          &PtzAppPreset::DelPresetBack);
 }
 
-void PtzAppPreset::DelPresetBack(bool, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void PtzAppPreset::DelPresetBack(bool, const Json::Value &data, const Json::Value &,
+                                 QSharedPointer<Destructible>)
 {
     m_delReq = 0;
     // A refused deletion has no job: its progress request fails and ends it.
@@ -535,11 +546,12 @@ void PtzAppPreset::SlotDelProgressPolling()
     m_pollTimer.stop();
     Json::Value params(Json::objectValue);
     params["pid"] = m_delJob;
-    Send(m_progressReq, QLatin1String(PtzAppPresetFile::kPresetApi), QStringLiteral("GetDelProgress"), 1, params,
-         &PtzAppPreset::DelProgressBack);
+    Send(m_progressReq, QLatin1String(PtzAppPresetFile::kPresetApi), QStringLiteral("GetDelProgress"), 1,
+         params, &PtzAppPreset::DelProgressBack);
 }
 
-void PtzAppPreset::DelProgressBack(bool success, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void PtzAppPreset::DelProgressBack(bool success, const Json::Value &data, const Json::Value &,
+                                   QSharedPointer<Destructible>)
 {
     m_progressReq = 0;
     if (!success) {
@@ -556,7 +568,8 @@ void PtzAppPreset::DelProgressBack(bool success, const Json::Value &data, const 
         m_lastProgress = progress;
         m_lastProgressMs = now;
     } else if (now - m_lastProgressMs >= kStallMs) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Preset deletion job %d stalled at %d", m_delJob, progress);
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Preset deletion job %d stalled at %d", m_delJob,
+                 progress);
         EndDelJob(false, Json::Value());
         return;
     }
@@ -568,8 +581,8 @@ void PtzAppPreset::EndDelJob(bool success, const Json::Value &reply)
     emit SigClearStatus();
     Json::Value params(Json::objectValue);
     params["pid"] = m_delJob;
-    Send(m_delDoneReq, QLatin1String(PtzAppPresetFile::kPresetApi), QStringLiteral("DelProgressDone"), 1, params,
-         &PtzAppPreset::DelProgressDoneBack);
+    Send(m_delDoneReq, QLatin1String(PtzAppPresetFile::kPresetApi), QStringLiteral("DelProgressDone"), 1,
+         params, &PtzAppPreset::DelProgressDoneBack);
     m_delJob = -1;
     if (success) {
         Refresh();

@@ -131,7 +131,8 @@ private:
     void EndDelJob(bool success, const Json::Value &reply);
     void MaskWindow(bool mask);
     int Send(int &reqId, const QString &api, const QString &method, int version, const Json::Value &params,
-             void (PtzAppPreset::*back)(bool, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>));
+             void (PtzAppPreset::*back)(bool, const Json::Value &, const Json::Value &,
+                                        QSharedPointer<Destructible>));
 
     PtzAppMain *m_window;
     const sMediaInfo *m_media;

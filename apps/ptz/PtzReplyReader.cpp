@@ -48,7 +48,8 @@ int PtzReplyReader::ReadHomeBindPosition(const Json::Value &data)
     return JsonIn(data, "homeBindPosition", -1);
 }
 
-QList<PtzPresetInfo> PtzReplyReader::JsonToPresetList(const Json::Value &list, int crvId, int camId, int speed)
+QList<PtzPresetInfo> PtzReplyReader::JsonToPresetList(const Json::Value &list, int crvId, int camId,
+                                                      int speed)
 {
     QList<PtzPresetInfo> out;
     if (!list.isArray()) {

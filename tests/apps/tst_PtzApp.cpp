@@ -14,6 +14,7 @@
 
 #include <json/json.h>
 
+#include <QLabel>
 #include "apps/ptz/PatrolListEditWidget.h"
 #include "apps/ptz/PtzAppAdvanced.h"
 #include "apps/ptz/PtzAppMain.h"
@@ -23,13 +24,12 @@
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvFlatButton.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvFlatButton.h"
-#include <QLabel>
 #include "widget/BorvTabWidget.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/itemview/BorvAddDelListView.h"
@@ -48,7 +48,8 @@ Json::Value Parse(const char *text)
 // The camera-info reply of a PTZ camera; members of extra replace the defaults.
 Json::Value CamInfo(const Json::Value &extra = Json::Value(Json::objectValue))
 {
-    Json::Value camera = Parse(R"({"id": 2, "name": "Parking Lot", "ownerCrvId": 0, "type": 3, "privilege": 31,
+    Json::Value camera =
+        Parse(R"({"id": 2, "name": "Parking Lot", "ownerCrvId": 0, "type": 3, "privilege": 31,
         "audioType": 1, "presetNum": 8, "ptzCap": 1023, "ptzHomeType": 6, "ptzSpeedConfig": 1, "autoPan": 1,
         "autoPanInitPos": -2, "autoPanPreSleepTime": 10, "blPresetSpeed": true, "presetSortInfo": "name,asc",
         "stm_info": [{"type": 0, "stmNo": 1, "resolution": "640x360", "fps": 25}]})");
@@ -239,15 +240,17 @@ void tst_PtzApp::speedAndStayTimeItems()
 {
     BorvComboBox speeds;
     PtzAppMain::GenSpeedCmbItem(&speeds);
-    QCOMPARE(Items(&speeds), (QStringList{QStringLiteral("1 (Slow)"), QStringLiteral("2"), QStringLiteral("3"),
-                                          QStringLiteral("4"), QStringLiteral("5 (Fast)")}));
+    QCOMPARE(Items(&speeds),
+             (QStringList{QStringLiteral("1 (Slow)"), QStringLiteral("2"), QStringLiteral("3"),
+                          QStringLiteral("4"), QStringLiteral("5 (Fast)")}));
     QCOMPARE(speeds.itemData(4).toInt(), 5);
     BorvComboBox stays;
     PtzAppPatrol::GenStayTimeCmbItem(&stays);
     QCOMPARE(stays.count(), 29);
     QCOMPARE(stays.itemData(23).toInt(), 120);
-    QCOMPARE(Items(&stays).mid(24), (QStringList{QStringLiteral("180"), QStringLiteral("240"), QStringLiteral("300"),
-                                                  QStringLiteral("600"), QStringLiteral("900")}));
+    QCOMPARE(Items(&stays).mid(24),
+             (QStringList{QStringLiteral("180"), QStringLiteral("240"), QStringLiteral("300"),
+                          QStringLiteral("600"), QStringLiteral("900")}));
 }
 
 // ---- Presets ----
@@ -310,13 +313,14 @@ void tst_PtzApp::presetFormByKind_data()
     QTest::addColumn<bool>("hintShown");
     QTest::addColumn<bool>("osd");
     QTest::newRow("preset") << 6 << true << "Gate" << true << false << 2 << false << false << false << false;
-    QTest::newRow("preset no speed") << 6 << false << "Gate" << true << false << -1 << false << false << false << false;
-    QTest::newRow("home bindable from lens") << 6 << true << "Home" << false << false << -1 << true << true << true
-                                             << false;
-    QTest::newRow("home bindable only") << 4 << true << "Home" << false << false << -1 << true << true << true
-                                        << false;
-    QTest::newRow("home from lens only") << 2 << true << "Home" << false << false << -1 << true << false << false
-                                         << true;
+    QTest::newRow("preset no speed") << 6 << false << "Gate" << true << false << -1 << false << false << false
+                                     << false;
+    QTest::newRow("home bindable from lens")
+        << 6 << true << "Home" << false << false << -1 << true << true << true << false;
+    QTest::newRow("home bindable only")
+        << 4 << true << "Home" << false << false << -1 << true << true << true << false;
+    QTest::newRow("home from lens only")
+        << 2 << true << "Home" << false << false << -1 << true << false << false << true;
     QTest::newRow("new preset") << 6 << true << "" << true << true << 3 << false << false << false << true;
 }
 
@@ -361,29 +365,34 @@ void tst_PtzApp::presetFormByKind()
 
 void tst_PtzApp::presetSave_data()
 {
-    QTest::addColumn<QString>("pick");   // empty: a new preset
-    QTest::addColumn<QString>("name");   // null: untouched
-    QTest::addColumn<int>("speed");      // 0: untouched
-    QTest::addColumn<int>("bind");       // home binding chosen; -3 untouched
+    QTest::addColumn<QString>("pick");  // empty: a new preset
+    QTest::addColumn<QString>("name");  // null: untouched
+    QTest::addColumn<int>("speed");     // 0: untouched
+    QTest::addColumn<int>("bind");      // home binding chosen; -3 untouched
     QTest::addColumn<int>("homeType");
-    QTest::addColumn<int>("status");     // shown status id
+    QTest::addColumn<int>("status");       // shown status id
     QTest::addColumn<QString>("request");  // method and parameters sent, empty for none
     QTest::newRow("untouched") << "Gate" << QString() << 0 << -3 << 6 << 257 << "";
-    QTest::newRow("new, speed") << "" << "Dock" << 4 << -3 << 6 << 514
+    QTest::newRow("new, speed") << ""
+                                << "Dock" << 4 << -3 << 6 << 514
                                 << R"(SetPreset {"cameraId":2,"name":"Dock","position":3,"speed":4})";
-    QTest::newRow("new, other case") << "" << "gate" << 0 << -3 << 6 << 514
+    QTest::newRow("new, other case") << ""
+                                     << "gate" << 0 << -3 << 6 << 514
                                      << R"(SetPreset {"cameraId":2,"name":"gate","position":3,"speed":3})";
-    QTest::newRow("new") << "" << "Dock" << 0 << -3 << 6 << 514
+    QTest::newRow("new") << ""
+                         << "Dock" << 0 << -3 << 6 << 514
                          << R"(SetPreset {"cameraId":2,"name":"Dock","position":3,"speed":3})";
-    QTest::newRow("illegal name") << "" << " Dock" << 0 << -3 << 6 << 259 << "";
-    QTest::newRow("duplicate name") << "" << "Gate" << 0 << -3 << 6 << 259 << "";
+    QTest::newRow("illegal name") << ""
+                                  << " Dock" << 0 << -3 << 6 << 259 << "";
+    QTest::newRow("duplicate name") << ""
+                                    << "Gate" << 0 << -3 << 6 << 259 << "";
     QTest::newRow("home bound") << "Home" << QString() << 0 << 4 << 6 << 514
                                 << R"(SetHome {"bindPosition":4,"cameraId":2})";
-    QTest::newRow("home unbound to default") << "Home" << QString() << 0 << -1 << 6 << 514
-                                             << R"(SetHome {"bindPosition":0,"cameraId":2})";
+    QTest::newRow("home unbound to default")
+        << "Home" << QString() << 0 << -1 << 6 << 514 << R"(SetHome {"bindPosition":0,"cameraId":2})";
     QTest::newRow("home untouched, bound") << "Home" << QString() << 0 << -3 << 6 << 257 << "";
-    QTest::newRow("home from lens at default") << "Home" << QString() << 0 << -1 << 2 << 514
-                                               << R"(SetHome {"bindPosition":0,"cameraId":2})";
+    QTest::newRow("home from lens at default")
+        << "Home" << QString() << 0 << -1 << 2 << 514 << R"(SetHome {"bindPosition":0,"cameraId":2})";
 }
 
 void tst_PtzApp::presetSave()
@@ -438,11 +447,11 @@ void tst_PtzApp::deletionJob_data()
     QTest::addColumn<QStringList>("replies");  // progress replies, a step of 10 s apart
     QTest::addColumn<int>("polls");            // polls scheduled before the job ended
     QTest::addColumn<bool>("success");
-    QTest::newRow("done") << QStringList{R"({"progress": 0})", R"({"progress": 50})", R"({"progress": 100})"} << 2
-                          << true;
+    QTest::newRow("done") << QStringList{R"({"progress": 0})", R"({"progress": 50})", R"({"progress": 100})"}
+                          << 2 << true;
     QTest::newRow("above 100") << QStringList{R"({"progress": 120})"} << 0 << true;
-    QTest::newRow("stalled") << QStringList{R"({"progress": 40})", R"({"progress": 40})", R"({"progress": 40})",
-                                            R"({"progress": 40})"}
+    QTest::newRow("stalled") << QStringList{R"({"progress": 40})", R"({"progress": 40})",
+                                            R"({"progress": 40})", R"({"progress": 40})"}
                              << 3 << false;
     QTest::newRow("no progress") << QStringList{"{}", "{}", "{}", "{}"} << 3 << false;
     QTest::newRow("slow but moving") << QStringList{R"({"progress": 10})", R"({"progress": 20})",
@@ -482,7 +491,8 @@ void tst_PtzApp::deletionJob()
     QCOMPARE(scheduled, polls);
     QCOMPARE(page->GetDelJobId(), -1);
     // A success reloads the list ("Loading..."); a failure warns and unmasks.
-    QCOMPARE(!statuses.isEmpty() && statuses.last().first().value<WIDGET_STATUS_ID>() == STATUS_LOADING, success);
+    QCOMPARE(!statuses.isEmpty() && statuses.last().first().value<WIDGET_STATUS_ID>() == STATUS_LOADING,
+             success);
     QCOMPARE(warnings.size(), success ? 0 : 1);
     if (!success) {
         QCOMPARE(warnings.first().at(0).toInt(), 2);
@@ -500,12 +510,17 @@ void tst_PtzApp::advancedParams_data()
     QTest::addColumn<int>("initPos");   // -3: untouched
     QTest::addColumn<QString>("idle");  // empty: untouched
     QTest::addColumn<QString>("params");
-    QTest::newRow("nothing") << false << 0 << -3 << "" << R"({"cameraIds":2})";
-    QTest::newRow("keep on") << true << 5 << -3 << "" << R"({"cameraIds":2,"ptz_speed_keep_origin":true})";
-    QTest::newRow("pan/tilt") << false << 5 << -3 << "" << R"({"cameraIds":2,"pt_speed":5})";
-    QTest::newRow("idle only, at a preset") << false << 0 << 4 << "30"
-                                            << R"({"auto_pan_init_pos":4,"auto_pan_pre_sleep_time":"30","cameraIds":2})";
-    QTest::newRow("idle at current position") << false << 0 << -3 << "30" << R"({"cameraIds":2})";
+    QTest::newRow("nothing") << false << 0 << -3 << ""
+                             << R"({"cameraIds":2})";
+    QTest::newRow("keep on") << true << 5 << -3 << ""
+                             << R"({"cameraIds":2,"ptz_speed_keep_origin":true})";
+    QTest::newRow("pan/tilt") << false << 5 << -3 << ""
+                              << R"({"cameraIds":2,"pt_speed":5})";
+    QTest::newRow("idle only, at a preset")
+        << false << 0 << 4 << "30"
+        << R"({"auto_pan_init_pos":4,"auto_pan_pre_sleep_time":"30","cameraIds":2})";
+    QTest::newRow("idle at current position") << false << 0 << -3 << "30"
+                                              << R"({"cameraIds":2})";
 }
 
 void tst_PtzApp::advancedParams()
@@ -688,10 +703,12 @@ void tst_PtzApp::patrolDirty_data()
     QTest::addColumn<bool>("dirty");
     QTest::addColumn<QString>("params");
     QTest::newRow("untouched") << "Perimeter" << true << false << "";
-    QTest::newRow("stay time outside the choices") << "Odd" << true << true
+    QTest::newRow("stay time outside the choices")
+        << "Odd" << true << true
         << R"({"camId":2,"id":2,"name":"Odd","presetList":[{"name":"Ramp","position":4,"type":0},)"
            R"({"name":"Ramp","position":4,"type":0}],"speed":2,"stayTime":0})";
-    QTest::newRow("no preset speed") << "Perimeter" << false << true
+    QTest::newRow("no preset speed")
+        << "Perimeter" << false << true
         << R"({"camId":2,"id":1,"name":"Perimeter","presetList":[{"name":"Gate","position":1,"type":0},)"
            R"({"name":"Entrance","position":2,"type":0}],"speed":3,"stayTime":10})";
 }
@@ -742,8 +759,9 @@ void tst_PtzApp::patrolNeedsTwoPresets()
     page->SavePatrol();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().first().value<WIDGET_STATUS_ID>(), STATUS_SAVING);
-    QCOMPARE(QString::fromStdString(VTRYJson::Write(page->BuildSaveParams()["presetList"], true)),
-             QStringLiteral(R"([{"name":"Gate","position":1,"type":0},{"name":"Gate","position":1,"type":0}])"));
+    QCOMPARE(
+        QString::fromStdString(VTRYJson::Write(page->BuildSaveParams()["presetList"], true)),
+        QStringLiteral(R"([{"name":"Gate","position":1,"type":0},{"name":"Gate","position":1,"type":0}])"));
     QCOMPARE(page->BuildSaveParams()["id"].asInt(), 0);
 }
 

@@ -12,6 +12,7 @@
 
 #include <json/json.h>
 
+#include <QPushButton>
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/ptz/PatrolListEditWidget.h"
@@ -39,7 +40,6 @@
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
-#include <QPushButton>
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"
@@ -258,8 +258,8 @@ void tst_PtzAppSim::oneWindowPerCamera()
     QCOMPARE(Calls("BORV.Vantory.Camera", "GetInfo").size(), 1);
     // The video plays in the preset page's holder, without sound.
     BorvBaseView *view = m_app->GetView();
-    QTRY_COMPARE_WITH_TIMEOUT(view->parentWidget(), static_cast<QWidget *>(m_app->GetPresetPage()->GetPlayerHolder()),
-                              kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(view->parentWidget(),
+                              static_cast<QWidget *>(m_app->GetPresetPage()->GetPlayerHolder()), kWaitMs);
     QVERIFY(view->isVisible());
     QVERIFY(!view->GetMediaInfo().hasAudio);
     QCOMPARE(view->GetMediaInfo().cameraId, 2);
@@ -303,7 +303,8 @@ void tst_PtzAppSim::presetsAddedPickedAndBound()
     QCOMPARE(list["cameraId"].asInt(), 2);
     QVERIFY(list["doSync"].asBool());
     // Sorted by name ("presetSortInfo"), home first.
-    QCOMPARE(Rows(page->GetPanel()->GetListView()->model()), (QStringList{"Home", "Entrance", "Gate", "Ramp"}));
+    QCOMPARE(Rows(page->GetPanel()->GetListView()->model()),
+             (QStringList{"Home", "Entrance", "Gate", "Ramp"}));
 
     // Picking moves the camera there.
     Pick(page->GetPanel(), {QStringLiteral("Gate")});
@@ -385,7 +386,8 @@ void tst_PtzAppSim::deleteThroughJob()
              std::string("4,1"));
     // Each poll waits a second; the test moves the clock 10 s on and polls at once.
     for (int polls = 1; polls < 10; ++polls) {
-        if (!QTest::qWaitFor([&] { return Answered("BORV.Vantory.PTZ.Preset", "GetDelProgress", polls); }, kWaitMs))
+        if (!QTest::qWaitFor([&] { return Answered("BORV.Vantory.PTZ.Preset", "GetDelProgress", polls); },
+                             kWaitMs))
             QFAIL("no progress reply");
         QCoreApplication::processEvents();
         if (!page->GetPollTimer()->isActive())
@@ -403,7 +405,8 @@ void tst_PtzAppSim::deleteThroughJob()
                                   (QStringList{"Home", "Entrance"}), kWaitMs);
     } else {
         QVERIFY(!Status().isEmpty());
-        QCOMPARE(Rows(page->GetPanel()->GetListView()->model()), (QStringList{"Home", "Entrance", "Gate", "Ramp"}));
+        QCOMPARE(Rows(page->GetPanel()->GetListView()->model()),
+                 (QStringList{"Home", "Entrance", "Gate", "Ramp"}));
     }
 }
 
@@ -465,7 +468,8 @@ void tst_PtzAppSim::patrolsSavedDeletedPlayed()
     const QList<Json::Value> saved = Calls("BORV.Vantory.PTZ.Patrol", "Save");
     QCOMPARE(saved.size(), 1);
     QCOMPARE(QString::fromStdString(VTRYJson::Write(saved.first()["params"]["presetList"], true)),
-             QStringLiteral(R"([{"name":"Entrance","position":2,"type":0},{"name":"Gate","position":1,"type":0}])"));
+             QStringLiteral(
+                 R"([{"name":"Entrance","position":2,"type":0},{"name":"Gate","position":1,"type":0}])"));
     QCOMPARE(saved.first()["params"]["id"].asInt(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(Answered("BORV.Vantory.PTZ.Patrol", "Enum", 2), kWaitMs);
     QVERIFY(Idle());
@@ -475,14 +479,17 @@ void tst_PtzAppSim::patrolsSavedDeletedPlayed()
     Pick(page->GetPanel(), {QStringLiteral("Night round")});
     page->SlotConfirmDelPatrol();
     QVERIFY(Idle());
-    QCOMPARE(Calls("BORV.Vantory.PTZ.Patrol", "Delete").first()["params"]["patrolId"].asString(), std::string("2"));
-    QTRY_COMPARE_WITH_TIMEOUT(Rows(page->GetPanel()->GetListView()->model()), (QStringList{"Perimeter"}), kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.PTZ.Patrol", "Delete").first()["params"]["patrolId"].asString(),
+             std::string("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(page->GetPanel()->GetListView()->model()), (QStringList{"Perimeter"}),
+                              kWaitMs);
 
     // Playing: the preview moves the camera along the patrol, one stay time apart.
     const int before = Calls("BORV.Vantory.PTZ", "GoPreset").size();
     emit page->GetDelegate()->SigPlay(0);
     PreviewPlayerWidget *preview = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(!PreviewPlayerWidget::GetPreviewerList(PREVIEW_PLAYER_PATROL).isEmpty(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!PreviewPlayerWidget::GetPreviewerList(PREVIEW_PLAYER_PATROL).isEmpty(),
+                             kWaitMs);
     preview = PreviewPlayerWidget::GetPreviewerList(PREVIEW_PLAYER_PATROL).first();
     QCOMPARE(Calls("BORV.Vantory.PTZ", "GoPreset").size(), before);
     QCOMPARE(preview->GetPresetCount(), 2);
