@@ -21,6 +21,7 @@
 #include "apps/ptz/PtzAppMain.h"
 #include "apps/ptz/PtzAppPatrol.h"
 #include "apps/ptz/PtzAppPreset.h"
+#include "common/ManualPatrolClock.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
@@ -53,45 +54,6 @@
 using TestSupport::kWaitMs;
 
 namespace {
-
-// Patrol timers that fire only when the test moves the clock on.
-class HandPatrolClock : public PreviewPatrolClock
-{
-public:
-    int Start(QObject *target, int intervalMs) override
-    {
-        timers.insert(++lastId, {target, intervalMs, now + intervalMs});
-        return lastId;
-    }
-    void Kill(QObject *, int timerId) override { timers.remove(timerId); }
-    void Advance(qint64 ms)
-    {
-        const qint64 end = now + ms;
-        for (;;) {
-            int due = 0;
-            for (auto it = timers.cbegin(); it != timers.cend(); ++it) {
-                if (it->due <= end && (due == 0 || it->due < timers[due].due))
-                    due = it.key();
-            }
-            if (due == 0)
-                break;
-            now = timers[due].due;
-            timers[due].due += timers[due].interval;
-            QTimerEvent tick(due);
-            QCoreApplication::sendEvent(timers[due].target, &tick);
-        }
-        now = end;
-    }
-    struct Timer
-    {
-        QObject *target;
-        int interval;
-        qint64 due;
-    };
-    QMap<int, Timer> timers;
-    qint64 now = 0;
-    int lastId = 0;
-};
 
 QStringList Rows(const QAbstractItemModel *model)
 {
@@ -133,7 +95,7 @@ private:
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
     QPointer<PtzAppMain> m_app;
-    HandPatrolClock m_clock;
+    ManualPatrolClock m_clock;
 };
 
 void tst_PtzAppSim::initTestCase()
