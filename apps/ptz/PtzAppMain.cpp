@@ -356,7 +356,6 @@ void PtzAppMain::SlotExecPreset(const PtzPresetInfo &Info)
         return;
     }
     ptz->LensPreset(Info);
-    emit SigPresetExecuted(Info);
 }
 
 void PtzAppMain::SlotSave()

@@ -93,10 +93,6 @@ public slots:
     void SlotSetStatusWidget(int Type, const QString &strText, int Mask, int Interval);
     void SlotUpdateCamStatus(CameraStatusInfo Status);
 
-signals:
-    // The camera was moved to a preset (every SlotExecPreset with a cell).
-    void SigPresetExecuted(const PtzPresetInfo &Info);
-
 private:
     void BuildTabs(const Json::Value &camera);
     void PlayVideo();
