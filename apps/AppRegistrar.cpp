@@ -10,6 +10,7 @@
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewWidget.h"
 #include "apps/options/OptionsWidget.h"
+#include "apps/ptz/PtzAppMain.h"
 #include "apps/recording/RecWidget.h"
 #include "apps/recording/RecordingLoader.h"
 #include "apps/recording/RecPlayerOpener.h"
@@ -58,6 +59,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_ACTION_RULE, [] { return new AppFactory<ActRuleWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ARCHIVING, [] { return new AppFactory<ArchivingMain>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA_GROUP, [] { return new AppFactory<CameraGroupApp>(); });
+    BorvAppFactory::RegisterFactory(APP_PTZ_CONTROL, [] { return new AppFactory<PtzAppMain>(); });
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });
     BorvAppFactory::RegisterFactory(APP_DOWNLOAD_HISTORY, [] { return new AppFactory<DownloadHistoryApp>(); });
     BorvAppFactory::RegisterFactory(APP_PERSONAL_SETTINGS, [] { return new AppFactory<OptionsWidget>(); });

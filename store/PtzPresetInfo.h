@@ -1,6 +1,7 @@
 #pragma once
 // One preset position of a PTZ camera.
 
+#include <QMetaType>
 #include <QString>
 
 class PtzPresetInfo
@@ -35,3 +36,5 @@ public:
     int type;       // "type"
     bool isPatrol;  // taken from a patrol's preset list
 };
+
+Q_DECLARE_METATYPE(PtzPresetInfo)

@@ -38,7 +38,7 @@
 #include "apps/camera/standin/CameraAddWizard.h"
 #include "apps/camera/standin/FisheyeApp.h"
 #include "apps/camera/standin/IntercomApp.h"
-#include "apps/camera/standin/PtzAppMain.h"
+#include "apps/ptz/PtzAppMain.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"

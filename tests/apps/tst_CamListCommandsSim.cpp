@@ -30,6 +30,7 @@
 #include "apps/camera/CamListWidget.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/standin/CamSubAppStandIn.h"
+#include "apps/ptz/PtzAppMain.h"
 #include "apps/camera/standin/CameraAddWizard.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
@@ -650,10 +651,10 @@ void tst_CamListCommandsSim::applicationsTab()
     QVERIFY(!ptz->isHidden() && ptz->isEnabled());
     QVERIFY(m_app->GetAppIcon(CamListRules::APP_ICON_INTERCOM)->isHidden());
     ptz->click();
-    QCOMPARE(CamSubAppStandIn::Requests().size(), 1);
-    QCOMPARE(CamSubAppStandIn::Requests().first().type, APP_PTZ_CONTROL);
-    QCOMPARE(CamSubAppStandIn::Requests().first().camId, 2);
-    QCOMPARE(CamSubAppStandIn::Requests().first().name, QStringLiteral("Parking Lot"));
+    PtzAppMain *ptzWindow = PtzAppMain::GetPtzApp(2);
+    QVERIFY(ptzWindow);
+    QCOMPARE(ptzWindow->GetCamName(), QStringLiteral("Parking Lot"));
+    QVERIFY(CamSubAppStandIn::Requests().isEmpty());
 
     Select({9});  // the intercom
     CamAppIcon *intercom = m_app->GetAppIcon(CamListRules::APP_ICON_INTERCOM);

@@ -14,6 +14,7 @@
 
 #include "SimSignIn.h"
 #include "common/KitTestEnv.h"
+#include "common/ManualPatrolClock.h"
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppFactory.h"
@@ -52,48 +53,6 @@
 
 namespace tst_PreviewPlayerSim_ {
 const int kWaitMs = 20000;
-
-// Patrol timers that fire only when the test advances the clock.
-class ManualPatrolClock : public PreviewPatrolClock
-{
-public:
-    int Start(QObject *target, int intervalMs) override
-    {
-        timers.insert(++lastId, {target, intervalMs, now + intervalMs});
-        return lastId;
-    }
-    void Kill(QObject *, int timerId) override { timers.remove(timerId); }
-    // Moves the clock on by ms, delivering every tick that falls due on the way, in order.
-    void Advance(qint64 ms)
-    {
-        const qint64 end = now + ms;
-        for (;;) {
-            int due = 0;
-            for (auto it = timers.cbegin(); it != timers.cend(); ++it) {
-                if (it->due <= end && (due == 0 || it->due < timers[due].due)) {
-                    due = it.key();
-                }
-            }
-            if (due == 0) {
-                break;
-            }
-            now = timers[due].due;
-            timers[due].due += timers[due].interval;
-            QTimerEvent tick(due);
-            QCoreApplication::sendEvent(timers[due].target, &tick);
-        }
-        now = end;
-    }
-    struct Timer
-    {
-        QObject *target;
-        int interval;
-        qint64 due;
-    };
-    QMap<int, Timer> timers;
-    qint64 now = 0;
-    int lastId = 0;
-};
 
 PreviewPlayerParam Camera(int camId, PREVIEW_PLAYER_TYPE type = PREVIEW_PLAYER_DEFAULT)
 {

@@ -447,7 +447,7 @@ class SimAppTest(AioHTTPTestCase):
         lobby, = await info(1)
         self.assertEqual(lobby["doors"], [{"id": 101, "operationPriv": 5}])
         ptz, = await info(2)
-        self.assertEqual((ptz["ptzCap"], ptz["presetNum"]), (255, 3))
+        self.assertEqual((ptz["ptzCap"] & 0xff, ptz["presetNum"]), (255, 8))
         self.assertEqual(ptz["doors"], [{"id": 103, "operationPriv": 2}])
         # A camera renamed or marked deleted in the camera list answers so; a removed one has no
         # record. The camera event task follows only when asked for.

@@ -11,7 +11,10 @@ analytics keys.
     camera 3 "Loading Dock": MJPEG fisheye 1280x720 (ceiling mount), client motion analytics
 
 The PTZ camera 2 carries its PTZ capabilities ("ptzCap", "ptzContinuous", "ptzDirection",
-"presetNum"; its patrol is in sources.py's camera extras). A camera that a door of the host's
+"presetNum" 8, "ptzHomeType", "ptzSpeedConfig", "autoPan", "autoPanInitPos",
+"autoPanPreSleepTime", "blPresetSpeed") and the PTZ app's sort settings ("presetSortInfo",
+"patrolSortInfo"); its patrol is in sources.py's camera extras. Its other variants (no presets,
+a home that cannot be bound, no speed bits, no auto-pan) are set through /__sim/camera_info/set. A camera that a door of the host's
 access controller uses (data/source_tree.json) lists those doors with the operations the
 signed-in user may perform on each: "doors": [{"id": n, "operationPriv": bits}] (bit 0 lock,
 1 unlock, 2 grant access; door 101 of camera 1: lock and access, door 103 of camera 2: unlock).
@@ -61,7 +64,12 @@ def _base(cam: dict) -> dict:
                        "advLiveTrigEvt": "1" + "0" * 79, "advLiveTrigSingle": False,
                        "advLiveMinDuration": 10})
     if cid == 2:
-        record.update({"ptzCap": 255, "ptzContinuous": 7, "ptzDirection": 8, "presetNum": 3})
+        # Speeds can be set (0x100 pan/tilt, 0x200 zoom), the home is set from the lens and can
+        # be bound to a preset (0x2 | 0x4), the camera may keep its own speeds and auto-pans.
+        record.update({"ptzCap": 255 | 0x300, "ptzContinuous": 7, "ptzDirection": 8, "presetNum": 8,
+                       "ptzHomeType": 0x6, "ptzSpeedConfig": 1, "autoPan": 1, "autoPanInitPos": -2,
+                       "autoPanPreSleepTime": 10, "blPresetSpeed": True,
+                       "presetSortInfo": "name,asc", "patrolSortInfo": "id,asc"})
     if cid == 3:
         record.update({"camMountType": 0, "fisheyeParam": {"centerX": 640, "centerY": 360,
                                                           "radius": 350},
@@ -122,6 +130,11 @@ def list_record(entry: dict) -> dict:
         "stm_info": [{"type": i, "stmNo": i + 1, "resolution": s.get("resolution", "640x360"),
                       "fps": s.get("fps", 25)} for i, s in enumerate(streams[:3])],
     }
+
+
+def merge_override(state, cid: int, members: dict) -> None:
+    """Members that a setting call changed on a host camera's record (ptz.py)."""
+    _records(state)["overrides"].setdefault(cid, {}).update(members)
 
 
 def host_records(state, ids) -> dict:

@@ -29,15 +29,51 @@ Test control (test mode only):
                       "autoPan": bool, "tracking": bool, "position": [x, y], "preset": id,
                       "speedDry": n, "goPresets": [{"position", "isPatrol", "isPreview",
                       "received_ms"}, ...] (every accepted "GoPreset" v4 call, oldest first)}}}
+
+Preset, speed and patrol settings of the PTZ app (fixture members "presetList", "homeBindPosition",
+"speeds" and "patrolList" of a camera; a camera without them has none):
+    "BORV.Vantory.PTZ" "ListPreset" v4
+                    "cameraId", "doSync": {"presets": [{"id", "name", "position", "speed",
+                    "type"}], "homeBindPosition"}
+    "BORV.Vantory.PTZ.Preset" v1
+        "SetPreset"     "cameraId", "position", "name", "speed": adds the preset (or renames the
+                        one at that position)
+        "SetHome"       "cameraId", "bindPosition" (0 unbinds): the home's bound position
+        "DelPreset"     "cameraId", "position" (positions joined by ","): starts a deletion
+                        job and answers its "pid"; the presets go when the job reaches 100
+        "GetDelProgress" "pid": "progress" 0, 50, 100 on the job's successive calls (a stalled
+                        job stays at 40, a job of mode "noprogress" answers without "progress")
+        "DelProgressDone" "pid": ends the job (an unknown pid is error 101)
+        "GetInfo"       "cameraId": "ptz_speed_keep_origin", "pt_speed", "zoom_speed"
+    "BORV.Vantory.Camera" "SetPtzParameter" v8
+                    "cameraIds" and any of "ptz_speed_keep_origin" (bool), "pt_speed",
+                    "zoom_speed", "auto_pan_init_pos" (ints), "auto_pan_pre_sleep_time" (text);
+                    the keys sent are recorded, the auto-pan values reach the camera's
+                    "GetInfo" v8 record
+    "BORV.Vantory.PTZ.Patrol" v1 ("camId")
+        "Enum"          {"patrol": [{"id", "name", "speed", "stayTime", "presetList"}]}
+        "Save"          "id" (0 creates), "name", "stayTime", "speed", "presetList"
+        "Delete"        "patrolId" (ids joined by ",")
+Any of these fails on demand through /__sim/script (match its api and method).
+
+    POST /__sim/ptz {"deleteMode": "normal" | "stall" | "noprogress"}
+                    the kind of the deletion jobs started from now on ("normal" at reset)
+    GET  /__sim/ptz  also holds "settings": {"<id>": {"presets", "homeBindPosition",
+                      "speeds", "patrols", "setPtz": [keys sent by each SetPtzParameter],
+                      "presetCalls": [each SetPreset / SetHome / DelPreset /
+                      DelProgressDone call with its parameters], "progressCalls": n}}
 """
 
+import copy
+import json
 import re
 import time
 
 from aiohttp import web
 
 import vsim
-from vsim import errors
+from vsim import errors, wire
+from vsim.handlers import camera_info
 
 KEY = "ptz_runtime"
 UNKNOWN_CAMERA = 117
@@ -214,10 +250,245 @@ async def stop_patrol(ctx):
     return ctx.ok()
 
 
+# ---- Presets, speeds and patrols of the PTZ app ------------------------------------------------
+SETTINGS = "ptz_settings"
+_DEL_STEPS = (0, 50, 100)
+
+
+def _settings(state) -> dict:
+    data = state.get(SETTINGS)
+    if data is None:
+        data = {"cameras": {}, "jobs": {}, "next_pid": 1, "delete_mode": "normal"}
+        state[SETTINGS] = data
+    return data
+
+
+def _cam_settings(ctx, name="cameraId"):
+    """The named camera's editable settings (copied from the fixture at first use), or None."""
+    cam_id = _int(ctx.param(name))
+    fixture = ctx.state["ptz"]["cameras"].get(str(cam_id)) if cam_id is not None else None
+    if fixture is None:
+        return None
+    cams = _settings(ctx.state)["cameras"]
+    if str(cam_id) not in cams:
+        cams[str(cam_id)] = {
+            "id": cam_id,
+            "presets": copy.deepcopy(fixture.get("presetList", [])),
+            "homeBindPosition": fixture.get("homeBindPosition", -1),
+            "speeds": copy.deepcopy(fixture.get("speeds", {"ptz_speed_keep_origin": True, "pt_speed": 3,
+                                                           "zoom_speed": 3})),
+            "patrols": copy.deepcopy(fixture.get("patrolList", [])),
+            "setPtz": [], "presetCalls": [], "progressCalls": 0}
+    return cams[str(cam_id)]
+
+
+def _log_call(cam, method, ctx):
+    cam["presetCalls"].append({"method": method, **{k: v for k, v in ctx.params.items()
+                                                      if k not in ("api", "method", "version")}})
+
+
+@vsim.api("BORV.Vantory.PTZ", "ListPreset")
+async def list_preset(ctx):
+    cam = _cam_settings(ctx)
+    if cam is None:
+        return ctx.fail(UNKNOWN_CAMERA)
+    return ctx.ok({"presets": copy.deepcopy(cam["presets"]), "homeBindPosition": cam["homeBindPosition"]})
+
+
+@vsim.api("BORV.Vantory.PTZ.Preset", "SetPreset")
+async def set_preset(ctx):
+    cam = _cam_settings(ctx)
+    if cam is None:
+        return ctx.fail(UNKNOWN_CAMERA)
+    position, speed, name = _int(ctx.param("position")), _int(ctx.param("speed")), ctx.param("name")
+    if position is None or speed is None or not isinstance(name, str) or not name.strip():
+        return ctx.fail(errors.INVALID_PARAMETER)
+    _log_call(cam, "SetPreset", ctx)
+    for preset in cam["presets"]:
+        if preset["position"] == position:
+            preset.update({"name": name, "speed": speed})
+            return ctx.ok()
+    next_id = max([p["id"] for p in cam["presets"]] + [0]) + 1
+    cam["presets"].append({"id": next_id, "name": name, "position": position, "speed": speed, "type": 0})
+    return ctx.ok()
+
+
+@vsim.api("BORV.Vantory.PTZ.Preset", "SetHome")
+async def set_home(ctx):
+    cam = _cam_settings(ctx)
+    if cam is None:
+        return ctx.fail(UNKNOWN_CAMERA)
+    bind = _int(ctx.param("bindPosition"))
+    if bind is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    _log_call(cam, "SetHome", ctx)
+    cam["homeBindPosition"] = bind if bind > 0 else -1
+    return ctx.ok()
+
+
+@vsim.api("BORV.Vantory.PTZ.Preset", "DelPreset")
+async def del_preset(ctx):
+    cam = _cam_settings(ctx)
+    if cam is None:
+        return ctx.fail(UNKNOWN_CAMERA)
+    text = ctx.param("position")
+    positions = wire.int_list(text) if isinstance(text, str) else None
+    if not positions:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    _log_call(cam, "DelPreset", ctx)
+    data = _settings(ctx.state)
+    pid = data["next_pid"]
+    data["next_pid"] += 1
+    data["jobs"][str(pid)] = {"camera": cam["id"], "positions": positions, "calls": 0,
+                              "mode": data["delete_mode"], "done": False}
+    return ctx.ok({"pid": pid})
+
+
+@vsim.api("BORV.Vantory.PTZ.Preset", "GetDelProgress")
+async def del_progress(ctx):
+    data = _settings(ctx.state)
+    job = data["jobs"].get(str(_int(ctx.param("pid"))))
+    if job is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    cam = data["cameras"][str(job["camera"])]
+    cam["progressCalls"] += 1
+    job["calls"] += 1
+    if job["mode"] == "noprogress":
+        return ctx.ok({})
+    if job["mode"] == "stall":
+        return ctx.ok({"progress": 40})
+    progress = _DEL_STEPS[min(job["calls"] - 1, len(_DEL_STEPS) - 1)]
+    if progress >= 100 and not job["done"]:
+        job["done"] = True
+        cam["presets"] = [p for p in cam["presets"] if p["position"] not in job["positions"] or p["type"] == 1]
+    return ctx.ok({"progress": progress})
+
+
+@vsim.api("BORV.Vantory.PTZ.Preset", "DelProgressDone")
+async def del_progress_done(ctx):
+    data = _settings(ctx.state)
+    job = data["jobs"].pop(str(_int(ctx.param("pid"))), None)
+    if job is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    cam = data["cameras"][str(job["camera"])]
+    _log_call(cam, "DelProgressDone", ctx)
+    return ctx.ok()
+
+
+@vsim.api("BORV.Vantory.PTZ.Preset", "GetInfo")
+async def preset_info(ctx):
+    cam = _cam_settings(ctx)
+    if cam is None:
+        return ctx.fail(UNKNOWN_CAMERA)
+    return ctx.ok(copy.deepcopy(cam["speeds"]))
+
+
+_PTZ_PARAMS = {"ptz_speed_keep_origin": bool, "pt_speed": int, "zoom_speed": int, "auto_pan_init_pos": int,
+               "auto_pan_pre_sleep_time": str}
+
+
+@vsim.api("BORV.Vantory.Camera", "SetPtzParameter")
+async def set_ptz_parameter(ctx):
+    cam = _cam_settings(ctx, "cameraIds")
+    if cam is None:
+        return ctx.fail(UNKNOWN_CAMERA)
+    sent = {k: v for k, v in ctx.params.items() if k in _PTZ_PARAMS}
+    for key, value in sent.items():
+        kind = _PTZ_PARAMS[key]
+        if kind is int and _int(value) is None or kind is not int and not isinstance(value, kind):
+            return ctx.fail(errors.INVALID_PARAMETER)
+    if "auto_pan_pre_sleep_time" in sent and wire.int_value(sent["auto_pan_pre_sleep_time"]) is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    cam["setPtz"].append(sent)
+    for key in ("ptz_speed_keep_origin", "pt_speed", "zoom_speed"):
+        if key in sent:
+            cam["speeds"][key] = sent[key]
+    record = {}
+    if "auto_pan_init_pos" in sent:
+        record["autoPanInitPos"] = sent["auto_pan_init_pos"]
+    if "auto_pan_pre_sleep_time" in sent:
+        record["autoPanPreSleepTime"] = wire.int_value(sent["auto_pan_pre_sleep_time"])
+    if record:
+        camera_info.merge_override(ctx.state, cam["id"], record)
+    return ctx.ok()
+
+
+def _patrol_presets(value):
+    if not isinstance(value, list):
+        return None
+    out = []
+    for item in value:
+        if not isinstance(item, dict) or not isinstance(item.get("name"), str) \
+                or _int(item.get("position")) is None or _int(item.get("type")) is None:
+            return None
+        out.append({"name": item["name"], "position": item["position"], "type": item["type"]})
+    return out
+
+
+@vsim.api("BORV.Vantory.PTZ.Patrol", "Enum")
+async def enum_patrol(ctx):
+    cam = _cam_settings(ctx, "camId")
+    if cam is None:
+        return ctx.fail(UNKNOWN_CAMERA)
+    return ctx.ok({"patrol": copy.deepcopy(cam["patrols"])})
+
+
+@vsim.api("BORV.Vantory.PTZ.Patrol", "Save")
+async def save_patrol(ctx):
+    cam = _cam_settings(ctx, "camId")
+    if cam is None:
+        return ctx.fail(UNKNOWN_CAMERA)
+    pid, name = _int(ctx.param("id")), ctx.param("name")
+    stay, speed = _int(ctx.param("stayTime")), _int(ctx.param("speed"))
+    presets = _patrol_presets(ctx.param("presetList"))
+    if pid is None or not isinstance(name, str) or not name.strip() or stay is None or speed is None \
+            or presets is None or len(presets) < 2:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    record = {"id": pid, "name": name, "speed": speed, "stayTime": stay, "presetList": presets}
+    if pid == 0:
+        record["id"] = max([p["id"] for p in cam["patrols"]] + [0]) + 1
+        cam["patrols"].append(record)
+        return ctx.ok()
+    for i, patrol in enumerate(cam["patrols"]):
+        if patrol["id"] == pid:
+            cam["patrols"][i] = record
+            return ctx.ok()
+    return ctx.fail(errors.INVALID_PARAMETER)
+
+
+@vsim.api("BORV.Vantory.PTZ.Patrol", "Delete")
+async def delete_patrol(ctx):
+    cam = _cam_settings(ctx, "camId")
+    if cam is None:
+        return ctx.fail(UNKNOWN_CAMERA)
+    text = ctx.param("patrolId")
+    ids = wire.int_list(text) if isinstance(text, str) else None
+    if not ids:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    cam["patrols"] = [p for p in cam["patrols"] if p["id"] not in ids]
+    return ctx.ok()
+
+
+async def _ctl(request):
+    try:
+        body = json.loads(await request.text())
+    except ValueError:
+        body = None
+    if not isinstance(body, dict) or body.get("deleteMode", "normal") not in ("normal", "stall", "noprogress"):
+        return web.json_response({"success": False}, status=400)
+    if "deleteMode" in body:
+        _settings(request.app["vsim"].state)["delete_mode"] = body["deleteMode"]
+    return web.json_response({"success": True})
+
+
 async def _ctl_state(request):
     state = request.app["vsim"].state
-    return web.json_response({"success": True, "data": _runtime(state)})
+    data = dict(_runtime(state))
+    data["settings"] = {k: {m: v for m, v in c.items() if m != "id"}
+                        for k, c in _settings(state)["cameras"].items()}
+    return web.json_response({"success": True, "data": data})
 
 
 def routes(app):
     vsim.add_control_route(app, "GET", "ptz", _ctl_state)
+    vsim.add_control_route(app, "POST", "ptz", _ctl)
