@@ -30,6 +30,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvLoadingMask.h"
 #include "widget/BorvMsgWidget.h"
