@@ -11,7 +11,12 @@ cameras of each kind of device settings have their records here too: 5 an ONVIF 
 account the probes' "probe-secret"), 19 a plain camera with its
 account, 10 a user-defined RTSP stream (account, port and a query), 16 a user-defined HTTP stream
 without a port, 17 a user-defined MP4 file, 18 a cloud camera ("Netatmo") whose host is its
-client id and secret joined by a comma.
+client id and secret joined by a comma. Camera 5 also has three streams ("uiStmNoList" "1,2,3":
+variable, constant and smart bit rate), live view switched on events (motion, digital input, the
+application of index 2 and the maximized display; 20 seconds), an application that is an event
+and one that is not, a paired speaker and codec optimisation; camera 108 ("AXIS") has six
+possible streams of which 6, 4 and 1 are used, automatic live view, the built-in motion
+detection application (index 0), another one and one whose index (21) has no event position.
 
 "BORV.Vantory.Camera" "GetSnapshot" (the host's own call, and a recording server's reached through
 "BORV.Vantory.CMS" "Redirect" with "isImage"): a small PNG whose colour is derived from the camera
