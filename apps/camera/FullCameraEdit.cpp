@@ -28,6 +28,7 @@
 #include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/standin/CmdDeviceFieldsStandIn.h"
 #include "apps/camera/standin/CmdLiveviewAdvanceEnable.h"
+#include "apps/camera/standin/CmdLiveviewSelectStandIn.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -85,6 +86,8 @@ void FullCameraEdit::InitUi()
     AddContent(content);
     AddBottom(m_bottomBar);
     SetTitle(StrTable::LoadStr(StrTable::camera_edit_camera));
+    // Beside the left tabs the device page keeps its form and snapshot side by side.
+    resize(minimumSize().expandedTo(QSize(1040, 640)));
     GetDeviceEdit()->InitUi();
     m_uiInited = true;
 }
@@ -162,6 +165,8 @@ void FullCameraEdit::SlotDevAdvEditInit()
 void FullCameraEdit::SlotLiveviewEditInit()
 {
     ClearCommands();
+    if (m_camInfo && m_camInfo->IsDataReady())
+        AddCommand(new CmdLiveviewSelectStandIn);
     AddCommand(new CmdLiveviewAdvanceEnable);
     ExecuteAll();
     m_liveviewEdit->SaveOriginalState();

@@ -94,6 +94,8 @@ void LiveviewEdit::InitAdvanceLiveviewSettings()
     m_customProfile->setObjectName(QStringLiteral("CustomProfile"));
     m_customProfile->setText(CamEditFieldStyle::Label(StrTable::camera_when_event_detected));
     m_eventTrigger = new BorvTriggerButton(body);
+    // The button names the chosen events: it keeps the column's width whatever its text says.
+    m_eventTrigger->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     QList<AcapAppInfo> apps;
     QString vendor;
