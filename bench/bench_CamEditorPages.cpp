@@ -65,8 +65,9 @@ struct BuiltPage
         page.InitUI();
         for (int n = 1; n <= 6; ++n) {
             StmProfileEdit *panel = page.GetStmProfile(n);
-            for (BorvComboBox *box : {panel->GetResoCombo(), panel->GetFpsCombo(), panel->GetBitrateCtrlCombo(),
-                                      panel->GetQualityCombo(), panel->GetCbrListCombo()}) {
+            for (BorvComboBox *box :
+                 {panel->GetResoCombo(), panel->GetFpsCombo(), panel->GetBitrateCtrlCombo(),
+                  panel->GetQualityCombo(), panel->GetCbrListCombo()}) {
                 for (int i = 0; i < 4; ++i)
                     box->addItem(QString::number(1000 + i), QString::number(1000 + i));
             }
@@ -117,8 +118,9 @@ int main(int argc, char **argv)
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
-        {"BM_VideoPageInitUI", "BM_BareWidgetsReference"}, {"BM_DirtyThenExport", "BM_HashCompareReference"}});
+    BenchRatioReporter reporter(
+        std::vector<std::pair<std::string, std::string>>{{"BM_VideoPageInitUI", "BM_BareWidgetsReference"},
+                                                         {"BM_DirtyThenExport", "BM_HashCompareReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -40,7 +40,8 @@ void CamEditFieldStyle::InitFieldGrid(QGridLayout *grid, QWidget *content)
     }
     Skin *skin = GetSkinInstance();
     content->setMinimumSize(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_CONTENT_MIN_SIZE));
-    grid->setContentsMargins(skin->GetMargins(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_CONTENT_MARGINS));
+    grid->setContentsMargins(
+        skin->GetMargins(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_CONTENT_MARGINS));
     const int spacing = Geo(SKIN_CAMERA::GENERAL_GRID_SPACING);
     grid->setHorizontalSpacing(spacing);
     grid->setVerticalSpacing(spacing);

@@ -102,7 +102,8 @@ void DevAdvEdit::InitAudio()
     grid->addWidget(m_speakerInfo, 2, 2, Qt::AlignTop | Qt::AlignLeft);
     CamEditFieldStyle::InitFieldSet(m_audioSet, body);
     connect(m_speakerEnable, &QAbstractButton::toggled, this, &DevAdvEdit::SlotSpeakerToggled);
-    connect(m_speaker, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DevAdvEdit::SlotSpeakerChanged);
+    connect(m_speaker, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DevAdvEdit::SlotSpeakerChanged);
 }
 
 void DevAdvEdit::InitRtsp()
@@ -151,7 +152,8 @@ void DevAdvEdit::InitCodec()
     m_govList = new BorvComboBox(m_govContainer);
     row->addWidget(m_govLength);
     row->addWidget(m_govList);
-    m_dynamicGov = new BorvCheckBox(StrTable::LoadStr(StrTable::camera_enable_dynamic_key_frame_interval), body);
+    m_dynamicGov =
+        new BorvCheckBox(StrTable::LoadStr(StrTable::camera_enable_dynamic_key_frame_interval), body);
     m_dynamicFps = new BorvCheckBox(StrTable::LoadStr(StrTable::camera_enable_dynamic_fps), body);
     grid->addWidget(m_codecEnable, 0, 0);
     grid->addWidget(m_codec, 0, 1);

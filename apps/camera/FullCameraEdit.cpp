@@ -9,23 +9,23 @@
 #include "apps/camera/CamEditorRoute.h"
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
-#include "apps/camera/Command/CmdStmProfile.h"
-#include "apps/camera/Command/CmdStmSetup.h"
-#include "apps/camera/Command/CmdVideo.h"
-#include "apps/camera/DevAdvEdit.h"
-#include "apps/camera/LiveviewEdit.h"
-#include "apps/camera/VideoEdit.h"
 #include "apps/camera/Command/CmdFirmware.h"
 #include "apps/camera/Command/CmdIp.h"
 #include "apps/camera/Command/CmdModel.h"
 #include "apps/camera/Command/CmdName.h"
 #include "apps/camera/Command/CmdPort.h"
+#include "apps/camera/Command/CmdStmProfile.h"
+#include "apps/camera/Command/CmdStmSetup.h"
 #include "apps/camera/Command/CmdVendor.h"
+#include "apps/camera/Command/CmdVideo.h"
+#include "apps/camera/DevAdvEdit.h"
 #include "apps/camera/DeviceEdit.h"
 #include "apps/camera/DpCameraSelector.h"
+#include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/OnvifCapInfo.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/UserDefinedCapInfo.h"
+#include "apps/camera/VideoEdit.h"
 #include "apps/camera/standin/CmdDeviceFieldsStandIn.h"
 #include "apps/camera/standin/CmdLiveviewAdvanceEnable.h"
 #include "apps/camera/standin/CmdLiveviewSelectStandIn.h"
@@ -137,7 +137,8 @@ LiveviewEdit *FullCameraEdit::GetLiveviewEdit()
     if (!m_liveviewEdit) {
         m_liveviewEdit = new LiveviewEdit(this, this);
         connect(m_liveviewEdit, &LiveviewEdit::SigUIInited, this, &FullCameraEdit::SlotLiveviewEditInit);
-        connect(m_liveviewEdit, &LiveviewEdit::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget);
+        connect(m_liveviewEdit, &LiveviewEdit::SigSetStatusWidget, this,
+                &FullCameraEdit::SlotSetStatusWidget);
         connect(m_liveviewEdit, &LiveviewEdit::SigEnsureVideoEditInited, this,
                 &FullCameraEdit::SlotEnsureVideoEditInited);
     }

@@ -108,14 +108,16 @@ void LiveviewEdit::InitAdvanceLiveviewSettings()
     m_switchProfileLabel = MakeLabel(CamEditFieldStyle::Label(StrTable::camera_switch_profile), body);
     m_switchProfileLabel->setObjectName(QStringLiteral("AdvanceLiveProfile"));
     m_switchProfile = new BorvComboBox(body);
-    m_minDurationLabel = MakeLabel(QStringLiteral("%1 (%2):").arg(StrTable::LoadStr(StrTable::camera_minimum_duration),
-                                                                  StrTable::LoadStr(StrTable::vtry_common_common_second)),
+    m_minDurationLabel = MakeLabel(QStringLiteral("%1 (%2):")
+                                       .arg(StrTable::LoadStr(StrTable::camera_minimum_duration),
+                                            StrTable::LoadStr(StrTable::vtry_common_common_second)),
                                    body);
     m_minDurationLabel->setObjectName(QStringLiteral("MinDuration"));
     m_minDuration = new BorvComboBox(body);
     m_minDurationInfo = new BorvInfoIcon(body);
     m_minDurationInfo->setToolTip(
-        QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(StrTable::camera_advanced_live_view_minimum_duration_info)));
+        QStringLiteral("<a>%1</a>")
+            .arg(StrTable::LoadStr(StrTable::camera_advanced_live_view_minimum_duration_info)));
 
     auto *grid = new QGridLayout(body);
     CamEditFieldStyle::InitFieldGrid(grid, body);
@@ -241,9 +243,9 @@ void LiveviewEdit::SaveState(QHash<QString, QVariant> &state)
     state.insert(QStringLiteral("advLiveTrigEvt"), m_eventMenu->Export());
     state.insert(QStringLiteral("advLiveTrigSingle"), m_eventMenu->ExportSingle());
     state.insert(QStringLiteral("advanceLiveProfile"), m_switchProfile->GetCurrentData(QVariant()));
-    state.insert(QStringLiteral("advLiveMinDuration"), m_minDuration->isEnabled()
-                                                           ? m_minDuration->GetCurrentData(QVariant())
-                                                           : GetOriginalState().value(QStringLiteral("advLiveMinDuration")));
+    state.insert(QStringLiteral("advLiveMinDuration"),
+                 m_minDuration->isEnabled() ? m_minDuration->GetCurrentData(QVariant())
+                                            : GetOriginalState().value(QStringLiteral("advLiveMinDuration")));
 }
 
 void LiveviewEdit::SaveOriginalState()

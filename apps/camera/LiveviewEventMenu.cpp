@@ -10,14 +10,18 @@
 #include "widget/BorvSignalBlocker.h"
 #include "widget/BorvTriggerButton.h"
 
-LiveviewEventMenu::LiveviewEventMenu(BorvTriggerButton *trigger, QList<AcapAppInfo> apps, const QString &vendor)
+LiveviewEventMenu::LiveviewEventMenu(BorvTriggerButton *trigger, QList<AcapAppInfo> apps,
+                                     const QString &vendor)
     : LiveviewEventMenu(trigger, std::move(apps), vendor, true)
 {
 }
 
-LiveviewEventMenu::LiveviewEventMenu(BorvTriggerButton *trigger, QList<AcapAppInfo> apps, const QString &vendor,
-                                     bool withSingleView)
-    : BorvContextMenu(trigger, ITEM_FILL_WIDTH), m_trigger(trigger), m_vendor(vendor), m_withSingleView(withSingleView)
+LiveviewEventMenu::LiveviewEventMenu(BorvTriggerButton *trigger, QList<AcapAppInfo> apps,
+                                     const QString &vendor, bool withSingleView)
+    : BorvContextMenu(trigger, ITEM_FILL_WIDTH),
+      m_trigger(trigger),
+      m_vendor(vendor),
+      m_withSingleView(withSingleView)
 {
     if (m_trigger) {
         m_trigger->setCheckable(true);
@@ -46,7 +50,8 @@ void LiveviewEventMenu::InitMenu(QList<AcapAppInfo> apps)
         }
         if (app.idx < 0 || app.idx > kMaxAppIndex) {
             if (!logged) {
-                VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Application index '%d' has no event position", app.idx);
+                VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Application index '%d' has no event position",
+                         app.idx);
                 logged = true;
             }
             continue;
@@ -212,7 +217,7 @@ QString LiveviewEventMenu::Export() const
             continue;
         }
         const int pos = check->GetId() == LIVEVIEW_EVENT_APPLICATION ? kAppPosition + check->GetAppIdx()
-                                                                      : static_cast<int>(check->GetId());
+                                                                     : static_cast<int>(check->GetId());
         if (pos >= 0 && pos < kEventTextLength) {
             text[pos] = QLatin1Char('1');
         }
@@ -239,7 +244,7 @@ void LiveviewEventMenu::ImportString(QString text, bool single)
             checked = single;
         } else {
             const int pos = check->GetId() == LIVEVIEW_EVENT_APPLICATION ? kAppPosition + check->GetAppIdx()
-                                                                          : static_cast<int>(check->GetId());
+                                                                         : static_cast<int>(check->GetId());
             checked = TextBitwiseUtil::IsFlag(text, pos);
         }
         check->setChecked(checked);

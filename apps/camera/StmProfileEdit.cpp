@@ -61,7 +61,7 @@ StmProfileEdit::StmProfileEdit(QWidget *parent) : BorvFieldSet(parent)
         CamEditFieldStyle::KbpsLabel(StrTable::camera_maximum_bitrate),
         CamEditFieldStyle::KbpsLabel(StrTable::camera_average_bitrate),
     };
-    QWidget *editors[kRowCount] = {m_reso,     m_fps,        m_bitrateCtrl, m_quality,
+    QWidget *editors[kRowCount] = {m_reso,    m_fps,      m_bitrateCtrl, m_quality,
                                    m_cbrList, m_cbrRange, m_maxBitrate,  m_avgBitrate};
     for (int row = 0; row < kRowCount; ++row) {
         auto *label = new BorvWrapLabel(labels[row], m_body);
@@ -73,7 +73,8 @@ StmProfileEdit::StmProfileEdit(QWidget *parent) : BorvFieldSet(parent)
     }
     InitFldset(this, m_body, true);
 
-    connect(m_reso, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &StmProfileEdit::OnResoChanged);
+    connect(m_reso, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &StmProfileEdit::OnResoChanged);
     connect(m_fps, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &StmProfileEdit::OnFpsChanged);
     connect(m_bitrateCtrl, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &StmProfileEdit::OnBitRateCtrlChanged);

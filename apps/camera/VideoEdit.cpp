@@ -21,7 +21,8 @@
 
 namespace {
 
-const char *const kTextKeys[] = {"videoType", "audioType", "fov", "recStreamNo", "liveStreamNo", "mobileStreamNo"};
+const char *const kTextKeys[] = {"videoType",   "audioType",    "fov",
+                                 "recStreamNo", "liveStreamNo", "mobileStreamNo"};
 const char *const kStreamKeys[] = {"stmReso", "stmFps", "stmBitCtrl", "stmVbr", "stmCbrList", "stmCbrRange"};
 
 QString Tip(StrTable::StringID id)
@@ -54,8 +55,8 @@ void VideoEdit::InitUI()
     for (int stmNo = 1; stmNo <= kStreamCount; ++stmNo) {
         auto *panel = new StmProfileEdit(m_content);
         panel->SetStmNo(stmNo);
-        panel->SetTitle(StrTable::LoadStr(StrTable::camera_stream_no).replace(QStringLiteral("{0}"),
-                                                                                QString::number(stmNo)));
+        panel->SetTitle(StrTable::LoadStr(StrTable::camera_stream_no)
+                            .replace(QStringLiteral("{0}"), QString::number(stmNo)));
         panel->hide();
         m_layout->addWidget(panel);
         m_profiles.append(panel);
@@ -75,7 +76,8 @@ void VideoEdit::InitGeneral()
     auto *grid = new QGridLayout(body);
     CamEditFieldStyle::InitFieldGrid(grid, body);
     const int width = GetSkinInstance()->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::DEVICEEDIT_GRID_EDIT_WIDTH);
-    const StrTable::StringID labels[] = {StrTable::camera_camera_attr_video_type, StrTable::camera_camera_audio_format,
+    const StrTable::StringID labels[] = {StrTable::camera_camera_attr_video_type,
+                                         StrTable::camera_camera_audio_format,
                                          StrTable::camera_field_of_view};
     Row *rows[] = {&m_videoFormat, &m_audioFormat, &m_fov};
     for (int i = 0; i < 3; ++i) {
@@ -96,7 +98,8 @@ void VideoEdit::InitAllocation()
     auto *body = new QWidget(m_allocSet);
     auto *grid = new QGridLayout(body);
     CamEditFieldStyle::InitFieldGrid(grid, body);
-    const StrTable::StringID labels[] = {StrTable::camera_profile_high_quality, StrTable::camera_profile_balanced,
+    const StrTable::StringID labels[] = {StrTable::camera_profile_high_quality,
+                                         StrTable::camera_profile_balanced,
                                          StrTable::camera_profile_low_bandwidth};
     Row *rows[] = {&m_highQuality, &m_balanced, &m_lowBandwidth};
     for (int i = 0; i < 3; ++i) {
@@ -154,7 +157,8 @@ StmProfileEdit *VideoEdit::GetStmProfile(int stmNo)
         return nullptr;
     }
     if (!ChkValidStmNo(stmNo)) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Invalid steram number '%d', get stream profile abort", stmNo);
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Invalid steram number '%d', get stream profile abort",
+                 stmNo);
         return m_profiles.first();
     }
     return m_profiles.at(stmNo - 1);
@@ -166,7 +170,8 @@ StmProfileEdit *VideoEdit::GetStmProfile(QList<QVariant> options)
         return nullptr;
     }
     if (!ChkValidStmNo(options)) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Invalid stream number in option, get stream profile abort");
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR,
+                 "Invalid stream number in option, get stream profile abort");
         return m_profiles.first();
     }
     return m_profiles.at(options.first().toInt() - 1);
@@ -227,8 +232,8 @@ void VideoEdit::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QList<QV
     if (Row *row = RowOf(index)) {
         row->label->setVisible(visible);
         row->box->setVisible(visible);
-        const bool general = index == EDITOR_IDX_VIDEO_FORMAT || index == EDITOR_IDX_AUDIO_FORMAT ||
-                             index == EDITOR_IDX_FOV;
+        const bool general =
+            index == EDITOR_IDX_VIDEO_FORMAT || index == EDITOR_IDX_AUDIO_FORMAT || index == EDITOR_IDX_FOV;
         (general ? m_generalSet : m_allocSet)->adjustSize();
         return;
     }
@@ -320,8 +325,8 @@ bool VideoEdit::IsDirty()
         const QString ori = m_originalState.value(key).toString();
         const QString cur = m_currentState.value(key).toString();
         if (ori != cur) {
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "State '%s' is different, (ori, cur) = ('%s', '%s')", name,
-                     qUtf8Printable(ori), qUtf8Printable(cur));
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "State '%s' is different, (ori, cur) = ('%s', '%s')",
+                     name, qUtf8Printable(ori), qUtf8Printable(cur));
             dirty = true;
         }
     }
@@ -329,7 +334,8 @@ bool VideoEdit::IsDirty()
     const QVariantList curList = m_currentState.value(QStringLiteral("stmProfileList")).toList();
     for (int i = 0; i < kStreamCount; ++i) {
         if (i >= oriList.size() || i >= curList.size()) {
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Comparing stream profile with invalid index '%d'", i);
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Comparing stream profile with invalid index '%d'",
+                     i);
             continue;
         }
         const QVariantHash ori = oriList.at(i).toHash();
@@ -398,8 +404,7 @@ void VideoEdit::Revert(CAMERA_EDITOR_IDX index, QList<QVariant> options)
         int found = -1;
         for (int i = 0; i < box->count() && found < 0; ++i) {
             const QString data = box->itemData(i, Qt::UserRole).toString();
-            const QString compared =
-                index == EDITOR_IDX_STREAM_QUALITY ? data.left(1) : data;
+            const QString compared = index == EDITOR_IDX_STREAM_QUALITY ? data.left(1) : data;
             if (compared == value.toString()) {
                 found = i;
             }

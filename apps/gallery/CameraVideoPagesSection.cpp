@@ -38,19 +38,21 @@ void Fill(BorvComboBox *box, const QStringList &items, int current)
 void ShowStream(VideoEdit *page, int stmNo, int control)
 {
     StmProfileEdit *panel = page->GetStmProfile(stmNo);
-    const QStringList controls{StrTable::LoadStr(StrTable::camera_vbr), StrTable::LoadStr(StrTable::camera_cbr),
+    const QStringList controls{StrTable::LoadStr(StrTable::camera_vbr),
+                               StrTable::LoadStr(StrTable::camera_cbr),
                                StrTable::LoadStr(StrTable::camera_smart_stream)};
     Fill(panel->GetResoCombo(), {QStringLiteral("1920x1080"), QStringLiteral("1280x720")}, stmNo % 2);
     Fill(panel->GetFpsCombo(), {QStringLiteral("30"), QStringLiteral("15")}, 0);
     Fill(panel->GetBitrateCtrlCombo(), controls, control);
-    panel->GetQualityCombo()->addItem(CamCapUtils::MapVideoQualityName(QStringLiteral("3")), QStringLiteral("3"));
+    panel->GetQualityCombo()->addItem(CamCapUtils::MapVideoQualityName(QStringLiteral("3")),
+                                      QStringLiteral("3"));
     panel->GetCbrRangeEdit()->SetIntRange(100, 8000, true);
     panel->GetCbrRangeEdit()->setText(QStringLiteral("2048"));
     panel->GetMaxBitrateEdit()->setText(QStringLiteral("6000"));
     panel->GetAvgBitrateEdit()->setText(QStringLiteral("1500"));
-    for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_STREAM_QUALITY, EDITOR_IDX_STREAM_BITRATE_LIST,
-                                    EDITOR_IDX_STREAM_BITRATE_RANGE, EDITOR_IDX_STREAM_MAX_BITRATE,
-                                    EDITOR_IDX_STREAM_AVG_BITRATE})
+    for (CAMERA_EDITOR_IDX index :
+         {EDITOR_IDX_STREAM_QUALITY, EDITOR_IDX_STREAM_BITRATE_LIST, EDITOR_IDX_STREAM_BITRATE_RANGE,
+          EDITOR_IDX_STREAM_MAX_BITRATE, EDITOR_IDX_STREAM_AVG_BITRATE})
         panel->SetRowVisible(index, false);
     if (control == 0)
         panel->SetRowVisible(EDITOR_IDX_STREAM_QUALITY, true);
@@ -69,7 +71,8 @@ VideoEdit *Video(QWidget *parent, const QList<int> &streams, bool illegal)
     page->InitUI();
     Fill(qobject_cast<BorvComboBox *>(page->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {})),
          {QStringLiteral("H.264"), QStringLiteral("H.265")}, 0);
-    Fill(qobject_cast<BorvComboBox *>(page->GetEditor(EDITOR_IDX_AUDIO_FORMAT, {})), {QStringLiteral("G711")}, 0);
+    Fill(qobject_cast<BorvComboBox *>(page->GetEditor(EDITOR_IDX_AUDIO_FORMAT, {})), {QStringLiteral("G711")},
+         0);
     page->SetEditorVisible(EDITOR_IDX_FOV, false, {});
     const CAMERA_EDITOR_IDX profiles[] = {EDITOR_IDX_STREAM_HIGH_QUALITY, EDITOR_IDX_STREAM_BALANCED,
                                           EDITOR_IDX_STREAM_LOW_BANDWIDTH};
@@ -99,7 +102,8 @@ DevAdvEdit *Advanced(QWidget *parent)
     qobject_cast<BorvCheckBox *>(page->GetEditor(EDITOR_IDX_PAIRED_SPEAKER_ENABLE))->setChecked(true);
     // The disabled speaker's mark, as a status of 1 in the source list shows it.
     QWidget *icon = page->GetEditor(EDITOR_IDX_PAIRED_SPEAKER_STATUS);
-    icon->setToolTip(QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(StrTable::camera_paired_speaker_disabled)));
+    icon->setToolTip(
+        QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(StrTable::camera_paired_speaker_disabled)));
     icon->show();
     Fill(qobject_cast<BorvComboBox *>(page->GetEditor(EDITOR_IDX_TRANSPORT_PROTOCOL)),
          {QStringLiteral("Auto"), QStringLiteral("TCP"), QStringLiteral("UDP")}, 0);
@@ -120,7 +124,8 @@ LiveviewEdit *Liveview(QWidget *parent, int mode, const QString &events)
 {
     auto *page = new LiveviewEdit(nullptr, parent);
     page->InitUI();
-    const CAMERA_EDITOR_IDX radios[] = {EDITOR_IDX_ADV_LIVE_DISABLE, EDITOR_IDX_ADV_LIVE_AUTO, EDITOR_IDX_ADV_LIVE_EVENT};
+    const CAMERA_EDITOR_IDX radios[] = {EDITOR_IDX_ADV_LIVE_DISABLE, EDITOR_IDX_ADV_LIVE_AUTO,
+                                        EDITOR_IDX_ADV_LIVE_EVENT};
     qobject_cast<QRadioButton *>(page->GetEditor(radios[mode]))->setChecked(true);
     const bool byEvent = mode == 2;
     page->GetEventTriggerButton()->setEnabled(byEvent);
@@ -164,9 +169,12 @@ QWidget *Pages(QWidget *parent)
     grid->addWidget(Advanced(root), 0, 3);
     grid->addWidget(Liveview(root, 0, QString()), 1, 0);
     grid->addWidget(Liveview(root, 1, QString()), 1, 1);
-    grid->addWidget(Liveview(root, 2, QStringLiteral("1001") + QString(60, QLatin1Char('0')) + QStringLiteral("1")), 1, 2);
+    grid->addWidget(
+        Liveview(root, 2, QStringLiteral("1001") + QString(60, QLatin1Char('0')) + QStringLiteral("1")), 1,
+        2);
     grid->addWidget(Menu(root, QString()), 2, 0);
-    grid->addWidget(Menu(root, QStringLiteral("1") + QString(15, QLatin1Char('0')) + QStringLiteral("11")), 2, 1);
+    grid->addWidget(Menu(root, QStringLiteral("1") + QString(15, QLatin1Char('0')) + QStringLiteral("11")), 2,
+                    1);
     grid->addWidget(Menu(root, QString(67, QLatin1Char('0')) + QStringLiteral("1")), 2, 2);
     area->setWidget(root);
     return area;

@@ -103,7 +103,8 @@ FakeCameraSelector::Stream VariableStream(const QString &reso)
     FakeCameraSelector::Stream s;
     s.resolutions = QStringList{reso, QStringLiteral("640x360")};
     s.fps = QStringList{QStringLiteral("15"), QStringLiteral("30")};
-    s.bitrateCtrls = QStringList{StrTable::LoadStr(StrTable::camera_vbr), StrTable::LoadStr(StrTable::camera_cbr)};
+    s.bitrateCtrls =
+        QStringList{StrTable::LoadStr(StrTable::camera_vbr), StrTable::LoadStr(StrTable::camera_cbr)};
     s.qualities = QStringList{QStringLiteral("3"), QStringLiteral("5")};
     s.cbrRange = Ints{1, 8000};
     s.reso = reso;
@@ -244,7 +245,8 @@ void tst_CamEditorPages::panelBitrateChecks()
     QFETCH(QString, text);
     QFETCH(bool, legal);
     StmProfileEdit panel;
-    for (BorvLineEdit *edit : {panel.GetCbrRangeEdit(), panel.GetMaxBitrateEdit(), panel.GetAvgBitrateEdit()}) {
+    for (BorvLineEdit *edit :
+         {panel.GetCbrRangeEdit(), panel.GetMaxBitrateEdit(), panel.GetAvgBitrateEdit()}) {
         edit->setText(text);
         QCOMPARE(edit->Validate() == 0, legal);
     }
@@ -265,11 +267,16 @@ void tst_CamEditorPages::averageBoundAfterMaximum_data()
     QTest::addColumn<QString>("average");
     QTest::addColumn<int>("upper");
     QTest::addColumn<bool>("averageLegal");
-    QTest::newRow("inside the range") << "5000" << "4000" << 5000 << true;
-    QTest::newRow("average above the new bound") << "5000" << "6000" << 5000 << false;
-    QTest::newRow("maximum above its range") << "9000" << "8000" << 8000 << true;
-    QTest::newRow("maximum cleared") << "" << "1" << 1 << true;
-    QTest::newRow("maximum cleared, average above") << "" << "2" << 1 << false;
+    QTest::newRow("inside the range") << "5000"
+                                      << "4000" << 5000 << true;
+    QTest::newRow("average above the new bound") << "5000"
+                                                 << "6000" << 5000 << false;
+    QTest::newRow("maximum above its range") << "9000"
+                                             << "8000" << 8000 << true;
+    QTest::newRow("maximum cleared") << ""
+                                     << "1" << 1 << true;
+    QTest::newRow("maximum cleared, average above") << ""
+                                                    << "2" << 1 << false;
 }
 
 void tst_CamEditorPages::averageBoundAfterMaximum()
@@ -429,8 +436,8 @@ void tst_CamEditorPages::videoRevertByStream_data()
     QTest::addColumn<QString>("changed");
     QTest::newRow("resolution") << int(EDITOR_IDX_STREAM_RESOLUTION) << "640x360";
     QTest::newRow("frame rate") << int(EDITOR_IDX_STREAM_FPS) << "15";
-    QTest::newRow("bit-rate control") << int(EDITOR_IDX_STREAM_BITRATE_CONTROL)
-                                      << StrTable::LoadStr(StrTable::camera_cbr);
+    QTest::newRow("bit-rate control")
+        << int(EDITOR_IDX_STREAM_BITRATE_CONTROL) << StrTable::LoadStr(StrTable::camera_cbr);
     QTest::newRow("quality") << int(EDITOR_IDX_STREAM_QUALITY) << "5";
     QTest::newRow("free bit rate") << int(EDITOR_IDX_STREAM_BITRATE_RANGE) << "3000";
 }
@@ -489,7 +496,8 @@ void tst_CamEditorPages::videoBadStreamOptions()
     VideoEdit page;
     page.InitUI();
     QCOMPARE(page.GetEditor(EDITOR_IDX_STREAM_PROFILE, options), page.GetStmProfile(panel));
-    QCOMPARE(page.GetEditor(EDITOR_IDX_STREAM_RESOLUTION, options), page.GetStmProfile(panel)->GetResoCombo());
+    QCOMPARE(page.GetEditor(EDITOR_IDX_STREAM_RESOLUTION, options),
+             page.GetStmProfile(panel)->GetResoCombo());
 }
 
 void tst_CamEditorPages::videoLock_data()
@@ -728,19 +736,18 @@ void tst_CamEditorPages::eventMenuImport_data()
     const QString allPositions = Positions({0, 1, 2, 3, 14, 15, 16, 17, 21, 22, 23, 66});
     QTest::newRow("one character") << "1" << true << QStringList{single, motion} << (single + "," + motion)
                                    << Positions({0});
-    QTest::newRow("motion and digital input") << "1001" << false << QStringList{motion, input}
-                                              << (motion + "," + input) << Positions({0, 3});
-    QTest::newRow("nothing chosen re-checks all") << QString(80, '0') << false << QStringList() << all
-                                                  << allPositions;
+    QTest::newRow("motion and digital input")
+        << "1001" << false << QStringList{motion, input} << (motion + "," + input) << Positions({0, 3});
+    QTest::newRow("nothing chosen re-checks all")
+        << QString(80, '0') << false << QStringList() << all << allPositions;
     QTest::newRow("empty text re-checks all") << "" << false << QStringList() << all << allPositions;
-    QTest::newRow("other characters are not chosen") << "x1y" << false << QStringList{
-        StrTable::LoadStr(StrTable::vtry_common_trigger_audio)} << StrTable::LoadStr(StrTable::vtry_common_trigger_audio)
-                                                     << Positions({1});
-    QTest::newRow("application position") << (QString(66, '0') + "1") << false
-                                          << QStringList{StrTable::LoadStr(StrTable::event_detection_advanced_event) +
-                                                         " - Crossline"}
-                                          << (StrTable::LoadStr(StrTable::event_detection_advanced_event) + " - Crossline")
-                                          << Positions({66});
+    QTest::newRow("other characters are not chosen")
+        << "x1y" << false << QStringList{StrTable::LoadStr(StrTable::vtry_common_trigger_audio)}
+        << StrTable::LoadStr(StrTable::vtry_common_trigger_audio) << Positions({1});
+    QTest::newRow("application position")
+        << (QString(66, '0') + "1") << false
+        << QStringList{StrTable::LoadStr(StrTable::event_detection_advanced_event) + " - Crossline"}
+        << (StrTable::LoadStr(StrTable::event_detection_advanced_event) + " - Crossline") << Positions({66});
     QTest::newRow("longer text") << (QString(200, '0') + "1") << true << QStringList{single} << single
                                  << QString(80, '0');
 }
@@ -901,7 +908,8 @@ void tst_CamEditorPages::liveviewDirtyOnlyWithEvents_data()
     for (bool event : {false, true}) {
         const char *suffix = event ? ", event choice" : ", automatic";
         QTest::newRow(qPrintable(QStringLiteral("switch profile") + suffix)) << event << "profile" << event;
-        QTest::newRow(qPrintable(QStringLiteral("minimum duration") + suffix)) << event << "duration" << event;
+        QTest::newRow(qPrintable(QStringLiteral("minimum duration") + suffix))
+            << event << "duration" << event;
         QTest::newRow(qPrintable(QStringLiteral("events") + suffix)) << event << "events" << event;
         QTest::newRow(qPrintable(QStringLiteral("live profile") + suffix)) << event << "live" << true;
     }
@@ -914,10 +922,13 @@ void tst_CamEditorPages::liveviewDirtyOnlyWithEvents()
     QFETCH(bool, dirty);
     PageHost host;
     host.liveview->InitUI();
-    qobject_cast<QRadioButton *>(host.liveview->GetEditor(EDITOR_IDX_ADV_LIVE_EVENT))->setChecked(eventChoice);
+    qobject_cast<QRadioButton *>(host.liveview->GetEditor(EDITOR_IDX_ADV_LIVE_EVENT))
+        ->setChecked(eventChoice);
     host.liveview->SaveOriginalState();
     QVERIFY(!host.liveview->IsDirty());
-    auto combo = [&](CAMERA_EDITOR_IDX i) { return qobject_cast<BorvComboBox *>(host.liveview->GetEditor(i)); };
+    auto combo = [&](CAMERA_EDITOR_IDX i) {
+        return qobject_cast<BorvComboBox *>(host.liveview->GetEditor(i));
+    };
     if (change == QLatin1String("profile"))
         combo(EDITOR_IDX_ADV_LIVE_PROFILE)->setCurrentIndex(2);
     else if (change == QLatin1String("duration"))
@@ -965,7 +976,8 @@ void tst_CamEditorPages::liveviewShowHideStatus()
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QCOMPARE(built.count(), 1);
     QCOMPARE(status.count(), 2);
-    QCOMPARE(status.at(0), (QList<QVariant>{0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0}));
+    QCOMPARE(status.at(0),
+             (QList<QVariant>{0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0}));
     QCOMPARE(status.at(1), (QList<QVariant>{3, QString(), 2, 0}));
     host.liveview->hide();
     QCOMPARE(status.last(), (QList<QVariant>{3, QString(), 0, 0}));

@@ -8,6 +8,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/camera/DevAdvEdit.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/LiveviewEdit.h"
@@ -19,7 +20,6 @@
 #include "desktop/WindowMgr.h"
 #include "player/camera/CamCapUtils.h"
 #include "store/GlobalStore.h"
-#include "SimSignIn.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
@@ -130,11 +130,11 @@ void tst_CamEditorPagesSim::videoPageFromTheRecord_data()
                                    << QStringList{StrTable::LoadStr(StrTable::camera_vbr),
                                                   StrTable::LoadStr(StrTable::camera_cbr),
                                                   StrTable::LoadStr(StrTable::camera_vbr)};
-    QTest::newRow("six possible streams") << 108 << "H.265" << QStringList{"6", "4", "1"} << QList<int>{1, 4, 6}
-                                          << QStringList{"800x450", "1920x1080", "3840x2160"}
-                                          << QStringList{StrTable::LoadStr(StrTable::camera_vbr),
-                                                         StrTable::LoadStr(StrTable::camera_vbr),
-                                                         StrTable::LoadStr(StrTable::camera_cbr)};
+    QTest::newRow("six possible streams")
+        << 108 << "H.265" << QStringList{"6", "4", "1"} << QList<int>{1, 4, 6}
+        << QStringList{"800x450", "1920x1080", "3840x2160"}
+        << QStringList{StrTable::LoadStr(StrTable::camera_vbr), StrTable::LoadStr(StrTable::camera_vbr),
+                       StrTable::LoadStr(StrTable::camera_cbr)};
 }
 
 void tst_CamEditorPagesSim::videoPageFromTheRecord()
@@ -180,8 +180,9 @@ void tst_CamEditorPagesSim::liveviewPageMenuOfTheCamera()
     }
     // The built-in motion detection of an AXIS camera, the other application; index 21 has no
     // position in the event text and no entry.
-    QCOMPARE(apps, (QStringList{StrTable::LoadStr(StrTable::event_detection_acap) + " VMD",
-                                StrTable::LoadStr(StrTable::event_detection_advanced_event) + " - Loitering"}));
+    QCOMPARE(apps,
+             (QStringList{StrTable::LoadStr(StrTable::event_detection_acap) + " VMD",
+                          StrTable::LoadStr(StrTable::event_detection_advanced_event) + " - Loitering"}));
     QVERIFY(!page->IsDirty());
 }
 

@@ -35,8 +35,9 @@ void CmdLiveviewAdvanceEnable::Execute()
     QList<QObject *> blocked{radio, menu, profile, duration};
     BorvSignalBlocker blocker(blocked);
     const bool enabled = radio->isChecked();
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Dynamic stream profile enabled = [%d], min duration enabled = [%d]",
-             enabled ? 1 : 0, enabled ? 1 : 0);
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
+             "Dynamic stream profile enabled = [%d], min duration enabled = [%d]", enabled ? 1 : 0,
+             enabled ? 1 : 0);
     if (BorvTriggerButton *trigger = menu->GetTriggerButton()) {
         trigger->setEnabled(enabled);
     }

@@ -30,7 +30,7 @@ CmdLiveviewSelectStandIn::CmdLiveviewSelectStandIn()
 
 void CmdLiveviewSelectStandIn::Execute()
 {
-    const QList<CAMERA_EDITOR_IDX> fields{EDITOR_IDX_LIVE_PROFILE,   EDITOR_IDX_MOBILE_PROFILE,
+    const QList<CAMERA_EDITOR_IDX> fields{EDITOR_IDX_LIVE_PROFILE,     EDITOR_IDX_MOBILE_PROFILE,
                                           EDITOR_IDX_ADV_LIVE_DISABLE, EDITOR_IDX_ADV_LIVE_AUTO,
                                           EDITOR_IDX_ADV_LIVE_EVENT,   EDITOR_IDX_ADV_LIVE_EVENT_MENU,
                                           EDITOR_IDX_ADV_LIVE_PROFILE, EDITOR_IDX_ADV_LIVE_MIN_DURATION};
