@@ -65,6 +65,14 @@ void CamEditFieldStyle::InitFieldSet(BorvFieldSet *set, QWidget *content)
     InitFldset(set, content, true);
 }
 
+QGridLayout *CamEditFieldStyle::NewFieldGrid(QWidget *parent)
+{
+    auto *content = new QWidget(parent);
+    auto *grid = new QGridLayout(content);
+    InitFieldGrid(grid, content);
+    return grid;
+}
+
 int CamEditFieldStyle::LabelWidth()
 {
     return Geo(SKIN_CAMERA::DEVICEEDIT_GRID_LABEL_WIDTH);

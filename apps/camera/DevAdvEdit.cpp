@@ -78,9 +78,8 @@ void DevAdvEdit::InitAudio()
 {
     m_audioSet = new BorvFieldSet(m_content);
     m_audioSet->SetTitle(StrTable::LoadStr(StrTable::camera_audio_setting));
-    auto *body = new QWidget(m_audioSet);
-    auto *grid = new QGridLayout(body);
-    CamEditFieldStyle::InitFieldGrid(grid, body);
+    QGridLayout *grid = CamEditFieldStyle::NewFieldGrid(m_audioSet);
+    QWidget *body = grid->parentWidget();
     auto *desc = new BorvWrapLabel(StrTable::LoadStr(StrTable::camera_audio_setting_desc), body);
     desc->setWordWrap(true);
     m_speakerEnable = new BorvCheckBox(StrTable::LoadStr(StrTable::camera_enable_pair_speaker), body);
@@ -110,9 +109,8 @@ void DevAdvEdit::InitRtsp()
 {
     m_rtspSet = new BorvFieldSet(m_content);
     m_rtspSet->SetTitle(StrTable::LoadStr(StrTable::camera_rtsp_rtp_setting));
-    auto *body = new QWidget(m_rtspSet);
-    auto *grid = new QGridLayout(body);
-    CamEditFieldStyle::InitFieldGrid(grid, body);
+    QGridLayout *grid = CamEditFieldStyle::NewFieldGrid(m_rtspSet);
+    QWidget *body = grid->parentWidget();
     m_protocolLabel = MakeLabel(StrTable::camera_transport_protocol, body);
     m_protocol = new BorvComboBox(body);
     m_keepAliveLabel = MakeLabel(StrTable::camera_keep_alive_method, body);
@@ -132,9 +130,8 @@ void DevAdvEdit::InitCodec()
 {
     m_codecSet = new BorvFieldSet(m_content);
     m_codecSet->SetTitle(StrTable::LoadStr(StrTable::camera_codec_optimization));
-    auto *body = new QWidget(m_codecSet);
-    auto *grid = new QGridLayout(body);
-    CamEditFieldStyle::InitFieldGrid(grid, body);
+    QGridLayout *grid = CamEditFieldStyle::NewFieldGrid(m_codecSet);
+    QWidget *body = grid->parentWidget();
     grid->setColumnStretch(0, Geo(SKIN_CAMERA::DEVADVEDIT_CODEOPT_GRID_LABEL_STRETCH));
     grid->setColumnStretch(1, Geo(SKIN_CAMERA::DEVADVEDIT_CODEOPT_GRID_EDIT_STRETCH));
     grid->setColumnStretch(2, Geo(SKIN_CAMERA::DEVADVEDIT_CODEOPT_GRID_SPACE_STRETCH));
@@ -171,9 +168,8 @@ void DevAdvEdit::InitCapability()
 {
     m_capSet = new BorvFieldSet(m_content);
     m_capSet->SetTitle(StrTable::LoadStr(StrTable::camera_dev_cap_settings));
-    auto *body = new QWidget(m_capSet);
-    auto *grid = new QGridLayout(body);
-    CamEditFieldStyle::InitFieldGrid(grid, body);
+    QGridLayout *grid = CamEditFieldStyle::NewFieldGrid(m_capSet);
+    QWidget *body = grid->parentWidget();
     m_ptz = new BorvCheckBox(StrTable::LoadStr(StrTable::camera_enable_ptz_control), body);
     grid->addWidget(m_ptz, 0, 0, 1, -1);
     CamEditFieldStyle::InitFieldSet(m_capSet, body);
@@ -423,10 +419,5 @@ QString DevAdvEdit::GetHelpIndex()
 void DevAdvEdit::showEvent(QShowEvent *event)
 {
     BorvScrollArea::showEvent(event);
-    if (m_uiInited) {
-        return;
-    }
-    emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
-    InitUI();
-    emit SigSetStatusWidget(3, QString(), 2, 0);
+    CamEditFieldStyle::BuildOnFirstShow(this);
 }

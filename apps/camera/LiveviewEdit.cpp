@@ -306,12 +306,7 @@ QString LiveviewEdit::GetHelpIndex()
 void LiveviewEdit::showEvent(QShowEvent *event)
 {
     BorvScrollArea::showEvent(event);
-    if (m_uiInited) {
-        return;
-    }
-    emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
-    InitUI();
-    emit SigSetStatusWidget(3, QString(), 2, 0);
+    CamEditFieldStyle::BuildOnFirstShow(this);
 }
 
 void LiveviewEdit::hideEvent(QHideEvent *event)

@@ -72,9 +72,8 @@ void VideoEdit::InitUI()
 void VideoEdit::InitGeneral()
 {
     m_generalSet = new BorvFieldSet(m_content);
-    auto *body = new QWidget(m_generalSet);
-    auto *grid = new QGridLayout(body);
-    CamEditFieldStyle::InitFieldGrid(grid, body);
+    QGridLayout *grid = CamEditFieldStyle::NewFieldGrid(m_generalSet);
+    QWidget *body = grid->parentWidget();
     const int width = GetSkinInstance()->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::DEVICEEDIT_GRID_EDIT_WIDTH);
     const StrTable::StringID labels[] = {StrTable::camera_camera_attr_video_type,
                                          StrTable::camera_camera_audio_format,
@@ -95,9 +94,8 @@ void VideoEdit::InitGeneral()
 void VideoEdit::InitAllocation()
 {
     m_allocSet = new BorvFieldSet(m_content);
-    auto *body = new QWidget(m_allocSet);
-    auto *grid = new QGridLayout(body);
-    CamEditFieldStyle::InitFieldGrid(grid, body);
+    QGridLayout *grid = CamEditFieldStyle::NewFieldGrid(m_allocSet);
+    QWidget *body = grid->parentWidget();
     const StrTable::StringID labels[] = {StrTable::camera_profile_high_quality,
                                          StrTable::camera_profile_balanced,
                                          StrTable::camera_profile_low_bandwidth};
@@ -509,10 +507,5 @@ void VideoEdit::OnFieldSetSizeChanged()
 void VideoEdit::showEvent(QShowEvent *event)
 {
     BorvScrollArea::showEvent(event);
-    if (m_uiInited) {
-        return;
-    }
-    emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
-    InitUI();
-    emit SigSetStatusWidget(3, QString(), 2, 0);
+    CamEditFieldStyle::BuildOnFirstShow(this);
 }
