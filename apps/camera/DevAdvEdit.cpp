@@ -108,7 +108,9 @@ void DevAdvEdit::InitAudio()
 void DevAdvEdit::InitRtsp()
 {
     m_rtspSet = new BorvFieldSet(m_content);
-    m_rtspSet->SetTitle(StrTable::LoadStr(StrTable::camera_rtsp_rtp_setting));
+    // The title is a button's text, where a single "&" would mark a shortcut.
+    m_rtspSet->SetTitle(
+        StrTable::LoadStr(StrTable::camera_rtsp_rtp_setting).replace(QLatin1Char('&'), QStringLiteral("&&")));
     QGridLayout *grid = CamEditFieldStyle::NewFieldGrid(m_rtspSet);
     QWidget *body = grid->parentWidget();
     m_protocolLabel = MakeLabel(StrTable::camera_transport_protocol, body);
