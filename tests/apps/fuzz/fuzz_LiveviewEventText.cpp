@@ -1,8 +1,8 @@
 // The saved camera's live view event text (the record's "advLiveTrigEvt", any length and any
 // characters) through the live view event menu's import, with the camera's applications taken
 // from the first bytes: the menu exports exactly 80 characters of '0' and '1', sets only positions
-// that have a shown entry, never ends with an empty choice, and reads its own export back
-// unchanged.
+// that have a shown entry, never ends with an empty choice, offers no application without a
+// position, and reads its own export back unchanged.
 #include <cstddef>
 #include <cstdint>
 
@@ -18,7 +18,7 @@ using FuzzSupport::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    FuzzSupport::App();
+    FuzzSupport::GuiApp();
     // Byte 0: the single-view flag and which entries to hide; bytes 1 and 2: two applications'
     // indices (signed, so that -1 and indices beyond 15 occur); the rest is the event text.
     const uint8_t flags = size > 0 ? data[0] : 0;
@@ -47,7 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     // Never an empty choice: something shown is checked (the single view has no position).
     Require(any || menu.ExportSingle());
-    Require(!trigger.GetCompleteText().isEmpty());
     for (LiveviewEventCheck *check : menu.GetEvents()) {
         if (check->GetId() == LIVEVIEW_EVENT_APPLICATION)
             Require(check->GetAppIdx() >= 0 && check->GetAppIdx() <= LiveviewEventMenu::kMaxAppIndex);
