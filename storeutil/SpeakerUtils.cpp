@@ -110,3 +110,12 @@ QString SpeakerUtils::GetSpeakerStatusStr(IPSPEAKER_STATUS status)
             return StrTable::LoadStr(StrTable::camera_conn_status_unknown);
     }
 }
+
+IPSPEAKER_STATUS SpeakerUtils::GetSpeakerStatus(int speakerId)
+{
+    const BorvSrcList *list = GlobalStore::GetSrcList();
+    if (!list) {
+        return BorvIpSpeakerInfo().status;
+    }
+    return list->GetIpSpeakerInfo(-1, speakerId, 0).status;
+}

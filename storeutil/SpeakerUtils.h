@@ -42,6 +42,9 @@ public:
     // The entry of the speaker list's status category: 3, 4, 9, 10 and 11 give 3, 2 gives 2, 1
     // gives 1, any other 0.
     static int MapStatusToSpeakerListEntry(IPSPEAKER_STATUS status);
+    // The status of the speaker with this id on the host, looked up among all servers' speakers
+    // of the global source list; -1 (the status of an empty record) when there is none.
+    static IPSPEAKER_STATUS GetSpeakerStatus(int speakerId);
 
     // ---- Talk-back messages ----
     // The message of a failed audio output: the paired speaker's (item type 8) or the speaker

@@ -1,6 +1,7 @@
 #include "apps/camera/FullCameraEdit.h"
 
 #include <QHideEvent>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <json/json.h>
@@ -21,17 +22,25 @@
 #include "apps/camera/Command/CmdSourcePathStm.h"
 #include "apps/camera/Command/CmdSourcePathStmProtocol.h"
 #include "apps/camera/Command/CmdSourceType.h"
+#include "apps/camera/Command/CmdStmProfile.h"
+#include "apps/camera/Command/CmdStmSetup.h"
 #include "apps/camera/Command/CmdTestBtn.h"
 #include "apps/camera/Command/CmdTv.h"
 #include "apps/camera/Command/CmdUser.h"
 #include "apps/camera/Command/CmdVendor.h"
+#include "apps/camera/Command/CmdVideo.h"
 #include "apps/camera/Command/CmdVideoMode.h"
+#include "apps/camera/DevAdvEdit.h"
 #include "apps/camera/DeviceEdit.h"
 #include "apps/camera/DpCameraSelector.h"
+#include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/OnvifCapInfo.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/UserDefinedCapInfo.h"
+#include "apps/camera/VideoEdit.h"
 #include "apps/camera/standin/CmdDeviceFieldsStandIn.h"
+#include "apps/camera/standin/CmdLiveviewAdvanceEnable.h"
+#include "apps/camera/standin/CmdLiveviewSelectStandIn.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -42,7 +51,9 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvLeftTabWidget.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvTabWidget.h"
 #include "widget/BorvWindowDefs.h"
 
 FullCameraEdit::FullCameraEdit(BorvBaseWindow *parent, MODE mode) : CamBaseEditWindow(parent), m_mode(mode)
@@ -66,7 +77,18 @@ void FullCameraEdit::InitUi()
     auto *content = new QWidget(GetContent());
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 10, 10, 0);
-    layout->addWidget(GetDeviceEdit(), 1);
+    m_leftTabs = new BorvLeftTabWidget(content);
+    m_deviceTabs = new BorvTabWidget(m_leftTabs->GetTabWidgetContent());
+    m_deviceTabs->EnableDirtyCheck(false);
+    m_deviceTabs->AddTab(GetDeviceEdit(), StrTable::LoadStr(StrTable::camera_camera_device));
+    m_deviceTabs->AddTab(GetVideoEdit(), StrTable::LoadStr(StrTable::camera_camera_video));
+    m_deviceTabs->AddTab(GetDevAdvEdit(), StrTable::LoadStr(StrTable::camera_camera_advanced));
+    m_liveviewTabs = new BorvTabWidget(m_leftTabs->GetTabWidgetContent());
+    m_liveviewTabs->EnableDirtyCheck(false);
+    m_liveviewTabs->AddTab(GetLiveviewEdit(), StrTable::LoadStr(StrTable::camera_streaming));
+    m_leftTabs->AddTab(QString(), StrTable::camera_device_setting, m_deviceTabs);
+    m_leftTabs->AddTab(QString(), StrTable::camera_liveview_setting_header, m_liveviewTabs);
+    layout->addWidget(m_leftTabs, 1);
 
     m_bottomBar = new BorvBottomBar(GetBody());
     m_bottomBar->AddRight(BOTTOM_BTN_CLOSE);
@@ -76,6 +98,8 @@ void FullCameraEdit::InitUi()
     AddContent(content);
     AddBottom(m_bottomBar);
     SetTitle(StrTable::LoadStr(StrTable::camera_edit_camera));
+    // Beside the left tabs the device page keeps its form and snapshot side by side.
+    resize(minimumSize().expandedTo(QSize(1040, 640)));
     GetDeviceEdit()->InitUi();
     m_uiInited = true;
 }
@@ -97,6 +121,105 @@ DeviceEdit *FullCameraEdit::GetDeviceEdit()
         connect(this, &FullCameraEdit::SigCapRefreshed, m_deviceEdit, &DeviceEdit::SlotUpdateFootnote);
     }
     return m_deviceEdit;
+}
+
+VideoEdit *FullCameraEdit::GetVideoEdit()
+{
+    if (!m_videoEdit) {
+        m_videoEdit = new VideoEdit(this);
+        m_videoEdit->SetCameraEdit(this);
+        connect(m_videoEdit, &VideoEdit::SigUIInited, this, &FullCameraEdit::SlotVideoEditInit);
+        connect(m_videoEdit, &VideoEdit::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget);
+    }
+    return m_videoEdit;
+}
+
+DevAdvEdit *FullCameraEdit::GetDevAdvEdit()
+{
+    if (!m_devAdvEdit) {
+        m_devAdvEdit = new DevAdvEdit(this);
+        connect(m_devAdvEdit, &DevAdvEdit::SigUIInited, this, &FullCameraEdit::SlotDevAdvEditInit);
+        connect(m_devAdvEdit, &DevAdvEdit::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget);
+    }
+    return m_devAdvEdit;
+}
+
+LiveviewEdit *FullCameraEdit::GetLiveviewEdit()
+{
+    if (!m_liveviewEdit) {
+        m_liveviewEdit = new LiveviewEdit(this, this);
+        connect(m_liveviewEdit, &LiveviewEdit::SigUIInited, this, &FullCameraEdit::SlotLiveviewEditInit);
+        connect(m_liveviewEdit, &LiveviewEdit::SigSetStatusWidget, this,
+                &FullCameraEdit::SlotSetStatusWidget);
+        connect(m_liveviewEdit, &LiveviewEdit::SigEnsureVideoEditInited, this,
+                &FullCameraEdit::SlotEnsureVideoEditInited);
+    }
+    return m_liveviewEdit;
+}
+
+void FullCameraEdit::SlotEnsureVideoEditInited()
+{
+    GetVideoEdit()->InitUI();
+}
+
+void FullCameraEdit::SlotVideoEditInit()
+{
+    // Before the saved camera and its capability are there the page keeps its empty fields; the
+    // capability's arrival fills it.
+    if (!m_refreshing && m_camInfo && m_camInfo->IsDataReady())
+        RunSavedVideoBatch();
+}
+
+void FullCameraEdit::SlotDevAdvEditInit()
+{
+    m_devAdvEdit->SaveOriginalState();
+}
+
+void FullCameraEdit::SlotLiveviewEditInit()
+{
+    ClearCommands();
+    if (m_camInfo && m_camInfo->IsDataReady())
+        AddCommand(new CmdLiveviewSelectStandIn);
+    AddCommand(new CmdLiveviewAdvanceEnable);
+    ExecuteAll();
+    m_liveviewEdit->SaveOriginalState();
+}
+
+void FullCameraEdit::QueryModelOptions()
+{
+    // The model's options (resolutions, frame rates, bit-rate controls) for the stream commands'
+    // lists; the saved camera's values are selected over them.
+    DpCameraSelector *selector = GetDpCameraSelector();
+    if (!selector || !m_capInfo || !m_capInfo->IsJsonReady())
+        return;
+    selector->SetCapType(static_cast<CAM_CAP_TYPE>(m_capInfo->GetCapType()));
+    selector->SetCamEditCmdParams(RunParams());
+    if (!selector->GetRuledSelection(m_capInfo->GetRawJson(), 0, -1))
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Model options query of the video page failed");
+}
+
+void FullCameraEdit::RunSavedVideoBatch()
+{
+    QueryModelOptions();
+    ClearCommands();
+    AddCommand(new CmdVideoClear);
+    AddCommand(new CmdVideoLoad);
+    AddCommand(new CmdVideoSelect);
+    AddCommand(new CmdVideoEnable);
+    AddCommand(new CmdVideoShow);
+    AddCommand(new CmdStmSetupClear);
+    AddCommand(new CmdStmSetupLoad);
+    AddCommand(new CmdStmSetupSelect(CMD_SOURCE_CAM_INFO));
+    AddCommand(new CmdStmProfileClear);
+    AddCommand(new CmdStmProfileLoad);
+    AddCommand(new CmdStmProfileSelect(CMD_SOURCE_CAM_INFO));
+    AddCommand(new CmdStmProfileEnable);
+    AddCommand(new CmdStmProfileShow);
+    CamEditCmdParams params = RunParams();
+    params.capSource = CMD_SOURCE_CAM_INFO;
+    GetCmdExecutor()->SetCmdParams(params);
+    ExecuteAll();
+    m_videoEdit->SaveOriginalState();
 }
 
 void FullCameraEdit::SlotDeviceEditInit()
@@ -436,7 +559,7 @@ void FullCameraEdit::ResetDataSource()
 
 // ---- Editor indices ------------------------------------------------------------------------
 
-QWidget *FullCameraEdit::GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant>)
+QWidget *FullCameraEdit::GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant> args)
 {
     const bool userDefinedAdd =
         m_mode == MODE_ADD && index == EDITOR_IDX_VIDEO_FORMAT && IsCurrentCameraUserDefined();
@@ -450,13 +573,19 @@ QWidget *FullCameraEdit::GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant>)
             return nullptr;
         case CAM_PAGE_DEVICE:
             return GetDeviceEdit()->GetEditor(index);
+        case CAM_PAGE_VIDEO:
+            return GetVideoEdit()->GetEditor(index, args);
+        case CAM_PAGE_DEV_ADV:
+            return GetDevAdvEdit()->GetEditor(index, args);
+        case CAM_PAGE_LIVEVIEW:
+            return GetLiveviewEdit()->GetEditor(index, args);
         default:
             // The page of this index is not part of this editor yet.
             return nullptr;
     }
 }
 
-void FullCameraEdit::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QList<QVariant>)
+void FullCameraEdit::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QList<QVariant> args)
 {
     switch (CamEditorRoute::VisibilityPage(index, m_mode == MODE_EDIT)) {
         case CAM_PAGE_INVALID:
@@ -468,6 +597,15 @@ void FullCameraEdit::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QLi
             break;
         case CAM_PAGE_DEVICE:
             GetDeviceEdit()->SetEditorVisible(index, visible);
+            break;
+        case CAM_PAGE_VIDEO:
+            GetVideoEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_DEV_ADV:
+            GetDevAdvEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_LIVEVIEW:
+            GetLiveviewEdit()->SetEditorVisible(index, visible, args);
             break;
         default:
             break;
@@ -556,6 +694,14 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
     if (m_refreshing) {
         m_refreshing = false;
         m_deviceEdit->SaveOriginalState();
+        // The video page's fields follow the saved camera over the model's options; a page not
+        // built yet is filled when it is.
+        if (m_camInfo && m_camInfo->IsDataReady()) {
+            if (GetVideoEdit()->IsUIInited())
+                RunSavedVideoBatch();
+            else
+                m_videoEdit->InitUI();
+        }
     }
     SlotSetStatusWidget(3, QString(), 2, 0);
     emit SigRefresh(m_capReady ? 0 : 1);

@@ -6,12 +6,17 @@
 // hands the pages' field widgets out by editor index (CamEditorRoute says which page holds an
 // index; a page not part of this editor yet answers null).
 //
-// This form holds the device page only: the editor's other pages, its left tabs, the saver
-// groups and Save come with their own pages. Refresh (MODE_EDIT) loads the saved camera, fills
-// the device page with one command batch, fetches the capability of the camera's kind (the
-// model database, ONVIF, or the user-defined source) and reports it (SigCapRefreshed, which
-// updates the footnote); the device page's state then becomes its baseline. A failed load
-// shows its text; a failed capability refresh leaves the page locked once.
+// This form holds two left tabs: "Device Settings" with the device ("Information"), video and
+// advanced device pages, and "Live View Settings" with the live view page ("Streaming"); the
+// editor's other pages, the saver groups and Save come with their own pages. Refresh (MODE_EDIT)
+// loads the saved camera, fills the device page with one command batch, fetches the capability
+// of the camera's kind (the model database, ONVIF, or the user-defined source) and reports it
+// (SigCapRefreshed, which updates the footnote); the device page's state then becomes its
+// baseline. Once the capability is there the video page is built and filled from the saved
+// camera by the video format, stream setup and stream profile commands (the rule engine asked
+// for the model's options first), then its state becomes its baseline; the advanced device and
+// live view pages take theirs when built. A failed load shows its text; a failed capability
+// refresh leaves the device page locked once.
 //
 // Lifecycle: made by the camera list without parent, InitUi, SetCamId, SetCrvId, Refresh, shown;
 // deleted when closed (the base window's SigClose tells the list). GUI thread only.
@@ -25,8 +30,13 @@
 #include <json/forwards.h>
 
 class BorvBottomBar;
+class BorvLeftTabWidget;
+class BorvTabWidget;
 class CamInfo;
+class DevAdvEdit;
 class DeviceEdit;
+class LiveviewEdit;
+class VideoEdit;
 class OnvifCapInfo;
 class UpnpCapInfo;
 class UserDefinedCapInfo;
@@ -69,6 +79,12 @@ public:
     QString GetHelpIndex() override;
 
     DeviceEdit *GetDeviceEdit();
+    VideoEdit *GetVideoEdit();
+    DevAdvEdit *GetDevAdvEdit();
+    LiveviewEdit *GetLiveviewEdit();
+    BorvLeftTabWidget *GetLeftTabWidget() const { return m_leftTabs; }
+    BorvTabWidget *GetDeviceTabWidget() const { return m_deviceTabs; }
+    BorvTabWidget *GetLiveviewTabWidget() const { return m_liveviewTabs; }
     UpnpCapInfo *GetUpnpCapInfo();
     OnvifCapInfo *GetOnvifCapInfo();
     UserDefinedCapInfo *GetUserDefinedCapInfo();
@@ -102,12 +118,16 @@ public slots:
     void SlotConnectionTested(const QString &strErrorMessage);
     void SlotUserDefinedCapTested(Json::Value jsonParam);
     void SlotClose();
+    void SlotEnsureVideoEditInited();
 
 protected:
     void hideEvent(QHideEvent *event) override;
 
 private slots:
     void SlotDeviceEditInit();
+    void SlotVideoEditInit();
+    void SlotDevAdvEditInit();
+    void SlotLiveviewEditInit();
     void SlotBrandChanged();
     // A model the user picked: its capability is fetched and applied as a new camera's.
     void SlotModelChanged();
@@ -127,6 +147,9 @@ private:
     // type (field of view and RTSP settings with their pages), and for a model the user picked
     // its default port and account.
     void RunCapabilityBatch();
+    // The video page's fields from the saved camera, over the model's options.
+    void RunSavedVideoBatch();
+    void QueryModelOptions();
     CamEditCmdParams RunParams() const;
 
     const MODE m_mode;
@@ -138,6 +161,12 @@ private:
     int m_capSource = 0;
     int m_dpSource = 0;
     DeviceEdit *m_deviceEdit = nullptr;
+    VideoEdit *m_videoEdit = nullptr;
+    DevAdvEdit *m_devAdvEdit = nullptr;
+    LiveviewEdit *m_liveviewEdit = nullptr;
+    BorvLeftTabWidget *m_leftTabs = nullptr;
+    BorvTabWidget *m_deviceTabs = nullptr;
+    BorvTabWidget *m_liveviewTabs = nullptr;
     UpnpCapInfo *m_upnpCap = nullptr;
     OnvifCapInfo *m_onvifCap = nullptr;
     UserDefinedCapInfo *m_userCap = nullptr;

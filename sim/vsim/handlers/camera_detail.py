@@ -14,7 +14,12 @@ without a port, 17 a user-defined MP4 file, 18 a cloud camera ("Netatmo") whose 
 client id and secret joined by a comma. 20 a saved Korvix KX-320 (PAL, floor mount, video mode
 "Corridor", a field of view the model does not offer, RTSP transport TCP with a keep-alive
 method out of range, the streaming information source 1) and 21 a user-defined MP4 file several
-folders deep; neither is in the camera list.
+folders deep; neither is in the camera list. Camera 5 also has three streams ("uiStmNoList" "1,2,3":
+variable, constant and smart bit rate), live view switched on events (motion, digital input, the
+application of index 2 and the maximized display; 20 seconds), an application that is an event
+and one that is not, a paired speaker and codec optimisation; camera 108 ("AXIS") has six
+possible streams of which 6, 4 and 1 are used, automatic live view, the built-in motion
+detection application (index 0), another one and one whose index (21) has no event position.
 
 "BORV.Vantory.Camera" "GetSnapshot" (the host's own call, and a recording server's reached through
 "BORV.Vantory.CMS" "Redirect" with "isImage"): a small PNG whose colour is derived from the camera
