@@ -173,29 +173,29 @@ Json::Value UserController::EnumParams()
 void UserController::Load()
 {
     emit SigLoadStarted();
+    // The previous load's requests go first: their group is dropped without a report.
+    AbortLoad(LOAD_USERS);
+    AbortLoad(LOAD_GROUPS);
+    AbortLoad(LOAD_ENUM);
     BorvWebApiCompounder *group = BorvWebApiCompounder::CreateCompounder(this, SIGNAL(SigLoadDone()), false);
     Json::Value local(Json::objectValue);
     local["type"] = "local";
     local["offset"] = 0;
     local["limit"] = -1;
-    AbortLoad(LOAD_USERS);
     m_loadReqIds[LOAD_USERS] =
         SendWebApi(QStringLiteral("BORV.Core.User"), QStringLiteral("list"), 1, m_crvId, local,
-                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<UserController>(
-                       this, &UserController::UserListCallback)));
-    AbortLoad(LOAD_GROUPS);
+                   QSharedPointer<BorvWebApiCallback>(
+                       new BorvWebApiCallbackAdapter<UserController>(this, &UserController::UserListCallback)));
     m_loadReqIds[LOAD_GROUPS] =
         SendWebApi(QStringLiteral("BORV.Core.Group"), QStringLiteral("list"), 1, m_crvId, local,
-                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<UserController>(
-                       this, &UserController::GroupListCallback)));
-    AbortLoad(LOAD_ENUM);
+                   QSharedPointer<BorvWebApiCallback>(
+                       new BorvWebApiCallbackAdapter<UserController>(this, &UserController::GroupListCallback)));
     m_loadReqIds[LOAD_ENUM] =
         SendWebApi(QLatin1String(kApi), QStringLiteral("Enum"), 2, m_crvId, EnumParams(),
                    QSharedPointer<BorvWebApiCallback>(
                        new BorvWebApiCallbackAdapter<UserController>(this, &UserController::EnumCallback)));
     if (group) {
-        group->AddReq(
-            QList<int>{m_loadReqIds[LOAD_USERS], m_loadReqIds[LOAD_GROUPS], m_loadReqIds[LOAD_ENUM]});
+        group->AddReq(QList<int>{m_loadReqIds[LOAD_USERS], m_loadReqIds[LOAD_GROUPS], m_loadReqIds[LOAD_ENUM]});
     }
 }
 
@@ -307,7 +307,7 @@ void UserController::DomainReloadCallback(bool success, const Json::Value &data,
     emit SigLoadDone();
     if (success && JsonIn(data, "isDomainSyncing", false)) {
         emit SigSetSyncPanelVisible(true);
-        QTimer::singleShot(kDomainSyncRepeatMs, this, &UserController::SlotLoadAfterUpdateDomain);
+        QTimer::singleShot(m_domainRepeatMs, this, &UserController::SlotLoadAfterUpdateDomain);
     } else {
         emit SigSetSyncPanelVisible(false);
     }

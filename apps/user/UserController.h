@@ -75,6 +75,7 @@ public:
     };
     // The reload after a domain update repeats this often while the server synchronises.
     static constexpr int kDomainSyncRepeatMs = 5000;
+    void SetDomainSyncRepeatMs(int ms) { m_domainRepeatMs = ms; }
 
     explicit UserController(QWidget *parent);
     ~UserController() override;
@@ -223,4 +224,5 @@ private:
     int m_loadReqIds[LOAD_COUNT] = {};
     QList<int> m_conflictReqIds;
     bool m_dataReady = false;
+    int m_domainRepeatMs = kDomainSyncRepeatMs;
 };

@@ -158,7 +158,7 @@ def _record(ctx, rt):
     block = {k: _text(v) for k, v in (decrypt_block(ctx.param(CIPHER_KEY)) or {}).items()}
     plain = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version", CIPHER_KEY)}
     record = {"method": ctx.method, "params": {k: v for k, v in plain.items() if k not in SECRETS},
-              "encrypted": sorted(k for k in block if k not in plain),
+              "encrypted": sorted(k for k in block if k not in plain and k != "client_time"),
               "clear": sorted(k for k in plain if k in SECRETS)}
     rt["calls"].append(record)
     merged = dict(plain)
