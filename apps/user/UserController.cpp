@@ -208,7 +208,7 @@ QStringList UserController::ReadNames(const Json::Value &data, const char *array
     }
     // "total" says how many to read; never more than the array holds.
     const int total = qMin<int>(JsonIn(data, "total", 0), int(items.size()));
-    for (int i = 0; i < total; ++i) {
+    for (int i = 0; i < qMin(total, kMaxRows); ++i) {
         names.append(QString::fromStdString(JsonIn(items[Json::ArrayIndex(i)], "name", "")).toCaseFolded());
     }
     return names;
@@ -260,6 +260,10 @@ void UserController::ApplyEnum(const Json::Value &data)
             return;
         }
         for (const Json::Value &item : items) {
+            if (model->rowCount() >= kMaxRows) {
+                VTRY_LOG(LOG_CATEG_USER, LOG_LEVEL_WARNING, "User list cut at %d rows", kMaxRows);
+                break;
+            }
             if (!item.isObject()) {
                 continue;
             }

@@ -73,6 +73,8 @@ public:
         ROLE_RECORD = Qt::UserRole + 1,
         ROLE_USER_ID = Qt::UserRole + 2,
     };
+    // A list of the server holds at most this many records; the rest is left out (journalled).
+    static constexpr int kMaxRows = 20000;
     // The reload after a domain update repeats this often while the server synchronises.
     static constexpr int kDomainSyncRepeatMs = 5000;
     void SetDomainSyncRepeatMs(int ms) { m_domainRepeatMs = ms; }

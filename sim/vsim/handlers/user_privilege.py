@@ -457,9 +457,10 @@ async def core_groups(ctx):
     return _local_list(ctx, "storage_groups", "core_group_list")
 
 
-def _photo_response(state, crv_id, filename, stamp):
+def _photo_response(state, crv_id, filename, stamp, asked=False):
     rt = _runtime(state)
-    rt["photos"].append({"filename": filename, "t": stamp, "crvId": crv_id})
+    if not asked:
+        rt["photos"].append({"filename": filename, "t": stamp, "crvId": crv_id})
     if filename in rt["http_error"]:
         return web.Response(body=b"server error", status=500)
     if filename in rt["broken"]:
@@ -473,10 +474,11 @@ def _photo_response(state, crv_id, filename, stamp):
 
 @vsim.api("BORV.Vantory.PersonalSettings.Photo", "Load")
 async def photo(ctx):
-    hold = _runtime(ctx.state)["hold"]
-    if hold is not None:
-        await hold.wait()
-    return _photo_response(ctx.state, 0, ctx.param("filename"), ctx.param("t"))
+    rt = _runtime(ctx.state)
+    rt["photos"].append({"filename": ctx.param("filename"), "t": ctx.param("t"), "crvId": 0})
+    if rt["hold"] is not None:
+        await rt["hold"].wait()
+    return _photo_response(ctx.state, 0, ctx.param("filename"), ctx.param("t"), asked=True)
 
 
 def _redirected_photo(ctx, crv_id, call):
