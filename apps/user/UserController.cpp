@@ -184,18 +184,19 @@ void UserController::Load()
     local["limit"] = -1;
     m_loadReqIds[LOAD_USERS] =
         SendWebApi(QStringLiteral("BORV.Core.User"), QStringLiteral("list"), 1, m_crvId, local,
-                   QSharedPointer<BorvWebApiCallback>(
-                       new BorvWebApiCallbackAdapter<UserController>(this, &UserController::UserListCallback)));
+                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<UserController>(
+                       this, &UserController::UserListCallback)));
     m_loadReqIds[LOAD_GROUPS] =
         SendWebApi(QStringLiteral("BORV.Core.Group"), QStringLiteral("list"), 1, m_crvId, local,
-                   QSharedPointer<BorvWebApiCallback>(
-                       new BorvWebApiCallbackAdapter<UserController>(this, &UserController::GroupListCallback)));
+                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<UserController>(
+                       this, &UserController::GroupListCallback)));
     m_loadReqIds[LOAD_ENUM] =
         SendWebApi(QLatin1String(kApi), QStringLiteral("Enum"), 2, m_crvId, EnumParams(),
                    QSharedPointer<BorvWebApiCallback>(
                        new BorvWebApiCallbackAdapter<UserController>(this, &UserController::EnumCallback)));
     if (group) {
-        group->AddReq(QList<int>{m_loadReqIds[LOAD_USERS], m_loadReqIds[LOAD_GROUPS], m_loadReqIds[LOAD_ENUM]});
+        group->AddReq(
+            QList<int>{m_loadReqIds[LOAD_USERS], m_loadReqIds[LOAD_GROUPS], m_loadReqIds[LOAD_ENUM]});
     }
 }
 

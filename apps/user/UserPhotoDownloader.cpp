@@ -24,8 +24,8 @@ void UserPhotoDownloader::SetParams(QIODevice *device, int serverId, const Json:
 
 void UserPhotoDownloader::SlotStart()
 {
-    m_done.acquire();
-    m_start.release();
+    m_done.Acquire();
+    m_start.Release();
     m_webApi->SlotSetDestinationInfo(m_connection);
     const QSharedPointer<WebApiInfo> request(
         new WebApiInfo(QStringLiteral("BORV.Vantory.PersonalSettings.Photo"), QStringLiteral("Load"), 1,
@@ -60,13 +60,29 @@ void UserPhotoDownloader::SlotDownloadSucceeded(QNetworkReply::NetworkError code
 void UserPhotoDownloader::DownloadEnded(bool result)
 {
     m_result = result;
-    m_done.release();
+    m_done.Release();
 }
 
 void UserPhotoDownloader::WaitResult(bool *result)
 {
-    m_start.acquire();
-    m_done.acquire();
+    m_start.Acquire();
+    m_done.Acquire();
     *result = m_result;
-    m_done.release();
+    m_done.Release();
+}
+
+void UserPhotoDownloader::Semaphore::Acquire()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_wake.wait(lock, [this] { return m_count > 0; });
+    --m_count;
+}
+
+void UserPhotoDownloader::Semaphore::Release()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_count;
+    }
+    m_wake.notify_one();
 }

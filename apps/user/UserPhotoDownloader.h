@@ -7,12 +7,13 @@
 // A reply counts as a photo only when it ended without a network error, with an HTTP status
 // below 400 and no request-error header, and within kMaxBytes.
 
+#include <json/json.h>
 #include <QIODevice>
 #include <QNetworkReply>
 #include <QObject>
-#include <QSemaphore>
 
-#include <json/json.h>
+#include <condition_variable>
+#include <mutex>
 
 #include "webapi/BorvConnectionInfo.h"
 
@@ -40,9 +41,24 @@ public slots:
     void SlotDownloadSucceeded(QNetworkReply::NetworkError code);
 
 private:
+    // A counting semaphore on the standard library's primitives, whose ordering the thread
+    // checker sees (the hand-over covers the result and the device's bytes).
+    class Semaphore
+    {
+    public:
+        explicit Semaphore(int count) : m_count(count) {}
+        void Acquire();
+        void Release();
+
+    private:
+        std::mutex m_mutex;
+        std::condition_variable m_wake;
+        int m_count;
+    };
+
     BorvWebApi *m_webApi = nullptr;
-    QSemaphore m_start{0};
-    QSemaphore m_done{1};
+    Semaphore m_start{0};
+    Semaphore m_done{1};
     QIODevice *m_device = nullptr;
     bool m_result = false;
     bool m_refused = false;

@@ -232,6 +232,16 @@ void UserPhotoManager::RemovePhotoFromCache(const UserData &user)
     m_failedAt.remove(key);
 }
 
+void UserPhotoManager::CachePicture(const QString &photoName, qint64 timeStamp, const QPixmap &picture)
+{
+    if (photoName.isEmpty() || picture.isNull()) {
+        return;
+    }
+    const QString key = CacheKey(photoName, timeStamp);
+    m_failedAt.remove(key);
+    m_cache.insert(key, new QPixmap(FitPicture(picture)), 1);
+}
+
 int UserPhotoManager::WaitingByteEntries()
 {
     QMutexLocker locker(&m_Mutex);

@@ -57,6 +57,8 @@ public:
     QFuture<bool> DownloadPhoto(const QString &photoName, qint64 timeStamp, QString &key);
     QFuture<bool> DownloadPhoto(const UserData &user);
     void RemovePhotoFromCache(const UserData &user);
+    // A picture the owner already has (a photo it has just uploaded), fitted and cached.
+    void CachePicture(const QString &photoName, qint64 timeStamp, const QPixmap &picture);
     bool IsPending(const QString &key) const { return m_pending.contains(key); }
 
     // The body of a download job; blocks its thread until the request has ended.

@@ -19,9 +19,9 @@
 #include "apps/user/UserController.h"
 #include "apps/user/UserPhotoManager.h"
 #include "common/JournalCapture.h"
-#include "core/VTRYJson.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -93,7 +93,8 @@ void tst_UserControllerSim::initTestCase()
 {
     QVERIFY(m_home.isValid());
     qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_home.filePath(QStringLiteral("settings")));
     qRegisterMetaType<Json::Value>("Json::Value");
     QVERIFY(InitKitTestEnv());
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
@@ -156,7 +157,8 @@ int tst_UserControllerSim::EnumCalls()
 {
     int count = 0;
     for (const Json::Value &entry : m_sim.Log()) {
-        if (entry["api"].asString() == "BORV.Vantory.UserPrivilege" && entry["api_method"].asString() == "Enum")
+        if (entry["api"].asString() == "BORV.Vantory.UserPrivilege" &&
+            entry["api_method"].asString() == "Enum")
             ++count;
     }
     return count;
@@ -187,7 +189,8 @@ void tst_UserControllerSim::load()
     QCOMPARE(oper.Status(), 4);
     QCOMPARE(oper.ExpireDate(), QStringLiteral("2027/06/30"));
     QCOMPARE(oper.ProfileName(), QStringLiteral("Operators"));
-    QCOMPARE(m_controller->UserModel()->index(RowOf(QStringLiteral("operator")), 0)
+    QCOMPARE(m_controller->UserModel()
+                 ->index(RowOf(QStringLiteral("operator")), 0)
                  .data(UserController::ROLE_USER_ID)
                  .toInt(),
              oper.Id());
@@ -210,7 +213,8 @@ void tst_UserControllerSim::load()
     // Names the forms refuse, case-folded; the edited name does not count against itself.
     QVERIFY(m_controller->GetExistUserNames(QStringLiteral("Admin")).contains(QStringLiteral("guest")));
     QVERIFY(!m_controller->GetExistUserNames(QStringLiteral("Admin")).contains(QStringLiteral("admin")));
-    QVERIFY(!m_controller->GetExistProfileNames(QStringLiteral("OPERATORS")).contains(QStringLiteral("operators")));
+    QVERIFY(!m_controller->GetExistProfileNames(QStringLiteral("OPERATORS"))
+                 .contains(QStringLiteral("operators")));
     QVERIFY(m_controller->IsUserNameExisted(QStringLiteral("viewer")));
     QVERIFY(!m_controller->IsUserNameExisted(QStringLiteral("Viewer")));
 
@@ -249,65 +253,65 @@ void tst_UserControllerSim::Change(int which)
 {
     const ProfileData operators = m_controller->GetProfileById(3);
     switch (which) {
-    case 0:
-        m_controller->EnableUsers({QStringLiteral("corp\\bruno")});
-        break;
-    case 1:
-        m_controller->DisableUsers({QStringLiteral("viewer")});
-        break;
-    case 2:
-        m_controller->DeleteUsersFromWardex({QStringLiteral("viewer"), QStringLiteral("ldap-carla")});
-        break;
-    case 3: {
-        GroupData group;
-        group.SetName(QStringLiteral("lobby"));
-        group.SetDesc(QStringLiteral("Lobby desk"));
-        m_controller->SaveGroup(group, operators);
-        break;
-    }
-    case 4:
-        m_controller->ChangeUserProfile({m_controller->GetUser(RowOf(QStringLiteral("viewer"))).Id()}, operators, false,
-                                        false);
-        break;
-    case 5: {
-        ProfileData added = m_controller->TemplateProfile();
-        added.SetName(QStringLiteral("Night desk"));
-        added.SetPrivilegeClass(2);
-        m_controller->AddProfile(added);
-        break;
-    }
-    case 6: {
-        ProfileData edited = operators;
-        edited.SetDesc(QStringLiteral("Every camera"));
-        m_controller->EditProfile(edited);
-        break;
-    }
-    case 7:
-        m_controller->DeleteProfiles({QStringLiteral("3")});
-        break;
-    case 8:
-        m_controller->DeleteGroupsFromWardex({QStringLiteral("night-shift")});
-        break;
-    case 9: {
-        UserData user;
-        user.SetName(QStringLiteral("newcomer"));
-        user.SetDesc(QStringLiteral("New desk"));
-        user.SetPassword(QStringLiteral("Secret-2024"));
-        user.SetPasswordConfirm(QStringLiteral("Secret-2024"));
-        m_controller->AddUser(user, operators);
-        break;
-    }
-    case 10: {
-        const UserData stored = m_controller->GetUser(RowOf(QStringLiteral("viewer")));
-        UserData edited = stored;
-        edited.SetEditMode(1);
-        edited.SetDesc(QStringLiteral("Front desk, days"));
-        edited.SetStatus(2);
-        m_controller->UpdateUser(edited, stored);
-        break;
-    }
-    default:
-        QFAIL("no such change");
+        case 0:
+            m_controller->EnableUsers({QStringLiteral("corp\\bruno")});
+            break;
+        case 1:
+            m_controller->DisableUsers({QStringLiteral("viewer")});
+            break;
+        case 2:
+            m_controller->DeleteUsersFromWardex({QStringLiteral("viewer"), QStringLiteral("ldap-carla")});
+            break;
+        case 3: {
+            GroupData group;
+            group.SetName(QStringLiteral("lobby"));
+            group.SetDesc(QStringLiteral("Lobby desk"));
+            m_controller->SaveGroup(group, operators);
+            break;
+        }
+        case 4:
+            m_controller->ChangeUserProfile({m_controller->GetUser(RowOf(QStringLiteral("viewer"))).Id()},
+                                            operators, false, false);
+            break;
+        case 5: {
+            ProfileData added = m_controller->TemplateProfile();
+            added.SetName(QStringLiteral("Night desk"));
+            added.SetPrivilegeClass(2);
+            m_controller->AddProfile(added);
+            break;
+        }
+        case 6: {
+            ProfileData edited = operators;
+            edited.SetDesc(QStringLiteral("Every camera"));
+            m_controller->EditProfile(edited);
+            break;
+        }
+        case 7:
+            m_controller->DeleteProfiles({QStringLiteral("3")});
+            break;
+        case 8:
+            m_controller->DeleteGroupsFromWardex({QStringLiteral("night-shift")});
+            break;
+        case 9: {
+            UserData user;
+            user.SetName(QStringLiteral("newcomer"));
+            user.SetDesc(QStringLiteral("New desk"));
+            user.SetPassword(QStringLiteral("Secret-2024"));
+            user.SetPasswordConfirm(QStringLiteral("Secret-2024"));
+            m_controller->AddUser(user, operators);
+            break;
+        }
+        case 10: {
+            const UserData stored = m_controller->GetUser(RowOf(QStringLiteral("viewer")));
+            UserData edited = stored;
+            edited.SetEditMode(1);
+            edited.SetDesc(QStringLiteral("Front desk, days"));
+            edited.SetStatus(2);
+            m_controller->UpdateUser(edited, stored);
+            break;
+        }
+        default:
+            QFAIL("no such change");
     }
 }
 
@@ -372,43 +376,45 @@ void tst_UserControllerSim::changes()
     QCOMPARE(reloaded.count(), 0);
     QVERIFY(reloaded.wait(kWaitMs));
     switch (which) {
-    case 0:
-        QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("corp\\bruno"))).Status(), 1);
-        break;
-    case 1:
-        QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("viewer"))).Status(), 2);
-        break;
-    case 2:
-        QCOMPARE(RowOf(QStringLiteral("viewer")), -1);
-        QCOMPARE(RowOf(QStringLiteral("ldap-carla")), -1);
-        break;
-    case 3:
-        QCOMPARE(m_controller->GroupModel()->rowCount(), 5);
-        QCOMPARE(m_controller->GetGroup(4).ProfileId(), 3);
-        break;
-    case 4:
-        QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("viewer"))).ProfileId(), 3);
-        break;
-    case 5:
-        QVERIFY(m_controller->IsProfileNameExisted(QStringLiteral("Night desk")));
-        break;
-    case 6:
-        QCOMPARE(m_controller->GetProfileById(3).Desc(), QStringLiteral("Every camera"));
-        QCOMPARE(m_controller->GetProfileById(3).AuthData(Privilege::SECTION_CAMERA).size(), 1);
-        break;
-    case 7:
-        QCOMPARE(m_controller->GetProfileById(3).Id(), -1);
-        break;
-    case 8:
-        QCOMPARE(m_controller->GroupModel()->rowCount(), 3);
-        break;
-    case 9:
-        QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("newcomer"))).Desc(), QStringLiteral("New desk"));
-        break;
-    case 10:
-        QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("viewer"))).Desc(), QStringLiteral("Front desk, days"));
-        QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("viewer"))).Status(), 2);
-        break;
+        case 0:
+            QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("corp\\bruno"))).Status(), 1);
+            break;
+        case 1:
+            QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("viewer"))).Status(), 2);
+            break;
+        case 2:
+            QCOMPARE(RowOf(QStringLiteral("viewer")), -1);
+            QCOMPARE(RowOf(QStringLiteral("ldap-carla")), -1);
+            break;
+        case 3:
+            QCOMPARE(m_controller->GroupModel()->rowCount(), 5);
+            QCOMPARE(m_controller->GetGroup(4).ProfileId(), 3);
+            break;
+        case 4:
+            QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("viewer"))).ProfileId(), 3);
+            break;
+        case 5:
+            QVERIFY(m_controller->IsProfileNameExisted(QStringLiteral("Night desk")));
+            break;
+        case 6:
+            QCOMPARE(m_controller->GetProfileById(3).Desc(), QStringLiteral("Every camera"));
+            QCOMPARE(m_controller->GetProfileById(3).AuthData(Privilege::SECTION_CAMERA).size(), 1);
+            break;
+        case 7:
+            QCOMPARE(m_controller->GetProfileById(3).Id(), -1);
+            break;
+        case 8:
+            QCOMPARE(m_controller->GroupModel()->rowCount(), 3);
+            break;
+        case 9:
+            QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("newcomer"))).Desc(),
+                     QStringLiteral("New desk"));
+            break;
+        case 10:
+            QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("viewer"))).Desc(),
+                     QStringLiteral("Front desk, days"));
+            QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("viewer"))).Status(), 2);
+            break;
     }
 }
 
@@ -437,7 +443,8 @@ void tst_UserControllerSim::passwordsOnlyEncrypted()
     JournalCapture journal;
     QSignalSpy done(m_controller, &UserController::SigAddUserDone);
     Change(9);
-    QVERIFY(!QString::fromStdString(VTRYJson::Write(m_controller->PendingUserParams())).contains(QStringLiteral("Secret-2024")));
+    QVERIFY(!QString::fromStdString(VTRYJson::Write(m_controller->PendingUserParams()))
+                 .contains(QStringLiteral("Secret-2024")));
     QVERIFY(m_controller->PendingUserParams().isMember("userName"));
     QVERIFY(done.wait(kWaitMs));
     QVERIFY(done.first().at(0).toBool());
@@ -477,8 +484,8 @@ void tst_UserControllerSim::domainReloadRepeatsWhileSyncing()
     int status = 0;
     QByteArray reply;
     // The tab's own request, which makes the next reloads report the synchronisation.
-    SendWebApi(QStringLiteral("BORV.Vantory.UserPrivilege"), QStringLiteral("UpdateDomain"), 1, 0, Json::Value(),
-               QSharedPointer<BorvWebApiCallback>());
+    SendWebApi(QStringLiteral("BORV.Vantory.UserPrivilege"), QStringLiteral("UpdateDomain"), 1, 0,
+               Json::Value(), QSharedPointer<BorvWebApiCallback>());
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             for (const Json::Value &entry : m_sim.Log()) {
@@ -530,7 +537,8 @@ void tst_UserControllerSim::conflictCheck()
     auto *window = new BorvWindow;
     window->resize(500, 300);
     Assignment assignment;
-    QSharedPointer<ActionHolderBase> action(new ObjectActionHolder<Assignment>(&assignment, &Assignment::Run));
+    QSharedPointer<ActionHolderBase> action(
+        new ObjectActionHolder<Assignment>(&assignment, &Assignment::Run));
     // No accounts: the action runs at once and nothing is asked.
     m_controller->CheckProfileConflict({}, m_controller->GetProfileById(3), window, action);
     QCOMPARE(assignment.runs, 1);
@@ -543,7 +551,8 @@ void tst_UserControllerSim::conflictCheck()
         if (conflict)
             QVERIFY(box->GetMsgLabel()->text().contains(QStringLiteral("<b>Operators</b>")));
         QCOMPARE(assignment.runs, 0);
-        BorvBaseButton *button = box->GetButton(answerYes ? MSG_BTN_YES : (conflict ? MSG_BTN_NO : MSG_BTN_OK));
+        BorvBaseButton *button =
+            box->GetButton(answerYes ? MSG_BTN_YES : (conflict ? MSG_BTN_NO : MSG_BTN_OK));
         QVERIFY(button);
         button->click();
     } else {

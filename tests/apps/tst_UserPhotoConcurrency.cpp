@@ -40,7 +40,8 @@ void tst_UserPhotoConcurrency::initTestCase()
 {
     QVERIFY(m_home.isValid());
     qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_home.filePath(QStringLiteral("settings")));
     QVERIFY(InitKitTestEnv());
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     BorvWebApiMgr::CreateInstance();

@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const UserData user = controller.GetUser(row);
         (void)user.Name();
         (void)user.PhotoTimeStamp();
-        Require(controller.UserModel()->index(row, 0).data(UserController::ROLE_USER_ID).toInt() == user.Id());
+        Require(controller.UserModel()->index(row, 0).data(UserController::ROLE_USER_ID).toInt() ==
+                user.Id());
     }
     for (int row = 0; row < controller.GroupModel()->rowCount(); ++row)
         (void)controller.GetGroup(row).IsDefault();
