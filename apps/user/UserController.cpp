@@ -1,0 +1,785 @@
+#include "apps/user/UserController.h"
+
+#include <QSet>
+#include <QTimer>
+
+#include "apps/user/UserPhotoManager.h"
+#include "core/DpiUtils.h"
+#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
+#include "core/JsonQtModel.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/download/DownloadInfo.h"
+#include "desktop/download/FileDownloadMgr.h"
+#include "player/osd/ActionHelper/ObjectActionHolder.h"
+#include "skin/Skin.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiCompounder.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/Destructible.h"
+#include "widget/BorvBaseWindow.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/MaskWithStatusSupport.h"
+#include "widget/WindowLookups.h"
+
+namespace UserControllerFile {
+
+const char *const kApi = "BORV.Vantory.UserPrivilege";
+const char *const kUserPwd = "userPwd";
+const char *const kUserConfirmPwd = "userConfirmPwd";
+
+// [layer][entry]: the "catogInfo" members summed; entry 0 is the union of entries 1 and 2.
+const QVector<QVector<QSet<QString>>> CATEGORY_COUNT_FIELDS = [] {
+    const QVector<QVector<QSet<QString>>> parts{
+        {{}, {QStringLiteral("managerCnt")}, {QStringLiteral("spectatorCnt")}},
+        {{},
+         {QStringLiteral("normalCnt"), QStringLiteral("unexpiredCnt")},
+         {QStringLiteral("disabledCnt"), QStringLiteral("expiredCnt")}},
+    };
+    QVector<QVector<QSet<QString>>> table = parts;
+    for (auto &layer : table) {
+        layer[0] = layer[1] + layer[2];
+    }
+    return table;
+}();
+
+// The operation a mutation's reply belongs to.
+class IdHolder : public Destructible
+{
+public:
+    explicit IdHolder(int id) : m_id(id) {}
+    int Id() const { return m_id; }
+
+private:
+    int m_id;
+};
+
+class DualAuthProfileCheckBackData : public Destructible
+{
+public:
+    QString profileName;
+    QPointer<BorvBaseWindow> window;
+    QSharedPointer<ActionHolderBase> action;
+};
+
+void Mask(BorvBaseWindow *window, bool mask)
+{
+    if (auto *status = dynamic_cast<MaskWithStatusSupport *>(window)) {
+        if (mask) {
+            status->MaskWithStatus(STATUS_LOADING);
+        } else {
+            status->UnmaskWithClear();
+        }
+    } else if (mask) {
+        window->SlotMask(true);
+    } else {
+        window->SlotUnmask();
+    }
+}
+
+std::string Joined(const QStringList &texts)
+{
+    return texts.join(QLatin1Char(',')).toStdString();
+}
+
+std::string JoinedIds(const QList<int> &ids)
+{
+    QStringList texts;
+    for (int id : ids) {
+        texts.append(QString::number(id));
+    }
+    return Joined(texts);
+}
+
+}  // namespace UserControllerFile
+
+using namespace UserControllerFile;
+
+const UserController::UoEntry UserController::m_UoArray[UO_COUNT] = {
+    {QStringLiteral("CreateUser"), &UserController::SigAddUserDone},
+    {QStringLiteral("EditUser"), &UserController::SigUpdateUserDone},
+    {QStringLiteral("DeleteUser"), &UserController::SigDeleteUsersDone},
+    {QStringLiteral("Enable"), &UserController::SigEnableUsersDone},
+    {QStringLiteral("Disable"), &UserController::SigDisableUsersDone},
+    {QStringLiteral("EditPrivilege"), &UserController::SigChangeUserProfileDone},
+    {QStringLiteral("EditPrivilege"), &UserController::SigAddProfileDone},
+    {QStringLiteral("EditPrivilege"), &UserController::SigEditProfileDone},
+    {QStringLiteral("DeleteProfile"), &UserController::SigDeleteProfilesDone},
+    {QStringLiteral("DeleteGroup"), &UserController::SigDeleteGroupsDone},
+    {QStringLiteral("SaveGroup"), &UserController::SigSaveGroupDone},
+};
+
+UserController::UserController(QWidget *parent) : QObject(parent), m_crvId(GetAppCrvId(parent))
+{
+    m_userModel = new QStandardItemModel(this);
+    m_groupModel = new QStandardItemModel(this);
+    m_profileModel = new QStandardItemModel(this);
+    m_photoManager = new UserPhotoManager(m_crvId, this);
+    connect(m_photoManager, &UserPhotoManager::SigDownloadStarted, this,
+            &UserController::SigDownloadPhotoStarted);
+    connect(m_photoManager, &UserPhotoManager::SigDownloadDone, this, &UserController::SigDownloadPhotoDone);
+    if (AppSignaler *signaler = AppSignaler::GetInstance()) {
+        connect(this, &UserController::SigAddUserDone, signaler, &AppSignaler::NotifyUserListUpdate);
+        connect(this, &UserController::SigUpdateUserDone, signaler, &AppSignaler::NotifyUserListUpdate);
+    }
+    connect(this, &UserController::SigLoadDone, this, [this]() { m_dataReady = true; });
+}
+
+UserController::~UserController()
+{
+    for (int &id : m_opReqIds) {
+        if (id > 0) {
+            AbortReq(id);
+        }
+        id = 0;
+    }
+    for (int kind = 0; kind < LOAD_COUNT; ++kind) {
+        AbortLoad(LOAD_REQUEST(kind));
+    }
+    for (int id : qAsConst(m_conflictReqIds)) {
+        AbortReq(id);
+    }
+}
+
+bool UserController::IsUserDataReady() const
+{
+    return m_dataReady && m_loadReqIds[LOAD_USERS] == 0 && m_loadReqIds[LOAD_GROUPS] == 0 &&
+           m_loadReqIds[LOAD_ENUM] == 0;
+}
+
+void UserController::AbortLoad(LOAD_REQUEST kind)
+{
+    if (m_loadReqIds[kind] > 0) {
+        AbortReq(m_loadReqIds[kind]);
+    }
+    m_loadReqIds[kind] = 0;
+}
+
+// ---- loading ---------------------------------------------------------------------------------
+
+Json::Value UserController::EnumParams()
+{
+    Json::Value params(Json::objectValue);
+    params["start"] = 0;
+    params["limit"] = -1;
+    params["enumMode"] = 0;
+    params["status"] = "1,2,3,4";
+    params["privilege"] = 4;
+    return params;
+}
+
+void UserController::Load()
+{
+    emit SigLoadStarted();
+    // The previous load's requests go first: their group is dropped without a report.
+    AbortLoad(LOAD_USERS);
+    AbortLoad(LOAD_GROUPS);
+    AbortLoad(LOAD_ENUM);
+    BorvWebApiCompounder *group = BorvWebApiCompounder::CreateCompounder(this, SIGNAL(SigLoadDone()), false);
+    Json::Value local(Json::objectValue);
+    local["type"] = "local";
+    local["offset"] = 0;
+    local["limit"] = -1;
+    m_loadReqIds[LOAD_USERS] =
+        SendWebApi(QStringLiteral("BORV.Core.User"), QStringLiteral("list"), 1, m_crvId, local,
+                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<UserController>(
+                       this, &UserController::UserListCallback)));
+    m_loadReqIds[LOAD_GROUPS] =
+        SendWebApi(QStringLiteral("BORV.Core.Group"), QStringLiteral("list"), 1, m_crvId, local,
+                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<UserController>(
+                       this, &UserController::GroupListCallback)));
+    m_loadReqIds[LOAD_ENUM] =
+        SendWebApi(QLatin1String(kApi), QStringLiteral("Enum"), 2, m_crvId, EnumParams(),
+                   QSharedPointer<BorvWebApiCallback>(
+                       new BorvWebApiCallbackAdapter<UserController>(this, &UserController::EnumCallback)));
+    if (group) {
+        group->AddReq(
+            QList<int>{m_loadReqIds[LOAD_USERS], m_loadReqIds[LOAD_GROUPS], m_loadReqIds[LOAD_ENUM]});
+    }
+}
+
+QStringList UserController::ReadNames(const Json::Value &data, const char *arrayName)
+{
+    QStringList names;
+    const Json::Value &items = VTRYJson::MemberOrNull(data, arrayName);
+    if (!items.isArray()) {
+        return names;
+    }
+    // "total" says how many to read; never more than the array holds.
+    const int total = qMin<int>(JsonIn(data, "total", 0), int(items.size()));
+    for (int i = 0; i < qMin(total, kMaxRows); ++i) {
+        names.append(QString::fromStdString(JsonIn(items[Json::ArrayIndex(i)], "name", "")).toCaseFolded());
+    }
+    return names;
+}
+
+void UserController::UserListCallback(bool success, const Json::Value &data, const Json::Value &,
+                                      QSharedPointer<Destructible>)
+{
+    m_loadReqIds[LOAD_USERS] = 0;
+    if (!success) {
+        VTRY_LOG(LOG_CATEG_USER, LOG_LEVEL_ERROR, "fail to load Crvm Local User List");
+        return;
+    }
+    m_storageUserNames = ReadNames(data, "users");
+}
+
+void UserController::GroupListCallback(bool success, const Json::Value &data, const Json::Value &,
+                                       QSharedPointer<Destructible>)
+{
+    m_loadReqIds[LOAD_GROUPS] = 0;
+    if (!success) {
+        VTRY_LOG(LOG_CATEG_USER, LOG_LEVEL_ERROR, "fail to load Crvm Local Group List");
+        return;
+    }
+    m_storageGroupNames = ReadNames(data, "groups");
+}
+
+QVector<QVector<int>> UserController::CountCategories(const Json::Value &catogInfo)
+{
+    QVector<QVector<int>> counts(CATEGORY_COUNT_FIELDS.size());
+    for (int layer = 0; layer < CATEGORY_COUNT_FIELDS.size(); ++layer) {
+        counts[layer].resize(CATEGORY_COUNT_FIELDS[layer].size());
+        for (int entry = 0; entry < CATEGORY_COUNT_FIELDS[layer].size(); ++entry) {
+            qint64 sum = 0;
+            for (const QString &member : CATEGORY_COUNT_FIELDS[layer][entry]) {
+                sum += JsonIn(catogInfo, member.toUtf8().constData(), 0);
+            }
+            counts[layer][entry] = int(qBound<qint64>(0, sum, INT_MAX));
+        }
+    }
+    return counts;
+}
+
+void UserController::ApplyEnum(const Json::Value &data)
+{
+    auto fill = [](QStandardItemModel *model, const Json::Value &items, bool withId) {
+        model->clear();
+        if (!items.isArray()) {
+            return;
+        }
+        for (const Json::Value &item : items) {
+            if (model->rowCount() >= kMaxRows) {
+                VTRY_LOG(LOG_CATEG_USER, LOG_LEVEL_WARNING, "User list cut at %d rows", kMaxRows);
+                break;
+            }
+            if (!item.isObject()) {
+                continue;
+            }
+            VTRYJson::QtModel::AppendRow(model, item, QModelIndex(), ROLE_RECORD);
+            if (withId) {
+                const QModelIndex index = model->index(model->rowCount() - 1, 0);
+                model->setData(index, UserData(index.data(ROLE_RECORD)).Id(), ROLE_USER_ID);
+            }
+        }
+    };
+    fill(m_userModel, VTRYJson::MemberOrNull(data, "Account"), true);
+    fill(m_groupModel, VTRYJson::MemberOrNull(data, "Group"), false);
+    fill(m_profileModel, VTRYJson::MemberOrNull(data, "ProfList"), false);
+    m_categoryCounts = CountCategories(VTRYJson::MemberOrNull(data, "catogInfo"));
+    // A reply without the flag counts as over the limit.
+    m_accountNumOverLimit = JsonIn(data, "blAccountNumOverLimit", true);
+    m_domainEnabled = JsonIn(data, "isEnableDomain", false);
+}
+
+void UserController::EnumCallback(bool success, const Json::Value &data, const Json::Value &,
+                                  QSharedPointer<Destructible>)
+{
+    m_loadReqIds[LOAD_ENUM] = 0;
+    if (success) {
+        ApplyEnum(data);
+    }
+}
+
+void UserController::SlotLoadAfterUpdateDomain()
+{
+    AbortLoad(LOAD_DOMAIN);
+    m_loadReqIds[LOAD_DOMAIN] =
+        SendWebApi(QLatin1String(kApi), QStringLiteral("Enum"), 2, m_crvId, EnumParams(),
+                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<UserController>(
+                       this, &UserController::DomainReloadCallback)));
+}
+
+void UserController::DomainReloadCallback(bool success, const Json::Value &data, const Json::Value &,
+                                          QSharedPointer<Destructible>)
+{
+    m_loadReqIds[LOAD_DOMAIN] = 0;
+    if (success) {
+        ApplyEnum(data);
+    }
+    emit SigLoadDone();
+    if (success && JsonIn(data, "isDomainSyncing", false)) {
+        emit SigSetSyncPanelVisible(true);
+        QTimer::singleShot(m_domainRepeatMs, this, &UserController::SlotLoadAfterUpdateDomain);
+    } else {
+        emit SigSetSyncPanelVisible(false);
+    }
+}
+
+// ---- lookups ---------------------------------------------------------------------------------
+
+UserData UserController::GetUser(int row) const
+{
+    return UserData(m_userModel->index(row, 0).data(ROLE_RECORD));
+}
+
+GroupData UserController::GetGroup(int row) const
+{
+    return GroupData(m_groupModel->index(row, 0).data(ROLE_RECORD));
+}
+
+ProfileData UserController::GetProfile(int row) const
+{
+    return ProfileData(m_profileModel->index(row, 0).data(ROLE_RECORD));
+}
+
+UserData UserController::GetUser(const QModelIndex &index) const
+{
+    return UserData(index.data(ROLE_RECORD));
+}
+
+ProfileData UserController::GetProfile(const QModelIndex &index) const
+{
+    return ProfileData(index.data(ROLE_RECORD));
+}
+
+UserData UserController::GetUserById(int id) const
+{
+    for (int row = 0; row < m_userModel->rowCount(); ++row) {
+        if (m_userModel->index(row, 0).data(ROLE_USER_ID).toInt() == id) {
+            return GetUser(row);
+        }
+    }
+    return UserData();
+}
+
+GroupData UserController::GetGroupById(int id) const
+{
+    for (int row = 0; row < m_groupModel->rowCount(); ++row) {
+        GroupData group = GetGroup(row);
+        if (group.Id() == id) {
+            return group;
+        }
+    }
+    return GroupData();
+}
+
+ProfileData UserController::GetProfileById(int id) const
+{
+    for (int row = 0; row < m_profileModel->rowCount(); ++row) {
+        ProfileData profile = GetProfile(row);
+        if (profile.Id() == id) {
+            return profile;
+        }
+    }
+    return ProfileData();
+}
+
+bool UserController::IsUserNameExisted(const QString &name) const
+{
+    for (int row = 0; row < m_userModel->rowCount(); ++row) {
+        if (GetUser(row).Name() == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UserController::IsGroupNameExisted(const QString &name) const
+{
+    for (int row = 0; row < m_groupModel->rowCount(); ++row) {
+        if (GetGroup(row).Name() == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UserController::IsProfileNameExisted(const QString &name) const
+{
+    for (int row = 0; row < m_profileModel->rowCount(); ++row) {
+        if (GetProfile(row).Name() == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList UserController::NamesWithout(const QStringList &names, const QString &name) const
+{
+    QStringList result = names;
+    result.removeOne(name.toCaseFolded());
+    return result;
+}
+
+QStringList UserController::GetExistUserNames(QString name) const
+{
+    return NamesWithout(m_storageUserNames, name);
+}
+
+QStringList UserController::GetExistGroupNames(QString name) const
+{
+    return NamesWithout(m_storageGroupNames, name);
+}
+
+QStringList UserController::GetExistProfileNames(QString name) const
+{
+    const QString folded = name.toCaseFolded();
+    QStringList names;
+    for (int row = 0; row < m_profileModel->rowCount(); ++row) {
+        const QString profile = GetProfile(row).Name().toCaseFolded();
+        if (profile != folded) {
+            names.append(profile);
+        }
+    }
+    return names;
+}
+
+QList<ProfileData> UserController::GetProfileList(bool withNone) const
+{
+    QList<ProfileData> profiles;
+    if (withNone) {
+        ProfileData none;
+        none.SetId(-2);
+        none.SetPrivilegeClass(2);
+        none.SetName(StrTable::LoadStr(StrTable::vtry_common_common_none));
+        profiles.append(none);
+    }
+    for (int row = 0; row < m_profileModel->rowCount(); ++row) {
+        profiles.append(GetProfile(row));
+    }
+    return profiles;
+}
+
+ProfileData UserController::TemplateProfile() const
+{
+    ProfileData profile = GetProfile(0);
+    profile.SetId(-1);
+    profile.SetToDefault();
+    return profile;
+}
+
+// ---- photos ----------------------------------------------------------------------------------
+
+bool UserController::GetPhoto(const UserData &user, QPixmap *out)
+{
+    return m_photoManager->GetPhoto(user, out);
+}
+
+void UserController::DownloadPhoto(const UserData &user)
+{
+    m_photoManager->DownloadPhoto(user);
+}
+
+void UserController::RemovePhotoFromCache(const UserData &user)
+{
+    m_photoManager->RemovePhotoFromCache(user);
+}
+
+QPixmap UserController::DefaultAccountPhoto(int status, bool forEditing)
+{
+    int key = SKIN_USER::DEFAULT_ICON;
+    if (status == 2 || status == 3) {
+        key = SKIN_USER::DISABLED_ICON;
+    } else if (forEditing) {
+        key = SKIN_USER::EDIT_ICON;
+    }
+    return QPixmap(DpiUtils::GetImageDprReplacedPath(GetSkinInstance()->GetPath(SKIN_MODULE::USER, key), 0));
+}
+
+// ---- requests for other windows --------------------------------------------------------------
+
+int UserController::GetPasswordRule(QSharedPointer<BorvWebApiCallback> callback)
+{
+    return SendWebApi(QLatin1String(kApi), QStringLiteral("CheckPwdrules"), 2, m_crvId, Json::Value(),
+                      callback);
+}
+
+int UserController::GetUserDetail(const QString &userName, QSharedPointer<BorvWebApiCallback> callback)
+{
+    Json::Value params(Json::objectValue);
+    params["userName"] = userName.toStdString();
+    return SendWebApi(QLatin1String(kApi), QStringLiteral("Detail"), 2, m_crvId, params, callback);
+}
+
+void UserController::DownloadReport(qint64 sizeKb, const QStringList &uids, const QString &fileName)
+{
+    FileDownloadMgr *manager = FileDownloadMgr::GetInstance();
+    if (!manager) {
+        return;
+    }
+    DownloadInfo info;
+    info.m_FileType = DOWNLOAD_FILE_USER_REPORT;
+    info.m_FileName = fileName.section(QLatin1Char('/'), -1);
+    info.m_FileSizeByte = qMax<qint64>(0, sizeKb) * 1024;
+    info.m_CrvId = m_crvId;
+    Json::Value params(Json::objectValue);
+    params["uidList"] = Joined(uids);
+    params["isDownloadFile"] = true;
+    params["lang"] = GetCurLanguage().toStdString();
+    params["crvId"] = m_crvId;
+    info.m_JsonParams = params;
+    manager->InsertTask(info);
+}
+
+// ---- mutations -------------------------------------------------------------------------------
+
+void UserController::AppendProfileParams(Json::Value &params, const ProfileData &profile)
+{
+    params["privProfileId"] = profile.Id();
+    params["name"] = profile.Name().toStdString();
+    params["privilege"] = profile.PrivilegeClass();
+    params["desc"] = profile.Desc().toStdString();
+    for (Privilege::SECTION section : Privilege::GetSectionList()) {
+        Json::Value wrapped(Json::objectValue);
+        wrapped["data"] = VTRYJson::FromQVariant(profile.AuthData(section));
+        if (!wrapped["data"].isArray()) {
+            wrapped["data"] = Json::Value(Json::arrayValue);
+        }
+        params[Privilege::SectionJsonKey(section).toStdString()] = VTRYJson::Write(wrapped, true);
+    }
+}
+
+void UserController::Mutation(const Json::Value &params, USERAPP_OPERATION op,
+                              QList<std::string> encryptNames)
+{
+    if (op < 0 || op >= UO_COUNT) {
+        return;
+    }
+    if (m_opReqIds[op] > 0) {
+        AbortReq(m_opReqIds[op]);
+        m_opReqIds[op] = 0;
+    }
+    m_opReqIds[op] =
+        SendWebApi(QLatin1String(kApi), m_UoArray[op].method, 2, m_crvId, params,
+                   QSharedPointer<Destructible>(new UserControllerFile::IdHolder(op)),
+                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<UserController>(
+                       this, &UserController::MutationCallback)),
+                   std::move(encryptNames), nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+}
+
+void UserController::MutationCallback(bool success, const Json::Value &data, const Json::Value &,
+                                      QSharedPointer<Destructible> owner)
+{
+    const auto *holder = dynamic_cast<const UserControllerFile::IdHolder *>(owner.data());
+    if (holder && holder->Id() >= 0 && holder->Id() < UO_COUNT) {
+        m_opReqIds[holder->Id()] = 0;
+        emit(this->*m_UoArray[holder->Id()].doneSignal)(success, data);
+    }
+    if (success) {
+        Load();
+    }
+}
+
+void UserController::CommitUser(Json::Value params, const UserData &user)
+{
+    params["crvId"] = m_crvId;
+    params["redirectCrvId"] = m_crvId;
+    params["displayLang"] = user.Lang().toStdString();
+    const bool editing = user.EditMode() != 0;
+    QList<std::string> secrets;
+    if (!editing || user.AuthType() == 1) {
+        params[kUserPwd] = user.Password().toStdString();
+        params[kUserConfirmPwd] = user.PasswordConfirm().toStdString();
+        params["userDesc"] = user.Desc().toStdString();
+        secrets = {kUserPwd, kUserConfirmPwd};
+    }
+    params["photoName"] = user.PhotoName().toStdString();
+    params["photoWidth"] = user.PhotoSize().width();
+    params["photoHeight"] = user.PhotoSize().height();
+    Mutation(params, editing ? UO_EDIT_USER : UO_CREATE_USER, secrets);
+    // What is kept of the commit holds no password once the request is out.
+    params.removeMember(kUserPwd);
+    params.removeMember(kUserConfirmPwd);
+    m_pendingUserParams = params;
+}
+
+void UserController::AddUser(const UserData &user, const ProfileData &profile)
+{
+    Json::Value params(Json::objectValue);
+    AppendProfileParams(params, profile);
+    params["editPrivContent"] = false;
+    params["userName"] = user.Name().toStdString();
+    CommitUser(params, user);
+}
+
+void UserController::UpdateUser(const UserData &edited, const UserData &stored)
+{
+    Json::Value params(Json::objectValue);
+    params["editInfo"] = true;
+    params["id"] = stored.Id();
+    params["newName"] = edited.Name().toStdString();
+    params["userName"] = stored.Name().toStdString();
+    params["oriDisplayLang"] = stored.Lang().toStdString();
+    if (edited.AuthType() == 1) {
+        params["status"] = edited.Status();
+        params["expiredDate"] = edited.ExpireDate().toStdString();
+    }
+    CommitUser(params, edited);
+}
+
+void UserController::EnableUsers(const QStringList &users)
+{
+    emit SigLoadStarted();
+    Json::Value params(Json::objectValue);
+    params["users"] = Joined(users);
+    Mutation(params, UO_ENABLE_USER, {});
+}
+
+void UserController::DisableUsers(const QStringList &users)
+{
+    emit SigLoadStarted();
+    Json::Value params(Json::objectValue);
+    params["users"] = Joined(users);
+    Mutation(params, UO_DISABLE_USER, {});
+}
+
+void UserController::DeleteUsersFromWardex(const QStringList &users)
+{
+    emit SigLoadStarted();
+    Json::Value params(Json::objectValue);
+    params["mode"] = 1;
+    params["users"] = Joined(users);
+    Mutation(params, UO_DELETE_USER, {});
+}
+
+void UserController::DeleteUsersFromCRVM(const QStringList &users)
+{
+    emit SigLoadStarted();
+    Json::Value params(Json::objectValue);
+    params["mode"] = 2;
+    params["users"] = Joined(users);
+    Mutation(params, UO_DELETE_USER, {});
+}
+
+void UserController::DeleteGroupsFromWardex(const QStringList &groups)
+{
+    emit SigLoadStarted();
+    Json::Value params(Json::objectValue);
+    params["mode"] = 1;
+    params["groups"] = Joined(groups);
+    Mutation(params, UO_DELETE_GROUP, {});
+}
+
+void UserController::DeleteGroupsFromCRVM(const QStringList &groups)
+{
+    emit SigLoadStarted();
+    Json::Value params(Json::objectValue);
+    params["mode"] = 2;
+    params["groups"] = Joined(groups);
+    Mutation(params, UO_DELETE_GROUP, {});
+}
+
+void UserController::SaveGroup(const GroupData &group, const ProfileData &profile)
+{
+    emit SigLoadStarted();
+    Json::Value params(Json::objectValue);
+    params["id"] = group.Id();
+    params["groupName"] = group.Name().toStdString();
+    params["groupDesc"] = group.Desc().toStdString();
+    AppendProfileParams(params, profile);
+    Mutation(params, UO_SAVE_GROUP, {});
+}
+
+void UserController::ChangeUserProfile(const QList<int> &ids, const ProfileData &profile,
+                                       bool editPrivContent, bool isGroup)
+{
+    Json::Value params(Json::objectValue);
+    params["editPrivContent"] = editPrivContent;
+    params["id"] = JoinedIds(ids);
+    params["isGroup"] = isGroup;
+    AppendProfileParams(params, profile);
+    Mutation(params, UO_CHANGE_USER_PROFILE, {});
+}
+
+void UserController::AddProfile(const ProfileData &profile)
+{
+    Json::Value params(Json::objectValue);
+    AppendProfileParams(params, profile);
+    Mutation(params, UO_ADD_PROFILE, {});
+}
+
+void UserController::EditProfile(const ProfileData &profile)
+{
+    Json::Value params(Json::objectValue);
+    params["editPrivContent"] = true;
+    AppendProfileParams(params, profile);
+    Mutation(params, UO_EDIT_PROFILE, {});
+}
+
+void UserController::DeleteProfiles(const QStringList &ids)
+{
+    emit SigLoadStarted();
+    Json::Value params(Json::objectValue);
+    params["id"] = Joined(ids);
+    Mutation(params, UO_DELETE_PROFILE, {});
+}
+
+// ---- dual-authentication conflict check -------------------------------------------------------
+
+QString UserController::ConflictQuestion(const QString &profileName)
+{
+    QString text = StrTable::LoadStr(StrTable::user_dual_auth_profile_conflict);
+    return text.replace(QLatin1String("{0}"), profileName.toHtmlEscaped());
+}
+
+void UserController::CheckProfileConflict(const QList<int> &userIds, const ProfileData &profile,
+                                          BorvBaseWindow *window, QSharedPointer<ActionHolderBase> action)
+{
+    if (userIds.isEmpty()) {
+        if (action) {
+            action->DoAction();
+        }
+        return;
+    }
+    Json::Value params(Json::objectValue);
+    params["userIds"] = JoinedIds(userIds);
+    params["privProfileId"] = profile.Id();
+    if (window) {
+        Mask(window, true);
+    }
+    QSharedPointer<DualAuthProfileCheckBackData> back(new DualAuthProfileCheckBackData);
+    back->profileName = profile.Name();
+    back->window = window;
+    back->action = action;
+    const int id = SendWebApi(
+        QStringLiteral("BORV.Vantory.DualAuth"), QStringLiteral("CheckProfile"), 1, m_crvId, params, back,
+        QSharedPointer<BorvWebApiCallback>(
+            new BorvWebApiCallbackAdapter<UserController>(this, &UserController::ConflictCallback)),
+        nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    if (id > 0) {
+        m_conflictReqIds.append(id);
+    }
+}
+
+void UserController::ConflictCallback(bool success, const Json::Value &data, const Json::Value &,
+                                      QSharedPointer<Destructible> owner)
+{
+    const auto *back = dynamic_cast<const DualAuthProfileCheckBackData *>(owner.data());
+    if (!back) {
+        VTRY_LOG(LOG_CATEG_USER, LOG_LEVEL_ERROR, "pData = nullptr");
+        return;
+    }
+    BorvBaseWindow *window = back->window.data();
+    if (!window) {
+        return;
+    }
+    Mask(window, false);
+    if (!success) {
+        // The assignment is not made on a check that did not answer.
+        BorvMsgWidget::ShowErrorMsgBox(window, data);
+        return;
+    }
+    const QSharedPointer<ActionHolderBase> action = back->action;
+    if (JsonIn(data, "conflict", false)) {
+        BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(window, ConflictQuestion(back->profileName),
+                                                       ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+        if (box && action) {
+            connect(box, &BorvMsgWidget::SigYesClicked, this, [action]() { action->DoAction(); });
+        }
+    } else if (action) {
+        action->DoAction();
+    }
+}

@@ -1,0 +1,230 @@
+#pragma once
+// The data layer of the users app for one server (the server of the app window holding its
+// parent widget): the server's users, groups and privilege profiles in three item models (the
+// record under role 257, a user's id under role 258), category counts and two flags, and the
+// storage server's local account and group names that the add and edit forms check names
+// against. Every change goes through Mutation, keyed by an operation of the table below: at most
+// one request per operation is in flight (a new one aborts its predecessor, never another
+// operation's), its done signal always comes first, and only a success reloads everything (ending
+// in SigLoadDone).
+//
+// - Load: the two storage-server lists and "Enum" as one request group; a second Load aborts the
+//   first group, so one SigLoadDone answers both. A failed "Enum" keeps the models as they were.
+// - Passwords travel only inside the request layer's encrypted block, are dropped from the kept
+//   parameters as soon as the request is out, and no journal line carries one or a request.
+// - CheckProfileConflict runs an assignment's action at once, after the user's Yes, or not at all
+//   (a failed check shows the server's error and drops the action).
+// GUI thread only.
+
+#include <QList>
+#include <QModelIndex>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QStandardItemModel>
+#include <QStringList>
+#include <QVector>
+
+#include <json/json.h>
+
+#include <string>
+
+#include "apps/user/GroupData.h"
+#include "apps/user/UserData.h"
+#include "apps/user/standin/ProfileData.h"
+
+class ActionHolderBase;
+class BorvBaseWindow;
+class BorvWebApiCallback;
+class Destructible;
+class UserPhotoManager;
+
+class UserController : public QObject
+{
+    Q_OBJECT
+public:
+    enum USERAPP_OPERATION : int
+    {
+        UO_CREATE_USER = 0,
+        UO_EDIT_USER = 1,
+        UO_DELETE_USER = 2,
+        UO_ENABLE_USER = 3,
+        UO_DISABLE_USER = 4,
+        UO_CHANGE_USER_PROFILE = 5,
+        UO_ADD_PROFILE = 6,
+        UO_EDIT_PROFILE = 7,
+        UO_DELETE_PROFILE = 8,
+        UO_DELETE_GROUP = 9,
+        UO_SAVE_GROUP = 10,
+        UO_COUNT = 11,
+    };
+
+    typedef void (UserController::*DoneSignal)(bool, const Json::Value &);
+    struct UoEntry
+    {
+        QString method;
+        DoneSignal doneSignal;
+    };
+    static const UoEntry m_UoArray[UO_COUNT];
+
+    enum : int
+    {
+        ROLE_RECORD = Qt::UserRole + 1,
+        ROLE_USER_ID = Qt::UserRole + 2,
+    };
+    // A list of the server holds at most this many records; the rest is left out (journalled).
+    static constexpr int kMaxRows = 20000;
+    // The reload after a domain update repeats this often while the server synchronises.
+    static constexpr int kDomainSyncRepeatMs = 5000;
+    void SetDomainSyncRepeatMs(int ms) { m_domainRepeatMs = ms; }
+
+    explicit UserController(QWidget *parent);
+    ~UserController() override;
+
+    int GetCrvId() const { return m_crvId; }
+    QStandardItemModel *UserModel() const { return m_userModel; }
+    QStandardItemModel *GroupModel() const { return m_groupModel; }
+    QStandardItemModel *ProfileModel() const { return m_profileModel; }
+    UserPhotoManager *PhotoManager() const { return m_photoManager; }
+    bool IsAccountNumOverLimit() const { return m_accountNumOverLimit; }
+    bool IsEnableDomain() const { return m_domainEnabled; }
+    // [layer][entry]: layer 0 by privilege (all, managers, spectators), layer 1 by status (all,
+    // usable, disabled or expired); empty before the first successful load.
+    QVector<QVector<int>> UserCategoryCounts() const { return m_categoryCounts; }
+    bool IsUserDataReady() const;
+    int GetPendingReqId(USERAPP_OPERATION op) const { return m_opReqIds[op]; }
+    // The parameters of the user commit being sent, without its passwords.
+    const Json::Value &PendingUserParams() const { return m_pendingUserParams; }
+
+    // ---- loading ----------------------------------------------------------------------------
+    void Load();
+
+    // ---- lookups ----------------------------------------------------------------------------
+    UserData GetUser(int row) const;
+    GroupData GetGroup(int row) const;
+    ProfileData GetProfile(int row) const;
+    UserData GetUser(const QModelIndex &index) const;
+    ProfileData GetProfile(const QModelIndex &index) const;
+    UserData GetUserById(int id) const;
+    GroupData GetGroupById(int id) const;
+    ProfileData GetProfileById(int id) const;
+    bool IsUserNameExisted(const QString &name) const;
+    bool IsGroupNameExisted(const QString &name) const;
+    bool IsProfileNameExisted(const QString &name) const;
+    QStringList GetExistUserNames(QString name) const;
+    QStringList GetExistGroupNames(QString name) const;
+    QStringList GetExistProfileNames(QString name) const;
+    QList<ProfileData> GetProfileList(bool withNone) const;
+    ProfileData TemplateProfile() const;
+    QStringList StorageUserNames() const { return m_storageUserNames; }
+    QStringList StorageGroupNames() const { return m_storageGroupNames; }
+
+    // ---- photos -----------------------------------------------------------------------------
+    bool GetPhoto(const UserData &user, QPixmap *out);
+    void DownloadPhoto(const UserData &user);
+    void RemovePhotoFromCache(const UserData &user);
+    // The picture of a user without a photo: disabled or expired first, then the editing one.
+    static QPixmap DefaultAccountPhoto(int status, bool forEditing);
+
+    // ---- requests for other windows ---------------------------------------------------------
+    int GetPasswordRule(QSharedPointer<BorvWebApiCallback> callback);
+    int GetUserDetail(const QString &userName, QSharedPointer<BorvWebApiCallback> callback);
+    void DownloadReport(qint64 sizeKb, const QStringList &uids, const QString &fileName);
+
+    // ---- mutations --------------------------------------------------------------------------
+    void AddUser(const UserData &user, const ProfileData &profile);
+    void UpdateUser(const UserData &edited, const UserData &stored);
+    void EnableUsers(const QStringList &users);
+    void DisableUsers(const QStringList &users);
+    void DeleteUsersFromWardex(const QStringList &users);
+    void DeleteUsersFromCRVM(const QStringList &users);
+    void DeleteGroupsFromWardex(const QStringList &groups);
+    void DeleteGroupsFromCRVM(const QStringList &groups);
+    void SaveGroup(const GroupData &group, const ProfileData &profile);
+    void ChangeUserProfile(const QList<int> &ids, const ProfileData &profile, bool editPrivContent,
+                           bool isGroup);
+    void AddProfile(const ProfileData &profile);
+    void EditProfile(const ProfileData &profile);
+    void DeleteProfiles(const QStringList &ids);
+    void CheckProfileConflict(const QList<int> &userIds, const ProfileData &profile, BorvBaseWindow *window,
+                              QSharedPointer<ActionHolderBase> action);
+    void Mutation(const Json::Value &params, USERAPP_OPERATION op, QList<std::string> encryptNames);
+
+    // The profile's members of a request: id, name, class, description and one compact JSON
+    // text {"data": [...]} per shown section.
+    static void AppendProfileParams(Json::Value &params, const ProfileData &profile);
+    // The sum of "catogInfo" members per category entry.
+    static QVector<QVector<int>> CountCategories(const Json::Value &catogInfo);
+    // The question of a conflicting assignment, the profile's name escaped.
+    static QString ConflictQuestion(const QString &profileName);
+
+    // Reply handlers (through guarded callback adapters).
+    void UserListCallback(bool success, const Json::Value &data, const Json::Value &params,
+                          QSharedPointer<Destructible> owner);
+    void GroupListCallback(bool success, const Json::Value &data, const Json::Value &params,
+                           QSharedPointer<Destructible> owner);
+    void EnumCallback(bool success, const Json::Value &data, const Json::Value &params,
+                      QSharedPointer<Destructible> owner);
+    void DomainReloadCallback(bool success, const Json::Value &data, const Json::Value &params,
+                              QSharedPointer<Destructible> owner);
+    void MutationCallback(bool success, const Json::Value &data, const Json::Value &params,
+                          QSharedPointer<Destructible> owner);
+    void ConflictCallback(bool success, const Json::Value &data, const Json::Value &params,
+                          QSharedPointer<Destructible> owner);
+
+signals:
+    void SigLoadStarted();
+    void SigLoadDone();
+    void SigSetSyncPanelVisible(bool blVisible);
+    void SigDownloadPhotoStarted();
+    void SigDownloadPhotoDone();
+    void SigAddUserDone(bool success, const Json::Value &reply);
+    void SigUpdateUserDone(bool success, const Json::Value &reply);
+    void SigDeleteUsersDone(bool success, const Json::Value &reply);
+    void SigEnableUsersDone(bool success, const Json::Value &reply);
+    void SigDisableUsersDone(bool success, const Json::Value &reply);
+    void SigChangeUserProfileDone(bool success, const Json::Value &reply);
+    void SigAddProfileDone(bool success, const Json::Value &reply);
+    void SigEditProfileDone(bool success, const Json::Value &reply);
+    void SigDeleteProfilesDone(bool success, const Json::Value &reply);
+    void SigDeleteGroupsDone(bool success, const Json::Value &reply);
+    void SigSaveGroupDone(bool success, const Json::Value &reply);
+
+public slots:
+    void SlotLoadAfterUpdateDomain();
+
+private:
+    enum LOAD_REQUEST : int
+    {
+        LOAD_USERS = 0,
+        LOAD_GROUPS = 1,
+        LOAD_ENUM = 2,
+        LOAD_DOMAIN = 3,
+        LOAD_COUNT = 4,
+    };
+
+    static Json::Value EnumParams();
+    static QStringList ReadNames(const Json::Value &data, const char *arrayName);
+    void AbortLoad(LOAD_REQUEST kind);
+    void ApplyEnum(const Json::Value &data);
+    void CommitUser(Json::Value params, const UserData &user);
+    QStringList NamesWithout(const QStringList &names, const QString &name) const;
+
+    int m_crvId = 0;
+    QStandardItemModel *m_userModel = nullptr;
+    QStandardItemModel *m_groupModel = nullptr;
+    QStandardItemModel *m_profileModel = nullptr;
+    UserPhotoManager *m_photoManager = nullptr;
+    QVector<QVector<int>> m_categoryCounts;
+    Json::Value m_pendingUserParams{Json::objectValue};
+    bool m_accountNumOverLimit = false;
+    bool m_domainEnabled = false;
+    QStringList m_storageUserNames;
+    QStringList m_storageGroupNames;
+    int m_opReqIds[UO_COUNT] = {};
+    int m_loadReqIds[LOAD_COUNT] = {};
+    QList<int> m_conflictReqIds;
+    bool m_dataReady = false;
+    int m_domainRepeatMs = kDomainSyncRepeatMs;
+};

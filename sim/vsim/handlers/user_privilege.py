@@ -1,0 +1,562 @@
+"""Server side of the users app's data layer: the accounts, groups and privilege profiles of the
+host and of the recording servers behind it, their changes, and user photos.
+
+The host's accounts are the sign-in accounts of data/users.json (their passwords stay there) with
+what data/user_privilege.json adds per name (status, authentication type, profile, language,
+photo), followed by the fixture's directory accounts; groups and profiles come from the fixture.
+    "BORV.Vantory.UserPrivilege" "Enum" v2        {"Account", "Group", "ProfList", "catogInfo",
+                                                  "blAccountNumOverLimit", "isEnableDomain",
+                                                  "isDomainSyncing"}
+    "BORV.Vantory.UserPrivilege" "CheckPwdrules" v2  {"rules": {...}} of the fixture
+    "BORV.Vantory.UserPrivilege" "Detail" v2      {"user": record} of "userName" (401 unknown)
+    "BORV.Vantory.UserPrivilege" "UpdateDomain" v1  the next "syncing" loads say "isDomainSyncing"
+    "BORV.Vantory.UserPrivilege" "Download" v1    the privilege report of "uidList" (HTML)
+    mutations v2: "CreateUser", "EditUser", "DeleteUser", "Enable", "Disable", "EditPrivilege"
+        (a profile assignment with "isGroup", a new profile without "editPrivContent", an edited
+        one with it true), "DeleteProfile", "DeleteGroup", "SaveGroup"; each pushes
+        {"userUpdate": true} on success. "userPwd" and "userConfirmPwd" count only inside the
+        encrypted block: one sent in the clear is refused with 3308 and recorded.
+    "BORV.Core.User" / "BORV.Core.Group" "list" v1  the storage server's local names
+    "BORV.Vantory.PersonalSettings.Photo" "Load" v1  "filename", "t": a PNG made from the name
+        (a photo of another name is 404), also for recording server 3 through the redirect
+    "BORV.Vantory.DualAuth" "CheckProfile" v1      {"conflict": true} for the profiles listed in
+                                                  the test control
+Recording server 3 answers "Enum" (through the redirect) with its own two accounts.
+
+Test control (test mode only):
+    POST /__sim/user_privilege {"fail": {"method": m, "code": n, "count": k}}
+                    the next k (default 1) calls of method m fail with error n (419 included)
+    POST /__sim/user_privilege {"generate": n}   n further local accounts ("user00001", ...)
+    POST /__sim/user_privilege {"omit_over_limit": true}  "Enum" leaves "blAccountNumOverLimit" out
+    POST /__sim/user_privilege {"photo": {"hold": true|false, "broken": [names], "http_error": [names]}}
+                    photos are held until released; broken names answer a non-image body,
+                    http_error names an HTTP 500
+    POST /__sim/user_privilege {"conflict": [profile ids]}
+    POST /__sim/user_privilege {"syncing": n}    the next n domain reloads say "isDomainSyncing"
+    GET  /__sim/user_privilege  {"data": {"calls": [{"method", "params", "encrypted", "clear"}],
+                                 "photos": [{"filename", "t", "crvId"}]}}
+"""
+
+import asyncio
+import copy
+import json
+
+from aiohttp import web
+
+import vsim
+from vsim import wire
+from vsim.handlers import push_channel, webapi_path
+from vsim.handlers.personal_images import png
+from vsim.handlers.webapi_path import CIPHER_KEY, decrypt_block
+
+API = "BORV.Vantory.UserPrivilege"
+KEY = "user_privilege"
+RUNTIME = "user_privilege_runtime"
+SECRETS = ("userPwd", "userConfirmPwd")
+WRONG_PASSWORD = 3308
+NO_USER = 401
+BAD_PARAM = 120
+MAX_GENERATED = 50000
+
+
+def _runtime(state) -> dict:
+    rt = state.get(RUNTIME)
+    if rt is None:
+        fixture = state[KEY]
+        rt = {"fail": {}, "calls": [], "photos": [], "generate": 0, "omit_over_limit": False,
+              "hold": None, "broken": set(), "http_error": set(), "conflict": set(), "syncing": 0,
+              "accounts": _initial_accounts(state, fixture),
+              "groups": [dict(g, id=i + 1, gid=2000 + i) for i, g in enumerate(fixture["groups"])],
+              "profiles": copy.deepcopy(fixture["profiles"])}
+        state[RUNTIME] = rt
+    return rt
+
+
+def _initial_accounts(state, fixture) -> list:
+    accounts = []
+    extra = fixture["accounts"]
+    for i, user in enumerate(state["users"]["users"]):
+        add = extra.get(user["name"], {})
+        accounts.append({"id": i + 1, "uid": user.get("uid", 1024 + i), "user": user["name"],
+                         "fullname": user.get("description", ""), "lang": add.get("lang", "enu"),
+                         "status": add.get("status", 1), "expiredDate": add.get("expiredDate", ""),
+                         "authType": add.get("authType", 1),
+                         "privProfileId": add.get("privProfileId", 1 if user.get("userPriv") == 1 else 2),
+                         "photoName": add.get("photo", ""), "photoTmstmp": add.get("photoTmstmp", 0)})
+    for j, user in enumerate(fixture["directory_accounts"]):
+        accounts.append({"id": 500 + j, "uid": 5000 + j, "user": user["name"], "fullname": user["fullname"],
+                         "lang": "enu", "status": user["status"], "expiredDate": user.get("expiredDate", ""),
+                         "authType": user["authType"], "privProfileId": user["privProfileId"],
+                         "photoName": user.get("photo", ""), "photoTmstmp": user.get("photoTmstmp", 0)})
+    return accounts
+
+
+def _profile(rt, pid):
+    return next((p for p in rt["profiles"] if p.get("id") == pid), None)
+
+
+def _with_profile(rt, record):
+    out = dict(record)
+    profile = _profile(rt, record.get("privProfileId"))
+    out["privProfileName"] = profile["name"] if profile else ""
+    out["privilege"] = profile["privilege"] if profile else 0
+    return out
+
+
+def _accounts(rt) -> list:
+    listed = [_with_profile(rt, a) for a in rt["accounts"]]
+    for n in range(rt["generate"]):
+        listed.append(_with_profile(rt, {"id": 10000 + n, "uid": 100000 + n, "user": f"user{n + 1:05d}",
+                                         "fullname": f"Generated account {n + 1}", "lang": "enu",
+                                         "status": 1 + n % 4, "expiredDate": "2027/12/31" if n % 4 == 3 else "",
+                                         "authType": 1, "privProfileId": 2 + n % 2,
+                                         "photoName": f"gen{n % 40}.png" if n % 3 == 0 else "",
+                                         "photoTmstmp": 1700001000 + n % 40}))
+    return listed
+
+
+def _categories(accounts) -> dict:
+    counts = {"managerCnt": 0, "spectatorCnt": 0, "normalCnt": 0, "unexpiredCnt": 0, "disabledCnt": 0,
+              "expiredCnt": 0}
+    for a in accounts:
+        counts["managerCnt" if a["privilege"] == 1 else "spectatorCnt"] += 1
+        counts[{1: "normalCnt", 2: "disabledCnt", 3: "expiredCnt", 4: "unexpiredCnt"}.get(a["status"], "normalCnt")] += 1
+    return counts
+
+
+def _enum_data(rt, syncing=False) -> dict:
+    accounts = _accounts(rt)
+    profiles = []
+    for p in rt["profiles"]:
+        record = dict(p)
+        record["userNum"] = sum(1 for a in accounts if a["privProfileId"] == p["id"])
+        profiles.append(record)
+    data = {"Account": accounts, "Group": [_with_profile(rt, g) for g in rt["groups"]], "ProfList": profiles,
+            "catogInfo": _categories(accounts), "isEnableDomain": True, "isDomainSyncing": syncing}
+    if not rt["omit_over_limit"]:
+        data["blAccountNumOverLimit"] = False
+    return data
+
+
+def _take_failure(rt, method):
+    fail = rt["fail"].get(method)
+    if not fail or fail["count"] <= 0:
+        return None
+    fail["count"] -= 1
+    return fail["code"]
+
+
+def _text(value):
+    try:
+        decoded = json.loads(value)
+    except (TypeError, ValueError):
+        return value
+    return decoded if isinstance(decoded, str) else value
+
+
+def _record(ctx, rt):
+    block = {k: _text(v) for k, v in (decrypt_block(ctx.param(CIPHER_KEY)) or {}).items()}
+    plain = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version", CIPHER_KEY)}
+    record = {"method": ctx.method, "params": {k: v for k, v in plain.items() if k not in SECRETS},
+              "encrypted": sorted(k for k in block if k not in plain and k != "client_time"),
+              "clear": sorted(k for k in plain if k in SECRETS)}
+    rt["calls"].append(record)
+    merged = dict(plain)
+    merged.update(block)
+    return record, merged
+
+
+def _ids(text) -> list:
+    if isinstance(text, int) and not isinstance(text, bool):
+        return [text]
+    if not isinstance(text, str):
+        return []
+    out = []
+    for part in text.split(","):
+        value = wire.int_value(part.strip())
+        if value is not None:
+            out.append(value)
+    return out
+
+
+def _names(text) -> list:
+    return [n for n in text.split(",") if n] if isinstance(text, str) else []
+
+
+def _profile_fields(params) -> dict:
+    fields = {}
+    for key in ("authServerList", "authCamList", "authIOList", "authDoorList", "authIPSpeakerList",
+                "authEmapList", "authLayoutList", "authPrivOper"):
+        text = params.get(key)
+        if isinstance(text, str):
+            try:
+                parsed = json.loads(text)
+            except ValueError:
+                continue
+            if isinstance(parsed, dict) and isinstance(parsed.get("data"), list):
+                fields[key] = parsed["data"]
+    return fields
+
+
+async def _changed(ctx):
+    await push_channel.broadcast({"userUpdate": True})
+
+
+@vsim.api(API, "Enum")
+async def enum(ctx):
+    rt = _runtime(ctx.state)
+    code = _take_failure(rt, "Enum")
+    if code:
+        return ctx.fail(code)
+    if ctx.version != 2:
+        return ctx.fail(104)
+    syncing = False
+    if rt["syncing"] > 0 and rt.get("domain_reload"):
+        rt["syncing"] -= 1
+        syncing = True
+    return ctx.ok(_enum_data(rt, syncing))
+
+
+@vsim.api(API, "CheckPwdrules")
+async def check_rules(ctx):
+    rt = _runtime(ctx.state)
+    code = _take_failure(rt, "CheckPwdrules")
+    if code:
+        return ctx.fail(code)
+    return ctx.ok({"rules": ctx.state[KEY]["password_rules"]})
+
+
+@vsim.api(API, "Detail")
+async def detail(ctx):
+    rt = _runtime(ctx.state)
+    code = _take_failure(rt, "Detail")
+    if code:
+        return ctx.fail(code)
+    name = ctx.param("userName")
+    found = next((a for a in _accounts(rt) if a["user"] == name), None)
+    return ctx.ok({"user": found}) if found else ctx.fail(NO_USER)
+
+
+@vsim.api(API, "UpdateDomain")
+async def update_domain(ctx):
+    rt = _runtime(ctx.state)
+    code = _take_failure(rt, "UpdateDomain")
+    if code:
+        return ctx.fail(code)
+    rt["domain_reload"] = True
+    return ctx.ok()
+
+
+@vsim.api(API, "Download")
+async def download(ctx):
+    rt = _runtime(ctx.state)
+    uids = set(_ids(ctx.param("uidList")))
+    rows = "".join(f"<tr><td>{a['user']}</td><td>{a['privProfileName']}</td></tr>"
+                   for a in _accounts(rt) if not uids or a["uid"] in uids)
+    body = f"<html><body><table>{rows}</table></body></html>".encode()
+    return web.Response(body=body, content_type="text/html",
+                        headers={"Content-Disposition": 'attachment; filename="userPrivReport.html"'})
+
+
+def _find(rt, name):
+    return next((a for a in rt["accounts"] if a["user"] == name), None)
+
+
+@vsim.api(API, "CreateUser")
+async def create_user(ctx):
+    return await _mutate(ctx, _create_user)
+
+
+@vsim.api(API, "EditUser")
+async def edit_user(ctx):
+    return await _mutate(ctx, _edit_user)
+
+
+@vsim.api(API, "DeleteUser")
+async def delete_user(ctx):
+    return await _mutate(ctx, _delete_users)
+
+
+@vsim.api(API, "Enable")
+async def enable(ctx):
+    return await _mutate(ctx, lambda rt, p: _set_status(rt, p, 1))
+
+
+@vsim.api(API, "Disable")
+async def disable(ctx):
+    return await _mutate(ctx, lambda rt, p: _set_status(rt, p, 2))
+
+
+@vsim.api(API, "EditPrivilege")
+async def edit_privilege(ctx):
+    return await _mutate(ctx, _edit_privilege)
+
+
+@vsim.api(API, "DeleteProfile")
+async def delete_profile(ctx):
+    return await _mutate(ctx, _delete_profiles)
+
+
+@vsim.api(API, "DeleteGroup")
+async def delete_group(ctx):
+    return await _mutate(ctx, _delete_groups)
+
+
+@vsim.api(API, "SaveGroup")
+async def save_group(ctx):
+    return await _mutate(ctx, _save_group)
+
+
+async def _mutate(ctx, change):
+    rt = _runtime(ctx.state)
+    record, params = _record(ctx, rt)
+    code = _take_failure(rt, ctx.method)
+    if code:
+        return ctx.fail(code)
+    if ctx.version != 2:
+        return ctx.fail(104)
+    if record["clear"]:
+        return ctx.fail(WRONG_PASSWORD)
+    result = change(rt, params)
+    if isinstance(result, int):
+        return ctx.fail(result)
+    await _changed(ctx)
+    return ctx.ok(result if isinstance(result, dict) else None) if result is not None else ctx.ok()
+
+
+def _create_user(rt, p):
+    name = p.get("userName")
+    if not isinstance(name, str) or not name or _find(rt, name):
+        return BAD_PARAM
+    if p.get("userPwd") != p.get("userConfirmPwd") or not p.get("userPwd"):
+        return WRONG_PASSWORD
+    new_id = max((a["id"] for a in rt["accounts"]), default=0) + 1
+    rt["accounts"].append({"id": new_id, "uid": 9000 + new_id, "user": name, "fullname": p.get("userDesc", ""),
+                           "lang": p.get("displayLang", "enu"), "status": 1, "expiredDate": "", "authType": 1,
+                           "privProfileId": wire.int_value(p.get("privProfileId")) or 2,
+                           "photoName": p.get("photoName", ""), "photoTmstmp": 0})
+    return None
+
+
+def _edit_user(rt, p):
+    user = _find(rt, p.get("userName"))
+    if user is None:
+        return NO_USER
+    if isinstance(p.get("newName"), str) and p["newName"]:
+        user["user"] = p["newName"]
+    if isinstance(p.get("displayLang"), str):
+        user["lang"] = p["displayLang"]
+    if user["authType"] == 1:
+        if isinstance(p.get("userDesc"), str):
+            user["fullname"] = p["userDesc"]
+        status = wire.int_value(p.get("status"))
+        if status in (1, 2, 3, 4):
+            user["status"] = status
+        if isinstance(p.get("expiredDate"), str):
+            user["expiredDate"] = p["expiredDate"]
+    if isinstance(p.get("photoName"), str) and p["photoName"] != user["photoName"]:
+        user["photoName"] = p["photoName"]
+        user["photoTmstmp"] += 1
+    return None
+
+
+def _delete_users(rt, p):
+    names = set(_names(p.get("users")))
+    if not names:
+        return BAD_PARAM
+    rt["accounts"] = [a for a in rt["accounts"] if a["user"] not in names]
+    return None
+
+
+def _set_status(rt, p, status):
+    names = set(_names(p.get("users")))
+    if not names:
+        return BAD_PARAM
+    for a in rt["accounts"]:
+        if a["user"] in names:
+            a["status"] = status
+    return None
+
+
+def _edit_privilege(rt, p):
+    pid = wire.int_value(p.get("privProfileId"))
+    fields = _profile_fields(p)
+    if "isGroup" in p:
+        targets = set(_ids(p.get("id")))
+        listing = rt["groups"] if p.get("isGroup") is True else rt["accounts"]
+        for item in listing:
+            if item["id"] in targets:
+                item["privProfileId"] = pid
+        return None
+    if "editPrivContent" not in p:
+        new_id = max((x["id"] for x in rt["profiles"]), default=0) + 1
+        rt["profiles"].append(dict(fields, id=new_id, name=p.get("name", ""), desc=p.get("desc", ""),
+                                   privilege=wire.int_value(p.get("privilege")) or 2))
+        return None
+    profile = _profile(rt, pid)
+    if profile is None:
+        return BAD_PARAM
+    profile.update(fields)
+    for key in ("name", "desc"):
+        if isinstance(p.get(key), str):
+            profile[key] = p[key]
+    return None
+
+
+def _delete_profiles(rt, p):
+    ids = set(_ids(p.get("id")))
+    if not ids or ids & {1, 2}:
+        return BAD_PARAM
+    rt["profiles"] = [x for x in rt["profiles"] if x["id"] not in ids]
+    return None
+
+
+def _delete_groups(rt, p):
+    names = set(_names(p.get("groups")))
+    if not names:
+        return BAD_PARAM
+    rt["groups"] = [g for g in rt["groups"] if g["name"] not in names or g.get("isDefault")]
+    return None
+
+
+def _save_group(rt, p):
+    gid = wire.int_value(p.get("id"))
+    name = p.get("groupName")
+    if not isinstance(name, str) or not name:
+        return BAD_PARAM
+    group = next((g for g in rt["groups"] if g["id"] == gid), None)
+    if group is None:
+        if any(g["name"] == name for g in rt["groups"]):
+            return BAD_PARAM
+        group = {"id": max((g["id"] for g in rt["groups"]), default=0) + 1, "gid": 0, "authType": 1}
+        group["gid"] = 2000 + group["id"]
+        rt["groups"].append(group)
+    group["name"] = name
+    group["desc"] = p.get("groupDesc", "")
+    group["privProfileId"] = wire.int_value(p.get("privProfileId")) or 2
+    return None
+
+
+def _local_list(ctx, key, method):
+    rt = _runtime(ctx.state)
+    code = _take_failure(rt, method)
+    if code:
+        return ctx.fail(code)
+    names = ctx.state[KEY][key]
+    items = [{"name": n} for n in names]
+    return ctx.ok({"total": len(items), "users" if key == "storage_users" else "groups": items})
+
+
+@vsim.api("BORV.Core.User", "list")
+async def core_users(ctx):
+    return _local_list(ctx, "storage_users", "core_user_list")
+
+
+@vsim.api("BORV.Core.Group", "list")
+async def core_groups(ctx):
+    return _local_list(ctx, "storage_groups", "core_group_list")
+
+
+def _photo_response(state, crv_id, filename, stamp, asked=False):
+    rt = _runtime(state)
+    if not asked:
+        rt["photos"].append({"filename": filename, "t": stamp, "crvId": crv_id})
+    if filename in rt["http_error"]:
+        return web.Response(body=b"server error", status=500)
+    if filename in rt["broken"]:
+        return web.Response(body=b"<html>not a picture</html>", content_type="text/html")
+    if not isinstance(filename, str) or not filename:
+        return web.Response(body=b"", status=404)
+    # A tall picture for names starting with "tall", else a wide one: the client scales either.
+    width, height = (30, 60) if filename.startswith("tall") else (64, 48)
+    return web.Response(body=png(f"{crv_id}:{filename}:{stamp}", width, height), content_type="image/png")
+
+
+@vsim.api("BORV.Vantory.PersonalSettings.Photo", "Load")
+async def photo(ctx):
+    rt = _runtime(ctx.state)
+    rt["photos"].append({"filename": ctx.param("filename"), "t": ctx.param("t"), "crvId": 0})
+    if rt["hold"] is not None:
+        await rt["hold"].wait()
+    return _photo_response(ctx.state, 0, ctx.param("filename"), ctx.param("t"), asked=True)
+
+
+def _redirected_photo(ctx, crv_id, call):
+    """A recording server's photo: only when the redirect is marked as an image call."""
+    if call.get("api") != "BORV.Vantory.PersonalSettings.Photo" or call.get("method") != "Load":
+        return None
+    if ctx.param("isImage") is not True:
+        return web.Response(body=b"", status=400)
+    return _photo_response(ctx.state, crv_id, call.get("filename"), call.get("t"))
+
+
+def _redirected_enum(state, crv_id, call):
+    if call.get("api") != API or call.get("method") != "Enum" or crv_id != 3:
+        return None
+    rt = _runtime(state)
+    accounts = [_with_profile(rt, {"id": 1, "uid": 1024, "user": "admin", "fullname": "Recording server 3",
+                                   "lang": "enu", "status": 1, "expiredDate": "", "authType": 1,
+                                   "privProfileId": 1, "photoName": "admin.png", "photoTmstmp": 1700000001}),
+                _with_profile(rt, {"id": 2, "uid": 1025, "user": "guard", "fullname": "Site guard",
+                                   "lang": "enu", "status": 1, "expiredDate": "", "authType": 1,
+                                   "privProfileId": 2, "photoName": "", "photoTmstmp": 0})]
+    return {"success": True, "data": {"Account": accounts, "Group": [], "ProfList": rt["profiles"],
+                                      "catogInfo": _categories(accounts), "blAccountNumOverLimit": False,
+                                      "isEnableDomain": False}}
+
+
+webapi_path.REC_SERVER_CTX_CALLS.append(_redirected_photo)
+webapi_path.REC_SERVER_CALLS.append(_redirected_enum)
+
+
+@vsim.api("BORV.Vantory.DualAuth", "CheckProfile")
+async def check_profile(ctx):
+    rt = _runtime(ctx.state)
+    code = _take_failure(rt, "CheckProfile")
+    if code:
+        return ctx.fail(code)
+    pid = wire.int_value(ctx.param("privProfileId"))
+    return ctx.ok({"conflict": pid in rt["conflict"]})
+
+
+async def _ctl_get(request):
+    rt = _runtime(request.app["vsim"].state)
+    return web.json_response({"success": True, "data": {"calls": rt["calls"], "photos": rt["photos"]}})
+
+
+async def _ctl_post(request):
+    try:
+        body = await request.json()
+    except ValueError:
+        body = None
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    rt = _runtime(request.app["vsim"].state)
+    fail = body.get("fail")
+    if isinstance(fail, dict) and isinstance(fail.get("method"), str):
+        rt["fail"][fail["method"]] = {"code": int(fail.get("code", 117)), "count": int(fail.get("count", 1))}
+    if "generate" in body:
+        rt["generate"] = max(0, min(MAX_GENERATED, int(body["generate"])))
+    if "omit_over_limit" in body:
+        rt["omit_over_limit"] = bool(body["omit_over_limit"])
+    if "conflict" in body:
+        rt["conflict"] = {int(x) for x in body["conflict"]}
+    if "syncing" in body:
+        rt["syncing"] = int(body["syncing"])
+    photo_ctl = body.get("photo")
+    if isinstance(photo_ctl, dict):
+        if "hold" in photo_ctl:
+            if photo_ctl["hold"]:
+                rt["hold"] = asyncio.Event()
+            elif rt["hold"] is not None:
+                rt["hold"].set()
+                rt["hold"] = None
+        for key in ("broken", "http_error"):
+            if key in photo_ctl:
+                rt[key] = set(photo_ctl[key])
+    return web.json_response({"success": True})
+
+
+def routes(app):
+    vsim.add_control_route(app, "GET", "user_privilege", _ctl_get)
+    vsim.add_control_route(app, "POST", "user_privilege", _ctl_post)

@@ -1,0 +1,75 @@
+// The users data layer's readers of server replies: "Enum" (accounts, groups, profiles, counts,
+// flags) into the controller's models, the storage server's account and group name lists, and a
+// photo's bytes decoded and fitted. Members of another type read as their defaults; no model
+// grows past its bound; every row reads back as a record; nothing may throw.
+#include <json/json.h>
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "apps/user/UserController.h"
+#include "apps/user/UserPhotoManager.h"
+#include "common/FuzzSupport.h"
+#include "core/VTRYJson.h"
+#include "store/GlobalStore.h"
+
+namespace {
+
+using FuzzSupport::Require;
+
+QWidget *Host()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    static QWidget *host = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+        GlobalStore::InitGlobalStore();
+        return new QWidget;
+    }();
+    return host;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    QWidget *host = Host();
+    // The bytes as a photo: a picture or nothing, never larger than the box.
+    QPixmap photo;
+    if (photo.loadFromData(data, uint(qMin<size_t>(size, 1 << 20)))) {
+        const QPixmap fitted = UserPhotoManager::FitPicture(photo);
+        Require(fitted.width() <= UserPhotoManager::kPictureBox.width() &&
+                fitted.height() <= UserPhotoManager::kPictureBox.height());
+    }
+    Json::Value value;
+    if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0)
+        return 0;
+    UserController controller(host);
+    controller.EnumCallback(true, value, Json::Value(), {});
+    controller.UserListCallback(true, value, Json::Value(), {});
+    controller.GroupListCallback(true, value, Json::Value(), {});
+    Require(controller.UserModel()->rowCount() <= UserController::kMaxRows);
+    Require(controller.StorageUserNames().size() <= UserController::kMaxRows);
+    for (int row = 0; row < controller.UserModel()->rowCount(); ++row) {
+        const UserData user = controller.GetUser(row);
+        (void)user.Name();
+        (void)user.PhotoTimeStamp();
+        Require(controller.UserModel()->index(row, 0).data(UserController::ROLE_USER_ID).toInt() ==
+                user.Id());
+    }
+    for (int row = 0; row < controller.GroupModel()->rowCount(); ++row)
+        (void)controller.GetGroup(row).IsDefault();
+    (void)controller.GetProfileList(true);
+    (void)controller.TemplateProfile();
+    const QVector<QVector<int>> counts = controller.UserCategoryCounts();
+    Require(counts.size() == 2 && counts[0].size() == 3 && counts[1].size() == 3);
+    Require(counts[0][0] >= 0 && counts[1][0] >= 0);
+    (void)controller.GetExistUserNames(QStringLiteral("admin"));
+    controller.DomainReloadCallback(true, value, Json::Value(), {});
+    return 0;
+}

@@ -1,0 +1,681 @@
+// The users data layer against the simulator: a load (accounts, groups, profiles, counts, flags,
+// the storage server's names), two quick loads answered once, each change succeeding (done
+// signal, then the reload that shows it) and failing (done signal only, no reload), a repeated
+// change aborting its predecessor, passwords only inside the encrypted block and never kept or
+// journalled, the reload while the domain synchronises, the conflict check's outcomes, and
+// photos from the host and from a recording server: joined downloads, fitting, a failed photo
+// not asked again before its retry time (on the manager's clock), and eviction.
+
+#include <QLabel>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "RecSimSession.h"
+#include "apps/user/UserController.h"
+#include "apps/user/UserPhotoManager.h"
+#include "common/JournalCapture.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "player/osd/ActionHelper/ObjectActionHolder.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvWindow.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+
+namespace {
+
+// What a conflict check lets run.
+class Assignment : public QObject
+{
+    Q_OBJECT
+public:
+    int runs = 0;
+    void Run() { ++runs; }
+};
+
+}  // namespace
+
+class tst_UserControllerSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void load();
+    void twoQuickLoadsAnswerOnce();
+    void changes_data();
+    void changes();
+    void repeatedChangeAbortsItsPredecessor();
+    void passwordsOnlyEncrypted();
+    void domainReloadRepeatsWhileSyncing();
+    void conflictCheck_data();
+    void conflictCheck();
+    void photos();
+    void failedPhotoWaitsForItsRetryTime_data();
+    void failedPhotoWaitsForItsRetryTime();
+    void recordingServerPhoto();
+    void eviction();
+
+private:
+    bool Control(const Json::Value &body);
+    Json::Value SimData();
+    int EnumCalls();
+    bool Load();
+    int RowOf(const QString &name) const;
+    void Change(int which);
+
+    SimServer m_sim;
+    QTemporaryDir m_home;
+    FakeMainDialog *m_dialog = nullptr;
+    QWidget *m_owner = nullptr;
+    UserController *m_controller = nullptr;
+};
+
+void tst_UserControllerSim::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_home.filePath(QStringLiteral("settings")));
+    qRegisterMetaType<Json::Value>("Json::Value");
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+    AppSignaler::CreateInstance();
+}
+
+void tst_UserControllerSim::cleanupTestCase()
+{
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void tst_UserControllerSim::init()
+{
+    RecSimSession::SignIn(m_sim, "admin", true);
+    if (QTest::currentTestFailed())
+        return;
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    m_owner = new QWidget;
+    m_controller = new UserController(m_owner);
+    QVERIFY(Load());
+}
+
+void tst_UserControllerSim::cleanup()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<BorvBaseWindow *>(widget) && widget != m_dialog)
+            widget->deleteLater();
+    }
+    delete m_owner;
+    m_owner = nullptr;
+    m_controller = nullptr;
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool tst_UserControllerSim::Control(const Json::Value &body)
+{
+    return m_sim.Control("POST", QStringLiteral("/__sim/user_privilege"), body)["success"].asBool();
+}
+
+Json::Value tst_UserControllerSim::SimData()
+{
+    return m_sim.Control("GET", QStringLiteral("/__sim/user_privilege"))["data"];
+}
+
+int tst_UserControllerSim::EnumCalls()
+{
+    int count = 0;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() == "BORV.Vantory.UserPrivilege" &&
+            entry["api_method"].asString() == "Enum")
+            ++count;
+    }
+    return count;
+}
+
+bool tst_UserControllerSim::Load()
+{
+    QSignalSpy done(m_controller, &UserController::SigLoadDone);
+    m_controller->Load();
+    return done.wait(kWaitMs);
+}
+
+int tst_UserControllerSim::RowOf(const QString &name) const
+{
+    for (int row = 0; row < m_controller->UserModel()->rowCount(); ++row) {
+        if (m_controller->GetUser(row).Name() == name)
+            return row;
+    }
+    return -1;
+}
+
+void tst_UserControllerSim::load()
+{
+    QVERIFY(m_controller->IsUserDataReady());
+    // The sign-in accounts, then the three directory accounts.
+    QCOMPARE(m_controller->UserModel()->rowCount(), 27);
+    const UserData oper = m_controller->GetUser(RowOf(QStringLiteral("operator")));
+    QCOMPARE(oper.Status(), 4);
+    QCOMPARE(oper.ExpireDate(), QStringLiteral("2027/06/30"));
+    QCOMPARE(oper.ProfileName(), QStringLiteral("Operators"));
+    QCOMPARE(m_controller->UserModel()
+                 ->index(RowOf(QStringLiteral("operator")), 0)
+                 .data(UserController::ROLE_USER_ID)
+                 .toInt(),
+             oper.Id());
+    QCOMPARE(m_controller->GetUserById(oper.Id()).Name(), QStringLiteral("operator"));
+    QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("corp\\alice"))).AuthType(), 2);
+    QCOMPARE(m_controller->GroupModel()->rowCount(), 4);
+    QVERIFY(m_controller->GetGroupById(1).IsDefault());
+    QCOMPARE(m_controller->ProfileModel()->rowCount(), 3);
+    QCOMPARE(m_controller->GetProfileById(3).Name(), QStringLiteral("Operators"));
+    QCOMPARE(m_controller->GetProfileById(-2).Id(), -1);
+    QCOMPARE(m_controller->GetProfileList(true).first().Id(), -2);
+    QCOMPARE(m_controller->GetProfileList(true).size(), 4);
+    QCOMPARE(m_controller->TemplateProfile().Id(), -1);
+    const QVector<QVector<int>> counts = m_controller->UserCategoryCounts();
+    QCOMPARE(counts[0][0], 27);
+    QCOMPARE(counts[0][0], counts[0][1] + counts[0][2]);
+    QCOMPARE(counts[1][0], counts[1][1] + counts[1][2]);
+    QVERIFY(!m_controller->IsAccountNumOverLimit());
+    QVERIFY(m_controller->IsEnableDomain());
+    // Names the forms refuse, case-folded; the edited name does not count against itself.
+    QVERIFY(m_controller->GetExistUserNames(QStringLiteral("Admin")).contains(QStringLiteral("guest")));
+    QVERIFY(!m_controller->GetExistUserNames(QStringLiteral("Admin")).contains(QStringLiteral("admin")));
+    QVERIFY(!m_controller->GetExistProfileNames(QStringLiteral("OPERATORS"))
+                 .contains(QStringLiteral("operators")));
+    QVERIFY(m_controller->IsUserNameExisted(QStringLiteral("viewer")));
+    QVERIFY(!m_controller->IsUserNameExisted(QStringLiteral("Viewer")));
+
+    // A reply without the limit flag counts as over the limit; a failed load keeps the models.
+    Json::Value omit;
+    omit["omit_over_limit"] = true;
+    QVERIFY(Control(omit));
+    QVERIFY(Load());
+    QVERIFY(m_controller->IsAccountNumOverLimit());
+    Json::Value fail;
+    fail["fail"]["method"] = "Enum";
+    fail["fail"]["code"] = 419;
+    QVERIFY(Control(fail));
+    QVERIFY(Load());
+    QCOMPARE(m_controller->UserModel()->rowCount(), 27);
+}
+
+void tst_UserControllerSim::twoQuickLoadsAnswerOnce()
+{
+    QSignalSpy done(m_controller, &UserController::SigLoadDone);
+    QSignalSpy started(m_controller, &UserController::SigLoadStarted);
+    m_controller->Load();
+    m_controller->Load();
+    QVERIFY(!m_controller->IsUserDataReady());
+    QVERIFY(done.wait(kWaitMs));
+    // Both groups' requests have left the manager: nothing else can answer.
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->IsUserDataReady(), kWaitMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(started.count(), 2);
+}
+
+// 0 enable, 1 disable, 2 delete from the server only, 3 save a new group, 4 assign a profile,
+// 5 add a profile, 6 edit a profile, 7 delete a profile, 8 delete a group, 9 add a user, 10 edit one.
+void tst_UserControllerSim::Change(int which)
+{
+    const ProfileData operators = m_controller->GetProfileById(3);
+    switch (which) {
+        case 0:
+            m_controller->EnableUsers({QStringLiteral("corp\\bruno")});
+            break;
+        case 1:
+            m_controller->DisableUsers({QStringLiteral("viewer")});
+            break;
+        case 2:
+            m_controller->DeleteUsersFromWardex({QStringLiteral("viewer"), QStringLiteral("ldap-carla")});
+            break;
+        case 3: {
+            GroupData group;
+            group.SetName(QStringLiteral("lobby"));
+            group.SetDesc(QStringLiteral("Lobby desk"));
+            m_controller->SaveGroup(group, operators);
+            break;
+        }
+        case 4:
+            m_controller->ChangeUserProfile({m_controller->GetUser(RowOf(QStringLiteral("viewer"))).Id()},
+                                            operators, false, false);
+            break;
+        case 5: {
+            ProfileData added = m_controller->TemplateProfile();
+            added.SetName(QStringLiteral("Night desk"));
+            added.SetPrivilegeClass(2);
+            m_controller->AddProfile(added);
+            break;
+        }
+        case 6: {
+            ProfileData edited = operators;
+            edited.SetDesc(QStringLiteral("Every camera"));
+            m_controller->EditProfile(edited);
+            break;
+        }
+        case 7:
+            m_controller->DeleteProfiles({QStringLiteral("3")});
+            break;
+        case 8:
+            m_controller->DeleteGroupsFromWardex({QStringLiteral("night-shift")});
+            break;
+        case 9: {
+            UserData user;
+            user.SetName(QStringLiteral("newcomer"));
+            user.SetDesc(QStringLiteral("New desk"));
+            user.SetPassword(QStringLiteral("Secret-2024"));
+            user.SetPasswordConfirm(QStringLiteral("Secret-2024"));
+            m_controller->AddUser(user, operators);
+            break;
+        }
+        case 10: {
+            const UserData stored = m_controller->GetUser(RowOf(QStringLiteral("viewer")));
+            UserData edited = stored;
+            edited.SetEditMode(1);
+            edited.SetDesc(QStringLiteral("Front desk, days"));
+            edited.SetStatus(2);
+            m_controller->UpdateUser(edited, stored);
+            break;
+        }
+        default:
+            QFAIL("no such change");
+    }
+}
+
+void tst_UserControllerSim::changes_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QByteArray>("doneSignal");
+    QTest::addColumn<bool>("succeed");
+
+    const struct
+    {
+        const char *name;
+        const char *method;
+        QByteArray signal;
+    } kinds[] = {
+        {"enable", "Enable", QByteArray(SIGNAL(SigEnableUsersDone(bool, Json::Value)))},
+        {"disable", "Disable", QByteArray(SIGNAL(SigDisableUsersDone(bool, Json::Value)))},
+        {"delete users", "DeleteUser", QByteArray(SIGNAL(SigDeleteUsersDone(bool, Json::Value)))},
+        {"save group", "SaveGroup", QByteArray(SIGNAL(SigSaveGroupDone(bool, Json::Value)))},
+        {"assign profile", "EditPrivilege", QByteArray(SIGNAL(SigChangeUserProfileDone(bool, Json::Value)))},
+        {"add profile", "EditPrivilege", QByteArray(SIGNAL(SigAddProfileDone(bool, Json::Value)))},
+        {"edit profile", "EditPrivilege", QByteArray(SIGNAL(SigEditProfileDone(bool, Json::Value)))},
+        {"delete profile", "DeleteProfile", QByteArray(SIGNAL(SigDeleteProfilesDone(bool, Json::Value)))},
+        {"delete group", "DeleteGroup", QByteArray(SIGNAL(SigDeleteGroupsDone(bool, Json::Value)))},
+        {"add user", "CreateUser", QByteArray(SIGNAL(SigAddUserDone(bool, Json::Value)))},
+        {"edit user", "EditUser", QByteArray(SIGNAL(SigUpdateUserDone(bool, Json::Value)))},
+    };
+    int which = 0;
+    for (const auto &kind : kinds) {
+        QTest::addRow("%s", kind.name) << which << kind.method << kind.signal << true;
+        QTest::addRow("%s, refused", kind.name) << which << kind.method << kind.signal << false;
+        ++which;
+    }
+}
+
+void tst_UserControllerSim::changes()
+{
+    QFETCH(int, which);
+    QFETCH(QString, method);
+    QFETCH(QByteArray, doneSignal);
+    QFETCH(bool, succeed);
+    if (!succeed) {
+        Json::Value fail;
+        fail["fail"]["method"] = method.toStdString();
+        fail["fail"]["code"] = 419;
+        QVERIFY(Control(fail));
+    }
+    QSignalSpy done(m_controller, doneSignal.constData());
+    QSignalSpy reloaded(m_controller, &UserController::SigLoadDone);
+    const int enumsBefore = EnumCalls();
+    Change(which);
+    QVERIFY(done.wait(kWaitMs));
+    QCOMPARE(done.first().at(0).toBool(), succeed);
+    if (!succeed) {
+        QCoreApplication::processEvents();
+        QCOMPARE(reloaded.count(), 0);
+        QCOMPARE(EnumCalls(), enumsBefore);
+        return;
+    }
+    // The done signal first, then the reload that shows the change.
+    QCOMPARE(reloaded.count(), 0);
+    QVERIFY(reloaded.wait(kWaitMs));
+    switch (which) {
+        case 0:
+            QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("corp\\bruno"))).Status(), 1);
+            break;
+        case 1:
+            QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("viewer"))).Status(), 2);
+            break;
+        case 2:
+            QCOMPARE(RowOf(QStringLiteral("viewer")), -1);
+            QCOMPARE(RowOf(QStringLiteral("ldap-carla")), -1);
+            break;
+        case 3:
+            QCOMPARE(m_controller->GroupModel()->rowCount(), 5);
+            QCOMPARE(m_controller->GetGroup(4).ProfileId(), 3);
+            break;
+        case 4:
+            QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("viewer"))).ProfileId(), 3);
+            break;
+        case 5:
+            QVERIFY(m_controller->IsProfileNameExisted(QStringLiteral("Night desk")));
+            break;
+        case 6:
+            QCOMPARE(m_controller->GetProfileById(3).Desc(), QStringLiteral("Every camera"));
+            QCOMPARE(m_controller->GetProfileById(3).AuthData(Privilege::SECTION_CAMERA).size(), 1);
+            break;
+        case 7:
+            QCOMPARE(m_controller->GetProfileById(3).Id(), -1);
+            break;
+        case 8:
+            QCOMPARE(m_controller->GroupModel()->rowCount(), 3);
+            break;
+        case 9:
+            QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("newcomer"))).Desc(),
+                     QStringLiteral("New desk"));
+            break;
+        case 10:
+            QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("viewer"))).Desc(),
+                     QStringLiteral("Front desk, days"));
+            QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("viewer"))).Status(), 2);
+            break;
+    }
+}
+
+void tst_UserControllerSim::repeatedChangeAbortsItsPredecessor()
+{
+    QSignalSpy disabled(m_controller, &UserController::SigDisableUsersDone);
+    QSignalSpy deleted(m_controller, &UserController::SigDeleteProfilesDone);
+    QSignalSpy edited(m_controller, &UserController::SigEditProfileDone);
+    m_controller->DisableUsers({QStringLiteral("viewer")});
+    const int first = m_controller->GetPendingReqId(UserController::UO_DISABLE_USER);
+    m_controller->DisableUsers({QStringLiteral("operator")});
+    QVERIFY(m_controller->GetPendingReqId(UserController::UO_DISABLE_USER) != first);
+    // Other operations do not abort each other.
+    m_controller->EditProfile(m_controller->GetProfileById(3));
+    m_controller->DeleteProfiles({QStringLiteral("3")});
+    QVERIFY(disabled.wait(kWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(deleted.count() + edited.count(), 2, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->IsUserDataReady(), kWaitMs);
+    QCOMPARE(disabled.count(), 1);
+    QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("operator"))).Status(), 2);
+    QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("viewer"))).Status(), 1);
+}
+
+void tst_UserControllerSim::passwordsOnlyEncrypted()
+{
+    JournalCapture journal;
+    QSignalSpy done(m_controller, &UserController::SigAddUserDone);
+    Change(9);
+    QVERIFY(!QString::fromStdString(VTRYJson::Write(m_controller->PendingUserParams()))
+                 .contains(QStringLiteral("Secret-2024")));
+    QVERIFY(m_controller->PendingUserParams().isMember("userName"));
+    QVERIFY(done.wait(kWaitMs));
+    QVERIFY(done.first().at(0).toBool());
+    const Json::Value calls = SimData()["calls"];
+    QVERIFY(calls.size() >= 1);
+    const Json::Value &last = calls[calls.size() - 1];
+    QCOMPARE(last["method"].asString(), std::string("CreateUser"));
+    QCOMPARE(last["clear"].size(), 0u);
+    QStringList encrypted;
+    for (const Json::Value &name : last["encrypted"])
+        encrypted << QString::fromStdString(name.asString());
+    QCOMPARE(encrypted, QStringList({"userConfirmPwd", "userPwd"}));
+    QVERIFY(!journal.Contains(QStringLiteral("Secret-2024")));
+
+    // An edited directory account sends no password, description, status or expiry.
+    const UserData stored = m_controller->GetUser(RowOf(QStringLiteral("corp\\alice")));
+    UserData edited = stored;
+    edited.SetEditMode(2);
+    edited.SetPassword(QStringLiteral("never-sent"));
+    QSignalSpy updated(m_controller, &UserController::SigUpdateUserDone);
+    m_controller->UpdateUser(edited, stored);
+    QVERIFY(updated.wait(kWaitMs));
+    const Json::Value after = SimData()["calls"];
+    const Json::Value &edit = after[after.size() - 1];
+    QCOMPARE(edit["method"].asString(), std::string("EditUser"));
+    QCOMPARE(edit["encrypted"].size(), 0u);
+    for (const char *member : {"userPwd", "userConfirmPwd", "userDesc", "status", "expiredDate"})
+        QVERIFY2(!edit["params"].isMember(member), member);
+}
+
+void tst_UserControllerSim::domainReloadRepeatsWhileSyncing()
+{
+    m_controller->SetDomainSyncRepeatMs(10);
+    Json::Value syncing;
+    syncing["syncing"] = 2;
+    QVERIFY(Control(syncing));
+    int status = 0;
+    QByteArray reply;
+    // The tab's own request, which makes the next reloads report the synchronisation.
+    SendWebApi(QStringLiteral("BORV.Vantory.UserPrivilege"), QStringLiteral("UpdateDomain"), 1, 0,
+               Json::Value(), QSharedPointer<BorvWebApiCallback>());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const Json::Value &entry : m_sim.Log()) {
+                if (entry["api_method"].asString() == "UpdateDomain")
+                    return true;
+            }
+            return false;
+        }(),
+        kWaitMs);
+    Q_UNUSED(status);
+    Q_UNUSED(reply);
+    QSignalSpy visible(m_controller, &UserController::SigSetSyncPanelVisible);
+    QSignalSpy done(m_controller, &UserController::SigLoadDone);
+    m_controller->SlotLoadAfterUpdateDomain();
+    QTRY_COMPARE_WITH_TIMEOUT(visible.count(), 3, kWaitMs);
+    QCOMPARE(visible.at(0).at(0).toBool(), true);
+    QCOMPARE(visible.at(1).at(0).toBool(), true);
+    QCOMPARE(visible.at(2).at(0).toBool(), false);
+    QCOMPARE(done.count(), 3);
+}
+
+void tst_UserControllerSim::conflictCheck_data()
+{
+    QTest::addColumn<bool>("conflict");
+    QTest::addColumn<bool>("fail");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<int>("runs");
+
+    QTest::newRow("no conflict") << false << false << false << 1;
+    QTest::newRow("conflict, yes") << true << false << true << 1;
+    QTest::newRow("conflict, no") << true << false << false << 0;
+    QTest::newRow("check failed") << false << true << false << 0;
+}
+
+void tst_UserControllerSim::conflictCheck()
+{
+    QFETCH(bool, conflict);
+    QFETCH(bool, fail);
+    QFETCH(bool, answerYes);
+    Json::Value control;
+    control["conflict"] = Json::Value(Json::arrayValue);
+    if (conflict)
+        control["conflict"].append(3);
+    if (fail) {
+        control["fail"]["method"] = "CheckProfile";
+        control["fail"]["code"] = 117;
+    }
+    QVERIFY(Control(control));
+    auto *window = new BorvWindow;
+    window->resize(500, 300);
+    Assignment assignment;
+    QSharedPointer<ActionHolderBase> action(
+        new ObjectActionHolder<Assignment>(&assignment, &Assignment::Run));
+    // No accounts: the action runs at once and nothing is asked.
+    m_controller->CheckProfileConflict({}, m_controller->GetProfileById(3), window, action);
+    QCOMPARE(assignment.runs, 1);
+    assignment.runs = 0;
+    m_controller->CheckProfileConflict({2, 3}, m_controller->GetProfileById(3), window, action);
+    if (conflict || fail) {
+        // The box opens over the window (which this test does not place on a screen).
+        QTRY_VERIFY_WITH_TIMEOUT(!MsgBoxes().isEmpty(), kWaitMs);
+        BorvMsgWidget *box = MsgBoxes().first();
+        if (conflict)
+            QVERIFY(box->GetMsgLabel()->text().contains(QStringLiteral("<b>Operators</b>")));
+        QCOMPARE(assignment.runs, 0);
+        BorvBaseButton *button =
+            box->GetButton(answerYes ? MSG_BTN_YES : (conflict ? MSG_BTN_NO : MSG_BTN_OK));
+        QVERIFY(button);
+        button->click();
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(assignment.runs, 1, kWaitMs);
+    }
+    QFETCH(int, runs);
+    QCOMPARE(assignment.runs, runs);
+
+    // A reply for a closed window runs nothing.
+    assignment.runs = 0;
+    Json::Value none;
+    none["conflict"] = Json::Value(Json::arrayValue);
+    QVERIFY(Control(none));
+    m_controller->CheckProfileConflict({2}, m_controller->GetProfileById(3), window, action);
+    delete window;
+    QVERIFY(QTest::qWaitFor([this] { return SimData()["calls"].isArray(); }, kWaitMs));
+    QCoreApplication::processEvents();
+    QCOMPARE(assignment.runs, 0);
+}
+
+void tst_UserControllerSim::photos()
+{
+    UserPhotoManager *photos = m_controller->PhotoManager();
+    const UserData admin = m_controller->GetUser(RowOf(QStringLiteral("admin")));
+    QSignalSpy started(m_controller, &UserController::SigDownloadPhotoStarted);
+    QSignalSpy done(m_controller, &UserController::SigDownloadPhotoDone);
+    QPixmap picture;
+    QVERIFY(!m_controller->GetPhoto(admin, &picture));
+    QVERIFY(!m_controller->GetPhoto(admin, &picture));
+    QCOMPARE(started.count(), 1);
+    QVERIFY(done.wait(kWaitMs));
+    QVERIFY(m_controller->GetPhoto(admin, &picture));
+    // 64 x 48 fills the 120 x 90 box.
+    QCOMPARE(picture.size(), QSize(120, 90));
+    QCOMPARE(SimData()["photos"].size(), 1u);
+    QCOMPARE(SimData()["photos"][0]["filename"].asString(), std::string("admin.png"));
+    QCOMPARE(SimData()["photos"][0]["t"].asInt64(), Json::Int64(1700000001));
+    QCOMPARE(UserPhotoManager::WaitingByteEntries(), 0);
+    // A new photo of the user is another key; the removed one is fetched again.
+    m_controller->RemovePhotoFromCache(admin);
+    QVERIFY(!photos->GetPhoto(admin, &picture));
+    QVERIFY(done.wait(kWaitMs));
+    QCOMPARE(SimData()["photos"].size(), 2u);
+}
+
+void tst_UserControllerSim::failedPhotoWaitsForItsRetryTime_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("not a picture") << "broken";
+    QTest::newRow("HTTP error") << "http_error";
+}
+
+void tst_UserControllerSim::failedPhotoWaitsForItsRetryTime()
+{
+    QFETCH(QString, kind);
+    Json::Value control;
+    control["photo"][kind.toStdString()].append("operator.png");
+    QVERIFY(Control(control));
+    qint64 now = 1000;
+    UserPhotoManager photos(0);
+    photos.SetClock([&now] { return now; });
+    const UserData oper = m_controller->GetUser(RowOf(QStringLiteral("operator")));
+    QSignalSpy done(&photos, &UserPhotoManager::SigDownloadDone);
+    QPixmap picture;
+    QVERIFY(!photos.GetPhoto(oper, &picture));
+    QVERIFY(done.wait(kWaitMs));
+    // Nothing cached, nothing asked again before the retry time.
+    QVERIFY(!photos.GetPhoto(oper, &picture));
+    QVERIFY(!photos.IsPending(photos.CacheKey(oper)));
+    now += UserPhotoManager::kRetryMs - 1;
+    QVERIFY(!photos.GetPhoto(oper, &picture));
+    QVERIFY(!photos.IsPending(photos.CacheKey(oper)));
+    QCOMPARE(SimData()["photos"].size(), 1u);
+    // Then asked again; now the server has it.
+    Json::Value mend;
+    mend["photo"][kind.toStdString()] = Json::Value(Json::arrayValue);
+    QVERIFY(Control(mend));
+    now += 1;
+    QVERIFY(!photos.GetPhoto(oper, &picture));
+    QVERIFY(photos.IsPending(photos.CacheKey(oper)));
+    QVERIFY(done.wait(kWaitMs));
+    QVERIFY(photos.GetPhoto(oper, &picture));
+    QVERIFY(!picture.isNull());
+}
+
+void tst_UserControllerSim::recordingServerPhoto()
+{
+    UserPhotoManager photos(3);
+    QSignalSpy done(&photos, &UserPhotoManager::SigDownloadDone);
+    QPixmap picture;
+    QVERIFY(!photos.GetPhoto(QStringLiteral("tall-guard.png"), 5, &picture));
+    QVERIFY(done.wait(kWaitMs));
+    QVERIFY(photos.GetPhoto(QStringLiteral("tall-guard.png"), 5, &picture));
+    // 30 x 60 keeps its proportions.
+    QCOMPARE(picture.size(), QSize(45, 90));
+    const Json::Value asked = SimData()["photos"];
+    QCOMPARE(asked[asked.size() - 1]["crvId"].asInt(), 3);
+    // The host's photo of the same name and time is another picture.
+    QVERIFY(photos.CacheKey(QStringLiteral("tall-guard.png"), 5) !=
+            UserPhotoManager::CacheKey(0, QStringLiteral("tall-guard.png"), 5));
+}
+
+void tst_UserControllerSim::eviction()
+{
+    UserPhotoManager photos(0);
+    QSignalSpy done(&photos, &UserPhotoManager::SigDownloadDone);
+    QPixmap picture;
+    auto fetch = [&](int n) {
+        const QString name = QStringLiteral("face%1.png").arg(n);
+        const int before = done.count();
+        photos.GetPhoto(name, 1, &picture);
+        return QTest::qWaitFor([&] { return done.count() > before; }, kWaitMs);
+    };
+    for (int n = 0; n < UserPhotoManager::kMaxPictures; ++n)
+        QVERIFY(fetch(n));
+    // Reading the first protects it; the second is then the least recently used.
+    QVERIFY(photos.GetPhoto(QStringLiteral("face0.png"), 1, &picture));
+    QVERIFY(fetch(UserPhotoManager::kMaxPictures));
+    QVERIFY(photos.GetPhoto(QStringLiteral("face0.png"), 1, &picture));
+    QVERIFY(!photos.GetPhoto(QStringLiteral("face1.png"), 1, &picture));
+    QVERIFY(photos.IsPending(photos.CacheKey(QStringLiteral("face1.png"), 1)));
+    QVERIFY(done.wait(kWaitMs));
+}
+
+QTEST_MAIN(tst_UserControllerSim)
+#include "tst_UserControllerSim.moc"

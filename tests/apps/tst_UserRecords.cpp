@@ -1,0 +1,415 @@
+// The users data layer without a server: user and group records read from their maps (missing,
+// converted and wrong values), status texts and colours, the photo cache keys (the pair that a
+// plain join of name and time stamp would mix up, and two servers) and picture fitting, the
+// request parameters of profiles and the category counts, the escaped conflict question, the
+// default pictures, and the password pair (rules, placeholder, dummy mode, revert).
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "apps/user/GroupData.h"
+#include "apps/user/User.h"
+#include "apps/user/UserController.h"
+#include "apps/user/UserData.h"
+#include "apps/user/UserPhotoManager.h"
+#include "core/VTRYJson.h"
+#include "skin/Skin.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvPasswordInputManager.h"
+#include "widget/PasswordConfirmValidator.h"
+#include "widget/PasswordValidator.h"
+
+namespace {
+
+Json::Value Parse(const char *text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text, value);
+    return value;
+}
+
+QString Colour(int key)
+{
+    return GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, key);
+}
+
+}  // namespace
+
+class tst_UserRecords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void userFields_data();
+    void userFields();
+    void groupFields_data();
+    void groupFields();
+    void status_data();
+    void status();
+    void photoKeys();
+    void pictureFit_data();
+    void pictureFit();
+    void profileParams();
+    void categoryCounts_data();
+    void categoryCounts();
+    void conflictQuestionEscapesTheName();
+    void defaultPhoto_data();
+    void defaultPhoto();
+    void launchParam();
+    void passwordPair_data();
+    void passwordPair();
+    void placeholderAndRevert();
+    void editingPasswordClearsConfirmation();
+};
+
+void tst_UserRecords::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+}
+
+void tst_UserRecords::userFields_data()
+{
+    QTest::addColumn<QVariant>("source");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("photoStamp");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("no map") << QVariant(QStringLiteral("text")) << 0 << 0 << QString() << qint64(0) << false;
+    QTest::newRow("id without status")
+        << QVariant(QVariantMap{{"id", 7}, {"user", "ann"}}) << 7 << 0 << "ann" << qint64(0) << false;
+    QTest::newRow("status as text") << QVariant(QVariantMap{{"id", 3},
+                                                            {"status", "2"},
+                                                            {"photoTmstmp", qlonglong(5000000000)}})
+                                    << 3 << 2 << QString() << qint64(5000000000) << true;
+    QTest::newRow("value that does not convert")
+        << QVariant(QVariantMap{{"id", "x"}, {"status", QVariantList{1}}}) << 0 << 0 << QString() << qint64(0)
+        << true;
+}
+
+void tst_UserRecords::userFields()
+{
+    QFETCH(QVariant, source);
+    const UserData user(source);
+    QFETCH(int, id);
+    QFETCH(int, status);
+    QFETCH(QString, name);
+    QFETCH(qint64, photoStamp);
+    QFETCH(bool, valid);
+    QCOMPARE(user.Id(), id);
+    QCOMPARE(user.Status(), status);
+    QCOMPARE(user.Name(), name);
+    QCOMPARE(user.PhotoTimeStamp(), photoStamp);
+    QCOMPARE(user.IsValid(), valid);
+    QCOMPARE(user.PhotoSize(), QSize(0, 0));
+    QCOMPARE(user.Desc(), QString());
+}
+
+void tst_UserRecords::groupFields_data()
+{
+    QTest::addColumn<QVariantMap>("map");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("isDefault");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("empty") << QVariantMap() << -1 << false << "Spectator" << false;
+    QTest::newRow("only id") << QVariantMap{{"id", 4}} << 4 << false << "Spectator" << true;
+    QTest::newRow("default true, manager")
+        << QVariantMap{{"id", 1}, {"isDefault", true}, {"privilege", 1}} << 1 << true << "Manager" << true;
+    QTest::newRow("default 1") << QVariantMap{{"id", 2}, {"isDefault", 1}, {"privilege", 2}} << 2 << true
+                               << "Spectator" << true;
+    QTest::newRow("default false") << QVariantMap{{"id", 3}, {"isDefault", false}} << 3 << false
+                                   << "Spectator" << true;
+    QTest::newRow("default 0") << QVariantMap{{"id", 5}, {"isDefault", 0}} << 5 << false << "Spectator"
+                               << true;
+}
+
+void tst_UserRecords::groupFields()
+{
+    QFETCH(QVariantMap, map);
+    const GroupData group(map);
+    QTEST(group.Id(), "id");
+    QTEST(group.IsDefault(), "isDefault");
+    QTEST(group.PrivilegeClassName(), "className");
+    QTEST(group.IsValid(), "valid");
+}
+
+void tst_UserRecords::status_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("colourKey");
+
+    QTest::newRow("0") << 0 << QString() << int(SKIN_GENERAL::PRIMARY_TEXT_COLOR);
+    QTest::newRow("normal") << 1 << QString() << int(SKIN_GENERAL::PRIMARY_TEXT_COLOR);
+    QTest::newRow("disabled") << 2 << "Disabled" << int(SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR);
+    QTest::newRow("expired") << 3 << "Expired" << int(SKIN_GENERAL::ABNORMAL_ORANGE_COLOR);
+    QTest::newRow("expires") << 4 << "Expires on  2027/06/30" << int(SKIN_GENERAL::STATUS_TEXT_GREEN_COLOR);
+    QTest::newRow("unknown") << 5 << QString() << int(SKIN_GENERAL::PRIMARY_TEXT_COLOR);
+}
+
+void tst_UserRecords::status()
+{
+    QFETCH(int, status);
+    QFETCH(int, colourKey);
+    QTEST(User::GetStatusRenderStr(status, QStringLiteral("2027/06/30")), "text");
+    QCOMPARE(User::GetStatusColorHex(status), Colour(colourKey));
+    QVERIFY(User::GetStatusColorHex(status).startsWith(QLatin1Char('#')));
+}
+
+void tst_UserRecords::photoKeys()
+{
+    // Joined without a separator these two would share "a123".
+    QVERIFY(UserPhotoManager::CacheKey(0, QStringLiteral("a1"), 23) !=
+            UserPhotoManager::CacheKey(0, QStringLiteral("a"), 123));
+    // A name that looks like a key of its own cannot fake another server or time stamp.
+    QVERIFY(UserPhotoManager::CacheKey(0, QStringLiteral("5:7"), 1) !=
+            UserPhotoManager::CacheKey(0, QStringLiteral("7"), 5));
+    QVERIFY(UserPhotoManager::CacheKey(1, QStringLiteral("a"), 1) !=
+            UserPhotoManager::CacheKey(2, QStringLiteral("a"), 1));
+    UserPhotoManager host(0);
+    UserPhotoManager recorder(3);
+    UserData user(QVariantMap{{"photoName", "ann.png"}, {"photoTmstmp", 9}});
+    QVERIFY(host.CacheKey(user) != recorder.CacheKey(user));
+    QCOMPARE(host.CacheKey(user), UserPhotoManager::CacheKey(0, QStringLiteral("ann.png"), 9));
+    // No name, no request.
+    QSignalSpy started(&host, &UserPhotoManager::SigDownloadStarted);
+    QPixmap out;
+    QVERIFY(!host.GetPhoto(UserData(QVariantMap{{"photoTmstmp", 9}}), &out));
+    QString key;
+    QFuture<bool> none = host.DownloadPhoto(QString(), 1, key);
+    none.waitForFinished();
+    QVERIFY(!none.result());
+    QCOMPARE(started.count(), 0);
+}
+
+void tst_UserRecords::pictureFit_data()
+{
+    QTest::addColumn<QSize>("photo");
+    QTest::addColumn<QSize>("kept");
+
+    QTest::newRow("square, down") << QSize(400, 400) << QSize(90, 90);
+    QTest::newRow("wide, up") << QSize(60, 30) << QSize(120, 60);
+    QTest::newRow("tall") << QSize(30, 60) << QSize(45, 90);
+    QTest::newRow("exact") << QSize(120, 90) << QSize(120, 90);
+}
+
+void tst_UserRecords::pictureFit()
+{
+    QFETCH(QSize, photo);
+    QPixmap picture(photo);
+    picture.fill(Qt::red);
+    QTEST(UserPhotoManager::FitPicture(picture).size(), "kept");
+    QVERIFY(UserPhotoManager::FitPicture(QPixmap()).isNull());
+}
+
+void tst_UserRecords::profileParams()
+{
+    ProfileData profile(
+        QVariantMap{{"id", 7},
+                    {"name", "Night shift"},
+                    {"privilege", 2},
+                    {"desc", "Lobby only"},
+                    {"authCamList", QVariantList{QVariantMap{{"id", 1}, {"liveview", true}}}}});
+    Json::Value params(Json::objectValue);
+    UserController::AppendProfileParams(params, profile);
+    QCOMPARE(params["privProfileId"].asInt(), 7);
+    QCOMPARE(params["name"].asString(), std::string("Night shift"));
+    QCOMPARE(params["privilege"].asInt(), 2);
+    // Each shown section as one compact JSON text {"data": [...]}; a missing one as an empty list.
+    QVERIFY(params["authCamList"].isString());
+    QCOMPARE(params["authCamList"].asString(), std::string("{\"data\":[{\"id\":1,\"liveview\":true}]}"));
+    QCOMPARE(params["authLayoutList"].asString(), std::string("{\"data\":[]}"));
+    // The server list is a section only on a central-management host.
+    QVERIFY(!params.isMember("authServerList"));
+    // A built-in profile goes with the name shown.
+    ProfileData builtIn(QVariantMap{{"id", 2}, {"name", "stored"}});
+    Json::Value second(Json::objectValue);
+    UserController::AppendProfileParams(second, builtIn);
+    QCOMPARE(second["name"].asString(), std::string("All-Object Spectator"));
+}
+
+void tst_UserRecords::categoryCounts_data()
+{
+    QTest::addColumn<QString>("catogInfo");
+    QTest::addColumn<QList<int>>("byPrivilege");
+    QTest::addColumn<QList<int>>("byStatus");
+
+    QTest::newRow("missing") << "null" << QList<int>{0, 0, 0} << QList<int>{0, 0, 0};
+    QTest::newRow("privilege only") << R"({"managerCnt": 3, "spectatorCnt": 5})" << QList<int>{8, 3, 5}
+                                    << QList<int>{0, 0, 0};
+    QTest::newRow("all") << R"({"managerCnt": 2, "spectatorCnt": 3, "normalCnt": 1, "unexpiredCnt": 1,
+                               "disabledCnt": 2, "expiredCnt": 1})"
+                         << QList<int>{5, 2, 3} << QList<int>{5, 2, 3};
+    QTest::newRow("wrong types count nothing")
+        << R"({"managerCnt": "4", "spectatorCnt": [1], "normalCnt": 2})" << QList<int>{0, 0, 0}
+        << QList<int>{2, 2, 0};
+}
+
+void tst_UserRecords::categoryCounts()
+{
+    QFETCH(QString, catogInfo);
+    const QVector<QVector<int>> counts =
+        UserController::CountCategories(Parse(catogInfo.toUtf8().constData()));
+    QCOMPARE(counts.size(), 2);
+    QTEST(counts[0].toList(), "byPrivilege");
+    QTEST(counts[1].toList(), "byStatus");
+}
+
+void tst_UserRecords::conflictQuestionEscapesTheName()
+{
+    const QString question = UserController::ConflictQuestion(QStringLiteral("<i>Ops</i> & co"));
+    QVERIFY(
+        question.startsWith(QStringLiteral("<b>&lt;i&gt;Ops&lt;/i&gt; &amp; co</b> has already been set")));
+    QVERIFY(!question.contains(QStringLiteral("{0}")));
+}
+
+void tst_UserRecords::defaultPhoto_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("forEditing");
+    QTest::addColumn<int>("iconKey");
+
+    QTest::newRow("normal") << 1 << false << int(SKIN_USER::DEFAULT_ICON);
+    QTest::newRow("normal, editing") << 1 << true << int(SKIN_USER::EDIT_ICON);
+    QTest::newRow("disabled, editing") << 2 << true << int(SKIN_USER::DISABLED_ICON);
+    QTest::newRow("expired") << 3 << false << int(SKIN_USER::DISABLED_ICON);
+    QTest::newRow("expires later") << 4 << false << int(SKIN_USER::DEFAULT_ICON);
+}
+
+void tst_UserRecords::defaultPhoto()
+{
+    QFETCH(int, status);
+    QFETCH(bool, forEditing);
+    QFETCH(int, iconKey);
+    const QPixmap shown = UserController::DefaultAccountPhoto(status, forEditing);
+    QVERIFY(!shown.isNull());
+    const QString path = GetSkinInstance()
+                             ->GetPath(SKIN_MODULE::USER, iconKey)
+                             .replace(QStringLiteral("%x"), QStringLiteral("1x"));
+    QCOMPARE(shown.toImage(), QPixmap(path).toImage());
+}
+
+void tst_UserRecords::launchParam()
+{
+    UserCustomLaunchParam param;
+    param.categoryType = 1;
+    param.selectUserId = 5;
+    param.pending = true;
+    param.Clear();
+    QCOMPARE(param.categoryType, -1);
+    QCOMPARE(param.categoryEntry, -1);
+    QCOMPARE(param.selectUserId, -1);
+    QVERIFY(!param.pending);
+}
+
+void tst_UserRecords::passwordPair_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("confirmation");
+    QTest::addColumn<bool>("passwordLegal");
+    QTest::addColumn<bool>("confirmationLegal");
+
+    const QString strict =
+        QStringLiteral(R"({"mixed_case": true, "included_numeric_char": 1, "min_length_enable": true,
+                                              "min_length": 8, "exclude_username": true})");
+    QTest::newRow("no rules, empty") << "null"
+                                     << ""
+                                     << "" << true << true;
+    QTest::newRow("strong, confirmed") << strict << "Night2024x"
+                                       << "Night2024x" << true << true;
+    QTest::newRow("only the confirmation wrong") << strict << "Night2024x"
+                                                 << "night2024x" << true << false;
+    QTest::newRow("too short") << strict << "Ab1"
+                               << "Ab1" << false << true;
+    QTest::newRow("holds the user name") << strict << "xxANNE99yy"
+                                         << "xxANNE99yy" << false << true;
+    QTest::newRow("placeholder passes every rule")
+        << strict << QString(8, QChar(0x1F)) << QString(8, QChar(0x1F)) << true << true;
+    QTest::newRow("placeholder and a letter") << strict << QString(8, QChar(0x1F)) + QLatin1Char('a')
+                                              << QString(8, QChar(0x1F)) + QLatin1Char('a') << false << true;
+}
+
+void tst_UserRecords::passwordPair()
+{
+    QFETCH(QString, rules);
+    QFETCH(QString, password);
+    QFETCH(QString, confirmation);
+    QWidget form;
+    auto *name = new QLineEdit(&form);
+    name->setText(QStringLiteral("anne"));
+    auto *passwordEdit = new BorvLineEdit(&form);
+    auto *confirmEdit = new BorvLineEdit(&form);
+    BorvPasswordInputManager manager(passwordEdit, confirmEdit, &form);
+    manager.SetUserNameEdit(name);
+    manager.SetPasswordRule(Parse(rules.toUtf8().constData()));
+    passwordEdit->setText(password);
+    confirmEdit->setText(confirmation);
+    QFETCH(bool, passwordLegal);
+    QFETCH(bool, confirmationLegal);
+    // Both are validated, whatever the first says.
+    QCOMPARE(manager.Validate(), passwordLegal && confirmationLegal);
+    QCOMPARE(passwordEdit->IsLegal(), passwordLegal);
+    QCOMPARE(confirmEdit->IsLegal(), confirmationLegal);
+}
+
+void tst_UserRecords::placeholderAndRevert()
+{
+    QWidget form;
+    auto *passwordEdit = new BorvLineEdit(&form);
+    auto *confirmEdit = new BorvLineEdit(&form);
+    BorvPasswordInputManager manager(passwordEdit, confirmEdit, &form);
+    manager.SetPlaceHolderLength(8);
+    QCOMPARE(passwordEdit->text(), QString(8, QChar(0x1F)));
+    QCOMPARE(confirmEdit->text(), passwordEdit->text());
+    QVERIFY(!manager.IsDirty());
+    QVERIFY(manager.Validate());
+    confirmEdit->setText(QStringLiteral("changed"));
+    QVERIFY(manager.IsDirty());
+    QVERIFY(!manager.Validate());
+    manager.Revert();
+    QCOMPARE(confirmEdit->text(), QString(8, QChar(0x1F)));
+    QVERIFY(!manager.IsDirty());
+    manager.SetPlaceHolderLength(0);
+    QVERIFY(passwordEdit->text().isEmpty() && confirmEdit->text().isEmpty());
+
+    // Dummy mode: two different fixed texts count as matching until removed.
+    PasswordConfirmValidator *confirm = manager.GetConfirmValidator();
+    passwordEdit->setText(QStringLiteral("dummy-a"));
+    confirm->SetDummyPwd(QStringLiteral("dummy-a"), QStringLiteral("dummy-b"));
+    QString error;
+    QVERIFY(confirm->Validate(QStringLiteral("dummy-b"), error));
+    confirm->RemoveDummyPwd();
+    QVERIFY(!confirm->Validate(QStringLiteral("dummy-b"), error));
+    QVERIFY(!error.isEmpty());
+}
+
+void tst_UserRecords::editingPasswordClearsConfirmation()
+{
+    QWidget form;
+    auto *passwordEdit = new BorvLineEdit(&form);
+    auto *confirmEdit = new BorvLineEdit(&form);
+    BorvPasswordInputManager manager(passwordEdit, confirmEdit, &form);
+    passwordEdit->setText(QStringLiteral("first"));
+    confirmEdit->setText(QStringLiteral("second"));
+    QVERIFY(!manager.Validate());
+    QVERIFY(!confirmEdit->IsLegal());
+    // An edit that still differs leaves the confirmation's state as it was.
+    passwordEdit->setText(QStringLiteral("third"));
+    emit passwordEdit->editingFinished();
+    QVERIFY(!confirmEdit->IsLegal());
+    passwordEdit->setText(QStringLiteral("second"));
+    emit passwordEdit->editingFinished();
+    QVERIFY(confirmEdit->IsLegal());
+}
+
+QTEST_MAIN(tst_UserRecords)
+#include "tst_UserRecords.moc"
