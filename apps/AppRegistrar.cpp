@@ -1,6 +1,6 @@
 #include "apps/AppRegistrar.h"
 
-#include "apps/archiving/standin/ArchivingMain.h"
+#include "apps/archiving/ArchivingMain.h"
 #include "apps/recording/ArchRecApp.h"
 
 #include "apps/alert/CMSLiveviewSettingsWin.h"
@@ -49,10 +49,6 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });
     BorvAppFactory::RegisterFactory(APP_EVENT, [] { return new AppFactory<RecWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ARCH_EVENT, [] { return new AppFactory<ArchRecApp>(); });
-    // Until the archiving app is built, its stand-in window offers each task's recordings.
-    ArchivingMain::AddTaskAction(QStringLiteral("Recordings"), &ArchRecApp::OpenArchRecApp);
-    ArchivingMain::AddTaskAction(QStringLiteral("Timeline"),
-                                 [](QWidget *anchor, int archId) { TimelineWidget::OpenArchTimelineApp(anchor, archId); });
     BorvAppFactory::RegisterFactory(APP_ARCHIVING, [] { return new AppFactory<ArchivingMain>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA_GROUP, [] { return new AppFactory<CameraGroupApp>(); });
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });

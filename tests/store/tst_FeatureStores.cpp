@@ -18,7 +18,7 @@
 #include "store/HomeModeInfo.h"
 #include "store/LvStmKeyList.h"
 #include "store/StoreLinks.h"
-#include "store/standin/ArchivingUtil.h"
+#include "store/ArchivingUtil.h"
 #include "store/standin/EmapUtils.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
