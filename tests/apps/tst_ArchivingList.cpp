@@ -17,16 +17,18 @@
 #include "skin/Skin.h"
 #include "store/ArchivingUtil.h"
 #include "store/BorvArchivingInfo.h"
+#include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvMenuButton.h"
 #include "widget/BorvTickButton.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace {
 
-Json::Value Record(const char *text)
+Json::Value Rec(const char *text)
 {
     Json::Value value;
     VTRYJson::Parse(text, value);
@@ -36,7 +38,7 @@ Json::Value Record(const char *text)
 ArchivingTaskData Task(const char *text)
 {
     ArchivingTaskData task;
-    task.data = Record(text);
+    task.data = Rec(text);
     task.id = JsonIn(task.data, "id", 0);
     task.name = QString::fromStdString(JsonIn(task.data, "name", ""));
     return task;
@@ -61,7 +63,7 @@ QMap<int, ArchivingTaskData> Fixture()
 QStandardItem *Row(QStandardItemModel &model, const char *record, bool expanded = false)
 {
     auto *item = new QStandardItem;
-    const QMap<int, QVariant> roles = ArchivingListWidget::ItemRoles(Record(record), QDateTime());
+    const QMap<int, QVariant> roles = ArchivingListWidget::ItemRoles(Rec(record), QDateTime());
     for (auto it = roles.constBegin(); it != roles.constEnd(); ++it)
         item->setData(it.value(), it.key());
     if (expanded)
@@ -139,7 +141,7 @@ void tst_ArchivingList::statusCategory()
     QFETCH(QString, record);
     QFETCH(int, fromRecord);
     QFETCH(int, fromRow);
-    const Json::Value value = Record(record.toUtf8().constData());
+    const Json::Value value = Rec(record.toUtf8().constData());
     QCOMPARE(ArchivingUtil::GetStsCateg(value), fromRecord);
     QStandardItemModel model;
     Row(model, record.toUtf8().constData());
@@ -180,8 +182,8 @@ void tst_ArchivingList::speedText()
 void tst_ArchivingList::oneTimeCompleted()
 {
     BorvArchivingInfo *store = GlobalStore::GetArchInfo();
-    store->UpdateTask(Record(R"({"id":7,"type":1,"status":2})"));
-    store->UpdateTask(Record(R"({"id":8,"type":3,"status":2})"));
+    store->UpdateTask(Rec(R"({"id":7,"type":1,"status":2})"));
+    store->UpdateTask(Rec(R"({"id":8,"type":3,"status":2})"));
     QVERIFY(ArchivingUtil::IsOneTimeCompleted(7));
     QVERIFY(!ArchivingUtil::IsOneTimeCompleted(8));
     QVERIFY(!ArchivingUtil::IsOneTimeCompleted(0));
@@ -378,7 +380,7 @@ void tst_ArchivingList::link_data()
 {
     QTest::addColumn<bool>("releaseOnLink");
     QTest::addColumn<bool>("moveOff");
-    QTest::addColumn<int>("signals");
+    QTest::addColumn<int>("emitted");
     QTest::newRow("press and release on the link") << true << false << 1;
     QTest::newRow("press, drag off, release elsewhere") << false << true << 0;
 }
@@ -387,7 +389,7 @@ void tst_ArchivingList::link()
 {
     QFETCH(bool, releaseOnLink);
     QFETCH(bool, moveOff);
-    QFETCH(int, signals);
+    QFETCH(int, emitted);
     QStandardItemModel model;
     QStandardItem *item = Row(model, R"({"id":9,"name":"Replaced","type":3,"status":7,"enabled":true,"storageAvailable":true})");
     BorvMultiSelectListView view;
@@ -416,7 +418,7 @@ void tst_ArchivingList::link()
     delegate.HandleCustomBtn(QEvent::MouseMove, index, moveOff ? off : on);
     QCOMPARE(delegate.GetLinkState(), moveOff ? ArchivingListDelegate::kLinkNormal : ArchivingListDelegate::kLinkPressed);
     delegate.HandleCustomBtn(QEvent::MouseButtonRelease, index, releaseOnLink ? on : off);
-    QCOMPARE(clicked.count(), signals);
+    QCOMPARE(clicked.count(), emitted);
     QCOMPARE(delegate.GetLinkState(), releaseOnLink ? ArchivingListDelegate::kLinkHover : ArchivingListDelegate::kLinkNormal);
 
     // The state changes: the next paint drops the rectangle, and a click there does nothing.
@@ -425,7 +427,7 @@ void tst_ArchivingList::link()
     QVERIFY(delegate.GetLinkRect(index).isEmpty());
     delegate.HandleCustomBtn(QEvent::MouseButtonPress, index, on);
     delegate.HandleCustomBtn(QEvent::MouseButtonRelease, index, on);
-    QCOMPARE(clicked.count(), signals);
+    QCOMPARE(clicked.count(), emitted);
 }
 
 void tst_ArchivingList::listFollowsStore()
@@ -446,8 +448,8 @@ void tst_ArchivingList::listFollowsStore()
 
     // A changed task is rewritten at once; the recount follows on the next turn.
     QSignalSpy masked(&list, &ArchivingListWidget::SigMaskAll);
-    store->UpdateTask(Record(R"({"id":1,"name":"Nightly","type":3,"status":3,"enabled":true,"storageAvailable":true})"));
-    store->UpdateTask(Record(R"({"id":6,"name":"New","type":3,"status":0,"enabled":true,"storageAvailable":true})"));
+    store->UpdateTask(Rec(R"({"id":1,"name":"Nightly","type":3,"status":3,"enabled":true,"storageAvailable":true})"));
+    store->UpdateTask(Rec(R"({"id":6,"name":"New","type":3,"status":0,"enabled":true,"storageAvailable":true})"));
     QCOMPARE(list.GetItem(1)->data(ARCHIVING_ROLE_STATUS).toInt(), 3);
     QCOMPARE(list.GetModel()->rowCount(), 6);
     QCOMPARE(masked.count(), 0);
@@ -471,8 +473,8 @@ void tst_ArchivingList::listFollowsStore()
 void tst_ArchivingList::sortSavedOnce()
 {
     BorvArchivingInfo *store = GlobalStore::GetArchInfo();
-    store->UpdateTask(Record(R"({"id":1,"name":"beta","enabled":true,"storageAvailable":true})"));
-    store->UpdateTask(Record(R"({"id":2,"name":"Alpha","enabled":true,"storageAvailable":true})"));
+    store->UpdateTask(Rec(R"({"id":1,"name":"beta","enabled":true,"storageAvailable":true})"));
+    store->UpdateTask(Rec(R"({"id":2,"name":"Alpha","enabled":true,"storageAvailable":true})"));
     ArchivingListWidget list(nullptr);
     QSignalSpy loads(&list, &ArchivingListWidget::SigMaskAll);
     list.GetMenuEntry(QStringLiteral("time"))->click();
@@ -495,7 +497,7 @@ void tst_ArchivingList::speedLimitTimerUsesServerClock()
 {
     QString schedule(336, QLatin1Char('1'));
     schedule[ArchivingListWidget::ScheduleIndex(QDateTime(QDate(2026, 12, 28), QTime(10, 30)))] = QLatin1Char('2');
-    Json::Value record = Record(R"({"id":1,"type":3,"enabled":true,"storageAvailable":true,"bandwidthLimit1":1024})");
+    Json::Value record = Rec(R"({"id":1,"type":3,"enabled":true,"storageAvailable":true,"bandwidthLimit1":1024})");
     record["bwSchedule"] = schedule.toStdString();
     GlobalStore::GetArchInfo()->UpdateTask(record);
     QDateTime now(QDate(2026, 12, 28), QTime(10, 29));
@@ -514,15 +516,15 @@ void tst_ArchivingList::badgeCountsTheAbnormalEntry()
 {
     BorvArchivingInfo *store = GlobalStore::GetArchInfo();
     // Abnormal by status, but deleted or migrating: the entry leaves them out, so does the badge.
-    store->UpdateTask(Record(R"({"id":1,"type":3,"status":4,"enabled":true,"deleted":true,"storageAvailable":true})"));
-    store->UpdateTask(Record(R"({"id":2,"type":3,"status":1,"enabled":true,"migrating":true})"));
-    store->UpdateTask(Record(R"({"id":3,"type":3,"status":5,"enabled":true,"storageAvailable":true})"));
+    store->UpdateTask(Rec(R"({"id":1,"type":3,"status":4,"enabled":true,"deleted":true,"storageAvailable":true})"));
+    store->UpdateTask(Rec(R"({"id":2,"type":3,"status":1,"enabled":true,"migrating":true})"));
+    store->UpdateTask(Rec(R"({"id":3,"type":3,"status":5,"enabled":true,"storageAvailable":true})"));
     QCOMPARE(store->GetAbnormalCnt(), 1);
     QCOMPARE(JsonIn(ArchivingListWidget::CountCategories(store->GetTaskMap(), true, QString())["archiving_status"], "4", 0),
              1);
     // A record without an id is no task.
-    store->UpdateTask(Record(R"({"name":"nameless","status":5,"enabled":true})"));
-    store->UpdateTask(Record(R"([1,2])"));
+    store->UpdateTask(Rec(R"({"name":"nameless","status":5,"enabled":true})"));
+    store->UpdateTask(Rec(R"([1,2])"));
     QCOMPARE(store->GetTaskMap().size(), 3);
 }
 

@@ -4,7 +4,7 @@
 // launched (validated, the row selected; refused with the server's verdict); the launcher's
 // merge and cut of the ongoing and overlapping recordings, its two requests, the player opened
 // and playing, and "No event available"; the archive recording window opened from the
-// archiving stand-in window, brought forward again, restored from its record, and closed by its
+// archiving window's task row, brought forward again, restored from its record, and closed by its
 // task's deletion while other tasks' windows stay.
 
 #include <QItemSelectionModel>
