@@ -1,7 +1,7 @@
 // The archiving task list at 2,000 cached tasks (the simulator's generated tasks, made here the
 // same way) beside bare Qt doing the same work:
 //  - the category counts, an entry's records, a full SlotLoad (rows rebuilt), an in-place
-//    SlotLoad (rows matched by id and rewritten) and one pushed change with its recount, each
+//    SlotLoad (rows matched by id, the tenth that changed rewritten) and one pushed change with its recount, each
 //    beside filling a bare QStandardItemModel with the same roles and sorting it through a
 //    QSortFilterProxyModel;
 //  - painting 50 expanded rows with the task painter, beside a QStyledItemDelegate painting the
@@ -29,6 +29,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
+#include "widget/itemview/BorvListView.h"
 
 namespace {
 
@@ -147,16 +148,26 @@ BENCHMARK(BM_SlotLoadFull)->Unit(benchmark::kMillisecond);
 void BM_SlotLoadInPlace(benchmark::State &state)
 {
     ArchivingListWidget &list = List();
-    RecordPtrList a = Records(kTasks);
-    RecordPtrList b = Records(kTasks);
-    // Every tenth task moves on by one percent between the two loads.
-    for (int i = 0; i < kTasks; i += 10)
-        b[i]->data["progressPercent"] = b[i]->data["progressPercent"].asInt() + 1;
-    list.SlotLoad(nullptr, a);
-    bool flip = false;
+    BorvArchivingInfo *store = Filled();
+    const RecordPtrList all = Records(kTasks);
+    list.SlotLoad(nullptr, all);
+    std::vector<Json::Value> tasks;
+    for (int i = 0; i < kTasks; ++i)
+        tasks.push_back(GeneratedTask(i));
+    int step = 0;
     for (auto _ : state) {
-        list.SlotLoad(nullptr, flip ? a : b);
-        flip = !flip;
+        // Every tenth task moves on by one percent in the store (unseen by the rows), then the
+        // load rewrites those rows in place.
+        state.PauseTiming();
+        store->blockSignals(true);
+        ++step;
+        for (int i = 0; i < kTasks; i += 10) {
+            tasks[i]["progressPercent"] = step % 100;
+            store->UpdateTask(tasks[i]);
+        }
+        store->blockSignals(false);
+        state.ResumeTiming();
+        list.SlotLoad(nullptr, all);
     }
 }
 BENCHMARK(BM_SlotLoadInPlace)->Unit(benchmark::kMillisecond);

@@ -77,6 +77,7 @@ void BorvArchivingInfo::UpdateTask(const Json::Value &task)
     }
     entry.name = QString::fromStdString(JsonIn(task, "name", ""));
     entry.data = task;
+    entry.revision = ++m_revision;
     const Json::Value &cameras = VTRYJson::MemberOrNull(task, "cameras");
     if (cameras.isArray()) {
         for (const Json::Value &camera : cameras) {

@@ -20,13 +20,16 @@
 
 class Destructible;
 
-// One archiving task: id, name, the task object as received and its cameras by id.
+// One archiving task: id, name, the task object as received and its cameras by id. The
+// revision grows with every merge into the store, so that a reader can tell a changed task from
+// one it has read already.
 struct ArchivingTaskData
 {
     int id = 0;
     QString name;
     Json::Value data;
     QMap<int, Json::Value> cameras;
+    quint64 revision = 0;
 };
 
 class BorvArchivingInfo : public QObject
@@ -82,5 +85,6 @@ private:
     void UpdateBadge();
 
     int m_reqId = 0;
+    quint64 m_revision = 0;
     QMap<int, ArchivingTaskData> m_tasks;
 };

@@ -84,7 +84,11 @@ QString Utc(qint64 seconds)
 
 }  // namespace ArchivingListDelegateFile
 
-ArchivingListDelegate::ArchivingListDelegate(QObject *parent) : BorvListDelegate(parent, 0) {}
+// The wide right-hand column: "Storage unavailable" and "One Time Execution" fit beside the
+// title at the window's smallest width.
+ArchivingListDelegate::ArchivingListDelegate(QObject *parent) : BorvListDelegate(parent, LIST_STYLE_WIDE_RIGHT_COLUMN)
+{
+}
 
 // ---- Texts ---------------------------------------------------------------------------------------
 
@@ -436,7 +440,15 @@ void ArchivingListDelegate::DrawExpList(QPainter *painter, const QRect &rect, co
     const int left = rect.left() + padLeft;
     painter->setPen(General(SKIN_GENERAL::PRIMARY_TEXT_COLOR));
     SetPainterFont(painter, QFont::Bold, FontSize());
-    DrawTexts(painter, QRect(left, top, column, line), GetExpLabels(index), 0);
+    const QStringList labels = GetExpLabels(index);
+    // A third of a narrow row cuts the longest label ("Transmission speed"): the labels get
+    // their width, up to half the row, and the values the rest.
+    int labelWidth = column;
+    for (const QString &label : labels) {
+        labelWidth = qMax(labelWidth, painter->fontMetrics().horizontalAdvance(label) + 12);
+    }
+    labelWidth = qMin(labelWidth, 3 * column / 2);
+    DrawTexts(painter, QRect(left, top, labelWidth, line), labels, 0);
     SetPainterFont(painter, QFont::Normal, FontSize());
-    DrawTexts(painter, QRect(left + column, top, 2 * column, line), GetExpValues(index), 0);
+    DrawTexts(painter, QRect(left + labelWidth, top, 3 * column - labelWidth, line), GetExpValues(index), 0);
 }

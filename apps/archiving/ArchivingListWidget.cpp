@@ -211,6 +211,8 @@ void ArchivingListWidget::InitCategory()
 void ArchivingListWidget::InitList()
 {
     m_page = new BorvCategoryPage(m_category, false, false, true);
+    // One page holds every task: the bar shows only their number.
+    m_page->SetButtonBarVisible(false);
     m_listView = new BorvMultiSelectListView(m_page);
     m_model = new QStandardItemModel(this);
     m_proxy = new QSortFilterProxyModel(this);
@@ -338,7 +340,9 @@ Json::Value ArchivingListWidget::RecordsOfEntry(const QMap<int, ArchivingTaskDat
             in = entry == 1 ? ArchivingUtil::IsOneTimeType(type) : type == 3;
         }
         if (in) {
-            list.append(task.data);
+            Json::Value record(Json::objectValue);
+            record["id"] = task.id;
+            list.append(std::move(record));
         }
     }
     Json::Value result(Json::objectValue);
@@ -479,6 +483,17 @@ QMap<int, QVariant> ArchivingListWidget::ItemRoles(const Json::Value &record, co
     return roles;
 }
 
+void ArchivingListWidget::SetItemData(QStandardItem *item, const ArchivingTaskData &task)
+{
+    // A row already written from this revision of the task has nothing new to show.
+    const auto known = m_revisions.constFind(task.id);
+    if (known != m_revisions.constEnd() && known.value() == task.revision && m_rows.value(task.id) == item) {
+        return;
+    }
+    m_revisions.insert(task.id, task.revision);
+    SetItemData(item, task.data);
+}
+
 void ArchivingListWidget::SetItemData(QStandardItem *item, const Json::Value &record)
 {
     QMap<int, QVariant> roles = ItemRoles(record, m_clock());
@@ -497,17 +512,42 @@ void ArchivingListWidget::SetItemData(QStandardItem *item, const Json::Value &re
     m_rows.insert(roles.value(ARCHIVING_ROLE_ID).toInt(), item);
 }
 
-void ArchivingListWidget::RebuildRows(const RecordPtrList &records)
+void ArchivingListWidget::RebuildRows(const QMap<int, ArchivingTaskData> &tasks, const RecordPtrList &records)
 {
-    m_model->removeRows(0, m_model->rowCount());
+    // The rows leave the model in one piece and those of listed tasks come back: a row written
+    // from the task's current revision is not written again, and keeps its expanded flag.
+    QHash<int, QStandardItem *> pool;
+    if (m_model->rowCount() > 0) {
+        for (QStandardItem *item : m_model->takeColumn(0)) {
+            if (item) {
+                pool.insert(item->data(ARCHIVING_ROLE_ID).toInt(), item);
+            }
+        }
+        // Taking the column leaves its rows, without a column: back to one empty column.
+        m_model->setRowCount(0);
+        m_model->setColumnCount(1);
+    }
     m_rows.clear();
     QList<QStandardItem *> items;
     items.reserve(records.size());
     for (const QSharedPointer<Record> &record : records) {
-        auto *item = new QStandardItem;
-        item->setEditable(false);
-        SetItemData(item, record->data);
+        const auto task = tasks.constFind(JsonIn(record->data, "id", 0));
+        if (task == tasks.constEnd()) {
+            continue;
+        }
+        QStandardItem *item = pool.take(task.key());
+        if (!item) {
+            item = new QStandardItem;
+            item->setEditable(false);
+            m_revisions.remove(task.key());
+        }
+        m_rows.insert(task.key(), item);
+        SetItemData(item, task.value());
         items.append(item);
+    }
+    for (auto it = pool.constBegin(); it != pool.constEnd(); ++it) {
+        m_revisions.remove(it.key());
+        delete it.value();
     }
     if (!items.isEmpty()) {
         m_model->invisibleRootItem()->appendRows(items);
@@ -524,19 +564,25 @@ void ArchivingListWidget::SlotLoadCallback(const RecordPtrList &, bool) {}
 
 void ArchivingListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &Records)
 {
+    // The records name the tasks of the entry; each row is written from the archiving store's
+    // task (read in place, never copied).
+    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    const QMap<int, ArchivingTaskData> tasks = arch ? arch->GetTaskMap() : QMap<int, ArchivingTaskData>();
     bool inPlace = Records.size() == m_model->rowCount();
     if (inPlace) {
         for (const QSharedPointer<Record> &record : Records) {
-            QStandardItem *item = m_rows.value(JsonIn(record->data, "id", 0));
-            if (!item) {
+            const int id = JsonIn(record->data, "id", 0);
+            QStandardItem *item = m_rows.value(id);
+            const auto task = tasks.constFind(id);
+            if (!item || task == tasks.constEnd()) {
                 inPlace = false;
                 break;
             }
-            SetItemData(item, record->data);
+            SetItemData(item, task.value());
         }
     }
     if (!inPlace) {
-        RebuildRows(Records);
+        RebuildRows(tasks, Records);
     }
     if (m_rebuilt || m_proxy->sortRole() != m_sortInfo.GetRole() ||
         m_proxy->sortOrder() != m_sortInfo.GetOrder()) {
@@ -572,13 +618,22 @@ void ArchivingListWidget::ConnectStore()
 void ArchivingListWidget::SlotUpdateTask(int TaskId, const Json::Value &record)
 {
     QStandardItem *item = m_rows.value(TaskId);
-    if (!item) {
+    const bool added = !item;
+    if (added) {
         item = new QStandardItem;
         item->setEditable(false);
-        SetItemData(item, record);
-        m_model->appendRow(item);
+    }
+    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    const QMap<int, ArchivingTaskData> tasks = arch ? arch->GetTaskMap() : QMap<int, ArchivingTaskData>();
+    const auto task = tasks.constFind(TaskId);
+    if (task != tasks.constEnd()) {
+        m_revisions.insert(TaskId, task.value().revision);
     } else {
-        SetItemData(item, record);
+        m_revisions.remove(TaskId);
+    }
+    SetItemData(item, record);
+    if (added) {
+        m_model->appendRow(item);
     }
     ScheduleRecount();
 }
@@ -586,6 +641,7 @@ void ArchivingListWidget::SlotUpdateTask(int TaskId, const Json::Value &record)
 void ArchivingListWidget::SlotRemoveTask(int TaskId)
 {
     QStandardItem *item = m_rows.take(TaskId);
+    m_revisions.remove(TaskId);
     if (!item) {
         VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_WARNING, "Delete know task [%d]", TaskId);
     } else {
@@ -713,6 +769,7 @@ void ArchivingListWidget::UpdateEmptyStyle()
 void ArchivingListWidget::UpdateCategEmptyStyle()
 {
     m_page->ShowEmptyStyle(m_proxy->rowCount() == 0);
+    m_page->UpdatePageCount(m_proxy->rowCount());
 }
 
 // ---- Selection and the stand-in commands ---------------------------------------------------------

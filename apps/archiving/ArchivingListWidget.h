@@ -6,10 +6,11 @@
 // holds the filter box and the view menu on the right; its left group is for the list commands.
 //
 // It asks no server: the global archiving store (BorvArchivingInfo) holds the tasks, and the
-// list computes the category counts and the records of the chosen entry from it and hands them
-// to its category frame as local data (LoadLocalDataCategory, LoadLocalDataRecord). A load whose
-// record count equals the row count rewrites the rows in place (only changed rows signal) and
-// keeps the selection; otherwise the rows are rebuilt. From its first fill on it follows the
+// list computes the category counts and the tasks of the chosen entry from it and hands them to
+// its category frame as local data (LoadLocalDataCategory, LoadLocalDataRecord). A load whose
+// record count equals the row count rewrites the rows in place and keeps the selection;
+// otherwise the rows are rebuilt, reusing the rows of tasks still listed. Either way a row is
+// written only when its task changed since (the store's revision), and then signals once. From its first fill on it follows the
 // store's change signals: a changed or removed task's row is found through the id index and
 // rewritten, added or removed at once; the recount that follows (which reloads the entry's
 // records) runs once per turn of the event loop, however many tasks a push or a reload brought.
@@ -64,9 +65,11 @@ public:
     // passes the filter.
     static Json::Value CountCategories(const QMap<int, ArchivingTaskData> &tasks, bool byStatus,
                                        const QString &filter);
-    // {"task": [records]} of the tasks of entry n (-1 all) that pass the filter, in id order;
-    // "task" is null when none does. By type, entry 1 holds the one-time types and any other
-    // entry the tasks of type 3 only.
+    // {"task": [{"id": n}, ...]} naming the tasks of entry n (-1 all) that pass the filter, in
+    // id order; "task" is null when none does. By type, entry 1 holds the one-time types and any
+    // other entry the tasks of type 3 only. The rows read each task from the archiving store,
+    // so the records carry only the id: copying 10,000 full records on every click or push
+    // would not fit in a frame.
     static Json::Value RecordsOfEntry(const QMap<int, ArchivingTaskData> &tasks, bool byStatus, int entry,
                                       const QString &filter);
     // An empty filter accepts every task; else the name or the record's "hostname" contains it,
@@ -154,8 +157,9 @@ private:
     void InitEmptyHint();
     void InitData();
     bool IsByStatus() const;
+    void SetItemData(QStandardItem *item, const ArchivingTaskData &task);
     void SetItemData(QStandardItem *item, const Json::Value &record);
-    void RebuildRows(const RecordPtrList &records);
+    void RebuildRows(const QMap<int, ArchivingTaskData> &tasks, const RecordPtrList &records);
     void UpdateCurSpeedLimits();
     void UpdateEmptyStyle();
     void UpdateCategEmptyStyle();
@@ -186,6 +190,8 @@ private:
     BorvHintPanel *m_emptyHint = nullptr;
 
     QHash<int, QStandardItem *> m_rows;
+    // The task revision each row was last written from.
+    QHash<int, quint64> m_revisions;
     QString m_filter;
     BorvSortInfo m_sortInfo;
     QTimer *m_speedTimer = nullptr;

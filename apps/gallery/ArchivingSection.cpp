@@ -30,7 +30,7 @@ const char *const kRows[] = {
     R"({"id":2,"name":"Archiving","type":3,"status":1,"progressPercent":45,"transmissionSpeed":1536,"enabled":true,"storageAvailable":true,"hostname":"127.0.0.1","port":5000,"occupiedSize":1610612736,"storagePath":"/volume1/backup/taskA","dayLimit":30,"blLimitBySize":true,"sizeLimitGB":500,"cameras":[{"id":1},{"id":2}]})",
     R"({"id":3,"name":"Up to date","type":3,"status":2,"enabled":true,"storageAvailable":true,"hostname":"10.0.8.21","port":5000})",
     R"({"id":4,"name":"Disconnected","type":4,"status":3,"enabled":true,"storageAvailable":true,"hostname":"10.2.0.5","port":5000})",
-    R"({"id":5,"name":"Disconnected (4)","type":3,"status":4,"enabled":true,"storageAvailable":true,"hostname":"10.2.0.6","port":5000})",
+    R"({"id":5,"name":"Disconnected, code 4","type":3,"status":4,"enabled":true,"storageAvailable":true,"hostname":"10.2.0.6","port":5000})",
     R"({"id":6,"name":"Unauthorized","type":3,"status":5,"enabled":true,"storageAvailable":true,"hostname":"10.3.0.5","port":5443})",
     R"({"id":7,"name":"Incompatible","type":3,"status":6,"enabled":true,"storageAvailable":true,"hostname":"10.4.0.9","port":5000})",
     R"({"id":8,"name":"Source changed, link normal","type":3,"status":7,"enabled":true,"storageAvailable":true,"hostname":"10.5.0.2","port":5000})",

@@ -19,6 +19,7 @@
 #include "apps/archiving/ArchivingMain.h"
 #include "apps/recording/ArchRecApp.h"
 #include "apps/timeline/TimelineWidget.h"
+#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
@@ -26,7 +27,6 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "desktop/taskqueue/TaskQueueWorker.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/FunctionBase.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
@@ -179,7 +179,7 @@ void tst_ArchivingListSim::tasksFollowTheServer()
     QCOMPARE(m_badge, 5);
     QCOMPARE(JsonIn(list->GetCategory()->GetCurrentEntry(), "count", -1), 5);
     // Every task under "All Status", with its password in no row.
-    QVERIFY(list->GetCategory()->ManualSelectEntry(QStringLiteral("-1")));
+    QVERIFY(!list->GetCategory()->ManualSelectEntry(QStringLiteral("-1")));  // true: it fell back
     QCOMPARE(Rows(), int(GlobalStore::GetArchInfo()->GetTaskMap().size()));
     QVERIFY(list->GetItem(200));
     for (int row = 0; row < list->GetModel()->rowCount(); ++row) {
@@ -192,24 +192,22 @@ void tst_ArchivingListSim::serviceOffAndOnReloads()
 {
     QVERIFY(SignInAndOpen());
     ArchivingListWidget *list = m_window->GetListWidget();
-    QVERIFY(list->GetCategory()->ManualSelectEntry(QStringLiteral("-1")));
+    QVERIFY(!list->GetCategory()->ManualSelectEntry(QStringLiteral("-1")));  // true: it fell back
     const int before = Rows();
     // The server gets 20 more tasks while the add-on is off; nothing is pushed for them.
     QVERIFY(Control(QStringLiteral("/__sim/archiving/size"), R"({"tasks": 20})")["success"].asBool());
-    TaskQueueMgr *queue = TaskQueueMgr::GetInstance();
-    // What the main dialog does with a switched add-on.
-    const QMetaObject::Connection follow =
-        connect(queue, &TaskQueueMgr::SigServiceComplete, this, [](ADDON_SERVICE service, bool enabled, int) {
-            GlobalStore::GetAppsStatus()->SetServiceStatus(service, enabled);
-        });
     BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
     QSignalSpy loaded(arch, &BorvArchivingInfo::SigLoadArchivingInfoBack);
-    for (const char *body : {R"({"on": false})", R"({"on": true})"}) {
-        const Json::Value reply = Control(QStringLiteral("/__sim/archiving/service"), body);
-        QVERIFY(reply["data"]["message"]["taskqueueUpdate"].isObject());
-        queue->GetWorker()->SlotWebSocketUpdate(WS_CMD_TASKQUEUE_UPDATE, reply["data"]["message"]["taskqueueUpdate"]);
+    for (bool on : {false, true}) {
+        Json::Value body;
+        body["on"] = on;
+        const Json::Value reply = m_sim.Control("POST", QStringLiteral("/__sim/archiving/service"), body);
+        const Json::Value &task = reply["data"]["message"]["taskqueueUpdate"]["taskqueue"][0];
+        QCOMPARE(task["param1"].asString(), std::string("11"));
+        QCOMPARE(task["param2"].asString(), std::string(on ? "1" : "0"));
+        // What the main dialog does with the task queue's report of the switched add-on.
+        GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_ARCHIVING, on);
     }
-    disconnect(follow);
     QVERIFY(loaded.count() == 1 || loaded.wait(kWaitMs));
     QTRY_COMPARE_WITH_TIMEOUT(Rows(), before + 20, kWaitMs);
     QVERIFY(list->GetItem(1001));

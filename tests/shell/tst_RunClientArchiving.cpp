@@ -22,9 +22,9 @@ constexpr int kTutorialClicks = 5;
 // the first row's expand button.
 const QPoint kEmptyTaskbar(640, 20);
 const QPoint kMainMenuButton(66, 19);
-const QPoint kArchivingIcon(ARCHIVING_ICON_X, ARCHIVING_ICON_Y);
-const QPoint kAllStatusEntry(ALL_ENTRY_X, ALL_ENTRY_Y);
-const QPoint kFirstRowExpand(EXPAND_X, EXPAND_Y);
+const QPoint kArchivingIcon(563, 562);
+const QPoint kAllStatusEntry(145, 189);
+const QPoint kFirstRowExpand(816, 216);
 
 double VividShare(const QImage &image)
 {

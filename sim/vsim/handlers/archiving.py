@@ -15,9 +15,10 @@ Test control (test mode only):
                     id, or removes the task, then pushes the "archTaskUpdate" message the host
                     sends for it to every open push socket; answers {"message": ...}
     POST /__sim/archiving/service {"on": bool}
-                    switches the archiving add-on (the server's add-on 11) off or on: the
-                    "Archiving" app state of "GetAppsStatus" and the event task that the
-                    add-on was switched, pushed to every open push socket; answers
+                    switches the archiving add-on (the server's add-on 11, on in the fixture)
+                    off or on: the session script's service state, the "Archiving" app state
+                    of "GetAppsStatus" and the event task that the add-on was switched,
+                    pushed to every open push socket; answers
                     {"message": ...}
     POST /__sim/archiving/size {"tasks": n}
                     the fixture's tasks followed by n generated ones (ids from 1001, every
@@ -118,8 +119,13 @@ async def _ctl_service(request):
     body = await _read_json(request)
     if not isinstance(body, dict) or not isinstance(body.get("on"), bool):
         return _bad()
-    message = await stores.switch_service(request.app["vsim"].state, {"Archiving": 1 if body["on"] else 0},
-                                          SERVICE)
+    state = request.app["vsim"].state
+    # The session script of the next sign-in says the same.
+    services = state["stores"]["session"]["addonsService"]["serviceInfo"]
+    while len(services) <= SERVICE:
+        services.append({"blEnabled": False})
+    services[SERVICE] = {"blEnabled": body["on"]}
+    message = await stores.switch_service(state, {"Archiving": 1 if body["on"] else 0}, SERVICE)
     return _ok({"message": message})
 
 
