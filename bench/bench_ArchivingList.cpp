@@ -1,8 +1,8 @@
 // The archiving task list at 2,000 cached tasks (the simulator's generated tasks, made here the
 // same way) beside bare Qt doing the same work:
 //  - the category counts, an entry's records, a full SlotLoad (rows rebuilt), an in-place
-//    SlotLoad (rows matched by id, the tenth that changed rewritten) and one pushed change with its recount, each
-//    beside filling a bare QStandardItemModel with the same roles and sorting it through a
+//    SlotLoad (rows matched by id, the tenth that changed rewritten) and one pushed change with its recount,
+//    each beside filling a bare QStandardItemModel with the same roles and sorting it through a
 //    QSortFilterProxyModel;
 //  - painting 50 expanded rows with the task painter, beside a QStyledItemDelegate painting the
 //    same texts and icons.
@@ -260,7 +260,8 @@ void BM_PaintStyledReference(benchmark::State &state)
     const QPixmap icon(GetSkinInstance()->GetPath(SKIN_MODULE::ARCHIVING, SKIN_ARCHIVING::TASK_ICON_NORMAL));
     for (int row = 0; row < kPainted; ++row) {
         const QModelIndex index = source.index(row, 0);
-        QStringList texts{index.data(ARCHIVING_ROLE_NAME).toString(), ArchivingListDelegate::GetDescText(index),
+        QStringList texts{index.data(ARCHIVING_ROLE_NAME).toString(),
+                          ArchivingListDelegate::GetDescText(index),
                           ArchivingListDelegate::GetTitleRightText(index, nullptr),
                           ArchivingListDelegate::GetDescRightText(index)};
         texts << ArchivingListDelegate::GetExpLabels(index) << ArchivingListDelegate::GetExpValues(index);

@@ -36,11 +36,10 @@ int ArchivingUtil::GetStsCateg(const Json::Value &task)
 
 int ArchivingUtil::GetStsCateg(const QModelIndex &index)
 {
-    return ArchivingUtilFile::Categ(index.data(ARCHIVING_ROLE_TYPE).toInt(), index.data(ARCHIVING_ROLE_STATUS).toInt(),
-                                    index.data(ARCHIVING_ROLE_MIGRATING).toBool(),
-                                    index.data(ARCHIVING_ROLE_STORAGE_AVAILABLE).toBool(),
-                                    index.data(ARCHIVING_ROLE_ENABLED).toBool(),
-                                    index.data(ARCHIVING_ROLE_DELETED).toBool());
+    return ArchivingUtilFile::Categ(
+        index.data(ARCHIVING_ROLE_TYPE).toInt(), index.data(ARCHIVING_ROLE_STATUS).toInt(),
+        index.data(ARCHIVING_ROLE_MIGRATING).toBool(), index.data(ARCHIVING_ROLE_STORAGE_AVAILABLE).toBool(),
+        index.data(ARCHIVING_ROLE_ENABLED).toBool(), index.data(ARCHIVING_ROLE_DELETED).toBool());
 }
 
 bool ArchivingUtil::IsOneTimeType(int type)

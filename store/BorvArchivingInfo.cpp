@@ -2,10 +2,10 @@
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "store/ArchivingUtil.h"
 #include "store/GblStoreUtils.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
-#include "store/ArchivingUtil.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 

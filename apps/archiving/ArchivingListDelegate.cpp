@@ -86,7 +86,8 @@ QString Utc(qint64 seconds)
 
 // The wide right-hand column: "Storage unavailable" and "One Time Execution" fit beside the
 // title at the window's smallest width.
-ArchivingListDelegate::ArchivingListDelegate(QObject *parent) : BorvListDelegate(parent, LIST_STYLE_WIDE_RIGHT_COLUMN)
+ArchivingListDelegate::ArchivingListDelegate(QObject *parent)
+    : BorvListDelegate(parent, LIST_STYLE_WIDE_RIGHT_COLUMN)
 {
 }
 
@@ -132,7 +133,8 @@ int ArchivingListDelegate::GetIconKey(const QModelIndex &index)
         return SKIN_ARCHIVING::TASK_ICON_DISABLE;
     }
     if (IsCompleted(index)) {
-        return enabled ? SKIN_ARCHIVING::TASK_ICON_ONE_COMP_NORMAL : SKIN_ARCHIVING::TASK_ICON_ONE_COMP_DISABLE;
+        return enabled ? SKIN_ARCHIVING::TASK_ICON_ONE_COMP_NORMAL
+                       : SKIN_ARCHIVING::TASK_ICON_ONE_COMP_DISABLE;
     }
     if (!enabled) {
         return SKIN_ARCHIVING::TASK_ICON_DISABLE;
@@ -149,7 +151,8 @@ QString ArchivingListDelegate::GetDescText(const QModelIndex &index)
     if (host == QLatin1String("127.0.0.1")) {
         return QStringLiteral("[%1]").arg(StrTable::LoadStr(StrTable::vtry_common_local_host));
     }
-    return host + QLatin1Char(':') + QString::number(ArchivingListDelegateFile::Int(index, ARCHIVING_ROLE_PORT));
+    return host + QLatin1Char(':') +
+           QString::number(ArchivingListDelegateFile::Int(index, ARCHIVING_ROLE_PORT));
 }
 
 QString ArchivingListDelegate::GetTitleRightText(const QModelIndex &index, bool *warning)
@@ -225,7 +228,8 @@ QStringList ArchivingListDelegate::GetExpLabels(const QModelIndex &index)
     if (!ArchivingListDelegateFile::IsOneTime(index)) {
         labels << StrTable::LoadStr(StrTable::camera_limit_to);
     }
-    labels << StrTable::LoadStr(StrTable::camera_storage) << StrTable::LoadStr(StrTable::archive_archive_range);
+    labels << StrTable::LoadStr(StrTable::camera_storage)
+           << StrTable::LoadStr(StrTable::archive_archive_range);
     return labels;
 }
 
@@ -233,7 +237,8 @@ QStringList ArchivingListDelegate::GetExpValues(const QModelIndex &index)
 {
     using namespace ArchivingListDelegateFile;
     const int speed = Int(index, ARCHIVING_ROLE_TRANSMISSION_SPEED);
-    const bool moving = Bool(index, ARCHIVING_ROLE_ENABLED) && Int(index, ARCHIVING_ROLE_STATUS) == 1 && speed != -1;
+    const bool moving =
+        Bool(index, ARCHIVING_ROLE_ENABLED) && Int(index, ARCHIVING_ROLE_STATUS) == 1 && speed != -1;
     QStringList values{GetSubStatusText(index),
                        moving ? ArchivingUtil::GetSpeedStringFromKb(speed) : QStringLiteral("--"),
                        index.data(ARCHIVING_ROLE_CUR_SPEED_LIMIT).toString(),
@@ -252,9 +257,11 @@ QStringList ArchivingListDelegate::GetExpValues(const QModelIndex &index)
     if (oneTime) {
         values << StrTable::LoadStr(StrTable::archive_range_from_to)
                       .replace(QStringLiteral("{0}"), Utc(start))
-                      .replace(QStringLiteral("{1}"), Utc(index.data(ARCHIVING_ROLE_REC_END_TM).toLongLong()));
+                      .replace(QStringLiteral("{1}"),
+                               Utc(index.data(ARCHIVING_ROLE_REC_END_TM).toLongLong()));
     } else if (start != 0) {
-        values << StrTable::LoadStr(StrTable::archive_range_start_from).replace(QStringLiteral("{0}"), Utc(start));
+        values << StrTable::LoadStr(StrTable::archive_range_start_from)
+                      .replace(QStringLiteral("{0}"), Utc(start));
     } else {
         values << StrTable::LoadStr(StrTable::archive_range_first_recording);
     }
@@ -360,7 +367,8 @@ void ArchivingListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const
     const int width = qRound(icon.width() / ratio);
     const int height = qRound(icon.height() / ratio);
     const QPoint centre = rect.center();
-    painter->drawPixmap(QRect(centre.x() - (width - 1) / 2, centre.y() - (height - 1) / 2, width, height), icon);
+    painter->drawPixmap(QRect(centre.x() - (width - 1) / 2, centre.y() - (height - 1) / 2, width, height),
+                        icon);
 }
 
 void ArchivingListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const
@@ -373,7 +381,8 @@ void ArchivingListDelegate::DrawTitle(QPainter *painter, const QRect &rect, cons
     if (status.shown) {
         SetPainterFont(painter, QFont::Normal, FontSize());
         statusWidth = painter->fontMetrics().horizontalAdvance(kSeparator + status.text);
-        linkWidth = static_cast<int>(std::ceil(QFontMetricsF(painter->font()).horizontalAdvance(status.text)));
+        linkWidth =
+            static_cast<int>(std::ceil(QFontMetricsF(painter->font()).horizontalAdvance(status.text)));
     }
     SetPainterFont(painter, QFont::Bold, FontSize());
     QRect nameRect = rect;
@@ -387,8 +396,8 @@ void ArchivingListDelegate::DrawTitle(QPainter *painter, const QRect &rect, cons
     }
     SetPainterFont(painter, QFont::Normal, FontSize());
     const int sepLeft = rect.left() + drawn.first;
-    const QPair<int, QString> sep =
-        DrawText(painter, QRect(sepLeft, rect.top(), qMax(0, rect.right() - sepLeft + 1), rect.height()), kSeparator);
+    const QPair<int, QString> sep = DrawText(
+        painter, QRect(sepLeft, rect.top(), qMax(0, rect.right() - sepLeft + 1), rect.height()), kSeparator);
     painter->setPen(status.colour);
     const int statusLeft = sepLeft + sep.first;
     QRect statusRect(statusLeft, rect.top(), qMax(0, rect.right() - statusLeft + 1), rect.height());
@@ -409,18 +418,21 @@ void ArchivingListDelegate::DrawDesc(QPainter *painter, const QRect &rect, const
     DrawText(painter, rect, GetDescText(index));
 }
 
-void ArchivingListDelegate::DrawTitleRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+void ArchivingListDelegate::DrawTitleRight(QPainter *painter, const QRect &rect,
+                                           const QModelIndex &index) const
 {
     using namespace ArchivingListDelegateFile;
     PainterSaver saver(painter);
     SetPainterFont(painter, QFont::Normal, FontSize());
     bool warning = false;
     const QString text = GetTitleRightText(index, &warning);
-    painter->setPen(General(warning ? SKIN_GENERAL::ABNORMAL_ORANGE_COLOR : SKIN_GENERAL::SECONDARY_TEXT_COLOR));
+    painter->setPen(
+        General(warning ? SKIN_GENERAL::ABNORMAL_ORANGE_COLOR : SKIN_GENERAL::SECONDARY_TEXT_COLOR));
     DrawText(painter, rect, text, Qt::AlignRight);
 }
 
-void ArchivingListDelegate::DrawDescRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+void ArchivingListDelegate::DrawDescRight(QPainter *painter, const QRect &rect,
+                                          const QModelIndex &index) const
 {
     PainterSaver saver(painter);
     SetPainterFont(painter, QFont::Normal, ArchivingListDelegateFile::FontSize());
@@ -434,7 +446,8 @@ void ArchivingListDelegate::DrawExpList(QPainter *painter, const QRect &rect, co
     using namespace ArchivingListDelegateFile;
     PainterSaver saver(painter);
     const int padLeft = ListInt(SKIN_BORV_LIST::VIEW_CONTENT_PADDING_LEFT);
-    const int top = rect.top() + ListInt(SKIN_BORV_LIST::ITEM_HEIGHT) + ListInt(SKIN_BORV_LIST::EXPLIST_TOP_PADDING);
+    const int top =
+        rect.top() + ListInt(SKIN_BORV_LIST::ITEM_HEIGHT) + ListInt(SKIN_BORV_LIST::EXPLIST_TOP_PADDING);
     const int column = (rect.width() - padLeft - ListInt(SKIN_BORV_LIST::ITEM_PADDING_RIGHT)) / 3;
     const int line = ListInt(SKIN_BORV_LIST::EXPLIST_TEXT_HEIGHT);
     const int left = rect.left() + padLeft;

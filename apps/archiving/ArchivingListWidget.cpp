@@ -44,16 +44,48 @@ const QString kSortModule = QStringLiteral("archive_task");
 // for the editor, never by a row.
 const std::set<std::string> &TaskFields()
 {
-    static const std::set<std::string> fields{
-        "bandwidthLimit1", "bandwidthLimit2", "blCustomFolder", "blLimitBySize",  "blRotateFile",
-        "blUseRecDet",     "bwSchedule",      "camIds",         "blAllCam",       "cameras",
-        "configuring",     "customFolder",    "dayLimit",       "enabled",        "deleted",
-        "migrating",       "execTime",        "hostname",       "id",             "name",
-        "occupiedSize",    "passwd",          "port",           "protocol",       "recDetType",
-        "recEndTm",        "recMode",         "recSchedule",    "recStartTm",     "schedule",
-        "sizeLimitGB",     "status",          "storagePath",    "crvSerial",      "storageAvailable",
-        "progressPercent", "currentSpeedLimit", "transmissionSpeed", "type",      "username",
-        "waitingEvtCnt",   "blSrcRecNoOverlap"};
+    static const std::set<std::string> fields{"bandwidthLimit1",
+                                              "bandwidthLimit2",
+                                              "blCustomFolder",
+                                              "blLimitBySize",
+                                              "blRotateFile",
+                                              "blUseRecDet",
+                                              "bwSchedule",
+                                              "camIds",
+                                              "blAllCam",
+                                              "cameras",
+                                              "configuring",
+                                              "customFolder",
+                                              "dayLimit",
+                                              "enabled",
+                                              "deleted",
+                                              "migrating",
+                                              "execTime",
+                                              "hostname",
+                                              "id",
+                                              "name",
+                                              "occupiedSize",
+                                              "passwd",
+                                              "port",
+                                              "protocol",
+                                              "recDetType",
+                                              "recEndTm",
+                                              "recMode",
+                                              "recSchedule",
+                                              "recStartTm",
+                                              "schedule",
+                                              "sizeLimitGB",
+                                              "status",
+                                              "storagePath",
+                                              "crvSerial",
+                                              "storageAvailable",
+                                              "progressPercent",
+                                              "currentSpeedLimit",
+                                              "transmissionSpeed",
+                                              "type",
+                                              "username",
+                                              "waitingEvtCnt",
+                                              "blSrcRecNoOverlap"};
     return fields;
 }
 
@@ -153,7 +185,8 @@ void ArchivingListWidget::InitButtonBar()
 {
     m_buttonBar = new BorvButtonBar(this);
     m_filterBar = new BorvFilterTextBar(m_buttonBar, false, VTYPE_NONE);
-    connect(m_filterBar, &BorvFilterTextBar::SigDelayTextChanged, this, &ArchivingListWidget::SlotUpdateFilter);
+    connect(m_filterBar, &BorvFilterTextBar::SigDelayTextChanged, this,
+            &ArchivingListWidget::SlotUpdateFilter);
     m_buttonBar->AddRightButton(m_filterBar);
     m_viewMenu = new BorvMenuButton(m_buttonBar);
     InitViewMenu();
@@ -228,7 +261,8 @@ void ArchivingListWidget::InitList()
     m_listView->SetExpListBehavior(SLOT(SlotToggleExpList(QModelIndex)), this);
     m_listView->SetExpandStatusBackupRole(ARCHIVING_ROLE_ID);
     connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
-    connect(m_delegate, &ArchivingListDelegate::SigServerChangedClicked, this, &ArchivingListWidget::SlotEdit);
+    connect(m_delegate, &ArchivingListDelegate::SigServerChangedClicked, this,
+            &ArchivingListWidget::SlotEdit);
     // Until the list commands are built, the row menu opens the task's recordings and timeline.
     const auto one = [this] { return GetSelectedIds().size() == 1; };
     m_listView->AddContextMenuItem(StrTable::archive_recordings, SLOT(SlotOpenRecordings()), one, this);
@@ -359,8 +393,9 @@ void ArchivingListWidget::LoadLocalDataCategory(const Json::Value &params)
 {
     const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
     const QMap<int, ArchivingTaskData> tasks = arch ? arch->GetTaskMap() : QMap<int, ArchivingTaskData>();
-    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(CountCategories(tasks, IsByStatus(), m_filter))),
-                                   JsonValuePtr(new Json::Value(params)));
+    emit SigLocalDataCategoryReady(
+        JsonValuePtr(new Json::Value(CountCategories(tasks, IsByStatus(), m_filter))),
+        JsonValuePtr(new Json::Value(params)));
 }
 
 void ArchivingListWidget::LoadLocalDataRecord(const Json::Value &params)
@@ -369,8 +404,9 @@ void ArchivingListWidget::LoadLocalDataRecord(const Json::Value &params)
     const QMap<int, ArchivingTaskData> tasks = arch ? arch->GetTaskMap() : QMap<int, ArchivingTaskData>();
     const bool byStatus = IsByStatus();
     const int entry = JsonIn(params, byStatus ? "status" : "type", -1);
-    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(RecordsOfEntry(tasks, byStatus, entry, m_filter))),
-                                 JsonValuePtr(new Json::Value(params)));
+    emit SigLocalDataRecordReady(
+        JsonValuePtr(new Json::Value(RecordsOfEntry(tasks, byStatus, entry, m_filter))),
+        JsonValuePtr(new Json::Value(params)));
 }
 
 BorvWebApiStoreCallback *ArchivingListWidget::CreateLoadCallback()
@@ -408,7 +444,8 @@ Json::Value ArchivingListWidget::GetJsonCategRule()
 
 Json::Value ArchivingListWidget::CreateEmptyCateg()
 {
-    return ArchivingListWidgetFile::Parse(R"({"archiving_status":{"-1":0},"archiving_type":{"-1":0},"total":0})");
+    return ArchivingListWidgetFile::Parse(
+        R"({"archiving_status":{"-1":0},"archiving_type":{"-1":0},"total":0})");
 }
 
 BorvCategoryDelegate::CompareFn ArchivingListWidget::GetCompareFunc()
@@ -560,7 +597,9 @@ void ArchivingListWidget::SlotBeforeLoad(const BorvWebApiStore *)
     emit SigMaskAll();
 }
 
-void ArchivingListWidget::SlotLoadCallback(const RecordPtrList &, bool) {}
+void ArchivingListWidget::SlotLoadCallback(const RecordPtrList &, bool)
+{
+}
 
 void ArchivingListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &Records)
 {
@@ -607,10 +646,13 @@ void ArchivingListWidget::ConnectStore()
         return;
     }
     if (BorvArchivingInfo *arch = GlobalStore::GetArchInfo()) {
-        connect(arch, &BorvArchivingInfo::SigArchivingTaskChanged, this, &ArchivingListWidget::SlotUpdateTask);
-        connect(arch, &BorvArchivingInfo::SigArchivingTaskRemoved, this, &ArchivingListWidget::SlotRemoveTask);
+        connect(arch, &BorvArchivingInfo::SigArchivingTaskChanged, this,
+                &ArchivingListWidget::SlotUpdateTask);
+        connect(arch, &BorvArchivingInfo::SigArchivingTaskRemoved, this,
+                &ArchivingListWidget::SlotRemoveTask);
         // A reload after the service came back may remove tasks without a signal per task.
-        connect(arch, &BorvArchivingInfo::SigLoadArchivingInfoBack, this, &ArchivingListWidget::ScheduleRecount);
+        connect(arch, &BorvArchivingInfo::SigLoadArchivingInfoBack, this,
+                &ArchivingListWidget::ScheduleRecount);
         m_storeConnected = true;
     }
 }
@@ -677,7 +719,8 @@ void ArchivingListWidget::SlotToggleExpList(QModelIndex Index)
     if (!Index.isValid()) {
         return;
     }
-    m_proxy->setData(Index, !Index.data(BorvListDelegate::kExpandedRole).toBool(), BorvListDelegate::kExpandedRole);
+    m_proxy->setData(Index, !Index.data(BorvListDelegate::kExpandedRole).toBool(),
+                     BorvListDelegate::kExpandedRole);
     m_listView->RelayoutItem();
 }
 

@@ -10,8 +10,8 @@
 // its category frame as local data (LoadLocalDataCategory, LoadLocalDataRecord). A load whose
 // record count equals the row count rewrites the rows in place and keeps the selection;
 // otherwise the rows are rebuilt, reusing the rows of tasks still listed. Either way a row is
-// written only when its task changed since (the store's revision), and then signals once. From its first fill on it follows the
-// store's change signals: a changed or removed task's row is found through the id index and
+// written only when its task changed since (the store's revision), and then signals once. From its first fill
+// on it follows the store's change signals: a changed or removed task's row is found through the id index and
 // rewritten, added or removed at once; the recount that follows (which reloads the entry's
 // records) runs once per turn of the event loop, however many tasks a push or a reload brought.
 // Rows never carry the source account's password. The speed limit in force is read from each

@@ -9,7 +9,8 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 
-ArchivingMain::ArchivingMain(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_ARCHIVING, id, screen, WINDOW_MARGIN_NORMAL)
+ArchivingMain::ArchivingMain(int id, ScreenBaseIf *screen)
+    : BorvAppWindow(APP_ARCHIVING, id, screen, WINDOW_MARGIN_NORMAL)
 {
     const Skin *skin = GetSkinInstance();
     setMinimumSize(skin->GetSize(SKIN_MODULE::ARCHIVING, SKIN_ARCHIVING::APP_MIN_SIZE));

@@ -72,8 +72,8 @@ QStandardItemModel *Rows(QObject *parent, bool expanded)
 
 void Mouse(QWidget *viewport, QEvent::Type type, const QPoint &pos, Qt::MouseButtons buttons)
 {
-    QMouseEvent event(type, pos, viewport->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      buttons, Qt::NoModifier);
+    QMouseEvent event(type, pos, viewport->mapToGlobal(pos),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(viewport, &event);
 }
 
@@ -93,10 +93,13 @@ QWidget *TaskRows(QWidget *parent)
 {
     auto *page = new QWidget(parent);
     auto *column = new QVBoxLayout(page);
-    column->addWidget(new QLabel(QStringLiteral("Rows by state, collapsed (the link hovered on row 9, pressed on row 10)"), page));
+    column->addWidget(new QLabel(
+        QStringLiteral("Rows by state, collapsed (the link hovered on row 9, pressed on row 10)"), page));
     BorvListView *collapsed = List(page, Rows(page, false), 17 * 68 + 4);
     column->addWidget(collapsed);
-    column->addWidget(new QLabel(QStringLiteral("Expanded: archiving (scheduled, seven lines) and completed (one time, six lines)"), page));
+    column->addWidget(new QLabel(
+        QStringLiteral("Expanded: archiving (scheduled, seven lines) and completed (one time, six lines)"),
+        page));
     QStandardItemModel *expanded = Rows(page, true);
     for (int row = expanded->rowCount() - 1; row >= 0; --row) {
         if (row != 1 && row != 15)
@@ -160,4 +163,5 @@ QWidget *TaskLists(QWidget *parent)
 }  // namespace ArchivingSectionFile
 
 static const GallerySection kArchivingRows(QStringLiteral("Archiving rows"), &ArchivingSectionFile::TaskRows);
-static const GallerySection kArchivingLists(QStringLiteral("Archiving lists"), &ArchivingSectionFile::TaskLists);
+static const GallerySection kArchivingLists(QStringLiteral("Archiving lists"),
+                                            &ArchivingSectionFile::TaskLists);

@@ -47,12 +47,13 @@ ArchivingTaskData Task(const char *text)
 QMap<int, ArchivingTaskData> Fixture()
 {
     QMap<int, ArchivingTaskData> tasks;
-    for (const char *text :
-         {R"({"id":1,"name":"Nightly","type":3,"status":0,"enabled":true,"storageAvailable":true,"hostname":"10.0.0.1"})",
-          R"({"id":2,"name":"Once","type":1,"status":2,"enabled":true,"storageAvailable":true,"hostname":"10.0.0.2"})",
-          R"({"id":3,"name":"Lost","type":3,"status":4,"enabled":true,"storageAvailable":true,"hostname":"branch.lan"})",
-          R"({"id":4,"name":"Off","type":4,"status":0,"enabled":false,"storageAvailable":true,"hostname":"10.0.0.4"})",
-          R"({"id":5,"name":"Gone","type":2,"status":0,"enabled":true,"deleted":true,"hostname":"10.0.0.5"})"}) {
+    for (
+        const char *text :
+        {R"({"id":1,"name":"Nightly","type":3,"status":0,"enabled":true,"storageAvailable":true,"hostname":"10.0.0.1"})",
+         R"({"id":2,"name":"Once","type":1,"status":2,"enabled":true,"storageAvailable":true,"hostname":"10.0.0.2"})",
+         R"({"id":3,"name":"Lost","type":3,"status":4,"enabled":true,"storageAvailable":true,"hostname":"branch.lan"})",
+         R"({"id":4,"name":"Off","type":4,"status":0,"enabled":false,"storageAvailable":true,"hostname":"10.0.0.4"})",
+         R"({"id":5,"name":"Gone","type":2,"status":0,"enabled":true,"deleted":true,"hostname":"10.0.0.5"})"}) {
         const ArchivingTaskData task = Task(text);
         tasks.insert(task.id, task);
     }
@@ -120,20 +121,24 @@ void tst_ArchivingList::statusCategory_data()
     QTest::addColumn<QString>("record");
     QTest::addColumn<int>("fromRecord");
     QTest::addColumn<int>("fromRow");
-    QTest::newRow("enabled, pending") << R"({"type":3,"status":0,"enabled":true,"storageAvailable":true})" << 0 << 0;
+    QTest::newRow("enabled, pending")
+        << R"({"type":3,"status":0,"enabled":true,"storageAvailable":true})" << 0 << 0;
     QTest::newRow("no type, status 2: completed by record, not by row")
         << R"({"status":2,"enabled":true,"storageAvailable":true})" << 2 << 0;
-    QTest::newRow("one time completed") << R"({"type":2,"status":2,"enabled":true,"storageAvailable":true})" << 2 << 2;
-    QTest::newRow("scheduled up to date") << R"({"type":3,"status":2,"enabled":true,"storageAvailable":true})" << 0 << 0;
+    QTest::newRow("one time completed")
+        << R"({"type":2,"status":2,"enabled":true,"storageAvailable":true})" << 2 << 2;
+    QTest::newRow("scheduled up to date")
+        << R"({"type":3,"status":2,"enabled":true,"storageAvailable":true})" << 0 << 0;
     QTest::newRow("disabled beats abnormal") << R"({"type":3,"status":5,"enabled":false})" << 1 << 1;
     QTest::newRow("deleted beats disabled") << R"({"type":3,"deleted":true,"enabled":false})" << 3 << 3;
     QTest::newRow("storage unavailable") << R"({"type":3,"status":0,"enabled":true})" << 4 << 4;
     QTest::newRow("migrating is never abnormal for storage")
         << R"({"type":3,"status":1,"enabled":true,"migrating":true,"storageAvailable":false})" << 0 << 0;
     QTest::newRow("status 7") << R"({"type":1,"status":7,"enabled":true,"storageAvailable":true})" << 4 << 4;
-    QTest::newRow("status 8 is not abnormal") << R"({"type":3,"status":8,"enabled":true,"storageAvailable":true})" << 0 << 0;
-    QTest::newRow("wrong types read as missing") << R"({"type":"1","status":"4","enabled":1,"storageAvailable":"yes"})"
-                                                 << 4 << 4;
+    QTest::newRow("status 8 is not abnormal")
+        << R"({"type":3,"status":8,"enabled":true,"storageAvailable":true})" << 0 << 0;
+    QTest::newRow("wrong types read as missing")
+        << R"({"type":"1","status":"4","enabled":1,"storageAvailable":"yes"})" << 4 << 4;
 }
 
 void tst_ArchivingList::statusCategory()
@@ -197,11 +202,13 @@ void tst_ArchivingList::counts_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("status") << true << ""
                             << R"({"archiving_status":{"-1":5,"0":1,"1":1,"2":1,"3":1,"4":1}})";
-    QTest::newRow("type 4 counts under schedule")
-        << false << "" << R"({"archiving_type":{"-1":5,"1":2,"3":3}})";
-    QTest::newRow("hostname match, any case") << true << "BRANCH"
-                                              << R"({"archiving_status":{"-1":1,"0":0,"1":0,"2":0,"3":0,"4":1}})";
-    QTest::newRow("name match") << false << "on" << R"({"archiving_type":{"-1":2,"1":2,"3":0}})";
+    QTest::newRow("type 4 counts under schedule") << false << ""
+                                                  << R"({"archiving_type":{"-1":5,"1":2,"3":3}})";
+    QTest::newRow("hostname match, any case")
+        << true << "BRANCH"
+        << R"({"archiving_status":{"-1":1,"0":0,"1":0,"2":0,"3":0,"4":1}})";
+    QTest::newRow("name match") << false << "on"
+                                << R"({"archiving_type":{"-1":2,"1":2,"3":0}})";
 }
 
 void tst_ArchivingList::counts()
@@ -209,7 +216,8 @@ void tst_ArchivingList::counts()
     QFETCH(bool, byStatus);
     QFETCH(QString, filter);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(VTRYJson::Write(ArchivingListWidget::CountCategories(Fixture(), byStatus, filter))),
+    QCOMPARE(QString::fromStdString(
+                 VTRYJson::Write(ArchivingListWidget::CountCategories(Fixture(), byStatus, filter))),
              expected);
 }
 
@@ -257,10 +265,11 @@ void tst_ArchivingList::speedLimit_data()
         << QDateTime(QDate(2026, 12, 26), QTime(23, 45)) << last << 335 << "2.00 MB/s";
     QTest::newRow("Sunday 00:10 reads the first slot")
         << QDateTime(QDate(2026, 12, 27), QTime(0, 10)) << first << 0 << "512.00 KB/s";
-    QTest::newRow("Monday 00:30") << QDateTime(QDate(2026, 12, 28), QTime(0, 30)) << QString(336, QLatin1Char('1'))
-                                  << 49 << Str(StrTable::archive_unlimited);
-    QTest::newRow("too short a schedule") << QDateTime(QDate(2026, 12, 26), QTime(23, 45)) << QStringLiteral("2222")
-                                          << 335 << Str(StrTable::archive_unlimited);
+    QTest::newRow("Monday 00:30") << QDateTime(QDate(2026, 12, 28), QTime(0, 30))
+                                  << QString(336, QLatin1Char('1')) << 49 << Str(StrTable::archive_unlimited);
+    QTest::newRow("too short a schedule")
+        << QDateTime(QDate(2026, 12, 26), QTime(23, 45)) << QStringLiteral("2222") << 335
+        << Str(StrTable::archive_unlimited);
     QTest::newRow("not a digit") << QDateTime(QDate(2026, 12, 27), QTime(0, 10)) << QStringLiteral("x2") << 0
                                  << Str(StrTable::archive_unlimited);
 }
@@ -285,33 +294,37 @@ void tst_ArchivingList::rowTexts_data()
     QTest::addColumn<QString>("desc");
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("descRight");
-    const QString occupied = Str(StrTable::vtry_common_occupied) + QStringLiteral(": %1 ") + Str(StrTable::archive_size_gb);
+    const QString occupied =
+        Str(StrTable::vtry_common_occupied) + QStringLiteral(": %1 ") + Str(StrTable::archive_size_gb);
     QTest::newRow("completed one time")
         << R"({"type":1,"status":2,"enabled":true,"storageAvailable":true,"hostname":"127.0.0.1","port":5000,"occupiedSize":1610612736})"
-        << Str(StrTable::archive_onetime_task_complete) << int(SKIN_GENERAL::SECONDARY_TEXT_DISABLED_COLOR) << false
-        << int(SKIN_ARCHIVING::TASK_ICON_ONE_COMP_NORMAL) << QStringLiteral("[%1]").arg(Str(StrTable::vtry_common_local_host))
+        << Str(StrTable::archive_onetime_task_complete) << int(SKIN_GENERAL::SECONDARY_TEXT_DISABLED_COLOR)
+        << false << int(SKIN_ARCHIVING::TASK_ICON_ONE_COMP_NORMAL)
+        << QStringLiteral("[%1]").arg(Str(StrTable::vtry_common_local_host))
         << occupied.arg(QStringLiteral("1.5")) << Str(StrTable::archive_one_time);
     QTest::newRow("completed one time, disabled")
         << R"({"type":2,"status":2,"enabled":false,"storageAvailable":true,"hostname":"127.0.0.2","port":5000})"
-        << Str(StrTable::vtry_common_status_disabled) << int(SKIN_GENERAL::SECONDARY_TEXT_DISABLED_COLOR) << false
-        << int(SKIN_ARCHIVING::TASK_ICON_ONE_COMP_DISABLE) << QStringLiteral("127.0.0.2:5000") << occupied.arg("0.0")
-        << Str(StrTable::archive_one_time);
+        << Str(StrTable::vtry_common_status_disabled) << int(SKIN_GENERAL::SECONDARY_TEXT_DISABLED_COLOR)
+        << false << int(SKIN_ARCHIVING::TASK_ICON_ONE_COMP_DISABLE) << QStringLiteral("127.0.0.2:5000")
+        << occupied.arg("0.0") << Str(StrTable::archive_one_time);
     QTest::newRow("scheduled up to date: no status")
-        << R"({"type":3,"status":2,"enabled":true,"storageAvailable":true,"hostname":"h","port":1})" << QString() << -1
-        << false << int(SKIN_ARCHIVING::TASK_ICON_NORMAL) << QStringLiteral("h:1") << occupied.arg("0.0")
-        << Str(StrTable::archive_schedule_execution);
+        << R"({"type":3,"status":2,"enabled":true,"storageAvailable":true,"hostname":"h","port":1})"
+        << QString() << -1 << false << int(SKIN_ARCHIVING::TASK_ICON_NORMAL) << QStringLiteral("h:1")
+        << occupied.arg("0.0") << Str(StrTable::archive_schedule_execution);
     QTest::newRow("unauthorized, storage warning")
-        << R"({"type":4,"status":5,"enabled":true,"hostname":"h","port":1})" << Str(StrTable::archive_unauthorized)
-        << int(SKIN_GENERAL::STATUS_TEXT_RED_COLOR) << false << int(SKIN_ARCHIVING::TASK_ICON_ABNORMAL)
-        << QStringLiteral("h:1") << Str(StrTable::archive_storage_unavailable) << Str(StrTable::archive_one_time);
+        << R"({"type":4,"status":5,"enabled":true,"hostname":"h","port":1})"
+        << Str(StrTable::archive_unauthorized) << int(SKIN_GENERAL::STATUS_TEXT_RED_COLOR) << false
+        << int(SKIN_ARCHIVING::TASK_ICON_ABNORMAL) << QStringLiteral("h:1")
+        << Str(StrTable::archive_storage_unavailable) << Str(StrTable::archive_one_time);
     QTest::newRow("source changed: the link")
-        << R"({"type":3,"status":7,"enabled":true,"storageAvailable":true})" << Str(StrTable::archive_source_server_changed)
-        << int(SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR) << true << int(SKIN_ARCHIVING::TASK_ICON_ABNORMAL)
-        << QStringLiteral(":0") << occupied.arg("0.0") << Str(StrTable::archive_schedule_execution);
+        << R"({"type":3,"status":7,"enabled":true,"storageAvailable":true})"
+        << Str(StrTable::archive_source_server_changed) << int(SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR) << true
+        << int(SKIN_ARCHIVING::TASK_ICON_ABNORMAL) << QStringLiteral(":0") << occupied.arg("0.0")
+        << Str(StrTable::archive_schedule_execution);
     QTest::newRow("migrating keeps the size")
         << R"({"type":3,"status":4,"enabled":true,"migrating":true,"deleted":true})"
-        << Str(StrTable::camera_conn_status_migrating) << int(SKIN_GENERAL::SECONDARY_TEXT_DISABLED_COLOR) << false
-        << int(SKIN_ARCHIVING::TASK_ICON_DISABLE) << QStringLiteral(":0") << occupied.arg("0.0")
+        << Str(StrTable::camera_conn_status_migrating) << int(SKIN_GENERAL::SECONDARY_TEXT_DISABLED_COLOR)
+        << false << int(SKIN_ARCHIVING::TASK_ICON_DISABLE) << QStringLiteral(":0") << occupied.arg("0.0")
         << Str(StrTable::archive_schedule_execution);
 }
 
@@ -345,14 +358,16 @@ void tst_ArchivingList::expandedList()
     QStandardItemModel model;
     Row(model, R"({"type":3,"status":1,"enabled":true,"progressPercent":45,"transmissionSpeed":-1,
         "dayLimit":30,"blLimitBySize":false,"storagePath":"/volume1/backup/taskA","cameras":[{"id":1},{"id":2}]})");
-    Row(model, R"({"type":1,"status":1,"enabled":true,"transmissionSpeed":1536,"recStartTm":0,"recEndTm":0})");
+    Row(model,
+        R"({"type":1,"status":1,"enabled":true,"transmissionSpeed":1536,"recStartTm":0,"recEndTm":0})");
     const QStringList scheduled = ArchivingListDelegate::GetExpValues(model.index(0, 0));
     QCOMPARE(ArchivingListDelegate::GetExpLabels(model.index(0, 0)).size(), 7);
     QCOMPARE(scheduled.at(0), Str(StrTable::archive_archiving) + QStringLiteral(" (45 %)"));
     QCOMPARE(scheduled.at(1), QStringLiteral("--"));
     QCOMPARE(scheduled.at(3), QStringLiteral("2"));
     QCOMPARE(scheduled.at(4), QStringLiteral("30 %1 / -- GB").arg(Str(StrTable::camera_days)));
-    QCOMPARE(scheduled.at(5), QStringLiteral("taskA (%1 1/backup)").arg(Str(StrTable::camera_recording_volume)));
+    QCOMPARE(scheduled.at(5),
+             QStringLiteral("taskA (%1 1/backup)").arg(Str(StrTable::camera_recording_volume)));
     QCOMPARE(scheduled.at(6), Str(StrTable::archive_range_first_recording));
     const QStringList oneTime = ArchivingListDelegate::GetExpValues(model.index(1, 0));
     QCOMPARE(ArchivingListDelegate::GetExpLabels(model.index(1, 0)).size(), 6);
@@ -391,7 +406,8 @@ void tst_ArchivingList::link()
     QFETCH(bool, moveOff);
     QFETCH(int, emitted);
     QStandardItemModel model;
-    QStandardItem *item = Row(model, R"({"id":9,"name":"Replaced","type":3,"status":7,"enabled":true,"storageAvailable":true})");
+    QStandardItem *item = Row(
+        model, R"({"id":9,"name":"Replaced","type":3,"status":7,"enabled":true,"storageAvailable":true})");
     BorvMultiSelectListView view;
     ArchivingListDelegate delegate(nullptr);
     view.setModel(&model);
@@ -416,10 +432,12 @@ void tst_ArchivingList::link()
     QCOMPARE(delegate.GetLinkState(), ArchivingListDelegate::kLinkPressed);
     QVERIFY(delegate.IsShowHandCursor());
     delegate.HandleCustomBtn(QEvent::MouseMove, index, moveOff ? off : on);
-    QCOMPARE(delegate.GetLinkState(), moveOff ? ArchivingListDelegate::kLinkNormal : ArchivingListDelegate::kLinkPressed);
+    QCOMPARE(delegate.GetLinkState(),
+             moveOff ? ArchivingListDelegate::kLinkNormal : ArchivingListDelegate::kLinkPressed);
     delegate.HandleCustomBtn(QEvent::MouseButtonRelease, index, releaseOnLink ? on : off);
     QCOMPARE(clicked.count(), emitted);
-    QCOMPARE(delegate.GetLinkState(), releaseOnLink ? ArchivingListDelegate::kLinkHover : ArchivingListDelegate::kLinkNormal);
+    QCOMPARE(delegate.GetLinkState(),
+             releaseOnLink ? ArchivingListDelegate::kLinkHover : ArchivingListDelegate::kLinkNormal);
 
     // The state changes: the next paint drops the rectangle, and a click there does nothing.
     item->setData(2, ARCHIVING_ROLE_STATUS);
@@ -448,8 +466,10 @@ void tst_ArchivingList::listFollowsStore()
 
     // A changed task is rewritten at once; the recount follows on the next turn.
     QSignalSpy masked(&list, &ArchivingListWidget::SigMaskAll);
-    store->UpdateTask(Rec(R"({"id":1,"name":"Nightly","type":3,"status":3,"enabled":true,"storageAvailable":true})"));
-    store->UpdateTask(Rec(R"({"id":6,"name":"New","type":3,"status":0,"enabled":true,"storageAvailable":true})"));
+    store->UpdateTask(
+        Rec(R"({"id":1,"name":"Nightly","type":3,"status":3,"enabled":true,"storageAvailable":true})"));
+    store->UpdateTask(
+        Rec(R"({"id":6,"name":"New","type":3,"status":0,"enabled":true,"storageAvailable":true})"));
     QCOMPARE(list.GetItem(1)->data(ARCHIVING_ROLE_STATUS).toInt(), 3);
     QCOMPARE(list.GetModel()->rowCount(), 6);
     QCOMPARE(masked.count(), 0);
@@ -496,15 +516,18 @@ void tst_ArchivingList::sortSavedOnce()
 void tst_ArchivingList::speedLimitTimerUsesServerClock()
 {
     QString schedule(336, QLatin1Char('1'));
-    schedule[ArchivingListWidget::ScheduleIndex(QDateTime(QDate(2026, 12, 28), QTime(10, 30)))] = QLatin1Char('2');
-    Json::Value record = Rec(R"({"id":1,"type":3,"enabled":true,"storageAvailable":true,"bandwidthLimit1":1024})");
+    schedule[ArchivingListWidget::ScheduleIndex(QDateTime(QDate(2026, 12, 28), QTime(10, 30)))] =
+        QLatin1Char('2');
+    Json::Value record =
+        Rec(R"({"id":1,"type":3,"enabled":true,"storageAvailable":true,"bandwidthLimit1":1024})");
     record["bwSchedule"] = schedule.toStdString();
     GlobalStore::GetArchInfo()->UpdateTask(record);
     QDateTime now(QDate(2026, 12, 28), QTime(10, 29));
     ArchivingListWidget list(nullptr);
     list.SetServerClock([&now] { return now; });
     list.SlotUpdateSpeedLimit();
-    QCOMPARE(list.GetItem(1)->data(ARCHIVING_ROLE_CUR_SPEED_LIMIT).toString(), Str(StrTable::archive_unlimited));
+    QCOMPARE(list.GetItem(1)->data(ARCHIVING_ROLE_CUR_SPEED_LIMIT).toString(),
+             Str(StrTable::archive_unlimited));
     QVERIFY(list.GetSpeedLimitTimer()->isActive());
     // The server's half hour turns: the next tick rewrites the limit.
     now = QDateTime(QDate(2026, 12, 28), QTime(10, 30));
@@ -516,12 +539,15 @@ void tst_ArchivingList::badgeCountsTheAbnormalEntry()
 {
     BorvArchivingInfo *store = GlobalStore::GetArchInfo();
     // Abnormal by status, but deleted or migrating: the entry leaves them out, so does the badge.
-    store->UpdateTask(Rec(R"({"id":1,"type":3,"status":4,"enabled":true,"deleted":true,"storageAvailable":true})"));
+    store->UpdateTask(
+        Rec(R"({"id":1,"type":3,"status":4,"enabled":true,"deleted":true,"storageAvailable":true})"));
     store->UpdateTask(Rec(R"({"id":2,"type":3,"status":1,"enabled":true,"migrating":true})"));
     store->UpdateTask(Rec(R"({"id":3,"type":3,"status":5,"enabled":true,"storageAvailable":true})"));
     QCOMPARE(store->GetAbnormalCnt(), 1);
-    QCOMPARE(JsonIn(ArchivingListWidget::CountCategories(store->GetTaskMap(), true, QString())["archiving_status"], "4", 0),
-             1);
+    QCOMPARE(
+        JsonIn(ArchivingListWidget::CountCategories(store->GetTaskMap(), true, QString())["archiving_status"],
+               "4", 0),
+        1);
     // A record without an id is no task.
     store->UpdateTask(Rec(R"({"name":"nameless","status":5,"enabled":true})"));
     store->UpdateTask(Rec(R"([1,2])"));

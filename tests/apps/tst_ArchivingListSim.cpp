@@ -72,7 +72,8 @@ void tst_ArchivingListSim::initTestCase()
 {
     QVERIFY(m_home.isValid());
     qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_home.filePath(QStringLiteral("settings")));
     QVERIFY(InitKitTestEnv());
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     AppSignaler::CreateInstance();
@@ -163,12 +164,14 @@ void tst_ArchivingListSim::tasksFollowTheServer()
     // Added on the server, abnormal: a seventh row, counted by the badge too.
     QVERIFY(Control(QStringLiteral("/__sim/archiving/change"),
                     R"({"update": {"id": 200, "name": "Pushed", "type": 3, "status": 5, "enabled": true,
-                        "storageAvailable": true, "hostname": "10.9.0.1", "port": 5000, "passwd": "x"}})")["success"]
-                .asBool());
+                        "storageAvailable": true, "hostname": "10.9.0.1", "port": 5000, "passwd": "x"}})")
+                ["success"]
+                    .asBool());
     QTRY_COMPARE_WITH_TIMEOUT(Rows(), 7, kWaitMs);
     QCOMPARE(m_badge, 7);
     // Changed: normal again, it leaves "Abnormal".
-    QVERIFY(Control(QStringLiteral("/__sim/archiving/change"), R"({"update": {"id": 200, "status": 0}})")["success"]
+    QVERIFY(Control(QStringLiteral("/__sim/archiving/change"),
+                    R"({"update": {"id": 200, "status": 0}})")["success"]
                 .asBool());
     QTRY_COMPARE_WITH_TIMEOUT(Rows(), 6, kWaitMs);
     QCOMPARE(m_badge, 6);

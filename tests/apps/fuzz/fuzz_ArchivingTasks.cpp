@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzSupport::Require(scheme["-1"].asInt() <= tasks.size());
         for (int entry : {-1, 0, 1, 2, 3, 4}) {
             const Json::Value records = ArchivingListWidget::RecordsOfEntry(tasks, byStatus, entry, filter);
-            FuzzSupport::Require(records["task"].isNull() || records["task"].size() <= unsigned(tasks.size()));
+            FuzzSupport::Require(records["task"].isNull() ||
+                                 records["task"].size() <= unsigned(tasks.size()));
         }
     }
 
@@ -81,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (row == 16)
             break;
         auto *item = new QStandardItem;
-        const QMap<int, QVariant> roles = ArchivingListWidget::ItemRoles(task.data, QDateTime::currentDateTime());
+        const QMap<int, QVariant> roles =
+            ArchivingListWidget::ItemRoles(task.data, QDateTime::currentDateTime());
         for (auto it = roles.constBegin(); it != roles.constEnd(); ++it)
             item->setData(it.value(), it.key());
         item->setData(row % 2 == 1, BorvListDelegate::kExpandedRole);
