@@ -40,52 +40,10 @@ const char kStatusCateg[] = "archiving_status";
 const char kTypeCateg[] = "archiving_type";
 const QString kSortModule = QStringLiteral("archive_task");
 
-// The members a row or a command may read; the source account's password is kept by the store
-// for the editor, never by a row.
+// The records the list store holds name their task only (the rows read the task itself).
 const std::set<std::string> &TaskFields()
 {
-    static const std::set<std::string> fields{"bandwidthLimit1",
-                                              "bandwidthLimit2",
-                                              "blCustomFolder",
-                                              "blLimitBySize",
-                                              "blRotateFile",
-                                              "blUseRecDet",
-                                              "bwSchedule",
-                                              "camIds",
-                                              "blAllCam",
-                                              "cameras",
-                                              "configuring",
-                                              "customFolder",
-                                              "dayLimit",
-                                              "enabled",
-                                              "deleted",
-                                              "migrating",
-                                              "execTime",
-                                              "hostname",
-                                              "id",
-                                              "name",
-                                              "occupiedSize",
-                                              "passwd",
-                                              "port",
-                                              "protocol",
-                                              "recDetType",
-                                              "recEndTm",
-                                              "recMode",
-                                              "recSchedule",
-                                              "recStartTm",
-                                              "schedule",
-                                              "sizeLimitGB",
-                                              "status",
-                                              "storagePath",
-                                              "crvSerial",
-                                              "storageAvailable",
-                                              "progressPercent",
-                                              "currentSpeedLimit",
-                                              "transmissionSpeed",
-                                              "type",
-                                              "username",
-                                              "waitingEvtCnt",
-                                              "blSrcRecNoOverlap"};
+    static const std::set<std::string> fields{"id"};
     return fields;
 }
 
@@ -323,8 +281,23 @@ bool ArchivingListWidget::IsFilterTextBarAccepted(const ArchivingTaskData &task,
            ArchivingListWidgetFile::Text(task.data, "hostname").contains(filter, Qt::CaseInsensitive);
 }
 
+ArchivingListWidget::TaskKeys ArchivingListWidget::KeysOf(const ArchivingTaskData &task, QHash<int, TaskKeys> *cache)
+{
+    if (cache) {
+        const auto known = cache->constFind(task.id);
+        if (known != cache->constEnd() && known.value().revision == task.revision) {
+            return known.value();
+        }
+    }
+    const TaskKeys keys{task.revision, ArchivingUtil::GetStsCateg(task.data), JsonIn(task.data, "type", -1)};
+    if (cache) {
+        cache->insert(task.id, keys);
+    }
+    return keys;
+}
+
 Json::Value ArchivingListWidget::CountCategories(const QMap<int, ArchivingTaskData> &tasks, bool byStatus,
-                                                 const QString &filter)
+                                                 const QString &filter, QHash<int, TaskKeys> *cache)
 {
     int excluded = 0;
     int counts[5] = {0, 0, 0, 0, 0};
@@ -334,8 +307,8 @@ Json::Value ArchivingListWidget::CountCategories(const QMap<int, ArchivingTaskDa
         if (!IsFilterTextBarAccepted(task, filter)) {
             ++excluded;
         } else if (byStatus) {
-            ++counts[ArchivingUtil::GetStsCateg(task.data)];
-        } else if (ArchivingUtil::IsOneTimeType(JsonIn(task.data, "type", -1))) {
+            ++counts[KeysOf(task, cache).categ];
+        } else if (ArchivingUtil::IsOneTimeType(KeysOf(task, cache).type)) {
             ++oneTime;
         } else {
             ++other;
@@ -359,7 +332,7 @@ Json::Value ArchivingListWidget::CountCategories(const QMap<int, ArchivingTaskDa
 }
 
 Json::Value ArchivingListWidget::RecordsOfEntry(const QMap<int, ArchivingTaskData> &tasks, bool byStatus,
-                                                int entry, const QString &filter)
+                                                int entry, const QString &filter, QHash<int, TaskKeys> *cache)
 {
     Json::Value list(Json::arrayValue);
     for (const ArchivingTaskData &task : tasks) {
@@ -368,9 +341,9 @@ Json::Value ArchivingListWidget::RecordsOfEntry(const QMap<int, ArchivingTaskDat
         }
         bool in = entry == -1;
         if (!in && byStatus) {
-            in = ArchivingUtil::GetStsCateg(task.data) == entry;
+            in = KeysOf(task, cache).categ == entry;
         } else if (!in) {
-            const int type = JsonIn(task.data, "type", -1);
+            const int type = KeysOf(task, cache).type;
             in = entry == 1 ? ArchivingUtil::IsOneTimeType(type) : type == 3;
         }
         if (in) {
@@ -394,7 +367,7 @@ void ArchivingListWidget::LoadLocalDataCategory(const Json::Value &params)
     const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
     const QMap<int, ArchivingTaskData> tasks = arch ? arch->GetTaskMap() : QMap<int, ArchivingTaskData>();
     emit SigLocalDataCategoryReady(
-        JsonValuePtr(new Json::Value(CountCategories(tasks, IsByStatus(), m_filter))),
+        JsonValuePtr(new Json::Value(CountCategories(tasks, IsByStatus(), m_filter, &m_keys))),
         JsonValuePtr(new Json::Value(params)));
 }
 
@@ -405,7 +378,7 @@ void ArchivingListWidget::LoadLocalDataRecord(const Json::Value &params)
     const bool byStatus = IsByStatus();
     const int entry = JsonIn(params, byStatus ? "status" : "type", -1);
     emit SigLocalDataRecordReady(
-        JsonValuePtr(new Json::Value(RecordsOfEntry(tasks, byStatus, entry, m_filter))),
+        JsonValuePtr(new Json::Value(RecordsOfEntry(tasks, byStatus, entry, m_filter, &m_keys))),
         JsonValuePtr(new Json::Value(params)));
 }
 
@@ -684,6 +657,7 @@ void ArchivingListWidget::SlotRemoveTask(int TaskId)
 {
     QStandardItem *item = m_rows.take(TaskId);
     m_revisions.remove(TaskId);
+    m_keys.remove(TaskId);
     if (!item) {
         VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_WARNING, "Delete know task [%d]", TaskId);
     } else {

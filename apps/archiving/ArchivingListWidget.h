@@ -63,15 +63,22 @@ public:
     // The category counts of the tasks: {"archiving_status": {"-1", "0" .. "4"}} with the
     // status scheme, else {"archiving_type": {"-1", "1", "3"}}; "-1" counts every task that
     // passes the filter.
+    // What the counts read of a task, kept per task revision: its status category and type.
+    struct TaskKeys
+    {
+        quint64 revision = 0;
+        int categ = 0;
+        int type = -1;
+    };
     static Json::Value CountCategories(const QMap<int, ArchivingTaskData> &tasks, bool byStatus,
-                                       const QString &filter);
+                                       const QString &filter, QHash<int, TaskKeys> *cache = nullptr);
     // {"task": [{"id": n}, ...]} naming the tasks of entry n (-1 all) that pass the filter, in
     // id order; "task" is null when none does. By type, entry 1 holds the one-time types and any
     // other entry the tasks of type 3 only. The rows read each task from the archiving store,
     // so the records carry only the id: copying 10,000 full records on every click or push
     // would not fit in a frame.
     static Json::Value RecordsOfEntry(const QMap<int, ArchivingTaskData> &tasks, bool byStatus, int entry,
-                                      const QString &filter);
+                                      const QString &filter, QHash<int, TaskKeys> *cache = nullptr);
     // An empty filter accepts every task; else the name or the record's "hostname" contains it,
     // ignoring case.
     static bool IsFilterTextBarAccepted(const ArchivingTaskData &task, const QString &filter);
@@ -157,6 +164,7 @@ private:
     void InitEmptyHint();
     void InitData();
     bool IsByStatus() const;
+    static TaskKeys KeysOf(const ArchivingTaskData &task, QHash<int, TaskKeys> *cache);
     void SetItemData(QStandardItem *item, const ArchivingTaskData &task);
     void SetItemData(QStandardItem *item, const Json::Value &record);
     void RebuildRows(const QMap<int, ArchivingTaskData> &tasks, const RecordPtrList &records);
@@ -190,6 +198,7 @@ private:
     BorvHintPanel *m_emptyHint = nullptr;
 
     QHash<int, QStandardItem *> m_rows;
+    QHash<int, TaskKeys> m_keys;
     // The task revision each row was last written from.
     QHash<int, quint64> m_revisions;
     QString m_filter;
