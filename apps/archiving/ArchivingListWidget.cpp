@@ -202,8 +202,15 @@ void ArchivingListWidget::InitCategory()
 void ArchivingListWidget::InitList()
 {
     m_page = new BorvCategoryPage(m_category, false, false, true);
-    // One page holds every task: the bar shows only their number.
+    // One page holds every task: the bar shows only their number, and its refresh asks the
+    // server for the tasks again (the rows follow the store's change signals).
     m_page->SetButtonBarVisible(false);
+    connect(m_page, &BorvCategoryPage::SigPageBtnClicked, this, [](PAGEBAR_BUTTON button) {
+        BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+        if (button == PAGEBAR_BTN_REFRESH && arch) {
+            arch->SlotLoad();
+        }
+    });
     m_listView = new BorvMultiSelectListView(m_page);
     m_model = new QStandardItemModel(this);
     m_proxy = new QSortFilterProxyModel(this);

@@ -9,6 +9,10 @@ transfer speed of -1 and a large one, a full and a short "bwSchedule", the sourc
 127.0.0.1 and on other addresses with their ports. Every task carries its source account's
 "passwd", as the server sends it.
 
+A developer run can list more tasks without test mode: VSIM_ARCHIVING_TASKS=n in the
+simulator's environment (scripts/run-client.sh passes its own on) adds n generated tasks, as
+"archiving/size" does, before the first "ListTask".
+
 Test control (test mode only):
     POST /__sim/archiving/change {"update": record} or {"delete": id}
                     adds a task (an unknown "id") or merges the record into the task of that
@@ -27,6 +31,7 @@ Test control (test mode only):
 
 import copy
 import json
+import os
 
 from aiohttp import web
 
@@ -65,8 +70,19 @@ def generated_task(i: int) -> dict:
     return record
 
 
+def _sized_from_environment(state):
+    data = state[KEY]
+    if data.get("envSized"):
+        return
+    data["envSized"] = True
+    text = os.environ.get("VSIM_ARCHIVING_TASKS", "")
+    if text.isdigit() and 0 < int(text) <= 100000:
+        data["task"] += [generated_task(i) for i in range(int(text))]
+
+
 @vsim.api("BORV.Vantory.Archiving.Pull", "ListTask")
 async def list_task(ctx):
+    _sized_from_environment(ctx.state)
     tasks = _tasks(ctx.state)
     return ctx.ok({"task": copy.deepcopy(tasks), "total": len(tasks)})
 
