@@ -199,9 +199,7 @@ void BM_BareModelReference(benchmark::State &state)
         QList<QStandardItem *> items;
         for (const Json::Value &record : records) {
             auto *item = new QStandardItem;
-            const QMap<int, QVariant> roles = ArchivingListWidget::ItemRoles(record, now);
-            for (auto it = roles.constBegin(); it != roles.constEnd(); ++it)
-                item->setData(it.value(), it.key());
+            ArchivingListWidget::FillItem(item, record, now);
             items.append(item);
         }
         model.invisibleRootItem()->appendRows(items);
@@ -223,9 +221,7 @@ QStandardItemModel &PaintedRows()
         const QDateTime now = QDateTime::currentDateTime();
         for (int i = 0; i < kPainted; ++i) {
             auto *item = new QStandardItem;
-            const QMap<int, QVariant> roles = ArchivingListWidget::ItemRoles(GeneratedTask(i), now);
-            for (auto it = roles.constBegin(); it != roles.constEnd(); ++it)
-                item->setData(it.value(), it.key());
+            ArchivingListWidget::FillItem(item, GeneratedTask(i), now);
             item->setData(true, BorvListDelegate::kExpandedRole);
             made->appendRow(item);
         }

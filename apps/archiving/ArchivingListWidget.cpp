@@ -500,6 +500,14 @@ QMap<int, QVariant> ArchivingListWidget::ItemRoles(const Json::Value &record, co
     return roles;
 }
 
+void ArchivingListWidget::FillItem(QStandardItem *item, const Json::Value &record, const QDateTime &now)
+{
+    const QMap<int, QVariant> roles = ItemRoles(record, now);
+    for (auto it = roles.constBegin(); it != roles.constEnd(); ++it) {
+        item->setData(it.value(), it.key());
+    }
+}
+
 void ArchivingListWidget::SetItemData(QStandardItem *item, const ArchivingTaskData &task)
 {
     // A row already written from this revision of the task has nothing new to show.

@@ -89,6 +89,8 @@ public:
     static QString SpeedLimitText(const QDateTime &time, const QString &bwSchedule, int limit1, int limit2);
     // Writes every role of a task row from its record (never its password).
     static QMap<int, QVariant> ItemRoles(const Json::Value &record, const QDateTime &now);
+    // Writes those roles into an item that is in no model yet (no change signals).
+    static void FillItem(QStandardItem *item, const Json::Value &record, const QDateTime &now);
 
     // The server's current time; TimeInfo's by default.
     void SetServerClock(std::function<QDateTime()> clock);

@@ -61,9 +61,7 @@ QStandardItemModel *Rows(QObject *parent, bool expanded)
         Json::Value record = Record(text);
         record["bwSchedule"] = std::string(336, '2');
         record["bandwidthLimit1"] = 2048;
-        const QMap<int, QVariant> roles = ArchivingListWidget::ItemRoles(record, now);
-        for (auto it = roles.constBegin(); it != roles.constEnd(); ++it)
-            item->setData(it.value(), it.key());
+        ArchivingListWidget::FillItem(item, record, now);
         item->setData(expanded, BorvListDelegate::kExpandedRole);
         model->appendRow(item);
     }

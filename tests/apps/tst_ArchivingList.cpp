@@ -64,9 +64,7 @@ QMap<int, ArchivingTaskData> Fixture()
 QStandardItem *Row(QStandardItemModel &model, const char *record, bool expanded = false)
 {
     auto *item = new QStandardItem;
-    const QMap<int, QVariant> roles = ArchivingListWidget::ItemRoles(Rec(record), QDateTime());
-    for (auto it = roles.constBegin(); it != roles.constEnd(); ++it)
-        item->setData(it.value(), it.key());
+    ArchivingListWidget::FillItem(item, Rec(record), QDateTime());
     if (expanded)
         item->setData(true, BorvListDelegate::kExpandedRole);
     model.appendRow(item);

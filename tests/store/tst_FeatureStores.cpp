@@ -631,7 +631,8 @@ void tst_FeatureStores::archivingCountsAndSources()
          "cameras": [{"id": 12, "newName": "x"}, {"id": 5, "newName": "y"}]},
         {"id": 4, "name": "a", "enabled": false, "status": 5}]})"),
                    Json::Value(), QSharedPointer<Destructible>());
-    QCOMPARE(badges.last(), qMakePair(48, 2));
+    // The tasks of the list's "Abnormal" entry: 1 (no storage); 3 is deleted, 4 disabled.
+    QCOMPARE(badges.last(), qMakePair(48, 1));
     QCOMPARE(arch->GetUniqueNameList(0), (QStringList{"a", "b", "c", "a"}));
     QVERIFY(arch->IsAllDeleted({}));
     QVERIFY(arch->IsAllDeleted({"3"}));

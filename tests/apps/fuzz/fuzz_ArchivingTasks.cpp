@@ -82,10 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (row == 16)
             break;
         auto *item = new QStandardItem;
-        const QMap<int, QVariant> roles =
-            ArchivingListWidget::ItemRoles(task.data, QDateTime::currentDateTime());
-        for (auto it = roles.constBegin(); it != roles.constEnd(); ++it)
-            item->setData(it.value(), it.key());
+        ArchivingListWidget::FillItem(item, task.data, QDateTime::currentDateTime());
         item->setData(row % 2 == 1, BorvListDelegate::kExpandedRole);
         FuzzSupport::Require(!item->data(ARCHIVING_ROLE_NAME).toString().contains(QStringLiteral("passwd")));
         model.appendRow(item);
