@@ -20,6 +20,8 @@
 #include <QStringList>
 
 #include "widget/itemview/BorvListDelegate.h"
+// The base's inline GetListView needs the view's class.
+#include "widget/itemview/BorvListView.h"
 
 class ArchivingListDelegate : public BorvListDelegate
 {

@@ -134,6 +134,9 @@ QWidget *TaskLists(QWidget *parent)
     auto *empty = new ArchivingListWidget(page);
     empty->setFixedSize(1100, 260);
     column->addWidget(empty);
+    // The gallery's sections share the stores: these lists stop following the archiving store
+    // once shown as they are meant to be.
+    QObject::disconnect(store, nullptr, empty, nullptr);
     for (const char *text : kRows)
         store->UpdateTask(Record(text));
     auto *row = new QHBoxLayout;
@@ -150,6 +153,7 @@ QWidget *TaskLists(QWidget *parent)
         } else {
             list->SelectAbnormalCateg();
         }
+        QObject::disconnect(store, nullptr, list, nullptr);
         box->addWidget(list);
         row->addLayout(box);
     }

@@ -25,6 +25,9 @@ const QPoint kMainMenuButton(66, 19);
 const QPoint kArchivingIcon(563, 562);
 const QPoint kAllStatusEntry(145, 189);
 const QPoint kFirstRowExpand(816, 216);
+// The badge on the Hoardline icon of the menu, and the first row's state text.
+const QPoint kArchivingBadge(584, 582);
+const QRect kFirstRowStatus(455, 198, 70, 10);
 
 double VividShare(const QImage &image)
 {
@@ -89,16 +92,20 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
     QTest::qWait(1500);
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
+    // The menu slides open over the desktop: the Hoardline icon's place changes, and its badge
+    // (vivid red) counts the abnormal tasks. A busy machine may drop the first click on it.
+    const QRect badge(kArchivingBadge, QSize(16, 12));
     QVERIFY(Press(at(kMainMenuButton)));
-    const QRect icon(kArchivingIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(icon)) > 0.2, kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(badge)) > 0.3, kWindowTimeoutMs);
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-menu%1.png").arg(suffix));
-    for (int attempt = 0; attempt < 3 && VividShare(grab(icon)) > 0.2; ++attempt) {
+    for (int attempt = 0; attempt < 3 && VividShare(grab(badge)) > 0.3; ++attempt) {
         QVERIFY(Press(at(kArchivingIcon)));
         QTest::qWait(3000);
     }
-    QTest::qWait(2000);
+    // The window: the red state texts of the abnormal rows.
+    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(kFirstRowStatus)) > 0.03, kWindowTimeoutMs);
+    QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-abnormal%1.png").arg(suffix));
     QVERIFY(Press(at(kAllStatusEntry)));
     QTest::qWait(1500);
