@@ -93,6 +93,10 @@ void tst_ArchivingListSim::cleanupTestCase()
     WebSocketNotifier::GetInstance()->DeActivate();
     BorvWebApiMgr::FreeInstance();
     m_sim.Stop();
+    // Replies still queued hold store callbacks whose release posts an event: run them now, for
+    // at the application's end that post would wait on the lock its event clean-up holds.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 Json::Value tst_ArchivingListSim::Control(const QString &path, const char *json)
