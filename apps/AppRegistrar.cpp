@@ -1,7 +1,7 @@
 #include "apps/AppRegistrar.h"
 
 #include "apps/actionrule/ActRuleWidget.h"
-#include "apps/archiving/standin/ArchivingMain.h"
+#include "apps/archiving/ArchivingMain.h"
 #include "apps/recording/ArchRecApp.h"
 
 #include "apps/alert/CMSLiveviewSettingsWin.h"
@@ -53,10 +53,6 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });
     BorvAppFactory::RegisterFactory(APP_EVENT, [] { return new AppFactory<RecWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ARCH_EVENT, [] { return new AppFactory<ArchRecApp>(); });
-    // Until the archiving app is built, its stand-in window offers each task's recordings.
-    ArchivingMain::AddTaskAction(QStringLiteral("Recordings"), &ArchRecApp::OpenArchRecApp);
-    ArchivingMain::AddTaskAction(QStringLiteral("Timeline"),
-                                 [](QWidget *anchor, int archId) { TimelineWidget::OpenArchTimelineApp(anchor, archId); });
     BorvAppFactory::RegisterFactory(APP_ACTION_RULE, [] { return new AppFactory<ActRuleWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ARCHIVING, [] { return new AppFactory<ArchivingMain>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA_GROUP, [] { return new AppFactory<CameraGroupApp>(); });

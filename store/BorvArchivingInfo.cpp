@@ -2,10 +2,10 @@
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "store/ArchivingUtil.h"
 #include "store/GblStoreUtils.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
-#include "store/standin/ArchivingUtil.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 
@@ -66,8 +66,18 @@ void BorvArchivingInfo::UpdateTask(const Json::Value &task)
 {
     ArchivingTaskData entry;
     entry.id = JsonIn(task, "id", 0);
+    if (!task.isObject() || entry.id <= 0) {
+        VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_WARNING, "Task without an id ignored");
+        return;
+    }
+    if (m_tasks.size() >= kMaxTasks && !m_tasks.contains(entry.id)) {
+        VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_WARNING, "More than %d tasks: task [%d] ignored", kMaxTasks,
+                 entry.id);
+        return;
+    }
     entry.name = QString::fromStdString(JsonIn(task, "name", ""));
     entry.data = task;
+    entry.revision = ++m_revision;
     const Json::Value &cameras = VTRYJson::MemberOrNull(task, "cameras");
     if (cameras.isArray()) {
         for (const Json::Value &camera : cameras) {
@@ -159,10 +169,11 @@ int BorvArchivingInfo::GetSameStorageTaskCnt(const QString &storagePath) const
 
 int BorvArchivingInfo::GetAbnormalCnt() const
 {
+    // The tasks the list's "Abnormal" entry shows: a deleted or migrating task the entry leaves
+    // out is not counted either, so the badge and the entry agree.
     int count = 0;
     for (const ArchivingTaskData &task : m_tasks) {
-        if (ArchivingUtil::IsAbnormal(JsonIn(task.data, "enabled", false), JsonIn(task.data, "status", -1),
-                                      JsonIn(task.data, "storageAvailable", false))) {
+        if (ArchivingUtil::GetStsCateg(task.data) == ARCHIVING_CATEG_ABNORMAL) {
             ++count;
         }
     }

@@ -20,13 +20,16 @@
 
 class Destructible;
 
-// One archiving task: id, name, the task object as received and its cameras by id.
+// One archiving task: id, name, the task object as received and its cameras by id. The
+// revision grows with every merge into the store, so that a reader can tell a changed task from
+// one it has read already.
 struct ArchivingTaskData
 {
     int id = 0;
     QString name;
     Json::Value data;
     QMap<int, Json::Value> cameras;
+    quint64 revision = 0;
 };
 
 class BorvArchivingInfo : public QObject
@@ -34,11 +37,14 @@ class BorvArchivingInfo : public QObject
     Q_OBJECT
 public:
     static constexpr int kArchivingApp = 48;
+    // The most tasks kept; records of further ids are dropped (a server lists far fewer).
+    static constexpr int kMaxTasks = 100000;
 
     explicit BorvArchivingInfo(QObject *parent = nullptr);
     ~BorvArchivingInfo() override;
 
     void ResetToDefault();
+    // Merges a record by its "id" (a positive integer); other records are ignored.
     void UpdateTask(const Json::Value &task);
     void RemoveTask(int id);
 
@@ -53,7 +59,8 @@ public:
     // Every id (decimal text) names a deleted task; true for an empty list.
     bool IsAllDeleted(const QStringList &ids) const;
     int GetSameStorageTaskCnt(const QString &storagePath) const;
-    // Enabled tasks whose storage is unavailable or whose status lies in 3 to 7.
+    // Tasks in the status category "Abnormal" (ArchivingUtil::GetStsCateg 4): enabled, not
+    // deleted, and abnormal by status or (not migrating) by storage. The app's badge.
     int GetAbnormalCnt() const;
     QStringList GetUniqueNameList(int id) const;
     // The task's cameras (ids of the task's list, named by "newName") as a source set of
@@ -78,5 +85,6 @@ private:
     void UpdateBadge();
 
     int m_reqId = 0;
+    quint64 m_revision = 0;
     QMap<int, ArchivingTaskData> m_tasks;
 };

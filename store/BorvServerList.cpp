@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GblStoreUtils.h"
 #include "store/GlobalStore.h"

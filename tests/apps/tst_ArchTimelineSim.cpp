@@ -14,7 +14,8 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
-#include "apps/archiving/standin/ArchivingMain.h"
+#include "apps/archiving/ArchivingListWidget.h"
+#include "apps/archiving/ArchivingMain.h"
 #include "apps/timeline/TimelineWidget.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
@@ -142,10 +143,9 @@ TimelineWidget *tst_ArchTimelineSim::OpenFromArchiving(int archId)
     if (!archiving)
         return nullptr;
     archiving->Show(nullptr);
-    QWidget *button = archiving->GetActionButton(archId, QStringLiteral("Timeline"));
-    if (!button)
+    if (!archiving->GetListWidget()->SelectTask(archId))
         return nullptr;
-    QMetaObject::invokeMethod(button, "click");
+    archiving->GetListWidget()->SlotOpenTimeline();
     for (BorvAppWindow *app : WindowMgr::GetInstance()->RetrieveAppListByType(APP_TIMELINE, 0)) {
         auto *timeline = qobject_cast<TimelineWidget *>(app);
         if (timeline && timeline->GetArchId() == archId)
@@ -257,8 +257,8 @@ void tst_ArchTimelineSim::opensOnLatestDayAndClosesWithTask()
     // Another task deleted: it stays; its own task deleted on the server: it closes.
     AppSignaler::GetInstance()->NotifyArchivingDeleted(82);
     QVERIFY(window && window->isVisible());
-    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"),
-                          ParseJsonOk(R"({"kind": "archiving", "delete": 81})"))["data"]["message"]
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/archiving/change"),
+                          ParseJsonOk(R"({"delete": 81})"))["data"]["message"]
                 .isObject());
     // Closed, it goes once the event loop has run (deleted on close); pooled for reuse, it is a
     // normal timeline again.

@@ -4,7 +4,7 @@
 // launched (validated, the row selected; refused with the server's verdict); the launcher's
 // merge and cut of the ongoing and overlapping recordings, its two requests, the player opened
 // and playing, and "No event available"; the archive recording window opened from the
-// archiving stand-in window, brought forward again, restored from its record, and closed by its
+// archiving window's task row, brought forward again, restored from its record, and closed by its
 // task's deletion while other tasks' windows stay.
 
 #include <QItemSelectionModel>
@@ -19,7 +19,8 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
-#include "apps/archiving/standin/ArchivingMain.h"
+#include "apps/archiving/ArchivingListWidget.h"
+#include "apps/archiving/ArchivingMain.h"
 #include "apps/recording/ArchRecApp.h"
 #include "apps/recording/RecCustomShortcutCreator.h"
 #include "apps/recording/RecCustomShortcutLauncher.h"
@@ -490,9 +491,8 @@ void tst_RecAppExtrasSim::archiveWindowBookkeeping()
         WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_ARCHIVING, 0, nullptr));
     QVERIFY(archiving);
     archiving->Show(nullptr);
-    QWidget *button = archiving->GetActionButton(81, QStringLiteral("Recordings"));
-    QVERIFY(button);
-    QMetaObject::invokeMethod(button, "click");
+    QVERIFY(archiving->GetListWidget()->SelectTask(81));
+    archiving->GetListWidget()->SlotOpenRecordings();
     QPointer<ArchRecApp> first = ArchRecApp::GetArchRecApp(81);
     QVERIFY(first);
     QCOMPARE(first->GetAppTitle(), QStringLiteral("Recording - Nightly pull"));
@@ -523,8 +523,8 @@ void tst_RecAppExtrasSim::archiveWindowBookkeeping()
     QCOMPARE(ArchRecApp::GetArchRecApp(81), first.data());
 
     // Task 81 deleted on the server: its window closes, task 82's stays.
-    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"),
-                          ParseJsonOk(R"({"kind": "archiving", "delete": 81})"))["data"]["message"]
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/archiving/change"),
+                          ParseJsonOk(R"({"delete": 81})"))["data"]["message"]
                 .isObject());
     QTRY_VERIFY_WITH_TIMEOUT(first.isNull() || !first->isVisible(), kWaitMs);
     QVERIFY(!ArchRecApp::GetArchRecApp(81) || !ArchRecApp::GetArchRecApp(81)->isVisible());

@@ -71,7 +71,8 @@
 #include "apps/liveview/layouteditor/LayoutGridButton.h"
 #include "store/BorvSortInfo.h"
 #include "widget/itemview/BorvAddDelListView.h"
-#include "apps/archiving/standin/ArchivingMain.h"
+#include "apps/archiving/ArchivingListWidget.h"
+#include "apps/archiving/ArchivingMain.h"
 #include "apps/recording/ArchRecApp.h"
 #include "apps/recording/RecAdvancedWidget.h"
 #include "apps/recording/RecExportWidget.h"
@@ -1419,9 +1420,8 @@ void TestMainDialog::recordingExportAdvancedAndArchiveWindows()
         WindowMgr::GetInstance()->CreateApp(Dialog()->GetScreen(0), APP_ARCHIVING, 0, nullptr));
     QVERIFY(archiving);
     archiving->Show(nullptr);
-    QWidget *recordings = archiving->GetActionButton(81, QStringLiteral("Recordings"));
-    QVERIFY(recordings);
-    QMetaObject::invokeMethod(recordings, "click");
+    QVERIFY(archiving->GetListWidget()->SelectTask(81));
+    archiving->GetListWidget()->SlotOpenRecordings();
     ArchRecApp *window = ArchRecApp::GetArchRecApp(81);
     QVERIFY(window && window->isVisible());
     window->resize(1100, 600);

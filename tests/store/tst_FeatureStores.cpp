@@ -18,7 +18,7 @@
 #include "store/HomeModeInfo.h"
 #include "store/LvStmKeyList.h"
 #include "store/StoreLinks.h"
-#include "store/standin/ArchivingUtil.h"
+#include "store/ArchivingUtil.h"
 #include "store/standin/EmapUtils.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
@@ -631,7 +631,8 @@ void tst_FeatureStores::archivingCountsAndSources()
          "cameras": [{"id": 12, "newName": "x"}, {"id": 5, "newName": "y"}]},
         {"id": 4, "name": "a", "enabled": false, "status": 5}]})"),
                    Json::Value(), QSharedPointer<Destructible>());
-    QCOMPARE(badges.last(), qMakePair(48, 2));
+    // The tasks of the list's "Abnormal" entry: 1 (no storage); 3 is deleted, 4 disabled.
+    QCOMPARE(badges.last(), qMakePair(48, 1));
     QCOMPARE(arch->GetUniqueNameList(0), (QStringList{"a", "b", "c", "a"}));
     QVERIFY(arch->IsAllDeleted({}));
     QVERIFY(arch->IsAllDeleted({"3"}));

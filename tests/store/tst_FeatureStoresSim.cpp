@@ -376,7 +376,9 @@ void tst_FeatureStoresSim::otherStoresLoad()
     QSignalSpy archDone(arch, &BorvArchivingInfo::SigLoadArchivingInfoBack);
     arch->SlotLoad();
     QVERIFY(archDone.wait(kWaitMs));
-    QCOMPARE(badges.last(), qMakePair(48, 2));
+    // The tasks of the "Abnormal" entry: 82, 87, 88, 89, 90 and 94 (not the deleted 83, nor 92,
+    // migrating).
+    QCOMPARE(badges.last(), qMakePair(48, 6));
     QCOMPARE(arch->GetSameStorageTaskCnt(QStringLiteral("/volume1/archive")), 2);
     QVERIFY(arch->IsOneTimeTask(82));
     StoreLinks::setBadgeNum = nullptr;
@@ -481,7 +483,9 @@ void tst_FeatureStoresSim::pushUpdates()
 
     BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
     QSignalSpy archRemoved(arch, &BorvArchivingInfo::SigArchivingTaskRemoved);
-    QVERIFY(Change(R"({"kind": "archiving", "delete": 81})"));
+    Json::Value removal;
+    removal["delete"] = 81;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/archiving/change"), removal)["success"].asBool());
     QTRY_VERIFY_WITH_TIMEOUT(archRemoved.count() >= 1, kWaitMs);
     BorvTimeLapseInfo *tl = GlobalStore::GetTimeLapseInfo();
     QSignalSpy tlChanged(tl, &BorvTimeLapseInfo::SigTimeLapseTaskChanged);

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "skin/Skin.h"
-#include "store/standin/ArchivingUtil.h"
+#include "store/ArchivingUtil.h"
 #include "storeutil/SpeakerUtils.h"
 #include "storeutil/LayoutUtils.h"
 #include "widget/WidgetUtils.h"

@@ -1,7 +1,7 @@
 """Server side of the client's source and feature stores: the camera list v8 (split loads with
 "start", "limit" and "idsHash"), stream keys, I/O modules, camera groups, mounts, POS devices,
-IP speakers and speaker groups, layouts, e-maps, home mode per server, the analytics,
-archiving and time-lapse task lists (time lapse also on recording servers through the
+IP speakers and speaker groups, layouts, e-maps, home mode per server, the analytics
+and time-lapse task lists (time lapse also on recording servers through the
 redirect call), the per-camera extras and the push messages that change them.
 
 Fixture: a generated source set of a chosen size. The host's cameras of data/cameras.json come
@@ -25,7 +25,7 @@ Test control (test mode only):
     POST /__sim/sources/apps {"IOModule": b, ...} changes add-on app states
     POST /__sim/sources/change {"kind": k, "update": record} or {"kind": k, "delete": id}
                     changes one record of family k (camera, camgroup, layout, tllayout,
-                    iomodule, emap, pos, archiving, timelapse, speaker, speakergroup, iva,
+                    iomodule, emap, pos, timelapse, speaker, speakergroup, iva,
                     preset, patrol, feregion, homemode) and pushes the message the host sends
                     for it to every open push socket, then for camgroup and layout the
                     event task (types 15 and 5, see task_queue.event_message), and for camera
@@ -194,7 +194,6 @@ for _api, _method, _name in (("BORV.Vantory.IOModule", "Enum", "iomodules"),
                              ("BORV.Vantory.IPSpeaker.Group", "Enum", "speakergroups"),
                              ("BORV.Vantory.Recording.Mount", "Load", "mounts"),
                              ("BORV.Vantory.IVA", "ListTask", "iva"),
-                             ("BORV.Vantory.Archiving.Pull", "ListTask", "archiving"),
                              ("BORV.Vantory.Preload", "CamExtraSettingsLoad", "camextra")):
     vsim.api(_api, _method)(_family(_name))
 
@@ -352,7 +351,6 @@ _RECORD_GROUPS = {
     "tllayout": ("timelineLayoutUpdate", "timelineLayoutRecord", "layout",
                  lambda s: _data(s)["tl_layouts"]),
     "iomodule": ("iomodUpdate", "iomodRecord", "modules", lambda s: _data(s)["iomodules"]["modules"]),
-    "archiving": ("archTaskUpdate", "archTaskRecord", "task", lambda s: _data(s)["archiving"]["task"]),
     "timelapse": ("timeLapseTaskUpdate", "timeLapseTaskRecord", "task",
                   lambda s: _data(s)["timelapse"]["0"]),
     "speaker": ("ipSpeakerUpdate", "ipSpeakerRecord", "ipSpeakers",

@@ -216,17 +216,24 @@ async def _ctl_apps(request):
     body = await _read_json(request)
     if not isinstance(body, dict) or not isinstance(body.get("appsStatus"), dict):
         return web.json_response({"success": False}, status=400)
-    states = _data(request.app["vsim"].state)["apps_status"]
-    states.update(body["appsStatus"])
+    state = request.app["vsim"].state
+    message = await switch_service(state, body["appsStatus"], body.get("service"))
+    states = _data(state)["apps_status"]
+    return web.json_response({"success": True, "data": {"appsStatus": dict(states), "message": message}})
+
+
+async def switch_service(state, app_states, service):
+    """Merges app states; with service (the add-on number) also pushes the event task that the
+    add-on was switched, on or off by the first state given. Returns that message or None."""
+    _data(state)["apps_status"].update(app_states)
     message = None
-    service = body.get("service")
-    if isinstance(service, int) and not isinstance(service, bool) and body["appsStatus"]:
-        enabled = bool(next(iter(body["appsStatus"].values())))
+    if isinstance(service, int) and not isinstance(service, bool) and app_states:
+        enabled = bool(next(iter(app_states.values())))
         message = {"taskqueueUpdate": {"taskqueue": [
             {"id": next(_TASK_IDS), "type": 8, "param1": str(service), "param2": "1" if enabled else "0",
              "param3": "0", "requestFrom": ""}]}}
         await push_channel.broadcast(message)
-    return web.json_response({"success": True, "data": {"appsStatus": dict(states), "message": message}})
+    return message
 
 
 async def _ctl_host(request):

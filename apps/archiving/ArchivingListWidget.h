@@ -1,0 +1,215 @@
+#pragma once
+// The archiving app's task list: the archiving tasks of the signed-in server as painted rows
+// (ArchivingListDelegate), grouped by a category tree by status or by task type, narrowed by a
+// filter text that matches a task's name or its source server's address, and sorted by name or
+// creation time (the order saved on the server as "archive_task"). Above the rows a button bar
+// holds the filter box and the view menu on the right; its left group is for the list commands.
+//
+// It asks no server: the global archiving store (BorvArchivingInfo) holds the tasks, and the
+// list computes the category counts and the tasks of the chosen entry from it and hands them to
+// its category frame as local data (LoadLocalDataCategory, LoadLocalDataRecord). A load whose
+// record count equals the row count rewrites the rows in place and keeps the selection;
+// otherwise the rows are rebuilt, reusing the rows of tasks still listed. Either way a row is
+// written only when its task changed since (the store's revision), and then signals once. From its first fill
+// on it follows the store's change signals: a changed or removed task's row is found through the id index and
+// rewritten, added or removed at once; the recount that follows (which reloads the entry's
+// records) runs once per turn of the event loop, however many tasks a push or a reload brought.
+// Rows never carry the source account's password. The speed limit in force is read from each
+// task's "bwSchedule" at the server's current half hour (an injectable clock) and refreshed when
+// the server's half hour changes, checked every minute. GUI thread only.
+
+#include <QDateTime>
+#include <QHash>
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+#include <json/json.h>
+
+#include "core/JsonValuePtr.h"
+#include "store/BorvSortInfo.h"
+#include "webapi/BorvWebApiStore.h"
+#include "widget/category/BorvCategoryDelegate.h"
+
+struct ArchivingTaskData;
+class ArchivingListDelegate;
+class BorvButtonBar;
+class BorvCategory;
+class BorvCategoryPage;
+class BorvFilterTextBar;
+class BorvHintPanel;
+class BorvMenuButton;
+class BorvMultiSelectListView;
+class BorvRightMenuButton;
+class BorvTickButton;
+class QSortFilterProxyModel;
+class QStackedLayout;
+class QStandardItem;
+class QStandardItemModel;
+class QTimer;
+
+class ArchivingListWidget : public QWidget, public BorvCategoryDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int kSpeedLimitTimerMs = 60000;
+
+    explicit ArchivingListWidget(QWidget *parent);
+    ~ArchivingListWidget() override;
+
+    // The category counts of the tasks: {"archiving_status": {"-1", "0" .. "4"}} with the
+    // status scheme, else {"archiving_type": {"-1", "1", "3"}}; "-1" counts every task that
+    // passes the filter.
+    // What the counts read of a task, kept per task revision: its status category and type.
+    struct TaskKeys
+    {
+        quint64 revision = 0;
+        int categ = 0;
+        int type = -1;
+    };
+    static Json::Value CountCategories(const QMap<int, ArchivingTaskData> &tasks, bool byStatus,
+                                       const QString &filter, QHash<int, TaskKeys> *cache = nullptr);
+    // {"task": [{"id": n}, ...]} naming the tasks of entry n (-1 all) that pass the filter, in
+    // id order; "task" is null when none does. By type, entry 1 holds the one-time types and any
+    // other entry the tasks of type 3 only. The rows read each task from the archiving store,
+    // so the records carry only the id: copying 10,000 full records on every click or push
+    // would not fit in a frame.
+    static Json::Value RecordsOfEntry(const QMap<int, ArchivingTaskData> &tasks, bool byStatus, int entry,
+                                      const QString &filter, QHash<int, TaskKeys> *cache = nullptr);
+    // An empty filter accepts every task; else the name or the record's "hostname" contains it,
+    // ignoring case.
+    static bool IsFilterTextBarAccepted(const ArchivingTaskData &task, const QString &filter);
+    // The slot of a moment in the weekly schedule text: day (Sunday 0) x 48 + half hour.
+    static int ScheduleIndex(const QDateTime &time);
+    // The speed limit at that moment: slot value 2 limit 1, 3 limit 2, anything else (a missing
+    // or other character too) "Unlimited".
+    static QString SpeedLimitText(const QDateTime &time, const QString &bwSchedule, int limit1, int limit2);
+    // Writes every role of a task row from its record (never its password).
+    static QMap<int, QVariant> ItemRoles(const Json::Value &record, const QDateTime &now);
+    // Writes those roles into an item that is in no model yet (no change signals).
+    static void FillItem(QStandardItem *item, const Json::Value &record, const QDateTime &now);
+
+    // The server's current time; TimeInfo's by default.
+    void SetServerClock(std::function<QDateTime()> clock);
+    void RetranslateUi();
+    void SelectAbnormalCateg();
+    void SetCurrentCateg(const QString &categ);
+    void SetSortRole(int role);
+    void SetSortOrder(Qt::SortOrder order);
+    void UpdateCategoryCount();
+
+    // BorvCategoryDelegate
+    BorvWebApiStoreCallback *CreateLoadCallback() override;
+    Json::Value GetFilterParams(const Json::Value &entry) override;
+    Json::Value GetJsonCategRule() override;
+    Json::Value CreateEmptyCateg() override;
+    bool IsFromLocalData() override { return true; }
+    void LoadLocalDataCategory(const Json::Value &params) override;
+    void LoadLocalDataRecord(const Json::Value &params) override;
+    CompareFn GetCompareFunc() override;
+
+    // The parts, for the app window, the tests and the gallery.
+    BorvCategory *GetCategory() const { return m_category; }
+    BorvCategoryPage *GetCategoryPage() const { return m_page; }
+    BorvMultiSelectListView *GetListView() const { return m_listView; }
+    ArchivingListDelegate *GetDelegate() const { return m_delegate; }
+    QStandardItemModel *GetModel() const { return m_model; }
+    QSortFilterProxyModel *GetProxyModel() const { return m_proxy; }
+    BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
+    BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
+    BorvMenuButton *GetViewMenu() const { return m_viewMenu; }
+    BorvButtonBar *GetButtonBar() const { return m_buttonBar; }
+    QTimer *GetSpeedLimitTimer() const { return m_speedTimer; }
+    BorvSortInfo GetSortInfo() const { return m_sortInfo; }
+    bool IsEmptyHintShown() const;
+    QStandardItem *GetItem(int taskId) const { return m_rows.value(taskId); }
+    // Makes the task's row the only selected one, choosing "All Status" (or "All") first when
+    // the current entry does not list it; false when no row shows the task.
+    bool SelectTask(int taskId);
+    // The selected rows' task ids, in the view's order.
+    QList<int> GetSelectedIds() const;
+    // View-menu entries by name ("status", "type", "name", "time", "asc", "desc"), for checks.
+    BorvTickButton *GetMenuEntry(const QString &name) const;
+
+signals:
+    void SigMaskAll();
+    void SigUnmaskAll();
+    void SigLocalDataCategoryReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
+    void SigLocalDataRecordReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
+
+public slots:
+    void SlotBeforeLoad(const BorvWebApiStore *pStore);
+    void SlotLoad(const BorvWebApiStore *pStore, const RecordPtrList &Records);
+    void SlotLoadCallback(const RecordPtrList &Records, bool blSuccess);
+    void SlotUpdateFilter(const QString &strFilterText);
+    void SlotUpdateTask(int TaskId, const Json::Value &record);
+    void SlotRemoveTask(int TaskId);
+    void SlotUpdateSpeedLimit();
+    void SlotToggleExpList(QModelIndex Index);
+    void SlotUpdateButtonStatus();
+    // Until the list commands are built: a double click and the "Source server changed" link
+    // only log; the context menu opens the task's recordings and timeline.
+    void SlotEdit();
+    void SlotAdd();
+    void SlotOpenRecordings();
+    void SlotOpenTimeline();
+
+private:
+    void InitButtonBar();
+    void InitViewMenu();
+    void InitStore();
+    void InitCategory();
+    void InitList();
+    void InitEmptyHint();
+    void InitData();
+    bool IsByStatus() const;
+    static TaskKeys KeysOf(const ArchivingTaskData &task, QHash<int, TaskKeys> *cache);
+    void SetItemData(QStandardItem *item, const ArchivingTaskData &task);
+    void SetItemData(QStandardItem *item, const Json::Value &record);
+    void RebuildRows(const QMap<int, ArchivingTaskData> &tasks, const RecordPtrList &records);
+    void UpdateCurSpeedLimits();
+    void UpdateEmptyStyle();
+    void UpdateCategEmptyStyle();
+    void ScheduleRecount();
+    void ConnectStore();
+
+    BorvButtonBar *m_buttonBar = nullptr;
+    BorvFilterTextBar *m_filterBar = nullptr;
+    BorvMenuButton *m_viewMenu = nullptr;
+    BorvRightMenuButton *m_categMenu = nullptr;
+    BorvRightMenuButton *m_sortMenu = nullptr;
+    BorvTickButton *m_statusEntry = nullptr;
+    BorvTickButton *m_typeEntry = nullptr;
+    BorvTickButton *m_nameEntry = nullptr;
+    BorvTickButton *m_timeEntry = nullptr;
+    BorvTickButton *m_ascEntry = nullptr;
+    BorvTickButton *m_descEntry = nullptr;
+
+    QWidget *m_container = nullptr;
+    QStackedLayout *m_stack = nullptr;
+    BorvCategory *m_category = nullptr;
+    BorvCategoryPage *m_page = nullptr;
+    QSharedPointer<BorvWebApiStore> m_store;
+    BorvMultiSelectListView *m_listView = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    QSortFilterProxyModel *m_proxy = nullptr;
+    ArchivingListDelegate *m_delegate = nullptr;
+    BorvHintPanel *m_emptyHint = nullptr;
+
+    QHash<int, QStandardItem *> m_rows;
+    QHash<int, TaskKeys> m_keys;
+    // The task revision each row was last written from.
+    QHash<int, quint64> m_revisions;
+    QString m_filter;
+    BorvSortInfo m_sortInfo;
+    QTimer *m_speedTimer = nullptr;
+    QTimer *m_recountTimer = nullptr;
+    int m_lastDay = -1;
+    int m_lastSlot = -1;
+    bool m_storeConnected = false;
+    bool m_rebuilt = false;
+    std::function<QDateTime()> m_clock;
+};

@@ -1,0 +1,37 @@
+#include "apps/archiving/ArchivingMain.h"
+
+#include <QBoxLayout>
+
+#include "apps/archiving/ArchivingListWidget.h"
+#include "desktop/BorvAppDefs.h"
+#include "skin/Skin.h"
+#include "store/BorvArchivingInfo.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+
+ArchivingMain::ArchivingMain(int id, ScreenBaseIf *screen)
+    : BorvAppWindow(APP_ARCHIVING, id, screen, WINDOW_MARGIN_NORMAL)
+{
+    const Skin *skin = GetSkinInstance();
+    setMinimumSize(skin->GetSize(SKIN_MODULE::ARCHIVING, SKIN_ARCHIVING::APP_MIN_SIZE));
+    m_list = new ArchivingListWidget(GetContent());
+    const int side = skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::LEFT_RIGHT_MARGIN);
+    GetContentLayout()->setContentsMargins(side, 0, side, 0);
+    GetContentLayout()->addWidget(m_list);
+    connect(m_list, &ArchivingListWidget::SigMaskAll, this, [this] { SlotMask(); });
+    connect(m_list, &ArchivingListWidget::SigUnmaskAll, this, &ArchivingMain::SlotUnmask);
+    RetranslateUi();
+    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    if (arch && arch->GetAbnormalCnt() > 0) {
+        m_list->SelectAbnormalCateg();
+    }
+}
+
+void ArchivingMain::RetranslateUi()
+{
+    SetTitle(StrTable::LoadStr(StrTable::archive_kestoria));
+    if (m_list) {
+        m_list->RetranslateUi();
+    }
+    BorvAppWindow::RetranslateUi();
+}

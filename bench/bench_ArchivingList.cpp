@@ -1,0 +1,305 @@
+// The archiving task list at 2,000 cached tasks (the simulator's generated tasks, made here the
+// same way) beside bare Qt doing the same work:
+//  - the category counts, an entry's records, a full SlotLoad (rows rebuilt), an in-place
+//    SlotLoad (rows matched by id, the tenth that changed rewritten) and one pushed change with its recount,
+//    each beside filling a bare QStandardItemModel with the same roles and sorting it through a
+//    QSortFilterProxyModel;
+//  - painting 50 expanded rows with the task painter, beside a QStyledItemDelegate painting the
+//    same texts and icons.
+// CPU time is compared; each pair's ratio (project / reference) is printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+
+#include <json/json.h>
+
+#include "BenchRatioReporter.h"
+#include "apps/archiving/ArchivingListDelegate.h"
+#include "apps/archiving/ArchivingListWidget.h"
+#include "core/DpiInfo.h"
+#include "skin/Skin.h"
+#include "store/ArchivingUtil.h"
+#include "store/BorvArchivingInfo.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/BorvWebApiStore.h"
+#include "widget/itemview/BorvListView.h"
+
+namespace {
+
+constexpr int kTasks = 2000;
+constexpr int kPainted = 50;
+constexpr int kRowWidth = 900;
+
+// As sim/vsim/handlers/archiving.py generated_task(i).
+Json::Value GeneratedTask(int i)
+{
+    const int status = i % 8;
+    Json::Value r(Json::objectValue);
+    r["id"] = 1001 + i;
+    r["name"] = "Task " + std::to_string(1001 + i);
+    r["type"] = 1 + i % 4;
+    r["status"] = status;
+    r["enabled"] = i % 11 != 5;
+    r["deleted"] = i % 13 == 7;
+    r["migrating"] = i % 17 == 3;
+    r["configuring"] = i % 19 == 4;
+    r["storageAvailable"] = i % 23 != 9;
+    r["hostname"] = "10.0." + std::to_string(i / 256 % 256) + "." + std::to_string(i % 256);
+    r["port"] = 5000 + i % 3;
+    r["username"] = "archiver";
+    r["passwd"] = "generated-" + std::to_string(i);
+    r["storagePath"] = "/volume" + std::to_string(1 + i % 3) + "/task" + std::to_string(i);
+    r["occupiedSize"] = Json::Int64(i % 100) * 107374182;
+    r["dayLimit"] = 30;
+    r["blLimitBySize"] = i % 2 == 0;
+    r["sizeLimitGB"] = 100 + i % 400;
+    r["bandwidthLimit1"] = 1024 + i % 4096;
+    r["bandwidthLimit2"] = 256;
+    std::string bw;
+    for (int day = 0; day < 7; ++day)
+        bw += std::string(16, '1') + std::string(20, '2') + std::string(12, '3');
+    r["bwSchedule"] = bw;
+    r["progressPercent"] = status == 1 ? i % 100 : 0;
+    r["transmissionSpeed"] = status == 1 ? (i * 37) % 4000000 : -1;
+    r["recStartTm"] = i % 4 < 2 ? 1764547200 : 0;
+    r["recEndTm"] = i % 4 < 2 ? 1767225599 : 0;
+    Json::Value cameras(Json::arrayValue);
+    for (int c = 0; c < i % 4; ++c) {
+        Json::Value camera(Json::objectValue);
+        camera["id"] = 1 + c;
+        cameras.append(camera);
+    }
+    r["cameras"] = cameras;
+    return r;
+}
+
+BorvArchivingInfo *Filled()
+{
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    if (store->GetTaskMap().size() != kTasks) {
+        store->ResetToDefault();
+        for (int i = 0; i < kTasks; ++i)
+            store->UpdateTask(GeneratedTask(i));
+    }
+    return store;
+}
+
+RecordPtrList Records(int count)
+{
+    RecordPtrList records;
+    for (int i = 0; i < count; ++i) {
+        QSharedPointer<Record> record(new Record);
+        record->data = GeneratedTask(i);
+        record->id = std::to_string(1001 + i);
+        records.append(record);
+    }
+    return records;
+}
+
+ArchivingListWidget &List()
+{
+    static ArchivingListWidget *list = [] {
+        Filled();
+        auto *made = new ArchivingListWidget(nullptr);
+        made->resize(kRowWidth, 700);
+        return made;
+    }();
+    return *list;
+}
+
+// ---- The list's data side ------------------------------------------------------------------------
+
+void BM_Counts(benchmark::State &state)
+{
+    const QMap<int, ArchivingTaskData> tasks = Filled()->GetTaskMap();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ArchivingListWidget::CountCategories(tasks, true, QString()));
+}
+BENCHMARK(BM_Counts)->Unit(benchmark::kMicrosecond);
+
+void BM_EntryRecords(benchmark::State &state)
+{
+    const QMap<int, ArchivingTaskData> tasks = Filled()->GetTaskMap();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ArchivingListWidget::RecordsOfEntry(tasks, true, -1, QString()));
+}
+BENCHMARK(BM_EntryRecords)->Unit(benchmark::kMicrosecond);
+
+void BM_SlotLoadFull(benchmark::State &state)
+{
+    ArchivingListWidget &list = List();
+    const RecordPtrList all = Records(kTasks);
+    const RecordPtrList fewer = Records(kTasks - 1);
+    bool flip = false;
+    for (auto _ : state) {
+        list.SlotLoad(nullptr, flip ? all : fewer);
+        flip = !flip;
+    }
+}
+BENCHMARK(BM_SlotLoadFull)->Unit(benchmark::kMillisecond);
+
+void BM_SlotLoadInPlace(benchmark::State &state)
+{
+    ArchivingListWidget &list = List();
+    BorvArchivingInfo *store = Filled();
+    const RecordPtrList all = Records(kTasks);
+    list.SlotLoad(nullptr, all);
+    std::vector<Json::Value> tasks;
+    for (int i = 0; i < kTasks; ++i)
+        tasks.push_back(GeneratedTask(i));
+    int step = 0;
+    for (auto _ : state) {
+        // Every tenth task moves on by one percent in the store (unseen by the rows), then the
+        // load rewrites those rows in place.
+        state.PauseTiming();
+        store->blockSignals(true);
+        ++step;
+        for (int i = 0; i < kTasks; i += 10) {
+            tasks[i]["progressPercent"] = step % 100;
+            store->UpdateTask(tasks[i]);
+        }
+        store->blockSignals(false);
+        state.ResumeTiming();
+        list.SlotLoad(nullptr, all);
+    }
+}
+BENCHMARK(BM_SlotLoadInPlace)->Unit(benchmark::kMillisecond);
+
+void BM_PushedChangeWithRecount(benchmark::State &state)
+{
+    ArchivingListWidget &list = List();
+    BorvArchivingInfo *store = Filled();
+    list.UpdateCategoryCount();
+    Json::Value task = GeneratedTask(7);
+    int step = 0;
+    for (auto _ : state) {
+        task["progressPercent"] = ++step % 100;
+        store->UpdateTask(task);
+        list.UpdateCategoryCount();
+    }
+}
+BENCHMARK(BM_PushedChangeWithRecount)->Unit(benchmark::kMillisecond);
+
+void BM_BareModelReference(benchmark::State &state)
+{
+    // The same roles read from the same records into a bare model, sorted through a proxy.
+    std::vector<Json::Value> records;
+    for (int i = 0; i < kTasks; ++i)
+        records.push_back(GeneratedTask(i));
+    const QDateTime now = QDateTime::currentDateTime();
+    for (auto _ : state) {
+        QStandardItemModel model;
+        QList<QStandardItem *> items;
+        for (const Json::Value &record : records) {
+            auto *item = new QStandardItem;
+            ArchivingListWidget::FillItem(item, record, now);
+            items.append(item);
+        }
+        model.invisibleRootItem()->appendRows(items);
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setSortRole(BORV_SORT_ROLE_NAME);
+        proxy.sort(0);
+        benchmark::DoNotOptimize(proxy.rowCount());
+    }
+}
+BENCHMARK(BM_BareModelReference)->Unit(benchmark::kMillisecond);
+
+// ---- Painting ------------------------------------------------------------------------------------
+
+QStandardItemModel &PaintedRows()
+{
+    static QStandardItemModel *model = [] {
+        auto *made = new QStandardItemModel;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int i = 0; i < kPainted; ++i) {
+            auto *item = new QStandardItem;
+            ArchivingListWidget::FillItem(item, GeneratedTask(i), now);
+            item->setData(true, BorvListDelegate::kExpandedRole);
+            made->appendRow(item);
+        }
+        return made;
+    }();
+    return *model;
+}
+
+void BM_PaintExpandedRows(benchmark::State &state)
+{
+    QStandardItemModel &model = PaintedRows();
+    ArchivingListDelegate delegate(nullptr);
+    QImage image(kRowWidth, 300, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (auto _ : state) {
+        for (int row = 0; row < kPainted; ++row) {
+            const QModelIndex index = model.index(row, 0);
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, kRowWidth, delegate.sizeHint(option, index).height());
+            delegate.paint(&painter, option, index);
+        }
+    }
+}
+BENCHMARK(BM_PaintExpandedRows)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintStyledReference(benchmark::State &state)
+{
+    // The same texts (title, description, right column, the expanded lines) and the icon, each
+    // drawn by a plain styled delegate into the same rectangles.
+    QStandardItemModel &source = PaintedRows();
+    QStandardItemModel model;
+    const QPixmap icon(GetSkinInstance()->GetPath(SKIN_MODULE::ARCHIVING, SKIN_ARCHIVING::TASK_ICON_NORMAL));
+    for (int row = 0; row < kPainted; ++row) {
+        const QModelIndex index = source.index(row, 0);
+        QStringList texts{index.data(ARCHIVING_ROLE_NAME).toString(),
+                          ArchivingListDelegate::GetDescText(index),
+                          ArchivingListDelegate::GetTitleRightText(index, nullptr),
+                          ArchivingListDelegate::GetDescRightText(index)};
+        texts << ArchivingListDelegate::GetExpLabels(index) << ArchivingListDelegate::GetExpValues(index);
+        for (const QString &text : texts) {
+            auto *item = new QStandardItem(text);
+            if (text == texts.first())
+                item->setData(icon, Qt::DecorationRole);
+            model.appendRow(item);
+        }
+    }
+    QStyledItemDelegate delegate;
+    QImage image(kRowWidth, 300, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (auto _ : state) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, (row % 12) * 20, kRowWidth / 3, 20);
+            delegate.paint(&painter, option, model.index(row, 0));
+        }
+    }
+}
+BENCHMARK(BM_PaintStyledReference)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!InitKitTestEnv())
+        return 1;
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    benchmark::Initialize(&argc, argv);
+    BenchRatioReporter reporter({{"BM_SlotLoadFull", "BM_BareModelReference"},
+                                 {"BM_SlotLoadInPlace", "BM_BareModelReference"},
+                                 {"BM_PushedChangeWithRecount", "BM_BareModelReference"},
+                                 {"BM_Counts", "BM_BareModelReference"},
+                                 {"BM_EntryRecords", "BM_BareModelReference"},
+                                 {"BM_PaintExpandedRows", "BM_PaintStyledReference"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    DpiInfo::FreeInstance();
+    return 0;
+}

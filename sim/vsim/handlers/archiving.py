@@ -1,0 +1,162 @@
+"""Server side of the archiving app's task list: "BORV.Vantory.Archiving.Pull" "ListTask" v1
+and the "archTaskUpdate" push messages that change it.
+
+Fixture: data/archiving.json, the host's archiving tasks. Tasks 81 ("Nightly pull", the
+archive the recording, timeline and store tests open), 82 and 83 come first; the others cover
+every state a row shows: statuses 0 to 7, types 1 to 4 and a task without a type, disabled,
+deleted, migrating (with its storage unavailable), configuring, storage unavailable, a
+transfer speed of -1 and a large one, a full and a short "bwSchedule", the source server on
+127.0.0.1 and on other addresses with their ports. Every task carries its source account's
+"passwd", as the server sends it.
+
+A developer run can list more tasks without test mode: VSIM_ARCHIVING_TASKS=n in the
+simulator's environment (scripts/run-client.sh passes its own on) adds n generated tasks, as
+"archiving/size" does, before the first "ListTask".
+
+Test control (test mode only):
+    POST /__sim/archiving/change {"update": record} or {"delete": id}
+                    adds a task (an unknown "id") or merges the record into the task of that
+                    id, or removes the task, then pushes the "archTaskUpdate" message the host
+                    sends for it to every open push socket; answers {"message": ...}
+    POST /__sim/archiving/service {"on": bool}
+                    switches the archiving add-on (the server's add-on 11, on in the fixture)
+                    off or on: the session script's service state, the "Archiving" app state
+                    of "GetAppsStatus" and the event task that the add-on was switched,
+                    pushed to every open push socket; answers
+                    {"message": ...}
+    POST /__sim/archiving/size {"tasks": n}
+                    the fixture's tasks followed by n generated ones (ids from 1001, every
+                    state in turn, names "Task N"); answers {"total": ...}
+"""
+
+import copy
+import json
+import os
+
+from aiohttp import web
+
+import vsim
+from vsim.handlers import push_channel
+from vsim.handlers import stores
+
+KEY = "archiving"
+SERVICE = 11
+FIRST_GENERATED = 1001
+_FULL_BW = ("1" * 16 + "2" * 20 + "3" * 12) * 7
+
+
+def _tasks(state) -> list:
+    return state[KEY]["task"]
+
+
+def generated_task(i: int) -> dict:
+    """Generated task i (from 0): its status, type and flags cycle through every state a row
+    shows, so that a long list mixes them."""
+    status = i % 8
+    record = {
+        "id": FIRST_GENERATED + i, "name": "Task %d" % (FIRST_GENERATED + i),
+        "type": (1, 2, 3, 4)[i % 4], "status": status, "enabled": i % 11 != 5,
+        "deleted": i % 13 == 7, "migrating": i % 17 == 3, "configuring": i % 19 == 4,
+        "storageAvailable": i % 23 != 9, "hostname": "10.%d.%d.%d" % (i // 65536 % 256, i // 256 % 256, i % 256),
+        "port": 5000 + i % 3, "username": "archiver", "passwd": "generated-%d" % i,
+        "storagePath": "/volume%d/task%d" % (1 + i % 3, i), "occupiedSize": (i % 100) * 107374182,
+        "dayLimit": 30, "blLimitBySize": i % 2 == 0, "sizeLimitGB": 100 + i % 400,
+        "bandwidthLimit1": 1024 + i % 4096, "bandwidthLimit2": 256, "bwSchedule": _FULL_BW,
+        "progressPercent": i % 100 if status == 1 else 0,
+        "transmissionSpeed": (i * 37) % 4000000 if status == 1 else -1,
+        "recStartTm": 1764547200 if i % 4 < 2 else 0, "recEndTm": 1767225599 if i % 4 < 2 else 0,
+        "cameras": [{"id": 1 + c, "newName": "Camera %d (arch)" % (1 + c)} for c in range(i % 4)],
+    }
+    return record
+
+
+def _sized_from_environment(state):
+    data = state[KEY]
+    if data.get("envSized"):
+        return
+    data["envSized"] = True
+    text = os.environ.get("VSIM_ARCHIVING_TASKS", "")
+    if text.isdigit() and 0 < int(text) <= 100000:
+        data["task"] += [generated_task(i) for i in range(int(text))]
+
+
+@vsim.api("BORV.Vantory.Archiving.Pull", "ListTask")
+async def list_task(ctx):
+    _sized_from_environment(ctx.state)
+    tasks = _tasks(ctx.state)
+    return ctx.ok({"task": copy.deepcopy(tasks), "total": len(tasks)})
+
+
+# Test control --------------------------------------------------------------------------------
+async def _read_json(request):
+    try:
+        return json.loads(await request.read())
+    except ValueError:
+        return None
+
+
+def _ok(data):
+    return web.json_response({"success": True, "data": data})
+
+
+def _bad():
+    return web.json_response({"success": False}, status=400)
+
+
+def _is_int(value) -> bool:
+    return isinstance(value, int) and not isinstance(value, bool)
+
+
+async def _ctl_change(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return _bad()
+    tasks = _tasks(request.app["vsim"].state)
+    update, delete = body.get("update"), body.get("delete")
+    if isinstance(update, dict) and _is_int(update.get("id")):
+        record = next((t for t in tasks if t.get("id") == update["id"]), None)
+        if record is None:
+            record = dict(update)
+            tasks.append(record)
+        else:
+            record.update(update)
+        group = {"updData": {"data": {"task": [copy.deepcopy(record)]}}}
+    elif _is_int(delete):
+        tasks[:] = [t for t in tasks if t.get("id") != delete]
+        group = {"delData": {"data": [{"id": delete}]}}
+    else:
+        return _bad()
+    message = {"archTaskUpdate": {"archTaskRecord": group}}
+    await push_channel.broadcast(message)
+    return _ok({"message": message})
+
+
+async def _ctl_service(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict) or not isinstance(body.get("on"), bool):
+        return _bad()
+    state = request.app["vsim"].state
+    # The session script of the next sign-in says the same.
+    services = state["stores"]["session"]["addonsService"]["serviceInfo"]
+    while len(services) <= SERVICE:
+        services.append({"blEnabled": False})
+    services[SERVICE] = {"blEnabled": body["on"]}
+    message = await stores.switch_service(state, {"Archiving": 1 if body["on"] else 0}, SERVICE)
+    return _ok({"message": message})
+
+
+async def _ctl_size(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict) or not _is_int(body.get("tasks")) or not 0 <= body["tasks"] <= 100000:
+        return _bad()
+    state = request.app["vsim"].state
+    tasks = [t for t in _tasks(state) if not _is_int(t.get("id")) or t["id"] < FIRST_GENERATED]
+    tasks += [generated_task(i) for i in range(body["tasks"])]
+    state[KEY]["task"] = tasks
+    return _ok({"total": len(tasks)})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "archiving/change", _ctl_change)
+    vsim.add_control_route(app, "POST", "archiving/service", _ctl_service)
+    vsim.add_control_route(app, "POST", "archiving/size", _ctl_size)

@@ -1,0 +1,556 @@
+// The archiving task list without a server: status and type categories of records and rows,
+// speed texts, the counts and records of each entry with the filter, the speed limit at the
+// week's edges and on the server's clock, the row painter's texts, icons and heights, the
+// link's press, move and release, and the list window over a filled archiving store (push
+// updates and removals, the saved sort, the empty hint).
+#include <QtTest>
+
+#include <QImage>
+#include <QPainter>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+
+#include "apps/archiving/ArchivingListDelegate.h"
+#include "apps/archiving/ArchivingListWidget.h"
+#include "common/KitTestEnv.h"
+#include "core/VTRYJson.h"
+#include "skin/Skin.h"
+#include "store/ArchivingUtil.h"
+#include "store/BorvArchivingInfo.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvTickButton.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+
+namespace {
+
+Json::Value Rec(const char *text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text, value);
+    return value;
+}
+
+ArchivingTaskData Task(const char *text)
+{
+    ArchivingTaskData task;
+    task.data = Rec(text);
+    task.id = JsonIn(task.data, "id", 0);
+    task.name = QString::fromStdString(JsonIn(task.data, "name", ""));
+    return task;
+}
+
+QMap<int, ArchivingTaskData> Fixture()
+{
+    QMap<int, ArchivingTaskData> tasks;
+    for (
+        const char *text :
+        {R"({"id":1,"name":"Nightly","type":3,"status":0,"enabled":true,"storageAvailable":true,"hostname":"10.0.0.1"})",
+         R"({"id":2,"name":"Once","type":1,"status":2,"enabled":true,"storageAvailable":true,"hostname":"10.0.0.2"})",
+         R"({"id":3,"name":"Lost","type":3,"status":4,"enabled":true,"storageAvailable":true,"hostname":"branch.lan"})",
+         R"({"id":4,"name":"Off","type":4,"status":0,"enabled":false,"storageAvailable":true,"hostname":"10.0.0.4"})",
+         R"({"id":5,"name":"Gone","type":2,"status":0,"enabled":true,"deleted":true,"hostname":"10.0.0.5"})"}) {
+        const ArchivingTaskData task = Task(text);
+        tasks.insert(task.id, task);
+    }
+    return tasks;
+}
+
+// A row of the list's model, filled the way the list fills it.
+QStandardItem *Row(QStandardItemModel &model, const char *record, bool expanded = false)
+{
+    auto *item = new QStandardItem;
+    ArchivingListWidget::FillItem(item, Rec(record), QDateTime());
+    if (expanded)
+        item->setData(true, BorvListDelegate::kExpandedRole);
+    model.appendRow(item);
+    return item;
+}
+
+QString Str(StrTable::StringID id)
+{
+    return StrTable::LoadStr(id);
+}
+
+}  // namespace
+
+class tst_ArchivingList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+    }
+    void init() { GlobalStore::GetArchInfo()->ResetToDefault(); }
+
+    void statusCategory_data();
+    void statusCategory();
+    void typeTests();
+    void speedText_data();
+    void speedText();
+    void oneTimeCompleted();
+    void counts_data();
+    void counts();
+    void records_data();
+    void records();
+    void speedLimit_data();
+    void speedLimit();
+    void rowTexts_data();
+    void rowTexts();
+    void expandedList();
+    void rowHeights();
+    void link_data();
+    void link();
+    void listFollowsStore();
+    void sortSavedOnce();
+    void speedLimitTimerUsesServerClock();
+    void badgeCountsTheAbnormalEntry();
+};
+
+void tst_ArchivingList::statusCategory_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<int>("fromRecord");
+    QTest::addColumn<int>("fromRow");
+    QTest::newRow("enabled, pending")
+        << R"({"type":3,"status":0,"enabled":true,"storageAvailable":true})" << 0 << 0;
+    QTest::newRow("no type, status 2: completed by record, not by row")
+        << R"({"status":2,"enabled":true,"storageAvailable":true})" << 2 << 0;
+    QTest::newRow("one time completed")
+        << R"({"type":2,"status":2,"enabled":true,"storageAvailable":true})" << 2 << 2;
+    QTest::newRow("scheduled up to date")
+        << R"({"type":3,"status":2,"enabled":true,"storageAvailable":true})" << 0 << 0;
+    QTest::newRow("disabled beats abnormal") << R"({"type":3,"status":5,"enabled":false})" << 1 << 1;
+    QTest::newRow("deleted beats disabled") << R"({"type":3,"deleted":true,"enabled":false})" << 3 << 3;
+    QTest::newRow("storage unavailable") << R"({"type":3,"status":0,"enabled":true})" << 4 << 4;
+    QTest::newRow("migrating is never abnormal for storage")
+        << R"({"type":3,"status":1,"enabled":true,"migrating":true,"storageAvailable":false})" << 0 << 0;
+    QTest::newRow("status 7") << R"({"type":1,"status":7,"enabled":true,"storageAvailable":true})" << 4 << 4;
+    QTest::newRow("status 8 is not abnormal")
+        << R"({"type":3,"status":8,"enabled":true,"storageAvailable":true})" << 0 << 0;
+    QTest::newRow("wrong types read as missing")
+        << R"({"type":"1","status":"4","enabled":1,"storageAvailable":"yes"})" << 4 << 4;
+}
+
+void tst_ArchivingList::statusCategory()
+{
+    QFETCH(QString, record);
+    QFETCH(int, fromRecord);
+    QFETCH(int, fromRow);
+    const Json::Value value = Rec(record.toUtf8().constData());
+    QCOMPARE(ArchivingUtil::GetStsCateg(value), fromRecord);
+    QStandardItemModel model;
+    Row(model, record.toUtf8().constData());
+    QCOMPARE(ArchivingUtil::GetStsCateg(model.index(0, 0)), fromRow);
+}
+
+void tst_ArchivingList::typeTests()
+{
+    const QList<bool> oneTime{false, true, true, false, false, false};
+    const QList<bool> scheduled{false, false, false, true, true, false};
+    for (int type = 0; type <= 5; ++type) {
+        QCOMPARE(ArchivingUtil::IsOneTimeType(type), oneTime[type]);
+        QCOMPARE(ArchivingUtil::IsScheduleType(type), scheduled[type]);
+    }
+}
+
+void tst_ArchivingList::speedText_data()
+{
+    QTest::addColumn<int>("kb");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0 << "0.00 KB/s";
+    QTest::newRow("500") << 500 << "500.00 KB/s";
+    QTest::newRow("1023") << 1023 << "1023.00 KB/s";
+    QTest::newRow("1024") << 1024 << "1.00 MB/s";
+    QTest::newRow("1536") << 1536 << "1.50 MB/s";
+    QTest::newRow("1048575") << 1048575 << "1024.00 MB/s";
+    QTest::newRow("1048576") << 1048576 << "1.00 GB/s";
+    QTest::newRow("2097152") << 2097152 << "2.00 GB/s";
+}
+
+void tst_ArchivingList::speedText()
+{
+    QFETCH(int, kb);
+    QFETCH(QString, text);
+    QCOMPARE(ArchivingUtil::GetSpeedStringFromKb(kb), text);
+}
+
+void tst_ArchivingList::oneTimeCompleted()
+{
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    store->UpdateTask(Rec(R"({"id":7,"type":1,"status":2})"));
+    store->UpdateTask(Rec(R"({"id":8,"type":3,"status":2})"));
+    QVERIFY(ArchivingUtil::IsOneTimeCompleted(7));
+    QVERIFY(!ArchivingUtil::IsOneTimeCompleted(8));
+    QVERIFY(!ArchivingUtil::IsOneTimeCompleted(0));
+    QVERIFY(!ArchivingUtil::IsOneTimeCompleted(99));
+}
+
+void tst_ArchivingList::counts_data()
+{
+    QTest::addColumn<bool>("byStatus");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("status") << true << ""
+                            << R"({"archiving_status":{"-1":5,"0":1,"1":1,"2":1,"3":1,"4":1}})";
+    QTest::newRow("type 4 counts under schedule") << false << ""
+                                                  << R"({"archiving_type":{"-1":5,"1":2,"3":3}})";
+    QTest::newRow("hostname match, any case")
+        << true << "BRANCH"
+        << R"({"archiving_status":{"-1":1,"0":0,"1":0,"2":0,"3":0,"4":1}})";
+    QTest::newRow("name match") << false << "on"
+                                << R"({"archiving_type":{"-1":2,"1":2,"3":0}})";
+}
+
+void tst_ArchivingList::counts()
+{
+    QFETCH(bool, byStatus);
+    QFETCH(QString, filter);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(
+                 VTRYJson::Write(ArchivingListWidget::CountCategories(Fixture(), byStatus, filter))),
+             expected);
+}
+
+void tst_ArchivingList::records_data()
+{
+    QTest::addColumn<bool>("byStatus");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("all") << true << -1 << "" << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("abnormal") << true << 4 << "" << QList<int>{3};
+    QTest::newRow("completed") << true << 2 << "" << QList<int>{2};
+    QTest::newRow("one time") << false << 1 << "" << QList<int>{2, 5};
+    QTest::newRow("schedule lists type 3 only") << false << 3 << "" << QList<int>{1, 3};
+    QTest::newRow("filtered by host") << true << -1 << "branch" << QList<int>{3};
+    QTest::newRow("none: null") << true << 4 << "nightly" << QList<int>{};
+}
+
+void tst_ArchivingList::records()
+{
+    QFETCH(bool, byStatus);
+    QFETCH(int, entry);
+    QFETCH(QString, filter);
+    QFETCH(QList<int>, ids);
+    const Json::Value result = ArchivingListWidget::RecordsOfEntry(Fixture(), byStatus, entry, filter);
+    QList<int> got;
+    for (const Json::Value &record : result["task"])
+        got.append(JsonIn(record, "id", 0));
+    QCOMPARE(got, ids);
+    QCOMPARE(result["task"].isNull(), ids.isEmpty());
+}
+
+void tst_ArchivingList::speedLimit_data()
+{
+    QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<QString>("schedule");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QString last(336, QLatin1Char('1'));
+    last[335] = QLatin1Char('2');
+    QString first(336, QLatin1Char('1'));
+    first[0] = QLatin1Char('3');
+    // 2026-12-26 is a Saturday, 2026-12-27 a Sunday.
+    QTest::newRow("Saturday 23:45 reads the last slot")
+        << QDateTime(QDate(2026, 12, 26), QTime(23, 45)) << last << 335 << "2.00 MB/s";
+    QTest::newRow("Sunday 00:10 reads the first slot")
+        << QDateTime(QDate(2026, 12, 27), QTime(0, 10)) << first << 0 << "512.00 KB/s";
+    QTest::newRow("Monday 00:30") << QDateTime(QDate(2026, 12, 28), QTime(0, 30))
+                                  << QString(336, QLatin1Char('1')) << 49 << Str(StrTable::archive_unlimited);
+    QTest::newRow("too short a schedule")
+        << QDateTime(QDate(2026, 12, 26), QTime(23, 45)) << QStringLiteral("2222") << 335
+        << Str(StrTable::archive_unlimited);
+    QTest::newRow("not a digit") << QDateTime(QDate(2026, 12, 27), QTime(0, 10)) << QStringLiteral("x2") << 0
+                                 << Str(StrTable::archive_unlimited);
+}
+
+void tst_ArchivingList::speedLimit()
+{
+    QFETCH(QDateTime, time);
+    QFETCH(QString, schedule);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QCOMPARE(ArchivingListWidget::ScheduleIndex(time), index);
+    QCOMPARE(ArchivingListWidget::SpeedLimitText(time, schedule, 2048, 512), text);
+}
+
+void tst_ArchivingList::rowTexts_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("desc");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("descRight");
+    const QString occupied =
+        Str(StrTable::vtry_common_occupied) + QStringLiteral(": %1 ") + Str(StrTable::archive_size_gb);
+    QTest::newRow("completed one time")
+        << R"({"type":1,"status":2,"enabled":true,"storageAvailable":true,"hostname":"127.0.0.1","port":5000,"occupiedSize":1610612736})"
+        << Str(StrTable::archive_onetime_task_complete) << int(SKIN_GENERAL::SECONDARY_TEXT_DISABLED_COLOR)
+        << false << int(SKIN_ARCHIVING::TASK_ICON_ONE_COMP_NORMAL)
+        << QStringLiteral("[%1]").arg(Str(StrTable::vtry_common_local_host))
+        << occupied.arg(QStringLiteral("1.5")) << Str(StrTable::archive_one_time);
+    QTest::newRow("completed one time, disabled")
+        << R"({"type":2,"status":2,"enabled":false,"storageAvailable":true,"hostname":"127.0.0.2","port":5000})"
+        << Str(StrTable::vtry_common_status_disabled) << int(SKIN_GENERAL::SECONDARY_TEXT_DISABLED_COLOR)
+        << false << int(SKIN_ARCHIVING::TASK_ICON_ONE_COMP_DISABLE) << QStringLiteral("127.0.0.2:5000")
+        << occupied.arg("0.0") << Str(StrTable::archive_one_time);
+    QTest::newRow("scheduled up to date: no status")
+        << R"({"type":3,"status":2,"enabled":true,"storageAvailable":true,"hostname":"h","port":1})"
+        << QString() << -1 << false << int(SKIN_ARCHIVING::TASK_ICON_NORMAL) << QStringLiteral("h:1")
+        << occupied.arg("0.0") << Str(StrTable::archive_schedule_execution);
+    QTest::newRow("unauthorized, storage warning")
+        << R"({"type":4,"status":5,"enabled":true,"hostname":"h","port":1})"
+        << Str(StrTable::archive_unauthorized) << int(SKIN_GENERAL::STATUS_TEXT_RED_COLOR) << false
+        << int(SKIN_ARCHIVING::TASK_ICON_ABNORMAL) << QStringLiteral("h:1")
+        << Str(StrTable::archive_storage_unavailable) << Str(StrTable::archive_one_time);
+    QTest::newRow("source changed: the link")
+        << R"({"type":3,"status":7,"enabled":true,"storageAvailable":true})"
+        << Str(StrTable::archive_source_server_changed) << int(SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR) << true
+        << int(SKIN_ARCHIVING::TASK_ICON_ABNORMAL) << QStringLiteral(":0") << occupied.arg("0.0")
+        << Str(StrTable::archive_schedule_execution);
+    QTest::newRow("migrating keeps the size")
+        << R"({"type":3,"status":4,"enabled":true,"migrating":true,"deleted":true})"
+        << Str(StrTable::camera_conn_status_migrating) << int(SKIN_GENERAL::SECONDARY_TEXT_DISABLED_COLOR)
+        << false << int(SKIN_ARCHIVING::TASK_ICON_DISABLE) << QStringLiteral(":0") << occupied.arg("0.0")
+        << Str(StrTable::archive_schedule_execution);
+}
+
+void tst_ArchivingList::rowTexts()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, status);
+    QFETCH(int, colour);
+    QFETCH(bool, link);
+    QFETCH(int, icon);
+    QFETCH(QString, desc);
+    QFETCH(QString, right);
+    QFETCH(QString, descRight);
+    QStandardItemModel model;
+    Row(model, record.toUtf8().constData());
+    const QModelIndex index = model.index(0, 0);
+    const ArchivingListDelegate::TitleStatus title = ArchivingListDelegate::GetTitleStatus(index);
+    QCOMPARE(title.shown, !status.isEmpty());
+    QCOMPARE(title.text, status);
+    if (colour >= 0)
+        QCOMPARE(title.colour, GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, colour));
+    QCOMPARE(title.link, link);
+    QCOMPARE(ArchivingListDelegate::GetIconKey(index), icon);
+    QCOMPARE(ArchivingListDelegate::GetDescText(index), desc);
+    QCOMPARE(ArchivingListDelegate::GetTitleRightText(index, nullptr), right);
+    QCOMPARE(ArchivingListDelegate::GetDescRightText(index), descRight);
+}
+
+void tst_ArchivingList::expandedList()
+{
+    QStandardItemModel model;
+    Row(model, R"({"type":3,"status":1,"enabled":true,"progressPercent":45,"transmissionSpeed":-1,
+        "dayLimit":30,"blLimitBySize":false,"storagePath":"/volume1/backup/taskA","cameras":[{"id":1},{"id":2}]})");
+    Row(model,
+        R"({"type":1,"status":1,"enabled":true,"transmissionSpeed":1536,"recStartTm":0,"recEndTm":0})");
+    const QStringList scheduled = ArchivingListDelegate::GetExpValues(model.index(0, 0));
+    QCOMPARE(ArchivingListDelegate::GetExpLabels(model.index(0, 0)).size(), 7);
+    QCOMPARE(scheduled.at(0), Str(StrTable::archive_archiving) + QStringLiteral(" (45 %)"));
+    QCOMPARE(scheduled.at(1), QStringLiteral("--"));
+    QCOMPARE(scheduled.at(3), QStringLiteral("2"));
+    QCOMPARE(scheduled.at(4), QStringLiteral("30 %1 / -- GB").arg(Str(StrTable::camera_days)));
+    QCOMPARE(scheduled.at(5),
+             QStringLiteral("taskA (%1 1/backup)").arg(Str(StrTable::camera_recording_volume)));
+    QCOMPARE(scheduled.at(6), Str(StrTable::archive_range_first_recording));
+    const QStringList oneTime = ArchivingListDelegate::GetExpValues(model.index(1, 0));
+    QCOMPARE(ArchivingListDelegate::GetExpLabels(model.index(1, 0)).size(), 6);
+    QCOMPARE(oneTime.size(), 6);
+    QCOMPARE(oneTime.at(1), QStringLiteral("1.50 MB/s"));
+    QCOMPARE(oneTime.at(3), QStringLiteral("0"));  // no "cameras" array
+    QVERIFY(oneTime.at(5).startsWith(Str(StrTable::archive_range_from_to).left(4)));
+}
+
+void tst_ArchivingList::rowHeights()
+{
+    QStandardItemModel model;
+    Row(model, R"({"type":3})");
+    Row(model, R"({"type":3})", true);
+    Row(model, R"({"type":2})", true);
+    ArchivingListDelegate delegate(nullptr);
+    const QStyleOptionViewItem option;
+    const int base = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT);
+    QCOMPARE(delegate.sizeHint(option, model.index(0, 0)).height(), base);
+    QCOMPARE(delegate.sizeHint(option, model.index(1, 0)).height(), base + 215);
+    QCOMPARE(delegate.sizeHint(option, model.index(2, 0)).height(), base + 190);
+}
+
+void tst_ArchivingList::link_data()
+{
+    QTest::addColumn<bool>("releaseOnLink");
+    QTest::addColumn<bool>("moveOff");
+    QTest::addColumn<int>("emitted");
+    QTest::newRow("press and release on the link") << true << false << 1;
+    QTest::newRow("press, drag off, release elsewhere") << false << true << 0;
+}
+
+void tst_ArchivingList::link()
+{
+    QFETCH(bool, releaseOnLink);
+    QFETCH(bool, moveOff);
+    QFETCH(int, emitted);
+    QStandardItemModel model;
+    QStandardItem *item = Row(
+        model, R"({"id":9,"name":"Replaced","type":3,"status":7,"enabled":true,"storageAvailable":true})");
+    BorvMultiSelectListView view;
+    ArchivingListDelegate delegate(nullptr);
+    view.setModel(&model);
+    view.SetItemDelegate(&delegate);
+    view.resize(700, 200);
+    QSignalSpy clicked(&delegate, &ArchivingListDelegate::SigServerChangedClicked);
+    const QModelIndex index = model.index(0, 0);
+    // Nothing painted yet: no link to press.
+    delegate.HandleCustomBtn(QEvent::MouseButtonPress, index, QPoint(1, 1));
+    QCOMPARE(delegate.GetLinkState(), ArchivingListDelegate::kLinkNormal);
+
+    QImage image(700, 200, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 700, delegate.sizeHint(option, index).height());
+    delegate.paint(&painter, option, index);
+    const QRect link = delegate.GetLinkRect(index);
+    QVERIFY(!link.isEmpty());
+    const QPoint on = link.center();
+    const QPoint off = link.bottomRight() + QPoint(30, 0);
+    delegate.HandleCustomBtn(QEvent::MouseButtonPress, index, on);
+    QCOMPARE(delegate.GetLinkState(), ArchivingListDelegate::kLinkPressed);
+    QVERIFY(delegate.IsShowHandCursor());
+    delegate.HandleCustomBtn(QEvent::MouseMove, index, moveOff ? off : on);
+    QCOMPARE(delegate.GetLinkState(),
+             moveOff ? ArchivingListDelegate::kLinkNormal : ArchivingListDelegate::kLinkPressed);
+    delegate.HandleCustomBtn(QEvent::MouseButtonRelease, index, releaseOnLink ? on : off);
+    QCOMPARE(clicked.count(), emitted);
+    QCOMPARE(delegate.GetLinkState(),
+             releaseOnLink ? ArchivingListDelegate::kLinkHover : ArchivingListDelegate::kLinkNormal);
+
+    // The state changes: the next paint drops the rectangle, and a click there does nothing.
+    item->setData(2, ARCHIVING_ROLE_STATUS);
+    delegate.paint(&painter, option, index);
+    QVERIFY(delegate.GetLinkRect(index).isEmpty());
+    delegate.HandleCustomBtn(QEvent::MouseButtonPress, index, on);
+    delegate.HandleCustomBtn(QEvent::MouseButtonRelease, index, on);
+    QCOMPARE(clicked.count(), emitted);
+}
+
+void tst_ArchivingList::listFollowsStore()
+{
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    {
+        ArchivingListWidget empty(nullptr);
+        QVERIFY(empty.IsEmptyHintShown());
+        QVERIFY(!empty.GetViewMenu()->isEnabled());
+    }
+    for (const ArchivingTaskData &task : Fixture())
+        store->UpdateTask(task.data);
+    ArchivingListWidget list(nullptr);
+    QVERIFY(!list.IsEmptyHintShown());
+    QCOMPARE(list.GetProxyModel()->rowCount(), 5);
+    QVERIFY(list.GetItem(3));
+    QCOMPARE(list.GetProxyModel()->index(0, 0).data(ARCHIVING_ROLE_ID).toInt(), 1);
+
+    // A changed task is rewritten at once; the recount follows on the next turn.
+    QSignalSpy masked(&list, &ArchivingListWidget::SigMaskAll);
+    store->UpdateTask(
+        Rec(R"({"id":1,"name":"Nightly","type":3,"status":3,"enabled":true,"storageAvailable":true})"));
+    store->UpdateTask(
+        Rec(R"({"id":6,"name":"New","type":3,"status":0,"enabled":true,"storageAvailable":true})"));
+    QCOMPARE(list.GetItem(1)->data(ARCHIVING_ROLE_STATUS).toInt(), 3);
+    QCOMPARE(list.GetModel()->rowCount(), 6);
+    QCOMPARE(masked.count(), 0);
+    QTRY_COMPARE(masked.count(), 1);
+    QCOMPARE(JsonIn(list.GetCategory()->GetCategoryData()["archiving_status"], "4", 0), 2);
+
+    // A removal, and one of a task the list does not have.
+    store->RemoveTask(6);
+    store->RemoveTask(77);
+    QVERIFY(!list.GetItem(6));
+    QTRY_COMPARE(masked.count(), 2);
+    QCOMPARE(list.GetProxyModel()->rowCount(), 5);
+
+    // "Abnormal" lists tasks 1 and 3; the password never reaches a row.
+    list.SelectAbnormalCateg();
+    QCOMPARE(list.GetProxyModel()->rowCount(), 2);
+    for (const QVariant &value : list.GetModel()->itemData(list.GetModel()->index(0, 0)))
+        QVERIFY(!value.toString().contains(QStringLiteral("secret")));
+}
+
+void tst_ArchivingList::sortSavedOnce()
+{
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    store->UpdateTask(Rec(R"({"id":1,"name":"beta","enabled":true,"storageAvailable":true})"));
+    store->UpdateTask(Rec(R"({"id":2,"name":"Alpha","enabled":true,"storageAvailable":true})"));
+    ArchivingListWidget list(nullptr);
+    QSignalSpy loads(&list, &ArchivingListWidget::SigMaskAll);
+    list.GetMenuEntry(QStringLiteral("time"))->click();
+    QCOMPARE(loads.count(), 0);
+    list.GetMenuEntry(QStringLiteral("name"))->click();
+    QCOMPARE(loads.count(), 1);
+    QCOMPARE(GlobalStore::GetGlobalInfo()->GetSortInfo(QStringLiteral("archive_task")).GetString(),
+             QStringLiteral("name,asc"));
+    QCOMPARE(list.GetProxyModel()->index(0, 0).data(ARCHIVING_ROLE_ID).toInt(), 2);
+    list.GetMenuEntry(QStringLiteral("name"))->click();
+    QCOMPARE(loads.count(), 1);
+    QVERIFY(list.GetMenuEntry(QStringLiteral("name"))->isChecked());
+    list.GetMenuEntry(QStringLiteral("desc"))->click();
+    QCOMPARE(loads.count(), 2);
+    QCOMPARE(list.GetProxyModel()->index(0, 0).data(ARCHIVING_ROLE_ID).toInt(), 1);
+    GlobalStore::GetGlobalInfo()->SetSortInfo(0, QStringLiteral("archive_task"), BorvSortInfo());
+}
+
+void tst_ArchivingList::speedLimitTimerUsesServerClock()
+{
+    QString schedule(336, QLatin1Char('1'));
+    schedule[ArchivingListWidget::ScheduleIndex(QDateTime(QDate(2026, 12, 28), QTime(10, 30)))] =
+        QLatin1Char('2');
+    Json::Value record =
+        Rec(R"({"id":1,"type":3,"enabled":true,"storageAvailable":true,"bandwidthLimit1":1024})");
+    record["bwSchedule"] = schedule.toStdString();
+    GlobalStore::GetArchInfo()->UpdateTask(record);
+    QDateTime now(QDate(2026, 12, 28), QTime(10, 29));
+    ArchivingListWidget list(nullptr);
+    list.SetServerClock([&now] { return now; });
+    list.SlotUpdateSpeedLimit();
+    QCOMPARE(list.GetItem(1)->data(ARCHIVING_ROLE_CUR_SPEED_LIMIT).toString(),
+             Str(StrTable::archive_unlimited));
+    QVERIFY(list.GetSpeedLimitTimer()->isActive());
+    // The server's half hour turns: the next tick rewrites the limit.
+    now = QDateTime(QDate(2026, 12, 28), QTime(10, 30));
+    list.SlotUpdateSpeedLimit();
+    QCOMPARE(list.GetItem(1)->data(ARCHIVING_ROLE_CUR_SPEED_LIMIT).toString(), QStringLiteral("1.00 MB/s"));
+}
+
+void tst_ArchivingList::badgeCountsTheAbnormalEntry()
+{
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    // Abnormal by status, but deleted or migrating: the entry leaves them out, so does the badge.
+    store->UpdateTask(
+        Rec(R"({"id":1,"type":3,"status":4,"enabled":true,"deleted":true,"storageAvailable":true})"));
+    store->UpdateTask(Rec(R"({"id":2,"type":3,"status":1,"enabled":true,"migrating":true})"));
+    store->UpdateTask(Rec(R"({"id":3,"type":3,"status":5,"enabled":true,"storageAvailable":true})"));
+    QCOMPARE(store->GetAbnormalCnt(), 1);
+    QCOMPARE(
+        JsonIn(ArchivingListWidget::CountCategories(store->GetTaskMap(), true, QString())["archiving_status"],
+               "4", 0),
+        1);
+    // A record without an id is no task.
+    store->UpdateTask(Rec(R"({"name":"nameless","status":5,"enabled":true})"));
+    store->UpdateTask(Rec(R"([1,2])"));
+    QCOMPARE(store->GetTaskMap().size(), 3);
+}
+
+QTEST_MAIN(tst_ArchivingList)
+#include "tst_ArchivingList.moc"

@@ -1,0 +1,119 @@
+// The developer run with the archiving app, as a user opens it through a private X server:
+// scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
+// the main menu's Hoardline opens the archiving window, which lists the simulator's tasks on its
+// "Abnormal" entry (the simulator holds abnormal tasks) and shows the abnormal count as the
+// badge of its taskbar icon; the "All Status" entry lists every task, and the first row opens
+// its detail list. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
+// archiving-menu, archiving-abnormal and archiving-all PNGs there.
+#include <QColor>
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kWindowTimeoutMs = 60000;
+constexpr int kTutorialClicks = 5;
+
+// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
+// the menu's Hoardline icon; in the archiving window its category tree's "All Status" entry and
+// the first row's expand button.
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kMainMenuButton(66, 19);
+const QPoint kArchivingIcon(563, 562);
+const QPoint kAllStatusEntry(145, 189);
+const QPoint kFirstRowExpand(816, 216);
+// The badge on the Hoardline icon of the menu, and the first row's state text.
+const QPoint kArchivingBadge(584, 582);
+const QRect kFirstRowStatus(455, 198, 70, 10);
+
+double VividShare(const QImage &image)
+{
+    if (image.isNull()) {
+        return 0;
+    }
+    int vivid = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour(image.pixel(x, y));
+            vivid += colour.hsvSaturation() > 150 && colour.value() > 100 ? 1 : 0;
+        }
+    }
+    return double(vivid) / (image.width() * image.height());
+}
+
+bool Press(const QPoint &at)
+{
+    if (!XvfbDisplay::MovePointer(at)) {
+        return false;
+    }
+    QTest::qWait(300);
+    if (!XvfbDisplay::SetButton(1, true)) {
+        return false;
+    }
+    QTest::qWait(120);
+    return XvfbDisplay::SetButton(1, false);
+}
+
+}  // namespace
+
+class TestRunClientArchiving : public QObject
+{
+    Q_OBJECT
+private slots:
+    void archivingAppOnTheSignedInDesktop_data();
+    void archivingAppOnTheSignedInDesktop();
+};
+
+void TestRunClientArchiving::archivingAppOnTheSignedInDesktop_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
+    };
+    QTest::qWait(1500);
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+
+    // The menu slides open over the desktop: the Hoardline icon's place changes, and its badge
+    // (vivid red) counts the abnormal tasks. A busy machine may drop the first click on it.
+    const QRect badge(kArchivingBadge, QSize(16, 12));
+    QVERIFY(Press(at(kMainMenuButton)));
+    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(badge)) > 0.3, kWindowTimeoutMs);
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-menu%1.png").arg(suffix));
+    for (int attempt = 0; attempt < 3 && VividShare(grab(badge)) > 0.3; ++attempt) {
+        QVERIFY(Press(at(kArchivingIcon)));
+        QTest::qWait(3000);
+    }
+    // The window: the red state texts of the abnormal rows.
+    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(kFirstRowStatus)) > 0.03, kWindowTimeoutMs);
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-abnormal%1.png").arg(suffix));
+    QVERIFY(Press(at(kAllStatusEntry)));
+    QTest::qWait(1500);
+    QVERIFY(Press(at(kFirstRowExpand)));
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-all%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunClientArchiving)
+#include "tst_RunClientArchiving.moc"
