@@ -25,7 +25,6 @@
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
 #include "apps/recording/RecWidget.h"
-#include "apps/recording/standin/RecStorageWidget.h"
 #include "apps/recording/storage/FolderSelectPage.h"
 #include "apps/recording/storage/RecStorageAddWizard.h"
 #include "apps/recording/storage/RecStorageAuthWidget.h"
@@ -34,6 +33,8 @@
 #include "apps/recording/storage/RecStorageEditor.h"
 #include "apps/recording/storage/RecStorageEncMntWin.h"
 #include "apps/recording/storage/RecStorageExportKeyWin.h"
+#include "apps/recording/storage/RecStorageRoles.h"
+#include "apps/recording/storage/RecStorageWidget.h"
 #include "apps/recording/storage/StorageInfoForm.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
@@ -262,7 +263,7 @@ FolderSetting tst_RecStorageSim::Folder(const QString &name) const
 bool tst_RecStorageSim::Choose(const QString &folderName)
 {
     const FolderSetting folder = Folder(folderName);
-    return folder.shareId >= 0 && m_page->GetFolderCombo()->SelectByData(folder.shareId, -1) >= 0;
+    return folder.shareId >= 0 && m_page->SelectFolder(folder.shareId);
 }
 
 void tst_RecStorageSim::CheckSecrets(const QStringList &expectedEncrypted)
@@ -290,9 +291,12 @@ void tst_RecStorageSim::folderList_data()
     QTest::addColumn<int>("crvId");
     QTest::addColumn<QStringList>("folders");
     QTest::newRow("central-management host: its servers' folders too")
-        << true << -1 << QStringList{"0/wardex", "0/archive", "0/moving", "3/Wardex",
-                                     "3/locked", "3/nas_rec", "5/wardex", "5/remote_bad"};
-    QTest::newRow("plain host") << false << 0 << QStringList{"0/wardex", "0/archive", "0/moving"};
+        << true << -1
+        << QStringList{"0/wardex",  "0/archive", "0/cifs_rec", "0/moving",    "0/odd_fs",  "0/odd_mount",
+                       "9/orphan",  "3/Wardex",  "3/locked",   "3/nas_rec", "5/wardex", "5/remote_bad"};
+    QTest::newRow("plain host") << false << 0
+                                << QStringList{"0/wardex", "0/archive", "0/cifs_rec", "0/moving", "0/odd_fs",
+                                               "0/odd_mount"};
 }
 
 void tst_RecStorageSim::folderList()
@@ -309,9 +313,9 @@ void tst_RecStorageSim::folderList()
     QCOMPARE(params["crvId"].asInt(), crvId);
     QVERIFY(params["blIncldMigrating"].asBool() && params["blIncldEncUnmount"].asBool() &&
             params["blIncldRemoteAbnormal"].asBool());
-    // The page offers them all, the first chosen.
-    QCOMPARE(m_page->GetFolderCombo()->count(), folders.size());
-    QCOMPARE(m_page->CurrentFolder().shareName, QStringLiteral("wardex"));
+    // The tab shows them all, in that order.
+    QCOMPARE(m_page->GetModel()->rowCount(), folders.size());
+    QCOMPARE(m_page->GetModel()->item(0)->data(STORAGE_ROLE_SHARE_NAME).toString(), QStringLiteral("wardex"));
     if (cmsHost) {
         const FolderSetting locked = Folder(QStringLiteral("locked"));
         QCOMPARE(locked.shareIdOnRec, 3);
@@ -485,10 +489,10 @@ void tst_RecStorageSim::reconnectFailures()
         "/__sim/rec_storage",
         QStringLiteral(R"({"fail": {"method": "ReconnetRemoteMount", "code": %1}})").arg(code).toUtf8()));
     QVERIFY(Choose(QStringLiteral("remote_bad")));
-    QVERIFY(m_page->GetButton(RecStorageWidget::ACTION_RECONNECT)->isEnabled());
-    QVERIFY(!m_page->GetButton(RecStorageWidget::ACTION_EDIT)->isEnabled());
+    QVERIFY(m_page->IsActionOn(RecStorageWidget::ACTION_RECONNECT));
+    QVERIFY(!m_page->IsActionOn(RecStorageWidget::ACTION_EDIT));
     QSignalSpy done(m_controller, &RecStorageController::SigReconnectFolderDone);
-    QTest::mouseClick(m_page->GetButton(RecStorageWidget::ACTION_RECONNECT), Qt::LeftButton);
+    m_page->TriggerAction(RecStorageWidget::ACTION_RECONNECT);
     QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, kWaitMs);
     QCOMPARE(done.takeFirst().at(0).toBool(), false);
     QCOMPARE(TakeBox(), text);
@@ -518,7 +522,7 @@ void tst_RecStorageSim::deleteWithAndWithoutPassword()
     QFETCH(bool, remove);
     QFETCH(bool, asksPassword);
     QVERIFY(Choose(folder));
-    QTest::mouseClick(m_page->GetButton(RecStorageWidget::ACTION_DELETE), Qt::LeftButton);
+    m_page->TriggerAction(RecStorageWidget::ACTION_DELETE);
     QVERIFY(m_app->IsMasking());
     RecStorageDeleteMsgBox *box = nullptr;
     QVERIFY(QTest::qWaitFor(
@@ -627,7 +631,7 @@ void tst_RecStorageSim::usageOutcomes()
         QVERIFY(Control("/__sim/rec_storage", control.toUtf8()));
     QVERIFY(Choose(folder));
     QSignalSpy outcome(m_controller, &RecStorageController::SigFolderUsage);
-    QTest::mouseClick(m_page->GetButton(RecStorageWidget::ACTION_DELETE), Qt::LeftButton);
+    m_page->TriggerAction(RecStorageWidget::ACTION_DELETE);
     QTRY_COMPARE_WITH_TIMEOUT(outcome.size(), 1, kWaitMs);
     QCOMPARE(outcome.first().at(0).value<FOLDER_USAGE>(), usage);
     QCOMPARE(outcome.first().at(1).toInt(), count);
@@ -656,9 +660,9 @@ void tst_RecStorageSim::usageOutcomes()
 void tst_RecStorageSim::mountByPhraseAndKeyFile()
 {
     QVERIFY(Choose(QStringLiteral("locked")));
-    QVERIFY(m_page->GetButton(RecStorageWidget::ACTION_MOUNT)->isEnabled());
-    QVERIFY(!m_page->GetButton(RecStorageWidget::ACTION_UNMOUNT)->isEnabled());
-    QTest::mouseClick(m_page->GetButton(RecStorageWidget::ACTION_MOUNT), Qt::LeftButton);
+    QVERIFY(m_page->IsActionOn(RecStorageWidget::ACTION_MOUNT));
+    QVERIFY(!m_page->IsActionOn(RecStorageWidget::ACTION_UNMOUNT));
+    m_page->TriggerAction(RecStorageWidget::ACTION_MOUNT);
     QList<RecStorageEncMntWin *> windows = VisibleWidgets<RecStorageEncMntWin>();
     QCOMPARE(windows.size(), 1);
     QPointer<RecStorageEncMntWin> window = windows.first();
@@ -755,7 +759,7 @@ void tst_RecStorageSim::unmountAfterTheChecks()
     QFETCH(bool, unmounts);
     QVERIFY(Control("/__sim/rec_storage", QStringLiteral(R"({"feasibility": %1})").arg(lists).toUtf8()));
     QVERIFY(Choose(QStringLiteral("archive")));
-    QTest::mouseClick(m_page->GetButton(RecStorageWidget::ACTION_UNMOUNT), Qt::LeftButton);
+    m_page->TriggerAction(RecStorageWidget::ACTION_UNMOUNT);
     for (const QString &message : messages) {
         QTRY_VERIFY_WITH_TIMEOUT(!Boxes().isEmpty(), kWaitMs);
         BorvMsgWidget *box = Boxes().last();
@@ -793,7 +797,7 @@ void tst_RecStorageSim::keyExport()
             answer(QLatin1String(kArchivePhrase));
         });
     QVERIFY(Choose(QStringLiteral("archive")));
-    QTest::mouseClick(m_page->GetButton(RecStorageWidget::ACTION_EXPORT_KEY), Qt::LeftButton);
+    m_page->TriggerAction(RecStorageWidget::ACTION_EXPORT_KEY);
     QList<RecStorageExportKeyWin *> windows = VisibleWidgets<RecStorageExportKeyWin>();
     QCOMPARE(windows.size(), 1);
     QPointer<RecStorageExportKeyWin> window = windows.first();
@@ -860,7 +864,7 @@ void tst_RecStorageSim::keyExport()
 void tst_RecStorageSim::wizardAndEditor()
 {
     // The wizard lists the host's shared folders and adds one.
-    QTest::mouseClick(m_page->GetButton(RecStorageWidget::ACTION_ADD), Qt::LeftButton);
+    m_page->TriggerAction(RecStorageWidget::ACTION_ADD);
     QList<RecStorageAddWizard *> wizards = VisibleWidgets<RecStorageAddWizard>();
     QCOMPARE(wizards.size(), 1);
     QPointer<RecStorageAddWizard> wizard = wizards.first();
@@ -892,7 +896,7 @@ void tst_RecStorageSim::wizardAndEditor()
 
     // The editor shows the folder's volumes and saves a change.
     QVERIFY(Choose(QStringLiteral("wardex")));
-    QTest::mouseClick(m_page->GetButton(RecStorageWidget::ACTION_EDIT), Qt::LeftButton);
+    m_page->TriggerAction(RecStorageWidget::ACTION_EDIT);
     QList<RecStorageEditor *> editors = VisibleWidgets<RecStorageEditor>();
     QCOMPARE(editors.size(), 1);
     RecStorageEditor *editor = editors.first();

@@ -1,5 +1,6 @@
 #include "apps/recording/mount/RecMountController.h"
 
+#include <QMovie>
 #include <QStandardItemModel>
 #include <QTimer>
 

@@ -16,6 +16,7 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/WindowLookups.h"
 #include "widget/folder/BorvDirDialog.h"
+#include "widget/folder/BorvNewDirDialog.h"
 
 const QString &RecMountRemotePage::ExcludedUserChars()
 {

@@ -24,6 +24,7 @@
 #include "widget/BorvHelpIndexable.h"
 
 class BorvButtonBar;
+class QAbstractButton;
 class BorvCategoryPageBar;
 class BorvContextMenu;
 class BorvFilterTextBar;
