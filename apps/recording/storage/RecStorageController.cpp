@@ -387,8 +387,10 @@ void RecStorageController::ApplyFolderList(QList<FolderSetting> folders, bool ok
                                            QSharedPointer<const Json::Value> reply)
 {
     m_folders = std::move(folders);
-    m_reply = ok ? reply : QSharedPointer<const Json::Value>();
-    if (!ok)
+    // The raw records stay those of the last accepted list.
+    if (ok)
+        m_reply = reply;
+    else
         VTRY_LOG(LOG_CATEG_REC, LOG_LEVEL_NOTICE, "Json format not match");
     emit SigLoadDone();
 }

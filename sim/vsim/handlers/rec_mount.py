@@ -14,7 +14,7 @@ answers (handlers/sources.py serves it from the sources fixture's "mounts"), cha
 Every change pushes the event task 19 (mounted recordings changed).
 
 Fixture: the archives per server and shared folder are below ("public" of the host holds three,
-one of them mounted by the sources fixture as mount 61; server 3's "public" two).
+the first mounted by the sources fixture as mount 61; server 3's "public" two).
 
 Test control (test mode only):
     POST /__sim/rec_mount {"settle": true}    configuring mounts become normal, deleting ones go
@@ -59,10 +59,6 @@ def _runtime(state) -> dict:
     if rt is None:
         rt = {"calls": [], "fail": {}, "archives": copy.deepcopy(ARCHIVES)}
         state[RUNTIME] = rt
-        # The fixture's first mount is the host's first archive.
-        for mount in _mounts(state):
-            if mount.get("id") == 61:
-                mount.setdefault("expid", "exp-host-2023")
     return rt
 
 
