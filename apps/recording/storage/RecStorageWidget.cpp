@@ -228,7 +228,7 @@ void RecStorageWidget::InitContextMenu()
                           std::function<bool()>([this] { return m_encUnmount->isEnabled(); }), this);
     encryption->AddAction(StrTable::share_folder_export_key, SLOT(SlotExportKey()),
                           std::function<bool()>([this] { return m_exportKey->isEnabled(); }), this);
-    menu->AddMenuAction(StrTable::share_folder_enc_key, m_encMenu, encryption);
+    menu->AddMenuAction(StrTable::rec_storage_encryption, m_encMenu, encryption);
     m_view->SetContextMenu(menu);
 }
 
@@ -245,7 +245,7 @@ void RecStorageWidget::RetranslateUi()
     m_delete->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete));
     m_edit->setText(StrTable::LoadStr(StrTable::vtry_common_common_edit));
     m_reconnect->setText(StrTable::LoadStr(StrTable::share_folder_reconnect));
-    m_encMenu->setText(StrTable::LoadStr(StrTable::share_folder_enc_key));
+    m_encMenu->setText(StrTable::LoadStr(StrTable::rec_storage_encryption));
     m_encMount->setText(StrTable::LoadStr(StrTable::event_achieving_event_mount));
     m_encUnmount->setText(StrTable::LoadStr(StrTable::share_folder_unmount));
     m_exportKey->setText(StrTable::LoadStr(StrTable::share_folder_export_key));
