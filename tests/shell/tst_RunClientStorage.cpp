@@ -10,7 +10,8 @@
 // Mount tab: its archives, the browser handing one to the recording list, and the add window.
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved at each window.
 #include <QFile>
-#include <QTemporaryDir>
+#include <QCoreApplication>
+#include <QDir>
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -52,22 +53,24 @@ const QPoint kWizardName(629, 219);
 const QPoint kEditorAdvancedTab(445, 165);
 const QPoint kEditorClose(944, 557);
 const QPoint kDeleteRemove(435, 349);
-const QPoint kDeleteCancel(760, 470);
+const QPoint kDeleteCancel(809, 486);
 // Rows of the storage list once wardex and cifs_rec are expanded and "nightrec" added.
 const QPoint kArchiveRow(300, 342);
 const QPoint kCifsRow(300, 410);
-const QPoint kOddFsRow(300, 660);
+const QPoint kFilter(1123, 132);
+const QPoint kFirstRow(300, 190);
 // The small windows (export key, mount, boxes) and the mount tab.
-const QPoint kKeyEdit(700, 330);
-const QPoint kSmallWindowOk(770, 420);
-const QPoint kBoxYes(580, 460);
-const QPoint kMountFileRadio(480, 370);
-const QPoint kMountBrowse(860, 370);
-const QPoint kMountRowArchive(300, 180);
+const QPoint kKeyEdit(695, 297);
+const QPoint kSmallWindowOk(729, 425);
+const QPoint kBoxYes(794, 387);
+const QPoint kMountFileRadio(371, 320);
+const QPoint kMountBrowse(808, 320);
+const QPoint kMountOk(778, 455);
+const QPoint kMountRowArchive(300, 201);
 const QPoint kMountAddButton(46, 132);
-const QPoint kMountBrowseButton(330, 132);
-const QPoint kBrowserOk(780, 560);
-const QPoint kMountAddCancel(880, 660);
+const QPoint kMountBrowseButton(317, 132);
+const QPoint kBrowserOk(729, 549);
+const QPoint kMountAddCancel(929, 609);
 // Where the windows open, clear of the page's own controls.
 const QRect kWindowArea(QPoint(300, 250), QSize(600, 300));
 
@@ -92,9 +95,15 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
 {
     QFETCH(int, scale);
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    QTemporaryDir keys;
-    QVERIFY(keys.isValid());
-    const QString keyPath = keys.filePath(QStringLiteral("archive.key"));
+    // A folder whose path can be typed key by key (lower case, digits and slashes only).
+    const QString keyDir = QStringLiteral("/tmp/vantorykeys%1").arg(QCoreApplication::applicationPid());
+    QVERIFY(QDir().mkpath(keyDir));
+    struct Remover
+    {
+        QString path;
+        ~Remover() { QDir(path).removeRecursively(); }
+    } remover{keyDir};
+    const QString keyPath = keyDir + QStringLiteral("/archive.key");
     {
         QFile key(keyPath);
         QVERIFY(key.open(QIODevice::WriteOnly));
@@ -134,7 +143,6 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
                                    : c == QLatin1Char('/') ? QByteArray("slash")
                                    : c == QLatin1Char('-') ? QByteArray("minus")
                                    : c == QLatin1Char('.') ? QByteArray("period")
-                                   : c == QLatin1Char('_') ? QByteArray("underscore")
                                                            : QString(c).toLatin1();
             if (!XvfbDisplay::PressKey(key.constData()))
                 return false;
@@ -216,6 +224,7 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     shot("unmounted");
     QVERIFY(click(kEncryptionMenu, 500));
     QVERIFY(click(kFirstEncEntry, 1000));
+    shot("mount-window");
     QVERIFY(click(kMountFileRadio, 300));
     QVERIFY(click(kMountBrowse, 2000));
     shot("key-file-dialog");
@@ -223,12 +232,17 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     QVERIFY(XvfbDisplay::PressKey("Return"));
     QTest::qWait(1500);
     shot("mount-key-file");
-    QVERIFY(click(kSmallWindowOk, 3000));
+    QVERIFY(click(kMountOk, 3000));
     shot("mounted");
 
     // The delete box of a local folder which nothing uses: removal asks to confirm.
-    QVERIFY(click(kOddFsRow, 500));
+    QVERIFY(XvfbDisplay::Click(at(kFilter)));
+    QVERIFY(type(QStringLiteral("/volume2/o")));
+    QTest::qWait(800);
+    shot("filtered");
+    QVERIFY(click(kFirstRow, 500));
     QVERIFY(click(kDeleteButton, 1500));
+    shot("delete-box");
     QVERIFY(click(kDeleteRemove, 800));
     shot("delete");
     QVERIFY(click(kDeleteCancel, 800));

@@ -93,7 +93,7 @@ RecMountAddWidget::RecMountAddWidget(RecMountController *controller) : m_control
     m_share = new BorvComboBox(content);
     m_share->SetEmptyText(StrTable::LoadStr(StrTable::cam_archiving_import_msg_no_select));
     auto *recLabel = new BorvElideLabel(content);
-    recLabel->setText(LoadStrColon(StrTable::camera_camera_recording));
+    recLabel->setText(LoadStrColon(StrTable::rec_mount_recording));
     const bool cmsHost = CmsUtil::IsCmsHost();
     desc->setVisible(!cmsHost);
     sourceLabel->setVisible(cmsHost);

@@ -76,6 +76,7 @@ RecMountRemotePage::RecMountRemotePage(RecStorageController *controller, QWidget
     m_autoMount = new BorvCheckBox(content);
     m_autoMount->setText(StrTable::LoadStr(StrTable::rec_storage_auto_mount));
     grid->addWidget(m_autoMount, 6, 0, 1, -1);
+    grid->setRowStretch(7, 1);
     SetPageContent(content);
     connect(browse, &QAbstractButton::clicked, this, &RecMountRemotePage::SlotBrowse);
     connect(m_source, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
