@@ -4,9 +4,9 @@
 
 #include <json/json.h>
 
-#include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecAdvancedWidget.h"
 #include "apps/recording/RecExportWidget.h"
+#include "apps/recording/RecListWidget.h"
 #include "apps/recording/mount/RecMountController.h"
 #include "apps/recording/mount/RecMountWidget.h"
 #include "apps/recording/storage/RecStorageWidget.h"

@@ -15,10 +15,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QStandardItemModel>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QtTest>
@@ -33,12 +33,11 @@
 #include "apps/recording/mount/RecMountController.h"
 #include "apps/recording/mount/RecMountInfoBrowser.h"
 #include "apps/recording/mount/RecMountWidget.h"
+#include "apps/recording/storage/FolderSelectPage.h"
 #include "apps/recording/storage/RecMountModePage.h"
 #include "apps/recording/storage/RecMountRemotePage.h"
 #include "apps/recording/storage/RecMountStorageWizard.h"
 #include "apps/recording/storage/RecSelectMountedPage.h"
-#include "apps/recording/storage/RecViewCamWin.h"
-#include "apps/recording/storage/FolderSelectPage.h"
 #include "apps/recording/storage/RecStorageAddWizard.h"
 #include "apps/recording/storage/RecStorageAuthWidget.h"
 #include "apps/recording/storage/RecStorageController.h"
@@ -48,6 +47,7 @@
 #include "apps/recording/storage/RecStorageExportKeyWin.h"
 #include "apps/recording/storage/RecStorageRoles.h"
 #include "apps/recording/storage/RecStorageWidget.h"
+#include "apps/recording/storage/RecViewCamWin.h"
 #include "apps/recording/storage/StorageInfoForm.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
@@ -67,10 +67,11 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
-#include "widget/BorvHintPanel.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvHintPanel.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioButton.h"
@@ -78,10 +79,9 @@
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvWordWrapCheckBox.h"
-#include "widget/BorvFilterTextBar.h"
+#include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
-#include "widget/category/BorvCategoryPageBar.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -324,11 +324,10 @@ void tst_RecStorageSim::folderList_data()
     QTest::addColumn<QStringList>("folders");
     QTest::newRow("central-management host: its servers' folders too")
         << true << -1
-        << QStringList{"0/wardex",  "0/archive", "0/cifs_rec", "0/moving",    "0/odd_fs",  "0/odd_mount",
-                       "9/orphan",  "3/Wardex",  "3/locked",   "3/nas_rec", "5/wardex", "5/remote_bad"};
-    QTest::newRow("plain host") << false << 0
-                                << QStringList{"0/wardex", "0/archive", "0/cifs_rec", "0/moving", "0/odd_fs",
-                                               "0/odd_mount"};
+        << QStringList{"0/wardex", "0/archive", "0/cifs_rec", "0/moving",  "0/odd_fs", "0/odd_mount",
+                       "9/orphan", "3/Wardex",  "3/locked",   "3/nas_rec", "5/wardex", "5/remote_bad"};
+    QTest::newRow("plain host") << false << 0 << QStringList{"0/wardex", "0/archive", "0/cifs_rec",
+                                                             "0/moving", "0/odd_fs",  "0/odd_mount"};
 }
 
 void tst_RecStorageSim::folderList()
@@ -1022,8 +1021,7 @@ void tst_RecStorageSim::remoteFolderBothWays()
     QCOMPARE(mounted->GetRemoteLabel()->text(), QStringLiteral("192.168.10.60:/export/cams"));
     mounted->GetSourceCombo()->setCurrentIndex(1);
     QTRY_VERIFY_WITH_TIMEOUT(
-                                 mounted->GetFolderCombo()->currentText() == QLatin1String("/volume1/nvr_share/smb_rec"),
-                             kWaitMs);
+        mounted->GetFolderCombo()->currentText() == QLatin1String("/volume1/nvr_share/smb_rec"), kWaitMs);
     QSignalSpy done(m_controller, &RecStorageController::SigCreateRemoteDone);
     QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH), Qt::LeftButton);
     QVERIFY(done.wait(kWaitMs));
@@ -1118,8 +1116,9 @@ void tst_RecStorageSim::SelectMount(RecMountWidget *tab, const QString &name)
 {
     const int row = MountRow(tab, name);
     QVERIFY2(row >= 0, qPrintable(name));
-    tab->GetTable()->selectionModel()->select(tab->GetTable()->model()->index(row, 0),
-                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    tab->GetTable()->selectionModel()->select(
+        tab->GetTable()->model()->index(row, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 QString tst_RecStorageSim::MountStatus(RecMountWidget *tab, const QString &name) const
@@ -1160,7 +1159,8 @@ void tst_RecStorageSim::mountsAddedEnabledDisabledDeleted()
     QVERIFY(Requests("BORV.Vantory.CMS", "BatCheckSambaService").isEmpty());
     // The reload after the save asks whether to browse; the new mount is selected, configuring.
     QTRY_VERIFY_WITH_TIMEOUT(!Boxes().isEmpty(), kWaitMs);
-    QVERIFY(Plain(Boxes().last()->GetMsgLabel()->text()).startsWith(QStringLiteral("The selected archive is mounted now.")));
+    QVERIFY(Plain(Boxes().last()->GetMsgLabel()->text())
+                .startsWith(QStringLiteral("The selected archive is mounted now.")));
     QTest::mouseClick(Boxes().last()->GetButton(MSG_BTN_NO), Qt::LeftButton);
     QCOMPARE(MountStatus(tab, QStringLiteral("Yard week")), QStringLiteral("Configuring"));
     QCOMPARE(tab->GetSelectedIds(MOUNT_SELECT_ALL), QList<int>());
@@ -1183,12 +1183,14 @@ void tst_RecStorageSim::mountsAddedEnabledDisabledDeleted()
     QSignalSpy operated(controller, &RecMountController::SigOperationDone);
     tab->SlotDisable();
     QVERIFY(operated.wait(kWaitMs));
-    QTRY_COMPARE_WITH_TIMEOUT(MountStatus(tab, QStringLiteral("Yard week")), QStringLiteral("Disabled"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(MountStatus(tab, QStringLiteral("Yard week")), QStringLiteral("Disabled"),
+                              kWaitMs);
     QVERIFY(tab->GetEnableButton()->isEnabled());
     QVERIFY(!tab->GetBrowseButton()->isEnabled());
     tab->SlotEnable();
     QVERIFY(operated.wait(kWaitMs));
-    QTRY_COMPARE_WITH_TIMEOUT(MountStatus(tab, QStringLiteral("Yard week")), QStringLiteral("Normal"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(MountStatus(tab, QStringLiteral("Yard week")), QStringLiteral("Normal"),
+                              kWaitMs);
     const int yard = tab->GetSelectedIds(MOUNT_SELECT_ALL).value(0, -1);
     QCOMPARE(Requests("BORV.Vantory.Recording.Mount", "Enable").last()["params"]["eventmountlist"].asString(),
              std::to_string(yard));
@@ -1198,7 +1200,8 @@ void tst_RecStorageSim::mountsAddedEnabledDisabledDeleted()
     QTRY_VERIFY_WITH_TIMEOUT(!Boxes().isEmpty(), kWaitMs);
     QTest::mouseClick(Boxes().last()->GetButton(MSG_BTN_YES), Qt::LeftButton);
     QVERIFY(operated.wait(kWaitMs));
-    QTRY_COMPARE_WITH_TIMEOUT(MountStatus(tab, QStringLiteral("Yard week")), QStringLiteral("Deleting"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(MountStatus(tab, QStringLiteral("Yard week")), QStringLiteral("Deleting"),
+                              kWaitMs);
     QVERIFY(Control("/__sim/rec_mount", R"({"settle": true})"));
     QVERIFY(ReloadMounts(tab));
     QCOMPARE(MountRow(tab, QStringLiteral("Yard week")), -1);
@@ -1238,8 +1241,9 @@ void tst_RecStorageSim::mountOfARecordingServerAsksForTheFileService()
     QTest::mouseClick(add->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
     // Server 3's file service is off: the question, then the mount on Yes.
     QTRY_VERIFY_WITH_TIMEOUT(!Boxes().isEmpty(), kWaitMs);
-    QCOMPARE(Plain(Boxes().last()->GetMsgLabel()->text()),
-             QStringLiteral("Windows File Service will be enabled for this action. Do you want to continue?"));
+    QCOMPARE(
+        Plain(Boxes().last()->GetMsgLabel()->text()),
+        QStringLiteral("Windows File Service will be enabled for this action. Do you want to continue?"));
     QCOMPARE(Requests("BORV.Vantory.CMS", "BatCheckSambaService").last()["params"]["crvIdList"].asString(),
              std::string("3"));
     QSignalSpy saved(tab->GetController(), &RecMountController::SigSaveMountDone);
@@ -1252,7 +1256,8 @@ void tst_RecStorageSim::mountOfARecordingServerAsksForTheFileService()
     QVERIFY(save["bkplist"].asString().find("exp-crv3-ramp") != std::string::npos);
     QTRY_VERIFY_WITH_TIMEOUT(!Boxes().isEmpty(), kWaitMs);
     QTest::mouseClick(Boxes().last()->GetButton(MSG_BTN_NO), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(MountStatus(tab, QStringLiteral("Ramp")), QStringLiteral("Configuring"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(MountStatus(tab, QStringLiteral("Ramp")), QStringLiteral("Configuring"),
+                              kWaitMs);
 }
 
 void tst_RecStorageSim::browseIntoTheRecordingList()
@@ -1263,7 +1268,9 @@ void tst_RecStorageSim::browseIntoTheRecordingList()
     SelectMount(tab, QStringLiteral("Broken share"));
     QVERIFY(!tab->GetBrowseButton()->isEnabled());
     tab->SlotBrowseMount();
-    QCOMPARE(TakeBox(), QStringLiteral("Cannot browse recordings in mounted archive if the status is \"Inaccessible\"."));
+    QCOMPARE(
+        TakeBox(),
+        QStringLiteral("Cannot browse recordings in mounted archive if the status is \"Inaccessible\"."));
     SelectMount(tab, QStringLiteral("Archive 2023"));
     QVERIFY(tab->GetBrowseButton()->isEnabled());
     tab->SlotBrowseMount();

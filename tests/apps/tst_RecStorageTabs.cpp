@@ -64,10 +64,15 @@ FolderSetting Folder(int mountType, int encType, bool migrating, int mountStatus
 QString Rules(const RecStorageWidget::ButtonRules &r)
 {
     QStringList on;
-    const std::pair<const char *, bool> flags[] = {
-        {"add", r.add},         {"delete", r.del},      {"edit", r.edit},         {"reconnect", r.reconnect},
-        {"encryption", r.encryption}, {"one", r.oneFolder}, {"mount", r.mount}, {"unmount", r.unmount},
-        {"export", r.exportKey}};
+    const std::pair<const char *, bool> flags[] = {{"add", r.add},
+                                                   {"delete", r.del},
+                                                   {"edit", r.edit},
+                                                   {"reconnect", r.reconnect},
+                                                   {"encryption", r.encryption},
+                                                   {"one", r.oneFolder},
+                                                   {"mount", r.mount},
+                                                   {"unmount", r.unmount},
+                                                   {"export", r.exportKey}};
     for (const auto &flag : flags) {
         if (flag.second)
             on << QLatin1String(flag.first);
@@ -133,17 +138,24 @@ void tst_RecStorageTabs::storageButtons_data()
     QTest::addColumn<bool>("migrating");
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("nothing selected") << false << 0 << 0 << 0 << false << "" << "add";
-    QTest::newRow("two selected") << false << 2 << 0 << 2 << false << "" << "add";
+    QTest::newRow("nothing selected") << false << 0 << 0 << 0 << false << ""
+                                      << "add";
+    QTest::newRow("two selected") << false << 2 << 0 << 2 << false << ""
+                                  << "add";
     // The Encryption menu is off; its entries still follow the folder's state.
     QTest::newRow("failover server: every button off, the camera entry stays")
-        << true << 1 << 0 << 2 << false << "" << "one unmount export";
-    QTest::newRow("migrating alone") << false << 1 << 0 << 0 << true << "" << "add";
-    QTest::newRow("local folder") << false << 1 << 0 << 0 << false << "CRV-920" << "add delete edit one";
-    QTest::newRow("local folder of a Quillet") << false << 1 << 0 << 0 << false << "Quillet" << "add delete one";
+        << true << 1 << 0 << 2 << false << ""
+        << "one unmount export";
+    QTest::newRow("migrating alone") << false << 1 << 0 << 0 << true << ""
+                                     << "add";
+    QTest::newRow("local folder") << false << 1 << 0 << 0 << false << "CRV-920"
+                                  << "add delete edit one";
+    QTest::newRow("local folder of a Quillet") << false << 1 << 0 << 0 << false << "Quillet"
+                                               << "add delete one";
     QTest::newRow("model compared exactly") << false << 1 << 0 << 0 << false << "quillet"
                                             << "add delete edit one";
-    QTest::newRow("remote folder") << false << 1 << 2 << 0 << false << "" << "add delete reconnect one";
+    QTest::newRow("remote folder") << false << 1 << 2 << 0 << false << ""
+                                   << "add delete reconnect one";
     QTest::newRow("encrypted, unmounted") << false << 1 << 0 << 1 << false << ""
                                           << "add delete edit encryption one mount";
     QTest::newRow("encrypted, mounted") << false << 1 << 0 << 2 << false << ""
@@ -172,9 +184,11 @@ void tst_RecStorageTabs::usageTexts_data()
     QTest::newRow("cameras") << int(FOLDER_USAGE_CAMERA) << 3
                              << "3 camera(s) are currently corresponding to this recording storage.";
     QTest::newRow("archiving tasks") << int(FOLDER_USAGE_ARCHIVE) << 12 << "12 archive task(s)";
-    QTest::newRow("snapshots") << int(FOLDER_USAGE_SNAPSHOT) << 0 << "Snapshot uses this volume. Please modify the "
-                                                                     "recording storage from the Snapshot page.";
-    QTest::newRow("analytics archive") << int(FOLDER_USAGE_ANALYTICS_ARCHIVE) << 0 << "Neuravue uses this volume.";
+    QTest::newRow("snapshots") << int(FOLDER_USAGE_SNAPSHOT) << 0
+                               << "Snapshot uses this volume. Please modify the "
+                                  "recording storage from the Snapshot page.";
+    QTest::newRow("analytics archive")
+        << int(FOLDER_USAGE_ANALYTICS_ARCHIVE) << 0 << "Neuravue uses this volume.";
     QTest::newRow("not in use: the delete box, no message") << int(FOLDER_USAGE_NONE) << 0 << "";
     QTest::newRow("failed check: nothing more") << int(FOLDER_USAGE_CHECK_FAILED) << 0 << "";
 }
@@ -198,30 +212,36 @@ void tst_RecStorageTabs::rowTexts_data()
     QTest::addColumn<bool>("orange");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QStringList>("values");
-    QTest::newRow("local, normal")
-        << R"({"mountType": 0, "volumeFormat": 3, "quota": 500})" << "" << true
-        << int(SKIN_RECORDING::THUMB_LOCAL_STORAGE_NORMAL) << QStringList{"BTRFS", "500.00 (GB)"};
+    QTest::newRow("local, normal") << R"({"mountType": 0, "volumeFormat": 3, "quota": 500})"
+                                   << "" << true << int(SKIN_RECORDING::THUMB_LOCAL_STORAGE_NORMAL)
+                                   << QStringList{"BTRFS", "500.00 (GB)"};
     QTest::newRow("local, zero quota, unknown file system")
-        << R"({"mountType": 0, "volumeFormat": 42, "quota": 0})" << "" << true
-        << int(SKIN_RECORDING::THUMB_LOCAL_STORAGE_NORMAL) << QStringList{"Unknown", "0.00 (GB)"};
+        << R"({"mountType": 0, "volumeFormat": 42, "quota": 0})"
+        << "" << true << int(SKIN_RECORDING::THUMB_LOCAL_STORAGE_NORMAL)
+        << QStringList{"Unknown", "0.00 (GB)"};
     QTest::newRow("local, disconnected, negative quota")
-        << R"({"mountType": 0, "mountStatus": 1, "volumeFormat": 2, "quota": -3.5})" << "Disconnected" << false
-        << int(SKIN_RECORDING::THUMB_LOCAL_STORAGE_DISCONNECTED) << QStringList{"EXT4", ""};
+        << R"({"mountType": 0, "mountStatus": 1, "volumeFormat": 2, "quota": -3.5})"
+        << "Disconnected" << false << int(SKIN_RECORDING::THUMB_LOCAL_STORAGE_DISCONNECTED)
+        << QStringList{"EXT4", ""};
     QTest::newRow("remote CIFS, connected")
-        << R"({"mountType": 2, "quota": 12.345, "mountSource": "//nas/rec", "blAutoMount": true})" << "" << true
-        << int(SKIN_RECORDING::THUMB_REMOTE_STORAGE_NORMAL) << QStringList{"CIFS", "12.35 (GB)", "//nas/rec", "Yes"};
+        << R"({"mountType": 2, "quota": 12.345, "mountSource": "//nas/rec", "blAutoMount": true})"
+        << "" << true << int(SKIN_RECORDING::THUMB_REMOTE_STORAGE_NORMAL)
+        << QStringList{"CIFS", "12.35 (GB)", "//nas/rec", "Yes"};
     QTest::newRow("remote, unknown mount type, disconnected")
-        << R"({"mountType": 7, "mountStatus": 2, "quota": 1})" << "Disconnected" << false
-        << int(SKIN_RECORDING::THUMB_REMOTE_STORAGE_DISCONNECTED) << QStringList{"", "1.00 (GB)", "", "No"};
+        << R"({"mountType": 7, "mountStatus": 2, "quota": 1})"
+        << "Disconnected" << false << int(SKIN_RECORDING::THUMB_REMOTE_STORAGE_DISCONNECTED)
+        << QStringList{"", "1.00 (GB)", "", "No"};
     QTest::newRow("encrypted, unmounted")
-        << R"({"mountType": 0, "encType": 1, "volumeFormat": 1, "quota": 1})" << "Unmounted" << true
-        << int(SKIN_RECORDING::ICON_ENC_UNMOUNT_PATH) << QStringList{"EXT3", "1.00 (GB)"};
+        << R"({"mountType": 0, "encType": 1, "volumeFormat": 1, "quota": 1})"
+        << "Unmounted" << true << int(SKIN_RECORDING::ICON_ENC_UNMOUNT_PATH)
+        << QStringList{"EXT3", "1.00 (GB)"};
     QTest::newRow("encrypted, mounted: no word")
-        << R"({"mountType": 0, "encType": 2, "volumeFormat": 1, "quota": 1})" << "" << true
-        << int(SKIN_RECORDING::ICON_ENC_MOUNT_PATH) << QStringList{"EXT3", "1.00 (GB)"};
+        << R"({"mountType": 0, "encType": 2, "volumeFormat": 1, "quota": 1})"
+        << "" << true << int(SKIN_RECORDING::ICON_ENC_MOUNT_PATH) << QStringList{"EXT3", "1.00 (GB)"};
     QTest::newRow("migrating before disconnected")
-        << R"({"mountType": 2, "blMigrating": true, "mountStatus": 1, "quota": 1})" << "Migrating" << true
-        << int(SKIN_RECORDING::THUMB_REMOTE_STORAGE_DISCONNECTED) << QStringList{"CIFS", "1.00 (GB)", "", "No"};
+        << R"({"mountType": 2, "blMigrating": true, "mountStatus": 1, "quota": 1})"
+        << "Migrating" << true << int(SKIN_RECORDING::THUMB_REMOTE_STORAGE_DISCONNECTED)
+        << QStringList{"CIFS", "1.00 (GB)", "", "No"};
 }
 
 void tst_RecStorageTabs::rowTexts()
@@ -256,7 +276,8 @@ void tst_RecStorageTabs::rowHeight()
     const int line = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::EXPLIST_TEXT_HEIGHT);
     QCOMPARE(collapsed, GetSkinInstance()->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT));
     // A remote folder has two detail lines more than a local one.
-    QCOMPARE(delegate.sizeHint(option, model.index(2, 0)).height() - delegate.sizeHint(option, model.index(1, 0)).height(),
+    QCOMPARE(delegate.sizeHint(option, model.index(2, 0)).height() -
+                 delegate.sizeHint(option, model.index(1, 0)).height(),
              2 * line);
 }
 
@@ -368,9 +389,10 @@ void tst_RecStorageTabs::remoteMountParameters()
     QVERIFY(folder.blAutoMount);
     QCOMPARE(folder.sharePath, QStringLiteral("/volume1/share/cams"));
     QCOMPARE(folder.mountSource, QStringLiteral("\\\\192.168.1.1\\Share"));
-    QCOMPARE(QString::fromStdString(VTRYJson::Write(params)),
-             QStringLiteral(R"({"account":"opssitename","adv_opt":"","blNeedMount":true,"mountPath":"share/cams",)"
-                            R"("passwd":"s3cret","user_set":true})"));
+    QCOMPARE(
+        QString::fromStdString(VTRYJson::Write(params)),
+        QStringLiteral(R"({"account":"opssitename","adv_opt":"","blNeedMount":true,"mountPath":"share/cams",)"
+                       R"("passwd":"s3cret","user_set":true})"));
     QCOMPARE(page.GetPasswordEdit()->echoMode(), QLineEdit::Password);
     // Another server empties the local folder: Finish is refused until one is browsed again.
     page.GetSourceCombo()->addItem(QStringLiteral("Warehouse NVR"), 5);
@@ -391,8 +413,8 @@ void tst_RecStorageTabs::mountStatusCells_data()
     QTest::newRow("normal") << 0 << "Normal" << int(SKIN_GENERAL::BLACK_COLOR_HEX) << false;
     QTest::newRow("disabled") << 1 << "Disabled" << int(SKIN_GENERAL::SECONDARY_TEXT_DISABLED_COLOR) << false;
     QTest::newRow("inaccessible") << 2 << "Inaccessible" << int(SKIN_GENERAL::ALERT_RED_COLOR_HEX) << false;
-    QTest::newRow("server disconnected") << 3 << "Unknown - server disconnected"
-                                         << int(SKIN_GENERAL::ALERT_RED_COLOR_HEX) << false;
+    QTest::newRow("server disconnected")
+        << 3 << "Unknown - server disconnected" << int(SKIN_GENERAL::ALERT_RED_COLOR_HEX) << false;
     QTest::newRow("configuring") << 4 << "Configuring" << int(SKIN_GENERAL::BLACK_COLOR_HEX) << true;
     QTest::newRow("deleting") << 5 << "Deleting" << int(SKIN_GENERAL::BLACK_COLOR_HEX) << true;
     QTest::newRow("unknown") << 17 << "Inaccessible" << int(SKIN_GENERAL::ALERT_RED_COLOR_HEX) << false;
@@ -457,7 +479,8 @@ void tst_RecStorageTabs::mountRecordsCountAndExportIds()
 {
     QWidget host;
     RecMountController controller(&host, nullptr, nullptr);
-    const Json::Value records = Parse(R"([{"id": 1, "status": 1, "enable": false, "expid": "a"}, {"id": 2, "status": 2}])");
+    const Json::Value records =
+        Parse(R"([{"id": 1, "status": 1, "enable": false, "expid": "a"}, {"id": 2, "status": 2}])");
     controller.SetMountDataSource([&records] { return records; });
     QCOMPARE(controller.GetMountedRecCount(), 2);
     QVERIFY(controller.CheckExpRecMounted(QStringLiteral("a")));
@@ -479,7 +502,8 @@ void tst_RecStorageTabs::mountButtons_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("nothing selected") << Rows{} << "add";
     QTest::newRow("one normal enabled") << Rows{{true, 0}} << "add delete menu disable browse";
-    QTest::newRow("enabled normal and disabled") << Rows{{true, 0}, {false, 1}} << "add delete menu enable disable";
+    QTest::newRow("enabled normal and disabled")
+        << Rows{{true, 0}, {false, 1}} << "add delete menu enable disable";
     QTest::newRow("a busy row among them") << Rows{{true, 0}, {false, 1}, {true, 4}} << "add";
     QTest::newRow("inaccessible") << Rows{{true, 2}} << "add delete menu disable";
 }
@@ -491,7 +515,7 @@ void tst_RecStorageTabs::mountButtons()
     QFETCH(QString, expected);
     const RecMountWidget::ButtonRules r = RecMountWidget::DecideButtons(rows);
     QStringList on;
-    const std::pair<const char *, bool> flags[] = {{"add", r.add},       {"delete", r.del},
+    const std::pair<const char *, bool> flags[] = {{"add", r.add},         {"delete", r.del},
                                                    {"menu", r.enableMenu}, {"enable", r.enable},
                                                    {"disable", r.disable}, {"browse", r.browse}};
     for (const auto &flag : flags) {
@@ -509,13 +533,13 @@ void tst_RecStorageTabs::addWindowChecks_data()
     QTest::addColumn<QStringList>("sent");
     QTest::newRow("nothing checked") << 0 << QList<int>{} << int(RecMountAddWidget::VALIDATE_NONE_CHECKED)
                                      << QStringList{};
-    QTest::newRow("already mounted") << 0 << QList<int>{0, 2} << int(RecMountAddWidget::VALIDATE_ALREADY_MOUNTED)
-                                     << QStringList{};
+    QTest::newRow("already mounted") << 0 << QList<int>{0, 2}
+                                     << int(RecMountAddWidget::VALIDATE_ALREADY_MOUNTED) << QStringList{};
     QTest::newRow("95 mounted, 5 more: the limit passes")
         << 95 << QList<int>{1, 3, 4, 5, 6} << int(RecMountAddWidget::VALIDATE_OK)
         << QStringList{"b", "d", "e", "f", "g"};
-    QTest::newRow("95 mounted, 6 more") << 95 << QList<int>{1, 3, 4, 5, 6, 7}
-                                        << int(RecMountAddWidget::VALIDATE_TOO_MANY) << QStringList{};
+    QTest::newRow("95 mounted, 6 more")
+        << 95 << QList<int>{1, 3, 4, 5, 6, 7} << int(RecMountAddWidget::VALIDATE_TOO_MANY) << QStringList{};
     QTest::newRow("one already mounted among others")
         << 0 << QList<int>{1, 0} << int(RecMountAddWidget::VALIDATE_ALREADY_MOUNTED) << QStringList{};
 }

@@ -9,9 +9,9 @@
 // in the file dialog; the delete box of a local folder is opened with its removal shown. Then the
 // Mount tab: its archives, the browser handing one to the recording list, and the add window.
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved at each window.
-#include <QFile>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QtTest>
 
 #include "common/RunClientSession.h"

@@ -23,8 +23,8 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
-#include "widget/itemview/CheckBoxColumnUtils.h"
 #include "widget/itemview/BorvTableDelegate.h"
+#include "widget/itemview/CheckBoxColumnUtils.h"
 
 namespace RecMountAddWidgetFile {
 
@@ -153,7 +153,8 @@ RecMountAddWidget::RecMountAddWidget(RecMountController *controller) : m_control
     connect(GetButton(BOTTOM_BTN_OK), &QAbstractButton::clicked, this, &RecMountAddWidget::SlotOk);
     connect(m_source, QOverload<const QString &>::of(&QComboBox::currentIndexChanged), this,
             &RecMountAddWidget::SlotSourceCmbChange);
-    connect(m_share, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &RecMountAddWidget::SlotShareCmbChange);
+    connect(m_share, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &RecMountAddWidget::SlotShareCmbChange);
 }
 
 RecMountAddWidget::~RecMountAddWidget()
@@ -218,9 +219,11 @@ void RecMountAddWidget::SlotSourceCmbChange(const QString &strServName)
     const bool accepted = strServName == StrTable::LoadStr(StrTable::vtry_common_local_host) ||
                           (servers && servers->IsRecServNormal(strServName));
     if (!accepted) {
-        BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
-            this, StrTable::LoadStr(StrTable::vtry_common_sever_conn_failed).replace(QLatin1String("{0}"), strServName),
-            ICON_TYPE_NONE, MSG_BTNS_OK);
+        BorvMsgWidget *box =
+            BorvMsgWidget::ShowMsgBox(this,
+                                      StrTable::LoadStr(StrTable::vtry_common_sever_conn_failed)
+                                          .replace(QLatin1String("{0}"), strServName),
+                                      ICON_TYPE_NONE, MSG_BTNS_OK);
         if (box) {
             connect(box, &BorvMsgWidget::SigOkClicked, this, [this] {
                 const int index = m_source->findData(m_committedSource);
@@ -314,7 +317,8 @@ Json::Value RecMountAddWidget::GetAvailableSelectedRec(VALIDATE_RESULT &result)
     }
     QPointer<RecMountController> controller = m_controller;
     return SelectArchives(
-        checked, [controller](const QString &expid) { return controller && controller->CheckExpRecMounted(expid); },
+        checked,
+        [controller](const QString &expid) { return controller && controller->CheckExpRecMounted(expid); },
         result);
 }
 
@@ -329,21 +333,23 @@ RecMountAddWidget::VALIDATE_RESULT RecMountAddWidget::Validate()
     VALIDATE_RESULT result = VALIDATE_OK;
     m_selected = GetAvailableSelectedRec(result);
     if (result == VALIDATE_ALREADY_MOUNTED) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::rec_mount_already_mounted), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::rec_mount_already_mounted),
+                                  ICON_TYPE_NONE, MSG_BTNS_OK);
         return result;
     }
     if (result == VALIDATE_NONE_CHECKED) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::rec_mount_select_one), ICON_TYPE_NONE, MSG_BTNS_OK);
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::rec_mount_select_one), ICON_TYPE_NONE,
+                                  MSG_BTNS_OK);
         return result;
     }
     const int mounted = m_controller ? m_controller->GetMountedRecCount() : 0;
     if (int(m_selected.size()) + mounted > RecMountController::kMaxMounts) {
         SlotClearStatus();
-        BorvMsgWidget::ShowMsgBox(this,
-                                  StrTable::LoadStr(StrTable::rec_mount_limit)
-                                      .replace(QLatin1String("{0}"), QString::number(RecMountController::kMaxMounts)),
-                                  ICON_TYPE_NONE, MSG_BTNS_OK);
+        BorvMsgWidget::ShowMsgBox(
+            this,
+            StrTable::LoadStr(StrTable::rec_mount_limit)
+                .replace(QLatin1String("{0}"), QString::number(RecMountController::kMaxMounts)),
+            ICON_TYPE_NONE, MSG_BTNS_OK);
         return VALIDATE_TOO_MANY;
     }
     return VALIDATE_OK;
@@ -368,8 +374,8 @@ void RecMountAddWidget::CheckSamBaService()
     params["crvIdList"] = std::to_string(GetSelectedCrvId());
     const QSharedPointer<BorvWebApiCallback> adapter(
         new BorvWebApiCallbackAdapter<RecMountAddWidget>(this, &RecMountAddWidget::CheckSamBaCallBack));
-    m_sambaReqId = SendWebApi(QStringLiteral("BORV.Vantory.CMS"), QStringLiteral("BatCheckSambaService"), 1, 0, params,
-                              {}, adapter, {}, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    m_sambaReqId = SendWebApi(QStringLiteral("BORV.Vantory.CMS"), QStringLiteral("BatCheckSambaService"), 1,
+                              0, params, {}, adapter, {}, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
 }
 
 void RecMountAddWidget::CheckSamBaCallBack(bool success, const Json::Value &data, const Json::Value &,

@@ -38,7 +38,8 @@ public:
     };
     // The archives to mount: the checked rows' records in the given order, each with "checked";
     // result is set to NONE_CHECKED or ALREADY_MOUNTED when it is null.
-    static Json::Value SelectArchives(const QList<Json::Value> &checked, const std::function<bool(const QString &)> &mounted,
+    static Json::Value SelectArchives(const QList<Json::Value> &checked,
+                                      const std::function<bool(const QString &)> &mounted,
                                       VALIDATE_RESULT &result);
 
     explicit RecMountAddWidget(RecMountController *controller);

@@ -141,8 +141,9 @@ void RecMountController::SlotMntListUpdated()
     const bool afterAdd = m_afterAdd;
     emit SigLoadDone(afterAdd);
     if (afterAdd) {
-        BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(MessageParent(), StrTable::LoadStr(StrTable::rec_mount_browse_now),
-                                                       ICON_TYPE_EXCLAMATION, MSG_BTNS_YES_NO);
+        BorvMsgWidget *box =
+            BorvMsgWidget::ShowMsgBox(MessageParent(), StrTable::LoadStr(StrTable::rec_mount_browse_now),
+                                      ICON_TYPE_EXCLAMATION, MSG_BTNS_YES_NO);
         if (box)
             connect(box, &BorvMsgWidget::SigYesClicked, this, &RecMountController::SigOpenBrowseWin,
                     Qt::QueuedConnection);
@@ -163,7 +164,8 @@ void RecMountController::FillModel(QStandardItemModel *model, BorvTableDelegate 
         m_pollTimer->start();
 }
 
-void RecMountController::AddRow(QStandardItemModel *model, BorvTableDelegate *delegate, const Json::Value &record)
+void RecMountController::AddRow(QStandardItemModel *model, BorvTableDelegate *delegate,
+                                const Json::Value &record)
 {
     using RecMountControllerFile::Cell;
     const int id = JsonIn(record, "id", -1);
@@ -177,7 +179,8 @@ void RecMountController::AddRow(QStandardItemModel *model, BorvTableDelegate *de
     const QString server = servers ? servers->GetServerInfo(crvId).GetName() : QString();
     QList<QStandardItem *> cells{Cell(QString(), QVariant()), Cell(name, name),
                                  Cell(DateTimeFormatter::Utc2DateTimeStr(start, true), start),
-                                 Cell(DateTimeFormatter::Utc2DateTimeStr(stop, true), stop), Cell(server, server)};
+                                 Cell(DateTimeFormatter::Utc2DateTimeStr(stop, true), stop),
+                                 Cell(server, server)};
     if (status == REC_MNTSTATUS_DISABLED) {
         const QColor disabled = RecMountControllerFile::StatusColor(REC_MNTSTATUS_DISABLED);
         for (QStandardItem *cell : cells)
@@ -207,7 +210,8 @@ void RecMountController::SetStatusAnimation(QStandardItemModel *model, BorvTable
     if (!IsBusy(status) || !model || !index.isValid())
         return;
     if (delegate)
-        model->setData(index, QVariant::fromValue(delegate->GetMovie(BORVTABLE_MOVIE_LOADING)), BORV_ROLE_MOVIE);
+        model->setData(index, QVariant::fromValue(delegate->GetMovie(BORVTABLE_MOVIE_LOADING)),
+                       BORV_ROLE_MOVIE);
     model->setData(index, StatusText(status), Qt::ToolTipRole);
 }
 

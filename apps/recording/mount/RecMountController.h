@@ -79,7 +79,10 @@ public:
     static const OperationEntry m_OperationArray[RECMOUNT_OP_COUNT];
 
     static QString StatusText(int status);
-    static bool IsBusy(int status) { return status == REC_MNTSTATUS_CONFIGURING || status == REC_MNTSTATUS_DELETING; }
+    static bool IsBusy(int status)
+    {
+        return status == REC_MNTSTATUS_CONFIGURING || status == REC_MNTSTATUS_DELETING;
+    }
     // The "eventmountlist" text of a set of ids ("3,7,12").
     static QString IdListText(const QList<int> &ids);
 

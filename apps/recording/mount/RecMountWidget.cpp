@@ -37,16 +37,19 @@ constexpr int kServerColumn = 4;
 RecMountWidget::ButtonRules RecMountWidget::DecideButtons(const QList<RowState> &selected)
 {
     ButtonRules rules;
-    const bool usable = !selected.isEmpty() && std::none_of(selected.begin(), selected.end(), [](const RowState &row) {
-        return RecMountController::IsBusy(row.status);
-    });
+    const bool usable =
+        !selected.isEmpty() && std::none_of(selected.begin(), selected.end(), [](const RowState &row) {
+            return RecMountController::IsBusy(row.status);
+        });
     rules.del = usable;
     rules.enableMenu = usable;
-    rules.enable = usable && std::any_of(selected.begin(), selected.end(), [](const RowState &row) { return !row.enable; });
-    rules.disable = usable && std::any_of(selected.begin(), selected.end(), [](const RowState &row) { return row.enable; });
+    rules.enable = usable && std::any_of(selected.begin(), selected.end(),
+                                         [](const RowState &row) { return !row.enable; });
+    rules.disable = usable && std::any_of(selected.begin(), selected.end(),
+                                          [](const RowState &row) { return row.enable; });
     rules.browse = usable && std::all_of(selected.begin(), selected.end(), [](const RowState &row) {
-        return row.status == REC_MNTSTATUS_NORMAL;
-    });
+                       return row.status == REC_MNTSTATUS_NORMAL;
+                   });
     return rules;
 }
 
@@ -76,7 +79,8 @@ void RecMountWidget::showEvent(QShowEvent *event)
     connect(m_browse, &QAbstractButton::clicked, this, &RecMountWidget::SlotBrowseMount);
     if (m_controller) {
         connect(m_controller, &RecMountController::SigOpenBrowseWin, this, &RecMountWidget::SlotBrowseMount);
-        connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, m_controller, &RecMountController::SlotRefresh);
+        connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, m_controller,
+                &RecMountController::SlotRefresh);
         connect(m_controller, &RecMountController::SigLoadDone, this, &RecMountWidget::SlotReloadDone);
         connect(m_controller, &RecMountController::SigMaskAll, this, &RecMountWidget::SigMaskAll);
         m_controller->SlotRefresh();
@@ -195,7 +199,8 @@ QList<int> RecMountWidget::GetSelectedIds(MOUNT_SELECT_MODE mode) const
     if (!m_table)
         return ids;
     QModelIndexList rows = m_table->selectionModel()->selectedRows(0);
-    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
     for (const QModelIndex &index : qAsConst(rows)) {
         if (RecMountController::IsBusy(index.data(RECMOUNT_ROLE_STATUS).toInt()))
             continue;
@@ -296,16 +301,18 @@ void RecMountWidget::SlotAdd()
         OpenModalWin(this, new RecMountAddWidget(m_controller));
         return;
     }
-    BorvMsgWidget::ShowMsgBox(this,
-                              StrTable::LoadStr(StrTable::rec_mount_limit)
-                                  .replace(QLatin1String("{0}"), QString::number(RecMountController::kMaxMounts)),
-                              ICON_TYPE_NONE, MSG_BTNS_OK);
+    BorvMsgWidget::ShowMsgBox(
+        this,
+        StrTable::LoadStr(StrTable::rec_mount_limit)
+            .replace(QLatin1String("{0}"), QString::number(RecMountController::kMaxMounts)),
+        ICON_TYPE_NONE, MSG_BTNS_OK);
 }
 
 void RecMountWidget::SlotDelete()
 {
-    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
-        this, StrTable::LoadStr(StrTable::event_achieving_export_confirm_del), ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    BorvMsgWidget *box =
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::event_achieving_export_confirm_del),
+                                  ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
     if (box)
         connect(box, &BorvMsgWidget::SigYesClicked, this, &RecMountWidget::SlotDeleteConfirmed);
 }

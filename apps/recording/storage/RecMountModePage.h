@@ -2,23 +2,21 @@
 // The first page of the remote storage wizard: use a remote folder the server has already
 // mounted (next page 1) or mount a new one over CIFS (next page 2).
 
-#include "widget/BorvWizardPage.h"
+#include "apps/recording/storage/FolderCreateModeSelector.h"
+#include "widget/BorvRadioButton.h"
 
-class BorvRadioButton;
-
-class RecMountModePage : public BorvWizardPage
+class RecMountModePage : public FolderCreateModeSelector
 {
     Q_OBJECT
 public:
-    explicit RecMountModePage(QWidget *parent = nullptr);
+    explicit RecMountModePage(QWidget *parent = nullptr)
+        : FolderCreateModeSelector(parent, StrTable::camera_camera_model_selection,
+                                   StrTable::rec_storage_use_mounted,
+                                   StrTable::rec_storage_mount_remote_folder)
+    {
+    }
 
-    int NextId() override;
-    WIZARD_VALIDATE_RESULT ValidatePage() override;
-    bool IsSelectMounted() const;
-    BorvRadioButton *GetMountedButton() const { return m_mounted; }
-    BorvRadioButton *GetRemoteButton() const { return m_remote; }
-
-private:
-    BorvRadioButton *m_mounted = nullptr;
-    BorvRadioButton *m_remote = nullptr;
+    bool IsSelectMounted() const { return GetExistingRadio()->isChecked(); }
+    BorvRadioButton *GetMountedButton() const { return GetExistingRadio(); }
+    BorvRadioButton *GetRemoteButton() const { return GetNewRadio(); }
 };

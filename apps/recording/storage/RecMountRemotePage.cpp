@@ -6,6 +6,7 @@
 
 #include <json/json.h>
 
+#include "apps/recording/storage/FolderSelectPage.h"
 #include "apps/recording/storage/RecStorageController.h"
 #include "desktop/CmsUtil.h"
 #include "strings/StrTable.h"
@@ -29,13 +30,7 @@ RecMountRemotePage::RecMountRemotePage(RecStorageController *controller, QWidget
 {
     SetPageTitle(StrTable::LoadStr(StrTable::lumenbox_detail_info));
     auto *content = new QWidget(this);
-    auto *grid = new QGridLayout(content);
-    grid->setAlignment(Qt::AlignTop);
-    grid->setContentsMargins(0, 7, 0, 0);
-    grid->setSpacing(4);
-    grid->setColumnStretch(0, 169);
-    grid->setColumnStretch(1, 365);
-    grid->setColumnStretch(2, 190);
+    QGridLayout *grid = FolderSelectPage::InformationGrid(content, 7);
     auto label = [content](StrTable::StringID id) { return new QLabel(LoadStrColon(id), content); };
     grid->addWidget(label(StrTable::rec_storage_file_protocol), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("CIFS"), content), 0, 1);
@@ -66,7 +61,8 @@ RecMountRemotePage::RecMountRemotePage(RecStorageController *controller, QWidget
     grid->addWidget(info, 3, 2, Qt::AlignLeft);
     m_user = new BorvLineEdit(content, VTYPE_NONE, true, 0);
     m_user->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[^%1]*").arg(QRegularExpression::escape(ExcludedUserChars()))), m_user));
+        QRegularExpression(QStringLiteral("[^%1]*").arg(QRegularExpression::escape(ExcludedUserChars()))),
+        m_user));
     grid->addWidget(label(StrTable::vtry_common_account_user_name), 4, 0);
     grid->addWidget(m_user, 4, 1);
     m_password = new BorvLineEdit(content, VTYPE_NONE, true, kMaxField);

@@ -18,7 +18,8 @@ RecMountStorageWizard::RecMountStorageWizard(RecStorageController *controller) :
     SetPage(0, m_modePage);
     SetStartId(0);
     if (m_controller)
-        connect(m_controller, &RecStorageController::SigCreateRemoteDone, this, &RecMountStorageWizard::SlotCreateDone);
+        connect(m_controller, &RecStorageController::SigCreateRemoteDone, this,
+                &RecMountStorageWizard::SlotCreateDone);
 }
 
 void RecMountStorageWizard::showEvent(QShowEvent *event)

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "apps/recording/storage/FolderSelectPage.h"
 #include "apps/recording/storage/RecStorageController.h"
 #include "desktop/CmsUtil.h"
 #include "strings/StrTable.h"
@@ -14,13 +15,7 @@ RecSelectMountedPage::RecSelectMountedPage(RecStorageController *controller, QWi
 {
     SetPageTitle(StrTable::LoadStr(StrTable::lumenbox_detail_info));
     auto *content = new QWidget(this);
-    auto *grid = new QGridLayout(content);
-    grid->setAlignment(Qt::AlignTop);
-    grid->setContentsMargins(0, 7, 0, 0);
-    grid->setSpacing(4);
-    grid->setColumnStretch(0, 169);
-    grid->setColumnStretch(1, 365);
-    grid->setColumnStretch(2, 190);
+    QGridLayout *grid = FolderSelectPage::InformationGrid(content, 7);
     auto *sourceLabel = new QLabel(LoadStrColon(StrTable::vtry_common_source), content);
     m_source = new BorvComboBox(content);
     m_source->SetEmptyText(StrTable::LoadStr(StrTable::vtry_common_no_items));

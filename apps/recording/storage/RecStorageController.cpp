@@ -2,13 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
+#include <QHttpMultiPart>
 #include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
-#include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -63,7 +63,6 @@ public:
 private:
     QPointer<RecStorageController> m_target;
 };
-
 
 const char kShareApi[] = "BORV.Vantory.Share";
 const char kCryptoApi[] = "BORV.Core.Share.Crypto";
@@ -316,8 +315,9 @@ void RecStorageController::SlotLoad()
     AbortSlot(REQ_LOAD);
     ++m_loadSerial;
     const QSharedPointer<BorvWebApiCallback> callback(new RecStorageControllerFile::FolderListCallback(this));
-    m_reqIds[REQ_LOAD] = SendWebApi(QLatin1String(RecStorageControllerFile::kShareApi), QStringLiteral("ListRecShare"),
-                                    1, 0, params, {}, callback, {}, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    m_reqIds[REQ_LOAD] =
+        SendWebApi(QLatin1String(RecStorageControllerFile::kShareApi), QStringLiteral("ListRecShare"), 1, 0,
+                   params, {}, callback, {}, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
 }
 
 QList<FolderSetting> RecStorageController::ReadFolderList(const Json::Value &data,
@@ -406,7 +406,8 @@ FolderSetting RecStorageController::GetFolderSetting(int shareId) const
 
 Json::Value RecStorageController::GetShareList(int shareId) const
 {
-    const Json::Value &records = m_reply ? VTRYJson::MemberOrNull(*m_reply, "sharelist") : Json::Value::nullSingleton();
+    const Json::Value &records =
+        m_reply ? VTRYJson::MemberOrNull(*m_reply, "sharelist") : Json::Value::nullSingleton();
     if (records.isArray()) {
         for (const Json::Value &record : records) {
             if (JsonIn(record, "shareId", -1) == shareId)

@@ -115,8 +115,8 @@ public:
 
     // The folder records of a "ListRecShare" reply in the tab's order; ok is false (and the list
     // empty) when "sharelist" is not an array of "total" elements. Runs on any thread.
-    static QList<FolderSetting> ReadFolderList(const Json::Value &data, const QHash<int, QString> &serverNames,
-                                               bool &ok);
+    static QList<FolderSetting> ReadFolderList(const Json::Value &data,
+                                               const QHash<int, QString> &serverNames, bool &ok);
     // The method of "BORV.Vantory.Share" an operation calls.
     static QString OperationMethod(RECSTORAGE_OPERATION op);
     // The decision of a finished usage check, first match wins; count is set for cameras and

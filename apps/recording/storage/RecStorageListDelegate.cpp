@@ -44,7 +44,8 @@ QString RecStorageListDelegate::VolumnSizeToString(double quota)
 {
     if (quota < 0)
         return QString();
-    return QStringLiteral("%1 (%2)").arg(QString::number(quota, 'f', 2), StrTable::LoadStr(StrTable::vtry_common_size_gb));
+    return QStringLiteral("%1 (%2)").arg(QString::number(quota, 'f', 2),
+                                         StrTable::LoadStr(StrTable::vtry_common_size_gb));
 }
 
 QString RecStorageListDelegate::VolumnSizeToString(const QModelIndex &index)
@@ -54,8 +55,9 @@ QString RecStorageListDelegate::VolumnSizeToString(const QModelIndex &index)
 
 QString RecStorageListDelegate::FsTypeToString(int type)
 {
-    static const char *const kNames[] = {"FAT",  "EXT3",      "EXT4",  "BTRFS", "ZFS",  "NTFS", "CIFS", "HFSPLUS",
-                                         "ISO",  "UDF",       "GLUSTERFS", "UBIFS", "GVFS", "AUFS", "NFS"};
+    static const char *const kNames[] = {"FAT",       "EXT3",  "EXT4",    "BTRFS", "ZFS",
+                                         "NTFS",      "CIFS",  "HFSPLUS", "ISO",   "UDF",
+                                         "GLUSTERFS", "UBIFS", "GVFS",    "AUFS",  "NFS"};
     if (type >= 0 && type < int(sizeof(kNames) / sizeof(kNames[0])))
         return QString::fromLatin1(kNames[type]);
     VTRY_LOG(LOG_CATEG_REC, LOG_LEVEL_WARNING, "Unknown FS type %d", type);
@@ -103,18 +105,22 @@ int RecStorageListDelegate::IconKey(const QModelIndex &index)
         return SKIN_RECORDING::ICON_ENC_UNMOUNT_PATH;
     const bool remote = RecStorageListDelegateFile::IsRemote(index);
     if (index.data(STORAGE_ROLE_MOUNT_STATUS).toInt() != 0)
-        return remote ? SKIN_RECORDING::THUMB_REMOTE_STORAGE_DISCONNECTED : SKIN_RECORDING::THUMB_LOCAL_STORAGE_DISCONNECTED;
+        return remote ? SKIN_RECORDING::THUMB_REMOTE_STORAGE_DISCONNECTED
+                      : SKIN_RECORDING::THUMB_LOCAL_STORAGE_DISCONNECTED;
     return remote ? SKIN_RECORDING::THUMB_REMOTE_STORAGE_NORMAL : SKIN_RECORDING::THUMB_LOCAL_STORAGE_NORMAL;
 }
 
 QStringList RecStorageListDelegate::ExpLabels(const QModelIndex &index)
 {
     if (RecStorageListDelegateFile::IsRemote(index)) {
-        return {StrTable::LoadStr(StrTable::rec_storage_file_protocol), StrTable::LoadStr(StrTable::rec_storage_capacity),
+        return {StrTable::LoadStr(StrTable::rec_storage_file_protocol),
+                StrTable::LoadStr(StrTable::rec_storage_capacity),
                 StrTable::LoadStr(StrTable::share_folder_remote_folder),
-                StrTable::LoadStr(StrTable::rec_storage_auto_mount), StrTable::LoadStr(StrTable::vtry_common_cameras)};
+                StrTable::LoadStr(StrTable::rec_storage_auto_mount),
+                StrTable::LoadStr(StrTable::vtry_common_cameras)};
     }
-    return {StrTable::LoadStr(StrTable::rec_storage_file_system), StrTable::LoadStr(StrTable::rec_storage_capacity),
+    return {StrTable::LoadStr(StrTable::rec_storage_file_system),
+            StrTable::LoadStr(StrTable::rec_storage_capacity),
             StrTable::LoadStr(StrTable::vtry_common_cameras)};
 }
 
@@ -123,8 +129,9 @@ QStringList RecStorageListDelegate::ExpValues(const QModelIndex &index)
     if (RecStorageListDelegateFile::IsRemote(index)) {
         return {MountTypeToString(index.data(STORAGE_ROLE_MOUNT_TYPE).toInt()), VolumnSizeToString(index),
                 index.data(STORAGE_ROLE_MOUNT_SOURCE).toString(),
-                StrTable::LoadStr(index.data(STORAGE_ROLE_AUTO_MOUNT).toBool() ? StrTable::vtry_common_common_yes
-                                                                                : StrTable::vtry_common_common_no)};
+                StrTable::LoadStr(index.data(STORAGE_ROLE_AUTO_MOUNT).toBool()
+                                      ? StrTable::vtry_common_common_yes
+                                      : StrTable::vtry_common_common_no)};
     }
     return {FsTypeToString(index.data(STORAGE_ROLE_VOLUME_FORMAT).toInt()), VolumnSizeToString(index)};
 }
@@ -136,7 +143,8 @@ QSize RecStorageListDelegate::sizeHint(const QStyleOptionViewItem &option, const
     int height = ListInt(SKIN_BORV_LIST::ITEM_HEIGHT);
     if (index.data(STORAGE_ROLE_EXPANDED).toBool()) {
         height += ListInt(SKIN_BORV_LIST::EXPLIST_TOP_PADDING) +
-                  GetSkinInstance()->GetInt(SKIN_MODULE::RECORDING, SKIN_RECORDING::STORAGE_EXPLIST_STM_TOP_PADDING) +
+                  GetSkinInstance()->GetInt(SKIN_MODULE::RECORDING,
+                                            SKIN_RECORDING::STORAGE_EXPLIST_STM_TOP_PADDING) +
                   ListInt(SKIN_BORV_LIST::EXPLIST_BOTTOM_PADDING) +
                   ListInt(SKIN_BORV_LIST::EXPLIST_TEXT_HEIGHT) * (IsRemote(index) ? 5 : 3);
     }
@@ -214,8 +222,9 @@ void RecStorageListDelegate::DrawIcon(QPainter *painter, const QRect &rect, cons
         return;
     const QSize size = image.size().scaled(rect.size(), Qt::KeepAspectRatio);
     const QPoint centre = rect.center();
-    painter->drawPixmap(QRect(QPoint(centre.x() - (size.width() - 1) / 2, centre.y() - (size.height() - 1) / 2), size),
-                        image);
+    painter->drawPixmap(
+        QRect(QPoint(centre.x() - (size.width() - 1) / 2, centre.y() - (size.height() - 1) / 2), size),
+        image);
 }
 
 void RecStorageListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const
@@ -239,7 +248,8 @@ void RecStorageListDelegate::DrawTitle(QPainter *painter, const QRect &rect, con
         QRect rest(rect.left() + drawn.first, rect.top(), rect.width() - drawn.first, rect.height());
         const int gap = DrawText(painter, rest, separator).first;
         rest.setLeft(rest.left() + gap);
-        SetPainterPenColor(painter, General(orange ? SKIN_GENERAL::ABNORMAL_ORANGE_COLOR : SKIN_GENERAL::STATUS_TEXT_RED_COLOR));
+        SetPainterPenColor(painter, General(orange ? SKIN_GENERAL::ABNORMAL_ORANGE_COLOR
+                                                   : SKIN_GENERAL::STATUS_TEXT_RED_COLOR));
         DrawText(painter, rest, status);
     }
     painter->restore();
@@ -253,18 +263,21 @@ void RecStorageListDelegate::DrawDesc(QPainter *painter, const QRect &rect, cons
     painter->restore();
 }
 
-void RecStorageListDelegate::DrawTitleRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+void RecStorageListDelegate::DrawTitleRight(QPainter *painter, const QRect &rect,
+                                            const QModelIndex &index) const
 {
     painter->save();
     SetPainterFont(painter, 50, RecStorageListDelegateFile::FontSize());
     DrawText(painter, rect,
              GetFormatedVolumeName(index.data(STORAGE_ROLE_SHARE_VOLUME).toString(),
-                                   index.data(STORAGE_ROLE_MOUNT_TYPE).toInt(), index.data(STORAGE_ROLE_CRV_ID).toInt()),
+                                   index.data(STORAGE_ROLE_MOUNT_TYPE).toInt(),
+                                   index.data(STORAGE_ROLE_CRV_ID).toInt()),
              Qt::AlignRight);
     painter->restore();
 }
 
-void RecStorageListDelegate::DrawDescRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+void RecStorageListDelegate::DrawDescRight(QPainter *painter, const QRect &rect,
+                                           const QModelIndex &index) const
 {
     painter->save();
     SetPainterFont(painter, 50, RecStorageListDelegateFile::FontSize());
@@ -274,12 +287,13 @@ void RecStorageListDelegate::DrawDescRight(QPainter *painter, const QRect &rect,
     painter->restore();
 }
 
-void RecStorageListDelegate::DrawLines(QPainter *painter, const QRect &rect, const QStringList &texts, bool narrow) const
+void RecStorageListDelegate::DrawLines(QPainter *painter, const QRect &rect, const QStringList &texts,
+                                       bool narrow) const
 {
     QRect line = rect;
     if (narrow)
-        line.setRight(line.right() -
-                      GetSkinInstance()->GetInt(SKIN_MODULE::RECORDING, SKIN_RECORDING::STORAGE_EXPLIST_RIGHT_MARGIN));
+        line.setRight(line.right() - GetSkinInstance()->GetInt(SKIN_MODULE::RECORDING,
+                                                               SKIN_RECORDING::STORAGE_EXPLIST_RIGHT_MARGIN));
     for (const QString &text : texts) {
         DrawText(painter, line, text.isEmpty() ? QStringLiteral("--") : text);
         line.translate(0, rect.height());
@@ -295,7 +309,8 @@ void RecStorageListDelegate::DrawExpList(QPainter *painter, const QRect &rect, c
     const int left = rect.left() + 2 * padLeft + iconWidth;
     const int usable = rect.width() - 2 * padLeft - iconWidth - ListInt(SKIN_BORV_LIST::ITEM_PADDING_RIGHT);
     const int column = int(usable / 2.5);
-    const int top = rect.top() + ListInt(SKIN_BORV_LIST::ITEM_HEIGHT) + ListInt(SKIN_BORV_LIST::EXPLIST_TOP_PADDING);
+    const int top =
+        rect.top() + ListInt(SKIN_BORV_LIST::ITEM_HEIGHT) + ListInt(SKIN_BORV_LIST::EXPLIST_TOP_PADDING);
     const QStringList values = ExpValues(index);
     painter->save();
     SetPainterPenColor(painter, General(SKIN_GENERAL::PRIMARY_TEXT_COLOR));
@@ -307,7 +322,8 @@ void RecStorageListDelegate::DrawExpList(QPainter *painter, const QRect &rect, c
     SetPainterFontUnderline(painter, true);
     SetPainterPenColor(painter, General(SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR));
     const QFontMetrics metrics(painter->font());
-    const QRect link(left + column, top + lineHeight * values.size(), metrics.horizontalAdvance(count) + 1, lineHeight);
+    const QRect link(left + column, top + lineHeight * values.size(), metrics.horizontalAdvance(count) + 1,
+                     lineHeight);
     DrawLines(painter, link, {count}, false);
     m_linkRects.insert(index, link);
     painter->restore();

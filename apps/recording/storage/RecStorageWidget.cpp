@@ -64,8 +64,10 @@ QString ServerModel(int crvId)
 
 }  // namespace RecStorageWidgetFile
 
-RecStorageWidget::ButtonRules RecStorageWidget::DecideButtons(bool failover, int selected, const FolderSetting &folder,
-                                                              const QString &serverModel, ButtonRules previous)
+RecStorageWidget::ButtonRules RecStorageWidget::DecideButtons(bool failover, int selected,
+                                                              const FolderSetting &folder,
+                                                              const QString &serverModel,
+                                                              ButtonRules previous)
 {
     ButtonRules rules = previous;
     rules.add = !failover;
@@ -93,9 +95,11 @@ QString RecStorageWidget::UsageText(FOLDER_USAGE usage, int count)
     };
     switch (usage) {
         case FOLDER_USAGE_CAMERA:
-            return StrTable::LoadStr(StrTable::rec_storage_used_by_cameras).replace(QLatin1String("{0}"), number);
+            return StrTable::LoadStr(StrTable::rec_storage_used_by_cameras)
+                .replace(QLatin1String("{0}"), number);
         case FOLDER_USAGE_ARCHIVE:
-            return StrTable::LoadStr(StrTable::rec_storage_used_by_archive).replace(QLatin1String("{0}"), number);
+            return StrTable::LoadStr(StrTable::rec_storage_used_by_archive)
+                .replace(QLatin1String("{0}"), number);
         case FOLDER_USAGE_SNAPSHOT:
             return app(StrTable::LoadStr(StrTable::vtry_common_common_snapshot));
         case FOLDER_USAGE_TRANSACTIONS:
@@ -177,10 +181,12 @@ void RecStorageWidget::InitUi()
     m_encUnmount = new QPushButton;
     m_exportKey = new QPushButton;
     m_encMenu->UpdateBtnList({m_encMount, m_encUnmount, m_exportKey});
-    for (QWidget *button : std::initializer_list<QWidget *>{m_addMenu, m_delete, m_edit, m_reconnect, m_encMenu})
+    for (QWidget *button :
+         std::initializer_list<QWidget *>{m_addMenu, m_delete, m_edit, m_reconnect, m_encMenu})
         m_bar->AddButton(button);
     m_filter = new BorvFilterTextBar(m_bar, false, VTYPE_NONE);
-    m_filter->setFixedWidth(GetSkinInstance()->GetInt(SKIN_MODULE::RECORDING, SKIN_RECORDING::FILTER_PANEL_WIDTH));
+    m_filter->setFixedWidth(
+        GetSkinInstance()->GetInt(SKIN_MODULE::RECORDING, SKIN_RECORDING::FILTER_PANEL_WIDTH));
     m_bar->AddRightButton(m_filter);
     layout->addWidget(m_bar);
 
@@ -208,7 +214,8 @@ void RecStorageWidget::InitUi()
     m_pageBar = new BorvCategoryPageBar(this);
     m_pageBar->SetLeftPartVisible(false);
     layout->addWidget(m_pageBar);
-    layout->addSpacing(GetSkinInstance()->GetInt(SKIN_MODULE::RECORDING, SKIN_RECORDING::STORAGE_PADDING_BOTTOM));
+    layout->addSpacing(
+        GetSkinInstance()->GetInt(SKIN_MODULE::RECORDING, SKIN_RECORDING::STORAGE_PADDING_BOTTOM));
     InitContextMenu();
     SlotUpdateBtnStatus();
 }
@@ -218,8 +225,8 @@ void RecStorageWidget::InitContextMenu()
     auto *menu = new BorvContextMenu(m_view);
     menu->AddAction(StrTable::vtry_common_common_edit, SLOT(SlotEdit()), m_edit, this);
     menu->AddAction(StrTable::vtry_common_common_delete, SLOT(SlotDeletePrompt()), m_delete, this);
-    menu->AddAction(StrTable::event_view_cameras, SLOT(SlotListCam()), std::function<bool()>([this] { return m_oneFolder; }),
-                    this);
+    menu->AddAction(StrTable::event_view_cameras, SLOT(SlotListCam()),
+                    std::function<bool()>([this] { return m_oneFolder; }), this);
     menu->AddAction(StrTable::share_folder_reconnect, SLOT(SlotReconnect()), m_reconnect, this);
     auto *encryption = new BorvContextMenu(m_view);
     encryption->AddAction(StrTable::event_achieving_event_mount, SLOT(SlotEncMnt()),
@@ -264,11 +271,14 @@ void RecStorageWidget::RegSignal()
     connect(m_encUnmount, &QAbstractButton::clicked, this, &RecStorageWidget::SlotEncUnMnt);
     connect(m_exportKey, &QAbstractButton::clicked, this, &RecStorageWidget::SlotExportKey);
     connect(m_filter, &QLineEdit::textChanged, this, &RecStorageWidget::SlotUpdateFilter);
-    connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, m_controller, &RecStorageController::SlotLoad);
+    connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, m_controller,
+            &RecStorageController::SlotLoad);
     connect(m_controller, &RecStorageController::SigLoadStarted, this, &RecStorageWidget::SlotLoading);
     connect(m_controller, &RecStorageController::SigLoadDone, this, &RecStorageWidget::SlotReloadDone);
-    connect(m_controller, &RecStorageController::SigFolderUsage, this, &RecStorageWidget::SlotCheckDeletableBack);
-    connect(m_controller, &RecStorageController::SigDecryptDone, m_controller, &RecStorageController::SlotLoad);
+    connect(m_controller, &RecStorageController::SigFolderUsage, this,
+            &RecStorageWidget::SlotCheckDeletableBack);
+    connect(m_controller, &RecStorageController::SigDecryptDone, m_controller,
+            &RecStorageController::SlotLoad);
     m_view->SetExpListBehavior(SLOT(SlotToggleExpList(QModelIndex)), this);
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &RecStorageWidget::SlotUpdateBtnStatus);
@@ -355,8 +365,8 @@ bool RecStorageWidget::SelectFolder(int shareId)
     for (int row = 0; row < m_proxy->rowCount(); ++row) {
         const QModelIndex index = m_proxy->index(row, 0);
         if (index.data(STORAGE_ROLE_SHARE_ID).toInt() == shareId) {
-            m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                                 QItemSelectionModel::Rows);
+            m_view->selectionModel()->setCurrentIndex(
+                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             return true;
         }
     }
@@ -375,8 +385,9 @@ void RecStorageWidget::SlotUpdateBtnStatus()
         return;
     const int selected = m_view->selectionModel()->selectedRows().size();
     const FolderSetting folder = CurrentFolder();
-    m_rules = DecideButtons(RecStorageWidgetFile::IsFailoverServer(), selected, folder,
-                            selected == 1 ? RecStorageWidgetFile::ServerModel(folder.crvId) : QString(), m_rules);
+    m_rules =
+        DecideButtons(RecStorageWidgetFile::IsFailoverServer(), selected, folder,
+                      selected == 1 ? RecStorageWidgetFile::ServerModel(folder.crvId) : QString(), m_rules);
     m_addMenu->setEnabled(m_rules.add);
     m_delete->setEnabled(m_rules.del);
     m_edit->setEnabled(m_rules.edit);
@@ -450,7 +461,8 @@ bool RecStorageWidget::RefuseUnderFailover()
 {
     if (!CmsUtil::IsCrvUnderFailover(GetSelectedCrvId()))
         return false;
-    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::failover_op_not_allow), ICON_TYPE_NONE, MSG_BTNS_OK);
+    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::failover_op_not_allow), ICON_TYPE_NONE,
+                              MSG_BTNS_OK);
     return true;
 }
 
@@ -479,8 +491,8 @@ void RecStorageWidget::SlotEdit()
     const QSharedPointer<BorvWebApiCallback> adapter(
         new BorvWebApiCallbackAdapter<RecStorageWidget>(this, &RecStorageWidget::CrvmFolderInfoBack));
     m_detailReqId = SendWebApi(QStringLiteral("BORV.Core.Share"), QStringLiteral("get"), 1, 0, params,
-                               QSharedPointer<Destructible>(new IdHolder(folder.shareId)), adapter, {}, nullptr,
-                               BorvWebApi::REDIRECT_NONE, false, false);
+                               QSharedPointer<Destructible>(new IdHolder(folder.shareId)), adapter, {},
+                               nullptr, BorvWebApi::REDIRECT_NONE, false, false);
 }
 
 void RecStorageWidget::CrvmFolderInfoBack(bool success, const Json::Value &data, const Json::Value &,

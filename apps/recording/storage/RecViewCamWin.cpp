@@ -34,10 +34,11 @@ RecViewCamWin::RecViewCamWin(int folderId, RecStorageController *controller)
     m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_stack->setContentsMargins(8, 15, 8, 0);
     m_model = new QStandardItemModel(0, 3, this);
-    m_model->setHorizontalHeaderLabels({StrTable::LoadStr(StrTable::vtry_common_common_name),
-                                        StrTable::LoadStr(StrTable::vtry_common_ip_address_header),
-                                        QStringLiteral("%1 (%2)").arg(StrTable::LoadStr(StrTable::vtry_common_occupied),
-                                                                      StrTable::LoadStr(StrTable::vtry_common_size_gb))});
+    m_model->setHorizontalHeaderLabels(
+        {StrTable::LoadStr(StrTable::vtry_common_common_name),
+         StrTable::LoadStr(StrTable::vtry_common_ip_address_header),
+         QStringLiteral("%1 (%2)").arg(StrTable::LoadStr(StrTable::vtry_common_occupied),
+                                       StrTable::LoadStr(StrTable::vtry_common_size_gb))});
     m_table = new BorvMultiSelectTable(m_stack);
     m_table->setModel(m_model);
     m_table->SetItemDelegate(new BorvTableDelegate(m_table));
