@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QThread>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
@@ -88,9 +89,11 @@ void BM_FolderListGuiThread(benchmark::State &state)
         clock.start();
         controller.LoadReply(true, reply);
         qint64 gui = clock.nsecsElapsed();
+        // Only the turn of the event loop that takes the records back is counted, not the wait.
         while (!done) {
+            QThread::usleep(50);
             clock.restart();
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
             if (done)
                 gui += clock.nsecsElapsed();
         }

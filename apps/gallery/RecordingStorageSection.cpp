@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSortFilterProxyModel>
 #include <QTimer>
 
 #include <json/json.h>
@@ -30,6 +31,7 @@
 #include "apps/recording/storage/RecMountRemotePage.h"
 #include "apps/recording/storage/RecMountStorageWizard.h"
 #include "apps/recording/storage/RecSelectMountedPage.h"
+#include "apps/recording/storage/FolderCreatePage.h"
 #include "apps/recording/storage/RecStorageAddWizard.h"
 #include "apps/recording/storage/RecStorageAuthWidget.h"
 #include "apps/recording/storage/RecStorageController.h"
@@ -47,6 +49,7 @@
 #include "webapi/Destructible.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvRadioButton.h"

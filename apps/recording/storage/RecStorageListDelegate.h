@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include "widget/itemview/BorvListDelegate.h"
+#include "widget/itemview/BorvListView.h"
 
 class RecStorageListDelegate : public BorvListDelegate
 {
