@@ -31,6 +31,7 @@
 #include "apps/recording/storage/RecMountRemotePage.h"
 #include "apps/recording/storage/RecMountStorageWizard.h"
 #include "apps/recording/storage/RecSelectMountedPage.h"
+#include "apps/recording/storage/FolderCreateModeSelector.h"
 #include "apps/recording/storage/FolderCreatePage.h"
 #include "apps/recording/storage/RecStorageAddWizard.h"
 #include "apps/recording/storage/RecStorageAuthWidget.h"
@@ -176,20 +177,18 @@ QWidget *RecordingStoragePage(QWidget *parent)
     // The wizard's later pages: an existing folder, and a new one's information and advanced.
     for (int step = 1; step <= 3; ++step) {
         auto *later = new RecStorageAddWizard(controller);
-        if (step == 1) {
-            later->GoNext();
-        } else {
-            later->GetModePage()->findChildren<BorvRadioButton *>().last()->click();
-            later->GoNext();
-            if (step == 3) {
-                later->GetCreatePage()->GetForm()->GetNameEdit()->setText(QStringLiteral("nightrec"));
-                later->GoNext();
-            }
-        }
         const char *const captions[] = {"", "Add-storage wizard: an existing folder",
                                         "Add-storage wizard: new folder, information",
                                         "Add-storage wizard: new folder, advanced"};
+        // A wizard moves on only once it runs (shown).
         grid->addWidget(Captioned(page, QLatin1String(captions[step]), Embed(page, later)), 4, step - 1);
+        if (step > 1)
+            later->GetModePage()->GetNewRadio()->setChecked(true);
+        later->GoNext();
+        if (step == 3 && later->GetCreatePage()) {
+            later->GetCreatePage()->GetForm()->GetNameEdit()->setText(QStringLiteral("nightrec"));
+            later->GoNext();
+        }
     }
     grid->setRowStretch(5, 1);
     grid->setColumnStretch(3, 1);
