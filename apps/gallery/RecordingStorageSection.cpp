@@ -18,7 +18,11 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
 
 #include <json/json.h>
 
@@ -27,12 +31,12 @@
 #include "apps/recording/mount/RecMountController.h"
 #include "apps/recording/mount/RecMountInfoBrowser.h"
 #include "apps/recording/mount/RecMountWidget.h"
+#include "apps/recording/storage/FolderCreateModeSelector.h"
+#include "apps/recording/storage/FolderCreatePage.h"
 #include "apps/recording/storage/RecMountModePage.h"
 #include "apps/recording/storage/RecMountRemotePage.h"
 #include "apps/recording/storage/RecMountStorageWizard.h"
 #include "apps/recording/storage/RecSelectMountedPage.h"
-#include "apps/recording/storage/FolderCreateModeSelector.h"
-#include "apps/recording/storage/FolderCreatePage.h"
 #include "apps/recording/storage/RecStorageAddWizard.h"
 #include "apps/recording/storage/RecStorageAuthWidget.h"
 #include "apps/recording/storage/RecStorageController.h"
@@ -180,15 +184,17 @@ QWidget *RecordingStoragePage(QWidget *parent)
         const char *const captions[] = {"", "Add-storage wizard: an existing folder",
                                         "Add-storage wizard: new folder, information",
                                         "Add-storage wizard: new folder, advanced"};
-        // A wizard moves on only once it runs (shown).
+        // A wizard moves on only once it runs (shown with the gallery).
         grid->addWidget(Captioned(page, QLatin1String(captions[step]), Embed(page, later)), 4, step - 1);
-        if (step > 1)
-            later->GetModePage()->GetNewRadio()->setChecked(true);
-        later->GoNext();
-        if (step == 3 && later->GetCreatePage()) {
-            later->GetCreatePage()->GetForm()->GetNameEdit()->setText(QStringLiteral("nightrec"));
+        QTimer::singleShot(200, later, [later, step] {
+            if (step > 1)
+                later->GetModePage()->GetNewRadio()->setChecked(true);
             later->GoNext();
-        }
+            if (step == 3 && later->GetCreatePage()) {
+                later->GetCreatePage()->GetForm()->GetNameEdit()->setText(QStringLiteral("nightrec"));
+                later->GoNext();
+            }
+        });
     }
     grid->setRowStretch(5, 1);
     grid->setColumnStretch(3, 1);
@@ -230,14 +236,28 @@ const char kArchives[] = R"({"backuplist": [
     {"expid": "exp-host-dock", "name": "Dock night", "camlist": "Dock", "start_time": 1685577600,
      "stop_time": 1685620800}]})";
 
-RecStorageWidget *StorageTab(QWidget *page, const char *folders, const QString &filter)
+// The tab builds itself and asks for its list when it is first shown: the list is answered then
+// (then is a function run after the rows are made).
+RecStorageWidget *StorageTab(QWidget *page, const char *folders, const QString &filter,
+                             std::function<void(RecStorageWidget *)> then = {})
 {
     auto *tab = new RecStorageWidget(page);
     tab->setFixedSize(900, 560);
-    tab->show();
-    tab->GetController()->LoadCallback(true, Parse(folders), Json::Value(), {});
-    if (!filter.isEmpty())
-        tab->GetFilter()->setText(filter);
+    const Json::Value reply = Parse(folders);
+    auto answered = std::make_shared<bool>(false);
+    QObject::connect(
+        tab->GetController(), &RecStorageController::SigLoadStarted, tab,
+        [tab, reply, filter, then, answered] {
+            if (*answered)
+                return;
+            *answered = true;
+            tab->GetController()->LoadCallback(true, reply, Json::Value(), {});
+            if (!filter.isEmpty())
+                tab->GetFilter()->setText(filter);
+            if (then)
+                then(tab);
+        },
+        Qt::QueuedConnection);
     return tab;
 }
 
@@ -249,22 +269,23 @@ QWidget *RecordingStorageTabsPage(QWidget *parent)
     grid->setSpacing(24);
 
     // The rows: wardex and nas_rec expanded, the camera link of nas_rec hovered, wardex's pressed.
-    RecStorageWidget *rows = StorageTab(page, kTabFolders, QString());
-    rows->SelectFolder(2);
-    for (int row : {0, 3})
-        rows->SlotToggleExpList(rows->GetProxy()->index(row, 0));
-    grid->addWidget(Captioned(page, QStringLiteral("Storage tab: rows in every state"), rows), 0, 0, 1, 2);
-    QTimer::singleShot(300, rows, [rows] {
-        RecStorageListDelegate *delegate = rows->GetDelegate();
-        for (int row : {3, 0}) {
-            const QModelIndex index = rows->GetProxy()->index(row, 0);
-            const QRect link = delegate->GetLinkRect(index);
-            delegate->SavePrevCustomBtnStatus();
-            delegate->HandleCustomBtn(row == 0 ? QEvent::MouseButtonPress : QEvent::MouseMove, index,
-                                      link.center());
-        }
-        rows->GetListView()->viewport()->update();
+    RecStorageWidget *rows = StorageTab(page, kTabFolders, QString(), [](RecStorageWidget *tab) {
+        tab->SelectFolder(2);
+        for (int row : {0, 3})
+            tab->SlotToggleExpList(tab->GetProxy()->index(row, 0));
+        // Once painted, the camera link of nas_rec hovered and wardex's pressed.
+        QTimer::singleShot(50, tab, [tab] {
+            RecStorageListDelegate *delegate = tab->GetDelegate();
+            for (int row : {3, 0}) {
+                const QModelIndex index = tab->GetProxy()->index(row, 0);
+                delegate->SavePrevCustomBtnStatus();
+                delegate->HandleCustomBtn(row == 0 ? QEvent::MouseButtonPress : QEvent::MouseMove, index,
+                                          delegate->GetLinkRect(index).center());
+            }
+            tab->GetListView()->viewport()->update();
+        });
     });
+    grid->addWidget(Captioned(page, QStringLiteral("Storage tab: rows in every state"), rows), 0, 0, 1, 2);
     grid->addWidget(Captioned(page, QStringLiteral("Storage tab: no folder"),
                               StorageTab(page, R"({"total": 0, "sharelist": []})", QString())),
                     1, 0);
@@ -282,7 +303,7 @@ QWidget *RecordingStorageTabsPage(QWidget *parent)
     grid->addWidget(Captioned(page, QStringLiteral("Cameras of a folder"), cameras), 2, 0);
     auto *noCameras = new RecViewCamWin(5, controller);
     Embed(page, noCameras);
-    noCameras->SlotInitTable({});
+    QTimer::singleShot(200, noCameras, [noCameras] { noCameras->SlotInitTable({}); });
     grid->addWidget(Captioned(page, QStringLiteral("Cameras of a folder: none"), noCameras), 2, 1);
 
     // The remote storage wizard's pages: the mode, a mounted folder, a new CIFS mount.
@@ -290,21 +311,28 @@ QWidget *RecordingStorageTabsPage(QWidget *parent)
     grid->addWidget(Captioned(page, QStringLiteral("Remote storage: mode"), Embed(page, mode)), 3, 0);
     auto *mounted = new RecMountStorageWizard(controller);
     Embed(page, mounted);
-    mounted->GoNext();
-    FolderSetting nfs;
-    nfs.sharePath = QStringLiteral("/volume1/public/nfs_cams");
-    nfs.mountSource = QStringLiteral("192.168.10.60:/export/cams");
-    nfs.mountType = 1;
-    mounted->GetMountedPage()->SlotSetComboBox({nfs});
-    grid->addWidget(Captioned(page, QStringLiteral("Remote storage: a mounted folder"), mounted), 3, 1);
     auto *cifs = new RecMountStorageWizard(controller);
     Embed(page, cifs);
-    cifs->GetModePage()->GetRemoteButton()->setChecked(true);
-    cifs->GoNext();
-    cifs->GetRemotePage()->SlotDirSelected(QStringLiteral("public/cifs"),
-                                           QStringLiteral("/volume1/public/cifs"));
-    cifs->GetRemotePage()->GetRemoteEdit()->setText(QStringLiteral("\\\\192.168.10.90\\rec"));
-    cifs->GetRemotePage()->GetPasswordEdit()->setText(QStringLiteral("secret"));
+    // A wizard moves on only once it runs (shown with the gallery).
+    QTimer::singleShot(200, mounted, [mounted] {
+        mounted->GoNext();
+        FolderSetting nfs;
+        nfs.sharePath = QStringLiteral("/volume1/public/nfs_cams");
+        nfs.mountSource = QStringLiteral("192.168.10.60:/export/cams");
+        nfs.mountType = 1;
+        if (mounted->GetMountedPage())
+            mounted->GetMountedPage()->SlotSetComboBox({nfs});
+    });
+    QTimer::singleShot(200, cifs, [cifs] {
+        cifs->GetModePage()->GetRemoteButton()->setChecked(true);
+        cifs->GoNext();
+        if (RecMountRemotePage *remote = cifs->GetRemotePage()) {
+            remote->SlotDirSelected(QStringLiteral("public/cifs"), QStringLiteral("/volume1/public/cifs"));
+            remote->GetRemoteEdit()->setText(QStringLiteral("\\\\192.168.10.90\\rec"));
+            remote->GetPasswordEdit()->setText(QStringLiteral("secret"));
+        }
+    });
+    grid->addWidget(Captioned(page, QStringLiteral("Remote storage: a mounted folder"), mounted), 3, 1);
     grid->addWidget(Captioned(page, QStringLiteral("Remote storage: a new CIFS mount"), cifs), 4, 0);
 
     // The mount tab with a busy row, and empty with its link.
@@ -313,15 +341,17 @@ QWidget *RecordingStorageTabsPage(QWidget *parent)
     mounts->SetMountDataSource([records] { return records; });
     auto *tab = new RecMountWidget(page, mounts);
     tab->setFixedSize(900, 300);
-    tab->show();
-    tab->SlotReloadDone(false);
+    QObject::connect(
+        mounts, &RecMountController::SigMaskAll, tab, [tab] { tab->SlotReloadDone(false); },
+        Qt::QueuedConnection);
     grid->addWidget(Captioned(page, QStringLiteral("Mount tab: a configuring row"), tab), 5, 0, 1, 2);
     auto *none = new RecMountController(page, nullptr, nullptr);
     none->SetMountDataSource([] { return Json::Value(Json::arrayValue); });
     auto *empty = new RecMountWidget(page, none);
     empty->setFixedSize(900, 220);
-    empty->show();
-    empty->SlotReloadDone(false);
+    QObject::connect(
+        none, &RecMountController::SigMaskAll, empty, [empty] { empty->SlotReloadDone(false); },
+        Qt::QueuedConnection);
     grid->addWidget(Captioned(page, QStringLiteral("Mount tab: none, with the link"), empty), 6, 0, 1, 2);
 
     auto *add = new RecMountAddWidget(mounts);
