@@ -4,12 +4,12 @@
 
 #include <json/json.h>
 
-#include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecAdvancedWidget.h"
 #include "apps/recording/RecExportWidget.h"
-#include "apps/recording/standin/RecMountController.h"
-#include "apps/recording/standin/RecMountWidget.h"
-#include "apps/recording/standin/RecStorageWidget.h"
+#include "apps/recording/RecListWidget.h"
+#include "apps/recording/mount/RecMountController.h"
+#include "apps/recording/mount/RecMountWidget.h"
+#include "apps/recording/storage/RecStorageWidget.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
@@ -43,10 +43,10 @@ RecWidget::RecWidget(int crvId, ScreenBaseIf *screen)
     connect(m_exportTab, &RecExportWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
     connect(m_advancedTab, &RecAdvancedWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
     connect(m_advancedTab, &RecAdvancedWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
-    for (RecTabStandIn *tab : std::initializer_list<RecTabStandIn *>{m_mountTab, m_storageTab}) {
-        connect(tab, &RecTabStandIn::SigMaskAll, this, &BorvBaseWindow::SlotMask);
-        connect(tab, &RecTabStandIn::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
-    }
+    connect(m_mountTab, &RecMountWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
+    connect(m_mountTab, &RecMountWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
+    connect(m_storageTab, &RecStorageWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
+    connect(m_storageTab, &RecStorageWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
     connect(m_storageTab, &RecStorageWidget::SigBlockAll, this, &BorvBaseWindow::SlotBlock);
 
     m_pTabWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -16,6 +16,9 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QtTest>
@@ -24,9 +27,17 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecWidget.h"
-#include "apps/recording/standin/RecStorageWidget.h"
+#include "apps/recording/mount/RecMountAddWidget.h"
+#include "apps/recording/mount/RecMountController.h"
+#include "apps/recording/mount/RecMountInfoBrowser.h"
+#include "apps/recording/mount/RecMountWidget.h"
 #include "apps/recording/storage/FolderSelectPage.h"
+#include "apps/recording/storage/RecMountModePage.h"
+#include "apps/recording/storage/RecMountRemotePage.h"
+#include "apps/recording/storage/RecMountStorageWizard.h"
+#include "apps/recording/storage/RecSelectMountedPage.h"
 #include "apps/recording/storage/RecStorageAddWizard.h"
 #include "apps/recording/storage/RecStorageAuthWidget.h"
 #include "apps/recording/storage/RecStorageController.h"
@@ -34,6 +45,9 @@
 #include "apps/recording/storage/RecStorageEditor.h"
 #include "apps/recording/storage/RecStorageEncMntWin.h"
 #include "apps/recording/storage/RecStorageExportKeyWin.h"
+#include "apps/recording/storage/RecStorageRoles.h"
+#include "apps/recording/storage/RecStorageWidget.h"
+#include "apps/recording/storage/RecViewCamWin.h"
 #include "apps/recording/storage/StorageInfoForm.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
@@ -52,9 +66,12 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvHintPanel.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioButton.h"
@@ -62,6 +79,9 @@
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvWordWrapCheckBox.h"
+#include "widget/category/BorvCategoryPageBar.h"
+#include "widget/itemview/BorvListView.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -106,6 +126,13 @@ private slots:
     void unmountAfterTheChecks();
     void keyExport();
     void wizardAndEditor();
+    void reloadKeepsSelectionAndExpansion();
+    void filterOnThePath();
+    void remoteFolderBothWays();
+    void camerasOfAFolder();
+    void mountsAddedEnabledDisabledDeleted();
+    void mountOfARecordingServerAsksForTheFileService();
+    void browseIntoTheRecordingList();
 
 private:
     void SignIn(bool cmsHost);
@@ -117,6 +144,12 @@ private:
     bool Choose(const QString &folderName);
     FolderSetting Folder(const QString &name) const;
     bool Control(const char *path, const char *body);
+    // The mount tab shown and loaded.
+    RecMountWidget *ShowMountTab();
+    bool ReloadMounts(RecMountWidget *tab);
+    int MountRow(RecMountWidget *tab, const QString &name) const;
+    void SelectMount(RecMountWidget *tab, const QString &name);
+    QString MountStatus(RecMountWidget *tab, const QString &name) const;
     // No call of this test sent a secret in the clear, and each named one came encrypted.
     void CheckSecrets(const QStringList &expectedEncrypted);
 
@@ -262,7 +295,7 @@ FolderSetting tst_RecStorageSim::Folder(const QString &name) const
 bool tst_RecStorageSim::Choose(const QString &folderName)
 {
     const FolderSetting folder = Folder(folderName);
-    return folder.shareId >= 0 && m_page->GetFolderCombo()->SelectByData(folder.shareId, -1) >= 0;
+    return folder.shareId >= 0 && m_page->SelectFolder(folder.shareId);
 }
 
 void tst_RecStorageSim::CheckSecrets(const QStringList &expectedEncrypted)
@@ -290,9 +323,11 @@ void tst_RecStorageSim::folderList_data()
     QTest::addColumn<int>("crvId");
     QTest::addColumn<QStringList>("folders");
     QTest::newRow("central-management host: its servers' folders too")
-        << true << -1 << QStringList{"0/wardex", "0/archive", "0/moving", "3/Wardex",
-                                     "3/locked", "3/nas_rec", "5/wardex", "5/remote_bad"};
-    QTest::newRow("plain host") << false << 0 << QStringList{"0/wardex", "0/archive", "0/moving"};
+        << true << -1
+        << QStringList{"0/wardex", "0/archive", "0/cifs_rec", "0/moving",  "0/odd_fs", "0/odd_mount",
+                       "9/orphan", "3/Wardex",  "3/locked",   "3/nas_rec", "5/wardex", "5/remote_bad"};
+    QTest::newRow("plain host") << false << 0 << QStringList{"0/wardex", "0/archive", "0/cifs_rec",
+                                                             "0/moving", "0/odd_fs",  "0/odd_mount"};
 }
 
 void tst_RecStorageSim::folderList()
@@ -309,9 +344,9 @@ void tst_RecStorageSim::folderList()
     QCOMPARE(params["crvId"].asInt(), crvId);
     QVERIFY(params["blIncldMigrating"].asBool() && params["blIncldEncUnmount"].asBool() &&
             params["blIncldRemoteAbnormal"].asBool());
-    // The page offers them all, the first chosen.
-    QCOMPARE(m_page->GetFolderCombo()->count(), folders.size());
-    QCOMPARE(m_page->CurrentFolder().shareName, QStringLiteral("wardex"));
+    // The tab shows them all, in that order.
+    QCOMPARE(m_page->GetModel()->rowCount(), folders.size());
+    QCOMPARE(m_page->GetModel()->item(0)->data(STORAGE_ROLE_SHARE_NAME).toString(), QStringLiteral("wardex"));
     if (cmsHost) {
         const FolderSetting locked = Folder(QStringLiteral("locked"));
         QCOMPARE(locked.shareIdOnRec, 3);
@@ -485,10 +520,10 @@ void tst_RecStorageSim::reconnectFailures()
         "/__sim/rec_storage",
         QStringLiteral(R"({"fail": {"method": "ReconnetRemoteMount", "code": %1}})").arg(code).toUtf8()));
     QVERIFY(Choose(QStringLiteral("remote_bad")));
-    QVERIFY(m_page->GetButton(RecStorageWidget::ACTION_RECONNECT)->isEnabled());
-    QVERIFY(!m_page->GetButton(RecStorageWidget::ACTION_EDIT)->isEnabled());
+    QVERIFY(m_page->IsActionOn(RecStorageWidget::ACTION_RECONNECT));
+    QVERIFY(!m_page->IsActionOn(RecStorageWidget::ACTION_EDIT));
     QSignalSpy done(m_controller, &RecStorageController::SigReconnectFolderDone);
-    QTest::mouseClick(m_page->GetButton(RecStorageWidget::ACTION_RECONNECT), Qt::LeftButton);
+    m_page->TriggerAction(RecStorageWidget::ACTION_RECONNECT);
     QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, kWaitMs);
     QCOMPARE(done.takeFirst().at(0).toBool(), false);
     QCOMPARE(TakeBox(), text);
@@ -518,7 +553,7 @@ void tst_RecStorageSim::deleteWithAndWithoutPassword()
     QFETCH(bool, remove);
     QFETCH(bool, asksPassword);
     QVERIFY(Choose(folder));
-    QTest::mouseClick(m_page->GetButton(RecStorageWidget::ACTION_DELETE), Qt::LeftButton);
+    m_page->TriggerAction(RecStorageWidget::ACTION_DELETE);
     QVERIFY(m_app->IsMasking());
     RecStorageDeleteMsgBox *box = nullptr;
     QVERIFY(QTest::qWaitFor(
@@ -627,7 +662,7 @@ void tst_RecStorageSim::usageOutcomes()
         QVERIFY(Control("/__sim/rec_storage", control.toUtf8()));
     QVERIFY(Choose(folder));
     QSignalSpy outcome(m_controller, &RecStorageController::SigFolderUsage);
-    QTest::mouseClick(m_page->GetButton(RecStorageWidget::ACTION_DELETE), Qt::LeftButton);
+    m_page->TriggerAction(RecStorageWidget::ACTION_DELETE);
     QTRY_COMPARE_WITH_TIMEOUT(outcome.size(), 1, kWaitMs);
     QCOMPARE(outcome.first().at(0).value<FOLDER_USAGE>(), usage);
     QCOMPARE(outcome.first().at(1).toInt(), count);
@@ -656,9 +691,9 @@ void tst_RecStorageSim::usageOutcomes()
 void tst_RecStorageSim::mountByPhraseAndKeyFile()
 {
     QVERIFY(Choose(QStringLiteral("locked")));
-    QVERIFY(m_page->GetButton(RecStorageWidget::ACTION_MOUNT)->isEnabled());
-    QVERIFY(!m_page->GetButton(RecStorageWidget::ACTION_UNMOUNT)->isEnabled());
-    QTest::mouseClick(m_page->GetButton(RecStorageWidget::ACTION_MOUNT), Qt::LeftButton);
+    QVERIFY(m_page->IsActionOn(RecStorageWidget::ACTION_MOUNT));
+    QVERIFY(!m_page->IsActionOn(RecStorageWidget::ACTION_UNMOUNT));
+    m_page->TriggerAction(RecStorageWidget::ACTION_MOUNT);
     QList<RecStorageEncMntWin *> windows = VisibleWidgets<RecStorageEncMntWin>();
     QCOMPARE(windows.size(), 1);
     QPointer<RecStorageEncMntWin> window = windows.first();
@@ -755,7 +790,7 @@ void tst_RecStorageSim::unmountAfterTheChecks()
     QFETCH(bool, unmounts);
     QVERIFY(Control("/__sim/rec_storage", QStringLiteral(R"({"feasibility": %1})").arg(lists).toUtf8()));
     QVERIFY(Choose(QStringLiteral("archive")));
-    QTest::mouseClick(m_page->GetButton(RecStorageWidget::ACTION_UNMOUNT), Qt::LeftButton);
+    m_page->TriggerAction(RecStorageWidget::ACTION_UNMOUNT);
     for (const QString &message : messages) {
         QTRY_VERIFY_WITH_TIMEOUT(!Boxes().isEmpty(), kWaitMs);
         BorvMsgWidget *box = Boxes().last();
@@ -793,7 +828,7 @@ void tst_RecStorageSim::keyExport()
             answer(QLatin1String(kArchivePhrase));
         });
     QVERIFY(Choose(QStringLiteral("archive")));
-    QTest::mouseClick(m_page->GetButton(RecStorageWidget::ACTION_EXPORT_KEY), Qt::LeftButton);
+    m_page->TriggerAction(RecStorageWidget::ACTION_EXPORT_KEY);
     QList<RecStorageExportKeyWin *> windows = VisibleWidgets<RecStorageExportKeyWin>();
     QCOMPARE(windows.size(), 1);
     QPointer<RecStorageExportKeyWin> window = windows.first();
@@ -860,7 +895,7 @@ void tst_RecStorageSim::keyExport()
 void tst_RecStorageSim::wizardAndEditor()
 {
     // The wizard lists the host's shared folders and adds one.
-    QTest::mouseClick(m_page->GetButton(RecStorageWidget::ACTION_ADD), Qt::LeftButton);
+    m_page->TriggerAction(RecStorageWidget::ACTION_ADD);
     QList<RecStorageAddWizard *> wizards = VisibleWidgets<RecStorageAddWizard>();
     QCOMPARE(wizards.size(), 1);
     QPointer<RecStorageAddWizard> wizard = wizards.first();
@@ -892,9 +927,10 @@ void tst_RecStorageSim::wizardAndEditor()
 
     // The editor shows the folder's volumes and saves a change.
     QVERIFY(Choose(QStringLiteral("wardex")));
-    QTest::mouseClick(m_page->GetButton(RecStorageWidget::ACTION_EDIT), Qt::LeftButton);
+    m_page->TriggerAction(RecStorageWidget::ACTION_EDIT);
+    // The folder's details come first, then the editor opens.
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleWidgets<RecStorageEditor>().size(), 1, kWaitMs);
     QList<RecStorageEditor *> editors = VisibleWidgets<RecStorageEditor>();
-    QCOMPARE(editors.size(), 1);
     RecStorageEditor *editor = editors.first();
     QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
     StorageInfoForm *form = editor->GetInfoForm();
@@ -918,6 +954,337 @@ void tst_RecStorageSim::wizardAndEditor()
     QTest::mouseClick(editor->GetButton(BOTTOM_BTN_CLOSE), Qt::LeftButton);
     QVERIFY(Boxes().isEmpty());
     CheckSecrets({"EditRecShare:encPasswd"});
+}
+
+// ---- the storage tab -----------------------------------------------------------------------
+
+void tst_RecStorageSim::reloadKeepsSelectionAndExpansion()
+{
+    const FolderSetting cifs = Folder(QStringLiteral("cifs_rec"));
+    QVERIFY(Choose(QStringLiteral("archive")));
+    QSortFilterProxyModel *proxy = m_page->GetProxy();
+    QModelIndex row;
+    for (int i = 0; i < proxy->rowCount(); ++i) {
+        if (proxy->index(i, 0).data(STORAGE_ROLE_SHARE_ID).toInt() == cifs.shareId)
+            row = proxy->index(i, 0);
+    }
+    QVERIFY(row.isValid());
+    m_page->SlotToggleExpList(row);
+    QVERIFY(row.data(STORAGE_ROLE_EXPANDED).toBool());
+    QVERIFY(Load());
+    QVERIFY(!m_app->IsMasking());
+    QCOMPARE(m_page->GetSelectedId(), Folder(QStringLiteral("archive")).shareId);
+    int expanded = 0;
+    for (int i = 0; i < proxy->rowCount(); ++i) {
+        const QModelIndex index = proxy->index(i, 0);
+        if (index.data(STORAGE_ROLE_EXPANDED).toBool()) {
+            ++expanded;
+            QCOMPARE(index.data(STORAGE_ROLE_SHARE_ID).toInt(), cifs.shareId);
+        }
+    }
+    QCOMPARE(expanded, 1);
+    // The encrypted, mounted folder offers Unmount and Export key, not Mount.
+    QVERIFY(m_page->IsActionOn(RecStorageWidget::ACTION_UNMOUNT));
+    QVERIFY(m_page->IsActionOn(RecStorageWidget::ACTION_EXPORT_KEY));
+    QVERIFY(!m_page->IsActionOn(RecStorageWidget::ACTION_MOUNT));
+}
+
+void tst_RecStorageSim::filterOnThePath()
+{
+    m_page->GetFilter()->setText(QStringLiteral("/volume2/"));
+    QStringList shown;
+    for (int i = 0; i < m_page->GetProxy()->rowCount(); ++i)
+        shown << m_page->GetProxy()->index(i, 0).data(STORAGE_ROLE_SHARE_NAME).toString();
+    QCOMPARE(shown, (QStringList{"archive", "moving", "odd_fs"}));
+    QCOMPARE(m_page->GetPageBar()->GetTotalCount(), 3);
+    // Case-sensitive, and the name does not count.
+    m_page->GetFilter()->setText(QStringLiteral("/VOLUME2/"));
+    QCOMPARE(m_page->ShownPage(), 2);
+    QCOMPARE(m_page->GetPageBar()->GetTotalCount(), 0);
+    m_page->GetFilter()->setText(QStringLiteral("orphan"));
+    QCOMPARE(m_page->GetProxy()->rowCount(), 1);
+    m_page->GetFilter()->clear();
+    QCOMPARE(m_page->ShownPage(), 1);
+}
+
+void tst_RecStorageSim::remoteFolderBothWays()
+{
+    // A folder server 3 has already mounted.
+    m_page->TriggerAction(RecStorageWidget::ACTION_MOUNT_REMOTE);
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleWidgets<RecMountStorageWizard>().size(), 1, kWaitMs);
+    QPointer<RecMountStorageWizard> wizard = VisibleWidgets<RecMountStorageWizard>().first();
+    QVERIFY(wizard->GetModePage()->IsSelectMounted());
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
+    RecSelectMountedPage *mounted = wizard->GetMountedPage();
+    QTRY_VERIFY_WITH_TIMEOUT(mounted->GetFolderCombo()->count() == 1, kWaitMs);
+    QCOMPARE(mounted->GetFolderCombo()->currentText(), QStringLiteral("/volume1/public/nfs_cams"));
+    QCOMPARE(mounted->GetRemoteLabel()->text(), QStringLiteral("192.168.10.60:/export/cams"));
+    mounted->GetSourceCombo()->setCurrentIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        mounted->GetFolderCombo()->currentText() == QLatin1String("/volume1/nvr_share/smb_rec"), kWaitMs);
+    QSignalSpy done(m_controller, &RecStorageController::SigCreateRemoteDone);
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH), Qt::LeftButton);
+    QVERIFY(done.wait(kWaitMs));
+    QVERIFY(done.first().first().toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    Json::Value params = Requests("BORV.Vantory.Share", "CreateRemoteRecShare").last()["params"];
+    QCOMPARE(params["crvId"].asInt(), 3);
+    QCOMPARE(params["mountPoint"].asString(), std::string("/volume1/nvr_share/smb_rec"));
+    QCOMPARE(params["mountType"].asInt(), 2);
+    QVERIFY(!params.isMember("account") && !params.isMember("mountPath"));
+
+    // A new CIFS mount of the host: the password only encrypted.
+    m_page->TriggerAction(RecStorageWidget::ACTION_MOUNT_REMOTE);
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleWidgets<RecMountStorageWizard>().size(), 1, kWaitMs);
+    wizard = VisibleWidgets<RecMountStorageWizard>().first();
+    wizard->GetModePage()->GetRemoteButton()->setChecked(true);
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
+    RecMountRemotePage *remote = wizard->GetRemotePage();
+    QTRY_VERIFY_WITH_TIMEOUT(remote->isVisible(), kWaitMs);
+    // Finish without a local folder is refused.
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH), Qt::LeftButton);
+    QVERIFY(wizard);
+    remote->SlotDirSelected(QStringLiteral("public/cifs"), QStringLiteral("/volume1/public/cifs"));
+    remote->GetRemoteEdit()->setText(QStringLiteral("\\\\192.168.10.90\\rec"));
+    remote->GetUserEdit()->setText(QStringLiteral("recorder"));
+    remote->GetPasswordEdit()->setText(QStringLiteral("cifs-pass-1"));
+    done.clear();
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH), Qt::LeftButton);
+    QVERIFY(done.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    params = Requests("BORV.Vantory.Share", "CreateRemoteRecShare").last()["params"];
+    QCOMPARE(params["mountPath"].asString(), std::string("public/cifs"));
+    QCOMPARE(params["mountPoint"].asString(), std::string("/volume1/public/cifs"));
+    QCOMPARE(params["account"].asString(), std::string("recorder"));
+    QCOMPARE(params["crvId"].asInt(), 0);
+    QVERIFY(!params.isMember("passwd"));
+    CheckSecrets({"CreateRemoteRecShare:passwd"});
+}
+
+void tst_RecStorageSim::camerasOfAFolder()
+{
+    QVERIFY(Choose(QStringLiteral("wardex")));
+    m_page->SlotListCam();
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleWidgets<RecViewCamWin>().size(), 1, kWaitMs);
+    RecViewCamWin *window = VisibleWidgets<RecViewCamWin>().first();
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetStack()->isVisible(), kWaitMs);
+    QCOMPARE(window->GetModel()->rowCount(), 2);
+    QCOMPARE(window->GetModel()->item(0, 0)->text(), QStringLiteral("Lobby"));
+    QCOMPARE(window->GetModel()->item(0, 2)->text(), QStringLiteral("20.0"));
+    window->close();
+    // A folder without cameras shows the hint.
+    QVERIFY(Choose(QStringLiteral("odd_fs")));
+    m_page->SlotListCam();
+    QTRY_VERIFY_WITH_TIMEOUT(VisibleWidgets<RecViewCamWin>().size() == 1 &&
+                                 VisibleWidgets<RecViewCamWin>().first()->GetStack()->isVisible(),
+                             kWaitMs);
+    window = VisibleWidgets<RecViewCamWin>().first();
+    QCOMPARE(window->GetStack()->currentIndex(), 1);
+    window->close();
+}
+
+// ---- the mount tab -------------------------------------------------------------------------
+
+RecMountWidget *tst_RecStorageSim::ShowMountTab()
+{
+    RecMountWidget *tab = m_app->GetMountTab();
+    QSignalSpy loaded(tab->GetController(), &RecMountController::SigLoadDone);
+    m_app->findChild<BorvTabWidget *>()->SetCurrentWidget(tab);
+    if (!loaded.wait(kWaitMs) || !QTest::qWaitFor([this] { return !m_app->IsMasking(); }, kWaitMs))
+        return nullptr;
+    return tab;
+}
+
+bool tst_RecStorageSim::ReloadMounts(RecMountWidget *tab)
+{
+    QSignalSpy loaded(tab->GetController(), &RecMountController::SigLoadDone);
+    tab->GetController()->SlotRefresh();
+    return loaded.wait(kWaitMs);
+}
+
+int tst_RecStorageSim::MountRow(RecMountWidget *tab, const QString &name) const
+{
+    QAbstractItemModel *shown = tab->GetTable()->model();
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        if (shown->index(row, 1).data().toString() == name)
+            return row;
+    }
+    return -1;
+}
+
+void tst_RecStorageSim::SelectMount(RecMountWidget *tab, const QString &name)
+{
+    const int row = MountRow(tab, name);
+    QVERIFY2(row >= 0, qPrintable(name));
+    tab->GetTable()->selectionModel()->select(
+        tab->GetTable()->model()->index(row, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+QString tst_RecStorageSim::MountStatus(RecMountWidget *tab, const QString &name) const
+{
+    const int row = MountRow(tab, name);
+    return row < 0 ? QStringLiteral("<none>") : tab->GetTable()->model()->index(row, 5).data().toString();
+}
+
+void tst_RecStorageSim::mountsAddedEnabledDisabledDeleted()
+{
+    RecMountWidget *tab = ShowMountTab();
+    QVERIFY(tab);
+    QCOMPARE(tab->GetModel()->rowCount(), 3);
+    QCOMPARE(MountStatus(tab, QStringLiteral("Broken share")), QStringLiteral("Inaccessible"));
+    QVERIFY(!tab->GetTable()->isColumnHidden(4));
+
+    // Add: the host's "public" folder is chosen and its archives listed.
+    tab->SlotAdd();
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleWidgets<RecMountAddWidget>().size(), 1, kWaitMs);
+    QPointer<RecMountAddWidget> add = VisibleWidgets<RecMountAddWidget>().first();
+    QTRY_VERIFY_WITH_TIMEOUT(!add->IsMasking() && add->GetModel()->rowCount() == 3, kWaitMs);
+    QCOMPARE(add->GetSelectedShare(), QStringLiteral("public"));
+    QVERIFY(!add->GetHint()->isVisible());
+    // The first archive is mounted already (mount "Archive 2023").
+    add->SetChecked(0, true);
+    QTest::mouseClick(add->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QCOMPARE(TakeBox(), QStringLiteral("Selected archives are already mounted."));
+    add->SetChecked(0, false);
+    add->SetChecked(1, true);
+    QSignalSpy saved(tab->GetController(), &RecMountController::SigSaveMountDone);
+    QTest::mouseClick(add->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QVERIFY(saved.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!add, kWaitMs);
+    const Json::Value save = Requests("BORV.Vantory.Recording.Mount.Wizard", "Save").last()["params"];
+    QCOMPARE(save["crvId"].asInt(), 0);
+    QCOMPARE(save["shareName"].asString(), std::string("public"));
+    QVERIFY(save["bkplist"].asString().find("exp-host-yard") != std::string::npos);
+    QVERIFY(Requests("BORV.Vantory.CMS", "BatCheckSambaService").isEmpty());
+    // The reload after the save asks whether to browse; the new mount is selected, configuring.
+    QTRY_VERIFY_WITH_TIMEOUT(!Boxes().isEmpty(), kWaitMs);
+    QVERIFY(Plain(Boxes().last()->GetMsgLabel()->text())
+                .startsWith(QStringLiteral("The selected archive is mounted now.")));
+    QTest::mouseClick(Boxes().last()->GetButton(MSG_BTN_NO), Qt::LeftButton);
+    QCOMPARE(MountStatus(tab, QStringLiteral("Yard week")), QStringLiteral("Configuring"));
+    QCOMPARE(tab->GetSelectedIds(MOUNT_SELECT_ALL), QList<int>());
+    QVERIFY(!tab->GetDeleteButton()->isEnabled());
+    QCOMPARE(tab->GetTable()->selectionModel()->selectedRows().size(), 1);
+    // Polled while configuring: the poll, run now, reloads; once settled no poll follows.
+    RecMountController *controller = tab->GetController();
+    QVERIFY(controller->GetPollTimer()->isActive());
+    QVERIFY(Control("/__sim/rec_mount", R"({"settle": true})"));
+    QSignalSpy polled(controller, &RecMountController::SigLoadDone);
+    controller->GetPollTimer()->stop();
+    controller->SlotPolling();
+    QVERIFY(polled.wait(kWaitMs));
+    QCOMPARE(MountStatus(tab, QStringLiteral("Yard week")), QStringLiteral("Normal"));
+    QVERIFY(!controller->GetPollTimer()->isActive());
+
+    // Disable, then enable again.
+    SelectMount(tab, QStringLiteral("Yard week"));
+    QVERIFY(tab->GetDisableButton()->isEnabled() && !tab->GetEnableButton()->isEnabled());
+    QSignalSpy operated(controller, &RecMountController::SigOperationDone);
+    tab->SlotDisable();
+    QVERIFY(operated.wait(kWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(MountStatus(tab, QStringLiteral("Yard week")), QStringLiteral("Disabled"),
+                              kWaitMs);
+    QVERIFY(tab->GetEnableButton()->isEnabled());
+    QVERIFY(!tab->GetBrowseButton()->isEnabled());
+    tab->SlotEnable();
+    QVERIFY(operated.wait(kWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(MountStatus(tab, QStringLiteral("Yard week")), QStringLiteral("Normal"),
+                              kWaitMs);
+    const int yard = tab->GetSelectedIds(MOUNT_SELECT_ALL).value(0, -1);
+    QCOMPARE(Requests("BORV.Vantory.Recording.Mount", "Enable").last()["params"]["eventmountlist"].asString(),
+             std::to_string(yard));
+
+    // Delete, after the question: deleting until settled, then gone.
+    tab->SlotDelete();
+    QTRY_VERIFY_WITH_TIMEOUT(!Boxes().isEmpty(), kWaitMs);
+    QTest::mouseClick(Boxes().last()->GetButton(MSG_BTN_YES), Qt::LeftButton);
+    QVERIFY(operated.wait(kWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(MountStatus(tab, QStringLiteral("Yard week")), QStringLiteral("Deleting"),
+                              kWaitMs);
+    QVERIFY(Control("/__sim/rec_mount", R"({"settle": true})"));
+    QVERIFY(ReloadMounts(tab));
+    QCOMPARE(MountRow(tab, QStringLiteral("Yard week")), -1);
+
+    // A failed operation shows the server's error and still reloads.
+    QVERIFY(Control("/__sim/rec_mount", R"({"fail": {"method": "Disable", "code": 117}})"));
+    SelectMount(tab, QStringLiteral("Archive 2023"));
+    QSignalSpy reloaded(controller, &RecMountController::SigLoadDone);
+    tab->SlotDisable();
+    QVERIFY(operated.wait(kWaitMs));
+    QVERIFY(!operated.last().first().toBool());
+    QVERIFY(TakeBox() != QLatin1String("<no box>"));
+    QTRY_VERIFY_WITH_TIMEOUT(reloaded.size() >= 1, kWaitMs);
+
+    // With 100 mounts the add window stays shut.
+    QVERIFY(Control("/__sim/rec_mount", R"({"fill": 100})"));
+    QVERIFY(ReloadMounts(tab));
+    QCOMPARE(tab->GetModel()->rowCount(), 100);
+    tab->SlotAdd();
+    QCOMPARE(TakeBox(), QStringLiteral("You can mount 100 archives at most."));
+    QVERIFY(VisibleWidgets<RecMountAddWidget>().isEmpty());
+}
+
+void tst_RecStorageSim::mountOfARecordingServerAsksForTheFileService()
+{
+    RecMountWidget *tab = ShowMountTab();
+    QVERIFY(tab);
+    tab->SlotAdd();
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleWidgets<RecMountAddWidget>().size(), 1, kWaitMs);
+    QPointer<RecMountAddWidget> add = VisibleWidgets<RecMountAddWidget>().first();
+    QTRY_VERIFY_WITH_TIMEOUT(!add->IsMasking(), kWaitMs);
+    QCOMPARE(add->GetSourceCombo()->count(), 3);
+    add->GetSourceCombo()->setCurrentIndex(add->GetSourceCombo()->findData(3));
+    QTRY_VERIFY_WITH_TIMEOUT(!add->IsMasking() && add->GetModel()->rowCount() == 2, kWaitMs);
+    QCOMPARE(add->GetSelectedShare(), QStringLiteral("public"));
+    add->SetChecked(1, true);
+    QTest::mouseClick(add->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    // Server 3's file service is off: the question, then the mount on Yes.
+    QTRY_VERIFY_WITH_TIMEOUT(!Boxes().isEmpty(), kWaitMs);
+    QCOMPARE(
+        Plain(Boxes().last()->GetMsgLabel()->text()),
+        QStringLiteral("Windows File Service will be enabled for this action. Do you want to continue?"));
+    QCOMPARE(Requests("BORV.Vantory.CMS", "BatCheckSambaService").last()["params"]["crvIdList"].asString(),
+             std::string("3"));
+    QSignalSpy saved(tab->GetController(), &RecMountController::SigSaveMountDone);
+    QTest::mouseClick(Boxes().last()->GetButton(MSG_BTN_YES), Qt::LeftButton);
+    QVERIFY(saved.wait(kWaitMs));
+    QVERIFY(saved.first().first().toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!add, kWaitMs);
+    const Json::Value save = Requests("BORV.Vantory.Recording.Mount.Wizard", "Save").last()["params"];
+    QCOMPARE(save["crvId"].asInt(), 3);
+    QVERIFY(save["bkplist"].asString().find("exp-crv3-ramp") != std::string::npos);
+    QTRY_VERIFY_WITH_TIMEOUT(!Boxes().isEmpty(), kWaitMs);
+    QTest::mouseClick(Boxes().last()->GetButton(MSG_BTN_NO), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(MountStatus(tab, QStringLiteral("Ramp")), QStringLiteral("Configuring"),
+                              kWaitMs);
+}
+
+void tst_RecStorageSim::browseIntoTheRecordingList()
+{
+    RecMountWidget *tab = ShowMountTab();
+    QVERIFY(tab);
+    // A mount that is not normal cannot be browsed.
+    SelectMount(tab, QStringLiteral("Broken share"));
+    QVERIFY(!tab->GetBrowseButton()->isEnabled());
+    tab->SlotBrowseMount();
+    QCOMPARE(
+        TakeBox(),
+        QStringLiteral("Cannot browse recordings in mounted archive if the status is \"Inaccessible\"."));
+    SelectMount(tab, QStringLiteral("Archive 2023"));
+    QVERIFY(tab->GetBrowseButton()->isEnabled());
+    tab->SlotBrowseMount();
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleWidgets<RecMountInfoBrowser>().size(), 1, kWaitMs);
+    RecMountInfoBrowser *browser = VisibleWidgets<RecMountInfoBrowser>().first();
+    // Only the enabled, normal mounts are offered.
+    QCOMPARE(browser->GetCombo()->count(), 1);
+    QCOMPARE(browser->GetCombo()->currentText(), QStringLiteral("Archive 2023"));
+    QCOMPARE(browser->GetModel()->rowCount(), 1);
+    QCOMPARE(browser->GetModel()->item(0)->text(), QStringLiteral("Old lobby"));
+    QTest::mouseClick(browser->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(VisibleWidgets<RecMountInfoBrowser>().isEmpty(), kWaitMs);
+    BorvTabWidget *tabs = m_app->findChild<BorvTabWidget *>();
+    QCOMPARE(tabs->GetTabWidgetContent()->currentWidget(), static_cast<QWidget *>(m_app->GetListTab()));
 }
 
 QTEST_MAIN(tst_RecStorageSim)

@@ -106,11 +106,13 @@ void TestShareFolderInfoSim::serverLists_data()
     QTest::addColumn<QList<int>>("quotas");
     const QString volume = QStringLiteral("Volume ");
     const QString remote = QStringLiteral("Remote folder");
-    QTest::newRow("host: wardex, a fractional quota, a migrating folder")
-        << 0 << QStringList{"wardex", "archive", "moving"}
-        << QStringList{"/volume1/wardex", "/volume2/archive", "/volume2/moving"}
-        << QStringList{"wardex (" + volume + "1)", "archive (" + volume + "2)", "moving (" + volume + "2)"}
-        << "/volume1/wardex" << QList<int>{500, 120, 10};
+    QTest::newRow("host: wardex, a fractional quota, a migrating folder, remote folders")
+        << 0 << QStringList{"wardex", "archive", "moving", "cifs_rec", "odd_fs", "odd_mount"}
+        << QStringList{"/volume1/wardex", "/volume2/archive", "/volume2/moving", "/volume1/cifs_rec",
+                       "/volume2/odd_fs", "/volume1/odd_mount"}
+        << QStringList{"wardex (" + volume + "1)", "archive (" + volume + "2)", "moving (" + volume + "2)",
+                       "cifs_rec (" + remote + ")", "odd_fs (" + volume + "2)", "odd_mount (" + remote + ")"}
+        << "/volume1/wardex" << QList<int>{500, 120, 10, 0, 75, 12};
     QTest::newRow("server 3: Wardex of another case, a remote folder, an encrypted one")
         << 3 << QStringList{"Wardex", "nas_rec", "locked"}
         << QStringList{"/volume1/Wardex", "/volume1/nas_rec", "/volume3/locked"}
@@ -235,9 +237,9 @@ void TestShareFolderInfoSim::countBoundedByTheList()
     ShareFolderInfo info;
     QVERIFY(Control("/__sim/share", R"({"total": 0, "value": 2000000000})"));
     QVERIFY(RefreshAndWait(info));
-    QCOMPARE(info.GetShareFolderNameList().size(), 3);
-    QCOMPARE(info.GetDisplayNameList().size(), 3);
-    QCOMPARE(info.GetShareVolSize(3), 0);
+    QCOMPARE(info.GetShareFolderNameList().size(), 6);
+    QCOMPARE(info.GetDisplayNameList().size(), 6);
+    QCOMPARE(info.GetShareVolSize(6), 0);
 
     QVERIFY(Control("/__sim/share", R"({"total": 0, "value": 1})"));
     QVERIFY(RefreshAndWait(info));

@@ -1,10 +1,17 @@
-// The developer run with the recording storage windows, as a user works them through a private
-// X server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked
-// through, the recording app is opened from its desktop shortcut and its Storage tab chosen;
-// the add-storage wizard is walked to a new folder and finished, the folder editor opened on its
-// two tabs and closed, and the delete box of a local folder opened with its removal and
-// confirmation shown. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
-// screen is saved at each window.
+// The developer run with the recording storage and mount tabs, as a user works them through a
+// private X server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is
+// clicked through, the recording app is opened from its desktop shortcut and its Storage tab
+// chosen. There two folder rows are expanded (a local and a remote one) and the cameras of the
+// first opened from its camera count; the remote storage wizard is walked through both of its
+// ways and cancelled; the add-storage wizard is walked to a new folder and finished; the folder
+// editor is opened on its two tabs; a remote folder is reconnected; an encrypted folder's key is
+// exported with its pass phrase, the folder unmounted and mounted again from a key file chosen
+// in the file dialog; the delete box of a local folder is opened with its removal shown. Then the
+// Mount tab: its archives, the browser handing one to the recording list, and the add window.
+// At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved at each window.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -14,24 +21,56 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kTutorialClicks = 5;
+// The key file of the simulator's encrypted host folder "archive".
+const char kArchiveKey[] = "VNTKEY1:archive:3f8a91c2d47e";
 
 // Places in the main dialog at scale 1 (the recording app opens maximised): the desktop's
-// Recording shortcut, an empty point of the taskbar, the app's Storage tab, the storage page's
-// folder choice and buttons, and the places of the windows that open over it.
+// Recording shortcut, an empty point of the taskbar, the app's tabs, the storage tab's buttons,
+// menu entries and rows, and the places in the windows that open over it.
 const QPoint kEmptyTaskbar(640, 20);
 const QPoint kRecordingShortcut(88, 458);
-const QPoint kStorageTab(269, 88);
-const QPoint kFolderCombo(310, 151);
-const QPoint kSecondFolder(219, 196);
-const QPoint kAddButton(67, 187);
-const QPoint kEditButton(128, 187);
-const QPoint kDeleteButton(198, 187);
-const QPoint kNewFolderMode(493, 245);
+const QPoint kListTab(48, 88);
+const QPoint kMountTab(189, 88);
+const QPoint kStorageTab(268, 88);
+const QPoint kAddMenu(46, 132);
+const QPoint kDeleteButton(127, 132);
+const QPoint kEditButton(195, 132);
+const QPoint kReconnectButton(275, 132);
+const QPoint kEncryptionMenu(380, 132);
+const QPoint kFirstMenuEntry(75, 170);
+const QPoint kSecondMenuEntry(75, 200);
+const QPoint kFirstEncEntry(400, 170);
+const QPoint kSecondEncEntry(400, 200);
+const QPoint kWardexExpand(1236, 190);
+const QPoint kCifsExpand(1236, 326);
+const QPoint kWardexCameras(550, 300);
+const QPoint kCamerasOk(969, 585);
+const QPoint kWizardSecondMode(493, 245);
+const QPoint kWizardBack(334, 557);
 const QPoint kWizardNext(854, 557);
+const QPoint kWizardCancel(944, 557);
 const QPoint kWizardName(629, 219);
 const QPoint kEditorAdvancedTab(445, 165);
 const QPoint kEditorClose(944, 557);
 const QPoint kDeleteRemove(435, 349);
+const QPoint kDeleteCancel(809, 486);
+// Rows of the storage list once wardex and cifs_rec are expanded and "nightrec" added.
+const QPoint kArchiveRow(300, 342);
+const QPoint kCifsRow(300, 410);
+const QPoint kFilter(1123, 132);
+const QPoint kFirstRow(300, 190);
+// The small windows (export key, mount, boxes) and the mount tab.
+const QPoint kKeyEdit(695, 297);
+const QPoint kSmallWindowOk(729, 425);
+const QPoint kBoxYes(794, 387);
+const QPoint kMountFileRadio(371, 320);
+const QPoint kMountBrowse(808, 320);
+const QPoint kMountOk(778, 455);
+const QPoint kMountRowArchive(300, 201);
+const QPoint kMountAddButton(46, 132);
+const QPoint kMountBrowseButton(317, 132);
+const QPoint kBrowserOk(729, 549);
+const QPoint kMountAddCancel(929, 609);
 // Where the windows open, clear of the page's own controls.
 const QRect kWindowArea(QPoint(300, 250), QSize(600, 300));
 
@@ -56,6 +95,20 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
 {
     QFETCH(int, scale);
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    // A folder whose path can be typed key by key (lower case, digits and slashes only).
+    const QString keyDir = QStringLiteral("/tmp/vantorykeys%1").arg(QCoreApplication::applicationPid());
+    QVERIFY(QDir().mkpath(keyDir));
+    struct Remover
+    {
+        QString path;
+        ~Remover() { QDir(path).removeRecursively(); }
+    } remover{keyDir};
+    const QString keyPath = keyDir + QStringLiteral("/archive.key");
+    {
+        QFile key(keyPath);
+        QVERIFY(key.open(QIODevice::WriteOnly));
+        key.write(kArchiveKey);
+    }
     XvfbDisplay xvfb;
     if (!xvfb.Start(QSize(1280, 1024) * scale)) {
         QSKIP("Xvfb cannot run here");
@@ -65,85 +118,147 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     const QRect windows(at(kWindowArea.topLeft()), kWindowArea.size() * scale);
-    auto grab = [&] { return XvfbDisplay::Grab(xvfb.Display(), windows); };
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    auto grab = [&] { return XvfbDisplay::Grab(xvfb.Display(), screen); };
     auto shot = [&](const char *name) {
         RunClientSession::Screenshot(xvfb.Display(),
                                      QStringLiteral("storage-%1%2.png").arg(QLatin1String(name), suffix));
     };
-    // Waits until the window area differs from before: a window opened, moved on or closed there.
+    // Waits until the screen differs from before: a window opened, moved on or closed.
     auto changed = [&](const QImage &before) {
         return QTest::qWaitFor([&] { return grab() != before; }, 15000);
     };
+    // Clicks and waits for the screen to change, then lets it settle.
+    auto click = [&](const QPoint &point, int settleMs) {
+        const QImage before = grab();
+        if (!XvfbDisplay::Click(at(point)))
+            return false;
+        const bool moved = changed(before);
+        QTest::qWait(settleMs);
+        return moved;
+    };
+    auto type = [&](const QString &text) {
+        for (const QChar c : text) {
+            const QByteArray key = c == QLatin1Char(':')   ? QByteArray("colon")
+                                   : c == QLatin1Char('/') ? QByteArray("slash")
+                                   : c == QLatin1Char('-') ? QByteArray("minus")
+                                   : c == QLatin1Char('.') ? QByteArray("period")
+                                                           : QString(c).toLatin1();
+            if (!XvfbDisplay::PressKey(key.constData()))
+                return false;
+            QTest::qWait(30);
+        }
+        return true;
+    };
+    Q_UNUSED(windows);
     QTest::qWait(1500);
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
     QVERIFY(XvfbDisplay::DoubleClick(at(kRecordingShortcut)));
     QTest::qWait(4000);
-    QImage before = grab();
-    QVERIFY(XvfbDisplay::Click(at(kStorageTab)));
-    QVERIFY2(changed(before), run.Output().constData());
-    QTest::qWait(1500);
+    QVERIFY2(click(kStorageTab, 1500), run.Output().constData());
     shot("tab");
 
-    // The wizard: a new shared folder on the host's first volume.
-    before = grab();
-    QVERIFY(XvfbDisplay::Click(at(kAddButton)));
-    QVERIFY(changed(before));
-    QTest::qWait(1000);
+    // A remote and a local folder expanded; the local one's cameras from its count.
+    QVERIFY(click(kCifsExpand, 500));
+    QVERIFY(click(kWardexExpand, 500));
+    shot("tab-expanded");
+    QVERIFY(click(kWardexCameras, 1500));
+    shot("cameras");
+    QVERIFY(click(kCamerasOk, 800));
+
+    // The remote storage wizard, both ways, then cancelled.
+    QVERIFY(click(kAddMenu, 500));
+    QVERIFY(click(kSecondMenuEntry, 1500));
+    shot("remote-mode");
+    QVERIFY(click(kWizardNext, 1500));
+    shot("remote-mounted");
+    QVERIFY(click(kWizardBack, 800));
+    QVERIFY(click(kWizardSecondMode, 300));
+    QVERIFY(click(kWizardNext, 1500));
+    shot("remote-new");
+    QVERIFY(click(kWizardCancel, 800));
+
+    // The add-storage wizard: a new shared folder on the host's first volume.
+    QVERIFY(click(kAddMenu, 500));
+    QVERIFY(click(kFirstMenuEntry, 1000));
     shot("wizard");
-    QVERIFY(XvfbDisplay::Click(at(kNewFolderMode)));
+    QVERIFY(XvfbDisplay::Click(at(kWizardSecondMode)));
     QTest::qWait(300);
-    before = grab();
-    QVERIFY(XvfbDisplay::Click(at(kWizardNext)));
-    QVERIFY(changed(before));
-    QTest::qWait(1500);
+    QVERIFY(click(kWizardNext, 1500));
     QVERIFY(XvfbDisplay::Click(at(kWizardName)));
-    for (const char *key : {"n", "i", "g", "h", "t", "r", "e", "c"}) {
-        QVERIFY(XvfbDisplay::PressKey(key));
-        QTest::qWait(40);
-    }
+    QVERIFY(type(QStringLiteral("nightrec")));
     QTest::qWait(500);
     shot("wizard-information");
-    before = grab();
-    QVERIFY(XvfbDisplay::Click(at(kWizardNext)));
-    QVERIFY(changed(before));
-    QTest::qWait(1000);
+    QVERIFY(click(kWizardNext, 1000));
     shot("wizard-advanced");
-    before = grab();
-    QVERIFY(XvfbDisplay::Click(at(kWizardNext)));  // Finish, in the same place
-    QVERIFY2(changed(before), run.Output().constData());
-    QTest::qWait(2000);
+    QVERIFY2(click(kWizardNext, 2000), run.Output().constData());  // Finish, in the same place
 
-    // The editor of the first folder, on both tabs.
-    before = grab();
-    QVERIFY(XvfbDisplay::Click(at(kEditButton)));
-    QVERIFY(changed(before));
-    QTest::qWait(1500);
+    // The editor of the selected folder, on both tabs.
+    QVERIFY(click(kEditButton, 1500));
     shot("editor");
-    before = grab();
-    QVERIFY(XvfbDisplay::Click(at(kEditorAdvancedTab)));
-    QVERIFY(changed(before));
-    QTest::qWait(500);
+    QVERIFY(click(kEditorAdvancedTab, 500));
     shot("editor-advanced");
-    before = grab();
-    QVERIFY(XvfbDisplay::Click(at(kEditorClose)));
-    QVERIFY(changed(before));
-    QTest::qWait(800);
+    QVERIFY(click(kEditorClose, 800));
 
-    // The delete box of the second folder, which nothing uses: removal asks to confirm.
-    QVERIFY(XvfbDisplay::Click(at(kFolderCombo)));
-    QTest::qWait(800);
-    QVERIFY(XvfbDisplay::Click(at(kSecondFolder)));
-    QTest::qWait(800);
-    before = grab();
-    QVERIFY(XvfbDisplay::Click(at(kDeleteButton)));
-    QVERIFY(changed(before));
+    // A remote folder reconnected.
+    QVERIFY(click(kCifsRow, 500));
+    QVERIFY(click(kReconnectButton, 1500));
+    shot("reconnect");
+
+    // The encrypted folder: its key exported with the pass phrase, unmounted, mounted from a
+    // key file.
+    QVERIFY(click(kArchiveRow, 500));
+    QVERIFY(click(kEncryptionMenu, 500));
+    shot("encryption-menu");
+    QVERIFY(click(kSecondEncEntry, 1000));
+    QVERIFY(XvfbDisplay::Click(at(kKeyEdit)));
+    QVERIFY(type(QStringLiteral("archive-key-2024")));
+    shot("export-key");
+    QVERIFY(click(kSmallWindowOk, 3000));
+    shot("export-key-done");
+    QVERIFY(click(kEncryptionMenu, 500));
+    QVERIFY(click(kFirstEncEntry, 1500));
+    shot("unmount-question");
+    QVERIFY(click(kBoxYes, 3000));
+    shot("unmounted");
+    QVERIFY(click(kEncryptionMenu, 500));
+    QVERIFY(click(kFirstEncEntry, 1000));
+    shot("mount-window");
+    QVERIFY(click(kMountFileRadio, 300));
+    QVERIFY(click(kMountBrowse, 2000));
+    shot("key-file-dialog");
+    QVERIFY(type(keyPath));
+    QVERIFY(XvfbDisplay::PressKey("Return"));
     QTest::qWait(1500);
-    before = grab();
-    QVERIFY(XvfbDisplay::Click(at(kDeleteRemove)));
-    QVERIFY(changed(before));
+    shot("mount-key-file");
+    QVERIFY(click(kMountOk, 3000));
+    shot("mounted");
+
+    // The delete box of a local folder which nothing uses: removal asks to confirm.
+    QVERIFY(XvfbDisplay::Click(at(kFilter)));
+    QVERIFY(type(QStringLiteral("/volume2/o")));
     QTest::qWait(800);
+    shot("filtered");
+    QVERIFY(click(kFirstRow, 500));
+    QVERIFY(click(kDeleteButton, 1500));
+    shot("delete-box");
+    QVERIFY(click(kDeleteRemove, 800));
     shot("delete");
+    QVERIFY(click(kDeleteCancel, 800));
+
+    // The Mount tab: its archives, one browsed into the recording list, the add window.
+    QVERIFY(click(kMountTab, 2000));
+    shot("mount");
+    QVERIFY(click(kMountRowArchive, 500));
+    QVERIFY(click(kMountBrowseButton, 1500));
+    shot("mount-browser");
+    QVERIFY(click(kBrowserOk, 2500));
+    shot("mount-list");
+    QVERIFY(click(kMountTab, 1500));
+    QVERIFY(click(kMountAddButton, 2000));
+    shot("mount-add");
+    QVERIFY(click(kMountAddCancel, 800));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

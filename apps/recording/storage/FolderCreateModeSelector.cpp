@@ -6,9 +6,11 @@
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvWordWrapLabel.h"
 
-FolderCreateModeSelector::FolderCreateModeSelector(QWidget *parent) : BorvWizardPage(parent)
+FolderCreateModeSelector::FolderCreateModeSelector(QWidget *parent, StrTable::StringID title,
+                                                   StrTable::StringID first, StrTable::StringID second)
+    : BorvWizardPage(parent)
 {
-    SetPageTitle(StrTable::LoadStr(StrTable::vtry_common_setting));
+    SetPageTitle(StrTable::LoadStr(title));
     auto *content = new QWidget(this);
     auto *grid = new QGridLayout(content);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -21,9 +23,9 @@ FolderCreateModeSelector::FolderCreateModeSelector(QWidget *parent) : BorvWizard
     label->SetText(LoadStrColon(StrTable::camera_camera_new_desc));
     label->setContentsMargins(0, 4, 0, 4);
     m_existing = new BorvRadioButton(content);
-    m_existing->setText(StrTable::LoadStr(StrTable::rec_storage_use_existing));
+    m_existing->setText(StrTable::LoadStr(first));
     m_new = new BorvRadioButton(content);
-    m_new->setText(StrTable::LoadStr(StrTable::rec_storage_add_share));
+    m_new->setText(StrTable::LoadStr(second));
     m_existing->setChecked(true);
     grid->addWidget(label, 0, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(m_existing, 0, 1);
@@ -34,4 +36,9 @@ FolderCreateModeSelector::FolderCreateModeSelector(QWidget *parent) : BorvWizard
 int FolderCreateModeSelector::NextId()
 {
     return m_existing->isChecked() ? NEXT_EXISTING : NEXT_NEW;
+}
+
+WIZARD_VALIDATE_RESULT FolderCreateModeSelector::ValidatePage()
+{
+    return m_existing->isChecked() || m_new->isChecked() ? VALIDATE_PASS : VALIDATE_INVALID;
 }

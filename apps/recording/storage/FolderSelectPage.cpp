@@ -11,19 +11,25 @@
 #include "webapi/BorvServerInfo.h"
 #include "widget/BorvComboBox.h"
 
+QGridLayout *FolderSelectPage::InformationGrid(QWidget *content, int topMargin)
+{
+    auto *grid = new QGridLayout(content);
+    grid->setAlignment(Qt::AlignTop);
+    grid->setContentsMargins(0, topMargin, 0, 0);
+    grid->setSpacing(4);
+    grid->setColumnStretch(0, 169);
+    grid->setColumnStretch(1, 365);
+    grid->setColumnStretch(2, 190);
+    return grid;
+}
+
 FolderSelectPage::FolderSelectPage(RecStorageController *controller, QWidget *parent)
     : BorvWizardPage(parent), m_controller(controller)
 {
     SetPageTitle(StrTable::LoadStr(StrTable::vtry_common_device_info));
     setFocusPolicy(Qt::StrongFocus);
     auto *content = new QWidget(this);
-    auto *grid = new QGridLayout(content);
-    grid->setAlignment(Qt::AlignTop);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setColumnStretch(0, 169);
-    grid->setColumnStretch(1, 365);
-    grid->setColumnStretch(2, 190);
-    grid->setSpacing(4);
+    QGridLayout *grid = InformationGrid(content, 0);
     m_hint = new QLabel(StrTable::LoadStr(StrTable::rec_storage_cow_hint), content);
     m_hint->setWordWrap(true);
     const BorvSessionData *session = GlobalStore::GetSession();

@@ -11,6 +11,7 @@
 #include "widget/BorvWizardPage.h"
 
 class BorvComboBox;
+class QGridLayout;
 class QLabel;
 class RecStorageController;
 
@@ -18,6 +19,10 @@ class FolderSelectPage : public BorvWizardPage
 {
     Q_OBJECT
 public:
+    // The grid of the storage wizards' information pages: three columns (label, field, room)
+    // at 169 : 365 : 190, spacing 4, rows at the top.
+    static QGridLayout *InformationGrid(QWidget *content, int topMargin);
+
     FolderSelectPage(RecStorageController *controller, QWidget *parent = nullptr);
 
     int NextId() override { return -1; }

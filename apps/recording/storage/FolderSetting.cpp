@@ -1,5 +1,7 @@
 #include "apps/recording/storage/FolderSetting.h"
 
+#include <QSet>
+
 #include <json/json.h>
 
 #include "core/VTRYJson.h"
@@ -17,6 +19,36 @@ QString Text(const Json::Value &record, const char *key)
 }  // namespace FolderSettingFile
 
 FolderSetting FolderSetting::FromRecShare(const Json::Value &record)
+{
+    FolderSetting folder = FromRecShare(record, QHash<int, QString>());
+    BorvServerInfo server;
+    if (const BorvServerList *servers = GlobalStore::GetServerList()) {
+        if (servers->GetServerInfo(folder.crvId, server, false) == 0)
+            folder.serverName = server.GetName();
+    }
+    return folder;
+}
+
+QHash<int, QString> FolderSetting::ServerNames(const Json::Value &list)
+{
+    QHash<int, QString> names;
+    const BorvServerList *servers = GlobalStore::GetServerList();
+    if (!servers || !list.isArray())
+        return names;
+    QSet<int> seen;
+    for (const Json::Value &record : list) {
+        const int crvId = JsonIn(record, "shareCrvId", 0);
+        if (seen.contains(crvId))
+            continue;
+        seen.insert(crvId);
+        BorvServerInfo server;
+        if (servers->GetServerInfo(crvId, server, false) == 0)
+            names.insert(crvId, server.GetName());
+    }
+    return names;
+}
+
+FolderSetting FolderSetting::FromRecShare(const Json::Value &record, const QHash<int, QString> &serverNames)
 {
     using FolderSettingFile::Text;
     FolderSetting folder;
@@ -40,11 +72,7 @@ FolderSetting FolderSetting::FromRecShare(const Json::Value &record)
     folder.enableRecLimit = JsonIn(record, "enableRecLimit", false);
     folder.recLimitGB = JsonIn(record, "recLimitGB", 0);
     folder.camCnt = JsonIn(record, "camCnt", 0);
-    BorvServerInfo server;
-    if (const BorvServerList *servers = GlobalStore::GetServerList()) {
-        if (servers->GetServerInfo(folder.crvId, server, false) == 0)
-            folder.serverName = server.GetName();
-    }
+    folder.serverName = serverNames.value(folder.crvId);
     return folder;
 }
 

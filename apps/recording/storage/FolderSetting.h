@@ -9,6 +9,7 @@
 // signed-in server's first, then by server name, then "wardex" first and by name
 // (CompareFolderByServer, a strict order).
 
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -22,6 +23,11 @@ public:
     // display name looked up in the global server list (empty when not listed), and the id on
     // its own server equal to shareId for a folder of the signed-in server.
     static FolderSetting FromRecShare(const Json::Value &record);
+    // The same with the server names given (id to display name), for a reader off the GUI
+    // thread, which must not touch the global server list.
+    static FolderSetting FromRecShare(const Json::Value &record, const QHash<int, QString> &serverNames);
+    // The display names of the servers of a "sharelist" (GUI thread).
+    static QHash<int, QString> ServerNames(const Json::Value &list);
     // A "sharelist" element of "BORV.Vantory.Share" "List" asked of server crvId: a shared
     // folder that may become a recording folder.
     static FolderSetting FromExistFolder(const Json::Value &record, int crvId);

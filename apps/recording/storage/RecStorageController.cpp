@@ -1,9 +1,14 @@
 #include "apps/recording/storage/RecStorageController.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QHttpMultiPart>
+#include <QThread>
+#include <QThreadPool>
 #include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -28,6 +33,36 @@
 #include "widget/WindowLookups.h"
 
 namespace RecStorageControllerFile {
+
+// The thread that reads folder list replies (one; apart from the global pool, whose threads
+// players may hold for seconds).
+QThreadPool *ListReader()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool(QCoreApplication::instance());
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return pool;
+}
+
+// Hands the parsed list reply itself (shared, not copied) to the controller.
+class FolderListCallback : public BorvWebApiCallback
+{
+public:
+    explicit FolderListCallback(RecStorageController *target) : m_target(target) {}
+    bool IsJsonParseRequired() override { return true; }
+    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
+    {
+        RecStorageController *target = m_target.data();
+        if (!target || !info || target->thread() != QThread::currentThread())
+            return;
+        target->LoadReply(ok, info->GetReplyJson());
+    }
+
+private:
+    QPointer<RecStorageController> m_target;
+};
 
 const char kShareApi[] = "BORV.Vantory.Share";
 const char kCryptoApi[] = "BORV.Core.Share.Crypto";
@@ -277,32 +312,86 @@ void RecStorageController::SlotLoad()
     params["blIncldEncUnmount"] = true;
     params["blIncldRemoteAbnormal"] = true;
     emit SigLoadStarted();
-    Send(REQ_LOAD, QLatin1String(RecStorageControllerFile::kShareApi), QStringLiteral("ListRecShare"), 0, params, {},
-         &RecStorageController::LoadCallback);
+    AbortSlot(REQ_LOAD);
+    ++m_loadSerial;
+    const QSharedPointer<BorvWebApiCallback> callback(new RecStorageControllerFile::FolderListCallback(this));
+    m_reqIds[REQ_LOAD] =
+        SendWebApi(QLatin1String(RecStorageControllerFile::kShareApi), QStringLiteral("ListRecShare"), 1, 0,
+                   params, {}, callback, {}, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+}
+
+QList<FolderSetting> RecStorageController::ReadFolderList(const Json::Value &data,
+                                                          const QHash<int, QString> &serverNames, bool &ok)
+{
+    QList<FolderSetting> folders;
+    const int total = JsonIn(data, "total", 0);
+    const Json::Value &list = VTRYJson::MemberOrNull(data, "sharelist");
+    ok = list.isArray() && total >= 0 && list.size() == Json::ArrayIndex(total);
+    if (!ok)
+        return folders;
+    folders.reserve(int(list.size()));
+    for (const Json::Value &record : list)
+        folders.append(FolderSetting::FromRecShare(record, serverNames));
+    std::sort(folders.begin(), folders.end(), &FolderSetting::CompareFolderByServer);
+    return folders;
 }
 
 void RecStorageController::LoadCallback(bool success, const Json::Value &data, const Json::Value &,
                                         QSharedPointer<Destructible>)
 {
     ClearSlot(REQ_LOAD);
+    m_readingSerial = 0;
     if (!success) {
         VTRY_LOG(LOG_CATEG_REC, LOG_LEVEL_NOTICE, "Failed to get Rec Storage list.");
         ShowWebApiError(data, REQ_NONE);
         emit SigLoadDone();
         return;
     }
-    m_folders.clear();
-    const int total = JsonIn(data, "total", 0);
-    const Json::Value &list = VTRYJson::MemberOrNull(data, "sharelist");
-    if (list.isArray() && total >= 0 && list.size() == Json::ArrayIndex(total)) {
-        m_rawRecords = list;
-        m_folders.reserve(int(list.size()));
-        for (const Json::Value &record : list)
-            m_folders.append(FolderSetting::FromRecShare(record));
-        std::sort(m_folders.begin(), m_folders.end(), &FolderSetting::CompareFolderByServer);
-    } else {
-        VTRY_LOG(LOG_CATEG_REC, LOG_LEVEL_NOTICE, "Json format not match");
+    const QSharedPointer<const Json::Value> reply(new Json::Value(data));
+    bool ok = false;
+    QList<FolderSetting> folders =
+        ReadFolderList(*reply, FolderSetting::ServerNames(VTRYJson::MemberOrNull(*reply, "sharelist")), ok);
+    ApplyFolderList(std::move(folders), ok, reply);
+}
+
+void RecStorageController::LoadReply(bool success, QSharedPointer<Json::Value> reply)
+{
+    ClearSlot(REQ_LOAD);
+    if (!success || !reply) {
+        LoadCallback(false, reply ? *reply : Json::Value(), Json::Value(), {});
+        return;
     }
+    const int serial = m_loadSerial;
+    m_readingSerial = serial;
+    const QSharedPointer<const Json::Value> data = reply;
+    const QHash<int, QString> names = FolderSetting::ServerNames(VTRYJson::MemberOrNull(*data, "sharelist"));
+    using Result = QPair<QList<FolderSetting>, bool>;
+    auto *watcher = new QFutureWatcher<Result>(this);
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, serial, data] {
+        watcher->deleteLater();
+        // A later load has started since: its own reply decides.
+        if (serial != m_loadSerial || serial != m_readingSerial)
+            return;
+        m_readingSerial = 0;
+        Result result = watcher->result();
+        ApplyFolderList(std::move(result.first), result.second, data);
+    });
+    watcher->setFuture(QtConcurrent::run(RecStorageControllerFile::ListReader(), [data, names] {
+        bool ok = false;
+        QList<FolderSetting> folders = ReadFolderList(*data, names, ok);
+        return Result(std::move(folders), ok);
+    }));
+}
+
+void RecStorageController::ApplyFolderList(QList<FolderSetting> folders, bool ok,
+                                           QSharedPointer<const Json::Value> reply)
+{
+    m_folders = std::move(folders);
+    // The raw records stay those of the last accepted list.
+    if (ok)
+        m_reply = reply;
+    else
+        VTRY_LOG(LOG_CATEG_REC, LOG_LEVEL_NOTICE, "Json format not match");
     emit SigLoadDone();
 }
 
@@ -317,8 +406,10 @@ FolderSetting RecStorageController::GetFolderSetting(int shareId) const
 
 Json::Value RecStorageController::GetShareList(int shareId) const
 {
-    if (m_rawRecords.isArray()) {
-        for (const Json::Value &record : m_rawRecords) {
+    const Json::Value &records =
+        m_reply ? VTRYJson::MemberOrNull(*m_reply, "sharelist") : Json::Value::nullSingleton();
+    if (records.isArray()) {
+        for (const Json::Value &record : records) {
             if (JsonIn(record, "shareId", -1) == shareId)
                 return record;
         }

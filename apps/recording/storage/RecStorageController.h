@@ -28,6 +28,7 @@
 //   the parent widget.
 // GUI thread only.
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -112,6 +113,10 @@ public:
         void Reset() { *this = FolderUsageInfo(); }
     };
 
+    // The folder records of a "ListRecShare" reply in the tab's order; ok is false (and the list
+    // empty) when "sharelist" is not an array of "total" elements. Runs on any thread.
+    static QList<FolderSetting> ReadFolderList(const Json::Value &data,
+                                               const QHash<int, QString> &serverNames, bool &ok);
     // The method of "BORV.Vantory.Share" an operation calls.
     static QString OperationMethod(RECSTORAGE_OPERATION op);
     // The decision of a finished usage check, first match wins; count is set for cameras and
@@ -176,6 +181,12 @@ public:
     // Reply handlers (called through guarded callback adapters).
     void LoadCallback(bool success, const Json::Value &data, const Json::Value &params,
                       QSharedPointer<Destructible> owner);
+    // The list reply as it arrives: records are read and sorted on a worker thread, and the
+    // list changes (SigLoadDone) when they are back on the GUI thread; a newer load's result
+    // wins over an older one still being read.
+    void LoadReply(bool success, QSharedPointer<Json::Value> reply);
+    // Whether a read of a list reply is still running on the worker.
+    bool IsReadingList() const { return m_readingSerial != 0; }
     void GetVolumeInfoCallback(bool success, const Json::Value &data, const Json::Value &params,
                                QSharedPointer<Destructible> owner);
     void ExistFolderCallBack(bool success, const Json::Value &data, const Json::Value &params,
@@ -245,8 +256,13 @@ private:
     void GetQvaArchSetting(const FolderSetting &folder);
     void AbortUsageCheck();
 
+    void ApplyFolderList(QList<FolderSetting> folders, bool ok, QSharedPointer<const Json::Value> reply);
+
     QList<FolderSetting> m_folders;
-    Json::Value m_rawRecords;
+    // The reply the folders were read from (its "sharelist" holds the raw records).
+    QSharedPointer<const Json::Value> m_reply;
+    int m_loadSerial = 0;
+    int m_readingSerial = 0;
     int m_reqIds[REQ_NONE] = {};
     QStringList m_btrfsPaths;
     FolderUsageInfo m_usage;

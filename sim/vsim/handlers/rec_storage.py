@@ -25,7 +25,9 @@ the recording servers 3 and 5 (the folder's own server, as the client sends it):
                                                  "blEncryption" with "encPasswd" only encrypted)
                                                  or, with "blAddExistShare", an existing one
     "BORV.Vantory.Share" "EditRecShare"          the folder "shareId"
-    "BORV.Vantory.Share" "CreateRemoteRecShare"  a mounted remote folder ("mountPoint" ...)
+    "BORV.Vantory.Share" "CreateRemoteRecShare"  a mounted remote folder ("mountPoint" ...) or, with
+                                                 "blNeedMount", a new CIFS mount ("mountPath",
+                                                 "account", "passwd" only encrypted)
     "BORV.Vantory.Share" "DelRecShare"           "delShareList" (records with "shareId"),
                                                  "blKeepCrvmShare" (a kept local folder becomes an
                                                  existing shared folder again)
@@ -309,6 +311,13 @@ def _create_remote(call):
     point = call.param("mountPoint")
     mounts = _per_server(call.state, "remote_mounts", crv)
     mount = next((m for m in mounts if m.get("mountPoint") == point), None)
+    if mount is None and call.param("blNeedMount") is True:
+        # A new CIFS mount of a remote folder onto a local folder of the server.
+        source = call.param("mountSource")
+        if not isinstance(point, str) or not point.startswith("/volume") or not isinstance(source, str) or not source:
+            return call.ctx.fail(BAD_PARAM)
+        mount = {"mountPoint": point, "mountSource": source, "mountType": 2}
+        mounts.append(mount)
     if mount is None:
         return call.ctx.fail(NO_FOLDER)
     name = call.param("shareName") or point.rstrip("/").rsplit("/", 1)[-1]

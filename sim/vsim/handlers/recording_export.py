@@ -211,7 +211,7 @@ def redirected(state, crv_id, call):
         return None
     runtime(state)["shareLists"].append(crv_id)
     shares = _data(state)["shares"].get(str(crv_id))
-    if shares is None or call.get("sharePriv") not in (2, "2"):
+    if shares is None or call.get("sharePriv") not in (2, "2", 3, "3"):
         return {"success": False, "error": {"code": 117 if shares is None else INVALID}}
     return {"success": True, "data": {"sharelist": copy.deepcopy(shares), "total": len(shares)}}
 

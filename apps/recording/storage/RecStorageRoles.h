@@ -1,0 +1,25 @@
+#pragma once
+// The item-data roles of a storage folder row: the storage tab writes them from a FolderSetting,
+// its delegate and tests read them. The selection and expanded rows are keyed on
+// STORAGE_ROLE_SHARE_ID; STORAGE_ROLE_SHARE_PATH is the filter role.
+
+enum STORAGE_ITEM_ROLE : int
+{
+    STORAGE_ROLE_SHARE_ID = 257,
+    STORAGE_ROLE_SHARE_ID_ON_REC = 258,
+    STORAGE_ROLE_SHARE_NAME = 259,
+    STORAGE_ROLE_SHARE_PATH = 260,
+    STORAGE_ROLE_SHARE_VOLUME = 261,
+    STORAGE_ROLE_CRV_ID = 262,
+    STORAGE_ROLE_VOLUME_FORMAT = 263,
+    STORAGE_ROLE_QUOTA = 264,
+    STORAGE_ROLE_MOUNT_TYPE = 265,
+    STORAGE_ROLE_MOUNT_SOURCE = 266,
+    STORAGE_ROLE_AUTO_MOUNT = 267,
+    STORAGE_ROLE_EXPANDED = 268,
+    STORAGE_ROLE_MOUNT_STATUS = 269,
+    STORAGE_ROLE_ENC_TYPE = 270,
+    STORAGE_ROLE_MIGRATING = 271,
+    STORAGE_ROLE_CAM_CNT = 272,
+    STORAGE_ROLE_SERVER_NAME = 273,
+};
