@@ -183,8 +183,11 @@ void tst_SrcComboBoxSim::groups_data()
     QTest::addColumn<QString>("chosen");
     const QStringList groups{"Camera Group", "All Groups", "Dock", "Entrances"};
     // Of the mounts only the enabled, healthy one is a source of the store.
-    const QStringList mountsAndTasks{"Mounted",   "Archive 2023", "Archiving Task",
-                                     "Lost disk", "Nightly pull", "One shot"};
+    const QStringList mountsAndTasks{"Mounted",        "Archive 2023",   "Archiving Task", "Applying settings",
+                                     "Big transfer",   "Branch east",    "Branch west",    "Front office",
+                                     "Lost disk",      "Moving archive", "Nightly pull",   "Old recorder",
+                                     "One shot",       "Paused pull",    "Quarterly copy", "Replaced box",
+                                     "Unplugged disk", "Warehouse sync", "Weekend pull"};
     // The simulator's host is a central-management host; Warehouse NVR (5) is offline.
     QTest::newRow("admin, other app, all servers")
         << "admin" << int(kOtherApp) << true
