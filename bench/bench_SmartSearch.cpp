@@ -6,6 +6,9 @@
 //  - 1,000 results inserted at the top of the results panel (160 x 120 thumbnails) and its
 //    visible rows painted, beside a bare QListView over a QStandardItemModel with a
 //    QStyledItemDelegate given the same items and painted at the same size.
+//  - a day reply of 2,000 recordings with a full event map (one pair per 5-second block) read
+//    into the day's recordings and spans (SSRecIndex::ReadDay), beside a bare jsoncpp walk
+//    reading the same members.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -21,6 +24,7 @@
 #include "BenchRatioReporter.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/smartsearch/CamTreeComboBox.h"
+#include "apps/smartsearch/SSRecIndex.h"
 #include "apps/smartsearch/SmartSearchResultsListView.h"
 #include "apps/smartsearch/SmartSearchResultsPanel.h"
 #include "apps/testsupport/SSFixtures.h"
@@ -183,6 +187,100 @@ BENCHMARK(BM_BareListViewReference)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+namespace {
+
+constexpr qint64 kDayStart = 1700000000;
+
+const Json::Value &DayReply()
+{
+    static const Json::Value reply = [] {
+        Json::Value section;
+        section["total"] = 2000;
+        section["filePrefix"] = "Door";
+        for (int i = 1999; i >= 0; --i) {
+            Json::Value rec;
+            rec["id"] = i + 1;
+            rec["id_on_RecServer"] = 0;
+            rec["name"] = "cam/" + std::to_string(i) + ".mp4";
+            rec["startTime"] = Json::Int64(kDayStart + i * 43);
+            rec["stopTime"] = Json::Int64(kDayStart + i * 43 + 40);
+            rec["is_recording"] = false;
+            rec["archived"] = false;
+            rec["audio_format"] = "";
+            rec["frameCount"] = 400;
+            rec["img_width"] = 640;
+            rec["img_height"] = 360;
+            rec["record_type"] = 1;
+            rec["video_type"] = 3;
+            rec["event_size"] = 100;
+            section["event"].append(rec);
+        }
+        for (int i = 0; i < 86400 / 5; ++i) {
+            Json::Value pair;
+            pair.append(1);
+            pair.append(i % 2);
+            section["event_map"].append(pair);
+        }
+        Json::Value out;
+        out["cameras"][0][0] = section;
+        return out;
+    }();
+    return reply;
+}
+
+void BM_ReadDayReply(benchmark::State &state)
+{
+    const Json::Value &reply = DayReply();
+    Json::Value content;
+    content[0]["camList"][0] = 1;
+    for (auto _ : state) {
+        SSRecIndex::Day day = SSRecIndex::ReadDay(content, reply, 1, kDayStart, kDayStart + 86400);
+        benchmark::DoNotOptimize(day.recordings.data());
+    }
+}
+
+void BM_BareJsonWalkReference(benchmark::State &state)
+{
+    const Json::Value &section = DayReply()["cameras"][0][0];
+    for (auto _ : state) {
+        std::vector<SSEventInfo> list;
+        QList<RecordingMap> spans;
+        const Json::Value &events = section["event"];
+        for (int i = int(events.size()) - 1; i >= 0; --i) {
+            const Json::Value &rec = events[i];
+            SSEventInfo info;
+            info.recordingId = rec["id"].asInt();
+            info.name = QString::fromStdString(rec["name"].asString());
+            info.audioFormat = QString::fromStdString(rec["audio_format"].asString());
+            info.start = rec["startTime"].asInt64();
+            info.stop = rec["stopTime"].asInt64();
+            info.archived = rec["archived"].asBool();
+            info.stillRecording = rec["is_recording"].asBool();
+            info.frameCount = rec["frameCount"].asInt();
+            info.imageWidth = rec["img_width"].asInt();
+            info.imageHeight = rec["img_height"].asInt();
+            info.recordingType = rec["record_type"].asInt();
+            info.videoType = rec["video_type"].asInt();
+            info.size = rec["event_size"].asInt64() * 1024;
+            list.push_back(info);
+        }
+        int position = 0;
+        for (const Json::Value &pair : section["event_map"]) {
+            const int end = position + pair[0].asInt() * 5;
+            if (pair[1].asInt()) {
+                spans.append({position, end, pair[1].asInt()});
+            }
+            position = end;
+        }
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReadDayReply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareJsonWalkReference)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -192,7 +290,8 @@ int main(int argc, char **argv)
     GlobalStore::InitGlobalStore();
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_CamBoxAddCameras", "BM_BareListWidgetReference"},
-                                 {"BM_ResultsInsertAndPaint", "BM_BareListViewReference"}});
+                                 {"BM_ResultsInsertAndPaint", "BM_BareListViewReference"},
+                                 {"BM_ReadDayReply", "BM_BareJsonWalkReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -23,8 +23,8 @@ QString SSHitTracker::Title(const QDateTime &clipStart, const QDate &today)
     return DateTimeFormatter::DateTime2DateTimeSecStr(clipStart, true);
 }
 
-SSHitTracker::Step SSHitTracker::Update(qint64 frameMs, bool detected, bool force, int marginMs, qint64 positionMs,
-                                        qint64 durationMs)
+SSHitTracker::Step SSHitTracker::Update(qint64 frameMs, bool detected, bool force, int marginMs,
+                                        qint64 positionMs, qint64 durationMs)
 {
     // A forced close carries no frame of its own, so it is never taken for a repeated one.
     if (!force && frameMs == m_lastFrame) {

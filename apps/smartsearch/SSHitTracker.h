@@ -41,7 +41,8 @@ public:
 
     // A frame at frameMs with or without detections; positionMs is the playback position in
     // the recording (for a forced close), durationMs the recording's length.
-    Step Update(qint64 frameMs, bool detected, bool force, int marginMs, qint64 positionMs, qint64 durationMs);
+    Step Update(qint64 frameMs, bool detected, bool force, int marginMs, qint64 positionMs,
+                qint64 durationMs);
     void Reset();
     bool InHit() const { return m_inHit; }
 

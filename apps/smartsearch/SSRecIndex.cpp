@@ -30,7 +30,8 @@ void ReadSpans(const Json::Value &pairs, qint64 dayLength, QList<RecordingMap> *
 {
     qint64 position = 0;
     const Json::ArrayIndex n = SizeOf(pairs);
-    for (Json::ArrayIndex i = 0; i < n && position < dayLength && spans->size() < SSRecIndex::kMaxSpans; ++i) {
+    for (Json::ArrayIndex i = 0; i < n && position < dayLength && spans->size() < SSRecIndex::kMaxSpans;
+         ++i) {
         const Json::Value &pair = pairs[i];
         const Json::Value &count = ArrayAt(pair, 0);
         const Json::Value &flag = ArrayAt(pair, 1);
@@ -38,7 +39,8 @@ void ReadSpans(const Json::Value &pairs, qint64 dayLength, QList<RecordingMap> *
             continue;
         }
         const quint64 blocks = count.isUInt64() ? count.asUInt64() : 0;
-        const qint64 span = blocks > quint64(dayLength) ? dayLength : qint64(blocks) * SSRecIndex::kSlotSeconds;
+        const qint64 span =
+            blocks > quint64(dayLength) ? dayLength : qint64(blocks) * SSRecIndex::kSlotSeconds;
         const qint64 end = std::min(dayLength, position + span);
         const int type = flag.isInt() && !flag.isBool() ? flag.asInt() : 0;
         if (type != 0 && end > position) {
@@ -164,7 +166,8 @@ SSRecIndex::Day SSRecIndex::ReadDay(const Json::Value &content, const Json::Valu
             const Json::Value &events = VTRYJson::MemberOrNull(section, "event");
             const Json::ArrayIndex held = SizeOf(events);
             const long long total = JsonIn(section, "total", -1LL);
-            const Json::ArrayIndex count = total >= 0 && quint64(total) < held ? Json::ArrayIndex(total) : held;
+            const Json::ArrayIndex count =
+                total >= 0 && quint64(total) < held ? Json::ArrayIndex(total) : held;
             // The server lists the newest first.
             for (Json::ArrayIndex i = count; i > 0 && day.recordings.size() < size_t(kMaxRecordings); --i) {
                 SSEventInfo info;
@@ -251,5 +254,6 @@ qint64 SSRecIndex::TargetSeekTime(const EventList &list, const SSSeekInfo &info,
 
 SSRecIndex::EventList::const_iterator SSRecIndex::FindRecording(const EventList &list, qint64 t)
 {
-    return std::partition_point(list.begin(), list.end(), [t](const SSEventInfo &rec) { return rec.stop <= t; });
+    return std::partition_point(list.begin(), list.end(),
+                                [t](const SSEventInfo &rec) { return rec.stop <= t; });
 }

@@ -118,7 +118,8 @@ SmartSearchWidget::SmartSearchWidget(int serverId, ScreenBaseIf *screen, SSViewT
     if (auto *playback = qobject_cast<BorvPlaybackView *>(m_view)) {
         playback->SetTimelineWidget(this);
     }
-    m_controller = trio ? new SmartSearchViewController(trio, this) : new SmartSearchViewController(m_view, this);
+    m_controller =
+        trio ? new SmartSearchViewController(trio, this) : new SmartSearchViewController(m_view, this);
     m_resultsPanel = new SmartSearchResultsPanel(GetContent());
     m_resultsPanel->hide();
     InitUI();

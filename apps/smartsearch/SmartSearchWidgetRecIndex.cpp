@@ -64,7 +64,8 @@ public:
 template <typename Method>
 QSharedPointer<BorvWebApiCallback> Callback(SmartSearchWidget *window, Method method)
 {
-    return QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<SmartSearchWidget>(window, method));
+    return QSharedPointer<BorvWebApiCallback>(
+        new BorvWebApiCallbackAdapter<SmartSearchWidget>(window, method));
 }
 
 }  // namespace SmartSearchWidgetRecIndexFile
@@ -122,10 +123,17 @@ void SmartSearchWidget::LoadCamData()
         return;
     }
     const BorvDevInfo camera = m_cameraCmb->GetCurrentKey().value<BorvDevInfo>();
-    SendWebApi(QString::fromLatin1(kCameraApi), QStringLiteral("List"), 8, 0,
+    const int request = SendWebApi(QString::fromLatin1(kCameraApi), QStringLiteral("List"), 8, 0,
                SSRecIndex::CameraListParams(camera.id), QSharedPointer<Destructible>(),
                Callback(this, &SmartSearchWidget::LoadCamDataDone), QList<std::string>(), nullptr,
                BorvWebApi::REDIRECT_NONE, false, false);
+    if (request == 0) {
+        // Not sent (no server to ask): the camera and date stay open to another choice.
+        m_busy = false;
+        UpdateSourcePanel();
+        UpdatePlayerMask();
+        return;
+    }
     m_controller->GetTrio()->ShowMask(MASK_LOADING);
 }
 
@@ -174,10 +182,11 @@ void SmartSearchWidget::SlotLoadMonth()
     TimeInfo *time = GlobalStore::GetTimeInfo();
     const QDateTime first(m_dateField->GetDatePicker()->GetFirstDate(), QTime(0, 0));
     const qint64 firstDay = time->GetUtcInSecFromDateTime(first, true);
-    m_monthReq = SendWebApi(QString::fromLatin1(kPickerApi), QStringLiteral("SearchAvaiDate"), 1, 0,
-                            SSRecIndex::MonthParams(camera, firstDay, time->GetTimezoneOffsetMinutes(first, true)),
-                            QSharedPointer<Destructible>(), Callback(this, &SmartSearchWidget::LoadMonthCallback),
-                            QList<std::string>(), nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    m_monthReq =
+        SendWebApi(QString::fromLatin1(kPickerApi), QStringLiteral("SearchAvaiDate"), 1, 0,
+                   SSRecIndex::MonthParams(camera, firstDay, time->GetTimezoneOffsetMinutes(first, true)),
+                   QSharedPointer<Destructible>(), Callback(this, &SmartSearchWidget::LoadMonthCallback),
+                   QList<std::string>(), nullptr, BorvWebApi::REDIRECT_NONE, false, false);
 }
 
 void SmartSearchWidget::ApplyMonth(const Json::Value &reply)
@@ -260,8 +269,8 @@ void SmartSearchWidget::LoadDay(CGI_CALLBACK_FLAG flag)
                           BorvWebApi::REDIRECT_NONE, false, false);
 }
 
-void SmartSearchWidget::LoadDayCallback(bool blApiSuccess, const Json::Value &jsonData, const Json::Value &jsonParam,
-                                        QSharedPointer<Destructible> owner)
+void SmartSearchWidget::LoadDayCallback(bool blApiSuccess, const Json::Value &jsonData,
+                                        const Json::Value &jsonParam, QSharedPointer<Destructible> owner)
 {
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG, "LoadDayCallback: blApiSuccess = %d", int(blApiSuccess));
     const auto *info = dynamic_cast<const SSLoadDayInfo *>(owner.data());

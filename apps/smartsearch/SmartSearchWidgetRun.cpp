@@ -22,11 +22,11 @@
 #include "apps/smartsearch/SSViewTrio.h"
 #include "apps/smartsearch/SmartSearchResultsPanel.h"
 #include "apps/smartsearch/SmartSearchViewController.h"
+#include "core/DateTimeFormatter.h"
+#include "core/VTRYJson.h"
 #include "player/BorvTimelineSlider.h"
 #include "player/view/BorvPlaybackView.h"
 #include "player/view/BorvPlayerTimeLabel.h"
-#include "core/DateTimeFormatter.h"
-#include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "store/FisheyeRegionInfo.h"
 #include "store/GlobalStore.h"
@@ -91,7 +91,8 @@ void SmartSearchWidget::OnTick()
     }
     auto &list = m_controller->GetEventInfoList();
     auto &current = m_controller->GetCurEventInfoIter();
-    if (current != list.end() && m_advSettings.specifyRecModes && !CheckIsValidRecType(current->recordingType)) {
+    if (current != list.end() && m_advSettings.specifyRecModes &&
+        !CheckIsValidRecType(current->recordingType)) {
         SeekEvent({current->stop, true}, false);
         return;
     }
@@ -368,7 +369,8 @@ bool SmartSearchWidget::CheckNextDate()
     const int month = calendar->GetShownMonth();
     QDate later;
     for (const QDate &date : calendar->GetEnabledDateList()) {
-        if (date > selected && date.year() == year && date.month() == month && (!later.isValid() || date < later)) {
+        if (date > selected && date.year() == year && date.month() == month &&
+            (!later.isValid() || date < later)) {
             later = date;
         }
     }
@@ -415,8 +417,8 @@ bool SmartSearchWidget::CheckReachSpecifyEndTime()
         ReachEndTime();
         return true;
     }
-    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::smartsearch_end_before_start),
-                                                   ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
+        this, StrTable::LoadStr(StrTable::smartsearch_end_before_start), ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
     if (box) {
         connect(box, &BorvMsgWidget::SigYesClicked, this, &SmartSearchWidget::SlotOpenAdvSettingsWin);
     }
@@ -426,7 +428,8 @@ bool SmartSearchWidget::CheckReachSpecifyEndTime()
 bool SmartSearchWidget::CheckAvaiTimeSlot()
 {
     const qint64 slider = m_controller->GetSliderTime();
-    const int weekday = GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(slider + 1, true).date().dayOfWeek() % 7;
+    const int weekday =
+        GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(slider + 1, true).date().dayOfWeek() % 7;
     if (weekday >= m_advSettings.schedule.size()) {
         return false;
     }
@@ -462,7 +465,8 @@ void SmartSearchWidget::ConnectResults(bool connected)
         connect(trio, &SSViewTrio::SigAnalysisResultUpdated, this, &SmartSearchWidget::SlotUpdateSearchResult,
                 Qt::UniqueConnection);
     } else {
-        disconnect(trio, &SSViewTrio::SigAnalysisResultUpdated, this, &SmartSearchWidget::SlotUpdateSearchResult);
+        disconnect(trio, &SSViewTrio::SigAnalysisResultUpdated, this,
+                   &SmartSearchWidget::SlotUpdateSearchResult);
     }
 }
 
@@ -488,14 +492,15 @@ void SmartSearchWidget::UpdateSearchResult(const ImageAnalysisInfo &info, const 
     const SSEventInfo &rec = *m_controller->GetCurEventInfoIter();
     const int margin = SSHitTracker::Margin(rec.stop > rec.start, info.analyticsType);
     const qint64 position = (m_controller->GetSliderTime() - rec.start) * 1000;
-    const SSHitTracker::Step step = m_hits.Update(result.lastTimeMs, !result.objectRects.empty(), blForceClip, margin,
-                                                  position, (rec.stop - rec.start) * 1000);
+    const SSHitTracker::Step step = m_hits.Update(result.lastTimeMs, !result.objectRects.empty(), blForceClip,
+                                                  margin, position, (rec.stop - rec.start) * 1000);
     if (step.kind != SSHitTracker::NONE) {
         UpdateResultList(step.kind == SSHitTracker::OPEN, rec.recordingId, step.timeMs, info);
     }
 }
 
-void SmartSearchWidget::UpdateResultList(bool blStart, int eventId, qint64 timeMs, const ImageAnalysisInfo &info)
+void SmartSearchWidget::UpdateResultList(bool blStart, int eventId, qint64 timeMs,
+                                         const ImageAnalysisInfo &info)
 {
     if ((m_resultsPanel->GetListItemCnt() == 0 && !blStart) || !m_controller->IsCurEventInfoValid()) {
         return;
@@ -521,9 +526,10 @@ void SmartSearchWidget::UpdateResultList(bool blStart, int eventId, qint64 timeM
     auto *item = new QStandardItem;
     QImage frame;
     if (m_controller->GetTrio()->GetSnapshotImage(frame, true) && !frame.isNull()) {
-        item->setData(QPixmap::fromImage(frame.scaled(SmartSearchDefs::kThumbWidth, SmartSearchDefs::kThumbHeight,
-                                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
-                      Qt::DecorationRole);
+        item->setData(
+            QPixmap::fromImage(frame.scaled(SmartSearchDefs::kThumbWidth, SmartSearchDefs::kThumbHeight,
+                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+            Qt::DecorationRole);
     }
     const int server = std::max(0, camera.crvId);
     item->setData(rec.recordingId, REC_ROLE_ID);
@@ -570,7 +576,8 @@ bool SmartSearchWidget::CheckMergeEventClip(int eventId, qint64 eventStart, int 
 {
     QStandardItem *top = m_resultsPanel->GetTopItem();
     if (!top || m_resultsPanel->GetListItemCnt() < 1 || !top->data(SS_ROLE_CLIP_CLOSED).toBool() ||
-        top->data(REC_ROLE_ID).toInt() != eventId || top->data(REC_ROLE_STOP_TIME).toLongLong() < eventStart ||
+        top->data(REC_ROLE_ID).toInt() != eventId ||
+        top->data(REC_ROLE_STOP_TIME).toLongLong() < eventStart ||
         top->data(SS_ROLE_DETECT_TYPE).toInt() != type) {
         return false;
     }

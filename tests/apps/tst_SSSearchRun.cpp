@@ -120,7 +120,7 @@ private slots:
     // ---- The day reply ----
     void dayReply_data()
     {
-        QTest::addColumn<QList<qint64>>("times");  // start, stop, recording (0/1) per item
+        QTest::addColumn<QList<qint64>>("times");   // start, stop, recording (0/1) per item
         QTest::addColumn<QList<qint64>>("listed");  // id, start, stop per listed item
         QTest::newRow("2 s not listed, 3 s listed")
             << QList<qint64>{kDay + 10, kDay + 12, 0, kDay + 20, kDay + 23, 0}
@@ -159,14 +159,21 @@ private slots:
         QTest::addColumn<QString>("map");
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<int>>("spans");  // start, end, type
-        QTest::newRow("event map") << "2" << "[[10,0],[20,1]]" << 2 << QList<int>{50, 150, 1};
-        QTest::newRow("total beyond the array") << "99" << "[]" << 2 << QList<int>{};
-        QTest::newRow("negative total") << "-5" << "[]" << 2 << QList<int>{};
-        QTest::newRow("total of another type") << "\"2\"" << "[[\"x\",1],[3,\"y\"],7]" << 2 << QList<int>{};
-        QTest::newRow("total below the array") << "1" << "[]" << 1 << QList<int>{};
+        QTest::newRow("event map") << "2"
+                                   << "[[10,0],[20,1]]" << 2 << QList<int>{50, 150, 1};
+        QTest::newRow("total beyond the array") << "99"
+                                                << "[]" << 2 << QList<int>{};
+        QTest::newRow("negative total") << "-5"
+                                        << "[]" << 2 << QList<int>{};
+        QTest::newRow("total of another type") << "\"2\""
+                                               << "[[\"x\",1],[3,\"y\"],7]" << 2 << QList<int>{};
+        QTest::newRow("total below the array") << "1"
+                                               << "[]" << 1 << QList<int>{};
         QTest::newRow("huge counts cut to the day")
-            << "2" << "[[0,0],[18446744073709551615,2],[5,1]]" << 2 << QList<int>{0, 86400, 2};
-        QTest::newRow("negative count skipped") << "2" << "[[-4,1],[2,3]]" << 2 << QList<int>{0, 10, 3};
+            << "2"
+            << "[[0,0],[18446744073709551615,2],[5,1]]" << 2 << QList<int>{0, 86400, 2};
+        QTest::newRow("negative count skipped") << "2"
+                                                << "[[-4,1],[2,3]]" << 2 << QList<int>{0, 10, 3};
     }
     void hostileSection()
     {
@@ -203,8 +210,8 @@ private slots:
         QCOMPARE(info.imageWidth, 0);
         QVERIFY(info.archived);
         // A table row is dated after 2038.
-        QVERIFY(SSRecIndex::ParseRecData(Rec(6, Q_INT64_C(4102444800), Q_INT64_C(4102444900)), Q_INT64_C(4102531200),
-                                         info));
+        QVERIFY(SSRecIndex::ParseRecData(Rec(6, Q_INT64_C(4102444800), Q_INT64_C(4102444900)),
+                                         Q_INT64_C(4102531200), info));
         QCOMPARE(info.start, Q_INT64_C(4102444800));
     }
 
@@ -227,7 +234,8 @@ private slots:
                                         Event(3, 300, 400)};
         const SSRecIndex::EventList fresh{Event(1, 0, 100), Event(2, 100, 200), Event(3, 300, 400)};
         auto at = [&](int id) {
-            return std::find_if(old.begin(), old.end(), [id](const SSEventInfo &e) { return e.recordingId == id; });
+            return std::find_if(old.begin(), old.end(),
+                                [id](const SSEventInfo &e) { return e.recordingId == id; });
         };
         const auto cur = at(oldCurrent);
         const auto nxt = cur == old.end() ? old.end() : cur + 1;
@@ -245,7 +253,9 @@ private slots:
         QVERIFY(days.isEmpty());
         Json::Value reply = Parse(R"({"search_time":1700000000})");
         for (int i = 0; i < 42; ++i) {
-            reply["available_day"].append(i == 3 ? Json::Value(1) : i == 4 ? Json::Value(true) : Json::Value(0));
+            reply["available_day"].append(i == 3   ? Json::Value(1)
+                                          : i == 4 ? Json::Value(true)
+                                                   : Json::Value(0));
         }
         QVERIFY(SSRecIndex::ReadMonth(reply, &days, &first));
         QCOMPARE(days.count(true), 1);
@@ -294,12 +304,12 @@ private slots:
         QFETCH(bool, next);
         QFETCH(bool, skipMode2);
         QFETCH(qint64, target);
-        const SSRecIndex::EventList list{Event(1, kDay + 100, kDay + 200), Event(2, kDay + 300, kDay + 400, 2),
+        const SSRecIndex::EventList list{Event(1, kDay + 100, kDay + 200),
+                                         Event(2, kDay + 300, kDay + 400, 2),
                                          Event(3, kDay + 500, kDay + 600)};
-        QCOMPARE(SSRecIndex::TargetSeekTime(list, {time, jump}, next, kEnd,
-                                            [skipMode2](const SSEventInfo &e) {
-                                                return skipMode2 && e.recordingType == 2;
-                                            }),
+        QCOMPARE(SSRecIndex::TargetSeekTime(
+                     list, {time, jump}, next, kEnd,
+                     [skipMode2](const SSEventInfo &e) { return skipMode2 && e.recordingType == 2; }),
                  target);
         QCOMPARE(SSRecIndex::FindRecording(list, kDay + 200)->recordingId, 2);
     }
@@ -312,7 +322,8 @@ private slots:
         QTest::addColumn<QList<int>>("frames");  // ms, detected (0/1) pairs
         QTest::addColumn<QList<int>>("steps");   // kind, ms pairs of the non-empty steps
         QTest::newRow("hit 3 s in starts at 0")
-            << 1 << true << QList<int>{3000, 1, 4000, 0, 11000, 0} << QList<int>{SSHitTracker::OPEN, 0, SSHitTracker::CLOSE, 13000};
+            << 1 << true << QList<int>{3000, 1, 4000, 0, 11000, 0}
+            << QList<int>{SSHitTracker::OPEN, 0, SSHitTracker::CLOSE, 13000};
         QTest::newRow("same frame twice counts once")
             << 1 << true << QList<int>{20000, 1, 20000, 1, 21000, 0, 21000, 0}
             << QList<int>{SSHitTracker::OPEN, 10000, SSHitTracker::CLOSE, 30000};
@@ -335,8 +346,8 @@ private slots:
         SSHitTracker tracker;
         QList<int> got;
         for (int i = 0; i + 1 < frames.size(); i += 2) {
-            const SSHitTracker::Step step =
-                tracker.Update(frames[i], frames[i + 1] != 0, false, SSHitTracker::Margin(hasLength, type), 0, 60000);
+            const SSHitTracker::Step step = tracker.Update(frames[i], frames[i + 1] != 0, false,
+                                                           SSHitTracker::Margin(hasLength, type), 0, 60000);
             if (step.kind != SSHitTracker::NONE) {
                 got << step.kind << int(step.timeMs);
             }
@@ -350,7 +361,8 @@ private slots:
         QTest::addColumn<QString>("title");
         const QDate today(2026, 3, 10);
         QTest::newRow("today") << today << StrTable::LoadStr(StrTable::common_today) + " 14:03:05";
-        QTest::newRow("yesterday") << today.addDays(-1) << StrTable::LoadStr(StrTable::common_yesterday) + " 14:03:05";
+        QTest::newRow("yesterday") << today.addDays(-1)
+                                   << StrTable::LoadStr(StrTable::common_yesterday) + " 14:03:05";
         QTest::newRow("earlier") << today.addDays(-2)
                                  << DateTimeFormatter::DateTime2DateTimeSecStr(
                                         QDateTime(today.addDays(-2), QTime(14, 3, 5)), true);
@@ -376,7 +388,8 @@ private slots:
         camera.crvId = 0;
         controller->SetCamInfo(camera);
         // Two recordings of 60 s: the day reply as the server sends it.
-        window->LoadRecData(Content(), Reply({Rec(1, day + 3600, day + 3660), Rec(2, day + 3700, day + 3760)}), false);
+        window->LoadRecData(Content(),
+                            Reply({Rec(1, day + 3600, day + 3660), Rec(2, day + 3700, day + 3760)}), false);
         QCOMPARE(int(controller->GetEventInfoList().size()), 2);
         controller->GetAnalyticsPanel()->FillAllDetectionZone(1);
         controller->SetSliderTime(day + 3600);

@@ -8,13 +8,14 @@ extras ("CamExtraSettingsLoad"):
     703 "Front Intercom"  an intercom (deviceType 128)
     704 "Side Gate"       disconnected (camStatus 3)
     705 "Live Only"       live view only (privilege 1): not offered for searching
+    706 "Aisle Search"    a plain camera with the recordings below
 With the fixture's own cameras (camera 3 disabled, generated deleted cameras, the mounted set
 "Archive 2023") the box meets every kind of row. The users without downloads ("no-download",
 operation 3) and without locking recordings ("no-recording-lock", operation 4) are in
 data/users.json. Locking the recordings of the day lists is handlers/recording_list.py's,
 downloading their pieces handlers/downloads.py's.
 
-Recordings to search, of 703 "Front Intercom" (the timeline's added recordings, so that its
+Recordings to search, of 706 "Aisle Search" (first in the camera box) (the timeline's added recordings, so that its
 "EnumInterval" and "SearchAvaiDate" answer them; times from the hour before now): each plays a
 clip of its own made by ffmpeg (vsim/mediaclip.py, "scene": a still picture, 320x180 at 10 fps),
 on which a light box is shown at chosen seconds:
@@ -54,10 +55,11 @@ CAMERAS = [
     {"id": 703, "name": "Front Intercom", "deviceType": 128},
     {"id": 704, "name": "Side Gate", "camStatus": 3},
     {"id": 705, "name": "Live Only", "privilege": 1},
+    {"id": 706, "name": "Aisle Search"},
 ]
 
 
-SEARCH_CAMERA = 703
+SEARCH_CAMERA = 706
 # (id, offset from the anchor, length, record_type, box spans, still being recorded)
 RECORDINGS = [
     (9701, 0, 60, 1, [[3, 5], [40, 42]], False),
