@@ -197,8 +197,12 @@ void SmartSearchWidget::ApplyMonth(const Json::Value &reply)
         return;
     }
     BorvDatePicker *calendar = m_dateField->GetDatePicker();
-    calendar->DisableAllDates();
     const QDate first = GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(firstDay, true).date();
+    if (first != calendar->GetFirstDate()) {
+        // The reply of a page no longer shown.
+        return;
+    }
+    calendar->DisableAllDates();
     for (int i = 0; i < days.size(); ++i) {
         if (days[i]) {
             calendar->AddEnabledDate(first.addDays(i));

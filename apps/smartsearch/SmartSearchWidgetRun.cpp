@@ -380,8 +380,10 @@ bool SmartSearchWidget::CheckNextDate()
     }
     const QDate today = GlobalStore::GetTimeInfo()->CurrentDateTime().date();
     if (year < today.year() || (year == today.year() && month <= today.month())) {
-        SlotLoadMonth();
+        // The page first: the calendar reports a new page only after a moment, and a month
+        // asked for before would be the one left behind.
         calendar->ShowNextMonth();
+        SlotLoadMonth();
         m_monthSwitching = true;
         return true;
     }
