@@ -28,8 +28,8 @@ on which a light box is shown at chosen seconds:
     9707  35 days before (another month), 60 s, mode 1, the box at 50-52 s
     9708  still being recorded since 100 s ago (listed up to 30 s before its stop)
 
-In a developer run the cameras and recordings are listed from the start; in test mode once asked,
-so that other tests see the fixture's cameras alone.
+In a developer run the cameras and recordings are listed from the start (the clips made in the
+background); in test mode once asked, so that other tests see the fixture's cameras alone.
 
 Test control (test mode only):
     POST /__sim/smartsearch {"sources": true|false}   lists the cameras and regions, or not;
@@ -37,6 +37,7 @@ Test control (test mode only):
          times from "anchor" (UTC seconds; default: an hour before now)
 """
 
+import asyncio
 import copy
 import json
 import time
@@ -72,25 +73,36 @@ RECORDINGS = [
 ]
 
 
-async def _add_recordings(sim_state, anchor: int) -> None:
-    """The recordings of the search camera with their clips."""
+def _list_recordings(sim_state, anchor: int) -> list:
+    """The recordings of the search camera in the timeline's list; the recipes of their clips."""
     rt = timeline._runtime(sim_state)
-    clips = webstream._data_of(sim_state)["cams"]
     ids = {r[0] for r in RECORDINGS} | {9708}
     rt["added"][:] = [r for r in rt["added"] if r.get("id") not in ids]
+    recipes = []
     for rid, offset, length, mode, box, _ in RECORDINGS:
         rt["added"].append({"id": rid, "camera_id": SEARCH_CAMERA, "startTime": anchor + offset,
                             "stopTime": anchor + offset + length, "record_type": mode,
                             "name": "intercom/%d.mp4" % rid})
         if box is not None:
-            clips["rec:%d" % rid] = await mediaclip.make({"picture": "scene", "box": box, "width": 320,
-                                                          "height": 180, "fps": 10, "gop": 10,
-                                                          "seconds": max(1, length)})
+            recipes.append((rid, {"picture": "scene", "box": box, "width": 320, "height": 180, "fps": 10,
+                                  "gop": 10, "seconds": max(1, length)}))
     now = int(time.time())
     rt["added"].append({"id": 9708, "camera_id": SEARCH_CAMERA, "startTime": now - 100, "stopTime": now,
                         "record_type": 1, "is_recording": True, "name": "intercom/9708.mp4"})
-    clips["rec:9708"] = await mediaclip.make({"picture": "scene", "box": [[60, 62]], "width": 320, "height": 180,
-                                              "fps": 10, "gop": 10, "seconds": 100})
+    recipes.append((9708, {"picture": "scene", "box": [[60, 62]], "width": 320, "height": 180, "fps": 10,
+                           "gop": 10, "seconds": 100}))
+    return recipes
+
+
+async def _make_clips(sim_state, recipes: list) -> None:
+    clips = webstream._data_of(sim_state)["cams"]
+    for rid, recipe in recipes:
+        clips["rec:%d" % rid] = await mediaclip.make(recipe)
+
+
+async def _add_recordings(sim_state, anchor: int) -> None:
+    """The recordings of the search camera with their clips."""
+    await _make_clips(sim_state, _list_recordings(sim_state, anchor))
 
 
 def _runtime(state) -> dict:
@@ -154,10 +166,21 @@ async def _ctl(request):
 
 
 async def _developer_run_start(app):
-    _list(app["vsim"].state, True)
-    await _add_recordings(app["vsim"].state, int(time.time()) - 3600)
+    # Listed at once; the clips are made in the background, so that the run answers meanwhile
+    # (a recording asked for before its clip plays the camera's own picture).
+    state = app["vsim"].state
+    _list(state, True)
+    recipes = _list_recordings(state, int(time.time()) - 3600)
+    _runtime(state)["clips"] = asyncio.ensure_future(_make_clips(state, recipes))
+
+
+async def _developer_run_end(app):
+    task = _runtime(app["vsim"].state).get("clips")
+    if task is not None and not task.done():
+        task.cancel()
 
 
 def routes(app):
     if not vsim.add_control_route(app, "POST", "smartsearch", _ctl):
         app.on_startup.append(_developer_run_start)
+        app.on_cleanup.append(_developer_run_end)
