@@ -103,6 +103,11 @@ QWidget *PanelBody(BorvPanel *panel, int width)
 using namespace SmartSearchWidgetFile;
 
 SmartSearchWidget::SmartSearchWidget(int serverId, ScreenBaseIf *screen)
+    : SmartSearchWidget(serverId, screen, nullptr)
+{
+}
+
+SmartSearchWidget::SmartSearchWidget(int serverId, ScreenBaseIf *screen, SSViewTrio *trio)
     : BorvAppWindow(APP_SMART_SEARCH, serverId, screen, WINDOW_MARGIN_NONE)
 {
     setObjectName(BorvAppFactory::GetAppMainWinName(APP_SMART_SEARCH));
@@ -113,7 +118,8 @@ SmartSearchWidget::SmartSearchWidget(int serverId, ScreenBaseIf *screen)
     if (auto *playback = qobject_cast<BorvPlaybackView *>(m_view)) {
         playback->SetTimelineWidget(this);
     }
-    m_controller = new SmartSearchViewController(m_view, this);
+    m_controller =
+        trio ? new SmartSearchViewController(trio, this) : new SmartSearchViewController(m_view, this);
     m_resultsPanel = new SmartSearchResultsPanel(GetContent());
     m_resultsPanel->hide();
     InitUI();
@@ -514,10 +520,8 @@ void SmartSearchWidget::InitSignals()
             &SmartSearchWidget::SlotClearSearchEvent);
     connect(m_settingsBtn, &QPushButton::clicked, this, &SmartSearchWidget::SlotOpenAdvSettingsWin);
     connect(m_controller, &SmartSearchViewController::SigPlayerChangingDone, this, [this] {
-        SSViewTrio *trio = m_controller->GetTrio();
-        trio->ResetAnlysParam();
-        connect(trio, &SSViewTrio::SigAnalysisResultUpdated, this, &SmartSearchWidget::SlotUpdateSearchResult,
-                Qt::UniqueConnection);
+        m_controller->GetTrio()->ResetAnlysParam();
+        ConnectResults(true);
     });
     connect(m_controller->GetTrio(), &SSViewTrio::SigStmTypeChanged, this,
             [this] { RestartTimer(m_tickTimer, kTickMs); });

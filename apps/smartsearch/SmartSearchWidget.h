@@ -21,15 +21,27 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSharedPointer>
+
+#include <vector>
+
+#include <json/json.h>
 
 #include "apps/smartsearch/SSAdvSettings.h"
+#include "apps/smartsearch/SSHitTracker.h"
 #include "apps/smartsearch/SSSeekInfo.h"
 #include "apps/smartsearch/SSWindowRules.h"
 #include "apps/smartsearch/SmartSearchDefs.h"
+#include "apps/timeline/LoadDayInfo.h"
 #include "player/analysis/sDetectResult.h"
 #include "store/BorvDevInfo.h"
 #include "store/ImageAnalysisInfo.h"
+#include "store/sMediaInfo.h"
 #include "widget/BorvAppWindow.h"
+
+class Destructible;
+class SSViewTrio;
+struct SSEventInfo;
 
 class BorvBaseView;
 class BorvButton;
@@ -69,6 +81,8 @@ public:
     static constexpr int kLogType = 321913206;
 
     SmartSearchWidget(int serverId, ScreenBaseIf *screen);
+    // A window whose playback cell is the trio's (the tests' scripted cell); the window takes it.
+    SmartSearchWidget(int serverId, ScreenBaseIf *screen, SSViewTrio *trio);
     ~SmartSearchWidget() override;
 
     static int GetMaxInstance() { return 5; }
@@ -101,6 +115,26 @@ public:
     const SSAdvSettings &GetAdvSettings() const { return m_advSettings; }
     qint64 GetAdvEndTime() const { return m_advEndTime; }
     SmartSearchViewController *GetViewController() const { return m_controller; }
+    // The camera record of the last camera-list reply (null before one).
+    const Json::Value &GetCamRecord() const { return m_camRecord; }
+    bool IsBusy() const { return m_busy; }
+    bool IsSearched() const { return m_searched; }
+    // The ids of the pending month and day requests (0: none).
+    int GetMonthRequest() const { return m_monthReq; }
+    int GetDayRequest() const { return m_dayReq; }
+    // The analysis settings a search would run with, from the detection panel.
+    ImageAnalysisInfo GetAnlysInfo() const;
+    // The media description of a recording of the day for the camera and camera record.
+    static sMediaInfo BuildMediaInfo(const SSEventInfo &recording, const BorvDevInfo &camera,
+                                     const Json::Value &camRecord);
+    // The time a seek lands on over the day list (recordings of modes the advanced settings
+    // leave out are skipped while a search analyses); the day end when there is none.
+    qint64 GetTargetSeekTime(const SSSeekInfo &info, bool blNext) const;
+    // The day's recordings read from a day reply for the request's camera list; with keep, the
+    // current and next recordings are found again in the new list.
+    void LoadRecData(const Json::Value &cameraList, const Json::Value &reply, bool keep);
+    // The month's recording days from a month reply.
+    void ApplyMonth(const Json::Value &reply);
     SmartSearchResultsPanel *GetResultsPanel() const { return m_resultsPanel; }
     BorvComboBox *GetSourceCombo() const { return m_sourceCmb; }
     CamTreeComboBox *GetCameraCombo() const { return m_cameraCmb; }
@@ -158,6 +192,12 @@ public slots:
     void SlotApplyAdvSettings(const SSAdvSettings &AdvSettings);
     void SlotStartSearch();
     void SlotStopSearch();
+    void LoadCamDataDone(bool blApiSuccess, const Json::Value &jsonData, const Json::Value &jsonParam,
+                         QSharedPointer<Destructible> owner);
+    void LoadMonthCallback(bool blApiSuccess, const Json::Value &jsonData, const Json::Value &jsonParam,
+                           QSharedPointer<Destructible> owner);
+    void LoadDayCallback(bool blApiSuccess, const Json::Value &jsonData, const Json::Value &jsonParam,
+                         QSharedPointer<Destructible> owner);
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -207,6 +247,22 @@ private:
     // ---- The search run (SmartSearchWidgetRun.cpp) ----
     void OnTick();
     void SeekEvent(const SSSeekInfo &info, bool blNext);
+    bool SeekVideo(qint64 time);
+    bool PlayVideo(std::vector<SSEventInfo>::iterator it, qint64 offsetMs);
+    void SeekNextEvent();
+    bool CheckNextDate();
+    void ReachEndTime();
+    // Whether it sought the next searched half-hour.
+    bool CheckAvaiTimeSlot();
+    bool CheckReachSpecifyEndTime();
+    bool CheckIsValidRecType(int type) const;
+    bool CheckAnalyticsEditor();
+    void UpdateSearchResult(const ImageAnalysisInfo &info, const sDetectResult &result, bool blForceClip);
+    void UpdateResultList(bool blStart, int eventId, qint64 timeMs, const ImageAnalysisInfo &info);
+    bool CheckMergeEventClip(int eventId, qint64 eventStart, int type);
+    void CloseOpenClip();
+    void LogSmartSearch();
+    void ConnectResults(bool connected);
     void UpdateNotifyCnt();
     qint64 GetPlayerCurrentTimeMs() const;
     void UpdateSliderTime();
@@ -220,6 +276,11 @@ private:
 
     // ---- The recording index (SmartSearchWidgetRecIndex.cpp) ----
     void BeforeChangeCamera();
+    void LoadCamData();
+    void ChangeCamera();
+    void LoadDay(CGI_CALLBACK_FLAG flag);
+    void SeekAfterDayLoaded(CGI_CALLBACK_FLAG flag, const SSSeekInfo &seek);
+    void ShowLoadError(const Json::Value &reply, bool refresh);
     void SetCamInfo(const BorvDevInfo &camera);
     void UpdateCrvSource(bool init);
     void UpdateCamSource(bool init);
@@ -304,4 +365,18 @@ private:
     qint64 m_requestedStart = -1;
     SSAdvSettings m_advSettings;
     qint64 m_advEndTime = 0;
+    Json::Value m_camRecord;
+    int m_monthReq = 0;
+    int m_dayReq = 0;
+    // A failing refresh says so once, until a load succeeds again.
+    bool m_refreshErrorShown = false;
+    bool m_searched = false;
+    bool m_skipFirstSeek = false;
+    SSHitTracker m_hits;
+    // What the last search logged: source, camera, date and search type.
+    QString m_loggedSource;
+    BorvDevInfo m_loggedCamera;
+    QDate m_loggedDate;
+    int m_loggedType = -1;
+    bool m_logged = false;
 };

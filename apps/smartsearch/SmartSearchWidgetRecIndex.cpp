@@ -1,8 +1,7 @@
 // The recording index of the smart-search window: the servers and cameras it may search, the
-// opener the timeline app uses, the shape of the selected day and the advanced settings taken
-// back from their window. Reading a camera's record, its month of recording days and the day's
-// recordings from the server is not built yet: those entries below are stand-ins (marked
-// "Stand-in") that leave the window with no recording to play.
+// opener the timeline app uses, the chosen camera's record, its month of recording days and the
+// day's recordings read from the server and kept current, the shape of the selected day and the
+// advanced settings taken back from their window. The readers of the replies are SSRecIndex's.
 
 #include "apps/smartsearch/SmartSearchWidget.h"
 
@@ -11,7 +10,11 @@
 #include <algorithm>
 
 #include "apps/smartsearch/CamTreeComboBox.h"
+#include "apps/smartsearch/SSRecIndex.h"
 #include "apps/smartsearch/SmartSearchViewController.h"
+#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "player/view/BorvBaseView.h"
 #include "player/view/BorvPlaybackView.h"
@@ -22,8 +25,13 @@
 #include "store/PrivUtils.h"
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/Destructible.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvDateField.h"
+#include "widget/BorvDatePicker.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvTimeField.h"
 #include "widget/MainDialogBase.h"
 #include "widget/ScreenBaseIf.h"
@@ -40,6 +48,24 @@ constexpr int kPrivPlayback = 2;
 bool ByName(const BorvDevInfo &a, const BorvDevInfo &b)
 {
     return a.name < b.name;
+}
+
+const char kCameraApi[] = "BORV.Vantory.Camera";
+const char kPickerApi[] = "BORV.Vantory.RecordingPicker";
+
+// The owner guard of a day request: why the day is loaded.
+class SSLoadDayInfo : public Destructible
+{
+public:
+    explicit SSLoadDayInfo(CGI_CALLBACK_FLAG why) : flag(why) {}
+    CGI_CALLBACK_FLAG flag;
+};
+
+template <typename Method>
+QSharedPointer<BorvWebApiCallback> Callback(SmartSearchWidget *window, Method method)
+{
+    return QSharedPointer<BorvWebApiCallback>(
+        new BorvWebApiCallbackAdapter<SmartSearchWidget>(window, method));
 }
 
 }  // namespace SmartSearchWidgetRecIndexFile
@@ -81,20 +107,249 @@ void SmartSearchWidget::SetSeekInfo(const BorvDevInfo &camera, qint64 startTime)
 
 void SmartSearchWidget::BeforeChangeCamera()
 {
-    // Stand-in: the chosen camera's record and recordings are not read yet; the window shows
-    // that there is no recording to play.
-    m_busy = false;
-    UpdatePlayerMask();
+    SetControlPanelUIEnabled(false);
+    StopVideo();
+    m_controller->ShowAnalyticsPanel(false);
+    LoadCamData();
+}
+
+void SmartSearchWidget::LoadCamData()
+{
+    if (m_cameraCmb->GetCount() == 0) {
+        // Nothing to read: the window stays stopped with "No camera available.".
+        m_busy = false;
+        UpdateSourcePanel();
+        UpdatePlayerMask();
+        return;
+    }
+    const BorvDevInfo camera = m_cameraCmb->GetCurrentKey().value<BorvDevInfo>();
+    const int request = SendWebApi(QString::fromLatin1(kCameraApi), QStringLiteral("List"), 8, 0,
+               SSRecIndex::CameraListParams(camera.id), QSharedPointer<Destructible>(),
+               Callback(this, &SmartSearchWidget::LoadCamDataDone), QList<std::string>(), nullptr,
+               BorvWebApi::REDIRECT_NONE, false, false);
+    if (request == 0) {
+        // Not sent (no server to ask): the camera and date stay open to another choice.
+        m_busy = false;
+        UpdateSourcePanel();
+        UpdatePlayerMask();
+        return;
+    }
+    m_controller->GetTrio()->ShowMask(MASK_LOADING);
+}
+
+void SmartSearchWidget::LoadCamDataDone(bool blApiSuccess, const Json::Value &jsonData, const Json::Value &,
+                                        QSharedPointer<Destructible>)
+{
+    SlotUnmask();
+    m_camRecord = Json::Value();
+    if (!blApiSuccess) {
+        BorvMsgWidget::ShowErrorMsgBox(this, jsonData);
+    } else {
+        const Json::Value &cameras = VTRYJson::MemberOrNull(jsonData, "cameras");
+        if (cameras.isArray() && !cameras.empty() && cameras[0].isObject()) {
+            m_camRecord = cameras[0];
+        }
+    }
+    ChangeCamera();
+}
+
+void SmartSearchWidget::ChangeCamera()
+{
+    ResetViewStatus();
+    SetCamInfo(m_cameraCmb->GetCurrentKey().value<BorvDevInfo>());
+    if (m_requestedStart >= 0) {
+        m_dateField->SetDate(GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(m_requestedStart, true).date());
+    }
+    SlotLoadMonth();
+    LoadDay(CCF_CHANGE_LAYOUT);
 }
 
 void SmartSearchWidget::SlotLoadMonth()
 {
-    // Stand-in: the month's recording days are not read yet.
+    const BorvDevInfo &camera = m_controller->GetCamInfo();
+    if (camera.id == 0) {
+        VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG, "Failed to load month because null Device Id");
+        return;
+    }
+    if (m_monthReq) {
+        AbortReq(m_monthReq);
+        m_monthReq = 0;
+    }
+    if (m_monthTimer) {
+        killTimer(m_monthTimer);
+        m_monthTimer = 0;
+    }
+    TimeInfo *time = GlobalStore::GetTimeInfo();
+    const QDateTime first(m_dateField->GetDatePicker()->GetFirstDate(), QTime(0, 0));
+    const qint64 firstDay = time->GetUtcInSecFromDateTime(first, true);
+    m_monthReq =
+        SendWebApi(QString::fromLatin1(kPickerApi), QStringLiteral("SearchAvaiDate"), 1, 0,
+                   SSRecIndex::MonthParams(camera, firstDay, time->GetTimezoneOffsetMinutes(first, true)),
+                   QSharedPointer<Destructible>(), Callback(this, &SmartSearchWidget::LoadMonthCallback),
+                   QList<std::string>(), nullptr, BorvWebApi::REDIRECT_NONE, false, false);
 }
 
-void SmartSearchWidget::SlotDateSelected(QDate)
+void SmartSearchWidget::ApplyMonth(const Json::Value &reply)
 {
-    // Stand-in: the selected day's recordings are not read yet.
+    QVector<bool> days;
+    qint64 firstDay = 0;
+    if (!SSRecIndex::ReadMonth(reply, &days, &firstDay)) {
+        return;
+    }
+    BorvDatePicker *calendar = m_dateField->GetDatePicker();
+    const QDate first = GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(firstDay, true).date();
+    if (first != calendar->GetFirstDate()) {
+        // The reply of a page no longer shown.
+        return;
+    }
+    calendar->DisableAllDates();
+    for (int i = 0; i < days.size(); ++i) {
+        if (days[i]) {
+            calendar->AddEnabledDate(first.addDays(i));
+        }
+    }
+    m_monthSwitching = false;
+}
+
+void SmartSearchWidget::LoadMonthCallback(bool blApiSuccess, const Json::Value &jsonData, const Json::Value &,
+                                          QSharedPointer<Destructible>)
+{
+    if (blApiSuccess) {
+        ApplyMonth(jsonData);
+    } else {
+        ShowLoadError(jsonData, false);
+    }
+    m_monthReq = 0;
+    RestartTimer(m_monthTimer, kMonthReloadMs);
+}
+
+void SmartSearchWidget::SlotDateSelected(QDate SelectDate)
+{
+    const qint64 midnight =
+        GlobalStore::GetTimeInfo()->GetUtcInSecFromDateTime(QDateTime(SelectDate, QTime(0, 0)), true);
+    if (midnight == m_dayStart) {
+        return;
+    }
+    SetControlPanelUIEnabled(false);
+    StopVideo();
+    m_controller->ShowAnalyticsPanel(false);
+    LoadDay(CCF_SELECT_DATE);
+}
+
+void SmartSearchWidget::LoadDay(CGI_CALLBACK_FLAG flag)
+{
+    if (m_dayReq) {
+        AbortReq(m_dayReq);
+        m_dayReq = 0;
+    }
+    if (m_dayTimer) {
+        killTimer(m_dayTimer);
+        m_dayTimer = 0;
+    }
+    const BorvDevInfo camera = m_cameraCmb->GetCurrentKey().value<BorvDevInfo>();
+    if (camera.id == 0) {
+        VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG, "Load day failed because null Id");
+        SeekAfterDayLoaded(flag, {0, false});
+        return;
+    }
+    if (flag != CCF_REFRESH_DAY) {
+        m_controller->ClearRecData();
+        DrawTimelineBar();
+    }
+    TimeInfo *time = GlobalStore::GetTimeInfo();
+    const QDate date = m_dateField->GetDate();
+    m_dayStart = time->GetUtcInSecFromDateTime(QDateTime(date, QTime(0, 0)), true);
+    m_dayEnd = time->GetUtcInSecFromDateTime(QDateTime(date.addDays(1), QTime(0, 0)), true);
+    CheckDaylightSaving();
+    ChangeTimespan(m_timespan);
+    if (flag != CCF_REFRESH_DAY) {
+        m_busy = true;
+        m_controller->GetTrio()->ShowMask(MASK_LOADING);
+    }
+    m_dayReq = SendWebApi(QString::fromLatin1(kPickerApi), QStringLiteral("EnumInterval"), 1, 0,
+                          SSRecIndex::DayParams(camera, m_dayStart, m_dayEnd),
+                          QSharedPointer<Destructible>(new SSLoadDayInfo(flag)),
+                          Callback(this, &SmartSearchWidget::LoadDayCallback), QList<std::string>(), nullptr,
+                          BorvWebApi::REDIRECT_NONE, false, false);
+}
+
+void SmartSearchWidget::LoadDayCallback(bool blApiSuccess, const Json::Value &jsonData,
+                                        const Json::Value &jsonParam, QSharedPointer<Destructible> owner)
+{
+    VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG, "LoadDayCallback: blApiSuccess = %d", int(blApiSuccess));
+    const auto *info = dynamic_cast<const SSLoadDayInfo *>(owner.data());
+    const CGI_CALLBACK_FLAG flag = info ? info->flag : CCF_CHANGE_LAYOUT;
+    const Json::Value &content = VTRYJson::MemberOrNull(jsonParam, "content");
+    if (flag == CCF_REFRESH_DAY) {
+        m_dayReq = 0;
+        if (blApiSuccess) {
+            m_refreshErrorShown = false;
+            LoadRecData(content, jsonData, true);
+            if (m_status == SS_STATUS_STOPPED) {
+                SeekAfterDayLoaded(CCF_REFRESH_DAY, {0, false});
+                m_requestedStart = -1;
+            }
+            return;
+        }
+        ShowLoadError(jsonData, true);
+        SeekAfterDayLoaded(CCF_REFRESH_DAY, {0, false});
+        m_requestedStart = -1;
+        return;
+    }
+    SlotLoadMonth();
+    m_dayReq = 0;
+    if (blApiSuccess) {
+        m_refreshErrorShown = false;
+        LoadRecData(content, jsonData, false);
+        const SSSeekInfo seek{m_requestedStart >= 0 ? m_requestedStart : m_dayStart, true};
+        MoveTimeScrollPage();
+        SeekAfterDayLoaded(flag, seek);
+    } else {
+        ShowLoadError(jsonData, false);
+        SeekAfterDayLoaded(flag, {0, false});
+    }
+    m_requestedStart = -1;
+}
+
+void SmartSearchWidget::ShowLoadError(const Json::Value &reply, bool refresh)
+{
+    // A refresh that keeps failing would open a box every minute: it says so once.
+    if (refresh && m_refreshErrorShown) {
+        VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG, "The refresh of the day failed again");
+        return;
+    }
+    m_refreshErrorShown = m_refreshErrorShown || refresh;
+    BorvMsgWidget::ShowErrorMsgBox(this, reply);
+}
+
+void SmartSearchWidget::SeekAfterDayLoaded(CGI_CALLBACK_FLAG flag, const SSSeekInfo &seek)
+{
+    SeekEvent(seek, false);
+    if (flag != CCF_REFRESH_DAY) {
+        m_skipFirstSeek = true;
+    }
+    UpdatePlayerMask();
+    UpdateTimespanButtons();
+    RestartTimer(m_dayTimer, kDayRefreshMs);
+}
+
+void SmartSearchWidget::LoadRecData(const Json::Value &cameraList, const Json::Value &reply, bool keep)
+{
+    using EventList = SmartSearchViewController::EventList;
+    EventList &old = m_controller->GetEventInfoList();
+    const SSRecIndex::Mark current = SSRecIndex::MarkOf(old, m_controller->GetCurEventInfoIter());
+    const SSRecIndex::Mark next = SSRecIndex::MarkOf(old, m_controller->GetNextEventInfoIter());
+    SSRecIndex::Day day =
+        SSRecIndex::ReadDay(cameraList, reply, m_controller->GetCamInfo().id, m_dayStart, m_dayEnd);
+    QPair<int, int> kept(-1, -1);
+    if (keep) {
+        kept = SSRecIndex::KeepPosition(day.recordings, current, next);
+    }
+    old = std::move(day.recordings);
+    m_controller->GetEventMapList() = day.spans;
+    m_controller->GetCurEventInfoIter() = kept.first >= 0 ? old.begin() + kept.first : old.end();
+    m_controller->GetNextEventInfoIter() = kept.second >= 0 ? old.begin() + kept.second : old.end();
+    DrawTimelineBar();
 }
 
 void SmartSearchWidget::SetCamInfo(const BorvDevInfo &camera)

@@ -5,7 +5,9 @@ MJPEG, every picture a whole JPEG image and a key; or none: an audio-only clip) 
 32 kbit/s) of a 440 Hz tone, each written as a raw elementary stream and cut here; an AAC track
 may be stereo ("channels": 2: 440 Hz left, 660 Hz right) at any AAC rate ("rate", default
 16000). "picture": "fisheye" puts the pattern inside a circle of the frame's height, black
-outside, as a fisheye lens delivers it:
+outside, as a fisheye lens delivers it; "picture": "scene" is a still picture on which a light box is
+shown during the spans of "box" ([[from, to], ...] in seconds, at most 8; none: a still clip), so
+that client-side detection has something to find at chosen times:
   * video: Annex B with an access-unit delimiter in front of every picture, so that a picture
     runs from one delimiter to the next; key pictures carry their parameter sets in-band;
   * AAC: ADTS frames, the header taken off (1024 samples a frame);
@@ -97,8 +99,15 @@ def normalise(recipe: dict) -> dict:
         "rate": int(recipe.get("rate", 16000 if recipe.get("audio") == "aac" else 8000)),
         "picture": recipe.get("picture", "pattern"),
     }
-    if out["picture"] not in ("pattern", "fisheye"):
-        raise ClipError("picture: pattern or fisheye")
+    if out["picture"] not in ("pattern", "fisheye", "scene"):
+        raise ClipError("picture: pattern, fisheye or scene")
+    if out["picture"] == "scene":
+        spans = recipe.get("box", [])
+        if not isinstance(spans, list) or len(spans) > 8 or not all(
+                isinstance(p, list) and len(p) == 2 and all(isinstance(v, int) and not isinstance(v, bool) for v in p)
+                and 0 <= p[0] < p[1] for p in spans):
+            raise ClipError("box: at most 8 spans [from, to] of whole seconds")
+        out["box"] = [list(p) for p in spans]
     if out["video"] != "none" and out["video"] not in VIDEO_CODECS:
         raise ClipError(f"video codec {out['video']!r}: none or one of {sorted(VIDEO_CODECS)}")
     if out["audio"] != "none" and out["audio"] not in AUDIO_CODECS:
@@ -129,8 +138,20 @@ _FISHEYE = ("format=rgb24,geq=r='if(lt(hypot(X-W/2,Y-H/2),H/2),r(X,Y),0)'"
             ":g='if(lt(hypot(X-W/2,Y-H/2),H/2),g(X,Y),0)':b='if(lt(hypot(X-W/2,Y-H/2),H/2),b(X,Y),0)'")
 
 
+def _scene(recipe: dict) -> str:
+    """A still picture (a dark floor and a grey bar) with the box shown during its spans."""
+    source = (f"color=c=0x2E4A62:size={recipe['width']}x{recipe['height']}:rate={recipe['fps']},"
+              "drawbox=x=0:y=ih*0.8:w=iw:h=ih*0.05:color=0x808080:t=fill")
+    if recipe["box"]:
+        enable = "+".join(f"between(t,{a},{b - 0.001})" for a, b in recipe["box"])
+        source += f",drawbox=x=iw*0.35:y=ih*0.3:w=iw*0.3:h=ih*0.4:color=0xF0F0F0:t=fill:enable='{enable}'"
+    return source
+
+
 def _video_args(recipe: dict, path: str) -> List[str]:
     source = f"testsrc2=size={recipe['width']}x{recipe['height']}:rate={recipe['fps']}"
+    if recipe.get("picture") == "scene":
+        source = _scene(recipe)
     if recipe.get("picture") == "fisheye":
         source += "," + _FISHEYE
     args = ["-f", "lavfi", "-i", source, "-t", str(recipe["seconds"]), "-pix_fmt", "yuv420p"]
@@ -138,7 +159,7 @@ def _video_args(recipe: dict, path: str) -> List[str]:
     if recipe["video"] == "mjpeg":
         # testsrc2 rounds odd sizes down; testsrc keeps them (snapshots of odd widths).
         odd = recipe["width"] % 2 or recipe["height"] % 2
-        if odd and recipe.get("picture") != "fisheye":
+        if odd and recipe.get("picture") == "pattern":
             args[3] = f"testsrc=size={recipe['width']}x{recipe['height']}:rate={recipe['fps']}"
         return args[:-2] + ["-pix_fmt", "yuvj420p", "-c:v", "mjpeg", "-q:v", "5", "-f", "mjpeg", path]
     if recipe["video"] == "hevc":
@@ -268,7 +289,7 @@ async def make(recipe: dict) -> Clip:
     key = json.dumps(recipe, sort_keys=True)
     if key in _CLIPS:
         return _CLIPS[key]
-    name = "_".join(str(recipe[k]) for k in sorted(recipe))
+    name = "_".join(str(recipe[k]) for k in sorted(recipe)).replace(" ", "")
     folder = scratch.folder("vsim-clips-")
     clip = Clip(recipe)
     frames = []

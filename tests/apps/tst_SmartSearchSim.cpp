@@ -3,8 +3,10 @@
 // disconnected camera listed, the live-only camera left out, the mounted set as a group), the
 // result buttons follow the signed-in user's rights, result rows are locked and unlocked on the
 // server (every row of a recording follows, each recording sent once), a refused lock says why
-// and changes nothing, and a hit's download arrives as a file of the hit's length that a player
-// decodes.
+// and changes nothing, a hit's download arrives as a file of the hit's length that a player
+// decodes, and a whole search: the window opened as the timeline opens it at a time, a zone
+// dragged over the picture, the day searched and on through the next month and day to today's
+// recordings, the hits listed by recording and one played.
 
 #include <json/json.h>
 
@@ -16,25 +18,39 @@
 #include <QtTest>
 
 #include "SimSignIn.h"
+#include "apps/recording/RecPlayerOpener.h"
 #include "apps/recording/RecUtils.h"
+#include "apps/recording_player/RecordingPlayerWidget.h"
 #include "apps/smartsearch/CamTreeComboBox.h"
 #include "apps/smartsearch/SmartSearchResultsListView.h"
 #include "apps/smartsearch/SmartSearchResultsPanel.h"
+#include "apps/smartsearch/SmartSearchViewController.h"
 #include "apps/smartsearch/SmartSearchWidget.h"
 #include "apps/testsupport/SSFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "desktop/BorvAppDefs.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/osd/BorvOsdAnlysPanel.h"
 #include "store/BorvCamExtraCfg.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/AppFactoryIf.h"
+#include "widget/AppFactoryStandIn.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvDateField.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/WindowMgrIf.h"
 #include "widget/selector/TreeComboBoxListWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -42,6 +58,10 @@ namespace {
 
 // The simulator cuts the camera's clip first when its cache lacks it.
 constexpr int kDownloadWaitMs = 180000;
+// A whole search plays about six minutes of recordings at the highest rate.
+constexpr int kSearchWaitMs = 300000;
+constexpr int kSearchCamera = 706;
+constexpr qint64 kDay = 86400;
 
 // A recording of the host as the simulator keeps it.
 struct Recording
@@ -95,12 +115,17 @@ private:
         *b = found[1];
         return true;
     }
-    void SignIn(const QString &account)
+    // With an anchor, the search camera's recordings too, their times from it.
+    void SignIn(const QString &account, qint64 anchor = 0)
     {
         GlobalStore::Reset();
         QVERIFY(m_sim.Reset());
         Json::Value listed;
         listed["sources"] = true;
+        if (anchor > 0) {
+            listed["recordings"] = true;
+            listed["anchor"] = Json::Int64(anchor);
+        }
         QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/smartsearch"), listed)["success"].asBool());
         QVERIFY(SimSignIn::SignInWithStores(m_sim, account));
         BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
@@ -160,14 +185,30 @@ private slots:
         QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
+        // The playback cell's picture road, as the client starts it.
+        BorvVideoOutTimer::CreateInstance();
+        BorvImgProcThreadPool::CreateInstance();
         ClientSettings settings;
         settings.SetDownloadLocation(m_home.filePath(QStringLiteral("downloads")));
         settings.SetAlwaysAskDownloadLocation(false);
         settings.Save();
         FileDownloadMgr::CreateInstance();
+        m_factory.RegisterApp<SmartSearchWidget>(APP_SMART_SEARCH, QString());
+        m_factory.RegisterApp<RecordingPlayerWidget>(APP_RECORDING_PLAYER, QString());
+        AppFactoryIf::Install(&m_factory);
+        RecPlayerOpener::Install(&RecordingPlayerWidget::OpenPlayerWin);
     }
     void cleanupTestCase()
     {
+        RecPlayerOpener::Install(nullptr);
+        for (BORV_APP app : {APP_RECORDING_PLAYER, APP_SMART_SEARCH}) {
+            for (BorvAppWindow *window : WindowMgrIf::GetInstance()->RetrieveAppListByType(app, 0)) {
+                delete window;
+            }
+        }
+        AppFactoryIf::Install(nullptr);
+        BorvImgProcThreadPool::FreeInstance();
+        BorvVideoOutTimer::FreeInstance();
         FileDownloadMgr::FreeInstance();
         WebSocketNotifier::GetInstance()->DeActivate();
         BorvWebApiMgr::FreeInstance();
@@ -334,9 +375,104 @@ private slots:
         QVERIFY2(duration >= 11.5 && duration <= 13.1, seconds.constData());
     }
 
+    void searchFromATimeOnToToday()
+    {
+        // Recordings an hour before now, of yesterday and of 35 days ago (another month).
+        const qint64 anchor = QDateTime::currentSecsSinceEpoch() - 3600;
+        SignIn(QStringLiteral("admin"), anchor);
+        BorvDevInfo camera;
+        for (const BorvDevInfo &listed : GlobalStore::GetSrcList()->GetLocalSrc().cameras) {
+            if (listed.id == kSearchCamera) {
+                camera = listed;
+            }
+        }
+        QCOMPARE(camera.id, kSearchCamera);
+        camera.idOnRec = camera.id;
+        // Opened as the timeline opens it: at a time, which the window lands on.
+        const qint64 monthAgo = anchor - 35 * kDay;
+        SmartSearchWidget *window = SmartSearchWidget::OpenSamrtSearchApp(m_main, camera, monthAgo + 45);
+        QVERIFY(window);
+        QScopedPointer<SmartSearchWidget> owned(window);
+        window->resize(SmartSearchWidget::kMinWidth, 700);
+        SmartSearchViewController *controller = window->GetViewController();
+        TimeInfo *time = GlobalStore::GetTimeInfo();
+        QCOMPARE(window->GetCameraCombo()->GetCurrentKey().value<BorvDevInfo>().id, kSearchCamera);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GetStatus(), SS_STATUS_PAUSED, TestSupport::kWaitMs);
+        QCOMPARE(window->GetDateField()->GetDate(), time->GetDateTimeFromUtc(monthAgo, true).date());
+        QCOMPARE(controller->GetSliderTime(), monthAgo + 45);
+        QVERIFY(controller->IsCurEventInfoValid());
+        QCOMPARE(controller->GetCurEventInfoIter()->recordingId, 9707);
+
+        // A zone dragged over the middle of the picture, where the scene's box shows.
+        BorvOsdAnlysPanel *panel = controller->GetAnalyticsPanel();
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && panel->width() > 40, TestSupport::kWaitMs);
+        const QPoint from(panel->width() / 4, panel->height() / 5);
+        const QPoint to(panel->width() * 3 / 4, panel->height() * 4 / 5);
+        QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, from);
+        for (const QPoint &point : {(from + to) / 2, to}) {
+            QMouseEvent move(QEvent::MouseMove, point, panel->mapToGlobal(point), Qt::LeftButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(panel, &move);
+        }
+        QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, to);
+        // Half the width by three fifths of the height: about a third of the cells.
+        const QString zone = controller->GetAnalyticsPanel()->GetDetectionZone();
+        const int cells = zone.count(QLatin1Char('1'));
+        QVERIFY2(cells > zone.size() / 4 && cells < zone.size() / 2, qPrintable(zone));
+
+        // Searched to its end: on from that day through the next month and yesterday to today.
+        QTest::mouseClick(window->GetPlayButton(), Qt::LeftButton);
+        QCOMPARE(window->GetStatus(), SS_STATUS_SEARCHING);
+        QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kSearchWaitMs);
+        QCOMPARE(ShownRichText(ShownMsgBox()->GetMsgLabel()->text()),
+                 StrTable::LoadStr(StrTable::smartsearch_finished));
+        QCOMPARE(window->GetStatus(), SS_STATUS_PAUSED);
+        DropMsgBoxes();
+
+        // The hits, newest first, each a recording's and closed, a margin before the box shows
+        // (the detector may see it a frame later); none of the still clip or the 2 s recording.
+        SmartSearchResultsPanel *results = window->GetResultsPanel();
+        QMap<int, QList<qint64>> starts;
+        QStringList shown;
+        for (int row = results->GetListItemCnt() - 1; row >= 0; --row) {
+            const QStandardItem *item = results->GetModel()->item(row);
+            const int id = item->data(REC_ROLE_ID).toInt();
+            const qint64 offset =
+                item->data(REC_ROLE_START_TIME).toLongLong() - item->data(SS_ROLE_REC_START).toLongLong();
+            starts[id].append(offset);
+            shown << QStringLiteral("%1+%2").arg(id).arg(offset);
+            QVERIFY(item->data(SS_ROLE_CLIP_CLOSED).toBool());
+        }
+        const QString listed = shown.join(QLatin1Char(' '));
+        const QMap<int, QList<qint64>> expected{{9707, {40}}, {9706, {0}},  {9701, {0, 30}},
+                                                {9704, {10}}, {9705, {20}}, {9708, {50}}};
+        QCOMPARE(starts.keys(), expected.keys());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const QList<qint64> &found = starts[it.key()];
+            QVERIFY2(found.size() == it.value().size(), qPrintable(listed));
+            for (int i = 0; i < found.size(); ++i) {
+                QVERIFY2(found[i] >= it.value()[i] && found[i] <= it.value()[i] + 1, qPrintable(listed));
+            }
+        }
+        QCOMPARE(results->GetModel()->item(results->GetListItemCnt() - 1)->data(REC_ROLE_ID).toInt(), 9707);
+
+        // One played: the recording player opens on the hit's piece of its recording.
+        Select(results, {0});
+        const int hit = results->GetModel()->item(0)->data(REC_ROLE_ID).toInt();
+        const int open = WindowMgrIf::GetInstance()->RetrieveAppListByType(APP_RECORDING_PLAYER, 0).size();
+        results->SlotPlay();
+        const QList<BorvAppWindow *> players =
+            WindowMgrIf::GetInstance()->RetrieveAppListByType(APP_RECORDING_PLAYER, 0);
+        QCOMPARE(players.size(), open + 1);
+        auto *player = qobject_cast<RecordingPlayerWidget *>(players.last());
+        QVERIFY(player);
+        QTRY_COMPARE_WITH_TIMEOUT(player->GetCurMediaInfo().recInfo.recordingId, hit, TestSupport::kWaitMs);
+    }
+
 private:
     QTemporaryDir m_home;
     SimServer m_sim;
+    AppFactoryStandIn m_factory;
     FakeMainDialog *m_main = nullptr;
     QWidget *m_host = nullptr;
 };

@@ -140,7 +140,9 @@ private slots:
             rows << box->GetItemTextByIdx(row).trimmed();
         }
         QCOMPARE(rows, (QStringList{"Bin", "Garage", "Yard", "Atrium Fisheye"}));
-        QVERIFY(box->isEnabled());
+        // The chosen camera's record and day are asked for first (and answered with a failure:
+        // no server here); then the camera and date may be chosen again.
+        QTRY_VERIFY(box->isEnabled());
         QVERIFY(window->GetDateField()->isEnabled());
         QCOMPARE(box->GetEntryName(), QStringLiteral("Bin"));
         // A host camera's id on its recording server is its own id.

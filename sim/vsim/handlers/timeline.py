@@ -12,7 +12,7 @@ run shows bars on any day.
 EnumInterval takes "from" and "to" (UTC seconds, to > from, at most 26 hours apart: a day of 23,
 24 or 25 hours), "recording" and "content", an array of {"crvId", "mountId", "camGrpId",
 "archId", "camList": [camera ids]}; "content" as JSON text, an element with "camlist" instead of
-"camList", or a missing member answer error 101. It answers {"cameras": [one array per content
+"camList", or a missing member ("archId" may be left out: 0) answer error 101. It answers {"cameras": [one array per content
 element, of camera entries {"crvId", "mountId", "archId", "camera_id", "total", "blSetPrefix",
 "blG726LE", "filePrefix", "event": [recordings meeting the range, newest first], "event_map":
 [[count, type], ...] in 5-second slots from "from" to "to"]}]}. Recordings are the plan's for
@@ -20,7 +20,7 @@ the day (host cameras of the plan only) followed by those a test added; a record
 written carries "is_recording" true.
 
 "SearchAvaiDate" v1 takes "day_count" (42), "timezoneOffset" (minutes), "start" (UTC seconds of the
-grid's first day), "dstInfo" (an object) and "content" as JSON text of an array of {"crvId",
+grid's first day), "dstInfo" (an object; the smart-search window sends none) and "content" as JSON text of an array of {"crvId",
 "mountId", "camGrpId", "archId", "camlist": [camera ids]}; an array in place of the text, or
 "camList" in place of "camlist", answers error 101. It answers {"available_day": 42 flags (1: a
 recording of a listed camera meets the 24 hours from start + i days), "search_time": start}. The
@@ -146,7 +146,7 @@ async def enum_interval(ctx):
     for element in content:
         if not isinstance(element, dict) or "camlist" in element or not isinstance(element.get("camList"), list):
             return ctx.fail(errors.INVALID_PARAMETER)
-        if not all(_is_int(element.get(k)) for k in ("crvId", "mountId", "camGrpId", "archId")):
+        if not all(_is_int(element.get(k, 0 if k == "archId" else None)) for k in ("crvId", "mountId", "camGrpId", "archId")):
             return ctx.fail(errors.INVALID_PARAMETER)
     if rt["fail"]:
         return ctx.fail(117)
@@ -164,7 +164,7 @@ async def enum_interval(ctx):
             spans = (_plan_events(ctx.state, crv, cam, day_from) if rt["plan"] else []) + \
                 [e for e in rt["events"] if e["camera_id"] == cam]
             camera_media.remember(ctx.state, [(r["id"], cam, r["startTime"], r["stopTime"], crv) for r in recs])
-            entries.append({"crvId": crv, "mountId": element["mountId"], "archId": element["archId"],
+            entries.append({"crvId": crv, "mountId": element["mountId"], "archId": element.get("archId", 0),
                             "camera_id": cam, "total": len(recs), "blSetPrefix": False, "blG726LE": False,
                             "filePrefix": "", "event": [_record(r) for r in recs],
                             "event_map": _event_map(spans, day_from, day_to)})
@@ -197,7 +197,8 @@ async def search_avai_date(ctx):
     rt = _runtime(ctx.state)
     rt["month_requests"].append(copy.deepcopy(ctx.params))
     start, content = ctx.param("start"), _content_text(ctx)
-    if not _is_int(start) or not _is_int(ctx.param("timezoneOffset")) or not isinstance(ctx.param("dstInfo"), dict):
+    dst = ctx.param("dstInfo")
+    if not _is_int(start) or not _is_int(ctx.param("timezoneOffset")) or not isinstance(dst, (dict, type(None))):
         return ctx.fail(errors.INVALID_PARAMETER)
     if content is None or any("camList" in e or not isinstance(e.get("camlist"), list) for e in content):
         return ctx.fail(errors.INVALID_PARAMETER)

@@ -87,10 +87,14 @@ _STREAMS = set()
 
 
 def _data(sim) -> dict:
-    data = sim.state.get(KEY)
+    return _data_of(sim.state)
+
+
+def _data_of(state) -> dict:
+    data = state.get(KEY)
     if data is None:
         data = {"cams": {}, "switch": {}, "opened": 0, "refused": 0}
-        sim.state[KEY] = data
+        state[KEY] = data
     return data
 
 

@@ -3,7 +3,10 @@
 // a lock or unlock request given to the results panel. Promises checked: a fisheye camera gets one
 // row per region of a positive id the store kept (and opens only when it has some), each region row is found
 // again by its region id, a refused answer leaves every row's lock state, an accepted one locks exactly the
-// rows of the request's recordings, and no request ids are left pending.
+// rows of the request's recordings, and no request ids are left pending. The month and day replies of
+// the recording index: the day's recordings are ascending, longer than the shortest listed, end by
+// the day's end and are bounded in number; its coverage spans lie within the day; a month read gives
+// its 42 days.
 #include <QApplication>
 #include <QListWidget>
 #include <QStandardItemModel>
@@ -13,6 +16,7 @@
 
 #include "apps/recording/RecUtils.h"
 #include "apps/smartsearch/CamTreeComboBox.h"
+#include "apps/smartsearch/SSRecIndex.h"
 #include "apps/smartsearch/SSResultRules.h"
 #include "apps/smartsearch/SmartSearchResultsPanel.h"
 #include "apps/testsupport/SSFixtures.h"
@@ -147,6 +151,37 @@ void CheckLockAnswer(Setup &s, const Json::Value &value)
 
 }  // namespace
 
+static void CheckIndexReplies(const Json::Value &value)
+{
+    constexpr qint64 kStart = 1700000000;
+    constexpr qint64 kEnd = kStart + 25 * 3600;
+    Json::Value content(Json::arrayValue);
+    content.append(Json::Value(Json::objectValue));
+    const SSRecIndex::Day day = SSRecIndex::ReadDay(content, value, 7, kStart, kEnd);
+    if (day.recordings.size() > size_t(SSRecIndex::kMaxRecordings) ||
+        day.spans.size() > SSRecIndex::kMaxSpans) {
+        __builtin_trap();
+    }
+    for (size_t i = 0; i < day.recordings.size(); ++i) {
+        const SSEventInfo &rec = day.recordings[i];
+        if (rec.stop > kEnd || rec.stop - rec.start <= SSRecIndex::kShortest || rec.cameraId != 7 ||
+            (i > 0 && day.recordings[i - 1].start > rec.start)) {
+            __builtin_trap();
+        }
+    }
+    for (const RecordingMap &span : day.spans) {
+        if (span.startOffset < 0 || span.endOffset > kEnd - kStart || span.startOffset >= span.endOffset ||
+            span.eventType == 0) {
+            __builtin_trap();
+        }
+    }
+    QVector<bool> days;
+    qint64 first = 0;
+    if (SSRecIndex::ReadMonth(value, &days, &first) && days.size() != SSRecIndex::kMonthDays) {
+        __builtin_trap();
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Setup &s = Widgets();
@@ -155,5 +190,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     CheckRegions(s, value);
     CheckLockAnswer(s, value);
+    CheckIndexReplies(value);
     return 0;
 }

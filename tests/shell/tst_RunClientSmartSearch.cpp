@@ -1,0 +1,166 @@
+// The developer run with the smart-search window, as a user works it through a private X server:
+// scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
+// the main menu's Smart Search opens the window on the host's first camera ("Aisle Search",
+// whose recordings of today the simulator made an hour before), a zone is dragged over the
+// paused picture, the search runs to its end and the result list shows the hits. At scale 1
+// and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the menu, the window with its
+// zone, the finished search and its list.
+#include <QColor>
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kWindowTimeoutMs = 60000;
+constexpr int kTutorialClicks = 5;
+
+constexpr int kSearchTimeoutMs = 180000;
+
+// Places in the main dialog at scale 1 (the window opens maximised in it): an empty point of the
+// taskbar, the main menu button and the menu's Smart Search icon; the window's playback cell,
+// the corners of the zone dragged over it (the middle of the picture, where the simulator's box
+// shows), its search button, an empty point of its button bar, the result list's button, the
+// OK of the message that ends the search, and the strip the result list takes.
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kMainMenuButton(66, 19);
+const QPoint kSmartSearchIcon(259, 561);
+const QRect kCell(283, 103, 994, 504);
+const QPoint kZoneFrom(481, 204);
+const QPoint kZoneTo(878, 506);
+const QPoint kSearchButton(387, 633);
+const QPoint kResultsButton(1238, 633);
+const QPoint kEmptyButtonBar(700, 633);
+const QPoint kMessageOk(640, 374);
+const QRect kResultsStrip(1090, 80, 180, 520);
+const QRect kSearchButtonArea(367, 613, 40, 40);
+
+// The share of an image's pixels that are vivid colours (the menu's green icon), not the grey
+// or dark of what lies under the menu.
+double VividShare(const QImage &image)
+{
+    if (image.isNull()) {
+        return 0;
+    }
+    int vivid = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour(image.pixel(x, y));
+            vivid += colour.hsvSaturation() > 100 && colour.value() > 100 ? 1 : 0;
+        }
+    }
+    return double(vivid) / (image.width() * image.height());
+}
+
+// A user's click: the pointer rests over the place first and the button is held a moment.
+bool Press(const QPoint &at)
+{
+    if (!XvfbDisplay::MovePointer(at)) {
+        return false;
+    }
+    QTest::qWait(300);
+    if (!XvfbDisplay::SetButton(1, true)) {
+        return false;
+    }
+    QTest::qWait(120);
+    return XvfbDisplay::SetButton(1, false);
+}
+
+}  // namespace
+
+class TestRunClientSmartSearch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void searchOnTheSignedInDesktop_data();
+    void searchOnTheSignedInDesktop();
+};
+
+void TestRunClientSmartSearch::searchOnTheSignedInDesktop_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientSmartSearch::searchOnTheSignedInDesktop()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    QTest::qWait(1500);  // the desktop paints
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
+    };
+    auto shot = [&](const char *name) {
+        RunClientSession::Screenshot(xvfb.Display(),
+                                     QStringLiteral("smartsearch-%1%2.png").arg(QLatin1String(name), suffix));
+    };
+
+    // The main menu's Smart Search: the window paused on today's first recording.
+    QVERIFY(Press(at(kMainMenuButton)));
+    QTest::qWait(3000);  // the menu slides open
+    shot("menu");
+    // The icon (vivid green) answers once the menu has settled, and the menu closes when the
+    // window opens. A busy machine may drop the first click, as a user sees it.
+    const QRect icon(kSmartSearchIcon - QPoint(20, 20), QSize(40, 40));
+    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(icon)) > 0.3, kWindowTimeoutMs);
+    QTest::qWait(1000);
+    for (int attempt = 0; attempt < 3 && VividShare(grab(icon)) > 0.3; ++attempt) {
+        QVERIFY(Press(at(kSmartSearchIcon)));
+        QTest::qWait(3000);
+    }
+    QVERIFY2(VividShare(grab(icon)) < 0.3, run.Output().constData());
+    QTest::qWait(5000);  // the camera, month and day are read and the first picture shown
+
+    shot("opened");
+
+    // A zone dragged over the middle of the picture.
+    const QImage unzoned = grab(kCell);
+    QVERIFY(XvfbDisplay::MovePointer(at(kZoneFrom)));
+    QTest::qWait(300);
+    QVERIFY(XvfbDisplay::SetButton(1, true));
+    for (int step = 1; step <= 8; ++step) {
+        QVERIFY(XvfbDisplay::MovePointer(at(kZoneFrom + (kZoneTo - kZoneFrom) * step / 8)));
+        QTest::qWait(60);
+    }
+    QVERIFY(XvfbDisplay::SetButton(1, false));
+    QTest::qWait(800);
+    QVERIFY2(grab(kCell) != unzoned, "the zone is not drawn");
+    shot("zone");
+
+    // The search: its button shows pause while it runs and search again at its end.
+    QVERIFY(XvfbDisplay::MovePointer(at(kEmptyButtonBar)));
+    QTest::qWait(500);
+    const QImage idle = grab(kSearchButtonArea);
+    QVERIFY(Press(at(kSearchButton)));
+    QVERIFY(XvfbDisplay::MovePointer(at(kEmptyButtonBar)));
+    QTRY_VERIFY_WITH_TIMEOUT(grab(kSearchButtonArea) != idle, kWindowTimeoutMs);
+    shot("searching");
+    QTRY_VERIFY_WITH_TIMEOUT(grab(kSearchButtonArea) == idle, kSearchTimeoutMs);
+    QTest::qWait(1000);
+    shot("finished");
+    QVERIFY(Press(at(kMessageOk)));
+    QTest::qWait(800);
+
+    // The result list with the hits.
+    const QImage closed = grab(kResultsStrip);
+    QVERIFY(Press(at(kResultsButton)));
+    QTRY_VERIFY_WITH_TIMEOUT(grab(kResultsStrip) != closed, kWindowTimeoutMs);
+    QTest::qWait(2000);  // the thumbnails paint
+    shot("results");
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunClientSmartSearch)
+#include "tst_RunClientSmartSearch.moc"
