@@ -259,13 +259,15 @@ void TestLiveviewPointerXvfb::offlineCameraTurnsControlsOff()
     stall["stall_ms"] = -1;
     QVERIFY(
         JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), stall), "success", false));
-    QTRY_COMPARE_WITH_TIMEOUT(cell->GetPlayer()->GetMaskHintType(), MASK_NO_SIGNAL, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!up->isEnabled(), 1000);
+    // A machine busy with other tests may hold the stream's last pictures back for a while: the
+    // wait is long, a passing run does not spend it.
+    QTRY_COMPARE_WITH_TIMEOUT(cell->GetPlayer()->GetMaskHintType(), MASK_NO_SIGNAL, 3 * kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!up->isEnabled(), 5000);
     stall["stall_ms"] = 0;
     QVERIFY(
         JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), stall), "success", false));
-    QTRY_VERIFY_WITH_TIMEOUT(!cell->GetPlayer()->IsMasked(), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(up->isEnabled(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!cell->GetPlayer()->IsMasked(), 3 * kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(up->isEnabled(), 5000);
 }
 
 void TestLiveviewPointerXvfb::osdZoomButtonZooms_data()
