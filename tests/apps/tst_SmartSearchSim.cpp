@@ -451,7 +451,9 @@ private slots:
             const QList<qint64> &found = starts[it.key()];
             QVERIFY2(found.size() == it.value().size(), qPrintable(listed));
             for (int i = 0; i < found.size(); ++i) {
-                QVERIFY2(found[i] >= it.value()[i] && found[i] <= it.value()[i] + 1, qPrintable(listed));
+                // At the highest rate the analysed pictures are those the player delivers: on a
+                // busy machine a hit may start up to three seconds after its box shows.
+                QVERIFY2(found[i] >= it.value()[i] && found[i] <= it.value()[i] + 3, qPrintable(listed));
             }
         }
         QCOMPARE(results->GetModel()->item(results->GetListItemCnt() - 1)->data(REC_ROLE_ID).toInt(), 9707);

@@ -240,7 +240,8 @@ private slots:
         QVERIFY(!box());
         QVERIFY(XvfbDisplay::Click(Desk::Centre(button)));
         QTRY_VERIFY(box() && box()->isVisible());
-        QVERIFY(box()->GetSearchField()->hasFocus());
+        // The X server activates the box's window a moment after it shows.
+        QTRY_VERIFY(box()->GetSearchField()->hasFocus());
         QVERIFY(XvfbDisplay::Click(Desk::Centre(button)));
         QTRY_VERIFY(box()->isHidden());
         QVERIFY(XvfbDisplay::Click(Desk::Centre(button)));
