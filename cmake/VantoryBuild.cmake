@@ -364,8 +364,8 @@ function(vantory_test name)
   # Most of a test that talks to the simulator or a peer of its own is waiting for it: such tests
   # (label "waits") count as one processor of ctest -j, every other test as three, tests that
   # start a private X server or a client among them, which keep a processor busy however long they
-  # wait. scripts/test.sh runs ctest -j with three per processor, so at most one busy test per
-  # processor runs, and waiting tests fill the rest.
+  # wait. scripts/test.sh runs ctest -j with two per processor, so at most two busy tests for every
+  # three processors run, and waiting tests fill the rest.
   set(waits FALSE)
   foreach(src IN LISTS ARG_SOURCES)
     file(STRINGS "${src}" busy LIMIT_COUNT 1 REGEX "XvfbDisplay|RunClientSession|vantory-client")

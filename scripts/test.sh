@@ -49,10 +49,12 @@ trap print_stages EXIT
 
 # --- test jobs -----------------------------------------------------------------------------------
 # A test that keeps a processor busy counts as three of ctest's -j, one that mostly waits for the
-# simulator, a private X server or a client (label "waits") as one (cmake/VantoryBuild.cmake):
-# with TEST_JOBS at three per processor, ctest runs at most JOBS busy tests at a time and fills the
-# rest with waiting ones.
-TEST_JOBS=${TEST_JOBS:-$((JOBS * 3))}
+# simulator or a peer (label "waits") as one (cmake/VantoryBuild.cmake). TEST_JOBS is two per
+# processor: at most two busy tests for every three processors, the rest filled with waiting
+# ones. (Three per processor oversubscribed the machine: a waiting test's simulator and client
+# still take a share of a processor, and with about 350 tests checks that wait for a picture or a
+# focus timed out.)
+TEST_JOBS=${TEST_JOBS:-$((JOBS * 2))}
 run_ctest() { ctest -j "$TEST_JOBS" "$@"; }
 
 stage_begin install

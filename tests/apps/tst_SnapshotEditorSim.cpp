@@ -473,8 +473,12 @@ void tst_SnapshotEditorSim::shortcutLaunch()
         QVERIFY(list->GetSelectedIndexes().isEmpty());
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!list->GetSelectedIndexes().isEmpty(), kWaitMs);
-    QCOMPARE(list->GetSelectedIndexes().first().data(SNAPSHOT_ROLE_ID).toInt(), id);
+    // A list load under way may select its first row before the launch selects the shortcut's.
+    auto selected = [list] {
+        const QModelIndexList rows = list->GetSelectedIndexes();
+        return rows.isEmpty() ? -1 : rows.first().data(SNAPSHOT_ROLE_ID).toInt();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(selected(), id, kWaitMs);
     QVERIFY(!ShownMsgBox());
 }
 
