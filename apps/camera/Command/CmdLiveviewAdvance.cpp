@@ -69,7 +69,8 @@ void CmdLiveviewAdvanceLoad::Execute(const CamEditCmdParams &)
                      camera->GetPirDependCap() == 0;
     const bool withApps = !apps.isEmpty();
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
-             "Tamper detection = [%d], audio detection = [%d], di cap = [%d], show external di = [%d], pir enabled = "
+             "Tamper detection = [%d], audio detection = [%d], di cap = [%d], show external di = [%d], pir "
+             "enabled = "
              "[%d]",
              tamper ? 1 : 0, audio ? 1 : 0, hasDI ? 1 : 0, showExtDI ? 1 : 0, pir ? 1 : 0);
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
@@ -103,7 +104,8 @@ void CmdLiveviewAdvanceSelect::Execute(const CamEditCmdParams &params)
     AbstractCameraEdit *edit = GetCameraEdit();
     if (!CheckCameraEdit() ||
         !CheckEditors({EDITOR_IDX_ADV_LIVE_DISABLE, EDITOR_IDX_ADV_LIVE_AUTO, EDITOR_IDX_ADV_LIVE_EVENT,
-                       EDITOR_IDX_ADV_LIVE_EVENT_MENU, EDITOR_IDX_ADV_LIVE_PROFILE, EDITOR_IDX_ADV_LIVE_MIN_DURATION})) {
+                       EDITOR_IDX_ADV_LIVE_EVENT_MENU, EDITOR_IDX_ADV_LIVE_PROFILE,
+                       EDITOR_IDX_ADV_LIVE_MIN_DURATION})) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_NOTICE, "Select liveview advance command abort");
         return;
     }
@@ -148,10 +150,11 @@ void CmdLiveviewAdvanceSelect::SelectFromCamInfo()
     CamInfo *camera = m_edit->GetCamInfo();
     const CamLiveviewInfo &saved = camera->GetCamLiveviewInfo();
     const bool off = !saved.enableAdvLive;
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
-             "Disable dynamic stream = [%d], auto profile = [%d], min duration = [%d], event detection = [%s]",
-             off ? 1 : 0, saved.advLiveTrigAuto ? 1 : 0, saved.advLiveMinDuration,
-             qUtf8Printable(saved.advLiveTrigEvt));
+    VTRY_LOG(
+        LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
+        "Disable dynamic stream = [%d], auto profile = [%d], min duration = [%d], event detection = [%s]",
+        off ? 1 : 0, saved.advLiveTrigAuto ? 1 : 0, saved.advLiveMinDuration,
+        qUtf8Printable(saved.advLiveTrigEvt));
     if (off)
         m_off->setChecked(true);
     else if (saved.advLiveTrigAuto)
@@ -159,7 +162,8 @@ void CmdLiveviewAdvanceSelect::SelectFromCamInfo()
     else
         m_event->setChecked(true);
     m_menu->ImportString(saved.advLiveTrigEvt, saved.advLiveTrigSingle);
-    m_profile->SelectByData(camera->GetCamRecProfileInfo().profileList.value(kAdvSwitchProfileEntry, -1), -1);
+    m_profile->SelectByData(
+        camera->GetCamRecProfileInfo().profileList.value(kAdvSwitchProfileEntry, kAdvBalanced), -1);
     m_duration->SelectByData(saved.advLiveMinDuration, 0);
 }
 
@@ -173,8 +177,9 @@ CmdLiveviewAdvanceEnable::CmdLiveviewAdvanceEnable()
 void CmdLiveviewAdvanceEnable::Execute(const CamEditCmdParams &)
 {
     AbstractCameraEdit *edit = GetCameraEdit();
-    if (!CheckCameraEdit() || !CheckEditors({EDITOR_IDX_ADV_LIVE_EVENT, EDITOR_IDX_ADV_LIVE_EVENT_MENU,
-                                             EDITOR_IDX_ADV_LIVE_PROFILE, EDITOR_IDX_ADV_LIVE_MIN_DURATION})) {
+    if (!CheckCameraEdit() ||
+        !CheckEditors({EDITOR_IDX_ADV_LIVE_EVENT, EDITOR_IDX_ADV_LIVE_EVENT_MENU, EDITOR_IDX_ADV_LIVE_PROFILE,
+                       EDITOR_IDX_ADV_LIVE_MIN_DURATION})) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_NOTICE, "Enable liveview advance command abort");
         return;
     }
@@ -190,8 +195,9 @@ void CmdLiveviewAdvanceEnable::Execute(const CamEditCmdParams &)
     QList<QObject *> blocked{radio, menu, profile, duration};
     BorvSignalBlocker blocker(blocked);
     const bool enabled = radio->isChecked();
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Dynamic stream profile enabled = [%d], min duration enabled = [%d]",
-             enabled ? 1 : 0, enabled ? 1 : 0);
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
+             "Dynamic stream profile enabled = [%d], min duration enabled = [%d]", enabled ? 1 : 0,
+             enabled ? 1 : 0);
     if (BorvTriggerButton *trigger = menu->GetTriggerButton())
         trigger->setEnabled(enabled);
     profile->setEnabled(enabled);

@@ -17,7 +17,7 @@ const QList<CAMERA_EDITOR_IDX> kSrcProfiles{EDITOR_IDX_LIVE_PROFILE, EDITOR_IDX_
 constexpr int kSrcBalanced = 1;
 
 bool SrcFetchBoxes(AbstractCameraEdit *edit, const QList<CAMERA_EDITOR_IDX> &indices, BorvComboBox *&first,
-                BorvComboBox *&second)
+                   BorvComboBox *&second)
 {
     first = qobject_cast<BorvComboBox *>(edit->GetEditor(indices.at(0), {}));
     second = qobject_cast<BorvComboBox *>(edit->GetEditor(indices.at(1), {}));
@@ -87,7 +87,8 @@ CmdLiveviewSourceSelect::CmdLiveviewSourceSelect()
 
 void CmdLiveviewSourceSelect::Execute(const CamEditCmdParams &params)
 {
-    if (!CheckCameraEdit() || !CheckEditors(kSrcSources) || !SrcFetchBoxes(GetCameraEdit(), kSrcSources, m_live, m_mobile)) {
+    if (!CheckCameraEdit() || !CheckEditors(kSrcSources) ||
+        !SrcFetchBoxes(GetCameraEdit(), kSrcSources, m_live, m_mobile)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_NOTICE, "Select liveview source command abort");
         return;
     }
@@ -185,7 +186,8 @@ void CmdLiveviewProfileSelect::SelectFromCamInfo()
     const QList<int> &profiles = m_edit->GetCamInfo()->GetCamRecProfileInfo().profileList;
     const int live = profiles.value(0, kSrcBalanced);
     const int mobile = profiles.size() >= 2 ? profiles.at(1) : kSrcBalanced;
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Liveview profile = [%d], mobile profile = [%d]", live, mobile);
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Liveview profile = [%d], mobile profile = [%d]", live,
+             mobile);
     if (m_live->SelectByData(live, -1) < 0) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Liveview profile [%d] unselectable", live);
         m_live->SelectByData(kSrcBalanced, -1);

@@ -75,8 +75,8 @@ void CmdLvAdvBufSettingShow::Execute(const CamEditCmdParams &)
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "VIDEO FORMAT not found");
         return;
     }
-    static const QStringList kBuffered{QStringLiteral("H.264"), QStringLiteral("H.264+"), QStringLiteral("H.265"),
-                                       QStringLiteral("H.265+")};
+    static const QStringList kBuffered{QStringLiteral("H.264"), QStringLiteral("H.264+"),
+                                       QStringLiteral("H.265"), QStringLiteral("H.265+")};
     if (kBuffered.contains(format->currentText()))
         GetCameraEdit()->ShowEditor(EDITOR_IDX_BUFFER_GROUP);
     else

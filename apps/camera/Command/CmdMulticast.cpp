@@ -15,14 +15,14 @@ namespace CmdMulticastFile {
 
 QRandomGenerator *g_mcGenerator = nullptr;
 
-const QList<CAMERA_EDITOR_IDX> kMcSelectFields{EDITOR_IDX_STREAM_BALANCED,       EDITOR_IDX_STREAM_LOW_BANDWIDTH,
-                                             EDITOR_IDX_MULTICAST_ENABLE,      EDITOR_IDX_MULTICAST_ADDRESS,
-                                             EDITOR_IDX_MULTICAST_VIDEO_PORT,  EDITOR_IDX_MULTICAST_AUDIO_PORT,
-                                             EDITOR_IDX_MULTICAST_VIDEO_PORT2, EDITOR_IDX_MULTICAST_AUDIO_PORT2};
-const QList<CAMERA_EDITOR_IDX> kMcEnableFields{EDITOR_IDX_LIVE_SOURCE,          EDITOR_IDX_MOBILE_SOURCE,
-                                             EDITOR_IDX_STREAM_BALANCED,      EDITOR_IDX_STREAM_LOW_BANDWIDTH,
-                                             EDITOR_IDX_MULTICAST_ENABLE,     EDITOR_IDX_MULTICAST_ADDRESS,
-                                             EDITOR_IDX_MULTICAST_VIDEO_PORT, EDITOR_IDX_MULTICAST_AUDIO_PORT};
+const QList<CAMERA_EDITOR_IDX> kMcSelectFields{
+    EDITOR_IDX_STREAM_BALANCED,       EDITOR_IDX_STREAM_LOW_BANDWIDTH, EDITOR_IDX_MULTICAST_ENABLE,
+    EDITOR_IDX_MULTICAST_ADDRESS,     EDITOR_IDX_MULTICAST_VIDEO_PORT, EDITOR_IDX_MULTICAST_AUDIO_PORT,
+    EDITOR_IDX_MULTICAST_VIDEO_PORT2, EDITOR_IDX_MULTICAST_AUDIO_PORT2};
+const QList<CAMERA_EDITOR_IDX> kMcEnableFields{
+    EDITOR_IDX_LIVE_SOURCE,          EDITOR_IDX_MOBILE_SOURCE,       EDITOR_IDX_STREAM_BALANCED,
+    EDITOR_IDX_STREAM_LOW_BANDWIDTH, EDITOR_IDX_MULTICAST_ENABLE,    EDITOR_IDX_MULTICAST_ADDRESS,
+    EDITOR_IDX_MULTICAST_VIDEO_PORT, EDITOR_IDX_MULTICAST_AUDIO_PORT};
 
 // Index 1 of the live-view source: the live view comes from the camera itself.
 constexpr int kMcLiveFromCamera = 1;
@@ -112,9 +112,9 @@ void CmdMulticastSelect::Execute()
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Select multicast command abort");
         return;
     }
-    for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_MULTICAST_ADDRESS, EDITOR_IDX_MULTICAST_VIDEO_PORT,
-                                    EDITOR_IDX_MULTICAST_AUDIO_PORT, EDITOR_IDX_MULTICAST_VIDEO_PORT2,
-                                    EDITOR_IDX_MULTICAST_AUDIO_PORT2}) {
+    for (CAMERA_EDITOR_IDX index :
+         {EDITOR_IDX_MULTICAST_ADDRESS, EDITOR_IDX_MULTICAST_VIDEO_PORT, EDITOR_IDX_MULTICAST_AUDIO_PORT,
+          EDITOR_IDX_MULTICAST_VIDEO_PORT2, EDITOR_IDX_MULTICAST_AUDIO_PORT2}) {
         if (!McField<BorvLineEdit>(GetCameraEdit(), index)) {
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Select multicast command abort");
             return;
@@ -161,8 +161,8 @@ void CmdMulticastSelect::SelectFromCapInfo()
     QString audio;
     GenMulticastIp(address);
     GenTwoMulticastPort(video, audio);
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Live: (check, ip, video port, audio port) = (%d, %s, %s, %s)", 0,
-             qUtf8Printable(address), qUtf8Printable(video), qUtf8Printable(audio));
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Live: (check, ip, video port, audio port) = (%d, %s, %s, %s)",
+             0, qUtf8Printable(address), qUtf8Printable(video), qUtf8Printable(audio));
     UpdateLineEditTexts(address, video, audio);
 }
 
@@ -186,20 +186,23 @@ void CmdMulticastSelect::SelectFromCamInfo()
         GenTwoMulticastPort(video, audio);
     }
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Live: (check, ip, video, audio) = (%d, %s, %s, %s)",
-             check->isChecked() ? 1 : 0, qUtf8Printable(address), qUtf8Printable(video), qUtf8Printable(audio));
+             check->isChecked() ? 1 : 0, qUtf8Printable(address), qUtf8Printable(video),
+             qUtf8Printable(audio));
     UpdateLineEditTexts(address, video, audio);
 }
 
 // ---- Enable and Show -----------------------------------------------------------------------
 
-CmdMulticastEnable::CmdMulticastEnable() : CmdMulticastBase(CMD_TYPE_ENABLE, CMD_READ_CAP_INFO, CMD_WRITE_MULTICAST)
+CmdMulticastEnable::CmdMulticastEnable()
+    : CmdMulticastBase(CMD_TYPE_ENABLE, CMD_READ_CAP_INFO, CMD_WRITE_MULTICAST)
 {
 }
 
 void CmdMulticastEnable::Execute()
 {
     AbstractCameraEdit *edit = GetCameraEdit();
-    if (!CheckCameraEdit() || !CheckEditors(kMcEnableFields) || !McField<BorvComboBox>(edit, EDITOR_IDX_LIVE_SOURCE) ||
+    if (!CheckCameraEdit() || !CheckEditors(kMcEnableFields) ||
+        !McField<BorvComboBox>(edit, EDITOR_IDX_LIVE_SOURCE) ||
         !McField<BorvCheckBox>(edit, EDITOR_IDX_MULTICAST_ENABLE)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Enable multicast command abort");
         return;
@@ -207,7 +210,8 @@ void CmdMulticastEnable::Execute()
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Enable multicast command start");
     QList<QObject *> objects = McObjects(edit, kMcEnableFields.mid(2));
     BorvSignalBlocker blocker(objects);
-    const bool fromCamera = McField<BorvComboBox>(edit, EDITOR_IDX_LIVE_SOURCE)->currentIndex() == kMcLiveFromCamera;
+    const bool fromCamera =
+        McField<BorvComboBox>(edit, EDITOR_IDX_LIVE_SOURCE)->currentIndex() == kMcLiveFromCamera;
     auto *check = McField<BorvCheckBox>(edit, EDITOR_IDX_MULTICAST_ENABLE);
     check->setEnabled(!fromCamera);
     const bool entries = check->isChecked() && !fromCamera;

@@ -41,8 +41,8 @@ bool PostWideRange(AbstractCamEditCmd *cmd, bool currentFormat, bool *ok)
 {
     AbstractCameraEdit *edit = cmd->GetCameraEdit();
     auto *full = dynamic_cast<FullCameraEdit *>(edit);
-    const bool adding =
-        full && (full->GetMode() == FullCameraEdit::MODE_ADD || full->GetMode() == FullCameraEdit::MODE_BATCH_ADD);
+    const bool adding = full && (full->GetMode() == FullCameraEdit::MODE_ADD ||
+                                 full->GetMode() == FullCameraEdit::MODE_BATCH_ADD);
     auto *format = qobject_cast<BorvComboBox *>(edit->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
     const QString current = format ? format->currentText() : QString();
     *ok = true;
@@ -83,8 +83,10 @@ CmdPostrecordTimeLoad::CmdPostrecordTimeLoad()
 
 void CmdPostrecordTimeLoad::Execute()
 {
-    if (!CheckCameraEdit() || !CheckEditors({kPostField, EDITOR_IDX_VIDEO_FORMAT}) || !PostTimeField(GetCameraEdit())) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Load postrecord command abort: check CameraEdit or Editor fail.");
+    if (!CheckCameraEdit() || !CheckEditors({kPostField, EDITOR_IDX_VIDEO_FORMAT}) ||
+        !PostTimeField(GetCameraEdit())) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
+                 "Load postrecord command abort: check CameraEdit or Editor fail.");
         return;
     }
     bool ok = false;
@@ -138,7 +140,8 @@ CmdPostRecordTimeReload::CmdPostRecordTimeReload()
 
 void CmdPostRecordTimeReload::Execute(const CamEditCmdParams &)
 {
-    if (!CheckCameraEdit() || !CheckEditors({kPostField, EDITOR_IDX_VIDEO_FORMAT}) || !PostTimeField(GetCameraEdit())) {
+    if (!CheckCameraEdit() || !CheckEditors({kPostField, EDITOR_IDX_VIDEO_FORMAT}) ||
+        !PostTimeField(GetCameraEdit())) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
                  "Reload postrecord command abort: check CameraEdit or Editor fail.");
         return;

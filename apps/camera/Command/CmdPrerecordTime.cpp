@@ -41,8 +41,8 @@ bool PreWideRange(AbstractCamEditCmd *cmd, bool currentFormat, bool *ok)
 {
     AbstractCameraEdit *edit = cmd->GetCameraEdit();
     auto *full = dynamic_cast<FullCameraEdit *>(edit);
-    const bool adding =
-        full && (full->GetMode() == FullCameraEdit::MODE_ADD || full->GetMode() == FullCameraEdit::MODE_BATCH_ADD);
+    const bool adding = full && (full->GetMode() == FullCameraEdit::MODE_ADD ||
+                                 full->GetMode() == FullCameraEdit::MODE_BATCH_ADD);
     auto *format = qobject_cast<BorvComboBox *>(edit->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
     const QString current = format ? format->currentText() : QString();
     *ok = true;
@@ -83,8 +83,10 @@ CmdPrerecordTimeLoad::CmdPrerecordTimeLoad()
 
 void CmdPrerecordTimeLoad::Execute()
 {
-    if (!CheckCameraEdit() || !CheckEditors({kPreField, EDITOR_IDX_VIDEO_FORMAT}) || !PreTimeField(GetCameraEdit())) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Load prerecord command abort: check CameraEdit or Editor fail.");
+    if (!CheckCameraEdit() || !CheckEditors({kPreField, EDITOR_IDX_VIDEO_FORMAT}) ||
+        !PreTimeField(GetCameraEdit())) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
+                 "Load prerecord command abort: check CameraEdit or Editor fail.");
         return;
     }
     bool ok = false;
@@ -138,7 +140,8 @@ CmdPreRecordTimeReload::CmdPreRecordTimeReload()
 
 void CmdPreRecordTimeReload::Execute(const CamEditCmdParams &)
 {
-    if (!CheckCameraEdit() || !CheckEditors({kPreField, EDITOR_IDX_VIDEO_FORMAT}) || !PreTimeField(GetCameraEdit())) {
+    if (!CheckCameraEdit() || !CheckEditors({kPreField, EDITOR_IDX_VIDEO_FORMAT}) ||
+        !PreTimeField(GetCameraEdit())) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
                  "Reload prerecord command abort: check CameraEdit or Editor fail.");
         return;

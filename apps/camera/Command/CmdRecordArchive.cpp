@@ -21,9 +21,9 @@ const QString kArchiveDefaultShare = QStringLiteral("wardex");
 const QString kArchiveDefaultDays = QStringLiteral("30");
 const QString kArchiveDefaultSize = QStringLiteral("10");
 
-const QList<CAMERA_EDITOR_IDX> kArchiveFieldList{EDITOR_IDX_RECORD_FOLDER, EDITOR_IDX_RECORD_PREFIX,
-                                              EDITOR_IDX_KEEP_DAYS_ENABLE, EDITOR_IDX_KEEP_DAYS,
-                                              EDITOR_IDX_KEEP_SIZE_ENABLE, EDITOR_IDX_KEEP_SIZE};
+const QList<CAMERA_EDITOR_IDX> kArchiveFieldList{EDITOR_IDX_RECORD_FOLDER,    EDITOR_IDX_RECORD_PREFIX,
+                                                 EDITOR_IDX_KEEP_DAYS_ENABLE, EDITOR_IDX_KEEP_DAYS,
+                                                 EDITOR_IDX_KEEP_SIZE_ENABLE, EDITOR_IDX_KEEP_SIZE};
 
 template <typename T>
 T *ArchiveField(AbstractCameraEdit *edit, CAMERA_EDITOR_IDX index)
@@ -46,7 +46,8 @@ void ArchiveSetText(BorvLineEdit *edit, const QString &text)
 // The shared shape of the folder and prefix switches: the entry enabled by its switch, "Same as
 // the camera's name" while disabled, else the saved value (restored through Revert) when the
 // saved camera customizes it, or the camera name.
-void ArchiveEnableNamed(BorvLineEdit *name, BorvCheckBox *enable, BorvLineEdit *field, bool fromCamera, bool savedCustom)
+void ArchiveEnableNamed(BorvLineEdit *name, BorvCheckBox *enable, BorvLineEdit *field, bool fromCamera,
+                        bool savedCustom)
 {
     const bool on = enable->isChecked();
     field->setEnabled(on);
@@ -96,13 +97,14 @@ void CmdRecordArchiveClear::Execute(const CamEditCmdParams &params)
     auto *folderEnable = ArchiveField<BorvCheckBox>(edit, EDITOR_IDX_RECORD_FOLDER_ENABLE);
     auto *prefixEnable = ArchiveField<BorvCheckBox>(edit, EDITOR_IDX_RECORD_PREFIX_ENABLE);
     auto *share = ArchiveField<BorvComboBox>(edit, EDITOR_IDX_RECORD_STORAGE);
-    if (!folder || !prefix || !daysEnable || !days || !sizeEnable || !size || !folderEnable || !prefixEnable ||
-        !share) {
+    if (!folder || !prefix || !daysEnable || !days || !sizeEnable || !size || !folderEnable ||
+        !prefixEnable || !share) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Clear record archive command abort");
         return;
     }
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Clear record archive command start");
-    QList<QObject *> blocked{folder, prefix, daysEnable, days, sizeEnable, size, folderEnable, prefixEnable, share};
+    QList<QObject *> blocked{folder, prefix,       daysEnable,   days, sizeEnable,
+                             size,   folderEnable, prefixEnable, share};
     BorvSignalBlocker blocker(blocked);
     folderEnable->setChecked(false);
     folder->clear();
@@ -260,10 +262,10 @@ CmdRecordArchiveEnable::CmdRecordArchiveEnable()
 
 void CmdRecordArchiveEnable::Execute(const CamEditCmdParams &)
 {
-    const QList<CAMERA_EDITOR_IDX> fields{EDITOR_IDX_NAME,     EDITOR_IDX_RECORD_FOLDER_ENABLE,
+    const QList<CAMERA_EDITOR_IDX> fields{EDITOR_IDX_NAME,          EDITOR_IDX_RECORD_FOLDER_ENABLE,
                                           EDITOR_IDX_RECORD_FOLDER, EDITOR_IDX_RECORD_PREFIX_ENABLE,
                                           EDITOR_IDX_RECORD_PREFIX, EDITOR_IDX_KEEP_DAYS_ENABLE,
-                                          EDITOR_IDX_KEEP_DAYS, EDITOR_IDX_KEEP_SIZE_ENABLE,
+                                          EDITOR_IDX_KEEP_DAYS,     EDITOR_IDX_KEEP_SIZE_ENABLE,
                                           EDITOR_IDX_KEEP_SIZE};
     if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(fields)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Enable record archive command abort");
@@ -344,7 +346,8 @@ void CmdRecordFolderEnable::EnableFromCamInfo()
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Enable record folder from cam info abort");
         return;
     }
-    ArchiveEnableNamed(m_name, m_enable, m_field, true, GetCameraEdit()->GetCamInfo()->GetCamRecInfo().setRecFolder);
+    ArchiveEnableNamed(m_name, m_enable, m_field, true,
+                       GetCameraEdit()->GetCamInfo()->GetCamRecInfo().setRecFolder);
 }
 
 CmdRecordPrefixEnable::CmdRecordPrefixEnable()
@@ -386,5 +389,6 @@ void CmdRecordPrefixEnable::EnableFromCamInfo()
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Enable record prefix from cam info abort");
         return;
     }
-    ArchiveEnableNamed(m_name, m_enable, m_field, true, GetCameraEdit()->GetCamInfo()->GetCamRecInfo().setEvtPrefix);
+    ArchiveEnableNamed(m_name, m_enable, m_field, true,
+                       GetCameraEdit()->GetCamInfo()->GetCamRecInfo().setEvtPrefix);
 }

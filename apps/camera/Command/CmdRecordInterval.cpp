@@ -101,7 +101,8 @@ void CmdRecordIntervalSelect::Execute()
             }
             const QString def = cap->GetCamRecCap()->defRecordInterval;
             if (def.isEmpty()) {
-                VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "default record interval get from cap info is empty");
+                VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR,
+                         "default record interval get from cap info is empty");
                 return;
             }
             if (box->SelectByText(def, -1) < 0)

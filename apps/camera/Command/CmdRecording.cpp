@@ -38,8 +38,9 @@ void CmdRecordingSelect::Execute(const CamEditCmdParams &params)
                 return;
             }
             const CamRecAdvInfo &adv = edit->GetCamInfo()->GetCamRecAdvInfo();
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Disable record check = '%d', Disable audio check = '%d'",
-                     adv.disableRec ? 1 : 0, adv.audioDisableRec ? 1 : 0);
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
+                     "Disable record check = '%d', Disable audio check = '%d'", adv.disableRec ? 1 : 0,
+                     adv.audioDisableRec ? 1 : 0);
             disable->setChecked(adv.disableRec);
             mute->setChecked(adv.audioDisableRec);
         },

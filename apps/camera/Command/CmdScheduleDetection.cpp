@@ -46,7 +46,8 @@ CmdScheduleDetectionLoad::CmdScheduleDetectionLoad()
 
 void CmdScheduleDetectionLoad::Execute()
 {
-    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(kDetMenus) || DetMenus(GetCameraEdit()).isEmpty()) {
+    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(kDetMenus) ||
+        DetMenus(GetCameraEdit()).isEmpty()) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Load schedule detection command abort");
         return;
     }
@@ -64,10 +65,11 @@ void CmdScheduleDetectionLoad::Execute()
                      IsDetAvailable(camera->GetCamVideoInfo().videoType, camera->GetPirCap()) &&
                      camera->GetPirDependCap() == 0;
     const bool apps = camera && camera->IsDataReady() && !camera->GetAcapAppInfo().isEmpty();
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
-             "Tamper detection cap = [%d], audio detection cap = [%d], pir enable = [%d], door bell detection = "
-             "[%d], door access detection = [%d]",
-             tamper ? 1 : 0, audio ? 1 : 0, pir ? 1 : 0, doorbell ? 1 : 0, doorAccess ? 1 : 0);
+    VTRY_LOG(
+        LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
+        "Tamper detection cap = [%d], audio detection cap = [%d], pir enable = [%d], door bell detection = "
+        "[%d], door access detection = [%d]",
+        tamper ? 1 : 0, audio ? 1 : 0, pir ? 1 : 0, doorbell ? 1 : 0, doorAccess ? 1 : 0);
     for (DetectionModeMenuIf *menu : DetMenus(edit)) {
         if (apps)
             menu->ShowMode(SCHEDULE_DETECTION_APPLICATION);
@@ -89,7 +91,8 @@ CmdScheduleDetectionSelect::CmdScheduleDetectionSelect(CAMERA_EDIT_COMMAND_DATA_
 
 void CmdScheduleDetectionSelect::Execute()
 {
-    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(kDetMenus) || DetMenus(GetCameraEdit()).isEmpty()) {
+    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(kDetMenus) ||
+        DetMenus(GetCameraEdit()).isEmpty()) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Load schedule detection abort");
         return;
     }

@@ -63,15 +63,16 @@ CmdScheduleDigitalInputLoad::CmdScheduleDigitalInputLoad()
 
 void CmdScheduleDigitalInputLoad::Execute()
 {
-    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(kDiMenus) || DiMenus(GetCameraEdit()).isEmpty()) {
+    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(kDiMenus) ||
+        DiMenus(GetCameraEdit()).isEmpty()) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Load schedule digital input command abort");
         return;
     }
     AbstractCameraEdit *edit = GetCameraEdit();
     const CamDigitalIOCap *io = edit->GetCapInfo()->GetCamDigitalIOCap();
     const bool ext = DiSavedExtDI(edit);
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "DI num = %d, multi di = '%d', ext di enabled = '%d'", io->DINum,
-             io->multiDI ? 1 : 0, ext ? 1 : 0);
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "DI num = %d, multi di = '%d', ext di enabled = '%d'",
+             io->DINum, io->multiDI ? 1 : 0, ext ? 1 : 0);
     const QList<DigitalInputMenuIf *> menus = DiMenus(edit);
     for (DigitalInputMenuIf *menu : menus)
         menu->SetDiSetting(io->DINum, io->multiDI);
@@ -79,13 +80,15 @@ void CmdScheduleDigitalInputLoad::Execute()
 }
 
 CmdScheduleDigitalInputSelect::CmdScheduleDigitalInputSelect(CAMERA_EDIT_COMMAND_DATA_SOURCE source)
-    : AbstractCamEditCmd(CMD_TYPE_SELECT, CMD_READ_CAP_INFO, CMD_WRITE_SCHEDULE_DIGITAL_INPUT), m_source(source)
+    : AbstractCamEditCmd(CMD_TYPE_SELECT, CMD_READ_CAP_INFO, CMD_WRITE_SCHEDULE_DIGITAL_INPUT),
+      m_source(source)
 {
 }
 
 void CmdScheduleDigitalInputSelect::Execute()
 {
-    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(kDiMenus) || DiMenus(GetCameraEdit()).isEmpty()) {
+    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(kDiMenus) ||
+        DiMenus(GetCameraEdit()).isEmpty()) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Select schedule detection abort");
         return;
     }
@@ -114,14 +117,16 @@ void CmdScheduleDigitalInputSelect::Execute()
         },
         [this, edit, &menus] {
             if (!CheckCapInfo() || !CheckCamInfo()) {
-                VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Select schedule digital input from cam info abort");
+                VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR,
+                         "Select schedule digital input from cam info abort");
                 return;
             }
             const int count = edit->GetCapInfo()->GetCamDigitalIOCap()->DINum;
             const bool ext = DiSavedExtDI(edit);
             const CamRecScheduleInfo &saved = edit->GetCamInfo()->GetCamRecScheduleInfo();
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
-                     "Digital input num = '%d', Enable ExtDI = %d, di menu 1 import = '%d', di menu 2 import = '%d'",
+                     "Digital input num = '%d', Enable ExtDI = %d, di menu 1 import = '%d', di menu 2 import "
+                     "= '%d'",
                      count, ext ? 1 : 0, saved.custom1DIDetect, saved.custom2DIDetect);
             if (count != 0 || ext) {
                 menus.at(0)->Import(saved.custom1DIDetect);
@@ -141,7 +146,8 @@ CmdScheduleDigitalInputEnable::CmdScheduleDigitalInputEnable()
 
 void CmdScheduleDigitalInputEnable::Execute()
 {
-    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(kDiMenus) || DiMenus(GetCameraEdit()).isEmpty()) {
+    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(kDiMenus) ||
+        DiMenus(GetCameraEdit()).isEmpty()) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Enable schedule detection abort");
         return;
     }
@@ -166,7 +172,8 @@ CmdScheduleExtDIChanged::CmdScheduleExtDIChanged()
 void CmdScheduleExtDIChanged::Execute()
 {
     if (!CheckCameraEdit() || !CheckCapInfo() ||
-        !CheckEditors({EDITOR_IDX_EXT_DI_ENABLE, EDITOR_IDX_CUSTOM1_DI_DETECT, EDITOR_IDX_CUSTOM2_DI_DETECT}) ||
+        !CheckEditors(
+            {EDITOR_IDX_EXT_DI_ENABLE, EDITOR_IDX_CUSTOM1_DI_DETECT, EDITOR_IDX_CUSTOM2_DI_DETECT}) ||
         DiMenus(GetCameraEdit()).isEmpty() ||
         !qobject_cast<BorvCheckBox *>(GetCameraEdit()->GetEditor(EDITOR_IDX_EXT_DI_ENABLE, {}))) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Enable external digital input command abort");
@@ -174,9 +181,10 @@ void CmdScheduleExtDIChanged::Execute()
     }
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Enable external digital input command start");
     AbstractCameraEdit *edit = GetCameraEdit();
-    const bool checked = qobject_cast<BorvCheckBox *>(edit->GetEditor(EDITOR_IDX_EXT_DI_ENABLE, {}))->isChecked();
+    const bool checked =
+        qobject_cast<BorvCheckBox *>(edit->GetEditor(EDITOR_IDX_EXT_DI_ENABLE, {}))->isChecked();
     const CamDigitalIOCap *io = edit->GetCapInfo()->GetCamDigitalIOCap();
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "DI number = %d, multi di = %d, ext io enabled = '%d'", io->DINum,
-             io->multiDI ? 1 : 0, checked ? 1 : 0);
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "DI number = %d, multi di = %d, ext io enabled = '%d'",
+             io->DINum, io->multiDI ? 1 : 0, checked ? 1 : 0);
     DiSetExternalShown(DiMenus(edit), checked);
 }

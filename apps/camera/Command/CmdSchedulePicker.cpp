@@ -32,7 +32,8 @@ void CmdSchedulePickerSelect::Execute()
     }
     m_picker->blockSignals(true);
     SwitchDataSource(
-        m_source, [this] { SelectFromCapInfo(); }, [this] { SelectFromCamInfo(); }, "unhandled data source '%d'");
+        m_source, [this] { SelectFromCapInfo(); }, [this] { SelectFromCamInfo(); },
+        "unhandled data source '%d'");
     m_picker->blockSignals(false);
     m_edit = nullptr;
     m_picker = nullptr;
