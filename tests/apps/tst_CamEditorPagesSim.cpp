@@ -45,6 +45,8 @@
 #include "player/camera/CamEditCmdParams.h"
 #include "player/camera/CapRefreshParams.h"
 #include "player/camera/ShareFolderInfo.h"
+#include "store/BorvAppsStatus.h"
+#include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
@@ -132,6 +134,7 @@ private slots:
     void disabledSpeakerMarked();
     void savedCamerasThroughCommands();
     void liveviewPageFromTheSavedCamera();
+    void groupsOfferedByTheServer();
 
 private:
     bool Open(int camId);
@@ -291,6 +294,66 @@ void tst_CamEditorPagesSim::liveviewPageFromTheSavedCamera()
     QVERIFY(page->GetEventMenu()->ExportSingle());
     QVERIFY(page->GetEventMenu()->Export().startsWith(QLatin1String("1001")));
     QVERIFY(!page->IsDirty());
+}
+
+void tst_CamEditorPagesSim::groupsOfferedByTheServer()
+{
+    FakeCameraEdit editor;
+    UpnpCapInfo cap(&editor);
+    editor.SetCapInfo(&cap);
+    CamInfo gate;
+    QVERIFY(LoadSaved(gate, 22));
+    editor.SetCamInfo(&gate);
+    editor.Combo(EDITOR_IDX_VIDEO_FORMAT)->addItem(QStringLiteral("H.264"));
+    CamEditCmdParams params;
+    params.capSource = CMD_SOURCE_CAM_INFO;
+
+    // The host has the memory for wide pre- and post-recording times with H.264.
+    editor.RunCommands({new CmdPrerecordTimeLoad, new CmdPrerecordTimeSelect(CMD_SOURCE_CAM_INFO)}, params);
+    BorvLineEdit *pre = editor.Line(EDITOR_IDX_PRERECORD_TIME);
+    pre->setText(QStringLiteral("300"));
+    pre->Validate();
+    QVERIFY(pre->IsLegal());
+    CamInfo door;
+    QVERIFY(LoadSaved(door, 23));
+    editor.SetCamInfo(&door);
+    editor.RunCommands({new CmdPrerecordTimeLoad}, params);
+    pre->setText(QStringLiteral("31"));
+    pre->Validate();
+    QVERIFY(!pre->IsLegal());
+
+    // The video source group: offered once a camera of the source list takes its live view from the
+    // camera.
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    const bool before = sources->HasLvFromCam();
+    QVERIFY(!before);
+    editor.RunCommands({new CmdLiveviewSourceShow}, params);
+    QCOMPARE(editor.VisibilityRequests().last(), qMakePair(int(EDITOR_IDX_VIDEO_SOURCE_GROUP), before));
+    QVERIFY(m_sim
+                .Control("POST", QStringLiteral("/__sim/sources/change"),
+                         TestSupport::ParseJsonOk(
+                             R"({"kind":"camera","update":{"id":1,"camLiveMode":1}})"))["success"]
+                .asBool());
+    QSignalSpy ready(sources, &BorvSrcList::SigAllSrcReady);
+    QVERIFY(!sources->LoadSrcList().isEmpty());
+    QVERIFY(ready.wait(kWaitMs));
+    QVERIFY(sources->HasLvFromCam());
+    editor.RunCommands({new CmdLiveviewSourceShow}, params);
+    QCOMPARE(editor.VisibilityRequests().last(), qMakePair(int(EDITOR_IDX_VIDEO_SOURCE_GROUP), true));
+
+    // The multicast group follows the server's multicast service (add-on 12) in the session.
+    for (bool enabled : {true, false}) {
+        Json::Value body(Json::objectValue);
+        body["service"] = 12;
+        body["enabled"] = enabled;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/taskqueue/service"), body)["success"].asBool());
+        QSignalSpy changed(GlobalStore::GetSession(), &BorvSessionData::SigInfoChanged);
+        GlobalStore::GetSession()->Load();
+        QVERIFY(changed.wait(kWaitMs));
+        GlobalStore::GetAppsStatus()->ImportSessionServiceStatus();
+        editor.RunCommands({new CmdMulticastShow}, params);
+        QCOMPARE(editor.VisibilityRequests().last(), qMakePair(int(EDITOR_IDX_MULTICAST_GROUP), enabled));
+    }
 }
 
 bool tst_CamEditorPagesSim::Open(int camId)
