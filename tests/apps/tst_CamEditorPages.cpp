@@ -986,11 +986,11 @@ void tst_CamEditorPages::liveviewEnableCommand()
     QVERIFY(host.liveview->GetEventTriggerButton()->isEnabled());
     QVERIFY(profile->isEnabled());
     QVERIFY(duration->isEnabled());
-    QCOMPARE(duration->GetCurrentData().toInt(), 20);
-    // A change of the chosen events runs it again: the duration returns to the saved value.
-    duration->setCurrentIndex(0);
+    // A change of the chosen events runs it again: only the enabled states follow, the duration
+    // the user just picked stays.
+    duration->SelectByData(25, -1);
     host.liveview->GetEventMenu()->ImportString(QStringLiteral("1"), false);
-    QCOMPARE(duration->GetCurrentData().toInt(), 20);
+    QCOMPARE(duration->GetCurrentData().toInt(), 25);
     qobject_cast<QRadioButton *>(host.liveview->GetEditor(EDITOR_IDX_ADV_LIVE_AUTO))->setChecked(true);
     QVERIFY(!host.liveview->GetEventTriggerButton()->isEnabled());
     QVERIFY(!profile->isEnabled());
