@@ -42,13 +42,6 @@ using namespace BorvComboBoxImpl;
 
 BorvComboBox::BorvComboBox(QWidget *parent) : QComboBox(parent)
 {
-    view()->setTextElideMode(Qt::ElideRight);
-    QWidget *popup = view()->parentWidget();
-    // The pop-up stays a pop-up; only its hints change, and its window does not exist yet: the
-    // flags are taken as they are when it is first shown. setWindowFlags would re-parent it and
-    // give its list, viewport and scroll bars their styles anew.
-    popup->overrideWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-
     m_tipWidget = new QWidget(this);
     m_tipWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_tipWidget->setObjectName(QStringLiteral("TipWidget"));
@@ -58,14 +51,8 @@ BorvComboBox::BorvComboBox(QWidget *parent) : QComboBox(parent)
     layout->addWidget(m_tipWidget);
 
     new BorvCmbShadow(this);
-    // The pop-up is a window of its own; its shadow is drawn on the main dialog behind it.
-    if (MainDialogBase *mainDialog = MainDialogBase::GetInstance()) {
-        m_popupShadow = new BorvWidgetShadow(mainDialog, popup);
-        connect(this, &QObject::destroyed, m_popupShadow.data(), &QObject::deleteLater);
-    }
 
     connect(this, &QComboBox::currentTextChanged, this, [this]() { m_displayText.clear(); });
-    setItemDelegate(new BorvComboBoxDelegate(this));
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this]() { repaint(); });
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &BorvComboBox::SlotCurrentIndexChanged);
     connect(model(), &QAbstractItemModel::rowsInserted, this, &BorvComboBox::SlotRowsInserted);
@@ -448,15 +435,41 @@ QStringList BorvComboBox::GetConditionValue() const
 
 bool BorvComboBox::IsUnderMouse(QPoint pos) const
 {
-    const QAbstractItemView *list = view();
-    if (list->isVisible() && QRect(list->mapToGlobal(QPoint(0, 0)), list->size()).contains(pos)) {
+    // A pop-up not made yet is not shown.
+    const QAbstractItemView *list = m_popupPrepared ? view() : nullptr;
+    if (list && list->isVisible() && QRect(list->mapToGlobal(QPoint(0, 0)), list->size()).contains(pos)) {
         return true;
     }
     return testAttribute(Qt::WA_UnderMouse);
 }
 
+void BorvComboBox::PreparePopup()
+{
+    if (m_popupPrepared) {
+        return;
+    }
+    m_popupPrepared = true;
+    view()->setTextElideMode(Qt::ElideRight);
+    QWidget *popup = view()->parentWidget();
+    // The pop-up stays a pop-up; only its hints change, and its window does not exist yet: the
+    // flags are taken as they are when it is first shown. setWindowFlags would re-parent it and
+    // give its list, viewport and scroll bars their styles anew.
+    popup->overrideWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    // The pop-up is a window of its own; its shadow is drawn on the main dialog behind it.
+    if (MainDialogBase *mainDialog = MainDialogBase::GetInstance()) {
+        m_popupShadow = new BorvWidgetShadow(mainDialog, popup);
+        connect(this, &QObject::destroyed, m_popupShadow.data(), &QObject::deleteLater);
+    }
+    // The kit's item painter, unless the box was given one of its own.
+    const char *painter = itemDelegate()->metaObject()->className();
+    if (qstrcmp(painter, "QComboBoxDelegate") == 0 || qstrcmp(painter, "QComboMenuDelegate") == 0) {
+        setItemDelegate(new BorvComboBoxDelegate(this));
+    }
+}
+
 void BorvComboBox::showPopup()
 {
+    PreparePopup();
     if (m_popupShadow) {
         m_popupShadow->raise();
     }
@@ -504,7 +517,7 @@ void BorvComboBox::wheelEvent(QWheelEvent *event)
 void BorvComboBox::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
-    if (!view()->isVisible() && currentIndex() == -1) {
+    if (!(m_popupPrepared && view()->isVisible()) && currentIndex() == -1) {
         ValidateValue();
     }
 }

@@ -117,6 +117,10 @@ public:
 
     void showPopup() override;
     void hidePopup() override;
+    // The pop-up list (frame, list view, scroll bars, shadow, item painter) is made when it is first
+    // shown, not with the box: it is most of what a box costs, and most boxes of a window are never
+    // opened. This makes it now (a caller that works on the list before it is shown).
+    void PreparePopup();
 
 public slots:
     void SlotCurrentIndexChanged();
@@ -138,6 +142,7 @@ private:
     bool IsMarkedIllegal(bool marked, bool whileDisabled) const;
 
     QPointer<BorvWidgetShadow> m_popupShadow;
+    bool m_popupPrepared = false;
     QWidget *m_tipWidget = nullptr;
     bool m_legal = true;
     QString m_emptyText;

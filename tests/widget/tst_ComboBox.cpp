@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 #include "strings/StrTable.h"
@@ -83,9 +84,17 @@ void tst_ComboBox::construction()
     QCOMPARE(combo.insertPolicy(), QComboBox::NoInsert);
     QCOMPARE(combo.contextMenuPolicy(), Qt::NoContextMenu);
     QCOMPARE(combo.GetTipWidget()->objectName(), QStringLiteral("TipWidget"));
-    QVERIFY(qobject_cast<BorvComboBoxDelegate *>(combo.itemDelegate()));
     QCOMPARE(combo.GetStyle(), 1);
+    // The pop-up is made when first needed, with the kit's painter and a frameless window.
+    combo.PreparePopup();
+    QVERIFY(qobject_cast<BorvComboBoxDelegate *>(combo.itemDelegate()));
     QVERIFY(combo.view()->parentWidget()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // A painter the box was given stays.
+    BorvComboBox own;
+    auto *painter = new QStyledItemDelegate(&own);
+    own.setItemDelegate(painter);
+    own.PreparePopup();
+    QCOMPARE(own.itemDelegate(), painter);
 }
 
 void tst_ComboBox::emptySelection_data()
@@ -216,7 +225,8 @@ void tst_ComboBox::separatorsCannotBeChosen()
     QCOMPARE(combo.currentIndex(), 2);
     QTest::keyClick(&combo, Qt::Key_Up);
     QCOMPARE(combo.currentIndex(), 0);
-    // Drawn as a line in a lower row.
+    // Drawn as a line in a lower row of the pop-up.
+    combo.PreparePopup();
     QStyleOptionViewItem option;
     option.initFrom(combo.view());
     QCOMPARE(combo.itemDelegate()->sizeHint(option, combo.model()->index(1, 0)).height(), 13);
