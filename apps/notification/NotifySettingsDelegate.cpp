@@ -88,9 +88,10 @@ void NotifySettingsDelegate::PaintItem(QPainter *painter, QRect rect, const QMod
             textRect.setRight(linkRect.left());
             link = metrics.elidedText(link, Qt::ElideRight, linkRect.width());
             m_linkRects.insert(name, linkRect);
-        } else {
-            m_linkRects.remove(name);
         }
+    }
+    if (linkRect.isEmpty()) {
+        m_linkRects.remove(name);
     }
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, title);
     if (!linkRect.isEmpty()) {
