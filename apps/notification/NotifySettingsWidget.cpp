@@ -470,8 +470,16 @@ void NotifySettingsWidget::SlotResetGrid()
     }
     m_model->removeRows(0, m_model->rowCount());
     UpdateGridHeader();
-    ResetGridItem();
-    ResetExpandStatus();
+    // The rows go in as one layout change: row by row, the grouped proxy would look for the
+    // group rows again after every insertion.
+    emit m_model->layoutAboutToBeChanged();
+    {
+        const QSignalBlocker blocker(m_model);
+        ResetGridItem();
+        ResetExpandStatus();
+    }
+    emit m_model->layoutChanged();
+    m_table->selectRow(1);
     m_filterModel->invalidate();
     UpdatePageTotal(false);
     SlotUpdateBtnEdit();
@@ -522,7 +530,6 @@ void NotifySettingsWidget::ResetGridItem()
         m_model->appendRow(row);
         m_cells.insert(event.name, NotifySettingsItem(row[1], row[2], row[3], row[4]));
     }
-    m_table->selectRow(1);
 }
 
 void NotifySettingsWidget::ResetExpandStatus()
