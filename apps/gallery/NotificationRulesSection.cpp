@@ -36,7 +36,7 @@ const char kVnt[] = R"({"list":[
 const char kCrvm[] = R"({"All":[
   {"group":"System","title":"Fan failed","name":"FanFail","mail":true,"mobile":true,"cms":true},
   {"group":"Storage","title":"Volume is full","name":"RaidVolumeFull","mail":true,"sms":true,"warnPercent":20},
-  {"group":"Storage","title":"The inodes of the volume are used up and no more files can be written","name":"VolumeInodeFull","warnPercent":15},
+  {"group":"Storage","title":"The inodes of the volume are used up and no file fits","name":"VolumeInodeFull","warnPercent":15},
   {"group":"External Storage","title":"USB disk is full","name":"USBDiskFull","mobile":true,"warnPercent":10}]})";
 
 NotifySettingsWidget *RulesWindow(QWidget *parent, QGridLayout *grid, int row, const QString &label, int width)

@@ -491,6 +491,15 @@ private slots:
         QVERIFY(Select(panel, "35"));
         panel->SlotShowTriggerPathWin();
         QCOMPARE(Windows<BorvExtDevCmdWin>().size(), 1);
+        DropWindows<BorvExtDevCmdWin>();
+        // A type of the external group past the ten external events has no command.
+        panel->LoadVntBack(true, Parse(R"({"list":[{"eventGroupType":8,"eventType":60,"filter":0}]})"), Json::Value(),
+                           nullptr);
+        panel->GetFilterModel()->SlotSetGroupExpand(QStringLiteral("8"), true);
+        QVERIFY(Select(panel, "60"));
+        QVERIFY(panel->GetCommandButton()->isEnabled());
+        panel->SlotShowTriggerPathWin();
+        QVERIFY(Windows<BorvExtDevCmdWin>().isEmpty());
     }
 
     void categoryChangeAsks()
@@ -652,9 +661,16 @@ private slots:
         QFont bold = painter.font();
         bold.setWeight(75);
         QCOMPARE(icon, QRect(24 + QFontMetrics(bold).horizontalAdvance(QStringLiteral("Camera")) + 4, (0 + 29) / 2 - 12, 24, 24));
+        // Another group painted below keeps its own icon: the first one still answers.
+        QStandardItem *io = MakeGroupItem(QStringLiteral("3"), true);
+        io->setData(QStringLiteral("I/O Module"), Qt::DisplayRole);
+        model.appendRow(io);
+        delegate.PaintGroup(&painter, Option(QRect(0, 30, 600, 30)), model.index(1, 0));
+        QCOMPARE(delegate.GetInfoIconRect(key), icon);
         QHelpEvent help(QEvent::ToolTip, icon.center(), view.viewport()->mapToGlobal(icon.center()));
         QVERIFY(delegate.helpEvent(&help, &view, Option(QRect(0, 0, 600, 30)), model.index(0, 0)));
         QCOMPARE(QToolTip::text(), tip);
+        QToolTip::hideText();
     }
 
     // ---- The window on its stand-in tabs ----
@@ -773,6 +789,19 @@ private slots:
         QCOMPARE(BoxText(), QStringLiteral("No settings were changed."));
         DropMsgBoxes();
         QCOMPARE(VntCalls("Set"), 0);
+        // The masks read again before the save fail: nothing is set, the edits stay.
+        Json::Value readFails(Json::objectValue);
+        readFails["match"]["api"] = "BORV.Vantory.Notification.Filter";
+        readFails["match"]["method"] = "Get";
+        readFails["reply"]["success"] = false;
+        readFails["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(readFails));
+        Tick(panel, "3", 2, true);
+        panel->SlotSave();
+        QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QStringLiteral("The operation failed."), kWaitMs);
+        DropMsgBoxes();
+        QCOMPARE(VntCalls("Set"), 0);
+        QVERIFY(panel->IsDirty());
         // Refused: the edits stay and a later save sends them again.
         Json::Value script(Json::objectValue);
         script["match"]["api"] = "BORV.Vantory.Notification.Filter";
