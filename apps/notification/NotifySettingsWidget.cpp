@@ -332,12 +332,19 @@ QList<NotifySettingsEvent> NotifySettingsWidget::ParseVnt(const Json::Value &dat
     if (!list.isArray()) {
         return events;
     }
+    // A type is the key of its mask in the save: a repeated type keeps its first element, as
+    // a repeated CRVM name does (a second row under the same key would never be clean).
+    QSet<QString> types;
     for (const Json::Value &element : list) {
         if (events.size() >= kMaxEvents) {
             break;
         }
         NotifySettingsEvent event(NS_CATEGORY_VNT);
         NotifyUtils::JsonToEvent(event, element);
+        if (types.contains(event.name)) {
+            continue;
+        }
+        types.insert(event.name);
         events.append(event);
     }
     std::stable_sort(events.begin(), events.end(), [](const NotifySettingsEvent &a, const NotifySettingsEvent &b) {

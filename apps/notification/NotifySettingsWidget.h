@@ -11,7 +11,8 @@
 // Contract:
 // - SlotLoad masks (SigMask) and asks both categories at once; each reply unmasks. A good reply
 //   replaces its category's list (category 1 sorted by group and type as numbers; category 2
-//   stable-sorted by group as text, the first of several equal names kept) and rebuilds the
+//   stable-sorted by group as text; in both the first of several equal types or names kept) and
+//   rebuilds the
 //   table when its category is current; a failed one says "The operation failed." and keeps
 //   list and table. Category-1 events without a type title get no row.
 // - The check cells are the working copy, the two lists the stored state. IsDirty rebuilds the
@@ -74,8 +75,9 @@ public:
                                          const QList<NotifySettingsEvent> &changes);
     // The category-2 "set" parameter: {"settings": [{"name", "conf"} per change]}.
     static Json::Value BuildCrvmSaveParam(const QList<NotifySettingsEvent> &changes);
-    // The events of a reply's list as loaded (category 1: "list", sorted; category 2: "All",
-    // first of equal names, stable by group text). A reply without the array gives none.
+    // The events of a reply's list as loaded (category 1: "list", sorted by number; category 2:
+    // "All", stable by group text; the first of equal types or names). A reply without the
+    // array gives none.
     static QList<NotifySettingsEvent> ParseVnt(const Json::Value &data);
     static QList<NotifySettingsEvent> ParseCrvm(const Json::Value &data);
 

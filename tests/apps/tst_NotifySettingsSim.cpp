@@ -372,6 +372,22 @@ private slots:
         QVERIFY(panel->GetTree()->FindEntry(QStringLiteral("00000000002"))->isHidden());
     }
 
+    // A type listed twice is one row (the first element's mask), and the loaded table is clean.
+    void repeatedTypeIsOneRow()
+    {
+        NotifySettingsWidget *panel = Loaded(R"({"list":[{"eventGroupType":2,"eventType":3,"filter":1},
+                                                 {"eventGroupType":1,"eventType":3,"filter":6},
+                                                 {"eventGroupType":2,"eventType":4,"filter":0}]})");
+        QCOMPARE(EventNames(panel->GetModel()), (QStringList{"3", "4"}));
+        QVERIFY(!panel->IsDirty());
+        QVERIFY(panel->GetCells("3").mailItem->data(Qt::DisplayRole).toBool());
+        Tick(panel, "4", 1, true);
+        Json::Value params;
+        panel->IsDirty();
+        panel->GetSaveVntParam(params);
+        QCOMPARE(params["4"].asInt(), 1);
+    }
+
     void emptyAndFailedReplies()
     {
         NotifySettingsWidget *panel = Loaded(R"({"total":3})", R"({"All":"no list"})");
