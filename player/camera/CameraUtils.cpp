@@ -16,7 +16,7 @@
 #include "store/GlobalStore.h"
 #include "storeutil/CamStatusUtils.h"
 #include "storeutil/StatusStrUtils.h"
-#include "storeutil/standin/NotifyUtils.h"
+#include "storeutil/NotifyUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
 #include "webapi/WebApiErrorUtils.h"

@@ -7,9 +7,9 @@
 
 #include "common/JournalCapture.h"
 #include "storeutil/CamStatusUtils.h"
+#include "storeutil/NotifyUtils.h"
 #include "storeutil/SpeakerUtils.h"
 #include "storeutil/standin/AcapUtils.h"
-#include "storeutil/standin/NotifyUtils.h"
 #include "storeutil/standin/PosUtils.h"
 #include "strings/StrTable.h"
 

@@ -19,7 +19,7 @@
 #include "store/GlobalStore.h"
 #include "storeutil/SpeakerUtils.h"
 #include "storeutil/LayoutUtils.h"
-#include "storeutil/standin/NotifyUtils.h"
+#include "storeutil/NotifyUtils.h"
 #include "storeutil/standin/TransUtils.h"
 #include "strings/StrTable.h"
 #include "widget/WindowLookups.h"

@@ -12,7 +12,7 @@
 #include "store/BorvPosInfo.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
-#include "storeutil/standin/NotifyUtils.h"
+#include "storeutil/NotifyUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"

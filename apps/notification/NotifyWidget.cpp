@@ -1,0 +1,157 @@
+#include "apps/notification/NotifyWidget.h"
+
+#include "apps/notification/NotifyDataBridge.h"
+#include "apps/notification/NotifySettingsWidget.h"
+#include "apps/notification/standin/NotifyAdvancedWidget.h"
+#include "apps/notification/standin/NotifyEmailWidget.h"
+#include "apps/notification/standin/NotifyPushWidget.h"
+#include "apps/notification/standin/NotifySmsWidget.h"
+#include "core/JournalSender.h"
+#include "desktop/BorvAppDefs.h"
+#include "skin/Skin.h"
+#include "strings/StrTable.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvTabWidget.h"
+
+namespace NotifyWidgetFile {
+
+constexpr int kRulesIndex = 3;
+
+}  // namespace NotifyWidgetFile
+
+NotifyWidget::NotifyWidget(int serverId, ScreenBaseIf *screen)
+    : BorvAppWindow(APP_NOTIFICATION, serverId, screen, WINDOW_MARGIN_NORMAL)
+{
+    setFocusPolicy(Qt::ClickFocus);
+    setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::APP_MIN_SIZE));
+    InitUi();
+    InitSignal();
+    RetranslateUi();
+}
+
+NotifyWidget::~NotifyWidget() = default;
+
+void NotifyWidget::InitUi()
+{
+    m_tabs = new BorvTabWidget(GetContent());
+    m_bridge = new NotifyDataBridge(this);
+    QWidget *pages = m_tabs->GetPageParent();
+    m_email = new NotifyEmailWidget(pages);
+    m_sms = new NotifySmsWidget(pages);
+    m_push = new NotifyPushWidget(pages);
+    m_rules = new NotifySettingsWidget(pages);
+    m_advanced = new NotifyAdvancedWidget(pages);
+    m_bottomBar = new BorvBottomBar(this);
+
+    m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_tabs->InsertTab(0, m_email, QString(), QStringLiteral("BORV.VTRY.App.Notification.EmailPanel"));
+    m_tabs->InsertTab(1, m_sms, QString(), QStringLiteral("BORV.VTRY.App.Notification.SmsPanel"));
+    m_tabs->InsertTab(2, m_push, QString(), QStringLiteral("BORV.VTRY.App.Notification.PushPanel"));
+    m_tabs->InsertTab(3, m_rules, QString(), QStringLiteral("BORV.VTRY.App.Notification.SettingsPanel"));
+    m_tabs->InsertTab(4, m_advanced, QString(), QStringLiteral("BORV.VTRY.App.Notification.AdvancedPanel"));
+    m_tabs->EnableDirtyCheck(true);
+    GetContentLayout()->addWidget(m_tabs);
+
+    m_bottomBar->AddRight(BOTTOM_BTN_CLOSE);
+    m_bottomBar->AddRight(BOTTOM_BTN_SAVE);
+    connect(m_bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &NotifyWidget::SlotCheckClose);
+    AddBottom(m_bottomBar);
+}
+
+void NotifyWidget::InitSignal()
+{
+    connect(m_advanced, &NotifyAdvancedWidget::SigUpdateSyncCrvm, m_email, &NotifyEmailWidget::SlotUpdateSyncCrvm);
+    connect(m_advanced, &NotifyAdvancedWidget::SigUpdateSyncCrvm, m_sms, &NotifySmsWidget::SlotUpdateSyncCrvm);
+    connect(m_advanced, &NotifyAdvancedWidget::SigUpdateSyncCrvm, m_push, &NotifyPushWidget::SlotUpdateSyncCrvm);
+    connect(m_advanced, &NotifyAdvancedWidget::SigUpdateSyncCrvm, m_rules, &NotifySettingsWidget::SlotUpdateSyncCrvm);
+    connect(m_advanced, &NotifyAdvancedWidget::SigUpdateCrvmJoinCms, m_rules, &NotifySettingsWidget::SlotUpdateCrvmJoinCms);
+    connect(m_advanced, &NotifyAdvancedWidget::SigUpdateCompactMsg, m_email, &NotifyEmailWidget::SlotUpdateCompactMsg);
+    connect(m_advanced, &NotifyAdvancedWidget::SigUpdateCompactMsg, m_push, &NotifyPushWidget::SlotUpdateCompactMsg);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &NotifyWidget::SlotTabChanged);
+    connect(m_advanced, &NotifyAdvancedWidget::SigChkAttachSnapshot, m_bridge, &NotifyDataBridge::SlotShowAttachSnapshotHint);
+    connect(m_bridge, &NotifyDataBridge::SigShowCompactChkMsgBox, this, &NotifyWidget::ShowCompactChkMsgBox);
+}
+
+void NotifyWidget::ShowCompactChkMsgBox()
+{
+    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::notification_compact_snapshot_hint), ICON_TYPE_NONE,
+                              MSG_BTNS_OK);
+}
+
+void NotifyWidget::RetranslateUi()
+{
+    m_email->RetranslateUi();
+    m_sms->RetranslateUi();
+    m_push->RetranslateUi();
+    m_rules->RetranslateUi();
+    m_advanced->RetranslateUi();
+    m_tabs->setTabText(0, StrTable::LoadStr(StrTable::notification_tab_email));
+    m_tabs->setTabText(1, StrTable::LoadStr(StrTable::notification_tab_sms));
+    m_tabs->setTabText(2, StrTable::LoadStr(StrTable::notification_tab_push));
+    m_tabs->setTabText(3, StrTable::LoadStr(StrTable::notification_tab_rules));
+    m_tabs->setTabText(4, StrTable::LoadStr(StrTable::vtry_common_advanced));
+    SetTitle(StrTable::LoadStr(StrTable::vtry_common_notification));
+    m_bottomBar->RetranslateUi();
+}
+
+QString NotifyWidget::GetHelpIndex()
+{
+    return m_tabs->GetHelpIndex();
+}
+
+void NotifyWidget::LoadWidget(QWidget *panel)
+{
+    if (!panel || m_loadedPanels.contains(panel)) {
+        return;
+    }
+    m_loadedPanels.insert(panel);
+    if (!QMetaObject::invokeMethod(panel, "SlotLoad")) {
+        VTRY_LOG(LOG_CATEG_NOTIFICATION, LOG_LEVEL_ERROR, "The panel has no load slot");
+    }
+}
+
+void NotifyWidget::Activate()
+{
+    LoadWidget(m_email);
+    LoadWidget(m_push);
+    LoadWidget(m_advanced);
+    SlotTabChanged();
+}
+
+void NotifyWidget::SlotTabChanged()
+{
+    QWidget *page = m_tabs->currentWidget();
+    QAbstractButton *save = m_bottomBar->GetButton(BOTTOM_BTN_SAVE);
+    m_bottomBar->SlotClearStatus();
+    if (m_currentPanel) {
+        disconnect(m_currentPanel, SIGNAL(SigMask(bool)), this, SLOT(SlotMask(bool)));
+        disconnect(m_currentPanel, SIGNAL(SigUnmask()), this, SLOT(SlotUnmask()));
+        // While the Rules tab was current the bar was hidden and these links were never made.
+        if (!m_barHidden) {
+            disconnect(save, SIGNAL(clicked()), m_currentPanel, SLOT(SlotSave()));
+            disconnect(m_currentPanel, SIGNAL(SigShowStatus(WIDGET_STATUS_ID)), m_bottomBar,
+                       SLOT(SlotShowStatus(WIDGET_STATUS_ID)));
+            disconnect(m_currentPanel, SIGNAL(SigClearStatus()), m_bottomBar, SLOT(SlotClearStatus()));
+        }
+    }
+    if (!page) {
+        m_currentPanel = nullptr;
+        return;
+    }
+    connect(page, SIGNAL(SigMask(bool)), this, SLOT(SlotMask(bool)));
+    connect(page, SIGNAL(SigUnmask()), this, SLOT(SlotUnmask()));
+    if (m_tabs->currentIndex() == NotifyWidgetFile::kRulesIndex) {
+        m_bottomBar->hide();
+        m_barHidden = true;
+    } else {
+        connect(save, SIGNAL(clicked()), page, SLOT(SlotSave()));
+        connect(page, SIGNAL(SigShowStatus(WIDGET_STATUS_ID)), m_bottomBar, SLOT(SlotShowStatus(WIDGET_STATUS_ID)));
+        connect(page, SIGNAL(SigClearStatus()), m_bottomBar, SLOT(SlotClearStatus()));
+        m_bottomBar->show();
+        m_barHidden = false;
+    }
+    LoadWidget(page);
+    m_currentPanel = page;
+}

@@ -1,0 +1,105 @@
+// The readers of the notification events' server replies on arbitrary JSON: a "Filter" "Get"
+// reply ({"list": [...]}) and an "Advance.FilterSettings" "list" reply ({"All": [...]}) taken
+// into the Rules tab (rows made in both categories, the group filter, the dirty check of every
+// cell switched, commit and revert), and the save parameters built from what was read.
+#include <QApplication>
+#include <QStandardItemModel>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "apps/notification/NotifySettingsWidget.h"
+#include "common/FuzzSupport.h"
+#include "core/VTRYJson.h"
+#include "skin/UiEnvironment.h"
+#include "store/GlobalStore.h"
+#include "widget/BorvComboBox.h"
+#include "widget/category/GroupItemUtils.h"
+
+namespace {
+
+NotifySettingsWidget &Panel()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    static NotifySettingsWidget *panel = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+        UiEnvironment::Init(false);
+        GlobalStore::InitGlobalStore();
+        auto *made = new NotifySettingsWidget(nullptr);
+        made->SlotUpdateSyncCrvm(true);
+        made->SlotUpdateCrvmJoinCms(true);
+        return made;
+    }();
+    return *panel;
+}
+
+void SwitchEveryCell(NotifySettingsWidget &panel)
+{
+    QStandardItemModel *model = panel.GetModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 1; column < model->columnCount(); ++column) {
+            const QModelIndex cell = model->index(row, column);
+            if (cell.data(Qt::UserRole + 3333).toBool()) {
+                model->setData(cell, !cell.data().toBool());
+            }
+        }
+    }
+}
+
+void Check(NotifySettingsWidget &panel, int category)
+{
+    QStandardItemModel *model = panel.GetModel();
+    const int events = panel.GetEvents(category).size();
+    FuzzSupport::Require(model->rowCount() <= 2 * events);
+    FuzzSupport::Require(!panel.IsDirty());
+    SwitchEveryCell(panel);
+    FuzzSupport::Require(panel.IsDirty() == (model->rowCount() > 0));
+    Json::Value params;
+    if (category == 1) {
+        panel.GetSaveVntParam(params);
+        for (const std::string &member : params.getMemberNames()) {
+            FuzzSupport::Require(params[member].isInt() && params[member].asInt() >= 0 && params[member].asInt() <= 7);
+        }
+    } else {
+        panel.GetSaveCrvmParam(params);
+        for (const Json::Value &element : params["settings"]) {
+            FuzzSupport::Require(element["name"].isString() && element["conf"].isString());
+        }
+    }
+    panel.Revert();
+    FuzzSupport::Require(!panel.IsDirty());
+    SwitchEveryCell(panel);
+    panel.IsDirty();
+    panel.CommitChange();
+    FuzzSupport::Require(!panel.IsDirty());
+    // Every group of the filter, then all again.
+    for (int index = panel.GetFilter()->count() - 1; index >= 0; --index) {
+        panel.GetFilter()->setCurrentIndex(index);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    NotifySettingsWidget &panel = Panel();
+    Json::Value value;
+    if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0)
+        return 0;
+    panel.SelectCategory(1);
+    panel.LoadVntBack(true, value, Json::Value(), nullptr);
+    Check(panel, 1);
+    panel.LoadCrvmBack(true, value, Json::Value(), nullptr);
+    panel.SelectCategory(2);
+    Check(panel, 2);
+    const QList<NotifySettingsEvent> vnt = NotifySettingsWidget::ParseVnt(value);
+    const QList<NotifySettingsEvent> crvm = NotifySettingsWidget::ParseCrvm(value);
+    FuzzSupport::Require(NotifySettingsWidget::BuildCrvmSaveParam(crvm)["settings"].size() == unsigned(crvm.size()));
+    NotifySettingsWidget::BuildVntSaveParam(vnt, crvm);
+    panel.SelectCategory(1);
+    panel.Reset();
+    return 0;
+}

@@ -1,0 +1,921 @@
+// The notification app. Its Rules tab driven by replies handed to it: the rows of both
+// categories (group order, rows left out, repeated names, empty group titles, expand state), the
+// save parameters, dirty, commit and revert, button states, the editors opened from a row, the
+// questions before a category or filter change. The row delegate: link cutting, its rectangle
+// and click kept per table, group information icons and their tool tips. The window on its
+// stand-in tabs: each loaded once, Save and status wired to the current tab only, the bar hidden
+// on Rules, the dirty-tab question, the attach-snapshot warning. Then against the simulator:
+// both categories load; saving, refused and unchanged saves; category and filter changes with
+// pending ticks; refresh keeping the filter; another administrator's change surviving a save.
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolTip>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "SimSignIn.h"
+#include "apps/AppRegistrar.h"
+#include "apps/notification/NotifyDataBridge.h"
+#include "apps/notification/NotifySettingsDelegate.h"
+#include "apps/notification/NotifySettingsRoles.h"
+#include "apps/notification/NotifySettingsWidget.h"
+#include "apps/notification/NotifyWidget.h"
+#include "apps/notification/standin/NotifyAdvancedWidget.h"
+#include "apps/notification/standin/NotifyEmailWidget.h"
+#include "apps/notification/standin/NotifyPushWidget.h"
+#include "apps/notification/standin/NotifySettingsBatchEdit.h"
+#include "apps/notification/standin/NotifySettingsEditMessage.h"
+#include "apps/notification/standin/NotifySettingsEditSchedule.h"
+#include "apps/notification/standin/NotifySmsWidget.h"
+#include "common/KitTestEnv.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "core/VTRYJson.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/WindowMgr.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvExtDevCmdWin.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/category/BorvCategoryPageBar.h"
+#include "widget/category/BorvCategoryTreeWidget.h"
+#include "widget/category/GroupItemUtils.h"
+#include "widget/itemview/BorvGroupFilterModel.h"
+#include "widget/itemview/BorvTable.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+
+namespace {
+
+Json::Value Parse(const char *text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text, value);
+    return value;
+}
+
+// Groups apart and out of order, "10" after "2" by number, type 95 without a title, type 16
+// with an empty one, the daily archive (73) and an external event (35).
+const char kVntReply[] = R"({"list":[
+    {"eventGroupType":10,"eventType":67,"filter":2},
+    {"eventGroupType":2,"eventType":4,"filter":1},
+    {"eventGroupType":1,"eventType":54,"filter":1},
+    {"eventGroupType":2,"eventType":3,"filter":5},
+    {"eventGroupType":6,"eventType":73,"filter":0},
+    {"eventGroupType":8,"eventType":35,"filter":4},
+    {"eventGroupType":2,"eventType":95,"filter":7},
+    {"eventGroupType":1,"eventType":16,"filter":0}]})";
+// A repeated name, groups "10" and "2" by text, a group without a title, storage-full events.
+const char kCrvmReply[] = R"({"All":[
+    {"group":"2","title":"Two","name":"A","mail":true},
+    {"group":"10","title":"Ten","name":"B","sms":true},
+    {"group":"2","title":"Two again","name":"A","mobile":true},
+    {"group":"Storage","title":"Volume full","name":"RaidVolumeFull","mail":true,"cms":true,"warnPercent":20},
+    {"group":"","title":"No group title","name":"C"},
+    {"group":"2","title":"Two later","name":"D"}]})";
+
+QStringList GroupKeys(const QStandardItemModel *model)
+{
+    QStringList keys;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (IsGroupItem(model->index(row, 0))) {
+            keys << model->index(row, 0).data(GROUP_ROLE_VALUE).toString();
+        }
+    }
+    return keys;
+}
+
+QStringList EventNames(const QStandardItemModel *model)
+{
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (!IsGroupItem(model->index(row, 0))) {
+            names << model->index(row, 0).data(NOTIFY_ROLE_EVENT_NAME).toString();
+        }
+    }
+    return names;
+}
+
+QStringList FilterItems(const BorvComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) {
+        items << combo->itemText(i);
+    }
+    return items;
+}
+
+// The filter model's row of an event; -1 when it does not show.
+int ProxyRow(const NotifySettingsWidget *panel, const QString &name)
+{
+    const BorvGroupFilterModel *proxy = panel->GetFilterModel();
+    for (int row = 0; row < proxy->rowCount(); ++row) {
+        if (proxy->index(row, 0).data(NOTIFY_ROLE_EVENT_NAME).toString() == name) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void Tick(NotifySettingsWidget *panel, const QString &name, int column, bool on)
+{
+    const NotifySettingsItem cells = panel->GetCells(name);
+    QStandardItem *cell = column == 1 ? cells.mailItem : column == 2 ? cells.smsItem : column == 3 ? cells.mobileItem
+                                                                                                      : cells.cmsItem;
+    QVERIFY(cell);
+    cell->setData(on, Qt::DisplayRole);
+}
+
+bool Select(NotifySettingsWidget *panel, const QString &name, int column = 0)
+{
+    const int row = ProxyRow(panel, name);
+    if (row < 0) {
+        return false;
+    }
+    panel->GetTable()->selectRow(row);
+    panel->GetTable()->selectionModel()->setCurrentIndex(panel->GetFilterModel()->index(row, column),
+                                                         QItemSelectionModel::NoUpdate);
+    return true;
+}
+
+QString BoxText()
+{
+    BorvMsgWidget *box = ShownMsgBox();
+    return box ? ShownRichText(box->GetMsgLabel()->text()) : QString();
+}
+
+template <typename T>
+QList<T *> Windows()
+{
+    QList<T *> found;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *window = qobject_cast<T *>(widget)) {
+            found << window;
+        }
+    }
+    return found;
+}
+
+template <typename T>
+void DropWindows()
+{
+    for (T *window : Windows<T>()) {
+        delete window;
+    }
+}
+
+QStyleOptionViewItem Option(const QRect &rect)
+{
+    QStyleOptionViewItem option;
+    option.rect = rect;
+    return option;
+}
+
+}  // namespace
+
+class TestNotifySettingsSim : public QObject
+{
+    Q_OBJECT
+private:
+    SimServer m_sim;
+    FakeMainDialog *m_main = nullptr;
+    NotifyWidget *m_window = nullptr;
+
+    NotifyWidget *NewWindow()
+    {
+        delete m_window;
+        m_window = qobject_cast<NotifyWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_main->GetScreen(0), APP_NOTIFICATION, 0, nullptr));
+        m_window->resize(1100, 700);
+        m_window->QWidget::show();
+        return m_window;
+    }
+    // A Rules tab of a fresh window, loaded with the two replies.
+    NotifySettingsWidget *Loaded(const char *vnt = kVntReply, const char *crvm = kCrvmReply)
+    {
+        NotifySettingsWidget *panel = NewWindow()->GetRulesPanel();
+        panel->SlotUpdateSyncCrvm(true);
+        panel->LoadVntBack(true, Parse(vnt), Json::Value(), nullptr);
+        panel->LoadCrvmBack(true, Parse(crvm), Json::Value(), nullptr);
+        return panel;
+    }
+    QList<Json::Value> Calls(const char *api, const char *method)
+    {
+        QList<Json::Value> calls;
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (entry["api"].asString() == api && entry["api_method"].asString() == method &&
+                entry["outcome"].asString() == "answered") {
+                calls << entry["params"];
+            }
+        }
+        return calls;
+    }
+    int VntCalls(const char *method) { return Calls("BORV.Vantory.Notification.Filter", method).size(); }
+    // Opens Notification through the registry as a user does and waits for its Rules tab.
+    NotifySettingsWidget *OpenRules()
+    {
+        delete m_window;
+        m_window = qobject_cast<NotifyWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_main->GetScreen(0), APP_NOTIFICATION, 0, nullptr));
+        if (!m_window) {
+            return nullptr;
+        }
+        m_window->resize(1100, 700);
+        m_window->QWidget::show();
+        m_window->Activate();
+        m_window->GetTabs()->setCurrentIndex(3);
+        NotifySettingsWidget *panel = m_window->GetRulesPanel();
+        const bool loaded = QTest::qWaitFor(
+            [&] {
+                return VntCalls("Get") >= 1 && !panel->GetEvents(1).isEmpty() && !panel->GetEvents(2).isEmpty() &&
+                       panel->GetModel()->rowCount() > 0;
+            },
+            kWaitMs);
+        if (!loaded) {
+            qWarning("Rules tab not loaded: %d gets, %d and %d events, %d rows; log %s", VntCalls("Get"),
+                     int(panel->GetEvents(1).size()), int(panel->GetEvents(2).size()), panel->GetModel()->rowCount(),
+                     VTRYJson::Write(m_sim.Log()).substr(0, 3000).c_str());
+        }
+        return loaded ? panel : nullptr;
+    }
+    // A reset drops the sessions: sign in again.
+    bool ResetSim()
+    {
+        if (!m_sim.Reset() || !SimSignIn::SignInWithStores(m_sim)) {
+            return false;
+        }
+        GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+        return true;
+    }
+    static void Answer(bool yes)
+    {
+        BorvMsgWidget *box = ShownMsgBox();
+        QVERIFY(box);
+        emit(yes ? box->SigYesClicked() : box->SigNoClicked());
+        DropMsgBoxes();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        m_main = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 28);
+        m_main->show();
+        QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        QVERIFY(m_sim.Reset());
+        QVERIFY(SimSignIn::SignInWithStores(m_sim));
+        GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+        m_main->SetUserSignIn(true);
+        BorvScreenMaskMgr::CreateInstance();
+        BorvAppFactory::Install();
+        AppRegistrar::RegisterAll();
+        WindowMgr::GetInstance()->SlotActivatePendingApp();
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_window;
+        m_window = nullptr;
+        WebSocketNotifier::GetInstance()->DeActivate();
+        WindowMgr::FreeInstance();
+        BorvAppFactory::Uninstall();
+        BorvScreenMaskMgr::FreeInstance();
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+        delete m_main;
+    }
+
+    void init()
+    {
+        DropMsgBoxes();
+        DropWindows<NotifyStandInWindow>();
+        DropWindows<BorvExtDevCmdWin>();
+    }
+
+    // ---- The Rules tab's table ----
+
+    void vntRows()
+    {
+        NotifySettingsWidget *panel = Loaded();
+        QCOMPARE(panel->GetCurrentCategory(), 1);
+        QCOMPARE(GroupKeys(panel->GetModel()), (QStringList{"1", "2", "6", "8", "10"}));
+        // Type 95 has no title and no row; 16 has an empty one and a row; groups sorted by type.
+        QCOMPARE(EventNames(panel->GetModel()), (QStringList{"16", "54", "3", "4", "73", "35", "67"}));
+        QCOMPARE(panel->GetEvents(1).size(), 8);
+        QCOMPARE(FilterItems(panel->GetFilter()),
+                 (QStringList{"All", "System", "Camera", "Server", "External Device", "Transactions"}));
+        // Only System and Camera open; the page bar counts event rows.
+        for (const QString &key : panel->GetGroupRows().keys()) {
+            QCOMPARE(panel->GetGroupRows().value(key)->data(GROUP_ROLE_EXPANDED).toBool(),
+                     key == QLatin1String("1") || key == QLatin1String("2"));
+        }
+        QCOMPARE(panel->GetPageBar()->GetTotalCount(), 7);
+        QVERIFY(panel->GetTable()->isColumnHidden(4));
+        const NotifySettingsItem cells = panel->GetCells(QStringLiteral("3"));
+        QVERIFY(cells.mailItem->data(Qt::DisplayRole).toBool() && !cells.smsItem->data(Qt::DisplayRole).toBool() && cells.mobileItem->data(Qt::DisplayRole).toBool());
+        QVERIFY(cells.mailItem->data(NOTIFY_ROLE_CHECK_CELL).toBool());
+        const QModelIndex title = panel->GetModel()->indexFromItem(cells.mailItem).sibling(
+            panel->GetModel()->indexFromItem(cells.mailItem).row(), 0);
+        QCOMPARE(title.data().toString(), QStringLiteral("Camera connection lost"));
+        QCOMPARE(title.data(Qt::ToolTipRole).toString(), QStringLiteral("Camera connection lost"));
+        QCOMPARE(title.data(GROUP_ROLE_MEMBER_OF).toString(), QStringLiteral("2"));
+        QCOMPARE(title.data(GROUP_ROLE_ITEM_INFO).toString(), QStringLiteral("3"));
+        // The first event row is selected after a rebuild.
+        QCOMPARE(panel->GetTable()->GetSelectedRow(), 1);
+    }
+
+    void crvmRows()
+    {
+        NotifySettingsWidget *panel = Loaded();
+        panel->SelectCategory(2);
+        QCOMPARE(panel->GetCurrentCategory(), 2);
+        QCOMPARE(GroupKeys(panel->GetModel()), (QStringList{"", "10", "2", "Storage"}));
+        QCOMPARE(EventNames(panel->GetModel()), (QStringList{"C", "B", "A", "D", "RaidVolumeFull"}));
+        QCOMPARE(panel->GetEvents(2).first().name, QStringLiteral("C"));
+        const NotifySettingsItem first = panel->GetCells(QStringLiteral("A"));
+        QVERIFY(first.mailItem->data(Qt::DisplayRole).toBool() && !first.mobileItem->data(Qt::DisplayRole).toBool());
+        // The group without a title has a row but no filter item; every group stays open.
+        QCOMPARE(FilterItems(panel->GetFilter()), (QStringList{"All", "10", "2", "Internal storage"}));
+        for (QStandardItem *group : panel->GetGroupRows()) {
+            QVERIFY(group->data(GROUP_ROLE_EXPANDED).toBool());
+        }
+        QVERIFY(panel->GetTable()->isColumnHidden(4));
+        panel->SlotUpdateCrvmJoinCms(true);
+        QVERIFY(!panel->GetTable()->isColumnHidden(4));
+        panel->SelectCategory(1);
+        QVERIFY(panel->GetTable()->isColumnHidden(4));
+        // Following the CRVM switched off while its category shows goes back to category 1.
+        panel->SelectCategory(2);
+        panel->SlotUpdateSyncCrvm(false);
+        QCOMPARE(panel->GetCurrentCategory(), 1);
+        QVERIFY(panel->GetTree()->FindEntry(QStringLiteral("00000000002"))->isHidden());
+    }
+
+    // A type listed twice is one row (the first element's mask), and the loaded table is clean.
+    void repeatedTypeIsOneRow()
+    {
+        NotifySettingsWidget *panel = Loaded(R"({"list":[{"eventGroupType":2,"eventType":3,"filter":1},
+                                                 {"eventGroupType":1,"eventType":3,"filter":6},
+                                                 {"eventGroupType":2,"eventType":4,"filter":0}]})");
+        QCOMPARE(EventNames(panel->GetModel()), (QStringList{"3", "4"}));
+        QVERIFY(!panel->IsDirty());
+        QVERIFY(panel->GetCells("3").mailItem->data(Qt::DisplayRole).toBool());
+        Tick(panel, "4", 1, true);
+        Json::Value params;
+        panel->IsDirty();
+        panel->GetSaveVntParam(params);
+        QCOMPARE(params["4"].asInt(), 1);
+    }
+
+    void emptyAndFailedReplies()
+    {
+        NotifySettingsWidget *panel = Loaded(R"({"total":3})", R"({"All":"no list"})");
+        QCOMPARE(panel->GetModel()->rowCount(), 0);
+        QCOMPARE(panel->GetPageBar()->GetTotalCount(), 0);
+        QVERIFY(!panel->GetEditButton()->isEnabled());
+        QVERIFY(!panel->GetScheduleEditEntry()->isEnabled());
+        QVERIFY(!panel->GetCommandButton()->isEnabled());
+        QVERIFY(panel->GetScheduleButton()->isEnabled() && panel->GetBatchEditEntry()->isEnabled());
+        panel->SelectCategory(2);
+        QVERIFY(!panel->GetScheduleButton()->isEnabled() && !panel->GetBatchEditEntry()->isEnabled());
+        // A failed load keeps list and table and says so.
+        panel->SelectCategory(1);
+        panel->LoadVntBack(true, Parse(kVntReply), Json::Value(), nullptr);
+        panel->LoadVntBack(false, Parse(R"({"code":117})"), Json::Value(), nullptr);
+        QCOMPARE(BoxText(), QStringLiteral("The operation failed."));
+        QCOMPARE(EventNames(panel->GetModel()).size(), 7);
+    }
+
+    void saveParameters()
+    {
+        QList<NotifySettingsEvent> base{NotifySettingsEvent(NS_CATEGORY_VNT, "1", true, false, false, false),
+                                        NotifySettingsEvent(NS_CATEGORY_VNT, "5", false, false, false, false)};
+        const QList<NotifySettingsEvent> changes{NotifySettingsEvent(NS_CATEGORY_VNT, "5", false, true, false, true)};
+        QCOMPARE(QString::fromStdString(VTRYJson::Write(NotifySettingsWidget::BuildVntSaveParam(base, changes))),
+                 QStringLiteral(R"({"1":1,"5":2})"));
+        const QList<NotifySettingsEvent> crvm{NotifySettingsEvent(NS_CATEGORY_CRVM, "A", false, false, false, false),
+                                              NotifySettingsEvent(NS_CATEGORY_CRVM, "B", true, false, true, true)};
+        QCOMPARE(QString::fromStdString(VTRYJson::Write(NotifySettingsWidget::BuildCrvmSaveParam(crvm))),
+                 QStringLiteral(R"({"settings":[{"conf":"","name":"A"},{"conf":"mail,mobile,cms","name":"B"}]})"));
+    }
+
+    void dirtyCommitRevert()
+    {
+        NotifySettingsWidget *panel = Loaded();
+        QVERIFY(!panel->IsDirty());
+        Tick(panel, "3", 2, true);
+        Tick(panel, "3", 2, false);
+        QVERIFY(!panel->IsDirty());
+        // The hidden CMS cell of a category-1 row never enters the mask, but counts as a change.
+        Tick(panel, "4", 2, true);
+        QVERIFY(panel->IsDirty());
+        QCOMPARE(panel->GetChanges().size(), 1);
+        QCOMPARE(panel->GetChanges().first().name, QStringLiteral("4"));
+        QVERIFY(panel->GetChanges().first().sms);
+        panel->Revert();
+        QVERIFY(!panel->GetCells("4").smsItem->data(Qt::DisplayRole).toBool());
+        QVERIFY(!panel->IsDirty());
+        Tick(panel, "67", 1, true);
+        Tick(panel, "35", 3, false);
+        QVERIFY(panel->IsDirty());
+        panel->CommitChange();
+        QVERIFY(!panel->IsDirty());
+        for (const NotifySettingsEvent &event : panel->GetEvents(1)) {
+            if (event.name == QLatin1String("67")) {
+                QVERIFY(event.mail && event.sms);
+            } else if (event.name == QLatin1String("35")) {
+                QVERIFY(!event.mobile);
+            }
+        }
+    }
+
+    void buttonStates_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("scheduleEdit");
+        QTest::addColumn<bool>("schedule");
+        QTest::addColumn<bool>("command");
+        QTest::newRow("camera lost") << "3" << true << true << false;
+        QTest::newRow("daily archive") << "73" << false << false << false;
+        QTest::newRow("external event") << "35" << true << true << true;
+    }
+
+    void buttonStates()
+    {
+        QFETCH(QString, event);
+        QFETCH(bool, scheduleEdit);
+        QFETCH(bool, schedule);
+        QFETCH(bool, command);
+        NotifySettingsWidget *panel = Loaded();
+        panel->GetFilterModel()->ClearFilterGroup();
+        for (const QString &key : panel->GetGroupRows().keys()) {
+            panel->GetFilterModel()->SlotSetGroupExpand(key, true);
+        }
+        QVERIFY(Select(panel, event));
+        QVERIFY(panel->GetEditButton()->isEnabled());
+        QCOMPARE(panel->GetScheduleEditEntry()->isEnabled(), scheduleEdit);
+        QCOMPARE(panel->GetScheduleButton()->isEnabled(), schedule);
+        QCOMPARE(panel->GetBatchEditEntry()->isEnabled(), schedule);
+        QCOMPARE(panel->GetCommandButton()->isEnabled(), command);
+    }
+
+    void rowActions()
+    {
+        NotifySettingsWidget *panel = Loaded();
+        // Edit from a channel cell opens nothing; from the title cell the template editor.
+        QVERIFY(Select(panel, "3", 2));
+        panel->SlotShowEditNotification();
+        QVERIFY(Windows<NotifySettingsEditMessage>().isEmpty());
+        QVERIFY(Select(panel, "3", 0));
+        panel->SlotShowEditNotification();
+        QCOMPARE(Windows<NotifySettingsEditMessage>().size(), 1);
+        const NotifySettingsEvent edited = Windows<NotifySettingsEditMessage>().first()->GetEvent();
+        QCOMPARE(edited.name, QStringLiteral("3"));
+        QCOMPARE(edited.group, QStringLiteral("2"));
+        QCOMPARE(edited.title, QStringLiteral("Camera connection lost"));
+        panel->SlotShowEditSchedule();
+        QCOMPARE(Windows<NotifySettingsEditSchedule>().first()->GetLoadCount(), 1);
+        panel->SlotShowBatchEditWizard();
+        QCOMPARE(Windows<NotifySettingsBatchEdit>().first()->GetEvents().size(), 8);
+        // Get Command: the external event's number; another type opens nothing.
+        panel->SlotShowTriggerPathWin();
+        QVERIFY(Windows<BorvExtDevCmdWin>().isEmpty());
+        for (const QString &key : panel->GetGroupRows().keys()) {
+            panel->GetFilterModel()->SlotSetGroupExpand(key, true);
+        }
+        QVERIFY(Select(panel, "35"));
+        panel->SlotShowTriggerPathWin();
+        QCOMPARE(Windows<BorvExtDevCmdWin>().size(), 1);
+        DropWindows<BorvExtDevCmdWin>();
+        // A type of the external group past the ten external events has no command.
+        panel->LoadVntBack(true, Parse(R"({"list":[{"eventGroupType":8,"eventType":60,"filter":0}]})"), Json::Value(),
+                           nullptr);
+        panel->GetFilterModel()->SlotSetGroupExpand(QStringLiteral("8"), true);
+        QVERIFY(Select(panel, "60"));
+        QVERIFY(panel->GetCommandButton()->isEnabled());
+        panel->SlotShowTriggerPathWin();
+        QVERIFY(Windows<BorvExtDevCmdWin>().isEmpty());
+    }
+
+    void categoryChangeAsks()
+    {
+        NotifySettingsWidget *panel = Loaded();
+        Tick(panel, "3", 2, true);
+        panel->SelectCategory(2);
+        QVERIFY(ShownMsgBox());
+        QCOMPARE(BoxText(), QStringLiteral("Changes are not saved. Are you sure you want to leave?"));
+        Answer(false);
+        QCOMPARE(panel->GetCurrentCategory(), 1);
+        QCOMPARE(panel->GetTree()->GetItemId(), QStringLiteral("00000000001"));
+        QVERIFY(panel->GetCells("3").smsItem->data(Qt::DisplayRole).toBool());
+        panel->SelectCategory(2);
+        Answer(true);
+        QCOMPARE(panel->GetCurrentCategory(), 2);
+        panel->SelectCategory(1);
+        QVERIFY(!ShownMsgBox());
+        QVERIFY(!panel->GetCells("3").smsItem->data(Qt::DisplayRole).toBool());
+    }
+
+    void filterChangeAsks()
+    {
+        NotifySettingsWidget *panel = Loaded();
+        Tick(panel, "3", 2, true);
+        panel->GetFilter()->setCurrentIndex(2);  // Camera
+        QVERIFY(ShownMsgBox());
+        Answer(false);
+        QCOMPARE(panel->GetFilter()->currentIndex(), 0);
+        QVERIFY(panel->GetCells("3").smsItem->data(Qt::DisplayRole).toBool());
+        panel->GetFilter()->setCurrentIndex(4);  // External Device, closed before
+        Answer(true);
+        QVERIFY(!panel->GetCells("3").smsItem->data(Qt::DisplayRole).toBool());
+        QCOMPARE(panel->GetFilterModel()->rowCount(), 2);
+        QVERIFY(panel->GetGroupRows().value("8")->data(GROUP_ROLE_EXPANDED).toBool());
+        QCOMPARE(panel->GetPageBar()->GetTotalCount(), 1);
+        panel->GetFilter()->setCurrentIndex(0);
+        QVERIFY(!ShownMsgBox());
+        QCOMPARE(panel->GetPageBar()->GetTotalCount(), 7);
+    }
+
+    // ---- The row delegate ----
+
+    void linkRect_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("title");
+        QTest::addColumn<int>("link");
+        QTest::addColumn<QRect>("rect");
+        // The text room starts at 30; 4 pixels after the title.
+        QTest::newRow("room for the whole link") << 300 << 100 << 40 << QRect(134, 0, 40, 20);
+        QTest::newRow("link cut to the room") << 160 << 100 << 40 << QRect(134, 0, 26, 20);
+        QTest::newRow("no room") << 134 << 100 << 40 << QRect();
+        QTest::newRow("title over the room") << 120 << 100 << 40 << QRect();
+    }
+
+    void linkRect()
+    {
+        QFETCH(int, right);
+        QFETCH(int, title);
+        QFETCH(int, link);
+        QFETCH(QRect, rect);
+        QRect room(30, 0, 0, 20);
+        room.setRight(right);
+        QCOMPARE(NotifySettingsDelegate::LinkRect(room, title, link), rect);
+    }
+
+    void delegatePaintsAndClicks()
+    {
+        QStandardItemModel model(2, 2);
+        auto fill = [&](int row, const QString &title, const QString &name) {
+            model.setData(model.index(row, 0), title, Qt::DisplayRole);
+            model.setData(model.index(row, 0), title, Qt::ToolTipRole);
+            model.setData(model.index(row, 0), name, NOTIFY_ROLE_EVENT_NAME);
+            model.setData(model.index(row, 0), 20, NOTIFY_ROLE_WARN_PERCENT);
+            model.setData(model.index(row, 1), true, Qt::DisplayRole);
+            model.setData(model.index(row, 1), true, NOTIFY_ROLE_CHECK_CELL);
+        };
+        fill(0, QStringLiteral("Volume full"), QStringLiteral("RaidVolumeFull"));
+        fill(1, QStringLiteral("Fan failed"), QStringLiteral("FanFail"));
+        QTableView first;
+        QTableView second;
+        first.setModel(&model);
+        second.setModel(&model);
+        NotifySettingsDelegate one(&first, nullptr, true);
+        NotifySettingsDelegate other(&second, nullptr, false);
+        QImage image(600, 40, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        painter.setFont(QApplication::font());
+        const QFontMetrics metrics = painter.fontMetrics();
+        one.PaintItem(&painter, QRect(0, 0, 400, 30), model.index(0, 0));
+        const QRect link = one.GetLinkRect(QStringLiteral("RaidVolumeFull"));
+        QCOMPARE(link.left(), 30 + metrics.horizontalAdvance(QStringLiteral("Volume full")) + 4);
+        QCOMPARE(link.width(), metrics.horizontalAdvance(QStringLiteral("<20%>")));
+        QCOMPARE(link.height(), 30);
+        // Not a storage-full event: no link; the other delegate painted nothing yet.
+        one.PaintItem(&painter, QRect(0, 30, 400, 30), model.index(1, 0));
+        QVERIFY(one.GetLinkRect(QStringLiteral("FanFail")).isNull());
+        QVERIFY(other.GetLinkRect(QStringLiteral("RaidVolumeFull")).isNull());
+        // An elided title shows no link and forgets the old one.
+        one.PaintItem(&painter, QRect(0, 0, 60, 30), model.index(0, 0));
+        QVERIFY(one.GetLinkRect(QStringLiteral("RaidVolumeFull")).isNull());
+        one.PaintItem(&painter, QRect(0, 0, 400, 30), model.index(0, 0));
+        // A release over the link emits; the same point in the other table does not.
+        QSignalSpy clicked(&one, &NotifySettingsDelegate::SigPercentItemClicked);
+        QSignalSpy otherClicked(&other, &NotifySettingsDelegate::SigPercentItemClicked);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(link.center()), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        one.editorEvent(&release, &model, Option(QRect(0, 0, 400, 30)), model.index(0, 0));
+        other.editorEvent(&release, &model, Option(QRect(0, 0, 400, 30)), model.index(0, 0));
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(otherClicked.count(), 0);
+        QMouseEvent outside(QEvent::MouseButtonRelease, QPointF(10, 10), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        one.editorEvent(&outside, &model, Option(QRect(0, 0, 400, 30)), model.index(0, 0));
+        QCOMPARE(clicked.count(), 1);
+        // Channel cells show only their check box: nothing else is drawn there.
+        QImage cell(200, 30, QImage::Format_ARGB32);
+        cell.fill(Qt::white);
+        QPainter cellPainter(&cell);
+        one.PaintItem(&cellPainter, QRect(0, 0, 200, 30), model.index(0, 1));
+        cellPainter.end();
+        QCOMPARE(cell.pixel(5, 15), QColor(Qt::white).rgb());
+    }
+
+    void groupInfoIcons_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("switchOn");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("camera") << "2" << true << "To adjust an individual schedule for each camera, you can click [Edit Schedule] > [Edit].";
+        QTest::newRow("external device") << "8" << true << "Third-party softwares can trigger external events with HTTP commands.";
+        QTest::newRow("clients") << "12" << true << "This setting will be applied to Vazero Zovudo and Lumenbox only.";
+        QTest::newRow("system has none") << "1" << true << "";
+        QTest::newRow("switch off") << "2" << false << "";
+    }
+
+    void groupInfoIcons()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, switchOn);
+        QFETCH(QString, tip);
+        QStandardItemModel model;
+        QStandardItem *group = MakeGroupItem(key, true);
+        group->setData(QStringLiteral("Camera"), Qt::DisplayRole);
+        model.appendRow(group);
+        QTableView view;
+        view.setModel(&model);
+        view.resize(600, 200);
+        view.show();
+        NotifySettingsDelegate delegate(&view, nullptr, switchOn);
+        QImage image(600, 40, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        delegate.PaintGroup(&painter, Option(QRect(0, 0, 600, 30)), model.index(0, 0));
+        const QRect icon = delegate.GetInfoIconRect(key);
+        QCOMPARE(icon.isNull(), tip.isEmpty());
+        if (tip.isEmpty()) {
+            return;
+        }
+        QFont bold = painter.font();
+        bold.setWeight(75);
+        QCOMPARE(icon, QRect(24 + QFontMetrics(bold).horizontalAdvance(QStringLiteral("Camera")) + 4, (0 + 29) / 2 - 12, 24, 24));
+        // Another group painted below keeps its own icon: the first one still answers.
+        QStandardItem *io = MakeGroupItem(QStringLiteral("3"), true);
+        io->setData(QStringLiteral("I/O Module"), Qt::DisplayRole);
+        model.appendRow(io);
+        delegate.PaintGroup(&painter, Option(QRect(0, 30, 600, 30)), model.index(1, 0));
+        QCOMPARE(delegate.GetInfoIconRect(key), icon);
+        QHelpEvent help(QEvent::ToolTip, icon.center(), view.viewport()->mapToGlobal(icon.center()));
+        QVERIFY(delegate.helpEvent(&help, &view, Option(QRect(0, 0, 600, 30)), model.index(0, 0)));
+        QCOMPARE(QToolTip::text(), tip);
+        QToolTip::hideText();
+    }
+
+    // ---- The window on its stand-in tabs ----
+
+    void windowLoadsEachTabOnce()
+    {
+        NotifyWidget *window = NewWindow();
+        QCOMPARE(window->GetTabs()->count(), 5);
+        QCOMPARE(window->GetTabs()->tabText(3), QStringLiteral("Rules"));
+        window->Activate();
+        window->Activate();
+        QCOMPARE(window->GetEmailPanel()->GetLoadCount(), 1);
+        QCOMPARE(window->GetPushPanel()->GetLoadCount(), 1);
+        QCOMPARE(window->GetAdvancedPanel()->GetLoadCount(), 1);
+        QCOMPARE(window->GetSmsPanel()->GetLoadCount(), 0);
+        QVERIFY(!window->IsLoaded(window->GetRulesPanel()));
+        QAbstractButton *save = window->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE);
+        save->click();
+        QCOMPARE(window->GetEmailPanel()->GetSaveCount(), 1);
+        QVERIFY(!window->GetBottomBar()->GetStatusWidget()->isHidden());
+        QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+                 QStringLiteral("No settings were changed."));
+        window->GetTabs()->setCurrentIndex(1);
+        QCOMPARE(window->GetSmsPanel()->GetLoadCount(), 1);
+        QVERIFY(window->GetBottomBar()->GetStatusWidget()->isHidden());
+        window->GetTabs()->setCurrentIndex(0);
+        save->click();
+        QCOMPARE(window->GetEmailPanel()->GetSaveCount(), 2);
+        QCOMPARE(window->GetSmsPanel()->GetSaveCount(), 0);
+        // Rules: loaded, its mask wired, the bar hidden and Save never reaching it.
+        QSignalSpy masks(window->GetRulesPanel(), &NotifySettingsWidget::SigMask);
+        window->GetTabs()->setCurrentIndex(3);
+        QVERIFY(window->IsLoaded(window->GetRulesPanel()));
+        QCOMPARE(masks.count(), 1);
+        QVERIFY(window->GetBottomBar()->isHidden());
+        window->GetTabs()->setCurrentIndex(2);
+        QVERIFY(!window->GetBottomBar()->isHidden());
+        save->click();
+        QCOMPARE(window->GetPushPanel()->GetSaveCount(), 1);
+        QCOMPARE(window->GetEmailPanel()->GetSaveCount(), 2);
+        // Only the current tab's status reaches the bar.
+        window->GetBottomBar()->SlotClearStatus();
+        emit window->GetEmailPanel()->SigShowStatus(STATUS_SUCCESS_APPLIED);
+        QVERIFY(window->GetBottomBar()->GetStatusWidget()->isHidden());
+        QCOMPARE(window->GetHelpIndex(), window->GetPushPanel()->GetHelpIndex());
+    }
+
+    void dirtyTabAsks()
+    {
+        NotifyWidget *window = NewWindow();
+        window->Activate();
+        window->GetEmailPanel()->SetDirty(true);
+        window->GetTabs()->SetCurrentWidget(window->GetSmsPanel());
+        QVERIFY(ShownMsgBox());
+        Answer(false);
+        QCOMPARE(window->GetTabs()->currentIndex(), 0);
+        QVERIFY(window->GetEmailPanel()->IsDirty());
+        QCOMPARE(window->GetSmsPanel()->GetLoadCount(), 0);
+    }
+
+    void attachSnapshotWarning_data()
+    {
+        QTest::addColumn<bool>("email");
+        QTest::addColumn<bool>("push");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("e-mail attaches") << true << false << true;
+        QTest::newRow("push attaches") << false << true << true;
+        QTest::newRow("neither") << false << false << false;
+    }
+
+    void attachSnapshotWarning()
+    {
+        QFETCH(bool, email);
+        QFETCH(bool, push);
+        QFETCH(bool, warned);
+        NotifyWidget *window = NewWindow();
+        window->GetEmailPanel()->SetChkSnapshot(email);
+        window->GetPushPanel()->SetChkSnapshot(push);
+        QSignalSpy relayed(window->GetDataBridge(), &NotifyDataBridge::SigShowCompactChkMsgBox);
+        window->GetAdvancedPanel()->SlotChkAttahcSnapshot(true);
+        QCOMPARE(relayed.count(), warned ? 1 : 0);
+        QCOMPARE(BoxText(), warned ? QStringLiteral("You have selected to attach event snapshots with your notifications. "
+                                                    "If you choose to combine notifications now, snapshot attachments "
+                                                    "will be disabled.")
+                                   : QString());
+    }
+
+    // ---- Against the simulator ----
+
+    void bothCategoriesLoad()
+    {
+        QVERIFY(ResetSim());
+        NotifySettingsWidget *panel = OpenRules();
+        QVERIFY(panel);
+        // The advanced tab relayed the simulator's flags: the CRVM shows, centrally managed.
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->GetEmailPanel()->IsSyncCrvm(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->IsCrvmJoinCms(), kWaitMs);
+        QCOMPARE(EventNames(panel->GetModel()).size(), 12);
+        QVERIFY(!EventNames(panel->GetModel()).contains(QStringLiteral("95")));
+        panel->SelectCategory(2);
+        QCOMPARE(EventNames(panel->GetModel()),
+                 (QStringList{"Untitled", "USBDiskFull", "PowerFail", "RaidVolumeFull", "VolumeInodeFull", "DiskFail",
+                              "FanFail"}));
+        QVERIFY(!panel->GetTable()->isColumnHidden(4));
+        QCOMPARE(panel->GetCells("FanFail").mailItem->data(Qt::DisplayRole).toBool(), true);
+        panel->SelectCategory(1);
+    }
+
+    void saveFlows()
+    {
+        QVERIFY(ResetSim());
+        NotifySettingsWidget *panel = OpenRules();
+        QVERIFY(panel);
+        // Unchanged: nothing sent.
+        panel->SlotSave();
+        QCOMPARE(BoxText(), QStringLiteral("No settings were changed."));
+        DropMsgBoxes();
+        QCOMPARE(VntCalls("Set"), 0);
+        // The masks read again before the save fail: nothing is set, the edits stay.
+        Json::Value readFails(Json::objectValue);
+        readFails["match"]["api"] = "BORV.Vantory.Notification.Filter";
+        readFails["match"]["method"] = "Get";
+        readFails["reply"]["success"] = false;
+        readFails["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(readFails));
+        Tick(panel, "3", 2, true);
+        panel->SlotSave();
+        QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QStringLiteral("The operation failed."), kWaitMs);
+        DropMsgBoxes();
+        QCOMPARE(VntCalls("Set"), 0);
+        QVERIFY(panel->IsDirty());
+        // Refused: the edits stay and a later save sends them again.
+        Json::Value script(Json::objectValue);
+        script["match"]["api"] = "BORV.Vantory.Notification.Filter";
+        script["match"]["method"] = "Set";
+        script["reply"]["success"] = false;
+        script["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(script));
+        Tick(panel, "3", 2, true);
+        panel->SlotSave();
+        QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QStringLiteral("The operation failed."), kWaitMs);
+        DropMsgBoxes();
+        QVERIFY(panel->IsDirty());
+        // Saved: every type of the server's list, also 95 (no row) and 16, the change applied.
+        panel->SlotSave();
+        QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QStringLiteral("Setting applied."), kWaitMs);
+        DropMsgBoxes();
+        const QList<Json::Value> sets = Calls("BORV.Vantory.Notification.Filter", "Set");
+        QCOMPARE(sets.size(), 2);
+        const Json::Value &params = sets.last();
+        QCOMPARE(params["3"].asInt(), 7);
+        QCOMPARE(params["95"].asInt(), 7);
+        QCOMPARE(params["16"].asInt(), 0);
+        QCOMPARE(params["4"].asInt(), 1);
+        QVERIFY(!panel->IsDirty());
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/notification"));
+        for (const Json::Value &event : state["data"]["filters"]) {
+            if (event["eventType"].asInt() == 3) {
+                QCOMPARE(event["filter"].asInt(), 7);
+            }
+        }
+    }
+
+    void anotherAdministratorsChangeSurvives()
+    {
+        QVERIFY(ResetSim());
+        NotifySettingsWidget *panel = OpenRules();
+        QVERIFY(panel);
+        Json::Value change(Json::objectValue);
+        change["eventType"] = 4;
+        change["filter"] = 6;
+        QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/notification/filter"), change), "success", false));
+        Tick(panel, "3", 2, true);
+        panel->SlotSave();
+        QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QStringLiteral("Setting applied."), kWaitMs);
+        DropMsgBoxes();
+        const Json::Value params = Calls("BORV.Vantory.Notification.Filter", "Set").last();
+        QCOMPARE(params["4"].asInt(), 6);
+        QCOMPARE(params["3"].asInt(), 7);
+        // The table shows what the server now holds for the other type, and nothing is dirty.
+        QVERIFY(panel->GetCells("4").smsItem->data(Qt::DisplayRole).toBool() && panel->GetCells("4").mobileItem->data(Qt::DisplayRole).toBool());
+        QVERIFY(!panel->GetCells("4").mailItem->data(Qt::DisplayRole).toBool());
+        QVERIFY(!panel->IsDirty());
+    }
+
+    void crvmSaveSendsOnlyChanges()
+    {
+        QVERIFY(ResetSim());
+        NotifySettingsWidget *panel = OpenRules();
+        QVERIFY(panel);
+        panel->SelectCategory(2);
+        Tick(panel, "RaidVolumeFull", 1, false);
+        Tick(panel, "RaidVolumeFull", 2, false);
+        Tick(panel, "RaidVolumeFull", 4, false);
+        panel->SlotSave();
+        QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QStringLiteral("Setting applied."), kWaitMs);
+        DropMsgBoxes();
+        const QList<Json::Value> sets = Calls("BORV.Core.Notification.Advance.FilterSettings", "set");
+        QCOMPARE(sets.size(), 1);
+        QCOMPARE(QString::fromStdString(VTRYJson::Write(sets.first()["settings"])),
+                 QStringLiteral(R"([{"conf":"","name":"RaidVolumeFull"}])"));
+        // A category change now asks nothing: the saved cells are the stored state.
+        panel->SelectCategory(1);
+        QVERIFY(!ShownMsgBox());
+        QCOMPARE(panel->GetCurrentCategory(), 1);
+    }
+
+    void refreshKeepsTheFilter()
+    {
+        QVERIFY(ResetSim());
+        NotifySettingsWidget *panel = OpenRules();
+        QVERIFY(panel);
+        const int camera = FilterItems(panel->GetFilter()).indexOf(QStringLiteral("Camera"));
+        QVERIFY(camera > 0);
+        panel->GetFilter()->setCurrentIndex(camera);
+        Tick(panel, "3", 2, true);
+        const int gets = VntCalls("Get");
+        QSignalSpy unmask(panel, &NotifySettingsWidget::SigUnmask);
+        emit panel->GetPageBar()->SigPageBtnClicked(PAGEBAR_BTN_REFRESH);
+        QVERIFY(unmask.wait(kWaitMs));
+        QCOMPARE(VntCalls("Get"), gets + 1);
+        QVERIFY(!ShownMsgBox());
+        QCOMPARE(panel->GetFilter()->currentIndex(), camera);
+        QVERIFY(panel->GetGroupRows().value("2")->data(GROUP_ROLE_EXPANDED).toBool());
+        QVERIFY(!panel->GetCells("3").smsItem->data(Qt::DisplayRole).toBool());
+        QCOMPARE(panel->GetPageBar()->GetTotalCount(), 3);
+        QVERIFY(!panel->IsDirty());
+    }
+};
+
+QTEST_MAIN(TestNotifySettingsSim)
+#include "tst_NotifySettingsSim.moc"

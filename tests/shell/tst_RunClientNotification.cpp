@@ -1,0 +1,125 @@
+// The developer run with the notification app, as an administrator opens it through a private X
+// server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked
+// through and the main menu's Notification opens the app; its Rules tab lists the simulator's
+// recording-server events (ticked channel boxes are vivid blue) and, after a click on "CRVM" in
+// the category tree, the storage server's events with the CMS column and the threshold links.
+// At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as notification-menu,
+// notification-rules and notification-crvm PNGs there.
+#include <QColor>
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kWindowTimeoutMs = 60000;
+constexpr int kTutorialClicks = 5;
+
+// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
+// the menu's Snapshot and Notification icons.
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kMainMenuButton(66, 19);
+const QPoint kSnapshotIcon(259, 289);
+const QPoint kNotificationIcon(412, 289);
+const QPoint kRulesTab(302, 89);
+const QPoint kCrvmEntry(52, 177);
+// The channel columns of the Rules table (ticked boxes are vivid blue).
+const QRect kChannelCells(780, 200, 480, 220);
+
+double VividShare(const QImage &image)
+{
+    if (image.isNull()) {
+        return 0;
+    }
+    int vivid = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour(image.pixel(x, y));
+            vivid += colour.hsvSaturation() > 100 && colour.value() > 60 ? 1 : 0;
+        }
+    }
+    return double(vivid) / (image.width() * image.height());
+}
+
+bool Press(const QPoint &at)
+{
+    if (!XvfbDisplay::MovePointer(at)) {
+        return false;
+    }
+    QTest::qWait(300);
+    if (!XvfbDisplay::SetButton(1, true)) {
+        return false;
+    }
+    QTest::qWait(120);
+    return XvfbDisplay::SetButton(1, false);
+}
+
+}  // namespace
+
+class TestRunClientNotification : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rulesTabOnTheSignedInDesktop_data();
+    void rulesTabOnTheSignedInDesktop();
+};
+
+void TestRunClientNotification::rulesTabOnTheSignedInDesktop_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
+    };
+    QTest::qWait(1500);
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+
+    QVERIFY(Press(at(kMainMenuButton)));
+    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
+    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-menu%1.png").arg(suffix));
+    for (int attempt = 0; attempt < 3 && VividShare(grab(menuMark)) > 0.3; ++attempt) {
+        QVERIFY(Press(at(kNotificationIcon)));
+        QTest::qWait(3000);
+    }
+    QTest::qWait(3000);
+    // The e-mail tab (a stand-in) shows no boxes; the Rules tab the simulator's ticked channels.
+    QVERIFY(VividShare(grab(kChannelCells)) < 0.001);
+    QVERIFY(Press(at(kRulesTab)));
+    const bool rules = QTest::qWaitFor([&] { return VividShare(grab(kChannelCells)) > 0.002; }, kWindowTimeoutMs);
+    if (!rules) {
+        qWarning("vivid share of the channel cells: %f", VividShare(grab(kChannelCells)));
+    }
+    QVERIFY2(rules, run.Output().right(6000).constData());
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-rules%1.png").arg(suffix));
+    const QImage vantory = grab(kChannelCells);
+    QVERIFY(Press(at(kCrvmEntry)));
+    QVERIFY2(QTest::qWaitFor([&] { return grab(kChannelCells) != vantory && VividShare(grab(kChannelCells)) > 0.002; },
+                             kWindowTimeoutMs),
+             run.Output().right(6000).constData());
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-crvm%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunClientNotification)
+#include "tst_RunClientNotification.moc"
