@@ -2,6 +2,7 @@
 
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/DpCameraSelector.h"
+#include "apps/testsupport/FakeAdvancedFields.h"
 #include "player/camera/CamEditCmdParams.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
@@ -37,6 +38,8 @@ bool FakeCameraEdit::IsStreamField(CAMERA_EDITOR_IDX index)
 
 QWidget *FakeCameraEdit::Make(CAMERA_EDITOR_IDX index)
 {
+    if (QWidget *advanced = FakeAdvancedFields::Make(index, this))
+        return advanced;
     switch (index) {
         case CAMERA_EDITOR_NAME:
         case CAMERA_EDITOR_IP:

@@ -1,0 +1,96 @@
+#include "apps/camera/standin/ExtDIPortMenu.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+
+#include "strings/StrTable.h"
+#include "widget/BorvTriggerButton.h"
+
+ExtDIPortMenu::ExtDIPortMenu(QWidget *parent)
+    : QWidget(parent), m_button(new BorvTriggerButton(this)), m_menu(new QMenu(this))
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_button);
+    connect(m_button, &QAbstractButton::clicked, this,
+            [this] { m_menu->popup(m_button->mapToGlobal(QPoint(0, m_button->height()))); });
+}
+
+void ExtDIPortMenu::SetMenu(const QStringList &ports)
+{
+    m_menu->clear();
+    m_actions.clear();
+    for (const QString &port : ports) {
+        QAction *action = m_menu->addAction(port);
+        action->setCheckable(true);
+        connect(action, &QAction::toggled, this, [this] { UpdateButtonText(); });
+        m_actions.append(action);
+    }
+    UpdateButtonText();
+}
+
+void ExtDIPortMenu::Import(int mask)
+{
+    for (int i = 0; i < m_actions.size(); ++i)
+        m_actions[i]->setChecked(i < 31 && (mask & (1 << i)));
+    UpdateButtonText();
+}
+
+int ExtDIPortMenu::Export() const
+{
+    int mask = 0;
+    for (int i = 0; i < m_actions.size() && i < 31; ++i) {
+        if (m_actions[i]->isChecked())
+            mask |= 1 << i;
+    }
+    return mask;
+}
+
+void ExtDIPortMenu::CommitChange()
+{
+    m_committed = Export();
+}
+
+void ExtDIPortMenu::SlotCheckAllExtDI()
+{
+    for (QAction *action : qAsConst(m_actions))
+        action->setChecked(true);
+    SetTriggerButtonText(StrTable::LoadStr(StrTable::camera_iomodule_all_ports));
+}
+
+void ExtDIPortMenu::EnableTriggerButton()
+{
+    m_button->setEnabled(true);
+}
+
+void ExtDIPortMenu::DisableTriggerButton()
+{
+    m_button->setEnabled(false);
+}
+
+void ExtDIPortMenu::SetTriggerButtonText(const QString &text)
+{
+    m_button->setText(text);
+}
+
+QStringList ExtDIPortMenu::GetPorts() const
+{
+    QStringList ports;
+    for (QAction *action : m_actions)
+        ports << action->text();
+    return ports;
+}
+
+void ExtDIPortMenu::UpdateButtonText()
+{
+    QStringList checked;
+    for (QAction *action : qAsConst(m_actions)) {
+        if (action->isChecked())
+            checked << action->text();
+    }
+    if (!m_actions.isEmpty() && checked.size() == m_actions.size())
+        SetTriggerButtonText(StrTable::LoadStr(StrTable::camera_iomodule_all_ports));
+    else
+        SetTriggerButtonText(checked.join(", "));
+}

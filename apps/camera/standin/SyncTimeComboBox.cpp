@@ -1,0 +1,66 @@
+#include "apps/camera/standin/SyncTimeComboBox.h"
+
+#include <QHBoxLayout>
+
+#include "strings/StrTable.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvSignalBlocker.h"
+
+namespace SyncTimeComboBoxFile {
+
+constexpr int kUnitHours = 0;
+constexpr int kUnitDays = 1;
+
+}  // namespace SyncTimeComboBoxFile
+
+using namespace SyncTimeComboBoxFile;
+
+SyncTimeComboBox::SyncTimeComboBox(QWidget *parent)
+    : QWidget(parent), m_number(new BorvComboBox(this)), m_unit(new BorvComboBox(this))
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_number);
+    layout->addWidget(m_unit);
+    connect(m_unit, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { FillNumbers(); });
+    SetDefault();
+}
+
+void SyncTimeComboBox::FillNumbers()
+{
+    const int last = m_unit->currentData().toInt() == kUnitDays ? 30 : 23;
+    BorvSignalBlocker blocker(m_number);
+    m_number->clear();
+    for (int i = 1; i <= last; ++i)
+        m_number->addItem(QString::number(i), i);
+    m_number->setCurrentIndex(0);
+}
+
+void SyncTimeComboBox::SetDefault()
+{
+    {
+        BorvSignalBlocker blocker(m_unit);
+        m_unit->clear();
+        m_unit->addItem(StrTable::LoadStr(StrTable::system_status_hour), kUnitHours);
+        m_unit->addItem(StrTable::LoadStr(StrTable::lumenbox_status_day), kUnitDays);
+        m_unit->setCurrentIndex(0);
+    }
+    FillNumbers();
+}
+
+void SyncTimeComboBox::SetHours(int hours)
+{
+    const bool days = hours >= 24;
+    {
+        BorvSignalBlocker blocker(m_unit);
+        m_unit->SelectByData(days ? kUnitDays : kUnitHours, 0);
+    }
+    FillNumbers();
+    m_number->SelectByData(days ? hours / 24 : hours, 0);
+}
+
+int SyncTimeComboBox::GetHours() const
+{
+    const int number = m_number->currentData().toInt();
+    return m_unit->currentData().toInt() == kUnitDays ? number * 24 : number;
+}
