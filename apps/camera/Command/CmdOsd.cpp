@@ -169,7 +169,8 @@ void CmdOsdSelect::SelectFromCamInfo()
         m_timeStamp->SelectByText(timeStamp, 1);
     else
         m_timeStamp->SelectByText(OsdText(StrTable::camera_cam_param_disable), -1);
-    m_format->Import(saved.osdFormat, defFormat);
+    // A record without a format (read as -1) would set every bit: it counts as none saved.
+    m_format->Import(saved.osdFormat < 0 ? 0 : saved.osdFormat, defFormat);
     if (!cap.hasOsdPosition) {
         m_position->SelectByText(saved.osdPosition, -1);
         return;
@@ -214,7 +215,7 @@ void CmdOsdEnable::Execute()
     }
     w.format->GetTriggerButton()->setEnabled(false);
     // Kept once: a second run while off would otherwise keep the emptied box and lose the choice.
-    if (w.position->currentIndex() >= 0)
+    if (w.position->currentIndex() >= 0 || w.position->count() == 0)
         w.position->CommitChange();
     w.position->setEnabled(false);
     w.position->setCurrentIndex(-1);
