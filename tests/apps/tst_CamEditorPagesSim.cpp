@@ -3,7 +3,8 @@
 // stream profile commands queued by the window into the video page (three streams of camera 5 with
 // their variable, constant and smart bit rates; six possible streams of camera 108 of which 6, 4
 // and 1 are used), the pages' baselines are clean, the live view page's event menu holds the
-// camera's applications, and a disabled speaker of the source list marks the paired-speaker list.
+// camera's applications, and the speaker commands list the camera's server's speakers from the source
+// list, the paired one disabled and marked.
 #include <QtTest>
 
 #include <json/json.h>
@@ -194,17 +195,19 @@ void tst_CamEditorPagesSim::disabledSpeakerMarked()
     auto *box = qobject_cast<BorvCheckBox *>(page->GetEditor(EDITOR_IDX_PAIRED_SPEAKER_ENABLE));
     auto *list = qobject_cast<BorvComboBox *>(page->GetEditor(EDITOR_IDX_PAIRED_SPEAKER));
     QWidget *icon = page->GetEditor(EDITOR_IDX_PAIRED_SPEAKER_STATUS);
-    // The speaker list as the speaker commands fill it: the source list's speakers by id.
-    list->addItem(QStringLiteral("Yard speaker"), 42);
-    list->addItem(QStringLiteral("Hall speaker"), 41);
-    list->setCurrentIndex(-1);
-    box->setChecked(true);
-    QVERIFY(list->isEnabled());
-    QVERIFY(icon->isHidden());
-    list->setCurrentIndex(1);
+    // The speaker commands fill the list from the source list: the camera's server's speakers
+    // only (the host's "Hall speaker", not the recording server's "Yard speaker"), the paired one
+    // selected; it is disabled (status 1), which the icon says while the box is checked.
+    QTRY_COMPARE(list->count(), 1);
+    QCOMPARE(list->itemText(0), QStringLiteral("Hall speaker"));
+    QCOMPARE(list->currentData().toInt(), 41);
+    QVERIFY(box->isChecked());
     QVERIFY(!icon->isHidden());
     QVERIFY(icon->toolTip().contains(StrTable::LoadStr(StrTable::camera_paired_speaker_disabled)));
-    list->setCurrentIndex(0);
+    QVERIFY(!page->IsDirty());
+    // The page's own interplay: unpaired, the list is off and the icon hidden.
+    box->setChecked(false);
+    QVERIFY(!list->isEnabled());
     QVERIFY(icon->isHidden());
 }
 
