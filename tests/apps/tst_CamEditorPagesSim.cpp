@@ -4,13 +4,33 @@
 // their variable, constant and smart bit rates; six possible streams of camera 108 of which 6, 4
 // and 1 are used), the pages' baselines are clean, the live view page's event menu holds the
 // camera's applications, and the speaker commands list the camera's server's speakers from the source
-// list, the paired one disabled and marked.
+// list, the paired one disabled and marked. Saved cameras of the simulator loaded through CamInfo,
+// with the speakers and I/O modules of the signed-in stores, are shown by the optimization,
+// rotation policy, forced restart, speaker, I/O module and intercom commands on the test editor.
 #include <QtTest>
 
 #include <json/json.h>
 
 #include "SimSignIn.h"
+#include "apps/camera/CamInfo.h"
+#include "apps/camera/Command/CamEditCmdExecutor.h"
+#include "apps/camera/Command/CmdExpoMode.h"
+#include "apps/camera/Command/CmdForceRestart.h"
+#include "apps/camera/Command/CmdIOModule.h"
+#include "apps/camera/Command/CmdOsd.h"
+#include "apps/camera/Command/CmdRotateSetting.h"
+#include "apps/camera/Command/CmdSpeakerAudio.h"
+#include "apps/camera/Command/CmdTimeSync.h"
+#include "apps/camera/Command/CmdVideoOri.h"
 #include "apps/camera/DevAdvEdit.h"
+#include "apps/camera/Intercom/CmdIntercom.h"
+#include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/standin/ExtDIPortMenu.h"
+#include "apps/camera/standin/IOModuleCap.h"
+#include "apps/testsupport/FakeCameraEdit.h"
+#include "player/camera/CapRefreshParams.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvWidgetCombo.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/LiveviewEventMenu.h"
@@ -39,6 +59,46 @@ QVariantHash Profile(const QHash<QString, QVariant> &state, int stmNo)
     return state.value(QStringLiteral("stmProfileList")).toList().value(stmNo - 1).toHash();
 }
 
+using FieldTexts = QHash<int, QString>;
+
+QString Current(QWidget *widget)
+{
+    if (auto *combo = qobject_cast<BorvWidgetCombo *>(widget))
+        return combo->GetWidget(combo->GetCurrentIndex()) ? combo->GetText(combo->GetCurrentIndex()) : QString();
+    if (auto *box = qobject_cast<BorvComboBox *>(widget))
+        return box->currentText();
+    if (auto *line = qobject_cast<BorvLineEdit *>(widget))
+        return line->text();
+    if (auto *check = qobject_cast<QAbstractButton *>(widget))
+        return check->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    return QStringLiteral("?");
+}
+
+// A saved camera loaded through CamInfo from the server's record and its model's capability from
+// the model database, on the test editor.
+bool LoadSaved(FakeCameraEdit &editor, CamInfo &cam, UpnpCapInfo &cap, int camId)
+{
+    QSignalSpy loaded(&cam, &CamInfo::SigCamInfoRefresh);
+    cam.SetCamId(camId);
+    cam.Refresh(true);
+    if (loaded.isEmpty() && !loaded.wait(kWaitMs))
+        return false;
+    if (!cam.IsDataReady())
+        return false;
+    CapRefreshParams params;
+    params.vendor = cam.GetCamDeviceInfo().vendor;
+    params.model = cam.GetCamDeviceInfo().model;
+    params.firmware = cam.GetCamDeviceInfo().firmware;
+    QSignalSpy refreshed(&cap, &CameraCapInfo::SigRefreshed);
+    cap.PreloadCap(GlobalStore::GetCamVendorInfo());
+    cap.Refresh(params);
+    if (refreshed.isEmpty() && !refreshed.wait(kWaitMs))
+        return false;
+    editor.SetCapInfo(&cap);
+    editor.SetCamInfo(&cam);
+    return cap.IsJsonReady();
+}
+
 }  // namespace tst_CamEditorPagesSim_
 
 using namespace tst_CamEditorPagesSim_;
@@ -56,6 +116,9 @@ private slots:
     void videoPageFromTheRecord();
     void liveviewPageMenuOfTheCamera();
     void disabledSpeakerMarked();
+    void savedCameraThroughTheCommands_data();
+    void savedCameraThroughTheCommands();
+    void savedIntercomThroughTheCommands();
 
 private:
     bool Open(int camId);
@@ -209,6 +272,136 @@ void tst_CamEditorPagesSim::disabledSpeakerMarked()
     box->setChecked(false);
     QVERIFY(!list->isEnabled());
     QVERIFY(icon->isHidden());
+}
+
+void tst_CamEditorPagesSim::savedCameraThroughTheCommands_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<FieldTexts>("expected");  // editor index -> current text
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<QList<int>>("hidden");
+    QTest::addColumn<int>("portMask");
+
+    const QString by = StrTable::LoadStr(StrTable::camera_by_camera_settings);
+    QTest::newRow("every value saved")
+        << 22
+        << FieldTexts{{EDITOR_IDX_NTP_SERVER, "Vantory"},
+                               {EDITOR_IDX_FORCE_SYNC_ENABLE, "on"},
+                               {EDITOR_IDX_EXPO_CTRL, "Flicker-free 50Hz"},
+                               {EDITOR_IDX_EXPO_MODE, "Schedule"},
+                               {EDITOR_IDX_EXPO_TIME_FROM, "07:00"},
+                               {EDITOR_IDX_EXPO_TIME_TO, "19:00"},
+                               {EDITOR_IDX_OSD_TIMESTAMP, "Enable"},
+                               {EDITOR_IDX_OSD_POSITION, "Bottom-right"},
+                               {EDITOR_IDX_MIRROR, "Enable"},
+                               {EDITOR_IDX_FLIP, "Disable"},
+                               {EDITOR_IDX_ROTATE, "180°"},
+                               {EDITOR_IDX_ROTATE_OPTION, "stop recording"},
+                               {EDITOR_IDX_FORCE_RESTART_ENABLE, "on"},
+                               {EDITOR_IDX_FORCE_RESTART_DAYS, "7"},
+                               {EDITOR_IDX_DISCONNECT_INTERVAL, "5"},
+                               {EDITOR_IDX_PAIRED_SPEAKER_ENABLE, "on"},
+                               {EDITOR_IDX_PAIRED_SPEAKER, "Hall speaker"},
+                               {EDITOR_IDX_EXT_DI_ENABLE, "on"},
+                               {EDITOR_IDX_EXT_DI_DEVICE, "Lobby IO"}}
+        << QList<int>{EDITOR_IDX_FORCE_SYNC_ENABLE, EDITOR_IDX_SYNC_NOW, EDITOR_IDX_FORCE_SYNC_TIME,
+                      EDITOR_IDX_EXPO_TIME_FROM, EDITOR_IDX_FORCE_RESTART_GROUP, EDITOR_IDX_PAIRED_SPEAKER_STATUS}
+        << QList<int>{} << 1;
+    QTest::newRow("every value left to the camera, module gone")
+        << 23
+        << FieldTexts{{EDITOR_IDX_NTP_SERVER, by},
+                               {EDITOR_IDX_FORCE_SYNC_ENABLE, "on"},
+                               {EDITOR_IDX_EXPO_CTRL, by},
+                               {EDITOR_IDX_EXPO_MODE, by},
+                               {EDITOR_IDX_EXPO_TIME_FROM, QString()},
+                               {EDITOR_IDX_OSD_TIMESTAMP, by},
+                               {EDITOR_IDX_OSD_POSITION, QString()},
+                               {EDITOR_IDX_MIRROR, by},
+                               {EDITOR_IDX_ROTATE, by},
+                               {EDITOR_IDX_ROTATE_OPTION, QString()},
+                               {EDITOR_IDX_FORCE_RESTART_ENABLE, "off"},
+                               {EDITOR_IDX_DISCONNECT_INTERVAL, "--"},
+                               {EDITOR_IDX_PAIRED_SPEAKER_ENABLE, "off"},
+                               {EDITOR_IDX_PAIRED_SPEAKER, QString()},
+                               {EDITOR_IDX_EXT_DI_ENABLE, "off"},
+                               {EDITOR_IDX_EXT_DI_DEVICE, "Lobby IO"}}
+        << QList<int>{EDITOR_IDX_FORCE_RESTART_GROUP}
+        << QList<int>{EDITOR_IDX_FORCE_SYNC_ENABLE, EDITOR_IDX_SYNC_NOW, EDITOR_IDX_FORCE_SYNC_TIME,
+                      EDITOR_IDX_EXPO_TIME_FROM, EDITOR_IDX_PAIRED_SPEAKER_STATUS}
+        << 1;
+}
+
+// The saved records of the simulator through CamInfo, the speakers and I/O modules of the
+// signed-in stores, shown by the optimization, recording, device advanced and external input
+// commands (their pages not built yet: on the test editor).
+void tst_CamEditorPagesSim::savedCameraThroughTheCommands()
+{
+    QFETCH(int, camId);
+    QFETCH(FieldTexts, expected);
+    QFETCH(QList<int>, shown);
+    QFETCH(QList<int>, hidden);
+    QFETCH(int, portMask);
+    FakeCameraEdit editor;
+    CamInfo cam;
+    UpnpCapInfo cap(&editor);
+    QVERIFY(LoadSaved(editor, cam, cap, camId));
+    IOModuleCap modules;
+    modules.Load(cam.GetOwnerCrvId());
+    QVERIFY(modules.HasDevice());
+    editor.SetIOModuleCap(&modules);
+    editor.show();
+    CamEditCmdParams params;
+    params.capSource = CMD_SOURCE_CAM_INFO;
+    const auto saved = CMD_SOURCE_CAM_INFO;
+    editor.RunCommands({new CmdTimeSyncClear, new CmdTimeSyncLoad, new CmdTimeSyncSelect(saved),
+                        new CmdTimeSyncEnable, new CmdTimeSyncShow, new CmdExpoModeClear, new CmdExpoModeLoad,
+                        new CmdExpoModeSelect, new CmdExpoModeEnable, new CmdExpoModeShow, new CmdOsdClear,
+                        new CmdOsdLoad, new CmdOsdSelect(saved), new CmdOsdEnable, new CmdVideoOriClear,
+                        new CmdVideoOriLoad, new CmdVideoOriSelect(saved), new CmdVideoOriEnable,
+                        new CmdForceRestartClear, new CmdForceRestartSelect, new CmdForceRestartShow,
+                        new CmdRotateSettingSelect(saved), new CmdSpeakerAudioClear, new CmdSpeakerAudioLoad},
+                       params);
+    editor.RunCommands({new CmdIOModuleLoad}, params);
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QVERIFY2(Current(editor.Field(CAMERA_EDITOR_IDX(it.key()))) == it.value(),
+                 qPrintable(QStringLiteral("%1: %2").arg(it.key()).arg(Current(editor.Field(CAMERA_EDITOR_IDX(it.key()))))));
+    for (int index : shown)
+        QVERIFY2(editor.Field(CAMERA_EDITOR_IDX(index))->isVisibleTo(&editor), qPrintable(QString::number(index)));
+    for (int index : hidden)
+        QVERIFY2(!editor.Field(CAMERA_EDITOR_IDX(index))->isVisibleTo(&editor), qPrintable(QString::number(index)));
+    auto *ports = qobject_cast<ExtDIPortMenu *>(editor.Field(EDITOR_IDX_EXT_DI_PORTS));
+    QCOMPARE(ports->GetPorts(), QStringList{"Door contact"});
+    QCOMPARE(ports->Export(), portMask);
+}
+
+void tst_CamEditorPagesSim::savedIntercomThroughTheCommands()
+{
+    FakeCameraEdit editor;
+    CamInfo cam;
+    UpnpCapInfo cap(&editor);
+    QVERIFY(LoadSaved(editor, cam, cap, 24));
+    auto *pattern = qobject_cast<BorvWidgetCombo *>(editor.Field(EDITOR_IDX_CALLING_PATTERN));
+    pattern->AddWidget(WIDGET_ACTION_BUTTON, QStringLiteral("None"), 0);
+    pattern->AddWidget(WIDGET_ACTION_BUTTON, QStringLiteral("Bell"), 3);
+    CamEditCmdParams params;
+    params.capSource = CMD_SOURCE_CAM_INFO;
+    editor.RunCommands({new CmdIntercomClear, new CmdIntercomLoad, new CmdIntercomSelect, new CmdIntercomEnable},
+                       params);
+    auto *lock = editor.Combo(EDITOR_IDX_DOOR_LOCK);
+    auto *bell = editor.Combo(EDITOR_IDX_DOORBELL);
+    auto *rex = editor.Combo(EDITOR_IDX_REX_BUTTON);
+    // The camera names its first output only, and both inputs.
+    QCOMPARE(lock->count(), 1);
+    QCOMPARE(lock->currentText(), QStringLiteral("Gate lock"));
+    QCOMPARE(bell->count(), 2);
+    QCOMPARE(bell->currentText(), QStringLiteral("Doorbell 2"));
+    QVERIFY(bell->isEnabled());
+    QCOMPARE(rex->count(), 2);
+    QCOMPARE(rex->currentText(), QStringLiteral("Exit button"));
+    QCOMPARE(Current(editor.Field(EDITOR_IDX_ACCESS_DURATION)), QStringLiteral("12"));
+    QCOMPARE(Current(editor.Field(EDITOR_IDX_CALLING_NOTIFY)), QStringLiteral("off"));
+    QCOMPARE(Current(pattern), QStringLiteral("Bell"));
+    QCOMPARE(Current(editor.Field(EDITOR_IDX_CALLING_DURATION)), QStringLiteral("9"));
 }
 
 QTEST_MAIN(tst_CamEditorPagesSim)
