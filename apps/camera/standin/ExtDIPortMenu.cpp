@@ -22,7 +22,9 @@ void ExtDIPortMenu::SetMenu(const QStringList &ports)
     m_menu->clear();
     m_actions.clear();
     for (const QString &port : ports) {
-        QAction *action = m_menu->addAction(port);
+        // Port names come from the server: an "&" is shown as itself, not taken as a mnemonic.
+        QAction *action = m_menu->addAction(QString(port).replace(QLatin1Char('&'), QLatin1String("&&")));
+        action->setData(port);
         action->setCheckable(true);
         connect(action, &QAction::toggled, this, [this] { UpdateButtonText(); });
         m_actions.append(action);
@@ -71,14 +73,14 @@ void ExtDIPortMenu::DisableTriggerButton()
 
 void ExtDIPortMenu::SetTriggerButtonText(const QString &text)
 {
-    m_button->setText(text);
+    m_button->setText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
 QStringList ExtDIPortMenu::GetPorts() const
 {
     QStringList ports;
     for (QAction *action : m_actions)
-        ports << action->text();
+        ports << action->data().toString();
     return ports;
 }
 
@@ -87,7 +89,7 @@ void ExtDIPortMenu::UpdateButtonText()
     QStringList checked;
     for (QAction *action : qAsConst(m_actions)) {
         if (action->isChecked())
-            checked << action->text();
+            checked << action->data().toString();
     }
     if (!m_actions.isEmpty() && checked.size() == m_actions.size())
         SetTriggerButtonText(StrTable::LoadStr(StrTable::camera_iomodule_all_ports));

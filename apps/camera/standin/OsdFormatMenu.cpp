@@ -15,7 +15,10 @@ OsdFormatMenu::OsdFormatMenu(QWidget *parent)
     layout->addWidget(m_button);
     m_button->setText(StrTable::LoadStr(StrTable::camera_cam_param_format));
     for (int type = OSD_FORMAT_DATE; type <= OSD_FORMAT_TEXT; ++type) {
-        QAction *action = m_menu->addAction(CamCapUtils::MapOsdFormatFromEnum(OSD_FORMAT_TYPE(type)));
+        // An action's text takes "&" as a mnemonic: doubled, it shows as itself.
+        const QString text = CamCapUtils::MapOsdFormatToValue(CamCapUtils::MapOsdFormatFromEnum(OSD_FORMAT_TYPE(type)));
+        QAction *action = m_menu->addAction(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
+        action->setData(text);
         action->setCheckable(true);
         connect(action, &QAction::toggled, this, [this] { UpdateButtonText(); });
         m_actions.insert(type, action);
@@ -71,7 +74,8 @@ void OsdFormatMenu::UpdateButtonText()
     QStringList checked;
     for (int type = OSD_FORMAT_DATE; type <= OSD_FORMAT_TEXT; ++type) {
         if (m_actions[type]->isChecked() && m_actions[type]->isVisible())
-            checked << m_actions[type]->text();
+            checked << m_actions[type]->data().toString();
     }
-    m_button->setText(checked.isEmpty() ? StrTable::LoadStr(StrTable::camera_cam_param_format) : checked.join(", "));
+    const QString text = checked.isEmpty() ? StrTable::LoadStr(StrTable::camera_cam_param_format) : checked.join(", ");
+    m_button->setText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
 }
