@@ -284,7 +284,7 @@ void tst_CamEditorPagesSim::savedCameraThroughTheCommands_data()
 
     const QString by = StrTable::LoadStr(StrTable::camera_by_camera_settings);
     QTest::newRow("every value saved")
-        << 22
+        << 24
         << FieldTexts{{EDITOR_IDX_NTP_SERVER, "Vantory"},
                                {EDITOR_IDX_FORCE_SYNC_ENABLE, "on"},
                                {EDITOR_IDX_EXPO_CTRL, "Flicker-free 50Hz"},
@@ -308,7 +308,7 @@ void tst_CamEditorPagesSim::savedCameraThroughTheCommands_data()
                       EDITOR_IDX_EXPO_TIME_FROM, EDITOR_IDX_FORCE_RESTART_GROUP, EDITOR_IDX_PAIRED_SPEAKER_STATUS}
         << QList<int>{} << 1;
     QTest::newRow("every value left to the camera, module gone")
-        << 23
+        << 25
         << FieldTexts{{EDITOR_IDX_NTP_SERVER, by},
                                {EDITOR_IDX_FORCE_SYNC_ENABLE, "on"},
                                {EDITOR_IDX_EXPO_CTRL, by},
@@ -379,7 +379,7 @@ void tst_CamEditorPagesSim::savedIntercomThroughTheCommands()
     FakeCameraEdit editor;
     CamInfo cam;
     UpnpCapInfo cap(&editor);
-    QVERIFY(LoadSaved(editor, cam, cap, 24));
+    QVERIFY(LoadSaved(editor, cam, cap, 26));
     auto *pattern = qobject_cast<BorvWidgetCombo *>(editor.Field(EDITOR_IDX_CALLING_PATTERN));
     pattern->AddWidget(WIDGET_ACTION_BUTTON, QStringLiteral("None"), 0);
     pattern->AddWidget(WIDGET_ACTION_BUTTON, QStringLiteral("Bell"), 3);

@@ -14,16 +14,16 @@ without a port, 17 a user-defined MP4 file, 18 a cloud camera ("Netatmo") whose 
 client id and secret joined by a comma. 20 a saved Korvix KX-320 (PAL, floor mount, video mode
 "Corridor", a field of view the model does not offer, RTSP transport TCP with a keep-alive
 method out of range, the streaming information source 1) and 21 a user-defined MP4 file several
-folders deep; neither is in the camera list. 22 and 23 are saved Korvix KX-410 PTZ cameras
-for the optimization and advanced device fields: 22 with every "param_chklist" bit set (the
+folders deep; neither is in the camera list. 24 and 25 are saved Korvix KX-410 PTZ cameras
+for the optimization and advanced device fields: 24 with every "param_chklist" bit set (the
 recording server "Vantory" as its time server, forced every 48 hours with the last
 synchronisation's time, 50 Hz exposure, the day/night schedule 7 to 19, time stamp on at the
 bottom right in date and time, mirror on, flip off, rotation 180, a restart every 7 days with its
 last time and after 5 minutes disconnected, the rotation option "stop recording", the disabled
-host speaker 41 paired, the host's I/O module 21 with its first port); 23 with no bit set (so
+host speaker 41 paired, the host's I/O module 21 with its first port); 25 with no bit set (so
 every value left to the camera: 12-hour synchronisation, exposure 6 and day/night 4, the day
 start 24, a position the model lacks, no rotation option, PTZ control off, the recording
-server's speaker 42 unpaired, the I/O module 99 that no longer exists); 24 a saved Korvix KX-IC1
+server's speaker 42 unpaired, the I/O module 99 that no longer exists); 26 a saved Korvix KX-IC1
 intercom whose "io_list" names its two inputs and its first output only, with its door lock,
 doorbell, rex button, access and notification values; none of the three is in the camera list. Camera 5 also has three streams ("uiStmNoList" "1,2,3":
 variable, constant and smart bit rate), live view switched on events (motion, digital input, the
