@@ -2,7 +2,10 @@
 // format, stream setup and stream profile commands (clear, load, select, enable, show) over three
 // streams of the test editor with a rule engine offering four resolutions, frame rates, three
 // bit-rate controls, five qualities and bit rates, next to the same items added and made current
-// with plain addItem and setCurrentIndex on the same widgets. Same run; ratio printed at the end.
+// with plain addItem and setCurrentIndex on the same widgets. A saved camera's run of the
+// recording, schedule and live view commands (schedule grid, detection and input menus, archive
+// fields with six shares, live view sources, profiles, dynamic stream, multicast and buffering)
+// next to setting the same widgets directly. Same run; ratios printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,12 +13,34 @@
 
 #include "BenchRatioReporter.h"
 #include "apps/camera/CamDeviceCap.h"
+#include "apps/camera/CamInfo.h"
+#include "apps/camera/CamScheduleDayOrder.h"
+#include "apps/camera/Command/CmdLiveviewAdvance.h"
+#include "apps/camera/Command/CmdLiveviewSource.h"
+#include "apps/camera/Command/CmdLvAdvBufSetting.h"
+#include "apps/camera/Command/CmdMulticast.h"
+#include "apps/camera/Command/CmdRecordArchive.h"
+#include "apps/camera/Command/CmdScheduleDetection.h"
+#include "apps/camera/Command/CmdScheduleDigitalInput.h"
+#include "apps/camera/Command/CmdSchedulePicker.h"
 #include "apps/camera/Command/CmdStmProfile.h"
 #include "apps/camera/Command/CmdStmSetup.h"
 #include "apps/camera/Command/CmdVideo.h"
+#include "apps/camera/LiveviewEventMenu.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/FakeCameraSelector.h"
+#include "apps/testsupport/FakeScheduleMenus.h"
+#include "apps/testsupport/SavedCameraFixture.h"
+#include "player/camera/ShareFolderInfo.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvSchedulePicker.h"
+
+#include <QRadioButton>
+
+#include <json/json.h>
 #include "player/camera/CamCapUtils.h"
 #include "strings/StrTable.h"
 #include "widget/BorvComboBox.h"
@@ -109,8 +134,151 @@ void BM_PlainAddItemReference(benchmark::State &state)
     }
 }
 
+// A saved camera on the test editor: a week of schedule, masks, archive settings on one of six
+// shares, live view from the camera, dynamic stream on events, multicast and buffering.
+struct SavedEditor
+{
+    SavedEditor()
+    {
+        QStringList rows;
+        for (int day = 0; day < 7; ++day) {
+            QStringList cells;
+            for (int slot = 0; slot < 48; ++slot)
+                cells << QString::number((day + slot / 12) % 5);
+            rows << QLatin1Char('[') + cells.join(QLatin1Char(',')) + QLatin1Char(']');
+        }
+        SavedCameraFixture::Load(
+            camera,
+            R"("name":"Bench","camLiveMode":1,"enableMulticast":true,"multicastGrpAddr":"239.1.2.3",
+               "multicastVideoPort":20000,"multicastAudioPort":20010,"blEnableLiveBuffering":true,
+               "liveBufferingSec":2,"blEnableExtDI":true)",
+            QStringLiteral(R"("camVideoType":"H.264","camIsSetRecFolder":true,"camFolder":"Bench folder",
+               "camIsSetEvtPrefix":false,"camPrefix":"bench","camIsRotByDate":true,"camRotByDate":30,
+               "camIsRotBySpace":true,"camRotBySpace":10,"camRecSharePath":"/volume1/s4",
+               "custom1Detect":5,"custom2Detect":3,"custom1DIDetect":3,"custom2DIDetect":1,
+               "profileSettingList":"1,2,1,1,1,1,1,1,1,1,1,2","enableAdvLive":true,"advLiveTrigAuto":false,
+               "advLiveTrigEvt":"1001","advLiveTrigSingle":true,"advLiveMinDuration":20,"camSchedule":[%1])")
+                .arg(rows.join(QLatin1Char(','))));
+        Json::Value data(Json::objectValue);
+        data["total"] = 6;
+        for (int i = 0; i < 6; ++i) {
+            Json::Value share(Json::objectValue);
+            share["shareName"] = "s" + std::to_string(i);
+            share["sharePath"] = "/volume1/s" + std::to_string(i);
+            share["shareVolume"] = "volume1";
+            data["sharelist"].append(share);
+        }
+        shares.RequestShareFolderDone(true, data, Json::Value(), {});
+        editor.SetCapInfo(&cap);
+        editor.SetCamInfo(&camera);
+        editor.SetShareFolderInfo(&shares);
+        editor.Line(CAMERA_EDITOR_NAME)->setText(QStringLiteral("Bench"));
+        editor.Combo(CAMERA_EDITOR_VIDEO_FORMAT)->addItem(QStringLiteral("H.264"));
+        editor.As<BorvCheckBox>(EDITOR_IDX_EXT_DI_ENABLE)->setChecked(true);
+    }
+    FakeCameraEdit editor;
+    UpnpCapInfo cap;
+    CamInfo camera;
+    ShareFolderInfo shares;
+};
+
+void BM_SavedSettingsRun(benchmark::State &state)
+{
+    SavedEditor e;
+    CamEditCmdParams params;
+    params.capSource = CMD_SOURCE_CAM_INFO;
+    for (auto _ : state) {
+        e.editor.RunCommands({new CmdSchedulePickerSelect(CMD_SOURCE_CAM_INFO),
+                              new CmdScheduleDetectionLoad,
+                              new CmdScheduleDetectionSelect(CMD_SOURCE_CAM_INFO),
+                              new CmdScheduleDigitalInputLoad,
+                              new CmdScheduleDigitalInputSelect(CMD_SOURCE_CAM_INFO),
+                              new CmdScheduleDigitalInputEnable,
+                              new CmdRecordArchiveClear,
+                              new CmdRecordArchiveSelect,
+                              new CmdRecordArchiveEnable,
+                              new CmdRecordFolderEnable,
+                              new CmdRecordPrefixEnable,
+                              new CmdLiveviewSourceClear,
+                              new CmdLiveviewSourceLoad,
+                              new CmdLiveviewSourceSelect,
+                              new CmdLiveviewProfileSelect,
+                              new CmdLiveviewAdvanceLoad,
+                              new CmdLiveviewAdvanceSelect,
+                              new CmdLiveviewAdvanceEnable,
+                              new CmdMulticastSelect(CMD_SOURCE_CAM_INFO),
+                              new CmdMulticastEnable,
+                              new CmdLvAdvBufSettingClear,
+                              new CmdLvAdvBufSettingSelect},
+                             params);
+        // The archive Select's queued share and size signals, as the editor's event loop delivers them.
+        QCoreApplication::processEvents();
+    }
+    state.counters["shares"] = e.editor.Combo(EDITOR_IDX_RECORD_STORAGE)->count();
+}
+
+// The same widgets set to the same values directly, from the same saved camera.
+void BM_SavedSettingsDirectReference(benchmark::State &state)
+{
+    SavedEditor e;
+    FakeCameraEdit &ed = e.editor;
+    const CamInfo &c = e.camera;
+    for (auto _ : state) {
+        ed.As<BorvSchedulePicker>(EDITOR_IDX_SCHEDULE)
+            ->ImportSchedule(CamScheduleDayOrder::ToGrid(c.GetCamRecScheduleInfo().recSchedule));
+        ed.As<FakeDetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT)
+            ->Import(c.GetCamRecScheduleInfo().custom1Detect);
+        ed.As<FakeDetectionModeMenu>(EDITOR_IDX_CUSTOM2_DETECT)
+            ->Import(c.GetCamRecScheduleInfo().custom2Detect);
+        ed.As<FakeDigitalInputMenu>(EDITOR_IDX_CUSTOM1_DI_DETECT)
+            ->Import(c.GetCamRecScheduleInfo().custom1DIDetect);
+        ed.As<FakeDigitalInputMenu>(EDITOR_IDX_CUSTOM2_DI_DETECT)
+            ->Import(c.GetCamRecScheduleInfo().custom2DIDetect);
+        const CamRecInfo &rec = c.GetCamRecInfo();
+        ed.As<BorvCheckBox>(EDITOR_IDX_RECORD_FOLDER_ENABLE)->setChecked(rec.setRecFolder);
+        ed.Line(EDITOR_IDX_RECORD_FOLDER)->setText(rec.recFolder);
+        ed.As<BorvCheckBox>(EDITOR_IDX_RECORD_PREFIX_ENABLE)->setChecked(rec.setEvtPrefix);
+        ed.Line(EDITOR_IDX_RECORD_PREFIX)->setText(rec.evtPrefix);
+        ed.Line(EDITOR_IDX_KEEP_DAYS)->setText(rec.rotDays);
+        ed.Line(EDITOR_IDX_KEEP_SIZE)->setText(rec.rotSpace);
+        BorvComboBox *share = ed.Combo(EDITOR_IDX_RECORD_STORAGE);
+        share->clear();
+        const QList<QString> texts = e.shares.GetDisplayNameList();
+        const QList<QString> paths = e.shares.GetSharePathList();
+        for (int i = 0; i < texts.size(); ++i)
+            share->addItem(texts.at(i), paths.at(i));
+        share->SelectByData(rec.recSharePath, -1);
+        ed.As<BorvElideLabel>(EDITOR_IDX_RECORD_STORAGE_INFO)->setText(share->currentData().toString());
+        const CamLiveviewInfo &live = c.GetCamLiveviewInfo();
+        for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_LIVE_SOURCE, EDITOR_IDX_MOBILE_SOURCE}) {
+            BorvComboBox *box = ed.Combo(index);
+            box->clear();
+            box->addItem(QStringLiteral("From Vantory"), false);
+            box->addItem(QStringLiteral("From camera"), false);
+        }
+        ed.Combo(EDITOR_IDX_LIVE_SOURCE)->setCurrentIndex(live.liveMode);
+        ed.Combo(EDITOR_IDX_MOBILE_SOURCE)->setCurrentIndex(live.mobileLiveMode);
+        const QList<int> &profiles = c.GetCamRecProfileInfo().profileList;
+        ed.Combo(EDITOR_IDX_LIVE_PROFILE)->SelectByData(profiles.value(0), -1);
+        ed.Combo(EDITOR_IDX_MOBILE_PROFILE)->SelectByData(profiles.value(1), -1);
+        ed.As<QRadioButton>(EDITOR_IDX_ADV_LIVE_EVENT)->setChecked(true);
+        ed.As<LiveviewEventMenu>(EDITOR_IDX_ADV_LIVE_EVENT_MENU)
+            ->ImportString(live.advLiveTrigEvt, live.advLiveTrigSingle);
+        ed.Combo(EDITOR_IDX_ADV_LIVE_PROFILE)->SelectByData(profiles.value(11), -1);
+        ed.Combo(EDITOR_IDX_ADV_LIVE_MIN_DURATION)->SelectByData(live.advLiveMinDuration, 0);
+        ed.As<BorvCheckBox>(EDITOR_IDX_MULTICAST_ENABLE)->setChecked(live.enableMulticast);
+        ed.Line(EDITOR_IDX_MULTICAST_ADDRESS)->setText(live.multicastGrpAddr);
+        ed.Line(EDITOR_IDX_MULTICAST_VIDEO_PORT)->setText(live.multicastVideoPort);
+        ed.Line(EDITOR_IDX_MULTICAST_AUDIO_PORT)->setText(live.multicastAudioPort);
+        ed.As<BorvCheckBox>(EDITOR_IDX_BUFFER_ENABLE)->setChecked(live.enableLiveBuffering);
+        ed.Combo(EDITOR_IDX_BUFFER_TIME)->SelectByData(live.liveBufferingSec, -1);
+    }
+}
+
 BENCHMARK(BM_CapabilityRunThreeStreams)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainAddItemReference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SavedSettingsRun)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SavedSettingsDirectReference)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -124,7 +292,8 @@ int main(int argc, char **argv)
     QCoreApplication::installTranslator(&english);
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
-        {"BM_CapabilityRunThreeStreams", "BM_PlainAddItemReference"}});
+        {"BM_CapabilityRunThreeStreams", "BM_PlainAddItemReference"},
+        {"BM_SavedSettingsRun", "BM_SavedSettingsDirectReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

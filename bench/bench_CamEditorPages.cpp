@@ -21,12 +21,17 @@
 
 namespace {
 
+// What opening the Video tab costs: the page made and built. Its destruction (when the window
+// closes) is left out of both figures.
 void BM_VideoPageInitUI(benchmark::State &state)
 {
     for (auto _ : state) {
-        VideoEdit page;
-        page.InitUI();
-        benchmark::DoNotOptimize(page.GetStmProfile(6));
+        auto *page = new VideoEdit;
+        page->InitUI();
+        benchmark::DoNotOptimize(page->GetStmProfile(6));
+        state.PauseTiming();
+        delete page;
+        state.ResumeTiming();
     }
 }
 
@@ -35,10 +40,10 @@ void BM_VideoPageInitUI(benchmark::State &state)
 void BM_BareWidgetsReference(benchmark::State &state)
 {
     for (auto _ : state) {
-        QWidget page;
-        auto *layout = new QVBoxLayout(&page);
+        auto *page = new QWidget;
+        auto *layout = new QVBoxLayout(page);
         auto grid = [&](int combos, int edits) {
-            auto *body = new QWidget(&page);
+            auto *body = new QWidget(page);
             auto *g = new QGridLayout(body);
             for (int row = 0; row < combos + edits; ++row) {
                 g->addWidget(new QLabel(QStringLiteral("Label:"), body), row, 0);
@@ -54,6 +59,9 @@ void BM_BareWidgetsReference(benchmark::State &state)
         for (int n = 0; n < 6; ++n)
             grid(5, 3);
         benchmark::DoNotOptimize(layout->count());
+        state.PauseTiming();
+        delete page;
+        state.ResumeTiming();
     }
 }
 

@@ -87,7 +87,7 @@ void BM_FolderListGuiThread(benchmark::State &state)
         done = false;
         QElapsedTimer clock;
         clock.start();
-        controller.LoadReply(true, reply);
+        controller.LoadReply(true, reply, controller.GetLoadSerial());
         qint64 gui = clock.nsecsElapsed();
         // Only the turn of the event loop that takes the records back is counted, not the wait.
         while (!done) {

@@ -67,7 +67,10 @@ void CamEditFieldStyle::InitFieldSet(BorvFieldSet *set, QWidget *content)
 
 QGridLayout *CamEditFieldStyle::NewFieldGrid(QWidget *parent)
 {
-    auto *content = new QWidget(parent);
+    // A field set's content is made in its body, where it is shown: moving a built tree there
+    // would style it anew.
+    auto *panel = qobject_cast<BorvPanel *>(parent);
+    auto *content = new QWidget(panel ? panel->GetBodyWidget() : parent);
     auto *grid = new QGridLayout(content);
     InitFieldGrid(grid, content);
     return grid;

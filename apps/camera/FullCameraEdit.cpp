@@ -12,6 +12,8 @@
 #include "apps/camera/Command/CmdFirmware.h"
 #include "apps/camera/Command/CmdFov.h"
 #include "apps/camera/Command/CmdIp.h"
+#include "apps/camera/Command/CmdLiveviewAdvance.h"
+#include "apps/camera/Command/CmdLiveviewSource.h"
 #include "apps/camera/Command/CmdModel.h"
 #include "apps/camera/Command/CmdPTZCapSettings.h"
 #include "apps/camera/Command/CmdMount.h"
@@ -41,8 +43,6 @@
 #include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/VideoEdit.h"
 #include "apps/camera/standin/CmdDeviceFieldsStandIn.h"
-#include "apps/camera/standin/CmdLiveviewAdvanceEnable.h"
-#include "apps/camera/standin/CmdLiveviewSelectStandIn.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -200,10 +200,16 @@ void FullCameraEdit::RunDevAdvBatch()
 
 void FullCameraEdit::SlotLiveviewEditInit()
 {
+    // The profiles and the dynamic stream settings, from the saved camera once it is loaded, else
+    // the defaults; the event menu is shaped by the capability (without it Load leaves it whole).
     ClearCommands();
-    if (m_camInfo && m_camInfo->IsDataReady())
-        AddCommand(new CmdLiveviewSelectStandIn);
+    AddCommand(new CmdLiveviewProfileSelect);
+    AddCommand(new CmdLiveviewAdvanceLoad);
+    AddCommand(new CmdLiveviewAdvanceSelect);
     AddCommand(new CmdLiveviewAdvanceEnable);
+    CamEditCmdParams params = RunParams();
+    params.capSource = m_camInfo && m_camInfo->IsDataReady() ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
+    GetCmdExecutor()->SetCmdParams(params);
     ExecuteAll();
     m_liveviewEdit->SaveOriginalState();
 }
@@ -368,6 +374,13 @@ void FullCameraEdit::RunCapabilityBatch()
         AddCommand(new CmdRtspProtocolLoad);
         AddCommand(new CmdRtspProtocolSelect(source));
         AddCommand(new CmdRtspProtocolEnable);
+    }
+    // The live view page's profiles and dynamic stream settings, once that page is built.
+    if (GetEditor(EDITOR_IDX_LIVE_PROFILE, {})) {
+        AddCommand(new CmdLiveviewProfileSelect);
+        AddCommand(new CmdLiveviewAdvanceLoad);
+        AddCommand(new CmdLiveviewAdvanceSelect);
+        AddCommand(new CmdLiveviewAdvanceEnable);
     }
     GetCmdExecutor()->SetCmdParams(RunParams());
     ExecuteAll();

@@ -15,8 +15,9 @@
 // baseline. Once the capability is there the video page is built and filled from the saved
 // camera by the video format, stream setup and stream profile commands (the rule engine asked
 // for the model's options first), then its state becomes its baseline; the advanced device and
-// live view pages take theirs when built. A failed load shows its text; a failed capability
-// refresh leaves the device page locked once.
+// live view pages take theirs when built, the live view page after its profile and dynamic stream
+// commands filled it from the saved camera (again whenever a capability is applied). A failed
+// load shows its text; a failed capability refresh leaves the device page locked once.
 //
 // Lifecycle: made by the camera list without parent, InitUi, SetCamId, SetCrvId, Refresh, shown;
 // deleted when closed (the base window's SigClose tells the list). GUI thread only.

@@ -7,8 +7,8 @@
 
 #include "apps/camera/CamEditFieldStyle.h"
 #include "apps/camera/CamInfo.h"
+#include "apps/camera/Command/CmdLiveviewAdvance.h"
 #include "apps/camera/LiveviewEventMenu.h"
-#include "apps/camera/standin/CmdLiveviewAdvanceEnable.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"

@@ -32,7 +32,8 @@ QString DataText(const BorvComboBox *box)
 
 StmProfileEdit::StmProfileEdit(QWidget *parent) : BorvFieldSet(parent)
 {
-    m_body = new QWidget(this);
+    // Built where the field set shows it: moving a built tree there would style it anew.
+    m_body = new QWidget(GetBodyWidget());
     m_grid = new QGridLayout(m_body);
     CamEditFieldStyle::InitFieldGrid(m_grid, m_body);
 
@@ -141,6 +142,17 @@ QHash<QString, QVariant> StmProfileEdit::GetState() const
     state.insert(QStringLiteral("stmCbrRange"), m_cbrRange->text());
     state.insert(QStringLiteral("stmMaxBitrate"), m_maxBitrate->text());
     state.insert(QStringLiteral("stmAvgBitrate"), m_avgBitrate->text());
+    return state;
+}
+
+QHash<QString, QVariant> StmProfileEdit::EmptyState()
+{
+    QHash<QString, QVariant> state;
+    for (const char *key : {"stmReso", "stmFps", "stmBitCtrl", "stmCbrList", "stmCbrRange", "stmMaxBitrate",
+                            "stmAvgBitrate"}) {
+        state.insert(QString::fromLatin1(key), QString());
+    }
+    state.insert(QStringLiteral("stmVbr"), CamCapUtils::MapVideoQualityValue(QString()));
     return state;
 }
 

@@ -58,6 +58,8 @@ public:
     // (the current item's data as text, empty without a current item), stmVbr (the quality's
     // data cut to its first character), stmCbrRange, stmMaxBitrate, stmAvgBitrate (texts).
     QHash<QString, QVariant> GetState() const;
+    // The state of a panel that holds nothing (as made).
+    static QHash<QString, QVariant> EmptyState();
 
     void UpdateValidate();
     bool IsLegal() const;

@@ -52,16 +52,8 @@ void VideoEdit::InitUI()
     InitAllocation();
     m_layout->addWidget(m_generalSet);
     m_layout->addWidget(m_allocSet);
-    for (int stmNo = 1; stmNo <= kStreamCount; ++stmNo) {
-        auto *panel = new StmProfileEdit(m_content);
-        panel->SetStmNo(stmNo);
-        panel->SetTitle(StrTable::LoadStr(StrTable::camera_stream_no)
-                            .replace(QStringLiteral("{0}"), QString::number(stmNo)));
-        panel->hide();
-        m_layout->addWidget(panel);
-        m_profiles.append(panel);
-        connect(panel, &StmProfileEdit::SigProfileChanged, this, &VideoEdit::OnStmProfileChanged);
-        connect(panel, &BorvPanel::SigSizeChanged, this, &VideoEdit::OnFieldSetSizeChanged);
+    for (int i = 0; i < kStreamCount; ++i) {
+        m_profiles.append(nullptr);
     }
     m_layout->addStretch(1);
     OnFieldSetSizeChanged();
@@ -149,6 +141,35 @@ bool VideoEdit::ChkValidStmNo(QList<QVariant> options) const
     return ChkValidStmNo(stmNo);
 }
 
+StmProfileEdit *VideoEdit::Profile(int index, bool make)
+{
+    if (m_profiles.size() != kStreamCount || index < 0 || index >= kStreamCount) {
+        return nullptr;
+    }
+    if (m_profiles.at(index) || !make) {
+        return m_profiles.at(index);
+    }
+    auto *panel = new StmProfileEdit(m_content);
+    const int stmNo = index + 1;
+    panel->SetStmNo(stmNo);
+    panel->SetTitle(StrTable::LoadStr(StrTable::camera_stream_no)
+                        .replace(QStringLiteral("{0}"), QString::number(stmNo)));
+    panel->hide();
+    if (m_fieldSetWidth >= 0) {
+        panel->SetFieldSetWidth(m_fieldSetWidth);
+    }
+    // In stream order, after the general and allocation sets.
+    int position = 2;
+    for (int i = 0; i < index; ++i) {
+        position += m_profiles.at(i) ? 1 : 0;
+    }
+    m_layout->insertWidget(position, panel);
+    m_profiles[index] = panel;
+    connect(panel, &StmProfileEdit::SigProfileChanged, this, &VideoEdit::OnStmProfileChanged);
+    connect(panel, &BorvPanel::SigSizeChanged, this, &VideoEdit::OnFieldSetSizeChanged);
+    return panel;
+}
+
 StmProfileEdit *VideoEdit::GetStmProfile(int stmNo)
 {
     if (m_profiles.size() != kStreamCount) {
@@ -157,9 +178,9 @@ StmProfileEdit *VideoEdit::GetStmProfile(int stmNo)
     if (!ChkValidStmNo(stmNo)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Invalid steram number '%d', get stream profile abort",
                  stmNo);
-        return m_profiles.first();
+        return Profile(0);
     }
-    return m_profiles.at(stmNo - 1);
+    return Profile(stmNo - 1);
 }
 
 StmProfileEdit *VideoEdit::GetStmProfile(QList<QVariant> options)
@@ -170,9 +191,9 @@ StmProfileEdit *VideoEdit::GetStmProfile(QList<QVariant> options)
     if (!ChkValidStmNo(options)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR,
                  "Invalid stream number in option, get stream profile abort");
-        return m_profiles.first();
+        return Profile(0);
     }
-    return m_profiles.at(options.first().toInt() - 1);
+    return Profile(options.first().toInt() - 1);
 }
 
 // ---- Editor indices ------------------------------------------------------------------------
@@ -243,6 +264,10 @@ void VideoEdit::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QList<QV
             m_allocSet->setVisible(visible);
             return;
         case EDITOR_IDX_STREAM_PROFILE:
+            // A panel not made yet is hidden already.
+            if (!visible && ChkValidStmNo(options) && !Profile(options.first().toInt() - 1, false)) {
+                return;
+            }
             GetStmProfile(options)->setVisible(visible);
             OnFieldSetSizeChanged();
             return;
@@ -281,7 +306,7 @@ void VideoEdit::SaveState(QHash<QString, QVariant> &state)
     state.insert(QStringLiteral("mobileStreamNo"), StreamNumberText(m_lowBandwidth.box));
     QVariantList profiles;
     for (StmProfileEdit *panel : qAsConst(m_profiles)) {
-        profiles.append(QVariant(QVariantHash(panel->GetState())));
+        profiles.append(QVariant(QVariantHash(panel ? panel->GetState() : StmProfileEdit::EmptyState())));
     }
     state.insert(QStringLiteral("stmProfileList"), profiles);
 }
@@ -342,10 +367,11 @@ bool VideoEdit::IsDirty()
         for (const char *name : kStreamKeys) {
             keys << QString::fromLatin1(name);
         }
-        if (!m_profiles.at(i)->IsRowHidden(EDITOR_IDX_STREAM_MAX_BITRATE)) {
+        const StmProfileEdit *panel = m_profiles.at(i);
+        if (panel && !panel->IsRowHidden(EDITOR_IDX_STREAM_MAX_BITRATE)) {
             keys << QStringLiteral("stmMaxBitrate");
         }
-        if (!m_profiles.at(i)->IsRowHidden(EDITOR_IDX_STREAM_AVG_BITRATE)) {
+        if (panel && !panel->IsRowHidden(EDITOR_IDX_STREAM_AVG_BITRATE)) {
             keys << QStringLiteral("stmAvgBitrate");
         }
         for (const QString &key : qAsConst(keys)) {
@@ -393,7 +419,7 @@ void VideoEdit::Revert(CAMERA_EDITOR_IDX index, QList<QVariant> options)
         return;
     }
     const QVariant value = list.at(stmNo - 1).toHash().value(key);
-    QWidget *field = m_profiles.at(stmNo - 1)->GetEditor(index);
+    QWidget *field = Profile(stmNo - 1)->GetEditor(index);
     BorvSignalBlocker blocker(field);
     if (auto *edit = qobject_cast<BorvLineEdit *>(field)) {
         edit->setText(value.toString());
@@ -420,7 +446,7 @@ void VideoEdit::UpdateValidate()
     }
     setUpdatesEnabled(false);
     for (StmProfileEdit *panel : qAsConst(m_profiles)) {
-        if (!panel->isHidden()) {
+        if (panel && !panel->isHidden()) {
             panel->UpdateValidate();
         }
     }
@@ -435,7 +461,7 @@ bool VideoEdit::IsLegal()
     }
     UpdateValidate();
     for (StmProfileEdit *panel : qAsConst(m_profiles)) {
-        if (!panel->isHidden() && !panel->IsLegal()) {
+        if (panel && !panel->isHidden() && !panel->IsLegal()) {
             return false;
         }
     }
@@ -459,6 +485,9 @@ void VideoEdit::Reset()
     m_generalSet->SetCollapse(false, true);
     m_allocSet->SetCollapse(false, true);
     for (StmProfileEdit *panel : qAsConst(m_profiles)) {
+        if (!panel) {
+            continue;
+        }
         panel->SetCollapse(false, true);
         panel->GetCbrRangeEdit()->SetStatus(true, QString(), false);
     }
@@ -475,8 +504,11 @@ void VideoEdit::SetFieldSetWidth(const int &width)
         }
         set->adjustSize();
     }
+    m_fieldSetWidth = width;
     for (StmProfileEdit *panel : qAsConst(m_profiles)) {
-        panel->SetFieldSetWidth(width);
+        if (panel) {
+            panel->SetFieldSetWidth(width);
+        }
     }
 }
 

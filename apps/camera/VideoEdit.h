@@ -52,6 +52,7 @@ public:
 
     QWidget *GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant> options);
     void SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QList<QVariant> options);
+    // The panel of a stream, made if it was not yet (null before InitUI).
     StmProfileEdit *GetStmProfile(int stmNo);
     StmProfileEdit *GetStmProfile(QList<QVariant> options);
     bool ChkValidStmNo(int stmNo) const;
@@ -94,6 +95,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The panel of stream index (0 to 5), made on first use; null when it is not made and
+    // `make` is false.
+    StmProfileEdit *Profile(int index, bool make = true);
     struct Row
     {
         QLabel *label = nullptr;
@@ -119,7 +123,10 @@ private:
     Row m_lowBandwidth;
     BorvInfoIcon *m_balancedInfo = nullptr;
     BorvInfoIcon *m_lowBandwidthInfo = nullptr;
+    // The six stream panels, each made when first asked for (a panel not made yet is hidden and
+    // holds nothing): most cameras have fewer streams, and a panel costs milliseconds to make.
     QList<StmProfileEdit *> m_profiles;
+    int m_fieldSetWidth = -1;
     QHash<QString, QVariant> m_currentState;
     QHash<QString, QVariant> m_originalState;
 };

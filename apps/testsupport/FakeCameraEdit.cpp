@@ -2,13 +2,43 @@
 
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/DpCameraSelector.h"
+#include "apps/camera/LiveviewEventMenu.h"
 #include "apps/testsupport/FakeAdvancedFields.h"
+#include "apps/testsupport/FakeScheduleMenus.h"
+#include "player/camera/CamCapUtils.h"
 #include "player/camera/CamEditCmdParams.h"
+#include "strings/StrTable.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvEditableComboBox.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvFieldSet.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvSchedulePicker.h"
+#include "widget/BorvTriggerButton.h"
+
+namespace FakeCameraEditFile {
+
+BorvComboBox *ProfileBox(QWidget *parent)
+{
+    auto *box = new BorvComboBox(parent);
+    CamCapUtils::LoadProfile(box);
+    box->SelectByData(1, -1);
+    return box;
+}
+
+QList<ScheduleInfo> ScheduleTypes()
+{
+    return {{0, SCHEDULE_COLOR_GRAY, QStringLiteral("Delete")},
+            {1, SCHEDULE_COLOR_GREEN, QStringLiteral("Continuous")},
+            {2, SCHEDULE_COLOR_ORANGE, QStringLiteral("Motion Detection")},
+            {3, SCHEDULE_COLOR_BLUE, QStringLiteral("Customize 1")},
+            {4, SCHEDULE_COLOR_BLUE, QStringLiteral("Customize 2")}};
+}
+
+}  // namespace FakeCameraEditFile
 
 FakeCameraEdit::FakeCameraEdit(QWidget *parent) : QWidget(parent)
 {
@@ -87,6 +117,86 @@ QWidget *FakeCameraEdit::Make(CAMERA_EDITOR_IDX index)
             return new BorvButton(this);
         case CAMERA_EDITOR_STM_PROFILE:
             return new QWidget(this);
+        case EDITOR_IDX_PRERECORD_TIME:
+        case EDITOR_IDX_POSTRECORD_TIME:
+        case EDITOR_IDX_KEEP_DAYS:
+        case EDITOR_IDX_KEEP_SIZE: {
+            // Whole numbers, as on the recording page.
+            auto *edit = new BorvLineEdit(this);
+            edit->SetVType(VTYPE_NUMBER);
+            return edit;
+        }
+        case EDITOR_IDX_RECORD_FOLDER:
+        case EDITOR_IDX_RECORD_PREFIX:
+        case EDITOR_IDX_MULTICAST_ADDRESS:
+        case EDITOR_IDX_MULTICAST_VIDEO_PORT:
+        case EDITOR_IDX_MULTICAST_VIDEO_PORT2:
+        case EDITOR_IDX_MULTICAST_AUDIO_PORT:
+        case EDITOR_IDX_MULTICAST_AUDIO_PORT2:
+            return new BorvLineEdit(this);
+        case EDITOR_IDX_RECORD_FOLDER_ENABLE:
+        case EDITOR_IDX_RECORD_PREFIX_ENABLE:
+        case EDITOR_IDX_KEEP_DAYS_ENABLE:
+        case EDITOR_IDX_KEEP_SIZE_ENABLE:
+        case EDITOR_IDX_EDGE_ENABLE:
+        case EDITOR_IDX_DISABLE_RECORDING:
+        case EDITOR_IDX_MUTE_AUDIO:
+        case EDITOR_IDX_MULTICAST_ENABLE:
+        case EDITOR_IDX_BUFFER_ENABLE:
+        case EDITOR_IDX_EXT_DI_ENABLE:
+            return new BorvCheckBox(this);
+        case EDITOR_IDX_RECORD_STORAGE:
+        case EDITOR_IDX_RETRIEVE_METHOD:
+        case EDITOR_IDX_RECORD_INTERVAL:
+        case EDITOR_IDX_LIVE_SOURCE:
+        case EDITOR_IDX_MOBILE_SOURCE:
+            return new BorvComboBox(this);
+        case EDITOR_IDX_CONTINUOUS_PROFILE:
+        case EDITOR_IDX_MOTION_PROFILE:
+        case EDITOR_IDX_CUSTOM1_PROFILE:
+        case EDITOR_IDX_CUSTOM2_PROFILE:
+        case EDITOR_IDX_ALERT_CLIP_PROFILE:
+        case EDITOR_IDX_ACTION_RULE_PROFILE:
+        case EDITOR_IDX_MANUAL_RECORD_PROFILE:
+        case EDITOR_IDX_LIVE_PROFILE:
+        case EDITOR_IDX_MOBILE_PROFILE:
+        case EDITOR_IDX_ADV_LIVE_PROFILE:
+            return FakeCameraEditFile::ProfileBox(this);
+        case EDITOR_IDX_ADV_LIVE_MIN_DURATION: {
+            auto *box = new BorvComboBox(this);
+            CamCapUtils::LoadMinDuration(box);
+            return box;
+        }
+        case EDITOR_IDX_BUFFER_TIME: {
+            auto *box = new BorvComboBox(this);
+            box->addItem(QStringLiteral("1 (%1)").arg(StrTable::LoadStr(StrTable::common_recommend)), 1);
+            box->addItem(QStringLiteral("2"), 2);
+            box->addItem(QStringLiteral("3"), 3);
+            return box;
+        }
+        case EDITOR_IDX_RECORD_STORAGE_INFO:
+            return new BorvElideLabel(this);
+        case EDITOR_IDX_ESTIMATE_SPACE:
+            return new BorvButton(this);
+        case EDITOR_IDX_SCHEDULE:
+            return new BorvSchedulePicker(this, FakeCameraEditFile::ScheduleTypes());
+        case EDITOR_IDX_CUSTOM1_DETECT:
+        case EDITOR_IDX_CUSTOM2_DETECT:
+            return new FakeDetectionModeMenu(this);
+        case EDITOR_IDX_CUSTOM1_DI_DETECT:
+        case EDITOR_IDX_CUSTOM2_DI_DETECT:
+            return new FakeDigitalInputMenu(this);
+        // The three radios share this parent, so they exclude one another as on the page.
+        case EDITOR_IDX_ADV_LIVE_DISABLE:
+        case EDITOR_IDX_ADV_LIVE_AUTO:
+        case EDITOR_IDX_ADV_LIVE_EVENT:
+            return new BorvRadioButton(this);
+        case EDITOR_IDX_ADV_LIVE_EVENT_MENU:
+            return new LiveviewEventMenu(new BorvTriggerButton(this), m_eventApps, m_eventVendor);
+        case EDITOR_IDX_VIDEO_SOURCE_GROUP:
+        case EDITOR_IDX_MULTICAST_GROUP:
+        case EDITOR_IDX_BUFFER_GROUP:
+            return new BorvFieldSet(this);
         default:
             break;
     }
@@ -137,6 +247,14 @@ BorvLineEdit *FakeCameraEdit::Line(CAMERA_EDITOR_IDX index, int stream)
 BorvElideLabel *FakeCameraEdit::Label(CAMERA_EDITOR_IDX index)
 {
     return qobject_cast<BorvElideLabel *>(Field(index));
+}
+
+void FakeCameraEdit::SetEventMenuApps(const QList<AcapAppInfo> &apps, const QString &vendor)
+{
+    m_eventApps = apps;
+    m_eventVendor = vendor;
+    const Key key(EDITOR_IDX_ADV_LIVE_EVENT_MENU, 0);
+    delete m_fields.take(key);
 }
 
 void FakeCameraEdit::RemoveEditor(CAMERA_EDITOR_IDX index)

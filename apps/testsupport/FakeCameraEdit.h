@@ -1,6 +1,9 @@
 #pragma once
 // A camera editor for tests: every field of CAMERA_EDITOR_IDX as the kit widget the editor pages
-// hold (BorvLineEdit, BorvComboBox, BorvEditableComboBox, BorvElideLabel, BorvButton), made
+// hold (BorvLineEdit, BorvComboBox, BorvEditableComboBox, BorvElideLabel, BorvButton,
+// BorvCheckBox, BorvRadioButton, BorvFieldSet, BorvSchedulePicker, LiveviewEventMenu, and the
+// fake schedule menus of FakeScheduleMenus.h), the profile, duration and buffering boxes with
+// the items their pages give them, made
 // with the editor and owned by it, the per-stream fields once per stream number (1 to 6) on
 // first use. A field can be taken away (the page that holds it not built): GetEditor then gives
 // null for it, as a real editor does. The ids, the capability source, the vendor list and the
@@ -19,6 +22,7 @@
 #include <QWidget>
 
 #include "apps/camera/AbstractCameraEdit.h"
+#include "store/BorvDevInfo.h"
 
 class BorvComboBox;
 class CamEditCmdParams;
@@ -38,6 +42,7 @@ public:
     CameraVendorInfo *GetVendorInfo() override { return m_vendorInfo; }
     CameraCapInfo *GetCapInfo() override { return m_capInfo; }
     CamInfo *GetCamInfo() override { return m_camInfo; }
+    ShareFolderInfo *GetShareFolderInfo() override { return m_shares; }
     int GetCamId() override { return m_camId; }
     int GetCamIdOnRec() override { return m_camIdOnRec; }
     // Made on the first call, as the editors make theirs.
@@ -47,6 +52,9 @@ public:
     void SetCapInfo(CameraCapInfo *info) { m_capInfo = info; }
     void SetVendorInfo(CameraVendorInfo *info) { m_vendorInfo = info; }
     void SetCamInfo(CamInfo *info) { m_camInfo = info; }
+    void SetShareFolderInfo(ShareFolderInfo *info) { m_shares = info; }
+    // Builds the live view event menu (122) anew with these applications.
+    void SetEventMenuApps(const QList<AcapAppInfo> &apps, const QString &vendor = QString());
     // Replaces the rule engine GetDpCameraSelector makes (FakeCameraSelector::Install).
     void SetDpCameraSelector(DpCameraSelector *selector) { m_selector = selector; }
     // The I/O module cache of the external digital input page (none until set).
@@ -66,6 +74,12 @@ public:
     BorvLineEdit *Line(CAMERA_EDITOR_IDX index, int stream = 0);
     BorvElideLabel *Label(CAMERA_EDITOR_IDX index);
     QWidget *Field(CAMERA_EDITOR_IDX index, int stream = 0);
+    // The camera-level field as the class T (null for another class).
+    template <typename T>
+    T *As(CAMERA_EDITOR_IDX index)
+    {
+        return qobject_cast<T *>(Field(index));
+    }
 
     // GetEditor gives null for the index from now on (every stream of a per-stream index).
     void RemoveEditor(CAMERA_EDITOR_IDX index);
@@ -85,6 +99,9 @@ private:
     CameraCapInfo *m_capInfo = nullptr;
     CameraVendorInfo *m_vendorInfo = nullptr;
     CamInfo *m_camInfo = nullptr;
+    ShareFolderInfo *m_shares = nullptr;
+    QList<AcapAppInfo> m_eventApps;
+    QString m_eventVendor;
     DpCameraSelector *m_selector = nullptr;
     IOModuleCap *m_ioModuleCap = nullptr;
     int m_camId = 0;

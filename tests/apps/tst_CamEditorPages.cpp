@@ -184,6 +184,7 @@ private slots:
     void panelEditsReported();
 
     void videoPageInertUntilBuilt();
+    void streamPanelsMadeInStreamOrder();
     void videoStateFromTheStreamCommands_data();
     void videoStateFromTheStreamCommands();
     void videoDirtyRules_data();
@@ -350,6 +351,37 @@ void tst_CamEditorPages::videoPageInertUntilBuilt()
     QVERIFY(page.ExportState().contains(QStringLiteral("stmProfileList")));
     QVERIFY(page.IsUIInited());
     QVERIFY(!page.IsLocked());
+}
+
+void tst_CamEditorPages::streamPanelsMadeInStreamOrder()
+{
+    // Stream panels are made as they are asked for; whatever the order, they stand in stream
+    // order below the two sets, and a panel not made yet holds what a new one holds.
+    VideoEdit page;
+    page.InitUI();
+    const QVariantList before = page.ExportState().value(QStringLiteral("stmProfileList")).toList();
+    QCOMPARE(before.size(), VideoEdit::kStreamCount);
+    StmProfileEdit fresh;
+    for (const QVariant &state : before)
+        QCOMPARE(state.toHash(), fresh.GetState());
+    for (int stmNo : {5, 2, 6})
+        QVERIFY(page.GetStmProfile(stmNo));
+    QVERIFY(!page.IsDirty());
+    QList<int> order;
+    for (StmProfileEdit *panel : page.findChildren<StmProfileEdit *>()) {
+        QVERIFY(panel->parentWidget()->layout());
+        order << panel->parentWidget()->layout()->indexOf(panel);
+    }
+    QCOMPARE(order.size(), 3);
+    QCOMPARE(page.GetStmProfile(2)->parentWidget()->layout()->indexOf(page.GetStmProfile(2)), 2);
+    QCOMPARE(page.GetStmProfile(5)->parentWidget()->layout()->indexOf(page.GetStmProfile(5)), 3);
+    QCOMPARE(page.GetStmProfile(6)->parentWidget()->layout()->indexOf(page.GetStmProfile(6)), 4);
+    // Showing a panel that is not made makes it; hiding one does not.
+    page.SetEditorVisible(EDITOR_IDX_STREAM_PROFILE, false, {1});
+    QCOMPARE(page.findChildren<StmProfileEdit *>().size(), 3);
+    page.SetEditorVisible(EDITOR_IDX_STREAM_PROFILE, true, {1});
+    QCOMPARE(page.findChildren<StmProfileEdit *>().size(), 4);
+    QCOMPARE(page.GetStmProfile(1)->parentWidget()->layout()->indexOf(page.GetStmProfile(1)), 2);
 }
 
 void tst_CamEditorPages::videoStateFromTheStreamCommands_data()
@@ -954,11 +986,11 @@ void tst_CamEditorPages::liveviewEnableCommand()
     QVERIFY(host.liveview->GetEventTriggerButton()->isEnabled());
     QVERIFY(profile->isEnabled());
     QVERIFY(duration->isEnabled());
-    QCOMPARE(duration->GetCurrentData().toInt(), 20);
-    // A change of the chosen events runs it again: the duration returns to the saved value.
-    duration->setCurrentIndex(0);
+    // A change of the chosen events runs it again: only the enabled states follow, the duration
+    // the user just picked stays.
+    duration->SelectByData(25, -1);
     host.liveview->GetEventMenu()->ImportString(QStringLiteral("1"), false);
-    QCOMPARE(duration->GetCurrentData().toInt(), 20);
+    QCOMPARE(duration->GetCurrentData().toInt(), 25);
     qobject_cast<QRadioButton *>(host.liveview->GetEditor(EDITOR_IDX_ADV_LIVE_AUTO))->setChecked(true);
     QVERIFY(!host.liveview->GetEventTriggerButton()->isEnabled());
     QVERIFY(!profile->isEnabled());

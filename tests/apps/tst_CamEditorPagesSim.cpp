@@ -4,10 +4,15 @@
 // their variable, constant and smart bit rates; six possible streams of camera 108 of which 6, 4
 // and 1 are used), the pages' baselines are clean, the live view page's event menu holds the
 // camera's applications, and the speaker commands list the camera's server's speakers from the source
-// list, the paired one disabled and marked. Saved cameras of the simulator loaded through CamInfo,
-// with the speakers and I/O modules of the signed-in stores, are shown by the optimization,
-// rotation policy, forced restart, speaker, I/O module and intercom commands on the test editor.
+// list, the paired one disabled and marked. Saved cameras 22 and 23 loaded through CamInfo and the
+// share list fill the recording, schedule and live view fields of the test editor through their
+// commands, again after their stored values changed; the window's live view page is filled from
+// camera 5 by the live view commands. Saved cameras 24 to 26, with the speakers and I/O modules of
+// the signed-in stores, are shown by the optimization, rotation policy, forced restart, speaker, I/O
+// module and intercom commands on the test editor.
 #include <QtTest>
+
+#include <QRadioButton>
 
 #include <json/json.h>
 
@@ -17,37 +22,59 @@
 #include "apps/camera/Command/CmdExpoMode.h"
 #include "apps/camera/Command/CmdForceRestart.h"
 #include "apps/camera/Command/CmdIOModule.h"
+#include "apps/camera/Command/CmdLiveviewAdvance.h"
+#include "apps/camera/Command/CmdLiveviewSource.h"
+#include "apps/camera/Command/CmdLvAdvBufSetting.h"
+#include "apps/camera/Command/CmdMulticast.h"
 #include "apps/camera/Command/CmdOsd.h"
+#include "apps/camera/Command/CmdPostrecordTime.h"
+#include "apps/camera/Command/CmdPrerecordTime.h"
+#include "apps/camera/Command/CmdRecordArchive.h"
+#include "apps/camera/Command/CmdRecordInterval.h"
+#include "apps/camera/Command/CmdRecording.h"
 #include "apps/camera/Command/CmdRotateSetting.h"
+#include "apps/camera/Command/CmdScheduleDetection.h"
+#include "apps/camera/Command/CmdScheduleDigitalInput.h"
+#include "apps/camera/Command/CmdSchedulePicker.h"
+#include "apps/camera/Command/CmdScheduleRecord.h"
 #include "apps/camera/Command/CmdSpeakerAudio.h"
 #include "apps/camera/Command/CmdTimeSync.h"
 #include "apps/camera/Command/CmdVideoOri.h"
 #include "apps/camera/DevAdvEdit.h"
-#include "apps/camera/Intercom/CmdIntercom.h"
-#include "apps/camera/UpnpCapInfo.h"
-#include "apps/camera/standin/ExtDIPortMenu.h"
-#include "apps/camera/standin/IOModuleCap.h"
-#include "apps/testsupport/FakeCameraEdit.h"
-#include "player/camera/CapRefreshParams.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvWidgetCombo.h"
 #include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/Intercom/CmdIntercom.h"
 #include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/LiveviewEventMenu.h"
 #include "apps/camera/StmProfileEdit.h"
+#include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/VideoEdit.h"
+#include "apps/camera/standin/ExtDIPortMenu.h"
+#include "apps/camera/standin/IOModuleCap.h"
+#include "apps/testsupport/FakeCameraEdit.h"
+#include "apps/testsupport/FakeScheduleMenus.h"
+#include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "desktop/WindowMgr.h"
 #include "player/camera/CamCapUtils.h"
+#include "player/camera/CamEditCmdParams.h"
+#include "player/camera/CapRefreshParams.h"
+#include "player/camera/ShareFolderInfo.h"
+#include "store/BorvAppsStatus.h"
+#include "store/BorvSessionData.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvSchedulePicker.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/BorvWidgetCombo.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace tst_CamEditorPagesSim_ {
@@ -99,6 +126,51 @@ bool LoadSaved(FakeCameraEdit &editor, CamInfo &cam, UpnpCapInfo &cap, int camId
     return cap.IsJsonReady();
 }
 
+// Every recording, schedule and live view command of the saved camera.
+QList<AbstractCamEditCmd *> SavedCameraBatch()
+{
+    return {new CmdRecordArchiveClear,
+            new CmdRecordArchiveSelect,
+            new CmdRecordArchiveEnable,
+            new CmdRecordFolderEnable,
+            new CmdRecordPrefixEnable,
+            new CmdRecordingSelect,
+            new CmdRecordIntervalClear,
+            new CmdRecordIntervalLoad,
+            new CmdRecordIntervalSelect(CMD_SOURCE_CAM_INFO),
+            new CmdPrerecordTimeClear,
+            new CmdPrerecordTimeLoad,
+            new CmdPrerecordTimeSelect(CMD_SOURCE_CAM_INFO),
+            new CmdPostrecordTimeClear,
+            new CmdPostrecordTimeLoad,
+            new CmdPostrecordTimeSelect(CMD_SOURCE_CAM_INFO),
+            new CmdScheduleRecordSelect,
+            new CmdSchedulePickerSelect(CMD_SOURCE_CAM_INFO),
+            new CmdScheduleDetectionLoad,
+            new CmdScheduleDetectionSelect(CMD_SOURCE_CAM_INFO),
+            new CmdScheduleDigitalInputLoad,
+            new CmdScheduleDigitalInputSelect(CMD_SOURCE_CAM_INFO),
+            new CmdScheduleDigitalInputEnable,
+            new CmdMulticastSelect(CMD_SOURCE_CAM_INFO),
+            new CmdMulticastEnable,
+            new CmdLiveviewSourceClear,
+            new CmdLiveviewSourceLoad,
+            new CmdLiveviewSourceSelect,
+            new CmdLiveviewSourceShow,
+            new CmdLiveviewProfileSelect,
+            new CmdLiveviewAdvanceSelect,
+            new CmdLvAdvBufSettingClear,
+            new CmdLvAdvBufSettingSelect};
+}
+
+bool LoadSaved(CamInfo &info, int camId)
+{
+    QSignalSpy done(&info, &CamInfo::SigCamInfoRefresh);
+    info.SetCamId(camId);
+    info.Refresh(true);
+    return (!done.isEmpty() || done.wait(kWaitMs)) && info.IsDataReady();
+}
+
 }  // namespace tst_CamEditorPagesSim_
 
 using namespace tst_CamEditorPagesSim_;
@@ -119,6 +191,9 @@ private slots:
     void savedCameraThroughTheCommands_data();
     void savedCameraThroughTheCommands();
     void savedIntercomThroughTheCommands();
+    void savedCamerasThroughCommands();
+    void liveviewPageFromTheSavedCamera();
+    void groupsOfferedByTheServer();
 
 private:
     bool Open(int camId);
@@ -163,6 +238,181 @@ void tst_CamEditorPagesSim::cleanup()
     BorvScreenMaskMgr::FreeInstance();
     delete m_dialog;
     m_dialog = nullptr;
+}
+
+void tst_CamEditorPagesSim::savedCamerasThroughCommands()
+{
+    FakeCameraEdit editor;
+    UpnpCapInfo cap(&editor);
+    cap.PreloadCap(TestSupport::ParseJsonOk(R"({"camCap":[{"vendor":"Korvix","model":"KX-320","DINum":2}]})"),
+                   QStringLiteral("Korvix"), QStringLiteral("KX-320"), QString());
+    CapRefreshParams capParams;
+    capParams.vendor = QStringLiteral("Korvix");
+    capParams.model = QStringLiteral("KX-320");
+    cap.LoadParams(capParams);
+    cap.ParseCamJson();
+    editor.SetCapInfo(&cap);
+    ShareFolderInfo shares;
+    QSignalSpy sharesDone(&shares, &ShareFolderInfo::SigRefresh);
+    shares.SetCrvId(0);
+    shares.Refresh();
+    QVERIFY(sharesDone.wait(kWaitMs));
+    editor.SetShareFolderInfo(&shares);
+    CamEditCmdParams params;
+    params.editorType = CAM_EDITOR_EDIT;
+    params.capSource = CMD_SOURCE_CAM_INFO;
+
+    CamInfo gate;
+    QVERIFY(LoadSaved(gate, 22));
+    editor.SetCamInfo(&gate);
+    editor.Line(EDITOR_IDX_NAME)->setText(QStringLiteral("Dock gate"));
+    editor.RunCommands(SavedCameraBatch(), params);
+    QCOMPARE(editor.Line(EDITOR_IDX_RECORD_FOLDER)->text(), QStringLiteral("Dock gate archive"));
+    QCOMPARE(editor.Line(EDITOR_IDX_RECORD_PREFIX)->text(), QStringLiteral("gate"));
+    QCOMPARE(editor.Line(EDITOR_IDX_KEEP_DAYS)->text(), QStringLiteral("14"));
+    QVERIFY(!editor.Line(EDITOR_IDX_KEEP_SIZE)->isEnabled());
+    QCOMPARE(editor.Combo(EDITOR_IDX_RECORD_STORAGE)->itemData(0).toString(),
+             QStringLiteral("/volume1/wardex"));
+    QCOMPARE(editor.Combo(EDITOR_IDX_RECORD_STORAGE)->currentData().toString(),
+             QStringLiteral("/volume2/archive"));
+    QVERIFY(editor.As<BorvCheckBox>(EDITOR_IDX_DISABLE_RECORDING)->isChecked());
+    QCOMPARE(editor.Combo(EDITOR_IDX_RECORD_INTERVAL)->currentText(), QStringLiteral("60"));
+    QCOMPARE(editor.Line(EDITOR_IDX_PRERECORD_TIME)->text(), QStringLiteral("7"));
+    QCOMPARE(editor.Line(EDITOR_IDX_POSTRECORD_TIME)->text(), QStringLiteral("12"));
+    QCOMPARE(editor.Combo(EDITOR_IDX_CONTINUOUS_PROFILE)->currentData().toInt(), 1);
+    QCOMPARE(editor.Combo(EDITOR_IDX_CUSTOM1_PROFILE)->currentData().toInt(), 2);
+    // Monday motion detection, Thursday customized 1, Saturday customized 2: on the same days.
+    const QList<QList<int>> &week = editor.As<BorvSchedulePicker>(EDITOR_IDX_SCHEDULE)->Export();
+    QCOMPARE(week.at(1).first(), 2);
+    QCOMPARE(week.at(4).first(), 3);
+    QCOMPARE(week.at(6).first(), 4);
+    QCOMPARE(editor.As<FakeDetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT)->CheckedMask(), 5);
+    auto *inputs = editor.As<FakeDigitalInputMenu>(EDITOR_IDX_CUSTOM1_DI_DETECT);
+    QCOMPARE(inputs->CheckedMask(), 3);
+    QVERIFY(inputs->IsExternalShown());
+    QCOMPARE(editor.Line(EDITOR_IDX_MULTICAST_ADDRESS)->text(), QStringLiteral("239.10.20.30"));
+    QCOMPARE(editor.Line(EDITOR_IDX_MULTICAST_AUDIO_PORT2)->text(), QStringLiteral("20015"));
+    // The live view from the camera: multicast is switched off the page.
+    QCOMPARE(editor.Combo(EDITOR_IDX_LIVE_SOURCE)->currentIndex(), 1);
+    QVERIFY(!editor.As<BorvCheckBox>(EDITOR_IDX_MULTICAST_ENABLE)->isEnabled());
+    QCOMPARE(editor.Combo(EDITOR_IDX_LIVE_PROFILE)->currentData().toInt(), 2);
+    QVERIFY(editor.As<QRadioButton>(EDITOR_IDX_ADV_LIVE_EVENT)->isChecked());
+    QCOMPARE(editor.Combo(EDITOR_IDX_ADV_LIVE_MIN_DURATION)->currentData().toInt(), 20);
+    QCOMPARE(editor.Combo(EDITOR_IDX_ADV_LIVE_PROFILE)->currentData().toInt(), 2);
+    QCOMPARE(editor.Combo(EDITOR_IDX_BUFFER_TIME)->currentData().toInt(), 2);
+
+    CamInfo door;
+    QVERIFY(LoadSaved(door, 23));
+    editor.SetCamInfo(&door);
+    editor.RunCommands(SavedCameraBatch(), params);
+    QCOMPARE(editor.Line(EDITOR_IDX_RECORD_FOLDER)->text(), QStringLiteral("Same as the camera's name"));
+    QCOMPARE(editor.Combo(EDITOR_IDX_RECORD_STORAGE)->currentIndex(), -1);
+    QCOMPARE(editor.Combo(EDITOR_IDX_RECORD_INTERVAL)->currentIndex(), -1);
+    QCOMPARE(editor.Combo(EDITOR_IDX_CUSTOM1_PROFILE)->currentIndex(), -1);
+    QCOMPARE(editor.Combo(EDITOR_IDX_LIVE_SOURCE)->currentIndex(), 0);
+    QCOMPARE(editor.Combo(EDITOR_IDX_MOBILE_SOURCE)->currentIndex(), 0);
+    QVERIFY(editor.Line(EDITOR_IDX_MULTICAST_ADDRESS)->text().startsWith(QLatin1Char('2')));
+    QVERIFY(editor.As<QRadioButton>(EDITOR_IDX_ADV_LIVE_DISABLE)->isChecked());
+    // No saved masks: every input checked.
+    QCOMPARE(editor.As<FakeDigitalInputMenu>(EDITOR_IDX_CUSTOM2_DI_DETECT)->CheckedMask() & 3, 3);
+
+    // The stored values change: the next load shows them.
+    Json::Value changed = TestSupport::ParseJsonOk(R"({"camera":{"id":22,"name":"Dock gate","vendor":"Korvix",
+        "model":"KX-320","ownerCrvId":0,"camIdOnRecServer":22,"camLiveMode":0,"multicastGrpAddr":"232.1.1.1",
+        "multicastVideoPort":30000,"multicastAudioPort":30100,
+        "detailInfo":{"camVideoType":"H.264","camIsSetRecFolder":false,"camFolder":"x","camRecTime":120,
+        "camRecSharePath":"/volume1/wardex","profileSettingList":"1,1,1,1,1,1,1,1,1,1,1,0",
+        "enableAdvLive":true,"advLiveTrigAuto":true,"advLiveMinDuration":30}}})");
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camdetail"), changed)["success"].asBool());
+    CamInfo again;
+    QVERIFY(LoadSaved(again, 22));
+    editor.SetCamInfo(&again);
+    editor.RunCommands(SavedCameraBatch(), params);
+    QCOMPARE(editor.Line(EDITOR_IDX_RECORD_FOLDER)->text(), QStringLiteral("Same as the camera's name"));
+    QCOMPARE(editor.Combo(EDITOR_IDX_RECORD_STORAGE)->currentData().toString(),
+             QStringLiteral("/volume1/wardex"));
+    QCOMPARE(editor.Combo(EDITOR_IDX_RECORD_INTERVAL)->currentText(), QStringLiteral("120"));
+    QCOMPARE(editor.Line(EDITOR_IDX_MULTICAST_ADDRESS)->text(), QStringLiteral("232.1.1.1"));
+    QCOMPARE(editor.Combo(EDITOR_IDX_LIVE_SOURCE)->currentIndex(), 0);
+    QVERIFY(editor.As<QRadioButton>(EDITOR_IDX_ADV_LIVE_AUTO)->isChecked());
+    QCOMPARE(editor.Combo(EDITOR_IDX_ADV_LIVE_MIN_DURATION)->currentData().toInt(), 30);
+    QCOMPARE(editor.Combo(EDITOR_IDX_ADV_LIVE_PROFILE)->currentData().toInt(), 0);
+}
+
+void tst_CamEditorPagesSim::liveviewPageFromTheSavedCamera()
+{
+    QVERIFY(Open(5));
+    LiveviewEdit *page = m_editor->GetLiveviewEdit();
+    m_editor->GetLiveviewTabWidget()->SetCurrentWidget(page);
+    page->InitUI();
+    // Camera 5 switches on events for at least 20 seconds, with the maximized display.
+    QVERIFY(qobject_cast<QRadioButton *>(page->GetEditor(EDITOR_IDX_ADV_LIVE_EVENT))->isChecked());
+    auto *duration = qobject_cast<BorvComboBox *>(page->GetEditor(EDITOR_IDX_ADV_LIVE_MIN_DURATION));
+    QCOMPARE(duration->currentData().toInt(), 20);
+    QVERIFY(duration->isEnabled());
+    QVERIFY(page->GetEventMenu()->ExportSingle());
+    QVERIFY(page->GetEventMenu()->Export().startsWith(QLatin1String("1001")));
+    QVERIFY(!page->IsDirty());
+}
+
+void tst_CamEditorPagesSim::groupsOfferedByTheServer()
+{
+    FakeCameraEdit editor;
+    UpnpCapInfo cap(&editor);
+    editor.SetCapInfo(&cap);
+    CamInfo gate;
+    QVERIFY(LoadSaved(gate, 22));
+    editor.SetCamInfo(&gate);
+    editor.Combo(EDITOR_IDX_VIDEO_FORMAT)->addItem(QStringLiteral("H.264"));
+    CamEditCmdParams params;
+    params.capSource = CMD_SOURCE_CAM_INFO;
+
+    // The host has the memory for wide pre- and post-recording times with H.264.
+    editor.RunCommands({new CmdPrerecordTimeLoad, new CmdPrerecordTimeSelect(CMD_SOURCE_CAM_INFO)}, params);
+    BorvLineEdit *pre = editor.Line(EDITOR_IDX_PRERECORD_TIME);
+    pre->setText(QStringLiteral("300"));
+    pre->Validate();
+    QVERIFY(pre->IsLegal());
+    CamInfo door;
+    QVERIFY(LoadSaved(door, 23));
+    editor.SetCamInfo(&door);
+    editor.RunCommands({new CmdPrerecordTimeLoad}, params);
+    pre->setText(QStringLiteral("31"));
+    pre->Validate();
+    QVERIFY(!pre->IsLegal());
+
+    // The video source group: offered once a camera of the source list takes its live view from the
+    // camera.
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    const bool before = sources->HasLvFromCam();
+    QVERIFY(!before);
+    editor.RunCommands({new CmdLiveviewSourceShow}, params);
+    QCOMPARE(editor.VisibilityRequests().last(), qMakePair(int(EDITOR_IDX_VIDEO_SOURCE_GROUP), before));
+    QVERIFY(m_sim
+                .Control("POST", QStringLiteral("/__sim/sources/change"),
+                         TestSupport::ParseJsonOk(
+                             R"({"kind":"camera","update":{"id":1,"camLiveMode":1}})"))["success"]
+                .asBool());
+    QSignalSpy ready(sources, &BorvSrcList::SigAllSrcReady);
+    QVERIFY(!sources->LoadSrcList().isEmpty());
+    QVERIFY(ready.wait(kWaitMs));
+    QVERIFY(sources->HasLvFromCam());
+    editor.RunCommands({new CmdLiveviewSourceShow}, params);
+    QCOMPARE(editor.VisibilityRequests().last(), qMakePair(int(EDITOR_IDX_VIDEO_SOURCE_GROUP), true));
+
+    // The multicast group follows the server's multicast service (add-on 12) in the session.
+    for (bool enabled : {true, false}) {
+        Json::Value body(Json::objectValue);
+        body["service"] = 12;
+        body["enabled"] = enabled;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/taskqueue/service"), body)["success"].asBool());
+        QSignalSpy changed(GlobalStore::GetSession(), &BorvSessionData::SigInfoChanged);
+        GlobalStore::GetSession()->Load();
+        QVERIFY(changed.wait(kWaitMs));
+        GlobalStore::GetAppsStatus()->ImportSessionServiceStatus();
+        editor.RunCommands({new CmdMulticastShow}, params);
+        QCOMPARE(editor.VisibilityRequests().last(), qMakePair(int(EDITOR_IDX_MULTICAST_GROUP), enabled));
+    }
 }
 
 bool tst_CamEditorPagesSim::Open(int camId)

@@ -836,7 +836,11 @@ void TestLiveviewOutputsSim::joystickButtons()
     QCOMPARE(window->GetPresetCmb()->GetCurrentIndex(), 0);
     window->SlotJoystickButton(JOYSTICK_PRESET, 2);  // previous wraps to the last
     QCOMPARE(window->GetPresetCmb()->GetCurrentIndex(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "GoPreset"), 3, kWaitMs);
+    // Three quick choices: the first move goes at once, the last once it is answered; the one
+    // between is passed over, and the camera ends at the last choice.
+    Json::Value moved;
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "GoPreset", &moved), 2, kWaitMs);
+    QCOMPARE(moved["presetId"].asInt(), 2);
     window->SlotJoystickButton(JOYSTICK_PATROL, 1);
     QCOMPARE(window->GetPatrolCmb()->GetCurrentIndex(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "RunPatrol"), 1, kWaitMs);

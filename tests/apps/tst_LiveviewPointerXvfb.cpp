@@ -24,6 +24,8 @@
 #include "common/XvfbDisplay.h"
 #include "core/DpiUtils.h"
 #include "core/VTRYJson.h"
+#include "media/BorvMpeg4Player.h"
+#include "media/MediaAgent.h"
 #include "player/BorvFocusWidget.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
@@ -108,6 +110,17 @@ QImage DarkPixels(const QImage &picture)
 void ClickOn(QWidget *widget)
 {
     ClickAt(widget, widget->rect().center());
+}
+
+// The cell is unmasked and its stream brings pictures (an unmasked cell may still be waiting
+// for the first picture of a stream it has just started again).
+bool ShowsPictures(BorvPlayer *player)
+{
+    if (player->IsMasked() || !player->GetMediaPlayer() || !player->GetMediaPlayer()->GetAgent()) {
+        return false;
+    }
+    QSignalSpy frames(player->GetMediaPlayer()->GetAgent(), &MediaAgent::SigVideoFrameReady);
+    return frames.wait(1000) && !player->IsMasked();
 }
 }  // namespace
 
@@ -234,7 +247,7 @@ void TestLiveviewPointerXvfb::offlineCameraTurnsControlsOff()
     QVERIFY(SetStatus(2, 0));
     QVERIFY(SetCameraRecordStatus(2, 3));
     window->SlotCamUpdated(QStringLiteral("2"));
-    QTRY_COMPARE_WITH_TIMEOUT(cell->GetPlayer()->GetMaskHintType(), MASK_CAM_DISCONNECTED, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(cell->GetPlayer()->GetMaskHintType()), int(MASK_CAM_DISCONNECTED), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!up->isEnabled(), 5000);
     QVERIFY(!pad->GetButton(BorvPtzRoundPanel::BTN_HOME)->isEnabled());
     QVERIFY(!window->GetStmTypeCmb()->isEnabled());
@@ -255,13 +268,14 @@ void TestLiveviewPointerXvfb::offlineCameraTurnsControlsOff()
 
     // A stream that stops bringing pictures, without any status change, masks the cell: the
     // controls follow it there and back.
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsPictures(cell->GetPlayer()), kWaitMs);
     Json::Value stall;
     stall["stall_ms"] = -1;
     QVERIFY(
         JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), stall), "success", false));
     // A machine busy with other tests may hold the stream's last pictures back for a while: the
     // wait is long, a passing run does not spend it.
-    QTRY_COMPARE_WITH_TIMEOUT(cell->GetPlayer()->GetMaskHintType(), MASK_NO_SIGNAL, 3 * kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(int(cell->GetPlayer()->GetMaskHintType()), int(MASK_NO_SIGNAL), 3 * kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!up->isEnabled(), 5000);
     stall["stall_ms"] = 0;
     QVERIFY(

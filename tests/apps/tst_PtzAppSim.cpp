@@ -30,11 +30,14 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "player/camera/CameraStatusInfo.h"
+#include "player/osd/ActionHelper/PtzActionHelper.h"
 #include "player/preview/PreviewPatrolClock.h"
 #include "player/preview/PreviewPlayerWidget.h"
 #include "player/view/BorvBaseView.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
+#include "store/PtzPresetInfo.h"
+#include "store/sMediaInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
@@ -77,6 +80,7 @@ private slots:
     void oneWindowPerCamera();
     void withoutPresetsOnlyAdvanced();
     void presetsAddedPickedAndBound();
+    void quickPresetChoicesEndAtTheLast();
     void deleteThroughJob_data();
     void deleteThroughJob();
     void advancedLoadedAndSaved();
@@ -306,6 +310,35 @@ void tst_PtzAppSim::presetsAddedPickedAndBound()
     m_app->SlotSave();
     QCOMPARE(Status(), QStringLiteral("No settings were changed."));
     QCOMPARE(Calls("BORV.Vantory.PTZ.Preset", "SetPreset").size(), 1);
+}
+
+void tst_PtzAppSim::quickPresetChoicesEndAtTheLast()
+{
+    // The first move is slow to reach the server; the second, chosen meanwhile, must not overtake
+    // it, or the camera would end at the first choice.
+    Json::Value script;
+    script["match"]["api"] = "BORV.Vantory.PTZ";
+    script["match"]["method"] = "GoPreset";
+    script["delay_ms"] = 1500;
+    QVERIFY(m_sim.Script(script));
+    sMediaInfo media;
+    media.cameraId = 2;
+    PtzActionHelper helper(nullptr, media);
+    PtzPresetInfo preset;
+    preset.camId = 2;
+    for (const int position : {1, 2, 3}) {
+        preset.position = position;
+        helper.LensPreset(preset);
+    }
+    // The first is sent at once, the last when it is answered; the one between is passed over.
+    QTRY_VERIFY_WITH_TIMEOUT(Answered("BORV.Vantory.PTZ", "GoPreset", 2), kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.PTZ", "GoPreset").size(), 2);
+    const Json::Value camera = PtzState()["cameras"]["2"];
+    QCOMPARE(camera["preset"].asInt(), 3);
+    QList<int> order;
+    for (const Json::Value &call : camera["goPresets"])
+        order << call["position"].asInt();
+    QCOMPARE(order, (QList<int>{1, 3}));
 }
 
 void tst_PtzAppSim::deleteThroughJob_data()

@@ -154,6 +154,8 @@ private slots:
     void folderOrder();
     void folderListReplies_data();
     void folderListReplies();
+    void earlierLoadsReplyIsDropped_data();
+    void earlierLoadsReplyIsDropped();
     void volumeReplies();
     void cameraListReplies_data();
     void cameraListReplies();
@@ -436,6 +438,45 @@ void tst_RecStorageRules::folderListReplies()
     QCOMPARE(JsonIn(m_controller->GetShareList(11), "shareIdOnRec", 0), rawKept ? 1 : 0);
     QVERIFY(m_controller->GetShareList(404).isNull());
     QCOMPARE(m_controller->GetFolderSetting(404).shareId, -1);
+}
+
+void tst_RecStorageRules::earlierLoadsReplyIsDropped_data()
+{
+    QTest::addColumn<int>("when");
+    QTest::newRow("the given-up load's reply before the current one's") << 0;
+    QTest::newRow("the given-up load's reply after the current one's") << 1;
+    QTest::newRow("the given-up load's failure while the current one is read") << 2;
+}
+
+void tst_RecStorageRules::earlierLoadsReplyIsDropped()
+{
+    // A load gives up the one before it, whose reply may already be on its way: whichever comes
+    // first, only the current load's replies make the list.
+    QFETCH(int, when);
+    LoadFolders();
+    const int current = m_controller->GetLoadSerial();
+    const auto reply = [](const char *name) {
+        return QSharedPointer<Json::Value>(new Json::Value(Parse(QStringLiteral(
+            R"({"total": 1, "sharelist": [{"shareId": 5, "shareCrvId": 0, "shareName": "%1", "mountType": 0}]})")
+                                                                  .arg(QLatin1String(name)))));
+    };
+    QStringList lists;
+    connect(m_controller, &RecStorageController::SigLoadDone, this, [this, &lists] {
+        lists << m_controller->GetFolderList().value(0).shareName;
+    });
+    if (when == 0)
+        m_controller->LoadReply(true, reply("stale"), current - 1);
+    m_controller->LoadReply(true, reply("current"), current);
+    if (when == 2)
+        m_controller->LoadReply(false, QSharedPointer<Json::Value>(new Json::Value), current - 1);
+    QTRY_COMPARE(lists.size(), 1);
+    if (when == 1)
+        m_controller->LoadReply(true, reply("stale"), current - 1);
+    // The lists are read one after another: once this one is in, an earlier read would be too.
+    m_controller->LoadReply(true, reply("last"), current);
+    QTRY_VERIFY(lists.contains(QStringLiteral("last")));
+    QCOMPARE(lists, (QStringList{QStringLiteral("current"), QStringLiteral("last")}));
+    QCOMPARE(Boxes().size(), 0);
 }
 
 void tst_RecStorageRules::volumeReplies()

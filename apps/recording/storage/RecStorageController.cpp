@@ -50,18 +50,19 @@ QThreadPool *ListReader()
 class FolderListCallback : public BorvWebApiCallback
 {
 public:
-    explicit FolderListCallback(RecStorageController *target) : m_target(target) {}
+    FolderListCallback(RecStorageController *target, int serial) : m_target(target), m_serial(serial) {}
     bool IsJsonParseRequired() override { return true; }
     void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
     {
         RecStorageController *target = m_target.data();
         if (!target || !info || target->thread() != QThread::currentThread())
             return;
-        target->LoadReply(ok, info->GetReplyJson());
+        target->LoadReply(ok, info->GetReplyJson(), m_serial);
     }
 
 private:
     QPointer<RecStorageController> m_target;
+    const int m_serial;
 };
 
 const char kShareApi[] = "BORV.Vantory.Share";
@@ -314,7 +315,8 @@ void RecStorageController::SlotLoad()
     emit SigLoadStarted();
     AbortSlot(REQ_LOAD);
     ++m_loadSerial;
-    const QSharedPointer<BorvWebApiCallback> callback(new RecStorageControllerFile::FolderListCallback(this));
+    const QSharedPointer<BorvWebApiCallback> callback(
+        new RecStorageControllerFile::FolderListCallback(this, m_loadSerial));
     m_reqIds[REQ_LOAD] =
         SendWebApi(QLatin1String(RecStorageControllerFile::kShareApi), QStringLiteral("ListRecShare"), 1, 0,
                    params, {}, callback, {}, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
@@ -354,14 +356,17 @@ void RecStorageController::LoadCallback(bool success, const Json::Value &data, c
     ApplyFolderList(std::move(folders), ok, reply);
 }
 
-void RecStorageController::LoadReply(bool success, QSharedPointer<Json::Value> reply)
+void RecStorageController::LoadReply(bool success, QSharedPointer<Json::Value> reply, int serial)
 {
+    // The reply of a load given up for a later one (it may have been on its way when the later
+    // load aborted it): the later load's own reply decides.
+    if (serial != m_loadSerial)
+        return;
     ClearSlot(REQ_LOAD);
     if (!success || !reply) {
         LoadCallback(false, reply ? *reply : Json::Value(), Json::Value(), {});
         return;
     }
-    const int serial = m_loadSerial;
     m_readingSerial = serial;
     const QSharedPointer<const Json::Value> data = reply;
     const QHash<int, QString> names = FolderSetting::ServerNames(VTRYJson::MemberOrNull(*data, "sharelist"));

@@ -183,8 +183,10 @@ public:
                       QSharedPointer<Destructible> owner);
     // The list reply as it arrives: records are read and sorted on a worker thread, and the
     // list changes (SigLoadDone) when they are back on the GUI thread; a newer load's result
-    // wins over an older one still being read.
-    void LoadReply(bool success, QSharedPointer<Json::Value> reply);
+    // wins over an older one still being read. `serial` is the load the reply answers
+    // (GetLoadSerial() when it was sent); the reply of an earlier load is dropped.
+    void LoadReply(bool success, QSharedPointer<Json::Value> reply, int serial);
+    int GetLoadSerial() const { return m_loadSerial; }
     // Whether a read of a list reply is still running on the worker.
     bool IsReadingList() const { return m_readingSerial != 0; }
     void GetVolumeInfoCallback(bool success, const Json::Value &data, const Json::Value &params,

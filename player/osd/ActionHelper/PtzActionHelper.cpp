@@ -171,7 +171,7 @@ void PtzActionHelper::LensPresetForLv(int serverId, int cameraId, int presetId)
 {
     Json::Value params = PtzActionHelperFile::CameraParams(cameraId);
     params["presetId"] = presetId;
-    SendPtzWebapi(serverId, QStringLiteral("GoPreset"), params, 3, false, true);
+    SendPresetMove(serverId, params, 3);
 }
 
 void PtzActionHelper::LensPreset(const PtzPresetInfo &preset)
@@ -182,7 +182,20 @@ void PtzActionHelper::LensPreset(const PtzPresetInfo &preset)
     params["type"] = preset.type;
     params["isPatrol"] = preset.isPatrol;
     params["isPreview"] = true;
-    SendPtzWebapi(preset.crvId, QStringLiteral("GoPreset"), params, 4, false, true);
+    SendPresetMove(preset.crvId, params, 4);
+}
+
+void PtzActionHelper::SendPresetMove(int serverId, const Json::Value &params, int version)
+{
+    const qint64 now = m_clock();
+    if (m_moveReqId > 0 && now - m_moveSentMs < kPresetMoveWaitMs) {
+        m_nextMove = PresetMove{serverId, params, version};
+        m_moveWaiting = true;
+        return;
+    }
+    m_moveWaiting = false;
+    m_moveReqId = SendPtzWebapi(serverId, QStringLiteral("GoPreset"), params, version, false, true);
+    m_moveSentMs = now;
 }
 
 void PtzActionHelper::LensPatrol(int serverId, int cameraId, int patrolId)
@@ -332,7 +345,14 @@ void PtzActionHelper::OneShotCallback(bool success, const Json::Value &data, con
                                       QSharedPointer<Destructible> owner)
 {
     Q_UNUSED(params)
-    Q_UNUSED(owner)
+    auto *sent = dynamic_cast<PtzActionHelperFile::CallbackPtr *>(owner.data());
+    if (sent && sent->GetReqId() > 0 && sent->GetReqId() == m_moveReqId) {
+        m_moveReqId = 0;
+        if (m_moveWaiting) {
+            const PresetMove next = m_nextMove;
+            SendPresetMove(next.serverId, next.params, next.version);
+        }
+    }
     if (success) {
         return;
     }

@@ -57,6 +57,8 @@ public:
     static constexpr int kStopAgainGapMs = 300;
     static constexpr int kStopAgainDelayMs = 150;
     static constexpr int kStepRepeatMs = 1000;
+    // A preset move unanswered for this long no longer holds the next one back.
+    static constexpr int kPresetMoveWaitMs = 10000;
 
     PtzActionHelper(QObject *parent, const sMediaInfo &mediaInfo);
     ~PtzActionHelper() override;
@@ -69,6 +71,9 @@ public:
     // The camera's direction index of a sector: sector x ptzDirection / 32.
     int DirectionIndex(LMX_PTZ_TYPE type) const;
 
+    // Preset moves go one at a time: one chosen while another is on its way is sent when that
+    // one is answered, in place of any move still waiting, so that the camera ends at the last
+    // choice (requests sent side by side may reach the server in either order).
     void LensPresetForLv(int serverId, int cameraId, int presetId);
     void LensPreset(const PtzPresetInfo &preset);
     void LensPatrol(int serverId, int cameraId, int patrolId);
@@ -113,6 +118,14 @@ private:
                             QSharedPointer<Destructible> owner);
     void OneShotCallback(bool success, const Json::Value &data, const Json::Value &params,
                          QSharedPointer<Destructible> owner);
+    void SendPresetMove(int serverId, const Json::Value &params, int version);
+
+    struct PresetMove
+    {
+        int serverId = 0;
+        Json::Value params;
+        int version = 0;
+    };
 
     QTimer m_repeatTimer;
     QTimer m_stopAgainTimer;
@@ -123,4 +136,8 @@ private:
     QMap<int, int> m_pending;  // request id of each zoom request still unanswered
     bool m_patrolStarted = false;
     std::function<qint64()> m_clock;
+    int m_moveReqId = 0;       // the preset move on its way
+    qint64 m_moveSentMs = 0;   // when it was sent
+    bool m_moveWaiting = false;
+    PresetMove m_nextMove;     // the move chosen since (when m_moveWaiting)
 };

@@ -14,7 +14,17 @@ without a port, 17 a user-defined MP4 file, 18 a cloud camera ("Netatmo") whose 
 client id and secret joined by a comma. 20 a saved Korvix KX-320 (PAL, floor mount, video mode
 "Corridor", a field of view the model does not offer, RTSP transport TCP with a keep-alive
 method out of range, the streaming information source 1) and 21 a user-defined MP4 file several
-folders deep; neither is in the camera list. 24 and 25 are saved Korvix KX-410 PTZ cameras
+folders deep; neither is in the camera list. 22 "Dock gate" and 23 "Side door" are saved Korvix
+KX-320 cameras for the recording, schedule and live view fields: 22 with a custom archive folder
+and prefix, 14 days of rotation, the share path of the host's "archive" share, a record interval
+of 60 minutes, pre- and post-recording 7 and 12 seconds, twelve profile entries, a week
+"camSchedule" (Monday motion, Thursday customized 1, Saturday customized 2), detection and input
+masks, the external input on, recording disabled, the live view from the camera, a multicast group
+with ports, the dynamic stream on events (motion and digital input, maximized display, 20
+seconds) and two seconds of buffering; 23 with empty folder and prefix texts, no days, a share
+path no share has, an interval not offered (45), three profile entries, no schedule and no masks,
+live view sources out of range (5 and -1), an empty multicast group without ports and MJPEG.
+24 and 25 are saved Korvix KX-410 PTZ cameras
 for the optimization and advanced device fields: 24 with every "param_chklist" bit set (the
 recording server "Vantory" as its time server, forced every 48 hours with the last
 synchronisation's time, 50 Hz exposure, the day/night schedule 7 to 19, time stamp on at the
@@ -25,7 +35,8 @@ every value left to the camera: 12-hour synchronisation, exposure 6 and day/nigh
 start 24, a position the model lacks, no rotation option, PTZ control off, the recording
 server's speaker 42 unpaired, the I/O module 99 that no longer exists); 26 a saved Korvix KX-IC1
 intercom whose "io_list" names its two inputs and its first output only, with its door lock,
-doorbell, rex button, access and notification values; none of the three is in the camera list. Camera 5 also has three streams ("uiStmNoList" "1,2,3":
+doorbell, rex button, access and notification values; none of the three is in the camera list.
+Camera 5 also has three streams ("uiStmNoList" "1,2,3":
 variable, constant and smart bit rate), live view switched on events (motion, digital input, the
 application of index 2 and the maximized display; 20 seconds), an application that is an event
 and one that is not, a paired speaker and codec optimisation; camera 108 ("AXIS") has six
