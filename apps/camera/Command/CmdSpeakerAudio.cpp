@@ -16,7 +16,7 @@
 
 namespace CmdSpeakerAudioFile {
 
-constexpr int kSpeakerDisabled = 1;
+constexpr int kPairedSpeakerDisabled = 1;
 
 struct SpeakerWidgets
 {
@@ -105,7 +105,7 @@ void CmdSpeakerAudioLoad::Execute()
             w.speaker->setCurrentIndex(w.speaker->count() - 1);
             w.speaker->CommitChange();
             found = true;
-            speakerDisabled = speaker.status == kSpeakerDisabled;
+            speakerDisabled = speaker.status == kPairedSpeakerDisabled;
         }
     }
     if (found && appEnabled) {

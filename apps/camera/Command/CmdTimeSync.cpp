@@ -29,7 +29,7 @@ QString SyncBySettings()
 }
 
 // The recording server as the camera's time server, as the server names it.
-const QString kRecordingServer = QStringLiteral("Vantory");
+const QString kSyncRecordingServer = QStringLiteral("Vantory");
 
 }  // namespace CmdTimeSyncFile
 
@@ -216,7 +216,7 @@ void CmdTimeSyncShow::Execute()
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Show time sync command start");
     BorvSignalBlocker b1(server), b2(interval);
     const bool syncCap = edit->GetCapInfo()->GetCamOptimizationCap()->forceSyncTimeCap;
-    const bool recordingServer = server->GetText(server->GetCurrentIndex()) == kRecordingServer;
+    const bool recordingServer = server->GetText(server->GetCurrentIndex()) == kSyncRecordingServer;
     const int hours = interval->GetHours();
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Sync time cap = '%d', sync with vnt = '%d', hours = '%d'",
              syncCap ? 1 : 0, recordingServer ? 1 : 0, hours);

@@ -7,7 +7,7 @@
 
 namespace IOModuleCapFile {
 
-constexpr int kDigitalInput = 3;
+constexpr int kIOModuleDigitalInput = 3;
 
 }  // namespace IOModuleCapFile
 
@@ -28,7 +28,7 @@ void IOModuleCap::Load(int crvId)
                 continue;
             QList<IOPortDevInfo> inputs;
             for (const IOPortDevInfo &port : module.ioPorts) {
-                if (port.ioType == kDigitalInput)
+                if (port.ioType == kIOModuleDigitalInput)
                     inputs.append(port);
             }
             std::stable_sort(inputs.begin(), inputs.end(),

@@ -8,8 +8,8 @@
 
 namespace SyncTimeComboBoxFile {
 
-constexpr int kUnitHours = 0;
-constexpr int kUnitDays = 1;
+constexpr int kSyncUnitHours = 0;
+constexpr int kSyncUnitDays = 1;
 
 }  // namespace SyncTimeComboBoxFile
 
@@ -28,7 +28,7 @@ SyncTimeComboBox::SyncTimeComboBox(QWidget *parent)
 
 void SyncTimeComboBox::FillNumbers()
 {
-    const int last = m_unit->currentData().toInt() == kUnitDays ? 30 : 23;
+    const int last = m_unit->currentData().toInt() == kSyncUnitDays ? 30 : 23;
     BorvSignalBlocker blocker(m_number);
     m_number->clear();
     for (int i = 1; i <= last; ++i)
@@ -41,8 +41,8 @@ void SyncTimeComboBox::SetDefault()
     {
         BorvSignalBlocker blocker(m_unit);
         m_unit->clear();
-        m_unit->addItem(StrTable::LoadStr(StrTable::system_status_hour), kUnitHours);
-        m_unit->addItem(StrTable::LoadStr(StrTable::lumenbox_status_day), kUnitDays);
+        m_unit->addItem(StrTable::LoadStr(StrTable::system_status_hour), kSyncUnitHours);
+        m_unit->addItem(StrTable::LoadStr(StrTable::lumenbox_status_day), kSyncUnitDays);
         m_unit->setCurrentIndex(0);
     }
     FillNumbers();
@@ -53,7 +53,7 @@ void SyncTimeComboBox::SetHours(int hours)
     const bool days = hours >= 24;
     {
         BorvSignalBlocker blocker(m_unit);
-        m_unit->SelectByData(days ? kUnitDays : kUnitHours, 0);
+        m_unit->SelectByData(days ? kSyncUnitDays : kSyncUnitHours, 0);
     }
     FillNumbers();
     m_number->SelectByData(days ? hours / 24 : hours, 0);
@@ -62,5 +62,5 @@ void SyncTimeComboBox::SetHours(int hours)
 int SyncTimeComboBox::GetHours() const
 {
     const int number = m_number->currentData().toInt();
-    return m_unit->currentData().toInt() == kUnitDays ? number * 24 : number;
+    return m_unit->currentData().toInt() == kSyncUnitDays ? number * 24 : number;
 }
