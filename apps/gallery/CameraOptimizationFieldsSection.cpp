@@ -23,7 +23,7 @@
 #include "apps/camera/Command/CmdTimeSync.h"
 #include "apps/camera/Command/CmdVideoOri.h"
 #include "apps/camera/UpnpCapInfo.h"
-#include "apps/camera/standin/IOModuleCap.h"
+#include "apps/testsupport/FakeIOModuleCap.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/SavedCameraFixture.h"
 #include "player/camera/CamEditCmdParams.h"
@@ -100,7 +100,8 @@ QWidget *Editor(QWidget *parent, const char *saved)
     cap->ParseCamJson();
     auto *cam = new CamInfo(editor);
     SavedCameraFixture::Load(*cam, QString::fromLatin1(saved));
-    auto *modules = new IOModuleCap(editor);
+    auto *modules = new FakeIOModuleCap;
+    QObject::connect(editor, &QObject::destroyed, [modules] { delete modules; });
     modules->SetModules({{21, QStringLiteral("Lobby IO")}, {22, QStringLiteral("Dock IO")}},
                         {{21, {QStringLiteral("Door contact"), QStringLiteral("Window")}},
                          {22, {QStringLiteral("Gate")}}});

@@ -1,8 +1,8 @@
 #include "apps/testsupport/FakeAdvancedFields.h"
 
-#include "apps/camera/standin/ExtDIPortMenu.h"
-#include "apps/camera/standin/OsdFormatMenu.h"
-#include "apps/camera/standin/SyncTimeComboBox.h"
+#include "apps/testsupport/FakeExtDIPortMenu.h"
+#include "apps/testsupport/FakeOsdFormatMenu.h"
+#include "apps/testsupport/FakeSyncTimeComboBox.h"
 #include "player/camera/CamCapUtils.h"
 #include "strings/StrTable.h"
 #include "widget/BorvButton.h"
@@ -73,7 +73,7 @@ QWidget *Make(CAMERA_EDITOR_IDX index, QWidget *parent)
         case EDITOR_IDX_ROTATE_LABEL:
             return new BorvWrapLabel(parent);
         case EDITOR_IDX_FORCE_SYNC_INTERVAL:
-            return new SyncTimeComboBox(parent);
+            return new FakeSyncTimeComboBox(parent);
         case EDITOR_IDX_FORCE_SYNC_TIME:
         case EDITOR_IDX_FORCE_RESTART_TIME:
             return new BorvHourMinPicker(parent);
@@ -81,11 +81,11 @@ QWidget *Make(CAMERA_EDITOR_IDX index, QWidget *parent)
         case EDITOR_IDX_RESTART_NOW:
             return new BorvButton(parent);
         case EDITOR_IDX_OSD_FORMAT:
-            return new OsdFormatMenu(parent);
+            return new FakeOsdFormatMenu(parent);
         case EDITOR_IDX_FORCE_RESTART_GROUP:
             return new BorvFieldSet(parent);
         case EDITOR_IDX_EXT_DI_PORTS:
-            return new ExtDIPortMenu(parent);
+            return new FakeExtDIPortMenu(parent);
         default:
             break;
     }

@@ -23,10 +23,10 @@
 #include "apps/camera/Command/CmdVideoOri.h"
 #include "apps/camera/Intercom/CmdIntercom.h"
 #include "apps/camera/UpnpCapInfo.h"
-#include "apps/camera/standin/ExtDIPortMenu.h"
-#include "apps/camera/standin/IOModuleCap.h"
-#include "apps/camera/standin/OsdFormatMenu.h"
-#include "apps/camera/standin/SyncTimeComboBox.h"
+#include "apps/testsupport/FakeExtDIPortMenu.h"
+#include "apps/testsupport/FakeIOModuleCap.h"
+#include "apps/testsupport/FakeOsdFormatMenu.h"
+#include "apps/testsupport/FakeSyncTimeComboBox.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/SavedCameraFixture.h"
 #include "common/JsonFixtures.h"
@@ -238,7 +238,7 @@ void tst_CamAdvancedCmds::triples()
 void tst_CamAdvancedCmds::ioModuleSelectRunsBesideLoad()
 {
     Rig rig(QString(), QStringLiteral("\"extDIDev\": 3, \"blEnableExtDI\": true, \"extDIPorts\": 1"));
-    IOModuleCap modules;
+    FakeIOModuleCap modules;
     modules.SetModules({{3, "North"}, {7, "South"}}, {{3, {"DI 1", "DI 2"}}, {7, {"In A", "In B", "In C"}}});
     rig.editor.SetIOModuleCap(&modules);
     CmdIOModuleLoad load;
@@ -246,7 +246,7 @@ void tst_CamAdvancedCmds::ioModuleSelectRunsBesideLoad()
     QCOMPARE(select.GetType(), CMD_TYPE_SELECT);
     QVERIFY(!(select.GetType() == load.GetType() && select.GetReadPriority() == load.GetReadPriority()));
     rig.Run({new CmdIOModuleLoad, new CmdIOModuleSelect}, CMD_SOURCE_CAM_INFO);
-    auto *ports = At<ExtDIPortMenu>(rig.editor, EDITOR_IDX_EXT_DI_PORTS);
+    auto *ports = At<FakeExtDIPortMenu>(rig.editor, EDITOR_IDX_EXT_DI_PORTS);
     // Select ran after Load: the module's ports again, every one checked.
     QCOMPARE(ports->GetPorts(), QStringList({"DI 1", "DI 2"}));
     QCOMPARE(ports->Export(), 3);
@@ -377,7 +377,7 @@ void tst_CamAdvancedCmds::timeSync()
     QCOMPARE(Entries(choice), entries);
     QCOMPARE(Current(choice), server);
     QCOMPARE(At<BorvCheckBox>(rig.editor, EDITOR_IDX_FORCE_SYNC_ENABLE)->isChecked(), forced);
-    auto *interval = At<SyncTimeComboBox>(rig.editor, EDITOR_IDX_FORCE_SYNC_INTERVAL);
+    auto *interval = At<FakeSyncTimeComboBox>(rig.editor, EDITOR_IDX_FORCE_SYNC_INTERVAL);
     QCOMPARE(interval->GetHours(), hours);
     QCOMPARE(interval->isEnabled(), intervalEnabled);
     QCOMPARE(rig.editor.Field(EDITOR_IDX_FORCE_SYNC_TIME)->isEnabled(), forced);
@@ -411,7 +411,7 @@ void tst_CamAdvancedCmds::timeSyncIntervalBox()
     QFETCH(QString, unit);
     QFETCH(QString, number);
     QFETCH(int, back);
-    SyncTimeComboBox box;
+    FakeSyncTimeComboBox box;
     box.SetHours(hours);
     QCOMPARE(box.GetUnitBox()->currentText(), unit);
     QCOMPARE(box.GetNumberBox()->currentText(), number);
@@ -469,7 +469,7 @@ void tst_CamAdvancedCmds::osd()
     rig.Run({new CmdOsdClear, new CmdOsdLoad, new CmdOsdSelect(source), new CmdOsdEnable}, source);
     auto *stamp = At<BorvWidgetCombo>(rig.editor, EDITOR_IDX_OSD_TIMESTAMP);
     auto *box = At<BorvComboBox>(rig.editor, EDITOR_IDX_OSD_POSITION);
-    auto *format = At<OsdFormatMenu>(rig.editor, EDITOR_IDX_OSD_FORMAT);
+    auto *format = At<FakeOsdFormatMenu>(rig.editor, EDITOR_IDX_OSD_FORMAT);
     QCOMPARE(Items(box), positions);
     QCOMPARE(Current(stamp), timeStamp);
     QCOMPARE(box->currentText(), position);
@@ -943,14 +943,14 @@ void tst_CamAdvancedCmds::ioModule()
     QFETCH(bool, moduleBoxEnabled);
     QFETCH(QString, buttonText);
     Rig rig(QString(), camera);
-    IOModuleCap cap;
+    FakeIOModuleCap cap;
     if (modules)
         cap.SetModules({{3, "North"}, {7, "South"}}, {{3, {"DI 1", "DI 2"}}, {7, {"In A", "In B", "In C"}}});
     rig.editor.SetIOModuleCap(&cap);
     rig.Run({new CmdIOModuleLoad}, CMD_SOURCE_CAM_INFO);
     auto *check = At<BorvCheckBox>(rig.editor, EDITOR_IDX_EXT_DI_ENABLE);
     auto *box = At<BorvComboBox>(rig.editor, EDITOR_IDX_EXT_DI_DEVICE);
-    auto *menu = At<ExtDIPortMenu>(rig.editor, EDITOR_IDX_EXT_DI_PORTS);
+    auto *menu = At<FakeExtDIPortMenu>(rig.editor, EDITOR_IDX_EXT_DI_PORTS);
     QCOMPARE(check->isChecked(), enabled);
     QCOMPARE(check->isEnabled(), modules);
     QCOMPARE(box->currentText(), module);

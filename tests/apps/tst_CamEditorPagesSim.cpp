@@ -48,8 +48,8 @@
 #include "apps/camera/StmProfileEdit.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/VideoEdit.h"
-#include "apps/camera/standin/ExtDIPortMenu.h"
-#include "apps/camera/standin/IOModuleCap.h"
+#include "apps/testsupport/FakeExtDIPortMenu.h"
+#include "apps/testsupport/FakeIOModuleCap.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/FakeScheduleMenus.h"
 #include "common/JsonFixtures.h"
@@ -595,7 +595,7 @@ void tst_CamEditorPagesSim::savedCameraThroughTheCommands()
     CamInfo cam;
     UpnpCapInfo cap(&editor);
     QVERIFY(LoadSaved(editor, cam, cap, camId));
-    IOModuleCap modules;
+    FakeIOModuleCap modules;
     modules.Load(cam.GetOwnerCrvId());
     QVERIFY(modules.HasDevice());
     editor.SetIOModuleCap(&modules);
@@ -619,7 +619,7 @@ void tst_CamEditorPagesSim::savedCameraThroughTheCommands()
         QVERIFY2(editor.Field(CAMERA_EDITOR_IDX(index))->isVisibleTo(&editor), qPrintable(QString::number(index)));
     for (int index : hidden)
         QVERIFY2(!editor.Field(CAMERA_EDITOR_IDX(index))->isVisibleTo(&editor), qPrintable(QString::number(index)));
-    auto *ports = qobject_cast<ExtDIPortMenu *>(editor.Field(EDITOR_IDX_EXT_DI_PORTS));
+    auto *ports = qobject_cast<FakeExtDIPortMenu *>(editor.Field(EDITOR_IDX_EXT_DI_PORTS));
     QCOMPARE(ports->GetPorts(), QStringList{"Door contact"});
     QCOMPARE(ports->Export(), portMask);
 }

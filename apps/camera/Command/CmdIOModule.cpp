@@ -1,13 +1,12 @@
 #include "apps/camera/Command/CmdIOModule.h"
 
 #include "apps/camera/CamInfo.h"
-#include "apps/camera/standin/ExtDIPortMenu.h"
-#include "apps/camera/standin/IOModuleCap.h"
+#include "apps/camera/ExtDIPortMenuIf.h"
+#include "apps/camera/IOModuleCap.h"
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
-#include "widget/BorvTriggerButton.h"
 
 CmdIOModuleLoad::CmdIOModuleLoad() : AbstractCamEditCmd(CMD_TYPE_LOAD, CMD_READ_CAP_INFO, CMD_WRITE_IO_MODULE)
 {
@@ -18,12 +17,12 @@ void CmdIOModuleLoad::Execute()
     AbstractCameraEdit *edit = nullptr;
     BorvCheckBox *enable = nullptr;
     BorvComboBox *module = nullptr;
-    ExtDIPortMenu *ports = nullptr;
+    ExtDIPortMenuIf *ports = nullptr;
     if (!CheckCameraEdit() || !CheckCamInfo() ||
         !CheckEditors({EDITOR_IDX_EXT_DI_ENABLE, EDITOR_IDX_EXT_DI_DEVICE, EDITOR_IDX_EXT_DI_PORTS}) ||
         !(enable = qobject_cast<BorvCheckBox *>((edit = GetCameraEdit())->GetEditor(EDITOR_IDX_EXT_DI_ENABLE, {}))) ||
         !(module = qobject_cast<BorvComboBox *>(edit->GetEditor(EDITOR_IDX_EXT_DI_DEVICE, {}))) ||
-        !(ports = qobject_cast<ExtDIPortMenu *>(edit->GetEditor(EDITOR_IDX_EXT_DI_PORTS, {})))) {
+        !(ports = qobject_cast<ExtDIPortMenuIf *>(edit->GetEditor(EDITOR_IDX_EXT_DI_PORTS, {})))) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Load IOModule command abort");
         return;
     }
@@ -70,10 +69,10 @@ void CmdIOModuleSelect::Execute()
 {
     AbstractCameraEdit *edit = nullptr;
     BorvComboBox *module = nullptr;
-    ExtDIPortMenu *ports = nullptr;
+    ExtDIPortMenuIf *ports = nullptr;
     if (!CheckCameraEdit() || !CheckEditors({EDITOR_IDX_EXT_DI_DEVICE, EDITOR_IDX_EXT_DI_PORTS}) ||
         !(module = qobject_cast<BorvComboBox *>((edit = GetCameraEdit())->GetEditor(EDITOR_IDX_EXT_DI_DEVICE, {}))) ||
-        !(ports = qobject_cast<ExtDIPortMenu *>(edit->GetEditor(EDITOR_IDX_EXT_DI_PORTS, {})))) {
+        !(ports = qobject_cast<ExtDIPortMenuIf *>(edit->GetEditor(EDITOR_IDX_EXT_DI_PORTS, {})))) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Select IOModule command abort");
         return;
     }

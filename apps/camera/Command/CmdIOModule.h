@@ -1,7 +1,7 @@
 #pragma once
 // The external digital input commands (journal source "Command/CmdIOModule"): whether an I/O
 // module's inputs act as the camera's (check box 186), which module (187, the module id as item
-// data) and which of its ports (188, ExtDIPortMenu), from the editor's I/O module cache. Load
+// data) and which of its ports (188, ExtDIPortMenuIf), from the editor's I/O module cache. Load
 // fills the page from the camera's saved module, or falls back to the first module, off, with
 // every port checked, and commits the state; without modules it disables the page's fields.
 // Select refills the ports of the module chosen, every port checked.

@@ -4,12 +4,11 @@
 #include "apps/camera/CamOptimizationCap.h"
 #include "player/camera/CamCapUtils.h"
 #include "apps/camera/CameraCapInfo.h"
-#include "apps/camera/standin/OsdFormatMenu.h"
+#include "apps/camera/OsdFormatMenuIf.h"
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvSignalBlocker.h"
-#include "widget/BorvTriggerButton.h"
 #include "widget/BorvWidgetCombo.h"
 
 namespace CmdOsdFile {
@@ -21,16 +20,18 @@ struct OsdWidgets
 {
     QWidget *label = nullptr;
     BorvWidgetCombo *timeStamp = nullptr;
-    OsdFormatMenu *format = nullptr;
+    OsdFormatMenuIf *format = nullptr;
+    QWidget *formatWidget = nullptr;  // the menu itself, whose signals are blocked
     BorvComboBox *position = nullptr;
 
     bool Fetch(AbstractCameraEdit *edit)
     {
         label = edit->GetEditor(EDITOR_IDX_OSD_TIMESTAMP_LABEL, {});
         timeStamp = qobject_cast<BorvWidgetCombo *>(edit->GetEditor(EDITOR_IDX_OSD_TIMESTAMP, {}));
-        format = qobject_cast<OsdFormatMenu *>(edit->GetEditor(EDITOR_IDX_OSD_FORMAT, {}));
+        formatWidget = edit->GetEditor(EDITOR_IDX_OSD_FORMAT, {});
+        format = qobject_cast<OsdFormatMenuIf *>(formatWidget);
         position = qobject_cast<BorvComboBox *>(edit->GetEditor(EDITOR_IDX_OSD_POSITION, {}));
-        return label && timeStamp && format && position;
+        return label && timeStamp && format && format->GetTriggerButton() && position;
     }
 };
 
@@ -55,7 +56,7 @@ void CmdOsdClear::Execute()
         return;
     }
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Clear osd command start");
-    BorvSignalBlocker b1(w.label), b2(w.timeStamp), b3(w.format), b4(w.position);
+    BorvSignalBlocker b1(w.label), b2(w.timeStamp), b3(w.formatWidget), b4(w.position);
     w.label->setEnabled(false);
     w.timeStamp->setEnabled(false);
     w.timeStamp->Clear();
@@ -93,7 +94,7 @@ void CmdOsdLoad::Execute()
              qUtf8Printable(cap.osdFormatList.join(", ")));
     if (!cap.osdCap)
         return;
-    BorvSignalBlocker b1(w.timeStamp), b2(w.format), b3(w.position);
+    BorvSignalBlocker b1(w.timeStamp), b2(w.formatWidget), b3(w.position);
     LoadEnableList(w.timeStamp);
     for (const QString &key : cap.osdPositionList)
         w.position->addItem(CamCapUtils::MapOsdPositionToValue(key));
@@ -118,9 +119,10 @@ void CmdOsdSelect::Execute()
     m_edit = GetCameraEdit();
     m_timeStamp = w.timeStamp;
     m_format = w.format;
+    m_formatWidget = w.formatWidget;
     m_position = w.position;
     {
-        BorvSignalBlocker b1(m_timeStamp), b2(m_format), b3(m_position);
+        BorvSignalBlocker b1(m_timeStamp), b2(m_formatWidget), b3(m_position);
         SwitchDataSource(
             m_source, [this] { SelectFromCapInfo(); }, [this] { SelectFromCamInfo(); },
             "Unhandled data source '%d'");
@@ -128,6 +130,7 @@ void CmdOsdSelect::Execute()
     m_edit = nullptr;
     m_timeStamp = nullptr;
     m_format = nullptr;
+    m_formatWidget = nullptr;
     m_position = nullptr;
 }
 

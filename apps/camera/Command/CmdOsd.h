@@ -1,7 +1,7 @@
 #pragma once
 // The on-screen text commands of the general optimization page (journal source "Command/CmdOsd"):
 // the time stamp choice (editor 166, a BorvWidgetCombo whose item data is its text) with its
-// label (165), the format menu (167, OsdFormatMenu) and the position box (168, display texts of
+// label (165), the format menu (167, OsdFormatMenuIf) and the position box (168, display texts of
 // the model's position keys). Clear empties and disables them; Load offers "By camera settings",
 // a separator, "Disable" and "Enable", the model's positions and only its format types; Select
 // picks the model's defaults (source 0) or the saved time stamp ("By camera settings" while bit 6
@@ -21,7 +21,7 @@
 
 class BorvComboBox;
 class BorvWidgetCombo;
-class OsdFormatMenu;
+class OsdFormatMenuIf;
 
 class CmdOsdClear : public AbstractCamEditCmd
 {
@@ -56,7 +56,8 @@ private:
     const CAMERA_EDIT_COMMAND_DATA_SOURCE m_source;
     AbstractCameraEdit *m_edit = nullptr;
     BorvWidgetCombo *m_timeStamp = nullptr;
-    OsdFormatMenu *m_format = nullptr;
+    OsdFormatMenuIf *m_format = nullptr;
+    QWidget *m_formatWidget = nullptr;
     BorvComboBox *m_position = nullptr;
 };
 

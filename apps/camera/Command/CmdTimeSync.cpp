@@ -6,7 +6,7 @@
 #include "apps/camera/CamOptimizationCap.h"
 #include "player/camera/CamCapUtils.h"
 #include "apps/camera/CameraCapInfo.h"
-#include "apps/camera/standin/SyncTimeComboBox.h"
+#include "apps/camera/SyncTimeComboBoxIf.h"
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
 #include "widget/BorvButton.h"
@@ -21,6 +21,13 @@ template <class T>
 T *SyncAt(AbstractCameraEdit *edit, CAMERA_EDITOR_IDX index)
 {
     return qobject_cast<T *>(edit->GetEditor(index, {}));
+}
+
+// The interval box and the widget that is it (whose signals are blocked).
+SyncTimeComboBoxIf *SyncIntervalAt(AbstractCameraEdit *edit, QWidget **widget)
+{
+    *widget = edit->GetEditor(EDITOR_IDX_FORCE_SYNC_INTERVAL, {});
+    return qobject_cast<SyncTimeComboBoxIf *>(*widget);
 }
 
 QString SyncBySettings()
@@ -72,11 +79,12 @@ void CmdTimeSyncLoad::Execute()
 {
     AbstractCameraEdit *edit = nullptr;
     BorvWidgetCombo *server = nullptr;
-    SyncTimeComboBox *interval = nullptr;
+    QWidget *intervalWidget = nullptr;
+    SyncTimeComboBoxIf *interval = nullptr;
     if (!CheckCameraEdit() || !CheckCapInfo() ||
         !CheckEditors({EDITOR_IDX_NTP_SERVER, EDITOR_IDX_FORCE_SYNC_INTERVAL}) ||
         !(server = SyncAt<BorvWidgetCombo>(edit = GetCameraEdit(), EDITOR_IDX_NTP_SERVER)) ||
-        !(interval = SyncAt<SyncTimeComboBox>(edit, EDITOR_IDX_FORCE_SYNC_INTERVAL))) {
+        !(interval = SyncIntervalAt(edit, &intervalWidget))) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_NOTICE, "Load load time sync command abort");
         return;
     }
@@ -85,7 +93,7 @@ void CmdTimeSyncLoad::Execute()
     if (servers.isEmpty())
         return;
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Ntp server list = '%s'", qUtf8Printable(servers.join(", ")));
-    BorvSignalBlocker b1(server), b2(interval);
+    BorvSignalBlocker b1(server), b2(intervalWidget);
     server->AddWidget(WIDGET_ACTION_BUTTON, SyncBySettings(), SyncBySettings());
     server->AddSeparator();
     for (const QString &key : servers) {
@@ -108,7 +116,7 @@ void CmdTimeSyncSelect::Execute()
                        EDITOR_IDX_FORCE_SYNC_INTERVAL, EDITOR_IDX_FORCE_SYNC_TIME}) ||
         !(m_server = SyncAt<BorvWidgetCombo>(edit = GetCameraEdit(), EDITOR_IDX_NTP_SERVER)) ||
         !(m_force = SyncAt<BorvCheckBox>(edit, EDITOR_IDX_FORCE_SYNC_ENABLE)) ||
-        !(m_interval = SyncAt<SyncTimeComboBox>(edit, EDITOR_IDX_FORCE_SYNC_INTERVAL)) ||
+        !(m_interval = SyncIntervalAt(edit, &m_intervalWidget)) ||
         !(m_time = SyncAt<BorvHourMinPicker>(edit, EDITOR_IDX_FORCE_SYNC_TIME))) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_NOTICE, "Select time sync command abort");
         return;
@@ -116,7 +124,7 @@ void CmdTimeSyncSelect::Execute()
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Select time sync command start");
     m_edit = edit;
     {
-        BorvSignalBlocker b1(m_server), b2(m_force), b3(m_interval), b4(m_time);
+        BorvSignalBlocker b1(m_server), b2(m_force), b3(m_intervalWidget), b4(m_time);
         SwitchDataSource(
             m_source, [this] { SelectFromCapInfo(); }, [this] { SelectFromCamInfo(); },
             "Unhandled data source '%d'");
@@ -125,6 +133,7 @@ void CmdTimeSyncSelect::Execute()
     m_server = nullptr;
     m_force = nullptr;
     m_interval = nullptr;
+    m_intervalWidget = nullptr;
     m_time = nullptr;
 }
 
@@ -205,16 +214,17 @@ void CmdTimeSyncShow::Execute()
 {
     AbstractCameraEdit *edit = nullptr;
     BorvWidgetCombo *server = nullptr;
-    SyncTimeComboBox *interval = nullptr;
+    QWidget *intervalWidget = nullptr;
+    SyncTimeComboBoxIf *interval = nullptr;
     if (!CheckCameraEdit() || !CheckCapInfo() ||
         !CheckEditors({EDITOR_IDX_FORCE_SYNC_ENABLE, EDITOR_IDX_FORCE_SYNC_INTERVAL}) ||
         !(server = SyncAt<BorvWidgetCombo>(edit = GetCameraEdit(), EDITOR_IDX_NTP_SERVER)) ||
-        !(interval = SyncAt<SyncTimeComboBox>(edit, EDITOR_IDX_FORCE_SYNC_INTERVAL))) {
+        !(interval = SyncIntervalAt(edit, &intervalWidget))) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Show time sync command abort");
         return;
     }
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Show time sync command start");
-    BorvSignalBlocker b1(server), b2(interval);
+    BorvSignalBlocker b1(server), b2(intervalWidget);
     const bool syncCap = edit->GetCapInfo()->GetCamOptimizationCap()->forceSyncTimeCap;
     const bool recordingServer = server->GetText(server->GetCurrentIndex()) == kSyncRecordingServer;
     const int hours = interval->GetHours();

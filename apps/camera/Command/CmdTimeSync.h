@@ -2,7 +2,7 @@
 // The time synchronisation commands of the general optimization page (journal source
 // "Command/CmdTimeSync"): the time server choice (editor 154, a BorvWidgetCombo whose item data
 // is its text, "disable" shown as "Disable") with its label (153), the forced synchronisation
-// check box (155), its interval (156, SyncTimeComboBox), the execute time (157) and "Sync Now"
+// check box (155), its interval (156, SyncTimeComboBoxIf), the execute time (157) and "Sync Now"
 // (158). Clear empties the choice and unchecks the box; Load offers "By camera settings", a
 // separator and the model's servers and resets the interval; Select picks "By camera settings"
 // (source 0) or the saved server, interval and, for a day or more, the last synchronisation's
@@ -21,7 +21,7 @@
 class BorvCheckBox;
 class BorvHourMinPicker;
 class BorvWidgetCombo;
-class SyncTimeComboBox;
+class SyncTimeComboBoxIf;
 
 class CmdTimeSyncClear : public AbstractCamEditCmd
 {
@@ -54,7 +54,8 @@ private:
     AbstractCameraEdit *m_edit = nullptr;
     BorvWidgetCombo *m_server = nullptr;
     BorvCheckBox *m_force = nullptr;
-    SyncTimeComboBox *m_interval = nullptr;
+    SyncTimeComboBoxIf *m_interval = nullptr;
+    QWidget *m_intervalWidget = nullptr;
     BorvHourMinPicker *m_time = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "apps/camera/standin/SyncTimeComboBox.h"
+#include "apps/testsupport/FakeSyncTimeComboBox.h"
 
 #include <QHBoxLayout>
 
@@ -6,16 +6,16 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvSignalBlocker.h"
 
-namespace SyncTimeComboBoxFile {
+namespace FakeSyncTimeComboBoxFile {
 
 constexpr int kSyncUnitHours = 0;
 constexpr int kSyncUnitDays = 1;
 
-}  // namespace SyncTimeComboBoxFile
+}  // namespace FakeSyncTimeComboBoxFile
 
-using namespace SyncTimeComboBoxFile;
+using namespace FakeSyncTimeComboBoxFile;
 
-SyncTimeComboBox::SyncTimeComboBox(QWidget *parent)
+FakeSyncTimeComboBox::FakeSyncTimeComboBox(QWidget *parent)
     : QWidget(parent), m_number(new BorvComboBox(this)), m_unit(new BorvComboBox(this))
 {
     auto *layout = new QHBoxLayout(this);
@@ -26,7 +26,7 @@ SyncTimeComboBox::SyncTimeComboBox(QWidget *parent)
     SetDefault();
 }
 
-void SyncTimeComboBox::FillNumbers()
+void FakeSyncTimeComboBox::FillNumbers()
 {
     const int last = m_unit->currentData().toInt() == kSyncUnitDays ? 30 : 23;
     BorvSignalBlocker blocker(m_number);
@@ -36,7 +36,7 @@ void SyncTimeComboBox::FillNumbers()
     m_number->setCurrentIndex(0);
 }
 
-void SyncTimeComboBox::SetDefault()
+void FakeSyncTimeComboBox::SetDefault()
 {
     {
         BorvSignalBlocker blocker(m_unit);
@@ -48,7 +48,7 @@ void SyncTimeComboBox::SetDefault()
     FillNumbers();
 }
 
-void SyncTimeComboBox::SetHours(int hours)
+void FakeSyncTimeComboBox::SetHours(int hours)
 {
     const bool days = hours >= 24;
     {
@@ -59,7 +59,7 @@ void SyncTimeComboBox::SetHours(int hours)
     m_number->SelectByData(days ? hours / 24 : hours, 0);
 }
 
-int SyncTimeComboBox::GetHours() const
+int FakeSyncTimeComboBox::GetHours() const
 {
     const int number = m_number->currentData().toInt();
     return m_unit->currentData().toInt() == kSyncUnitDays ? number * 24 : number;

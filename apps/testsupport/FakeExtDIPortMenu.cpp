@@ -1,4 +1,4 @@
-#include "apps/camera/standin/ExtDIPortMenu.h"
+#include "apps/testsupport/FakeExtDIPortMenu.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -7,7 +7,7 @@
 #include "strings/StrTable.h"
 #include "widget/BorvTriggerButton.h"
 
-ExtDIPortMenu::ExtDIPortMenu(QWidget *parent)
+FakeExtDIPortMenu::FakeExtDIPortMenu(QWidget *parent)
     : QWidget(parent), m_button(new BorvTriggerButton(this)), m_menu(new QMenu(this))
 {
     auto *layout = new QHBoxLayout(this);
@@ -17,7 +17,7 @@ ExtDIPortMenu::ExtDIPortMenu(QWidget *parent)
             [this] { m_menu->popup(m_button->mapToGlobal(QPoint(0, m_button->height()))); });
 }
 
-void ExtDIPortMenu::SetMenu(const QStringList &ports)
+void FakeExtDIPortMenu::SetMenu(const QStringList &ports)
 {
     m_menu->clear();
     m_actions.clear();
@@ -32,14 +32,14 @@ void ExtDIPortMenu::SetMenu(const QStringList &ports)
     UpdateButtonText();
 }
 
-void ExtDIPortMenu::Import(int mask)
+void FakeExtDIPortMenu::Import(int mask)
 {
     for (int i = 0; i < m_actions.size(); ++i)
         m_actions[i]->setChecked(i < 31 && (mask & (1 << i)));
     UpdateButtonText();
 }
 
-int ExtDIPortMenu::Export() const
+int FakeExtDIPortMenu::Export() const
 {
     int mask = 0;
     for (int i = 0; i < m_actions.size() && i < 31; ++i) {
@@ -49,34 +49,34 @@ int ExtDIPortMenu::Export() const
     return mask;
 }
 
-void ExtDIPortMenu::CommitChange()
+void FakeExtDIPortMenu::CommitChange()
 {
     m_committed = Export();
 }
 
-void ExtDIPortMenu::SlotCheckAllExtDI()
+void FakeExtDIPortMenu::SlotCheckAllExtDI()
 {
     for (QAction *action : qAsConst(m_actions))
         action->setChecked(true);
     SetTriggerButtonText(StrTable::LoadStr(StrTable::camera_iomodule_all_ports));
 }
 
-void ExtDIPortMenu::EnableTriggerButton()
+void FakeExtDIPortMenu::EnableTriggerButton()
 {
     m_button->setEnabled(true);
 }
 
-void ExtDIPortMenu::DisableTriggerButton()
+void FakeExtDIPortMenu::DisableTriggerButton()
 {
     m_button->setEnabled(false);
 }
 
-void ExtDIPortMenu::SetTriggerButtonText(const QString &text)
+void FakeExtDIPortMenu::SetTriggerButtonText(const QString &text)
 {
     m_button->setText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
-QStringList ExtDIPortMenu::GetPorts() const
+QStringList FakeExtDIPortMenu::GetPorts() const
 {
     QStringList ports;
     for (QAction *action : m_actions)
@@ -84,7 +84,7 @@ QStringList ExtDIPortMenu::GetPorts() const
     return ports;
 }
 
-void ExtDIPortMenu::UpdateButtonText()
+void FakeExtDIPortMenu::UpdateButtonText()
 {
     QStringList checked;
     for (QAction *action : qAsConst(m_actions)) {

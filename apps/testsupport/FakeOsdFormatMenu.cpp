@@ -1,4 +1,4 @@
-#include "apps/camera/standin/OsdFormatMenu.h"
+#include "apps/testsupport/FakeOsdFormatMenu.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -7,7 +7,7 @@
 #include "strings/StrTable.h"
 #include "widget/BorvTriggerButton.h"
 
-OsdFormatMenu::OsdFormatMenu(QWidget *parent)
+FakeOsdFormatMenu::FakeOsdFormatMenu(QWidget *parent)
     : QWidget(parent), m_button(new BorvTriggerButton(this)), m_menu(new QMenu(this))
 {
     auto *layout = new QHBoxLayout(this);
@@ -27,7 +27,7 @@ OsdFormatMenu::OsdFormatMenu(QWidget *parent)
             [this] { m_menu->popup(m_button->mapToGlobal(QPoint(0, m_button->height()))); });
 }
 
-void OsdFormatMenu::Import(int saved, OSD_FORMAT_TYPE defaultType)
+void FakeOsdFormatMenu::Import(int saved, OSD_FORMAT_TYPE defaultType)
 {
     if (saved == 0) {
         ResetTypes(defaultType);
@@ -39,37 +39,42 @@ void OsdFormatMenu::Import(int saved, OSD_FORMAT_TYPE defaultType)
     m_actions[OSD_FORMAT_DATE]->setChecked(saved & 1);
 }
 
-void OsdFormatMenu::ResetTypes(OSD_FORMAT_TYPE type)
+void FakeOsdFormatMenu::ResetTypes(OSD_FORMAT_TYPE type)
 {
     for (auto it = m_actions.begin(); it != m_actions.end(); ++it)
         it.value()->setChecked(it.key() == type);
 }
 
-void OsdFormatMenu::HideAllType()
+void FakeOsdFormatMenu::HideAllType()
 {
     for (QAction *action : qAsConst(m_actions))
         action->setVisible(false);
 }
 
-void OsdFormatMenu::ShowType(OSD_FORMAT_TYPE type)
+void FakeOsdFormatMenu::ShowType(OSD_FORMAT_TYPE type)
 {
     if (QAction *action = m_actions.value(type))
         action->setVisible(true);
 }
 
-bool OsdFormatMenu::IsTypeChecked(OSD_FORMAT_TYPE type) const
+QWidget *FakeOsdFormatMenu::GetTriggerButton() const
+{
+    return m_button;
+}
+
+bool FakeOsdFormatMenu::IsTypeChecked(OSD_FORMAT_TYPE type) const
 {
     QAction *action = m_actions.value(type);
     return action && action->isChecked();
 }
 
-bool OsdFormatMenu::IsTypeShown(OSD_FORMAT_TYPE type) const
+bool FakeOsdFormatMenu::IsTypeShown(OSD_FORMAT_TYPE type) const
 {
     QAction *action = m_actions.value(type);
     return action && action->isVisible();
 }
 
-void OsdFormatMenu::UpdateButtonText()
+void FakeOsdFormatMenu::UpdateButtonText()
 {
     QStringList checked;
     for (int type = OSD_FORMAT_DATE; type <= OSD_FORMAT_TEXT; ++type) {

@@ -1,23 +1,19 @@
-#include "apps/camera/standin/IOModuleCap.h"
+#include "apps/testsupport/FakeIOModuleCap.h"
 
 #include <algorithm>
 
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 
-namespace IOModuleCapFile {
+namespace FakeIOModuleCapFile {
 
 constexpr int kIOModuleDigitalInput = 3;
 
-}  // namespace IOModuleCapFile
+}  // namespace FakeIOModuleCapFile
 
-using namespace IOModuleCapFile;
+using namespace FakeIOModuleCapFile;
 
-IOModuleCap::IOModuleCap(QObject *parent) : QObject(parent)
-{
-}
-
-void IOModuleCap::Load(int crvId)
+void FakeIOModuleCap::Load(int crvId)
 {
     QMap<int, QString> names;
     QMap<int, QStringList> ports;
@@ -43,9 +39,8 @@ void IOModuleCap::Load(int crvId)
     SetModules(names, ports);
 }
 
-void IOModuleCap::SetModules(const QMap<int, QString> &names, const QMap<int, QStringList> &ports)
+void FakeIOModuleCap::SetModules(const QMap<int, QString> &names, const QMap<int, QStringList> &ports)
 {
     m_names = names;
     m_ports = ports;
-    emit SigUpdated();
 }
