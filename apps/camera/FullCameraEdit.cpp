@@ -15,6 +15,7 @@
 #include "apps/camera/Command/CmdLiveviewAdvance.h"
 #include "apps/camera/Command/CmdLiveviewSource.h"
 #include "apps/camera/Command/CmdModel.h"
+#include "apps/camera/Command/CmdPTZCapSettings.h"
 #include "apps/camera/Command/CmdMount.h"
 #include "apps/camera/Command/CmdName.h"
 #include "apps/camera/Command/CmdPassword.h"
@@ -24,6 +25,7 @@
 #include "apps/camera/Command/CmdSourcePathStm.h"
 #include "apps/camera/Command/CmdSourcePathStmProtocol.h"
 #include "apps/camera/Command/CmdSourceType.h"
+#include "apps/camera/Command/CmdSpeakerAudio.h"
 #include "apps/camera/Command/CmdStmProfile.h"
 #include "apps/camera/Command/CmdStmSetup.h"
 #include "apps/camera/Command/CmdTestBtn.h"
@@ -172,7 +174,28 @@ void FullCameraEdit::SlotVideoEditInit()
 
 void FullCameraEdit::SlotDevAdvEditInit()
 {
+    if (!m_refreshing)
+        RunDevAdvBatch();
     m_devAdvEdit->SaveOriginalState();
+}
+
+void FullCameraEdit::RunDevAdvBatch()
+{
+    // The paired speaker from the source list and the PTZ option for the streams the video page
+    // chose (hidden until that page holds them).
+    const CAMERA_EDIT_COMMAND_DATA_SOURCE source =
+        m_capSource == CMD_SOURCE_CAM_INFO ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
+    ClearCommands();
+    AddCommand(new CmdSpeakerAudioClear);
+    AddCommand(new CmdSpeakerAudioLoad);
+    if (m_capReady) {
+        AddCommand(new CmdPTZCapSettingsClear);
+        AddCommand(new CmdPTZCapSettingsLoad);
+        AddCommand(new CmdPTZCapSettingsSelect(source));
+        AddCommand(new CmdPTZCapSettingsShow);
+    }
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
 }
 
 void FullCameraEdit::SlotLiveviewEditInit()
@@ -714,6 +737,10 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
                 RunSavedVideoBatch();
             else
                 m_videoEdit->InitUI();
+        }
+        if (m_devAdvEdit && m_devAdvEdit->IsUIInited()) {
+            RunDevAdvBatch();
+            m_devAdvEdit->SaveOriginalState();
         }
     }
     SlotSetStatusWidget(3, QString(), 2, 0);

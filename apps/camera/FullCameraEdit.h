@@ -150,6 +150,8 @@ private:
     void RunCapabilityBatch();
     // The video page's fields from the saved camera, over the model's options.
     void RunSavedVideoBatch();
+    // The advanced device page's paired speaker and PTZ option.
+    void RunDevAdvBatch();
     void QueryModelOptions();
     CamEditCmdParams RunParams() const;
 

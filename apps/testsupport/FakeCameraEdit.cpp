@@ -3,6 +3,7 @@
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/DpCameraSelector.h"
 #include "apps/camera/LiveviewEventMenu.h"
+#include "apps/testsupport/FakeAdvancedFields.h"
 #include "apps/testsupport/FakeScheduleMenus.h"
 #include "player/camera/CamCapUtils.h"
 #include "player/camera/CamEditCmdParams.h"
@@ -67,6 +68,8 @@ bool FakeCameraEdit::IsStreamField(CAMERA_EDITOR_IDX index)
 
 QWidget *FakeCameraEdit::Make(CAMERA_EDITOR_IDX index)
 {
+    if (QWidget *advanced = FakeAdvancedFields::Make(index, this))
+        return advanced;
     switch (index) {
         case CAMERA_EDITOR_NAME:
         case CAMERA_EDITOR_IP:

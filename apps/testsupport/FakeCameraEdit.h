@@ -57,6 +57,9 @@ public:
     void SetEventMenuApps(const QList<AcapAppInfo> &apps, const QString &vendor = QString());
     // Replaces the rule engine GetDpCameraSelector makes (FakeCameraSelector::Install).
     void SetDpCameraSelector(DpCameraSelector *selector) { m_selector = selector; }
+    // The I/O module cache of the external digital input page (none until set).
+    IOModuleCap *GetIOModuleCap() override { return m_ioModuleCap; }
+    void SetIOModuleCap(IOModuleCap *cap) { m_ioModuleCap = cap; }
 
     // One batch: the queue cleared, the commands queued (the executor owns them), the run's
     // parameters set and ExecuteAll run.
@@ -100,6 +103,7 @@ private:
     QList<AcapAppInfo> m_eventApps;
     QString m_eventVendor;
     DpCameraSelector *m_selector = nullptr;
+    IOModuleCap *m_ioModuleCap = nullptr;
     int m_camId = 0;
     int m_camIdOnRec = 0;
 };

@@ -3,10 +3,13 @@
 // stream profile commands queued by the window into the video page (three streams of camera 5 with
 // their variable, constant and smart bit rates; six possible streams of camera 108 of which 6, 4
 // and 1 are used), the pages' baselines are clean, the live view page's event menu holds the
-// camera's applications, and a disabled speaker of the source list marks the paired-speaker list.
-// Saved cameras 22 and 23 loaded through CamInfo and the share list fill the recording, schedule
-// and live view fields of the test editor through their commands, again after their stored values
-// changed; the window's live view page is filled from camera 5 by the live view commands.
+// camera's applications, and the speaker commands list the camera's server's speakers from the source
+// list, the paired one disabled and marked. Saved cameras 22 and 23 loaded through CamInfo and the
+// share list fill the recording, schedule and live view fields of the test editor through their
+// commands, again after their stored values changed; the window's live view page is filled from
+// camera 5 by the live view commands. Saved cameras 24 to 26, with the speakers and I/O modules of
+// the signed-in stores, are shown by the optimization, rotation policy, forced restart, speaker, I/O
+// module and intercom commands on the test editor.
 #include <QtTest>
 
 #include <QRadioButton>
@@ -15,26 +18,38 @@
 
 #include "SimSignIn.h"
 #include "apps/camera/CamInfo.h"
+#include "apps/camera/Command/CamEditCmdExecutor.h"
+#include "apps/camera/Command/CmdExpoMode.h"
+#include "apps/camera/Command/CmdForceRestart.h"
+#include "apps/camera/Command/CmdIOModule.h"
 #include "apps/camera/Command/CmdLiveviewAdvance.h"
 #include "apps/camera/Command/CmdLiveviewSource.h"
 #include "apps/camera/Command/CmdLvAdvBufSetting.h"
 #include "apps/camera/Command/CmdMulticast.h"
+#include "apps/camera/Command/CmdOsd.h"
 #include "apps/camera/Command/CmdPostrecordTime.h"
 #include "apps/camera/Command/CmdPrerecordTime.h"
 #include "apps/camera/Command/CmdRecordArchive.h"
 #include "apps/camera/Command/CmdRecordInterval.h"
 #include "apps/camera/Command/CmdRecording.h"
+#include "apps/camera/Command/CmdRotateSetting.h"
 #include "apps/camera/Command/CmdScheduleDetection.h"
 #include "apps/camera/Command/CmdScheduleDigitalInput.h"
 #include "apps/camera/Command/CmdSchedulePicker.h"
 #include "apps/camera/Command/CmdScheduleRecord.h"
+#include "apps/camera/Command/CmdSpeakerAudio.h"
+#include "apps/camera/Command/CmdTimeSync.h"
+#include "apps/camera/Command/CmdVideoOri.h"
 #include "apps/camera/DevAdvEdit.h"
 #include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/Intercom/CmdIntercom.h"
 #include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/LiveviewEventMenu.h"
 #include "apps/camera/StmProfileEdit.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/VideoEdit.h"
+#include "apps/testsupport/FakeExtDIPortMenu.h"
+#include "apps/testsupport/FakeIOModuleCap.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/FakeScheduleMenus.h"
 #include "common/JsonFixtures.h"
@@ -59,6 +74,7 @@
 #include "widget/BorvSchedulePicker.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/BorvWidgetCombo.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace tst_CamEditorPagesSim_ {
@@ -68,6 +84,46 @@ const int kWaitMs = 20000;
 QVariantHash Profile(const QHash<QString, QVariant> &state, int stmNo)
 {
     return state.value(QStringLiteral("stmProfileList")).toList().value(stmNo - 1).toHash();
+}
+
+using FieldTexts = QHash<int, QString>;
+
+QString Current(QWidget *widget)
+{
+    if (auto *combo = qobject_cast<BorvWidgetCombo *>(widget))
+        return combo->GetWidget(combo->GetCurrentIndex()) ? combo->GetText(combo->GetCurrentIndex()) : QString();
+    if (auto *box = qobject_cast<BorvComboBox *>(widget))
+        return box->currentText();
+    if (auto *line = qobject_cast<BorvLineEdit *>(widget))
+        return line->text();
+    if (auto *check = qobject_cast<QAbstractButton *>(widget))
+        return check->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    return QStringLiteral("?");
+}
+
+// A saved camera loaded through CamInfo from the server's record and its model's capability from
+// the model database, on the test editor.
+bool LoadSaved(FakeCameraEdit &editor, CamInfo &cam, UpnpCapInfo &cap, int camId)
+{
+    QSignalSpy loaded(&cam, &CamInfo::SigCamInfoRefresh);
+    cam.SetCamId(camId);
+    cam.Refresh(true);
+    if (loaded.isEmpty() && !loaded.wait(kWaitMs))
+        return false;
+    if (!cam.IsDataReady())
+        return false;
+    CapRefreshParams params;
+    params.vendor = cam.GetCamDeviceInfo().vendor;
+    params.model = cam.GetCamDeviceInfo().model;
+    params.firmware = cam.GetCamDeviceInfo().firmware;
+    QSignalSpy refreshed(&cap, &CameraCapInfo::SigRefreshed);
+    cap.PreloadCap(GlobalStore::GetCamVendorInfo());
+    cap.Refresh(params);
+    if (refreshed.isEmpty() && !refreshed.wait(kWaitMs))
+        return false;
+    editor.SetCapInfo(&cap);
+    editor.SetCamInfo(&cam);
+    return cap.IsJsonReady();
 }
 
 // Every recording, schedule and live view command of the saved camera.
@@ -132,6 +188,9 @@ private slots:
     void videoPageFromTheRecord();
     void liveviewPageMenuOfTheCamera();
     void disabledSpeakerMarked();
+    void savedCameraThroughTheCommands_data();
+    void savedCameraThroughTheCommands();
+    void savedIntercomThroughTheCommands();
     void savedCamerasThroughCommands();
     void liveviewPageFromTheSavedCamera();
     void groupsOfferedByTheServer();
@@ -449,18 +508,150 @@ void tst_CamEditorPagesSim::disabledSpeakerMarked()
     auto *box = qobject_cast<BorvCheckBox *>(page->GetEditor(EDITOR_IDX_PAIRED_SPEAKER_ENABLE));
     auto *list = qobject_cast<BorvComboBox *>(page->GetEditor(EDITOR_IDX_PAIRED_SPEAKER));
     QWidget *icon = page->GetEditor(EDITOR_IDX_PAIRED_SPEAKER_STATUS);
-    // The speaker list as the speaker commands fill it: the source list's speakers by id.
-    list->addItem(QStringLiteral("Yard speaker"), 42);
-    list->addItem(QStringLiteral("Hall speaker"), 41);
-    list->setCurrentIndex(-1);
-    box->setChecked(true);
-    QVERIFY(list->isEnabled());
-    QVERIFY(icon->isHidden());
-    list->setCurrentIndex(1);
+    // The speaker commands fill the list from the source list: the camera's server's speakers
+    // only (the host's "Hall speaker", not the recording server's "Yard speaker"), the paired one
+    // selected; it is disabled (status 1), which the icon says while the box is checked.
+    QTRY_COMPARE(list->count(), 1);
+    QCOMPARE(list->itemText(0), QStringLiteral("Hall speaker"));
+    QCOMPARE(list->currentData().toInt(), 41);
+    QVERIFY(box->isChecked());
     QVERIFY(!icon->isHidden());
     QVERIFY(icon->toolTip().contains(StrTable::LoadStr(StrTable::camera_paired_speaker_disabled)));
-    list->setCurrentIndex(0);
+    QVERIFY(!page->IsDirty());
+    // The page's own interplay: unpaired, the list is off and the icon hidden.
+    box->setChecked(false);
+    QVERIFY(!list->isEnabled());
     QVERIFY(icon->isHidden());
+}
+
+void tst_CamEditorPagesSim::savedCameraThroughTheCommands_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<FieldTexts>("expected");  // editor index -> current text
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<QList<int>>("hidden");
+    QTest::addColumn<int>("portMask");
+
+    const QString by = StrTable::LoadStr(StrTable::camera_by_camera_settings);
+    QTest::newRow("every value saved")
+        << 24
+        << FieldTexts{{EDITOR_IDX_NTP_SERVER, "Vantory"},
+                               {EDITOR_IDX_FORCE_SYNC_ENABLE, "on"},
+                               {EDITOR_IDX_EXPO_CTRL, "Flicker-free 50Hz"},
+                               {EDITOR_IDX_EXPO_MODE, "Schedule"},
+                               {EDITOR_IDX_EXPO_TIME_FROM, "07:00"},
+                               {EDITOR_IDX_EXPO_TIME_TO, "19:00"},
+                               {EDITOR_IDX_OSD_TIMESTAMP, "Enable"},
+                               {EDITOR_IDX_OSD_POSITION, "Bottom-right"},
+                               {EDITOR_IDX_MIRROR, "Enable"},
+                               {EDITOR_IDX_FLIP, "Disable"},
+                               {EDITOR_IDX_ROTATE, "180°"},
+                               {EDITOR_IDX_ROTATE_OPTION, "stop recording"},
+                               {EDITOR_IDX_FORCE_RESTART_ENABLE, "on"},
+                               {EDITOR_IDX_FORCE_RESTART_DAYS, "7"},
+                               {EDITOR_IDX_DISCONNECT_INTERVAL, "5"},
+                               {EDITOR_IDX_PAIRED_SPEAKER_ENABLE, "on"},
+                               {EDITOR_IDX_PAIRED_SPEAKER, "Hall speaker"},
+                               {EDITOR_IDX_EXT_DI_ENABLE, "on"},
+                               {EDITOR_IDX_EXT_DI_DEVICE, "Lobby IO"}}
+        << QList<int>{EDITOR_IDX_FORCE_SYNC_ENABLE, EDITOR_IDX_SYNC_NOW, EDITOR_IDX_FORCE_SYNC_TIME,
+                      EDITOR_IDX_EXPO_TIME_FROM, EDITOR_IDX_FORCE_RESTART_GROUP, EDITOR_IDX_PAIRED_SPEAKER_STATUS}
+        << QList<int>{} << 1;
+    QTest::newRow("every value left to the camera, module gone")
+        << 25
+        << FieldTexts{{EDITOR_IDX_NTP_SERVER, by},
+                               {EDITOR_IDX_FORCE_SYNC_ENABLE, "on"},
+                               {EDITOR_IDX_EXPO_CTRL, by},
+                               {EDITOR_IDX_EXPO_MODE, by},
+                               {EDITOR_IDX_EXPO_TIME_FROM, QString()},
+                               {EDITOR_IDX_OSD_TIMESTAMP, by},
+                               {EDITOR_IDX_OSD_POSITION, QString()},
+                               {EDITOR_IDX_MIRROR, by},
+                               {EDITOR_IDX_ROTATE, by},
+                               {EDITOR_IDX_ROTATE_OPTION, QString()},
+                               {EDITOR_IDX_FORCE_RESTART_ENABLE, "off"},
+                               {EDITOR_IDX_DISCONNECT_INTERVAL, "--"},
+                               {EDITOR_IDX_PAIRED_SPEAKER_ENABLE, "off"},
+                               {EDITOR_IDX_PAIRED_SPEAKER, QString()},
+                               {EDITOR_IDX_EXT_DI_ENABLE, "off"},
+                               {EDITOR_IDX_EXT_DI_DEVICE, "Lobby IO"}}
+        << QList<int>{EDITOR_IDX_FORCE_RESTART_GROUP}
+        << QList<int>{EDITOR_IDX_FORCE_SYNC_ENABLE, EDITOR_IDX_SYNC_NOW, EDITOR_IDX_FORCE_SYNC_TIME,
+                      EDITOR_IDX_EXPO_TIME_FROM, EDITOR_IDX_PAIRED_SPEAKER_STATUS}
+        << 1;
+}
+
+// The saved records of the simulator through CamInfo, the speakers and I/O modules of the
+// signed-in stores, shown by the optimization, recording, device advanced and external input
+// commands (their pages not built yet: on the test editor).
+void tst_CamEditorPagesSim::savedCameraThroughTheCommands()
+{
+    QFETCH(int, camId);
+    QFETCH(FieldTexts, expected);
+    QFETCH(QList<int>, shown);
+    QFETCH(QList<int>, hidden);
+    QFETCH(int, portMask);
+    FakeCameraEdit editor;
+    CamInfo cam;
+    UpnpCapInfo cap(&editor);
+    QVERIFY(LoadSaved(editor, cam, cap, camId));
+    FakeIOModuleCap modules;
+    modules.Load(cam.GetOwnerCrvId());
+    QVERIFY(modules.HasDevice());
+    editor.SetIOModuleCap(&modules);
+    editor.show();
+    CamEditCmdParams params;
+    params.capSource = CMD_SOURCE_CAM_INFO;
+    const auto saved = CMD_SOURCE_CAM_INFO;
+    editor.RunCommands({new CmdTimeSyncClear, new CmdTimeSyncLoad, new CmdTimeSyncSelect(saved),
+                        new CmdTimeSyncEnable, new CmdTimeSyncShow, new CmdExpoModeClear, new CmdExpoModeLoad,
+                        new CmdExpoModeSelect, new CmdExpoModeEnable, new CmdExpoModeShow, new CmdOsdClear,
+                        new CmdOsdLoad, new CmdOsdSelect(saved), new CmdOsdEnable, new CmdVideoOriClear,
+                        new CmdVideoOriLoad, new CmdVideoOriSelect(saved), new CmdVideoOriEnable,
+                        new CmdForceRestartClear, new CmdForceRestartSelect, new CmdForceRestartShow,
+                        new CmdRotateSettingSelect(saved), new CmdSpeakerAudioClear, new CmdSpeakerAudioLoad},
+                       params);
+    editor.RunCommands({new CmdIOModuleLoad}, params);
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QVERIFY2(Current(editor.Field(CAMERA_EDITOR_IDX(it.key()))) == it.value(),
+                 qPrintable(QStringLiteral("%1: %2").arg(it.key()).arg(Current(editor.Field(CAMERA_EDITOR_IDX(it.key()))))));
+    for (int index : shown)
+        QVERIFY2(editor.Field(CAMERA_EDITOR_IDX(index))->isVisibleTo(&editor), qPrintable(QString::number(index)));
+    for (int index : hidden)
+        QVERIFY2(!editor.Field(CAMERA_EDITOR_IDX(index))->isVisibleTo(&editor), qPrintable(QString::number(index)));
+    auto *ports = qobject_cast<FakeExtDIPortMenu *>(editor.Field(EDITOR_IDX_EXT_DI_PORTS));
+    QCOMPARE(ports->GetPorts(), QStringList{"Door contact"});
+    QCOMPARE(ports->Export(), portMask);
+}
+
+void tst_CamEditorPagesSim::savedIntercomThroughTheCommands()
+{
+    FakeCameraEdit editor;
+    CamInfo cam;
+    UpnpCapInfo cap(&editor);
+    QVERIFY(LoadSaved(editor, cam, cap, 26));
+    auto *pattern = qobject_cast<BorvWidgetCombo *>(editor.Field(EDITOR_IDX_CALLING_PATTERN));
+    pattern->AddWidget(WIDGET_ACTION_BUTTON, QStringLiteral("None"), 0);
+    pattern->AddWidget(WIDGET_ACTION_BUTTON, QStringLiteral("Bell"), 3);
+    CamEditCmdParams params;
+    params.capSource = CMD_SOURCE_CAM_INFO;
+    editor.RunCommands({new CmdIntercomClear, new CmdIntercomLoad, new CmdIntercomSelect, new CmdIntercomEnable},
+                       params);
+    auto *lock = editor.Combo(EDITOR_IDX_DOOR_LOCK);
+    auto *bell = editor.Combo(EDITOR_IDX_DOORBELL);
+    auto *rex = editor.Combo(EDITOR_IDX_REX_BUTTON);
+    // The camera names its first output only, and both inputs.
+    QCOMPARE(lock->count(), 1);
+    QCOMPARE(lock->currentText(), QStringLiteral("Gate lock"));
+    QCOMPARE(bell->count(), 2);
+    QCOMPARE(bell->currentText(), QStringLiteral("Doorbell 2"));
+    QVERIFY(bell->isEnabled());
+    QCOMPARE(rex->count(), 2);
+    QCOMPARE(rex->currentText(), QStringLiteral("Exit button"));
+    QCOMPARE(Current(editor.Field(EDITOR_IDX_ACCESS_DURATION)), QStringLiteral("12"));
+    QCOMPARE(Current(editor.Field(EDITOR_IDX_CALLING_NOTIFY)), QStringLiteral("off"));
+    QCOMPARE(Current(pattern), QStringLiteral("Bell"));
+    QCOMPARE(Current(editor.Field(EDITOR_IDX_CALLING_DURATION)), QStringLiteral("9"));
 }
 
 QTEST_MAIN(tst_CamEditorPagesSim)

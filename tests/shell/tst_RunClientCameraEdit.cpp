@@ -3,13 +3,15 @@
 // the desktop's IP Camera shortcut opens the camera list (filtered by its badge: the filter is
 // cleared), a double click on the ONVIF camera "Back Door" opens the "Edit Camera" window with
 // its device page (the simulator's record), and Test Connection brings the camera's snapshot; the
-// "Video" tab shows the camera's three streams and the "Live View Settings" tab its streaming
+// "Video" tab shows the camera's three streams, the "Advanced" tab its paired speaker among the
+// host's speakers, and the "Live View Settings" tab its streaming
 // page switched on events, whose event menu opens below its button.
 // A second run filters the list by the keyword "custom" for the user-defined camera "Custom Stream" (an RTSP
 // stream with its account in the stream path), opens its editor (source type, stream path with its prefix, no
 // account rows, the button reading "Test Connection") and tests it: the stream is probed, the camera tested
 // and its snapshot shown. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the
-// camera list, the editor, the tested editor, its video tab, its streaming page and the open event menu.
+// camera list, the editor, the tested editor, its video and advanced tabs, its streaming page and the open
+// event menu.
 #include <QColor>
 #include <QProcess>
 #include <QtTest>
@@ -24,7 +26,7 @@ constexpr int kSignInTimeoutMs = 120000;
 // Places in the main dialog at scale 1: the desktop's IP Camera shortcut (the third of the first
 // column), an empty point of the taskbar, the camera list's filter-clearing cross, its fourth row
 // (camera 5, "Back Door"), the editor's Test Connection button and snapshot frame, its "Video"
-// tab, its "Live View Settings" left tab and the streaming page's event button.
+// and "Advanced" tabs, its "Live View Settings" left tab and the streaming page's event button.
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
 const QPoint kEmptyTaskbar(640, 20);
 const QPoint kClearFilter(1242, 129);
@@ -32,6 +34,7 @@ const QPoint kBackDoorRow(355, 351);
 const QPoint kTestButton(911, 300);
 const QRect kSnapshotFrame(797, 138, 230, 125);
 const QPoint kVideoTab(528, 97);
+const QPoint kAdvancedTab(611, 97);
 const QPoint kLiveviewLeftTab(230, 161);
 const QPoint kEventButton(628, 348);
 // The camera list's search field (which opens the filter), the filter's keyword check box, field
@@ -127,6 +130,13 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-video%1.png").arg(suffix));
     const QImage video = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(tested, video), run.Output().constData());
+
+    // The paired speaker (the host's disabled "Hall speaker", marked) as the speaker commands
+    // filled it from the source list.
+    QVERIFY(XvfbDisplay::Click(at(kAdvancedTab)));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-advanced%1.png").arg(suffix));
+    QVERIFY2(Changed(video, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 
     QVERIFY(XvfbDisplay::Click(at(kLiveviewLeftTab)));
     QTest::qWait(2000);

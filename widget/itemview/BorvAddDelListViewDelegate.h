@@ -7,12 +7,11 @@
 // press and the release on the icon of the same row, so a drag released over an icon (the
 // delete cross) does nothing. GUI thread only.
 
+#include <QListView>
 #include <QPen>
 #include <QPixmap>
 #include <QPointer>
 #include <QStyledItemDelegate>
-
-class QListView;
 
 class BorvAddDelListViewDelegate : public QStyledItemDelegate
 {

@@ -23,7 +23,20 @@ masks, the external input on, recording disabled, the live view from the camera,
 with ports, the dynamic stream on events (motion and digital input, maximized display, 20
 seconds) and two seconds of buffering; 23 with empty folder and prefix texts, no days, a share
 path no share has, an interval not offered (45), three profile entries, no schedule and no masks,
-live view sources out of range (5 and -1), an empty multicast group without ports and MJPEG. Camera 5 also has three streams ("uiStmNoList" "1,2,3":
+live view sources out of range (5 and -1), an empty multicast group without ports and MJPEG.
+24 and 25 are saved Korvix KX-410 PTZ cameras
+for the optimization and advanced device fields: 24 with every "param_chklist" bit set (the
+recording server "Vantory" as its time server, forced every 48 hours with the last
+synchronisation's time, 50 Hz exposure, the day/night schedule 7 to 19, time stamp on at the
+bottom right in date and time, mirror on, flip off, rotation 180, a restart every 7 days with its
+last time and after 5 minutes disconnected, the rotation option "stop recording", the disabled
+host speaker 41 paired, the host's I/O module 21 with its first port); 25 with no bit set (so
+every value left to the camera: 12-hour synchronisation, exposure 6 and day/night 4, the day
+start 24, a position the model lacks, no rotation option, PTZ control off, the recording
+server's speaker 42 unpaired, the I/O module 99 that no longer exists); 26 a saved Korvix KX-IC1
+intercom whose "io_list" names its two inputs and its first output only, with its door lock,
+doorbell, rex button, access and notification values; none of the three is in the camera list.
+Camera 5 also has three streams ("uiStmNoList" "1,2,3":
 variable, constant and smart bit rate), live view switched on events (motion, digital input, the
 application of index 2 and the maximized display; 20 seconds), an application that is an event
 and one that is not, a paired speaker and codec optimisation; camera 108 ("AXIS") has six
