@@ -568,10 +568,16 @@ void CMSServerWidget::LoadCallback(bool success, const Json::Value &data, const 
         emit SigRecServDataChanged(m_kept);
     }
     const Json::Value entry = m_category->GetCurrentEntry();
-    if (!entry.isNull()) {
+    const QString first = m_firstEntry;
+    m_firstEntry.clear();
+    if (!entry.isNull() && first.isEmpty()) {
         m_category->SetPreSelectedEntryId(QString::fromStdString(JsonIn(entry, "entry", "-1")));
     }
     m_category->Load(false, false);
+    if (!first.isEmpty()) {
+        // An entry asked for before the first load ("Failed Over" when the window opens).
+        m_category->ManualSelectEntry(first);
+    }
     m_categReady = true;
     emit SigCategDataReady();
     // A load the frame did not show (no records to hand over) still ends the cycle's wait.
@@ -707,8 +713,9 @@ void CMSServerWidget::SlotLoad(const BorvWebApiStore *pStore, const RecordPtrLis
         }
     }
     m_lastInPlace = inPlace;
-    if (pStore) {
-        m_sortInfo.Parse(QString::fromStdString(JsonIn(pStore->GetWebResponse(), "sortInfo", "id,asc")));
+    // The local records carry the list's own sort setting; a response without it keeps the setting.
+    if (pStore && JsonIn(pStore->GetWebResponse(), "sortInfo", "") != std::string()) {
+        m_sortInfo.Parse(QString::fromStdString(JsonIn(pStore->GetWebResponse(), "sortInfo", "")));
     }
     for (const char *name : {"name", "ip", "id", "version"}) {
         m_entries[name]->setChecked(BorvSortInfo(QString::fromLatin1(name) + QStringLiteral(",asc")).GetRole() ==
@@ -853,7 +860,7 @@ void CMSServerWidget::SelectFailoverCateg()
     if (m_categReady) {
         m_category->ManualSelectEntry(QStringLiteral("18"));
     } else {
-        m_category->SetPreSelectedEntryId(QStringLiteral("18"));
+        m_firstEntry = QStringLiteral("18");
     }
 }
 

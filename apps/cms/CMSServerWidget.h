@@ -179,6 +179,7 @@ private:
     Json::Value m_pendingLaunch;
     BorvSortInfo m_sortInfo;
     QString m_filter;
+    QString m_firstEntry;
     LaunchFn m_launcher;
     int m_loadReqId = 0;
     int m_loadSeq = 0;

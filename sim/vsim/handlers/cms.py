@@ -1,6 +1,6 @@
 """The recording-server list of a central-management host: "BORV.Vantory.CMS.SlavecrvList" "Load".
 
-One call serves two clients. The server list store asks with "UserId" (the signed-in user's id)
+One call serves two clients. The server list store asks with "UserId" (the signed-in user's id) and "slaveMode" -1
 and gets the host's servers as listed (stores.json "slavecrv", which "stores/crv" changes); the
 central-management app asks with "slaveMode" (0 recording servers, 1 failover servers) and gets
 the servers of that mode with every member its list requires ("defaults" of cms.json fill what a
@@ -58,7 +58,7 @@ def _full(data, record) -> dict:
 @vsim.api("BORV.Vantory.CMS.SlavecrvList", "Load")
 async def slavecrv_load(ctx):
     mode = ctx.param("slaveMode")
-    if mode is None:
+    if mode is None or mode == -1 or ctx.param("UserId") is not None:
         if ctx.param("UserId") != ctx.user["uid"]:
             return ctx.fail(105)
         servers = host_servers(ctx.state)
