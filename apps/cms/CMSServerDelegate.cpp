@@ -635,10 +635,11 @@ void CMSServerDelegate::DrawRightLine(QPainter *painter, const QRect &rect, cons
         ClearHit(button, index);
         return;
     }
-    const int textWidth = painter->fontMetrics().horizontalAdvance(text.text);
+    // The stop link keeps its whole text while the line is wide enough for it: a link cut to
+    // "(…" can neither be read nor aimed at. The reason before it is elided instead.
     int linkWidth = painter->fontMetrics().horizontalAdvance(text.link);
     if (reasonStyle) {
-        linkWidth = qMin(linkWidth, qMax(0, rect.width() - textWidth));
+        linkWidth = qMin(linkWidth, qMax(0, rect.width()));
     }
     const QRect linkRect(rect.right() - linkWidth + 1, rect.top(), linkWidth, rect.height());
     QRect labelRect = rect;

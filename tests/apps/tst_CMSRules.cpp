@@ -480,6 +480,14 @@ void tst_CMSRules::partsPressAndRelease()
     QCOMPARE(serv.count(), 1);
     QCOMPARE(serv.at(0).at(0).toInt(), 20);
     QCOMPARE(CMSServerDelegate::GetTableRowServId(rows.At(0), true, 2), 0);  // no partner array here
+    // In a row as narrow as the smallest window's the stop link keeps its whole text (the reason
+    // before it is elided): its part is as wide as in the wide row, at the right end.
+    QStyleOptionViewItem narrow;
+    narrow.rect = QRect(0, 0, 690, 68);
+    delegate.paint(&painter, narrow, rows.At(0));
+    const QRect cut = delegate.GetHitRect(CMS_BTN_STOP_FAILOVER, rows.At(0));
+    QCOMPARE(cut.width(), link0.width());
+    QVERIFY(cut.right() < 690 && cut.left() > 690 / 2);
 }
 
 void tst_CMSRules::tabsPerRole_data()
