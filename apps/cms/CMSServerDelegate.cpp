@@ -645,7 +645,11 @@ void CMSServerDelegate::DrawRightLine(QPainter *painter, const QRect &rect, cons
     QRect labelRect = rect;
     labelRect.setRight(linkRect.left() - 1);
     painter->setPen(General(SKIN_GENERAL::PRIMARY_TEXT_COLOR));
-    DrawText(painter, labelRect, text.text, Qt::AlignRight);
+    const QPair<int, QString> label = DrawText(painter, labelRect, text.text, Qt::AlignRight);
+    if (reasonStyle) {
+        // An elided reason is read in the row's tooltip.
+        SetElideToolTip(ELIDE_TOOLTIP_DESC_RIGHT, labelRect, index, text.text, label.second);
+    }
     SetPainterFontUnderline(painter, true);
     painter->setPen(General(SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR));
     DrawText(painter, linkRect, text.link, Qt::AlignRight);

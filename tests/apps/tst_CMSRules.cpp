@@ -484,7 +484,9 @@ void tst_CMSRules::partsPressAndRelease()
     // before it is elided): its part is as wide as in the wide row, at the right end.
     QStyleOptionViewItem narrow;
     narrow.rect = QRect(0, 0, 690, 68);
+    const int tips = delegate.GetTooltipEntryCount();
     delegate.paint(&painter, narrow, rows.At(0));
+    QCOMPARE(delegate.GetTooltipEntryCount(), tips + 1);  // the elided reason's tooltip
     const QRect cut = delegate.GetHitRect(CMS_BTN_STOP_FAILOVER, rows.At(0));
     QCOMPARE(cut.width(), link0.width());
     QVERIFY(cut.right() < 690 && cut.left() > 690 / 2);
