@@ -42,6 +42,7 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -53,6 +54,7 @@ class tst_CMSAppSim : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void opensOnFailedOverWithPartners();
     void listGroupsSortsAndFilters();
     void timedReloadsAndFailure();
     void olderLoadNeverOverwrites();
@@ -159,6 +161,60 @@ void tst_CMSAppSim::Close()
     BorvScreenMaskMgr::FreeInstance();
     delete m_dialog;
     m_dialog = nullptr;
+}
+
+void tst_CMSAppSim::opensOnFailedOverWithPartners()
+{
+    QVERIFY(SignInAndOpen(true, true));
+    // The store counts failed-over servers: the window opens on "Failed Over" by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !m_window->IsMasking(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Entry(), QStringLiteral("18"), kWaitMs);
+    QCOMPARE(Rows(), 3);
+    auto partners = [this](int id) {
+        QStandardItem *item = List()->GetItem(id);
+        return item ? item->data(CMS_ROLE_FAILOVER_SERV_LIST).toList() : QVariantList{QStringLiteral("no row")};
+    };
+    auto ids = [&](int id) {
+        QList<int> result;
+        for (const QVariant &partner : partners(id))
+            result.append(partner.toMap().value(QStringLiteral("Id"), -1).toInt());
+        return result;
+    };
+    // Server 8's failover server 20 stands in for it: the partner shows as it was before the
+    // failover, under the name of the server it took over, at its own address.
+    QCOMPARE(ids(8), QList<int>{20});
+    const QVariantMap standby = partners(8).value(0).toMap();
+    QCOMPARE(standby.value(QStringLiteral("Name")).toString(), QStringLiteral("Yard NVR"));
+    QCOMPARE(standby.value(QStringLiteral("Ip")).toString(), QStringLiteral("10.0.6.40"));
+    QCOMPARE(List()->GetItem(8)->data(CMS_ROLE_FAILOVER_SERV_CNT).toInt(), 1);
+    QCOMPARE(ids(9), QList<int>{21});
+    List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);
+    // A listed pair, none, and "-2": every server that is a failover server as it was before any
+    // failover. Servers 8 and 11 are taken over by 20 and 22 and count as those (with their
+    // names); 20 and 22 count as the recording servers they stand in for; 21 is restoring.
+    QCOMPARE(ids(10), (QList<int>{20, 21}));
+    QVERIFY(!List()->GetItem(12)->data(CMS_ROLE_FAILOVER_SERV_LIST).isValid());
+    QCOMPARE(List()->GetItem(12)->data(CMS_ROLE_FAILOVER_SERV_CNT).toInt(), 0);
+    QCOMPARE(ids(17), (QList<int>{8, 11, 21}));
+    QStringList names;
+    for (const QVariant &partner : partners(17))
+        names.append(partner.toMap().value(QStringLiteral("Name")).toString());
+    QCOMPARE(names, (QStringList{"Standby A", "Standby C", "Standby B"}));
+    QCOMPARE(List()->GetItem(17)->data(CMS_ROLE_FAILOVER_SERV_CNT).toInt(), 3);
+    // Expanded, the row of "-2" grows by its details and a partner table of three rows.
+    QStandardItem *port = List()->GetItem(17);
+    const QModelIndex index = List()->GetProxyModel()->mapFromSource(port->index());
+    QVERIFY(index.isValid());
+    QAbstractItemDelegate *delegate = List()->GetListView()->itemDelegate();
+    const int collapsed = delegate->sizeHint(QStyleOptionViewItem(), index).height();
+    port->setData(true, CMS_ROLE_EXPANDED);
+    const int expanded = delegate->sizeHint(QStyleOptionViewItem(), index).height();
+    QVERIFY2(expanded > collapsed + 8 * 28, qPrintable(QStringLiteral("%1 -> %2").arg(collapsed).arg(expanded)));
+    // A reload keeps the expansion (the role is written only when the row is made).
+    FireReload();
+    QTRY_VERIFY_WITH_TIMEOUT(!List()->IsLoading(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(List()->GetItem(17) && List()->GetItem(17)->data(CMS_ROLE_EXPANDED).toBool(), kWaitMs);
 }
 
 void tst_CMSAppSim::listGroupsSortsAndFilters()

@@ -9,7 +9,8 @@ record lacks) and the saved "cms_failover" sort text as "sortInfo".
 Fixture: data/cms.json: "federation", a host's servers in every state the app shows (statuses 0,
 1, 2, 3, 15 and 20; failover states 1 to 4 with restoring progress; "failoverServer" empty,
 listed and "-2"; package updating and uninstalled, volume crashed; a busy server; a server reached
-by Farlink ID; several models; the failover servers 20 and 21), and "defaults". The federation is
+by Farlink ID; several models; the failover servers 20, 21 and 22, each paired with the server it
+stands in for), and "defaults". The federation is
 off after a reset (the host lists only stores.json's servers 3 and 5) and on when the simulator
 starts with VANTORY_SIM_FEDERATION=1 in its environment (what a developer run of the app wants).
 
