@@ -5,7 +5,8 @@
 // expiry (driven by the test) reloads; a failed load lifts the mask, shows the failure and
 // recovers at the next expiry; a load still running when the next starts never overwrites it;
 // the failover add-on switched while the window is open adds and removes its tabs; and the tabs
-// of each role (host, compact-model host, paired recording server, unpaired server).
+// of each role (host, compact-model host, paired recording server, unpaired server); desktop-shortcut
+// launches, before and after the categories are ready, to the tab of the server they name.
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -59,6 +60,7 @@ private slots:
     void timedReloadsAndFailure();
     void olderLoadNeverOverwrites();
     void failoverAddonWhileOpen();
+    void shortcutLaunches();
     void tabsPerRole_data();
     void tabsPerRole();
     void emptyHostHint();
@@ -317,6 +319,72 @@ void tst_CMSAppSim::failoverAddonWhileOpen()
     apps->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
     QCOMPARE(m_window->GetTabTitles().size(), 3);
     QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("recServer"));
+}
+
+void tst_CMSAppSim::shortcutLaunches()
+{
+    // The desktop-shortcut launcher of the list is a fake here: it records what it is handed.
+    // The list's first load is held back, so that launches come before its categories.
+    Close();
+    RecSimSession::SignIn(m_sim, "admin", true);
+    QVERIFY(Control(QStringLiteral("/__sim/cms/federation"), R"({"on": true})")["success"].asBool());
+    {
+        BorvServerList *servers = GlobalStore::GetServerList();
+        QSignalSpy loaded(servers, &BorvServerList::SigServerLoadDone);
+        servers->LoadServerList();
+        QVERIFY(loaded.wait(kWaitMs));
+    }
+    QVERIFY(Control(QStringLiteral("/__sim/cms/load"), R"({"delay_ms": 1500})")["success"].asBool());
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    m_window = qobject_cast<CMSWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CMS, 0, nullptr));
+    QVERIFY(m_window);
+    m_window->Show(nullptr);
+    QList<Json::Value> launched;
+    List()->SetLauncher([&launched](const Json::Value &shortcut) { launched.append(shortcut); });
+    QVERIFY(!List()->IsCategDataReady());
+    // Two launches before the categories: only the later one is handed over, once they are ready.
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"itemId": 8, "categInfo": {"entryVal": "18"}}})"));
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"itemId": 9, "tabInfo": 0}})"));
+    QCOMPARE(launched.size(), 0);
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("recServer"));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(launched.size(), 1, kWaitMs);
+    QCOMPARE(launched.at(0)["param"]["itemId"].asInt(), 9);
+    // Ready: handed over at once, and from the failover-server tab the window turns back.
+    m_window->GetTabWidget()->setCurrentIndex(1);
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("failoverServer"));
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"tabInfo": -1}})"));
+    QCOMPARE(launched.size(), 2);
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("recServer"));
+    // A failover server (21), or no server and another tab: the failover-server tab, not this list.
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"itemId": 21}})"));
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("failoverServer"));
+    m_window->GetTabWidget()->setCurrentIndex(0);
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"tabInfo": 1}})"));
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("failoverServer"));
+    // Server 8 is under failover by 20 and counts as that failover server; 20 as recording server 8.
+    m_window->GetTabWidget()->setCurrentIndex(0);
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"itemId": 8}})"));
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("failoverServer"));
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"itemId": 20}})"));
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("recServer"));
+    QCOMPARE(launched.size(), 3);
+    // Without "param": nothing. Members of another type read as missing: no server, this list.
+    m_window->LaunchCustom(ParseJsonOk(R"({"itemId": 21})"));
+    QCOMPARE(launched.size(), 3);
+    m_window->GetTabWidget()->setCurrentIndex(1);
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"itemId": "21", "tabInfo": [1]}})"));
+    QCOMPARE(launched.size(), 4);
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("recServer"));
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": 5})"));
+    QCOMPARE(launched.size(), 5);
 }
 
 void tst_CMSAppSim::tabsPerRole_data()
