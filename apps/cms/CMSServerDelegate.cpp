@@ -298,7 +298,8 @@ CMSServerDelegate::RightText CMSServerDelegate::GetTitleRightText(const QModelIn
         right.text = StrTable::LoadStr(StrTable::cms_protected_server) + kColon;
         if (failedOver) {
             right.link = PartnerName(Int(index, CMS_ROLE_FAILOVER_PAIR_ID));
-        } else {
+        }
+        if (right.link.isEmpty()) {
             right.text += kEmpty;
         }
         return right;
@@ -306,6 +307,10 @@ CMSServerDelegate::RightText CMSServerDelegate::GetTitleRightText(const QModelIn
     if (failedOver) {
         right.text = StrTable::LoadStr(StrTable::vtry_centralized_source) + kColon;
         right.link = PartnerName(Int(index, CMS_ROLE_FAILOVER_PAIR_ID));
+        if (right.link.isEmpty()) {
+            // A partner the server list does not know (yet): nothing to name or to jump to.
+            right.text += kEmpty;
+        }
     } else {
         right.text = Text(index, CMS_ROLE_VTRY_VERSION);
     }

@@ -553,6 +553,22 @@ void CMSServerWidget::LoadCallback(bool success, const Json::Value &data, const 
         return;
     }
     m_loadReqId = 0;
+    ShowLoadReply(success, data);
+}
+
+void CMSServerWidget::ApplyLoadReply(bool success, const Json::Value &data)
+{
+    // It replaces whatever load is under way.
+    if (m_loadReqId) {
+        AbortReq(m_loadReqId);
+        m_loadReqId = 0;
+    }
+    ++m_loadSeq;
+    ShowLoadReply(success, data);
+}
+
+void CMSServerWidget::ShowLoadReply(bool success, const Json::Value &data)
+{
     if (!success) {
         VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_ERROR, "Failed to load server");
         m_loadFailed = true;

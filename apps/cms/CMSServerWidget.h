@@ -82,6 +82,9 @@ public:
     static bool CompareModelKey(std::string a, std::string b);
 
     void SendLoadWebapi();
+    // Shows a load's reply ("data" of a "Load" answer, or a failure) as if it had just arrived;
+    // a load under way is dropped. For the gallery, which runs without a server.
+    void ApplyLoadReply(bool success, const Json::Value &data);
     void SelectServ(int id);
     void SelectFailoverCateg();
     void SetCurrentCateg(const QString &categ);
@@ -148,6 +151,7 @@ private:
 
     void LoadCallback(bool success, const Json::Value &data, const Json::Value &params,
                       QSharedPointer<Destructible> owner);
+    void ShowLoadReply(bool success, const Json::Value &data);
     void InitButtonBar();
     void InitStore();
     void InitCategory();

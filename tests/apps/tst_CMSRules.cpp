@@ -17,9 +17,12 @@
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
+#include "store/BorvServerList.h"
 #include "store/BorvSortInfo.h"
+#include "store/GlobalStore.h"
 #include "storeutil/CMSStatusTable.h"
 #include "strings/StrTable.h"
+#include "webapi/WebSocketUtils.h"
 
 namespace {
 
@@ -421,7 +424,7 @@ void tst_CMSRules::painterIconsAndRightTexts()
     const CMSServerDelegate::RightText manual = CMSServerDelegate::GetDescRightText(rows.At(3), true);
     QCOMPARE(manual.text, QStringLiteral("Reason: Manual Failover "));
     QCOMPARE(manual.link, QStringLiteral("(Stop Failover)"));
-    QCOMPARE(CMSServerDelegate::GetTitleRightText(rows.At(3), true).text, QStringLiteral("Source: "));
+    QCOMPARE(CMSServerDelegate::GetTitleRightText(rows.At(3), true).text, QStringLiteral("Source: --"));  // no partner known
     const CMSServerDelegate::RightText devices = CMSServerDelegate::GetDescRightText(rows.At(4), true);
     QCOMPARE(devices.text, QStringLiteral("Devices: 0 / --"));
     QVERIFY(devices.link.isEmpty());
@@ -447,6 +450,21 @@ void tst_CMSRules::partsPressAndRelease()
     // Paint both rows so that their parts have hit areas.
     QImage image(900, 200, QImage::Format_ARGB32);
     QPainter painter(&image);
+    for (int row = 0; row < 2; ++row) {
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, row * 68, 900, 68);
+        delegate.paint(&painter, option, rows.At(row));
+    }
+    // The partners are unknown to the server list: no source link, "--" in its place.
+    QVERIFY(delegate.GetHitRect(CMS_BTN_TITLE_RIGHT_SERV, rows.At(0)).isEmpty());
+    QCOMPARE(CMSServerDelegate::GetTitleRightText(rows.At(0), true).text, QStringLiteral("Source: --"));
+    // Known: the source link names the partner as it was before the failover.
+    GlobalStore::GetServerList()->SlotWebSocketUpdate(
+        WS_CMD_CRV_UPDATE,
+        Parse(R"({"crvRecord":{"delData":{"data":[]},"updData":{"data":{"slavecrv":[)"
+                  R"({"id":20,"name":"Standby A","enable":true,"slave_mode":1},)"
+                  R"({"id":21,"name":"Standby B","enable":true,"slave_mode":1}]}}}})"));
+    QCOMPARE(CMSServerDelegate::GetTitleRightText(rows.At(0), true).link, QStringLiteral("Standby A"));
     for (int row = 0; row < 2; ++row) {
         QStyleOptionViewItem option;
         option.rect = QRect(0, row * 68, 900, 68);
@@ -490,6 +508,7 @@ void tst_CMSRules::partsPressAndRelease()
     const QRect cut = delegate.GetHitRect(CMS_BTN_STOP_FAILOVER, rows.At(0));
     QCOMPARE(cut.width(), link0.width());
     QVERIFY(cut.right() < 690 && cut.left() > 690 / 2);
+    GlobalStore::GetServerList()->Reset();
 }
 
 void tst_CMSRules::tabsPerRole_data()
