@@ -264,6 +264,9 @@ BorvServerInfo BorvServerList::GetServInfoBeforeFailover(int serverId) const
 {
     BorvServerInfo result;
     if (GetServerInfo(serverId, result, true) == -1) {
+        // An unknown server has no name (not the host's "Local Host" text): a partner that a
+        // reply names before the store knows it shows as "--", not as this host.
+        result.SetName(QString());
         return result;
     }
     BorvServerInfo partner;

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/WindowMgr.h"
-#include "desktop/standin/CMSAppUtil.h"
+#include "storeutil/CMSStatusTable.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
@@ -113,7 +113,7 @@ void CmsRecServerLockWidget::UpdateText()
     } else if (cms && cms->IsCmsRecServer() && BorvServerList::IsUnderFailoverSts(cms->GetFailoverStatus())) {
         text =
             StrTable::LoadStr(StrTable::failover_failover_mask_reason_info)
-                .replace(QStringLiteral("{0}"), CMSAppUtil::FailoverReason2String(cms->GetFailoverReason()));
+                .replace(QStringLiteral("{0}"), CMSStatusTable::FailoverReason2String(cms->GetFailoverReason()));
         warn = true;
     } else if (PrivUtils::IsAdmin()) {
         text = StrTable::LoadStr(StrTable::vtry_centralized_service_locked)

@@ -1,8 +1,8 @@
 // The primary screen's desktop against the simulator: the default and saved shortcuts and where
 // they stand, re-ordering, grouping and drags from the main menu (each ending in the saved list
 // that reaches the server), the context menu's entries by launch parameters, the banners and the
-// lock panel by user class, custom icons (inline, fetched, refused, failed), the report-bug
-// address check, the drag-and-drop manager, and the desktop layer's wallpaper and logo.
+// lock panel by user class and failover state, custom icons (inline, fetched, refused, failed),
+// the report-bug address check, the drag-and-drop manager, and the desktop layer's wallpaper and logo.
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -45,6 +45,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
+#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -893,9 +894,16 @@ private slots:
         QTest::addColumn<bool>("standalone");
         QTest::addColumn<bool>("cmsLink");
         QTest::addColumn<QString>("action");
-        QTest::newRow("administrator") << 1 << false << true << "LOGOUT";
-        QTest::newRow("viewer") << 4 << false << false << "LOGOUT";
-        QTest::newRow("one app alone") << 1 << true << false << "CLOSE";
+        QTest::addColumn<int>("failoverReason");  // -1: not failed over
+        QTest::addColumn<QString>("text");        // what the body says, when not empty
+        QTest::newRow("administrator") << 1 << false << true << "LOGOUT" << -1 << QString();
+        QTest::newRow("viewer") << 4 << false << false << "LOGOUT" << -1 << QString();
+        QTest::newRow("one app alone") << 1 << true << false << "CLOSE" << -1 << QString();
+        // A paired recording server that is failed over: the failover text (with the reason of the
+        // reason table where the text names one) and the warning icon, no link into the app.
+        const QString failedOver = QStringLiteral("The server is failed over. Please check the issue as soon as possible.");
+        QTest::newRow("failed over, volume crashed") << 1 << false << false << "LOGOUT" << 2 << failedOver;
+        QTest::newRow("failed over by hand, viewer") << 4 << false << false << "LOGOUT" << 4 << failedOver;
     }
     void lockPanelTexts()
     {
@@ -903,10 +911,35 @@ private slots:
         QFETCH(bool, standalone);
         QFETCH(bool, cmsLink);
         QFETCH(QString, action);
+        QFETCH(int, failoverReason);
+        QFETCH(QString, text);
+        CMSInfo *cms = CMSInfo::GetInstance();
+        if (failoverReason >= 0) {
+            const QByteArray body = QStringLiteral(R"({"central_mode": 2, "central_failover_status": 1, )"
+                                                   R"("central_failover_reason": %1})")
+                                        .arg(failoverReason)
+                                        .toUtf8();
+            QVERIFY(Control("/__sim/desktop/cms", body));
+            QSignalSpy changed(cms, &CMSInfo::SigCmsStatusChanged);
+            cms->Refresh();
+            QVERIFY(changed.wait(kWaitMs));
+            QVERIFY(cms->IsCmsRecServer());
+            QCOMPARE(cms->GetFailoverReason(), failoverReason);
+        }
+        struct Forget
+        {
+            CMSInfo *cms;
+            ~Forget() { cms->Reset(); }
+        } forget{cms};
         GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(priv));
         GlobalStore::GetGlobalInfo()->SetStandaloneAppType(standalone ? APP_EVENT : APP_INVALID);
         CmsRecServerLockWidget panel(m_main);
         GlobalStore::GetGlobalInfo()->SetStandaloneAppType(APP_INVALID);
+        if (!text.isEmpty()) {
+            QCOMPARE(panel.GetBodyText(), text);
+        }
+        QVERIFY(!panel.GetBodyText().contains(QStringLiteral("{0}")));
+        QCOMPARE(panel.GetIconPath().contains(QStringLiteral("warn")), failoverReason >= 0);
         QCOMPARE(panel.GetBodyText().contains(QStringLiteral("href=\"CMS\"")), cmsLink);
         QVERIFY(panel.GetActionText().contains(QStringLiteral("href=\"%1\"").arg(action)));
         QVERIFY(!panel.GetTitleText().isEmpty());

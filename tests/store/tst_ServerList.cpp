@@ -266,6 +266,7 @@ void tst_ServerList::failoverViews()
     QCOMPARE(before.GetSlaveMode(), 1);
     QCOMPARE(m_list->GetServInfoBeforeFailover(1).GetName(), QStringLiteral("Alpha"));
     QCOMPARE(m_list->GetServInfoBeforeFailover(99).GetCrvId(), 99);
+    QVERIFY(m_list->GetServInfoBeforeFailover(99).GetName().isEmpty());
     QCOMPARE(IdsOf(m_list->GetOriFailoverList()), (QList<int>{4, 6, 7}));
     QCOMPARE(IdsOf(m_list->GetRecServInFailoverList()), QList<int>{6});
     QCOMPARE(m_list->GetInProgRecCrvCnt(), 1);

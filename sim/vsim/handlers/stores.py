@@ -1,5 +1,5 @@
 """Server side of the client's global data stores: the session script, the preload calls, the
-recording-server list of a central-management host, the add-on app states, the network list,
+recording servers of a central-management host (listed by cms.py), the add-on app states, the network list,
 the e-map and sort settings and the central-management state (the user info is in info.py).
 
 Fixture: data/stores.json (session values, privilege strings per user class, the host's two
@@ -107,14 +107,7 @@ async def gbl_store_preload(ctx):
     return ctx.ok(data)
 
 
-# Recording servers ---------------------------------------------------------------------------
-@vsim.api("BORV.Vantory.CMS.SlavecrvList", "Load")
-async def slavecrv_load(ctx):
-    if ctx.param("UserId") != ctx.user["uid"]:
-        return ctx.fail(105)
-    return ctx.ok({"slavecrv": _data(ctx.state)["slavecrv"], "total": len(_data(ctx.state)["slavecrv"])})
-
-
+# The recording-server list "BORV.Vantory.CMS.SlavecrvList" "Load" is served by cms.py.
 @vsim.api("BORV.Vantory.CMS", "GetInfo")
 async def cms_get_info(ctx):
     return ctx.ok(_data(ctx.state)["cms_info"])

@@ -1,0 +1,153 @@
+#include "apps/cms/CMSAppUtil.h"
+
+#include <QStandardItem>
+
+#include "core/VTRYJson.h"
+#include "store/BorvServerList.h"
+#include "storeutil/CMSStatusTable.h"
+
+QColor CMSAppUtil::ConnStatus2Color(int status)
+{
+    return CMSStatusTable::ConnStatus2Color(status);
+}
+
+QString CMSAppUtil::ConnStatus2String(int status)
+{
+    return CMSStatusTable::ConnStatus2String(status);
+}
+
+QString CMSAppUtil::ConnStatus2ErrMsg(int status)
+{
+    return CMSStatusTable::ConnStatus2ErrMsg(status);
+}
+
+int CMSAppUtil::ConnStatus2AuthStatus(int status)
+{
+    return CMSStatusTable::ConnStatus2AuthStatus(status);
+}
+
+QString CMSAppUtil::FailoverStatus2String(int failoverStatus)
+{
+    return CMSStatusTable::FailoverStatus2String(failoverStatus);
+}
+
+QString CMSAppUtil::FailoverReason2String(int reason)
+{
+    return CMSStatusTable::FailoverReason2String(reason);
+}
+
+bool CMSAppUtil::IsPkgDisabled(int pkgStatus)
+{
+    return CMSStatusTable::IsPkgDisabled(pkgStatus);
+}
+
+bool CMSAppUtil::IsPkgUpgrating(int pkgStatus)
+{
+    return CMSStatusTable::IsPkgUpgrating(pkgStatus);
+}
+
+bool CMSAppUtil::IsPkgUninstalled(int pkgStatus)
+{
+    return CMSStatusTable::IsPkgUninstalled(pkgStatus);
+}
+
+bool CMSAppUtil::IsOthersServerStatus(int status, int pkgStatus, int volStatus)
+{
+    return CMSStatusTable::IsOthersServerStatus(status, pkgStatus, volStatus);
+}
+
+int CMSAppUtil::GetFailoverServCnt(const QStandardItem *item)
+{
+    return item ? item->data(CMS_ROLE_FAILOVER_SERV_LIST).toList().size() : 0;
+}
+
+int CMSAppUtil::GetProtectedServCnt(const QStandardItem *item)
+{
+    return item ? item->data(CMS_ROLE_PROTECTED_SERV_LIST).toList().size() : 0;
+}
+
+int CMSAppUtil::RoleInt(const QModelIndex &index, int role)
+{
+    return index.model() ? index.data(role).toInt() : 0;
+}
+
+bool CMSAppUtil::RoleBool(const QModelIndex &index, int role)
+{
+    return index.model() ? index.data(role).toBool() : false;
+}
+
+QString CMSAppUtil::RoleText(const QModelIndex &index, int role)
+{
+    return index.model() ? index.data(role).toString() : QString();
+}
+
+bool CMSAppUtil::IsFailoverServer(const QModelIndex &index)
+{
+    return index.model() && RoleInt(index, CMS_ROLE_SLAVE_MODE) == 1;
+}
+
+bool CMSAppUtil::IsFailoverNormalStatus(int failoverStatus)
+{
+    return BorvServerList::IsFailoverNormalStatus(failoverStatus);
+}
+
+bool CMSAppUtil::IsFailoverNormalStatus(const QModelIndex &index)
+{
+    return index.model() && IsFailoverNormalStatus(RoleInt(index, CMS_ROLE_FAILOVER_STATUS));
+}
+
+bool CMSAppUtil::IsUnderFailoverSts(int failoverStatus)
+{
+    return BorvServerList::IsUnderFailoverSts(failoverStatus);
+}
+
+bool CMSAppUtil::IsProtected(const QModelIndex &index)
+{
+    return RoleBool(index, CMS_ROLE_HAS_FAILOVER_SERV) && index.model() && RoleInt(index, CMS_ROLE_SLAVE_MODE) == 0;
+}
+
+bool CMSAppUtil::IsTransientSts(const QModelIndex &index)
+{
+    return RoleInt(index, CMS_ROLE_STATUS_FLAGS) > 0;
+}
+
+bool CMSAppUtil::IsFailoverAbnormal(const QModelIndex &index, bool recServList)
+{
+    if (!IsFailoverNormalStatus(index)) {
+        return false;
+    }
+    return RoleInt(index, recServList ? CMS_ROLE_PAIRED_SERV_STS : CMS_ROLE_STATUS) != 0;
+}
+
+bool CMSAppUtil::IsNeedShowAlertIcon(const QModelIndex &index, bool recServList)
+{
+    if (!index.model()) {
+        return false;
+    }
+    const int status = RoleInt(index, CMS_ROLE_STATUS);
+    return RoleInt(index, CMS_ROLE_FAILOVER_STATUS) == FAILOVER_STS_ERROR || IsFailoverAbnormal(index, recServList) ||
+           status == CMS_CRV_STATUS_UNPAIRED || status == CMS_CRV_STATUS_UNAUTHORIZED;
+}
+
+QStringList CMSAppUtil::GetNameList(const Json::Value &reply)
+{
+    QStringList names;
+    const Json::Value *list = VTRYJson::FindMember(reply, "slavecrv");
+    if (!list || !list->isArray()) {
+        return names;
+    }
+    for (const Json::Value &record : *list) {
+        names.append(QString::fromStdString(JsonIn(record, "name", "")));
+    }
+    return names;
+}
+
+bool CMSAppUtil::IsSelectedHasFailovering(const QList<QModelIndex> &indexes)
+{
+    for (const QModelIndex &index : indexes) {
+        if (index.row() >= 0 && index.column() >= 0 && index.model() && IsFailoverNormalStatus(index)) {
+            return true;
+        }
+    }
+    return false;
+}

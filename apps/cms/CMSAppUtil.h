@@ -1,0 +1,58 @@
+#pragma once
+// The tests of the central-management app over the rows of its server lists, on top of the
+// status tables of the layer below (CMSStatusTable, whose lookups it forwards under the names
+// the app's code uses). Functions taking an index read the roles of CMS_SERV_ROLE from the
+// index's model; an index without a model reads every role as an empty value, so every such
+// test is false for it. Static functions only; GUI thread.
+
+#include <QColor>
+#include <QList>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
+
+#include <json/json.h>
+
+#include "storeutil/CMSDefs.h"
+
+class QStandardItem;
+
+class CMSAppUtil
+{
+public:
+    CMSAppUtil() = delete;
+
+    static QColor ConnStatus2Color(int status);
+    static QString ConnStatus2String(int status);
+    static QString ConnStatus2ErrMsg(int status);
+    static int ConnStatus2AuthStatus(int status);
+    static QString FailoverStatus2String(int failoverStatus);
+    static QString FailoverReason2String(int reason);
+    static bool IsPkgDisabled(int pkgStatus);
+    static bool IsPkgUpgrating(int pkgStatus);
+    static bool IsPkgUninstalled(int pkgStatus);
+    static bool IsOthersServerStatus(int status, int pkgStatus, int volStatus);
+
+    // Elements of the partner arrays (roles 288 and 296); 0 when the role is empty.
+    static int GetFailoverServCnt(const QStandardItem *item);
+    static int GetProtectedServCnt(const QStandardItem *item);
+
+    static bool IsFailoverServer(const QModelIndex &index);
+    static bool IsFailoverNormalStatus(int failoverStatus);
+    static bool IsFailoverNormalStatus(const QModelIndex &index);
+    static bool IsUnderFailoverSts(int failoverStatus);
+    static bool IsProtected(const QModelIndex &index);
+    static bool IsTransientSts(const QModelIndex &index);
+    // Failed over while the partner (recording-server list: the paired failover server's
+    // status; failover-server list: the row's own status) is not normal.
+    static bool IsFailoverAbnormal(const QModelIndex &index, bool recServList);
+    static bool IsNeedShowAlertIcon(const QModelIndex &index, bool recServList);
+    // The "name" of every element of the reply's "slavecrv", in order ("" when absent).
+    static QStringList GetNameList(const Json::Value &reply);
+    static bool IsSelectedHasFailovering(const QList<QModelIndex> &indexes);
+
+    // A role of the index's model as an int, bool or text; 0, false or empty without a model.
+    static int RoleInt(const QModelIndex &index, int role);
+    static bool RoleBool(const QModelIndex &index, int role);
+    static QString RoleText(const QModelIndex &index, int role);
+};

@@ -1,0 +1,907 @@
+#include "apps/cms/CMSServerWidget.h"
+
+#include <QBoxLayout>
+#include <QItemSelectionModel>
+#include <QStackedLayout>
+#include <QStandardItemModel>
+#include <QTimer>
+
+#include <cctype>
+#include <cstdlib>
+#include <set>
+
+#include "apps/cms/CMSAppUtil.h"
+#include "apps/cms/CMSCategorySortProxyModel.h"
+#include "apps/cms/CMSServerDelegate.h"
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/HelpUtils.h"
+#include "skin/Skin.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
+#include "store/GlobalStore.h"
+#include "store/PrivUtils.h"
+#include "storeutil/CMSDefs.h"
+#include "storeutil/StatusStrUtils.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/Destructible.h"
+#include "widget/BorvButtonBar.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvIconType.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvRightMenuButton.h"
+#include "widget/BorvTickButton.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+
+namespace CMSServerWidgetFile {
+
+const char kApi[] = "BORV.Vantory.CMS.SlavecrvList";
+const char kStatusCateg[] = "recServ";
+const char kModelCateg[] = "model";
+const QString kSortModule = QStringLiteral("cms_failover");
+
+// Members of a record, by type, with their values when absent.
+const char *const kIntMembers[] = {"id", "port", "connectType", "status", "status_flags", "max_cam_num",
+                                   "curr_cam_num", "curr_dev_num", "max_io_num", "curr_io_num", "volSpace",
+                                   "slave_mode", "failoverStatus", "failoverReason", "failoverServerSts"};
+const char *const kMinusOneMembers[] = {"failover_pair_id", "recoverProgress", "volStatus", "pkgStatus"};
+const char *const kBoolMembers[] = {"useHttps", "enable", "cms_locked", "cms_masked", "cms_synctime"};
+const char *const kTextMembers[] = {"name", "ip", "farlinkId", "serial_num", "crv_model", "crvm_version",
+                                    "vtry_version", "lmd_version", "failoverServer"};
+
+// The members the list store requires of every record (the reader writes them all).
+const std::set<std::string> &Fields()
+{
+    static const std::set<std::string> fields = [] {
+        std::set<std::string> names{"checked", "isCheckDisabled"};
+        for (const char *name : kIntMembers) {
+            names.insert(name);
+        }
+        for (const char *name : kMinusOneMembers) {
+            names.insert(name);
+        }
+        for (const char *name : kBoolMembers) {
+            names.insert(name);
+        }
+        for (const char *name : kTextMembers) {
+            names.insert(name);
+        }
+        return names;
+    }();
+    return fields;
+}
+
+Json::Value Parse(const char *text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text, value);
+    return value;
+}
+
+std::string Cut(std::string text)
+{
+    if (text.size() > size_t(CMSServerWidget::kMaxTextBytes)) {
+        size_t end = CMSServerWidget::kMaxTextBytes;
+        // Never end inside a UTF-8 sequence.
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        text.resize(end);
+    }
+    return text;
+}
+
+QString Text(const Json::Value &record, const char *key)
+{
+    return QString::fromStdString(JsonIn(record, key, ""));
+}
+
+int Rank(const std::string &key)
+{
+    static const int ranks[] = {1, 2, 6, 3, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 5, 6, 6, 4};
+    char *end = nullptr;
+    const long value = std::strtol(key.c_str(), &end, 10);
+    if (key.empty() || !end || *end != '\0' || value < 0 || value > 18) {
+        return 6;
+    }
+    return ranks[value];
+}
+
+long LeadingNumber(const std::string &key)
+{
+    size_t i = 0;
+    while (i < key.size() && std::isspace(static_cast<unsigned char>(key[i]))) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < key.size() && (key[i] == '+' || key[i] == '-')) {
+        negative = key[i] == '-';
+        ++i;
+    }
+    long value = 0;
+    for (; i < key.size() && std::isdigit(static_cast<unsigned char>(key[i])) && value < 100000000; ++i) {
+        value = value * 10 + (key[i] - '0');
+    }
+    return negative ? -value : value;
+}
+
+BorvTickButton *Entry(QObject *receiver, std::function<void()> action)
+{
+    auto *entry = new BorvTickButton(QString());
+    QObject::connect(entry, &QAbstractButton::clicked, receiver, std::move(action));
+    return entry;
+}
+
+}  // namespace CMSServerWidgetFile
+
+CMSServerWidget::CMSServerWidget(QWidget *parent) : QWidget(parent)
+{
+    m_isAdmin = PrivUtils::IsAdmin();
+    m_reloadTimer = new QTimer(this);
+    m_reloadTimer->setSingleShot(true);
+    m_reloadTimer->setInterval(kReloadMs);
+    connect(m_reloadTimer, &QTimer::timeout, this, &CMSServerWidget::SlotReloadData);
+    InitButtonBar();
+    m_container = new QWidget(this);
+    m_stack = new QStackedLayout(m_container);
+    InitStore();
+    InitCategory();
+    InitList();
+    m_emptyHint = new BorvHintPanel(m_container);
+    m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
+    connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, &CMSServerWidget::SigAddServer);
+    m_failedHint = new BorvHintPanel(m_container);
+    m_failedHint->SetIcon(ICON_TYPE_EXCLAMATION);
+    m_stack->addWidget(m_category);
+    m_stack->addWidget(m_emptyHint);
+    m_stack->addWidget(m_failedHint);
+    m_stack->setCurrentWidget(m_category);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_buttonBar);
+    column->addWidget(m_container, 1);
+    RetranslateUi();
+    SendLoadWebapi();
+}
+
+CMSServerWidget::~CMSServerWidget()
+{
+    m_reloadTimer->stop();
+    if (m_loadReqId) {
+        AbortReq(m_loadReqId);
+    }
+}
+
+// ---- Building ------------------------------------------------------------------------------------
+
+void CMSServerWidget::InitButtonBar()
+{
+    m_buttonBar = new BorvButtonBar(this);
+    m_filterBar = new BorvFilterTextBar(m_buttonBar, false, VTYPE_NONE);
+    connect(m_filterBar, &QLineEdit::textChanged, this, &CMSServerWidget::SlotFilterKeyword);
+    m_buttonBar->AddRightButton(m_filterBar);
+    m_viewMenu = new BorvMenuButton(m_buttonBar);
+    m_viewMenu->setFixedWidth(
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::DROP_DOWN_ICON_SUGGESTED_WIDTH));
+    using CMSServerWidgetFile::Entry;
+    m_entries["status"] = Entry(this, [this] { SetCurrentCateg(QString::fromLatin1(CMSServerWidgetFile::kStatusCateg)); });
+    m_entries["model"] = Entry(this, [this] { SetCurrentCateg(QString::fromLatin1(CMSServerWidgetFile::kModelCateg)); });
+    m_entries["status"]->setChecked(true);
+    m_categMenu = new BorvRightMenuButton;
+    m_categMenu->UpdateBtnList({m_entries["status"], m_entries["model"]});
+    m_entries["name"] = Entry(this, [this] { SetSortRole(BORV_SORT_ROLE_NAME); });
+    m_entries["ip"] = Entry(this, [this] { SetSortRole(BORV_SORT_ROLE_IP); });
+    m_entries["id"] = Entry(this, [this] { SetSortRole(BORV_SORT_ROLE_ID); });
+    m_entries["version"] = Entry(this, [this] { SetSortRole(BORV_SORT_ROLE_VERSION); });
+    m_entries["asc"] = Entry(this, [this] { SetSortOrder(Qt::AscendingOrder); });
+    m_entries["desc"] = Entry(this, [this] { SetSortOrder(Qt::DescendingOrder); });
+    m_entries["id"]->setChecked(true);
+    m_entries["desc"]->setChecked(true);
+    m_sortMenu = new BorvRightMenuButton;
+    m_sortMenu->UpdateBtnList({m_entries["name"], m_entries["ip"], m_entries["id"], m_entries["version"], nullptr,
+                               m_entries["asc"], m_entries["desc"]});
+    m_viewMenu->UpdateBtnList({m_categMenu, nullptr, m_sortMenu});
+    m_viewMenu->SetDropDownType(1);
+    m_buttonBar->AddRightButton(m_viewMenu);
+}
+
+void CMSServerWidget::InitStore()
+{
+    m_store.reset(new BorvWebApiStore);
+    m_store->SetApi(QString::fromLatin1(CMSServerWidgetFile::kApi), QStringLiteral("Load"), 1);
+    Json::Value base(Json::objectValue);
+    base["blNeedStatus"] = true;
+    base["blGetSortInfo"] = true;
+    m_store->SetBaseParams(base);
+    m_store->SetStructure(QStringLiteral("slavecrv"), QStringLiteral("total"), QStringLiteral("id"));
+    m_store->SetFields(CMSServerWidgetFile::Fields());
+    m_store->SetCheckTotalProperty(false);
+    m_store->SetMaxRecords(kMaxServers);
+    m_store->Setup();
+    connect(m_store.data(), &BorvWebApiStore::SigBeforeLoad, this, &CMSServerWidget::SlotBeforeLoad);
+    connect(m_store.data(), &BorvWebApiStore::SigLoad, this, &CMSServerWidget::SlotLoad);
+}
+
+void CMSServerWidget::InitCategory()
+{
+    m_category = new BorvCategory(m_container, CATEG_ONE_LAYER);
+    m_category->SetWebApiStore(m_store);
+    m_category->SetDelegate(this);
+    m_category->SetCountMethod(QStringLiteral("CountByCategory"));
+    m_category->SetCurrentCateg(QString::fromLatin1(CMSServerWidgetFile::kStatusCateg));
+    m_category->SetCheckTotalCount(true);
+    connect(this, &CMSServerWidget::SigLocalDataCategoryReady, m_category, &BorvCategory::SlotLocalDataCategoryReady);
+    connect(this, &CMSServerWidget::SigLocalDataRecordReady, m_category, &BorvCategory::SlotLocalDataRecordReady);
+}
+
+void CMSServerWidget::InitList()
+{
+    m_page = new BorvCategoryPage(m_category, false, false, true);
+    // Every server is on one page: the bar shows their number only.
+    m_page->SetButtonBarVisible(false);
+    m_listView = new BorvMultiSelectListView(m_page);
+    m_model = new QStandardItemModel(this);
+    m_proxy = new CMSCategorySortProxyModel(m_listView);
+    m_proxy->setSourceModel(m_model);
+    m_delegate = new CMSServerDelegate(this, true);
+    m_delegate->SetIconBorderVisible(false);
+    m_listView->setModel(m_proxy);
+    m_listView->SetItemDelegate(m_delegate);
+    m_listView->SetSelectedBehavior(SLOT(SlotUpdateBtnStatus()), this);
+    m_listView->SetExpListBehavior(SLOT(SlotToggleExpList(QModelIndex)), this);
+    connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
+    connect(m_delegate, &CMSServerDelegate::SigServClicked, this, &CMSServerWidget::SigJumpToFailover);
+    m_page->SetGridWidget(m_listView);
+    m_category->SetContentWidget(m_page);
+}
+
+void CMSServerWidget::RetranslateUi()
+{
+    m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
+    m_sortMenu->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
+    m_entries["status"]->setText(StrTable::LoadStr(StrTable::vtry_common_status));
+    m_entries["model"]->setText(StrTable::LoadStr(StrTable::vtry_common_model));
+    m_entries["name"]->setText(StrTable::LoadStr(StrTable::camera_camera_attr_name));
+    m_entries["ip"]->setText(StrTable::LoadStr(StrTable::vtry_common_ip_address));
+    m_entries["id"]->setText(StrTable::LoadStr(StrTable::vtry_common_time_order));
+    m_entries["version"]->setText(StrTable::LoadStr(StrTable::vtry_common_version));
+    m_entries["asc"]->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
+    m_entries["desc"]->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
+    if (m_isAdmin) {
+        m_emptyHint->SetText(FillHyperText(
+            StrTable::LoadStr(StrTable::cms_empty_hint), QStringLiteral("#ADD"),
+            GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
+            QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
+    } else {
+        m_emptyHint->SetText(StrTable::LoadStr(StrTable::vtry_privilege_no_camera_found));
+    }
+    m_failedHint->SetText(StrTable::LoadStr(StrTable::cms_load_failed));
+    m_filterBar->RetranslateUi();
+    m_category->RetranslateUi();
+    m_page->RetranslateUi();
+    m_listView->RetranslateUi();
+}
+
+QString CMSServerWidget::GetHelpIndex()
+{
+    return HelpUtils::GetHelpIndex(APP_CMS, QStringLiteral("cms_server"));
+}
+
+BorvTickButton *CMSServerWidget::GetMenuEntry(const QString &name) const
+{
+    return m_entries.value(name);
+}
+
+// ---- Records -------------------------------------------------------------------------------------
+
+Json::Value CMSServerWidget::ReadServerList(const Json::Value &data)
+{
+    using namespace CMSServerWidgetFile;
+    Json::Value list(Json::arrayValue);
+    const Json::Value *records = VTRYJson::FindMember(data, "slavecrv");
+    if (records && records->isArray()) {
+        for (const Json::Value &in : *records) {
+            if (!in.isObject()) {
+                continue;
+            }
+            if (list.size() >= unsigned(kMaxServers)) {
+                VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_WARNING, "Server list cut at %d servers", kMaxServers);
+                break;
+            }
+            Json::Value out(Json::objectValue);
+            for (const char *name : kIntMembers) {
+                // "volSpace" may be a real number of gigabytes.
+                out[name] = std::string(name) == "volSpace"
+                                ? static_cast<int>(qBound(-2.0e9, JsonIn(in, name, 0.0), 2.0e9))
+                                : JsonIn(in, name, 0);
+            }
+            for (const char *name : kMinusOneMembers) {
+                out[name] = JsonIn(in, name, -1);
+            }
+            for (const char *name : kBoolMembers) {
+                out[name] = JsonIn(in, name, false);
+            }
+            for (const char *name : kTextMembers) {
+                out[name] = Cut(JsonIn(in, name, ""));
+            }
+            out["checked"] = false;
+            out["isCheckDisabled"] = false;
+            list.append(std::move(out));
+        }
+    }
+    Json::Value reply(Json::objectValue);
+    reply["total"] = list.size();
+    reply["slavecrv"] = std::move(list);
+    return reply;
+}
+
+QVariant CMSServerWidget::PartnerList(const QString &failoverServer)
+{
+    if (failoverServer.isEmpty()) {
+        return QVariant();
+    }
+    const BorvServerList *servers = GlobalStore::GetServerList();
+    QStringList ids;
+    if (failoverServer == QLatin1String("-2")) {
+        if (servers) {
+            for (const BorvServerInfo &info : servers->GetOriFailoverList()) {
+                ids.append(QString::number(info.GetCrvId()));
+            }
+        }
+    } else {
+        ids = failoverServer.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+    QVariantList partners;
+    for (const QString &text : ids) {
+        bool number = false;
+        const int id = text.trimmed().toInt(&number);
+        if (!number) {
+            continue;
+        }
+        const BorvServerInfo info = servers ? servers->GetServInfoBeforeFailover(id) : BorvServerInfo();
+        QVariantMap partner;
+        partner[QStringLiteral("Name")] = info.GetName();
+        partner[QStringLiteral("Model")] = info.GetModel();
+        partner[QStringLiteral("Ip")] = info.GetIp();
+        partner[QStringLiteral("Id")] = id;
+        partners.append(partner);
+        if (partners.size() >= kMaxServers) {
+            break;
+        }
+    }
+    return partners;
+}
+
+QMap<int, QVariant> CMSServerWidget::ItemRoles(const Json::Value &record)
+{
+    using CMSServerWidgetFile::Text;
+    QMap<int, QVariant> roles;
+    const int id = JsonIn(record, "id", 0);
+    const QString name = Text(record, "name");
+    const QString ip = Text(record, "ip");
+    const int connectType = JsonIn(record, "connectType", 0);
+    const QString farlink = Text(record, "farlinkId");
+    const int failoverSts = JsonIn(record, "failoverServerSts", 0);
+    roles[CMS_ROLE_LOCKED] = JsonIn(record, "cms_locked", false);
+    roles[CMS_ROLE_MASKED] = JsonIn(record, "cms_masked", false);
+    roles[CMS_ROLE_SYNC_TIME] = JsonIn(record, "cms_synctime", false);
+    roles[CMS_ROLE_CONNECT_TYPE] = connectType;
+    roles[CMS_ROLE_CUR_CAM_NUM] = JsonIn(record, "curr_cam_num", 0);
+    roles[CMS_ROLE_CUR_DEV_NUM] = JsonIn(record, "curr_dev_num", 0);
+    roles[CMS_ROLE_CUR_IO_NUM] = JsonIn(record, "curr_io_num", 0);
+    roles[CMS_ROLE_LENSMOD_VERSION] = Text(record, "lmd_version");
+    roles[CMS_ROLE_CRV_MODEL] = Text(record, "crv_model");
+    roles[CMS_ROLE_CRVM_VERSION] = Text(record, "crvm_version");
+    roles[CMS_ROLE_ENABLE] = JsonIn(record, "enable", false);
+    roles[CMS_ROLE_ID] = id;
+    roles[CMS_ROLE_IP] = ip;
+    roles[CMS_ROLE_MAX_CAM_NUM] = JsonIn(record, "max_cam_num", 0);
+    roles[CMS_ROLE_MAX_IO_NUM] = JsonIn(record, "max_io_num", 0);
+    roles[CMS_ROLE_NAME] = name;
+    roles[CMS_ROLE_PORT] = JsonIn(record, "port", 0);
+    roles[CMS_ROLE_FARLINK_ID] = farlink;
+    roles[CMS_ROLE_SERIAL_NUM] = Text(record, "serial_num");
+    roles[CMS_ROLE_VTRY_VERSION] = Text(record, "vtry_version");
+    roles[CMS_ROLE_STATUS] = JsonIn(record, "status", 0);
+    roles[CMS_ROLE_STATUS_FLAGS] = JsonIn(record, "status_flags", 0);
+    roles[CMS_ROLE_USE_HTTPS] = JsonIn(record, "useHttps", false);
+    roles[CMS_ROLE_VOL_SPACE] = JsonIn(record, "volSpace", 0);
+    roles[CMS_ROLE_SLAVE_MODE] = JsonIn(record, "slave_mode", 0);
+    roles[CMS_ROLE_FAILOVER_REASON] = JsonIn(record, "failoverReason", 0);
+    roles[CMS_ROLE_FAILOVER_STATUS] = JsonIn(record, "failoverStatus", 0);
+    roles[CMS_ROLE_FAILOVER_SERV_STS] = failoverSts;
+    roles[CMS_ROLE_FAILOVER_PAIR_ID] = JsonIn(record, "failover_pair_id", -1);
+    roles[CMS_ROLE_RECOVER_PROGRESS] = JsonIn(record, "recoverProgress", -1);
+    roles[CMS_ROLE_VOL_STATUS] = JsonIn(record, "volStatus", -1);
+    roles[CMS_ROLE_PKG_STATUS] = JsonIn(record, "pkgStatus", -1);
+    roles[CMS_ROLE_PAIRED_SERV_STS] = failoverSts;
+    roles[CMS_ROLE_HAS_FAILOVER_SERV] = !Text(record, "failoverServer").isEmpty();
+    roles[BORV_SORT_ROLE_ID] = id;
+    roles[BORV_SORT_ROLE_NAME] = name.toCaseFolded();
+    roles[BORV_SORT_ROLE_IP] = GetIpWithoutDots(connectType != 0 ? farlink : ip);
+    roles[BORV_SORT_ROLE_VERSION] = Text(record, "vtry_version");
+    return roles;
+}
+
+std::string CMSServerWidget::StatusEntryOf(const Json::Value &record)
+{
+    const int status = JsonIn(record, "status", 0);
+    if (CMSAppUtil::IsFailoverNormalStatus(JsonIn(record, "failoverStatus", 0))) {
+        return "18";
+    }
+    if (CMSAppUtil::IsOthersServerStatus(status, JsonIn(record, "pkgStatus", -1), JsonIn(record, "volStatus", -1))) {
+        return "22";
+    }
+    switch (status) {
+        case 0:
+            return "0";
+        case 1:
+            return "1";
+        case 3:
+        case 19:
+            return "3";
+        case 15:
+            return "15";
+        default:
+            return "22";
+    }
+}
+
+bool CMSServerWidget::IsServNameIpContainsFilter(const QString &name, const QString &ip, const QString &keyword)
+{
+    return keyword.isEmpty() || name.contains(keyword, Qt::CaseInsensitive) || ip.contains(keyword, Qt::CaseInsensitive);
+}
+
+Json::Value CMSServerWidget::CountCategories(const Json::Value &records, bool byStatus, const QString &filter)
+{
+    using CMSServerWidgetFile::Text;
+    Json::Value counts(Json::objectValue);
+    if (byStatus) {
+        for (const char *key : {"-1", "0", "1", "3", "18", "15", "22"}) {
+            counts[key] = 0;
+        }
+    } else {
+        counts["-1"] = 0;
+    }
+    if (records.isArray()) {
+        for (const Json::Value &record : records) {
+            if (!IsServNameIpContainsFilter(Text(record, "name"), Text(record, "ip"), filter)) {
+                continue;
+            }
+            counts["-1"] = counts["-1"].asInt() + 1;
+            const std::string key = byStatus ? StatusEntryOf(record) : JsonIn(record, "crv_model", "");
+            counts[key] = counts.get(key, 0).asInt() + 1;
+        }
+    }
+    Json::Value result(Json::objectValue);
+    result[byStatus ? CMSServerWidgetFile::kStatusCateg : CMSServerWidgetFile::kModelCateg] = std::move(counts);
+    return result;
+}
+
+Json::Value CMSServerWidget::RecordsOfEntry(const Json::Value &records, bool byStatus, const Json::Value &params,
+                                            const QString &sortText)
+{
+    Json::Value list(Json::arrayValue);
+    const int status = JsonIn(params, "status", 0);
+    const std::string model = JsonIn(params, "model", "");
+    const std::string statusKey = std::to_string(status);
+    if (records.isArray()) {
+        for (const Json::Value &record : records) {
+            const bool in = byStatus ? (status == -1 || StatusEntryOf(record) == statusKey)
+                                     : (model == "-1" || JsonIn(record, "crv_model", "") == model);
+            if (in) {
+                list.append(record);
+            }
+        }
+    }
+    Json::Value result(Json::objectValue);
+    result["slavecrv"] = std::move(list);
+    result["sortInfo"] = sortText.toStdString();
+    return result;
+}
+
+bool CMSServerWidget::CompareStatusKey(std::string a, std::string b)
+{
+    return CMSServerWidgetFile::Rank(a) < CMSServerWidgetFile::Rank(b);
+}
+
+bool CMSServerWidget::CompareModelKey(std::string a, std::string b)
+{
+    return CMSServerWidgetFile::LeadingNumber(a) < CMSServerWidgetFile::LeadingNumber(b);
+}
+
+// ---- Loading -------------------------------------------------------------------------------------
+
+void CMSServerWidget::SendLoadWebapi()
+{
+    // Only the latest load counts: an older reply arriving late would show an older list.
+    if (m_loadReqId) {
+        AbortReq(m_loadReqId);
+    }
+    m_reloadTimer->stop();
+    Json::Value params(Json::objectValue);
+    params["blNeedStatus"] = true;
+    params["blGetSortInfo"] = true;
+    params["blRuntimeInfo"] = false;
+    params["slaveMode"] = 0;
+    ++m_loadSeq;
+    QSharedPointer<BorvWebApiCallback> callback(
+        new BorvWebApiCallbackAdapter<CMSServerWidget>(this, &CMSServerWidget::LoadCallback));
+    m_loadReqId = SendWebApi(QString::fromLatin1(CMSServerWidgetFile::kApi), QStringLiteral("Load"), 1, 0, params,
+                             QSharedPointer<Destructible>(new IdHolder(m_loadSeq)), callback, nullptr,
+                             BorvWebApi::REDIRECT_NONE, false, false);
+}
+
+void CMSServerWidget::SlotReloadData()
+{
+    SendLoadWebapi();
+}
+
+void CMSServerWidget::LoadCallback(bool success, const Json::Value &data, const Json::Value &,
+                                   QSharedPointer<Destructible> owner)
+{
+    const auto *holder = dynamic_cast<const IdHolder *>(owner.data());
+    if (!holder || holder->GetId() != m_loadSeq) {
+        return;
+    }
+    m_loadReqId = 0;
+    ShowLoadReply(success, data);
+}
+
+void CMSServerWidget::ApplyLoadReply(bool success, const Json::Value &data)
+{
+    // It replaces whatever load is under way.
+    if (m_loadReqId) {
+        AbortReq(m_loadReqId);
+        m_loadReqId = 0;
+    }
+    ++m_loadSeq;
+    ShowLoadReply(success, data);
+}
+
+void CMSServerWidget::ShowLoadReply(bool success, const Json::Value &data)
+{
+    if (!success) {
+        VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_ERROR, "Failed to load server");
+        m_loadFailed = true;
+        UpdateEmptyStyle();
+        emit SigUnmaskAll();
+        m_reloadTimer->start(kReloadMs);
+        return;
+    }
+    m_loadFailed = false;
+    Json::Value reply = ReadServerList(data);
+    if (reply != m_kept) {
+        m_kept = std::move(reply);
+        emit SigRecServDataChanged(m_kept);
+    }
+    const Json::Value entry = m_category->GetCurrentEntry();
+    const QString first = m_firstEntry;
+    m_firstEntry.clear();
+    if (!entry.isNull() && first.isEmpty()) {
+        m_category->SetPreSelectedEntryId(QString::fromStdString(JsonIn(entry, "entry", "-1")));
+    }
+    m_category->Load(false, false);
+    if (!first.isEmpty()) {
+        // An entry asked for before the first load ("Failed Over" when the window opens).
+        m_category->ManualSelectEntry(first);
+    }
+    m_categReady = true;
+    emit SigCategDataReady();
+    // A load the frame did not show (no records to hand over) still ends the cycle's wait.
+    if (!m_reloadTimer->isActive()) {
+        UpdateEmptyStyle();
+        m_reloadTimer->start(kReloadMs);
+    }
+}
+
+bool CMSServerWidget::IsByStatus() const
+{
+    return m_entries.value("status")->isChecked();
+}
+
+void CMSServerWidget::LoadLocalDataCategory(const Json::Value &params)
+{
+    emit SigLocalDataCategoryReady(
+        JsonValuePtr(new Json::Value(CountCategories(m_kept["slavecrv"], IsByStatus(), m_filter))),
+        JsonValuePtr(new Json::Value(params)));
+}
+
+void CMSServerWidget::LoadLocalDataRecord(const Json::Value &params)
+{
+    emit SigLocalDataRecordReady(
+        JsonValuePtr(new Json::Value(RecordsOfEntry(m_kept["slavecrv"], IsByStatus(), params, m_sortInfo.GetString()))),
+        JsonValuePtr(new Json::Value(params)));
+}
+
+BorvWebApiStoreCallback *CMSServerWidget::CreateLoadCallback()
+{
+    auto *callback = new BorvWebApiStoreCallback;
+    connect(callback, &BorvWebApiStoreCallback::SigCallback, this, &CMSServerWidget::SlotLoadCallback);
+    return callback;
+}
+
+Json::Value CMSServerWidget::GetFilterParams(const Json::Value &entry)
+{
+    const std::string categ = JsonIn(entry, "category", "");
+    const std::string key = JsonIn(entry, "entry", "-1");
+    Json::Value params(Json::objectValue);
+    if (categ == CMSServerWidgetFile::kStatusCateg) {
+        params["status"] = QString::fromStdString(key).toInt();
+    } else if (categ == CMSServerWidgetFile::kModelCateg) {
+        params["model"] = key;
+    }
+    params["sortInfo"] = m_sortInfo.GetString().toStdString();
+    return params;
+}
+
+Json::Value CMSServerWidget::GetJsonCategRule()
+{
+    using CMSServerWidgetFile::Parse;
+    if (IsByStatus()) {
+        return Parse(R"({"type":"object","required":{"recServ":{"type":"object","-1":"int","0":"int","1":"int",
+            "3":"int","18":"int","15":"int","22":"int"}}})");
+    }
+    return Parse(R"({"type":"object","required":{"model":{"type":"object","-1":"int"}}})");
+}
+
+Json::Value CMSServerWidget::CreateEmptyCateg()
+{
+    return CMSServerWidgetFile::Parse(R"({"status":{"-1":0},"model":{"-1":0},"total":0})");
+}
+
+BorvCategoryDelegate::CompareFn CMSServerWidget::GetCompareFunc()
+{
+    return IsByStatus() ? &CMSServerWidget::CompareStatusKey : &CMSServerWidget::CompareModelKey;
+}
+
+void CMSServerWidget::SlotBeforeLoad(const BorvWebApiStore *)
+{
+    emit SigMaskAll();
+}
+
+void CMSServerWidget::SlotLoadCallback(const RecordPtrList &, bool)
+{
+}
+
+void CMSServerWidget::SetItemData(QStandardItem *item, const Json::Value &record, bool isNew)
+{
+    QMap<int, QVariant> roles = ItemRoles(record);
+    const QVariant partners = PartnerList(CMSServerWidgetFile::Text(record, "failoverServer"));
+    roles[CMS_ROLE_FAILOVER_SERV_CNT] = partners.toList().size();
+    if (partners.isValid()) {
+        roles[CMS_ROLE_FAILOVER_SERV_LIST] = partners;
+    }
+    if (isNew) {
+        roles[CMS_ROLE_EXPANDED] = false;
+        roles[CMS_ROLE_EXP_LIST_PAGE] = 1;
+        for (auto it = roles.constBegin(); it != roles.constEnd(); ++it) {
+            item->setData(it.value(), it.key());
+        }
+    } else {
+        for (int kept : {int(CMS_ROLE_EXPANDED), int(CMS_ROLE_EXP_LIST_PAGE)}) {
+            roles[kept] = item->data(kept);
+        }
+        if (!partners.isValid()) {
+            item->setData(QVariant(), CMS_ROLE_FAILOVER_SERV_LIST);
+        }
+        m_model->setItemData(item->index(), roles);
+    }
+    m_items.insert(roles.value(CMS_ROLE_ID).toInt(), item);
+}
+
+void CMSServerWidget::SlotLoad(const BorvWebApiStore *pStore, const RecordPtrList &Records)
+{
+    bool inPlace = Records.size() == m_model->rowCount();
+    if (inPlace) {
+        for (const QSharedPointer<Record> &record : Records) {
+            QStandardItem *item = m_items.value(JsonIn(record->data, "id", 0));
+            if (!item) {
+                inPlace = false;
+                break;
+            }
+            SetItemData(item, record->data, false);
+        }
+    }
+    bool busy = false;
+    if (!inPlace) {
+        m_model->removeRows(0, m_model->rowCount());
+        m_items.clear();
+        QList<QStandardItem *> items;
+        for (const QSharedPointer<Record> &record : Records) {
+            auto *item = new QStandardItem;
+            item->setEditable(false);
+            SetItemData(item, record->data, true);
+            busy = busy || JsonIn(record->data, "status_flags", 0) > 0;
+            items.append(item);
+        }
+        m_model->setColumnCount(1);
+        if (!items.isEmpty()) {
+            m_model->invisibleRootItem()->appendRows(items);
+        }
+    }
+    m_lastInPlace = inPlace;
+    // The local records carry the list's own sort setting; a response without it keeps the setting.
+    if (pStore && JsonIn(pStore->GetWebResponse(), "sortInfo", "") != std::string()) {
+        m_sortInfo.Parse(QString::fromStdString(JsonIn(pStore->GetWebResponse(), "sortInfo", "")));
+    }
+    for (const char *name : {"name", "ip", "id", "version"}) {
+        m_entries[name]->setChecked(BorvSortInfo(QString::fromLatin1(name) + QStringLiteral(",asc")).GetRole() ==
+                                    m_sortInfo.GetRole());
+    }
+    m_entries["asc"]->setChecked(m_sortInfo.GetOrder() == Qt::AscendingOrder);
+    m_entries["desc"]->setChecked(m_sortInfo.GetOrder() == Qt::DescendingOrder);
+    m_model->setSortRole(m_sortInfo.GetRole());
+    m_model->sort(0, m_sortInfo.GetOrder());
+    if (!inPlace) {
+        m_listView->clearSelection();
+        if (m_proxy->rowCount() > 0) {
+            m_listView->setCurrentIndex(m_proxy->index(0, 0));
+        }
+    }
+    SlotUpdateBtnStatus();
+    UpdateEmptyStyle();
+    m_reloadTimer->start(!inPlace && busy ? kBusyReloadMs : kReloadMs);
+    emit SigUnmaskAll();
+}
+
+// ---- Views, sorting, filtering -------------------------------------------------------------------
+
+void CMSServerWidget::UpdateEmptyStyle()
+{
+    if (m_loadFailed) {
+        m_stack->setCurrentWidget(m_failedHint);
+        return;
+    }
+    if (JsonIn(m_kept, "total", 0) > 0) {
+        m_stack->setCurrentWidget(m_category);
+        m_page->ShowEmptyStyle(m_category->GetCurrentEntryCount() == 0);
+        m_page->UpdatePageCount(m_proxy->rowCount());
+    } else {
+        m_stack->setCurrentWidget(m_emptyHint);
+    }
+}
+
+QString CMSServerWidget::GetShownPage() const
+{
+    QWidget *shown = m_stack->currentWidget();
+    return shown == m_failedHint ? QStringLiteral("failed")
+           : shown == m_emptyHint ? QStringLiteral("empty")
+                                  : QStringLiteral("list");
+}
+
+QString CMSServerWidget::GetEmptyHintText() const
+{
+    return m_isAdmin ? StrTable::LoadStr(StrTable::cms_empty_hint) : StrTable::LoadStr(StrTable::vtry_privilege_no_camera_found);
+}
+
+void CMSServerWidget::SetCurrentCateg(const QString &categ)
+{
+    m_entries["status"]->setChecked(categ == QLatin1String(CMSServerWidgetFile::kStatusCateg));
+    m_entries["model"]->setChecked(categ == QLatin1String(CMSServerWidgetFile::kModelCateg));
+    if (categ != m_category->GetCurrentCateg()) {
+        m_category->SetCurrentCateg(categ);
+        if (m_categReady) {
+            m_category->Load(false, false);
+        }
+    }
+}
+
+void CMSServerWidget::SetSortRole(int role)
+{
+    for (const char *name : {"name", "ip", "id", "version"}) {
+        m_entries[name]->setChecked(BorvSortInfo(QString::fromLatin1(name) + QStringLiteral(",asc")).GetRole() == role);
+    }
+    if (role == m_sortInfo.GetRole()) {
+        return;
+    }
+    m_sortInfo = BorvSortInfo(role, m_sortInfo.GetOrder());
+    SlotRefresh();
+    if (BorvGlobalInfo *info = GlobalStore::GetGlobalInfo()) {
+        info->SetSortInfo(0, CMSServerWidgetFile::kSortModule, m_sortInfo);
+    }
+}
+
+void CMSServerWidget::SetSortOrder(Qt::SortOrder order)
+{
+    m_entries["asc"]->setChecked(order == Qt::AscendingOrder);
+    m_entries["desc"]->setChecked(order == Qt::DescendingOrder);
+    if (order == m_sortInfo.GetOrder()) {
+        return;
+    }
+    m_sortInfo = BorvSortInfo(m_sortInfo.GetRole(), order);
+    SlotRefresh();
+    if (BorvGlobalInfo *info = GlobalStore::GetGlobalInfo()) {
+        info->SetSortInfo(0, CMSServerWidgetFile::kSortModule, m_sortInfo);
+    }
+}
+
+void CMSServerWidget::SlotRefresh()
+{
+    if (isVisible() && m_categReady) {
+        m_category->Refresh();
+    }
+}
+
+void CMSServerWidget::SlotFilterKeyword(const QString &strKeyword)
+{
+    m_filter = strKeyword;
+    m_proxy->SetFilterText(strKeyword);
+    Json::Value params(Json::objectValue);
+    params["blOnlyUpdateCount"] = true;
+    m_category->SetPreSelectedEntryId(
+        QString::fromStdString(JsonIn(m_category->GetCurrentEntry(), "entry", "-1")));
+    LoadLocalDataCategory(params);
+    UpdateEmptyStyle();
+    SlotUpdateBtnStatus();
+}
+
+void CMSServerWidget::SlotToggleExpList(QModelIndex Index)
+{
+    if (!Index.isValid()) {
+        return;
+    }
+    m_proxy->setData(Index, !Index.data(CMS_ROLE_EXPANDED).toBool(), CMS_ROLE_EXPANDED);
+    m_listView->RelayoutItem();
+}
+
+void CMSServerWidget::SlotUpdateBtnStatus()
+{
+    // The list's action buttons and the selected server's app panel come with their own parts.
+}
+
+void CMSServerWidget::SelectServ(int id)
+{
+    m_category->ManualSelectEntry(QStringLiteral("-1"));
+    for (int row = 0; row < m_proxy->rowCount(); ++row) {
+        const QModelIndex index = m_proxy->index(row, 0);
+        if (index.data(CMS_ROLE_ID).toInt() == id) {
+            m_listView->setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
+void CMSServerWidget::SelectFailoverCateg()
+{
+    SetCurrentCateg(QString::fromLatin1(CMSServerWidgetFile::kStatusCateg));
+    if (m_categReady) {
+        m_category->ManualSelectEntry(QStringLiteral("18"));
+    } else {
+        m_firstEntry = QStringLiteral("18");
+    }
+}
+
+void CMSServerWidget::LaunchCustom(const Json::Value &shortcut)
+{
+    if (!m_launcher) {
+        VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_WARNING, "No shortcut launcher for the server list");
+        return;
+    }
+    if (m_categReady) {
+        m_launcher(shortcut);
+        return;
+    }
+    const bool waiting = !m_pendingLaunch.isNull();
+    m_pendingLaunch = shortcut;
+    if (waiting) {
+        return;
+    }
+    auto connection = QSharedPointer<QMetaObject::Connection>::create();
+    *connection = connect(this, &CMSServerWidget::SigCategDataReady, this, [this, connection] {
+        disconnect(*connection);
+        const Json::Value launch = m_pendingLaunch;
+        m_pendingLaunch = Json::Value();
+        if (m_launcher) {
+            m_launcher(launch);
+        }
+    });
+}

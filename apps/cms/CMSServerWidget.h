@@ -1,0 +1,194 @@
+#pragma once
+// The "Recording Server" tab of the central-management app on a host: every recording server the
+// host manages, from one "BORV.Vantory.CMS.SlavecrvList" "Load" call, grouped by a category tree
+// by status or by model, narrowed by a filter text (name or address), sorted by name, address,
+// creation (id) or version (the order saved on the server as "cms_failover"), painted by
+// CMSServerDelegate.
+//
+// The list keeps the last reply, read into bounded records of typed members (ReadServerList: a
+// member of another type reads as its default, at most kMaxServers records, texts cut at
+// kMaxTextBytes), and computes the category counts and the records of the chosen entry from it
+// as local data of its category frame. A load whose records are the same servers as the rows
+// updates the rows in place (keeping expansion, page and selection); otherwise the rows are
+// rebuilt. Only the latest load counts: a new load aborts the one still running. After each
+// load the single-shot reload timer re-arms: 5000 ms after a rebuild that found a busy server,
+// else 10000 ms; a failed load lifts the window's mask, shows the failure in the list area and
+// re-arms too, so the list recovers by itself. Records never keep the servers' cookies or
+// access tokens (the server list store keeps its own). GUI thread only.
+
+#include <QHash>
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+#include <json/json.h>
+
+#include "core/JsonValuePtr.h"
+#include "store/BorvSortInfo.h"
+#include "webapi/BorvWebApiStore.h"
+#include "widget/BorvHelpIndexable.h"
+#include "widget/category/BorvCategoryDelegate.h"
+
+class BorvButtonBar;
+class BorvCategory;
+class BorvCategoryPage;
+class BorvFilterTextBar;
+class BorvHintPanel;
+class BorvMenuButton;
+class BorvMultiSelectListView;
+class BorvRightMenuButton;
+class BorvTickButton;
+class CMSCategorySortProxyModel;
+class CMSServerDelegate;
+class Destructible;
+class QStackedLayout;
+class QStandardItem;
+class QStandardItemModel;
+class QTimer;
+
+class CMSServerWidget : public QWidget, private BorvCategoryDelegate, public BorvHelpIndexable
+{
+    Q_OBJECT
+public:
+    static constexpr int kReloadMs = 10000;
+    static constexpr int kBusyReloadMs = 5000;
+    static constexpr int kMaxServers = 2000;
+    static constexpr int kMaxTextBytes = 1024;
+    using LaunchFn = std::function<void(const Json::Value &)>;
+
+    explicit CMSServerWidget(QWidget *parent);
+    ~CMSServerWidget() override;
+
+    // The reply's data as the list keeps it: {"total": n, "slavecrv": [records]} with every member
+    // the list reads, typed, in reply order; records that are no objects are skipped.
+    static Json::Value ReadServerList(const Json::Value &data);
+    // The role values of one record (no partner array: see PartnerList).
+    static QMap<int, QVariant> ItemRoles(const Json::Value &record);
+    // The failover servers named by "failoverServer" ("-2": every failover server of the store),
+    // each {"Id", "Name", "Model", "Ip"} from the server list store; invalid for an empty text.
+    static QVariant PartnerList(const QString &failoverServer);
+    // The status entry that counts a record: "18", "22", "3", "0", "1" or "15".
+    static std::string StatusEntryOf(const Json::Value &record);
+    static Json::Value CountCategories(const Json::Value &records, bool byStatus, const QString &filter);
+    static Json::Value RecordsOfEntry(const Json::Value &records, bool byStatus, const Json::Value &params,
+                                      const QString &sortText);
+    static bool IsServNameIpContainsFilter(const QString &name, const QString &ip, const QString &keyword);
+    static bool CompareStatusKey(std::string a, std::string b);
+    static bool CompareModelKey(std::string a, std::string b);
+
+    void SendLoadWebapi();
+    // Shows a load's reply ("data" of a "Load" answer, or a failure) as if it had just arrived;
+    // a load under way is dropped. For the gallery, which runs without a server.
+    void ApplyLoadReply(bool success, const Json::Value &data);
+    void SelectServ(int id);
+    void SelectFailoverCateg();
+    void SetCurrentCateg(const QString &categ);
+    void SetSortRole(int role);
+    void SetSortOrder(Qt::SortOrder order);
+    void LaunchCustom(const Json::Value &shortcut);
+    // The desktop-shortcut launcher; until the central-management shortcuts exist, none.
+    void SetLauncher(LaunchFn launcher) { m_launcher = std::move(launcher); }
+    void RetranslateUi();
+    QString GetHelpIndex() override;
+
+    // The parts, for the app window, the tests and the gallery.
+    BorvCategory *GetCategory() const { return m_category; }
+    BorvMultiSelectListView *GetListView() const { return m_listView; }
+    QStandardItemModel *GetModel() const { return m_model; }
+    CMSCategorySortProxyModel *GetProxyModel() const { return m_proxy; }
+    CMSServerDelegate *GetDelegate() const { return m_delegate; }
+    BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
+    QTimer *GetReloadTimer() const { return m_reloadTimer; }
+    const Json::Value &GetKeptReply() const { return m_kept; }
+    BorvSortInfo GetSortInfo() const { return m_sortInfo; }
+    bool IsCategDataReady() const { return m_categReady; }
+    bool IsLoadFailed() const { return m_loadFailed; }
+    bool IsLoading() const { return m_loadReqId != 0; }
+    // Which page of the list area shows: "list", "empty" or "failed".
+    QString GetShownPage() const;
+    QString GetEmptyHintText() const;
+    QStandardItem *GetItem(int id) const { return m_items.value(id); }
+    bool WasLastFillInPlace() const { return m_lastInPlace; }
+    BorvTickButton *GetMenuEntry(const QString &name) const;
+
+signals:
+    void SigMaskAll();
+    void SigUnmaskAll();
+    void SigLocalDataCategoryReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
+    void SigLocalDataRecordReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
+    void SigRecServDataChanged(const Json::Value &data);
+    void SigWebapiBack();
+    void SigJumpToFailover(int FailoverCrvId);
+    void SigCategDataReady();
+    // The empty hint's "add" link (the add wizard comes with the list actions).
+    void SigAddServer();
+
+public slots:
+    void SlotReloadData();
+    void SlotUpdateBtnStatus();
+    void SlotFilterKeyword(const QString &strKeyword);
+    void SlotToggleExpList(QModelIndex Index);
+    void SlotRefresh();
+    void SlotBeforeLoad(const BorvWebApiStore *pStore);
+    void SlotLoad(const BorvWebApiStore *pStore, const RecordPtrList &Records);
+    void SlotLoadCallback(const RecordPtrList &Records, bool blSuccess);
+
+private:
+    // BorvCategoryDelegate
+    BorvWebApiStoreCallback *CreateLoadCallback() override;
+    Json::Value GetFilterParams(const Json::Value &entry) override;
+    Json::Value GetJsonCategRule() override;
+    Json::Value CreateEmptyCateg() override;
+    bool IsFromLocalData() override { return true; }
+    void LoadLocalDataCategory(const Json::Value &params) override;
+    void LoadLocalDataRecord(const Json::Value &params) override;
+    CompareFn GetCompareFunc() override;
+
+    void LoadCallback(bool success, const Json::Value &data, const Json::Value &params,
+                      QSharedPointer<Destructible> owner);
+    void ShowLoadReply(bool success, const Json::Value &data);
+    void InitButtonBar();
+    void InitStore();
+    void InitCategory();
+    void InitList();
+    void SetItemData(QStandardItem *item, const Json::Value &record, bool isNew);
+    void UpdateEmptyStyle();
+    bool IsByStatus() const;
+
+    BorvButtonBar *m_buttonBar = nullptr;
+    BorvFilterTextBar *m_filterBar = nullptr;
+    BorvMenuButton *m_viewMenu = nullptr;
+    BorvRightMenuButton *m_categMenu = nullptr;
+    BorvRightMenuButton *m_sortMenu = nullptr;
+    QMap<QString, BorvTickButton *> m_entries;
+    QWidget *m_container = nullptr;
+    QStackedLayout *m_stack = nullptr;
+    BorvCategory *m_category = nullptr;
+    BorvCategoryPage *m_page = nullptr;
+    QSharedPointer<BorvWebApiStore> m_store;
+    BorvMultiSelectListView *m_listView = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    CMSCategorySortProxyModel *m_proxy = nullptr;
+    CMSServerDelegate *m_delegate = nullptr;
+    BorvHintPanel *m_emptyHint = nullptr;
+    BorvHintPanel *m_failedHint = nullptr;
+    QTimer *m_reloadTimer = nullptr;
+    QHash<int, QStandardItem *> m_items;
+    Json::Value m_kept;
+    Json::Value m_pendingLaunch;
+    BorvSortInfo m_sortInfo;
+    QString m_filter;
+    QString m_firstEntry;
+    LaunchFn m_launcher;
+    int m_loadReqId = 0;
+    int m_loadSeq = 0;
+    bool m_categReady = false;
+    bool m_loadFailed = false;
+    bool m_lastInPlace = false;
+    bool m_isAdmin = false;
+};

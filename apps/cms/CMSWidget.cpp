@@ -1,0 +1,234 @@
+#include "apps/cms/CMSWidget.h"
+
+#include <QBoxLayout>
+
+#include "apps/cms/CMSServerWidget.h"
+#include "apps/cms/CMSWindowRules.h"
+#include "apps/cms/standin/CMSPlaceholderPage.h"
+#include "core/VTRYJson.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/CmsUtil.h"
+#include "skin/Skin.h"
+#include "store/BorvServerList.h"
+#include "store/GlobalStore.h"
+#include "storeutil/ServerLookupUtils.h"
+#include "strings/StrTable.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvRevertable.h"
+#include "widget/BorvTabWidget.h"
+
+CMSWidget::CMSWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_CMS, id, screen, WINDOW_MARGIN_NORMAL)
+{
+    const BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    m_failoverAddon = apps && apps->IsServiceEnabled(ADDON_SERVICE_CMS_FAILOVER);
+    setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_MEDIUM));
+    m_host = CMSWindowRules::IsHost(CmsUtil::IsCmsHost(), IsQuillet(0));
+    InitUi();
+    if (m_recServ) {
+        connect(m_recServ, &CMSServerWidget::SigMaskAll, this, [this] { SlotMask(); });
+        connect(m_recServ, &CMSServerWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
+        connect(m_recServ, &CMSServerWidget::SigJumpToFailover, this, &CMSWidget::SlotSelectFailoverServ);
+    }
+    if (apps) {
+        connect(apps, &BorvAppsStatus::SigServiceStatusChanged, this, &CMSWidget::SlotAddonStatusChanged);
+    }
+    ConfigureTab();
+    RetranslateUi();
+    const BorvServerList *servers = GlobalStore::GetServerList();
+    if (servers && servers->GetRecServInFailoverCnt() > 0) {
+        TrySelecFailoverCateg();
+    }
+}
+
+void CMSWidget::InitUi()
+{
+    m_tabs = new BorvTabWidget(GetContent());
+    m_tabs->EnableDirtyCheck(true);
+    m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QWidget *pages = m_tabs->GetPageParent();
+    if (m_host) {
+        SlotMask(true);
+        m_recServ = new CMSServerWidget(pages);
+        m_recServ->setObjectName(QStringLiteral("recServer"));
+        m_failoverServ = new CMSPlaceholderPage(pages, QStringLiteral("failoverServer"));
+        m_failoverSetting = new CMSPlaceholderPage(pages, QStringLiteral("failoverSetting"));
+        m_migration = new CMSPlaceholderPage(pages, QStringLiteral("migration"));
+    } else {
+        m_recServerSide = new CMSPlaceholderPage(pages, QStringLiteral("server"));
+    }
+    m_advanced = new CMSPlaceholderPage(pages, QStringLiteral("advanced"));
+    GetContentLayout()->addWidget(m_tabs);
+}
+
+void CMSWidget::ConfigureTab()
+{
+    setUpdatesEnabled(false);
+    QWidget *current = m_tabs->currentWidget();
+    for (int i = m_tabs->count() - 1; i >= 0; --i) {
+        m_tabs->RemoveTab(i);
+    }
+    for (CMSWindowRules::Tab tab : CMSWindowRules::Tabs(m_host, m_failoverAddon)) {
+        switch (tab) {
+            case CMSWindowRules::TAB_SERVER:
+                m_tabs->AddTab(m_recServerSide, StrTable::LoadStr(StrTable::vtry_centralized_label_server));
+                break;
+            case CMSWindowRules::TAB_REC_SERVER:
+                m_tabs->AddTab(m_recServ, StrTable::LoadStr(StrTable::cms_recording_server),
+                               QStringLiteral("BORV.VTRY.App.CMS.Server.Main"));
+                break;
+            case CMSWindowRules::TAB_FAILOVER_SERVER:
+                m_tabs->AddTab(m_failoverServ, StrTable::LoadStr(StrTable::cms_failover_server));
+                break;
+            case CMSWindowRules::TAB_FAILOVER_SETTING:
+                m_tabs->AddTab(m_failoverSetting, StrTable::LoadStr(StrTable::cms_failover_setting));
+                break;
+            case CMSWindowRules::TAB_MIGRATION:
+                m_tabs->AddTab(m_migration, StrTable::LoadStr(StrTable::cms_migration),
+                               QStringLiteral("BORV.VTRY.App.CMS.CamMigrate.List"));
+                break;
+            case CMSWindowRules::TAB_ADVANCED:
+                m_tabs->AddTab(m_advanced, StrTable::LoadStr(StrTable::vtry_common_advanced),
+                               QStringLiteral("BORV.VTRY.App.CMS.Advanced"));
+                break;
+        }
+    }
+    if (m_host && !m_failoverAddon) {
+        m_failoverServ->hide();
+        m_failoverSetting->hide();
+    }
+    if (current && IsTab(current)) {
+        m_tabs->setCurrentWidget(current);
+    }
+    setUpdatesEnabled(true);
+}
+
+bool CMSWidget::IsTab(QWidget *page) const
+{
+    return page && m_tabs->indexOf(page) >= 0;
+}
+
+QStringList CMSWidget::GetTabTitles() const
+{
+    QStringList titles;
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        titles.append(m_tabs->tabText(i));
+    }
+    return titles;
+}
+
+QString CMSWidget::GetCurrentPageName() const
+{
+    return m_tabs->currentWidget() ? m_tabs->currentWidget()->objectName() : QString();
+}
+
+void CMSWidget::RetranslateUi()
+{
+    SetTitle(StrTable::LoadStr(StrTable::vtry_common_common_central_management));
+    if (m_tabs) {
+        for (int i = 0; i < m_tabs->count(); ++i) {
+            QWidget *page = m_tabs->widget(i);
+            const StrTable::StringID title = page == m_recServ           ? StrTable::cms_recording_server
+                                             : page == m_failoverServ    ? StrTable::cms_failover_server
+                                             : page == m_failoverSetting ? StrTable::cms_failover_setting
+                                             : page == m_migration       ? StrTable::cms_migration
+                                             : page == m_recServerSide   ? StrTable::vtry_centralized_label_server
+                                                                         : StrTable::vtry_common_advanced;
+            m_tabs->setTabText(i, StrTable::LoadStr(title));
+        }
+    }
+    if (m_recServ) {
+        m_recServ->RetranslateUi();
+    }
+    for (CMSPlaceholderPage *page : {m_failoverServ, m_failoverSetting, m_migration, m_recServerSide, m_advanced}) {
+        if (page) {
+            page->RetranslateUi();
+        }
+    }
+    BorvAppWindow::RetranslateUi();
+}
+
+QString CMSWidget::GetHelpIndex()
+{
+    return m_tabs ? m_tabs->GetHelpIndex() : QString();
+}
+
+void CMSWidget::SelectFailoverCateg()
+{
+    if (!m_recServ || !IsTab(m_recServ)) {
+        return;
+    }
+    m_tabs->SetCurrentWidget(m_recServ);
+    m_recServ->SelectFailoverCateg();
+}
+
+void CMSWidget::TrySelecFailoverCateg()
+{
+    auto *revertable = dynamic_cast<BorvRevertable *>(m_tabs->currentWidget());
+    if (revertable && revertable->IsDirty()) {
+        BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
+            this, StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange), ICON_TYPE_NONE, MSG_BTNS_YES_NO);
+        if (box) {
+            QPointer<QWidget> page = m_tabs->currentWidget();
+            connect(box, &BorvMsgWidget::SigYesClicked, this, [this, page] {
+                if (auto *dirty = dynamic_cast<BorvRevertable *>(page.data())) {
+                    dirty->Revert();
+                }
+                SelectFailoverCateg();
+            });
+        }
+        return;
+    }
+    SelectFailoverCateg();
+}
+
+bool CMSWidget::IsRecserverTabShortcut(const Json::Value &param) const
+{
+    const BorvServerList *servers = GlobalStore::GetServerList();
+    return CMSWindowRules::IsRecserverTabShortcut(param, [servers](int id) {
+        return servers ? servers->GetServInfoBeforeFailover(id).GetSlaveMode() : 0;
+    });
+}
+
+void CMSWidget::LaunchCustom(const Json::Value &launch)
+{
+    const Json::Value *param = VTRYJson::FindMember(launch, "param");
+    if (!m_host || !param) {
+        return;
+    }
+    if (IsRecserverTabShortcut(*param)) {
+        if (m_recServ) {
+            m_tabs->SetCurrentWidget(m_recServ);
+            m_recServ->LaunchCustom(launch);
+        }
+    } else if (m_failoverServ && IsTab(m_failoverServ)) {
+        // The failover-server list takes its launches once it is built; until then it shows.
+        m_tabs->SetCurrentWidget(m_failoverServ);
+    }
+}
+
+void CMSWidget::SlotSelectFailoverServ(int)
+{
+    if (m_failoverServ && IsTab(m_failoverServ)) {
+        m_tabs->SetCurrentWidget(m_failoverServ);
+    }
+}
+
+void CMSWidget::SlotSelectRecServ(int CrvId)
+{
+    if (m_recServ && IsTab(m_recServ)) {
+        m_tabs->SetCurrentWidget(m_recServ);
+        m_recServ->SelectServ(CrvId);
+    }
+}
+
+void CMSWidget::SlotAddonStatusChanged(ADDON_SERVICE Service, bool blEnabled)
+{
+    if (Service != ADDON_SERVICE_CMS_FAILOVER || !m_host) {
+        return;
+    }
+    if (blEnabled != m_failoverAddon) {
+        m_failoverAddon = blEnabled;
+        ConfigureTab();
+    }
+    // The failover-server list and settings reload here once they are built.
+}

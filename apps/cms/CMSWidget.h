@@ -1,0 +1,69 @@
+#pragma once
+// The central-management app window (app type 16, "CMS"). What it hosts depends on the signed-in
+// server's role, read once when the window is built (a role change signs in again and rebuilds
+// every window): on a central-management host (CmsUtil::IsCmsHost, and not the compact "Quillet"
+// model) the tabs "Recording Server" (CMSServerWidget), "Failover Server" and "Failover Setting"
+// while the failover add-on (service 14) is enabled, "Migration" and "Advanced"; on any other
+// server "Server" and "Advanced". The tabs follow the add-on as it is switched (the current tab
+// kept when it still exists). Pages whose parts are not built yet are marked stand-ins
+// (CMSPlaceholderPage). The window masks itself until the server list has shown a load (or
+// failed one), opens on the "Failed Over" category when the server list store counts a failed-over
+// recording server, and routes shortcut launches and jumps to the right list. GUI thread only.
+
+#include <QPointer>
+
+#include <json/json.h>
+
+#include "store/BorvAppsStatus.h"
+#include "widget/BorvAppWindow.h"
+
+class BorvTabWidget;
+class CMSPlaceholderPage;
+class CMSServerWidget;
+
+class CMSWidget : public BorvAppWindow
+{
+    Q_OBJECT
+public:
+    CMSWidget(int id, ScreenBaseIf *screen);
+
+    bool IsHost() const { return m_host; }
+    bool IsFailoverAddonOn() const { return m_failoverAddon; }
+    BorvTabWidget *GetTabWidget() const { return m_tabs; }
+    CMSServerWidget *GetServerWidget() const { return m_recServ; }
+    // The titles of the tabs in order.
+    QStringList GetTabTitles() const;
+    // The object name of the current page ("recServer", "failoverServer", ...).
+    QString GetCurrentPageName() const;
+    bool IsRecserverTabShortcut(const Json::Value &param) const;
+
+    Q_INVOKABLE void SelectFailoverCateg();
+    Q_INVOKABLE void TrySelecFailoverCateg();
+
+    QString GetHelpIndex() override;
+    void Activate() override {}
+    void Deactivate() override {}
+    void LaunchCustom(const Json::Value &launch) override;
+    void RetranslateUi() override;
+    void Abort() override {}
+
+public slots:
+    void SlotSelectFailoverServ(int CrvId);
+    void SlotSelectRecServ(int CrvId);
+    void SlotAddonStatusChanged(ADDON_SERVICE Service, bool blEnabled);
+
+private:
+    void InitUi();
+    void ConfigureTab();
+    bool IsTab(QWidget *page) const;
+
+    bool m_host = false;
+    bool m_failoverAddon = false;
+    BorvTabWidget *m_tabs = nullptr;
+    CMSServerWidget *m_recServ = nullptr;
+    CMSPlaceholderPage *m_failoverServ = nullptr;
+    CMSPlaceholderPage *m_failoverSetting = nullptr;
+    CMSPlaceholderPage *m_migration = nullptr;
+    CMSPlaceholderPage *m_recServerSide = nullptr;
+    CMSPlaceholderPage *m_advanced = nullptr;
+};

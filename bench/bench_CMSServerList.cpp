@@ -1,0 +1,369 @@
+// The recording-server list's work beside bare Qt and jsoncpp doing the same:
+//  - a 1,000-server "SlavecrvList" "Load" reply read (typed members, bounded records), counted by
+//    status, listed for "All Status" and rebuilt into the list's rows (every role, partner
+//    lists), beside jsoncpp parsing the same text and a bare QStandardItemModel taking the same
+//    roles from raw member reads;
+//  - the next reply with the same servers in other states, updated in place, beside the bare
+//    model's setItemData of the same roles;
+//  - painting 200 rows, a quarter of them expanded (details and partner table), beside a bare
+//    QStyledItemDelegate painting the same texts one by one.
+// CPU time is compared; each pair's ratio (project / reference) is printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+
+#include <json/json.h>
+
+#include <string>
+#include <vector>
+
+#include "BenchRatioReporter.h"
+#include "apps/cms/CMSServerDelegate.h"
+#include "apps/cms/CMSServerWidget.h"
+#include "core/DpiInfo.h"
+#include "core/VTRYJson.h"
+#include "store/BorvSortInfo.h"
+#include "store/GlobalStore.h"
+#include "storeutil/CMSDefs.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/BorvWebApiStore.h"
+
+namespace {
+
+constexpr int kServers = 1000;
+constexpr int kPaintRows = 200;
+
+// One reply's text; round changes the states of every server (an in-place update).
+std::string ReplyText(int round)
+{
+    Json::Value data(Json::objectValue);
+    Json::Value &list = data["slavecrv"] = Json::Value(Json::arrayValue);
+    static const int statuses[] = {0, 0, 0, 1, 3, 15, 20, 2};
+    for (int n = 0; n < kServers; ++n) {
+        const int k = n + round;
+        Json::Value s(Json::objectValue);
+        s["id"] = n + 1;
+        s["name"] = "Recording server " + std::to_string(n + 1) + " of the north site";
+        s["ip"] = "10.1." + std::to_string(n / 250) + "." + std::to_string(n % 250 + 1);
+        s["port"] = 5000;
+        s["useHttps"] = false;
+        s["connectType"] = n % 20 == 0 ? 1 : 0;
+        s["farlinkId"] = n % 20 == 0 ? "site-" + std::to_string(n) : "";
+        s["cookie"] = "";
+        s["accessToken"] = "";
+        s["enable"] = statuses[k % 8] != 1;
+        s["status"] = statuses[k % 8];
+        s["status_flags"] = 0;
+        s["cms_locked"] = k % 5 == 0;
+        s["cms_masked"] = false;
+        s["cms_synctime"] = true;
+        s["serial_num"] = "A7R" + std::to_string(100000 + n);
+        s["crv_model"] = n % 3 == 0 ? "CRV-1600" : n % 3 == 1 ? "CRV-920" : "CRV-420";
+        s["crvm_version"] = "7.2";
+        s["vtry_version"] = "10.0." + std::to_string(k % 4);
+        s["lmd_version"] = "1.4.0";
+        s["max_cam_num"] = 64;
+        s["curr_cam_num"] = k % 64;
+        s["curr_dev_num"] = k % 64;
+        s["max_io_num"] = 16;
+        s["curr_io_num"] = 0;
+        s["volSpace"] = 931;
+        s["slave_mode"] = 0;
+        s["failoverServer"] = n % 4 == 0 ? "1001,1002" : "";
+        s["failoverStatus"] = k % 9 == 0 ? 1 : 0;
+        s["failoverReason"] = k % 9 == 0 ? 1 : 0;
+        s["failoverServerSts"] = 0;
+        s["failover_pair_id"] = k % 9 == 0 ? 1001 : -1;
+        s["recoverProgress"] = -1;
+        s["volStatus"] = 0;
+        s["pkgStatus"] = -1;
+        s["checked"] = false;
+        s["isCheckDisabled"] = false;
+        list.append(s);
+    }
+    data["total"] = kServers;
+    data["sortInfo"] = "id,asc";
+    Json::Value reply(Json::objectValue);
+    reply["success"] = true;
+    reply["data"] = data;
+    return Json::FastWriter().write(reply);
+}
+
+const std::string &Reply(int round)
+{
+    static const std::string texts[] = {ReplyText(0), ReplyText(1)};
+    return texts[round % 2];
+}
+
+// The list's path: read, count, list the entry, fill the rows.
+void ProjectLoad(CMSServerWidget &list, int round)
+{
+    Json::Value reply;
+    VTRYJson::Parse(Reply(round), reply);
+    const Json::Value *data = VTRYJson::FindMember(reply, "data");
+    const Json::Value kept = CMSServerWidget::ReadServerList(data ? *data : reply);
+    benchmark::DoNotOptimize(CMSServerWidget::CountCategories(kept["slavecrv"], true, QString()));
+    Json::Value params(Json::objectValue);
+    params["status"] = -1;
+    const Json::Value entry = CMSServerWidget::RecordsOfEntry(kept["slavecrv"], true, params, QStringLiteral("id,asc"));
+    RecordPtrList records;
+    for (const Json::Value &record : entry["slavecrv"]) {
+        auto one = QSharedPointer<Record>::create();
+        one->id = std::to_string(JsonIn(record, "id", 0));
+        one->data = record;
+        records.append(one);
+    }
+    list.SlotLoad(nullptr, records);
+}
+
+// The roles of a row as raw member reads: (member, role, kind) with kind 0 int, 1 text, 2 bool.
+struct RoleOf
+{
+    const char *member;
+    int role;
+    int kind;
+};
+const RoleOf kRoles[] = {
+    {"cms_locked", CMS_ROLE_LOCKED, 2},           {"cms_masked", CMS_ROLE_MASKED, 2},
+    {"cms_synctime", CMS_ROLE_SYNC_TIME, 2},      {"connectType", CMS_ROLE_CONNECT_TYPE, 0},
+    {"curr_cam_num", CMS_ROLE_CUR_CAM_NUM, 0},    {"curr_dev_num", CMS_ROLE_CUR_DEV_NUM, 0},
+    {"curr_io_num", CMS_ROLE_CUR_IO_NUM, 0},      {"lmd_version", CMS_ROLE_LENSMOD_VERSION, 1},
+    {"crv_model", CMS_ROLE_CRV_MODEL, 1},         {"crvm_version", CMS_ROLE_CRVM_VERSION, 1},
+    {"enable", CMS_ROLE_ENABLE, 2},               {"id", CMS_ROLE_ID, 0},
+    {"ip", CMS_ROLE_IP, 1},                       {"max_cam_num", CMS_ROLE_MAX_CAM_NUM, 0},
+    {"max_io_num", CMS_ROLE_MAX_IO_NUM, 0},       {"name", CMS_ROLE_NAME, 1},
+    {"port", CMS_ROLE_PORT, 0},                   {"farlinkId", CMS_ROLE_FARLINK_ID, 1},
+    {"serial_num", CMS_ROLE_SERIAL_NUM, 1},       {"vtry_version", CMS_ROLE_VTRY_VERSION, 1},
+    {"status", CMS_ROLE_STATUS, 0},               {"status_flags", CMS_ROLE_STATUS_FLAGS, 0},
+    {"useHttps", CMS_ROLE_USE_HTTPS, 2},          {"volSpace", CMS_ROLE_VOL_SPACE, 0},
+    {"slave_mode", CMS_ROLE_SLAVE_MODE, 0},       {"failoverReason", CMS_ROLE_FAILOVER_REASON, 0},
+    {"failoverStatus", CMS_ROLE_FAILOVER_STATUS, 0}, {"failoverServerSts", CMS_ROLE_FAILOVER_SERV_STS, 0},
+    {"failover_pair_id", CMS_ROLE_FAILOVER_PAIR_ID, 0}, {"recoverProgress", CMS_ROLE_RECOVER_PROGRESS, 0},
+    {"volStatus", CMS_ROLE_VOL_STATUS, 0},        {"pkgStatus", CMS_ROLE_PKG_STATUS, 0},
+    {"failoverServerSts", CMS_ROLE_PAIRED_SERV_STS, 0}, {"id", BORV_SORT_ROLE_ID, 0},
+    {"name", BORV_SORT_ROLE_NAME, 1},             {"ip", BORV_SORT_ROLE_IP, 1},
+    {"vtry_version", BORV_SORT_ROLE_VERSION, 1},  {"failoverServer", CMS_ROLE_HAS_FAILOVER_SERV, 1},
+};
+
+QMap<int, QVariant> BareRoles(const Json::Value &record)
+{
+    QMap<int, QVariant> roles;
+    for (const RoleOf &role : kRoles) {
+        const Json::Value &value = record[role.member];
+        roles[role.role] = role.kind == 0   ? QVariant(value.asInt())
+                           : role.kind == 1 ? QVariant(QString::fromStdString(value.asString()))
+                                            : QVariant(value.asBool());
+    }
+    return roles;
+}
+
+void BM_LoadReplyRebuild(benchmark::State &state)
+{
+    CMSServerWidget list(nullptr);
+    list.resize(900, 600);
+    int round = 0;
+    for (auto _ : state) {
+        // Every other reply has no row in common with the rows shown: a rebuild each time.
+        state.PauseTiming();
+        list.GetModel()->removeRows(0, list.GetModel()->rowCount());
+        state.ResumeTiming();
+        ProjectLoad(list, round++);
+        benchmark::DoNotOptimize(list.GetModel()->rowCount());
+    }
+}
+BENCHMARK(BM_LoadReplyRebuild)->Unit(benchmark::kMillisecond);
+
+void BM_BareRebuildReference(benchmark::State &state)
+{
+    QStandardItemModel model;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        model.removeRows(0, model.rowCount());
+        state.ResumeTiming();
+        Json::Value reply;
+        Json::Reader().parse(Reply(round++), reply);
+        QList<QStandardItem *> items;
+        for (const Json::Value &record : reply["data"]["slavecrv"]) {
+            auto *item = new QStandardItem;
+            const QMap<int, QVariant> roles = BareRoles(record);
+            for (auto it = roles.constBegin(); it != roles.constEnd(); ++it)
+                item->setData(it.value(), it.key());
+            items.append(item);
+        }
+        model.invisibleRootItem()->appendRows(items);
+        model.setSortRole(BORV_SORT_ROLE_ID);
+        model.sort(0);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_BareRebuildReference)->Unit(benchmark::kMillisecond);
+
+void BM_LoadReplyInPlace(benchmark::State &state)
+{
+    CMSServerWidget list(nullptr);
+    list.resize(900, 600);
+    ProjectLoad(list, 0);
+    int round = 1;
+    for (auto _ : state) {
+        ProjectLoad(list, round++);
+        if (!list.WasLastFillInPlace()) {
+            state.SkipWithError("the update was no in-place update");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_LoadReplyInPlace)->Unit(benchmark::kMillisecond);
+
+void BM_BareInPlaceReference(benchmark::State &state)
+{
+    QStandardItemModel model;
+    QHash<int, QStandardItem *> items;
+    {
+        Json::Value reply;
+        Json::Reader().parse(Reply(0), reply);
+        for (const Json::Value &record : reply["data"]["slavecrv"]) {
+            auto *item = new QStandardItem;
+            model.appendRow(item);
+            items.insert(record["id"].asInt(), item);
+        }
+    }
+    int round = 1;
+    for (auto _ : state) {
+        Json::Value reply;
+        Json::Reader().parse(Reply(round++), reply);
+        for (const Json::Value &record : reply["data"]["slavecrv"]) {
+            QStandardItem *item = items.value(record["id"].asInt());
+            model.setItemData(item->index(), BareRoles(record));
+        }
+        model.sort(0);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_BareInPlaceReference)->Unit(benchmark::kMillisecond);
+
+// 200 rows of the list's model, every fourth expanded (with its partner table).
+struct PaintRows
+{
+    QStandardItemModel model;
+    QStandardItemModel bare;
+    std::vector<std::vector<QModelIndex>> bareTexts;  // per row, one index per text painted
+    PaintRows()
+    {
+        Json::Value reply;
+        VTRYJson::Parse(Reply(0), reply);
+        const Json::Value kept = CMSServerWidget::ReadServerList(reply["data"]);
+        for (int row = 0; row < kPaintRows; ++row) {
+            const Json::Value &record = kept["slavecrv"][row];
+            auto *item = new QStandardItem;
+            const QMap<int, QVariant> roles = CMSServerWidget::ItemRoles(record);
+            for (auto it = roles.constBegin(); it != roles.constEnd(); ++it)
+                item->setData(it.value(), it.key());
+            QVariantList partners;
+            for (int id : {1001, 1002, 1003, 1004}) {
+                QVariantMap partner;
+                partner[QStringLiteral("Id")] = id;
+                partner[QStringLiteral("Name")] = QStringLiteral("Standby %1").arg(id);
+                partner[QStringLiteral("Model")] = QStringLiteral("CRV-1600");
+                partner[QStringLiteral("Ip")] = QStringLiteral("10.2.0.%1").arg(id - 1000);
+                partners.append(partner);
+            }
+            item->setData(partners, CMS_ROLE_FAILOVER_SERV_LIST);
+            item->setData(partners.size(), CMS_ROLE_FAILOVER_SERV_CNT);
+            item->setData(row % 4 == 0, CMS_ROLE_EXPANDED);
+            item->setData(1, CMS_ROLE_EXP_LIST_PAGE);
+            model.appendRow(item);
+        }
+        // The same texts for the bare delegate: the row's four lines, and for an expanded row
+        // its eight labels and values and the table's header and three rows of three cells.
+        for (int row = 0; row < kPaintRows; ++row) {
+            const QModelIndex index = model.index(row, 0);
+            QStringList texts{CMSServerDelegate::GetTitleText(index), CMSServerDelegate::GetDescText(index),
+                              CMSServerDelegate::GetTitleRightText(index, true).text,
+                              CMSServerDelegate::GetDescRightText(index, true).text};
+            if (row % 4 == 0) {
+                texts += CMSServerDelegate::GetExpLabels(true);
+                texts += CMSServerDelegate::GetExpValues(index, 4);
+                texts += QStringList{"Name", "Model", "IP"};
+                for (int n = 0; n < 3; ++n)
+                    texts += QStringList{QStringLiteral("Standby %1").arg(1001 + n), "CRV-1600", "10.2.0.1"};
+            }
+            std::vector<QModelIndex> indexes;
+            for (const QString &text : texts) {
+                auto *cell = new QStandardItem(text);
+                bare.appendRow(cell);
+                indexes.push_back(cell->index());
+            }
+            bareTexts.push_back(indexes);
+        }
+    }
+};
+
+PaintRows &Rows()
+{
+    static PaintRows rows;
+    return rows;
+}
+
+void BM_PaintRows(benchmark::State &state)
+{
+    PaintRows &rows = Rows();
+    CMSServerDelegate delegate(nullptr, true);
+    QImage image(900, 700, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        for (int row = 0; row < kPaintRows; ++row) {
+            QStyleOptionViewItem option;
+            const QModelIndex index = rows.model.index(row, 0);
+            option.rect = QRect(QPoint(0, 0), QSize(900, delegate.sizeHint(option, index).height()));
+            delegate.paint(&painter, option, index);
+        }
+    }
+}
+BENCHMARK(BM_PaintRows)->Unit(benchmark::kMillisecond);
+
+void BM_BarePaintReference(benchmark::State &state)
+{
+    PaintRows &rows = Rows();
+    QStyledItemDelegate delegate;
+    QImage image(900, 700, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        for (const std::vector<QModelIndex> &texts : rows.bareTexts) {
+            int line = 0;
+            for (const QModelIndex &index : texts) {
+                QStyleOptionViewItem option;
+                option.rect = QRect(84 + (line % 2) * 400, (line / 2) * 28, 380, 28);
+                delegate.paint(&painter, option, index);
+                ++line;
+            }
+        }
+    }
+}
+BENCHMARK(BM_BarePaintReference)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!InitKitTestEnv()) {
+        return 1;
+    }
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    benchmark::Initialize(&argc, argv);
+    BenchRatioReporter reporter({{"BM_LoadReplyRebuild", "BM_BareRebuildReference"},
+                                 {"BM_LoadReplyInPlace", "BM_BareInPlaceReference"},
+                                 {"BM_PaintRows", "BM_BarePaintReference"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    DpiInfo::FreeInstance();
+    return 0;
+}

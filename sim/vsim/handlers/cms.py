@@ -1,0 +1,119 @@
+"""The recording-server list of a central-management host: "BORV.Vantory.CMS.SlavecrvList" "Load".
+
+One call serves two clients. The server list store asks with "UserId" (the signed-in user's id) and "slaveMode" -1
+and gets the host's servers as listed (stores.json "slavecrv", which "stores/crv" changes); the
+central-management app asks with "slaveMode" (0 recording servers, 1 failover servers) and gets
+the servers of that mode with every member its list requires ("defaults" of cms.json fill what a
+record lacks) and the saved "cms_failover" sort text as "sortInfo".
+
+Fixture: data/cms.json: "federation", a host's servers in every state the app shows (statuses 0,
+1, 2, 3, 15 and 20; failover states 1 to 4 with restoring progress; "failoverServer" empty,
+listed and "-2"; package updating and uninstalled, volume crashed; a busy server; a server reached
+by Farlink ID; several models; the failover servers 20, 21 and 22, each paired with the server it
+stands in for), and "defaults". The federation is
+off after a reset (the host lists only stores.json's servers 3 and 5) and on when the simulator
+starts with VANTORY_SIM_FEDERATION=1 in its environment (what a developer run of the app wants).
+
+Test control (test mode only):
+    POST /__sim/cms/federation {"on": bool}
+                    adds the federation's servers to (or takes them from) both answers
+    POST /__sim/cms/load {"fail": n, "delay_ms": ms}
+                    the next n app loads fail with error 117; the next app load waits ms first
+    GET  /__sim/cms/loads
+                    {"loads": n}: the app loads answered since the reset
+"""
+
+import asyncio
+import json
+import os
+
+from aiohttp import web
+
+import vsim
+
+KEY = "cms"
+
+
+def _data(state) -> dict:
+    data = state[KEY]
+    if "_switches" not in data:
+        data["_switches"] = {"federation": os.environ.get("VANTORY_SIM_FEDERATION") == "1",
+                             "fail": 0, "delay_ms": 0, "loads": 0}
+    return data
+
+
+def host_servers(state) -> list:
+    """The host's servers as the server list store gets them."""
+    servers = list(state["stores"]["slavecrv"])
+    if _data(state)["_switches"]["federation"]:
+        servers += _data(state)["federation"]
+    return servers
+
+
+def _full(data, record) -> dict:
+    full = dict(data["defaults"])
+    full.update(record)
+    return full
+
+
+@vsim.api("BORV.Vantory.CMS.SlavecrvList", "Load")
+async def slavecrv_load(ctx):
+    mode = ctx.param("slaveMode")
+    if mode is None or mode == -1 or ctx.param("UserId") is not None:
+        if ctx.param("UserId") != ctx.user["uid"]:
+            return ctx.fail(105)
+        servers = host_servers(ctx.state)
+        return ctx.ok({"slavecrv": servers, "total": len(servers)})
+    if not isinstance(mode, int) or isinstance(mode, bool) or mode not in (0, 1):
+        return ctx.fail(120)
+    data = _data(ctx.state)
+    switches = data["_switches"]
+    switches["loads"] += 1
+    delay = switches["delay_ms"]
+    switches["delay_ms"] = 0
+    if delay > 0:
+        await asyncio.sleep(delay / 1000.0)
+    if switches["fail"] > 0:
+        switches["fail"] -= 1
+        return ctx.fail(117)
+    servers = [_full(data, s) for s in host_servers(ctx.state) if s.get("slave_mode", 0) == mode]
+    sort = ctx.state["stores"]["sort_info"].get("cms_failover", "id,asc")
+    return ctx.ok({"slavecrv": servers, "total": len(servers), "sortInfo": sort})
+
+
+async def _read_json(request):
+    try:
+        return json.loads(await request.read())
+    except ValueError:
+        return None
+
+
+async def _ctl_federation(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict) or not isinstance(body.get("on"), bool):
+        return web.json_response({"success": False}, status=400)
+    _data(request.app["vsim"].state)["_switches"]["federation"] = body["on"]
+    return web.json_response({"success": True, "data": {"on": body["on"]}})
+
+
+async def _ctl_load(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    switches = _data(request.app["vsim"].state)["_switches"]
+    for key in ("fail", "delay_ms"):
+        value = body.get(key, switches[key])
+        if not isinstance(value, int) or isinstance(value, bool) or value < 0:
+            return web.json_response({"success": False}, status=400)
+        switches[key] = value
+    return web.json_response({"success": True, "data": {"fail": switches["fail"], "delay_ms": switches["delay_ms"]}})
+
+
+async def _ctl_loads(request):
+    return web.json_response({"success": True, "data": {"loads": _data(request.app["vsim"].state)["_switches"]["loads"]}})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "cms/federation", _ctl_federation)
+    vsim.add_control_route(app, "POST", "cms/load", _ctl_load)
+    vsim.add_control_route(app, "GET", "cms/loads", _ctl_loads)

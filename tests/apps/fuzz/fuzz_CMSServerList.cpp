@@ -1,0 +1,97 @@
+// The central-management server list as the recording-server list reads it, on arbitrary JSON:
+// a "SlavecrvList" "Load" reply through the reader (typed members, bounded records and texts),
+// counted and listed by status and by model with a filter, turned into rows and painted
+// collapsed and expanded, with the row painter's texts and parts. Nothing may throw, every
+// record is counted under exactly one status entry, and the reader never keeps more than
+// kMaxServers records.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStandardItemModel>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "apps/cms/CMSServerDelegate.h"
+#include "apps/cms/CMSServerWidget.h"
+#include "common/FuzzSupport.h"
+#include "core/VTRYJson.h"
+#include "skin/UiEnvironment.h"
+#include "store/GlobalStore.h"
+#include "storeutil/CMSDefs.h"
+#include "webapi/BorvWebApiMgr.h"
+
+namespace {
+
+void Init()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    static bool done = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+        UiEnvironment::Init(false);
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Init();
+    Json::Value value;
+    if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0)
+        return 0;
+    const Json::Value *inner = VTRYJson::FindMember(value, "data");
+    const Json::Value kept = CMSServerWidget::ReadServerList(inner ? *inner : value);
+    const Json::Value &records = kept["slavecrv"];
+    FuzzSupport::Require(records.isArray() && records.size() <= unsigned(CMSServerWidget::kMaxServers));
+
+    const Json::Value byStatus = CMSServerWidget::CountCategories(records, true, QStringLiteral("1"));
+    const Json::Value all = CMSServerWidget::CountCategories(records, true, QString());
+    int sum = 0;
+    for (const char *key : {"0", "1", "3", "18", "15", "22"}) {
+        sum += all["recServ"][key].asInt();
+    }
+    FuzzSupport::Require(sum == int(records.size()) && all["recServ"]["-1"].asInt() == sum);
+    FuzzSupport::Require(byStatus["recServ"]["-1"].asInt() <= sum);
+    CMSServerWidget::CountCategories(records, false, QStringLiteral("a"));
+    Json::Value params(Json::objectValue);
+    params["status"] = 18;
+    CMSServerWidget::RecordsOfEntry(records, true, params, QStringLiteral("id,asc"));
+
+    QStandardItemModel model;
+    int shown = 0;
+    for (const Json::Value &record : records) {
+        if (shown++ >= 8)
+            break;
+        auto *item = new QStandardItem;
+        const QMap<int, QVariant> roles = CMSServerWidget::ItemRoles(record);
+        for (auto it = roles.constBegin(); it != roles.constEnd(); ++it)
+            item->setData(it.value(), it.key());
+        item->setData(CMSServerWidget::PartnerList(QString::fromStdString(JsonIn(record, "failoverServer", ""))),
+                      CMS_ROLE_FAILOVER_SERV_LIST);
+        item->setData(item->data(CMS_ROLE_FAILOVER_SERV_LIST).toList().size(), CMS_ROLE_FAILOVER_SERV_CNT);
+        item->setData(shown % 2 == 0, CMS_ROLE_EXPANDED);
+        model.appendRow(item);
+    }
+    CMSServerDelegate delegate(nullptr, true);
+    QImage image(900, 600, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStyleOptionViewItem option;
+        const QModelIndex index = model.index(row, 0);
+        option.rect = QRect(QPoint(0, 0), delegate.sizeHint(option, index));
+        delegate.paint(&painter, option, index);
+        delegate.HandleCustomBtn(QEvent::MouseButtonPress, index, QPoint(800, 10));
+        delegate.HandleCustomBtn(QEvent::MouseButtonRelease, index, QPoint(800, 10));
+        CMSServerDelegate::GetStateText(index, true, true);
+        CMSServerDelegate::GetTableRowServId(index, true, 3);
+    }
+    return 0;
+}

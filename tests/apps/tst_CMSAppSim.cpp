@@ -1,0 +1,452 @@
+// The central-management app against the simulator, on a host whose recording servers are in
+// every state the list shows: the window opens masked and on "Failed Over" (the store counts
+// failed-over servers), then lists, groups by status and model, sorts and filters; the reload
+// timer re-arms 5 s after a rebuild with a busy server and 10 s after an in-place update, and its
+// expiry (driven by the test) reloads; a failed load lifts the mask, shows the failure and
+// recovers at the next expiry; a load still running when the next starts never overwrites it;
+// the failover add-on switched while the window is open adds and removes its tabs; and the tabs
+// of each role (host, compact-model host, paired recording server, unpaired server); desktop-shortcut
+// launches, before and after the categories are ready, to the tab of the server they name.
+#include <QPointer>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "RecSimSession.h"
+#include "apps/AppRegistrar.h"
+#include "apps/cms/CMSCategorySortProxyModel.h"
+#include "apps/cms/CMSServerWidget.h"
+#include "apps/cms/CMSWidget.h"
+#include "common/JsonFixtures.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/FunctionBase.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+#include "store/BorvAppsStatus.h"
+#include "store/BorvServerList.h"
+#include "store/CMSInfo.h"
+#include "store/GlobalStore.h"
+#include "storeutil/CMSDefs.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+using TestSupport::ParseJsonOk;
+
+class tst_CMSAppSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void opensOnFailedOverWithPartners();
+    void listGroupsSortsAndFilters();
+    void timedReloadsAndFailure();
+    void olderLoadNeverOverwrites();
+    void failoverAddonWhileOpen();
+    void shortcutLaunches();
+    void tabsPerRole_data();
+    void tabsPerRole();
+    void emptyHostHint();
+
+private:
+    CMSWidget *SignInAndOpen(bool cmsHost, bool federation);
+    void Close();
+    Json::Value Control(const QString &path, const char *json);
+    CMSServerWidget *List() const { return m_window->GetServerWidget(); }
+    int Rows() const { return List()->GetProxyModel()->rowCount(); }
+    int Loads() { return m_sim.Control("GET", QStringLiteral("/__sim/cms/loads"), Json::Value())["data"]["loads"].asInt(); }
+    QString Entry() const { return QString::fromStdString(JsonIn(List()->GetCategory()->GetCurrentEntry(), "entry", "")); }
+    void FireReload()
+    {
+        List()->GetReloadTimer()->stop();
+        QMetaObject::invokeMethod(List()->GetReloadTimer(), "timeout");
+    }
+
+    QTemporaryDir m_home;
+    SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<CMSWidget> m_window;
+};
+
+void tst_CMSAppSim::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+    BorvVideoOutTimer::CreateInstance();
+    BorvImgProcThreadPool::CreateInstance();
+}
+
+void tst_CMSAppSim::cleanupTestCase()
+{
+    Close();
+    FunctionBase::WaitForAllJobs();
+    BorvImgProcThreadPool::FreeInstance();
+    BorvVideoOutTimer::FreeInstance();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Json::Value tst_CMSAppSim::Control(const QString &path, const char *json)
+{
+    return m_sim.Control("POST", path, ParseJsonOk(json));
+}
+
+CMSWidget *tst_CMSAppSim::SignInAndOpen(bool cmsHost, bool federation)
+{
+    Close();
+    RecSimSession::SignIn(m_sim, "admin", cmsHost);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    if (federation) {
+        if (!Control(QStringLiteral("/__sim/cms/federation"), R"({"on": true})")["success"].asBool())
+            return nullptr;
+        BorvServerList *servers = GlobalStore::GetServerList();
+        QSignalSpy loaded(servers, &BorvServerList::SigServerLoadDone);
+        servers->LoadServerList();
+        if (!loaded.wait(kWaitMs))
+            return nullptr;
+    }
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    m_window = qobject_cast<CMSWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CMS, 0, nullptr));
+    if (m_window)
+        m_window->Show(nullptr);
+    return m_window;
+}
+
+void tst_CMSAppSim::Close()
+{
+    if (!m_dialog)
+        return;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *app = qobject_cast<BorvAppWindow *>(widget))
+            app->close();
+    }
+    FunctionBase::WaitForAllJobs();
+    QTest::qWait(50);
+    WebSocketNotifier::GetInstance()->DeActivate();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+}
+
+void tst_CMSAppSim::opensOnFailedOverWithPartners()
+{
+    QVERIFY(SignInAndOpen(true, true));
+    // The store counts failed-over servers: the window opens on "Failed Over" by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !m_window->IsMasking(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Entry(), QStringLiteral("18"), kWaitMs);
+    QCOMPARE(Rows(), 3);
+    auto partners = [this](int id) {
+        QStandardItem *item = List()->GetItem(id);
+        return item ? item->data(CMS_ROLE_FAILOVER_SERV_LIST).toList() : QVariantList{QStringLiteral("no row")};
+    };
+    auto ids = [&](int id) {
+        QList<int> result;
+        for (const QVariant &partner : partners(id))
+            result.append(partner.toMap().value(QStringLiteral("Id"), -1).toInt());
+        return result;
+    };
+    // Server 8's failover server 20 stands in for it: the partner shows as it was before the
+    // failover, under the name of the server it took over, at its own address.
+    QCOMPARE(ids(8), QList<int>{20});
+    const QVariantMap standby = partners(8).value(0).toMap();
+    QCOMPARE(standby.value(QStringLiteral("Name")).toString(), QStringLiteral("Yard NVR"));
+    QCOMPARE(standby.value(QStringLiteral("Ip")).toString(), QStringLiteral("10.0.6.40"));
+    QCOMPARE(List()->GetItem(8)->data(CMS_ROLE_FAILOVER_SERV_CNT).toInt(), 1);
+    QCOMPARE(ids(9), QList<int>{21});
+    List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);
+    // A listed pair, none, and "-2": every server that is a failover server as it was before any
+    // failover. Servers 8 and 11 are taken over by 20 and 22 and count as those (with their
+    // names); 20 and 22 count as the recording servers they stand in for; 21 is restoring.
+    QCOMPARE(ids(10), (QList<int>{20, 21}));
+    QVERIFY(!List()->GetItem(12)->data(CMS_ROLE_FAILOVER_SERV_LIST).isValid());
+    QCOMPARE(List()->GetItem(12)->data(CMS_ROLE_FAILOVER_SERV_CNT).toInt(), 0);
+    QCOMPARE(ids(17), (QList<int>{8, 11, 21}));
+    QStringList names;
+    for (const QVariant &partner : partners(17))
+        names.append(partner.toMap().value(QStringLiteral("Name")).toString());
+    QCOMPARE(names, (QStringList{"Standby A", "Standby C", "Standby B"}));
+    QCOMPARE(List()->GetItem(17)->data(CMS_ROLE_FAILOVER_SERV_CNT).toInt(), 3);
+    // Expanded, the row of "-2" grows by its details and a partner table of three rows.
+    QStandardItem *port = List()->GetItem(17);
+    const QModelIndex index = List()->GetProxyModel()->mapFromSource(port->index());
+    QVERIFY(index.isValid());
+    QAbstractItemDelegate *delegate = List()->GetListView()->itemDelegate();
+    const int collapsed = delegate->sizeHint(QStyleOptionViewItem(), index).height();
+    port->setData(true, CMS_ROLE_EXPANDED);
+    const int expanded = delegate->sizeHint(QStyleOptionViewItem(), index).height();
+    QVERIFY2(expanded > collapsed + 8 * 28, qPrintable(QStringLiteral("%1 -> %2").arg(collapsed).arg(expanded)));
+    // A reload keeps the expansion (the role is written only when the row is made).
+    FireReload();
+    QTRY_VERIFY_WITH_TIMEOUT(!List()->IsLoading(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(List()->GetItem(17) && List()->GetItem(17)->data(CMS_ROLE_EXPANDED).toBool(), kWaitMs);
+}
+
+void tst_CMSAppSim::listGroupsSortsAndFilters()
+{
+    QVERIFY(SignInAndOpen(true, true));
+    QVERIFY(m_window->IsHost());
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !m_window->IsMasking(), kWaitMs);
+    // The failover banner's link, by name: three failed-over servers (8, 9 and 11).
+    QVERIFY(QMetaObject::invokeMethod(m_window, "TrySelecFailoverCateg"));
+    QTRY_COMPARE_WITH_TIMEOUT(Entry(), QStringLiteral("18"), kWaitMs);
+    QCOMPARE(Rows(), 3);
+    QCOMPARE(List()->GetShownPage(), QStringLiteral("list"));
+    // All of them: the fixture's servers 3 and 5 and the federation's twelve recording servers.
+    List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);
+    QVERIFY(!List()->GetItem(20) && !List()->GetItem(21));  // failover servers are not listed
+    // By model: "All Devices" first.
+    List()->SetCurrentCateg(QStringLiteral("model"));
+    QTRY_COMPARE_WITH_TIMEOUT(List()->GetCategory()->GetCurrentCateg(), QStringLiteral("model"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Entry(), QStringLiteral("-1"), kWaitMs);
+    QCOMPARE(Rows(), 14);
+    // Sorted by name, descending: saved on the server as "cms_failover".
+    List()->SetSortRole(BORV_SORT_ROLE_NAME);
+    List()->SetSortOrder(Qt::DescendingOrder);
+    List()->GetCategory()->Refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(List()->GetProxyModel()->index(0, 0).data(CMS_ROLE_NAME).toString(),
+                              QStringLiteral("Yard NVR"), kWaitMs);
+    QCOMPARE(List()->GetSortInfo().GetString(), QStringLiteral("name,desc"));
+    // Filtered by address: the rows and the counts.
+    List()->SlotFilterKeyword(QStringLiteral("10.0.6.1"));
+    QCOMPARE(Rows(), 9);
+    QCOMPARE(List()->GetCategory()->GetCurrentEntryCount(), 9);
+    List()->SlotFilterKeyword(QString());
+    QCOMPARE(Rows(), 14);
+}
+
+void tst_CMSAppSim::timedReloadsAndFailure()
+{
+    QVERIFY(SignInAndOpen(true, true));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
+    List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);
+    // The fill rebuilt the rows and server 15 is deleting: the next load in 5 s.
+    QTRY_VERIFY_WITH_TIMEOUT(List()->GetReloadTimer()->isActive(), kWaitMs);
+    QCOMPARE(List()->GetReloadTimer()->interval(), CMSServerWidget::kBusyReloadMs);
+    const int before = Loads();
+    FireReload();
+    QTRY_COMPARE_WITH_TIMEOUT(Loads(), before + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!List()->IsLoading() && List()->GetReloadTimer()->isActive(), kWaitMs);
+    QVERIFY(List()->WasLastFillInPlace());
+    QCOMPARE(List()->GetReloadTimer()->interval(), CMSServerWidget::kReloadMs);
+    // A failed load: no mask, the failure in the list area, and the cycle goes on.
+    QVERIFY(Control(QStringLiteral("/__sim/cms/load"), R"({"fail": 1})")["success"].asBool());
+    FireReload();
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsLoadFailed(), kWaitMs);
+    QCOMPARE(List()->GetShownPage(), QStringLiteral("failed"));
+    QVERIFY(!m_window->IsMasking());
+    QVERIFY(List()->GetReloadTimer()->isActive());
+    FireReload();
+    QTRY_VERIFY_WITH_TIMEOUT(!List()->IsLoadFailed() && !List()->IsLoading(), kWaitMs);
+    QCOMPARE(List()->GetShownPage(), QStringLiteral("list"));
+}
+
+void tst_CMSAppSim::olderLoadNeverOverwrites()
+{
+    QVERIFY(SignInAndOpen(true, true));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
+    List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->GetItem(3), kWaitMs);
+    // The first of two loads is held back; the server's data changes before the second.
+    QVERIFY(Control(QStringLiteral("/__sim/cms/load"), R"({"delay_ms": 1500})")["success"].asBool());
+    List()->SendLoadWebapi();
+    QTRY_VERIFY_WITH_TIMEOUT(Loads() > 0, kWaitMs);
+    QVERIFY(Control(QStringLiteral("/__sim/stores/crv"), R"({"update": {"id": 3, "name": "Lobby NVR 2"}})")["success"]
+                .asBool());
+    List()->SendLoadWebapi();
+    QTRY_COMPARE_WITH_TIMEOUT(List()->GetItem(3) ? List()->GetItem(3)->data(CMS_ROLE_NAME).toString() : QString(), QStringLiteral("Lobby NVR 2"),
+                              kWaitMs);
+    QTest::qWait(2000);
+    QCOMPARE(List()->GetItem(3)->data(CMS_ROLE_NAME).toString(), QStringLiteral("Lobby NVR 2"));
+}
+
+void tst_CMSAppSim::failoverAddonWhileOpen()
+{
+    QVERIFY(SignInAndOpen(true, false));
+    BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    apps->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
+    QCOMPARE(m_window->GetTabTitles(), (QStringList{"Recording Server", "Migration", "Advanced"}));
+    // Switched on by the server while open: the tabs follow; the current tab stays.
+    Json::Value reply = Control(QStringLiteral("/__sim/stores/apps"), R"({"appsStatus": {"CMSFailover": true}, "service": 14})");
+    QCOMPARE(reply["data"]["message"]["taskqueueUpdate"]["taskqueue"][0]["param1"].asString(), std::string("14"));
+    apps->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    QCOMPARE(m_window->GetTabTitles(),
+             (QStringList{"Recording Server", "Failover Server", "Failover Setting", "Migration", "Advanced"}));
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("recServer"));
+    // Off again while "Failover Setting" is current: the first tab becomes current.
+    m_window->GetTabWidget()->setCurrentIndex(2);
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("failoverSetting"));
+    Control(QStringLiteral("/__sim/stores/apps"), R"({"appsStatus": {"CMSFailover": false}, "service": 14})");
+    apps->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
+    QCOMPARE(m_window->GetTabTitles().size(), 3);
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("recServer"));
+}
+
+void tst_CMSAppSim::shortcutLaunches()
+{
+    // The desktop-shortcut launcher of the list is a fake here: it records what it is handed.
+    // The list's first load is held back, so that launches come before its categories.
+    Close();
+    RecSimSession::SignIn(m_sim, "admin", true);
+    QVERIFY(Control(QStringLiteral("/__sim/cms/federation"), R"({"on": true})")["success"].asBool());
+    {
+        BorvServerList *servers = GlobalStore::GetServerList();
+        QSignalSpy loaded(servers, &BorvServerList::SigServerLoadDone);
+        servers->LoadServerList();
+        QVERIFY(loaded.wait(kWaitMs));
+    }
+    QVERIFY(Control(QStringLiteral("/__sim/cms/load"), R"({"delay_ms": 1500})")["success"].asBool());
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    m_window = qobject_cast<CMSWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CMS, 0, nullptr));
+    QVERIFY(m_window);
+    m_window->Show(nullptr);
+    QList<Json::Value> launched;
+    List()->SetLauncher([&launched](const Json::Value &shortcut) { launched.append(shortcut); });
+    QVERIFY(!List()->IsCategDataReady());
+    // Two launches before the categories: only the later one is handed over, once they are ready.
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"itemId": 8, "categInfo": {"entryVal": "18"}}})"));
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"itemId": 9, "tabInfo": 0}})"));
+    QCOMPARE(launched.size(), 0);
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("recServer"));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(launched.size(), 1, kWaitMs);
+    QCOMPARE(launched.at(0)["param"]["itemId"].asInt(), 9);
+    // Ready: handed over at once, and from the failover-server tab the window turns back.
+    m_window->GetTabWidget()->setCurrentIndex(1);
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("failoverServer"));
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"tabInfo": -1}})"));
+    QCOMPARE(launched.size(), 2);
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("recServer"));
+    // A failover server (21), or no server and another tab: the failover-server tab, not this list.
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"itemId": 21}})"));
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("failoverServer"));
+    m_window->GetTabWidget()->setCurrentIndex(0);
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"tabInfo": 1}})"));
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("failoverServer"));
+    // Server 8 is under failover by 20 and counts as that failover server; 20 as recording server 8.
+    m_window->GetTabWidget()->setCurrentIndex(0);
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"itemId": 8}})"));
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("failoverServer"));
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"itemId": 20}})"));
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("recServer"));
+    QCOMPARE(launched.size(), 3);
+    // Without "param": nothing. Members of another type read as missing: no server, this list.
+    m_window->LaunchCustom(ParseJsonOk(R"({"itemId": 21})"));
+    QCOMPARE(launched.size(), 3);
+    m_window->GetTabWidget()->setCurrentIndex(1);
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"itemId": "21", "tabInfo": [1]}})"));
+    QCOMPARE(launched.size(), 4);
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("recServer"));
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": 5})"));
+    QCOMPARE(launched.size(), 5);
+}
+
+void tst_CMSAppSim::tabsPerRole_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::newRow("host") << "host" << QStringList{"Recording Server", "Migration", "Advanced"};
+    QTest::newRow("compact host") << "quillet" << QStringList{"Server", "Advanced"};
+    QTest::newRow("paired recording server") << "paired" << QStringList{"Server", "Advanced"};
+    QTest::newRow("unpaired") << "unpaired" << QStringList{"Server", "Advanced"};
+}
+
+void tst_CMSAppSim::tabsPerRole()
+{
+    QFETCH(QString, role);
+    QFETCH(QStringList, tabs);
+    Close();
+    RecSimSession::SignIn(m_sim, "admin", role != QLatin1String("unpaired"));
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
+    if (role == QLatin1String("quillet")) {
+        // What the sign-in takes from the session's model.
+        GlobalStore::GetServerList()->SetLocalhostModel(QStringLiteral("Quillet"));
+    } else if (role == QLatin1String("paired")) {
+        QVERIFY(Control(QStringLiteral("/__sim/desktop/cms"), R"({"central_mode": 2})")["success"].asBool());
+        CMSInfo *cms = CMSInfo::GetInstance();
+        QSignalSpy changed(cms, &CMSInfo::SigCmsStatusChanged);
+        cms->Refresh();
+        QVERIFY(changed.wait(kWaitMs));
+        QVERIFY(cms->IsCmsRecServer());
+    }
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    m_window = qobject_cast<CMSWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CMS, 0, nullptr));
+    QVERIFY(m_window);
+    m_window->Show(nullptr);
+    QCOMPARE(m_window->GetTabTitles(), tabs);
+    QCOMPARE(m_window->GetServerWidget() != nullptr, role == QLatin1String("host"));
+    // Add-on changes leave a window that is no host's as it is.
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    QCOMPARE(m_window->GetTabTitles().size(), role == QLatin1String("host") ? 5 : 2);
+}
+
+void tst_CMSAppSim::emptyHostHint()
+{
+    QVERIFY(SignInAndOpen(true, false));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
+    QCOMPARE(Rows(), 2);
+    for (int id : {3, 5}) {
+        Json::Value body;
+        body["delete"] = id;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/stores/crv"), body)["success"].asBool());
+    }
+    FireReload();
+    QTRY_COMPARE_WITH_TIMEOUT(List()->GetShownPage(), QStringLiteral("empty"), kWaitMs);
+    QVERIFY(List()->GetEmptyHintText().contains(QStringLiteral("{0}add{1}")));
+    QVERIFY(!m_window->IsMasking());
+}
+
+QTEST_MAIN(tst_CMSAppSim)
+#include "tst_CMSAppSim.moc"

@@ -1,0 +1,136 @@
+// The developer run with the central-management app, as an administrator opens it through a
+// private X server: scripts/run-client.sh signs in to the simulator as a central-management host
+// whose recording servers are in every state the list shows (VANTORY_SIM_FEDERATION=1), the
+// first-run tutorial is clicked through and the main menu's CMS opens the app window on the
+// recording-server list. The list is shown whole, on "Failed Over" and by model, with a row
+// expanded to its failover partners, and scrolled. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
+// screen is saved as cms-* PNGs there.
+#include <QColor>
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kWindowTimeoutMs = 60000;
+constexpr int kTutorialClicks = 5;
+
+// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
+// the menu's Snapshot and CMS icons; in the app window (it opens at its smallest size, on
+// "Failed Over" while servers are failed over) the first row's server icon and expansion
+// button, and the "All Status" entry of the category tree.
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kMainMenuButton(66, 19);
+const QPoint kSnapshotIcon(259, 289);
+const QPoint kCmsIcon(563, 424);
+const QRect kFirstRowIcon(317, 238, 48, 48);
+const QPoint kFirstRowExpand(966, 260);
+const QPoint kAllStatusEntry(130, 233);
+
+double VividShare(const QImage &image)
+{
+    if (image.isNull()) {
+        return 0;
+    }
+    int vivid = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour(image.pixel(x, y));
+            vivid += colour.hsvSaturation() > 100 && colour.value() > 60 ? 1 : 0;
+        }
+    }
+    return double(vivid) / (image.width() * image.height());
+}
+
+bool Press(const QPoint &at)
+{
+    if (!XvfbDisplay::MovePointer(at)) {
+        return false;
+    }
+    QTest::qWait(300);
+    if (!XvfbDisplay::SetButton(1, true)) {
+        return false;
+    }
+    QTest::qWait(120);
+    return XvfbDisplay::SetButton(1, false);
+}
+
+}  // namespace
+
+class TestRunClientCms : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cmsWindowOnTheSignedInDesktop_data();
+    void cmsWindowOnTheSignedInDesktop();
+};
+
+void TestRunClientCms::cmsWindowOnTheSignedInDesktop_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    // The run's simulator starts with the host's federation of recording servers.
+    qputenv("VANTORY_SIM_FEDERATION", "1");
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
+    };
+    auto shot = [&](const char *name) {
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
+    };
+    QTest::qWait(1500);
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+
+    QVERIFY(Press(at(kMainMenuButton)));
+    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
+    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
+    QTest::qWait(1000);
+    shot("menu");
+    for (int attempt = 0; attempt < 3 && VividShare(grab(menuMark)) > 0.3; ++attempt) {
+        QVERIFY(Press(at(kCmsIcon)));
+        QTest::qWait(3000);
+    }
+    // The first failed-over server's icon (orange) shows once the list has loaded.
+    QVERIFY2(QTest::qWaitFor([&] { return VividShare(grab(kFirstRowIcon)) > 0.05; }, kWindowTimeoutMs),
+             run.Output().right(6000).constData());
+    QTest::qWait(1000);
+    shot("failed-over");
+    // Its details and the failover servers that stand in for it.
+    const QRect desktop(QPoint(0, 0), run.Desktop().size() / scale);
+    const QImage collapsed = grab(desktop);
+    QVERIFY(Press(at(kFirstRowExpand)));
+    QVERIFY(QTest::qWaitFor([&] { return grab(desktop) != collapsed; }, 15000));
+    QTest::qWait(1000);
+    shot("expanded");
+    // Every server: connected, disabled, disconnected, failed over, incompatible and the others.
+    QVERIFY(Press(at(kAllStatusEntry)));
+    QTest::qWait(2500);
+    shot("all");
+    // Further down: updating, crashed, incompatible, reached by Farlink ID, unauthorized, unpaired.
+    for (int step = 0; step < 6; ++step) {
+        QVERIFY(XvfbDisplay::Click(at(kFirstRowExpand - QPoint(300, 0)), 5));
+        QTest::qWait(150);
+    }
+    QTest::qWait(1500);
+    shot("all-further");
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunClientCms)
+#include "tst_RunClientCms.moc"
