@@ -768,22 +768,10 @@ void LogListWidget::UpdateWebSocketData(WEBSOCKET_MSG_CMD cmd, const Json::Value
         return;
     }
     const Json::Value entry = m_category->GetCurrentEntry();
-    const Json::Value &list = VTRYJson::MemberOrNull(data, "log");
-    bool refresh = false;
-    if (list.isArray()) {
-        for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
-            const Json::Value &element = list[i];
-            if (element.isObject() && element.isMember("refresh")) {
-                refresh = true;
-            } else if (element.isArray() && !element.empty() && element[0].isObject()) {
-                if (IsInEntry(element[0], entry)) {
-                    refresh = true;
-                    VTRY_LOG(LOG_CATEG_LOG, LOG_LEVEL_DEBUG, "Find a new log Id = %d", JsonIn(element[0], "id", 0));
-                } else if (m_filtered) {
-                    m_conditionBar->SetResultNumber(JsonIn(entry, "count", 0));
-                }
-            }
-        }
+    bool outside = false;
+    const bool refresh = PushTouchesEntry(data, entry, m_categType, outside);
+    if (outside && m_filtered) {
+        m_conditionBar->SetResultNumber(JsonIn(entry, "count", 0));
     }
     if (refresh) {
         SilentRefresh();
@@ -791,6 +779,31 @@ void LogListWidget::UpdateWebSocketData(WEBSOCKET_MSG_CMD cmd, const Json::Value
     m_category->SetPreSelectedEntryId(HasJsonMember(entry, "id") ? QString::fromStdString(JsonIn(entry, "id", ""))
                                                                   : QStringLiteral("-1"));
     m_category->Load(true, true);
+}
+
+bool LogListWidget::PushTouchesEntry(const Json::Value &data, const Json::Value &entry, const QString &categType,
+                                     bool &outside)
+{
+    outside = false;
+    bool touches = false;
+    const Json::Value &list = VTRYJson::MemberOrNull(data, "log");
+    if (!list.isArray()) {
+        return false;
+    }
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        const Json::Value &element = list[i];
+        if (element.isObject() && element.isMember("refresh")) {
+            touches = true;
+        } else if (element.isArray() && !element.empty() && element[0].isObject()) {
+            if (IsRecordInEntry(element[0], entry, categType)) {
+                touches = true;
+                VTRY_LOG(LOG_CATEG_LOG, LOG_LEVEL_DEBUG, "Find a new log Id = %d", JsonIn(element[0], "id", 0));
+            } else {
+                outside = true;
+            }
+        }
+    }
+    return touches;
 }
 
 // ---- Detail window -----------------------------------------------------------------------------------

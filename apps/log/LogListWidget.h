@@ -93,6 +93,10 @@ public:
     // the "all" entry).
     static void GetParamsFromEntry(const Json::Value &entry, Json::Value &params);
     static bool IsRecordInEntry(const Json::Value &record, const Json::Value &entry, const QString &categType);
+    // Whether a "logUpdate" push asks for a reload of the entry's page (a record of the entry or a
+    // "refresh" element); outside tells whether it held a record of another entry.
+    static bool PushTouchesEntry(const Json::Value &data, const Json::Value &entry, const QString &categType,
+                                 bool &outside);
     // The record's row key, "<crvId>_<id>".
     static QString RowKey(const Json::Value &record);
     // The expected size of a download of count entries.
