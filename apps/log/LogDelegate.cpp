@@ -4,8 +4,6 @@
 #include <QPixmap>
 #include <QTableView>
 
-#include <cmath>
-
 #include "skin/Skin.h"
 #include "widget/WidgetUtils.h"
 #include "widget/itemview/BorvItemRoles.h"
@@ -69,13 +67,12 @@ void LogDelegate::RepaintItem(QPainter *painter, int column, const QString &text
     if (column == 0) {
         const int level = text.toInt();
         const int key = level == 2 ? SKIN_ICON::ICON_WARN : level == 3 ? SKIN_ICON::ICON_ERROR : SKIN_ICON::ICON_INFO;
-        const QPixmap image(skin->GetPath(SKIN_MODULE::ICON, key));
+        // The 2x file's pixmap carries the kit's image ratio, so it paints at its logical size.
+        const QPixmap image = LoadSkinPixmap(skin->GetPath(SKIN_MODULE::ICON, key));
         if (image.isNull()) {
             return;
         }
-        const double ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
-        const QSize size(int(std::round(image.width() / ratio)), int(std::round(image.height() / ratio)));
-        painter->drawPixmap(GetRectCenterAlign(rect, size), image);
+        painter->drawPixmap(GetRectCenterAlign(rect, LogicalSize(image)), image);
         return;
     }
     if (column < 4) {
