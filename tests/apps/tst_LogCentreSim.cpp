@@ -402,7 +402,7 @@ void tst_LogCentreSim::pagedAndFiltered()
     QCOMPARE(list->GetModel()->rowCount(), 50);
     QCOMPARE(list->GetCategoryPage()->GetPageBar()->GetPageCount(), 3);
     // Newest first: the record of the latest second on top.
-    QCOMPARE(list->GetModel()->index(0, LogListWidget::COL_EVENT).data().toString(), QStringLiteral("Storage entry 120"));
+    QCOMPARE(list->GetModel()->index(0, LogListWidget::COL_EVENT).data().toString(), QStringLiteral("Camera entry 120"));
     // The last page.
     list->GetCategoryPage()->GetPageBar()->SetCurrentPage(2);
     list->SlotPageBtnClicked(PAGEBAR_BTN_NEXT);
@@ -534,10 +534,13 @@ void tst_LogCentreSim::detailWindow_data()
     QTest::addColumn<int>("recordId");
     QTest::addColumn<int>("detailId");
     QTest::addColumn<bool>("files");
-    QTest::addColumn<QStringList>("firstColumn");
-    QTest::newRow("locked live view files") << 5 << 502 << true << QStringList{"Lobby NVR", "Lobby NVR"};
-    QTest::newRow("deleted layouts") << 7 << 503 << false << QStringList{"Entrance", "Warehouse 4x4"};
-    QTest::newRow("archiving task's files") << 14 << 506 << true << QStringList{"Nightly pull", "Nightly pull"};
+    QTest::addColumn<int>("column");  // the column compared
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("deleted recordings' files") << 3 << 501 << true << 2
+                                               << QStringList{"20260310-0830.mp4", "20260310-0900.mp4", "20260310-0930.mp4"};
+    QTest::newRow("deleted layouts") << 7 << 503 << false << 0 << QStringList{"Entrance", "Warehouse 4x4"};
+    QTest::newRow("archiving task's files") << 14 << 506 << true << 0 << QStringList{"Nightly pull", "Nightly pull"};
+    QTest::newRow("detail that is no JSON") << 11 << 505 << false << 0 << QStringList{};
 }
 
 void tst_LogCentreSim::detailWindow()
@@ -545,8 +548,9 @@ void tst_LogCentreSim::detailWindow()
     QFETCH(int, recordId);
     QFETCH(int, detailId);
     QFETCH(bool, files);
-    QFETCH(QStringList, firstColumn);
-    SignIn(true);
+    QFETCH(int, column);
+    QFETCH(QStringList, texts);
+    SignIn(false);
     LogListWidget *list = Open();
     QVERIFY(list);
     const int row = RowOf(list, recordId);
@@ -556,13 +560,20 @@ void tst_LogCentreSim::detailWindow()
     LogDetailWin *window = VisibleWidgets<LogDetailWin>().first();
     QCOMPARE(window->GetDetailId(), detailId);
     QCOMPARE(window->IsDefaultTable(), files);
-    QTRY_COMPARE_WITH_TIMEOUT(window->GetModel()->rowCount(), firstColumn.size(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("GetLogDetail").size(), 1, kWaitMs);
+    QCOMPARE(Calls("GetLogDetail").first()["detail_id"].asInt(), detailId);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetModel()->rowCount(), texts.size(), kWaitMs);
     QStringList shown;
     for (int r = 0; r < window->GetModel()->rowCount(); ++r) {
-        shown << window->GetModel()->index(r, 0).data().toString();
+        shown << window->GetModel()->index(r, column).data().toString();
     }
-    QCOMPARE(shown, firstColumn);
-    QCOMPARE(Calls("GetLogDetail").size() >= 1, true);
+    QCOMPARE(shown, texts);
+    // A silent reload of the list under the window changes neither its entry nor its title.
+    const QString title = window->GetDetailWinTitle();
+    list->SilentRefresh();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list), kWaitMs);
+    QCOMPARE(window->GetDetailId(), detailId);
+    QCOMPARE(window->GetDetailWinTitle(), title);
 }
 
 void tst_LogCentreSim::shortcutLaunch_data()
@@ -574,38 +585,49 @@ void tst_LogCentreSim::shortcutLaunch_data()
     QTest::newRow("no privilege") << 2 << "You have insufficient privileges to launch this shortcut.";
 }
 
+// A shortcut to a level of recording server 5, made on the central-management host (only such a
+// shortcut names a server, which the launch checks first).
 void tst_LogCentreSim::shortcutLaunch()
 {
     QFETCH(int, status);
     QFETCH(QString, message);
-    SignIn(false);
+    SignIn(true);
     LogListWidget *list = Open();
     QVERIFY(list);
+    BorvCategory *category = list->GetCategory();
+    category->SlotChangeToNonServerLayer(5, QStringLiteral("Warehouse NVR"), true);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && category->IsInSecondLayer(), kWaitMs);
     list->SetCategoryType(QStringLiteral("log_type"));
-    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && list->GetCategory()->GetCurrentCateg() == QLatin1String("log_type"), kWaitMs);
-    QVERIFY(!list->GetCategory()->ManualSelectEntry(GetEntryId("log_type", "2", "")));
-    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && Calls("List").last()["level"].asInt() == 2, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && category->GetCurrentCateg() == QLatin1String("log_type"), kWaitMs);
+    QVERIFY(!category->ManualSelectEntry(GetEntryId("log_type", "2", "")));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && Calls("List").last()["level"].asInt() == 2 &&
+                                 Calls("List").last()["crvId"].asInt() == 5,
+                             kWaitMs);
     const Json::Value shortcut = list->GetShortcutCreator()->MakeCategItemShortcut();
     QVERIFY(shortcut.isObject());
-    // Back to the days, where the shortcut takes the list back to its level.
+    QCOMPARE(shortcut["param"]["filterInfo"]["crvId"].asInt(), 5);
+    // Back to the servers; the shortcut takes the list to the server's level again.
     list->SetCategoryType(QStringLiteral("date"));
-    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && list->GetCategory()->GetCurrentCateg() == QLatin1String("date"), kWaitMs);
-    QVERIFY(Control("status", QStringLiteral(R"({"crvId": 0, "itemStatus": %1})").arg(status))["success"].asBool());
+    category->SlotChangeToServerLayer();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && !category->IsInSecondLayer(), kWaitMs);
+    QVERIFY(Control("status", QStringLiteral(R"({"crvId": 5, "itemStatus": %1})").arg(status))["success"].asBool());
+    const int lists = Calls("List").size();
     ShortcutIcon::CreateAppWithShortcutParam(m_dialog->GetScreen(0), APP_LOG, shortcut);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("CheckLogValid").size(), 1, kWaitMs);
-    QCOMPARE(Calls("CheckLogValid").first()["crvId"].asInt(), 0);
+    QCOMPARE(Calls("CheckLogValid").first()["crvId"].asInt(), 5);
     if (!message.isEmpty()) {
         QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
         QVERIFY2(ShownMsgBox()->GetMsgLabel()->text().contains(message), qPrintable(ShownMsgBox()->GetMsgLabel()->text()));
-        QCOMPARE(list->GetCategoryType(), QStringLiteral("date"));
+        QVERIFY(!category->IsInSecondLayer());
+        QCOMPARE(Calls("List").size(), lists);
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(list->GetCategoryType() == QLatin1String("log_type") && Idle(list) &&
-                                 Calls("List").last()["level"].asInt() == 2,
+    QTRY_VERIFY_WITH_TIMEOUT(category->IsInSecondLayer() && Idle(list) && Calls("List").size() > lists &&
+                                 Calls("List").last()["level"].asInt() == 2 && Calls("List").last()["crvId"].asInt() == 5,
                              kWaitMs);
-    for (const QString &level : Column(list, LogListWidget::COL_LEVEL)) {
-        QCOMPARE(level, QStringLiteral("2"));
-    }
+    QCOMPARE(list->GetCategoryType(), QStringLiteral("log_type"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, kWaitMs);
+    QCOMPARE(Column(list, LogListWidget::COL_LEVEL), (QStringList{"2", "2"}));
     QVERIFY(!ShownMsgBox());
 }
 
