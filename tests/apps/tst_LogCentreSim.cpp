@@ -585,7 +585,7 @@ void tst_LogCentreSim::shortcutLaunch_data()
     QTest::newRow("no privilege") << 2 << "You have insufficient privileges to launch this shortcut.";
 }
 
-// A shortcut to a level of recording server 5, made on the central-management host (only such a
+// A shortcut to a level of recording server 3, made on the central-management host (only such a
 // shortcut names a server, which the launch checks first).
 void tst_LogCentreSim::shortcutLaunch()
 {
@@ -595,39 +595,39 @@ void tst_LogCentreSim::shortcutLaunch()
     LogListWidget *list = Open();
     QVERIFY(list);
     BorvCategory *category = list->GetCategory();
-    category->SlotChangeToNonServerLayer(5, QStringLiteral("Warehouse NVR"), true);
+    category->SlotChangeToNonServerLayer(3, QStringLiteral("Lobby NVR"), true);
     QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && category->IsInSecondLayer(), kWaitMs);
     list->SetCategoryType(QStringLiteral("log_type"));
     QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && category->GetCurrentCateg() == QLatin1String("log_type"), kWaitMs);
-    QVERIFY(!category->ManualSelectEntry(GetEntryId("log_type", "2", "")));
-    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && Calls("List").last()["level"].asInt() == 2 &&
-                                 Calls("List").last()["crvId"].asInt() == 5,
+    QVERIFY(!category->ManualSelectEntry(GetEntryId("log_type", "3", "")));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && Calls("List").last()["level"].asInt() == 3 &&
+                                 Calls("List").last()["crvId"].asInt() == 3,
                              kWaitMs);
     const Json::Value shortcut = list->GetShortcutCreator()->MakeCategItemShortcut();
     QVERIFY(shortcut.isObject());
-    QCOMPARE(shortcut["param"]["filterInfo"]["crvId"].asInt(), 5);
+    QCOMPARE(shortcut["param"]["filterInfo"]["crvId"].asInt(), 3);
     // Back to the servers; the shortcut takes the list to the server's level again.
-    list->SetCategoryType(QStringLiteral("date"));
     category->SlotChangeToServerLayer();
-    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && !category->IsInSecondLayer(), kWaitMs);
-    QVERIFY(Control("status", QStringLiteral(R"({"crvId": 5, "itemStatus": %1})").arg(status))["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && category->GetCurrentCateg() == QLatin1String("server"), kWaitMs);
+    QVERIFY(Control("status", QStringLiteral(R"({"crvId": 3, "itemStatus": %1})").arg(status))["success"].asBool());
     const int lists = Calls("List").size();
     ShortcutIcon::CreateAppWithShortcutParam(m_dialog->GetScreen(0), APP_LOG, shortcut);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("CheckLogValid").size(), 1, kWaitMs);
-    QCOMPARE(Calls("CheckLogValid").first()["crvId"].asInt(), 5);
+    QCOMPARE(Calls("CheckLogValid").first()["crvId"].asInt(), 3);
     if (!message.isEmpty()) {
         QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
         QVERIFY2(ShownMsgBox()->GetMsgLabel()->text().contains(message), qPrintable(ShownMsgBox()->GetMsgLabel()->text()));
-        QVERIFY(!category->IsInSecondLayer());
+        QCOMPARE(category->GetCurrentCateg(), QStringLiteral("server"));
         QCOMPARE(Calls("List").size(), lists);
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(category->IsInSecondLayer() && Idle(list) && Calls("List").size() > lists &&
-                                 Calls("List").last()["level"].asInt() == 2 && Calls("List").last()["crvId"].asInt() == 5,
+    QTRY_VERIFY_WITH_TIMEOUT(category->GetCurrentCateg() == QLatin1String("log_type") && Idle(list) &&
+                                 Calls("List").size() > lists &&
+                                 Calls("List").last()["level"].asInt() == 3 && Calls("List").last()["crvId"].asInt() == 3,
                              kWaitMs);
     QCOMPARE(list->GetCategoryType(), QStringLiteral("log_type"));
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, kWaitMs);
-    QCOMPARE(Column(list, LogListWidget::COL_LEVEL), (QStringList{"2", "2"}));
+    QCOMPARE(Column(list, LogListWidget::COL_LEVEL), (QStringList{"3", "3"}));
     QVERIFY(!ShownMsgBox());
 }
 
