@@ -126,6 +126,8 @@ private:
     // The row of the record with that id; -1 when it is not shown.
     static int RowOf(LogListWidget *list, int id);
     static QStringList Column(LogListWidget *list, int column);
+    // A shown message box whose text holds text; null when none does.
+    static BorvMsgWidget *BoxWith(const QString &text);
 
     QTemporaryDir m_home;
     SimServer m_sim;
@@ -254,6 +256,16 @@ QStringList tst_LogCentreSim::Column(LogListWidget *list, int column)
         out << list->GetModel()->index(row, column).data().toString();
     }
     return out;
+}
+
+BorvMsgWidget *tst_LogCentreSim::BoxWith(const QString &text)
+{
+    for (BorvMsgWidget *box : VisibleWidgets<BorvMsgWidget>()) {
+        if (box->GetMsgLabel()->text().contains(text)) {
+            return box;
+        }
+    }
+    return nullptr;
 }
 
 // ---- Painting ---------------------------------------------------------------------------------------
@@ -471,8 +483,7 @@ void tst_LogCentreSim::clearRefusedThenDone()
     emit ShownMsgBox()->SigYesClicked();
     QTRY_COMPARE_WITH_TIMEOUT(Calls("Clear").size(), 1, kWaitMs);
     QCOMPARE(Calls("Clear").first()["blClearAll"].asBool(), true);
-    QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox() && ShownMsgBox()->GetMsgLabel()->text().contains(QStringLiteral("The operation failed.")),
-                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("The operation failed.")), kWaitMs);
     QCOMPARE(list->GetModel()->rowCount(), rows);
     QCOMPARE(int(SimRecords().size()), 14);
     DropMsgBoxes();
@@ -615,8 +626,7 @@ void tst_LogCentreSim::shortcutLaunch()
     QTRY_COMPARE_WITH_TIMEOUT(Calls("CheckLogValid").size(), 1, kWaitMs);
     QCOMPARE(Calls("CheckLogValid").first()["crvId"].asInt(), 3);
     if (!message.isEmpty()) {
-        QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
-        QVERIFY2(ShownMsgBox()->GetMsgLabel()->text().contains(message), qPrintable(ShownMsgBox()->GetMsgLabel()->text()));
+        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(message), kWaitMs);
         QCOMPARE(category->GetCurrentCateg(), QStringLiteral("server"));
         QCOMPARE(Calls("List").size(), lists);
         return;
