@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -79,7 +80,11 @@ QWidget *Detail(QWidget *page, QStandardItemModel *model, int row, int logType, 
     model->setData(model->index(row, 4), QStringLiteral("2026/12/31 09:00:00"), LogDetailWin::ROLE_TIME_TEXT);
     auto *window = new LogDetailWin(model->index(row, 4));
     Embedded(page, window);
-    window->LoadLogDatailCallback(true, Parse(reply), Json::Value(), QSharedPointer<Destructible>());
+    const Json::Value data = Parse(reply);
+    // After the window's first showing (which asks the server) has run.
+    QTimer::singleShot(100, window, [window, data] {
+        window->LoadLogDatailCallback(true, data, Json::Value(), QSharedPointer<Destructible>());
+    });
     return window;
 }
 
