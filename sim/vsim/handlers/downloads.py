@@ -1,5 +1,5 @@
 """File downloads: recordings and clips of recordings as MP4 or AVI files that players open,
-snapshots as JPEG pictures, logs as CSV text, through the download calls of the web API; and
+snapshots as JPEG pictures, logs as HTML pages or zipped sheets, through the download calls of the web API; and
 bodies a test makes, with switches for the ways servers answer badly, also at a plain URL.
 
 Calls (session needed):
@@ -14,8 +14,8 @@ Calls (session needed):
         (handlers/snapshots.py: the picture a client saved, else its camera's picture at its taken
         time) or of data/downloads.json ("snapshots": id, camera, UTC time): a JPEG of that
         camera's picture at that moment
-    "BORV.Vantory.Log"       "Download" v3   "type": the log lines of data/downloads.json
-        ("log_lines") as CSV text
+    "BORV.Vantory.Log"       "Download" v3   the log lines of data/downloads.json ("log_lines"):
+        "type" "xls" a small zip of one sheet, any other an HTML table
     "BORV.Core.Share.Crypto.Key" "export" v1   "name" names an encrypted recording folder and
         "password", which counts only inside the encrypted block, its pass phrase: the folder's
         key file (data/rec_storage.json "crypto"); on the host and, through the redirect with
@@ -53,11 +53,13 @@ Test control (test mode only):
 
 import asyncio
 import csv
+import html
 import io
 import json
 import os
 import random
 import re
+import zipfile
 
 from aiohttp import web
 
@@ -196,17 +198,36 @@ async def snapshot_download(ctx):
     return web.Response(body=jpeg, content_type="image/jpeg")
 
 
+def _log_html(lines) -> bytes:
+    rows = "".join("<tr>" + "".join(f"<td>{html.escape(str(c))}</td>" for c in line) + "</tr>\n"
+                   for line in lines)
+    return ("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>wdxlog</title></head><body>\n"
+            "<table>\n<tr><th>Level</th><th>Time</th><th>User</th><th>Event</th></tr>\n" + rows +
+            "</table>\n</body></html>\n").encode("utf-8")
+
+
+def _log_zip(lines) -> bytes:
+    """A small zip holding one spreadsheet-like sheet (the server makes the real workbook)."""
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
+        sheet = io.StringIO()
+        csv.writer(sheet, lineterminator="\r\n").writerows([["Level", "Time", "User", "Event"]] + list(lines))
+        z.writestr(zipfile.ZipInfo("wdxlog.xlsx", (2026, 1, 1, 0, 0, 0)), sheet.getvalue())
+    return out.getvalue()
+
+
 @vsim.api("BORV.Vantory.Log", "Download")
 async def log_download(ctx):
     made = await serve_body(ctx.request, str(ctx.param("type", "")))
     if made is not None:
         return made
-    out = io.StringIO()
-    writer = csv.writer(out, lineterminator="\r\n")
-    writer.writerow(["Level", "Time", "User", "Event"])
-    for line in ctx.state[KEY].get("log_lines", []):
-        writer.writerow(line)
-    return web.Response(body=out.getvalue().encode("utf-8"), content_type="text/csv")
+    lines = ctx.state[KEY].get("log_lines", [])
+    kind = ctx.param("type", "html")
+    body = _log_zip(lines) if kind == "xls" else _log_html(lines)
+    path = os.path.join(scratch.folder("vsim-logs-"), "wdxlog.%s" % ("zip" if kind == "xls" else "html"))
+    with open(path, "wb") as f:
+        f.write(body)
+    return await media_files.serve_file(ctx.request, path)
 
 
 def _key_export(ctx, crv_id, params):

@@ -1,11 +1,8 @@
 """What the taskbar's state buttons show and write: the client's plugin log entries
-("BORV.Vantory.Log" "AddLogFromPlugin" version 3, e.g. a joystick plugged in or out), and test
+("BORV.Vantory.Log" "AddLogFromPlugin" version 3, e.g. a joystick plugged in or out, served by
+handlers/log_centre.py, which keeps them here in order with the server they reached), and test
 switches for the states its buttons follow (the central-management pairing and lock of
 "BORV.Vantory.CMS" "GetInfo", served by handlers/stores.py).
-
-AddLogFromPlugin takes "logType" (integer) and "param1" (text), optionally "itemId" (integer)
-and "param2" to "param4" (texts; the playback entries of recordings send all four); anything
-else is an invalid parameter. Accepted entries are kept in order.
 
 Test control (test mode only):
     GET  /__sim/taskbar/logs                 the accepted plugin log entries, oldest first
@@ -20,7 +17,6 @@ import json
 from aiohttp import web
 
 import vsim
-from vsim import errors
 
 KEY = "_taskbar_state"
 
@@ -29,28 +25,6 @@ def _switches(state):
     if KEY not in state:
         state[KEY] = {"logs": []}
     return state[KEY]
-
-
-@vsim.api("BORV.Vantory.Log", "AddLogFromPlugin")
-async def add_log_from_plugin(ctx):
-    if ctx.version != 3:
-        return ctx.fail(errors.INVALID_PARAMETER)
-    log_type = ctx.param("logType")
-    item_id = ctx.param("itemId", 0)
-    params = [ctx.param("param%d" % n, "") for n in range(1, 5)]
-    if ctx.param("param1") is None:
-        return ctx.fail(errors.INVALID_PARAMETER)
-    # Texts that look like numbers arrive decoded as numbers (the wire decodes JSON values).
-    params = [str(p) if isinstance(p, (int, float)) and not isinstance(p, bool) else p for p in params]
-    if (not isinstance(log_type, int) or isinstance(log_type, bool) or not isinstance(item_id, int)
-            or isinstance(item_id, bool) or not all(isinstance(p, str) for p in params)):
-        return ctx.fail(errors.INVALID_PARAMETER)
-    entry = {"logType": log_type, "itemId": item_id, "param1": params[0]}
-    for n in (2, 3, 4):
-        if ctx.param("param%d" % n) is not None:
-            entry["param%d" % n] = params[n - 1]
-    _switches(ctx.state)["logs"].append(entry)
-    return ctx.ok()
 
 
 async def _ctl_logs(request):

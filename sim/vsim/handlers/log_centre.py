@@ -1,0 +1,442 @@
+"""The log centre's system log: "BORV.Vantory.Log" "List" v3, "CountByCategory" v3, "Clear" v3,
+"CheckDownLoadLogAlive" v1, "GetLogDetail" v3 (also on a recording server, through the host's
+redirect), "CheckLogValid" v3 and "AddLogFromPlugin" v3 (the client's own entries: a joystick
+plugged in, a layout switched, a recording played; also on a recording server), and the
+analytics task list "BORV.Vantory.IVA" "ListTask" v1 of the analytics-model recording server 5
+through the redirect (the host's own list is handlers/sources.py's).
+
+Records (data/log_centre.json "records"): "id", "type" (level 1 information, 2 warning, 3
+error), "crvId" (0 the host, 3 and 5 the recording servers), "desc" (may hold a link part
+between "{^%}" and "{%^}"), "user_name", "logLevel" (the message code), "detail_id", "categ" (the
+log category), "device" ([kind, id]: 1 camera, 16 I/O module, 256 point-of-sale, 512 speaker),
+and "day" and "at": the record's "time" is today's midnight (UTC) less "day" days plus "at"
+seconds, fixed when the state is first read. "update_time" is the time.
+
+Filters of List and CountByCategory: "crvId" (an id >= 0 keeps that server's records; -1 all),
+"level" (an integer keeps that type), "categ", "from" and "to" (UTC seconds, 0 open, end
+excluded), "keyword" (in "desc" or "user_name", any case) with "keywordCrvId" (the servers whose
+name matched: their records pass too), "filterDev" "true" with "cameraIds", "ioModuleIds",
+"transactionIds", "speakerIds" (texts of ids joined by ","; a record without a device is
+dropped). Parameters of another type than the server's are refused (code 120).
+    List: newest first, "start" and "limit" (default 0 and 50): {"log": [...], "total": n}
+    CountByCategory: {"date": {"-1": n, "yyyy/MM/dd": {"-1", "am", "pm"}}, "log_type": {"-1": n,
+        "<type>": n}, "server": {"-1": n, "<crvId>": n}, "total": n}, days in the zone
+        "timezoneOffset" (minutes east of UTC) names; with "blTotalCntOnly" true only "server"
+        and "total"
+    Clear: "blClearAll" true drops every record, false those that pass the filters
+    GetLogDetail: "detail_id" -> {"json_detail": text, "arch_name": text when the detail has one}
+        (data/log_centre.json "details"; code 117 for an unknown id)
+    CheckLogValid: "crvId" -> {"itemStatus": 0} for the host and server 3, 2 for server 5 (no
+        privilege), 1 for any other id
+    AddLogFromPlugin: "logType" (integer), "param1" to "param4" (texts; "itemId" an integer,
+        optional); the entry is kept (GET /__sim/taskbar/logs, with its "crvId"), becomes a
+        record ("desc" from the texts) and is pushed as {"logUpdate": {"log": [[record]]}}
+
+Test control (test mode only):
+    GET  /__sim/log_centre             {"records": [...], "calls": [{"method", "params"}...]}
+    POST /__sim/log_centre/records [records...]   replaces the records ("time" given or day/at)
+    POST /__sim/log_centre/fail {"method": m, "count": n, "code": c}   the next n calls of m
+         (List, CountByCategory, Clear, CheckDownLoadLogAlive, GetLogDetail, CheckLogValid,
+         ListTask) fail with code c (default 117)
+    POST /__sim/log_centre/status {"crvId": id, "itemStatus": s}   CheckLogValid answers s for id
+    POST /__sim/log_centre/push {"records": [...], "refresh": n, "repeat": k}   adds the records and
+         sends {"logUpdate": {"log": [[record]..., {"refresh": true} n times]}} k times
+    POST /__sim/log_centre/plain {"plain": bool}   the host leaves (or rejoins) central management:
+         its "GetInfo" reports no central mode, the client shows one layer
+"""
+
+import asyncio
+import copy
+import datetime
+import json
+import time
+
+from aiohttp import web
+
+import vsim
+from vsim import errors, wire
+from vsim.handlers import push_channel, webapi_path
+
+KEY = "log_centre"
+RT_KEY = "log_centre_runtime"
+API = "BORV.Vantory.Log"
+DEVICE_LISTS = {1: "cameraIds", 16: "ioModuleIds", 256: "transactionIds", 512: "speakerIds"}
+SERVER_NAMES = {0: "Host", 3: "Lobby NVR", 5: "Warehouse NVR"}
+BAD = object()
+
+
+def _midnight() -> int:
+    now = int(time.time())
+    return now - now % 86400
+
+
+def _record(raw: dict, midnight: int) -> dict:
+    record = dict(raw)
+    if not isinstance(record.get("time"), int):
+        record["time"] = midnight - int(record.get("day", 0)) * 86400 + int(record.get("at", 0))
+    record.setdefault("detail_id", 0)
+    record.setdefault("user_name", "")
+    record.setdefault("logLevel", 0)
+    record.setdefault("type", 1)
+    record.setdefault("crvId", 0)
+    record.setdefault("desc", "")
+    record["update_time"] = record["time"]
+    return record
+
+
+def runtime(state) -> dict:
+    rt = state.get(RT_KEY)
+    if rt is None:
+        midnight = _midnight()
+        rt = {"records": [_record(r, midnight) for r in state[KEY]["records"]], "fail": {}, "status": {},
+              "calls": [], "next_id": 1000}
+        state[RT_KEY] = rt
+    return rt
+
+
+def _int(value, default=None):
+    return value if isinstance(value, int) and not isinstance(value, bool) else default
+
+
+def _ids(text):
+    if text in (None, ""):
+        return set()
+    if isinstance(text, int) and not isinstance(text, bool):
+        return {text}
+    if not isinstance(text, str):
+        return BAD
+    out = set()
+    for part in text.split(","):
+        try:
+            out.add(int(part))
+        except ValueError:
+            return BAD
+    return out
+
+
+def _filters(params):
+    """The request's filters, or None when one has another type than the server's."""
+    f = {}
+    for name in ("crvId", "categ", "from", "to"):
+        value = params.get(name)
+        if value is not None and _int(value) is None:
+            return None
+        f[name] = _int(value)
+    level = params.get("level")
+    if level not in (None, ""):
+        if _int(level) is None:
+            return None
+        f["level"] = level
+    keyword = params.get("keyword", "")
+    if isinstance(keyword, (int, float)) and not isinstance(keyword, bool):
+        keyword = str(keyword)  # the wire decodes a text that looks like a number
+    if not isinstance(keyword, str):
+        return None
+    f["keyword"] = keyword.lower()
+    f["keywordCrvId"] = _ids(params.get("keywordCrvId", ""))
+    filter_dev = params.get("filterDev", "false")
+    if filter_dev not in ("true", "false", True, False):
+        return None
+    f["filterDev"] = filter_dev in ("true", True)
+    f["devices"] = {}
+    for kind, name in DEVICE_LISTS.items():
+        f["devices"][kind] = _ids(params.get(name, ""))
+    if f["keywordCrvId"] is BAD or any(v is BAD for v in f["devices"].values()):
+        return None
+    return f
+
+
+def _passes(record, f) -> bool:
+    crv = f.get("crvId")
+    if crv is not None and crv >= 0 and record["crvId"] != crv:
+        return False
+    if f.get("level") is not None and record["type"] != f["level"]:
+        return False
+    if f.get("categ") is not None and record.get("categ") != f["categ"]:
+        return False
+    if f.get("from") and record["time"] < f["from"]:
+        return False
+    if f.get("to") and record["time"] >= f["to"]:
+        return False
+    if f["keyword"]:
+        text = (str(record["desc"]) + " " + str(record["user_name"])).lower()
+        if f["keyword"] not in text and record["crvId"] not in f["keywordCrvId"]:
+            return False
+    if f["filterDev"]:
+        device = record.get("device")
+        if not isinstance(device, list) or len(device) != 2:
+            return False
+        if device[1] not in f["devices"].get(device[0], set()):
+            return False
+    return True
+
+
+def _refusal(ctx, method):
+    rt = runtime(ctx.state)
+    rt["calls"].append({"method": method, "params": {k: v for k, v in ctx.params.items()
+                                                     if k not in ("api", "method", "version")}})
+    fail = rt["fail"].get(method)
+    if fail and fail["count"] > 0:
+        fail["count"] -= 1
+        return ctx.fail(fail["code"])
+    return None
+
+
+def _selected(ctx):
+    f = _filters(ctx.params)
+    if f is None:
+        return None
+    return [r for r in runtime(ctx.state)["records"] if _passes(r, f)]
+
+
+def counts(records, params) -> dict:
+    servers = {"-1": len(records)}
+    for r in records:
+        servers[str(r["crvId"])] = servers.get(str(r["crvId"]), 0) + 1
+    data = {"server": servers, "total": len(records)}
+    if params.get("blTotalCntOnly") is True:
+        return data
+    offset = _int(params.get("timezoneOffset"), 0)
+    dates, levels = {"-1": len(records)}, {"-1": len(records)}
+    for r in records:
+        when = datetime.datetime.fromtimestamp(r["time"] + offset * 60, datetime.timezone.utc)
+        day = dates.setdefault(when.strftime("%Y/%m/%d"), {"-1": 0, "am": 0, "pm": 0})
+        day["-1"] += 1
+        day["am" if when.hour < 12 else "pm"] += 1
+        levels[str(r["type"])] = levels.get(str(r["type"]), 0) + 1
+    data.update({"date": dates, "log_type": levels})
+    return data
+
+
+@vsim.api(API, "List")
+async def log_list(ctx):
+    refused = _refusal(ctx, "List")
+    if refused:
+        return refused
+    records = _selected(ctx)
+    start, limit = _int(ctx.param("start", 0)), _int(ctx.param("limit", 50))
+    if records is None or ctx.version != 3 or start is None or limit is None or start < 0 or limit < 0:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    records.sort(key=lambda r: (-r["time"], -r["id"]))
+    page = [{k: v for k, v in r.items() if k not in ("day", "at", "device", "categ")}
+            for r in records[start:start + limit]]
+    return ctx.ok({"log": copy.deepcopy(page), "total": len(records)})
+
+
+@vsim.api(API, "CountByCategory")
+async def log_count(ctx):
+    refused = _refusal(ctx, "CountByCategory")
+    if refused:
+        return refused
+    records = _selected(ctx)
+    if records is None or ctx.version != 3:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    return ctx.ok(counts(records, ctx.params))
+
+
+@vsim.api(API, "Clear")
+async def log_clear(ctx):
+    refused = _refusal(ctx, "Clear")
+    if refused:
+        return refused
+    rt = runtime(ctx.state)
+    clear_all = ctx.param("blClearAll")
+    if not isinstance(clear_all, bool) or ctx.version != 3:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    if clear_all:
+        rt["records"] = []
+        return ctx.ok()
+    f = _filters(ctx.params)
+    if f is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt["records"] = [r for r in rt["records"] if not _passes(r, f)]
+    return ctx.ok()
+
+
+@vsim.api(API, "CheckDownLoadLogAlive")
+async def log_download_alive(ctx):
+    return _refusal(ctx, "CheckDownLoadLogAlive") or ctx.ok()
+
+
+def _detail(state, detail_id):
+    details = state[KEY].get("details", {})
+    entry = details.get(str(detail_id)) if _int(detail_id) is not None else None
+    if entry is None:
+        return None
+    return copy.deepcopy(entry)
+
+
+@vsim.api(API, "GetLogDetail")
+async def log_detail(ctx):
+    refused = _refusal(ctx, "GetLogDetail")
+    if refused:
+        return refused
+    entry = _detail(ctx.state, ctx.param("detail_id"))
+    return ctx.ok(entry) if entry is not None else ctx.fail(117)
+
+
+@vsim.api(API, "CheckLogValid")
+async def log_check_valid(ctx):
+    refused = _refusal(ctx, "CheckLogValid")
+    if refused:
+        return refused
+    crv = _int(ctx.param("crvId", 0))
+    if crv is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    status = runtime(ctx.state)["status"]
+    if str(crv) in status:
+        return ctx.ok({"itemStatus": status[str(crv)]})
+    return ctx.ok({"itemStatus": {0: 0, 3: 0, 5: 2}.get(crv, 1)})
+
+
+def _plugin_entry(params):
+    """The entry of an AddLogFromPlugin call, or None when a member has another type."""
+    log_type = params.get("logType")
+    item_id = params.get("itemId", 0)
+    texts = [params.get("param%d" % n, "") for n in range(1, 5)]
+    if params.get("param1") is None:
+        return None
+    # Texts that look like numbers arrive decoded as numbers (the wire decodes JSON values).
+    texts = [str(p) if isinstance(p, (int, float)) and not isinstance(p, bool) else p for p in texts]
+    if _int(log_type) is None or _int(item_id) is None or not all(isinstance(p, str) for p in texts):
+        return None
+    entry = {"logType": log_type, "itemId": item_id, "param1": texts[0]}
+    for n in (2, 3, 4):
+        if params.get("param%d" % n) is not None:
+            entry["param%d" % n] = texts[n - 1]
+    return entry
+
+
+def _add_plugin_entry(state, crv_id, entry):
+    # The taskbar's state buttons read these entries (handlers/taskbar_state.py).
+    logs = state.get("_taskbar_state")
+    if logs is None:
+        logs = {"logs": []}
+        state["_taskbar_state"] = logs
+    logs["logs"].append(dict(entry, crvId=crv_id))
+    rt = runtime(state)
+    rt["next_id"] += 1
+    text = " ".join(entry.get("param%d" % n, "") for n in range(1, 5) if entry.get("param%d" % n))
+    record = _record({"id": rt["next_id"], "time": int(time.time()), "type": 1, "crvId": crv_id,
+                      "user_name": "admin", "logLevel": entry["logType"], "categ": 16,
+                      "desc": "[0x%x] %s" % (entry["logType"] & 0xffffffff, text)}, _midnight())
+    rt["records"].append(record)
+    asyncio.ensure_future(push_channel.broadcast({"logUpdate": {"log": [[record]]}}))
+
+
+@vsim.api(API, "AddLogFromPlugin")
+async def add_log_from_plugin(ctx):
+    entry = _plugin_entry(ctx.params)
+    if ctx.version != 3 or entry is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    _add_plugin_entry(ctx.state, 0, entry)
+    return ctx.ok()
+
+
+def _redirected_ctx(ctx, crv_id, call):
+    """Calls the host forwards to a recording server."""
+    api, method = call.get("api"), call.get("method")
+    if (api, method) == (API, "GetLogDetail"):
+        refused = _refusal(ctx, "GetLogDetail")
+        if refused:
+            return refused
+        entry = _detail(ctx.state, wire.int_value(call.get("detail_id")))
+        return {"success": True, "data": entry} if entry is not None else \
+            {"success": False, "error": {"code": 117}}
+    if (api, method) == (API, "AddLogFromPlugin"):
+        entry = _plugin_entry(call)
+        if entry is None:
+            return {"success": False, "error": {"code": errors.INVALID_PARAMETER}}
+        _add_plugin_entry(ctx.state, crv_id, entry)
+        return {"success": True, "data": {}}
+    if (api, method) == ("BORV.Vantory.IVA", "ListTask") and crv_id == 5:
+        refused = _refusal(ctx, "ListTask")
+        if refused:
+            return refused
+        return {"success": True, "data": {"task": [{"id": 81, "name": "Loading bay count", "camera_id": 5,
+                                                    "analyze_type": 3, "enable": True},
+                                                   {"id": 82, "name": "Fence intrusion", "camera_id": 6,
+                                                    "analyze_type": 1, "enable": True}]}}
+    return None
+
+
+webapi_path.REC_SERVER_CTX_CALLS.append(_redirected_ctx)
+
+
+async def _body(request):
+    try:
+        return json.loads(await request.read())
+    except ValueError:
+        return None
+
+
+def _bad():
+    return web.json_response({"success": False}, status=400)
+
+
+async def _ctl_get(request):
+    rt = runtime(request.app["vsim"].state)
+    return web.json_response({"success": True, "data": {"records": rt["records"], "calls": rt["calls"]}})
+
+
+async def _ctl_records(request):
+    body = await _body(request)
+    if not isinstance(body, list) or not all(isinstance(r, dict) for r in body):
+        return _bad()
+    rt = runtime(request.app["vsim"].state)
+    midnight = _midnight()
+    rt["records"] = [_record(r, midnight) for r in body]
+    return web.json_response({"success": True, "data": rt["records"]})
+
+
+async def _ctl_fail(request):
+    body = await _body(request)
+    if not isinstance(body, dict) or not isinstance(body.get("method"), str):
+        return _bad()
+    runtime(request.app["vsim"].state)["fail"][body["method"]] = {"count": _int(body.get("count"), 1),
+                                                                  "code": _int(body.get("code"), 117)}
+    return web.json_response({"success": True})
+
+
+async def _ctl_status(request):
+    body = await _body(request)
+    if not isinstance(body, dict) or _int(body.get("crvId")) is None or _int(body.get("itemStatus")) is None:
+        return _bad()
+    runtime(request.app["vsim"].state)["status"][str(body["crvId"])] = body["itemStatus"]
+    return web.json_response({"success": True})
+
+
+async def _ctl_push(request):
+    body = await _body(request)
+    if not isinstance(body, dict) or not isinstance(body.get("records", []), list):
+        return _bad()
+    rt = runtime(request.app["vsim"].state)
+    midnight = _midnight()
+    added = [_record(r, midnight) for r in body.get("records", []) if isinstance(r, dict)]
+    rt["records"].extend(added)
+    elements = [[r] for r in added] + [{"refresh": True}] * max(0, _int(body.get("refresh"), 0))
+    sockets = 0
+    for _ in range(max(1, _int(body.get("repeat"), 1))):
+        sockets = await push_channel.broadcast({"logUpdate": {"log": elements}})
+    return web.json_response({"success": True, "data": {"pushed": added, "sockets": sockets}})
+
+
+async def _ctl_plain(request):
+    body = await _body(request)
+    if not isinstance(body, dict) or not isinstance(body.get("plain"), bool):
+        return _bad()
+    info = request.app["vsim"].state["stores"]["cms_info"]
+    if body["plain"]:
+        info.update({"central_enable": False, "central_mode": 0})
+    else:
+        info.update({"central_enable": True, "central_mode": 1})
+    return web.json_response({"success": True, "data": info})
+
+
+def routes(app):
+    vsim.add_control_route(app, "GET", "log_centre", _ctl_get)
+    vsim.add_control_route(app, "POST", "log_centre/records", _ctl_records)
+    vsim.add_control_route(app, "POST", "log_centre/fail", _ctl_fail)
+    vsim.add_control_route(app, "POST", "log_centre/status", _ctl_status)
+    vsim.add_control_route(app, "POST", "log_centre/push", _ctl_push)
+    vsim.add_control_route(app, "POST", "log_centre/plain", _ctl_plain)

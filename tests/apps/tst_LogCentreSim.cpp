@@ -1,0 +1,653 @@
+// The log centre against the simulator (data/log_centre.json: 14 system log records of three
+// levels, three days, the host and the recording servers 3 and 5, six details), every request
+// checked in the simulator's log, at scale 2: the level icons painted at their logical size; the
+// list by level, by server and by day; paging and a keyword filter; a pushed record with the
+// selected row kept; a refused clear and a clear; downloads as HTML and as a zip; the detail
+// window in both shapes; and a category shortcut launched for each answer of the server check.
+
+#include <QDir>
+#include <QHeaderView>
+#include <QFile>
+#include <QPointer>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "RecSimSession.h"
+#include "apps/AppRegistrar.h"
+#include "apps/log/LogCustomShortcutCreator.h"
+#include "apps/log/LogDelegate.h"
+#include "apps/log/LogDetailWin.h"
+#include "apps/log/LogDownloadWin.h"
+#include "apps/log/LogFilter.h"
+#include "apps/log/LogListWidget.h"
+#include "apps/log/LogWidget.h"
+#include "common/JsonFixtures.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "core/DpiUtils.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/ClientSettings.h"
+#include "desktop/Shortcut/CustomShortcutCreator.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/desk/ShortcutIcon.h"
+#include "desktop/download/FileDownloadMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "skin/Skin.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryPageBar.h"
+#include "widget/category/BorvCategoryUtils.h"
+#include "widget/itemview/BorvTable.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+using TestSupport::ParseJsonOk;
+
+namespace {
+
+// The box of the pixels of image that differ from its top-left pixel (the background).
+QRect ContentBox(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = argb.pixel(0, 0);
+    QRect box;
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            if (argb.pixel(x, y) != background) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+// The box of the visible pixels of an image file.
+QRect OpaqueBox(const QString &path)
+{
+    const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+}  // namespace
+
+class tst_LogCentreSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void levelIconsKeepTheirSize_data();
+    void levelIconsKeepTheirSize();
+    void listByEntry_data();
+    void listByEntry();
+    void pagedAndFiltered();
+    void pushedRecordKeepsSelection();
+    void clearRefusedThenDone();
+    void downloads_data();
+    void downloads();
+    void detailWindow_data();
+    void detailWindow();
+    void shortcutLaunch_data();
+    void shortcutLaunch();
+
+private:
+    void SignIn(bool cmsHost);
+    LogListWidget *Open();
+    bool Idle(LogListWidget *list) const;
+    QList<Json::Value> Calls(const char *method);
+    Json::Value Control(const char *path, const QString &body);
+    Json::Value SimRecords();
+    // The row of the record with that id; -1 when it is not shown.
+    static int RowOf(LogListWidget *list, int id);
+    static QStringList Column(LogListWidget *list, int column);
+    // A shown message box whose text holds text; null when none does.
+    static BorvMsgWidget *BoxWith(const QString &text);
+
+    QTemporaryDir m_home;
+    SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<LogWidget> m_app;
+};
+
+void tst_LogCentreSim::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
+    QVERIFY(InitKitTestEnv());
+    QCOMPARE(DpiUtils::GetImageDpr(), 2);
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+    ClientSettings settings;
+    settings.SetDownloadLocation(m_home.filePath(QStringLiteral("downloads")));
+    settings.SetAlwaysAskDownloadLocation(false);
+    settings.Save();
+    QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("downloads"))));
+    FileDownloadMgr::CreateInstance();
+}
+
+void tst_LogCentreSim::cleanupTestCase()
+{
+    FileDownloadMgr::FreeInstance();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void tst_LogCentreSim::SignIn(bool cmsHost)
+{
+    RecSimSession::SignIn(m_sim, "admin", cmsHost);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+}
+
+void tst_LogCentreSim::cleanup()
+{
+    if (!m_dialog) {
+        return;
+    }
+    DropMsgBoxes();
+    for (LogDetailWin *window : VisibleWidgets<LogDetailWin>()) {
+        window->close();
+    }
+    QTest::qWait(50);
+    TaskQueueMgr::GetInstance()->SlotStop();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool tst_LogCentreSim::Idle(LogListWidget *list) const
+{
+    return list->IsActivated() && !list->GetCategory()->IsLoading() && !list->GetStore()->IsLoading();
+}
+
+LogListWidget *tst_LogCentreSim::Open()
+{
+    m_app = qobject_cast<LogWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_LOG, 0, nullptr));
+    if (!m_app) {
+        return nullptr;
+    }
+    m_app->resize(1200, 760);
+    m_app->show();
+    LogListWidget *list = m_app->GetListPage();
+    if (!QTest::qWaitFor([&] { return Idle(list) && list->GetModel()->rowCount() > 0; }, kWaitMs)) {
+        return nullptr;
+    }
+    return list;
+}
+
+QList<Json::Value> tst_LogCentreSim::Calls(const char *method)
+{
+    QList<Json::Value> out;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() == "BORV.Vantory.Log" && entry["api_method"].asString() == method) {
+            out << entry["params"];
+        }
+    }
+    return out;
+}
+
+Json::Value tst_LogCentreSim::Control(const char *path, const QString &body)
+{
+    return m_sim.Control("POST", QStringLiteral("/__sim/log_centre/") + QString::fromLatin1(path), ParseJsonOk(body));
+}
+
+Json::Value tst_LogCentreSim::SimRecords()
+{
+    return m_sim.Control("GET", QStringLiteral("/__sim/log_centre"), Json::Value())["data"]["records"];
+}
+
+int tst_LogCentreSim::RowOf(LogListWidget *list, int id)
+{
+    for (int row = 0; row < list->GetModel()->rowCount(); ++row) {
+        if (list->GetModel()->index(row, 0).data(Qt::UserRole + 1).toString().endsWith(QStringLiteral("_%1").arg(id))) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+QStringList tst_LogCentreSim::Column(LogListWidget *list, int column)
+{
+    QStringList out;
+    for (int row = 0; row < list->GetModel()->rowCount(); ++row) {
+        out << list->GetModel()->index(row, column).data().toString();
+    }
+    return out;
+}
+
+BorvMsgWidget *tst_LogCentreSim::BoxWith(const QString &text)
+{
+    for (BorvMsgWidget *box : VisibleWidgets<BorvMsgWidget>()) {
+        if (box->GetMsgLabel()->text().contains(text)) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+// ---- Painting ---------------------------------------------------------------------------------------
+
+void tst_LogCentreSim::levelIconsKeepTheirSize_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("information") << 1 << int(SKIN_ICON::ICON_INFO);
+    QTest::newRow("warning") << 2 << int(SKIN_ICON::ICON_WARN);
+    QTest::newRow("error") << 3 << int(SKIN_ICON::ICON_ERROR);
+}
+
+// At scale 2 the icon of the 2x set covers as many device pixels as its file has: drawn at
+// twice its size it would cover four times as many.
+void tst_LogCentreSim::levelIconsKeepTheirSize()
+{
+    QFETCH(int, level);
+    QFETCH(int, icon);
+    const QString path = GetSkinInstance()->GetPath(SKIN_MODULE::ICON, icon);
+    QVERIFY2(path.contains(QLatin1String("/2x/")), qPrintable(path));
+    const QRect file = OpaqueBox(path);
+    QVERIFY2(!file.isEmpty(), qPrintable(path));
+    QStandardItemModel model(1, 5);
+    model.setData(model.index(0, 0), level, Qt::DisplayRole);
+    QTableView view;
+    view.setModel(&model);
+    auto *delegate = new LogDelegate(&view, &view);
+    view.setItemDelegate(delegate);
+    view.setShowGrid(false);
+    view.setColumnWidth(0, 120);
+    view.verticalHeader()->setDefaultSectionSize(90);
+    view.resize(700, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QRect cell = view.visualRect(model.index(0, 0)).adjusted(4, 4, -4, -4);
+    const QImage shot = view.viewport()->grab(cell).toImage();
+    QCOMPARE(shot.devicePixelRatio(), 2.0);
+    const QRect drawn = ContentBox(shot);
+    QVERIFY2(qAbs(drawn.width() - file.width()) <= 2 && qAbs(drawn.height() - file.height()) <= 2,
+             qPrintable(QStringLiteral("drawn %1x%2, image %3x%4")
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(file.width())
+                            .arg(file.height())));
+}
+
+// ---- The list ----------------------------------------------------------------------------------------
+
+void tst_LogCentreSim::listByEntry_data()
+{
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<QString>("categType");
+    QTest::addColumn<QString>("key");      // the count key of the entry ("today" for today's date)
+    QTest::addColumn<QString>("param");    // the request member the entry sets
+    QTest::addColumn<QString>("field");    // the record member it matches
+    QTest::newRow("level error, plain host") << false << "log_type" << "3" << "level" << "type";
+    QTest::newRow("level warning, plain host") << false << "log_type" << "2" << "level" << "type";
+    QTest::newRow("server 5, central host") << true << "server" << "5" << "crvId" << "crvId";
+    QTest::newRow("today, plain host") << false << "date" << "today" << "from" << "time";
+}
+
+void tst_LogCentreSim::listByEntry()
+{
+    QFETCH(bool, cmsHost);
+    QFETCH(QString, categType);
+    QFETCH(QString, key);
+    QFETCH(QString, param);
+    QFETCH(QString, field);
+    SignIn(cmsHost);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    QCOMPARE(Calls("List").last()["start"].asInt(), 0);
+    QCOMPARE(Calls("List").last()["limit"].asInt(), 50);
+    if (categType != list->GetCategoryType() && categType != QLatin1String("server")) {
+        list->SetCategoryType(categType);
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && list->GetCategory()->GetCurrentCateg() == categType, kWaitMs);
+    }
+    QString id;
+    if (key == QLatin1String("today")) {
+        // The newest day of the tree.
+        const Json::Value dates = list->GetCategory()->GetCategoryData()["date"];
+        QString newest;
+        for (const std::string &name : dates.getMemberNames()) {
+            if (name != "-1" && QString::fromStdString(name) > newest) {
+                newest = QString::fromStdString(name);
+            }
+        }
+        QVERIFY(!newest.isEmpty());
+        id = GetDateEntryId(newest, QString());
+        key = newest;
+    } else {
+        id = GetEntryId(categType.toStdString(), key.toStdString(), "");
+    }
+    const int before = Calls("List").size();
+    QVERIFY(!list->GetCategory()->ManualSelectEntry(id));
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("List").size() > before && Idle(list), kWaitMs);
+    const Json::Value sent = Calls("List").last();
+    const Json::Value entry = list->GetCategory()->GetCurrentEntry();
+    // The rows are the simulator's records of the entry (of the filter's server).
+    int expected = 0;
+    const Json::Value records = SimRecords();
+    const int crvId = sent["crvId"].asInt();
+    for (const Json::Value &record : records) {
+        if (crvId >= 0 && record["crvId"].asInt() != crvId) {
+            continue;
+        }
+        if (field == QLatin1String("time")) {
+            expected += record["time"].asInt64() >= sent["from"].asInt64() && record["time"].asInt64() < sent["to"].asInt64();
+        } else {
+            expected += record[field.toStdString()].asInt() == key.toInt();
+        }
+    }
+    QVERIFY(expected > 0);
+    if (field == QLatin1String("time")) {
+        QCOMPARE(sent["from"].asInt64(), entry["from_start"].asInt64());
+        QCOMPARE(sent["to"].asInt64(), entry["from_end"].asInt64());
+    } else {
+        QCOMPARE(sent[param.toStdString()].asInt(), key.toInt());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), expected, kWaitMs);
+    QCOMPARE(list->GetEntryTotal(), expected);
+    if (field == QLatin1String("type")) {
+        for (const QString &level : Column(list, LogListWidget::COL_LEVEL)) {
+            QCOMPARE(level, key);
+        }
+    }
+}
+
+void tst_LogCentreSim::pagedAndFiltered()
+{
+    SignIn(false);
+    QString records = QStringLiteral("[");
+    for (int i = 1; i <= 120; ++i) {
+        records += QStringLiteral(R"(%1{"id": %2, "day": 0, "at": %3, "type": %4, "crvId": 0, "desc": "%5 entry %2"})")
+                       .arg(i > 1 ? "," : "")
+                       .arg(i)
+                       .arg(i * 60)
+                       .arg(1 + i % 3)
+                       .arg(i % 4 == 0 ? "Camera" : "Storage");
+    }
+    records += QLatin1Char(']');
+    QVERIFY(Control("records", records)["success"].asBool());
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    QCOMPARE(list->GetModel()->rowCount(), 50);
+    QCOMPARE(list->GetCategoryPage()->GetPageBar()->GetPageCount(), 3);
+    // Newest first: the record of the latest second on top.
+    QCOMPARE(list->GetModel()->index(0, LogListWidget::COL_EVENT).data().toString(), QStringLiteral("Camera entry 120"));
+    // The last page.
+    list->GetCategoryPage()->GetPageBar()->SetCurrentPage(2);
+    list->SlotPageBtnClicked(PAGEBAR_BTN_NEXT);
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("List").last()["start"].asInt() == 100 && Idle(list), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 20, kWaitMs);
+
+    // A keyword: the filter's parameters go with the counts and the page, back on page 0.
+    LogFilter *filter = list->GetFilter();
+    filter->SetRowEnabled(filter->GetKeywordField(), true);
+    filter->GetKeywordField()->setText(QStringLiteral("camera"));
+    filter->SlotUpdateCommittedParams();
+    const int counts = Calls("CountByCategory").size();
+    emit filter->SigConditionChange();
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("CountByCategory").size() > counts && Idle(list), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 30, kWaitMs);
+    QCOMPARE(QString::fromStdString(Calls("List").last()["keyword"].asString()), QStringLiteral("camera"));
+    QCOMPARE(QString::fromStdString(Calls("CountByCategory").last()["keyword"].asString()), QStringLiteral("camera"));
+    QCOMPARE(Calls("List").last()["start"].asInt(), 0);
+    QVERIFY(list->IsFiltered());
+    for (const QString &text : Column(list, LogListWidget::COL_EVENT)) {
+        QVERIFY2(text.startsWith(QLatin1String("Camera entry")), qPrintable(text));
+    }
+    // Clearing the condition brings every record back.
+    list->SlotClearCondition();
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsFiltered() && Idle(list) && list->GetModel()->rowCount() == 50, kWaitMs);
+    QCOMPARE(QString::fromStdString(Calls("List").last()["keyword"].asString()), QString());
+}
+
+void tst_LogCentreSim::pushedRecordKeepsSelection()
+{
+    SignIn(false);
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    const int rows = list->GetModel()->rowCount();
+    const int selectedRow = 3;
+    const QString key = list->GetModel()->index(selectedRow, 0).data(Qt::UserRole + 1).toString();
+    list->GetTable()->selectRow(selectedRow);
+    const int before = Calls("List").size();
+    // A record of now falls into the entry for all: the page is read again, silently.
+    const int now = int(QDateTime::currentSecsSinceEpoch());
+    QVERIFY(Control("push", QStringLiteral(R"({"records": [{"id": 900, "time": %1, "type": 3, "crvId": 0,
+        "desc": "Pushed {^%}entry{%^}."}]})")
+                                .arg(now))["success"]
+                .asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("List").size() > before && Idle(list), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), rows + 1, kWaitMs);
+    QCOMPARE(RowOf(list, 900), 0);
+    QCOMPARE(list->GetModel()->index(0, LogListWidget::COL_EVENT).data().toString(), QStringLiteral("Pushed {^%}entry{%^}."));
+    // The selected record is still selected, one row lower.
+    const QModelIndexList selected = list->GetTable()->selectionModel()->selectedRows(0);
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().data(Qt::UserRole + 1).toString(), key);
+    QCOMPARE(selected.first().row(), selectedRow + 1);
+}
+
+void tst_LogCentreSim::clearRefusedThenDone()
+{
+    SignIn(false);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    const int rows = list->GetModel()->rowCount();
+    QVERIFY(Control("fail", QStringLiteral(R"({"method": "Clear", "count": 1, "code": 105})"))["success"].asBool());
+    list->SlotClearAll();
+    QVERIFY(ShownMsgBox());
+    emit ShownMsgBox()->SigYesClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("Clear").size(), 1, kWaitMs);
+    QCOMPARE(Calls("Clear").first()["blClearAll"].asBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("The operation failed.")), kWaitMs);
+    QCOMPARE(list->GetModel()->rowCount(), rows);
+    QCOMPARE(int(SimRecords().size()), 14);
+    DropMsgBoxes();
+    // Cleared: the list reads the counts again and is empty.
+    list->SlotClearAll();
+    emit ShownMsgBox()->SigYesClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(int(SimRecords().size()), 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && list->GetModel()->rowCount() == 0, kWaitMs);
+    QCOMPARE(list->GetCategory()->GetTotalCount(), 0);
+}
+
+void tst_LogCentreSim::downloads_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("head");  // the file's first bytes
+    QTest::newRow("html") << true << "wdxlog.html" << QByteArray("<");
+    QTest::newRow("spreadsheet zip") << false << "wdxlog.zip" << QByteArray("PK\x03\x04");
+}
+
+void tst_LogCentreSim::downloads()
+{
+    QFETCH(bool, html);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, head);
+    const QString path = m_home.filePath(QStringLiteral("downloads/") + file);
+    QFile::remove(path);
+    SignIn(false);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    list->SlotDownloadAll();
+    QTRY_VERIFY_WITH_TIMEOUT(!VisibleWidgets<LogDownloadWin>().isEmpty(), kWaitMs);
+    LogDownloadWin *window = VisibleWidgets<LogDownloadWin>().first();
+    (html ? window->GetHtmlButton() : window->GetExcelButton())->setChecked(true);
+    window->SlotSetFileType();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("CheckDownLoadLogAlive").size(), 1, kWaitMs);
+    QCOMPARE(list->GetDownloadFileType(), QString::fromLatin1(html ? "html" : "xls"));
+    const auto content = [&path] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(content().size() > 16, kWaitMs);
+    QVERIFY2(content().startsWith(head), content().left(32).constData());
+    if (html) {
+        QTRY_VERIFY_WITH_TIMEOUT(content().contains("</html>"), kWaitMs);
+    }
+    QList<Json::Value> requests;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api_method"].asString() == "Download") {
+            requests << entry["params"];
+        }
+    }
+    QVERIFY(!requests.isEmpty());
+    QCOMPARE(QString::fromStdString(requests.first()["type"].asString()), QString::fromLatin1(html ? "html" : "xls"));
+}
+
+void tst_LogCentreSim::detailWindow_data()
+{
+    QTest::addColumn<int>("recordId");
+    QTest::addColumn<int>("detailId");
+    QTest::addColumn<bool>("files");
+    QTest::addColumn<int>("column");  // the column compared
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("deleted recordings' files") << 3 << 501 << true << 2
+                                               << QStringList{"20260310-0830.mp4", "20260310-0900.mp4", "20260310-0930.mp4"};
+    QTest::newRow("deleted layouts") << 7 << 503 << false << 0 << QStringList{"Entrance", "Warehouse 4x4"};
+    QTest::newRow("archiving task's files") << 14 << 506 << true << 0 << QStringList{"Nightly pull", "Nightly pull"};
+    QTest::newRow("detail that is no JSON") << 11 << 505 << false << 0 << QStringList{};
+}
+
+void tst_LogCentreSim::detailWindow()
+{
+    QFETCH(int, recordId);
+    QFETCH(int, detailId);
+    QFETCH(bool, files);
+    QFETCH(int, column);
+    QFETCH(QStringList, texts);
+    SignIn(false);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    const int row = RowOf(list, recordId);
+    QVERIFY(row >= 0);
+    list->SlotOpenLogDetailWin(list->GetModel()->index(row, LogListWidget::COL_EVENT));
+    QTRY_VERIFY_WITH_TIMEOUT(!VisibleWidgets<LogDetailWin>().isEmpty(), kWaitMs);
+    LogDetailWin *window = VisibleWidgets<LogDetailWin>().first();
+    QCOMPARE(window->GetDetailId(), detailId);
+    QCOMPARE(window->IsDefaultTable(), files);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("GetLogDetail").size(), 1, kWaitMs);
+    QCOMPARE(Calls("GetLogDetail").first()["detail_id"].asInt(), detailId);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetModel()->rowCount(), texts.size(), kWaitMs);
+    QStringList shown;
+    for (int r = 0; r < window->GetModel()->rowCount(); ++r) {
+        shown << window->GetModel()->index(r, column).data().toString();
+    }
+    QCOMPARE(shown, texts);
+    // A silent reload of the list under the window changes neither its entry nor its title.
+    const QString title = window->GetDetailWinTitle();
+    list->SilentRefresh();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list), kWaitMs);
+    QCOMPARE(window->GetDetailId(), detailId);
+    QCOMPARE(window->GetDetailWinTitle(), title);
+}
+
+void tst_LogCentreSim::shortcutLaunch_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");  // empty: the list shows the shortcut's entry
+    QTest::newRow("valid") << 0 << QString();
+    QTest::newRow("gone") << 1 << "The item this shortcut refers to no longer exists.";
+    QTest::newRow("no privilege") << 2 << "You have insufficient privileges to launch this shortcut.";
+}
+
+// A shortcut to a level of recording server 3, made on the central-management host (only such a
+// shortcut names a server, which the launch checks first).
+void tst_LogCentreSim::shortcutLaunch()
+{
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    SignIn(true);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    BorvCategory *category = list->GetCategory();
+    category->SlotChangeToNonServerLayer(3, QStringLiteral("Lobby NVR"), true);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && category->IsInSecondLayer(), kWaitMs);
+    list->SetCategoryType(QStringLiteral("log_type"));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && category->GetCurrentCateg() == QLatin1String("log_type"), kWaitMs);
+    QVERIFY(!category->ManualSelectEntry(GetEntryId("log_type", "3", "")));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && Calls("List").last()["level"].asInt() == 3 &&
+                                 Calls("List").last()["crvId"].asInt() == 3,
+                             kWaitMs);
+    const Json::Value shortcut = list->GetShortcutCreator()->MakeCategItemShortcut();
+    QVERIFY(shortcut.isObject());
+    QCOMPARE(shortcut["param"]["filterInfo"]["crvId"].asInt(), 3);
+    // Back to the servers; the shortcut takes the list to the server's level again.
+    category->SlotChangeToServerLayer();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && category->GetCurrentCateg() == QLatin1String("server"), kWaitMs);
+    QVERIFY(Control("status", QStringLiteral(R"({"crvId": 3, "itemStatus": %1})").arg(status))["success"].asBool());
+    const int lists = Calls("List").size();
+    ShortcutIcon::CreateAppWithShortcutParam(m_dialog->GetScreen(0), APP_LOG, shortcut);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("CheckLogValid").size(), 1, kWaitMs);
+    QCOMPARE(Calls("CheckLogValid").first()["crvId"].asInt(), 3);
+    if (!message.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(message), kWaitMs);
+        QCOMPARE(category->GetCurrentCateg(), QStringLiteral("server"));
+        QCOMPARE(Calls("List").size(), lists);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(category->GetCurrentCateg() == QLatin1String("log_type") && Idle(list) &&
+                                 Calls("List").size() > lists &&
+                                 Calls("List").last()["level"].asInt() == 3 && Calls("List").last()["crvId"].asInt() == 3,
+                             kWaitMs);
+    QCOMPARE(list->GetCategoryType(), QStringLiteral("log_type"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, kWaitMs);
+    QCOMPARE(Column(list, LogListWidget::COL_LEVEL), (QStringList{"3", "3"}));
+    QVERIFY(!ShownMsgBox());
+}
+
+int main(int argc, char **argv)
+{
+    // The whole run at scale 2, where the 2x skin images are used.
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    tst_LogCentreSim test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_LogCentreSim.moc"
