@@ -399,8 +399,9 @@ bool TimeLapseSettingPage::IsLocked()
     if (!truncate || !ratio) {
         return true;
     }
-    if (CustomCounts()) {
-        m_customEdit->Validate();
+    // A hidden or disabled custom entry is not used: its last check must not lock the page.
+    if (!CustomCounts()) {
+        return false;
     }
-    return !m_customEdit->IsLegal();
+    return m_customEdit->Validate() != REASON_NONE;
 }
