@@ -80,7 +80,6 @@ void TimeLapseGeneralPage::InitUi()
     m_nameEdit = new BorvLineEdit(content, VTYPE_NAME, false, 64);
     m_cameraLabel = Label(StrTable::vtry_common_common_camera, content);
     m_cameraCombo = new BorvComboBox(content);
-    LoadCamera();
     m_typeLabel = Label(StrTable::archive_task_type, content);
     m_typeCombo = new BorvComboBox(content);
     m_typeCombo->addItem(StrTable::LoadStr(StrTable::archive_schedule_execution), 2);
@@ -93,6 +92,8 @@ void TimeLapseGeneralPage::InitUi()
     m_toField = new BorvDateTimeField(content);
     m_profileLabel = Label(StrTable::camera_camera_attr_resolution, content);
     m_profileCombo = new BorvComboBox(content);
+    // The camera list follows the type and the profile list the camera: both exist first.
+    LoadCamera();
     const QList<QPair<QWidget *, QWidget *>> rows{{m_nameLabel, m_nameEdit},     {m_cameraLabel, m_cameraCombo},
                                                   {m_typeLabel, m_typeCombo},    {m_fromLabel, m_fromField},
                                                   {m_toLabel, m_toField},        {m_profileLabel, m_profileCombo}};
