@@ -22,6 +22,7 @@
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvFieldSet.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvScrollArea.h"
 #include "widget/BorvTimeField.h"
 #include "widget/WindowLookups.h"
 
@@ -125,12 +126,21 @@ void TimeLapseGeneralPage::InitUi()
         m_toField->setEnabled(false);
     }
 
-    auto *column = new QVBoxLayout(this);
+    // The two sets are taller than a small editor: they scroll rather than being cut off.
+    auto *scroll = new BorvScrollArea(this, true);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *sets = new QWidget(scroll->viewport());
+    auto *column = new QVBoxLayout(sets);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_infoSet);
     column->addWidget(m_scheduleSet);
     column->addStretch(1);
+    scroll->setWidget(sets);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(scroll);
 }
 
 void TimeLapseGeneralPage::InitSignal()

@@ -284,8 +284,10 @@ void TimeLapseStoragePage::Import(const Json::Value &task)
 Json::Value TimeLapseStoragePage::Export() const
 {
     Json::Value part(Json::objectValue);
+    // A task whose folder the share list does not (or not yet) hold keeps the server's path: an
+    // empty path would move its recordings nowhere.
     part["storagePath"] =
-        (m_shareCombo->currentIndex() < 0 ? QString() : m_shareCombo->currentData().toString()).toStdString();
+        (m_shareCombo->currentIndex() < 0 ? m_storedPath : m_shareCombo->currentData().toString()).toStdString();
     part["blCustomFolder"] = m_folderCheck->IsChecked();
     part["customFolder"] = m_folderCheck->IsChecked() ? m_folderEdit->text().toStdString() : std::string();
     part["blLimitBySize"] = m_sizeCheck->IsChecked();
@@ -325,5 +327,7 @@ bool TimeLapseStoragePage::IsLocked()
     if (IsScheduled() && m_sizeCheck->IsChecked()) {
         size = m_sizeEdit->Validate() == REASON_NONE;
     }
-    return !(folder && days && size);
+    // A new task needs a share to record into.
+    const bool share = m_shareCombo->currentIndex() >= 0 || !m_storedPath.isEmpty();
+    return !(folder && days && size && share);
 }

@@ -288,6 +288,7 @@ void tst_TimeLapseSim::wizardAdds()
     QVERIFY(added["dayLimit"].isInt());
     QCOMPARE(added["dayLimit"].asInt(), 45);
     QVERIFY(added["sizeLimitGB"].isInt());
+    QCOMPARE(added["storagePath"].asString(), std::string("/volume1/wardex"));
     if (type == 1) {
         QCOMPARE(added["recStartTime"].asInt(), start);
         QCOMPARE(added["recEndTime"].asInt(), end);
@@ -301,9 +302,14 @@ void tst_TimeLapseSim::editSaveReadBack_data()
     QTest::addColumn<int>("taskId");
     QTest::addColumn<QString>("days");
     QTest::addColumn<QString>("size");
-    // 91 keeps integers, 92 (one-time) has its day limit stored as text on the server.
-    QTest::newRow("scheduled") << 91 << QStringLiteral("7") << QStringLiteral("250");
-    QTest::newRow("one-time, limit kept as text") << 92 << QStringLiteral("12") << QString();
+    QTest::addColumn<QString>("path");
+    // 91 keeps integers, 92 (one-time) has its day limit stored as text on the server; 104
+    // records into a folder the share list no longer holds, which a save keeps.
+    QTest::newRow("scheduled") << 91 << QStringLiteral("7") << QStringLiteral("250") << QStringLiteral("/volume1/wardex");
+    QTest::newRow("one-time, limit kept as text")
+        << 92 << QStringLiteral("12") << QString() << QStringLiteral("/volume1/wardex");
+    QTest::newRow("share no longer listed")
+        << 104 << QStringLiteral("20") << QString() << QStringLiteral("/volume1/surveillance");
 }
 
 void tst_TimeLapseSim::editSaveReadBack()
@@ -311,6 +317,7 @@ void tst_TimeLapseSim::editSaveReadBack()
     QFETCH(int, taskId);
     QFETCH(QString, days);
     QFETCH(QString, size);
+    QFETCH(QString, path);
 
     TimeLapseEditor *editor = OpenEditor(taskId);
     QPointer<TimeLapseEditor> guard(editor);
@@ -320,6 +327,10 @@ void tst_TimeLapseSim::editSaveReadBack()
     QVERIFY(!mgr->IsDirty());
     // The limit that the server keeps as text reads as its number.
     QCOMPARE(storage->GetDaysEdit()->text(), taskId == 92 ? QStringLiteral("30") : QStringLiteral("180"));
+    // The share list arrives; a folder it does not hold leaves the choice empty.
+    QTRY_VERIFY_WITH_TIMEOUT(storage->GetShareCombo()->count() > 0, kWaitMs);
+    QCOMPARE(storage->GetShareCombo()->currentIndex() < 0, path == QLatin1String("/volume1/surveillance"));
+    QVERIFY(!mgr->IsDirty());
 
     // Unchanged: nothing is sent.
     QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
@@ -342,6 +353,7 @@ void tst_TimeLapseSim::editSaveReadBack()
     const Json::Value task = GlobalStore::GetTimeLapseInfo()->GetTaskJson(0, taskId);
     QVERIFY(task["dayLimit"].isInt());
     QCOMPARE(task["dayLimit"].asInt(), days.toInt());
+    QCOMPARE(QString::fromStdString(task["storagePath"].asString()), path);
     if (!size.isEmpty())
         QCOMPARE(task["sizeLimitGB"].asInt(), size.toInt());
     // A new editor of the saved task shows what was saved.
