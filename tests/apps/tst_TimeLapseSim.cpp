@@ -15,6 +15,7 @@
 #include "apps/timelapse/TimeLapseEditor.h"
 #include "apps/timelapse/TimeLapseGeneralPage.h"
 #include "apps/timelapse/TimeLapsePageMgr.h"
+#include "apps/timelapse/TimeLapseSettingPage.h"
 #include "apps/timelapse/TimeLapseStoragePage.h"
 #include "apps/timelapse/TimeLapseUtils.h"
 #include "apps/timelapse/TimeLapseWizard.h"
@@ -34,6 +35,7 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
+#include "widget/BorvCheckBox.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvDateField.h"
@@ -45,6 +47,7 @@
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTimeField.h"
 #include "widget/BorvWizardPage.h"
+#include "apps/archiving/ArchivingSchedulePicker.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -76,6 +79,12 @@ private slots:
     void editSaveReadBack();
     void refusedSave();
     void taskNoLongerListed();
+    void nameRules_data();
+    void nameRules();
+    void mergedRecord_data();
+    void mergedRecord();
+    void dirtyAndLocks();
+    void oneTimeLock();
 
 private:
     bool LoadTasks();
@@ -391,6 +400,171 @@ void tst_TimeLapseSim::taskNoLongerListed()
     // Save sends nothing, at once: the refusal is local.
     editor->SlotSave();
     QVERIFY(Requests("SaveTask").isEmpty());
+}
+
+void tst_TimeLapseSim::nameRules_data()
+{
+    QTest::addColumn<int>("taskId");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("locked");
+    // A new task (0) and the editor of "Build site" (91); the server's other names are taken,
+    // case-sensitively, the task's own is not.
+    QTest::newRow("new, empty") << 0 << QString() << true;
+    QTest::newRow("new, free") << 0 << QStringLiteral("Garden") << false;
+    QTest::newRow("new, another task's") << 0 << QStringLiteral("Build site") << true;
+    QTest::newRow("new, other case") << 0 << QStringLiteral("build site") << false;
+    QTest::newRow("new, leading space") << 0 << QStringLiteral(" Garden") << true;
+    QTest::newRow("new, trailing space") << 0 << QStringLiteral("Garden ") << true;
+    QTest::newRow("new, refused character") << 0 << QStringLiteral("Gar/den") << true;
+    QTest::newRow("new, 64 characters") << 0 << QString(64, QLatin1Char('g')) << false;
+    QTest::newRow("edit, own name") << 91 << QStringLiteral("Build site") << false;
+    QTest::newRow("edit, another task's") << 91 << QStringLiteral("Sunset") << true;
+}
+
+void tst_TimeLapseSim::nameRules()
+{
+    QFETCH(int, taskId);
+    QFETCH(QString, name);
+    QFETCH(bool, locked);
+    TimeLapsePageMgr *mgr = nullptr;
+    if (taskId == 0) {
+        QTest::mouseClick(m_window->GetAddButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->GetWizard(), kWaitMs);
+        mgr = m_window->GetWizard()->GetPageMgr();
+    } else {
+        mgr = OpenEditor(taskId)->GetPageMgr();
+    }
+    // (A new task is legal once the share list gave it a share.)
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetStoragePage()->GetShareCombo()->count() > 0, kWaitMs);
+    TimeLapseGeneralPage *general = mgr->GetGeneralPage();
+    general->GetNameEdit()->setText(name);
+    QCOMPARE(general->IsLocked(), locked);
+    QCOMPARE(mgr->IsLegal(), !locked);
+}
+
+void tst_TimeLapseSim::mergedRecord_data()
+{
+    QTest::addColumn<int>("taskId");
+    QTest::newRow("new") << 0;
+    QTest::newRow("edited scheduled") << 91;
+    QTest::newRow("edited one-time") << 92;
+}
+
+void tst_TimeLapseSim::mergedRecord()
+{
+    QFETCH(int, taskId);
+    TimeLapsePageMgr *mgr = nullptr;
+    if (taskId == 0) {
+        QTest::mouseClick(m_window->GetAddButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->GetWizard(), kWaitMs);
+        mgr = m_window->GetWizard()->GetPageMgr();
+    } else {
+        mgr = OpenEditor(taskId)->GetPageMgr();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetStoragePage()->GetShareCombo()->count() > 0, kWaitMs);
+    const Json::Value record = mgr->BuildSaveRecord();
+    // The three pages' members, no more, with "id" for a saved task and "enabled" for a new one.
+    QStringList keys;
+    for (const std::string &key : record.getMemberNames())
+        keys << QString::fromStdString(key);
+    keys.sort();
+    QStringList expected{"name", "cameraId", "type", "recStartTime", "recEndTime", "streamProfType", "schedule",
+                         "trucateMinute", "compressFactor", "videoSmooth", "blReduceTimeFactor", "detectMode",
+                         "reducedCompType", "reducedCompressFactor", "storagePath", "blCustomFolder",
+                         "customFolder", "dayLimit", "blLimitByDate", "blLimitBySize", "sizeLimitGB",
+                         "blRotateFile"};
+    expected << (taskId == 0 ? QStringLiteral("enabled") : QStringLiteral("id"));
+    expected.sort();
+    QCOMPARE(keys, expected);
+    // The counts go out as decimal text.
+    QVERIFY(record["dayLimit"].isString());
+    QVERIFY(record["sizeLimitGB"].isString());
+    if (taskId == 0) {
+        QCOMPARE(record["enabled"].asBool(), true);
+        QCOMPARE(record["type"].asInt(), 2);
+        QCOMPARE(record["schedule"].asString(), std::string(336, '1'));
+        QCOMPARE(record["storagePath"].asString(), std::string("/volume1/wardex"));
+        return;
+    }
+    // An unchanged task goes out as the server holds it.
+    const Json::Value task = GlobalStore::GetTimeLapseInfo()->GetTaskJson(0, taskId);
+    QCOMPARE(record["id"].asInt(), taskId);
+    for (const char *key : {"name", "schedule", "storagePath", "detectMode", "customFolder"})
+        QCOMPARE(record[key].asString(), task[key].asString());
+    for (const char *key : {"cameraId", "type", "trucateMinute", "compressFactor", "videoSmooth", "reducedCompressFactor"})
+        QCOMPARE(record[key].asInt(), task[key].asInt());
+    // A one-time task keeps its range; a scheduled one sends the time of the save.
+    if (taskId == 92) {
+        QCOMPARE(record["recStartTime"].asInt(), task["recStartTime"].asInt());
+        QCOMPARE(record["recEndTime"].asInt(), task["recEndTime"].asInt());
+    }
+    for (const char *key : {"blReduceTimeFactor", "blCustomFolder", "blLimitByDate", "blRotateFile"})
+        QCOMPARE(record[key].asBool(), task[key].asBool());
+    QCOMPARE(record["dayLimit"].asString(), std::to_string(TimeLapseUtils::ReadCount(task, "dayLimit", 0)));
+}
+
+void tst_TimeLapseSim::dirtyAndLocks()
+{
+    TimeLapseEditor *editor = OpenEditor(91);
+    TimeLapsePageMgr *mgr = editor->GetPageMgr();
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetStoragePage()->GetShareCombo()->count() > 0, kWaitMs);
+    QVERIFY(!mgr->IsDirty());
+    // Each page's change makes the task dirty; writing the value back makes it clean again.
+    TimeLapseSettingPage *settings = mgr->GetSettingPage();
+    settings->GetTruncateEdit()->setText(QStringLiteral("10"));
+    QVERIFY(settings->IsDirty());
+    QVERIFY(mgr->IsDirty());
+    settings->GetTruncateEdit()->setText(QStringLiteral("6"));
+    QVERIFY(!mgr->IsDirty());
+    BorvLineEdit *name = mgr->GetGeneralPage()->GetNameEdit();
+    name->setText(QStringLiteral("Build site 2"));
+    QVERIFY(mgr->GetGeneralPage()->IsDirty());
+    name->setText(QStringLiteral("Build site"));
+    QVERIFY(!mgr->IsDirty());
+    mgr->GetStoragePage()->GetSizeEdit()->setText(QStringLiteral("99"));
+    QVERIFY(mgr->GetStoragePage()->IsDirty());
+    mgr->GetStoragePage()->GetSizeEdit()->setText(QStringLiteral("100"));
+    QVERIFY(!mgr->IsDirty());
+
+    // An illegal value locks its page and Save says so, sending nothing.
+    mgr->GetStoragePage()->GetDaysEdit()->setText(QStringLiteral("0"));
+    QVERIFY(mgr->GetStoragePage()->IsLocked());
+    QVERIFY(!mgr->IsLegal());
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QCOMPARE(StatusOf(editor), BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID));
+    QVERIFY(Requests("SaveTask").isEmpty());
+    mgr->GetStoragePage()->GetDaysEdit()->setText(QStringLiteral("180"));
+    QVERIFY(mgr->IsLegal());
+    settings->GetRatioEdit()->setText(QString());
+    QVERIFY(settings->IsLocked());
+    QVERIFY(!mgr->IsLegal());
+}
+
+void tst_TimeLapseSim::oneTimeLock()
+{
+    // A saved one-time task keeps its camera, type, range, schedule and settings.
+    TimeLapseEditor *editor = OpenEditor(92);
+    TimeLapsePageMgr *mgr = editor->GetPageMgr();
+    TimeLapseGeneralPage *general = mgr->GetGeneralPage();
+    QVERIFY(mgr->IsOneTimeTask());
+    for (QWidget *input : std::initializer_list<QWidget *>{general->GetCameraCombo(), general->GetTypeCombo(),
+                                                           general->GetFromField(), general->GetToField(),
+                                                           general->GetSchedulePicker()})
+        QVERIFY2(!input->isEnabled(), input->metaObject()->className());
+    TimeLapseSettingPage *settings = mgr->GetSettingPage();
+    for (QWidget *input : std::initializer_list<QWidget *>{settings->GetTruncateEdit(), settings->GetRatioEdit(),
+                                                           settings->GetFpsCombo(), settings->GetReduceCheck()})
+        QVERIFY2(!input->isEnabled(), input->metaObject()->className());
+    // The name and the storage stay editable.
+    QVERIFY(general->GetNameEdit()->isEnabled());
+    QVERIFY(mgr->GetStoragePage()->GetDaysEdit()->isEnabled());
+    // A scheduled task keeps only camera and type.
+    TimeLapseEditor *scheduled = OpenEditor(91);
+    TimeLapseGeneralPage *page = scheduled->GetPageMgr()->GetGeneralPage();
+    QVERIFY(!page->GetCameraCombo()->isEnabled());
+    QVERIFY(!page->GetTypeCombo()->isEnabled());
+    QVERIFY(page->GetSchedulePicker()->isEnabled());
+    QVERIFY(scheduled->GetPageMgr()->GetSettingPage()->GetRatioEdit()->isEnabled());
 }
 
 QTEST_MAIN(tst_TimeLapseSim)
