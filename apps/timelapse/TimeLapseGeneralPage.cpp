@@ -158,6 +158,11 @@ void TimeLapseGeneralPage::InitSignal()
 
 void TimeLapseGeneralPage::LoadCamera()
 {
+    // A saved task's camera is fixed: Import lists that one camera alone (a server's thousands
+    // would only slow the editor's opening down).
+    if (m_mgr && m_mgr->IsEdit()) {
+        return;
+    }
     const int chosen = GetCamId();
     QSignalBlocker blocker(m_cameraCombo);
     m_cameraCombo->SetInvalidIndex(-1, false);
@@ -309,8 +314,13 @@ void TimeLapseGeneralPage::Import(const Json::Value &task)
     m_nameEdit->setText(QString::fromStdString(JsonIn(task, "name", "")));
     // The type first: it rebuilds the camera list, which must then still hold a gone camera.
     m_typeCombo->SelectByData(JsonIn(task, "type", 1), 0);
-    if (camera.idOnRec <= 0 && m_cameraCombo->findData(camId) < 0) {
-        m_cameraCombo->addItem(QString::fromStdString(JsonIn(task, "cameraName", "")), camId);
+    if (m_mgr && m_mgr->IsEdit()) {
+        const QSignalBlocker blocker(m_cameraCombo);
+        m_cameraCombo->clear();
+    }
+    if (m_cameraCombo->findData(camId) < 0) {
+        m_cameraCombo->addItem(camera.idOnRec > 0 ? camera.name : QString::fromStdString(JsonIn(task, "cameraName", "")),
+                               camId);
     }
     m_cameraCombo->SelectByData(camId, -1);
     m_cameraCombo->ValidateValue();

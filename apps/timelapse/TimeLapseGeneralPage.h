@@ -7,8 +7,8 @@
 // the range from a month ago) and Import overwrites and commits them. The name must be a legal
 // name of at most 64 characters that no other task of the server has (case-sensitive); the page
 // is locked while the name or the camera choice is illegal (no camera on the server). Editing
-// an existing task fixes its camera, type and range; ApplyOneTimeUi also fixes the schedule of a
-// saved one-time task. The camera list follows the type (a one-time task also offers the
+// an existing task fixes its camera (the list then holds that camera alone), type and range;
+// ApplyOneTimeUi also fixes the schedule of a saved one-time task. The camera list follows the type (a one-time task also offers the
 // server's deleted cameras, whose recordings may remain), the profile list the camera (always
 // back to balanced). SigTaskNameChanged when the name's editing ends, SigTaskTypeChanged on
 // every type change. GUI thread only.

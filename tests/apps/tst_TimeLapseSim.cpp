@@ -563,6 +563,15 @@ void tst_TimeLapseSim::oneTimeLock()
     TimeLapseGeneralPage *page = scheduled->GetPageMgr()->GetGeneralPage();
     QVERIFY(!page->GetCameraCombo()->isEnabled());
     QVERIFY(!page->GetTypeCombo()->isEnabled());
+    // The fixed camera is the list's only entry, by its current name; a gone one by the name
+    // stored with the task.
+    QCOMPARE(page->GetCameraCombo()->count(), 1);
+    QCOMPARE(page->GetCameraCombo()->currentText(), QStringLiteral("Lobby"));
+    QCOMPARE(page->GetCamId(), 1);
+    TimeLapseGeneralPage *gone = OpenEditor(104)->GetPageMgr()->GetGeneralPage();
+    QCOMPARE(gone->GetCameraCombo()->count(), 1);
+    QCOMPARE(gone->GetCameraCombo()->currentText(), QStringLiteral("Roof camera"));
+    QCOMPARE(gone->GetCamId(), 77);
     QVERIFY(page->GetSchedulePicker()->isEnabled());
     QVERIFY(scheduled->GetPageMgr()->GetSettingPage()->GetRatioEdit()->isEnabled());
 }
