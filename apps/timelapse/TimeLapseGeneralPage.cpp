@@ -214,21 +214,20 @@ void TimeLapseGeneralPage::SlotUpdateStreamProfile()
     }
     BorvSrcList *sources = GlobalStore::GetSrcList();
     const BorvDevInfo camera = sources ? sources->GetCamInfo(ServerOfPage(), 0, camId, 0) : BorvDevInfo();
-    if (camera.idOnRec < 1) {
+    const Json::Value &streams = camera.addon.streamInfo;
+    // A camera the list does not know, or one that lists no streams, offers the three profiles.
+    if (camera.idOnRec < 1 || !streams.isArray() || streams.empty()) {
         for (int type : {0, 1, 2}) {
             m_profileCombo->addItem(ProfileName(type), type);
         }
     } else {
-        const Json::Value &streams = camera.addon.streamInfo;
-        if (streams.isArray()) {
-            for (const Json::Value &stream : streams) {
-                const int type = JsonIn(stream, "type", 1);
-                if (type == 2 && !camera.addon.thirdStream) {
-                    continue;
-                }
-                const QString resolution = QString::fromStdString(JsonIn(stream, "resolution", "0x0"));
-                m_profileCombo->addItem(QStringLiteral("%1 (%2)").arg(ProfileName(type), resolution), type);
+        for (const Json::Value &stream : streams) {
+            const int type = JsonIn(stream, "type", 1);
+            if (type == 2 && !camera.addon.thirdStream) {
+                continue;
             }
+            const QString resolution = QString::fromStdString(JsonIn(stream, "resolution", "0x0"));
+            m_profileCombo->addItem(QStringLiteral("%1 (%2)").arg(ProfileName(type), resolution), type);
         }
     }
     m_profileCombo->SelectByData(1, 1);
