@@ -66,6 +66,7 @@
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
+#include "store/BorvTimeLapseInfo.h"
 #include "store/CMSInfo.h"
 #include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
@@ -321,6 +322,9 @@ void MainDialog::RegSignal()
     connect(this, &MainDialogBase::SigSignIn, info, &BorvGlobalInfo::SlotLoadNetwork);
     connect(this, &MainDialogBase::SigSignIn, info, &BorvGlobalInfo::SlotLoadVntTime);
     connect(this, &MainDialogBase::SigSignIn, GlobalStore::GetCamVendorInfo(), &CameraVendorInfo::SlotPreload,
+            Qt::UniqueConnection);
+    // The signed-in server's time-lapse tasks, which the time-lapse windows list.
+    connect(this, &MainDialogBase::SigSignIn, GlobalStore::GetTimeLapseInfo(), &BorvTimeLapseInfo::SlotPreload,
             Qt::UniqueConnection);
     connect(this, &MainDialogBase::SigSignIn, this, []() {
         if (WindowMgr *windows = WindowMgr::GetInstance()) {

@@ -387,7 +387,7 @@ void tst_FeatureStoresSim::otherStoresLoad()
     QSignalSpy tlDone(tl2, &BorvTimeLapseInfo::SigLoadTimeLapseInfoBack);
     tl2->SlotPreload();
     QVERIFY(tlDone.wait(kWaitMs));
-    QCOMPARE(tl2->GetTaskMap(0).keys(), (QList<int>{91, 92}));
+    QCOMPARE(tl2->GetTaskMap(0).keys(), (QList<int>{91, 92, 101, 102, 103, 104, 105, 106}));
     tl2->SetReloadInterval(50);
     tl2->RegCrvId(3);
     tl2->RegCrvId(3);

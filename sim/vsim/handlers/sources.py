@@ -32,6 +32,15 @@ Test control (test mode only):
                     with "eventTask": true the camera event task (type 1, the camera's id), as
                     the host queues after a camera was edited, marked deleted or removed;
                     answers {"message": ..., "task": the event task's message or null}
+    POST /__sim/sources/timelapse {"refuse": code}
+                    every "SaveTask" (host and recording servers) fails with that error code
+                    until {"refuse": null}
+
+Time lapse: "SaveTask" stores a record with "enabled" true under a new id (from 201), or
+updates the task named by "id"; "dayLimit" and "sizeLimitGB" are taken as decimal text or
+integers and kept as integers; a save on the host pushes "timeLapseTaskRecord". Recording
+server 3 answers the same calls through the redirect. "TestRecordingExist" succeeds when a
+recording of data/recordings.json for the camera overlaps the range and the schedule has a "1".
 """
 
 import copy
@@ -257,6 +266,110 @@ async def timelapse_list(ctx):
     return ctx.ok({"task": copy.deepcopy(_data(ctx.state)["timelapse"].get("0", []))})
 
 
+# Time-lapse tasks: saving and the recording check ------------------------------------------------
+# The record members a save keeps, with their JSON types; "dayLimit" and "sizeLimitGB" come as
+# decimal text (or integers) and are kept as integers, as the server stores them.
+_TL_MEMBERS = {"name": str, "cameraId": int, "type": int, "recStartTime": int, "recEndTime": int,
+               "streamProfType": int, "schedule": str, "trucateMinute": int, "compressFactor": int,
+               "videoSmooth": int, "blReduceTimeFactor": bool, "detectMode": str, "reducedCompType": int,
+               "reducedCompressFactor": int, "storagePath": str, "blCustomFolder": bool,
+               "customFolder": str, "blLimitByDate": bool, "blLimitBySize": bool, "blRotateFile": bool}
+_TL_COUNTS = ("dayLimit", "sizeLimitGB")
+
+
+def _tl_runtime(state) -> dict:
+    rt = _runtime(state)
+    rt.setdefault("tl_refuse", None)
+    rt.setdefault("tl_next_id", 200)
+    return rt
+
+
+def _count(value):
+    if isinstance(value, bool):
+        return None
+    if isinstance(value, int):
+        return value
+    if isinstance(value, str) and value.isdigit() and len(value) <= 9:
+        return int(value)
+    return None
+
+
+def timelapse_save(state, crv_id, params):
+    """The reply of "SaveTask" on server crv_id, and the stored record (or None)."""
+    rt = _tl_runtime(state)
+    if rt["tl_refuse"] is not None:
+        return {"success": False, "error": {"code": rt["tl_refuse"]}}, None
+    tasks = _data(state)["timelapse"].get(str(crv_id))
+    if tasks is None:
+        return {"success": False, "error": {"code": 117}}, None
+    record = {}
+    for key, kind in _TL_MEMBERS.items():
+        value = params.get(key)
+        if value is None:
+            continue
+        if not isinstance(value, kind) or (kind is int and isinstance(value, bool)):
+            return {"success": False, "error": {"code": 120}}, None
+        record[key] = value
+    for key in _TL_COUNTS:
+        if key in params:
+            value = _count(params[key])
+            if value is None:
+                return {"success": False, "error": {"code": 120}}, None
+            record[key] = value
+    task_id = params.get("id")
+    if isinstance(task_id, int) and not isinstance(task_id, bool):
+        existing = next((t for t in tasks if t.get("id") == task_id), None)
+        if existing is None:
+            return {"success": False, "error": {"code": 117}}, None
+        existing.update(record)
+        return {"success": True, "data": {"id": task_id}}, dict(existing)
+    if params.get("enabled") is not True:
+        return {"success": False, "error": {"code": 120}}, None
+    rt["tl_next_id"] += 1
+    record.update({"id": rt["tl_next_id"], "enabled": True, "deleted": False, "migrating": False,
+                   "configuring": False, "storageAvailable": True, "status": 0, "occupiedSize": 0,
+                   "progressPercent": 0, "cameraName": _camera_name(state, crv_id, record.get("cameraId"))})
+    tasks.append(record)
+    return {"success": True, "data": {"id": record["id"]}}, dict(record)
+
+
+def _camera_name(state, crv_id, cam_id) -> str:
+    for c in all_cameras(state):
+        if c.get("ownerCrvId") == crv_id and c.get("camIdOnRecServer", c.get("id")) == cam_id:
+            return c.get("name", "")
+    return ""
+
+
+def timelapse_test_recording(state, params):
+    """The reply of "TestRecordingExist": success when a recording of the camera overlaps the
+    range and the schedule has an active half hour."""
+    cam, start, end = params.get("cameraId"), params.get("recStartTime"), params.get("recEndTime")
+    schedule = params.get("schedule")
+    if not all(isinstance(v, int) and not isinstance(v, bool) for v in (cam, start, end)) or \
+            not isinstance(schedule, str):
+        return {"success": False, "error": {"code": 120}}
+    events = state.get("recordings", {}).get("events", [])
+    found = any(e.get("cameraId") == cam and e.get("startTime", 0) < end and e.get("stopTime", 0) > start
+                for e in events)
+    if not found or "1" not in schedule[:336]:
+        return {"success": False, "error": {"code": 400}}
+    return {"success": True}
+
+
+@vsim.api("BORV.Vantory.TimeLapse", "SaveTask")
+async def timelapse_save_task(ctx):
+    reply, record = timelapse_save(ctx.state, 0, ctx.params)
+    if record is not None:
+        await push_channel.broadcast({"timeLapseTaskUpdate": {"timeLapseTaskRecord": {
+            "updData": {"data": {"task": [record]}}}}})
+    return reply
+
+
+@vsim.api("BORV.Vantory.TimeLapse", "TestRecordingExist")
+async def timelapse_test_recording_exist(ctx):
+    return timelapse_test_recording(ctx.state, ctx.params)
+
+
 def redirected(state, crv_id, call):
     """What a recording server answers to a call the host forwards to it; None for calls
     the fake recording servers do not serve (the redirect then echoes)."""
@@ -266,6 +379,10 @@ def redirected(state, crv_id, call):
         if tasks is None:
             return {"success": False, "error": {"code": 417}}
         return {"success": True, "data": {"task": copy.deepcopy(tasks)}}
+    if (api, method) == ("BORV.Vantory.TimeLapse", "SaveTask"):
+        return timelapse_save(state, crv_id, call)[0]
+    if (api, method) == ("BORV.Vantory.TimeLapse", "TestRecordingExist"):
+        return timelapse_test_recording(state, call)
     if (api, method) == ("BORV.Vantory.HomeMode", "GetInfo"):
         record = _home_record(state, crv_id)
         if record is None:
@@ -447,8 +564,20 @@ def _event_task(state, body):
     return None
 
 
+async def _ctl_timelapse(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict) or "refuse" not in body:
+        return _bad()
+    code = body["refuse"]
+    if code is not None and (not isinstance(code, int) or isinstance(code, bool)):
+        return _bad()
+    _tl_runtime(request.app["vsim"].state)["tl_refuse"] = code
+    return _ok({})
+
+
 def routes(app):
     vsim.add_control_route(app, "POST", "sources/size", _ctl_size)
     vsim.add_control_route(app, "POST", "sources/skew", _ctl_skew)
     vsim.add_control_route(app, "POST", "sources/apps", _ctl_apps)
     vsim.add_control_route(app, "POST", "sources/change", _ctl_change)
+    vsim.add_control_route(app, "POST", "sources/timelapse", _ctl_timelapse)

@@ -1,0 +1,580 @@
+// The time-lapse task wizard and editor end to end against the simulator, opened from the
+// interim time-lapse window: a scheduled and a one-time task added (the one-time recording check
+// passing or refused), the saved record read back from the server with its day and size limits
+// as integers; an edit saved and read back, a refused save keeping the edits, and the editor of a
+// task the server no longer lists, which cannot save.
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "RecSimSession.h"
+#include "apps/AppRegistrar.h"
+#include "apps/timelapse/TimeLapseEditor.h"
+#include "apps/timelapse/TimeLapseGeneralPage.h"
+#include "apps/timelapse/TimeLapsePageMgr.h"
+#include "apps/timelapse/TimeLapseSettingPage.h"
+#include "apps/timelapse/TimeLapseStoragePage.h"
+#include "apps/timelapse/TimeLapseUtils.h"
+#include "apps/timelapse/TimeLapseWizard.h"
+#include "apps/timelapse/standin/TimeLapseWidget.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "store/BorvTimeLapseInfo.h"
+#include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
+#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvDateField.h"
+#include "widget/BorvDateTimeField.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvTimeField.h"
+#include "widget/BorvWizardPage.h"
+#include "apps/archiving/ArchivingSchedulePicker.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+
+namespace {
+
+Json::Value Refuse(const Json::Value &code)
+{
+    Json::Value body(Json::objectValue);
+    body["refuse"] = code;
+    return body;
+}
+
+}  // namespace
+
+class tst_TimeLapseSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void listsTasks();
+    void wizardAdds_data();
+    void wizardAdds();
+    void editSaveReadBack_data();
+    void editSaveReadBack();
+    void refusedSave();
+    void taskNoLongerListed();
+    void nameRules_data();
+    void nameRules();
+    void mergedRecord_data();
+    void mergedRecord();
+    void dirtyAndLocks();
+    void oneTimeLock();
+
+private:
+    bool LoadTasks();
+    QList<Json::Value> Requests(const char *method);
+    BorvMsgWidget *ShownBox() const;
+    QString StatusOf(TimeLapseEditor *editor) const;
+    TimeLapseEditor *OpenEditor(int taskId);
+    void SetRange(TimeLapseGeneralPage *page, int start, int end);
+
+    SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<TimeLapseWidget> m_window;
+    Json::ArrayIndex m_logFrom = 0;
+};
+
+void tst_TimeLapseSim::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+}
+
+void tst_TimeLapseSim::cleanupTestCase()
+{
+    WebSocketNotifier::GetInstance()->DeActivate();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void tst_TimeLapseSim::init()
+{
+    RecSimSession::SignIn(m_sim, "admin", false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(LoadTasks());
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    m_window = qobject_cast<TimeLapseWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_TIME_LAPSE, 0, nullptr));
+    QVERIFY(m_window);
+    m_window->resize(1000, 700);
+    m_window->Show(nullptr);
+    m_logFrom = m_sim.Log().size();
+}
+
+void tst_TimeLapseSim::cleanup()
+{
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/timelapse"),
+                          Refuse(Json::Value()))["success"].asBool());
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<BorvWizard *>(widget) || qobject_cast<BorvMsgWidget *>(widget) ||
+            qobject_cast<TimeLapseEditor *>(widget))
+            widget->deleteLater();
+    }
+    TaskQueueMgr::GetInstance()->SlotStop();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool tst_TimeLapseSim::LoadTasks()
+{
+    BorvTimeLapseInfo *cache = GlobalStore::GetTimeLapseInfo();
+    if (!cache)
+        return false;
+    QSignalSpy loaded(cache, &BorvTimeLapseInfo::SigLoadTimeLapseInfoBack);
+    cache->Load(0);
+    return loaded.count() > 0 || loaded.wait(kWaitMs);
+}
+
+QList<Json::Value> tst_TimeLapseSim::Requests(const char *method)
+{
+    QList<Json::Value> out;
+    const Json::Value log = m_sim.Log();
+    for (Json::ArrayIndex i = m_logFrom; i < log.size(); ++i) {
+        const Json::Value &entry = log[i];
+        if (entry["api"].asString() == "BORV.Vantory.TimeLapse" && entry["api_method"].asString() == method)
+            out << entry;
+    }
+    return out;
+}
+
+BorvMsgWidget *tst_TimeLapseSim::ShownBox() const
+{
+    const QList<BorvMsgWidget *> boxes = VisibleWidgets<BorvMsgWidget>();
+    return boxes.size() == 1 ? boxes.first() : nullptr;
+}
+
+QString tst_TimeLapseSim::StatusOf(TimeLapseEditor *editor) const
+{
+    return editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+}
+
+TimeLapseEditor *tst_TimeLapseSim::OpenEditor(int taskId)
+{
+    auto *editor = new TimeLapseEditor(m_window, taskId);
+    editor->Show(m_window);
+    return editor;
+}
+
+void tst_TimeLapseSim::SetRange(TimeLapseGeneralPage *page, int start, int end)
+{
+    TimeInfo *time = GlobalStore::GetTimeInfo();
+    const QPair<BorvDateTimeField *, int> fields[] = {{page->GetFromField(), start}, {page->GetToField(), end}};
+    for (const auto &field : fields) {
+        const QDateTime moment = time->GetDateTimeFromUtc(field.second, true);
+        field.first->GetDateField()->SetDate(moment.date());
+        BorvTimeField *clock = field.first->GetTimeField();
+        const QString text = moment.time().toString(QStringLiteral("hh:mm"));
+        if (clock->findText(text) < 0)
+            clock->addItem(text, QTime(0, 0).secsTo(moment.time()));
+        clock->SelectByText(text, -1);
+    }
+}
+
+void tst_TimeLapseSim::listsTasks()
+{
+    // Every task of the host's fixture is a row, in every status category.
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetModel()->rowCount(), 8, kWaitMs);
+    QSet<int> categories;
+    for (int row = 0; row < m_window->GetModel()->rowCount(); ++row)
+        categories << TimeLapseUtils::GetStsCateg(m_window->GetModel()->index(row, 0));
+    QCOMPARE(categories, (QSet<int>{0, 1, 2, 3, 4}));
+    QVERIFY(!m_window->GetEditButton()->isEnabled());
+}
+
+void tst_TimeLapseSim::wizardAdds_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("checkPasses");
+    // The Lobby camera (1) recorded from 1704096000 to 1704097500.
+    QTest::newRow("scheduled, no recording check") << 2 << 0 << 0 << true;
+    QTest::newRow("one-time over recordings") << 1 << 1704095400 << 1704099000 << true;
+    QTest::newRow("one-time before any recording") << 1 << 1703001600 << 1703005200 << false;
+}
+
+void tst_TimeLapseSim::wizardAdds()
+{
+    QFETCH(int, type);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(bool, checkPasses);
+
+    QTest::mouseClick(m_window->GetAddButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->GetWizard() && m_window->GetWizard()->isVisible(), kWaitMs);
+    TimeLapseWizard *wizard = m_window->GetWizard();
+    TimeLapsePageMgr *mgr = wizard->GetPageMgr();
+    TimeLapseGeneralPage *general = mgr->GetGeneralPage();
+    general->GetNameEdit()->setText(QStringLiteral("Added task"));
+    QVERIFY(general->GetCameraCombo()->SelectByData(1, -1) >= 0 || general->GetCamId() == 1);
+    QCOMPARE(general->GetCamId(), 1);
+    general->GetTypeCombo()->SelectByData(type, -1);
+    if (type == 1)
+        SetRange(general, start, end);
+
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
+    if (type == 2) {
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().size(), 2, kWaitMs);
+        QVERIFY(Requests("TestRecordingExist").isEmpty());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(Requests("TestRecordingExist").size(), 1, kWaitMs);
+        const Json::Value check = Requests("TestRecordingExist").first()["params"];
+        QCOMPARE(check["cameraId"].asString(), std::string("1"));
+        QCOMPARE(check["recStartTime"].asString(), std::to_string(start));
+        QCOMPARE(check["recEndTime"].asString(), std::to_string(end));
+        if (!checkPasses) {
+            QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+            QCOMPARE(wizard->GetHistory().size(), 1);
+            QVERIFY(!wizard->IsMasking());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().size(), 2, kWaitMs);
+    }
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().size(), 3, kWaitMs);
+    mgr->GetStoragePage()->GetDaysEdit()->setText(QStringLiteral("45"));
+    QPointer<TimeLapseWizard> guard(wizard);
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, kWaitMs);
+
+    const QList<Json::Value> saves = Requests("SaveTask");
+    QCOMPARE(saves.size(), 1);
+    QCOMPARE(saves.first()["params"]["enabled"].asString(), std::string("true"));
+    QVERIFY(!saves.first()["params"].isMember("id"));
+    // The record read back from the server: the list holds the new task with the limits as
+    // integers.
+    QVERIFY(LoadTasks());
+    BorvTimeLapseInfo *cache = GlobalStore::GetTimeLapseInfo();
+    Json::Value added;
+    for (const TimeLapseTaskInfo &task : cache->GetTaskMap(0)) {
+        if (task.data["name"] == "Added task")
+            added = task.data;
+    }
+    QVERIFY(added.isObject());
+    QCOMPARE(added["type"].asInt(), type);
+    QCOMPARE(added["cameraId"].asInt(), 1);
+    QVERIFY(added["dayLimit"].isInt());
+    QCOMPARE(added["dayLimit"].asInt(), 45);
+    QVERIFY(added["sizeLimitGB"].isInt());
+    QCOMPARE(added["storagePath"].asString(), std::string("/volume1/wardex"));
+    if (type == 1) {
+        QCOMPARE(added["recStartTime"].asInt(), start);
+        QCOMPARE(added["recEndTime"].asInt(), end);
+    }
+    QCOMPARE(TimeLapseUtils::ReadCount(added, "dayLimit", 0), 45);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetModel()->rowCount(), 9, kWaitMs);
+}
+
+void tst_TimeLapseSim::editSaveReadBack_data()
+{
+    QTest::addColumn<int>("taskId");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("path");
+    // 91 keeps integers, 92 (one-time) has its day limit stored as text on the server; 104
+    // records into a folder the share list no longer holds, which a save keeps.
+    QTest::newRow("scheduled") << 91 << QStringLiteral("7") << QStringLiteral("250") << QStringLiteral("/volume1/wardex");
+    QTest::newRow("one-time, limit kept as text")
+        << 92 << QStringLiteral("12") << QString() << QStringLiteral("/volume1/wardex");
+    QTest::newRow("share no longer listed")
+        << 104 << QStringLiteral("20") << QString() << QStringLiteral("/volume1/surveillance");
+}
+
+void tst_TimeLapseSim::editSaveReadBack()
+{
+    QFETCH(int, taskId);
+    QFETCH(QString, days);
+    QFETCH(QString, size);
+    QFETCH(QString, path);
+
+    TimeLapseEditor *editor = OpenEditor(taskId);
+    QPointer<TimeLapseEditor> guard(editor);
+    TimeLapsePageMgr *mgr = editor->GetPageMgr();
+    TimeLapseStoragePage *storage = mgr->GetStoragePage();
+    QVERIFY(mgr->HasTask());
+    QVERIFY(!mgr->IsDirty());
+    // The limit that the server keeps as text reads as its number.
+    QCOMPARE(storage->GetDaysEdit()->text(), taskId == 92 ? QStringLiteral("30") : QStringLiteral("180"));
+    // The share list arrives; a folder it does not hold leaves the choice empty.
+    QTRY_VERIFY_WITH_TIMEOUT(storage->GetShareCombo()->count() > 0, kWaitMs);
+    QCOMPARE(storage->GetShareCombo()->currentIndex() < 0, path == QLatin1String("/volume1/surveillance"));
+    QVERIFY(!mgr->IsDirty());
+
+    // Unchanged: nothing is sent.
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QCOMPARE(StatusOf(editor), BorvStatusWidget::StatusText(STATUS_WARN_NO_CHANGE));
+
+    storage->GetDaysEdit()->setText(days);
+    if (!size.isEmpty())
+        storage->GetSizeEdit()->setText(size);
+    QVERIFY(mgr->IsDirty());
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), BorvStatusWidget::StatusText(STATUS_SUCCESS_APPLIED), kWaitMs);
+    QVERIFY(guard);
+    QVERIFY(!mgr->IsDirty());
+    const QList<Json::Value> saves = Requests("SaveTask");
+    QCOMPARE(saves.size(), 1);
+    QCOMPARE(saves.first()["params"]["id"].asString(), std::to_string(taskId));
+    QVERIFY(!saves.first()["params"].isMember("enabled"));
+
+    QVERIFY(LoadTasks());
+    const Json::Value task = GlobalStore::GetTimeLapseInfo()->GetTaskJson(0, taskId);
+    QVERIFY(task["dayLimit"].isInt());
+    QCOMPARE(task["dayLimit"].asInt(), days.toInt());
+    QCOMPARE(QString::fromStdString(task["storagePath"].asString()), path);
+    if (!size.isEmpty())
+        QCOMPARE(task["sizeLimitGB"].asInt(), size.toInt());
+    // A new editor of the saved task shows what was saved.
+    TimeLapseEditor *again = OpenEditor(taskId);
+    QCOMPARE(again->GetPageMgr()->GetStoragePage()->GetDaysEdit()->text(), days);
+    if (!size.isEmpty())
+        QCOMPARE(again->GetPageMgr()->GetStoragePage()->GetSizeEdit()->text(), size);
+}
+
+void tst_TimeLapseSim::refusedSave()
+{
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/timelapse"),
+                          Refuse(400))["success"].asBool());
+    TimeLapseEditor *editor = OpenEditor(91);
+    TimeLapsePageMgr *mgr = editor->GetPageMgr();
+    mgr->GetStoragePage()->GetDaysEdit()->setText(QStringLiteral("9"));
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    QVERIFY(!ShownBox()->GetMsgLabel()->text().isEmpty());
+    QVERIFY(!editor->IsMasking());
+    // The edits stay, and the server's task is as it was.
+    QVERIFY(mgr->IsDirty());
+    QCOMPARE(mgr->GetStoragePage()->GetDaysEdit()->text(), QStringLiteral("9"));
+    QVERIFY(StatusOf(editor) != BorvStatusWidget::StatusText(STATUS_SUCCESS_APPLIED));
+    QVERIFY(LoadTasks());
+    QCOMPARE(GlobalStore::GetTimeLapseInfo()->GetTaskJson(0, 91)["dayLimit"].asInt(), 180);
+}
+
+void tst_TimeLapseSim::taskNoLongerListed()
+{
+    TimeLapseEditor *editor = OpenEditor(9999);
+    QVERIFY(!editor->GetPageMgr()->HasTask());
+    QVERIFY(!editor->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+    QCOMPARE(StatusOf(editor), StrTable::LoadStr(StrTable::time_lapse_task_gone));
+    // Save sends nothing, at once: the refusal is local.
+    editor->SlotSave();
+    QVERIFY(Requests("SaveTask").isEmpty());
+}
+
+void tst_TimeLapseSim::nameRules_data()
+{
+    QTest::addColumn<int>("taskId");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("locked");
+    // A new task (0) and the editor of "Build site" (91); the server's other names are taken,
+    // case-sensitively, the task's own is not.
+    QTest::newRow("new, empty") << 0 << QString() << true;
+    QTest::newRow("new, free") << 0 << QStringLiteral("Garden") << false;
+    QTest::newRow("new, another task's") << 0 << QStringLiteral("Build site") << true;
+    QTest::newRow("new, other case") << 0 << QStringLiteral("build site") << false;
+    QTest::newRow("new, leading space") << 0 << QStringLiteral(" Garden") << true;
+    QTest::newRow("new, trailing space") << 0 << QStringLiteral("Garden ") << true;
+    QTest::newRow("new, refused character") << 0 << QStringLiteral("Gar/den") << true;
+    QTest::newRow("new, 64 characters") << 0 << QString(64, QLatin1Char('g')) << false;
+    QTest::newRow("edit, own name") << 91 << QStringLiteral("Build site") << false;
+    QTest::newRow("edit, another task's") << 91 << QStringLiteral("Sunset") << true;
+}
+
+void tst_TimeLapseSim::nameRules()
+{
+    QFETCH(int, taskId);
+    QFETCH(QString, name);
+    QFETCH(bool, locked);
+    TimeLapsePageMgr *mgr = nullptr;
+    if (taskId == 0) {
+        QTest::mouseClick(m_window->GetAddButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->GetWizard(), kWaitMs);
+        mgr = m_window->GetWizard()->GetPageMgr();
+    } else {
+        mgr = OpenEditor(taskId)->GetPageMgr();
+    }
+    // (A new task is legal once the share list gave it a share.)
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetStoragePage()->GetShareCombo()->count() > 0, kWaitMs);
+    TimeLapseGeneralPage *general = mgr->GetGeneralPage();
+    general->GetNameEdit()->setText(name);
+    QCOMPARE(general->IsLocked(), locked);
+    QCOMPARE(mgr->IsLegal(), !locked);
+}
+
+void tst_TimeLapseSim::mergedRecord_data()
+{
+    QTest::addColumn<int>("taskId");
+    QTest::newRow("new") << 0;
+    QTest::newRow("edited scheduled") << 91;
+    QTest::newRow("edited one-time") << 92;
+}
+
+void tst_TimeLapseSim::mergedRecord()
+{
+    QFETCH(int, taskId);
+    TimeLapsePageMgr *mgr = nullptr;
+    if (taskId == 0) {
+        QTest::mouseClick(m_window->GetAddButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->GetWizard(), kWaitMs);
+        mgr = m_window->GetWizard()->GetPageMgr();
+    } else {
+        mgr = OpenEditor(taskId)->GetPageMgr();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetStoragePage()->GetShareCombo()->count() > 0, kWaitMs);
+    const Json::Value record = mgr->BuildSaveRecord();
+    // The three pages' members, no more, with "id" for a saved task and "enabled" for a new one.
+    QStringList keys;
+    for (const std::string &key : record.getMemberNames())
+        keys << QString::fromStdString(key);
+    keys.sort();
+    QStringList expected{"name", "cameraId", "type", "recStartTime", "recEndTime", "streamProfType", "schedule",
+                         "trucateMinute", "compressFactor", "videoSmooth", "blReduceTimeFactor", "detectMode",
+                         "reducedCompType", "reducedCompressFactor", "storagePath", "blCustomFolder",
+                         "customFolder", "dayLimit", "blLimitByDate", "blLimitBySize", "sizeLimitGB",
+                         "blRotateFile"};
+    expected << (taskId == 0 ? QStringLiteral("enabled") : QStringLiteral("id"));
+    expected.sort();
+    QCOMPARE(keys, expected);
+    // The counts go out as decimal text.
+    QVERIFY(record["dayLimit"].isString());
+    QVERIFY(record["sizeLimitGB"].isString());
+    if (taskId == 0) {
+        QCOMPARE(record["enabled"].asBool(), true);
+        QCOMPARE(record["type"].asInt(), 2);
+        QCOMPARE(record["schedule"].asString(), std::string(336, '1'));
+        QCOMPARE(record["storagePath"].asString(), std::string("/volume1/wardex"));
+        return;
+    }
+    // An unchanged task goes out as the server holds it.
+    const Json::Value task = GlobalStore::GetTimeLapseInfo()->GetTaskJson(0, taskId);
+    QCOMPARE(record["id"].asInt(), taskId);
+    for (const char *key : {"name", "schedule", "storagePath", "detectMode", "customFolder"})
+        QCOMPARE(record[key].asString(), task[key].asString());
+    for (const char *key : {"cameraId", "type", "trucateMinute", "compressFactor", "videoSmooth", "reducedCompressFactor"})
+        QCOMPARE(record[key].asInt(), task[key].asInt());
+    // A one-time task keeps its range; a scheduled one sends the time of the save.
+    if (taskId == 92) {
+        QCOMPARE(record["recStartTime"].asInt(), task["recStartTime"].asInt());
+        QCOMPARE(record["recEndTime"].asInt(), task["recEndTime"].asInt());
+    }
+    for (const char *key : {"blReduceTimeFactor", "blCustomFolder", "blLimitByDate", "blRotateFile"})
+        QCOMPARE(record[key].asBool(), task[key].asBool());
+    QCOMPARE(record["dayLimit"].asString(), std::to_string(TimeLapseUtils::ReadCount(task, "dayLimit", 0)));
+}
+
+void tst_TimeLapseSim::dirtyAndLocks()
+{
+    TimeLapseEditor *editor = OpenEditor(91);
+    TimeLapsePageMgr *mgr = editor->GetPageMgr();
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetStoragePage()->GetShareCombo()->count() > 0, kWaitMs);
+    QVERIFY(!mgr->IsDirty());
+    // Each page's change makes the task dirty; writing the value back makes it clean again.
+    TimeLapseSettingPage *settings = mgr->GetSettingPage();
+    settings->GetTruncateEdit()->setText(QStringLiteral("10"));
+    QVERIFY(settings->IsDirty());
+    QVERIFY(mgr->IsDirty());
+    settings->GetTruncateEdit()->setText(QStringLiteral("6"));
+    QVERIFY(!mgr->IsDirty());
+    BorvLineEdit *name = mgr->GetGeneralPage()->GetNameEdit();
+    name->setText(QStringLiteral("Build site 2"));
+    QVERIFY(mgr->GetGeneralPage()->IsDirty());
+    name->setText(QStringLiteral("Build site"));
+    QVERIFY(!mgr->IsDirty());
+    mgr->GetStoragePage()->GetSizeEdit()->setText(QStringLiteral("99"));
+    QVERIFY(mgr->GetStoragePage()->IsDirty());
+    mgr->GetStoragePage()->GetSizeEdit()->setText(QStringLiteral("100"));
+    QVERIFY(!mgr->IsDirty());
+
+    // An illegal value locks its page and Save says so, sending nothing.
+    mgr->GetStoragePage()->GetDaysEdit()->setText(QStringLiteral("0"));
+    QVERIFY(mgr->GetStoragePage()->IsLocked());
+    QVERIFY(!mgr->IsLegal());
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QCOMPARE(StatusOf(editor), BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID));
+    QVERIFY(Requests("SaveTask").isEmpty());
+    mgr->GetStoragePage()->GetDaysEdit()->setText(QStringLiteral("180"));
+    QVERIFY(mgr->IsLegal());
+    settings->GetRatioEdit()->setText(QString());
+    QVERIFY(settings->IsLocked());
+    QVERIFY(!mgr->IsLegal());
+}
+
+void tst_TimeLapseSim::oneTimeLock()
+{
+    // A saved one-time task keeps its camera, type, range, schedule and settings.
+    TimeLapseEditor *editor = OpenEditor(92);
+    TimeLapsePageMgr *mgr = editor->GetPageMgr();
+    TimeLapseGeneralPage *general = mgr->GetGeneralPage();
+    QVERIFY(mgr->IsOneTimeTask());
+    for (QWidget *input : std::initializer_list<QWidget *>{general->GetCameraCombo(), general->GetTypeCombo(),
+                                                           general->GetFromField(), general->GetToField(),
+                                                           general->GetSchedulePicker()})
+        QVERIFY2(!input->isEnabled(), input->metaObject()->className());
+    TimeLapseSettingPage *settings = mgr->GetSettingPage();
+    for (QWidget *input : std::initializer_list<QWidget *>{settings->GetTruncateEdit(), settings->GetRatioEdit(),
+                                                           settings->GetFpsCombo(), settings->GetReduceCheck()})
+        QVERIFY2(!input->isEnabled(), input->metaObject()->className());
+    // The name and the storage stay editable.
+    QVERIFY(general->GetNameEdit()->isEnabled());
+    QVERIFY(mgr->GetStoragePage()->GetDaysEdit()->isEnabled());
+    // A scheduled task keeps only camera and type.
+    TimeLapseEditor *scheduled = OpenEditor(91);
+    TimeLapseGeneralPage *page = scheduled->GetPageMgr()->GetGeneralPage();
+    QVERIFY(!page->GetCameraCombo()->isEnabled());
+    QVERIFY(!page->GetTypeCombo()->isEnabled());
+    // The fixed camera is the list's only entry, by its current name; a gone one by the name
+    // stored with the task.
+    QCOMPARE(page->GetCameraCombo()->count(), 1);
+    QCOMPARE(page->GetCameraCombo()->currentText(), QStringLiteral("Lobby"));
+    QCOMPARE(page->GetCamId(), 1);
+    TimeLapseGeneralPage *gone = OpenEditor(104)->GetPageMgr()->GetGeneralPage();
+    QCOMPARE(gone->GetCameraCombo()->count(), 1);
+    QCOMPARE(gone->GetCameraCombo()->currentText(), QStringLiteral("Roof camera"));
+    QCOMPARE(gone->GetCamId(), 77);
+    QVERIFY(page->GetSchedulePicker()->isEnabled());
+    QVERIFY(scheduled->GetPageMgr()->GetSettingPage()->GetRatioEdit()->isEnabled());
+}
+
+QTEST_MAIN(tst_TimeLapseSim)
+#include "tst_TimeLapseSim.moc"

@@ -1,0 +1,163 @@
+// The developer run with the interim time-lapse window, as a user opens it through a private X
+// server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked
+// through and the main menu's Smart Time Lapse opens the window, which lists the simulator's
+// tasks as card rows (the abnormal ones with their red state text); Add opens the wizard, whose
+// steps are walked through, and a row's Edit opens its editor, whose tabs are shown. At scale 1
+// and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as timelapse-menu, timelapse-list,
+// timelapse-wizard-general, -settings and -storage and timelapse-editor-general, -settings and
+// -storage PNGs there.
+#include <QColor>
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kWindowTimeoutMs = 60000;
+constexpr int kTutorialClicks = 5;
+
+// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
+// the menu's Snapshot and Smart Time Lapse icons.
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kMainMenuButton(66, 19);
+const QPoint kSnapshotIcon(259, 289);
+// The menu's search keeps Smart Time Lapse alone, at the first icon's place.
+const QPoint kFirstIcon(259, 153);
+// In the time-lapse window: Add, Edit and the first row.
+const QPoint kAddButton(128, 171);
+const QPoint kEditButton(190, 171);
+const QPoint kFirstRow(400, 236);
+// In the wizard: the task name, Next and Cancel.
+const QPoint kWizardName(318, 206);
+const QPoint kWizardNext(709, 635);
+const QPoint kWizardCancel(799, 635);
+// The red state text of the "Roof" row (its camera deleted), the sixth row.
+const QRect kAbnormalState(232, 552, 90, 10);
+// In the editor: its Settings and Storage tabs and Close.
+const QPoint kEditorSettingsTab(217, 108);
+const QPoint kEditorStorageTab(304, 108);
+const QPoint kEditorClose(799, 635);
+
+double VividShare(const QImage &image)
+{
+    if (image.isNull()) {
+        return 0;
+    }
+    int vivid = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour(image.pixel(x, y));
+            vivid += colour.hsvSaturation() > 100 && colour.value() > 60 ? 1 : 0;
+        }
+    }
+    return double(vivid) / (image.width() * image.height());
+}
+
+bool Press(const QPoint &at)
+{
+    if (!XvfbDisplay::MovePointer(at)) {
+        return false;
+    }
+    QTest::qWait(300);
+    if (!XvfbDisplay::SetButton(1, true)) {
+        return false;
+    }
+    QTest::qWait(120);
+    return XvfbDisplay::SetButton(1, false);
+}
+
+}  // namespace
+
+class TestRunClientTimeLapse : public QObject
+{
+    Q_OBJECT
+private slots:
+    void timeLapseWindowOnTheSignedInDesktop_data();
+    void timeLapseWindowOnTheSignedInDesktop();
+};
+
+void TestRunClientTimeLapse::timeLapseWindowOnTheSignedInDesktop_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientTimeLapse::timeLapseWindowOnTheSignedInDesktop()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
+    };
+    QTest::qWait(1500);
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+
+    QVERIFY(Press(at(kMainMenuButton)));
+    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
+    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
+    QTest::qWait(1000);
+    for (const char *key : {"l", "a", "p", "s", "e"}) {
+        QVERIFY(XvfbDisplay::PressKey(key));
+        QTest::qWait(60);
+    }
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-menu%1.png").arg(suffix));
+    // The menu closes when the app opens; a busy machine may drop a click.
+    const QRect iconMark(kFirstIcon - QPoint(20, 20), QSize(40, 40));
+    for (int attempt = 0; attempt < 4 && VividShare(grab(iconMark)) > 0.3; ++attempt) {
+        QVERIFY(Press(at(kFirstIcon)));
+        QTest::qWait(3000);
+    }
+    QVERIFY(VividShare(grab(iconMark)) < 0.3);
+    // The window lists the host's tasks as the cache loaded them at sign-in.
+    QVERIFY2(QTest::qWaitFor([&] { return VividShare(grab(kAbnormalState)) > 0.05; }, kWindowTimeoutMs),
+             run.Output().right(6000).constData());
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-list%1.png").arg(suffix));
+    // The wizard's three steps: a name lets the first one pass.
+    QVERIFY(Press(at(kAddButton)));
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-wizard-general%1.png").arg(suffix));
+    QVERIFY(Press(at(kWizardName)));
+    for (const char *key : {"r", "o", "o", "f"}) {
+        QVERIFY(XvfbDisplay::PressKey(key));
+        QTest::qWait(60);
+    }
+    QVERIFY(Press(at(kWizardNext)));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-wizard-settings%1.png").arg(suffix));
+    QVERIFY(Press(at(kWizardNext)));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-wizard-storage%1.png").arg(suffix));
+    QVERIFY(Press(at(kWizardCancel)));
+    QTest::qWait(1500);
+    // The first row's editor.
+    QVERIFY(Press(at(kFirstRow)));
+    QTest::qWait(800);
+    QVERIFY(Press(at(kEditButton)));
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-editor-general%1.png").arg(suffix));
+    QVERIFY(Press(at(kEditorSettingsTab)));
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-editor-settings%1.png").arg(suffix));
+    QVERIFY(Press(at(kEditorStorageTab)));
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-editor-storage%1.png").arg(suffix));
+    QVERIFY(Press(at(kEditorClose)));
+    QTest::qWait(1500);
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunClientTimeLapse)
+#include "tst_RunClientTimeLapse.moc"
