@@ -272,8 +272,12 @@ class MediaTest(AioHTTPTestCase):
         resp, body = await self.call("SnapShot&method=Download", 1, {"id": 2})
         self.assertEqual(resp.headers["Content-Type"], "image/jpeg")
         self.assert_camera(await in_thread(picture_colour, body, "mjpeg"), 2)
-        resp, body = await self.call("Log&method=Download", 3, {"type": "system"})
-        self.assertEqual(body.decode().splitlines()[0], "Level,Time,User,Event")
+        # The system log as a page (or, with "xls", a zip of one sheet).
+        resp, body = await self.call("Log&method=Download", 3, {"type": "html"})
+        self.assertEqual(body.decode().splitlines()[0], "<!DOCTYPE html>")
+        self.assertIn("<th>Level</th><th>Time</th><th>User</th><th>Event</th>", body.decode())
+        resp, body = await self.call("Log&method=Download", 3, {"type": "xls"})
+        self.assertEqual(body[:4], b"PK\x03\x04")
         for name, method, version, params in (("recording", "Recording&method=Download", 4, {"eventId": 999999}),
                                               ("snapshot", "SnapShot&method=Download", 1, {"id": 999})):
             with self.subTest(name):
