@@ -72,6 +72,11 @@ BorvListDelegate::BorvListDelegate(QObject *parent, int flags)
 
 BorvListDelegate::~BorvListDelegate() = default;
 
+BorvListView *BorvListDelegate::GetListView() const
+{
+    return m_pListView;
+}
+
 void BorvListDelegate::SetListView(BorvListView *view)
 {
     m_pListView = view;

@@ -87,7 +87,7 @@ public:
                      const QModelIndex &index) override;
 
     void SetListView(BorvListView *view);
-    BorvListView *GetListView() const { return m_pListView; }
+    BorvListView *GetListView() const;
     QModelIndex GetHoverIndex() const { return m_HoverIndex; }
     QModelIndex GetExpBtnPressIndex() const { return m_TrackedBtn[LIST_BTN_EXPAND].pressIndex; }
     int GetTrackedBtnState(LIST_DELEGATE_TRACKED_BUTTONS button) const;
