@@ -125,8 +125,9 @@ void UserAppWidget::FillProfiles()
         }
     }
     BuildForms();
+    // The profile shown before the reload, else the newest.
     const int index = m_profileBox->findData(keep);
-    m_profileBox->setCurrentIndex(index >= 0 ? index : 0);
+    m_profileBox->setCurrentIndex(index >= 0 ? index : m_profileBox->count() - 1);
     ShowProfileAt(m_profileBox->currentIndex());
 }
 

@@ -2,7 +2,7 @@
 // STAND-IN: the users app's window (app type 14), least form: the server's accounts as the user
 // controller loads them, one row each with photo (or the default picture), name, description,
 // status in its colour, and privilege profile; rows repaint as photos arrive. Beside them the
-// privilege profiles: a profile chosen in the box shows in view-mode privilege forms, one tab
+// privilege profiles: a profile chosen in the box (the newest at first) shows in view-mode privilege forms, one tab
 // per section the server shows. Replaced by the users app's own
 // window ("Users app: user list, group editor and add wizard, group list, app window and advanced tab"),
 // which keeps this name. GUI thread only.
