@@ -203,9 +203,18 @@ void PrivilegeEditForm::FromData(const QList<QVariant> &objects, SECTION section
     for (int column = 1; column <= fields; ++column) {
         checkable.insert(column);
     }
+    // The proxy is detached while the rows are made and the rules run: it filters them once
+    // when it gets them back, not once per row.
+    m_proxy->setSourceModel(nullptr);
     ClearColumnDependencies();
     UpdateUi(objects, checkable);
     SetColumnDependencies(ColumnDependencyForcing.value(section), ColumnDependencyRequired.value(section));
+    m_proxy->setSourceModel(m_model);
+    SlotFormMode(m_mode);
+    m_table->ResizeColumns();
+    if (!m_expandMap.isEmpty()) {
+        m_proxy->SetGroupExpandMap(m_expandMap);
+    }
     m_hintPanel->SetText(SectionEmptyMessageIds.contains(section)
                              ? StrTable::LoadStr(SectionEmptyMessageIds.value(section))
                              : QString());
@@ -261,7 +270,8 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
 
     const bool grouped = GroupedSections.contains(m_section);
     QSet<int> seenGroups;
-    QMap<QString, bool> expandMap;
+    QMap<QString, bool> &expandMap = m_expandMap;
+    expandMap.clear();
     for (const AuthObject &received : shown) {
         AuthObject object = received;
         object.ChangeForPrivilegeClass(m_class);
@@ -284,11 +294,6 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
             m_operationRows.insert(object.Id(), row);
         }
         m_model->appendRow(items);
-    }
-    SlotFormMode(m_mode);
-    m_table->ResizeColumns();
-    if (!expandMap.isEmpty()) {
-        m_proxy->SetGroupExpandMap(expandMap);
     }
 }
 

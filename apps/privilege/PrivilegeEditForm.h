@@ -195,6 +195,8 @@ private:
     // Advanced section: operation → its source row.
     QMap<int, int> m_operationRows;
     QList<QVariant> m_carried;
+    // Group id text → expanded, for the groups whose expansion is set at load.
+    QMap<QString, bool> m_expandMap;
     Privilege::PRIVILEGE_CLASS m_class = Privilege::PRIVILEGE_CLASS_MANAGER;
     int m_serverId;
     bool m_emptyCheckPending = false;
