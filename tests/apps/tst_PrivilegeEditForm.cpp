@@ -443,8 +443,7 @@ private slots:
         QCOMPARE(Cells(form, 52, -1), QStringLiteral("0"));
         // A check-all click grants the whole chain.
         Toggle(form, 50, -1, 1);
-        form.GetHeader()->ToggleHeader(1);
-        form.GetHeader()->ToggleHeader(1);
+        form.GetHeader()->CheckAll(form.GetProxy(), 1, true);
         for (int op : {0, 50, 51, 52, 53, 54, 55, 56, 57}) {
             QCOMPARE(Cells(form, op, -1), QStringLiteral("1"));
         }
@@ -467,14 +466,14 @@ private slots:
         PrivilegeEditForm form(FORM_MODE_EDIT, nullptr, 0);
         form.FromData(List(kCameras), SECTION_CAMERA, PRIVILEGE_CLASS_SPECTATOR);
         // Server 3 is collapsed: its unlocked members are set too, and the forcing rules run.
-        form.GetHeader()->ToggleHeader(1);
+        form.GetHeader()->CheckAll(form.GetProxy(), 1, true);
         QCOMPARE(Cells(form, 12, OBJECT_TYPE_CAMERA), QStringLiteral("10000"));
         QCOMPARE(Cells(form, 21, OBJECT_TYPE_CAMERA), QStringLiteral("10000"));
         // A row hidden by the keyword is not set, and follows no rule of a visited row.
         form.FromData(List(kCameras), SECTION_CAMERA, PRIVILEGE_CLASS_SPECTATOR);
         form.SlotExpandAll();
         form.SetFilterText(QStringLiteral("yard"));
-        form.GetHeader()->ToggleHeader(1);
+        form.GetHeader()->CheckAll(form.GetProxy(), 1, true);
         QCOMPARE(Cells(form, 12, OBJECT_TYPE_CAMERA), QStringLiteral("10000"));
         QCOMPARE(Cells(form, 21, OBJECT_TYPE_CAMERA), QStringLiteral("000*0*0*"));
     }
