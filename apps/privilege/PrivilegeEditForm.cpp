@@ -60,9 +60,8 @@ bool CompareByGroupIdAndType(const AuthObject &first, const AuthObject &second)
 
 QString TreeIcon(const char *kind, const char *state)
 {
-    return GetSkinInstance()
-        ->GetPath(SKIN_MODULE::TREE_WIDGET, SKIN_TREE_WIDGET::ICON_ARGS)
-        .arg(QLatin1String(kind), QLatin1String(state));
+    const QString pattern = GetSkinInstance()->GetPath(SKIN_MODULE::TREE_WIDGET, SKIN_TREE_WIDGET::ICON_ARGS);
+    return pattern.isEmpty() ? QString() : pattern.arg(QLatin1String(kind), QLatin1String(state));
 }
 
 bool ExpandsPerServer(int type)
@@ -252,7 +251,7 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
     }
 
     // What cannot be shown is carried through unchanged: entries that are no objects, objects
-    // this client cannot show, and whatever lies beyond the row limit.
+    // this client cannot show or of another section, and whatever lies beyond the row limit.
     QList<AuthObject> shown;
     for (const QVariant &entry : objects) {
         if (entry.userType() != QMetaType::QVariantMap) {
@@ -260,7 +259,8 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
             continue;
         }
         const AuthObject object(entry);
-        if (!object.IsItemValid() || shown.size() >= kMaxRows || columnCount == 0) {
+        // An object of another section has other fields than the table's columns.
+        if (!object.IsItemValid() || object.Section() != m_section || shown.size() >= kMaxRows || columnCount == 0) {
             m_carried.append(entry);
             continue;
         }

@@ -16,7 +16,7 @@
 //
 // The form never talks to a server: FromData gives it a section's objects, Data hands them
 // back with the edited fields. Objects it cannot show (advanced operations this client does not
-// know, objects without a name, entries that are no objects) are kept aside and returned
+// know, objects without a name, objects of another section, entries that are no objects) are kept aside and returned
 // unchanged after the shown ones, so a saved profile keeps them; they take no part in IsDirty
 // or the rules. Cells show the values the class forces over the record as received, so a form
 // whose class forces a value is dirty until CommitChange.

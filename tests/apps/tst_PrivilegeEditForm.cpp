@@ -258,6 +258,16 @@ private slots:
         form.FromData(List(R"([{"objId":1,"type":11,"name":"Back","groupId":0}])"), SECTION_DOOR,
                       PRIVILEGE_CLASS_MANAGER);
         QTRY_COMPARE(form.GetPageStack()->currentIndex(), 1);
+        QCOMPARE(form.GetHintPanel()->GetText(), QStringLiteral("No authorized doors."));
+        // The server section has no group rows: when every row passes again, the table returns.
+        form.FromData(List(R"([{"objId":3,"type":9,"access":true},{"objId":5,"type":9,"access":true}])"),
+                      SECTION_SERVER, PRIVILEGE_CLASS_MANAGER);
+        form.SlotFormMode(FORM_MODE_EDIT);
+        form.SetFilterText(QStringLiteral("nothing"));
+        QTRY_COMPARE(form.GetPageStack()->currentIndex(), 1);
+        form.SetFilterText(QStringLiteral("nvr"));
+        QTRY_COMPARE(form.GetPageStack()->currentIndex(), 0);
+        QCOMPARE(Shown(form), (QStringList{"Lobby NVR:1", "Warehouse NVR:1"}));
     }
 
     void serverVisibility()
@@ -296,6 +306,14 @@ private slots:
         QCOMPARE(form.GetModel()->rowCount(), 0);
         QCOMPARE(form.Data().size(), 1);
         QVERIFY(AuthObject(form.Data().first()).Field(0));
+        // An operation in the layout section would have a View cell it cannot store: carried.
+        form.FromData(List(R"([{"objId":17,"groupId":0,"access":true},{"objId":1,"type":4,"name":"L","groupId":0}])"),
+                      SECTION_LAYOUT, PRIVILEGE_CLASS_SPECTATOR);
+        QCOMPARE(Shown(form), (QStringList{"[Live View]", "L:00"}));
+        QCOMPARE(AuthObject(form.Data().last()).Id(), 17);
+        QVERIFY(!form.IsDirty());
+        form.FromData(List(R"([{"objId":3,"type":0,"groupId":0,"liveview":true}])"), SECTION_CAMERA,
+                      PRIVILEGE_CLASS_MANAGER);
         // Through a class switch as well.
         form.SetPrivilegeClass(PRIVILEGE_CLASS_SPECTATOR);
         QCOMPARE(form.Data().size(), 1);
