@@ -210,6 +210,8 @@ void PrivilegeEditForm::FromData(const QList<QVariant> &objects, SECTION section
     SetColumnDependencies(ColumnDependencyForcing.value(section), ColumnDependencyRequired.value(section));
     m_proxy->setSourceModel(m_model);
     SlotFormMode(m_mode);
+    // The header saw the reset before its sections came back: its check-all boxes are set now.
+    m_header->SlotUpdateCheckStat(QModelIndex(), QModelIndex());
     m_table->ResizeColumns();
     if (!m_expandMap.isEmpty()) {
         m_proxy->SetGroupExpandMap(m_expandMap);

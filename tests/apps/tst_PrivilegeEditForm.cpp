@@ -467,6 +467,16 @@ private slots:
         }
     }
 
+    void headerFollowsTheLoadedRows()
+    {
+        PrivilegeEditForm form(FORM_MODE_EDIT, nullptr, 0);
+        form.FromData(List(kOperations), SECTION_ADVANCED, PRIVILEGE_CLASS_MANAGER);
+        QTRY_VERIFY(form.GetHeader()->IsSectionEnabled(1));
+        QVERIFY(form.GetHeader()->IsSectionChecked(1));
+        Toggle(form, 0, -1, 1);
+        QTRY_VERIFY(!form.GetHeader()->IsSectionChecked(1));
+    }
+
     void boundOperationAboveItsBinder()
     {
         // 52 sorts above its binder 51 when it comes in a group of a smaller id: still bound.
