@@ -3,6 +3,7 @@
 #include <QMap>
 
 #include "desktop/BorvAppFactory.h"
+#include "desktop/Privilege.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
@@ -25,9 +26,9 @@ const QMap<int, BORV_APP> &ServiceMap()
 }
 
 // Privilege operations that open single apps.
-constexpr PRIV_OPER_SETTING kOperDoorController = 33;
-constexpr PRIV_OPER_SETTING kOperTransactions = 50;
-constexpr PRIV_OPER_SETTING kOperVideoAnalytics = 63;
+constexpr PRIV_OPER_SETTING kOperDoorController = Privilege::PRIV_OPER_VIEW_DOOR_APP;
+constexpr PRIV_OPER_SETTING kOperTransactions = Privilege::PRIV_OPER_VIEW_TRANSACTIONS;
+constexpr PRIV_OPER_SETTING kOperVideoAnalytics = Privilege::PRIV_OPER_VIEW_VA_RESULT;
 
 // The desktop client is neither the decoder device nor in its basic mode.
 constexpr bool kDecoderTarget = false;

@@ -1,3 +1,4 @@
+#include "desktop/Privilege.h"
 #include "shell/MainDialog.h"
 
 #include <QAbstractButton>
@@ -1005,7 +1006,7 @@ void MainDialog::SlotCheckShowManualRecordingDialog()
             recording.append(camera);
         }
     }
-    if (recording.isEmpty() || !PrivUtils::IsOperAllow(PRIV_OPER_SETTING(0))) {
+    if (recording.isEmpty() || !PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING)) {
         return;
     }
     auto *window = new ManualRecordConfirmWindow(ManualRecordConfirmWindow::TYPE_SIGN_IN, recording);

@@ -25,6 +25,7 @@
 #include "apps/recording_player/RecordingPlayerWidget.h"
 #include "core/DpiUtils.h"
 #include "core/VTRYJson.h"
+#include "desktop/Privilege.h"
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"
 #include "store/FisheyeParameter.h"
@@ -87,10 +88,10 @@ constexpr int kIoModule = 16;
 constexpr int kPos = 256;
 constexpr int kAnalytics = 1024;
 constexpr int kCamPrivAudio = 8;
-constexpr int kOperPlay = 2;
-constexpr int kOperDownload = 3;
-constexpr int kOperLock = 4;
-constexpr int kOperDelete = 5;
+constexpr int kOperPlay = Privilege::PRIV_OPER_PLAY_RECORDING;
+constexpr int kOperDownload = Privilege::PRIV_OPER_DOWNLOAD_RECORDING;
+constexpr int kOperLock = Privilege::PRIV_OPER_LOCK_RECORDING;
+constexpr int kOperDelete = Privilege::PRIV_OPER_DELETE_RECORDING;
 constexpr int kPageEmpty = 0;
 constexpr int kPageList = 1;
 constexpr int kExpandButtonWidth = 22;

@@ -24,6 +24,7 @@
 #include "desktop/BorvAppDefs.h"
 #include "desktop/CmsUtil.h"
 #include "desktop/HelpUtils.h"
+#include "desktop/Privilege.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvSrcInfo.h"
@@ -53,10 +54,10 @@ constexpr int kCamera = 1;
 constexpr int kIoModule = 16;
 constexpr int kPos = 256;
 constexpr int kAnalytics = 1024;
-constexpr int kOperPlay = 2;
-constexpr int kOperDownload = 3;
-constexpr int kOperLock = 4;
-constexpr int kOperDelete = 5;
+constexpr int kOperPlay = Privilege::PRIV_OPER_PLAY_RECORDING;
+constexpr int kOperDownload = Privilege::PRIV_OPER_DOWNLOAD_RECORDING;
+constexpr int kOperLock = Privilege::PRIV_OPER_LOCK_RECORDING;
+constexpr int kOperDelete = Privilege::PRIV_OPER_DELETE_RECORDING;
 constexpr int kCamPrivAudio = 8;
 constexpr int kDigitalInputEvent = 3;
 constexpr int kDigitalInputIoType = 3;

@@ -45,6 +45,7 @@
 #include "desktop/AppUtils.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/CmsUtil.h"
+#include "desktop/Privilege.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "player/camera/CameraUtils.h"
 #include "player/preview/PreviewPlayerWidget.h"
@@ -93,9 +94,9 @@
 namespace CamListWidgetFile {
 
 // The user's operations the commands ask for.
-const PRIV_OPER_SETTING kOperRemoveRecordings = 5;
-const PRIV_OPER_SETTING kOperEdit = 17;
-const PRIV_OPER_SETTING kOperAdd = 18;
+const PRIV_OPER_SETTING kOperRemoveRecordings = Privilege::PRIV_OPER_DELETE_RECORDING;
+const PRIV_OPER_SETTING kOperEdit = Privilege::PRIV_OPER_EDIT_CAMERA;
+const PRIV_OPER_SETTING kOperAdd = Privilege::PRIV_OPER_ADD_DEL_CAMERA;
 
 // A plain entry of a button's menu.
 QPushButton *MenuItem(StrTable::StringID text, QObject *receiver, const char *slot)

@@ -28,6 +28,7 @@
 #include "core/TextBitwiseUtil.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/Privilege.h"
 #include "desktop/Shortcut/CustomShortcutLauncher.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/standin/VAWebSocketHandler.h"
@@ -366,7 +367,7 @@ void LiveviewWidget::InitPanelLayout()
     connect(m_FullScreenBtn, &QPushButton::toggled, this, &LiveviewWidget::SlotFullScreen);
     connect(m_SeqLayoutCmb, &BorvTreeComboBox::SigActive, this, &LiveviewWidget::SeqLayoutCmbActivate);
     connect(m_SeqPlayBtn, &QPushButton::clicked, this, [this](bool checked) {
-        const bool priv = PrivUtils::IsOperAllow(static_cast<PRIV_OPER_SETTING>(0));
+        const bool priv = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING);
         if (checked || !priv || !ContainManualRecordView()) {
             SlotSeqLayoutBtnClicked(checked);
             return;
@@ -958,7 +959,7 @@ void LiveviewWidget::LaunchAppFromClientMgrConfig(const Json::Value &config)
 
 void LiveviewWidget::SlotCheckClose()
 {
-    const bool priv = PrivUtils::IsOperAllow(static_cast<PRIV_OPER_SETTING>(0));
+    const bool priv = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING);
     const bool running = ContainManualRecordView();
     VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG,
              "Has manual record privilege = [%d], contain manual record view = [%d]", priv, running);
@@ -1292,7 +1293,7 @@ void LiveviewWidget::SlotLayoutChange(int index)
         m_LayoutCmb->CommitChange();
         return;
     }
-    const bool priv = PrivUtils::IsOperAllow(static_cast<PRIV_OPER_SETTING>(0));
+    const bool priv = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING);
     const bool running = ContainManualRecordView();
     VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG,
              "Has manual record privilege = [%d], contain manual record view = [%d]", priv, running);
@@ -2015,7 +2016,7 @@ bool LiveviewWidget::ContainManualRecordView() const
 
 void LiveviewWidget::SlotStopManualRecording()
 {
-    const bool allowed = PrivUtils::IsOperAllow(static_cast<PRIV_OPER_SETTING>(0));
+    const bool allowed = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING);
     VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "Stopping manual recording, has manual record privilege = [%d]",
              allowed);
     if (!allowed) {
@@ -2273,7 +2274,7 @@ void LiveviewWidget::SeqLayoutCmbActivate(int index)
 {
     const int id = m_SeqLayoutCmb->GetItemKeyByIdx(index).toInt();
     VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "Seq layout changed, index = [%d], layout id = [%d]", index, id);
-    const bool priv = PrivUtils::IsOperAllow(static_cast<PRIV_OPER_SETTING>(0));
+    const bool priv = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING);
     const bool running = ContainManualRecordView();
     VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG,
              "Has manual record privilege = [%d], contain manual record view = [%d]", priv, running);

@@ -25,6 +25,7 @@
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/CmsUtil.h"
+#include "desktop/Privilege.h"
 #include "desktop/download/DownloadInfo.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -68,12 +69,12 @@ const int kAnimEndMs = 4999;
 const char kRecordingApi[] = "BORV.Vantory.Recording";
 
 // The user's operations.
-const PRIV_OPER_SETTING kOperPlay = 2;
-const PRIV_OPER_SETTING kOperDownload = 3;
-const PRIV_OPER_SETTING kOperLock = 4;
-const PRIV_OPER_SETTING kOperDelete = 5;
-const PRIV_OPER_SETTING kOperTruncate = 24;
-const PRIV_OPER_SETTING kOperPlayArchive = 32;
+const PRIV_OPER_SETTING kOperPlay = Privilege::PRIV_OPER_PLAY_RECORDING;
+const PRIV_OPER_SETTING kOperDownload = Privilege::PRIV_OPER_DOWNLOAD_RECORDING;
+const PRIV_OPER_SETTING kOperLock = Privilege::PRIV_OPER_LOCK_RECORDING;
+const PRIV_OPER_SETTING kOperDelete = Privilege::PRIV_OPER_DELETE_RECORDING;
+const PRIV_OPER_SETTING kOperTruncate = Privilege::PRIV_OPER_TRUNCATE_RECORDING;
+const PRIV_OPER_SETTING kOperPlayArchive = Privilege::PRIV_OPER_PLAY_ARCHIVE_RECORDING;
 
 // One animation runs for every recording list at once: its ticks are shared.
 int g_animTicks = 0;

@@ -19,6 +19,7 @@
 #include "apps/recording/RecPlayerOpener.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "desktop/Privilege.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
@@ -41,7 +42,7 @@
 
 namespace RecUtilsFile {
 
-constexpr int kOperPlay = 2;
+constexpr int kOperPlay = Privilege::PRIV_OPER_PLAY_RECORDING;
 constexpr int kWidenBefore = 10;
 constexpr int kWidenAfter = 20;
 constexpr int kCameraPrivAudio = 8;

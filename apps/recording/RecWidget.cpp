@@ -12,6 +12,7 @@
 #include "apps/recording/storage/RecStorageWidget.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
+#include "desktop/Privilege.h"
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
@@ -19,8 +20,8 @@
 
 namespace RecWidgetFile {
 
-const PRIV_OPER_SETTING kOperExport = 15;
-const PRIV_OPER_SETTING kOperMount = 16;
+const PRIV_OPER_SETTING kOperExport = Privilege::PRIV_OPER_EXPORT_RECORDING;
+const PRIV_OPER_SETTING kOperMount = Privilege::PRIV_OPER_MOUNT_RECORDING;
 
 }  // namespace RecWidgetFile
 

@@ -11,6 +11,7 @@
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
 #include "core/VTRYJson.h"
+#include "desktop/Privilege.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
@@ -21,7 +22,7 @@
 
 namespace PairedCamRecLauncherFile {
 
-constexpr PRIV_OPER_SETTING kOperPlay = 2;
+constexpr PRIV_OPER_SETTING kOperPlay = Privilege::PRIV_OPER_PLAY_RECORDING;
 
 // Times beyond this many seconds either way are cut to it, so that differences of two times
 // (offsets, lengths) never overflow.

@@ -3,12 +3,13 @@
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RecPlayState.h"
 #include "apps/recording_player/RecPlaybackMath.h"
+#include "desktop/Privilege.h"
 
 namespace RecControlRulesFile {
 
-constexpr int kOperDownload = 3;
-constexpr int kOperDownloadTransaction = 57;
-constexpr int kOperDownloadAnalytics = 65;
+constexpr int kOperDownload = Privilege::PRIV_OPER_DOWNLOAD_RECORDING;
+constexpr int kOperDownloadTransaction = Privilege::PRIV_OPER_DOWNLOAD_TRANS_LOG;
+constexpr int kOperDownloadAnalytics = Privilege::PRIV_OPER_DOWNLOAD_VA_RESULT;
 
 }  // namespace RecControlRulesFile
 using namespace RecControlRulesFile;

@@ -45,6 +45,7 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/HelpUtils.h"
+#include "desktop/Privilege.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/download/DownloadInfo.h"
 #include "desktop/download/FileDownloadMgr.h"
@@ -87,8 +88,8 @@
 
 namespace RecordingPlayerWidgetFile {
 
-constexpr int kOperPlay = 2;
-constexpr int kOperPlayArchived = 32;
+constexpr int kOperPlay = Privilege::PRIV_OPER_PLAY_RECORDING;
+constexpr int kOperPlayArchived = Privilege::PRIV_OPER_PLAY_ARCHIVE_RECORDING;
 constexpr int kRateMax = 10;
 constexpr int kPlaylistStyle = 6;
 constexpr int kWindowFlagNoMask = 0x80;

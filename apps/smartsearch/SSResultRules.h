@@ -11,6 +11,7 @@
 
 #include <json/json.h>
 
+#include "desktop/Privilege.h"
 #include "webapi/Destructible.h"
 
 class DownloadInfo;
@@ -45,8 +46,8 @@ public:
     };
 
     // The privilege operations that gate the buttons.
-    static constexpr int kOperDownload = 3;
-    static constexpr int kOperLock = 4;
+    static constexpr int kOperDownload = Privilege::PRIV_OPER_DOWNLOAD_RECORDING;
+    static constexpr int kOperLock = Privilege::PRIV_OPER_LOCK_RECORDING;
 
     // After a selection of selected rows (first the first selected row): with exactly one row,
     // the lock or unlock button by the row's lock state, enabled when the user may lock, and the

@@ -16,6 +16,7 @@
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
+#include "desktop/Privilege.h"
 #include "player/view/BorvBaseView.h"
 #include "player/view/BorvPlaybackView.h"
 #include "player/view/BorvPlayerTimeLabel.h"
@@ -40,8 +41,8 @@
 
 namespace SmartSearchWidgetRecIndexFile {
 
-constexpr int kOperPlay = 2;
-constexpr int kOperMount = 16;
+constexpr int kOperPlay = Privilege::PRIV_OPER_PLAY_RECORDING;
+constexpr int kOperMount = Privilege::PRIV_OPER_MOUNT_RECORDING;
 constexpr int kStatusUnrecognized = 8;
 constexpr int kPrivPlayback = 2;
 

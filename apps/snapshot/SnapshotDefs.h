@@ -4,6 +4,7 @@
 // data roles of a snapshot row, the list's commands and delete confirmations, and the user's
 // snapshot operations.
 
+#include "desktop/Privilege.h"
 #include "store/PrivUtils.h"
 
 // The value of a list command is also the change it announces.
@@ -52,11 +53,11 @@ enum SNAPSHOT_DELETE_MSG_TYPE : int
 
 namespace SnapshotOper {
 
-const PRIV_OPER_SETTING kView = 10;
-const PRIV_OPER_SETTING kChange = 11;
-const PRIV_OPER_SETTING kDownload = 12;
-const PRIV_OPER_SETTING kLock = 13;
-const PRIV_OPER_SETTING kDelete = 14;
+const PRIV_OPER_SETTING kView = Privilege::PRIV_OPER_VIEW_SNAPSHOT;
+const PRIV_OPER_SETTING kChange = Privilege::PRIV_OPER_EDIT_SNAPSHOT;
+const PRIV_OPER_SETTING kDownload = Privilege::PRIV_OPER_DOWNLOAD_SNAPSHOT;
+const PRIV_OPER_SETTING kLock = Privilege::PRIV_OPER_LOCK_SNAPSHOT;
+const PRIV_OPER_SETTING kDelete = Privilege::PRIV_OPER_DELETE_SNAPSHOT;
 
 }  // namespace SnapshotOper
 

@@ -538,7 +538,7 @@ void UserController::AppendProfileParams(Json::Value &params, const ProfileData 
         if (!wrapped["data"].isArray()) {
             wrapped["data"] = Json::Value(Json::arrayValue);
         }
-        params[Privilege::SectionJsonKey(section).toStdString()] = VTRYJson::Write(wrapped, true);
+        params[Privilege::SectionJsonKeys.value(section).toStdString()] = VTRYJson::Write(wrapped, true);
     }
 }
 

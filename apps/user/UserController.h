@@ -32,7 +32,7 @@
 
 #include "apps/user/GroupData.h"
 #include "apps/user/UserData.h"
-#include "apps/user/standin/ProfileData.h"
+#include "apps/privilege/ProfileData.h"
 
 class ActionHolderBase;
 class BorvBaseWindow;

@@ -1,3 +1,4 @@
+#include "desktop/Privilege.h"
 #include "desktop/miniwidget/HomeModeMiniWidget.h"
 
 #include <QGridLayout>
@@ -23,7 +24,7 @@
 
 namespace HomeModeMiniWidgetLocal {
 // The operation right of switching home mode.
-constexpr int kHomeModeOper = 27;
+constexpr int kHomeModeOper = Privilege::PRIV_OPER_SWITCH_HOME_MODE;
 }  // namespace HomeModeMiniWidgetLocal
 
 HomeModeMiniWidget::HomeModeMiniWidget(QWidget *parent)

@@ -1,3 +1,4 @@
+#include "desktop/Privilege.h"
 #include "desktop/notify/IntercomAnimatedPanel.h"
 
 #include <QDateTime>
@@ -33,8 +34,8 @@ namespace IntercomAnimatedPanelFile {
 const int kFlashMs = 500;
 const int kFadeDelayMs = 250;
 const QSize kSnapshotSize(75, 60);
-const PRIV_OPER_SETTING kUnlockOper = 46;
-const PRIV_OPER_SETTING kAccessOper = 47;
+const PRIV_OPER_SETTING kUnlockOper = Privilege::PRIV_OPER_DOOR_MANUAL_UNLOCK;
+const PRIV_OPER_SETTING kAccessOper = Privilege::PRIV_OPER_DOOR_MANUAL_ACCESS;
 
 QString LinkText(const QString &text, const QString &link)
 {

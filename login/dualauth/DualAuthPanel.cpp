@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "login/dualauth/DualAuthInitHelper.h"
-#include "login/standin/Privilege.h"
+#include "desktop/Privilege.h"
 #include "skin/Skin.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"

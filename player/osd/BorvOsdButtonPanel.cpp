@@ -1,3 +1,4 @@
+#include "desktop/Privilege.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 
 #include <QCursor>
@@ -81,13 +82,13 @@ bool IsPageType(OSD_BUTTON_TYPE type)
 constexpr int kAutoPanStartOnly = 3;
 
 // Privilege operations asked here.
-constexpr int kOperManualRec = 0;
-constexpr int kOperLiveSnapshot = 1;
-constexpr int kOperInstantPlayback = 2;
-constexpr int kOperDownload = 3;
-constexpr int kOperPlaybackSnapshot = 9;
-constexpr int kOperCamEdit = 17;
-constexpr int kOperVaEdit = 30;
+constexpr int kOperManualRec = Privilege::PRIV_OPER_MANUAL_RECORDING;
+constexpr int kOperLiveSnapshot = Privilege::PRIV_OPER_TAKE_SNAPSHOT;
+constexpr int kOperInstantPlayback = Privilege::PRIV_OPER_PLAY_RECORDING;
+constexpr int kOperDownload = Privilege::PRIV_OPER_DOWNLOAD_RECORDING;
+constexpr int kOperPlaybackSnapshot = Privilege::PRIV_OPER_TAKE_LIVEVIEW_SNAPSHOT;
+constexpr int kOperCamEdit = Privilege::PRIV_OPER_EDIT_CAMERA;
+constexpr int kOperVaEdit = Privilege::PRIV_OPER_EDIT_VA_TASK;
 } // namespace BorvOsdButtonPanelFile
 
 bool IsChildButton(OSD_BUTTON_TYPE type)

@@ -1,3 +1,4 @@
+#include "desktop/Privilege.h"
 #include "player/preview/PreviewPlayerWidget.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ constexpr int kDoorPanelWidth = 76;
 constexpr int kPatrolBtnSize = 48;
 constexpr int kPatrolBtnMargin = 6;
 constexpr int kDefaultPatrolIntervalMs = 5000;
-constexpr PRIV_OPER_SETTING kManualRecordingOper = 0;
+constexpr PRIV_OPER_SETTING kManualRecordingOper = Privilege::PRIV_OPER_MANUAL_RECORDING;
 
 enum REGISTRY
 {

@@ -198,11 +198,11 @@ void tst_UserControllerSim::load()
     QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("corp\\alice"))).AuthType(), 2);
     QCOMPARE(m_controller->GroupModel()->rowCount(), 4);
     QVERIFY(m_controller->GetGroupById(1).IsDefault());
-    QCOMPARE(m_controller->ProfileModel()->rowCount(), 3);
+    QCOMPARE(m_controller->ProfileModel()->rowCount(), 5);
     QCOMPARE(m_controller->GetProfileById(3).Name(), QStringLiteral("Operators"));
     QCOMPARE(m_controller->GetProfileById(-2).Id(), -1);
     QCOMPARE(m_controller->GetProfileList(true).first().Id(), -2);
-    QCOMPARE(m_controller->GetProfileList(true).size(), 4);
+    QCOMPARE(m_controller->GetProfileList(true).size(), 6);
     QCOMPARE(m_controller->TemplateProfile().Id(), -1);
     const QVector<QVector<int>> counts = m_controller->UserCategoryCounts();
     QCOMPARE(counts[0][0], 27);

@@ -1,8 +1,10 @@
 // The developer run with the users window, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through and
 // the main menu's User opens the users window, which lists the simulator's accounts with their
-// photos (the simulator's pictures are vivid colours) and status texts. At scale 1 and 2. With
-// VANTORY_SCREENSHOT_DIR set, the screen is saved as users-menu and users-list PNGs there.
+// photos (the simulator's pictures are vivid colours) and status texts, and beside them the newest
+// fixture profile ("Night Watch") in view-mode privilege forms, of which the camera tab shows the
+// granted cameras with their ticks. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen
+// is saved as users-menu, users-list and users-profile PNGs there.
 #include <QColor>
 #include <QtTest>
 
@@ -22,6 +24,9 @@ const QPoint kMainMenuButton(66, 19);
 const QPoint kSnapshotIcon(259, 289);
 const QPoint kUserIcon(259, 424);
 const QRect kFirstPhoto(120, 176, 28, 18);
+// The camera tab of the profile forms, and the forms' table below the tabs.
+const QPoint kCameraTab(505, 207);
+const QRect kProfileTable(410, 240, 420, 140);
 
 double VividShare(const QImage &image)
 {
@@ -102,6 +107,12 @@ void TestRunClientUsers::usersWindowOnTheSignedInDesktop()
              run.Output().right(6000).constData());
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-list%1.png").arg(suffix));
+    // The camera section of the profile: its granted cells show the (blue) ticks.
+    QVERIFY(Press(at(kCameraTab)));
+    const bool ticks = QTest::qWaitFor([&] { return VividShare(grab(kProfileTable)) > 0.0005; }, kWindowTimeoutMs);
+    QTest::qWait(500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-profile%1.png").arg(suffix));
+    QVERIFY2(ticks, run.Output().right(6000).constData());
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

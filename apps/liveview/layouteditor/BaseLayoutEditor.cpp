@@ -16,6 +16,7 @@
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "desktop/Privilege.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvLayoutInfo.h"
@@ -43,7 +44,7 @@
 namespace BaseLayoutEditorFile {
 
 const char *const kApi = "BORV.Vantory.Layout";
-const int kPrivOperAddLayout = 26;
+const int kPrivOperAddLayout = Privilege::PRIV_OPER_ADD_DEL_LAYOUT;
 const int kStatusMs = 5000;
 const int kPanelWidth = 242;
 const int kShadowWidth = 4;

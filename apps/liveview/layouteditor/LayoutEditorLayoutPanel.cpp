@@ -2,13 +2,14 @@
 
 #include "apps/liveview/layouteditor/LayoutEditorLayoutListDelegate.h"
 #include "apps/liveview/layouteditor/LayoutListProxyModel.h"
+#include "desktop/Privilege.h"
 #include "store/BorvSortInfo.h"
 #include "store/PrivUtils.h"
 #include "widget/itemview/BorvAddDelListView.h"
 
 namespace LayoutEditorLayoutPanelFile {
 
-const int kPrivOperAddLayout = 26;
+const int kPrivOperAddLayout = Privilege::PRIV_OPER_ADD_DEL_LAYOUT;
 
 }  // namespace LayoutEditorLayoutPanelFile
 

@@ -26,6 +26,7 @@
 #include "core/DpiUtils.h"
 #include "core/JournalDefs.h"
 #include "core/VTRYJson.h"
+#include "desktop/Privilege.h"
 #include "media/MediaUtils.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
@@ -62,8 +63,8 @@ const int kFieldHeight = 28;
 const int kFieldWidth = 330;
 const int kIntervalWidth = 88;
 const int kDefaultInterval = 10;
-const int kPrivOperEditLayout = 25;
-const int kPrivOperAddLayout = 26;
+const int kPrivOperEditLayout = Privilege::PRIV_OPER_EDIT_LAYOUT;
+const int kPrivOperAddLayout = Privilege::PRIV_OPER_ADD_DEL_LAYOUT;
 
 Skin *S()
 {

@@ -1,9 +1,14 @@
 #include "apps/user/standin/UserAppWidget.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "apps/privilege/PrivilegeEditForm.h"
+#include "apps/privilege/ProfileData.h"
 #include "apps/user/UserController.h"
 #include "apps/user/standin/UserRowDelegate.h"
 #include "desktop/BorvAppDefs.h"
@@ -29,8 +34,22 @@ UserAppWidget::UserAppWidget(int id, ScreenBaseIf *screen)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setFrameShape(QFrame::NoFrame);
     column->addWidget(m_status);
-    column->addWidget(m_list, 1);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(m_list, 2);
+    auto *profiles = new QVBoxLayout;
+    profiles->setSpacing(8);
+    m_profileBox = new QComboBox(content);
+    m_profileBox->setObjectName(QStringLiteral("ProfileBox"));
+    m_sectionTabs = new QTabWidget(content);
+    m_sectionTabs->setObjectName(QStringLiteral("ProfileSections"));
+    profiles->addWidget(m_profileBox);
+    profiles->addWidget(m_sectionTabs, 1);
+    row->addLayout(profiles, 3);
+    column->addLayout(row, 1);
     GetContentLayout()->addWidget(content, 1);
+    connect(m_profileBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &UserAppWidget::ShowProfileAt);
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::USER, SKIN_USER::APP_MIN_SIZE));
 
     connect(m_controller, &UserController::SigLoadStarted, this, [this]() {
@@ -40,6 +59,7 @@ UserAppWidget::UserAppWidget(int id, ScreenBaseIf *screen)
     connect(m_controller, &UserController::SigLoadDone, this, [this]() {
         m_loading = false;
         UpdateStatus();
+        FillProfiles();
     });
     connect(m_controller, &UserController::SigDownloadPhotoDone, m_list->viewport(),
             QOverload<>::of(&QWidget::update));
@@ -71,4 +91,66 @@ void UserAppWidget::RetranslateUi()
     BorvAppWindow::RetranslateUi();
     SetTitle(StrTable::LoadStr(StrTable::vtry_common_common_user));
     UpdateStatus();
+}
+
+void UserAppWidget::BuildForms()
+{
+    m_sectionTabs->clear();
+    qDeleteAll(m_forms);
+    m_forms.clear();
+    for (Privilege::SECTION section : Privilege::GetSectionList()) {
+        auto *form = new PrivilegeEditForm(FORM_MODE_VIEW, m_sectionTabs, m_controller->GetCrvId());
+        form->setProperty("section", int(section));
+        m_sectionTabs->addTab(form, StrTable::LoadStr(Privilege::SectionTabNameIds.value(section)));
+        m_forms.append(form);
+    }
+    // A recording server withdrawn in the server section hides its rows in the other sections.
+    for (PrivilegeEditForm *form : m_forms) {
+        for (PrivilegeEditForm *other : m_forms) {
+            if (other != form) {
+                connect(form, &PrivilegeEditForm::SigServerToggled, other, &PrivilegeEditForm::SlotSetServerVisible);
+            }
+        }
+    }
+}
+
+void UserAppWidget::FillProfiles()
+{
+    const int keep = m_profileBox->currentData().isValid() ? m_profileBox->currentData().toInt() : -1;
+    {
+        const QSignalBlocker blocker(m_profileBox);
+        m_profileBox->clear();
+        for (const ProfileData &profile : m_controller->GetProfileList(false)) {
+            m_profileBox->addItem(profile.Name(), profile.Id());
+        }
+    }
+    BuildForms();
+    // The profile shown before the reload, else the newest.
+    const int index = m_profileBox->findData(keep);
+    m_profileBox->setCurrentIndex(index >= 0 ? index : m_profileBox->count() - 1);
+    ShowProfileAt(m_profileBox->currentIndex());
+}
+
+bool UserAppWidget::ShowProfile(int profileId)
+{
+    const int index = m_profileBox->findData(profileId);
+    if (index < 0) {
+        return false;
+    }
+    m_profileBox->setCurrentIndex(index);
+    ShowProfileAt(index);
+    return true;
+}
+
+void UserAppWidget::ShowProfileAt(int index)
+{
+    if (index < 0) {
+        return;
+    }
+    const ProfileData profile = m_controller->GetProfileById(m_profileBox->itemData(index).toInt());
+    for (PrivilegeEditForm *form : m_forms) {
+        const auto section = Privilege::SECTION(form->property("section").toInt());
+        form->FromData(profile.AuthData(section), section, Privilege::PRIVILEGE_CLASS(profile.PrivilegeClass()));
+        form->CommitChange();
+    }
 }
