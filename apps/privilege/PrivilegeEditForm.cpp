@@ -12,7 +12,7 @@
 #include "player/camera/CameraUtils.h"
 #include "skin/Skin.h"
 #include "storeutil/SpeakerUtils.h"
-#include "storeutil/standin/NotifyUtils.h"
+#include "storeutil/NotifyUtils.h"
 #include "strings/StrTable.h"
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvFilterTextBar.h"
