@@ -5,7 +5,9 @@
 #include <QVBoxLayout>
 #include <climits>
 
+#include "apps/audio/AudioGainSetting.h"
 #include "apps/audio/MagnitudeIndicator.h"
+#include "core/VTRYJson.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
@@ -33,22 +35,10 @@ namespace AudioAppFile {
 const char kAudioOut[] = "BORV.Vantory.AudioOut";
 constexpr int kErrorShowMs = 5000;
 constexpr int kCameraDisconnected = 400;
-// A hostile total cannot make the list grow without bound.
-constexpr int kMaxGains = 1000;
-
-const char kEnumRule[] =
-    "{type: object, required: {keepSetting: bool, gainList: {type: array, element: {type: object, "
-    "required: {gain: string}}}, total: int, gainRangeMin: int, gainRangeMax: int, outputGain: string}, "
-    "optional: {gainUnit: string}}";
 
 }  // namespace AudioAppFile
 
 QList<AudioApp *> AudioApp::m_AudioAppList;
-
-const char *AudioApp::EnumSettingRule()
-{
-    return AudioAppFile::kEnumRule;
-}
 
 AudioApp::AudioApp(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_TWO_WAY_AUDIO, id, screen, WINDOW_MARGIN_NORMAL)
 {
@@ -224,46 +214,33 @@ void AudioApp::EnumSettingDone(bool success, const Json::Value &reply, const Jso
     m_enumReq = 0;
     m_gainListMode = false;
     m_gainRangeMode = false;
-    if (!success || VTRYJson::Validate(AudioAppFile::kEnumRule, reply) != 0) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Failed to validate audio app data: [%s], jsonParam: [%s]",
-                 VTRYJson::Write(reply, true).c_str(), VTRYJson::Write(params, true).c_str());
+    AudioGainSetting setting;
+    if (!success || !setting.Parse(reply)) {
+        if (VTRY_LOG_ENABLED(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR)) {
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Failed to validate audio app data: [%s], jsonParam: [%s]",
+                     VTRYJson::Write(reply, true).c_str(), VTRYJson::Write(params, true).c_str());
+        }
     } else {
-        const bool keep = JsonIn(reply, "keepSetting", false);
-        const int total = JsonIn(reply, "total", 0);
-        const int rangeMin = JsonIn(reply, "gainRangeMin", 0);
-        const int rangeMax = JsonIn(reply, "gainRangeMax", 0);
-        m_gainUnit = QString::fromStdString(JsonIn(reply, "gainUnit", ""));
-        const QString outputGain = QString::fromStdString(JsonIn(reply, "outputGain", ""));
+        m_gainUnit = setting.unit;
         const QString caption = GetGainCaption();
         m_gainListLabel->setText(caption);
         m_gainRangeLabel->setText(caption);
-        m_loadedKeep = keep;
-        m_loadedGain = outputGain;
+        m_loadedKeep = setting.keep;
+        m_loadedGain = setting.loadedGain;
         {
             const QSignalBlocker blocker(m_keepChk);
-            m_keepChk->setChecked(keep);
+            m_keepChk->setChecked(setting.keep);
         }
-        const Json::Value &gains = reply["gainList"];
-        const int count = qMin(qMin(total, static_cast<int>(gains.size())), AudioAppFile::kMaxGains);
-        if (total > 0) {
+        if (setting.listMode) {
             m_gainCmb->clear();
-            for (int i = 0; i < count; ++i) {
-                m_gainCmb->addItem(QString::fromStdString(JsonIn(gains[i], "gain", "")));
-            }
-            const int found = m_gainCmb->findText(m_loadedGain);
-            m_gainCmb->setCurrentIndex(found >= 0 ? found : 0);
-            m_loadedGain = m_gainCmb->currentText();
+            m_gainCmb->addItems(setting.gains);
+            m_gainCmb->setCurrentIndex(qMax(0, m_gainCmb->findText(m_loadedGain)));
             m_gainListMode = true;
         }
         m_gainListRow->setVisible(m_gainListMode);
-        if (rangeMin != 0 || rangeMax != 0) {
-            const int low = qMin(rangeMin, rangeMax);
-            const int high = qMax(rangeMin, rangeMax);
-            bool ok = false;
-            const int value = outputGain.toInt(&ok);
-            m_loadedGain = QString::number(qBound(low, ok ? value : low, high));
+        if (setting.rangeMode) {
             m_gainEdit->setText(m_loadedGain);
-            m_gainEdit->SetIntRange(low, high, true);
+            m_gainEdit->SetIntRange(setting.rangeMin, setting.rangeMax, true);
             m_rangeToolTip = m_gainEdit->GetOriToolTip();
             m_gainEdit->CommitChange();
             m_gainRangeMode = true;
@@ -366,8 +343,10 @@ void AudioApp::SlotSave()
     if (!m_keepChk->isChecked() && !gain.isEmpty()) {
         params["outputGain"] = gain.toStdString();
     }
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Sending audio app save webapi, params = '%s'",
-             VTRYJson::Write(params, true).c_str());
+    if (VTRY_LOG_ENABLED(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Sending audio app save webapi, params = '%s'",
+                 VTRYJson::Write(params, true).c_str());
+    }
     if (m_saveReq > 0) {
         AbortReq(m_saveReq);
     }
@@ -382,8 +361,10 @@ void AudioApp::SaveSettingDone(bool success, const Json::Value &reply, const Jso
     Q_UNUSED(params)
     Q_UNUSED(owner)
     m_saveReq = 0;
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Save callback, success = '%d', response = '%s'", success ? 1 : 0,
-             VTRYJson::Write(reply, true).c_str());
+    if (VTRY_LOG_ENABLED(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Save callback, success = '%d', response = '%s'", success ? 1 : 0,
+                 VTRYJson::Write(reply, true).c_str());
+    }
     if (success) {
         SlotClose();
         return;

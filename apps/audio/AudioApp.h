@@ -39,8 +39,6 @@ public:
     static AudioApp *GetAudioApp(int camIdOnHost);
     static QList<AudioApp *> GetAudioAppList() { return m_AudioAppList; }
     static int GetMaxInstance();
-    // The rule the "EnumSetting" reply is checked against.
-    static const char *EnumSettingRule();
 
     void SetCamData(int crvId, int camIdOnHost, int camId, const QString &camName);
     int GetCamIdOnHost() const { return m_camIdOnHost; }

@@ -34,8 +34,6 @@ namespace AudioOutCtrlFile {
 const char kAudioOut[] = "BORV.Vantory.AudioOut";
 const char kSeparatorText[] = "---------------------------------";
 constexpr int kProgressMs = 1000;
-// The most patterns one list reply may add: a hostile total cannot make the list grow unbounded.
-constexpr int kMaxPatterns = 1000;
 
 bool AiReady()
 {
@@ -105,6 +103,30 @@ Json::Value AudioOutCtrl::StartDeviceParams(const sMediaInfo &info)
         params["devId"] = info.cameraId;
     }
     return params;
+}
+
+AudioOutCtrl::ItemList AudioOutCtrl::ParsePatternList(const Json::Value &reply)
+{
+    ItemList list = InitItemList();
+    if (!reply.isObject()) {
+        return list;
+    }
+    const Json::Value &patterns = reply["audioPattern"];
+    const int total = JsonIn(reply, "total", 0);
+    const int count = patterns.isArray() ? qMin(qMin(total, static_cast<int>(patterns.size())), kMaxPatterns) : 0;
+    for (int i = 0; i < count; ++i) {
+        const Json::Value &entry = patterns[i];
+        if (!entry.isObject()) {
+            continue;
+        }
+        const bool isDefault = JsonIn(entry, "isDefault", false);
+        const QString name = QString::fromStdString(JsonIn(entry, "name", ""));
+        const int length = JsonIn(entry, "length", 0);
+        const int id = JsonIn(entry, "id", 0);
+        list.append(qMakePair(isDefault ? AudioPatternUtils::GetAudioPatternDefName(name) : name,
+                              QVariant::fromValue(AudioSourceInfo(AudioSourceInfo::SOURCE_AUDIO_PATTERN, id, length))));
+    }
+    return list;
 }
 
 int AudioOutCtrl::ProgressLevel(int count, int length)
@@ -298,8 +320,11 @@ void AudioOutCtrl::CheckAndStartPlayingMIC()
     }
     m_outState = OUT_CHECKING;
     Json::Value params = StartDeviceParams(m_mediaInfo);
-    VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG, "Send check mic occupied web api, params = [%s]",
-             Compact(params).c_str());
+    m_devTypeSent = JsonIn(params, "devType", 1);
+    if (VTRY_LOG_ENABLED(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG, "Send check mic occupied web api, params = [%s]",
+                 Compact(params).c_str());
+    }
     SendAudioOut(QStringLiteral("CheckOccupied"), params, &AudioOutCtrl::CheckMicOccupiedBack);
 }
 
@@ -309,8 +334,10 @@ void AudioOutCtrl::CheckMicOccupiedBack(bool success, const Json::Value &reply, 
     Q_UNUSED(params)
     Q_UNUSED(owner)
     m_pendingReq = 0;
-    VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG, "Check mic occupoed callback, success = [%d], response = [%s]",
-             success ? 1 : 0, Compact(reply).c_str());
+    if (VTRY_LOG_ENABLED(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG, "Check mic occupoed callback, success = [%d], response = [%s]",
+                 success ? 1 : 0, Compact(reply).c_str());
+    }
     if (!success) {
         UpdateAudioDeviceErrorState(reply);
         StopPlayingMIC();
@@ -420,7 +447,9 @@ void AudioOutCtrl::StartPlayingFile()
     bool ok = false;
     const AudioSourceInfo key = CurrentKey(&ok);
     params["patternId"] = ok ? key.id : -1;
-    VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG, "Send start play file web api, params = [%s]", Compact(params).c_str());
+    if (VTRY_LOG_ENABLED(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG, "Send start play file web api, params = [%s]", Compact(params).c_str());
+    }
     SendAudioOut(method, params, &AudioOutCtrl::StartPlayFileBack);
 }
 
@@ -472,7 +501,9 @@ void AudioOutCtrl::StopPlayingFile()
     } else {
         params["devId"] = m_mediaInfo.cameraId;
     }
-    VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG, "Send stop play file web api, params = [%s]", Compact(params).c_str());
+    if (VTRY_LOG_ENABLED(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG, "Send stop play file web api, params = [%s]", Compact(params).c_str());
+    }
     SendAudioOut(method, params, &AudioOutCtrl::StopPlayFileBack);
 }
 
@@ -482,8 +513,10 @@ void AudioOutCtrl::StopPlayFileBack(bool success, const Json::Value &reply, cons
     Q_UNUSED(params)
     Q_UNUSED(owner)
     m_pendingReq = 0;
-    VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG, "Stop play file callback, success = [%d], response = [%s]",
-             success ? 1 : 0, Compact(reply).c_str());
+    if (VTRY_LOG_ENABLED(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG, "Stop play file callback, success = [%d], response = [%s]",
+                 success ? 1 : 0, Compact(reply).c_str());
+    }
     VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG, "Audio output state = [%d]", m_outState);
     if (m_outState == OUT_STOPPING_RESTART) {
         if (m_micSelected) {
@@ -701,29 +734,15 @@ void AudioOutCtrl::OnQueryAudioPatternDone(bool success, const Json::Value &repl
     Q_UNUSED(params)
     Q_UNUSED(owner)
     m_listReq = 0;
-    VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG, "Audio pattern list callback, success = [%d], response = [%s]",
-             success ? 1 : 0, Compact(reply).c_str());
+    if (VTRY_LOG_ENABLED(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_DEBUG, "Audio pattern list callback, success = [%d], response = [%s]",
+                 success ? 1 : 0, Compact(reply).c_str());
+    }
     if (!success) {
         VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_ERROR, "Failed to query audio pattern.");
         return;
     }
-    ItemList list = InitItemList();
-    const Json::Value &patterns = reply.isObject() ? reply["audioPattern"] : Json::Value::nullSingleton();
-    const int total = reply.isObject() ? JsonIn(reply, "total", 0) : 0;
-    const int count = patterns.isArray() ? qMin(qMin(total, static_cast<int>(patterns.size())), kMaxPatterns) : 0;
-    for (int i = 0; i < count; ++i) {
-        const Json::Value &entry = patterns[i];
-        if (!entry.isObject()) {
-            continue;
-        }
-        const bool isDefault = JsonIn(entry, "isDefault", false);
-        const QString name = QString::fromStdString(JsonIn(entry, "name", ""));
-        const int length = JsonIn(entry, "length", 0);
-        const int id = JsonIn(entry, "id", 0);
-        list.append(qMakePair(isDefault ? AudioPatternUtils::GetAudioPatternDefName(name) : name,
-                              QVariant::fromValue(AudioSourceInfo(AudioSourceInfo::SOURCE_AUDIO_PATTERN, id, length))));
-    }
-    m_patternLists[m_mediaInfo.serverId] = list;
+    m_patternLists[m_mediaInfo.serverId] = ParsePatternList(reply);
     ResetItem();
 }
 

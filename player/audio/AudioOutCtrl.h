@@ -57,6 +57,7 @@ public:
     };
     static constexpr int kMaxLevel = 30;
     static constexpr int kSpeakerDevType = 512;
+    static constexpr int kMaxPatterns = 1000;
 
     using ItemList = QVector<QPair<QString, QVariant>>;
 
@@ -64,6 +65,9 @@ public:
     static void Install();
     // The two entries every source list starts with: the microphone and the separator.
     static ItemList InitItemList();
+    // The source list of a pattern-list reply: the two first entries, then at most
+    // kMaxPatterns patterns (built-in ones by their translated names), keyed {id, length}.
+    static ItemList ParsePatternList(const Json::Value &reply);
     // devId and devType of a talk or pattern start for `info` (through its speaker or not).
     static Json::Value StartDeviceParams(const sMediaInfo &info);
     // The play progress shown after `count` seconds of a pattern of `length` seconds (0..30).
