@@ -103,13 +103,15 @@ void AudioAlertThread::Execute()
         m_fetcher = fetcher;
     }
     WaitEvent(kConnectDelayMs);
-    if (!IsQuit() && fetcher->TestConnect() != 0) {
-        VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "Audio Alert Thread Failed to Connect to Crv!");
-    }
+    // The focus before the connection test: the test waits for the stream's first part, which
+    // may come only with the first alert.
     MulawPartDecoder decoder(m_outFormat);
     AudioMixerThread *mixer = AudioMixerThread::GetInstance();
     if (mixer) {
         mixer->SetFocus(this, MIXER_INPUT_ALERT, m_outFormat, kVolume);
+    }
+    if (!IsQuit() && fetcher->TestConnect() != 0) {
+        VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "Audio Alert Thread Failed to Connect to Crv!");
     }
     std::vector<unsigned char> content;
     char type[AudioAlertThreadFile::kTypeBufferSize];

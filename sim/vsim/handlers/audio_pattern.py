@@ -181,7 +181,15 @@ async def send_data_to_player(ctx):
     done = asyncio.Event()
     _ALERT_STREAMS[response] = done
     try:
-        await done.wait()
+        # Until a test drops it or the client goes away.
+        while not done.is_set():
+            transport = ctx.request.transport
+            if transport is None or transport.is_closing():
+                break
+            try:
+                await asyncio.wait_for(done.wait(), 0.05)
+            except asyncio.TimeoutError:
+                pass
     finally:
         _ALERT_STREAMS.pop(response, None)
     if ctx.request.transport is not None:
