@@ -67,6 +67,13 @@ public:
     void Deactivate() override {}
     void Abort() override {}
 
+    // The reply handlers ("EnumSetting", "SaveSetting"); public for the gallery, which shows the
+    // window's states from replies of its own.
+    void EnumSettingDone(bool success, const Json::Value &reply, const Json::Value &params,
+                         QSharedPointer<Destructible> owner);
+    void SaveSettingDone(bool success, const Json::Value &reply, const Json::Value &params,
+                         QSharedPointer<Destructible> owner);
+
 public slots:
     void SlotSave();
     void SlotKeepSetting(bool blKeep);
@@ -78,10 +85,6 @@ private:
     void InitUi();
     void EnumSetting();
     void StartTalk();
-    void EnumSettingDone(bool success, const Json::Value &reply, const Json::Value &params,
-                         QSharedPointer<Destructible> owner);
-    void SaveSettingDone(bool success, const Json::Value &reply, const Json::Value &params,
-                         QSharedPointer<Destructible> owner);
 
     static QList<AudioApp *> m_AudioAppList;
 

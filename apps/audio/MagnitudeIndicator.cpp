@@ -13,6 +13,8 @@ MagnitudeIndicator::MagnitudeIndicator(QWidget *parent) : QWidget(parent)
     setFixedSize(size);
     m_circle = new QWidget(this);
     m_circle->setObjectName(QStringLiteral("MagnitudeCircle"));
+    // A plain widget paints its style sheet's background only with this attribute.
+    m_circle->setAttribute(Qt::WA_StyledBackground);
     m_circle->setMinimumSize(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::AUDIOAPP_MIC_PIC_FIX_SIZE));
     m_circle->setMaximumSize(size);
     m_circle->resize(m_circle->minimumSize());
