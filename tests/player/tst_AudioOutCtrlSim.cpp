@@ -595,13 +595,15 @@ void tst_AudioOutCtrlSim::levelWidgetStaysBoundAfterReset()
     level.setMinimumSize(0, 0);
     level.setMaximumSize(30, 60);
     sMediaInfo camera = Camera(14);
-    control->SetInfoAndStartTalk(camera, &level);
     control->SetInfo(camera, panel.ui);
     WaitForList(panel);
-    control->StopAndReset();
+    control->SetInfoAndStartTalk(camera, &level);
+    QTRY_COMPARE_WITH_TIMEOUT(control->GetAdoOutState(), int(AudioOutCtrl::OUT_TALKING), kWaitMs);
+    control->StopAndReset();  // the talk stop shows 0 on the panel while it is still bound
+    QCOMPARE(panel.bar.value(), 0);
     control->DoAudioPulse(10);
     QCOMPARE(level.size(), QSize(10, 20));
-    QCOMPARE(panel.bar.value(), -1);  // never set once forgotten
+    QCOMPARE(panel.bar.value(), 0);  // forgotten
     control->DoAudioPulse(99);  // a level beyond the scale shows as its top
     QCOMPARE(level.size(), QSize(30, 60));
 }
