@@ -6,6 +6,8 @@
 
 #include "apps/alert/CMSLiveviewSettingsWin.h"
 #include "apps/cms/CMSWidget.h"
+#include "apps/audio/AudioAlertThread.h"
+#include "apps/audio/AudioApp.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/cameragroup/CameraGroupApp.h"
 #include "apps/liveview/LiveviewBridge.h"
@@ -32,7 +34,9 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/desk/RecPlayerShortcutOpener.h"
 #include "desktop/miniwidget/DesktopWidgetPanel.h"
+#include "login/LoginSessionArchiver.h"
 #include "login/session/GlobalDataLoader.h"
+#include "player/audio/AudioOutCtrl.h"
 #include "player/preview/ActRulePreviewPlayerWidget.h"
 #include "player/preview/AlertPreviewPlayerWidget.h"
 #include "player/preview/PreviewOpener.h"
@@ -55,6 +59,13 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_TIMELINE, [] { return new AppFactory<TimelineWidget>(); });
     BorvAppFactory::RegisterFactory(APP_SMART_SEARCH, [] { return new AppFactory<SmartSearchWidget>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });
+    AudioOutCtrl::Install();
+    BorvAppFactory::RegisterFactory(APP_TWO_WAY_AUDIO, [] { return new AppFactory<AudioApp>(); });
+    LoginSessionArchiver::SetLockHook([] {
+        if (AudioAlertThread *alerts = AudioAlertThread::GetInstance()) {
+            alerts->Destroy();
+        }
+    });
     BorvAppFactory::RegisterFactory(APP_EVENT, [] { return new AppFactory<RecWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ARCH_EVENT, [] { return new AppFactory<ArchRecApp>(); });
     BorvAppFactory::RegisterFactory(APP_ACTION_RULE, [] { return new AppFactory<ActRuleWidget>(); });

@@ -1,7 +1,6 @@
 #include "login/LoginSessionArchiver.h"
 
 #include "core/JournalSender.h"
-#include "desktop/standin/AudioAlertThread.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
@@ -9,6 +8,21 @@
 #include "login/session/SessionKeyMgr.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+
+namespace LoginSessionArchiverFile {
+
+std::function<void()> &LockHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+}  // namespace LoginSessionArchiverFile
+
+void LoginSessionArchiver::SetLockHook(std::function<void()> hook)
+{
+    LoginSessionArchiverFile::LockHook() = std::move(hook);
+}
 
 LoginSessionArchiver::LoginSessionArchiver(QObject *parent) : QObject(parent)
 {
@@ -51,8 +65,8 @@ void LoginSessionArchiver::LockConnection()
     if (FileDownloadMgr *downloads = FileDownloadMgr::GetInstance()) {
         downloads->BeforeSignedOut();
     }
-    if (AudioAlertThread *alerts = AudioAlertThread::GetInstance()) {
-        alerts->Destroy();
+    if (const std::function<void()> &hook = LoginSessionArchiverFile::LockHook()) {
+        hook();
     }
     if (WebSocketNotifier *push = WebSocketNotifier::GetInstance()) {
         push->DeActivate();

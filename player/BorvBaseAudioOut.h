@@ -13,7 +13,11 @@
 // The live view binds the control of its focused cell to its audio output panel (SetInfo with
 // the panel's widgets): the control then connects the widgets itself and answers whether it is
 // the control of a given device (IsSameDevice: same kind, server and item). It asks the panel
-// to be judged again with SigCheckControlPanelStatus. GUI thread only.
+// to be judged again with SigCheckControlPanelStatus. The two-way audio app binds a control to a
+// level widget and starts talking at once (SetInfoAndStartTalk). GUI thread only.
+//
+// Output states (GetAdoOutState): 0 idle, 1 checking whether the output is free, 2 talking, 3
+// playing an audio pattern, 4 stopping the pattern, 5 stopping with a start to follow.
 
 #include <QObject>
 
@@ -26,6 +30,7 @@ class BorvTreeComboBox;
 class QProgressBar;
 class QPushButton;
 class QSlider;
+class QWidget;
 
 // The widgets of the live view's audio output panel that a bound control drives.
 struct LiveViewAudioUIInfo
@@ -60,6 +65,16 @@ public:
     const sMediaInfo &GetMediaInfo() const { return m_mediaInfo; }
     const LiveViewAudioUIInfo &GetUiInfo() const { return m_ui; }
     virtual void QueryAudioPattern() = 0;
+    // Binds the control to a device and a level widget (a disc it resizes) and starts talking.
+    virtual void SetInfoAndStartTalk(sMediaInfo &info, QWidget *levelWidget) = 0;
+    // Replaces the device description only (no widget, no state touched).
+    virtual void ChangeInfo(sMediaInfo &info) = 0;
+    // Stops whatever runs: talking, a pattern, an occupancy check.
+    virtual void StopPlaying() = 0;
+    // Shows a level of 0 to 30 on the bound widgets.
+    virtual void DoAudioPulse(int level) = 0;
+    // The microphone (true) or an audio pattern (false) as the sound source.
+    virtual void SetSrcMic(bool mic) = 0;
     virtual int GetAdoOutState() const = 0;
     virtual int GetAdoDevState() const = 0;
 

@@ -43,18 +43,61 @@ bool BorvBaseAudioOut::IsSameDevice(const sMediaInfo &info) const
 
 void NullAudioOut::StopAndReset()
 {
-    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG2, "Null audio out: stop and reset");
+    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "NullAudioOut::StopAndReset()");
 }
 
 void NullAudioOut::SetInfo(const sMediaInfo &info, BorvOsdPanel *osd)
 {
     Q_UNUSED(osd)
-    m_mediaInfo = info;
-    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG2, "Null audio out: item %d of server %d", info.cameraId,
-             info.serverId);
+    Q_UNUSED(info)
+    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "NullAudioOut::SetInfo(const sMediaInfo&, BorvSlider*, QAbstractButton*)");
 }
 
 void NullAudioOut::QueryAudioPattern()
 {
-    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG2, "Null audio out: no audio pattern");
+    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "NullAudioOut::QueryAudioPattern()");
+}
+
+void NullAudioOut::SetInfo(const sMediaInfo &info, LiveViewAudioUIInfo &ui)
+{
+    Q_UNUSED(info)
+    Q_UNUSED(ui)
+    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "NullAudioOut::SetInfo(sMediaInfo&, LiveViewAudioUIInfo&)");
+}
+
+void NullAudioOut::SetInfoAndStartTalk(sMediaInfo &info, QWidget *levelWidget)
+{
+    Q_UNUSED(info)
+    Q_UNUSED(levelWidget)
+    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "NullAudioOut::SetInfoAndStartTalk(sMediaInfo&, QWidget*)");
+}
+
+void NullAudioOut::ChangeInfo(sMediaInfo &info)
+{
+    Q_UNUSED(info)
+    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "NullAudioOut::ChangeInfo(sMediaInfo&)");
+}
+
+void NullAudioOut::StopPlaying()
+{
+    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "NullAudioOut::StopPlaying()");
+}
+
+void NullAudioOut::DoAudioPulse(int level)
+{
+    Q_UNUSED(level)
+    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "NullAudioOut::DoAudioPulse(int)");
+}
+
+void NullAudioOut::SetSrcMic(bool mic)
+{
+    Q_UNUSED(mic)
+    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "NullAudioOut::SetSrcMic(bool)");
+}
+
+bool NullAudioOut::IsSameDevice(const sMediaInfo &info) const
+{
+    Q_UNUSED(info)
+    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "NullAudioOut::IsSameCamera()");
+    return true;
 }

@@ -38,7 +38,7 @@
 #include "desktop/idle/AutoLogout.h"
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/notify/NotificationCenter.h"
-#include "desktop/standin/AudioAlertThread.h"
+#include "apps/audio/AudioAlertThread.h"
 #include "desktop/standin/JoystickThread.h"
 #include "desktop/standin/QpaHandler.h"
 #include "desktop/standin/RemoteManageCtrler.h"

@@ -47,6 +47,16 @@ bool SpeakerUtils::IsPlayAudioOutFromSpeaker(const sMediaInfo &info)
     return speaker.status == SpeakerUtilsFile::kSpeakerStatusNormal;
 }
 
+bool SpeakerUtils::IsSpeakerAndSpeakerGrpLayoutItem(int itemType)
+{
+    return itemType == LAYOUT_ITEM_IPSPEAKER || itemType == LAYOUT_ITEM_IPSPEAKER_GRP;
+}
+
+bool SpeakerUtils::IsSpeakerStatusAbnormal(IPSPEAKER_STATUS status)
+{
+    return status == 1 || status == 2 || status == 9 || status == 10 || status == 11;
+}
+
 // ---- Speaker status (status stream and lists) ----
 
 int SpeakerUtils::SpeakerStatus2ConnectionStatus(IPSPEAKER_STATUS status)

@@ -30,6 +30,10 @@ public:
     static bool IsOnlyPlayAdoFromSpeaker(const sMediaInfo &info);
     // A paired camera's status that lets it stream: 1 (normal) and 13.
     static bool IsValidPairedCamStatus(int camStatus);
+    // Whether a layout item is an IP speaker (8) or a speaker group (9).
+    static bool IsSpeakerAndSpeakerGrpLayoutItem(int itemType);
+    // Whether a speaker status keeps it from playing sound: 1, 2, 9, 10 and 11.
+    static bool IsSpeakerStatusAbnormal(IPSPEAKER_STATUS status);
 
     // ---- Speaker status (status stream and lists) ----
     // The connection status of a speaker status: 0 gives 1, 1 gives 5, 2 gives 0, 3 gives -1,

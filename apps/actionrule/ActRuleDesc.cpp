@@ -3,7 +3,7 @@
 #include <json/json.h>
 
 #include "core/VTRYJson.h"
-#include "player/standin/AudioPatternUtils.h"
+#include "player/audio/AudioPatternUtils.h"
 #include "skin/Skin.h"
 #include "store/BorvDevInfo.h"
 #include "store/BorvServerList.h"

@@ -31,7 +31,7 @@
 #include "apps/camera/CameraController.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/standin/AnalyticsApp.h"
-#include "apps/camera/standin/AudioApp.h"
+#include "apps/audio/AudioApp.h"
 #include "apps/camera/standin/CamBatchAddHelper.h"
 #include "apps/camera/standin/CamBatchAddWizard.h"
 #include "apps/camera/standin/CamBatchEditWizard.h"

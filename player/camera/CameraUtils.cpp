@@ -10,7 +10,7 @@
 #include "core/VTRYJson.h"
 #include "player/camera/CamCapUtils.h"
 #include "player/standin/AudioPatternData.h"
-#include "player/standin/AudioPatternInfo.h"
+#include "player/audio/AudioPatternInfo.h"
 #include "skin/Skin.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"

@@ -18,6 +18,7 @@
 
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
+#include "apps/audio/AudioApp.h"
 #include "apps/camera/CamAppIcon.h"
 #include "apps/camera/CamCategoryCompare.h"
 #include "apps/camera/CamCustomShortcutCreator.h"
@@ -655,6 +656,17 @@ void tst_CamListCommandsSim::applicationsTab()
     QVERIFY(ptzWindow);
     QCOMPARE(ptzWindow->GetCamName(), QStringLiteral("Parking Lot"));
     QVERIFY(CamSubAppStandIn::Requests().isEmpty());
+    // It has an audio output: two-way audio opens its window, once per camera.
+    CamAppIcon *talk = m_app->GetAppIcon(CamListRules::APP_ICON_TWO_WAY_AUDIO);
+    QVERIFY(!talk->isHidden() && talk->isEnabled());
+    talk->click();
+    AudioApp *audio = AudioApp::GetAudioApp(2);
+    QVERIFY(audio);
+    QCOMPARE(audio->GetAppTitle(), QStringLiteral("Two Way Audio - Parking Lot"));
+    talk->click();
+    QCOMPARE(AudioApp::GetAudioAppList().size(), 1);
+    QVERIFY(CamSubAppStandIn::Requests().isEmpty());
+    audio->SlotClose();
 
     Select({9});  // the intercom
     CamAppIcon *intercom = m_app->GetAppIcon(CamListRules::APP_ICON_INTERCOM);

@@ -80,6 +80,11 @@ public:
         ++binds;
         ui.talkBtn->setEnabled(true);  // what the real control does with a microphone
     }
+    void SetInfoAndStartTalk(sMediaInfo &, QWidget *) override {}
+    void ChangeInfo(sMediaInfo &) override {}
+    void StopPlaying() override {}
+    void DoAudioPulse(int) override {}
+    void SetSrcMic(bool) override {}
     void QueryAudioPattern() override {}
     int GetAdoOutState() const override { return 0; }
     int GetAdoDevState() const override { return 0; }

@@ -18,7 +18,6 @@
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/UserSettingMgr.h"
-#include "desktop/standin/AudioAlertThread.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
@@ -100,7 +99,6 @@ void tst_DualAuth::initTestCase()
     GlobalStore::InitGlobalStore();
     UserSettingMgr::CreateInstance();
     FileDownloadMgr::CreateInstance();
-    AudioAlertThread::CreateInstance();
     TaskQueueMgr::CreateInstance();
     HistoryManager::CreateInstance();
     HistoryManager::GetInstance()->Init();
@@ -113,7 +111,6 @@ void tst_DualAuth::cleanupTestCase()
     LoginController::FreeInstance();
     HistoryManager::FreeInstance();
     TaskQueueMgr::FreeInstance();
-    AudioAlertThread::FreeInstance();
     FileDownloadMgr::FreeInstance();
     UserSettingMgr::FreeInstance();
     BorvWebApiMgr::FreeInstance();

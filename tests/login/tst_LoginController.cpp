@@ -30,7 +30,6 @@
 #include "desktop/update/UpdateVtrycWizard.h"
 #include "widget/BorvBaseButton.h"
 #include "core/VTRYJson.h"
-#include "desktop/standin/AudioAlertThread.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -145,7 +144,6 @@ void tst_LoginController::initTestCase()
     GlobalStore::InitGlobalStore();
     UserSettingMgr::CreateInstance();
     FileDownloadMgr::CreateInstance();
-    AudioAlertThread::CreateInstance();
     TaskQueueMgr::CreateInstance();
     HistoryManager::CreateInstance();
     HistoryManager::GetInstance()->Init();
@@ -167,7 +165,6 @@ void tst_LoginController::cleanupTestCase()
     LoginController::FreeInstance();
     HistoryManager::FreeInstance();
     TaskQueueMgr::FreeInstance();
-    AudioAlertThread::FreeInstance();
     FileDownloadMgr::FreeInstance();
     UserSettingMgr::FreeInstance();
     BorvWebApiMgr::FreeInstance();
@@ -1198,6 +1195,8 @@ void tst_LoginController::archiverParksAndRestores()
 {
     SessionKeyMgr *session = Login()->GetSessionKeyMgr();
     ConnectionMgr *connection = Login()->GetConnectionMgr();
+    int locks = 0;
+    LoginSessionArchiver::SetLockHook([&locks] { ++locks; });
     {
         LoginSessionArchiver archiver;
         TaskQueueMgr::GetInstance()->GetWorker()->SetEnable(true);
@@ -1209,7 +1208,7 @@ void tst_LoginController::archiverParksAndRestores()
         QVERIFY(Login()->GetSessionKeyMgr() != session);
         QVERIFY(Login()->GetConnectionMgr() != connection);
         QCOMPARE(session->parent(), static_cast<QObject *>(&archiver));
-        QCOMPARE(StandInTrace::Take(), (QStringList{"AudioAlertThread::Destroy"}));
+        QCOMPARE(locks, 1);  // the alert audio's stop
         JournalCapture journal;
         archiver.Archive();
         QVERIFY(
@@ -1224,6 +1223,7 @@ void tst_LoginController::archiverParksAndRestores()
     empty.Restore();
     QVERIFY(journal.Contains(QStringLiteral("not contain a set of valid session and connection mgr")));
     QCOMPARE(Login()->GetSessionKeyMgr(), session);
+    LoginSessionArchiver::SetLockHook(nullptr);
 }
 
 // ---- version helpers -----------------------------------------------------------------------

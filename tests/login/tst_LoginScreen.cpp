@@ -12,7 +12,6 @@
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "desktop/UserSettingMgr.h"
-#include "desktop/standin/AudioAlertThread.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
@@ -74,7 +73,6 @@ void tst_LoginScreen::initTestCase()
     GlobalStore::InitGlobalStore();
     UserSettingMgr::CreateInstance();
     FileDownloadMgr::CreateInstance();
-    AudioAlertThread::CreateInstance();
     TaskQueueMgr::CreateInstance();
     ClientSettingManager::CreateInstance();
     HistoryManager::CreateInstance();
@@ -88,7 +86,6 @@ void tst_LoginScreen::cleanupTestCase()
     HistoryManager::FreeInstance();
     ClientSettingManager::FreeInstance();
     TaskQueueMgr::FreeInstance();
-    AudioAlertThread::FreeInstance();
     FileDownloadMgr::FreeInstance();
     UserSettingMgr::FreeInstance();
     BorvWebApiMgr::FreeInstance();

@@ -19,7 +19,6 @@
 #include "desktop/ClientSettings.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
-#include "desktop/standin/AudioAlertThread.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
 #include "login/history/BorvLoginInfo.h"
@@ -104,7 +103,6 @@ void tst_LoginWindows::initTestCase()
     GlobalStore::InitGlobalStore();
     UserSettingMgr::CreateInstance();
     FileDownloadMgr::CreateInstance();
-    AudioAlertThread::CreateInstance();
     TaskQueueMgr::CreateInstance();
     ClientSettingManager::CreateInstance();
     HistoryManager::CreateInstance();
@@ -118,7 +116,6 @@ void tst_LoginWindows::cleanupTestCase()
     HistoryManager::FreeInstance();
     ClientSettingManager::FreeInstance();
     TaskQueueMgr::FreeInstance();
-    AudioAlertThread::FreeInstance();
     FileDownloadMgr::FreeInstance();
     UserSettingMgr::FreeInstance();
     BorvWebApiMgr::FreeInstance();

@@ -43,6 +43,11 @@ public:
     explicit FakeAudioOut(QObject *parent) : BorvBaseAudioOut(parent) {}
     void StopAndReset() override { ++stops; }
     void SetInfo(const sMediaInfo &, BorvOsdPanel *) override {}
+    void SetInfoAndStartTalk(sMediaInfo &, QWidget *) override {}
+    void ChangeInfo(sMediaInfo &) override {}
+    void StopPlaying() override {}
+    void DoAudioPulse(int) override {}
+    void SetSrcMic(bool) override {}
     void QueryAudioPattern() override {}
     int GetAdoOutState() const override { return outState; }
     int GetAdoDevState() const override { return devState; }

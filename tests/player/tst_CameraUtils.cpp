@@ -13,7 +13,7 @@
 #include "core/VTRYJson.h"
 #include "player/camera/CameraUtils.h"
 #include "player/standin/AudioPatternData.h"
-#include "player/standin/AudioPatternInfo.h"
+#include "player/audio/AudioPatternInfo.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"

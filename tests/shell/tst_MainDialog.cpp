@@ -27,6 +27,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
+#include "apps/audio/AudioAlertThread.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -600,8 +601,9 @@ void TestMainDialog::signInAndSignOutByUser()
     QCOMPARE(downloadsRefreshed.count(), 1);
     QVERIFY(Dialog()->isVisible());
     QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Borvath Vantory Client - vantory-sim"));
-    QCOMPARE(StandInTrace::Take(),
-             (QStringList{"ScreenBase::NotifySignInDone(0)", "AudioAlertThread::Start"}));
+    QCOMPARE(StandInTrace::Take(), (QStringList{"ScreenBase::NotifySignInDone(0)"}));
+    // The alert audio listens while the user is signed in.
+    QVERIFY(AudioAlertThread::GetInstance() && AudioAlertThread::GetInstance()->isRunning());
     // The camera status manager takes registrations from now on.
     QVERIFY(CamStatusMgr::GetInstance()->IsActive());
     // Apps open through the window manager once the session's data are there.
@@ -629,7 +631,8 @@ void TestMainDialog::signInAndSignOutByUser()
     // The download manager paused the downloads before the session ended.
     QCOMPARE(downloadsRefreshed.count(), 1);
     QVERIFY(!TaskQueueMgr::GetInstance()->GetWorker()->IsEnabled());
-    QCOMPARE(StandInTrace::Take(), (QStringList{"AudioAlertThread::Destroy", "ScreenBase::NotifySignOut(0)"}));
+    QCOMPARE(StandInTrace::Take(), (QStringList{"ScreenBase::NotifySignOut(0)"}));
+    QVERIFY(!AudioAlertThread::GetInstance()->isRunning());
     // Measuring the server's load ended with the session.
     QVERIFY(!ResourceMeasureWorker::GetInstance()->IsMeasuring());
     // The window manager closed the app and waits for the next session's data.
@@ -737,7 +740,7 @@ void TestMainDialog::forcedSignOut()
     QTRY_VERIFY(Boxes().isEmpty());
     // The services were stopped when the box came up; answering it stops nothing again.
     const QStringList afterBox = StandInTrace::Take();
-    QVERIFY2(!afterBox.contains(QStringLiteral("AudioAlertThread::Destroy")), qPrintable(afterBox.join(' ')));
+    QVERIFY(!AudioAlertThread::GetInstance()->isRunning());
     QVERIFY2(!afterBox.contains(QStringLiteral("UserSettingMgr::UpdateVntRestoreParam")),
              qPrintable(afterBox.join(' ')));
     const Json::Value log = m_sim.Log();

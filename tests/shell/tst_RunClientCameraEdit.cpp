@@ -9,9 +9,11 @@
 // A second run filters the list by the keyword "custom" for the user-defined camera "Custom Stream" (an RTSP
 // stream with its account in the stream path), opens its editor (source type, stream path with its prefix, no
 // account rows, the button reading "Test Connection") and tests it: the stream is probed, the camera tested
-// and its snapshot shown. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the
-// camera list, the editor, the tested editor, its video and advanced tabs, its streaming page and the open
-// event menu.
+// and its snapshot shown. A third run selects "Parking Lot", which has an audio output, and opens Two Way
+// Audio from the Applications tab: the window loads the camera's gain list and says whether it can talk.
+// At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the camera list, the editor,
+// the tested editor, its video and advanced tabs, its streaming page, the open event menu and the two-way
+// audio window.
 #include <QColor>
 #include <QProcess>
 #include <QtTest>
@@ -45,6 +47,10 @@ const QPoint kKeywordField(820, 373);
 const QPoint kFilterOk(959, 409);
 const QPoint kFirstRow(355, 147);
 constexpr int kTutorialClicks = 5;
+// The list's second row (camera 2, "Parking Lot", which has an audio output).
+const QPoint kParkingLotRow(355, 215);
+// The Applications tab's "Two Way Audio" icon for a camera with PTZ and an audio output.
+const QPoint kTwoWayAudioIcon(378, 599);
 
 // Whether two grabs of the same place differ: something opened or closed there.
 bool Changed(const QImage &before, const QImage &after)
@@ -62,6 +68,8 @@ private slots:
     void editorOpenedFromTheCameraList();
     void userDefinedCameraTested_data() { editorOpenedFromTheCameraList_data(); }
     void userDefinedCameraTested();
+    void twoWayAudioFromTheCameraList_data() { editorOpenedFromTheCameraList_data(); }
+    void twoWayAudioFromTheCameraList();
 
 private:
     // Signs in at the scale, clicks the tutorial through and opens IP Camera from the desktop
@@ -198,6 +206,35 @@ void TestRunClientCameraEdit::userDefinedCameraTested()
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-user-defined-tested%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+
+
+// Two-way audio from the camera list: "Parking Lot" selected, the Applications tab's two-way
+// audio icon opens its window, which loads the camera's gain list and starts talking.
+void TestRunClientCameraEdit::twoWayAudioFromTheCameraList()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QPoint origin;
+    OpenCameraList(xvfb, run, scale, origin);
+    if (QTest::currentTestFailed())
+        return;
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    QVERIFY(XvfbDisplay::Click(at(kParkingLotRow)));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("two-way-audio-list%1.png").arg(suffix));
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::Click(at(kTwoWayAudioIcon)));
+    QTest::qWait(5000);
+    QVERIFY2(Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("two-way-audio%1.png").arg(suffix));
 }
 
 QTEST_GUILESS_MAIN(TestRunClientCameraEdit)

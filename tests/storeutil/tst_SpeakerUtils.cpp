@@ -48,6 +48,10 @@ class tst_SpeakerUtils : public QObject
 private slots:
     void playsThroughSpeaker_data();
     void playsThroughSpeaker();
+    void speakerItems_data();
+    void speakerItems();
+    void abnormalStatus_data();
+    void abnormalStatus();
 };
 
 void tst_SpeakerUtils::playsThroughSpeaker_data()
@@ -90,6 +94,39 @@ void tst_SpeakerUtils::playsThroughSpeaker()
     info.lvInfo.speakerIdOnRec = 21;
     info.lvInfo.speakerServerId = 0;
     QTEST(SpeakerUtils::IsPlayAudioOutFromSpeaker(info), "expected");
+}
+
+void tst_SpeakerUtils::speakerItems_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("camera") << int(LAYOUT_ITEM_CAMERA) << false;
+    QTest::newRow("speaker") << int(LAYOUT_ITEM_IPSPEAKER) << true;
+    QTest::newRow("speaker group") << int(LAYOUT_ITEM_IPSPEAKER_GRP) << true;
+    QTest::newRow("analytics task") << int(LAYOUT_ITEM_IVA_TASK) << false;
+    QTest::newRow("unset") << int(LAYOUT_ITEM_UNSET) << false;
+}
+
+void tst_SpeakerUtils::speakerItems()
+{
+    QFETCH(int, itemType);
+    QTEST(SpeakerUtils::IsSpeakerAndSpeakerGrpLayoutItem(itemType), "expected");
+}
+
+void tst_SpeakerUtils::abnormalStatus_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("expected");
+    const QSet<int> abnormal{1, 2, 9, 10, 11};
+    for (int status = -1; status <= 12; ++status) {
+        QTest::addRow("%d", status) << status << abnormal.contains(status);
+    }
+}
+
+void tst_SpeakerUtils::abnormalStatus()
+{
+    QFETCH(int, status);
+    QTEST(SpeakerUtils::IsSpeakerStatusAbnormal(status), "expected");
 }
 
 QTEST_GUILESS_MAIN(tst_SpeakerUtils)

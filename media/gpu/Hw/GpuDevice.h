@@ -17,6 +17,10 @@
 #include <memory>
 #include <vector>
 
+extern "C" {
+#include <libavcodec/codec_id.h>
+}
+
 #include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "media/gpu/Common/GpuDriver.h"
 
