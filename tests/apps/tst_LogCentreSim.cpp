@@ -19,6 +19,7 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/recording/RecUtils.h"
 #include "apps/log/LogCustomShortcutCreator.h"
 #include "apps/log/LogDelegate.h"
 #include "apps/log/LogDetailWin.h"
@@ -42,10 +43,16 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
+#include "store/StoreLinks.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvDateTimeField.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/selector/BorvTreeComboBox.h"
+#include "widget/filter/FilterCamList.h"
+#include "widget/selector/BorvSrcComboBox.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -115,6 +122,11 @@ private slots:
     void detailWindow();
     void shortcutLaunch_data();
     void shortcutLaunch();
+    void filterParams_data();
+    void filterParams();
+    void analyticsCategoryFollowsSource();
+    void clearSignalsBySender();
+    void playedRecordingShowsAsEntry();
 
 private:
     void SignIn(bool cmsHost);
@@ -639,6 +651,160 @@ void tst_LogCentreSim::shortcutLaunch()
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, kWaitMs);
     QCOMPARE(Column(list, LogListWidget::COL_LEVEL), (QStringList{"3", "3"}));
     QVERIFY(!ShownMsgBox());
+}
+
+// ---- The filter -------------------------------------------------------------------------------------
+
+void tst_LogCentreSim::filterParams_data()
+{
+    QTest::addColumn<QString>("row");           // the one row whose check box is ticked
+    QTest::addColumn<QStringList>("present");   // members beside "srcType", "crvId" and "filterDev"
+    QTest::addColumn<QString>("filterDev");
+    const QStringList none;
+    QTest::newRow("no row") << "" << none << "false";
+    QTest::newRow("event") << "categ" << QStringList{"categ"} << "false";
+    QTest::newRow("level") << "level" << QStringList{"level"} << "false";
+    QTest::newRow("from") << "from" << QStringList{"from"} << "false";
+    QTest::newRow("to") << "to" << QStringList{"to"} << "false";
+    QTest::newRow("keyword") << "keyword" << QStringList{"keyword", "keywordCrvId"} << "false";
+    QTest::newRow("device") << "device"
+                            << QStringList{"cameraIds", "ioModuleIds", "transactionIds", "speakerIds"} << "true";
+}
+
+// Each row of the panel adds its members, and only its own, to the committed parameters; the
+// keyword names the servers whose names it matches, the device row the checked devices' ids.
+void tst_LogCentreSim::filterParams()
+{
+    QFETCH(QString, row);
+    QFETCH(QStringList, present);
+    QFETCH(QString, filterDev);
+    SignIn(true);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    LogFilter *filter = list->GetFilter();
+    QMap<QString, QWidget *> fields;
+    fields.insert(QStringLiteral("categ"), filter->GetCategoryChoice());
+    fields.insert(QStringLiteral("level"), filter->GetLevelChoice());
+    fields.insert(QStringLiteral("from"), filter->GetFromField());
+    fields.insert(QStringLiteral("to"), filter->GetToField());
+    fields.insert(QStringLiteral("keyword"), filter->GetKeywordField());
+    fields.insert(QStringLiteral("device"), filter->GetDeviceList());
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        filter->SetRowEnabled(it.value(), it.key() == row);
+    }
+    filter->GetKeywordField()->setText(QStringLiteral("lobby"));
+    filter->GetLevelChoice()->SetCurrentIndex(1, true);
+    filter->SlotUpdateCommittedParams();
+    const Json::Value params = filter->GetFilterParams();
+    QStringList members;
+    for (const std::string &name : params.getMemberNames()) {
+        members << QString::fromStdString(name);
+    }
+    members.sort();
+    QStringList expected = present + QStringList{"srcType", "crvId", "filterDev"};
+    expected.sort();
+    QCOMPARE(members, expected);
+    QCOMPARE(QString::fromStdString(params["filterDev"].asString()), filterDev);
+    QVERIFY(params["crvId"].isInt());
+    if (row == QLatin1String("level")) {
+        QCOMPARE(params["level"].asInt(), 2);  // the second entry: Warning
+    }
+    if (row == QLatin1String("keyword")) {
+        QCOMPARE(QString::fromStdString(params["keyword"].asString()), QStringLiteral("lobby"));
+        QCOMPARE(QString::fromStdString(params["keywordCrvId"].asString()), QStringLiteral("3"));
+    }
+    if (row == QLatin1String("device")) {
+        const QStandardItemModel *model = filter->GetDeviceList()->GetItemModel();
+        QVERIFY(model->rowCount() > 0);
+        QCOMPARE(params["cameraIds"].asString(), LogFilter::CheckedIds(model, LogFilter::DEV_CAMERA));
+        QVERIFY(!params["cameraIds"].asString().empty());
+    }
+    if (row == QLatin1String("from") || row == QLatin1String("to")) {
+        QVERIFY(params[row.toStdString()].isIntegral() && params[row.toStdString()].asInt64() > 0);
+    }
+}
+
+// The analytics category is offered only while the chosen source has analytics, at its place
+// in the list; a chosen analytics category falls back to the first one when it goes.
+void tst_LogCentreSim::analyticsCategoryFollowsSource()
+{
+    SignIn(true);
+    StoreLinks::isCrvHasQva = [](int serverId) { return serverId == 3; };
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    LogFilter *filter = list->GetFilter();
+    BorvComboBox *categ = filter->GetCategoryChoice();
+    const int analytics = int(LOG_TYPE_CATEG_ANALYTICS);
+    filter->SetSourceIndex(0, false);
+    filter->SlotSrcDepend();
+    QCOMPARE(categ->findData(analytics), -1);
+    filter->SetSourceIndex(3, false);
+    filter->SlotSrcDepend();
+    const int at = categ->findData(analytics);
+    QVERIFY(at >= 0);
+    QCOMPARE(at, filter->GetAnalyticsPosition());
+    categ->setCurrentIndex(at);
+    filter->SetSourceIndex(0, false);
+    filter->SlotSrcDepend();
+    QCOMPARE(categ->findData(analytics), -1);
+    QCOMPARE(categ->currentIndex(), 0);
+    filter->SetSourceIndex(3, false);
+    filter->SlotSrcDepend();
+    QCOMPARE(categ->findData(analytics), at);
+}
+
+// A device refill clears the condition only while the device row is in force and only when
+// the source selector did not cause it (the user's own choice keeps the panel's rows).
+void tst_LogCentreSim::clearSignalsBySender()
+{
+    SignIn(true);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    LogFilter *filter = list->GetFilter();
+    QSignalSpy clears(filter, &LogFilter::SigClearCondition);
+    filter->SetRowEnabled(filter->GetDeviceList(), false);
+    filter->UpdateDevTable();
+    QCOMPARE(clears.count(), 0);
+    filter->SetRowEnabled(filter->GetDeviceList(), true);
+    filter->UpdateDevTable();
+    QCOMPARE(clears.count(), 1);
+    // Sent by the source selector: no clear.
+    QMetaObject::Connection link = connect(filter->GetSourceSelector(), &BorvSrcComboBox::SigActive, filter,
+                                           &LogFilter::UpdateDevTable);
+    emit filter->GetSourceSelector()->SigActive(0);
+    disconnect(link);
+    QCOMPARE(clears.count(), 1);
+    // A server-list change while a server is chosen clears; the list drops its filter then.
+    filter->SetSourceIndex(3, true);
+    filter->SlotCrvChanged();
+    QCOMPARE(clears.count(), 2);
+}
+
+// ---- Entries of other apps ------------------------------------------------------------------------
+
+// A recording played in the recording player goes to the server's log ("AddLogFromPlugin");
+// the pushed record shows in the open list.
+void tst_LogCentreSim::playedRecordingShowsAsEntry()
+{
+    SignIn(false);
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    const int rows = list->GetModel()->rowCount();
+    QStandardItemModel model;
+    auto *item = new QStandardItem();
+    Json::Value rec(Json::objectValue);
+    rec["id"] = 1501;
+    rec["crvId"] = 0;
+    rec["name"] = "Lobby/20240101AM/Lobby-1501.mp4";
+    RecUtils::SetItemData(item, rec, false, false, 1, false);
+    model.appendRow(item);
+    RecUtils::LogPlayRec(model.index(0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), rows + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list), kWaitMs);
+    const QString text = list->GetModel()->index(0, LogListWidget::COL_EVENT).data().toString();
+    QVERIFY2(text.contains(QLatin1String("Lobby-1501.mp4")), qPrintable(text));
+    QCOMPARE(list->GetModel()->index(0, LogListWidget::COL_USER).data().toString(), QStringLiteral("admin"));
 }
 
 int main(int argc, char **argv)
