@@ -3,7 +3,10 @@
 // checked in the simulator's log, at scale 2: the level icons painted at their logical size; the
 // list by level, by server and by day; paging and a keyword filter; a pushed record with the
 // selected row kept; a refused clear and a clear; downloads as HTML and as a zip; the detail
-// window in both shapes; and a category shortcut launched for each answer of the server check.
+// window in both shapes; a category shortcut launched for each answer of the server check; the
+// filter's parameters per enabled row, its analytics category and clear signals; the clear and
+// download menus per privilege and filter state and what they send; and a played recording's
+// entry arriving in the open list.
 
 #include <QDir>
 #include <QHeaderView>
@@ -43,6 +46,7 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
+#include "store/BorvSessionData.h"
 #include "store/StoreLinks.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -127,6 +131,10 @@ private slots:
     void analyticsCategoryFollowsSource();
     void clearSignalsBySender();
     void playedRecordingShowsAsEntry();
+    void menusPerPrivilegeAndFilter_data();
+    void menusPerPrivilegeAndFilter();
+    void clearAndDownloadParams_data();
+    void clearAndDownloadParams();
 
 private:
     void SignIn(bool cmsHost);
@@ -140,6 +148,10 @@ private:
     static QStringList Column(LogListWidget *list, int column);
     // A shown message box whose text holds text; null when none does.
     static BorvMsgWidget *BoxWith(const QString &text);
+    // Applies a keyword condition and waits for the filtered list.
+    bool ApplyKeyword(LogListWidget *list, const QString &keyword);
+    // Shows the level entry of the one-layer tree and waits for its page.
+    bool SelectLevel(LogListWidget *list, int level);
 
     QTemporaryDir m_home;
     SimServer m_sim;
@@ -278,6 +290,29 @@ BorvMsgWidget *tst_LogCentreSim::BoxWith(const QString &text)
         }
     }
     return nullptr;
+}
+
+bool tst_LogCentreSim::ApplyKeyword(LogListWidget *list, const QString &keyword)
+{
+    LogFilter *filter = list->GetFilter();
+    filter->SetRowEnabled(filter->GetKeywordField(), true);
+    filter->GetKeywordField()->setText(keyword);
+    filter->SlotUpdateCommittedParams();
+    emit filter->SigConditionChange();
+    return QTest::qWaitFor([&] { return list->IsFiltered() && Idle(list); }, kWaitMs);
+}
+
+bool tst_LogCentreSim::SelectLevel(LogListWidget *list, int level)
+{
+    list->SetCategoryType(QStringLiteral("log_type"));
+    if (!QTest::qWaitFor([&] { return Idle(list) && list->GetCategory()->GetCurrentCateg() == QLatin1String("log_type"); },
+                         kWaitMs)) {
+        return false;
+    }
+    if (list->GetCategory()->ManualSelectEntry(GetEntryId("log_type", std::to_string(level).c_str(), ""))) {
+        return false;
+    }
+    return QTest::qWaitFor([&] { return Idle(list) && list->GetLastLoadParams()["level"] == level; }, kWaitMs);
 }
 
 // ---- Painting ---------------------------------------------------------------------------------------
@@ -805,6 +840,119 @@ void tst_LogCentreSim::playedRecordingShowsAsEntry()
     const QString text = list->GetModel()->index(0, LogListWidget::COL_EVENT).data().toString();
     QVERIFY2(text.contains(QLatin1String("Lobby-1501.mp4")), qPrintable(text));
     QCOMPARE(list->GetModel()->index(0, LogListWidget::COL_USER).data().toString(), QStringLiteral("admin"));
+}
+
+// ---- Menus, clear and download ----------------------------------------------------------------------
+
+void tst_LogCentreSim::menusPerPrivilegeAndFilter_data()
+{
+    QTest::addColumn<QString>("operations");  // the session's operation flags ('0' allowed), empty: as signed in
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList plain{"clearCategory", "clearAll", "downloadCategory", "downloadAll"};
+    const QStringList filtered{"clearFilteredCategory", "clearFiltered", "downloadFilteredCategory", "downloadFiltered"};
+    QString noClear(70, QLatin1Char('0'));
+    noClear[23] = QLatin1Char('1');
+    QString noDownload(70, QLatin1Char('0'));
+    noDownload[7] = QLatin1Char('1');
+    QTest::newRow("all allowed") << QString(70, QLatin1Char('0')) << false << true << true << plain;
+    QTest::newRow("all allowed, filtered") << QString(70, QLatin1Char('0')) << true << true << true << filtered;
+    QTest::newRow("no clearing") << noClear << false << false << true << plain;
+    QTest::newRow("no download, filtered") << noDownload << true << true << false << filtered;
+    QTest::newRow("no flags at all") << "-" << false << false << false << plain;
+}
+
+// The clear and download menus follow the account's operations; their items are those for the
+// whole log or for the filtered records.
+void tst_LogCentreSim::menusPerPrivilegeAndFilter()
+{
+    QFETCH(QString, operations);
+    QFETCH(bool, filtered);
+    QFETCH(bool, clear);
+    QFETCH(bool, download);
+    QFETCH(QStringList, shown);
+    SignIn(false);
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"),
+                                          operations == QLatin1String("-") ? QString() : operations);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    if (filtered) {
+        QVERIFY(ApplyKeyword(list, QStringLiteral("camera")));
+    }
+    QCOMPARE(list->GetControl(QStringLiteral("clearMenu"))->isEnabled(), clear);
+    QCOMPARE(list->GetControl(QStringLiteral("downloadMenu"))->isEnabled(), download);
+    QStringList visible;
+    for (const char *name : {"clearCategory", "clearAll", "clearFilteredCategory", "clearFiltered", "downloadCategory",
+                             "downloadAll", "downloadFilteredCategory", "downloadFiltered"}) {
+        QWidget *item = list->GetControl(QString::fromLatin1(name));
+        QVERIFY2(item, name);
+        if (!item->isHidden()) {
+            visible << QString::fromLatin1(name);
+        }
+    }
+    QCOMPARE(visible, shown);
+}
+
+void tst_LogCentreSim::clearAndDownloadParams_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<bool>("clearAll");  // "blClearAll" of a clear
+    QTest::addColumn<bool>("level");     // the selected level entry's part goes with it
+    QTest::newRow("clear all") << "clearAll" << false << true << false;
+    QTest::newRow("clear the category") << "clearCategory" << false << false << true;
+    QTest::newRow("clear the filtered category") << "clearCategory" << true << false << true;
+    QTest::newRow("clear the filtered records") << "clearFiltered" << true << false << false;
+    QTest::newRow("download all") << "downloadAll" << false << false << false;
+    QTest::newRow("download the category") << "downloadCategory" << false << false << true;
+    QTest::newRow("download the filtered category") << "downloadCategory" << true << false << true;
+    QTest::newRow("download the filtered records") << "downloadFiltered" << true << false << false;
+}
+
+// With the information level selected (and a keyword condition in the filtered rows): what a clear
+// sends, and what a download will ask for with how many entries.
+void tst_LogCentreSim::clearAndDownloadParams()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, filtered);
+    QFETCH(bool, clearAll);
+    QFETCH(bool, level);
+    SignIn(false);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    QVERIFY(SelectLevel(list, 1));
+    if (filtered) {
+        QVERIFY(ApplyKeyword(list, QStringLiteral("deleted")));
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && list->GetLastLoadParams()["level"] == 1 &&
+                                     list->GetLastLoadParams()["keyword"] == "deleted",
+                                 kWaitMs);
+    }
+    // The fixture: six information records of the host, four of them saying "deleted".
+    const int entryCount = filtered ? 4 : 6;
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), entryCount, kWaitMs);
+    QCOMPARE(list->GetEntryTotal(), entryCount);
+    const int total = list->GetCategory()->GetTotalCount();
+    QVERIFY(QMetaObject::invokeMethod(list, (QStringLiteral("Slot") + action.left(1).toUpper() + action.mid(1)).toLatin1()));
+    Json::Value params;
+    if (action.startsWith(QLatin1String("clear"))) {
+        QVERIFY(ShownMsgBox());
+        emit ShownMsgBox()->SigYesClicked();
+        QTRY_COMPARE_WITH_TIMEOUT(Calls("Clear").size(), 1, kWaitMs);
+        params = Calls("Clear").first();
+        QCOMPARE(params["blClearAll"].asBool(), clearAll);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!VisibleWidgets<LogDownloadWin>().isEmpty(), kWaitMs);
+        params = list->GetDownloadParams();
+        QCOMPARE(list->GetDownloadCount(), level ? entryCount : total);
+        VisibleWidgets<LogDownloadWin>().first()->close();
+    }
+    QCOMPARE(params.isMember("level"), level);
+    if (level) {
+        QCOMPARE(params["level"].asInt(), 1);
+    }
+    QCOMPARE(params["keyword"].asString() == "deleted", filtered);
 }
 
 int main(int argc, char **argv)
