@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStandardItemModel>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -81,10 +80,12 @@ QWidget *Detail(QWidget *page, QStandardItemModel *model, int row, int logType, 
     auto *window = new LogDetailWin(model->index(row, 4));
     Embedded(page, window);
     const Json::Value data = Parse(reply);
-    // After the window's first showing (which asks the server) has run.
-    QTimer::singleShot(100, window, [window, data] {
-        window->LoadLogDatailCallback(true, data, Json::Value(), QSharedPointer<Destructible>());
-    });
+    // Each showing asks the server and masks the window (the gallery page shows later than it
+    // is built): the reply follows every such request.
+    QObject::connect(
+        window, &LogDetailWin::SigMask, window,
+        [window, data] { window->LoadLogDatailCallback(true, data, Json::Value(), QSharedPointer<Destructible>()); },
+        Qt::QueuedConnection);
     return window;
 }
 

@@ -3,7 +3,10 @@
 // checked in the simulator's log, at scale 2: the level icons painted at their logical size; the
 // list by level, by server and by day; paging and a keyword filter; a pushed record with the
 // selected row kept; a refused clear and a clear; downloads as HTML and as a zip; the detail
-// window in both shapes; and a category shortcut launched for each answer of the server check.
+// window in both shapes; a category shortcut launched for each answer of the server check; the
+// filter's parameters per enabled row, its analytics category and clear signals; the clear and
+// download menus per privilege and filter state and what they send; and a played recording's
+// entry arriving in the open list.
 
 #include <QDir>
 #include <QHeaderView>
@@ -19,6 +22,7 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/recording/RecUtils.h"
 #include "apps/log/LogCustomShortcutCreator.h"
 #include "apps/log/LogDelegate.h"
 #include "apps/log/LogDetailWin.h"
@@ -42,10 +46,17 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
+#include "store/BorvSessionData.h"
+#include "store/StoreLinks.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvDateTimeField.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/selector/BorvTreeComboBox.h"
+#include "widget/filter/FilterCamList.h"
+#include "widget/selector/BorvSrcComboBox.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -115,6 +126,15 @@ private slots:
     void detailWindow();
     void shortcutLaunch_data();
     void shortcutLaunch();
+    void filterParams_data();
+    void filterParams();
+    void analyticsCategoryFollowsSource();
+    void clearSignalsBySender();
+    void playedRecordingShowsAsEntry();
+    void menusPerPrivilegeAndFilter_data();
+    void menusPerPrivilegeAndFilter();
+    void clearAndDownloadParams_data();
+    void clearAndDownloadParams();
 
 private:
     void SignIn(bool cmsHost);
@@ -128,6 +148,10 @@ private:
     static QStringList Column(LogListWidget *list, int column);
     // A shown message box whose text holds text; null when none does.
     static BorvMsgWidget *BoxWith(const QString &text);
+    // Applies a keyword condition and waits for the filtered list.
+    bool ApplyKeyword(LogListWidget *list, const QString &keyword);
+    // Shows the level entry of the one-layer tree and waits for its page.
+    bool SelectLevel(LogListWidget *list, int level);
 
     QTemporaryDir m_home;
     SimServer m_sim;
@@ -266,6 +290,29 @@ BorvMsgWidget *tst_LogCentreSim::BoxWith(const QString &text)
         }
     }
     return nullptr;
+}
+
+bool tst_LogCentreSim::ApplyKeyword(LogListWidget *list, const QString &keyword)
+{
+    LogFilter *filter = list->GetFilter();
+    filter->SetRowEnabled(filter->GetKeywordField(), true);
+    filter->GetKeywordField()->setText(keyword);
+    filter->SlotUpdateCommittedParams();
+    emit filter->SigConditionChange();
+    return QTest::qWaitFor([&] { return list->IsFiltered() && Idle(list); }, kWaitMs);
+}
+
+bool tst_LogCentreSim::SelectLevel(LogListWidget *list, int level)
+{
+    list->SetCategoryType(QStringLiteral("log_type"));
+    if (!QTest::qWaitFor([&] { return Idle(list) && list->GetCategory()->GetCurrentCateg() == QLatin1String("log_type"); },
+                         kWaitMs)) {
+        return false;
+    }
+    if (list->GetCategory()->ManualSelectEntry(GetEntryId("log_type", std::to_string(level).c_str(), ""))) {
+        return false;
+    }
+    return QTest::qWaitFor([&] { return Idle(list) && list->GetLastLoadParams()["level"] == level; }, kWaitMs);
 }
 
 // ---- Painting ---------------------------------------------------------------------------------------
@@ -639,6 +686,273 @@ void tst_LogCentreSim::shortcutLaunch()
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, kWaitMs);
     QCOMPARE(Column(list, LogListWidget::COL_LEVEL), (QStringList{"3", "3"}));
     QVERIFY(!ShownMsgBox());
+}
+
+// ---- The filter -------------------------------------------------------------------------------------
+
+void tst_LogCentreSim::filterParams_data()
+{
+    QTest::addColumn<QString>("row");           // the one row whose check box is ticked
+    QTest::addColumn<QStringList>("present");   // members beside "srcType", "crvId" and "filterDev"
+    QTest::addColumn<QString>("filterDev");
+    const QStringList none;
+    QTest::newRow("no row") << "" << none << "false";
+    QTest::newRow("event") << "categ" << QStringList{"categ"} << "false";
+    QTest::newRow("level") << "level" << QStringList{"level"} << "false";
+    QTest::newRow("from") << "from" << QStringList{"from"} << "false";
+    QTest::newRow("to") << "to" << QStringList{"to"} << "false";
+    QTest::newRow("keyword") << "keyword" << QStringList{"keyword", "keywordCrvId"} << "false";
+    QTest::newRow("device") << "device"
+                            << QStringList{"cameraIds", "ioModuleIds", "transactionIds", "speakerIds"} << "true";
+}
+
+// Each row of the panel adds its members, and only its own, to the committed parameters; the
+// keyword names the servers whose names it matches, the device row the checked devices' ids.
+void tst_LogCentreSim::filterParams()
+{
+    QFETCH(QString, row);
+    QFETCH(QStringList, present);
+    QFETCH(QString, filterDev);
+    SignIn(true);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    LogFilter *filter = list->GetFilter();
+    QMap<QString, QWidget *> fields;
+    fields.insert(QStringLiteral("categ"), filter->GetCategoryChoice());
+    fields.insert(QStringLiteral("level"), filter->GetLevelChoice());
+    fields.insert(QStringLiteral("from"), filter->GetFromField());
+    fields.insert(QStringLiteral("to"), filter->GetToField());
+    fields.insert(QStringLiteral("keyword"), filter->GetKeywordField());
+    fields.insert(QStringLiteral("device"), filter->GetDeviceList());
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        filter->SetRowEnabled(it.value(), it.key() == row);
+    }
+    filter->GetKeywordField()->setText(QStringLiteral("lobby"));
+    filter->GetLevelChoice()->SetCurrentIndex(1, true);
+    filter->SlotUpdateCommittedParams();
+    const Json::Value params = filter->GetFilterParams();
+    QStringList members;
+    for (const std::string &name : params.getMemberNames()) {
+        members << QString::fromStdString(name);
+    }
+    members.sort();
+    QStringList expected = present + QStringList{"srcType", "crvId", "filterDev"};
+    expected.sort();
+    QCOMPARE(members, expected);
+    QCOMPARE(QString::fromStdString(params["filterDev"].asString()), filterDev);
+    QVERIFY(params["crvId"].isInt());
+    if (row == QLatin1String("level")) {
+        QCOMPARE(params["level"].asInt(), 2);  // the second entry: Warning
+    }
+    if (row == QLatin1String("keyword")) {
+        QCOMPARE(QString::fromStdString(params["keyword"].asString()), QStringLiteral("lobby"));
+        QCOMPARE(QString::fromStdString(params["keywordCrvId"].asString()), QStringLiteral("3"));
+    }
+    if (row == QLatin1String("device")) {
+        const QStandardItemModel *model = filter->GetDeviceList()->GetItemModel();
+        QVERIFY(model->rowCount() > 0);
+        QCOMPARE(params["cameraIds"].asString(), LogFilter::CheckedIds(model, LogFilter::DEV_CAMERA));
+        QVERIFY(!params["cameraIds"].asString().empty());
+    }
+    if (row == QLatin1String("from") || row == QLatin1String("to")) {
+        QVERIFY(params[row.toStdString()].isIntegral() && params[row.toStdString()].asInt64() > 0);
+    }
+}
+
+// The analytics category is offered only while the chosen source has analytics, at its place
+// in the list; a chosen analytics category falls back to the first one when it goes.
+void tst_LogCentreSim::analyticsCategoryFollowsSource()
+{
+    SignIn(true);
+    StoreLinks::isCrvHasQva = [](int serverId) { return serverId == 3; };
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    LogFilter *filter = list->GetFilter();
+    BorvComboBox *categ = filter->GetCategoryChoice();
+    const int analytics = int(LOG_TYPE_CATEG_ANALYTICS);
+    filter->SetSourceIndex(0, false);
+    filter->SlotSrcDepend();
+    QCOMPARE(categ->findData(analytics), -1);
+    filter->SetSourceIndex(3, false);
+    filter->SlotSrcDepend();
+    const int at = categ->findData(analytics);
+    QVERIFY(at >= 0);
+    QCOMPARE(at, filter->GetAnalyticsPosition());
+    categ->setCurrentIndex(at);
+    filter->SetSourceIndex(0, false);
+    filter->SlotSrcDepend();
+    QCOMPARE(categ->findData(analytics), -1);
+    QCOMPARE(categ->currentIndex(), 0);
+    filter->SetSourceIndex(3, false);
+    filter->SlotSrcDepend();
+    QCOMPARE(categ->findData(analytics), at);
+}
+
+// A device refill clears the condition only while the device row is in force and only when
+// the source selector did not cause it (the user's own choice keeps the panel's rows).
+void tst_LogCentreSim::clearSignalsBySender()
+{
+    SignIn(true);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    LogFilter *filter = list->GetFilter();
+    QSignalSpy clears(filter, &LogFilter::SigClearCondition);
+    filter->SetRowEnabled(filter->GetDeviceList(), false);
+    filter->UpdateDevTable();
+    QCOMPARE(clears.count(), 0);
+    filter->SetRowEnabled(filter->GetDeviceList(), true);
+    filter->UpdateDevTable();
+    QCOMPARE(clears.count(), 1);
+    // Sent by the source selector: no clear.
+    QMetaObject::Connection link = connect(filter->GetSourceSelector(), &BorvSrcComboBox::SigActive, filter,
+                                           &LogFilter::UpdateDevTable);
+    emit filter->GetSourceSelector()->SigActive(0);
+    disconnect(link);
+    QCOMPARE(clears.count(), 1);
+    // A server-list change while a server is chosen clears; the list drops its filter then.
+    filter->SetSourceIndex(3, true);
+    filter->SlotCrvChanged();
+    QCOMPARE(clears.count(), 2);
+}
+
+// ---- Entries of other apps ------------------------------------------------------------------------
+
+// A recording played in the recording player goes to the server's log ("AddLogFromPlugin");
+// the pushed record shows in the open list.
+void tst_LogCentreSim::playedRecordingShowsAsEntry()
+{
+    SignIn(false);
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    const int rows = list->GetModel()->rowCount();
+    QStandardItemModel model;
+    auto *item = new QStandardItem();
+    Json::Value rec(Json::objectValue);
+    rec["id"] = 1501;
+    rec["crvId"] = 0;
+    rec["name"] = "Lobby/20240101AM/Lobby-1501.mp4";
+    RecUtils::SetItemData(item, rec, false, false, 1, false);
+    model.appendRow(item);
+    RecUtils::LogPlayRec(model.index(0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), rows + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list), kWaitMs);
+    const QString text = list->GetModel()->index(0, LogListWidget::COL_EVENT).data().toString();
+    QVERIFY2(text.contains(QLatin1String("Lobby-1501.mp4")), qPrintable(text));
+    QCOMPARE(list->GetModel()->index(0, LogListWidget::COL_USER).data().toString(), QStringLiteral("admin"));
+}
+
+// ---- Menus, clear and download ----------------------------------------------------------------------
+
+void tst_LogCentreSim::menusPerPrivilegeAndFilter_data()
+{
+    QTest::addColumn<QString>("operations");  // the session's operation flags ('0' allowed), empty: as signed in
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList plain{"clearCategory", "clearAll", "downloadCategory", "downloadAll"};
+    const QStringList filtered{"clearFilteredCategory", "clearFiltered", "downloadFilteredCategory", "downloadFiltered"};
+    QString noClear(70, QLatin1Char('0'));
+    noClear[23] = QLatin1Char('1');
+    QString noDownload(70, QLatin1Char('0'));
+    noDownload[7] = QLatin1Char('1');
+    QTest::newRow("all allowed") << QString(70, QLatin1Char('0')) << false << true << true << plain;
+    QTest::newRow("all allowed, filtered") << QString(70, QLatin1Char('0')) << true << true << true << filtered;
+    QTest::newRow("no clearing") << noClear << false << false << true << plain;
+    QTest::newRow("no download, filtered") << noDownload << true << true << false << filtered;
+    QTest::newRow("no flags at all") << "-" << false << false << false << plain;
+}
+
+// The clear and download menus follow the account's operations; their items are those for the
+// whole log or for the filtered records.
+void tst_LogCentreSim::menusPerPrivilegeAndFilter()
+{
+    QFETCH(QString, operations);
+    QFETCH(bool, filtered);
+    QFETCH(bool, clear);
+    QFETCH(bool, download);
+    QFETCH(QStringList, shown);
+    SignIn(false);
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"),
+                                          operations == QLatin1String("-") ? QString() : operations);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    if (filtered) {
+        QVERIFY(ApplyKeyword(list, QStringLiteral("camera")));
+    }
+    QCOMPARE(list->GetControl(QStringLiteral("clearMenu"))->isEnabled(), clear);
+    QCOMPARE(list->GetControl(QStringLiteral("downloadMenu"))->isEnabled(), download);
+    QStringList visible;
+    for (const char *name : {"clearCategory", "clearAll", "clearFilteredCategory", "clearFiltered", "downloadCategory",
+                             "downloadAll", "downloadFilteredCategory", "downloadFiltered"}) {
+        QWidget *item = list->GetControl(QString::fromLatin1(name));
+        QVERIFY2(item, name);
+        if (!item->isHidden()) {
+            visible << QString::fromLatin1(name);
+        }
+    }
+    QCOMPARE(visible, shown);
+}
+
+void tst_LogCentreSim::clearAndDownloadParams_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<bool>("clearAll");  // "blClearAll" of a clear
+    QTest::addColumn<bool>("level");     // the selected level entry's part goes with it
+    QTest::newRow("clear all") << "clearAll" << false << true << false;
+    QTest::newRow("clear the category") << "clearCategory" << false << false << true;
+    QTest::newRow("clear the filtered category") << "clearCategory" << true << false << true;
+    QTest::newRow("clear the filtered records") << "clearFiltered" << true << false << false;
+    QTest::newRow("download all") << "downloadAll" << false << false << false;
+    QTest::newRow("download the category") << "downloadCategory" << false << false << true;
+    QTest::newRow("download the filtered category") << "downloadCategory" << true << false << true;
+    QTest::newRow("download the filtered records") << "downloadFiltered" << true << false << false;
+}
+
+// With the information level selected (and a keyword condition in the filtered rows): what a clear
+// sends, and what a download will ask for with how many entries.
+void tst_LogCentreSim::clearAndDownloadParams()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, filtered);
+    QFETCH(bool, clearAll);
+    QFETCH(bool, level);
+    SignIn(false);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    QVERIFY(SelectLevel(list, 1));
+    if (filtered) {
+        QVERIFY(ApplyKeyword(list, QStringLiteral("deleted")));
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && list->GetLastLoadParams()["level"] == 1 &&
+                                     list->GetLastLoadParams()["keyword"] == "deleted",
+                                 kWaitMs);
+    }
+    // The fixture: six information records of the host, four of them saying "deleted".
+    const int entryCount = filtered ? 4 : 6;
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), entryCount, kWaitMs);
+    QCOMPARE(list->GetEntryTotal(), entryCount);
+    const int total = list->GetCategory()->GetTotalCount();
+    QVERIFY(QMetaObject::invokeMethod(list, (QStringLiteral("Slot") + action.left(1).toUpper() + action.mid(1)).toLatin1()));
+    Json::Value params;
+    if (action.startsWith(QLatin1String("clear"))) {
+        QVERIFY(ShownMsgBox());
+        emit ShownMsgBox()->SigYesClicked();
+        QTRY_COMPARE_WITH_TIMEOUT(Calls("Clear").size(), 1, kWaitMs);
+        params = Calls("Clear").first();
+        QCOMPARE(params["blClearAll"].asBool(), clearAll);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!VisibleWidgets<LogDownloadWin>().isEmpty(), kWaitMs);
+        params = list->GetDownloadParams();
+        QCOMPARE(list->GetDownloadCount(), level ? entryCount : total);
+        VisibleWidgets<LogDownloadWin>().first()->close();
+    }
+    QCOMPARE(params.isMember("level"), level);
+    if (level) {
+        QCOMPARE(params["level"].asInt(), 1);
+    }
+    QCOMPARE(params["keyword"].asString() == "deleted", filtered);
 }
 
 int main(int argc, char **argv)
