@@ -134,12 +134,14 @@ void tst_AudioDeviceQt::mixerFollowsDefaultOutput()
     mixer->WriteData(&kOwner, MIXER_INPUT_PATTERN, reinterpret_cast<const unsigned char *>(tone.constData()),
                      tone.size());
     QVERIFY(!m_pulse.Pactl({QStringLiteral("set-default-sink"), QStringLiteral("vtry_b")}).isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(m_pulse.SinkInputSinks(), QList<int>{b}, 20000);
+    // Seen once is enough: a following output closes its stream and opens one on the new sink, so
+    // a second look may fall between the two.
+    QVERIFY(QTest::qWaitFor([&] { return m_pulse.SinkInputSinks() == QList<int>{b}; }, 20000));
     // Sound for the way back too: on a busy machine the first tone may be over by then.
     mixer->WriteData(&kOwner, MIXER_INPUT_PATTERN, reinterpret_cast<const unsigned char *>(tone.constData()),
                      tone.size());
     m_pulse.Pactl({QStringLiteral("set-default-sink"), QStringLiteral("vtry_a")});
-    QTRY_COMPARE_WITH_TIMEOUT(m_pulse.SinkInputSinks(), QList<int>{a}, 20000);
+    QVERIFY(QTest::qWaitFor([&] { return m_pulse.SinkInputSinks() == QList<int>{a}; }, 20000));
     mixer->RemoveFocus(&kOwner, MIXER_INPUT_PATTERN);
     AudioMixerThread::FreeInstance();
     AudioDeviceBase::FreeInstance();
