@@ -19,7 +19,7 @@ Recordings to search, of 706 "Aisle Search" (first in the camera box) (the timel
 "EnumInterval" and "SearchAvaiDate" answer them; times from the hour before now): each plays a
 clip of its own made by ffmpeg (vsim/mediaclip.py, "scene": a still picture, 320x180 at 10 fps),
 on which a light box is shown at chosen seconds:
-    9701  60 s, mode 1   the box at 3-5 s and 40-42 s          (two clips)
+    9701  60 s, mode 1   the box at 8-10 s and 40-42 s         (two clips)
     9702   2 s, mode 1   too short to be listed
     9703   3 s, mode 1   a still clip
     9704  60 s, mode 2   an object placed at 20 s (it stays)
@@ -27,6 +27,8 @@ on which a light box is shown at chosen seconds:
     9706  the day before, 60 s, mode 1, the box at 10-12 s
     9707  35 days before (another month), 60 s, mode 1, the box at 50-52 s
     9708  still being recorded since 100 s ago (listed up to 30 s before its stop)
+No box starts in a recording's first seconds: the motion detector learns each recording's
+background anew over its first pictures (at the highest rate a few seconds of recording pass).
 
 In a developer run the cameras and recordings are listed from the start (the clips made in the
 background); in test mode once asked, so that other tests see the fixture's cameras alone.
@@ -63,7 +65,7 @@ CAMERAS = [
 SEARCH_CAMERA = 706
 # (id, offset from the anchor, length, record_type, box spans, still being recorded)
 RECORDINGS = [
-    (9701, 0, 60, 1, [[3, 5], [40, 42]], False),
+    (9701, 0, 60, 1, [[8, 10], [40, 42]], False),
     (9702, 120, 2, 1, None, False),
     (9703, 180, 3, 1, [], False),
     (9704, 300, 60, 2, [[20, 60]], False),
