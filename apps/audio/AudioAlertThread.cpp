@@ -14,7 +14,7 @@ namespace AudioAlertThreadFile {
 constexpr int kTypeBufferSize = 256;
 }
 
-QMutex AudioAlertThread::s_instanceLock;
+std::mutex AudioAlertThread::s_instanceLock;
 std::atomic<AudioAlertThread *> AudioAlertThread::s_instance{nullptr};
 
 void AudioAlertThread::CreateInstance()
@@ -22,7 +22,7 @@ void AudioAlertThread::CreateInstance()
     if (s_instance.load()) {
         return;
     }
-    QMutexLocker locker(&s_instanceLock);
+    std::lock_guard<std::mutex> locker(s_instanceLock);
     if (!s_instance.load()) {
         s_instance = new AudioAlertThread();
     }
@@ -38,7 +38,7 @@ void AudioAlertThread::FreeInstance()
     if (!s_instance.load()) {
         return;
     }
-    QMutexLocker locker(&s_instanceLock);
+    std::lock_guard<std::mutex> locker(s_instanceLock);
     delete s_instance.exchange(nullptr);
 }
 
@@ -82,7 +82,7 @@ void AudioAlertThread::Destroy()
     // The quit request first: a fetcher made after the abort below sees it and is not used.
     PreDestroy();
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         if (m_fetcher) {
             m_fetcher->AbortConnection();
         }
@@ -94,7 +94,7 @@ void AudioAlertThread::Execute()
 {
     MultipartFetch *fetcher = nullptr;
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         if (IsQuit()) {
             return;
         }
@@ -157,7 +157,7 @@ void AudioAlertThread::Execute()
     }
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "End audio alert thread");
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         m_fetcher = nullptr;
     }
     delete fetcher;

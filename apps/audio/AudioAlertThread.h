@@ -15,7 +15,7 @@
 // Threads: Execute on the thread at low priority; Start, Destroy and the instance functions on
 // the GUI thread. The fetcher pointer is the one datum they share, under the lock.
 
-#include <QMutex>
+#include <mutex>
 #include <atomic>
 
 #include "apps/audio/AudioStreamFeed.h"
@@ -55,7 +55,8 @@ protected:
     void Execute() override;
 
 private:
-    static QMutex s_instanceLock;
+    // The standard library's mutex: its hand-over is seen by the thread checker (Qt's is not).
+    static std::mutex s_instanceLock;
     static std::atomic<AudioAlertThread *> s_instance;
 
     MultipartFetch *m_fetcher = nullptr;
@@ -63,5 +64,5 @@ private:
     AudioStreamTarget m_target;
     std::atomic<int> m_reconnectMs{kReconnectMs};
     std::atomic<int> m_contentErrorMs{kContentErrorMs};
-    QMutex m_lock;
+    std::mutex m_lock;
 };

@@ -29,7 +29,7 @@ QByteArray Encode(const QByteArray &text)
 
 }  // namespace AudioPatternThreadFile
 
-QMutex AudioPatternThread::s_instanceLock;
+std::mutex AudioPatternThread::s_instanceLock;
 std::atomic<AudioPatternThread *> AudioPatternThread::s_instance{nullptr};
 
 void AudioPatternThread::CreateInstance()
@@ -37,7 +37,7 @@ void AudioPatternThread::CreateInstance()
     if (s_instance.load()) {
         return;
     }
-    QMutexLocker locker(&s_instanceLock);
+    std::lock_guard<std::mutex> locker(s_instanceLock);
     if (!s_instance.load()) {
         s_instance = new AudioPatternThread();
     }
@@ -53,7 +53,7 @@ void AudioPatternThread::FreeInstance()
     if (!s_instance.load()) {
         return;
     }
-    QMutexLocker locker(&s_instanceLock);
+    std::lock_guard<std::mutex> locker(s_instanceLock);
     delete s_instance.exchange(nullptr);
 }
 
@@ -159,7 +159,7 @@ void AudioPatternThread::NotifyStopSingleShot()
         return;
     }
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         if (m_fetcher) {
             m_fetcher->AbortConnection();
         }
@@ -204,7 +204,7 @@ void AudioPatternThread::CloseFetcher()
 {
     MultipartFetch *fetcher = nullptr;
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         fetcher = m_fetcher;
         m_fetcher = nullptr;
     }
@@ -219,7 +219,7 @@ void AudioPatternThread::Execute()
     const QByteArray path = BuildRequestPath(pattern);
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "strPath:%s", path.constData());
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         if (!GoOn()) {
             return;
         }

@@ -20,7 +20,7 @@
 // blocked read). SigAudioStart is emitted on the worker.
 
 #include <QByteArray>
-#include <QMutex>
+#include <mutex>
 #include <QPointer>
 #include <QTimer>
 #include <atomic>
@@ -82,7 +82,8 @@ private:
     void DrainMixer();
     void CloseFetcher();
 
-    static QMutex s_instanceLock;
+    // The standard library's mutex: its hand-over is seen by the thread checker (Qt's is not).
+    static std::mutex s_instanceLock;
     static std::atomic<AudioPatternThread *> s_instance;
 
     MultipartFetch *m_fetcher = nullptr;
@@ -97,5 +98,5 @@ private:
     // What Execute plays, copied by Start on the GUI thread.
     AudioPatternInfo m_playing;
     AudioStreamTarget m_target;
-    QMutex m_lock;
+    std::mutex m_lock;
 };
