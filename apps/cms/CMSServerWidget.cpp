@@ -476,9 +476,9 @@ Json::Value CMSServerWidget::CountCategories(const Json::Value &records, bool by
             if (!IsServNameIpContainsFilter(Text(record, "name"), Text(record, "ip"), filter)) {
                 continue;
             }
-            counts["-1"] = counts["-1"].asInt() + 1;
+            counts["-1"] = JsonIn(counts, "-1", 0) + 1;
             const std::string key = byStatus ? StatusEntryOf(record) : JsonIn(record, "crv_model", "");
-            counts[key] = counts.get(key, 0).asInt() + 1;
+            counts[key] = JsonIn(counts, key.c_str(), 0) + 1;
         }
     }
     Json::Value result(Json::objectValue);

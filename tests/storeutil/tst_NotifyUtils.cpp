@@ -137,8 +137,8 @@ private slots:
     void comparisonsAndOrder()
     {
         QList<NotifySettingsEvent> events;
-        for (const char *spec : {"2:a", "10:b", "1:c", "2:d", "10:e"}) {
-            const QStringList parts = QString::fromLatin1(spec).split(QLatin1Char(':'));
+        for (const char *groupAndName : {"2:a", "10:b", "1:c", "2:d", "10:e"}) {
+            const QStringList parts = QString::fromLatin1(groupAndName).split(QLatin1Char(':'));
             NotifySettingsEvent event(NS_CATEGORY_CRVM);
             event.group = parts[0];
             event.name = parts[1];
