@@ -3,63 +3,15 @@
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/CamRecCap.h"
 #include "apps/camera/CameraCapInfo.h"
-#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/Command/RecordTimeField.h"
 #include "core/JournalSender.h"
-#include "player/camera/CameraUtils.h"
-#include "widget/BorvComboBox.h"
 #include "widget/BorvLineEdit.h"
 
 namespace CmdPrerecordTimeFile {
-
-constexpr int kPreMin = 5;
-constexpr int kPreWideMax = 300;
-constexpr int kPreNarrowMax = 30;
-constexpr CAMERA_EDITOR_IDX kPreField = EDITOR_IDX_PRERECORD_TIME;
-
-BorvLineEdit *PreTimeField(AbstractCameraEdit *edit)
-{
-    return qobject_cast<BorvLineEdit *>(edit->GetEditor(kPreField, {}));
-}
-
-BorvLineEdit *PreFetchTimeField(AbstractCamEditCmd *cmd)
-{
-    AbstractCameraEdit *edit = cmd->GetCameraEdit();
-    if (!edit) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "camera edit is null");
-        return nullptr;
-    }
-    BorvLineEdit *field = PreTimeField(edit);
-    if (!field)
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "prerecord time combobox is null");
-    return field;
-}
-
-// Whether the range is the wide one: the server and video format of the camera being added (the
-// current format) or of the saved camera (its saved format, or the current one when reloading).
-// False with *ok false when a saved camera is needed and not there.
-bool PreWideRange(AbstractCamEditCmd *cmd, bool currentFormat, bool *ok)
-{
-    AbstractCameraEdit *edit = cmd->GetCameraEdit();
-    auto *full = dynamic_cast<FullCameraEdit *>(edit);
-    const bool adding = full && (full->GetMode() == FullCameraEdit::MODE_ADD ||
-                                 full->GetMode() == FullCameraEdit::MODE_BATCH_ADD);
-    auto *format = qobject_cast<BorvComboBox *>(edit->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
-    const QString current = format ? format->currentText() : QString();
-    *ok = true;
-    if (adding)
-        return IsSupportWideRecord(edit->GetCrvId(), current);
-    if (!cmd->CheckCamInfo()) {
-        *ok = false;
-        return false;
-    }
-    CamInfo *camera = edit->GetCamInfo();
-    return IsSupportWideRecord(camera->GetOwnerCrvId(),
-                               currentFormat ? current : camera->GetCamVideoInfo().videoType);
-}
-
+const RecordTimeField kPrerecordField(EDITOR_IDX_PRERECORD_TIME, 30, "prerecord");
 }  // namespace CmdPrerecordTimeFile
 
-using namespace CmdPrerecordTimeFile;
+using CmdPrerecordTimeFile::kPrerecordField;
 
 CmdPrerecordTimeClear::CmdPrerecordTimeClear()
     : AbstractCamEditCmd(CMD_TYPE_CLEAR, CMD_READ_NONE, CMD_WRITE_PRERECORD_TIME)
@@ -68,12 +20,7 @@ CmdPrerecordTimeClear::CmdPrerecordTimeClear()
 
 void CmdPrerecordTimeClear::Execute()
 {
-    BorvLineEdit *field = PreFetchTimeField(this);
-    if (!field)
-        return;
-    field->blockSignals(true);
-    field->clear();
-    field->blockSignals(false);
+    kPrerecordField.Clear(this);
 }
 
 CmdPrerecordTimeLoad::CmdPrerecordTimeLoad()
@@ -83,20 +30,7 @@ CmdPrerecordTimeLoad::CmdPrerecordTimeLoad()
 
 void CmdPrerecordTimeLoad::Execute()
 {
-    if (!CheckCameraEdit() || !CheckEditors({kPreField, EDITOR_IDX_VIDEO_FORMAT}) ||
-        !PreTimeField(GetCameraEdit())) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
-                 "Load prerecord command abort: check CameraEdit or Editor fail.");
-        return;
-    }
-    bool ok = false;
-    const bool wide = PreWideRange(this, false, &ok);
-    if (!ok) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Load prerecord command abort: check CamInfo fail.");
-        return;
-    }
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Load prerecord command start");
-    PreTimeField(GetCameraEdit())->SetIntRange(kPreMin, wide ? kPreWideMax : kPreNarrowMax, false);
+    kPrerecordField.Load(this);
 }
 
 CmdPrerecordTimeSelect::CmdPrerecordTimeSelect(CAMERA_EDIT_COMMAND_DATA_SOURCE source)
@@ -106,7 +40,7 @@ CmdPrerecordTimeSelect::CmdPrerecordTimeSelect(CAMERA_EDIT_COMMAND_DATA_SOURCE s
 
 void CmdPrerecordTimeSelect::Execute()
 {
-    BorvLineEdit *field = PreFetchTimeField(this);
+    BorvLineEdit *field = kPrerecordField.Fetch(this);
     if (!field)
         return;
     AbstractCameraEdit *edit = GetCameraEdit();
@@ -140,26 +74,5 @@ CmdPreRecordTimeReload::CmdPreRecordTimeReload()
 
 void CmdPreRecordTimeReload::Execute(const CamEditCmdParams &)
 {
-    if (!CheckCameraEdit() || !CheckEditors({kPreField, EDITOR_IDX_VIDEO_FORMAT}) ||
-        !PreTimeField(GetCameraEdit())) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
-                 "Reload prerecord command abort: check CameraEdit or Editor fail.");
-        return;
-    }
-    bool ok = false;
-    const bool wide = PreWideRange(this, true, &ok);
-    if (!ok) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Reload prerecord command abort: check CamInfo fail.");
-        return;
-    }
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Reload prerecord command start");
-    BorvLineEdit *field = PreTimeField(GetCameraEdit());
-    field->SetIntRange(kPreMin, wide ? kPreWideMax : kPreNarrowMax, false);
-    if (wide)
-        return;
-    field->Validate();
-    if (!field->IsLegal()) {
-        field->setText(QString::number(kPreNarrowMax));
-        field->SetLegal(true);
-    }
+    kPrerecordField.Reload(this);
 }
