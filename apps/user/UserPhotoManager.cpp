@@ -39,7 +39,7 @@ QAtomicInteger<quint64> g_nextSerial(1);
 using namespace UserPhotoManagerFile;
 
 const QSize UserPhotoManager::kPictureBox(120, 90);
-QRecursiveMutex UserPhotoManager::m_Mutex;
+std::recursive_mutex UserPhotoManager::m_Mutex;
 QMap<QString, QByteArray> UserPhotoManager::m_ByteArrayCache;
 QHash<quint64, bool> UserPhotoManager::m_LiveManagers;
 
@@ -50,14 +50,14 @@ UserPhotoManager::UserPhotoManager(int serverId, QObject *parent)
       m_clock(MonotonicMs)
 {
     m_cache.setMaxCost(kMaxPictures);
-    QMutexLocker locker(&m_Mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_Mutex);
     m_LiveManagers.insert(m_serial, true);
 }
 
 UserPhotoManager::~UserPhotoManager()
 {
     // Running jobs are neither cancelled nor waited for: they find their manager gone.
-    QMutexLocker locker(&m_Mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_Mutex);
     m_LiveManagers.remove(m_serial);
     const QString prefix = QString::number(m_serial) + QLatin1Char('|');
     for (auto it = m_ByteArrayCache.begin(); it != m_ByteArrayCache.end();) {
@@ -191,7 +191,7 @@ bool UserPhotoManager::BlockingDownloadPhoto(QString photoName, qint64 timeStamp
     if (!result) {
         return false;
     }
-    QMutexLocker locker(&m_Mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_Mutex);
     const quint64 serial = storeKey.section(QLatin1Char('|'), 0, 0).toULongLong();
     if (!m_LiveManagers.contains(serial)) {
         return false;
@@ -210,7 +210,7 @@ QPixmap UserPhotoManager::FitPicture(const QPixmap &picture)
 
 void UserPhotoManager::SlotReleaseFuture(const QString &key)
 {
-    QMutexLocker locker(&m_Mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_Mutex);
     const QByteArray bytes = m_ByteArrayCache.take(StoreKey(key));
     QPixmap picture;
     if (!bytes.isEmpty()) {
@@ -244,6 +244,6 @@ void UserPhotoManager::CachePicture(const QString &photoName, qint64 timeStamp, 
 
 int UserPhotoManager::WaitingByteEntries()
 {
-    QMutexLocker locker(&m_Mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_Mutex);
     return m_ByteArrayCache.size();
 }

@@ -22,10 +22,10 @@
 #include <QMap>
 #include <QObject>
 #include <QPixmap>
-#include <QRecursiveMutex>
 #include <QString>
 
 #include <functional>
+#include <mutex>
 
 #include "apps/user/UserData.h"
 #include "webapi/BorvConnectionInfo.h"
@@ -80,7 +80,7 @@ private:
     QString StoreKey(const QString &key) const;
     static QThreadPool *Pool();
 
-    static QRecursiveMutex m_Mutex;
+    static std::recursive_mutex m_Mutex;
     static QMap<QString, QByteArray> m_ByteArrayCache;
     static QHash<quint64, bool> m_LiveManagers;  // guarded by m_Mutex
 
