@@ -102,7 +102,7 @@ LiveviewAlertHistoryFilter::~LiveviewAlertHistoryFilter() = default;
 void LiveviewAlertHistoryFilter::InitSource()
 {
     using namespace LiveviewAlertHistoryFilterFile;
-    m_source = new BorvEditableTreeComboBox(this);
+    m_source = new BorvEditableTreeComboBox(GetColumnWidget(0));
     m_source->setFixedWidth(kSourceWidth);
     AddFilterWidget(0, StrTable::vtry_centralized_source, m_source, false);
 }
@@ -110,7 +110,7 @@ void LiveviewAlertHistoryFilter::InitSource()
 void LiveviewAlertHistoryFilter::InitType()
 {
     using namespace LiveviewAlertHistoryFilterFile;
-    m_type = new BorvMultiSelectField(this);
+    m_type = new BorvMultiSelectField(GetColumnWidget(0));
     BuildTypeMenu();
     AddFilterWidget(0, StrTable::vtry_common_common_type, m_type, true);
 }
@@ -130,7 +130,7 @@ void LiveviewAlertHistoryFilter::BuildTypeMenu()
 void LiveviewAlertHistoryFilter::InitStatus()
 {
     using namespace LiveviewAlertHistoryFilterFile;
-    m_status = new BorvComboBox(this);
+    m_status = new BorvComboBox(GetColumnWidget(0));
     AddComboItem(m_status, StrTable::liveview_alert_unviewed, kUnviewed, false);
     AddComboItem(m_status, StrTable::liveview_alert_viewed, kViewed, false);
     m_status->Reset();
@@ -140,7 +140,7 @@ void LiveviewAlertHistoryFilter::InitStatus()
 void LiveviewAlertHistoryFilter::InitLock()
 {
     using namespace LiveviewAlertHistoryFilterFile;
-    m_lock = new BorvComboBox(this);
+    m_lock = new BorvComboBox(GetColumnWidget(0));
     AddComboItem(m_lock, StrTable::event_archive_no, kNotLocked, true);
     AddComboItem(m_lock, StrTable::event_archive_yes, kLocked, true);
     m_lock->Reset();
@@ -150,7 +150,7 @@ void LiveviewAlertHistoryFilter::InitLock()
 void LiveviewAlertHistoryFilter::InitDevices()
 {
     using namespace LiveviewAlertHistoryFilterFile;
-    m_devices = new FilterCamList(this);
+    m_devices = new FilterCamList(GetColumnWidget(1));
     m_devices->SetStringId(StrTable::menu_menu_device);
     m_devices->setFixedWidth(kSourceWidth);
     AddFilterWidget(1, StrTable::menu_menu_device, m_devices, true, true);

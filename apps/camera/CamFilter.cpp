@@ -97,7 +97,7 @@ CamFilter::~CamFilter() = default;
 
 void CamFilter::InitSource()
 {
-    m_source = new BorvSrcComboBox(this, APP_CAMERA);
+    m_source = new BorvSrcComboBox(GetColumnWidget(0), APP_CAMERA);
     m_source->AddItemSet(SRC_ITEMSET_SERVER);
     m_source->AddItemSet(SRC_ITEMSET_CAMERA_GROUP);
     m_source->SetAddAllServersItem(true);
@@ -147,7 +147,7 @@ void CamFilter::InitModel()
     m_vendorModel->AddBaseItem(1, select);
     m_vendorModel->SetApiStore(m_vendorStore);
 
-    m_model = new BorvMultiLayerComboBoxes(2, this);
+    m_model = new BorvMultiLayerComboBoxes(2, GetColumnWidget(0));
     m_model->SetModel(VendorSortModel::CreateSortModel(this, m_vendorModel, CamFilterFile::kSortKeyRole));
     connect(m_vendorModel, &BorvWebApiModel::SigLoadDone, this, [this] {
         PruneUserDefinedModels(m_vendorModel);
@@ -160,9 +160,9 @@ void CamFilter::InitModel()
     m_vendorStore->Load(CamFilterFile::EmptyObject(), nullptr);
 }
 
-BorvComboBox *CamFilter::MakeList(const QList<QPair<int, int>> &items)
+BorvComboBox *CamFilter::MakeList(int column, const QList<QPair<int, int>> &items)
 {
-    auto *box = new BorvComboBox(this);
+    auto *box = new BorvComboBox(GetColumnWidget(column));
     for (const auto &item : items) {
         box->addItem(StrTable::LoadStr(StrTable::StringID(item.first)), item.second);
         box->setItemData(box->count() - 1, item.first, COMBO_ROLE_STR_ID);
@@ -173,7 +173,7 @@ BorvComboBox *CamFilter::MakeList(const QList<QPair<int, int>> &items)
 
 void CamFilter::InitStatus()
 {
-    m_status = MakeList({{StrTable::camera_conn_status_normal, 1},
+    m_status = MakeList(0, {{StrTable::camera_conn_status_normal, 1},
                          {StrTable::camera_conn_status_failed, 3},
                          {StrTable::camera_conn_status_disabled, 7},
                          {StrTable::camera_camera_deleted, 2},
@@ -183,7 +183,7 @@ void CamFilter::InitStatus()
 
 void CamFilter::InitKeyword()
 {
-    m_keyword = new BorvLineEdit(this, VTYPE_NONE, false, 0);
+    m_keyword = new BorvLineEdit(GetColumnWidget(0), VTYPE_NONE, false, 0);
     m_keyword->SetKbdType(KBD_TYPE_ALL);
     m_keyword->SetValidateOnRevert(false);
     AddFilterWidget(0, StrTable::vtry_common_keyword, m_keyword, true);
@@ -191,7 +191,7 @@ void CamFilter::InitKeyword()
 
 void CamFilter::InitAnalytics()
 {
-    m_analytics = MakeList({{StrTable::vtry_common_common_none, 0},
+    m_analytics = MakeList(1, {{StrTable::vtry_common_common_none, 0},
                             {StrTable::smartsearch_search_type_motion, 1},
                             {StrTable::smartsearch_search_type_missing_object, 2},
                             {StrTable::smartsearch_search_type_foreign_object, 3},
@@ -224,7 +224,7 @@ void CamFilter::InitDeviceType()
             parent->appendRow(makeItem(child.first, child.second));
         m_deviceModel->appendRow(parent);
     }
-    m_device = new BorvMultiLayerComboBoxes(2, this);
+    m_device = new BorvMultiLayerComboBoxes(2, GetColumnWidget(1));
     m_device->SetModel(m_deviceModel);
     AddFilterWidget(1, StrTable::camera_device_type, m_device, true);
 }
@@ -239,7 +239,7 @@ void CamFilter::InitLayout()
     m_layoutStore->Setup();
     m_layoutModel = new BorvWebApiModel(this);
     m_layoutModel->SetApiStore(m_layoutStore);
-    m_layout = new BorvComboBox(this);
+    m_layout = new BorvComboBox(GetColumnWidget(1));
     m_layout->setModel(VendorSortModel::CreateSortModel(this, m_layoutModel, Qt::DisplayRole));
     connect(m_layoutModel, &BorvWebApiModel::SigLoadDone, this, [this] {
         m_layout->Reset();
@@ -251,7 +251,7 @@ void CamFilter::InitLayout()
 
 void CamFilter::InitStorage()
 {
-    m_storage = MakeList({{StrTable::vtry_common_status_normal, 0}, {StrTable::vtry_common_status_abnormal, 1}});
+    m_storage = MakeList(1, {{StrTable::vtry_common_status_normal, 0}, {StrTable::vtry_common_status_abnormal, 1}});
     AddFilterWidget(1, StrTable::camera_recording_volume, m_storage, true);
 }
 

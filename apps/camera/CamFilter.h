@@ -95,7 +95,7 @@ private:
     void InitDeviceType();
     void InitLayout();
     void InitStorage();
-    BorvComboBox *MakeList(const QList<QPair<int, int>> &items);
+    BorvComboBox *MakeList(int column, const QList<QPair<int, int>> &items);
     // The source combo box's first selectable row (the default source), or -1.
     int DefaultSourceIndex() const;
 

@@ -89,7 +89,7 @@ void RecFilter::InitFilter(BorvFilterButton *button)
 
 void RecFilter::InitSource()
 {
-    m_srcCmb = new BorvSrcComboBox(this, static_cast<BORV_APP>(-1));
+    m_srcCmb = new BorvSrcComboBox(m_panel->GetColumnWidget(0), static_cast<BORV_APP>(-1));
     m_srcCmb->AddItemSet(SRC_ITEMSET_SERVER);
     m_srcCmb->AddItemSet(SRC_ITEMSET_MOUNT);
     m_srcCmb->AddItemSet(SRC_ITEMSET_ARCHIVING);
@@ -106,7 +106,7 @@ void RecFilter::InitSource()
 
 void RecFilter::InitMode()
 {
-    m_modeField = new RecModeSelectField(this);
+    m_modeField = new RecModeSelectField(m_panel->GetColumnWidget(0));
     m_modeField->MenuAddMode(10, StrTable::camera_abbre_advanced_continuous_recording);
     m_modeField->MenuAddMode(2, StrTable::camera_abbre_camera_motion_recording);
     m_modeField->MenuAddMode(5, StrTable::camera_abbre_camera_manual_recording);
@@ -121,7 +121,7 @@ void RecFilter::InitMode()
 
 void RecFilter::InitLock()
 {
-    m_lockCmb = new BorvComboBox(this);
+    m_lockCmb = new BorvComboBox(m_panel->GetColumnWidget(0));
     const QList<QPair<StrTable::StringID, int>> items{{StrTable::event_archive_yes, kLockYes},
                                                       {StrTable::event_archive_no, kLockNo}};
     for (const auto &entry : items) {
@@ -136,13 +136,13 @@ void RecFilter::InitLock()
 
 void RecFilter::InitBookmark()
 {
-    m_bkmEdit = new BorvLineEdit(this, VTYPE_NONE, false, -1);
+    m_bkmEdit = new BorvLineEdit(m_panel->GetColumnWidget(0), VTYPE_NONE, false, -1);
     m_panel->AddFilterWidget(0, StrTable::event_bookmark, m_bkmEdit, true);
 }
 
 void RecFilter::InitLabel()
 {
-    m_labelField = new BorvMultiSelectField(this, true);
+    m_labelField = new BorvMultiSelectField(m_panel->GetColumnWidget(0), true);
     m_labelField->MenuAddModeAll(StrTable::video_analytics_all_labels);
     m_labelField->MenuAddModeNone(StrTable::vtry_common_common_none);
     m_labelField->MenuAddSeparator();
@@ -156,19 +156,19 @@ void RecFilter::InitLabel()
 
 void RecFilter::InitDate()
 {
-    m_dateField = new DateRangeSelectField(this);
+    m_dateField = new DateRangeSelectField(m_panel->GetColumnWidget(0));
     m_panel->AddFilterWidget(0, StrTable::event_date, m_dateField, true);
 }
 
 void RecFilter::InitTimeInDay()
 {
-    m_timeField = new TimeInDaySelector(this);
+    m_timeField = new TimeInDaySelector(m_panel->GetColumnWidget(0));
     m_panel->AddFilterWidget(0, StrTable::event_event_filter_time, m_timeField, true);
 }
 
 void RecFilter::InitDaysInWeek()
 {
-    m_weekField = new DayInWeekSelectField(this);
+    m_weekField = new DayInWeekSelectField(m_panel->GetColumnWidget(0));
     m_weekField->MenuAddModeCustom(StrTable::event_event_filter_weekend, {0, 6});
     m_weekField->MenuAddModeCustom(StrTable::event_event_filter_weekday, {1, 2, 3, 4, 5});
     m_weekField->MenuAddSeparator();
@@ -185,7 +185,7 @@ void RecFilter::InitDaysInWeek()
 
 void RecFilter::InitCamList()
 {
-    m_camList = new FilterCamList(this);
+    m_camList = new FilterCamList(m_panel->GetColumnWidget(1));
     m_camList->SetStringId(StrTable::event_event_col_name);
     m_camList->RetranslateUi();
     m_camList->setFixedWidth(PanelWidth());

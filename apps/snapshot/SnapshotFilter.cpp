@@ -53,22 +53,22 @@ void SnapshotFilter::InitUi()
 
 void SnapshotFilter::InitLock()
 {
-    m_locked = SnapshotFilterFile::NewYesNoField(this);
+    m_locked = SnapshotFilterFile::NewYesNoField(GetColumnWidget(0));
     AddFilterWidget(0, StrTable::event_event_status_locked, m_locked, true);
 }
 
 void SnapshotFilter::InitModified()
 {
-    m_modified = SnapshotFilterFile::NewYesNoField(this);
+    m_modified = SnapshotFilterFile::NewYesNoField(GetColumnWidget(0));
     AddFilterWidget(0, StrTable::snapshot_modified, m_modified, true);
 }
 
 void SnapshotFilter::InitDate()
 {
     using namespace SnapshotFilterFile;
-    m_from = new BorvDateTimeField(this);
+    m_from = new BorvDateTimeField(GetColumnWidget(0));
     m_from->setMinimumHeight(kDateTimeHeight);
-    m_to = new BorvDateTimeField(this);
+    m_to = new BorvDateTimeField(GetColumnWidget(0));
     m_to->setMinimumHeight(kDateTimeHeight);
     m_to->GetDateField()->ResetWithDateOffset(1);
     m_restrict = new BorvDateRestrict(this);
@@ -80,7 +80,7 @@ void SnapshotFilter::InitDate()
 
 void SnapshotFilter::InitKeyword()
 {
-    m_keyword = new BorvLineEdit(this);
+    m_keyword = new BorvLineEdit(GetColumnWidget(0));
     m_keyword->SetKbdType(KBD_TYPE_ALL);
     m_keyword->SetValidateOnRevert(false);
     AddFilterWidget(0, StrTable::vtry_common_keyword, m_keyword, true, true);

@@ -102,6 +102,17 @@ void BorvFilterWidget::AddColumn()
     m_columnLayouts.append(layout);
 }
 
+QWidget *BorvFilterWidget::GetColumnWidget(int column)
+{
+    if (column < 0) {
+        return this;
+    }
+    while (column >= m_columnLayouts.size()) {
+        AddColumn();
+    }
+    return m_columnLayouts[column]->parentWidget();
+}
+
 void BorvFilterWidget::AddFilterWidget(int column, int stringId, QWidget *widget, bool checkable,
                                        bool noStretch)
 {
@@ -113,13 +124,14 @@ void BorvFilterWidget::AddFilterWidget(int column, int stringId, QWidget *widget
         AddColumn();
     }
     QWidget *header = nullptr;
+    QWidget *columnWidget = m_columnLayouts[column]->parentWidget();
     if (checkable) {
-        auto *box = new BorvCheckBox(StrTable::LoadStr(stringId), this);
+        auto *box = new BorvCheckBox(StrTable::LoadStr(stringId), columnWidget);
         connect(box, &QCheckBox::toggled, widget, &QWidget::setEnabled);
         widget->setEnabled(box->isChecked());
         header = box;
     } else {
-        auto *label = new QLabel(StrTable::LoadStr(stringId), this);
+        auto *label = new QLabel(StrTable::LoadStr(stringId), columnWidget);
         label->setStyleSheet(
             QStringLiteral("QLabel {color: #36434D; font-size: ") +
             GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL) +

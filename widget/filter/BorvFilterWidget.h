@@ -44,6 +44,10 @@ public:
     // Adds a condition row at the bottom of a column (columns up to it are created). noStretch
     // is for a column's last row: the editor takes the column's remaining height.
     void AddFilterWidget(int column, int stringId, QWidget *widget, bool checkable, bool noStretch = false);
+    // The widget that holds a column's rows, made with the columns before it when missing. A row's
+    // editor made with it as parent is not moved between parents when added (a move restyles the
+    // editor's whole tree).
+    QWidget *GetColumnWidget(int column);
     void SetFieldWidth(int width);
     void SetFilterUIOffset(int offset);
     void SetShowCamIrrelative(bool show);
