@@ -529,8 +529,11 @@ void BorvTreeComboBox::SetStyle(int style)
     m_style = style;
     // The style sheet's rules are written for the closed box's own attribute.
     m_box->setProperty("Style", style);
-    m_box->style()->unpolish(m_box);
-    m_box->style()->polish(m_box);
+    if (m_box->testAttribute(Qt::WA_WState_Polished)) {
+        m_box->style()->unpolish(m_box);
+        m_box->style()->polish(m_box);
+    }
+    // A box not polished yet reads the attribute when it is first polished (before it shows).
 }
 
 void BorvTreeComboBox::SetGeometry(const QRect &rect)
