@@ -22,10 +22,34 @@ BorvFloatMenu::BorvFloatMenu(QWidget *dependent) : QWidget(nullptr)
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "Floating menu without a widget or a main dialog");
         return;
     }
+    if (dependent && !dependent->window()->isVisible()) {
+        // Bound to a widget, the menu joins the widget's window when the widget or the menu is
+        // first shown: the window is usually still being built (each new top would move and
+        // restyle the menu's whole tree), and a hidden menu inside it would be styled with it.
+        m_followPending = true;
+        return;
+    }
     FollowAnchorWindow();
 }
 
 BorvFloatMenu::~BorvFloatMenu() = default;
+
+void BorvFloatMenu::setVisible(bool visible)
+{
+    if (visible && m_followPending && m_anchor) {
+        FollowAnchorWindow();
+    }
+    QWidget::setVisible(visible);
+}
+
+void BorvFloatMenu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange && parentWidget()) {
+        // Placed by its owner or by FollowAnchorWindow: nothing left to join.
+        m_followPending = false;
+    }
+    QWidget::changeEvent(event);
+}
 
 void BorvFloatMenu::FollowAnchorWindow()
 {
@@ -68,7 +92,19 @@ void BorvFloatMenu::SetDependentWidget(QWidget *widget)
         }
     }
     auto *listener = new BorvListener(widget);
-    connect(widget, &QObject::destroyed, this, &QObject::deleteLater);
+    connect(widget, &QObject::destroyed, this, [this]() {
+        if (parentWidget()) {
+            deleteLater();
+        } else {
+            // Never shown, the menu has no parent to take it along: it goes with its widget.
+            delete this;
+        }
+    });
+    connect(listener, &BorvListener::SigShowListened, this, [this]() {
+        if (m_followPending && m_anchor) {
+            FollowAnchorWindow();
+        }
+    });
     connect(listener, &BorvListener::SigHideListened, this, &BorvFloatMenu::SlotHide);
     connect(listener, &BorvListener::SigEnableChangedListened, this, &BorvFloatMenu::SlotEnableChange);
 }

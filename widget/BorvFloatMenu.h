@@ -49,6 +49,8 @@ public:
     // (true); an embedded, non-floating menu stays where its owner put it.
     void SetFollowAnchorWindow(bool follow);
 
+    void setVisible(bool visible) override;
+
 signals:
     void SigFloatMenuHide();
 
@@ -62,6 +64,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Makes the menu a child of the anchor's top-level window and, unless that is the main
@@ -72,4 +75,6 @@ private:
     QPointer<QWidget> m_anchor;
     BorvListener *m_topWindowListener = nullptr;
     bool m_followAnchorWindow = true;
+    // Bound to a widget and never shown nor placed: no parent yet.
+    bool m_followPending = false;
 };

@@ -57,8 +57,10 @@ private slots:
         window.resize(800, 600);
         QPushButton *owner = MakeButton(&window, button);
         Panel panel(owner, menu);
-        QCOMPARE(panel.parentWidget(), &window);
+        // Made while its window is hidden, the menu joins the window when the window shows.
+        QVERIFY(!panel.parentWidget());
         window.show();
+        QCOMPARE(panel.parentWidget(), &window);
         owner->setChecked(true);
         QVERIFY(panel.isVisible());
         QCOMPARE(panel.pos(), expected);
@@ -221,14 +223,29 @@ private slots:
         QVERIFY(panel.isNull());
     }
 
+    void followsAnchorIntoAnotherWindow_data()
+    {
+        QTest::addColumn<bool>("shownFirst");
+        // Never shown in the first window: the menu joins the window its widget shows in.
+        QTest::newRow("built in a hidden window") << false;
+        // Shown in the first window: the menu moves with its widget into the new one.
+        QTest::newRow("shown in the first window") << true;
+    }
     void followsAnchorIntoAnotherWindow()
     {
+        QFETCH(bool, shownFirst);
         QWidget dock;
         auto *torn = new QWidget();
         QPushButton *owner = MakeButton(torn, QRect(0, 0, 40, 30));
         QPointer<Panel> panel = new Panel(owner);
-        QCOMPARE(panel->parentWidget(), torn);
+        if (shownFirst) {
+            torn->show();
+            QCOMPARE(panel->parentWidget(), torn);
+        } else {
+            QVERIFY(!panel->parentWidget());
+        }
         torn->setParent(&dock);
+        dock.show();
         QCOMPARE(panel->parentWidget(), &dock);
         delete torn;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -320,12 +320,23 @@ private slots:
         QVERIFY(button->GetMenu()->width() >= 300);
     }
 
+    void destroyedButtonDeletesMenu_data()
+    {
+        QTest::addColumn<bool>("shown");
+        // A window never shown: the menu has not joined it and goes with its button at once.
+        QTest::newRow("window never shown") << false;
+        QTest::newRow("window shown") << true;
+    }
     void destroyedButtonDeletesMenu()
     {
+        QFETCH(bool, shown);
         QWidget window;
         auto *button = new BorvMenuButton(&window);
         QPointer<BorvMenu> menu(button->GetMenu());
-        QCOMPARE(menu->parentWidget(), &window);
+        if (shown) {
+            window.show();
+        }
+        QCOMPARE(menu->parentWidget(), shown ? &window : nullptr);
         delete button;
         QTRY_VERIFY(menu.isNull());
     }
