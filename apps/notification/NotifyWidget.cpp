@@ -2,7 +2,7 @@
 
 #include "apps/notification/NotifyDataBridge.h"
 #include "apps/notification/NotifySettingsWidget.h"
-#include "apps/notification/standin/NotifyAdvancedWidget.h"
+#include "apps/notification/NotifyAdvancedWidget.h"
 #include "apps/notification/standin/NotifyEmailWidget.h"
 #include "apps/notification/standin/NotifyPushWidget.h"
 #include "apps/notification/standin/NotifySmsWidget.h"

@@ -27,7 +27,7 @@
 #include "apps/notification/NotifySettingsRoles.h"
 #include "apps/notification/NotifySettingsWidget.h"
 #include "apps/notification/NotifyWidget.h"
-#include "apps/notification/standin/NotifyAdvancedWidget.h"
+#include "apps/notification/NotifyAdvancedWidget.h"
 #include "apps/notification/standin/NotifyEmailWidget.h"
 #include "apps/notification/standin/NotifyPushWidget.h"
 #include "apps/notification/standin/NotifySettingsBatchEdit.h"
