@@ -28,7 +28,7 @@
 #include "apps/notification/NotifySettingsWidget.h"
 #include "apps/notification/NotifyWidget.h"
 #include "apps/notification/NotifyAdvancedWidget.h"
-#include "apps/notification/standin/NotifyEmailWidget.h"
+#include "apps/notification/NotifyEmailWidget.h"
 #include "apps/notification/standin/NotifyPushWidget.h"
 #include "apps/notification/standin/NotifySettingsBatchEdit.h"
 #include "apps/notification/standin/NotifySettingsEditMessage.h"

@@ -204,11 +204,14 @@ class NotificationTest(AioHTTPTestCase):
         self.assertTrue((await self.call(MAIL_CONF, "set", **save))["success"])
         self.assertTrue((await self.state("crvm_notification"))["mail"]["hasPassword"])
         auth = {"enable": True, "user": "u2", "pass": "########"}
-        self.assertTrue((await self.call(MAIL_CONF, "set", smtp_auth=auth, **save))["success"])
+        self.assertEqual((await self.call(MAIL_CONF, "set", smtp_auth=auth, **save))["error"]["code"], 120)
+        self.assertTrue((await self.call(MAIL_CONF, "set", plain={webapi_path.CIPHER_KEY: encrypted(smtp_auth=auth)},
+                                         **save))["success"])
         mail = (await self.state("crvm_notification"))["mail"]
         self.assertEqual((mail["smtp_auth"]["user"], mail["hasPassword"]), ("u2", True))
         auth = {"enable": False, "user": "", "pass": ""}
-        self.assertTrue((await self.call(MAIL_CONF, "set", smtp_auth=auth, **save))["success"])
+        self.assertTrue((await self.call(MAIL_CONF, "set", plain={webapi_path.CIPHER_KEY: encrypted(smtp_auth=auth)},
+                                         **save))["success"])
         self.assertFalse((await self.state("crvm_notification"))["mail"]["hasPassword"])
         for bad in ({"mail": ["a@example.com"]}, {"smtp_info": {"server": "x", "port": "25", "ssl": True}}):
             self.assertEqual((await self.call(MAIL_CONF, "set", **dict(save, **bad)))["error"]["code"], 101, bad)

@@ -15,7 +15,8 @@ them. A name the server does not know, or an element of another form, answers er
 changes nothing. Failures come from the scripted replies (POST /__sim/script).
 
 "Mail.Conf" "get" never returns the password ("smtp_auth" carries "enable" and "user" only);
-"set" replaces "smtp_auth" only when the call carries it, and keeps the stored password when
+"set" takes "smtp_auth" and "smtp_oauth" only encrypted (in clear: 120), replaces "smtp_auth" only
+when the call carries it, and keeps the stored password when
 "pass" is "########". "CustomizedData" answers "default_subject", "default_content", "subject"
 and "content" (fixture "crvm_messages"; a tag it does not know answers 101). "WarningPercentage"
 takes "warn_type" (an event with a threshold) and "warn_percent" as text of a number 1 to 99;
@@ -33,6 +34,8 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
+from vsim.handlers.notification import encrypted_params
+from vsim.handlers.webapi_path import CIPHER_KEY
 
 KEY = "crvm_notification_rt"
 API = "BORV.Core.Notification.Advance.FilterSettings"
@@ -41,6 +44,8 @@ MAIL_API = "BORV.Core.Notification.Mail.Conf"
 DATA_API = "BORV.Core.Notification.Advance.CustomizedData"
 WARN_API = "BORV.Core.Notification.Advance.WarningPercentage"
 PLACEHOLDER = "########"
+# Members that carry a password or token: only inside the encrypted block.
+SECRETS = ("smtp_auth", "smtp_oauth")
 
 
 def _runtime(state) -> dict:
@@ -121,12 +126,17 @@ def _mail_ok(params) -> bool:
 @vsim.api(MAIL_API, "set")
 async def mail_set(ctx):
     rt = _runtime(ctx.state)
-    params = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}
+    if any(name in ctx.params for name in SECRETS):
+        return ctx.fail(120, detail="sent in clear")
+    params = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version", CIPHER_KEY)}
+    params.update({k: v for k, v in encrypted_params(ctx).items() if k in SECRETS})
     if not _mail_ok(params):
         return ctx.fail(errors.INVALID_PARAMETER)
     stored = rt["mail"]
     auth = params.pop("smtp_auth", None)
-    rt["mail_sets"].append(_without_pass(dict(params, **({"smtp_auth": auth} if auth else {}))))
+    record = dict(params, **({"smtp_auth": auth} if auth else {}))
+    record.pop("smtp_oauth", None)
+    rt["mail_sets"].append(_without_pass(record))
     old_pass = stored.get("smtp_auth", {}).get("pass", "")
     stored.update(copy.deepcopy(params))
     if auth is not None:

@@ -205,7 +205,8 @@ async def set_customized_message(ctx):
     return ctx.ok()
 
 
-def _encrypted(ctx) -> dict:
+def encrypted_params(ctx) -> dict:
+    """The JSON values of the call's encrypted block (empty without one)."""
     block = decrypt_block(ctx.param(CIPHER_KEY)) or {}
     out = {}
     for name, text in block.items():
@@ -231,7 +232,7 @@ async def email_set(ctx):
     rt = _runtime(ctx.state)
     if any(name in ctx.params for name in EMAIL_SECRETS):
         return ctx.fail(120, detail="sent in clear")
-    secrets = _encrypted(ctx)
+    secrets = encrypted_params(ctx)
     plain = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version", CIPHER_KEY)}
     for key, value in plain.items():
         if key in EMAIL_TYPES and not _typed(value, EMAIL_TYPES[key]):
