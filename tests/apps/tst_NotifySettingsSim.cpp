@@ -31,7 +31,7 @@
 #include "apps/notification/NotifyEmailWidget.h"
 #include "apps/notification/standin/NotifyPushWidget.h"
 #include "apps/notification/standin/NotifySettingsBatchEdit.h"
-#include "apps/notification/standin/NotifySettingsEditMessage.h"
+#include "apps/notification/NotifySettingsEditMessage.h"
 #include "apps/notification/standin/NotifySettingsEditSchedule.h"
 #include "apps/notification/standin/NotifySmsWidget.h"
 #include "common/KitTestEnv.h"
@@ -311,6 +311,7 @@ private slots:
     {
         DropMsgBoxes();
         DropWindows<NotifyStandInWindow>();
+        DropWindows<NotifySettingsEditMessage>();
         DropWindows<BorvExtDevCmdWin>();
     }
 
