@@ -37,7 +37,8 @@ Test control (test mode only):
     POST /__sim/notification/testmail {"outcome": "auth"}           the next test mails' answer
     GET  /__sim/notification        {"filters", "adv", "sets", "adv_sets", "mutes", "email",
                                      "email_sets" (without secrets; "secrets": the names that
-                                     came encrypted), "messages", "message_sets", "test_mails"}
+                                     came encrypted), "password_changes" (saves that replaced
+                                     the password), "messages", "message_sets", "test_mails"}
 """
 
 import copy
@@ -86,7 +87,7 @@ def _runtime(state) -> dict:
         fixture = state["notification"]
         rt = {"filters": copy.deepcopy(fixture["filters"]), "adv": dict(fixture["adv"]), "sets": [],
               "adv_sets": [], "mutes": [], "clock": 0, "mute_until": 0,
-              "email": dict(fixture["email"]), "email_sets": [], "test_outcome": "ok", "test_mails": 0,
+              "email": dict(fixture["email"]), "email_sets": [], "password_changes": 0, "test_outcome": "ok", "test_mails": 0,
               "messages": copy.deepcopy(fixture["messages"]["stored"]), "message_sets": []}
         state[KEY] = rt
     return rt
@@ -247,6 +248,7 @@ async def email_set(ctx):
     rt["email"].update(record)
     if "authPassword" in secrets and secrets["authPassword"] != PLACEHOLDER:
         rt["email"]["authPassword"] = secrets["authPassword"]
+        rt["password_changes"] += 1
     if "refreshToken" in secrets:
         rt["email"]["refreshToken"] = secrets["refreshToken"]
     return ctx.ok()
