@@ -638,8 +638,15 @@ void NotifyAdvancedWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_scroll->resize(event->size());
+    // The descriptions wrap at the panel's width less the bodies' margins; each takes the height
+    // its wrapped text needs, so that its field set grows with it.
+    const int width = qMax(100, event->size().width() - 2 * NotifyAdvancedWidgetFile::kDescMargin);
     for (QLabel *desc : m_descs) {
-        desc->setMaximumWidth(qMax(0, event->size().width() - NotifyAdvancedWidgetFile::kDescMargin));
+        desc->setFixedWidth(width);
+        desc->setFixedHeight(desc->heightForWidth(width));
+    }
+    for (BorvFieldSet *set : m_fieldSets) {
+        set->adjustSize();
     }
 }
 
