@@ -6,7 +6,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QTextDocument>
 #include <QTimerEvent>
+#include <QtMath>
 #include <QVBoxLayout>
 
 #include <json/json.h>
@@ -174,6 +176,7 @@ void NotifyAdvancedWidget::InitUi()
     stack->setSpacing(8);
 
     auto addSet = [&](QWidget *body) {
+        m_bodies << body;
         auto *set = new BorvFieldSet(m_content);
         InitFldset(set, body, true);
         m_fieldSets << set;
@@ -642,8 +645,20 @@ void NotifyAdvancedWidget::resizeEvent(QResizeEvent *event)
     // its wrapped text needs, so that its field set grows with it.
     const int width = qMax(100, event->size().width() - 2 * NotifyAdvancedWidgetFile::kDescMargin);
     for (QLabel *desc : m_descs) {
+        // The text's own height at that width (the label's height-for-width answers for the
+        // style sheet's idea of a label, several lines too high).
+        QTextDocument document;
+        document.setDefaultFont(desc->font());
+        document.setDocumentMargin(0);
+        document.setHtml(desc->text());
+        document.setTextWidth(width);
         desc->setFixedWidth(width);
-        desc->setFixedHeight(desc->heightForWidth(width));
+        desc->setFixedHeight(qCeil(document.size().height()) + 2);
+    }
+    // Each body is as high as its rows need, not as the space its field set was given before.
+    for (QWidget *body : m_bodies) {
+        body->layout()->invalidate();
+        body->setFixedHeight(body->sizeHint().height());
     }
     for (BorvFieldSet *set : m_fieldSets) {
         set->adjustSize();

@@ -154,6 +154,7 @@ private:
     BorvScrollArea *m_scroll = nullptr;
     QWidget *m_content = nullptr;
     QList<BorvFieldSet *> m_fieldSets;
+    QList<QWidget *> m_bodies;
     QList<QLabel *> m_descs;
     BorvCheckBox *m_syncBox = nullptr;
     BorvInfoIcon *m_syncIcon = nullptr;
