@@ -18,6 +18,7 @@
 #include "apps/notification/NotifyAdvancedWidget.h"
 #include "apps/notification/NotifyEmailInfo.h"
 #include "apps/notification/NotifyEmailWidget.h"
+#include "apps/notification/NotifyGmailAuth.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
 #include "apps/notification/NotifySettingsWarnPercent.h"
 #include "apps/notification/NotifySettingsWidget.h"
@@ -536,6 +537,79 @@ private slots:
         panel.SlotSaveGmailAuthInfo(QStringLiteral("me@gmail.com"), QStringLiteral("tok"), 1, QStringLiteral("r"));
         QCOMPARE(panel.GetSaveInfo().strRefreshToken, QString());
         QVERIFY(!panel.GetVntInfo().blOauth);
+    }
+
+    // ---- The Gmail sign-in result ----
+
+    void redirectPage_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("certificateOk");
+        QTest::addColumn<bool>("redirect");
+        const QString page = QStringLiteral("https://oauth.example.com:8443/gmail_notification/redirect.php");
+        QTest::newRow("the page") << page << true << true;
+        QTest::newRow("with a query") << page + QStringLiteral("?code=1&state=2") << true << true;
+        QTest::newRow("host in capitals") << QStringLiteral("https://OAUTH.example.com:8443/gmail_notification/redirect.php")
+                                          << true << true;
+        QTest::newRow("certificate error") << page << false << false;
+        QTest::newRow("plain http") << QStringLiteral("http://oauth.example.com:8443/gmail_notification/redirect.php")
+                                    << true << false;
+        QTest::newRow("other port") << QStringLiteral("https://oauth.example.com/gmail_notification/redirect.php")
+                                    << true << false;
+        QTest::newRow("longer host") << QStringLiteral("https://oauth.example.com.evil.example:8443/gmail_notification/"
+                                                       "redirect.php")
+                                     << true << false;
+        QTest::newRow("longer path") << page + QStringLiteral("/more") << true << false;
+        QTest::newRow("only in the query")
+            << QStringLiteral("https://evil.example/login?next=") + QString::fromLatin1(QUrl::toPercentEncoding(page))
+            << true << false;
+    }
+
+    void redirectPage()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, certificateOk);
+        QFETCH(bool, redirect);
+        const QUrl configured(QStringLiteral("https://oauth.example.com:8443/gmail_notification/redirect.php"));
+        QCOMPARE(NotifyGmailAuth::IsRedirectPage(QUrl(url), configured, certificateOk), redirect);
+    }
+
+    void authData_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<qint64>("expiresAt");
+        const qint64 now = 1700000000;
+        QTest::newRow("lifetime 3600, first address") << QByteArray(R"({"info":{"emails":[{"value":"me@gmail.com"},
+            {"value":"other@gmail.com"}]},"resp":{"access_token":"a","expires_in":"3600","refresh_token":"r"}})")
+                                                      << true << "me@gmail.com" << now + 1800;
+        QTest::newRow("lifetime no number") << QByteArray(R"({"info":{"emails":[{"value":"me@gmail.com"}]},
+            "resp":{"access_token":"a","expires_in":"soon","refresh_token":"r"}})") << true << "me@gmail.com"
+                                            << now - 1800;
+        QTest::newRow("lifetime unquoted") << QByteArray(R"({"info":{"emails":[{"value":"me@gmail.com"}]},
+            "resp":{"access_token":"a","expires_in":60,"refresh_token":"r"}})") << true << "me@gmail.com"
+                                           << now + 60 - 1800;
+        QTest::newRow("no refresh token") << QByteArray(R"({"info":{"emails":[{"value":"me@gmail.com"}]},
+            "resp":{"access_token":"a","expires_in":"3600","refresh_token":""}})") << false << "" << qint64(0);
+        QTest::newRow("no address") << QByteArray(R"({"info":{"emails":[]},"resp":{"access_token":"a",
+            "expires_in":"3600","refresh_token":"r"}})") << false << "" << qint64(0);
+        QTest::newRow("address of another type") << QByteArray(R"({"info":{"emails":[{"value":5}]},
+            "resp":{"access_token":"a","expires_in":"3600","refresh_token":"r"}})") << false << "" << qint64(0);
+        QTest::newRow("no object") << QByteArray("undefined") << false << "" << qint64(0);
+        QTest::newRow("too big") << QByteArray(NotifyGmailAuth::kMaxDataBytes + 1, ' ') << false << "" << qint64(0);
+    }
+
+    void authData()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, read);
+        QFETCH(QString, email);
+        QFETCH(qint64, expiresAt);
+        NotifyGmailAuthInfo info;
+        QCOMPARE(NotifyGmailAuth::ReadAuthInfo(data, 1700000000, &info), read);
+        QCOMPARE(info.strEmail, email);
+        QCOMPARE(info.expiresAt, expiresAt);
     }
 
     // ---- Templates and thresholds ----
