@@ -31,7 +31,8 @@ Json::Value Parse(const char *text)
 
 const Json::Value &VntReply()
 {
-    static const Json::Value reply = Parse(R"({"mailEnable":true,"primaryEmail":"","secondaryEmail":"ops@example.com",
+    static const Json::Value reply =
+        Parse(R"({"mailEnable":true,"primaryEmail":"","secondaryEmail":"ops@example.com",
         "subjectPrefix":"[NVR]","smtpServer":"smtp.mail.yahoo.com","smtpServerPort":587,"auth":true,
         "authUserName":"sender@yahoo.com","authPassword":"########","ssl":true,"senderName":"Front desk",
         "senderMail":"desk@example.com","oauthApply":false,"attachSnapshot":true,"enableInterval":true,
@@ -41,7 +42,8 @@ const Json::Value &VntReply()
 
 const Json::Value &CrvmReply()
 {
-    static const Json::Value reply = Parse(R"({"enable_mail":true,"mail":["storage@example.com","b@example.com"],
+    static const Json::Value reply =
+        Parse(R"({"enable_mail":true,"mail":["storage@example.com","b@example.com"],
         "subject_prefix":"[CRVM]","smtp_info":{"server":"mail.example.com","port":2525,"ssl":false},
         "smtp_auth":{"enable":true,"user":"crvm-sender"},"sender_name":"Storage",
         "sender_mail":"storage-sender@example.com","enable_oauth":false,"send_welcome_mail":true})");
@@ -73,9 +75,9 @@ struct BareForm
     BareForm()
     {
         auto *layout = new QVBoxLayout(&widget);
-        for (QWidget *child : std::initializer_list<QWidget *>{&enable, &recipients, &subject, &provider, &server, &port,
-                                                               &auth, &user, &password, &ssl, &senderName,
-                                                               &senderMail, &snapshot, &intervalBox, &interval}) {
+        for (QWidget *child : std::initializer_list<QWidget *>{
+                 &enable, &recipients, &subject, &provider, &server, &port, &auth, &user, &password, &ssl,
+                 &senderName, &senderMail, &snapshot, &intervalBox, &interval}) {
             layout->addWidget(child);
         }
         for (const char *name : {"Gmail", "Yahoo!", "Outlook", "QQ", "Custom SMTP server"}) {
@@ -92,7 +94,8 @@ struct BareForm
     {
         const Json::Value &smtp = crvm ? data["smtp_info"] : data;
         enable.setChecked(data[crvm ? "enable_mail" : "mailEnable"].asBool());
-        recipients.setText(crvm ? QString::fromUtf8(data["mail"][0].asCString()) : Text(data, "secondaryEmail"));
+        recipients.setText(crvm ? QString::fromUtf8(data["mail"][0].asCString())
+                                : Text(data, "secondaryEmail"));
         subject.setText(Text(data, crvm ? "subject_prefix" : "subjectPrefix"));
         server.setText(Text(smtp, crvm ? "server" : "smtpServer"));
         port.setText(QString::number(smtp[crvm ? "port" : "smtpServerPort"].asInt()));
@@ -132,8 +135,8 @@ int main(int argc, char **argv)
         return 1;
     GlobalStore::InitGlobalStore();
     benchmark::Initialize(&argc, argv);
-    BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
-        {"BM_EmailTabBothReplies", "BM_BareFormReference"}});
+    BenchRatioReporter reporter(
+        std::vector<std::pair<std::string, std::string>>{{"BM_EmailTabBothReplies", "BM_BareFormReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -33,7 +33,8 @@ Json::Value Parse(const char *text)
 const char kAdvanced[] = R"({"blSyncCRVMNotify":true,"blCompactMsg":true,"CompactMsgInterval":300,
   "vtry_pkg_name":"Vantory","company_name":"Example Works","muteTime":1440,"snapshotType":2,
   "snapshotPostEvtTime":3,"non_admin_setting":1,"isMuteOn":true,"remainMuteTime":86400})";
-const char kYahoo[] = R"({"mailEnable":true,"primaryEmail":"ops@example.com","secondaryEmail":"desk@example.com",
+const char kYahoo[] =
+    R"({"mailEnable":true,"primaryEmail":"ops@example.com","secondaryEmail":"desk@example.com",
   "subjectPrefix":"[NVR]","smtpServer":"smtp.mail.yahoo.com","smtpServerPort":587,"authUserName":"me@yahoo.com",
   "authPassword":"########","attachSnapshot":true,"enableInterval":true,"msgInterval":5})";
 const char kCustom[] = R"({"mailEnable":true,"primaryEmail":"ops@example.com","smtpServer":"mail.example.com",
@@ -73,7 +74,8 @@ QWidget *PanelsPage(QWidget *parent)
     auto *scroll = new QScrollArea(parent);
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
-    BorvBaseWindow *advancedFrame = Frame(page, grid, 0, 0, QStringLiteral("Advanced, muted for a day"), QSize(760, 700));
+    BorvBaseWindow *advancedFrame =
+        Frame(page, grid, 0, 0, QStringLiteral("Advanced, muted for a day"), QSize(760, 700));
     auto *advanced = new NotifyAdvancedWidget(advancedFrame->GetContent());
     advancedFrame->AddContent(advanced);
     advanced->LoadBack(true, Parse(kAdvanced), Json::Value(), nullptr);
@@ -83,8 +85,10 @@ QWidget *PanelsPage(QWidget *parent)
     message->setParent(page);
     // The editor asks the server once shown; the gallery answers after that.
     QTimer::singleShot(0, message, [message] {
-        message->LoadActRuleCallBack(true, Parse(R"({"actRule":[{"ruleId":1,"name":"Lobby motion snapshot","actId":22},
-            {"ruleId":6,"name":"IFTTT on external event","actId":22}],"total":2})"), Parse(R"({"start":0})"), nullptr);
+        message->LoadActRuleCallBack(
+            true, Parse(R"({"actRule":[{"ruleId":1,"name":"Lobby motion snapshot","actId":22},
+            {"ruleId":6,"name":"IFTTT on external event","actId":22}],"total":2})"),
+            Parse(R"({"start":0})"), nullptr);
         message->LoadCallBack(true, Parse(R"({"defaultMessage":{"subject":"%EVENT% on %VTRY_PKG_NAME%",
             "content":"Dear user,\n%EVENT% happened at %DATE% %TIME%.\n%COMPANY_NAME%"},"message":{}})"),
                               Json::Value(), nullptr);

@@ -8,8 +8,8 @@
 #include <QResizeEvent>
 #include <QTextDocument>
 #include <QTimerEvent>
-#include <QtMath>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <json/json.h>
 
@@ -214,7 +214,8 @@ void NotifyAdvancedWidget::InitUi()
     muteGrid->addWidget(m_muteBtn, 1, 2);
     muteGrid->addWidget(m_remainName, 2, 0);
     muteGrid->addWidget(m_remainLabel, 2, 1, 1, 2);
-    muteGrid->setColumnMinimumWidth(0, skin->GetInt(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::ADV_TAB_MOBILE_FLDSET_COL_1_W));
+    muteGrid->setColumnMinimumWidth(
+        0, skin->GetInt(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::ADV_TAB_MOBILE_FLDSET_COL_1_W));
     muteGrid->setColumnStretch(3, 1);
     addSet(muteBody);
 
@@ -235,7 +236,8 @@ void NotifyAdvancedWidget::InitUi()
     snapGrid->addWidget(m_snapContinue, 2, 0, 1, -1);
     snapGrid->addWidget(m_snapIntervalLabel, 3, 0);
     snapGrid->addWidget(m_snapInterval, 3, 1);
-    snapGrid->setColumnMinimumWidth(0, skin->GetInt(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::ADV_TAB_MOBILE_FLDSET_COL_1_W));
+    snapGrid->setColumnMinimumWidth(
+        0, skin->GetInt(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::ADV_TAB_MOBILE_FLDSET_COL_1_W));
     snapGrid->setColumnStretch(2, 1);
     addSet(snapBody);
 
@@ -251,8 +253,10 @@ void NotifyAdvancedWidget::InitUi()
     mobileGrid->addWidget(m_descs.last(), 0, 0, 1, -1);
     mobileGrid->addWidget(m_nonAdminLabel, 1, 0);
     mobileGrid->addWidget(m_nonAdmin, 1, 1);
-    mobileGrid->setColumnMinimumWidth(0, skin->GetInt(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::ADV_TAB_MOBILE_FLDSET_COL_1_W));
-    mobileGrid->setColumnMinimumWidth(1, skin->GetInt(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::ADV_TAB_MOBILE_FLDSET_COL_3_W));
+    mobileGrid->setColumnMinimumWidth(
+        0, skin->GetInt(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::ADV_TAB_MOBILE_FLDSET_COL_1_W));
+    mobileGrid->setColumnMinimumWidth(
+        1, skin->GetInt(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::ADV_TAB_MOBILE_FLDSET_COL_3_W));
     mobileGrid->setColumnStretch(2, 1);
     addSet(mobileBody);
 
@@ -277,7 +281,8 @@ void NotifyAdvancedWidget::InitUi()
     compactGrid->addWidget(m_intervalLabel, 2, 0);
     compactGrid->addWidget(m_intervalField, 2, 1);
     compactGrid->addWidget(m_intervalIcon, 2, 2);
-    compactGrid->setColumnMinimumWidth(0, skin->GetInt(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::ADV_TAB_MOBILE_FLDSET_COL_1_W));
+    compactGrid->setColumnMinimumWidth(
+        0, skin->GetInt(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::ADV_TAB_MOBILE_FLDSET_COL_1_W));
     compactGrid->setColumnStretch(3, 1);
     addSet(compactBody);
 
@@ -294,7 +299,8 @@ void NotifyAdvancedWidget::InitUi()
     varGrid->addWidget(m_pkgField, 0, 1);
     varGrid->addWidget(m_companyLabel, 1, 0);
     varGrid->addWidget(m_companyField, 1, 1);
-    varGrid->setColumnMinimumWidth(0, skin->GetInt(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::ADV_TAB_MOBILE_FLDSET_COL_1_W));
+    varGrid->setColumnMinimumWidth(
+        0, skin->GetInt(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::ADV_TAB_MOBILE_FLDSET_COL_1_W));
     varGrid->setColumnStretch(2, 1);
     addSet(varBody);
 
@@ -340,18 +346,17 @@ void NotifyAdvancedWidget::InitSignal()
 void NotifyAdvancedWidget::RetranslateUi()
 {
     using namespace NotifyAdvancedWidgetFile;
-    const StrTable::StringID titles[] = {StrTable::notification_adv_crvm_title, StrTable::notification_adv_mute_title,
-                                         StrTable::notification_adv_snapshot_title,
-                                         StrTable::notification_adv_mobile_title,
-                                         StrTable::notification_adv_compact_title,
-                                         StrTable::notification_adv_variables_title};
+    const StrTable::StringID titles[] = {
+        StrTable::notification_adv_crvm_title,     StrTable::notification_adv_mute_title,
+        StrTable::notification_adv_snapshot_title, StrTable::notification_adv_mobile_title,
+        StrTable::notification_adv_compact_title,  StrTable::notification_adv_variables_title};
     for (int i = 0; i < m_fieldSets.size(); ++i) {
         m_fieldSets[i]->SetTitle(StrTable::LoadStr(titles[i]));
     }
-    const StrTable::StringID descs[] = {StrTable::notification_adv_crvm_desc, StrTable::notification_adv_mute_desc,
-                                        StrTable::notification_adv_snapshot_desc,
-                                        StrTable::notification_adv_mobile_desc,
-                                        StrTable::notification_adv_compact_desc};
+    const StrTable::StringID descs[] = {
+        StrTable::notification_adv_crvm_desc, StrTable::notification_adv_mute_desc,
+        StrTable::notification_adv_snapshot_desc, StrTable::notification_adv_mobile_desc,
+        StrTable::notification_adv_compact_desc};
     for (int i = 0; i < m_descs.size(); ++i) {
         m_descs[i]->setText(StrTable::LoadStr(descs[i]));
     }
@@ -416,6 +421,12 @@ void NotifyAdvancedWidget::ShowRemain(int seconds)
 {
     const Skin *skin = GetSkinInstance();
     m_remainLabel->setText(DurationText(seconds));
+    // The look changes only when the countdown starts or ends, not with every second.
+    const int counting = seconds > 0 ? 1 : 0;
+    if (m_remainLook == counting) {
+        return;
+    }
+    m_remainLook = counting;
     if (seconds > 0) {
         m_remainLabel->setStyleSheet(
             QStringLiteral("QLabel {color: %1; font-weight: bold;}")
@@ -433,8 +444,8 @@ void NotifyAdvancedWidget::ApplyMuteState(bool muteOn, int remainSeconds)
         const QSignalBlocker blocker(m_muteBtn);
         m_muteBtn->setChecked(muteOn);
     }
-    m_muteBtn->setText(StrTable::LoadStr(muteOn ? StrTable::notification_adv_turn_off
-                                                : StrTable::notification_adv_turn_on));
+    m_muteBtn->setText(
+        StrTable::LoadStr(muteOn ? StrTable::notification_adv_turn_off : StrTable::notification_adv_turn_on));
     m_muteList->setEnabled(!muteOn);
     m_remainAtSync = qMax(0, remainSeconds);
     m_syncAtMs = m_clock();
@@ -457,10 +468,11 @@ void NotifyAdvancedWidget::SlotLoad()
         AbortReq(m_reqId);
     }
     VTRY_LOG(LOG_CATEG_NOTIFICATION, LOG_LEVEL_INFO, "Notification advanced settings load");
-    m_reqId = SendWebApi(QString::fromLatin1(kApi), QStringLiteral("GetAdvSetting"), kAdvVersion, GetAppCrvId(this),
-                         Json::Value(),
-                         QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NotifyAdvancedWidget>(
-                             this, &NotifyAdvancedWidget::LoadBack)));
+    m_reqId =
+        SendWebApi(QString::fromLatin1(kApi), QStringLiteral("GetAdvSetting"), kAdvVersion, GetAppCrvId(this),
+                   Json::Value(),
+                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NotifyAdvancedWidget>(
+                       this, &NotifyAdvancedWidget::LoadBack)));
 }
 
 void NotifyAdvancedWidget::LoadBack(bool success, const Json::Value &data, const Json::Value &,
@@ -501,8 +513,8 @@ void NotifyAdvancedWidget::LoadBack(bool success, const Json::Value &data, const
     emit SigUpdateCompactMsg(m_compactBox->isChecked());
     emit SigUpdateCrvmJoinCms(info.blCrvmJoinCms);
     if (info.blFirstOpen) {
-        BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::notification_adv_first_open),
-                                                       ICON_TYPE_NONE, MSG_BTNS_YES_NO);
+        BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
+            this, StrTable::LoadStr(StrTable::notification_adv_first_open), ICON_TYPE_NONE, MSG_BTNS_YES_NO);
         connect(box, &BorvMsgWidget::SigYesClicked, this, &NotifyAdvancedWidget::SlotEnableSyncCrvm);
     }
 }
@@ -546,10 +558,11 @@ void NotifyAdvancedWidget::SlotSave()
         AbortReq(m_reqId);
     }
     VTRY_LOG(LOG_CATEG_NOTIFICATION, LOG_LEVEL_INFO, "Notification advanced settings save");
-    m_reqId = SendWebApi(QString::fromLatin1(kApi), QStringLiteral("SetAdvSetting"), kAdvVersion, GetAppCrvId(this),
-                         GetFormInfo().ToSaveParams(),
-                         QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NotifyAdvancedWidget>(
-                             this, &NotifyAdvancedWidget::SaveBack)));
+    m_reqId =
+        SendWebApi(QString::fromLatin1(kApi), QStringLiteral("SetAdvSetting"), kAdvVersion, GetAppCrvId(this),
+                   GetFormInfo().ToSaveParams(),
+                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NotifyAdvancedWidget>(
+                       this, &NotifyAdvancedWidget::SaveBack)));
 }
 
 void NotifyAdvancedWidget::SaveBack(bool success, const Json::Value &, const Json::Value &,
@@ -601,10 +614,11 @@ void NotifyAdvancedWidget::PollingRemainTime()
     if (m_pollReqId != 0) {
         return;
     }
-    m_pollReqId = SendWebApi(QString::fromLatin1(NotifyAdvancedWidgetFile::kApi), QStringLiteral("GetAdvSetting"),
-                             NotifyAdvancedWidgetFile::kAdvVersion, GetAppCrvId(this), Json::Value(),
-                             QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NotifyAdvancedWidget>(
-                                 this, &NotifyAdvancedWidget::PollingRemainTimeBack)));
+    m_pollReqId =
+        SendWebApi(QString::fromLatin1(NotifyAdvancedWidgetFile::kApi), QStringLiteral("GetAdvSetting"),
+                   NotifyAdvancedWidgetFile::kAdvVersion, GetAppCrvId(this), Json::Value(),
+                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NotifyAdvancedWidget>(
+                       this, &NotifyAdvancedWidget::PollingRemainTimeBack)));
 }
 
 void NotifyAdvancedWidget::PollingRemainTimeBack(bool success, const Json::Value &data, const Json::Value &,

@@ -110,8 +110,10 @@ public:
     BorvComboBox *GetSnapshotIntervalList() const { return m_snapInterval; }
     BorvComboBox *GetNonAdminList() const { return m_nonAdmin; }
 
-    void LoadBack(bool success, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
-    void SaveBack(bool success, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void LoadBack(bool success, const Json::Value &data, const Json::Value &params,
+                  QSharedPointer<Destructible> owner);
+    void SaveBack(bool success, const Json::Value &data, const Json::Value &params,
+                  QSharedPointer<Destructible> owner);
     void ToggleMuteNotifyBack(bool success, const Json::Value &data, const Json::Value &params,
                               QSharedPointer<Destructible> owner);
     void PollingRemainTimeBack(bool success, const Json::Value &data, const Json::Value &params,
@@ -187,4 +189,6 @@ private:
     // The remaining seconds the server reported, and when (on m_clock).
     int m_remainAtSync = 0;
     qint64 m_syncAtMs = 0;
+    // The remaining-time label's look: -1 none yet, 0 normal, 1 counting down.
+    int m_remainLook = -1;
 };

@@ -130,18 +130,18 @@ NotifyEmailInfo NotifyEmailInfo::FromForm(const NotifyEmailForm &form, const Not
 QString NotifyEmailInfo::ProviderName(int provider)
 {
     switch (provider) {
-    case SMTP_SERVER_GMAIL:
-        return QStringLiteral("GMAIL");
-    case SMTP_SERVER_YAHOO:
-        return QStringLiteral("YAHOO");
-    case SMTP_SERVER_OUTLOOK:
-        return QStringLiteral("OUTLOOK");
-    case SMTP_SERVER_QQ:
-        return QStringLiteral("QQ");
-    case SMTP_SERVER_CUSTOM:
-        return QStringLiteral("CUSTOM");
-    default:
-        return QString();
+        case SMTP_SERVER_GMAIL:
+            return QStringLiteral("GMAIL");
+        case SMTP_SERVER_YAHOO:
+            return QStringLiteral("YAHOO");
+        case SMTP_SERVER_OUTLOOK:
+            return QStringLiteral("OUTLOOK");
+        case SMTP_SERVER_QQ:
+            return QStringLiteral("QQ");
+        case SMTP_SERVER_CUSTOM:
+            return QStringLiteral("CUSTOM");
+        default:
+            return QString();
     }
 }
 
@@ -152,7 +152,8 @@ int NotifyEmailInfo::DecimalOf(const QString &text)
     return ok ? value : 0;
 }
 
-Json::Value NotifyEmailInfo::VntSaveParams(const NotifyEmailForm &form, const NotifyEmailInfo &save, bool syncCrvm)
+Json::Value NotifyEmailInfo::VntSaveParams(const NotifyEmailForm &form, const NotifyEmailInfo &save,
+                                           bool syncCrvm)
 {
     using NotifyEmailInfoFile::Utf8;
     Json::Value params(Json::objectValue);

@@ -101,7 +101,8 @@ public:
     // two recipients go there (the rest goes to the operating system).
     static Json::Value VntSaveParams(const NotifyEmailForm &form, const NotifyEmailInfo &save, bool syncCrvm);
     // "set" of the operating system's API.
-    static Json::Value CrvmSaveParams(const NotifyEmailForm &form, const NotifyEmailInfo &save, bool sendWelcomeMail);
+    static Json::Value CrvmSaveParams(const NotifyEmailForm &form, const NotifyEmailInfo &save,
+                                      bool sendWelcomeMail);
     // The names among params that travel encrypted.
     static QList<std::string> SecretParamNames(const Json::Value &params);
 };

@@ -234,9 +234,10 @@ void NotifyEmailWidget::RetranslateUi()
     m_subjectLabel->setText(LoadStrColon(StrTable::notification_email_subject_prefix));
     m_serverSection->setText(StrTable::LoadStr(StrTable::notification_email_server));
     m_providerLabel->setText(LoadStrColon(StrTable::notification_email_provider));
-    const StrTable::StringID providers[] = {StrTable::notification_email_gmail, StrTable::notification_email_yahoo,
-                                            StrTable::notification_email_outlook, StrTable::notification_email_qq,
-                                            StrTable::notification_email_custom};
+    const StrTable::StringID providers[] = {
+        StrTable::notification_email_gmail, StrTable::notification_email_yahoo,
+        StrTable::notification_email_outlook, StrTable::notification_email_qq,
+        StrTable::notification_email_custom};
     for (int i = 0; i < m_provider->count(); ++i) {
         m_provider->setItemText(i, StrTable::LoadStr(providers[i]));
     }
@@ -291,11 +292,12 @@ NotifySmtpInfo NotifyEmailWidget::GetPreset(int provider) const
     if (provider < SMTP_SERVER_GMAIL || provider > SMTP_SERVER_QQ) {
         return NotifySmtpInfo();
     }
-    const QString host = ClientSettingsStore::Open()
-                             ->value(QStringLiteral("Notification/") + QLatin1String(kPresets[provider].setting),
-                                     DefaultPresetHost(provider))
-                             .toString()
-                             .trimmed();
+    const QString host =
+        ClientSettingsStore::Open()
+            ->value(QStringLiteral("Notification/") + QLatin1String(kPresets[provider].setting),
+                    DefaultPresetHost(provider))
+            .toString()
+            .trimmed();
     return NotifySmtpInfo(host, kPresets[provider].port, true, true);
 }
 
@@ -337,7 +339,8 @@ void NotifyEmailWidget::ShowMsg(const QString &text)
 }
 
 int NotifyEmailWidget::SendEmailApi(bool crvm, const char *method, const Json::Value &params,
-                                    void (NotifyEmailWidget::*handler)(bool, const Json::Value &, const Json::Value &,
+                                    void (NotifyEmailWidget::*handler)(bool, const Json::Value &,
+                                                                       const Json::Value &,
                                                                        QSharedPointer<Destructible>))
 {
     using namespace NotifyEmailWidgetFile;
@@ -347,11 +350,11 @@ int NotifyEmailWidget::SendEmailApi(bool crvm, const char *method, const Json::V
         slot = 0;
     }
     const QList<std::string> secrets = NotifyEmailInfo::SecretParamNames(params);
-    slot = ::SendWebApi(QString::fromLatin1(crvm ? kCrvmApi : kVntApi), QString::fromLatin1(method), kVersion,
-                        GetAppCrvId(this), params, QSharedPointer<Destructible>(),
-                        QSharedPointer<BorvWebApiCallback>(
-                            new BorvWebApiCallbackAdapter<NotifyEmailWidget>(this, handler)),
-                        secrets, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    slot = ::SendWebApi(
+        QString::fromLatin1(crvm ? kCrvmApi : kVntApi), QString::fromLatin1(method), kVersion,
+        GetAppCrvId(this), params, QSharedPointer<Destructible>(),
+        QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NotifyEmailWidget>(this, handler)),
+        secrets, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
     return slot;
 }
 
@@ -461,9 +464,9 @@ void NotifyEmailWidget::SlotUpdateCompactMsg(bool blCompactMsg)
 void NotifyEmailWidget::SlotEnableEmailChanged()
 {
     const bool enabled = m_enableBox->isChecked();
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_recipients, m_recipientsLabel, m_subject, m_subjectLabel,
-                                                            m_provider, m_authBox, m_sslBox, m_senderName,
-                                                            m_senderMail}) {
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{m_recipients, m_recipientsLabel, m_subject, m_subjectLabel,
+                                          m_provider, m_authBox, m_sslBox, m_senderName, m_senderMail}) {
         widget->setEnabled(enabled);
     }
     m_snapshotBox->setEnabled(enabled && !m_blCompactMsg);
@@ -492,12 +495,13 @@ void NotifyEmailWidget::SlotProviderChanged()
     const NotifySmtpInfo preset = m_smtpPresets.value(provider, NotifySmtpInfo());
     const bool custom = provider == SMTP_SERVER_CUSTOM;
     const bool gmail = provider == SMTP_SERVER_GMAIL;
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_userLabel, m_user, m_passwordLabel, m_password}) {
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{m_userLabel, m_user, m_passwordLabel, m_password}) {
         widget->setVisible(!gmail);
     }
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_serverLabel, m_server, m_portLabel, m_port, m_authBox,
-                                                            m_sslBox, m_senderNameLabel, m_senderName,
-                                                            m_senderMailLabel, m_senderMail, m_senderMailIcon}) {
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             m_serverLabel, m_server, m_portLabel, m_port, m_authBox, m_sslBox, m_senderNameLabel,
+             m_senderName, m_senderMailLabel, m_senderMail, m_senderMailIcon}) {
         widget->setVisible(custom);
     }
     m_server->setText(preset.server);
@@ -525,7 +529,8 @@ void NotifyEmailWidget::SlotProviderChanged()
 void NotifyEmailWidget::SlotAuthChanged()
 {
     const bool on = m_authBox->isEnabled() && m_authBox->isChecked();
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_userLabel, m_user, m_passwordLabel, m_password}) {
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{m_userLabel, m_user, m_passwordLabel, m_password}) {
         widget->setEnabled(on);
     }
     SlotUpdateBtnTest();
@@ -632,11 +637,13 @@ void NotifyEmailWidget::ConfirmSave()
              crvm ? "CRVM" : "recording server");
     int crvmId = 0;
     if (crvm) {
-        crvmId = SendEmailApi(true, "set", NotifyEmailInfo::CrvmSaveParams(form, m_saveInfo, m_blSendWelcomeMail),
-                              &NotifyEmailWidget::SaveCrvmBack);
+        crvmId =
+            SendEmailApi(true, "set", NotifyEmailInfo::CrvmSaveParams(form, m_saveInfo, m_blSendWelcomeMail),
+                         &NotifyEmailWidget::SaveCrvmBack);
     }
-    const int vntId = SendEmailApi(false, "SetSetting", NotifyEmailInfo::VntSaveParams(form, m_saveInfo, crvm),
-                                   &NotifyEmailWidget::SaveVntBack);
+    const int vntId =
+        SendEmailApi(false, "SetSetting", NotifyEmailInfo::VntSaveParams(form, m_saveInfo, crvm),
+                     &NotifyEmailWidget::SaveVntBack);
     BorvWebApiCompounder *group = BorvWebApiCompounder::CreateCompounder(this, SLOT(SlotSaveDone()), false);
     group->AddReq(vntId);
     if (crvmId > 0) {
@@ -697,7 +704,8 @@ void NotifyEmailWidget::SendTestEmailBack(bool success, const Json::Value &data,
         return;
     }
     QString detail;
-    const Json::Value &error = data.isObject() && data.isMember("error") ? data["error"] : Json::Value::nullSingleton();
+    const Json::Value &error =
+        data.isObject() && data.isMember("error") ? data["error"] : Json::Value::nullSingleton();
     if (JsonIn(error, "code", 0) == 507) {
         detail = GetErrorMsg(data);
     } else if (error.isObject() && error.isMember("errors")) {
@@ -771,8 +779,9 @@ void NotifyEmailWidget::SlotSaveGmailAuthInfo(QString strEmail, QString strAcces
 
 QList<BorvRevertable *> NotifyEmailWidget::Revertables() const
 {
-    return {m_enableBox, m_recipients, m_subject,    m_provider,   m_server,      m_port,       m_authBox,  m_user,
-            m_password,  m_sslBox,     m_senderName, m_senderMail, m_snapshotBox, m_intervalBox, m_interval};
+    return {m_enableBox,  m_recipients, m_subject,     m_provider,    m_server,
+            m_port,       m_authBox,    m_user,        m_password,    m_sslBox,
+            m_senderName, m_senderMail, m_snapshotBox, m_intervalBox, m_interval};
 }
 
 void NotifyEmailWidget::Reset()
@@ -802,14 +811,15 @@ bool NotifyEmailWidget::IsDirty()
     if (m_enableBox->IsDirty()) {
         return true;
     }
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_recipients, m_subject, m_provider, m_user, m_password,
-                                                            m_snapshotBox, m_intervalBox, m_interval}) {
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{m_recipients, m_subject, m_provider, m_user, m_password,
+                                          m_snapshotBox, m_intervalBox, m_interval}) {
         if (widget->isEnabled() && dynamic_cast<BorvRevertable *>(widget)->IsDirty()) {
             return true;
         }
     }
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_server, m_port, m_authBox, m_sslBox, m_senderName,
-                                                            m_senderMail}) {
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_server, m_port, m_authBox, m_sslBox,
+                                                            m_senderName, m_senderMail}) {
         if (widget->isEnabled() && !widget->isHidden() && dynamic_cast<BorvRevertable *>(widget)->IsDirty()) {
             return true;
         }

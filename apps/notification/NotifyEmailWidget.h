@@ -93,10 +93,12 @@ public:
     BorvButton *GetTestButton() const { return m_testBtn; }
     bool IsTestMailPending() const;
 
-    void LoadVntBack(bool success, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void LoadVntBack(bool success, const Json::Value &data, const Json::Value &params,
+                     QSharedPointer<Destructible> owner);
     void LoadCrvmBack(bool success, const Json::Value &data, const Json::Value &params,
                       QSharedPointer<Destructible> owner);
-    void SaveVntBack(bool success, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void SaveVntBack(bool success, const Json::Value &data, const Json::Value &params,
+                     QSharedPointer<Destructible> owner);
     void SaveCrvmBack(bool success, const Json::Value &data, const Json::Value &params,
                       QSharedPointer<Destructible> owner);
     void RequestAuthBack(bool success, const Json::Value &data, const Json::Value &params,
@@ -128,7 +130,8 @@ public slots:
     void SlotSendTestEmail();
     void SlotSendTestMailTimeout();
     void SlotLoginLogoutGmail();
-    void SlotSaveGmailAuthInfo(QString strEmail, QString strAccessToken, qint64 ExpiresIn, QString strRefreshToken);
+    void SlotSaveGmailAuthInfo(QString strEmail, QString strAccessToken, qint64 ExpiresIn,
+                               QString strRefreshToken);
 
 private:
     void InitUi();

@@ -72,7 +72,8 @@ bool NotifyGmailAuth::IsRedirectPage(const QUrl &url, const QUrl &redirect, bool
     if (url.scheme() != QLatin1String("https") || redirect.scheme() != QLatin1String("https")) {
         return false;
     }
-    return url.host().compare(redirect.host(), Qt::CaseInsensitive) == 0 && url.port(443) == redirect.port(443) &&
+    return url.host().compare(redirect.host(), Qt::CaseInsensitive) == 0 &&
+           url.port(443) == redirect.port(443) &&
            url.path(QUrl::FullyDecoded) == redirect.path(QUrl::FullyDecoded);
 }
 

@@ -90,7 +90,8 @@ NotifySettingsEditMessage::NotifySettingsEditMessage(const NotifySettingsEvent &
     InitSignal();
     RetranslateUi();
     // The window is paired with its app (and so with its server) once shown: load after that.
-    QMetaObject::invokeMethod(this, [this] { Load(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Load(); }, Qt::QueuedConnection);
 }
 
 NotifySettingsEditMessage::~NotifySettingsEditMessage()
@@ -105,7 +106,8 @@ bool NotifySettingsEditMessage::IsActRule() const
 
 void NotifySettingsEditMessage::InitUi()
 {
-    setFixedSize(GetSkinInstance()->GetSize(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::EDIT_MESSAGE_WIN_SIZE));
+    setFixedSize(
+        GetSkinInstance()->GetSize(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::EDIT_MESSAGE_WIN_SIZE));
     auto *content = new QWidget(this);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(5, 4, 5, 2);
@@ -161,9 +163,11 @@ void NotifySettingsEditMessage::InitUi()
 
 void NotifySettingsEditMessage::InitSignal()
 {
-    connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &NotifySettingsEditMessage::SlotClose);
+    connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this,
+            &NotifySettingsEditMessage::SlotClose);
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &NotifySettingsEditMessage::SlotClose);
-    connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &NotifySettingsEditMessage::SlotSave);
+    connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this,
+            &NotifySettingsEditMessage::SlotSave);
     connect(m_restore, &QAbstractButton::clicked, this, &NotifySettingsEditMessage::SlotResetToDefault);
     connect(m_ruleBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &NotifySettingsEditMessage::SlotCmbIndexChanged);
@@ -171,7 +175,8 @@ void NotifySettingsEditMessage::InitSignal()
 
 void NotifySettingsEditMessage::RetranslateUi()
 {
-    SetTitle(StrTable::LoadStr(StrTable::notification_msg_title) + QStringLiteral(" - ") + m_event.GetTypeTitle());
+    SetTitle(StrTable::LoadStr(StrTable::notification_msg_title) + QStringLiteral(" - ") +
+             m_event.GetTypeTitle());
     m_ruleLabel->setText(LoadStrColon(StrTable::action_rule_action_rule));
     m_ruleBox->SetEmptyText(StrTable::LoadStr(StrTable::notification_msg_no_items));
     m_desc->setText(StrTable::LoadStr(StrTable::notification_msg_desc) + QLatin1Char(' ') +
@@ -201,15 +206,15 @@ void NotifySettingsEditMessage::RequestRules(int start)
     Json::Value params(Json::objectValue);
     params["start"] = start;
     params["limit"] = NotifySettingsEditMessageFile::kRulePage;
-    m_ruleReqId = SendWebApi(QString::fromLatin1(NotifySettingsEditMessageFile::kRuleApi), QStringLiteral("List"), 1,
-                             m_serverId, params,
-                             QSharedPointer<BorvWebApiCallback>(
-                                 new BorvWebApiCallbackAdapter<NotifySettingsEditMessage>(
-                                     this, &NotifySettingsEditMessage::LoadActRuleCallBack)));
+    m_ruleReqId = SendWebApi(
+        QString::fromLatin1(NotifySettingsEditMessageFile::kRuleApi), QStringLiteral("List"), 1, m_serverId,
+        params,
+        QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NotifySettingsEditMessage>(
+            this, &NotifySettingsEditMessage::LoadActRuleCallBack)));
 }
 
-void NotifySettingsEditMessage::LoadActRuleCallBack(bool success, const Json::Value &data, const Json::Value &params,
-                                                    QSharedPointer<Destructible>)
+void NotifySettingsEditMessage::LoadActRuleCallBack(bool success, const Json::Value &data,
+                                                    const Json::Value &params, QSharedPointer<Destructible>)
 {
     using namespace NotifySettingsEditMessageFile;
     m_ruleReqId = 0;
@@ -225,7 +230,8 @@ void NotifySettingsEditMessage::LoadActRuleCallBack(bool success, const Json::Va
             received = int(rules.size());
             for (const Json::Value &rule : rules) {
                 const qint64 id = JsonIn(rule, "ruleId", static_cast<long long>(-1));
-                if (!NotifyUtils::IsRuleSendNotify(JsonIn(rule, "actId", 0)) || id < 0 || listed.contains(id)) {
+                if (!NotifyUtils::IsRuleSendNotify(JsonIn(rule, "actId", 0)) || id < 0 ||
+                    listed.contains(id)) {
                     continue;
                 }
                 listed.insert(id);
@@ -246,8 +252,8 @@ void NotifySettingsEditMessage::LoadActRuleCallBack(bool success, const Json::Va
     m_ruleBox->CommitChange();
     if (success && m_ruleBox->count() == 0) {
         m_ruleBox->setEnabled(false);
-        for (QWidget *widget : std::initializer_list<QWidget *>{m_desc, m_subjectLabel, m_langIcon, m_contentLabel,
-                                                                m_subject, m_content, m_restore}) {
+        for (QWidget *widget : std::initializer_list<QWidget *>{
+                 m_desc, m_subjectLabel, m_langIcon, m_contentLabel, m_subject, m_content, m_restore}) {
             widget->hide();
         }
     }
@@ -282,11 +288,12 @@ void NotifySettingsEditMessage::SendNotificationMessageWebapi()
         AbortReq(m_reqId);
     }
     const bool crvm = m_event.category == NS_CATEGORY_CRVM;
-    m_reqId = SendWebApi(QString::fromLatin1(crvm ? kCrvmApi : kVntApi),
-                         crvm ? QStringLiteral("get") : QStringLiteral("GetCustomizedMessage"), crvm ? 1 : 6,
-                         m_serverId, MessageParams(),
-                         QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NotifySettingsEditMessage>(
-                             this, &NotifySettingsEditMessage::LoadCallBack)));
+    m_reqId = SendWebApi(
+        QString::fromLatin1(crvm ? kCrvmApi : kVntApi),
+        crvm ? QStringLiteral("get") : QStringLiteral("GetCustomizedMessage"), crvm ? 1 : 6, m_serverId,
+        MessageParams(),
+        QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NotifySettingsEditMessage>(
+            this, &NotifySettingsEditMessage::LoadCallBack)));
 }
 
 void NotifySettingsEditMessage::LoadCallBack(bool success, const Json::Value &data, const Json::Value &,
@@ -370,11 +377,12 @@ void NotifySettingsEditMessage::SlotSave()
     }
     const bool crvm = m_event.category == NS_CATEGORY_CRVM;
     VTRY_LOG(LOG_CATEG_NOTIFICATION, LOG_LEVEL_INFO, "Notification template save");
-    m_reqId = SendWebApi(QString::fromLatin1(crvm ? kCrvmApi : kVntApi),
-                         crvm ? QStringLiteral("set") : QStringLiteral("SetCustomizedMessage"), crvm ? 1 : 6,
-                         m_serverId, SaveParams(),
-                         QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NotifySettingsEditMessage>(
-                             this, &NotifySettingsEditMessage::SaveCallBack)));
+    m_reqId = SendWebApi(
+        QString::fromLatin1(crvm ? kCrvmApi : kVntApi),
+        crvm ? QStringLiteral("set") : QStringLiteral("SetCustomizedMessage"), crvm ? 1 : 6, m_serverId,
+        SaveParams(),
+        QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NotifySettingsEditMessage>(
+            this, &NotifySettingsEditMessage::SaveCallBack)));
 }
 
 void NotifySettingsEditMessage::SaveCallBack(bool success, const Json::Value &, const Json::Value &,
@@ -389,7 +397,8 @@ void NotifySettingsEditMessage::SaveCallBack(bool success, const Json::Value &, 
         CommitChange();
         return;
     }
-    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system), ICON_TYPE_NONE, MSG_BTNS_OK);
+    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system), ICON_TYPE_NONE,
+                              MSG_BTNS_OK);
 }
 
 void NotifySettingsEditMessage::SlotResetToDefault()
@@ -430,7 +439,7 @@ void NotifySettingsEditMessage::SlotClose()
         close();
         return;
     }
-    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange),
-                                                   ICON_TYPE_NONE, MSG_BTNS_YES_NO);
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
+        this, StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange), ICON_TYPE_NONE, MSG_BTNS_YES_NO);
     connect(box, &BorvMsgWidget::SigYesClicked, this, &QWidget::close);
 }

@@ -73,7 +73,8 @@ void NotifySettingsWarnPercent::InitUi()
     AddRightBtn(BOTTOM_BTN_SAVE);
     connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &QWidget::close);
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &QWidget::close);
-    connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &NotifySettingsWarnPercent::SlotSave);
+    connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this,
+            &NotifySettingsWarnPercent::SlotSave);
     connect(m_field, &QLineEdit::editingFinished, this, &NotifySettingsWarnPercent::SlotValidateEditPercent);
 }
 
@@ -85,12 +86,14 @@ void NotifySettingsWarnPercent::SlotValidateEditPercent()
     }
     const int value = m_field->text().toInt();
     if (value < kMin) {
-        m_field->SetStatus(false, StrTable::LoadStr(StrTable::notification_warn_min).replace(QLatin1String("{0}"),
-                                                                                            QString::number(kMin)),
+        m_field->SetStatus(false,
+                           StrTable::LoadStr(StrTable::notification_warn_min)
+                               .replace(QLatin1String("{0}"), QString::number(kMin)),
                            false);
     } else if (value > kMax) {
-        m_field->SetStatus(false, StrTable::LoadStr(StrTable::notification_warn_max).replace(QLatin1String("{0}"),
-                                                                                            QString::number(kMax)),
+        m_field->SetStatus(false,
+                           StrTable::LoadStr(StrTable::notification_warn_max)
+                               .replace(QLatin1String("{0}"), QString::number(kMax)),
                            false);
     } else {
         m_field->SetStatus(true, QString(), false);
@@ -123,10 +126,11 @@ void NotifySettingsWarnPercent::SlotSave()
         AbortReq(m_reqId);
     }
     VTRY_LOG(LOG_CATEG_NOTIFICATION, LOG_LEVEL_INFO, "Free-space threshold save");
-    m_reqId = SendWebApi(QStringLiteral("BORV.Core.Notification.Advance.WarningPercentage"), QStringLiteral("set"), 1,
-                         GetAppCrvId(this), params,
-                         QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NotifySettingsWarnPercent>(
-                             this, &NotifySettingsWarnPercent::SaveCallback)));
+    m_reqId = SendWebApi(
+        QStringLiteral("BORV.Core.Notification.Advance.WarningPercentage"), QStringLiteral("set"), 1,
+        GetAppCrvId(this), params,
+        QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NotifySettingsWarnPercent>(
+            this, &NotifySettingsWarnPercent::SaveCallback)));
 }
 
 void NotifySettingsWarnPercent::SaveCallback(bool success, const Json::Value &, const Json::Value &,

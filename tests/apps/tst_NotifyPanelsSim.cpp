@@ -111,7 +111,8 @@ class TestNotifyPanelsSim : public QObject
     }
     bool SetAdv(const char *json)
     {
-        return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/notification/adv"), Parse(json)), "success", false);
+        return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/notification/adv"), Parse(json)),
+                      "success", false);
     }
     // A window opened through the registry, as the user does, its first three tabs loaded.
     NotifyWidget *OpenApp()
@@ -130,7 +131,8 @@ class TestNotifyPanelsSim : public QObject
         NotifyAdvancedWidget *advanced = m_window->GetAdvancedPanel();
         const bool loaded = QTest::qWaitFor(
             [&] {
-                return !advanced->GetCompanyField()->text().isEmpty() && !email->GetRecipientsField()->text().isEmpty() &&
+                return !advanced->GetCompanyField()->text().isEmpty() &&
+                       !email->GetRecipientsField()->text().isEmpty() &&
                        !email->GetTestButton()->isHidden() && m_window->GetBottomBar() &&
                        !m_window->IsMasking();
             },
@@ -232,9 +234,9 @@ private slots:
         QCOMPARE(panel.GetSnapshotIntervalList()->isEnabled(), snapshotType == 2);
         QVERIFY(!panel.IsDirty());
         const Json::Value params = panel.GetFormInfo().ToSaveParams();
-        QCOMPARE(Keys(params), (QStringList{"CompactMsgInterval", "blCompactMsg", "blSyncCRVMNotify", "company_name",
-                                            "muteTime", "non_admin_setting", "snapshotPostEvtTime", "snapshotType",
-                                            "vtry_pkg_name"}));
+        QCOMPARE(Keys(params), (QStringList{"CompactMsgInterval", "blCompactMsg", "blSyncCRVMNotify",
+                                            "company_name", "muteTime", "non_admin_setting",
+                                            "snapshotPostEvtTime", "snapshotType", "vtry_pkg_name"}));
         QCOMPARE(params["CompactMsgInterval"].asInt(), interval.toInt() * 60);
         QCOMPARE(params["snapshotType"].asInt(), snapshotType);
     }
@@ -252,10 +254,14 @@ private slots:
         QTest::addColumn<QString>("interval");
         QTest::addColumn<QString>("company");
         QTest::addColumn<int>("status");
-        QTest::newRow("empty company, combine off") << false << "5" << "" << int(STATUS_WARN_FORM_INVALID);
-        QTest::newRow("bad interval, combine off") << false << "0" << "C" << int(STATUS_SAVING);
-        QTest::newRow("bad interval, combine on") << true << "10001" << "C" << int(STATUS_WARN_FORM_INVALID);
-        QTest::newRow("all legal") << true << "10000" << "C" << int(STATUS_SAVING);
+        QTest::newRow("empty company, combine off") << false << "5"
+                                                    << "" << int(STATUS_WARN_FORM_INVALID);
+        QTest::newRow("bad interval, combine off") << false << "0"
+                                                   << "C" << int(STATUS_SAVING);
+        QTest::newRow("bad interval, combine on") << true << "10001"
+                                                  << "C" << int(STATUS_WARN_FORM_INVALID);
+        QTest::newRow("all legal") << true << "10000"
+                                   << "C" << int(STATUS_SAVING);
     }
 
     void advancedValidity()
@@ -320,7 +326,8 @@ private slots:
         QCOMPARE(info.smtpInfo, NotifySmtpInfo(QStringLiteral("smtp.mail.yahoo.com"), 587, true, true));
         QCOMPARE((QList<int>{extras.blAttachSnapshot, extras.blEnableInterval, extras.msgInterval}),
                  (QList<int>{0, 1, 7}));
-        const NotifyEmailInfo empty = NotifyEmailInfo::FromVntReply(Parse(R"({"smtpServerPort":"25","auth":3})"), &extras);
+        const NotifyEmailInfo empty =
+            NotifyEmailInfo::FromVntReply(Parse(R"({"smtpServerPort":"25","auth":3})"), &extras);
         QCOMPARE(empty.smtpInfo, NotifySmtpInfo(QString(), 25, true, true));
         QCOMPARE((QList<int>{extras.blAttachSnapshot, extras.blEnableInterval, extras.msgInterval}),
                  (QList<int>{1, 0, 1}));
@@ -334,12 +341,17 @@ private slots:
         QTest::addColumn<int>("port");
         QTest::addColumn<bool>("welcome");
         QTest::newRow("one address") << QByteArray(R"({"mail":["a@example.com"],"smtp_info":{"port":2525},
-            "send_welcome_mail":true})") << "a@example.com" << "" << 2525 << true;
-        QTest::newRow("two addresses, the first empty") << QByteArray(R"({"mail":["", " b@example.com "]})")
-                                                        << "b@example.com" << "" << 25 << false;
+            "send_welcome_mail":true})")
+                                     << "a@example.com"
+                                     << "" << 2525 << true;
+        QTest::newRow("two addresses, the first empty")
+            << QByteArray(R"({"mail":["", " b@example.com "]})") << "b@example.com"
+            << "" << 25 << false;
         QTest::newRow("elements of other types") << QByteArray(R"({"mail":[3,"b@example.com","c@example.com"],
-            "smtp_info":[],"smtp_auth":"x"})") << "b@example.com" << "" << 25 << false;
-        QTest::newRow("no mail array") << QByteArray(R"({"mail":"a@example.com"})") << "" << "" << 25 << false;
+            "smtp_info":[],"smtp_auth":"x"})") << "b@example.com"
+                                                 << "" << 25 << false;
+        QTest::newRow("no mail array") << QByteArray(R"({"mail":"a@example.com"})") << ""
+                                       << "" << 25 << false;
     }
 
     void emailCrvmReply()
@@ -364,11 +376,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("primary");
         QTest::addColumn<QString>("secondary");
-        QTest::newRow("one, then ;") << "a@example.com;" << "a@example.com" << "";
-        QTest::newRow("; then one") << ";a@example.com" << "a@example.com" << "";
-        QTest::newRow("two, spaced") << " a@example.com ; b@example.com " << "a@example.com" << "b@example.com";
-        QTest::newRow("three") << "a@example.com;b@example.com;c@example.com" << "a@example.com" << "b@example.com";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("one, then ;") << "a@example.com;"
+                                     << "a@example.com"
+                                     << "";
+        QTest::newRow("; then one") << ";a@example.com"
+                                    << "a@example.com"
+                                    << "";
+        QTest::newRow("two, spaced") << " a@example.com ; b@example.com "
+                                     << "a@example.com"
+                                     << "b@example.com";
+        QTest::newRow("three") << "a@example.com;b@example.com;c@example.com"
+                               << "a@example.com"
+                               << "b@example.com";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
     }
 
     void recipients()
@@ -391,15 +413,21 @@ private slots:
         QTest::addColumn<bool>("serverShown");
         QTest::newRow("empty server") << QByteArray(R"({"mailEnable":true})") << 0 << "" << false;
         QTest::newRow("Gmail preset without sign-in") << QByteArray(R"({"smtpServer":"smtp.gmail.com",
-            "smtpServerPort":465})") << 4 << "smtp.gmail.com" << true;
+            "smtpServerPort":465})") << 4 << "smtp.gmail.com"
+                                                      << true;
         QTest::newRow("Gmail preset signed in") << QByteArray(R"({"smtpServer":"smtp.gmail.com",
-            "smtpServerPort":465,"oauthApply":true})") << 0 << "smtp.gmail.com" << false;
-        QTest::newRow("Yahoo preset") << QByteArray(R"({"smtpServer":"smtp.mail.yahoo.com","smtpServerPort":587,
-            "authUserName":"me@yahoo.com","senderName":"Desk"})") << 1 << "smtp.mail.yahoo.com" << false;
+            "smtpServerPort":465,"oauthApply":true})")
+                                                << 0 << "smtp.gmail.com" << false;
+        QTest::newRow("Yahoo preset")
+            << QByteArray(R"({"smtpServer":"smtp.mail.yahoo.com","smtpServerPort":587,
+            "authUserName":"me@yahoo.com","senderName":"Desk"})")
+            << 1 << "smtp.mail.yahoo.com" << false;
         QTest::newRow("Yahoo host, other port") << QByteArray(R"({"smtpServer":"smtp.mail.yahoo.com",
-            "smtpServerPort":25})") << 4 << "smtp.mail.yahoo.com" << true;
+            "smtpServerPort":25})") << 4 << "smtp.mail.yahoo.com"
+                                                << true;
         QTest::newRow("own server") << QByteArray(R"({"smtpServer":"mail.example.com","smtpServerPort":2525,
-            "ssl":false})") << 4 << "mail.example.com" << true;
+            "ssl":false})") << 4 << "mail.example.com"
+                                    << true;
     }
 
     void providerFromRecord()
@@ -432,29 +460,31 @@ private slots:
         QTest::addColumn<bool>("authChanged");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QStringList>("secrets");
-        const QStringList vntCommon{"attachSnapshot", "auth", "authPassword", "authUserName", "enableInterval",
-                                    "mailEnable", "mailMethod", "mail_recipient", "msgInterval", "oauthApply",
-                                    "primaryEmail", "secondaryEmail", "senderMail", "senderName", "smtpServer",
-                                    "smtpServerPort", "smtpServerProvider", "ssl", "subjectPrefix"};
+        const QStringList vntCommon{"attachSnapshot",     "auth",       "authPassword", "authUserName",
+                                    "enableInterval",     "mailEnable", "mailMethod",   "mail_recipient",
+                                    "msgInterval",        "oauthApply", "primaryEmail", "secondaryEmail",
+                                    "senderMail",         "senderName", "smtpServer",   "smtpServerPort",
+                                    "smtpServerProvider", "ssl",        "subjectPrefix"};
         QTest::newRow("product, Yahoo") << false << 1 << false << vntCommon << QStringList{"authPassword"};
-        QTest::newRow("product, Gmail") << false << 0 << false
-                                        << (vntCommon + QStringList{"expiresIn", "refreshToken"})
-                                        << QStringList{"authPassword", "refreshToken"};
+        QTest::newRow("product, Gmail")
+            << false << 0 << false << (vntCommon + QStringList{"expiresIn", "refreshToken"})
+            << QStringList{"authPassword", "refreshToken"};
         QTest::newRow("CRVM, custom, auth unchanged")
             << true << 4 << false
-            << QStringList{"enable_mail", "mail", "send_welcome_mail", "sender_mail", "sender_name", "smtp_info",
-                           "subject_prefix"}
+            << QStringList{"enable_mail", "mail",      "send_welcome_mail", "sender_mail",
+                           "sender_name", "smtp_info", "subject_prefix"}
             << QStringList{};
         QTest::newRow("CRVM, custom, user changed")
             << true << 4 << true
-            << QStringList{"enable_mail", "mail", "send_welcome_mail", "sender_mail", "sender_name", "smtp_auth",
-                           "smtp_info", "subject_prefix"}
+            << QStringList{"enable_mail", "mail",      "send_welcome_mail", "sender_mail",
+                           "sender_name", "smtp_auth", "smtp_info",         "subject_prefix"}
             << QStringList{"smtp_auth"};
-        QTest::newRow("CRVM, Gmail")
-            << true << 0 << false
-            << QStringList{"enable_mail", "enable_oauth", "mail", "oauthApply", "send_welcome_mail", "sender_mail",
-                           "sender_name", "smtp_info", "smtp_oauth", "subject_prefix"}
-            << QStringList{"smtp_oauth"};
+        QTest::newRow("CRVM, Gmail") << true << 0 << false
+                                     << QStringList{"enable_mail",   "enable_oauth",      "mail",
+                                                    "oauthApply",    "send_welcome_mail", "sender_mail",
+                                                    "sender_name",   "smtp_info",         "smtp_oauth",
+                                                    "subject_prefix"}
+                                     << QStringList{"smtp_oauth"};
     }
 
     void saveParams()
@@ -483,8 +513,8 @@ private slots:
             QCOMPARE(save.strSenderName, QString());
             QCOMPARE(save.strSenderMail, QStringLiteral("me@example.com"));
         }
-        const Json::Value params =
-            crvm ? NotifyEmailInfo::CrvmSaveParams(form, save, true) : NotifyEmailInfo::VntSaveParams(form, save, false);
+        const Json::Value params = crvm ? NotifyEmailInfo::CrvmSaveParams(form, save, true)
+                                        : NotifyEmailInfo::VntSaveParams(form, save, false);
         QCOMPARE(Keys(params), keys);
         QCOMPARE(Names(NotifyEmailInfo::SecretParamNames(params)), secrets);
         if (crvm) {
@@ -504,13 +534,15 @@ private slots:
         }
         // With the CRVM followed the product gets its own options and the recipients only.
         QCOMPARE(Keys(NotifyEmailInfo::VntSaveParams(form, save, true)),
-                 (QStringList{"attachSnapshot", "enableInterval", "msgInterval", "primaryEmail", "secondaryEmail"}));
+                 (QStringList{"attachSnapshot", "enableInterval", "msgInterval", "primaryEmail",
+                              "secondaryEmail"}));
     }
 
     void emailRulesOfThePanel()
     {
         NotifyEmailWidget panel(nullptr);
-        panel.LoadVntBack(true, Parse(R"({"mailEnable":true,"primaryEmail":"a@example.com"})"), Json::Value(), nullptr);
+        panel.LoadVntBack(true, Parse(R"({"mailEnable":true,"primaryEmail":"a@example.com"})"), Json::Value(),
+                          nullptr);
         panel.SlotLoadDone();
         // Gmail: the hidden user name and password still count, so the save stops at 259.
         QSignalSpy statuses(&panel, &NotifyEmailWidget::SigShowStatus);
@@ -534,7 +566,8 @@ private slots:
         QVERIFY(!panel.GetSnapshotBox()->isEnabled());
         // A sign-in result after the user chose another provider changes nothing.
         panel.GetProviderBox()->setCurrentIndex(SMTP_SERVER_YAHOO);
-        panel.SlotSaveGmailAuthInfo(QStringLiteral("me@gmail.com"), QStringLiteral("tok"), 1, QStringLiteral("r"));
+        panel.SlotSaveGmailAuthInfo(QStringLiteral("me@gmail.com"), QStringLiteral("tok"), 1,
+                                    QStringLiteral("r"));
         QCOMPARE(panel.GetSaveInfo().strRefreshToken, QString());
         QVERIFY(!panel.GetVntInfo().blOauth);
     }
@@ -549,20 +582,24 @@ private slots:
         const QString page = QStringLiteral("https://oauth.example.com:8443/gmail_notification/redirect.php");
         QTest::newRow("the page") << page << true << true;
         QTest::newRow("with a query") << page + QStringLiteral("?code=1&state=2") << true << true;
-        QTest::newRow("host in capitals") << QStringLiteral("https://OAUTH.example.com:8443/gmail_notification/redirect.php")
-                                          << true << true;
+        QTest::newRow("host in capitals")
+            << QStringLiteral("https://OAUTH.example.com:8443/gmail_notification/redirect.php") << true
+            << true;
         QTest::newRow("certificate error") << page << false << false;
-        QTest::newRow("plain http") << QStringLiteral("http://oauth.example.com:8443/gmail_notification/redirect.php")
+        QTest::newRow("plain http") << QStringLiteral(
+                                           "http://oauth.example.com:8443/gmail_notification/redirect.php")
                                     << true << false;
-        QTest::newRow("other port") << QStringLiteral("https://oauth.example.com/gmail_notification/redirect.php")
+        QTest::newRow("other port") << QStringLiteral(
+                                           "https://oauth.example.com/gmail_notification/redirect.php")
                                     << true << false;
-        QTest::newRow("longer host") << QStringLiteral("https://oauth.example.com.evil.example:8443/gmail_notification/"
-                                                       "redirect.php")
+        QTest::newRow("longer host") << QStringLiteral(
+                                            "https://oauth.example.com.evil.example:8443/gmail_notification/"
+                                            "redirect.php")
                                      << true << false;
         QTest::newRow("longer path") << page + QStringLiteral("/more") << true << false;
-        QTest::newRow("only in the query")
-            << QStringLiteral("https://evil.example/login?next=") + QString::fromLatin1(QUrl::toPercentEncoding(page))
-            << true << false;
+        QTest::newRow("only in the query") << QStringLiteral("https://evil.example/login?next=") +
+                                                  QString::fromLatin1(QUrl::toPercentEncoding(page))
+                                           << true << false;
     }
 
     void redirectPage()
@@ -570,7 +607,8 @@ private slots:
         QFETCH(QString, url);
         QFETCH(bool, certificateOk);
         QFETCH(bool, redirect);
-        const QUrl configured(QStringLiteral("https://oauth.example.com:8443/gmail_notification/redirect.php"));
+        const QUrl configured(
+            QStringLiteral("https://oauth.example.com:8443/gmail_notification/redirect.php"));
         QCOMPARE(NotifyGmailAuth::IsRedirectPage(QUrl(url), configured, certificateOk), redirect);
     }
 
@@ -581,23 +619,28 @@ private slots:
         QTest::addColumn<QString>("email");
         QTest::addColumn<qint64>("expiresAt");
         const qint64 now = 1700000000;
-        QTest::newRow("lifetime 3600, first address") << QByteArray(R"({"info":{"emails":[{"value":"me@gmail.com"},
+        QTest::newRow("lifetime 3600, first address")
+            << QByteArray(R"({"info":{"emails":[{"value":"me@gmail.com"},
             {"value":"other@gmail.com"}]},"resp":{"access_token":"a","expires_in":"3600","refresh_token":"r"}})")
-                                                      << true << "me@gmail.com" << now + 1800;
+            << true << "me@gmail.com" << now + 1800;
         QTest::newRow("lifetime no number") << QByteArray(R"({"info":{"emails":[{"value":"me@gmail.com"}]},
-            "resp":{"access_token":"a","expires_in":"soon","refresh_token":"r"}})") << true << "me@gmail.com"
-                                            << now - 1800;
+            "resp":{"access_token":"a","expires_in":"soon","refresh_token":"r"}})")
+                                            << true << "me@gmail.com" << now - 1800;
         QTest::newRow("lifetime unquoted") << QByteArray(R"({"info":{"emails":[{"value":"me@gmail.com"}]},
-            "resp":{"access_token":"a","expires_in":60,"refresh_token":"r"}})") << true << "me@gmail.com"
-                                           << now + 60 - 1800;
+            "resp":{"access_token":"a","expires_in":60,"refresh_token":"r"}})")
+                                           << true << "me@gmail.com" << now + 60 - 1800;
         QTest::newRow("no refresh token") << QByteArray(R"({"info":{"emails":[{"value":"me@gmail.com"}]},
-            "resp":{"access_token":"a","expires_in":"3600","refresh_token":""}})") << false << "" << qint64(0);
+            "resp":{"access_token":"a","expires_in":"3600","refresh_token":""}})")
+                                          << false << "" << qint64(0);
         QTest::newRow("no address") << QByteArray(R"({"info":{"emails":[]},"resp":{"access_token":"a",
-            "expires_in":"3600","refresh_token":"r"}})") << false << "" << qint64(0);
+            "expires_in":"3600","refresh_token":"r"}})")
+                                    << false << "" << qint64(0);
         QTest::newRow("address of another type") << QByteArray(R"({"info":{"emails":[{"value":5}]},
-            "resp":{"access_token":"a","expires_in":"3600","refresh_token":"r"}})") << false << "" << qint64(0);
+            "resp":{"access_token":"a","expires_in":"3600","refresh_token":"r"}})")
+                                                 << false << "" << qint64(0);
         QTest::newRow("no object") << QByteArray("undefined") << false << "" << qint64(0);
-        QTest::newRow("too big") << QByteArray(NotifyGmailAuth::kMaxDataBytes + 1, ' ') << false << "" << qint64(0);
+        QTest::newRow("too big") << QByteArray(NotifyGmailAuth::kMaxDataBytes + 1, ' ') << false << ""
+                                 << qint64(0);
     }
 
     void authData()
@@ -620,14 +663,22 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("content");
-        QTest::newRow("product, stored") << 1 << QByteArray(R"({"defaultMessage":{"subject":"DS","content":"DC"},
-            "message":{"subject":"S","content":"C"}})") << "S" << "C";
+        QTest::newRow("product, stored")
+            << 1 << QByteArray(R"({"defaultMessage":{"subject":"DS","content":"DC"},
+            "message":{"subject":"S","content":"C"}})")
+            << "S"
+            << "C";
         QTest::newRow("product, empty stored") << 1 << QByteArray(R"({"defaultMessage":{"subject":"DS",
-            "content":"DC"},"message":{"subject":"","content":""}})") << "DS" << "DC";
-        QTest::newRow("product, other types") << 1 << QByteArray(R"({"defaultMessage":"DS","message":{"subject":4}})")
-                                              << "" << "";
-        QTest::newRow("CRVM") << 2 << QByteArray(R"({"default_subject":"DS","default_content":"DC","subject":"S",
-            "content":""})") << "S" << "DC";
+            "content":"DC"},"message":{"subject":"","content":""}})")
+                                               << "DS"
+                                               << "DC";
+        QTest::newRow("product, other types")
+            << 1 << QByteArray(R"({"defaultMessage":"DS","message":{"subject":4}})") << ""
+            << "";
+        QTest::newRow("CRVM") << 2
+                              << QByteArray(R"({"default_subject":"DS","default_content":"DC","subject":"S",
+            "content":""})") << "S"
+                              << "DC";
     }
 
     void templateReads()
@@ -648,10 +699,12 @@ private slots:
         auto *editor = new NotifySettingsEditMessage(event);
         editor->LoadActRuleCallBack(true, Parse(R"({"actRule":[{"ruleId":7,"name":"A","actId":22},
             {"ruleId":8,"name":"B","actId":4},{"ruleId":7,"name":"A","actId":22},{"ruleId":9,"name":"C","actId":22}],
-            "total":4})"), Parse(R"({"start":0})"), nullptr);
+            "total":4})"),
+                                    Parse(R"({"start":0})"), nullptr);
         QCOMPARE(editor->GetRuleBox()->count(), 2);
         editor->LoadCallBack(true, Parse(R"({"defaultMessage":{"subject":"DS","content":"D\r\nC"},
-            "message":{"subject":"","content":""}})"), Json::Value(), nullptr);
+            "message":{"subject":"","content":""}})"),
+                             Json::Value(), nullptr);
         // Defaults shown for empty stored texts are no change, line ends compared as shown.
         QVERIFY(!editor->IsDirty());
         const Json::Value get = editor->MessageParams();
@@ -666,7 +719,8 @@ private slots:
         editor->SlotResetToDefault();
         QVERIFY(!editor->IsDirty());
         // A CRVM event: the tag is the event name, no rule row.
-        NotifySettingsEvent crvm(NS_CATEGORY_CRVM, QStringLiteral("RaidVolumeFull"), true, false, false, false);
+        NotifySettingsEvent crvm(NS_CATEGORY_CRVM, QStringLiteral("RaidVolumeFull"), true, false, false,
+                                 false);
         auto *crvmEditor = new NotifySettingsEditMessage(crvm);
         QVERIFY(crvmEditor->GetRuleBox()->isHidden());
         QCOMPARE(Keys(crvmEditor->MessageParams()), QStringList{"tag"});
@@ -729,8 +783,9 @@ private slots:
         QCOMPARE(panel->GetRemainLabel()->text(), QStringLiteral("00:59:50"));
         QCOMPARE(int(m_sim.Log().size()), logged);
         // After 30 s the server's remaining time is read again (ten minutes went by there).
-        QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/notification/clock"), Parse(R"({"advance":600})")),
-                       "success", false));
+        QVERIFY(JsonIn(
+            m_sim.Control("POST", QStringLiteral("/__sim/notification/clock"), Parse(R"({"advance":600})")),
+            "success", false));
         m_now += 20000;
         panel->SlotMuteTick();
         QTRY_COMPARE_WITH_TIMEOUT(panel->GetRemainLabel()->text(), QStringLiteral("00:50:00"), kWaitMs);
@@ -750,7 +805,8 @@ private slots:
         NotifyWidget *window = OpenApp();
         QVERIFY(window);
         QVERIFY(!window->GetEmailPanel()->IsCrvmSource());
-        QTRY_VERIFY_WITH_TIMEOUT(BoxText().startsWith(QStringLiteral("You can enable CRVM Notification")), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(BoxText().startsWith(QStringLiteral("You can enable CRVM Notification")),
+                                 kWaitMs);
         Answer(true);
         QTRY_COMPARE_WITH_TIMEOUT(State()["adv_sets"].size(), 1u, kWaitMs);
         QVERIFY(State()["adv_sets"][0]["blSyncCRVMNotify"].asBool());
@@ -797,7 +853,8 @@ private slots:
         QCOMPARE(mail["mail"]["send_welcome_mail"].asBool(), true);
         QTRY_COMPARE_WITH_TIMEOUT(State()["email_sets"].size(), 2u, kWaitMs);
         QCOMPARE(Keys(State()["email_sets"][1]["params"]),
-                 (QStringList{"attachSnapshot", "enableInterval", "msgInterval", "primaryEmail", "secondaryEmail"}));
+                 (QStringList{"attachSnapshot", "enableInterval", "msgInterval", "primaryEmail",
+                              "secondaryEmail"}));
     }
 
     void gmailSignInIsSavedEncrypted()
@@ -835,7 +892,8 @@ private slots:
     {
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<QString>("message");
-        QTest::newRow("sent") << "ok" << "A test email has been sent.";
+        QTest::newRow("sent") << "ok"
+                              << "A test email has been sent.";
         QTest::newRow("Gmail refused") << "auth"
                                        << "Test mail failed to send. Please check your settings and try "
                                           "again.\nFailed to authenticate with Gmail.";
@@ -861,8 +919,8 @@ private slots:
         } else {
             Json::Value body;
             body["outcome"] = outcome.toStdString();
-            QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/notification/testmail"), body), "success",
-                           false));
+            QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/notification/testmail"), body),
+                           "success", false));
         }
         NotifyWidget *window = OpenApp();
         QVERIFY(window);
@@ -886,8 +944,8 @@ private slots:
         auto *editor = new NotifySettingsEditMessage(
             NotifySettingsEvent(NS_CATEGORY_VNT, QStringLiteral("3"), true, false, false, false));
         editor->ShowAsModalWindow(window);
-        QTRY_COMPARE_WITH_TIMEOUT(editor->GetSubjectField()->toPlainText(), QStringLiteral("Camera %CAMERA% lost"),
-                                  kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->GetSubjectField()->toPlainText(),
+                                  QStringLiteral("Camera %CAMERA% lost"), kWaitMs);
         QVERIFY(editor->GetContentField()->toPlainText().startsWith(QStringLiteral("Dear user,")));
         QVERIFY(!editor->IsDirty());
         editor->GetButton(BOTTOM_BTN_SAVE)->click();
@@ -919,15 +977,16 @@ private slots:
         rules->close();
 
         // A CRVM event by its tag.
-        auto *crvm = new NotifySettingsEditMessage(
-            NotifySettingsEvent(NS_CATEGORY_CRVM, QStringLiteral("RaidVolumeFull"), true, false, false, false));
+        auto *crvm = new NotifySettingsEditMessage(NotifySettingsEvent(
+            NS_CATEGORY_CRVM, QStringLiteral("RaidVolumeFull"), true, false, false, false));
         crvm->ShowAsModalWindow(window);
-        QTRY_COMPARE_WITH_TIMEOUT(crvm->GetSubjectField()->toPlainText(), QStringLiteral("Volume %VOLUME% is full"),
-                                  kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(crvm->GetSubjectField()->toPlainText(),
+                                  QStringLiteral("Volume %VOLUME% is full"), kWaitMs);
         crvm->GetSubjectField()->setText(QStringLiteral("Full: %VOLUME%"));
         crvm->GetButton(BOTTOM_BTN_SAVE)->click();
         QTRY_COMPARE_WITH_TIMEOUT(State("crvm_notification")["message_sets"].size(), 1u, kWaitMs);
-        QCOMPARE(State("crvm_notification")["message_sets"][0]["tag"].asString(), std::string("RaidVolumeFull"));
+        QCOMPARE(State("crvm_notification")["message_sets"][0]["tag"].asString(),
+                 std::string("RaidVolumeFull"));
         QTRY_VERIFY_WITH_TIMEOUT(!crvm->IsDirty(), kWaitMs);
         crvm->close();
     }
