@@ -3,7 +3,7 @@
 // save parameters, dirty, commit and revert, button states, the editors opened from a row, the
 // questions before a category or filter change. The row delegate: link cutting, its rectangle
 // and click kept per table, group information icons and their tool tips. The window on its
-// stand-in tabs: each loaded once, Save and status wired to the current tab only, the bar hidden
+// tabs: each loaded once, Save and status wired to the current tab only, the bar hidden
 // on Rules, the dirty-tab question, the attach-snapshot warning. Then against the simulator:
 // both categories load; saving, refused and unchanged saves; category and filter changes with
 // pending ticks; refresh keeping the filter; another administrator's change surviving a save.
