@@ -1,12 +1,11 @@
-// The apps gallery's notification Advanced and Email tabs and the Rules tab's editors, each in a
-// window of its own: the Advanced tab while muted (the countdown in bold); the Email tab with a
-// preset provider (Yahoo!), a custom server and a signed-in Gmail sender; the message template
-// editor of the action-rule event (its rule list) and of a CRVM event; and the free-space
-// threshold dialog refusing a value out of range.
+// The apps gallery's notification Advanced and Email tabs ("Notification tabs") and the Rules
+// tab's editors ("Notification editors"), each in a window of its own: the Advanced tab while
+// muted (the countdown in bold); the Email tab with a preset provider (Yahoo!), a custom server
+// and a signed-in Gmail sender; the message template editor of the action-rule event (its rule
+// list) and of a CRVM event; and the free-space threshold dialog refusing a value out of range.
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QTimer>
 
 #include <json/json.h>
@@ -56,10 +55,10 @@ BorvBaseWindow *Frame(QWidget *parent, QGridLayout *grid, int row, int column, c
     return window;
 }
 
-NotifyEmailWidget *EmailWindow(QWidget *parent, QGridLayout *grid, int column, const QString &label,
-                               const char *reply)
+NotifyEmailWidget *EmailWindow(QWidget *parent, QGridLayout *grid, int row, int column, const QString &label,
+                               const char *reply, const QSize &size)
 {
-    BorvBaseWindow *window = Frame(parent, grid, 1, column, label, QSize(760, 700));
+    BorvBaseWindow *window = Frame(parent, grid, row, column, label, size);
     auto *panel = new NotifyEmailWidget(window->GetContent());
     window->AddContent(panel);
     panel->LoadVntBack(true, Parse(reply), Json::Value(), nullptr);
@@ -67,19 +66,30 @@ NotifyEmailWidget *EmailWindow(QWidget *parent, QGridLayout *grid, int column, c
     return panel;
 }
 
-QWidget *PanelsPage(QWidget *parent)
+QWidget *TabsPage(QWidget *parent)
 {
-    using namespace NotificationPanelsSectionFile;
     GlobalStore::InitGlobalStore();
-    auto *scroll = new QScrollArea(parent);
-    auto *page = new QWidget;
+    auto *page = new QWidget(parent);
     auto *grid = new QGridLayout(page);
+    const QSize size(720, 470);
     BorvBaseWindow *advancedFrame =
-        Frame(page, grid, 0, 0, QStringLiteral("Advanced, muted for a day"), QSize(760, 700));
+        Frame(page, grid, 0, 0, QStringLiteral("Advanced, muted for a day"), size);
     auto *advanced = new NotifyAdvancedWidget(advancedFrame->GetContent());
     advancedFrame->AddContent(advanced);
     advanced->LoadBack(true, Parse(kAdvanced), Json::Value(), nullptr);
+    EmailWindow(page, grid, 0, 1, QStringLiteral("Email, preset provider"), kYahoo, size);
+    EmailWindow(page, grid, 1, 0, QStringLiteral("Email, custom server"), kCustom, size);
+    EmailWindow(page, grid, 1, 1, QStringLiteral("Email, Gmail signed in"), kGmail, size);
+    grid->setRowStretch(4, 1);
+    grid->setColumnStretch(2, 1);
+    return page;
+}
 
+QWidget *EditorsPage(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
     auto *message = new NotifySettingsEditMessage(
         NotifySettingsEvent(NS_CATEGORY_VNT, QStringLiteral("90"), true, false, false, false));
     message->setParent(page);
@@ -93,40 +103,37 @@ QWidget *PanelsPage(QWidget *parent)
             "content":"Dear user,\n%EVENT% happened at %DATE% %TIME%.\n%COMPANY_NAME%"},"message":{}})"),
                               Json::Value(), nullptr);
     });
-    grid->addWidget(new QLabel(QStringLiteral("Template, action-rule event"), page), 0, 1, Qt::AlignBottom);
-    grid->addWidget(message, 1, 1, Qt::AlignTop);
+    grid->addWidget(new QLabel(QStringLiteral("Template, action-rule event"), page), 0, 0, Qt::AlignBottom);
+    grid->addWidget(message, 1, 0, Qt::AlignTop);
     message->setVisible(true);
-    auto *crvmMessage = new NotifySettingsEditMessage(
-        NotifySettingsEvent(NS_CATEGORY_CRVM, QStringLiteral("RaidVolumeFull"), true, false, false, false));
+    NotifySettingsEvent volumeFull(NS_CATEGORY_CRVM, QStringLiteral("RaidVolumeFull"), true, false, false,
+                                   false);
+    volumeFull.title = QStringLiteral("Volume is full");
+    auto *crvmMessage = new NotifySettingsEditMessage(volumeFull);
     crvmMessage->setParent(page);
     QTimer::singleShot(0, crvmMessage, [crvmMessage] {
         crvmMessage->LoadCallBack(true, Parse(R"({"default_subject":"Volume %VOLUME% is full",
             "default_content":"Free space on %VOLUME% fell below %PERCENT%%.","subject":"","content":""})"),
                                   Json::Value(), nullptr);
     });
-    grid->addWidget(new QLabel(QStringLiteral("Template, CRVM event"), page), 0, 2, Qt::AlignBottom);
-    grid->addWidget(crvmMessage, 1, 2, Qt::AlignTop);
+    grid->addWidget(new QLabel(QStringLiteral("Template, CRVM event"), page), 0, 1, Qt::AlignBottom);
+    grid->addWidget(crvmMessage, 1, 1, Qt::AlignTop);
     crvmMessage->setVisible(true);
-
-    EmailWindow(page, grid, 0, QStringLiteral("Email, preset provider"), kYahoo);
-    EmailWindow(page, grid, 1, QStringLiteral("Email, custom server"), kCustom);
-    EmailWindow(page, grid, 2, QStringLiteral("Email, Gmail signed in"), kGmail);
-
     auto *percent = new NotifySettingsWarnPercent(QStringLiteral("RaidVolumeFull"), 20);
     percent->setParent(page);
     percent->GetPercentField()->setText(QStringLiteral("120"));
     percent->SlotValidateEditPercent();
-    grid->addWidget(new QLabel(QStringLiteral("Threshold out of range"), page), 4, 0, Qt::AlignBottom);
-    grid->addWidget(percent, 5, 0, Qt::AlignTop);
+    grid->addWidget(new QLabel(QStringLiteral("Threshold out of range"), page), 2, 0, Qt::AlignBottom);
+    grid->addWidget(percent, 3, 0, Qt::AlignTop);
     percent->setVisible(true);
-    grid->setRowStretch(6, 1);
-    grid->setColumnStretch(3, 1);
-    scroll->setWidget(page);
-    scroll->setWidgetResizable(true);
-    return scroll;
+    grid->setRowStretch(4, 1);
+    grid->setColumnStretch(2, 1);
+    return page;
 }
 
 }  // namespace NotificationPanelsSectionFile
 
-const GallerySection kNotificationPanels(QStringLiteral("Notification panels"),
-                                         &NotificationPanelsSectionFile::PanelsPage);
+const GallerySection kNotificationTabs(QStringLiteral("Notification tabs"),
+                                       &NotificationPanelsSectionFile::TabsPage);
+const GallerySection kNotificationEditors(QStringLiteral("Notification editors"),
+                                          &NotificationPanelsSectionFile::EditorsPage);

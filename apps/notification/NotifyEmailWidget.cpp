@@ -146,7 +146,7 @@ void NotifyEmailWidget::InitUi()
     gmailRow->addWidget(m_gmailBtn);
     gmailRow->addWidget(m_gmailHint);
     gmailRow->addWidget(m_gmailHintText, 1);
-    gmailRow->addStretch(0);
+    gmailRow->addStretch(1);
     grid->addLayout(gmailRow, 9, 2, 1, -1);
 
     m_userLabel = NewLabel(m_inner);

@@ -175,8 +175,9 @@ void NotifySettingsEditMessage::InitSignal()
 
 void NotifySettingsEditMessage::RetranslateUi()
 {
-    SetTitle(StrTable::LoadStr(StrTable::notification_msg_title) + QStringLiteral(" - ") +
-             m_event.GetTypeTitle());
+    const QString type = m_event.GetTypeTitle();
+    SetTitle(StrTable::LoadStr(StrTable::notification_msg_title) +
+             (type.isEmpty() ? QString() : QStringLiteral(" - ") + type));
     m_ruleLabel->setText(LoadStrColon(StrTable::action_rule_action_rule));
     m_ruleBox->SetEmptyText(StrTable::LoadStr(StrTable::notification_msg_no_items));
     m_desc->setText(StrTable::LoadStr(StrTable::notification_msg_desc) + QLatin1Char(' ') +
