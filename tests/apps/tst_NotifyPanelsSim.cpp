@@ -718,6 +718,25 @@ private slots:
         QVERIFY(set["evtInfoList"][0]["Id"].isString() && set["evtInfoList"][0]["serverId"].isString());
         editor->SlotResetToDefault();
         QVERIFY(!editor->IsDirty());
+        // A full page of a longer list asks for the next one; its rules are kept.
+        Json::Value page;
+        for (int i = 0; i < 100; ++i) {
+            Json::Value element;
+            element["ruleId"] = 100 + i;
+            element["name"] = "R" + std::to_string(i);
+            element["actId"] = i % 2 == 0 ? 22 : 4;
+            page["actRule"].append(element);
+        }
+        page["total"] = 250;
+        auto *paged = new NotifySettingsEditMessage(event);
+        paged->LoadActRuleCallBack(true, page, Parse(R"({"start":0})"), nullptr);
+        QCOMPARE(paged->GetRuleBox()->count(), 50);
+        QVERIFY(paged->IsLoading());
+        // The last page, shorter than a page: the list is complete and the template is asked.
+        page["actRule"].resize(10);
+        paged->LoadActRuleCallBack(true, page, Parse(R"({"start":200})"), nullptr);
+        QCOMPARE(paged->GetRuleBox()->count(), 50);
+        delete paged;
         // A CRVM event: the tag is the event name, no rule row.
         NotifySettingsEvent crvm(NS_CATEGORY_CRVM, QStringLiteral("RaidVolumeFull"), true, false, false,
                                  false);
