@@ -1,7 +1,7 @@
 #include "apps/notification/NotifyDataBridge.h"
 
 #include "apps/notification/NotifyWidget.h"
-#include "apps/notification/standin/NotifyEmailWidget.h"
+#include "apps/notification/NotifyEmailWidget.h"
 #include "apps/notification/standin/NotifyPushWidget.h"
 
 NotifyDataBridge::NotifyDataBridge(NotifyWidget *window) : QWidget(window), m_window(window)

@@ -2,8 +2,8 @@
 
 #include "apps/notification/NotifyDataBridge.h"
 #include "apps/notification/NotifySettingsWidget.h"
-#include "apps/notification/standin/NotifyAdvancedWidget.h"
-#include "apps/notification/standin/NotifyEmailWidget.h"
+#include "apps/notification/NotifyAdvancedWidget.h"
+#include "apps/notification/NotifyEmailWidget.h"
 #include "apps/notification/standin/NotifyPushWidget.h"
 #include "apps/notification/standin/NotifySmsWidget.h"
 #include "core/JournalSender.h"

@@ -3,7 +3,7 @@
 // save parameters, dirty, commit and revert, button states, the editors opened from a row, the
 // questions before a category or filter change. The row delegate: link cutting, its rectangle
 // and click kept per table, group information icons and their tool tips. The window on its
-// stand-in tabs: each loaded once, Save and status wired to the current tab only, the bar hidden
+// tabs: each loaded once, Save and status wired to the current tab only, the bar hidden
 // on Rules, the dirty-tab question, the attach-snapshot warning. Then against the simulator:
 // both categories load; saving, refused and unchanged saves; category and filter changes with
 // pending ticks; refresh keeping the filter; another administrator's change surviving a save.
@@ -27,11 +27,11 @@
 #include "apps/notification/NotifySettingsRoles.h"
 #include "apps/notification/NotifySettingsWidget.h"
 #include "apps/notification/NotifyWidget.h"
-#include "apps/notification/standin/NotifyAdvancedWidget.h"
-#include "apps/notification/standin/NotifyEmailWidget.h"
+#include "apps/notification/NotifyAdvancedWidget.h"
+#include "apps/notification/NotifyEmailWidget.h"
 #include "apps/notification/standin/NotifyPushWidget.h"
 #include "apps/notification/standin/NotifySettingsBatchEdit.h"
-#include "apps/notification/standin/NotifySettingsEditMessage.h"
+#include "apps/notification/NotifySettingsEditMessage.h"
 #include "apps/notification/standin/NotifySettingsEditSchedule.h"
 #include "apps/notification/standin/NotifySmsWidget.h"
 #include "common/KitTestEnv.h"
@@ -47,6 +47,7 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvExtDevCmdWin.h"
 #include "widget/BorvMenuButton.h"
@@ -310,6 +311,7 @@ private slots:
     {
         DropMsgBoxes();
         DropWindows<NotifyStandInWindow>();
+        DropWindows<NotifySettingsEditMessage>();
         DropWindows<BorvExtDevCmdWin>();
     }
 
@@ -689,7 +691,7 @@ private slots:
         QToolTip::hideText();
     }
 
-    // ---- The window on its stand-in tabs ----
+    // ---- The window on its tabs ----
 
     void windowLoadsEachTabOnce()
     {
@@ -698,14 +700,13 @@ private slots:
         QCOMPARE(window->GetTabs()->tabText(3), QStringLiteral("Rules"));
         window->Activate();
         window->Activate();
-        QCOMPARE(window->GetEmailPanel()->GetLoadCount(), 1);
+        QVERIFY(window->IsLoaded(window->GetEmailPanel()));
         QCOMPARE(window->GetPushPanel()->GetLoadCount(), 1);
-        QCOMPARE(window->GetAdvancedPanel()->GetLoadCount(), 1);
+        QVERIFY(window->IsLoaded(window->GetAdvancedPanel()));
         QCOMPARE(window->GetSmsPanel()->GetLoadCount(), 0);
         QVERIFY(!window->IsLoaded(window->GetRulesPanel()));
         QAbstractButton *save = window->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE);
         save->click();
-        QCOMPARE(window->GetEmailPanel()->GetSaveCount(), 1);
         QVERIFY(!window->GetBottomBar()->GetStatusWidget()->isHidden());
         QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
                  QStringLiteral("No settings were changed."));
@@ -714,7 +715,8 @@ private slots:
         QVERIFY(window->GetBottomBar()->GetStatusWidget()->isHidden());
         window->GetTabs()->setCurrentIndex(0);
         save->click();
-        QCOMPARE(window->GetEmailPanel()->GetSaveCount(), 2);
+        QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+                 QStringLiteral("No settings were changed."));
         QCOMPARE(window->GetSmsPanel()->GetSaveCount(), 0);
         // Rules: loaded, its mask wired, the bar hidden and Save never reaching it.
         QSignalSpy masks(window->GetRulesPanel(), &NotifySettingsWidget::SigMask);
@@ -726,7 +728,6 @@ private slots:
         QVERIFY(!window->GetBottomBar()->isHidden());
         save->click();
         QCOMPARE(window->GetPushPanel()->GetSaveCount(), 1);
-        QCOMPARE(window->GetEmailPanel()->GetSaveCount(), 2);
         // Only the current tab's status reaches the bar.
         window->GetBottomBar()->SlotClearStatus();
         emit window->GetEmailPanel()->SigShowStatus(STATUS_SUCCESS_APPLIED);
@@ -738,7 +739,7 @@ private slots:
     {
         NotifyWidget *window = NewWindow();
         window->Activate();
-        window->GetEmailPanel()->SetDirty(true);
+        window->GetEmailPanel()->GetEnableBox()->setChecked(!window->GetEmailPanel()->GetEnableBox()->isChecked());
         window->GetTabs()->SetCurrentWidget(window->GetSmsPanel());
         QVERIFY(ShownMsgBox());
         Answer(false);
@@ -763,7 +764,8 @@ private slots:
         QFETCH(bool, push);
         QFETCH(bool, warned);
         NotifyWidget *window = NewWindow();
-        window->GetEmailPanel()->SetChkSnapshot(email);
+        window->GetEmailPanel()->GetEnableBox()->setChecked(true);
+        window->GetEmailPanel()->GetSnapshotBox()->setChecked(email);
         window->GetPushPanel()->SetChkSnapshot(push);
         QSignalSpy relayed(window->GetDataBridge(), &NotifyDataBridge::SigShowCompactChkMsgBox);
         window->GetAdvancedPanel()->SlotChkAttahcSnapshot(true);
@@ -782,7 +784,7 @@ private slots:
         NotifySettingsWidget *panel = OpenRules();
         QVERIFY(panel);
         // The advanced tab relayed the simulator's flags: the CRVM shows, centrally managed.
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->GetEmailPanel()->IsSyncCrvm(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->GetEmailPanel()->IsCrvmSource(), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(panel->IsCrvmJoinCms(), kWaitMs);
         QCOMPARE(EventNames(panel->GetModel()).size(), 12);
         QVERIFY(!EventNames(panel->GetModel()).contains(QStringLiteral("95")));

@@ -24,6 +24,10 @@ const QPoint kMainMenuButton(66, 19);
 const QPoint kSnapshotIcon(259, 289);
 const QPoint kNotificationIcon(412, 289);
 const QPoint kRulesTab(302, 89);
+const QPoint kEmailTab(54, 89);
+const QPoint kAdvancedTab(385, 89);
+// The tabs' forms (their check boxes are vivid blue when ticked).
+const QRect kForm(20, 110, 640, 420);
 const QPoint kCrvmEntry(52, 177);
 // The channel columns of the Rules table (ticked boxes are vivid blue).
 const QRect kChannelCells(780, 200, 480, 220);
@@ -101,7 +105,7 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
         QTest::qWait(3000);
     }
     QTest::qWait(3000);
-    // The e-mail tab (a stand-in) shows no boxes; the Rules tab the simulator's ticked channels.
+    // The e-mail tab's form has no boxes where the Rules tab shows the simulator's ticked channels.
     QVERIFY(VividShare(grab(kChannelCells)) < 0.001);
     QVERIFY(Press(at(kRulesTab)));
     const bool rules = QTest::qWaitFor([&] { return VividShare(grab(kChannelCells)) > 0.002; }, kWindowTimeoutMs);
@@ -118,6 +122,21 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
              run.Output().right(6000).constData());
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-crvm%1.png").arg(suffix));
+
+    const QImage rulesForm = grab(kForm);
+    QVERIFY(Press(at(kAdvancedTab)));
+    QVERIFY2(QTest::qWaitFor([&] { return grab(kForm) != rulesForm && VividShare(grab(kForm)) > 0.0005; },
+                             kWindowTimeoutMs),
+             run.Output().right(6000).constData());
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-advanced%1.png").arg(suffix));
+    const QImage advancedForm = grab(kForm);
+    QVERIFY(Press(at(kEmailTab)));
+    QVERIFY2(QTest::qWaitFor([&] { return grab(kForm) != advancedForm && VividShare(grab(kForm)) > 0.0005; },
+                             kWindowTimeoutMs),
+             run.Output().right(6000).constData());
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-email%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

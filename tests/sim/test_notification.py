@@ -1,7 +1,11 @@
 """The simulator's notification events: the recording server's masks ("Filter" "Get"/"Set", the
 refusal of a wrong mask, another administrator's change through the control route), the CRVM's
-events ("list"/"set" by channel names, unknown names refused) and the advanced flags."""
+events ("list"/"set" by channel names, unknown names refused), the advanced record and its save,
+muting on the moved clock, message templates of both servers, the e-mail settings of both servers
+with their passwords (kept by the placeholder, never answered, refused in clear), the test-mail
+outcomes and the free-space thresholds."""
 
+import base64
 import json
 import os
 import sys
@@ -10,12 +14,29 @@ SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
 sys.path.insert(0, SIM_DIR)
 
+from urllib.parse import urlencode  # noqa: E402
+
 from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+from cryptography.hazmat.primitives.asymmetric import padding  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
+from vsim.handlers import webapi_path  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
+ADV = "BORV.Vantory.Notification"
+EMAIL = "BORV.Vantory.Notification.Email"
+MAIL_CONF = "BORV.Core.Notification.Mail.Conf"
+
+
+def encrypted(**params):
+    plain = urlencode({k: json.dumps(v) for k, v in params.items()}).encode("utf-8")
+    cipher = webapi_path._PRIVATE_KEY.public_key().encrypt(plain, padding.PKCS1v15())
+    return base64.b64encode(cipher).decode("ascii")
+
+
+ADV_SAVE = {"blSyncCRVMNotify": False, "blCompactMsg": True, "CompactMsgInterval": 120, "vtry_pkg_name": "P",
+            "company_name": "C", "muteTime": 30, "snapshotType": 1, "snapshotPostEvtTime": 2, "non_admin_setting": 2}
 
 
 class NotificationTest(AioHTTPTestCase):
@@ -27,8 +48,9 @@ class NotificationTest(AioHTTPTestCase):
         resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
         self.sid = (await resp.json())["data"]["sid"]
 
-    async def call(self, api, method, version=1, **params):
+    async def call(self, api, method, version=1, plain=None, **params):
         data = {k: json.dumps(v) for k, v in params.items()}
+        data.update(plain or {})
         resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version={version}",
                                       data=data, cookies={"id": self.sid})
         return await resp.json()
@@ -77,8 +99,129 @@ class NotificationTest(AioHTTPTestCase):
 
     async def test_adv_flags(self):
         reply = await self.call("BORV.Vantory.Notification", "GetAdvSetting", 7)
-        self.assertEqual(reply["data"], {"blSyncCRVMNotify": True, "blCRVMJoinCMS": True, "blCompactMsg": False})
+        flags = {k: reply["data"][k] for k in ("blSyncCRVMNotify", "blCRVMJoinCMS", "blCompactMsg", "blFirstOpen")}
+        self.assertEqual(flags, {"blSyncCRVMNotify": True, "blCRVMJoinCMS": True, "blCompactMsg": False,
+                                 "blFirstOpen": False})
+        self.assertEqual((reply["data"]["isMuteOn"], reply["data"]["remainMuteTime"]), (False, 0))
         resp = await self.client.post("/__sim/notification/adv", data=json.dumps({"blSyncCRVMNotify": False}))
         self.assertEqual(resp.status, 200)
         reply = await self.call("BORV.Vantory.Notification", "GetAdvSetting", 7)
         self.assertFalse(reply["data"]["blSyncCRVMNotify"])
+
+    async def state(self, what="notification"):
+        resp = await self.client.get(f"/__sim/{what}")
+        return (await resp.json())["data"]
+
+    async def test_adv_save_and_refusals(self):
+        await self.client.post("/__sim/notification/adv", data=json.dumps({"blFirstOpen": True}))
+        reply = await self.call(ADV, "SetAdvSetting", 7, **ADV_SAVE)
+        self.assertTrue(reply["success"], reply)
+        data = (await self.call(ADV, "GetAdvSetting", 7))["data"]
+        self.assertEqual({k: data[k] for k in ADV_SAVE}, ADV_SAVE)
+        # A save answers the first-opening offer; the central management is the server's.
+        self.assertEqual((data["blFirstOpen"], data["blCRVMJoinCMS"]), (False, True))
+        for key, bad in (("CompactMsgInterval", "120"), ("blCompactMsg", 1), ("snapshotType", 3),
+                         ("snapshotPostEvtTime", 6), ("muteTime", 45), ("company_name", None)):
+            params = dict(ADV_SAVE, **{key: bad})
+            if bad is None:
+                del params[key]
+            reply = await self.call(ADV, "SetAdvSetting", 7, **params)
+            self.assertEqual(reply["error"]["code"], 101, key)
+
+    async def test_mute_on_the_clock(self):
+        reply = await self.call(ADV, "SetMute", 5, isMuteOn=True, muteTime=1440)
+        self.assertTrue(reply["success"], reply)
+        data = (await self.call(ADV, "GetAdvSetting", 7))["data"]
+        self.assertEqual((data["isMuteOn"], data["remainMuteTime"], data["muteTime"]), (True, 86400, 1440))
+        await self.client.post("/__sim/notification/clock", data=json.dumps({"advance": 86399}))
+        data = (await self.call(ADV, "GetAdvSetting", 7))["data"]
+        self.assertEqual((data["isMuteOn"], data["remainMuteTime"]), (True, 1))
+        await self.client.post("/__sim/notification/clock", data=json.dumps({"advance": 5}))
+        data = (await self.call(ADV, "GetAdvSetting", 7))["data"]
+        self.assertEqual((data["isMuteOn"], data["remainMuteTime"]), (False, 0))
+        await self.call(ADV, "SetMute", 5, isMuteOn=True, muteTime=30)
+        await self.call(ADV, "SetMute", 5, isMuteOn=False, muteTime=30)
+        self.assertEqual((await self.call(ADV, "GetAdvSetting", 7))["data"]["remainMuteTime"], 0)
+        for bad in ({"isMuteOn": 1, "muteTime": 30}, {"isMuteOn": True, "muteTime": 45}, {"isMuteOn": True}):
+            self.assertEqual((await self.call(ADV, "SetMute", 5, **bad))["error"]["code"], 101, bad)
+
+    async def test_customized_messages(self):
+        reply = await self.call(ADV, "GetCustomizedMessage", 6, eventType="3")
+        self.assertEqual(reply["data"]["message"]["subject"], "Camera %CAMERA% lost")
+        self.assertTrue(reply["data"]["defaultMessage"]["content"])
+        # The type is text in the read and a number in the save; rule ids the other way round.
+        self.assertEqual((await self.call(ADV, "GetCustomizedMessage", 6, eventType=3))["error"]["code"], 101)
+        reply = await self.call(ADV, "SetCustomizedMessage", 6, subject="S", content="C",
+                                evtInfoList=[{"eventType": 90, "serverId": "0", "Id": "7"}])
+        self.assertTrue(reply["success"], reply)
+        reply = await self.call(ADV, "GetCustomizedMessage", 6, eventType="90", serverId=0, Id=7)
+        self.assertEqual(reply["data"]["message"], {"subject": "S", "content": "C"})
+        reply = await self.call(ADV, "GetCustomizedMessage", 6, eventType="90", serverId=0, Id=8)
+        self.assertEqual(reply["data"]["message"], {"subject": "", "content": ""})
+        for infos in ([{"eventType": "90"}], [{"eventType": 90, "serverId": 0, "Id": 7}], []):
+            reply = await self.call(ADV, "SetCustomizedMessage", 6, subject="S", content="C", evtInfoList=infos)
+            self.assertEqual(reply["error"]["code"], 101, infos)
+        api = "BORV.Core.Notification.Advance.CustomizedData"
+        reply = await self.call(api, "get", tag="RaidVolumeFull")
+        self.assertEqual(reply["data"]["subject"], "")
+        self.assertTrue(reply["data"]["default_subject"])
+        self.assertTrue((await self.call(api, "set", tag="RaidVolumeFull", subject="s", content="c"))["success"])
+        self.assertEqual((await self.call(api, "get", tag="RaidVolumeFull"))["data"]["content"], "c")
+        self.assertEqual((await self.call(api, "get", tag="Nope"))["error"]["code"], 101)
+
+    async def test_email_password_never_answered_and_kept(self):
+        data = (await self.call(EMAIL, "GetSetting"))["data"]
+        self.assertEqual(data["authPassword"], "########")
+        base = {"attachSnapshot": False, "enableInterval": True, "msgInterval": 3, "authUserName": "new@yahoo.com"}
+        reply = await self.call(EMAIL, "SetSetting", authPassword="clear", **base)
+        self.assertEqual(reply["error"]["code"], 120)
+        reply = await self.call(EMAIL, "SetSetting", plain={webapi_path.CIPHER_KEY: encrypted(authPassword="########")},
+                                **base)
+        self.assertTrue(reply["success"], reply)
+        state = await self.state()
+        self.assertTrue(state["email"]["hasPassword"])
+        self.assertEqual(state["email_sets"][-1]["secrets"], ["authPassword"])
+        self.assertNotIn("yahoo-app-pass", json.dumps(state))
+        reply = await self.call(EMAIL, "SetSetting", **dict(base, msgInterval="3"))
+        self.assertEqual(reply["error"]["code"], 101)
+
+    async def test_test_mail_outcomes(self):
+        self.assertTrue((await self.call(EMAIL, "SendTestMail"))["success"])
+        await self.client.post("/__sim/notification/testmail", data=json.dumps({"outcome": "auth"}))
+        self.assertEqual((await self.call(EMAIL, "SendTestMail"))["error"]["code"], 507)
+        await self.client.post("/__sim/notification/testmail", data=json.dumps({"outcome": "detail"}))
+        reply = await self.call(EMAIL, "SendTestMail")
+        self.assertTrue(reply["error"]["errors"]["param1"])
+        self.assertEqual((await self.state())["test_mails"], 3)
+
+    async def test_crvm_mail_conf(self):
+        data = (await self.call(MAIL_CONF, "get"))["data"]
+        self.assertNotIn("pass", data["smtp_auth"])
+        self.assertNotIn("crvm-secret", json.dumps(data))
+        save = {"enable_mail": True, "mail": ["a@example.com", ""], "subject_prefix": "", "sender_name": "",
+                "sender_mail": "", "send_welcome_mail": True,
+                "smtp_info": {"server": "mail.example.com", "port": 25, "ssl": True}}
+        self.assertTrue((await self.call(MAIL_CONF, "set", **save))["success"])
+        self.assertTrue((await self.state("crvm_notification"))["mail"]["hasPassword"])
+        auth = {"enable": True, "user": "u2", "pass": "########"}
+        self.assertEqual((await self.call(MAIL_CONF, "set", smtp_auth=auth, **save))["error"]["code"], 120)
+        self.assertTrue((await self.call(MAIL_CONF, "set", plain={webapi_path.CIPHER_KEY: encrypted(smtp_auth=auth)},
+                                         **save))["success"])
+        mail = (await self.state("crvm_notification"))["mail"]
+        self.assertEqual((mail["smtp_auth"]["user"], mail["hasPassword"]), ("u2", True))
+        auth = {"enable": False, "user": "", "pass": ""}
+        self.assertTrue((await self.call(MAIL_CONF, "set", plain={webapi_path.CIPHER_KEY: encrypted(smtp_auth=auth)},
+                                         **save))["success"])
+        self.assertFalse((await self.state("crvm_notification"))["mail"]["hasPassword"])
+        for bad in ({"mail": ["a@example.com"]}, {"smtp_info": {"server": "x", "port": "25", "ssl": True}}):
+            self.assertEqual((await self.call(MAIL_CONF, "set", **dict(save, **bad)))["error"]["code"], 101, bad)
+
+    async def test_warning_percentage(self):
+        api = "BORV.Core.Notification.Advance.WarningPercentage"
+        self.assertTrue((await self.call(api, "set", warn_type="RaidVolumeFull", warn_percent="15"))["success"])
+        events = (await self.call("BORV.Core.Notification.Advance.FilterSettings", "list"))["data"]["All"]
+        self.assertEqual([e["warnPercent"] for e in events if e["name"] == "RaidVolumeFull"], [15])
+        for name, percent in (("RaidVolumeFull", 15), ("RaidVolumeFull", "0"), ("RaidVolumeFull", "100"),
+                              ("FanFail", "10"), ("RaidVolumeFull", "1x")):
+            reply = await self.call(api, "set", warn_type=name, warn_percent=percent)
+            self.assertEqual(reply["error"]["code"], 101, (name, percent))

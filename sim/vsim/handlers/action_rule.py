@@ -13,7 +13,8 @@ results 0 to 5 and the rules' names and types. "advanced": the "log_archive_cfg"
 "rec_addons": per recording server id (text) the "list" its "BORV.Vantory.AddOns" "List" answers.
 
 "List" answers {"actRule": rules[start:start+limit], "total": n} ("start" 0, "limit" 50 when
-missing). "idList" is a text of action ids joined by ","; "Enable" and "Disable" switch those
+missing); version 1 pages the older flat form, one element {"ruleId", "name", "actId", "actSrc"}
+per action of every rule, "total" counting those elements. "idList" is a text of action ids joined by ","; "Enable" and "Disable" switch those
 actions on or off, "Delete" removes every rule holding one of them. "DeleteHistory" with "idList"
 "-1" clears the history. "DownloadHistory" answers an HTML page of the history, titled in the
 language "lang" asks ("enu" and others English, "ger" German). "SaveAdvanced" takes
@@ -138,8 +139,23 @@ def _enter(ctx, method, version, admin=False):
     return rt, None
 
 
+def _flat(rules) -> list:
+    return [{"ruleId": rule["id"], "name": rule["name"], "actId": action.get("actId"), "actSrc": action.get("actSrc")}
+            for rule in rules for action in rule.get("actions", [])]
+
+
 @vsim.api(API, "List")
 async def list_rules(ctx):
+    if ctx.version == 1:
+        # The older form that the notification template editor reads: one element per action.
+        rt, refused = _enter(ctx, "List", 1)
+        if refused:
+            return refused
+        flat = _flat(rt["rules"])
+        page = _paged(ctx, flat)
+        if page is None:
+            return ctx.fail(INVALID)
+        return ctx.ok({"actRule": page, "total": len(flat)})
     rt, refused = _enter(ctx, "List", 3)
     if refused:
         return refused

@@ -1,13 +1,20 @@
 // The readers of the notification events' server replies on arbitrary JSON: a "Filter" "Get"
 // reply ({"list": [...]}) and an "Advance.FilterSettings" "list" reply ({"All": [...]}) taken
 // into the Rules tab (rows made in both categories, the group filter, the dirty check of every
-// cell switched, commit and revert), and the save parameters built from what was read.
+// cell switched, commit and revert), and the save parameters built from what was read. The same
+// value as the advanced record (form filled, committed, written back), as both e-mail replies
+// (the Email tab shows each source and builds both saves) and as a template reply of both
+// categories.
 #include <QApplication>
 #include <QStandardItemModel>
 
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/notification/NotifyAdvancedWidget.h"
+#include "apps/notification/NotifyEmailInfo.h"
+#include "apps/notification/NotifyEmailWidget.h"
+#include "apps/notification/NotifySettingsEditMessage.h"
 #include "apps/notification/NotifySettingsWidget.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
@@ -81,6 +88,62 @@ void Check(NotifySettingsWidget &panel, int category)
     }
 }
 
+NotifyAdvancedWidget &Advanced()
+{
+    Panel();
+    static auto *panel = new NotifyAdvancedWidget(nullptr);
+    return *panel;
+}
+
+NotifyEmailWidget &Email()
+{
+    Panel();
+    static auto *panel = new NotifyEmailWidget(nullptr);
+    return *panel;
+}
+
+void CheckAdvanced(const Json::Value &value)
+{
+    NotifyAdvancedWidget &panel = Advanced();
+    // The first-opening offer is a question box, which wants a window: not asked here.
+    Json::Value record = value;
+    if (record.isObject()) {
+        record["blFirstOpen"] = false;
+    }
+    panel.LoadBack(true, record, Json::Value(), nullptr);
+    FuzzSupport::Require(!panel.IsDirty());
+    FuzzSupport::Require(panel.GetRemainSeconds() >= 0);
+    FuzzSupport::Require(panel.GetFormInfo().ToSaveParams().size() == 9u);
+    FuzzSupport::Require(NotifyAdvancedWidget::DurationText(NotifyAdvancedInfo::FromJson(value).remainMuteTime).size() >= 2);
+}
+
+void CheckEmail(const Json::Value &value)
+{
+    NotifyEmailWidget &panel = Email();
+    panel.LoadVntBack(true, value, Json::Value(), nullptr);
+    panel.LoadCrvmBack(true, value, Json::Value(), nullptr);
+    for (bool crvm : {false, true}) {
+        panel.SlotUpdateSyncCrvm(crvm);
+        FuzzSupport::Require(!panel.IsDirty());
+        const NotifyEmailForm form = panel.GetForm();
+        const NotifyEmailInfo save = NotifyEmailInfo::FromForm(form, panel.GetSaveInfo());
+        FuzzSupport::Require(!save.strPrimaryEmail.isEmpty() || save.strSecondaryEmail.isEmpty());
+        const Json::Value vnt = NotifyEmailInfo::VntSaveParams(form, save, crvm);
+        FuzzSupport::Require(vnt["msgInterval"].isInt());
+        const Json::Value os = NotifyEmailInfo::CrvmSaveParams(form, save, true);
+        FuzzSupport::Require(os["mail"].size() == 2u);
+    }
+    FuzzSupport::Require(panel.GetCrvmInfo().strPassword == QLatin1String(NotifyEmailInfo::kPasswordPlaceholder));
+}
+
+void CheckTemplate(const Json::Value &value)
+{
+    for (NS_CATEGORY_KEY category : {NS_CATEGORY_VNT, NS_CATEGORY_CRVM}) {
+        const NotifyMessageTexts texts = NotifyMessageTexts::FromReply(category, value);
+        FuzzSupport::Require(!texts.subject.isEmpty() || texts.defaultSubject.isEmpty());
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -101,5 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     NotifySettingsWidget::BuildVntSaveParam(vnt, crvm);
     panel.SelectCategory(1);
     panel.Reset();
+    CheckAdvanced(value);
+    CheckEmail(value);
+    CheckTemplate(value);
     return 0;
 }

@@ -1,0 +1,1060 @@
+// The notification app's Advanced and Email tabs, its message template editor and free-space
+// threshold dialog. Driven by replies handed to them: the advanced record both ways, its validity
+// and the remaining-time text; both e-mail reply formats, recipients, the provider read from a
+// record and the save parameters per source and provider (with the names that travel
+// encrypted); template reads, defaults, the dirty comparison and the parameter types; the
+// threshold range. Then against the simulator: the flags reaching the other tabs, muting with
+// the local countdown and its resynchronisation, the first-open offer, e-mail load and save of
+// both sources with the password placeholder kept, a handed-over Gmail sign-in saved with its
+// tokens encrypted, the test mail's outcomes and time-out, template and threshold saves.
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "SimSignIn.h"
+#include "apps/AppRegistrar.h"
+#include "apps/notification/NotifyAdvancedWidget.h"
+#include "apps/notification/NotifyEmailInfo.h"
+#include "apps/notification/NotifyEmailWidget.h"
+#include "apps/notification/NotifyGmailAuth.h"
+#include "apps/notification/NotifySettingsEditMessage.h"
+#include "apps/notification/NotifySettingsWarnPercent.h"
+#include "apps/notification/NotifySettingsWidget.h"
+#include "apps/notification/NotifyWidget.h"
+#include "common/KitTestEnv.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "core/VTRYJson.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/WindowMgr.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvTextEdit.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+
+namespace {
+
+Json::Value Parse(const char *text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text, value);
+    return value;
+}
+
+QString BoxText()
+{
+    BorvMsgWidget *box = ShownMsgBox();
+    return box ? ShownRichText(box->GetMsgLabel()->text()) : QString();
+}
+
+QStringList Keys(const Json::Value &object)
+{
+    QStringList keys;
+    for (const std::string &name : object.getMemberNames()) {
+        keys << QString::fromStdString(name);
+    }
+    keys.sort();
+    return keys;
+}
+
+QStringList Names(const QList<std::string> &names)
+{
+    QStringList out;
+    for (const std::string &name : names) {
+        out << QString::fromStdString(name);
+    }
+    return out;
+}
+
+const char kVntEmail[] = R"({"mailEnable":true,"primaryEmail":" ","secondaryEmail":" b@example.com ",
+    "subjectPrefix":" [P] ","smtpServer":"smtp.mail.yahoo.com","smtpServerPort":587,"auth":true,
+    "authUserName":"u@yahoo.com","authPassword":" pw ","ssl":true,"senderName":"Desk","senderMail":"d@example.com",
+    "oauthApply":false,"attachSnapshot":false,"enableInterval":true,"msgInterval":7})";
+
+}  // namespace
+
+class TestNotifyPanelsSim : public QObject
+{
+    Q_OBJECT
+
+    FakeMainDialog *m_main = nullptr;
+    SimServer m_sim;
+    NotifyWidget *m_window = nullptr;
+    qint64 m_now = 1000000;
+
+    bool ResetSim()
+    {
+        if (!m_sim.Reset() || !SimSignIn::SignInWithStores(m_sim)) {
+            return false;
+        }
+        GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+        return true;
+    }
+    Json::Value State(const char *what = "notification")
+    {
+        return m_sim.Control("GET", QStringLiteral("/__sim/") + QLatin1String(what))["data"];
+    }
+    bool SetAdv(const char *json)
+    {
+        return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/notification/adv"), Parse(json)),
+                      "success", false);
+    }
+    // A window opened through the registry, as the user does, its first three tabs loaded.
+    NotifyWidget *OpenApp()
+    {
+        delete m_window;
+        m_window = qobject_cast<NotifyWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_main->GetScreen(0), APP_NOTIFICATION, 0, nullptr));
+        if (!m_window) {
+            return nullptr;
+        }
+        m_window->resize(1100, 760);
+        m_window->QWidget::show();
+        m_window->GetAdvancedPanel()->SetClock([this] { return m_now; });
+        m_window->Activate();
+        NotifyEmailWidget *email = m_window->GetEmailPanel();
+        NotifyAdvancedWidget *advanced = m_window->GetAdvancedPanel();
+        const bool loaded = QTest::qWaitFor(
+            [&] {
+                return !advanced->GetCompanyField()->text().isEmpty() &&
+                       !email->GetRecipientsField()->text().isEmpty() &&
+                       !email->GetTestButton()->isHidden() && m_window->GetBottomBar() &&
+                       !m_window->IsMasking();
+            },
+            kWaitMs);
+        return loaded ? m_window : nullptr;
+    }
+    static void Answer(bool yes)
+    {
+        BorvMsgWidget *box = ShownMsgBox();
+        QVERIFY(box);
+        emit(yes ? box->SigYesClicked() : box->SigNoClicked());
+        DropMsgBoxes();
+    }
+    static NotifyEmailInfo Record(const char *server, int port, bool auth, bool ssl, bool oauth)
+    {
+        NotifyEmailInfo info;
+        info.smtpInfo = NotifySmtpInfo(QString::fromLatin1(server), port, auth, ssl);
+        info.blOauth = oauth;
+        info.strUser = QStringLiteral("me@example.com");
+        info.strPassword = QStringLiteral("secret");
+        info.blEnable = true;
+        info.strPrimaryEmail = QStringLiteral("to@example.com");
+        return info;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        m_main = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 28);
+        m_main->show();
+        QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        QVERIFY(ResetSim());
+        m_main->SetUserSignIn(true);
+        BorvScreenMaskMgr::CreateInstance();
+        BorvAppFactory::Install();
+        AppRegistrar::RegisterAll();
+        WindowMgr::GetInstance()->SlotActivatePendingApp();
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_window;
+        m_window = nullptr;
+        WebSocketNotifier::GetInstance()->DeActivate();
+        WindowMgr::FreeInstance();
+        BorvAppFactory::Uninstall();
+        BorvScreenMaskMgr::FreeInstance();
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+        delete m_main;
+    }
+
+    void init() { DropMsgBoxes(); }
+
+    // ---- The advanced record ----
+
+    void advancedRecord_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<int>("muteTime");
+        QTest::addColumn<int>("snapshotType");
+        QTest::addColumn<int>("nonAdmin");
+        QTest::addColumn<int>("remain");
+        QTest::newRow("every member") << QByteArray(R"({"blSyncCRVMNotify":true,"blCompactMsg":true,
+            "CompactMsgInterval":90,"vtry_pkg_name":"P","company_name":"C","muteTime":240,"snapshotType":2,
+            "snapshotPostEvtTime":4,"non_admin_setting":2,"isMuteOn":true,"remainMuteTime":86400})")
+                                      << "1" << 240 << 2 << 2 << 86400;
+        QTest::newRow("empty") << QByteArray("{}") << "1" << 30 << 1 << 0 << 0;
+        QTest::newRow("members of other types") << QByteArray(R"({"CompactMsgInterval":"600","muteTime":[60],
+            "snapshotType":"2","non_admin_setting":null,"remainMuteTime":-5,"blCompactMsg":"yes"})")
+                                                << "1" << 30 << 1 << 0 << 0;
+        QTest::newRow("no object") << QByteArray("[1,2]") << "1" << 30 << 1 << 0 << 0;
+    }
+
+    void advancedRecord()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, interval);
+        QFETCH(int, muteTime);
+        QFETCH(int, snapshotType);
+        QFETCH(int, nonAdmin);
+        QFETCH(int, remain);
+        const NotifyAdvancedInfo info = NotifyAdvancedInfo::FromJson(Parse(reply.constData()));
+        QCOMPARE(QString::number(info.compactMsgInterval / 60), interval);
+        QCOMPARE(info.muteTime, muteTime);
+        QCOMPARE(info.snapshotType, snapshotType);
+        QCOMPARE(info.nonAdminSetting, nonAdmin);
+        QCOMPARE(info.remainMuteTime, remain);
+        // The form shows the record and writes it back in the server's form: minutes times 60,
+        // nine members, the read-only ones left out.
+        NotifyAdvancedWidget panel(nullptr);
+        panel.LoadBack(true, Parse(reply.constData()), Json::Value(), nullptr);
+        QCOMPARE(panel.GetIntervalField()->text(), interval);
+        QCOMPARE(panel.GetMuteList()->currentData().toInt(), muteTime);
+        QCOMPARE(panel.GetSnapshotIntervalList()->isEnabled(), snapshotType == 2);
+        QVERIFY(!panel.IsDirty());
+        const Json::Value params = panel.GetFormInfo().ToSaveParams();
+        QCOMPARE(Keys(params), (QStringList{"CompactMsgInterval", "blCompactMsg", "blSyncCRVMNotify",
+                                            "company_name", "muteTime", "non_admin_setting",
+                                            "snapshotPostEvtTime", "snapshotType", "vtry_pkg_name"}));
+        QCOMPARE(params["CompactMsgInterval"].asInt(), interval.toInt() * 60);
+        QCOMPARE(params["snapshotType"].asInt(), snapshotType);
+    }
+
+    void advancedUnknownMuteTimeSelectsNothing()
+    {
+        NotifyAdvancedWidget panel(nullptr);
+        panel.LoadBack(true, Parse(R"({"muteTime":45})"), Json::Value(), nullptr);
+        QCOMPARE(panel.GetMuteList()->currentIndex(), -1);
+    }
+
+    void advancedValidity_data()
+    {
+        QTest::addColumn<bool>("combine");
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<int>("status");
+        QTest::newRow("empty company, combine off") << false << "5"
+                                                    << "" << int(STATUS_WARN_FORM_INVALID);
+        QTest::newRow("bad interval, combine off") << false << "0"
+                                                   << "C" << int(STATUS_SAVING);
+        QTest::newRow("bad interval, combine on") << true << "10001"
+                                                  << "C" << int(STATUS_WARN_FORM_INVALID);
+        QTest::newRow("all legal") << true << "10000"
+                                   << "C" << int(STATUS_SAVING);
+    }
+
+    void advancedValidity()
+    {
+        QFETCH(bool, combine);
+        QFETCH(QString, interval);
+        QFETCH(QString, company);
+        QFETCH(int, status);
+        NotifyAdvancedWidget panel(nullptr);
+        panel.LoadBack(true, Parse(R"({"vtry_pkg_name":"P","company_name":"X","CompactMsgInterval":300})"),
+                       Json::Value(), nullptr);
+        QSignalSpy statuses(&panel, &NotifyAdvancedWidget::SigShowStatus);
+        panel.SlotSave();
+        QCOMPARE(statuses.takeLast().at(0).value<WIDGET_STATUS_ID>(), STATUS_WARN_NO_CHANGE);
+        panel.GetCompactBox()->setChecked(combine);
+        panel.GetIntervalField()->setText(interval);
+        panel.GetCompanyField()->setText(company);
+        panel.SlotSave();
+        QCOMPARE(int(statuses.takeLast().at(0).value<WIDGET_STATUS_ID>()), status);
+    }
+
+    void durationText_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << "--";
+        QTest::newRow("below zero") << -3 << "--";
+        QTest::newRow("one second") << 1 << "00:00:01";
+        QTest::newRow("half an hour") << 1800 << "00:30:00";
+        QTest::newRow("a full day") << 86400 << "24:00:00";
+        QTest::newRow("past a day") << 90061 << "25:01:01";
+    }
+
+    void durationText()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(NotifyAdvancedWidget::DurationText(seconds), text);
+    }
+
+    void combineTickAsksAboutSnapshots()
+    {
+        NotifyAdvancedWidget panel(nullptr);
+        QSignalSpy asked(&panel, &NotifyAdvancedWidget::SigChkAttachSnapshot);
+        panel.GetCompactBox()->setChecked(true);
+        panel.GetCompactBox()->setChecked(false);
+        QCOMPARE(asked.count(), 1);
+        QVERIFY(panel.GetIntervalField()->isEnabled() == false);
+    }
+
+    // ---- The e-mail record ----
+
+    void emailVntReply()
+    {
+        NotifyEmailExtras extras;
+        const NotifyEmailInfo info = NotifyEmailInfo::FromVntReply(Parse(kVntEmail), &extras);
+        // An empty first recipient takes the second; strings are trimmed, the password is not.
+        QCOMPARE(info.strPrimaryEmail, QStringLiteral("b@example.com"));
+        QCOMPARE(info.strSecondaryEmail, QString());
+        QCOMPARE(info.strSubjectPrefix, QStringLiteral("[P]"));
+        QCOMPARE(info.strPassword, QStringLiteral(" pw "));
+        QCOMPARE(info.smtpInfo, NotifySmtpInfo(QStringLiteral("smtp.mail.yahoo.com"), 587, true, true));
+        QCOMPARE((QList<int>{extras.blAttachSnapshot, extras.blEnableInterval, extras.msgInterval}),
+                 (QList<int>{0, 1, 7}));
+        const NotifyEmailInfo empty =
+            NotifyEmailInfo::FromVntReply(Parse(R"({"smtpServerPort":"25","auth":3})"), &extras);
+        QCOMPARE(empty.smtpInfo, NotifySmtpInfo(QString(), 25, true, true));
+        QCOMPARE((QList<int>{extras.blAttachSnapshot, extras.blEnableInterval, extras.msgInterval}),
+                 (QList<int>{1, 0, 1}));
+    }
+
+    void emailCrvmReply_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("primary");
+        QTest::addColumn<QString>("secondary");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("welcome");
+        QTest::newRow("one address") << QByteArray(R"({"mail":["a@example.com"],"smtp_info":{"port":2525},
+            "send_welcome_mail":true})")
+                                     << "a@example.com"
+                                     << "" << 2525 << true;
+        QTest::newRow("two addresses, the first empty")
+            << QByteArray(R"({"mail":["", " b@example.com "]})") << "b@example.com"
+            << "" << 25 << false;
+        QTest::newRow("elements of other types") << QByteArray(R"({"mail":[3,"b@example.com","c@example.com"],
+            "smtp_info":[],"smtp_auth":"x"})") << "b@example.com"
+                                                 << "" << 25 << false;
+        QTest::newRow("no mail array") << QByteArray(R"({"mail":"a@example.com"})") << ""
+                                       << "" << 25 << false;
+    }
+
+    void emailCrvmReply()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, primary);
+        QFETCH(QString, secondary);
+        QFETCH(int, port);
+        QFETCH(bool, welcome);
+        bool sendWelcome = !welcome;
+        const NotifyEmailInfo info = NotifyEmailInfo::FromCrvmReply(Parse(reply.constData()), &sendWelcome);
+        QCOMPARE(info.strPrimaryEmail, primary);
+        QCOMPARE(info.strSecondaryEmail, secondary);
+        QCOMPARE(info.smtpInfo.port, port);
+        QCOMPARE(sendWelcome, welcome);
+        // The operating system never returns its password.
+        QCOMPARE(info.strPassword, QStringLiteral("########"));
+    }
+
+    void recipients_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("primary");
+        QTest::addColumn<QString>("secondary");
+        QTest::newRow("one, then ;") << "a@example.com;"
+                                     << "a@example.com"
+                                     << "";
+        QTest::newRow("; then one") << ";a@example.com"
+                                    << "a@example.com"
+                                    << "";
+        QTest::newRow("two, spaced") << " a@example.com ; b@example.com "
+                                     << "a@example.com"
+                                     << "b@example.com";
+        QTest::newRow("three") << "a@example.com;b@example.com;c@example.com"
+                               << "a@example.com"
+                               << "b@example.com";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+    }
+
+    void recipients()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, primary);
+        QFETCH(QString, secondary);
+        NotifyEmailForm form;
+        form.strRecipients = text;
+        const NotifyEmailInfo info = NotifyEmailInfo::FromForm(form, NotifyEmailInfo());
+        QCOMPARE(info.strPrimaryEmail, primary);
+        QCOMPARE(info.strSecondaryEmail, secondary);
+    }
+
+    void providerFromRecord_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("provider");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<bool>("serverShown");
+        QTest::newRow("empty server") << QByteArray(R"({"mailEnable":true})") << 0 << "" << false;
+        QTest::newRow("Gmail preset without sign-in") << QByteArray(R"({"smtpServer":"smtp.gmail.com",
+            "smtpServerPort":465})") << 4 << "smtp.gmail.com"
+                                                      << true;
+        QTest::newRow("Gmail preset signed in") << QByteArray(R"({"smtpServer":"smtp.gmail.com",
+            "smtpServerPort":465,"oauthApply":true})")
+                                                << 0 << "smtp.gmail.com" << false;
+        QTest::newRow("Yahoo preset")
+            << QByteArray(R"({"smtpServer":"smtp.mail.yahoo.com","smtpServerPort":587,
+            "authUserName":"me@yahoo.com","senderName":"Desk"})")
+            << 1 << "smtp.mail.yahoo.com" << false;
+        QTest::newRow("Yahoo host, other port") << QByteArray(R"({"smtpServer":"smtp.mail.yahoo.com",
+            "smtpServerPort":25})") << 4 << "smtp.mail.yahoo.com"
+                                                << true;
+        QTest::newRow("own server") << QByteArray(R"({"smtpServer":"mail.example.com","smtpServerPort":2525,
+            "ssl":false})") << 4 << "mail.example.com"
+                                    << true;
+    }
+
+    void providerFromRecord()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, provider);
+        QFETCH(QString, server);
+        QFETCH(bool, serverShown);
+        NotifyEmailWidget panel(nullptr);
+        panel.LoadVntBack(true, Parse(reply.constData()), Json::Value(), nullptr);
+        panel.SlotLoadDone();
+        QCOMPARE(panel.GetProviderBox()->currentIndex(), provider);
+        QCOMPARE(panel.GetServerField()->text(), server);
+        QCOMPARE(!panel.GetServerField()->isHidden(), serverShown);
+        QVERIFY(!panel.IsDirty());
+        if (provider == SMTP_SERVER_YAHOO) {
+            // The record itself gives up the sender name; its address is the user name.
+            QCOMPARE(panel.GetVntInfo().strSenderName, QString());
+            QCOMPARE(panel.GetVntInfo().strSenderMail, QStringLiteral("me@yahoo.com"));
+            // Custom from here takes the loaded record's server, not the default port 25.
+            panel.GetProviderBox()->setCurrentIndex(SMTP_SERVER_CUSTOM);
+            QCOMPARE(panel.GetPortField()->text(), QStringLiteral("587"));
+        }
+    }
+
+    void saveParams_data()
+    {
+        QTest::addColumn<bool>("crvm");
+        QTest::addColumn<int>("provider");
+        QTest::addColumn<bool>("authChanged");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("secrets");
+        const QStringList vntCommon{"attachSnapshot",     "auth",       "authPassword", "authUserName",
+                                    "enableInterval",     "mailEnable", "mailMethod",   "mail_recipient",
+                                    "msgInterval",        "oauthApply", "primaryEmail", "secondaryEmail",
+                                    "senderMail",         "senderName", "smtpServer",   "smtpServerPort",
+                                    "smtpServerProvider", "ssl",        "subjectPrefix"};
+        QTest::newRow("product, Yahoo") << false << 1 << false << vntCommon << QStringList{"authPassword"};
+        QTest::newRow("product, Gmail")
+            << false << 0 << false << (vntCommon + QStringList{"expiresIn", "refreshToken"})
+            << QStringList{"authPassword", "refreshToken"};
+        QTest::newRow("CRVM, custom, auth unchanged")
+            << true << 4 << false
+            << QStringList{"enable_mail", "mail",      "send_welcome_mail", "sender_mail",
+                           "sender_name", "smtp_info", "subject_prefix"}
+            << QStringList{};
+        QTest::newRow("CRVM, custom, user changed")
+            << true << 4 << true
+            << QStringList{"enable_mail", "mail",      "send_welcome_mail", "sender_mail",
+                           "sender_name", "smtp_auth", "smtp_info",         "subject_prefix"}
+            << QStringList{"smtp_auth"};
+        QTest::newRow("CRVM, Gmail") << true << 0 << false
+                                     << QStringList{"enable_mail",   "enable_oauth",      "mail",
+                                                    "oauthApply",    "send_welcome_mail", "sender_mail",
+                                                    "sender_name",   "smtp_info",         "smtp_oauth",
+                                                    "subject_prefix"}
+                                     << QStringList{"smtp_oauth"};
+    }
+
+    void saveParams()
+    {
+        QFETCH(bool, crvm);
+        QFETCH(int, provider);
+        QFETCH(bool, authChanged);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, secrets);
+        keys.sort();
+        NotifyEmailForm form;
+        form.strRecipients = QStringLiteral("a@example.com;");
+        form.blEnable = true;
+        form.strServer = QStringLiteral("smtp.example.com");
+        form.strPort = QStringLiteral("x");
+        form.strUser = QStringLiteral(" me@example.com ");
+        form.strPassword = QStringLiteral("########");
+        form.strSenderName = QStringLiteral("Hidden");
+        form.strSenderMail = QStringLiteral("hidden@example.com");
+        form.provider = provider;
+        form.strInterval = QStringLiteral("3");
+        form.blAuthChanged = authChanged;
+        const NotifyEmailInfo save = NotifyEmailInfo::FromForm(form, NotifyEmailInfo());
+        QCOMPARE(save.smtpInfo.port, 0);
+        if (provider != SMTP_SERVER_CUSTOM) {
+            QCOMPARE(save.strSenderName, QString());
+            QCOMPARE(save.strSenderMail, QStringLiteral("me@example.com"));
+        }
+        const Json::Value params = crvm ? NotifyEmailInfo::CrvmSaveParams(form, save, true)
+                                        : NotifyEmailInfo::VntSaveParams(form, save, false);
+        QCOMPARE(Keys(params), keys);
+        QCOMPARE(Names(NotifyEmailInfo::SecretParamNames(params)), secrets);
+        if (crvm) {
+            QCOMPARE(params["mail"].size(), 2u);
+            QCOMPARE(params["mail"][1].asString(), std::string());
+            if (authChanged) {
+                QCOMPARE(params["smtp_auth"]["pass"].asString(), std::string("########"));
+            }
+        } else {
+            QCOMPARE(params["mail_recipient"].asString(), std::string("a@example.com;"));
+            // A Gmail sender without a sign-in in this panel's life: no expiry, no refresh token.
+            QCOMPARE(params["oauthApply"].asBool(), provider == SMTP_SERVER_GMAIL);
+            if (provider == SMTP_SERVER_GMAIL) {
+                QCOMPARE(params["expiresIn"].asInt64(), Json::Int64(0));
+                QCOMPARE(params["refreshToken"].asString(), std::string());
+            }
+        }
+        // With the CRVM followed the product gets its own options and the recipients only.
+        QCOMPARE(Keys(NotifyEmailInfo::VntSaveParams(form, save, true)),
+                 (QStringList{"attachSnapshot", "enableInterval", "msgInterval", "primaryEmail",
+                              "secondaryEmail"}));
+    }
+
+    void emailRulesOfThePanel()
+    {
+        NotifyEmailWidget panel(nullptr);
+        panel.LoadVntBack(true, Parse(R"({"mailEnable":true,"primaryEmail":"a@example.com"})"), Json::Value(),
+                          nullptr);
+        panel.SlotLoadDone();
+        // Gmail: the hidden user name and password still count, so the save stops at 259.
+        QSignalSpy statuses(&panel, &NotifyEmailWidget::SigShowStatus);
+        panel.GetSubjectField()->setText(QStringLiteral("x"));
+        panel.SlotUpdateBtnTest();
+        panel.SlotSave();
+        QCOMPARE(statuses.takeLast().at(0).value<WIDGET_STATUS_ID>(), STATUS_WARN_FORM_INVALID);
+        QVERIFY(!panel.GetTestButton()->isEnabled());
+        // Signing in needs a web view this client lacks: the row says so instead of a button.
+        QVERIFY(panel.GetGmailButton()->isHidden());
+        QVERIFY(!panel.GetGmailHint()->isHidden());
+        // Combined notifications keep the snapshot box off whatever the enable box does.
+        panel.SlotUpdateCompactMsg(true);
+        panel.GetEnableBox()->setChecked(false);
+        panel.GetEnableBox()->setChecked(true);
+        QVERIFY(!panel.GetSnapshotBox()->isEnabled());
+        panel.SlotUpdateCompactMsg(false);
+        QVERIFY(panel.GetSnapshotBox()->isEnabled());
+        panel.GetEnableBox()->setChecked(false);
+        panel.SlotUpdateCompactMsg(false);
+        QVERIFY(!panel.GetSnapshotBox()->isEnabled());
+        // A sign-in result after the user chose another provider changes nothing.
+        panel.GetProviderBox()->setCurrentIndex(SMTP_SERVER_YAHOO);
+        panel.SlotSaveGmailAuthInfo(QStringLiteral("me@gmail.com"), QStringLiteral("tok"), 1,
+                                    QStringLiteral("r"));
+        QCOMPARE(panel.GetSaveInfo().strRefreshToken, QString());
+        QVERIFY(!panel.GetVntInfo().blOauth);
+    }
+
+    // ---- The Gmail sign-in result ----
+
+    void redirectPage_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("certificateOk");
+        QTest::addColumn<bool>("redirect");
+        const QString page = QStringLiteral("https://oauth.example.com:8443/gmail_notification/redirect.php");
+        QTest::newRow("the page") << page << true << true;
+        QTest::newRow("with a query") << page + QStringLiteral("?code=1&state=2") << true << true;
+        QTest::newRow("host in capitals")
+            << QStringLiteral("https://OAUTH.example.com:8443/gmail_notification/redirect.php") << true
+            << true;
+        QTest::newRow("certificate error") << page << false << false;
+        QTest::newRow("plain http") << QStringLiteral(
+                                           "http://oauth.example.com:8443/gmail_notification/redirect.php")
+                                    << true << false;
+        QTest::newRow("other port") << QStringLiteral(
+                                           "https://oauth.example.com/gmail_notification/redirect.php")
+                                    << true << false;
+        QTest::newRow("longer host") << QStringLiteral(
+                                            "https://oauth.example.com.evil.example:8443/gmail_notification/"
+                                            "redirect.php")
+                                     << true << false;
+        QTest::newRow("longer path") << page + QStringLiteral("/more") << true << false;
+        QTest::newRow("only in the query") << QStringLiteral("https://evil.example/login?next=") +
+                                                  QString::fromLatin1(QUrl::toPercentEncoding(page))
+                                           << true << false;
+    }
+
+    void redirectPage()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, certificateOk);
+        QFETCH(bool, redirect);
+        const QUrl configured(
+            QStringLiteral("https://oauth.example.com:8443/gmail_notification/redirect.php"));
+        QCOMPARE(NotifyGmailAuth::IsRedirectPage(QUrl(url), configured, certificateOk), redirect);
+    }
+
+    void authData_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<qint64>("expiresAt");
+        const qint64 now = 1700000000;
+        QTest::newRow("lifetime 3600, first address")
+            << QByteArray(R"({"info":{"emails":[{"value":"me@gmail.com"},
+            {"value":"other@gmail.com"}]},"resp":{"access_token":"a","expires_in":"3600","refresh_token":"r"}})")
+            << true << "me@gmail.com" << now + 1800;
+        QTest::newRow("lifetime no number") << QByteArray(R"({"info":{"emails":[{"value":"me@gmail.com"}]},
+            "resp":{"access_token":"a","expires_in":"soon","refresh_token":"r"}})")
+                                            << true << "me@gmail.com" << now - 1800;
+        QTest::newRow("lifetime unquoted") << QByteArray(R"({"info":{"emails":[{"value":"me@gmail.com"}]},
+            "resp":{"access_token":"a","expires_in":60,"refresh_token":"r"}})")
+                                           << true << "me@gmail.com" << now + 60 - 1800;
+        QTest::newRow("no refresh token") << QByteArray(R"({"info":{"emails":[{"value":"me@gmail.com"}]},
+            "resp":{"access_token":"a","expires_in":"3600","refresh_token":""}})")
+                                          << false << "" << qint64(0);
+        QTest::newRow("no address") << QByteArray(R"({"info":{"emails":[]},"resp":{"access_token":"a",
+            "expires_in":"3600","refresh_token":"r"}})")
+                                    << false << "" << qint64(0);
+        QTest::newRow("address of another type") << QByteArray(R"({"info":{"emails":[{"value":5}]},
+            "resp":{"access_token":"a","expires_in":"3600","refresh_token":"r"}})")
+                                                 << false << "" << qint64(0);
+        QTest::newRow("no object") << QByteArray("undefined") << false << "" << qint64(0);
+        QTest::newRow("too big") << QByteArray(NotifyGmailAuth::kMaxDataBytes + 1, ' ') << false << ""
+                                 << qint64(0);
+    }
+
+    void authData()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, read);
+        QFETCH(QString, email);
+        QFETCH(qint64, expiresAt);
+        NotifyGmailAuthInfo info;
+        QCOMPARE(NotifyGmailAuth::ReadAuthInfo(data, 1700000000, &info), read);
+        QCOMPARE(info.strEmail, email);
+        QCOMPARE(info.expiresAt, expiresAt);
+    }
+
+    // ---- Templates and thresholds ----
+
+    void templateReads_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("content");
+        QTest::newRow("product, stored")
+            << 1 << QByteArray(R"({"defaultMessage":{"subject":"DS","content":"DC"},
+            "message":{"subject":"S","content":"C"}})")
+            << "S"
+            << "C";
+        QTest::newRow("product, empty stored") << 1 << QByteArray(R"({"defaultMessage":{"subject":"DS",
+            "content":"DC"},"message":{"subject":"","content":""}})")
+                                               << "DS"
+                                               << "DC";
+        QTest::newRow("product, other types")
+            << 1 << QByteArray(R"({"defaultMessage":"DS","message":{"subject":4}})") << ""
+            << "";
+        QTest::newRow("CRVM") << 2
+                              << QByteArray(R"({"default_subject":"DS","default_content":"DC","subject":"S",
+            "content":""})") << "S"
+                              << "DC";
+    }
+
+    void templateReads()
+    {
+        QFETCH(int, category);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, subject);
+        QFETCH(QString, content);
+        const NotifyMessageTexts texts =
+            NotifyMessageTexts::FromReply(NS_CATEGORY_KEY(category), Parse(reply.constData()));
+        QCOMPARE(texts.subject, subject);
+        QCOMPARE(texts.content, content);
+    }
+
+    void templateDirtyAndParams()
+    {
+        NotifySettingsEvent event(NS_CATEGORY_VNT, QStringLiteral("90"), true, false, false, false);
+        auto *editor = new NotifySettingsEditMessage(event);
+        editor->LoadActRuleCallBack(true, Parse(R"({"actRule":[{"ruleId":7,"name":"A","actId":22},
+            {"ruleId":8,"name":"B","actId":4},{"ruleId":7,"name":"A","actId":22},{"ruleId":9,"name":"C","actId":22}],
+            "total":4})"),
+                                    Parse(R"({"start":0})"), nullptr);
+        QCOMPARE(editor->GetRuleBox()->count(), 2);
+        editor->LoadCallBack(true, Parse(R"({"defaultMessage":{"subject":"DS","content":"D\r\nC"},
+            "message":{"subject":"","content":""}})"),
+                             Json::Value(), nullptr);
+        // Defaults shown for empty stored texts are no change, line ends compared as shown.
+        QVERIFY(!editor->IsDirty());
+        const Json::Value get = editor->MessageParams();
+        QVERIFY(get["eventType"].isString());
+        QVERIFY(get["Id"].isInt() && get["serverId"].isInt());
+        QCOMPARE(get["Id"].asInt(), 7);
+        editor->GetSubjectField()->setText(QStringLiteral("Mine"));
+        QVERIFY(editor->IsDirty());
+        const Json::Value set = editor->SaveParams();
+        QVERIFY(set["evtInfoList"][0]["eventType"].isInt());
+        QVERIFY(set["evtInfoList"][0]["Id"].isString() && set["evtInfoList"][0]["serverId"].isString());
+        editor->SlotResetToDefault();
+        QVERIFY(!editor->IsDirty());
+        // A full page of a longer list asks for the next one; its rules are kept.
+        Json::Value page;
+        for (int i = 0; i < 100; ++i) {
+            Json::Value element;
+            element["ruleId"] = 100 + i;
+            element["name"] = "R" + std::to_string(i);
+            element["actId"] = i % 2 == 0 ? 22 : 4;
+            page["actRule"].append(element);
+        }
+        page["total"] = 250;
+        auto *paged = new NotifySettingsEditMessage(event);
+        paged->LoadActRuleCallBack(true, page, Parse(R"({"start":0})"), nullptr);
+        QCOMPARE(paged->GetRuleBox()->count(), 50);
+        QVERIFY(paged->IsLoading());
+        // The last page, shorter than a page: the list is complete and the template is asked.
+        page["actRule"].resize(10);
+        paged->LoadActRuleCallBack(true, page, Parse(R"({"start":200})"), nullptr);
+        QCOMPARE(paged->GetRuleBox()->count(), 50);
+        delete paged;
+        // A CRVM event: the tag is the event name, no rule row.
+        NotifySettingsEvent crvm(NS_CATEGORY_CRVM, QStringLiteral("RaidVolumeFull"), true, false, false,
+                                 false);
+        auto *crvmEditor = new NotifySettingsEditMessage(crvm);
+        QVERIFY(crvmEditor->GetRuleBox()->isHidden());
+        QCOMPARE(Keys(crvmEditor->MessageParams()), QStringList{"tag"});
+        delete editor;
+        delete crvmEditor;
+    }
+
+    // ---- Against the simulator ----
+
+    void advancedAgainstSim()
+    {
+        QVERIFY(ResetSim());
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifyAdvancedWidget *panel = window->GetAdvancedPanel();
+        QCOMPARE(panel->GetIntervalField()->text(), QStringLiteral("1"));
+        QCOMPARE(panel->GetMuteList()->currentData().toInt(), 60);
+        QVERIFY(panel->GetSnapshotContinueRadio()->isChecked());
+        QCOMPARE(panel->GetSnapshotIntervalList()->currentData().toInt(), 3);
+        QCOMPARE(panel->GetCompanyField()->text(), QStringLiteral("Example Works"));
+        QCOMPARE(panel->GetRemainLabel()->text(), QStringLiteral("--"));
+        // The flags reached the other tabs: the CRVM's e-mail settings show; the Rules tab has
+        // its CMS column.
+        QVERIFY(window->GetEmailPanel()->IsCrvmSource());
+        QCOMPARE(window->GetEmailPanel()->GetServerField()->text(), QStringLiteral("mail.example.com"));
+        QVERIFY(window->GetRulesPanel()->IsCrvmJoinCms());
+        // A save: minutes times 60; the sync switch off reaches the e-mail tab.
+        window->GetTabs()->setCurrentIndex(4);
+        panel->GetSyncBox()->setChecked(false);
+        panel->GetIntervalField()->setText(QStringLiteral("2"));
+        panel->GetCompactBox()->setChecked(true);
+        DropMsgBoxes();
+        panel->SlotSave();
+        QTRY_COMPARE_WITH_TIMEOUT(State()["adv_sets"].size(), 1u, kWaitMs);
+        QCOMPARE(State()["adv_sets"][0]["CompactMsgInterval"].asInt(), 120);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->GetEmailPanel()->IsCrvmSource(), kWaitMs);
+        QCOMPARE(window->GetEmailPanel()->GetServerField()->text(), QStringLiteral("smtp.mail.yahoo.com"));
+        QVERIFY(!window->GetEmailPanel()->GetSnapshotBox()->isEnabled());
+        QVERIFY(!panel->IsDirty());
+    }
+
+    void muteCountdownResynchronises()
+    {
+        QVERIFY(ResetSim());
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifyAdvancedWidget *panel = window->GetAdvancedPanel();
+        window->GetTabs()->setCurrentIndex(4);
+        panel->GetMuteButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(panel->GetMuteButton()->text(), QStringLiteral("Turn Off"), kWaitMs);
+        QCOMPARE(State()["mutes"][0]["muteTime"].asInt(), 60);
+        QCOMPARE(panel->GetRemainLabel()->text(), QStringLiteral("01:00:00"));
+        QVERIFY(!panel->GetMuteList()->isEnabled());
+        QVERIFY(panel->IsMuteCountdownRunning());
+        QVERIFY(panel->GetRemainLabel()->styleSheet().contains(QStringLiteral("bold")));
+        // Counted down locally; no request in between.
+        const int logged = m_sim.Log().size();
+        m_now += 10000;
+        panel->SlotMuteTick();
+        QCOMPARE(panel->GetRemainLabel()->text(), QStringLiteral("00:59:50"));
+        QCOMPARE(int(m_sim.Log().size()), logged);
+        // After 30 s the server's remaining time is read again (ten minutes went by there).
+        QVERIFY(JsonIn(
+            m_sim.Control("POST", QStringLiteral("/__sim/notification/clock"), Parse(R"({"advance":600})")),
+            "success", false));
+        m_now += 20000;
+        panel->SlotMuteTick();
+        QTRY_COMPARE_WITH_TIMEOUT(panel->GetRemainLabel()->text(), QStringLiteral("00:50:00"), kWaitMs);
+        // Turning it off: the next answer shows nothing left and the countdown stops.
+        panel->GetMuteButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(panel->GetRemainLabel()->text(), QStringLiteral("--"), kWaitMs);
+        QVERIFY(!panel->IsMuteCountdownRunning());
+        QCOMPARE(panel->GetMuteButton()->text(), QStringLiteral("Turn On"));
+        QVERIFY(panel->GetMuteList()->isEnabled());
+        QVERIFY(panel->GetRemainLabel()->styleSheet().contains(QStringLiteral("normal")));
+    }
+
+    void firstOpenOffer()
+    {
+        QVERIFY(ResetSim());
+        QVERIFY(SetAdv(R"({"blFirstOpen":true,"blSyncCRVMNotify":false})"));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        QVERIFY(!window->GetEmailPanel()->IsCrvmSource());
+        QTRY_VERIFY_WITH_TIMEOUT(BoxText().startsWith(QStringLiteral("You can enable CRVM Notification")),
+                                 kWaitMs);
+        Answer(true);
+        QTRY_COMPARE_WITH_TIMEOUT(State()["adv_sets"].size(), 1u, kWaitMs);
+        QVERIFY(State()["adv_sets"][0]["blSyncCRVMNotify"].asBool());
+        QTRY_VERIFY_WITH_TIMEOUT(window->GetEmailPanel()->IsCrvmSource(), kWaitMs);
+        QVERIFY(!State()["adv"]["blFirstOpen"].asBool());
+    }
+
+    void emailBothSourcesKeepThePassword()
+    {
+        QVERIFY(ResetSim());
+        QVERIFY(SetAdv(R"({"blSyncCRVMNotify":false})"));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifyEmailWidget *email = window->GetEmailPanel();
+        QCOMPARE(email->GetProviderBox()->currentIndex(), int(SMTP_SERVER_YAHOO));
+        QCOMPARE(email->GetRecipientsField()->text(), QStringLiteral("ops@example.com"));
+        QCOMPARE(email->GetPasswordField()->text(), QStringLiteral("########"));
+        QVERIFY(email->GetTestButton()->isEnabled());
+        email->GetSubjectField()->setText(QStringLiteral("[Site]"));
+        email->SlotUpdateBtnTest();
+        QVERIFY(!email->GetTestButton()->isEnabled());
+        window->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(State()["email_sets"].size(), 1u, kWaitMs);
+        Json::Value state = State();
+        QCOMPARE(state["email_sets"][0]["secrets"][0].asString(), std::string("authPassword"));
+        QCOMPARE(state["email_sets"][0]["params"]["subjectPrefix"].asString(), std::string("[Site]"));
+        QCOMPARE(state["password_changes"].asInt(), 0);
+        // The reload after the save shows the stored record and enables the test again.
+        QTRY_VERIFY_WITH_TIMEOUT(email->GetTestButton()->isEnabled(), kWaitMs);
+        QVERIFY(!email->IsDirty());
+
+        // The operating system's settings: a changed user name goes with the placeholder.
+        email->SlotUpdateSyncCrvm(true);
+        QCOMPARE(email->GetServerField()->text(), QStringLiteral("mail.example.com"));
+        QCOMPARE(email->GetProviderBox()->currentIndex(), int(SMTP_SERVER_CUSTOM));
+        QCOMPARE(email->GetPasswordField()->text(), QStringLiteral("########"));
+        QCOMPARE(email->GetRecipientsField()->text(), QStringLiteral("storage@example.com"));
+        email->GetUserField()->setText(QStringLiteral("crvm-other"));
+        email->SlotSave();
+        QTRY_COMPARE_WITH_TIMEOUT(State("crvm_notification")["mail_sets"].size(), 1u, kWaitMs);
+        const Json::Value mail = State("crvm_notification");
+        QCOMPARE(mail["mail_sets"][0]["smtp_auth"]["user"].asString(), std::string("crvm-other"));
+        QVERIFY(mail["mail"]["hasPassword"].asBool());
+        QCOMPARE(mail["mail"]["send_welcome_mail"].asBool(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(State()["email_sets"].size(), 2u, kWaitMs);
+        QCOMPARE(Keys(State()["email_sets"][1]["params"]),
+                 (QStringList{"attachSnapshot", "enableInterval", "msgInterval", "primaryEmail",
+                              "secondaryEmail"}));
+    }
+
+    void gmailSignInIsSavedEncrypted()
+    {
+        QVERIFY(ResetSim());
+        QVERIFY(SetAdv(R"({"blSyncCRVMNotify":false})"));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifyEmailWidget *email = window->GetEmailPanel();
+        email->GetProviderBox()->setCurrentIndex(SMTP_SERVER_GMAIL);
+        email->GetIntervalField()->setText(QStringLiteral("0"));
+        email->SlotSaveGmailAuthInfo(QStringLiteral("me@gmail.com"), QStringLiteral("access-1"), 1700000000,
+                                     QStringLiteral("refresh-1"));
+        QTRY_COMPARE_WITH_TIMEOUT(State()["email_sets"].size(), 1u, kWaitMs);
+        const Json::Value set = State()["email_sets"][0];
+        QCOMPARE(set["secrets"].size(), 2u);
+        QVERIFY(set["params"]["oauthApply"].asBool());
+        QCOMPARE(set["params"]["expiresIn"].asInt64(), Json::Int64(1700000000));
+        QCOMPARE(set["params"]["msgInterval"].asInt(), 1);
+        QCOMPARE(set["params"]["smtpServerProvider"].asString(), std::string("GMAIL"));
+        QCOMPARE(State()["password_changes"].asInt(), 1);
+        QVERIFY(State()["email"]["hasRefreshToken"].asBool());
+        // The reload reads the applied sign-in: Gmail, with the sign-out offered.
+        QTRY_VERIFY_WITH_TIMEOUT(!email->GetGmailButton()->isHidden(), kWaitMs);
+        QCOMPARE(email->GetGmailButton()->text(), QStringLiteral("Log out of Gmail"));
+        QCOMPARE(email->GetProviderBox()->currentIndex(), int(SMTP_SERVER_GMAIL));
+        // Sign-out: e-mail off, saved at once with the placeholder (the password is kept).
+        email->GetGmailButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(State()["email_sets"].size(), 2u, kWaitMs);
+        QVERIFY(!State()["email_sets"][1]["params"]["mailEnable"].asBool());
+        QCOMPARE(State()["password_changes"].asInt(), 1);
+    }
+
+    void testMail_data()
+    {
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sent") << "ok"
+                              << "A test email has been sent.";
+        QTest::newRow("Gmail refused") << "auth"
+                                       << "Test mail failed to send. Please check your settings and try "
+                                          "again.\nFailed to authenticate with Gmail.";
+        QTest::newRow("server detail") << "detail"
+                                       << "Test mail failed to send. Please check your settings and try "
+                                          "again.\n535 Authentication credentials invalid";
+        QTest::newRow("no answer") << "hang"
+                                   << "Test mail failed to send. Please check your settings and try "
+                                      "again.\nConnection Expired.";
+    }
+
+    void testMail()
+    {
+        QFETCH(QString, outcome);
+        QFETCH(QString, message);
+        QVERIFY(ResetSim());
+        if (outcome == QLatin1String("hang")) {
+            Json::Value script;
+            script["match"]["api"] = "BORV.Vantory.Notification.Email";
+            script["match"]["method"] = "SendTestMail";
+            script["hang"] = true;
+            QVERIFY(m_sim.Script(script));
+        } else {
+            Json::Value body;
+            body["outcome"] = outcome.toStdString();
+            QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/notification/testmail"), body),
+                           "success", false));
+        }
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifyEmailWidget *email = window->GetEmailPanel();
+        email->SetTestMailTimeout(outcome == QLatin1String("hang") ? 300 : 120000);
+        QVERIFY(email->GetTestButton()->isEnabled());
+        email->GetTestButton()->click();
+        QVERIFY(email->IsTestMailPending());
+        QTRY_VERIFY_WITH_TIMEOUT(!BoxText().isEmpty(), kWaitMs);
+        QVERIFY2(BoxText().startsWith(message), qPrintable(BoxText()));
+        QVERIFY(!email->IsTestMailPending());
+        QVERIFY(!window->IsMasking());
+    }
+
+    void templateSaves()
+    {
+        QVERIFY(ResetSim());
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        // A product event: stored subject, default content, not dirty; saved as edited.
+        auto *editor = new NotifySettingsEditMessage(
+            NotifySettingsEvent(NS_CATEGORY_VNT, QStringLiteral("3"), true, false, false, false));
+        editor->ShowAsModalWindow(window);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->GetSubjectField()->toPlainText(),
+                                  QStringLiteral("Camera %CAMERA% lost"), kWaitMs);
+        QVERIFY(editor->GetContentField()->toPlainText().startsWith(QStringLiteral("Dear user,")));
+        QVERIFY(!editor->IsDirty());
+        editor->GetButton(BOTTOM_BTN_SAVE)->click();
+        QCOMPARE(State()["message_sets"].size(), 0u);
+        editor->GetSubjectField()->setText(QStringLiteral("Lost %CAMERA%"));
+        editor->GetButton(BOTTOM_BTN_SAVE)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(State()["message_sets"].size(), 1u, kWaitMs);
+        QCOMPARE(State()["message_sets"][0]["evtInfoList"][0]["eventType"].asInt(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsDirty(), kWaitMs);
+        // Closing after Restore Defaults asks first.
+        editor->SlotResetToDefault();
+        editor->SlotClose();
+        QVERIFY(ShownMsgBox());
+        Answer(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->isVisible(), kWaitMs);
+
+        // The action-rule event lists the rules that notify, and saves per rule.
+        auto *rules = new NotifySettingsEditMessage(
+            NotifySettingsEvent(NS_CATEGORY_VNT, QStringLiteral("90"), true, false, false, false));
+        rules->ShowAsModalWindow(window);
+        QTRY_COMPARE_WITH_TIMEOUT(rules->GetRuleBox()->count(), 2, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!rules->IsLoading(), kWaitMs);
+        rules->GetContentField()->setText(QStringLiteral("Rule fired"));
+        rules->GetButton(BOTTOM_BTN_SAVE)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(State()["message_sets"].size(), 2u, kWaitMs);
+        const Json::Value info = State()["message_sets"][1]["evtInfoList"][0];
+        QCOMPARE(info["Id"].asString(), std::to_string(rules->GetRuleBox()->currentData().toLongLong()));
+        QTRY_VERIFY_WITH_TIMEOUT(!rules->IsDirty(), kWaitMs);
+        rules->close();
+
+        // A CRVM event by its tag.
+        auto *crvm = new NotifySettingsEditMessage(NotifySettingsEvent(
+            NS_CATEGORY_CRVM, QStringLiteral("RaidVolumeFull"), true, false, false, false));
+        crvm->ShowAsModalWindow(window);
+        QTRY_COMPARE_WITH_TIMEOUT(crvm->GetSubjectField()->toPlainText(),
+                                  QStringLiteral("Volume %VOLUME% is full"), kWaitMs);
+        crvm->GetSubjectField()->setText(QStringLiteral("Full: %VOLUME%"));
+        crvm->GetButton(BOTTOM_BTN_SAVE)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(State("crvm_notification")["message_sets"].size(), 1u, kWaitMs);
+        QCOMPARE(State("crvm_notification")["message_sets"][0]["tag"].asString(),
+                 std::string("RaidVolumeFull"));
+        QTRY_VERIFY_WITH_TIMEOUT(!crvm->IsDirty(), kWaitMs);
+        crvm->close();
+    }
+
+    void threshold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("unchanged") << "20" << false;
+        QTest::newRow("below 1") << "0" << false;
+        QTest::newRow("above 99") << "100" << false;
+        QTest::newRow("lowest") << "1" << true;
+        QTest::newRow("highest") << "99" << true;
+        QTest::newRow("15") << "15" << true;
+    }
+
+    void threshold()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, sent);
+        QVERIFY(ResetSim());
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        auto *dialog = new NotifySettingsWarnPercent(QStringLiteral("RaidVolumeFull"), 20);
+        QPointer<NotifySettingsWarnPercent> alive(dialog);
+        QSignalSpy updated(dialog, &NotifySettingsWarnPercent::SigUpdateWarnPercent);
+        dialog->ShowAsModalWindow(window);
+        dialog->GetPercentField()->setText(text);
+        dialog->GetButton(BOTTOM_BTN_SAVE)->click();
+        if (sent) {
+            QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kWaitMs);
+            QCOMPARE(updated.count(), 1);
+            QCOMPARE(updated.at(0).at(0).toInt(), text.toInt());
+            const Json::Value set = State("crvm_notification")["warn_sets"][0];
+            QCOMPARE(set["warn_percent"].asString(), text.toStdString());
+            return;
+        }
+        QCOMPARE(State("crvm_notification")["warn_sets"].size(), 0u);
+        if (text == QLatin1String("20")) {
+            QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kWaitMs);
+            return;
+        }
+        QCOMPARE(BoxText(), QStringLiteral("The valid range of this value is from 1 to 99 (%)."));
+        QVERIFY(!alive.isNull());
+        QVERIFY(!dialog->GetPercentField()->IsLegal());
+        DropMsgBoxes();
+        delete dialog;
+    }
+};
+
+QTEST_MAIN(TestNotifyPanelsSim)
+#include "tst_NotifyPanelsSim.moc"
