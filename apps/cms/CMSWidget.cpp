@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 
+#include "apps/cms/CMSFailoverSettingWidget.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "apps/cms/CMSWindowRules.h"
 #include "apps/cms/standin/CMSPlaceholderPage.h"
@@ -29,6 +30,10 @@ CMSWidget::CMSWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_CMS, id, 
         connect(m_recServ, &CMSServerWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
         connect(m_recServ, &CMSServerWidget::SigJumpToFailover, this, &CMSWidget::SlotSelectFailoverServ);
     }
+    if (m_failoverSetting) {
+        connect(m_failoverSetting, &CMSFailoverSettingWidget::SigMaskAll, this, &CMSWidget::SlotMask);
+        connect(m_failoverSetting, &CMSFailoverSettingWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
+    }
     if (apps) {
         connect(apps, &BorvAppsStatus::SigServiceStatusChanged, this, &CMSWidget::SlotAddonStatusChanged);
     }
@@ -51,7 +56,7 @@ void CMSWidget::InitUi()
         m_recServ = new CMSServerWidget(pages);
         m_recServ->setObjectName(QStringLiteral("recServer"));
         m_failoverServ = new CMSPlaceholderPage(pages, QStringLiteral("failoverServer"));
-        m_failoverSetting = new CMSPlaceholderPage(pages, QStringLiteral("failoverSetting"));
+        m_failoverSetting = new CMSFailoverSettingWidget(pages);
         m_migration = new CMSPlaceholderPage(pages, QStringLiteral("migration"));
     } else {
         m_recServerSide = new CMSPlaceholderPage(pages, QStringLiteral("server"));
@@ -139,7 +144,7 @@ void CMSWidget::RetranslateUi()
     if (m_recServ) {
         m_recServ->RetranslateUi();
     }
-    for (CMSPlaceholderPage *page : {m_failoverServ, m_failoverSetting, m_migration, m_recServerSide, m_advanced}) {
+    for (CMSPlaceholderPage *page : {m_failoverServ, m_migration, m_recServerSide, m_advanced}) {
         if (page) {
             page->RetranslateUi();
         }
@@ -230,5 +235,8 @@ void CMSWidget::SlotAddonStatusChanged(ADDON_SERVICE Service, bool blEnabled)
         m_failoverAddon = blEnabled;
         ConfigureTab();
     }
-    // The failover-server list and settings reload here once they are built.
+    if (blEnabled && m_failoverSetting) {
+        m_failoverSetting->LoadSetting();
+    }
+    // The failover-server list reloads here once it is built.
 }

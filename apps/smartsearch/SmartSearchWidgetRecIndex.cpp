@@ -11,6 +11,7 @@
 
 #include "apps/smartsearch/CamTreeComboBox.h"
 #include "apps/smartsearch/SSRecIndex.h"
+#include "apps/smartsearch/SSViewTrio.h"
 #include "apps/smartsearch/SmartSearchViewController.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
