@@ -37,6 +37,7 @@ public:
     int GetSearchId() const { return m_searchId; }
     int GetOffset() const { return m_offset; }
     QTimer *GetPollTimer() const { return m_timer; }
+    const Json::Value &GetRequestParams() const { return m_params; }
 
     void StartSearchBack(bool success, const Json::Value &data, const Json::Value &params,
                          QSharedPointer<Destructible> owner);

@@ -14,6 +14,9 @@ stands in for), and "defaults". The federation is
 off after a reset (the host lists only stores.json's servers 3 and 5) and on when the simulator
 starts with VANTORY_SIM_FEDERATION=1 in its environment (what a developer run of the app wants).
 
+Servers added through "BORV.Vantory.CMS.SlavecrvWizard" "Save" (cms_wizard.py) join both answers
+until the next reset.
+
 Test control (test mode only):
     POST /__sim/cms/federation {"on": bool}
                     adds the federation's servers to (or takes them from) both answers
@@ -43,11 +46,18 @@ def _data(state) -> dict:
 
 
 def host_servers(state) -> list:
-    """The host's servers as the server list store gets them."""
+    """The host's servers as the server list store gets them (the records themselves: a change
+    to one shows in both answers)."""
     servers = list(state["stores"]["slavecrv"])
     if _data(state)["_switches"]["federation"]:
         servers += _data(state)["federation"]
+    servers += _data(state).setdefault("_added", [])
     return servers
+
+
+def add_server(state, record) -> None:
+    """Lists a server the host has just taken in (cms_wizard's "Save")."""
+    _data(state).setdefault("_added", []).append(record)
 
 
 def _full(data, record) -> dict:
