@@ -35,6 +35,16 @@ CMSPageMgr::CMSPageMgr(QWidget *parent, int slaveMode, const Json::Value &listDa
 {
 }
 
+CMSPageInfo *CMSPageMgr::InfoPage() const
+{
+    return m_info;
+}
+
+CMSPageAdv *CMSPageMgr::AdvPage() const
+{
+    return m_adv;
+}
+
 CMSPageInfo *CMSPageMgr::GetInfoPage(QWidget *parent)
 {
     if (!m_info) {

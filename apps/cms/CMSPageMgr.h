@@ -45,8 +45,9 @@ public:
 
     CMSPageInfo *GetInfoPage(QWidget *parent);
     CMSPageAdv *GetAdvPage(QWidget *parent);
-    CMSPageInfo *InfoPage() const { return m_info; }
-    CMSPageAdv *AdvPage() const { return m_adv; }
+    // The pages made so far (null before the first request).
+    CMSPageInfo *InfoPage() const;
+    CMSPageAdv *AdvPage() const;
     BorvWizardPage *GetWizardPage(CMS_PAGE_ID id, QWidget *parent);
 
     void SendLoadWebapi(int crvId);

@@ -2,6 +2,8 @@
 
 #include <QBoxLayout>
 
+#include "apps/cms/CMSAddWizard.h"
+#include "apps/cms/CMSEditWin.h"
 #include "apps/cms/CMSFailoverSettingWidget.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "apps/cms/CMSWindowRules.h"
@@ -17,6 +19,7 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRevertable.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/WindowLookups.h"
 
 CMSWidget::CMSWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_CMS, id, screen, WINDOW_MARGIN_NORMAL)
 {
@@ -29,6 +32,8 @@ CMSWidget::CMSWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_CMS, id, 
         connect(m_recServ, &CMSServerWidget::SigMaskAll, this, [this] { SlotMask(); });
         connect(m_recServ, &CMSServerWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
         connect(m_recServ, &CMSServerWidget::SigJumpToFailover, this, &CMSWidget::SlotSelectFailoverServ);
+        connect(m_recServ, &CMSServerWidget::SigAddServer, this, &CMSWidget::SlotAddServer);
+        connect(m_recServ, &CMSServerWidget::SigEditServer, this, &CMSWidget::SlotEditServer);
     }
     if (m_failoverSetting) {
         connect(m_failoverSetting, &CMSFailoverSettingWidget::SigMaskAll, this, &CMSWidget::SlotMask);
@@ -239,4 +244,24 @@ void CMSWidget::SlotAddonStatusChanged(ADDON_SERVICE Service, bool blEnabled)
         m_failoverSetting->LoadSetting();
     }
     // The failover-server list reloads here once it is built.
+}
+
+void CMSWidget::SlotAddServer()
+{
+    if (!m_recServ) {
+        return;
+    }
+    auto *wizard = new CMSAddWizard(0, m_recServ->GetKeptReply());
+    connect(wizard, &CMSAddWizard::SigSaveSuccess, m_recServ, &CMSServerWidget::SendLoadWebapi);
+    OpenModalWin(this, wizard);
+}
+
+void CMSWidget::SlotEditServer(int CrvId, const QString &strName)
+{
+    if (!m_recServ || CrvId <= 0) {
+        return;
+    }
+    auto *win = new CMSEditWin(0, m_recServ->GetKeptReply(), CrvId, strName);
+    connect(win, &CMSEditWin::SigSaveSuccess, m_recServ, &CMSServerWidget::SendLoadWebapi);
+    OpenModalWin(this, win);
 }

@@ -54,6 +54,10 @@ public slots:
     void SlotSelectFailoverServ(int CrvId);
     void SlotSelectRecServ(int CrvId);
     void SlotAddonStatusChanged(ADDON_SERVICE Service, bool blEnabled);
+    // The add wizard and the edit window of a recording server, modal over this window; a
+    // successful save reloads the list.
+    void SlotAddServer();
+    void SlotEditServer(int CrvId, const QString &strName);
 
 private:
     void InitUi();
