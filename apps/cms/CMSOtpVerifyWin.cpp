@@ -6,7 +6,6 @@
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
-#include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 
@@ -25,8 +24,7 @@ CMSOtpVerifyWin::CMSOtpVerifyWin()
     grid->setColumnStretch(2, 1);
     m_hint = new QLabel(StrTable::LoadStr(StrTable::login_otp_placeholder), content);
     m_hint->setWordWrap(true);
-    m_codeLabel = new BorvElideLabel(content);
-    m_codeLabel->setText(LoadStrColon(StrTable::cms_otp_code));
+    m_codeLabel = new QLabel(LoadStrColon(StrTable::cms_otp_code), content);
     m_code = new BorvLineEdit(content, VTYPE_VERIFY_CODE, false);
     m_code->setEchoMode(QLineEdit::Password);
     grid->addWidget(m_hint, 0, 0, 1, -1);
