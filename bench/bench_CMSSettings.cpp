@@ -192,8 +192,8 @@ void BM_BareFieldsReference(benchmark::State &state)
         QWidget window;
         auto *info = new QWidget(&window);
         auto *grid = new QGridLayout(info);
-        const char *labels[] = {"Name:", "Connection type:", "IP address:", "Port:", "Farlink ID",
-                                "User name:", "Password:"};
+        const char *labels[] = {
+            "Name:", "Connection type:", "IP address:", "Port:", "Farlink ID", "User name:", "Password:"};
         for (int row = 0; row < 7; ++row) {
             grid->addWidget(new QLabel(QString::fromLatin1(labels[row]), info), row, 0);
             if (row == 1) {
@@ -235,8 +235,8 @@ int main(int argc, char **argv)
     }
     GlobalStore::InitGlobalStore();
     benchmark::Initialize(&argc, argv);
-    BenchRatioReporter reporter({{"BM_SearchBatches", "BM_JsoncppSearchReference"},
-                                 {"BM_BuildPages", "BM_BareFieldsReference"}});
+    BenchRatioReporter reporter(
+        {{"BM_SearchBatches", "BM_JsoncppSearchReference"}, {"BM_BuildPages", "BM_BareFieldsReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -4,7 +4,8 @@
 #include "apps/cms/CMSPageMgr.h"
 #include "strings/StrTable.h"
 
-CMSAddWizard::CMSAddWizard(int slaveMode, const Json::Value &listData) : m_slaveMode(slaveMode), m_listData(listData)
+CMSAddWizard::CMSAddWizard(int slaveMode, const Json::Value &listData)
+    : m_slaveMode(slaveMode), m_listData(listData)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(729, 475);

@@ -55,8 +55,8 @@ void CMSCrvSearcher::StartSearch()
     emit SigStartSearch();
     QSharedPointer<BorvWebApiCallback> callback(
         new BorvWebApiCallbackAdapter<CMSCrvSearcher>(this, &CMSCrvSearcher::StartSearchBack));
-    m_reqId = SendWebApi(QString::fromLatin1(CMSCrvSearcherFile::kApi), QStringLiteral("Start"), 1, 0, Json::Value(),
-                         callback);
+    m_reqId = SendWebApi(QString::fromLatin1(CMSCrvSearcherFile::kApi), QStringLiteral("Start"), 1, 0,
+                         Json::Value(), callback);
     // A request that could not even be queued still counts as running until its failure arrives.
     if (m_reqId == 0) {
         m_reqId = -1;
@@ -90,8 +90,8 @@ void CMSCrvSearcher::SlotFetchSearchResult()
     m_params["slaveMode"] = m_slaveMode;
     QSharedPointer<BorvWebApiCallback> callback(
         new BorvWebApiCallbackAdapter<CMSCrvSearcher>(this, &CMSCrvSearcher::GetInfoBack));
-    m_reqId = SendWebApi(QString::fromLatin1(CMSCrvSearcherFile::kApi), QStringLiteral("GetInfo"), 1, 0, m_params,
-                         callback);
+    m_reqId = SendWebApi(QString::fromLatin1(CMSCrvSearcherFile::kApi), QStringLiteral("GetInfo"), 1, 0,
+                         m_params, callback);
     if (m_reqId == 0) {
         m_reqId = -1;
     }

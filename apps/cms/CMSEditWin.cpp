@@ -25,7 +25,8 @@ CMSEditWin::CMSEditWin(int slaveMode, const Json::Value &listData, int crvId, co
     m_info = m_mgr->GetInfoPage(m_tabs->GetPageParent());
     m_tabs->AddTab(m_info, StrTable::LoadStr(StrTable::cms_information));
     if (slaveMode == 0) {
-        m_tabs->AddTab(m_mgr->GetAdvPage(m_tabs->GetPageParent()), StrTable::LoadStr(StrTable::vtry_common_advanced));
+        m_tabs->AddTab(m_mgr->GetAdvPage(m_tabs->GetPageParent()),
+                       StrTable::LoadStr(StrTable::vtry_common_advanced));
     }
     AddContent(m_tabs);
     AddRightBtn(BOTTOM_BTN_CLOSE);
@@ -117,8 +118,9 @@ void CMSEditWin::SlotCheckClose()
         close();
         return;
     }
-    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange),
-                                                   BORV_ICON_TYPE(0), MSG_BTNS_YES_NO);
+    BorvMsgWidget *box =
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange),
+                                  BORV_ICON_TYPE(0), MSG_BTNS_YES_NO);
     if (box) {
         connect(box, &BorvMsgWidget::SigYesClicked, this, &QWidget::close);
     }

@@ -77,7 +77,8 @@ void CMSFailoverSettingWidget::InitTriggerPanel()
     auto *content = new QWidget;
     auto *grid = new QGridLayout(content);
     const Skin *skin = GetSkinInstance();
-    grid->setContentsMargins(skin->GetMargins(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_MARGINS));
+    grid->setContentsMargins(
+        skin->GetMargins(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_MARGINS));
     const int spacing = skin->GetInt(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_SPACING);
     grid->setHorizontalSpacing(spacing);
     grid->setVerticalSpacing(spacing);
@@ -154,8 +155,9 @@ void CMSFailoverSettingWidget::InitTexts()
     m_triggerSet->SetTitle(StrTable::LoadStr(StrTable::cms_trigger_settings));
     m_triggerSet->SetHintIconTooltip(LinkTip(StrTable::cms_trigger_hint));
     m_autoFailover->setText(StrTable::LoadStr(StrTable::cms_enable_auto_failover));
-    m_durationLabel->setText(QStringLiteral("%1 (%2):").arg(StrTable::LoadStr(StrTable::cms_discon_duration),
-                                                            StrTable::LoadStr(StrTable::vtry_common_common_minute)));
+    m_durationLabel->setText(QStringLiteral("%1 (%2):")
+                                 .arg(StrTable::LoadStr(StrTable::cms_discon_duration),
+                                      StrTable::LoadStr(StrTable::vtry_common_common_minute)));
     m_duration->SetIntRange(1, 60);
     m_storage->setText(StrTable::LoadStr(StrTable::cms_storage_status));
     m_storageCond->addItem(StrTable::LoadStr(StrTable::cms_reason_vol_crashed), 0);
@@ -180,7 +182,8 @@ void CMSFailoverSettingWidget::InitTexts()
 
 void CMSFailoverSettingWidget::InitSignal()
 {
-    connect(m_autoFailover, &QAbstractButton::toggled, this, &CMSFailoverSettingWidget::UpdateFldSetTriggerSettings);
+    connect(m_autoFailover, &QAbstractButton::toggled, this,
+            &CMSFailoverSettingWidget::UpdateFldSetTriggerSettings);
     connect(m_storage, &QAbstractButton::toggled, this,
             [this](bool on) { m_storageCond->setEnabled(on && m_autoFailover->isChecked()); });
     connect(m_package, &QAbstractButton::toggled, this,
@@ -246,8 +249,8 @@ void CMSFailoverSettingWidget::LoadSetting()
     emit SigMaskAll(false);
     m_bottomBar->SlotShowStatus(STATUS_LOADING);
     ++m_loads;
-    QSharedPointer<BorvWebApiCallback> callback(
-        new BorvWebApiCallbackAdapter<CMSFailoverSettingWidget>(this, &CMSFailoverSettingWidget::LoadCallback));
+    QSharedPointer<BorvWebApiCallback> callback(new BorvWebApiCallbackAdapter<CMSFailoverSettingWidget>(
+        this, &CMSFailoverSettingWidget::LoadCallback));
     SendWebApi(QString::fromLatin1(CMSFailoverSettingWidgetFile::kApi), QStringLiteral("LoadSetting"), 1, 0,
                Json::Value(Json::objectValue), callback);
 }
@@ -318,8 +321,8 @@ void CMSFailoverSettingWidget::SaveSetting()
     }
     emit SigMaskAll(false);
     m_bottomBar->SlotShowStatus(STATUS_SAVING);
-    QSharedPointer<BorvWebApiCallback> callback(
-        new BorvWebApiCallbackAdapter<CMSFailoverSettingWidget>(this, &CMSFailoverSettingWidget::SaveCallback));
+    QSharedPointer<BorvWebApiCallback> callback(new BorvWebApiCallbackAdapter<CMSFailoverSettingWidget>(
+        this, &CMSFailoverSettingWidget::SaveCallback));
     SendWebApi(QString::fromLatin1(CMSFailoverSettingWidgetFile::kApi), QStringLiteral("SaveSetting"), 1, 0,
                ExportRecord(), callback);
 }

@@ -32,7 +32,8 @@ CMSPageAdv::CMSPageAdv(QWidget *parent) : QWidget(parent)
     label->setMinimumWidth(250);
     m_failover = new FailoverServerMultiSelectField(failoverContent);
     m_failover->setMinimumWidth(300);
-    m_failover->AddAllServer(CMSPageAdvFile::kAllServers, StrTable::LoadStr(StrTable::vtry_centralized_all_servers));
+    m_failover->AddAllServer(CMSPageAdvFile::kAllServers,
+                             StrTable::LoadStr(StrTable::vtry_centralized_all_servers));
     const BorvServerList *servers = GlobalStore::GetServerList();
     const QList<BorvServerInfo> failovers = servers ? servers->GetOriFailoverList() : QList<BorvServerInfo>();
     if (!failovers.isEmpty()) {
@@ -95,8 +96,9 @@ void CMSPageAdv::Export(Json::Value &out) const
 {
     out["cms_locked"] = m_lock->isChecked();
     out["cms_masked"] = m_mask->isChecked();
-    out["failoverServer"] = m_failover->IsAllServerChecked() ? std::string("-2")
-                                                              : m_failover->GetSelectedModesNumStr().toStdString();
+    out["failoverServer"] = m_failover->IsAllServerChecked()
+                                ? std::string("-2")
+                                : m_failover->GetSelectedModesNumStr().toStdString();
 }
 
 bool CMSPageAdv::IsFailoverServListDirty()

@@ -55,7 +55,8 @@ CMSPageInfo::CMSPageInfo(QWidget *parent, CMSPageMgr *mgr) : QWidget(parent), m_
     m_ip = new BorvLineEdit(this, VTYPE_HOST, false, 255);
     m_searchBtn = new BorvIconButton(this);
     m_searchBtn->setFixedSize(32, 32);
-    m_searchBtn->setIcon(QIcon(LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::ICON, SKIN_ICON::ICON_SEARCH))));
+    m_searchBtn->setIcon(
+        QIcon(LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::ICON, SKIN_ICON::ICON_SEARCH))));
     m_searchBtn->setIconSize(QSize(24, 24));
     m_searchBtn->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_search));
     m_searchBtn->setFocusPolicy(Qt::TabFocus);
@@ -118,7 +119,8 @@ CMSPageInfo::CMSPageInfo(QWidget *parent, CMSPageMgr *mgr) : QWidget(parent), m_
     connect(m_port, &QLineEdit::editingFinished, this, &CMSPageInfo::SlotValidateIpPort);
     connect(m_searchBtn, &QAbstractButton::clicked, this, &CMSPageInfo::SlotSearch);
     connect(m_testBtn, &QAbstractButton::clicked, this, &CMSPageInfo::SlotTestConn);
-    connect(m_connType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CMSPageInfo::SlotConnTypeChanged);
+    connect(m_connType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CMSPageInfo::SlotConnTypeChanged);
     SlotConnTypeChanged();
 }
 
@@ -198,7 +200,8 @@ void CMSPageInfo::SlotConnTypeChanged()
     const bool farlink = m_connType->currentData().toInt() == 1;
     m_farlinkLabel->setVisible(farlink);
     m_farlink->setVisible(farlink);
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_ipLabel, m_ip, m_searchBtn, m_portLabel, m_port, m_https}) {
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{m_ipLabel, m_ip, m_searchBtn, m_portLabel, m_port, m_https}) {
         widget->setVisible(!farlink);
     }
 }
@@ -240,7 +243,8 @@ void CMSPageInfo::SendTestWebapi(TestConnReason reason)
     params["slaveMode"] = m_mgr ? m_mgr->GetSlaveMode() : 0;
     params["blIsEditServer"] = m_mgr && m_mgr->IsEditing();
     Export(params);
-    using Member = void (CMSPageInfo::*)(bool, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>);
+    using Member =
+        void (CMSPageInfo::*)(bool, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>);
     const Member member = reason == TEST_ONLY      ? &CMSPageInfo::TestOnlyCallback
                           : reason == TEST_GO_NEXT ? &CMSPageInfo::TestGoNextCallback
                                                    : &CMSPageInfo::TestThenSaveCallback;
@@ -262,7 +266,8 @@ QString CMSPageInfo::GetErrString(bool success, const Json::Value &reply) const
     }
     const int code = GetErrorCodeInt(reply);
     if (code == CMSPageInfoFile::kConnectFailed) {
-        return StrTable::LoadStr(StrTable::vtry_common_sever_conn_failed).replace(QStringLiteral("{0}"), m_name->text());
+        return StrTable::LoadStr(StrTable::vtry_common_sever_conn_failed)
+            .replace(QStringLiteral("{0}"), m_name->text());
     }
     return StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(code)));
 }

@@ -30,7 +30,11 @@ const Json::Value &Servers(const Json::Value &listData)
 }  // namespace CMSPageMgrFile
 
 CMSPageMgr::CMSPageMgr(QWidget *parent, int slaveMode, const Json::Value &listData, int crvId, QString name)
-    : QObject(parent), m_parentWin(parent), m_slaveMode(slaveMode), m_crvId(crvId), m_name(std::move(name)),
+    : QObject(parent),
+      m_parentWin(parent),
+      m_slaveMode(slaveMode),
+      m_crvId(crvId),
+      m_name(std::move(name)),
       m_listData(listData)
 {
 }
@@ -103,7 +107,8 @@ void CMSPageMgr::SendLoadWebapi(int crvId)
     SendWebApi(QString::fromLatin1(CMSPageMgrFile::kApi), QStringLiteral("Load"), 1, 0, params, callback);
 }
 
-void CMSPageMgr::LoadCallback(bool success, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void CMSPageMgr::LoadCallback(bool success, const Json::Value &data, const Json::Value &,
+                              QSharedPointer<Destructible>)
 {
     // A failed load commits nothing: defaults (an empty address, port 0) must never become the
     // state a save would write back over the server.
@@ -161,8 +166,8 @@ void CMSPageMgr::SendSaveWebapi()
     QSharedPointer<BorvWebApiCallback> callback(
         new BorvWebApiCallbackAdapter<CMSPageMgr>(this, &CMSPageMgr::SaveCallback));
     SendWebApi(QString::fromLatin1(CMSPageMgrFile::kApi), QStringLiteral("Save"), 1, 0, params,
-               QSharedPointer<Destructible>(), callback, SecretNames(params), nullptr, BorvWebApi::REDIRECT_NONE,
-               false, false);
+               QSharedPointer<Destructible>(), callback, SecretNames(params), nullptr,
+               BorvWebApi::REDIRECT_NONE, false, false);
 }
 
 void CMSPageMgr::SaveCallback(bool success, const Json::Value &data, const Json::Value &params,
@@ -254,7 +259,8 @@ bool CMSPageMgr::IsCrvExist(int exceptId, const QString &ip, int port, int other
             continue;
         }
         const int serverPort = JsonIn(server, "port", -1);
-        if (QString::fromStdString(JsonIn(server, "ip", "")) == ip && (serverPort == port || serverPort == otherPort)) {
+        if (QString::fromStdString(JsonIn(server, "ip", "")) == ip &&
+            (serverPort == port || serverPort == otherPort)) {
             return true;
         }
     }

@@ -24,6 +24,7 @@ WIZARD_VALIDATE_RESULT CMSWizardPageInfo::ValidatePage()
         return VALIDATE_INVALID;
     }
     MaskWithStatus(STATUS_LOADING);
-    m_page->SendTestWebapi(m_mgr->GetSlaveMode() == 0 ? CMSPageInfo::TEST_GO_NEXT : CMSPageInfo::TEST_THEN_SAVE);
+    m_page->SendTestWebapi(m_mgr->GetSlaveMode() == 0 ? CMSPageInfo::TEST_GO_NEXT
+                                                      : CMSPageInfo::TEST_THEN_SAVE);
     return VALIDATE_PENDING;
 }

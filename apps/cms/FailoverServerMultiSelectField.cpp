@@ -5,7 +5,8 @@
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvMultiSelectMenu.h"
 
-FailoverServerMultiSelectField::FailoverServerMultiSelectField(QWidget *parent) : BorvMultiSelectField(parent, false)
+FailoverServerMultiSelectField::FailoverServerMultiSelectField(QWidget *parent)
+    : BorvMultiSelectField(parent, false)
 {
     // Ticks by the all entry uncheck what the user ticked; an empty selection is a valid choice.
     AllowNoSelect(true);
@@ -62,8 +63,9 @@ void FailoverServerMultiSelectField::SlotUpdateMultiSelectText()
         m_fieldText = menu->GetModeStr(false);
     }
     menu->SetModeEnable(!all, m_serverValues);
-    SetElidedText(m_fieldText, static_cast<BorvBaseButton *>(this),
-                  GetSkinInstance()->GetInt(SKIN_MODULE::BORV_COMBO_BOX, SKIN_BORV_COMBO_BOX::TEXT_TOTAL_RIGHT_PADDING),
-                  false);
+    SetElidedText(
+        m_fieldText, static_cast<BorvBaseButton *>(this),
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_COMBO_BOX, SKIN_BORV_COMBO_BOX::TEXT_TOTAL_RIGHT_PADDING),
+        false);
     m_updating = false;
 }

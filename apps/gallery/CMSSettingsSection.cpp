@@ -56,7 +56,8 @@ const char kList[] = R"({"slavecrv":[{"id":61,"name":"Lobby NVR","ip":"10.0.6.10
 QWidget *PolicyPage(bool off)
 {
     auto *page = new CMSFailoverSettingWidget;
-    page->ShowRecord(Parse(R"({"blEnableAutoFailover":true,"disconTm":300,"checkStorageErr":true,"storageErrCond":0,
+    page->ShowRecord(
+        Parse(R"({"blEnableAutoFailover":true,"disconTm":300,"checkStorageErr":true,"storageErrCond":0,
         "checkVTRYPkgSts":true,"checkVTRYUninstall":true,"checkVTRYDisable":true,"blEnableAutoRestore":true,
         "camCap":0,"synRecording":true})"));
     if (off) {
@@ -88,9 +89,10 @@ QWidget *CMSSettingsPage(QWidget *parent)
     auto *page = new QWidget(parent);
     auto *grid = new QGridLayout(page);
     auto *policies = new QHBoxLayout;
-    policies->addWidget(Titled(QStringLiteral("Failover setting: an invalid duration (75 minutes)"), PolicyPage(false),
-                               QSize(880, 400)));
-    policies->addWidget(Titled(QStringLiteral("Failover setting: the trigger off"), PolicyPage(true), QSize(880, 400)));
+    policies->addWidget(Titled(QStringLiteral("Failover setting: an invalid duration (75 minutes)"),
+                               PolicyPage(false), QSize(880, 400)));
+    policies->addWidget(
+        Titled(QStringLiteral("Failover setting: the trigger off"), PolicyPage(true), QSize(880, 400)));
     policies->addStretch(1);
     grid->addLayout(policies, 0, 0, 1, 4);
 
@@ -116,22 +118,28 @@ QWidget *CMSSettingsPage(QWidget *parent)
     address->GetPortEdit()->setText(QStringLiteral("70000"));
     address->ValidateLineEdit();
     address->GetTestStatus()->SetStatusSync();
-    grid->addWidget(Titled(QStringLiteral("Information by address: a used name, a bad address and port, testing"),
-                           address, QSize(620, 300)),
-                    2, 1);
+    grid->addWidget(
+        Titled(QStringLiteral("Information by address: a used name, a bad address and port, testing"),
+               address, QSize(620, 300)),
+        2, 1);
     auto *byFarlink = new CMSPageMgr(holder, 1, Parse(kList), 0, QString());
     CMSPageInfo *farlink = byFarlink->GetInfoPage(nullptr);
-    farlink->Import(Parse(R"({"slavecrvName":"Hub NVR","connectType":1,"farlinkId":"hub-nvr-farlink","adminUsername":"admin"})"));
+    farlink->Import(Parse(
+        R"({"slavecrvName":"Hub NVR","connectType":1,"farlinkId":"hub-nvr-farlink","adminUsername":"admin"})"));
     farlink->GetTestStatus()->SetStatusSuccess();
-    grid->addWidget(Titled(QStringLiteral("Information by Farlink ID: the test passed"), farlink, QSize(620, 300)), 2, 2);
+    grid->addWidget(
+        Titled(QStringLiteral("Information by Farlink ID: the test passed"), farlink, QSize(620, 300)), 2, 2);
 
     GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
     CMSPageAdv *withFailover = (new CMSPageMgr(holder, 0, Parse(kList), 0, QString()))->GetAdvPage(nullptr);
     withFailover->Import(Parse(R"({"cms_locked":true,"cms_masked":false,"failoverServer":"-2"})"));
     GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
-    CMSPageAdv *withoutFailover = (new CMSPageMgr(holder, 0, Parse(kList), 0, QString()))->GetAdvPage(nullptr);
-    grid->addWidget(Titled(QStringLiteral("Advanced, failover add-on on"), withFailover, QSize(620, 220)), 3, 1);
-    grid->addWidget(Titled(QStringLiteral("Advanced, failover add-on off"), withoutFailover, QSize(620, 220)), 3, 2);
+    CMSPageAdv *withoutFailover =
+        (new CMSPageMgr(holder, 0, Parse(kList), 0, QString()))->GetAdvPage(nullptr);
+    grid->addWidget(Titled(QStringLiteral("Advanced, failover add-on on"), withFailover, QSize(620, 220)), 3,
+                    1);
+    grid->addWidget(Titled(QStringLiteral("Advanced, failover add-on off"), withoutFailover, QSize(620, 220)),
+                    3, 2);
 
     auto *otp = new CMSOtpVerifyWin;
     otp->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -17,7 +17,8 @@ CMSSearchResultWin::CMSSearchResultWin(CMSPageMgr *mgr) : m_mgr(mgr)
     AddRightBtn(BOTTOM_BTN_CLOSE);
     connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &QWidget::close);
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &QWidget::close);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) { Pick(m_list->row(item)); });
+    connect(m_list, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { Pick(m_list->row(item)); });
     m_searcher = new CMSCrvSearcher(this, mgr ? mgr->GetSlaveMode() : 0);
     connect(m_searcher, &CMSCrvSearcher::SigCrvFound, this, &CMSSearchResultWin::SlotFound);
     connect(m_searcher, &CMSCrvSearcher::SigStartSearch, this,
@@ -29,7 +30,8 @@ CMSSearchResultWin::CMSSearchResultWin(CMSPageMgr *mgr) : m_mgr(mgr)
 void CMSSearchResultWin::SlotFound(const CrvRecord &record)
 {
     m_records.append(record);
-    m_list->addItem(QStringLiteral("%1    %2:%3    %4").arg(record.name, record.ip).arg(record.port).arg(record.version));
+    m_list->addItem(
+        QStringLiteral("%1    %2:%3    %4").arg(record.name, record.ip).arg(record.port).arg(record.version));
 }
 
 void CMSSearchResultWin::Pick(int row)

@@ -45,12 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::Require(records.size() <= count);
     for (const CrvRecord &record : records) {
         FuzzSupport::Require(record.cmsLocked && record.authState == 0 && record.name == record.hostName);
-        FuzzSupport::Require(record.name.size() <= CrvRecord::kMaxText && record.ip.size() <= CrvRecord::kMaxText);
+        FuzzSupport::Require(record.name.size() <= CrvRecord::kMaxText &&
+                             record.ip.size() <= CrvRecord::kMaxText);
     }
 
     CMSCrvSearcher searcher(nullptr, 0);
     int found = 0;
-    QObject::connect(&searcher, &CMSCrvSearcher::SigCrvFound, &searcher, [&found](const CrvRecord &) { ++found; });
+    QObject::connect(&searcher, &CMSCrvSearcher::SigCrvFound, &searcher,
+                     [&found](const CrvRecord &) { ++found; });
     searcher.StartSearch();
     searcher.StartSearchBack(true, batch, Json::Value(), {});
     if (searcher.IsSearching()) {

@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CMSFailoverSettingWidget page;
     page.ShowRecord(reply);
     const Json::Value record = page.ExportRecord();
-    FuzzSupport::Require(record.size() == 10u && record["disconTm"].isInt() && record["disconTm"].asInt() % 60 == 0);
+    FuzzSupport::Require(record.size() == 10u && record["disconTm"].isInt() &&
+                         record["disconTm"].asInt() % 60 == 0);
     FuzzSupport::Require(!page.IsDirty());
     return 0;
 }

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Json::Value *inner = VTRYJson::FindMember(value, "data");
     CrvRecord record = CrvRecord::FromSearch(inner ? *inner : value);
     const QString found = record.hostName;
-    CMSAppUtil::HandleVerifyRecord(record, inner ? *inner : value, QStringLiteral("admin"), QStringLiteral("pw"));
+    CMSAppUtil::HandleVerifyRecord(record, inner ? *inner : value, QStringLiteral("admin"),
+                                   QStringLiteral("pw"));
     FuzzSupport::Require(record.hostName == found && record.account == QLatin1String("admin"));
     FuzzSupport::Require(record.name.size() <= CrvRecord::kMaxText);
     const int states[] = {0, 1, -1, -4, -5, -7};
