@@ -11,6 +11,7 @@
 // both slave modes, refused, and through a one-time code; an edit that leaves the password alone
 // and one whose load fails; a LAN search through the host.
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -30,6 +31,7 @@
 #include "apps/cms/CMSOtpVerifyWin.h"
 #include "apps/cms/CMSPageInfo.h"
 #include "apps/cms/CMSPageMgr.h"
+#include "apps/cms/standin/CMSSearchResultWin.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "apps/cms/CMSWidget.h"
 #include "common/JsonFixtures.h"
@@ -53,6 +55,7 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvIconButton.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -89,6 +92,7 @@ private slots:
     void editLeavesPasswordAlone();
     void editFailedLoad();
     void searchThroughHost();
+    void searchFillsPages();
 
 private:
     CMSWidget *SignInAndOpen(bool cmsHost, bool federation);
@@ -795,6 +799,38 @@ void tst_CMSAppSim::searchThroughHost()
     QCOMPARE(found.size(), 1);
     QCOMPARE(searcher.GetOffset(), 4);
     searcher.AbortSearch();
+}
+
+void tst_CMSAppSim::searchFillsPages()
+{
+    QVERIFY(SignInAndOpen(true, false));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !m_window->IsMasking(), kWaitMs);
+    QPointer<CMSAddWizard> wizard = new CMSAddWizard(0, List()->GetKeptReply());
+    OpenModalWin(m_window, wizard);
+    CMSPageInfo *info = wizard->GetPageMgr()->InfoPage();
+    QMetaObject::invokeMethod(info->GetSearchButton(), "click");
+    QPointer<CMSSearchResultWin> search = TopLevel<CMSSearchResultWin>();
+    QVERIFY(search);
+    CMSCrvSearcher *searcher = search->GetSearcher();
+    QVERIFY(searcher->IsSearching());
+    for (int poll = 0; poll < 10 && searcher->IsSearching(); ++poll) {
+        QTRY_VERIFY_WITH_TIMEOUT(searcher->GetPollTimer()->isActive() || !searcher->IsSearching(), kWaitMs);
+        if (searcher->GetPollTimer()->isActive()) {
+            searcher->GetPollTimer()->stop();
+            searcher->SlotFetchSearchResult();
+        }
+    }
+    QCOMPARE(search->GetList()->count(), 8);
+    // A double click fills the pages with the found server, the password left empty.
+    info->GetPasswordEdit()->setText(QStringLiteral("typed"));
+    emit search->GetList()->itemDoubleClicked(search->GetList()->item(0));
+    QTRY_VERIFY_WITH_TIMEOUT(search.isNull(), kWaitMs);
+    QCOMPARE(info->GetNameEdit()->text(), QStringLiteral("Lab NVR"));
+    QCOMPARE(info->GetIpEdit()->text(), QStringLiteral("10.0.8.11"));
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("5000"));
+    QCOMPARE(info->GetUserEdit()->text(), QStringLiteral("admin"));
+    QVERIFY(info->GetPasswordEdit()->text().isEmpty());
+    wizard->close();
 }
 
 QTEST_MAIN(tst_CMSAppSim)
