@@ -73,10 +73,10 @@ bool ReaderKindsMatch()
 // "pwd" and "sessionid" are the short forms the web API and the session records use
 // ("userPwd", "sessionId"); "secret" their cloud credentials ("camClientSecret").
 // "otp_code" and "dual_auth" are the one-time code of a sign-in and the dual-authentication
-// cookie ("vnt_dual_auth").
+// cookie ("vnt_dual_auth"); "otpcode" the code of a managed server's account ("otpCode").
 const char *const kSecretWords[] = {"password", "passwd",   "pwd",       "token",    "sid",
                                     "sessionid", "cookie",  "secret",    "key",      "deviceid",
-                                    "device_id", "otp_code", "dual_auth"};
+                                    "device_id", "otp_code", "otpcode", "dual_auth"};
 // The trusted-device id of a sign-in reply; matched whole ("did" is part of many words).
 const char kDeviceIdName[] = "did";
 

@@ -2,6 +2,7 @@
 
 #include <QStandardItem>
 
+#include "apps/cms/CrvRecord.h"
 #include "core/VTRYJson.h"
 #include "store/BorvServerList.h"
 #include "storeutil/CMSStatusTable.h"
@@ -150,4 +151,13 @@ bool CMSAppUtil::IsSelectedHasFailovering(const QList<QModelIndex> &indexes)
         }
     }
     return false;
+}
+
+void CMSAppUtil::HandleVerifyRecord(CrvRecord &record, const Json::Value &reply, const QString &account,
+                                    const QString &password)
+{
+    record.authState = ConnStatus2AuthStatus(JsonIn(reply, "status", -1));
+    record.account = account;
+    record.password = password;
+    record.name = QString::fromStdString(JsonIn(reply, "name", "")).left(CrvRecord::kMaxText);
 }

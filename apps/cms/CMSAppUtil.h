@@ -15,6 +15,8 @@
 
 #include "storeutil/CMSDefs.h"
 
+struct CrvRecord;
+
 class QStandardItem;
 
 class CMSAppUtil
@@ -50,6 +52,11 @@ public:
     // The "name" of every element of the reply's "slavecrv", in order ("" when absent).
     static QStringList GetNameList(const Json::Value &reply);
     static bool IsSelectedHasFailovering(const QList<QModelIndex> &indexes);
+    // Fills a found server's record from the host's reply to verifying the account typed for it:
+    // "authState" from the reply's "status" (-1 when absent), the account and password given,
+    // "name" from the reply's "name" (empty when absent; "hostName" keeps the found name).
+    static void HandleVerifyRecord(CrvRecord &record, const Json::Value &reply, const QString &account,
+                                   const QString &password);
 
     // A role of the index's model as an int, bool or text; 0, false or empty without a model.
     static int RoleInt(const QModelIndex &index, int role);

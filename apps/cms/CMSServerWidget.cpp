@@ -28,6 +28,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
@@ -185,6 +186,15 @@ CMSServerWidget::~CMSServerWidget()
 void CMSServerWidget::InitButtonBar()
 {
     m_buttonBar = new BorvButtonBar(this);
+    // INTERIM: the add button alone, until "Central management: camera migration wizard and list,
+    // cross-window server checks, recording-server list actions, app panel" brings the list's
+    // action buttons, which take its place.
+    auto *add = new BorvButton(StrTable::LoadStr(StrTable::cms_add_server), m_buttonBar);
+    add->setObjectName(QStringLiteral("cmsAddServer"));
+    add->setVisible(PrivUtils::IsAdmin());
+    connect(add, &QAbstractButton::clicked, this, &CMSServerWidget::SigAddServer);
+    m_buttonBar->AddButton(add);
+    m_addBtn = add;
     m_filterBar = new BorvFilterTextBar(m_buttonBar, false, VTYPE_NONE);
     connect(m_filterBar, &QLineEdit::textChanged, this, &CMSServerWidget::SlotFilterKeyword);
     m_buttonBar->AddRightButton(m_filterBar);
@@ -259,6 +269,11 @@ void CMSServerWidget::InitList()
     m_listView->SetExpListBehavior(SLOT(SlotToggleExpList(QModelIndex)), this);
     connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
     connect(m_delegate, &CMSServerDelegate::SigServClicked, this, &CMSServerWidget::SigJumpToFailover);
+    connect(m_listView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid() && PrivUtils::IsAdmin()) {
+            emit SigEditServer(index.data(CMS_ROLE_ID).toInt(), index.data(CMS_ROLE_NAME).toString());
+        }
+    });
     m_page->SetGridWidget(m_listView);
     m_category->SetContentWidget(m_page);
 }

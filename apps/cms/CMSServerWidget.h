@@ -103,6 +103,7 @@ public:
     CMSCategorySortProxyModel *GetProxyModel() const { return m_proxy; }
     CMSServerDelegate *GetDelegate() const { return m_delegate; }
     BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
+    QWidget *GetAddButton() const { return m_addBtn; }
     QTimer *GetReloadTimer() const { return m_reloadTimer; }
     const Json::Value &GetKeptReply() const { return m_kept; }
     BorvSortInfo GetSortInfo() const { return m_sortInfo; }
@@ -125,8 +126,11 @@ signals:
     void SigWebapiBack();
     void SigJumpToFailover(int FailoverCrvId);
     void SigCategDataReady();
-    // The empty hint's "add" link (the add wizard comes with the list actions).
+    // The empty hint's "add" link and the interim "Add Server" button: the window opens the add
+    // wizard.
     void SigAddServer();
+    // A double click on a server's row: the window opens its edit window.
+    void SigEditServer(int CrvId, const QString &strName);
 
 public slots:
     void SlotReloadData();
@@ -162,6 +166,8 @@ private:
 
     BorvButtonBar *m_buttonBar = nullptr;
     BorvFilterTextBar *m_filterBar = nullptr;
+    // INTERIM: "Add Server" until the list actions' button bar replaces it.
+    QWidget *m_addBtn = nullptr;
     BorvMenuButton *m_viewMenu = nullptr;
     BorvRightMenuButton *m_categMenu = nullptr;
     BorvRightMenuButton *m_sortMenu = nullptr;

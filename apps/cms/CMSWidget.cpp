@@ -2,6 +2,9 @@
 
 #include <QBoxLayout>
 
+#include "apps/cms/CMSAddWizard.h"
+#include "apps/cms/CMSEditWin.h"
+#include "apps/cms/CMSFailoverSettingWidget.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "apps/cms/CMSWindowRules.h"
 #include "apps/cms/standin/CMSPlaceholderPage.h"
@@ -16,6 +19,7 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRevertable.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/WindowLookups.h"
 
 CMSWidget::CMSWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_CMS, id, screen, WINDOW_MARGIN_NORMAL)
 {
@@ -28,6 +32,12 @@ CMSWidget::CMSWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_CMS, id, 
         connect(m_recServ, &CMSServerWidget::SigMaskAll, this, [this] { SlotMask(); });
         connect(m_recServ, &CMSServerWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
         connect(m_recServ, &CMSServerWidget::SigJumpToFailover, this, &CMSWidget::SlotSelectFailoverServ);
+        connect(m_recServ, &CMSServerWidget::SigAddServer, this, &CMSWidget::SlotAddServer);
+        connect(m_recServ, &CMSServerWidget::SigEditServer, this, &CMSWidget::SlotEditServer);
+    }
+    if (m_failoverSetting) {
+        connect(m_failoverSetting, &CMSFailoverSettingWidget::SigMaskAll, this, &CMSWidget::SlotMask);
+        connect(m_failoverSetting, &CMSFailoverSettingWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
     }
     if (apps) {
         connect(apps, &BorvAppsStatus::SigServiceStatusChanged, this, &CMSWidget::SlotAddonStatusChanged);
@@ -51,7 +61,7 @@ void CMSWidget::InitUi()
         m_recServ = new CMSServerWidget(pages);
         m_recServ->setObjectName(QStringLiteral("recServer"));
         m_failoverServ = new CMSPlaceholderPage(pages, QStringLiteral("failoverServer"));
-        m_failoverSetting = new CMSPlaceholderPage(pages, QStringLiteral("failoverSetting"));
+        m_failoverSetting = new CMSFailoverSettingWidget(pages);
         m_migration = new CMSPlaceholderPage(pages, QStringLiteral("migration"));
     } else {
         m_recServerSide = new CMSPlaceholderPage(pages, QStringLiteral("server"));
@@ -139,7 +149,7 @@ void CMSWidget::RetranslateUi()
     if (m_recServ) {
         m_recServ->RetranslateUi();
     }
-    for (CMSPlaceholderPage *page : {m_failoverServ, m_failoverSetting, m_migration, m_recServerSide, m_advanced}) {
+    for (CMSPlaceholderPage *page : {m_failoverServ, m_migration, m_recServerSide, m_advanced}) {
         if (page) {
             page->RetranslateUi();
         }
@@ -230,5 +240,28 @@ void CMSWidget::SlotAddonStatusChanged(ADDON_SERVICE Service, bool blEnabled)
         m_failoverAddon = blEnabled;
         ConfigureTab();
     }
-    // The failover-server list and settings reload here once they are built.
+    if (blEnabled && m_failoverSetting) {
+        m_failoverSetting->LoadSetting();
+    }
+    // The failover-server list reloads here once it is built.
+}
+
+void CMSWidget::SlotAddServer()
+{
+    if (!m_recServ) {
+        return;
+    }
+    auto *wizard = new CMSAddWizard(0, m_recServ->GetKeptReply());
+    connect(wizard, &CMSAddWizard::SigSaveSuccess, m_recServ, &CMSServerWidget::SendLoadWebapi);
+    OpenModalWin(this, wizard);
+}
+
+void CMSWidget::SlotEditServer(int CrvId, const QString &strName)
+{
+    if (!m_recServ || CrvId <= 0) {
+        return;
+    }
+    auto *win = new CMSEditWin(0, m_recServ->GetKeptReply(), CrvId, strName);
+    connect(win, &CMSEditWin::SigSaveSuccess, m_recServ, &CMSServerWidget::SendLoadWebapi);
+    OpenModalWin(this, win);
 }

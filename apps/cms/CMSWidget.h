@@ -3,7 +3,8 @@
 // server's role, read once when the window is built (a role change signs in again and rebuilds
 // every window): on a central-management host (CmsUtil::IsCmsHost, and not the compact "Quillet"
 // model) the tabs "Recording Server" (CMSServerWidget), "Failover Server" and "Failover Setting"
-// while the failover add-on (service 14) is enabled, "Migration" and "Advanced"; on any other
+// (CMSFailoverSettingWidget, reloaded whenever the add-on is reported enabled) while the failover
+// add-on (service 14) is enabled, "Migration" and "Advanced"; on any other
 // server "Server" and "Advanced". The tabs follow the add-on as it is switched (the current tab
 // kept when it still exists). Pages whose parts are not built yet are marked stand-ins
 // (CMSPlaceholderPage). The window masks itself until the server list has shown a load (or
@@ -18,6 +19,7 @@
 #include "widget/BorvAppWindow.h"
 
 class BorvTabWidget;
+class CMSFailoverSettingWidget;
 class CMSPlaceholderPage;
 class CMSServerWidget;
 
@@ -31,6 +33,7 @@ public:
     bool IsFailoverAddonOn() const { return m_failoverAddon; }
     BorvTabWidget *GetTabWidget() const { return m_tabs; }
     CMSServerWidget *GetServerWidget() const { return m_recServ; }
+    CMSFailoverSettingWidget *GetFailoverSettingWidget() const { return m_failoverSetting; }
     // The titles of the tabs in order.
     QStringList GetTabTitles() const;
     // The object name of the current page ("recServer", "failoverServer", ...).
@@ -51,6 +54,10 @@ public slots:
     void SlotSelectFailoverServ(int CrvId);
     void SlotSelectRecServ(int CrvId);
     void SlotAddonStatusChanged(ADDON_SERVICE Service, bool blEnabled);
+    // The add wizard and the edit window of a recording server, modal over this window; a
+    // successful save reloads the list.
+    void SlotAddServer();
+    void SlotEditServer(int CrvId, const QString &strName);
 
 private:
     void InitUi();
@@ -62,7 +69,7 @@ private:
     BorvTabWidget *m_tabs = nullptr;
     CMSServerWidget *m_recServ = nullptr;
     CMSPlaceholderPage *m_failoverServ = nullptr;
-    CMSPlaceholderPage *m_failoverSetting = nullptr;
+    CMSFailoverSettingWidget *m_failoverSetting = nullptr;
     CMSPlaceholderPage *m_migration = nullptr;
     CMSPlaceholderPage *m_recServerSide = nullptr;
     CMSPlaceholderPage *m_advanced = nullptr;

@@ -6,7 +6,12 @@
 // recovers at the next expiry; a load still running when the next starts never overwrites it;
 // the failover add-on switched while the window is open adds and removes its tabs; and the tabs
 // of each role (host, compact-model host, paired recording server, unpaired server); desktop-shortcut
-// launches, before and after the categories are ready, to the tab of the server they name.
+// launches, before and after the categories are ready, to the tab of the server they name. The
+// failover policy loaded and saved, and its failures; servers added from the list's add button in
+// both slave modes, refused, and through a one-time code; an edit that leaves the password alone
+// and one whose load fails; a LAN search through the host.
+#include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -18,7 +23,15 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/cms/CMSAddWizard.h"
 #include "apps/cms/CMSCategorySortProxyModel.h"
+#include "apps/cms/CMSCrvSearcher.h"
+#include "apps/cms/CMSEditWin.h"
+#include "apps/cms/CMSFailoverSettingWidget.h"
+#include "apps/cms/CMSOtpVerifyWin.h"
+#include "apps/cms/CMSPageInfo.h"
+#include "apps/cms/CMSPageMgr.h"
+#include "apps/cms/standin/CMSSearchResultWin.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "apps/cms/CMSWidget.h"
 #include "common/JsonFixtures.h"
@@ -40,8 +53,15 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvIconButton.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/BorvWizardPage.h"
+#include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -64,6 +84,15 @@ private slots:
     void tabsPerRole_data();
     void tabsPerRole();
     void emptyHostHint();
+    void failoverPolicySaved();
+    void failoverPolicyFailures();
+    void addServer_data();
+    void addServer();
+    void addThroughOneTimeCode();
+    void editLeavesPasswordAlone();
+    void editFailedLoad();
+    void searchThroughHost();
+    void searchFillsPages();
 
 private:
     CMSWidget *SignInAndOpen(bool cmsHost, bool federation);
@@ -446,6 +475,362 @@ void tst_CMSAppSim::emptyHostHint()
     QTRY_COMPARE_WITH_TIMEOUT(List()->GetShownPage(), QStringLiteral("empty"), kWaitMs);
     QVERIFY(List()->GetEmptyHintText().contains(QStringLiteral("{0}add{1}")));
     QVERIFY(!m_window->IsMasking());
+}
+
+namespace {
+
+// A window of the type that is shown (windows shown over an app live on its screen).
+template <typename T>
+T *TopLevel()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *found = qobject_cast<T *>(widget)) {
+            if (found->isVisible())
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+void CloseMessageBoxes()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget))
+            box->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString MessageText()
+{
+    auto *box = TopLevel<BorvMsgWidget>();
+    return box && box->GetMsgLabel() ? box->GetMsgLabel()->text() : QString();
+}
+
+}  // namespace
+
+void tst_CMSAppSim::failoverPolicySaved()
+{
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    QVERIFY(SignInAndOpen(true, false));
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    CMSFailoverSettingWidget *page = m_window->GetFailoverSettingWidget();
+    QVERIFY(page);
+    // Loaded once built and again when the add-on is reported enabled: 300 s shows as 5 minutes.
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetDurationField()->text(), QStringLiteral("5"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QVERIFY(page->GetFailbackBox()->isChecked());
+    QVERIFY(!page->IsDirty());
+    page->GetDurationField()->setText(QStringLiteral("12"));
+    page->GetDurationField()->Validate();
+    page->GetFailbackBox()->setChecked(false);
+    page->SaveSetting();
+    QVERIFY(m_window->IsMasking());
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsDirty(), kWaitMs);
+    QVERIFY(!m_window->IsMasking());
+    const Json::Value setting = m_sim.Control("GET", QStringLiteral("/__sim/cms_failover"), Json::Value())["data"];
+    QCOMPARE(setting["setting"]["disconTm"].asInt(), 720);
+    QCOMPARE(setting["setting"]["synRecording"].asBool(), false);
+    QCOMPARE(setting["setting"]["camCap"].asInt(), 1);
+    QCOMPARE(setting["saves"].asInt(), 1);
+}
+
+void tst_CMSAppSim::failoverPolicyFailures()
+{
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    QVERIFY(SignInAndOpen(true, false));
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    CMSFailoverSettingWidget *page = m_window->GetFailoverSettingWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetDurationField()->text(), QStringLiteral("5"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QVERIFY(Control(QStringLiteral("/__sim/cms_failover"), R"({"fail": {"LoadSetting": 1, "SaveSetting": 1}})")["success"].asBool());
+    page->GetDurationField()->setText(QStringLiteral("30"));
+    page->GetDurationField()->Validate();
+    // A failed load shows its error and keeps what the page shows, changes included.
+    page->LoadSetting();
+    QTRY_VERIFY_WITH_TIMEOUT(!MessageText().isEmpty(), kWaitMs);
+    QVERIFY(!m_window->IsMasking());
+    CloseMessageBoxes();
+    QCOMPARE(page->GetDurationField()->text(), QStringLiteral("30"));
+    QVERIFY(page->IsDirty());
+    // A failed save: the error, nothing committed, nothing stored.
+    page->SaveSetting();
+    QTRY_VERIFY_WITH_TIMEOUT(!MessageText().isEmpty(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    CloseMessageBoxes();
+    QVERIFY(page->IsDirty());
+    QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/cms_failover"), Json::Value())["data"]["setting"]["disconTm"].asInt(), 300);
+    page->SaveSetting();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsDirty(), kWaitMs);
+    QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/cms_failover"), Json::Value())["data"]["setting"]["disconTm"].asInt(), 1800);
+}
+
+void tst_CMSAppSim::addServer_data()
+{
+    QTest::addColumn<int>("slaveMode");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("recording server") << 0 << "10.0.7.10" << true;
+    QTest::newRow("failover server") << 1 << "10.0.7.11" << true;
+    QTest::newRow("not an administrator") << 0 << "10.0.7.21" << false;
+    QTest::newRow("unreachable") << 1 << "10.0.7.30" << false;
+}
+
+void tst_CMSAppSim::addServer()
+{
+    QFETCH(int, slaveMode);
+    QFETCH(QString, ip);
+    QFETCH(bool, added);
+    QVERIFY(SignInAndOpen(true, false));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !m_window->IsMasking(), kWaitMs);
+    const int rows = Rows();
+    QPointer<CMSAddWizard> wizard;
+    if (slaveMode == 0) {
+        // From the list's add button, as the user opens it.
+        QVERIFY(List()->GetAddButton() && !List()->GetAddButton()->isHidden());
+        QMetaObject::invokeMethod(List()->GetAddButton(), "click");
+        wizard = TopLevel<CMSAddWizard>();
+    } else {
+        wizard = new CMSAddWizard(1, List()->GetKeptReply());
+        OpenModalWin(m_window, wizard);
+    }
+    QVERIFY(wizard);
+    QSignalSpy saved(wizard.data(), &CMSAddWizard::SigSaveSuccess);
+    CMSPageInfo *info = wizard->GetPageMgr()->InfoPage();
+    info->GetNameEdit()->setText(QStringLiteral("Added NVR"));
+    info->GetIpEdit()->setText(ip);
+    info->GetPasswordEdit()->setText(QStringLiteral("admin-pw"));
+    QMetaObject::invokeMethod(wizard->GetBottomBarButton(slaveMode == 0 ? BOTTOM_BTN_NEXT : BOTTOM_BTN_FINISH), "click");
+    if (!added) {
+        QTRY_VERIFY_WITH_TIMEOUT(!MessageText().isEmpty(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), kWaitMs);
+        CloseMessageBoxes();
+        QVERIFY(wizard);
+        QCOMPARE(wizard->CurrentPage(), wizard->GetPage(CMS_PAGE_INFO));
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(info->GetIpEdit()->text(), ip);
+        wizard->close();
+        return;
+    }
+    if (slaveMode == 0) {
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->CurrentPage(), wizard->GetPage(CMS_PAGE_ADV), kWaitMs);
+        QMetaObject::invokeMethod(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH), "click");
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull(), kWaitMs);
+    const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/cms_wizard"), Json::Value())["data"]["calls"];
+    const Json::Value &save = calls[calls.size() - 1];
+    QCOMPARE(save["method"].asString(), std::string("Save"));
+    QCOMPARE(save["params"]["slaveMode"].asInt(), slaveMode);
+    QCOMPARE(save["params"]["slavecrvPort"].asString(), std::string("5000"));
+    QVERIFY(!save["params"].isMember("adminPasswd"));
+    QCOMPARE(save["encrypted"][0].asString(), std::string("adminPasswd"));
+    QCOMPARE(int(save["clear"].size()), 0);
+    QCOMPARE(calls[calls.size() - 2]["method"].asString(), std::string("Test"));
+    if (slaveMode == 0) {
+        // The list reloads with the new server.
+        QTRY_COMPARE_WITH_TIMEOUT(Rows(), rows + 1, kWaitMs);
+    }
+}
+
+void tst_CMSAppSim::addThroughOneTimeCode()
+{
+    QVERIFY(SignInAndOpen(true, false));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !m_window->IsMasking(), kWaitMs);
+    QPointer<CMSAddWizard> wizard = new CMSAddWizard(1, List()->GetKeptReply());
+    OpenModalWin(m_window, wizard);
+    CMSPageMgr *mgr = wizard->GetPageMgr();
+    QSignalSpy opened(mgr, &CMSPageMgr::SigOtpWinOpened);
+    QSignalSpy errors(mgr, &CMSPageMgr::SigErrOtp);
+    mgr->InfoPage()->GetNameEdit()->setText(QStringLiteral("Two-step NVR"));
+    mgr->InfoPage()->GetIpEdit()->setText(QStringLiteral("10.0.7.40"));
+    QMetaObject::invokeMethod(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH), "click");
+    // The test passes (status 2, login code 403); the save asks for the code.
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), kWaitMs);
+    QVERIFY(MessageText().isEmpty());
+    QPointer<CMSOtpVerifyWin> otp = qobject_cast<CMSOtpVerifyWin *>(opened.at(0).at(0).value<QWidget *>());
+    QVERIFY(otp);
+    otp->GetCodeField()->setText(QStringLiteral("654321"));
+    otp->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, kWaitMs);
+    QCOMPARE(errors.at(0).at(0).toInt(), 404);
+    QTRY_VERIFY_WITH_TIMEOUT(!otp->IsMasking(), kWaitMs);
+    QVERIFY2(MessageText().contains(StrTable::LoadStr(StrTable::login_otp_wrong_code)), qPrintable(MessageText()));
+    CloseMessageBoxes();
+    QVERIFY(otp);
+    otp->GetCodeField()->setText(QStringLiteral("123456"));
+    otp->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(otp.isNull(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull(), kWaitMs);
+    const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/cms_wizard"), Json::Value())["data"]["calls"];
+    // Test, Save without a code, Save with the wrong one, Save with the right one: each code once.
+    QStringList methods;
+    QStringList coded;
+    for (const Json::Value &call : calls) {
+        methods.append(QString::fromStdString(call["method"].asString()));
+        bool withCode = false;
+        for (const Json::Value &name : call["encrypted"])
+            withCode = withCode || name.asString() == "otpCode";
+        coded.append(withCode ? QStringLiteral("code") : QStringLiteral("-"));
+        QVERIFY(!call["params"].isMember("otpCode"));
+    }
+    QCOMPARE(methods, (QStringList{"Test", "Save", "Save", "Save"}));
+    QCOMPARE(coded, (QStringList{"-", "-", "code", "code"}));
+}
+
+void tst_CMSAppSim::editLeavesPasswordAlone()
+{
+    QVERIFY(SignInAndOpen(true, false));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !m_window->IsMasking(), kWaitMs);
+    // A double click on the row of server 5 opens its edit window.
+    QModelIndex row;
+    for (int i = 0; i < Rows(); ++i) {
+        if (List()->GetProxyModel()->index(i, 0).data(CMS_ROLE_ID).toInt() == 5)
+            row = List()->GetProxyModel()->index(i, 0);
+    }
+    QVERIFY(row.isValid());
+    emit List()->GetListView()->doubleClicked(row);
+    QPointer<CMSEditWin> win = TopLevel<CMSEditWin>();
+    QVERIFY(win);
+    CMSPageMgr *mgr = win->GetPageMgr();
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->IsLoaded() && !win->IsMasking(), kWaitMs);
+    CMSPageInfo *info = mgr->InfoPage();
+    QCOMPARE(info->GetIpEdit()->text(), QStringLiteral("192.168.10.32"));
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("5001"));
+    QCOMPARE(info->GetUserEdit()->text(), QStringLiteral("operator"));
+    QVERIFY(info->GetPasswordEdit()->text().isEmpty());
+    QVERIFY(win->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+    info->GetNameEdit()->setText(QStringLiteral("Warehouse West"));
+    QSignalSpy saved(win.data(), &CMSEditWin::SigSaveSuccess);
+    win->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, kWaitMs);
+    QVERIFY(!mgr->IsDirty());
+    QVERIFY(win);
+    Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/cms_wizard"), Json::Value())["data"];
+    QCOMPARE(state["passwords"]["5"].asString(), std::string("warehouse-pw"));
+    for (const Json::Value &call : state["calls"]) {
+        QCOMPARE(int(call["encrypted"].size()), 0);
+        QCOMPARE(int(call["clear"].size()), 0);
+    }
+    // The list reloads under the new name.
+    QTRY_COMPARE_WITH_TIMEOUT(List()->GetItem(5) ? List()->GetItem(5)->data(CMS_ROLE_NAME).toString() : QString(),
+                              QStringLiteral("Warehouse West"), kWaitMs);
+    // A typed password is sent, encrypted, and stored.
+    info->GetPasswordEdit()->setText(QStringLiteral("fresh-pw"));
+    win->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 2, kWaitMs);
+    state = m_sim.Control("GET", QStringLiteral("/__sim/cms_wizard"), Json::Value())["data"];
+    QCOMPARE(state["passwords"]["5"].asString(), std::string("fresh-pw"));
+    win->close();
+}
+
+void tst_CMSAppSim::editFailedLoad()
+{
+    QVERIFY(SignInAndOpen(true, false));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !m_window->IsMasking(), kWaitMs);
+    QVERIFY(Control(QStringLiteral("/__sim/cms_wizard"), R"({"fail": {"Load": 1}})")["success"].asBool());
+    m_window->SlotEditServer(3, QStringLiteral("Lobby NVR"));
+    QPointer<CMSEditWin> win = TopLevel<CMSEditWin>();
+    QVERIFY(win);
+    QTRY_VERIFY_WITH_TIMEOUT(!win->IsMasking(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!MessageText().isEmpty(), kWaitMs);
+    CloseMessageBoxes();
+    QVERIFY(!win->GetPageMgr()->IsLoaded());
+    QVERIFY(!win->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+    // Nothing reaches the host, whatever is typed.
+    win->GetPageMgr()->InfoPage()->GetIpEdit()->setText(QStringLiteral("10.0.7.10"));
+    win->SlotSave();
+    QVERIFY(!win->IsMasking());
+    const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/cms_wizard"), Json::Value())["data"]["calls"];
+    QCOMPARE(int(calls.size()), 1);
+    QCOMPARE(calls[0]["method"].asString(), std::string("Load"));
+    win->close();
+}
+
+void tst_CMSAppSim::searchThroughHost()
+{
+    QVERIFY(SignInAndOpen(true, false));
+    CMSCrvSearcher searcher(nullptr, 0);
+    QList<CrvRecord> found;
+    connect(&searcher, &CMSCrvSearcher::SigCrvFound, this, [&found](const CrvRecord &record) { found.append(record); });
+    QSignalSpy finished(&searcher, &CMSCrvSearcher::SigFinishSearch);
+    // The polls wait a second each; the test fires the timer as soon as it is armed.
+    searcher.StartSearch();
+    for (int poll = 0; poll < 10 && finished.isEmpty(); ++poll) {
+        QTRY_VERIFY_WITH_TIMEOUT(searcher.GetPollTimer()->isActive() || !finished.isEmpty(), kWaitMs);
+        if (searcher.GetPollTimer()->isActive()) {
+            searcher.GetPollTimer()->stop();
+            searcher.SlotFetchSearchResult();
+        }
+    }
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(found.size(), 8);
+    QCOMPARE(found.at(2).cmsMode, 3);
+    QCOMPARE(found.last().cmsMode, -1);
+    const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/crv_search"), Json::Value())["data"]["calls"];
+    QStringList offsets;
+    for (const Json::Value &call : calls)
+        offsets.append(call["method"].asString() == "Start" ? QStringLiteral("start") : QString::number(call["offset"].asInt()));
+    QCOMPARE(offsets, (QStringList{"start", "0", "3", "3"}));
+    // What the pages make of them against the host's list and version ("9.0.0-1000").
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QStringLiteral("9.0.0-1000"));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady(), kWaitMs);
+    CMSPageMgr mgr(m_window, 0, List()->GetKeptReply(), 0, QString());
+    QVERIFY(mgr.GetErrMsg(found.at(0)).isEmpty());
+    QCOMPARE(mgr.GetErrMsg(found.at(1)), StrTable::LoadStr(StrTable::cms_err_incompatible));
+    QCOMPARE(mgr.GetErrMsg(found.at(2)), StrTable::LoadStr(StrTable::cms_err_cms_disabled));
+    QCOMPARE(mgr.GetErrMsg(found.at(3)), StrTable::LoadStr(StrTable::cms_err_locked));
+    QCOMPARE(mgr.GetErrMsg(found.at(6)), StrTable::LoadStr(StrTable::cms_err_duplicate));
+    // A failing start and a start without a pid end the search by themselves.
+    QVERIFY(Control(QStringLiteral("/__sim/crv_search"), R"({"start_fail": true})")["success"].asBool());
+    searcher.StartSearch();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, kWaitMs);
+    QVERIFY(Control(QStringLiteral("/__sim/crv_search"), R"({"no_pid": true})")["success"].asBool());
+    searcher.StartSearch();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, kWaitMs);
+    QVERIFY(!searcher.IsSearching());
+    // A batch shorter than its count: only what it holds, the offset still by the count.
+    QVERIFY(Control(QStringLiteral("/__sim/crv_search"),
+                    R"({"steps": [{"servers": [{"name": "Only", "ip": "10.0.9.1"}], "count": 4}, {"servers": [], "done": true}]})")["success"].asBool());
+    found.clear();
+    searcher.StartSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(searcher.GetPollTimer()->isActive(), kWaitMs);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(searcher.GetOffset(), 4);
+    searcher.AbortSearch();
+}
+
+void tst_CMSAppSim::searchFillsPages()
+{
+    QVERIFY(SignInAndOpen(true, false));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !m_window->IsMasking(), kWaitMs);
+    QPointer<CMSAddWizard> wizard = new CMSAddWizard(0, List()->GetKeptReply());
+    OpenModalWin(m_window, wizard);
+    CMSPageInfo *info = wizard->GetPageMgr()->InfoPage();
+    QMetaObject::invokeMethod(info->GetSearchButton(), "click");
+    QPointer<CMSSearchResultWin> search = TopLevel<CMSSearchResultWin>();
+    QVERIFY(search);
+    CMSCrvSearcher *searcher = search->GetSearcher();
+    QVERIFY(searcher->IsSearching());
+    for (int poll = 0; poll < 10 && searcher->IsSearching(); ++poll) {
+        QTRY_VERIFY_WITH_TIMEOUT(searcher->GetPollTimer()->isActive() || !searcher->IsSearching(), kWaitMs);
+        if (searcher->GetPollTimer()->isActive()) {
+            searcher->GetPollTimer()->stop();
+            searcher->SlotFetchSearchResult();
+        }
+    }
+    QCOMPARE(search->GetList()->count(), 8);
+    // A double click fills the pages with the found server, the password left empty.
+    info->GetPasswordEdit()->setText(QStringLiteral("typed"));
+    emit search->GetList()->itemDoubleClicked(search->GetList()->item(0));
+    QTRY_VERIFY_WITH_TIMEOUT(search.isNull(), kWaitMs);
+    QCOMPARE(info->GetNameEdit()->text(), QStringLiteral("Lab NVR"));
+    QCOMPARE(info->GetIpEdit()->text(), QStringLiteral("10.0.8.11"));
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("5000"));
+    QCOMPARE(info->GetUserEdit()->text(), QStringLiteral("admin"));
+    QVERIFY(info->GetPasswordEdit()->text().isEmpty());
+    wizard->close();
 }
 
 QTEST_MAIN(tst_CMSAppSim)

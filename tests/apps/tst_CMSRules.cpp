@@ -3,26 +3,55 @@
 // with their defaults, the counts and records of each entry by status and by model with a filter
 // text, the order of the entries, the text filter, the row painter's states, icons, right-hand
 // texts and its parts' press and release, the tabs a role calls for and the list a desktop
-// shortcut belongs to.
+// shortcut belongs to. Then the failover policy page (minutes and seconds, enabling rules, the
+// saved record, failures that commit nothing) and the failover-server field's all entry; the
+// found-server record and verification into it; the one-time-code field and its errors; the
+// settings pages (import and export with defaults and types, a password never shown, legality
+// per connection type, duplicates and names, test-reply errors, why a found server cannot be
+// added, wizard routes, save parameters with a one-time code sent once, the one-time-code flow
+// per login code, a failed load); and the LAN searcher's states driven reply by reply, its
+// poll timer fired by the test.
 #include <QtTest>
 
 #include <QMouseEvent>
 #include <QStandardItemModel>
 
+#include "apps/cms/CMSAddWizard.h"
 #include "apps/cms/CMSAppUtil.h"
 #include "apps/cms/CMSCategorySortProxyModel.h"
+#include "apps/cms/CMSCrvSearcher.h"
+#include "apps/cms/CMSEditWin.h"
+#include "apps/cms/CMSFailoverSettingWidget.h"
+#include "apps/cms/CMSOtpVerifyWin.h"
+#include "apps/cms/CMSPageAdv.h"
+#include "apps/cms/CMSPageInfo.h"
+#include "apps/cms/CMSPageMgr.h"
 #include "apps/cms/CMSServerDelegate.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "apps/cms/CMSWindowRules.h"
+#include "apps/cms/CMSWizardPageInfo.h"
+#include "apps/cms/CrvRecord.h"
+#include "apps/cms/FailoverServerMultiSelectField.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
+#include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSortInfo.h"
 #include "store/GlobalStore.h"
 #include "storeutil/CMSStatusTable.h"
 #include "strings/StrTable.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketUtils.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMultiSelectMenu.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvWindow.h"
+#include "widget/MultiSelectModeBtn.h"
 
 namespace {
 
@@ -108,6 +137,48 @@ private slots:
     void tabsPerRole();
     void shortcutTab_data();
     void shortcutTab();
+
+    // Failover settings, the failover-server field.
+    void failoverPolicy_data();
+    void failoverPolicy();
+    void failoverEnabling_data();
+    void failoverEnabling();
+    void failoverSaveGuards();
+    void failoverFailuresCommitNothing();
+    void failoverServerField_data();
+    void failoverServerField();
+    // Found-server record, one-time-code window.
+    void recordFromSearch();
+    void verifyRecord_data();
+    void verifyRecord();
+    void otpCodeField_data();
+    void otpCodeField();
+    void otpErrorTexts();
+    // Settings pages, add wizard and edit window.
+    void pageImportExport();
+    void passwordNeverShown();
+    void legalityPerConnType_data();
+    void legalityPerConnType();
+    void duplicatesAndNames_data();
+    void duplicatesAndNames();
+    void nameField();
+    void testReplyErrors_data();
+    void testReplyErrors();
+    void errMsgOrder_data();
+    void errMsgOrder();
+    void wizardRoutes_data();
+    void wizardRoutes();
+    void saveParamsOtpOnce();
+    void otpFlow_data();
+    void otpFlow();
+    void failedLoadCommitsNothing();
+    // LAN search.
+    void searcherBatches();
+    void searcherRestartAndAbort();
+    void searcherFailures_data();
+    void searcherFailures();
+    void searcherShortList_data();
+    void searcherShortList();
 };
 
 void tst_CMSRules::statusTable_data()
@@ -558,6 +629,899 @@ void tst_CMSRules::shortcutTab()
     QFETCH(bool, recTab);
     const auto slaveMode = [](int id) { return id >= 20 ? 1 : 0; };
     QCOMPARE(CMSWindowRules::IsRecserverTabShortcut(Parse(param.toUtf8().constData()), slaveMode), recTab);
+}
+
+// ---- Failover settings ---------------------------------------------------------------------
+
+namespace {
+
+const char kPolicy[] = R"({"blEnableAutoFailover":true,"disconTm":300,"checkStorageErr":true,"storageErrCond":1,
+    "checkVTRYPkgSts":true,"checkVTRYUninstall":true,"checkVTRYDisable":false,"blEnableAutoRestore":true,
+    "camCap":1,"synRecording":false})";
+
+QString StatusText(BorvBottomBar *bar)
+{
+    return bar->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+}
+
+}  // namespace
+
+void tst_CMSRules::failoverPolicy_data()
+{
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("duration");
+    QTest::addColumn<int>("storageIndex");
+    QTest::addColumn<QList<int>>("package");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("whole minutes") << QString(kPolicy) << "5" << 1 << QList<int>{0}
+                                   << R"({"disconTm":300,"storageErrCond":1,"camCap":1,"checkVTRYUninstall":true,"checkVTRYDisable":false})";
+    // 90 s shows as 1 minute (the remainder dropped) and saves back as 60 s.
+    QTest::newRow("seconds dropped") << R"({"disconTm":90,"checkVTRYDisable":true})" << "1" << 0 << QList<int>{1}
+                                     << R"({"disconTm":60,"checkVTRYUninstall":false,"checkVTRYDisable":true})";
+    // An unknown condition selects no entry and saves 0.
+    QTest::newRow("unknown storage condition") << R"({"disconTm":600,"storageErrCond":2,"camCap":7})" << "10" << -1
+                                               << QList<int>{} << R"({"storageErrCond":0,"camCap":0})";
+    QTest::newRow("members of other types") << R"({"disconTm":"600","blEnableAutoFailover":"yes","camCap":1.5})" << "0"
+                                            << 0 << QList<int>{}
+                                            << R"({"disconTm":0,"blEnableAutoFailover":false,"camCap":0})";
+    QTest::newRow("missing record") << "null" << "0" << 0 << QList<int>{}
+                                    << R"({"blEnableAutoFailover":false,"synRecording":false})";
+}
+
+void tst_CMSRules::failoverPolicy()
+{
+    QFETCH(QString, loaded);
+    QFETCH(QString, duration);
+    QFETCH(int, storageIndex);
+    QFETCH(QList<int>, package);
+    QFETCH(QString, saved);
+    CMSFailoverSettingWidget page;
+    page.ShowRecord(Parse(loaded.toUtf8().constData()));
+    QCOMPARE(page.GetDurationField()->text(), duration);
+    QCOMPARE(page.GetStorageCombo()->currentIndex(), storageIndex);
+    QCOMPARE(page.GetPackageField()->GetSelectedModes(), package);
+    QVERIFY(!page.IsDirty());
+    const Json::Value record = page.ExportRecord();
+    QCOMPARE(int(record.size()), 10);
+    const Json::Value expected = Parse(saved.toUtf8().constData());
+    for (const std::string &key : expected.getMemberNames()) {
+        QVERIFY2(record[key] == expected[key], key.c_str());
+    }
+}
+
+void tst_CMSRules::failoverEnabling_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<bool>("storage");
+    QTest::addColumn<bool>("package");
+    // Enabled: duration, storage box, storage combo, package box, package field, automatic stop.
+    QTest::addColumn<QList<bool>>("enabled");
+    QTest::newRow("off") << false << true << true << QList<bool>{false, false, false, false, false, false};
+    QTest::newRow("on, both conditions") << true << true << true << QList<bool>{true, true, true, true, true, true};
+    QTest::newRow("on, no storage") << true << false << true << QList<bool>{true, true, false, true, true, true};
+    QTest::newRow("on, no package") << true << true << false << QList<bool>{true, true, true, true, false, true};
+}
+
+void tst_CMSRules::failoverEnabling()
+{
+    QFETCH(bool, automatic);
+    QFETCH(bool, storage);
+    QFETCH(bool, package);
+    QFETCH(QList<bool>, enabled);
+    CMSFailoverSettingWidget page;
+    page.GetAutoFailoverBox()->setChecked(!automatic);
+    page.GetStorageBox()->setChecked(storage);
+    page.GetPackageBox()->setChecked(package);
+    // Through the box, as the user does: turning it off and on again.
+    page.GetAutoFailoverBox()->setChecked(automatic);
+    const QList<bool> got{page.GetDurationField()->isEnabled(), page.GetStorageBox()->isEnabled(),
+                          page.GetStorageCombo()->isEnabled(),  page.GetPackageBox()->isEnabled(),
+                          page.GetPackageField()->isEnabled(),  page.GetAutoRestoreBox()->isEnabled()};
+    QCOMPARE(got, enabled);
+    QVERIFY(page.GetFunctionCombo()->isEnabled());
+    QVERIFY(page.GetFailbackBox()->isEnabled());
+}
+
+void tst_CMSRules::failoverSaveGuards()
+{
+    CMSFailoverSettingWidget page;
+    page.ShowRecord(Parse(kPolicy));
+    QSignalSpy masks(&page, &CMSFailoverSettingWidget::SigMaskAll);
+    // Nothing changed: the warning, nothing sent.
+    page.SaveSetting();
+    QCOMPARE(masks.count(), 0);
+    QCOMPARE(StatusText(page.GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
+    // A duration outside 1 to 60 is never saved.
+    for (const char *text : {"0", "61", ""}) {
+        page.GetDurationField()->setText(QString::fromLatin1(text));
+        page.GetDurationField()->Validate();
+        page.SaveSetting();
+        QCOMPARE(masks.count(), 0);
+    }
+    page.GetDurationField()->setText(QStringLiteral("60"));
+    QCOMPARE(page.GetDurationField()->Validate(), REASON_NONE);
+    // "All abnormalities" ticks both package conditions.
+    page.GetPackageField()->GetMenu()->SlotClickModeAll();
+    const Json::Value record = page.ExportRecord();
+    QCOMPARE(record["checkVTRYUninstall"].asBool(), true);
+    QCOMPARE(record["checkVTRYDisable"].asBool(), true);
+    QCOMPARE(record["disconTm"].asInt(), 3600);
+    page.SaveSetting();
+    QCOMPARE(masks.count(), 1);
+    QCOMPARE(masks.at(0).at(0).toBool(), false);
+    // Every key is sent, whatever enables its control.
+    page.GetAutoFailoverBox()->setChecked(false);
+    QCOMPARE(page.ExportRecord()["storageErrCond"].asInt(), 1);
+}
+
+void tst_CMSRules::failoverFailuresCommitNothing()
+{
+    CMSFailoverSettingWidget page;
+    page.ShowRecord(Parse(kPolicy));
+    page.GetFailbackBox()->setChecked(true);
+    QVERIFY(page.IsDirty());
+    QSignalSpy unmasks(&page, &CMSFailoverSettingWidget::SigUnmaskAll);
+    const Json::Value failure = Parse(R"({"success":false,"error":{"code":117}})");
+    page.LoadCallback(false, failure, Json::Value(), {});
+    QVERIFY(page.IsDirty());
+    QVERIFY(page.GetFailbackBox()->isChecked());
+    page.SaveCallback(false, failure, Json::Value(), {});
+    QVERIFY(page.IsDirty());
+    QCOMPARE(unmasks.count(), 2);
+    page.SaveCallback(true, Json::Value(), Json::Value(), {});
+    QVERIFY(!page.IsDirty());
+    QCOMPARE(StatusText(page.GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_setting_applied));
+    page.GetFailbackBox()->setChecked(false);
+    page.Revert();
+    QVERIFY(page.GetFailbackBox()->isChecked());
+}
+
+void tst_CMSRules::failoverServerField_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("allChecked");
+    QTest::addColumn<QString>("numbers");
+    QTest::addColumn<bool>("serversEnabled");
+    // The kit's entries start ticked: a new server is protected by all failover servers.
+    QTest::newRow("new field") << "" << "All Servers" << true << "-2,20,21,22" << false;
+    QTest::newRow("all checked") << "import none,tick -2" << "All Servers" << true << "-2,20,21,22" << false;
+    QTest::newRow("all then unchecked") << "import none,tick -2,untick -2" << "None" << false << "" << true;
+    QTest::newRow("two servers") << "import none,tick 20,tick 22" << "North FO,South FO" << false << "20,22" << true;
+    QTest::newRow("none") << "import none" << "None" << false << "" << true;
+    QTest::newRow("import of all") << "import -2" << "All Servers" << true << "-2,20,21,22" << false;
+    QTest::newRow("import of one") << "import 21" << "East FO" << false << "21" << true;
+}
+
+void tst_CMSRules::failoverServerField()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    QFETCH(bool, allChecked);
+    QFETCH(QString, numbers);
+    QFETCH(bool, serversEnabled);
+    FailoverServerMultiSelectField field;
+    field.resize(300, 28);
+    field.AddAllServer(-2, StrTable::LoadStr(StrTable::vtry_centralized_all_servers));
+    field.MenuAddSeparator();
+    field.AddServer(20, QStringLiteral("North FO"));
+    field.AddServer(21, QStringLiteral("East FO"));
+    field.AddServer(22, QStringLiteral("South FO"));
+    field.Setup();
+    for (const QString &step : action.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList parts = step.split(QLatin1Char(' '));
+        if (parts[0] == QLatin1String("import")) {
+            field.Import(parts[1] == QLatin1String("none") ? QList<int>() : QList<int>{parts[1].toInt()});
+        } else {
+            field.GetMenu()->GetModeBtn(parts[1].toInt())->setChecked(parts[0] == QLatin1String("tick"));
+        }
+    }
+    QCOMPARE(field.GetFieldText(), text);
+    QCOMPARE(field.IsAllServerChecked(), allChecked);
+    QList<int> selected = field.GetSelectedModes();
+    std::sort(selected.begin(), selected.end());
+    QStringList got;
+    for (int value : selected) {
+        got.append(QString::number(value));
+    }
+    QCOMPARE(got.join(QLatin1Char(',')), numbers);
+    for (int id : {20, 21, 22}) {
+        QCOMPARE(field.GetMenu()->GetModeBtn(id)->isEnabled(), serversEnabled);
+    }
+}
+
+// ---- Found-server record, one-time-code window ----------------------------------------------
+
+void tst_CMSRules::recordFromSearch()
+{
+    const CrvRecord full = CrvRecord::FromSearch(Parse(
+        R"({"camCnt":4,"camMaxNum":40,"cmsMode":3,"cms_masked":true,"cms_sync_time":true,"crvModel":"CRV-920",
+            "httpsPort":5001,"ip":"10.0.8.11","mac":"aa","name":"Lab","port":5000,"sambaEnabled":true,"version":"9.0"})"));
+    QCOMPARE(full.cmsMode, 3);
+    QCOMPARE(full.port, 5000);
+    QCOMPARE(full.httpsPort, 5001);
+    QCOMPARE(full.camCnt, 4);
+    QCOMPARE(full.camMaxNum, 40);
+    QVERIFY(full.cmsMasked && full.cmsSyncTime && full.sambaEnabled && full.cmsLocked && !full.checked);
+    QCOMPARE(full.name, QStringLiteral("Lab"));
+    QCOMPARE(full.hostName, QStringLiteral("Lab"));
+    QCOMPARE(full.authState, 0);
+    // Missing members and members of other types read as the defaults.
+    const CrvRecord empty = CrvRecord::FromSearch(Parse(R"({"port":"5000","name":7,"cmsMode":true,"ip":["x"]})"));
+    QCOMPARE(empty.cmsMode, -1);
+    QCOMPARE(empty.port, -1);
+    QCOMPARE(empty.camCnt, -1);
+    QVERIFY(empty.name.isEmpty() && empty.ip.isEmpty());
+    QVERIFY(empty.cmsLocked);
+    QVERIFY(!empty.cmsMasked);
+    const CrvRecord plain;
+    QVERIFY(!plain.cmsLocked);
+    QCOMPARE(plain.cmsMode, 0);
+    // Carried in a QVariant.
+    const QVariant carried = QVariant::fromValue(full);
+    QCOMPARE(carried.value<CrvRecord>().ip, QStringLiteral("10.0.8.11"));
+}
+
+void tst_CMSRules::verifyRecord_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("authState");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no status, no name") << "{}" << -1 << "";
+    QTest::newRow("passed") << R"({"status":0,"name":"Given"})" << 1 << "Given";
+    QTest::newRow("not an administrator") << R"({"status":10,"name":"X"})" << -4 << "X";
+    QTest::newRow("status of another type") << R"({"status":"0","name":false})" << -1 << "";
+}
+
+void tst_CMSRules::verifyRecord()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, authState);
+    QFETCH(QString, name);
+    CrvRecord record = CrvRecord::FromSearch(Parse(R"({"name":"Found"})"));
+    CMSAppUtil::HandleVerifyRecord(record, Parse(reply.toUtf8().constData()), QStringLiteral("ops"),
+                                   QStringLiteral("pw"));
+    QCOMPARE(record.authState, authState);
+    QCOMPARE(record.name, name);
+    QCOMPARE(record.hostName, QStringLiteral("Found"));
+    QCOMPARE(record.account, QStringLiteral("ops"));
+    QCOMPARE(record.password, QStringLiteral("pw"));
+}
+
+void tst_CMSRules::otpCodeField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("submitted");
+    QTest::newRow("six digits") << "123456" << "123456" << true;
+    QTest::newRow("eight digits") << "12345678" << "12345678" << true;
+    QTest::newRow("seven digits") << "1234567" << "1234567" << false;
+    QTest::newRow("five digits") << "12345" << "12345" << false;
+    QTest::newRow("letters and a ninth digit") << "12a345678b9" << "12345678" << true;
+    QTest::newRow("empty") << "" << "" << false;
+}
+
+void tst_CMSRules::otpCodeField()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, submitted);
+    auto *win = new CMSOtpVerifyWin;
+    win->show();
+    QSignalSpy submits(win, &CMSOtpVerifyWin::SigSubmitOtp);
+    win->GetCodeField()->setFocus();
+    QTest::keyClicks(win->GetCodeField(), typed);
+    QCOMPARE(win->GetOtpCode(), shown);
+    QCOMPARE(win->GetCodeField()->echoMode(), QLineEdit::Password);
+    win->SlotSave();
+    QCOMPARE(submits.count(), submitted ? 1 : 0);
+    QCOMPARE(win->IsMasking(), submitted);
+    if (submitted) {
+        // A refused code: the mask goes and the window waits for another one.
+        win->SlotSaveDone(false);
+        QVERIFY(!win->IsMasking());
+        QVERIFY(win->isVisible());
+    }
+    QPointer<CMSOtpVerifyWin> alive(win);
+    QSignalSpy cancels(win, &CMSOtpVerifyWin::SigCancelOtp);
+    win->SlotCancel();
+    QCOMPARE(cancels.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY(alive.isNull());
+}
+
+void tst_CMSRules::otpErrorTexts()
+{
+    QCOMPARE(CMSOtpVerifyWin::ErrOtpText(404), StrTable::LoadStr(StrTable::login_otp_wrong_code));
+    QCOMPARE(CMSOtpVerifyWin::ErrOtpText(406), StrTable::LoadStr(StrTable::cms_otp_enforced));
+    QVERIFY(CMSOtpVerifyWin::ErrOtpText(403).isEmpty());
+    QVERIFY(CMSOtpVerifyWin::ErrOtpText(0).isEmpty());
+}
+
+// ---- Settings pages ---------------------------------------------------------------------------
+
+namespace {
+
+const char kList[] = R"({"slavecrv":[{"id":3,"name":"Lobby NVR","ip":"192.168.10.31","port":5000},
+    {"id":5,"name":"Warehouse NVR","ip":"192.168.10.32","port":5001},{"id":"9","name":7,"ip":"10.0.0.9","port":"80"}]})";
+
+// A page manager in its window, as the add wizard and the edit window hold it.
+struct Pages
+{
+    explicit Pages(int crvId = 0, const QString &name = QString(), int slaveMode = 0)
+        : mgr(&window, slaveMode, Parse(kList), crvId, name)
+    {
+        info = mgr.GetInfoPage(&window);
+        adv = mgr.GetAdvPage(&window);
+    }
+    BorvWindow window;
+    CMSPageMgr mgr;
+    CMSPageInfo *info = nullptr;
+    CMSPageAdv *adv = nullptr;
+};
+
+}  // namespace
+
+void tst_CMSRules::pageImportExport()
+{
+    Pages pages;
+    Json::Value out(Json::objectValue);
+    pages.info->Export(out);
+    pages.adv->Export(out);
+    const Json::Value defaults = Parse(R"({"slavecrvName":"","slavecrvModel":"","slavecrvPort":"5000","slavecrvVersion":"",
+        "slavecrvId":"","slavecrvIP":"","slavecrvEnable":"1","slavecrvCamCnt":"-1","adminUsername":"admin","adminPasswd":"",
+        "farlinkId":"","connectType":0,"useHttps":false,"cms_locked":true,"cms_masked":true,"failoverServer":"-2"})");
+    QCOMPARE(VTRYJson::Write(out), VTRYJson::Write(defaults));
+    // The port is read as a number and sent as the text; hidden texts come back unchanged;
+    // members of other types read as the defaults.
+    pages.info->Import(Parse(R"({"slavecrvId":7,"slavecrvEnable":"0","slavecrvVersion":"9.0","slavecrvModel":"CRV-920",
+        "slavecrvCamCnt":12,"connectType":1,"useHttps":true,"adminUsername":"ops","slavecrvIP":"10.0.0.7",
+        "slavecrvName":"Seven","slavecrvPort":5001,"farlinkId":"seven-fl"})"));
+    pages.adv->Import(Parse(R"({"cms_locked":false,"cms_masked":"yes","failoverServer":"21,,x,20"})"));
+    out = Json::Value(Json::objectValue);
+    pages.info->Export(out);
+    pages.adv->Export(out);
+    const Json::Value imported = Parse(R"({"slavecrvName":"Seven","slavecrvModel":"CRV-920","slavecrvPort":"5001",
+        "slavecrvVersion":"9.0","slavecrvId":"7","slavecrvIP":"10.0.0.7","slavecrvEnable":"0","slavecrvCamCnt":"12",
+        "adminUsername":"ops","adminPasswd":"","farlinkId":"seven-fl","connectType":1,"useHttps":true,
+        "cms_locked":false,"cms_masked":false,"failoverServer":""})");
+    QCOMPARE(VTRYJson::Write(out), VTRYJson::Write(imported));
+    pages.info->Import(Parse(R"({"slavecrvId":"7","slavecrvPort":"5001","slavecrvCamCnt":null,"connectType":"1"})"));
+    out = Json::Value(Json::objectValue);
+    pages.info->Export(out);
+    QCOMPARE(out["slavecrvId"].asString(), std::string("0"));
+    QCOMPARE(out["slavecrvPort"].asString(), std::string("0"));
+    QCOMPARE(out["slavecrvCamCnt"].asString(), std::string("0"));
+    QCOMPARE(out["connectType"].asInt(), 0);
+    // A found server becomes page content.
+    CrvRecord found = CrvRecord::FromSearch(Parse(R"({"name":"Lab","ip":"10.0.8.11","port":5000,"version":"9.0",
+        "crvModel":"CRV-920","camCnt":4,"cms_masked":true})"));
+    pages.mgr.SetSearchCrvRecord(found);
+    out = Json::Value(Json::objectValue);
+    pages.info->Export(out);
+    pages.adv->Export(out);
+    QCOMPARE(out["slavecrvName"].asString(), std::string("Lab"));
+    QCOMPARE(out["slavecrvPort"].asString(), std::string("5000"));
+    QCOMPARE(out["slavecrvCamCnt"].asString(), std::string("4"));
+    QCOMPARE(out["cms_locked"].asBool(), true);
+    QCOMPARE(out["cms_masked"].asBool(), true);
+    QCOMPARE(out["adminUsername"].asString(), std::string("admin"));
+}
+
+void tst_CMSRules::passwordNeverShown()
+{
+    // Adding: the typed password is sent, even an empty one.
+    Pages adding;
+    Json::Value out(Json::objectValue);
+    adding.info->Export(out);
+    QVERIFY(out.isMember("adminPasswd"));
+    // Editing: a loaded password never reaches the field and is never sent back; an empty field
+    // keeps the stored one, a typed one is sent.
+    Pages editing(3, QStringLiteral("Lobby NVR"));
+    editing.mgr.LoadCallback(true, Parse(R"({"slavecrvId":3,"slavecrvName":"Lobby NVR","slavecrvIP":"192.168.10.31",
+        "slavecrvPort":5000,"adminUsername":"admin","adminPasswd":"leaked"})"), Json::Value(), {});
+    QVERIFY(editing.mgr.IsLoaded());
+    QVERIFY(editing.info->GetPasswordEdit()->text().isEmpty());
+    QVERIFY(!editing.mgr.IsDirty());
+    out = Json::Value(Json::objectValue);
+    editing.info->Export(out);
+    QVERIFY(!out.isMember("adminPasswd"));
+    QVERIFY(CMSPageMgr::SecretNames(out).isEmpty());
+    editing.info->GetPasswordEdit()->setText(QStringLiteral("new-pw"));
+    QVERIFY(editing.mgr.IsDirty());
+    out = Json::Value(Json::objectValue);
+    editing.info->Export(out);
+    QCOMPARE(out["adminPasswd"].asString(), std::string("new-pw"));
+    QCOMPARE(CMSPageMgr::SecretNames(out), QList<std::string>{"adminPasswd"});
+}
+
+void tst_CMSRules::legalityPerConnType_data()
+{
+    QTest::addColumn<int>("connType");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("farlink");
+    QTest::addColumn<bool>("legal");
+    QTest::newRow("address") << 0 << "10.0.7.10" << "5000" << "" << true;
+    QTest::newRow("address missing") << 0 << "" << "5000" << "fl" << false;
+    QTest::newRow("port out of range") << 0 << "10.0.7.10" << "70000" << "" << false;
+    QTest::newRow("host name") << 0 << "nvr-7.local" << "5000" << "" << true;
+    // Farlink ID: the hidden address and port are not asked for.
+    QTest::newRow("farlink, no address") << 1 << "" << "" << "hub-fl" << true;
+    QTest::newRow("farlink missing") << 1 << "10.0.7.10" << "5000" << "" << false;
+}
+
+void tst_CMSRules::legalityPerConnType()
+{
+    QFETCH(int, connType);
+    QFETCH(QString, ip);
+    QFETCH(QString, port);
+    QFETCH(QString, farlink);
+    QFETCH(bool, legal);
+    Pages pages;
+    pages.window.show();
+    pages.info->GetNameEdit()->setText(QStringLiteral("New NVR"));
+    pages.info->GetConnTypeCombo()->setCurrentIndex(connType);
+    pages.info->GetIpEdit()->setText(ip);
+    pages.info->GetPortEdit()->setText(port);
+    pages.info->GetFarlinkEdit()->setText(farlink);
+    QCOMPARE(pages.info->GetIpEdit()->isHidden(), connType == 1);
+    QCOMPARE(pages.info->GetFarlinkEdit()->isHidden(), connType == 0);
+    pages.mgr.Validate();
+    QCOMPARE(pages.mgr.IsLegal(), legal);
+    // Hidden fields keep their values and are still exported.
+    Json::Value out(Json::objectValue);
+    pages.info->Export(out);
+    QCOMPARE(QString::fromStdString(out["slavecrvIP"].asString()), ip);
+    QCOMPARE(out["connectType"].asInt(), connType);
+}
+
+void tst_CMSRules::duplicatesAndNames_data()
+{
+    QTest::addColumn<int>("exceptId");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("otherPort");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("same address and port") << 0 << "192.168.10.31" << 5000 << 5001 << true;
+    QTest::newRow("the other port") << 0 << "192.168.10.32" << 443 << 5001 << true;
+    QTest::newRow("excepted id") << 3 << "192.168.10.31" << 5000 << 5001 << false;
+    QTest::newRow("other address") << 0 << "192.168.10.33" << 5000 << 5001 << false;
+    QTest::newRow("members of other types") << 0 << "10.0.0.9" << 80 << 80 << false;
+}
+
+void tst_CMSRules::duplicatesAndNames()
+{
+    QFETCH(int, exceptId);
+    QFETCH(QString, ip);
+    QFETCH(int, port);
+    QFETCH(int, otherPort);
+    QFETCH(bool, exists);
+    BorvWindow window;
+    CMSPageMgr mgr(&window, 0, Parse(kList), 0, QString());
+    QCOMPARE(mgr.IsCrvExist(exceptId, ip, port, otherPort), exists);
+    CMSPageMgr empty(&window, 0, Json::Value(), 0, QString());
+    QVERIFY(!empty.IsCrvExist(exceptId, ip, port, otherPort));
+    QCOMPARE(mgr.GetRecServerNameList(QStringLiteral("Lobby NVR")), (QStringList{"Warehouse NVR", ""}));
+    QVERIFY(empty.GetRecServerNameList(QString()).isEmpty());
+}
+
+void tst_CMSRules::nameField()
+{
+    Pages editing(3, QStringLiteral("Lobby NVR"));
+    BorvLineEdit *name = editing.info->GetNameEdit();
+    const QList<QPair<QString, bool>> cases{{"Lobby NVR", true},   {"Warehouse NVR", false}, {"warehouse nvr", true},
+                                            {" Lead", false},      {"Bad/Name", false},     {QString(), false},
+                                            {QString(33, 'a'), false}};
+    for (const auto &c : cases) {
+        name->setText(c.first);
+        QVERIFY2((name->Validate() == REASON_NONE) == c.second, qPrintable(c.first));
+    }
+    Pages adding;
+    adding.info->GetNameEdit()->setText(QStringLiteral("Lobby NVR"));
+    QCOMPARE(adding.info->GetNameEdit()->Validate(), REASON_DUPLICATE);
+}
+
+void tst_CMSRules::testReplyErrors_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("passed") << true << R"({"status":0})" << "";
+    QTest::newRow("no status") << true << "{}" << "";
+    QTest::newRow("one-time code later") << true << R"({"status":2,"loginCode":403})" << "";
+    QTest::newRow("unauthorized") << true << R"({"status":2})" << CMSAppUtil::ConnStatus2ErrMsg(2);
+    QTest::newRow("not an administrator") << true << R"({"status":10})" << CMSAppUtil::ConnStatus2ErrMsg(10);
+    QTest::newRow("status 12") << true << R"({"status":12})" << CMSAppUtil::ConnStatus2ErrMsg(12);
+    QTest::newRow("status 15") << true << R"({"status":15,"loginCode":403})" << CMSAppUtil::ConnStatus2ErrMsg(15);
+    QTest::newRow("unreachable") << false << R"({"success":false,"error":{"code":417}})"
+                                 << "Failed to connect to the server [New NVR].";
+    QTest::newRow("other code") << false << R"({"success":false,"error":{"code":105}})"
+                                << StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(105)));
+}
+
+void tst_CMSRules::testReplyErrors()
+{
+    QFETCH(bool, success);
+    QFETCH(QString, reply);
+    QFETCH(QString, text);
+    Pages pages;
+    pages.info->GetNameEdit()->setText(QStringLiteral("New NVR"));
+    QCOMPARE(pages.info->GetErrString(success, Parse(reply.toUtf8().constData())), text);
+}
+
+void tst_CMSRules::errMsgOrder_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("cmsMode");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<int>("text");
+    QTest::addColumn<bool>("canEnable");
+    QTest::newRow("addable") << "9.0.0-1000" << 1 << "10.0.8.11" << -1 << false;
+    // The version comes first, even for a locked duplicate.
+    QTest::newRow("incompatible, locked, duplicate") << "8.2.9" << 4 << "192.168.10.31" << int(StrTable::cms_err_incompatible)
+                                                     << false;
+    QTest::newRow("locked duplicate") << "9.0.0-1000" << 4 << "192.168.10.31" << int(StrTable::cms_err_locked) << false;
+    QTest::newRow("disabled") << "9.0.0-1000" << 3 << "192.168.10.31" << int(StrTable::cms_err_cms_disabled) << true;
+    QTest::newRow("incompatible, disabled") << "9.1" << 3 << "10.0.8.11" << int(StrTable::cms_err_incompatible) << false;
+    QTest::newRow("duplicate") << "9.0.0-1000" << 1 << "192.168.10.31" << int(StrTable::cms_err_duplicate) << false;
+}
+
+void tst_CMSRules::errMsgOrder()
+{
+    QFETCH(QString, version);
+    QFETCH(int, cmsMode);
+    QFETCH(QString, ip);
+    QFETCH(int, text);
+    QFETCH(bool, canEnable);
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QStringLiteral("9.0.0-1000"));
+    BorvWindow window;
+    CMSPageMgr mgr(&window, 0, Parse(kList), 0, QString());
+    CrvRecord record;
+    record.version = version;
+    record.cmsMode = cmsMode;
+    record.ip = ip;
+    record.port = 5000;
+    record.httpsPort = 5001;
+    QCOMPARE(mgr.GetErrMsg(record), text < 0 ? QString() : StrTable::LoadStr(StrTable::StringID(text)));
+    QCOMPARE(CMSPageMgr::IsCMSCanEnable(record), canEnable);
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QString());
+}
+
+void tst_CMSRules::wizardRoutes_data()
+{
+    QTest::addColumn<int>("slaveMode");
+    QTest::addColumn<int>("nextId");
+    QTest::newRow("recording server") << 0 << 1;
+    QTest::newRow("failover server") << 1 << -1;
+}
+
+void tst_CMSRules::wizardRoutes()
+{
+    QFETCH(int, slaveMode);
+    QFETCH(int, nextId);
+    QPointer<CMSAddWizard> wizard = new CMSAddWizard(slaveMode, Parse(kList));
+    auto *first = qobject_cast<CMSWizardPageInfo *>(wizard->GetPage(CMS_PAGE_INFO));
+    QVERIFY(first);
+    QVERIFY(wizard->GetPage(CMS_PAGE_ADV));
+    QCOMPARE(first->NextId(), nextId);
+    QCOMPARE(wizard->GetPage(CMS_PAGE_ADV)->NextId(), -1);
+    // Illegal fields: the wizard stays and says so; nothing is tested.
+    QCOMPARE(first->ValidatePage(), VALIDATE_INVALID);
+    first->GetContentPage()->GetNameEdit()->setText(QStringLiteral("New NVR"));
+    first->GetContentPage()->GetIpEdit()->setText(QStringLiteral("10.0.7.10"));
+    QCOMPARE(first->ValidatePage(), VALIDATE_PENDING);
+    // The advanced page is part of the save in both modes.
+    const Json::Value params = wizard->GetPageMgr()->ExportAllPageData();
+    QVERIFY(params.isMember("cms_locked") && params.isMember("failoverServer"));
+    QCOMPARE(params["slaveMode"].asInt(), slaveMode);
+    // A failed save keeps the wizard; a passed one closes it.
+    QSignalSpy saved(wizard.data(), &CMSAddWizard::SigSaveSuccess);
+    wizard->SlotSaveDone(false);
+    QCOMPARE(saved.count(), 0);
+    QVERIFY(!wizard.isNull());
+    wizard->show();
+    wizard->SlotSaveDone(true);
+    QCOMPARE(saved.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY(wizard.isNull());
+}
+
+void tst_CMSRules::saveParamsOtpOnce()
+{
+    Pages pages;
+    pages.info->GetPasswordEdit()->setText(QStringLiteral("s3cret"));
+    pages.mgr.SetOtp(QStringLiteral("123456"));
+    const Json::Value first = pages.mgr.ExportAllPageData();
+    QCOMPARE(first["otpCode"].asString(), std::string("123456"));
+    QCOMPARE(CMSPageMgr::SecretNames(first), (QList<std::string>{"adminPasswd", "otpCode"}));
+    const std::string logged = CMSPageMgr::LoggableParams(first);
+    QVERIFY(logged.find("s3cret") == std::string::npos);
+    QVERIFY(logged.find("123456") == std::string::npos);
+    QVERIFY(logged.find("otpCode") == std::string::npos);
+    // The code goes with one save only.
+    QVERIFY(pages.mgr.GetOtp().isEmpty());
+    QVERIFY(!pages.mgr.ExportAllPageData().isMember("otpCode"));
+}
+
+void tst_CMSRules::otpFlow_data()
+{
+    QTest::addColumn<int>("loginCode");
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<int>("errOtp");
+    QTest::newRow("code asked for") << 403 << true << 0;
+    QTest::newRow("wrong code") << 404 << false << 404;
+    QTest::newRow("2-step not set up") << 406 << false << 406;
+    QTest::newRow("other login code") << 401 << false << 0;
+    QTest::newRow("no login code") << 0 << false << 0;
+}
+
+void tst_CMSRules::otpFlow()
+{
+    QFETCH(int, loginCode);
+    QFETCH(bool, window);
+    QFETCH(int, errOtp);
+    Pages pages;
+    pages.window.show();
+    QSignalSpy opened(&pages.mgr, &CMSPageMgr::SigOtpWinOpened);
+    QSignalSpy errors(&pages.mgr, &CMSPageMgr::SigErrOtp);
+    QSignalSpy done(&pages.mgr, &CMSPageMgr::SigSaveDone);
+    Json::Value sent(Json::objectValue);
+    sent["slavecrvName"] = "Sent Name";
+    Json::Value reply = Parse(R"({"success":false,"error":{"code":400,"errors":{}}})");
+    if (loginCode) {
+        reply["error"]["errors"]["loginCode"] = loginCode;
+    }
+    pages.mgr.SaveCallback(false, reply, sent, {});
+    QCOMPARE(opened.count(), window ? 1 : 0);
+    QCOMPARE(errors.count(), errOtp ? 1 : 0);
+    if (errOtp) {
+        QCOMPARE(errors.at(0).at(0).toInt(), errOtp);
+    }
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.at(0).at(0).toBool(), false);
+    QCOMPARE(pages.mgr.GetName(), QStringLiteral("Sent Name"));
+    if (!window) {
+        return;
+    }
+    auto *otp = qobject_cast<CMSOtpVerifyWin *>(opened.at(0).at(0).value<QWidget *>());
+    QVERIFY(otp);
+    QPointer<CMSOtpVerifyWin> alive(otp);
+    // The reply that opened it leaves it open; a later success closes it.
+    pages.mgr.SaveCallback(true, Json::Value(Json::objectValue), sent, {});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY(alive.isNull());
+}
+
+void tst_CMSRules::failedLoadCommitsNothing()
+{
+    QPointer<CMSEditWin> win = new CMSEditWin(0, Parse(kList), 3, QStringLiteral("Lobby NVR"));
+    CMSPageMgr *mgr = win->GetPageMgr();
+    QVERIFY(win->IsMasking());
+    QVERIFY(!win->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+    CMSPageInfo *info = mgr->InfoPage();
+    info->GetIpEdit()->setText(QStringLiteral("10.9.9.9"));
+    mgr->LoadCallback(false, Parse(R"({"success":false,"error":{"code":117}})"), Json::Value(), {});
+    QVERIFY(!win->IsMasking());
+    QVERIFY(!mgr->IsLoaded());
+    QVERIFY(!mgr->GetLoadError().isEmpty());
+    // Nothing committed: the defaults never became the unchanged state, and Save stays off.
+    QVERIFY(mgr->IsDirty());
+    QVERIFY(!win->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+    QSignalSpy saved(mgr, &CMSPageMgr::SigSaveDone);
+    win->SlotSave();
+    QVERIFY(!win->IsMasking());
+    // A success reply without a record is no load either.
+    mgr->LoadCallback(true, Json::Value(), Json::Value(), {});
+    QVERIFY(!mgr->IsLoaded());
+    mgr->LoadCallback(true, Parse(R"({"slavecrvId":3,"slavecrvName":"Lobby NVR","slavecrvIP":"192.168.10.31",
+        "slavecrvPort":5000})"), Json::Value(), {});
+    QVERIFY(mgr->IsLoaded());
+    QVERIFY(!mgr->IsDirty());
+    QVERIFY(win->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+    // Saving without a change sends nothing.
+    win->SlotSave();
+    QVERIFY(!win->IsMasking());
+    QCOMPARE(StatusText(win->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
+    delete win.data();
+}
+
+// ---- LAN search -----------------------------------------------------------------------------
+
+namespace {
+
+struct SearchSpy
+{
+    explicit SearchSpy(CMSCrvSearcher *searcher)
+        : started(searcher, &CMSCrvSearcher::SigStartSearch), found(searcher, &CMSCrvSearcher::SigCrvFound),
+          finished(searcher, &CMSCrvSearcher::SigFinishSearch), aborted(searcher, &CMSCrvSearcher::SigAbortSearch)
+    {
+    }
+    QSignalSpy started;
+    QSignalSpy found;
+    QSignalSpy finished;
+    QSignalSpy aborted;
+};
+
+Json::Value Batch(int count, int listed, bool searching, int firstIndex = 0)
+{
+    Json::Value data(Json::objectValue);
+    data["crvCount"] = count;
+    data["crvList"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < listed; ++i) {
+        Json::Value server(Json::objectValue);
+        server["name"] = "NVR " + std::to_string(firstIndex + i);
+        server["ip"] = "10.0.8." + std::to_string(firstIndex + i);
+        data["crvList"].append(server);
+    }
+    data["searchStatus"] = searching;
+    return data;
+}
+
+}  // namespace
+
+void tst_CMSRules::searcherBatches()
+{
+    CMSCrvSearcher searcher(nullptr, 1);
+    SearchSpy spy(&searcher);
+    QVERIFY(!searcher.IsSearching());
+    searcher.StartSearch();
+    QVERIFY(searcher.IsSearching());
+    QCOMPARE(spy.started.count(), 1);
+    searcher.StartSearchBack(true, Parse(R"({"pid":4})"), Json::Value(), {});
+    QCOMPARE(searcher.GetRequestParams()["pid"].asInt(), 4);
+    QCOMPARE(searcher.GetRequestParams()["offset"].asInt(), 0);
+    QCOMPARE(searcher.GetRequestParams()["slaveMode"].asInt(), 1);
+    searcher.GetInfoBack(true, Batch(3, 3, true), Json::Value(), {});
+    QCOMPARE(spy.found.count(), 3);
+    QCOMPARE(searcher.GetOffset(), 3);
+    // The next poll waits for the timer; the test fires it.
+    QVERIFY(searcher.GetPollTimer()->isActive());
+    QCOMPARE(searcher.GetPollTimer()->interval(), 1000);
+    QVERIFY(searcher.IsSearching());
+    searcher.GetPollTimer()->stop();
+    QMetaObject::invokeMethod(searcher.GetPollTimer(), "timeout");
+    QCOMPARE(searcher.GetRequestParams()["offset"].asInt(), 3);
+    // An empty batch while searching: the same offset again a second later.
+    searcher.GetInfoBack(true, Batch(0, 0, true), Json::Value(), {});
+    QVERIFY(searcher.GetPollTimer()->isActive());
+    searcher.GetPollTimer()->stop();
+    searcher.SlotFetchSearchResult();
+    QCOMPARE(searcher.GetRequestParams()["offset"].asInt(), 3);
+    // A reply without "searchStatus" still searches.
+    Json::Value noStatus = Batch(2, 2, true, 3);
+    noStatus.removeMember("searchStatus");
+    searcher.GetInfoBack(true, noStatus, Json::Value(), {});
+    QVERIFY(searcher.GetPollTimer()->isActive());
+    searcher.GetPollTimer()->stop();
+    searcher.SlotFetchSearchResult();
+    QCOMPARE(searcher.GetRequestParams()["offset"].asInt(), 5);
+    searcher.GetInfoBack(true, Batch(1, 1, false, 5), Json::Value(), {});
+    QCOMPARE(spy.found.count(), 6);
+    QCOMPARE(spy.finished.count(), 1);
+    QCOMPARE(spy.aborted.count(), 0);
+    QVERIFY(!searcher.IsSearching());
+    QVERIFY(!searcher.GetPollTimer()->isActive());
+    QCOMPARE(searcher.GetOffset(), 0);
+    const CrvRecord last = spy.found.last().at(0).value<CrvRecord>();
+    QCOMPARE(last.name, QStringLiteral("NVR 5"));
+    QCOMPARE(last.hostName, last.name);
+    QVERIFY(last.cmsLocked);
+    QCOMPARE(last.authState, 0);
+    QCOMPARE(last.cmsMode, -1);
+}
+
+void tst_CMSRules::searcherRestartAndAbort()
+{
+    auto *searcher = new CMSCrvSearcher(nullptr, 0);
+    SearchSpy spy(searcher);
+    // Idle: an abort emits nothing.
+    searcher->AbortSearch();
+    QCOMPARE(spy.aborted.count(), 0);
+    searcher->StartSearch();
+    searcher->StartSearchBack(true, Parse(R"({"pid":1})"), Json::Value(), {});
+    searcher->GetInfoBack(true, Batch(2, 2, true), Json::Value(), {});
+    QCOMPARE(searcher->GetOffset(), 2);
+    // A restart while waiting for the timer: abort, then start, the offset from 0.
+    QList<QString> order;
+    QObject::connect(searcher, &CMSCrvSearcher::SigAbortSearch, searcher, [&order] { order.append("abort"); });
+    QObject::connect(searcher, &CMSCrvSearcher::SigStartSearch, searcher, [&order] { order.append("start"); });
+    searcher->StartSearch();
+    QCOMPARE(order, (QList<QString>{"abort", "start"}));
+    QVERIFY(!searcher->GetPollTimer()->isActive());
+    QCOMPARE(searcher->GetOffset(), 0);
+    QCOMPARE(searcher->GetSearchId(), -1);
+    searcher->StartSearchBack(true, Parse(R"({"pid":2})"), Json::Value(), {});
+    QCOMPARE(searcher->GetRequestParams()["offset"].asInt(), 0);
+    QCOMPARE(searcher->GetRequestParams()["pid"].asInt(), 2);
+    // A listener that aborts on the first server found stops the rest of the batch.
+    QMetaObject::Connection stop =
+        QObject::connect(searcher, &CMSCrvSearcher::SigCrvFound, searcher, [searcher] { searcher->AbortSearch(); });
+    const int before = spy.found.count();
+    searcher->GetInfoBack(true, Batch(3, 3, true), Json::Value(), {});
+    QCOMPARE(spy.found.count(), before + 1);
+    QVERIFY(!searcher->GetPollTimer()->isActive());
+    QVERIFY(!searcher->IsSearching());
+    QObject::disconnect(stop);
+    // Destruction aborts a running search for the listeners still there.
+    searcher->StartSearch();
+    const int aborts = spy.aborted.count();
+    delete searcher;
+    QCOMPARE(spy.aborted.count(), aborts + 1);
+    QCOMPARE(spy.finished.count(), 0);
+}
+
+void tst_CMSRules::searcherFailures_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("start failed") << "start" << false << R"({"success":false,"error":{"code":117}})";
+    QTest::newRow("no pid") << "start" << true << "{}";
+    QTest::newRow("negative pid") << "start" << true << R"({"pid":-3})";
+    QTest::newRow("pid of another type") << "start" << true << R"({"pid":"4"})";
+    QTest::newRow("batch failed") << "batch" << false << R"({"success":false,"error":{"code":400}})";
+}
+
+void tst_CMSRules::searcherFailures()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, success);
+    QFETCH(QString, reply);
+    CMSCrvSearcher searcher(nullptr, 0);
+    SearchSpy spy(&searcher);
+    searcher.StartSearch();
+    if (step == QLatin1String("batch")) {
+        searcher.StartSearchBack(true, Parse(R"({"pid":0})"), Json::Value(), {});
+        searcher.GetInfoBack(true, Batch(2, 2, true), Json::Value(), {});
+        searcher.GetPollTimer()->stop();
+        searcher.SlotFetchSearchResult();
+        searcher.GetInfoBack(success, Parse(reply.toUtf8().constData()), Json::Value(), {});
+    } else {
+        searcher.StartSearchBack(success, Parse(reply.toUtf8().constData()), Json::Value(), {});
+    }
+    QCOMPARE(spy.finished.count(), 1);
+    QCOMPARE(spy.aborted.count(), 0);
+    QVERIFY(!searcher.IsSearching());
+    QCOMPARE(searcher.GetSearchId(), -1);
+    QVERIFY(!searcher.GetPollTimer()->isActive());
+    QCOMPARE(spy.found.count(), step == QLatin1String("batch") ? 2 : 0);
+}
+
+void tst_CMSRules::searcherShortList_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<int>("found");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("as announced") << 3 << 3 << 3 << 3;
+    QTest::newRow("list shorter than its count") << 5 << 2 << 2 << 5;
+    QTest::newRow("list longer than its count") << 1 << 3 << 1 << 1;
+    QTest::newRow("negative count") << -4 << 2 << 0 << 0;
+    QTest::newRow("count beyond the batch bound") << 2000000 << 1 << 1 << CMSCrvSearcher::kMaxBatch;
+}
+
+void tst_CMSRules::searcherShortList()
+{
+    QFETCH(int, count);
+    QFETCH(int, listed);
+    QFETCH(int, found);
+    QFETCH(int, offset);
+    CMSCrvSearcher searcher(nullptr, 0);
+    SearchSpy spy(&searcher);
+    searcher.StartSearch();
+    searcher.StartSearchBack(true, Parse(R"({"pid":9})"), Json::Value(), {});
+    searcher.GetInfoBack(true, Batch(count, listed, true), Json::Value(), {});
+    QCOMPARE(spy.found.count(), found);
+    QCOMPARE(searcher.GetOffset(), offset);
+    // A list of another type yields nothing but the count still counts.
+    Json::Value odd = Batch(2, 0, true);
+    odd["crvList"] = "servers";
+    searcher.GetPollTimer()->stop();
+    searcher.SlotFetchSearchResult();
+    searcher.GetInfoBack(true, odd, Json::Value(), {});
+    QCOMPARE(spy.found.count(), found);
+    QCOMPARE(searcher.GetOffset(), offset + 2);
 }
 
 QTEST_MAIN(tst_CMSRules)

@@ -221,6 +221,9 @@ void TestVTRYJson::writeRedacted_data()
     QTest::newRow("one-time code and dual-authentication cookie")
         << R"({"otp_code":"123456","vnt_dual_auth":"d","n":1})"
         << R"({"n":1,"otp_code":"***","vnt_dual_auth":"***"})";
+    // The central-management save sends the code of a managed server's account as "otpCode".
+    QTest::newRow("one-time code of a managed server") << R"({"otpCode":"123456","slaveMode":0})"
+                                                       << R"({"otpCode":"***","slaveMode":0})";
     QTest::newRow("password inside a URL")
         << R"({"url":"rtsp://cam:Pa55@10.0.0.1:554/live?a=b@c","plain":"http://host/a:b@c","two":"x http://u:p@h y https://v:q@i/"})"
         << R"({"plain":"http://host/a:b@c","two":"x http://u:***@h y https://v:***@i/","url":"rtsp://cam:***@10.0.0.1:554/live?a=b@c"})";

@@ -3,7 +3,8 @@
 // whose recording servers are in every state the list shows (VANTORY_SIM_FEDERATION=1), the
 // first-run tutorial is clicked through and the main menu's CMS opens the app window on the
 // recording-server list. The list is shown whole, on "Failed Over" and by model, with a row
-// expanded to its failover partners, and scrolled. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
+// expanded to its failover partners, and scrolled; then the "Failover Setting" tab, the add wizard
+// from the list's "Add Server" button and the edit window of a listed server. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
 // screen is saved as cms-* PNGs there.
 #include <QColor>
 #include <QtTest>
@@ -28,6 +29,14 @@ const QPoint kCmsIcon(563, 424);
 const QRect kFirstRowIcon(317, 238, 48, 48);
 const QPoint kFirstRowExpand(966, 260);
 const QPoint kAllStatusEntry(130, 233);
+// The tabs "Recording Server" and "Failover Setting", the list's "Add Server" button and a row
+// in the middle of the list.
+const QPoint kRecServerTab(164, 159);
+const QPoint kFailoverSettingTab(442, 159);
+const QPoint kAddServerButton(138, 204);
+const QPoint kListRow(627, 330);
+// The add wizard's Cancel button.
+const QPoint kWizardCancel(833, 580);
 
 double VividShare(const QImage &image)
 {
@@ -129,6 +138,21 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     }
     QTest::qWait(1500);
     shot("all-further");
+    // The host's failover policy.
+    QVERIFY(Press(at(kFailoverSettingTab)));
+    QTest::qWait(3000);
+    shot("failover-setting");
+    // The add wizard from the list's button, then the edit window of a listed server.
+    QVERIFY(Press(at(kRecServerTab)));
+    QTest::qWait(1500);
+    QVERIFY(Press(at(kAddServerButton)));
+    QTest::qWait(3000);
+    shot("add-wizard");
+    QVERIFY(Press(at(kWizardCancel)));
+    QTest::qWait(1500);
+    QVERIFY(XvfbDisplay::DoubleClick(at(kListRow)));
+    QTest::qWait(3000);
+    shot("edit-server");
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

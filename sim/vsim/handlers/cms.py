@@ -12,7 +12,11 @@ listed and "-2"; package updating and uninstalled, volume crashed; a busy server
 by Farlink ID; several models; the failover servers 20, 21 and 22, each paired with the server it
 stands in for), and "defaults". The federation is
 off after a reset (the host lists only stores.json's servers 3 and 5) and on when the simulator
-starts with VANTORY_SIM_FEDERATION=1 in its environment (what a developer run of the app wants).
+starts with VANTORY_SIM_FEDERATION=1 in its environment (what a developer run of the app wants),
+which also enables the failover add-on (service 14) in the session's add-on list.
+
+Servers added through "BORV.Vantory.CMS.SlavecrvWizard" "Save" (cms_wizard.py) join both answers
+until the next reset.
 
 Test control (test mode only):
     POST /__sim/cms/federation {"on": bool}
@@ -32,6 +36,7 @@ from aiohttp import web
 import vsim
 
 KEY = "cms"
+FAILOVER_SERVICE = 14
 
 
 def _data(state) -> dict:
@@ -43,11 +48,18 @@ def _data(state) -> dict:
 
 
 def host_servers(state) -> list:
-    """The host's servers as the server list store gets them."""
+    """The host's servers as the server list store gets them (the records themselves: a change
+    to one shows in both answers)."""
     servers = list(state["stores"]["slavecrv"])
     if _data(state)["_switches"]["federation"]:
         servers += _data(state)["federation"]
+    servers += _data(state).setdefault("_added", [])
     return servers
+
+
+def add_server(state, record) -> None:
+    """Lists a server the host has just taken in (cms_wizard's "Save")."""
+    _data(state).setdefault("_added", []).append(record)
 
 
 def _full(data, record) -> dict:
@@ -113,7 +125,18 @@ async def _ctl_loads(request):
     return web.json_response({"success": True, "data": {"loads": _data(request.app["vsim"].state)["_switches"]["loads"]}})
 
 
+def _enable_failover_addon(state) -> None:
+    """The federation's host has the failover add-on (service 14) enabled, so that its failover
+    tabs show in a developer run."""
+    services = state["stores"]["session"]["addonsService"]["serviceInfo"]
+    while len(services) <= FAILOVER_SERVICE:
+        services.append({"blEnabled": False})
+    services[FAILOVER_SERVICE] = {"blEnabled": True}
+
+
 def routes(app):
+    if os.environ.get("VANTORY_SIM_FEDERATION") == "1":
+        _enable_failover_addon(app["vsim"].state)
     vsim.add_control_route(app, "POST", "cms/federation", _ctl_federation)
     vsim.add_control_route(app, "POST", "cms/load", _ctl_load)
     vsim.add_control_route(app, "GET", "cms/loads", _ctl_loads)

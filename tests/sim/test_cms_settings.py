@@ -1,0 +1,91 @@
+"""Unit tests of the simulator's central-management settings: the failover policy's validation,
+the add and edit calls' per-address answers and secrets, and the LAN search's batches."""
+
+import json
+import os
+import sys
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+os.environ["VANTORY_SIM_PREFETCH"] = "0"
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+
+
+def form(**values):
+    return {k: json.dumps(v, separators=(",", ":")) for k, v in values.items()}
+
+
+class CmsSettingsTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def call(self, api, method, **params):
+        self.app["vsim"].state.sessions["sid-admin"] = {"user": "admin"}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version=1",
+                                      data=form(**params), cookies={"id": "sid-admin"})
+        return json.loads(await resp.read())
+
+    async def test_failover_policy_saved_only_with_its_types(self):
+        api = "BORV.Vantory.CMS.Failover"
+        loaded = (await self.call(api, "LoadSetting"))["data"]
+        self.assertEqual(loaded["disconTm"], 300)
+        cases = [("as loaded", {}, True),
+                 ("minutes in seconds", {"disconTm": 3600}, True),
+                 ("not whole minutes", {"disconTm": 90}, False),
+                 ("beyond an hour", {"disconTm": 3660}, False),
+                 ("a text", {"disconTm": "600"}, False),
+                 ("unknown condition", {"storageErrCond": 2}, False),
+                 ("flag of another type", {"synRecording": 1}, False)]
+        for name, change, ok in cases:
+            with self.subTest(name):
+                reply = await self.call(api, "SaveSetting", **dict(loaded, **change))
+                self.assertEqual(reply["success"], ok)
+                if not ok:
+                    self.assertEqual(reply["error"]["code"], 120)
+
+    async def test_wizard_answers_per_address_and_never_sends_a_password(self):
+        api = "BORV.Vantory.CMS.SlavecrvWizard"
+        loaded = (await self.call(api, "Load", crvId=3))["data"]
+        self.assertEqual(loaded["slavecrvIP"], "192.168.10.31")
+        self.assertNotIn("adminPasswd", loaded)
+        cases = [("10.0.7.10", {"status": 0}), ("10.0.7.22", {"status": 12}), ("10.0.7.40", {"status": 2, "loginCode": 403})]
+        for ip, data in cases:
+            with self.subTest(ip):
+                self.assertEqual((await self.call(api, "Test", slavecrvIP=ip))["data"], data)
+        self.assertEqual((await self.call(api, "Test", slavecrvIP="10.0.7.30"))["error"]["code"], 417)
+        # A secret in the clear is refused; a save without a code of a two-step account asks for one.
+        self.assertEqual((await self.call(api, "Save", slavecrvIP="10.0.7.10", adminPasswd="x"))["error"]["code"], 400)
+        reply = await self.call(api, "Save", slavecrvIP="10.0.7.40", slavecrvId="0", slavecrvName="Two")
+        self.assertEqual(reply["error"]["errors"]["loginCode"], 403)
+        # An edit without a password keeps the stored one; an added server joins the host's list.
+        saved = await self.call(api, "Save", slavecrvId="3", slavecrvName="Lobby East", slavecrvIP="192.168.10.31",
+                                slavecrvPort="5000")
+        self.assertTrue(saved["success"])
+        added = await self.call(api, "Save", slavecrvId="0", slavecrvName="New", slavecrvIP="10.0.7.10",
+                                slavecrvPort="5002", slaveMode=1)
+        self.assertEqual(added["data"]["crvId"], 100)
+        state = (await (await self.client.get("/__sim/cms_wizard")).json())["data"]
+        self.assertEqual(state["passwords"]["3"], "lobby-admin-pw")
+        listed = (await self.call("BORV.Vantory.CMS.SlavecrvList", "Load", slaveMode=1))["data"]["slavecrv"]
+        self.assertEqual([(s["id"], s["port"]) for s in listed], [(100, 5002)])
+
+    async def test_search_batches_in_order(self):
+        api = "BORV.Vantory.CMS.CrvSearch"
+        pid = (await self.call(api, "Start"))["data"]["pid"]
+        counts, statuses = [], []
+        for offset in (0, 3, 3, 8):
+            data = (await self.call(api, "GetInfo", pid=pid, offset=offset, slaveMode=0))["data"]
+            counts.append(data["crvCount"])
+            statuses.append(data["searchStatus"])
+        self.assertEqual(counts, [3, 0, 5, 0])
+        self.assertEqual(statuses, [True, True, False, False])
+        self.assertEqual((await self.call(api, "GetInfo", pid=pid + 9, offset=0, slaveMode=0))["error"]["code"], 400)
+        await self.client.post("/__sim/crv_search", data=json.dumps({"no_pid": True}))
+        self.assertNotIn("pid", (await self.call(api, "Start"))["data"])
