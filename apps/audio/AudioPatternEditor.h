@@ -53,6 +53,7 @@ public:
     void SetClock(Clock clock);
 
     int GetMode() const { return m_mode; }
+    AudioPatternController *GetController() const { return m_controller; }
     int GetCurrentSource() const { return m_source; }
     const AudioStreamingInfo &GetSourceInfo(int source) const { return m_sources[source]; }
     bool IsSaved() const { return m_saved; }

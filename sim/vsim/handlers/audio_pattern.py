@@ -207,7 +207,8 @@ def _upload(ctx) -> dict:
 
 def _set(state, crv_id: int, params: dict) -> dict:
     rt = _rt(state)
-    rt["sets"].append(dict(params, crvId=crv_id))
+    rt["sets"].append(dict({k: v for k, v in params.items() if k not in ("api", "method", "version")},
+                           crvId=crv_id))
     patterns = _patterns(state, crv_id)
     pattern_id, source = _int(params.get("id")), _int(params.get("fileSrc"))
     name, desc = params.get("name"), params.get("desc", "")
