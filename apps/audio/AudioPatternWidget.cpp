@@ -134,6 +134,12 @@ void AudioPatternWidget::SlotRefreshData()
     const Json::Value &records = m_controller->GetAudioData();
     const QSize icon = m_delegate->GetPlayBtnHelper()->GetIconSize();
     m_table->setUpdatesEnabled(false);
+    // The sort proxy lets go of the model while it is refilled: it would place every new row on
+    // its own, and 10,000 of them take longer than a frame.
+    QSortFilterProxyModel *proxy = m_table->GetProxyModel();
+    if (proxy) {
+        proxy->setSourceModel(nullptr);
+    }
     m_model->removeRows(0, m_model->rowCount());
     const int count = records.isArray() ? int(records.size()) : 0;
     for (int i = 0; i < count; ++i) {
@@ -149,6 +155,9 @@ void AudioPatternWidget::SlotRefreshData()
         m_model->appendRow({play, TextCell(name, name),
                             TextCell(AudioPatternRules::DurationText(length), AudioPatternRules::DurationKey(length)),
                             TextCell(desc, desc)});
+    }
+    if (proxy) {
+        proxy->setSourceModel(m_model);
     }
     m_pageBar->UpdatePageCount(count);
     m_table->setUpdatesEnabled(true);
