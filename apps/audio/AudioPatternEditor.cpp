@@ -85,6 +85,19 @@ AudioPatternEditor::AudioPatternEditor(AudioPatternController *controller, AUDIO
 
     PrepareData(id);
     SetUniqueNameList(id);
+    // The content has a fixed width: the window opens at the size that holds it all (a hidden
+    // window's layouts are not active yet, so its hints would leave the fields cut off).
+    ensurePolished();
+    for (QWidget *widget = GetContent(); widget && widget != this; widget = widget->parentWidget()) {
+        if (widget->layout()) {
+            widget->layout()->activate();
+        }
+    }
+    if (layout()) {
+        layout()->activate();
+    }
+    setMinimumSize(minimumSizeHint());
+    resize(sizeHint());
 }
 
 AudioPatternEditor::~AudioPatternEditor()

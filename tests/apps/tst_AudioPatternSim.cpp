@@ -777,6 +777,9 @@ void tst_AudioPatternSim::editorSources()
     }
     QCOMPARE(shown, choices);
     QCOMPARE(editor->GetCurrentSource(), source);
+    // The window holds its whole content (a window smaller than its content cut the fields off).
+    QVERIFY2(editor->width() >= editor->minimumSizeHint().width() && editor->height() >= editor->minimumSizeHint().height(),
+             qPrintable(QStringLiteral("%1x%2").arg(editor->width()).arg(editor->height())));
     QCOMPARE(editor->GetPlayBtn()->isEnabled(), playEnabled);
     if (edit) {
         QCOMPARE(editor->GetNameEdit()->text(), QStringLiteral("Door chime"));
