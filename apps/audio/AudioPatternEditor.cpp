@@ -110,6 +110,11 @@ AudioPatternEditor::~AudioPatternEditor()
     }
 }
 
+AudioPatternController *AudioPatternEditor::GetController() const
+{
+    return m_controller.data();
+}
+
 void AudioPatternEditor::SetClock(Clock clock)
 {
     m_clock = clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); });

@@ -53,7 +53,7 @@ public:
     void SetClock(Clock clock);
 
     int GetMode() const { return m_mode; }
-    AudioPatternController *GetController() const { return m_controller; }
+    AudioPatternController *GetController() const;
     int GetCurrentSource() const { return m_source; }
     const AudioStreamingInfo &GetSourceInfo(int source) const { return m_sources[source]; }
     bool IsSaved() const { return m_saved; }
@@ -93,7 +93,8 @@ private:
     void ShowMessage(const QString &text);
     void DisconnectThread();
 
-    AudioPatternController *m_controller = nullptr;
+    // Guarded: the app window (and its controller) may go before the editor.
+    QPointer<AudioPatternController> m_controller;
     AUDIO_PATTERN_EDIT_MODE m_mode = ADO_EDIT_ADD;
     int m_id = -1;
     int m_source = ADO_SRC_UPLOAD;

@@ -138,6 +138,7 @@ private slots:
     void editorEditSaves();
     void editorSaveFailureStaysOpen();
     void editorClosedUnsavedCancelsBoth();
+    void editorOutlivesApp();
 
 private:
     AudioPatternWidget *OpenApp();
@@ -1088,6 +1089,21 @@ void tst_AudioPatternSim::editorClosedUnsavedCancelsBoth()
     QVERIFY(cancel["discarded"]["upload"].asBool());
     QVERIFY(cancel["discarded"]["recording"].asBool());
     QCOMPARE(Store()["uploads"].size(), 0u);
+}
+
+void tst_AudioPatternSim::editorOutlivesApp()
+{
+    AudioPatternWidget *app = OpenApp();
+    QVERIFY(app);
+    QPointer<AudioPatternEditor> editor = OpenEditor(app, false, -1);
+    QVERIFY(editor);
+    QPointer<AudioPatternController> controller = app->GetController();
+    app->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!controller);
+    // Its controller gone, the editor closes without a request (it used to reach the freed one).
+    editor->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
 }
 
 QTEST_MAIN(tst_AudioPatternSim)
