@@ -5,7 +5,8 @@
 //  - a 10 MB sound file uploaded to the simulator on loopback (AudioPatternController::
 //    UploadAudio: the multipart body read from the file while sending, the reply parsed) beside
 //    a bare QNetworkAccessManager multipart post of the same file.
-// The ratio of each pair is printed last.
+// The ratio of each pair is printed last. It is of the calling thread's CPU time: for the upload,
+// whose request runs on the web-API client's own thread, compare the wall times of the pair.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
