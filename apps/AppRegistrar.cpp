@@ -8,6 +8,7 @@
 #include "apps/cms/CMSWidget.h"
 #include "apps/audio/AudioAlertThread.h"
 #include "apps/audio/AudioApp.h"
+#include "apps/audio/AudioPatternWidget.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/cameragroup/CameraGroupApp.h"
 #include "apps/liveview/LiveviewBridge.h"
@@ -61,6 +62,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_CAMERA, [] { return new AppFactory<CamListWidget>(); });
     AudioOutCtrl::Install();
     BorvAppFactory::RegisterFactory(APP_TWO_WAY_AUDIO, [] { return new AppFactory<AudioApp>(); });
+    BorvAppFactory::RegisterFactory(APP_AUDIO_PATTERN, [] { return new AppFactory<AudioPatternWidget>(); });
     LoginSessionArchiver::SetLockHook([] {
         if (AudioAlertThread *alerts = AudioAlertThread::GetInstance()) {
             alerts->Destroy();

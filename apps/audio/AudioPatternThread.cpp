@@ -108,7 +108,7 @@ void AudioPatternThread::SetPatternInfo(QWidget *requester, const AudioPatternIn
         disconnect(m_requesterWindow, nullptr, this, nullptr);
     }
     m_pattern = pattern;
-    m_stopTimer.setInterval(qMax(0, pattern.length) * 1000);
+    m_stopTimer.setInterval(qMax(0, pattern.length) * m_msPerSecond);
     m_requester = requester;
     BorvBaseWindow *window = GetBaseWindow(requester);
     m_requesterWindow = window;

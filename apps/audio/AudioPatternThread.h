@@ -61,6 +61,9 @@ public:
     // The stop timer's interval (ms) and whether it runs (tests).
     int StopTimerInterval() const { return m_stopTimer.interval(); }
     bool IsStopTimerActive() const { return m_stopTimer.isActive(); }
+    // Milliseconds of the stop timer per second of pattern length (1000; tests shorten it so
+    // that a playback ends without waiting its length). Takes effect at SetPatternInfo.
+    void SetMsPerSecond(int ms) { m_msPerSecond = qMax(0, ms); }
 
 signals:
     void SigAudioStart();
@@ -98,5 +101,6 @@ private:
     // What Execute plays, copied by Start on the GUI thread.
     AudioPatternInfo m_playing;
     AudioStreamTarget m_target;
+    int m_msPerSecond = 1000;
     std::mutex m_lock;
 };

@@ -1,0 +1,110 @@
+// The developer run with the audio pattern app, as a user opens it through a private X server:
+// scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
+// the main menu's Audio Pattern opens the app window, which lists the simulator's patterns (its
+// rows' play buttons show), and Add opens the editor over it. At scale 1 and 2. With
+// VANTORY_SCREENSHOT_DIR set, the screen is saved as audio-pattern-menu, audio-pattern-list and
+// audio-pattern-editor PNGs there.
+#include <QColor>
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kWindowTimeoutMs = 60000;
+constexpr int kTutorialClicks = 5;
+
+// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
+// the menu's Audio Pattern icon (the first row of the menu's right column).
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kMainMenuButton(66, 19);
+const QPoint kAudioPatternIcon(1019, 290);
+// In the app window: the Add button.
+const QPoint kAddButton(115, 167);
+
+double VividShare(const QImage &image)
+{
+    if (image.isNull()) {
+        return 0;
+    }
+    int vivid = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour(image.pixel(x, y));
+            vivid += colour.hsvSaturation() > 150 && colour.value() > 100 ? 1 : 0;
+        }
+    }
+    return double(vivid) / (image.width() * image.height());
+}
+
+bool Press(const QPoint &at)
+{
+    if (!XvfbDisplay::MovePointer(at)) {
+        return false;
+    }
+    QTest::qWait(300);
+    if (!XvfbDisplay::SetButton(1, true)) {
+        return false;
+    }
+    QTest::qWait(120);
+    return XvfbDisplay::SetButton(1, false);
+}
+
+}  // namespace
+
+class TestRunClientAudioPattern : public QObject
+{
+    Q_OBJECT
+private slots:
+    void audioPatternAppOnTheSignedInDesktop_data();
+    void audioPatternAppOnTheSignedInDesktop();
+};
+
+void TestRunClientAudioPattern::audioPatternAppOnTheSignedInDesktop_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientAudioPattern::audioPatternAppOnTheSignedInDesktop()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    QTest::qWait(1500);
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
+    };
+    // The menu slides open: the Audio Pattern icon (vivid orange) shows; it goes with the menu
+    // when the app opens. A busy machine may drop the first click on it.
+    const QRect icon(kAudioPatternIcon - QPoint(12, 12), QSize(24, 24));
+    QVERIFY(Press(at(kMainMenuButton)));
+    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(icon)) > 0.3, kWindowTimeoutMs);
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-menu%1.png").arg(suffix));
+    for (int attempt = 0; attempt < 3 && VividShare(grab(icon)) > 0.3; ++attempt) {
+        QVERIFY(Press(at(kAudioPatternIcon)));
+        QTest::qWait(3000);
+    }
+    QVERIFY(VividShare(grab(icon)) <= 0.3);
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-list%1.png").arg(suffix));
+    QVERIFY(Press(at(kAddButton)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-editor%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunClientAudioPattern)
+#include "tst_RunClientAudioPattern.moc"
