@@ -117,7 +117,7 @@ void BM_ReloadPageReference(benchmark::State &state)
     for (auto _ : state) {
         timer.start();
         g_list->SilentRefresh();
-        QTest::qWaitFor([] { return !g_list->GetStore()->IsLoading(); }, kWaitMs);
+        (void)QTest::qWaitFor([] { return !g_list->GetStore()->IsLoading(); }, kWaitMs);
         totalNs += timer.nsecsElapsed();
     }
     BenchRatioReporter::SetFigure("reload", double(totalNs) / 1000.0 / double(state.iterations()));
@@ -212,7 +212,7 @@ int main(int argc, char **argv)
     }
     // The entry for all dates, so that every pushed recording belongs to the entry shown.
     list.GetCategory()->ManualSelectEntry(QStringLiteral("!"));
-    QTest::qWaitFor([&list] { return !list.GetCategory()->IsLoading() && !list.GetStore()->IsLoading(); }, kWaitMs);
+    (void)QTest::qWaitFor([&list] { return !list.GetCategory()->IsLoading() && !list.GetStore()->IsLoading(); }, kWaitMs);
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{{"BM_PushVisibility", "BM_QSetCameraReference"}});
     reporter.AddFigureRatios("Wall-clock time per burst or page", "us",

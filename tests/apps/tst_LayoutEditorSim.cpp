@@ -214,7 +214,8 @@ bool TestLayoutEditorSim::Open(int preselect)
     m_editor->ShowAsModalWindow(m_owner.get());
     m_editor->SetAppFixedRatio(false);
     m_editor->SetAutoUpdate();
-    QTest::qWaitFor([this]() { return m_editor->GetLoadDataFlags() == 0; }, kWaitMs);
+    // The caller checks the outcome below.
+    (void)QTest::qWaitFor([this]() { return m_editor->GetLoadDataFlags() == 0; }, kWaitMs);
     return m_editor->GetLoadDataFlags() == 0 && m_editor->isVisible() && !m_editor->IsMasking();
 }
 

@@ -1367,7 +1367,8 @@ RecWidget *TestMainDialog::OpenRecordingApp()
         return nullptr;
     shortcut->SlotClick();
     RecWidget *app = nullptr;
-    QTest::qWaitFor([&app] {
+    // A null app tells the caller the wait ran out.
+    (void)QTest::qWaitFor([&app] {
         return (app = qobject_cast<RecWidget *>(
                     WindowMgr::GetInstance()->RetrieveAppListByType(APP_EVENT, 0).value(0))) != nullptr;
     }, kWaitMs);

@@ -65,7 +65,7 @@ struct TreeHost
         tree = new BorvCategoryTreeWidget(app->GetBody(), mode);
         tree->setGeometry(30, 10, 220, 300);
         app->Show(nullptr);
-        QTest::qWaitForWindowExposed(app);
+        QVERIFY(QTest::qWaitForWindowExposed(app));
     }
     QPoint RowCentre(QTreeWidgetItem *item) const { return tree->visualItemRect(item).center(); }
     FrameFixture frame;

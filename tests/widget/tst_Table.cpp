@@ -339,7 +339,7 @@ private slots:
     void keywordFiltersEachRowOnce()
     {
         QStandardItemModel model;
-        for (const QString &name : {"Front door", "Back door", "Lobby", "Garage", "Side DOOR"}) {
+        for (const char *name : {"Front door", "Back door", "Lobby", "Garage", "Side DOOR"}) {
             model.appendRow(new QStandardItem(name));
         }
         CountingProxy proxy;
@@ -358,7 +358,7 @@ private slots:
     void typingInTheFilterBarFiltersRows()
     {
         QStandardItemModel model;
-        for (const QString &name : {"Front door", "Back door", "Lobby"}) {
+        for (const char *name : {"Front door", "Back door", "Lobby"}) {
             model.appendRow(new QStandardItem(name));
         }
         BorvTable table;
@@ -390,7 +390,7 @@ private slots:
         QFETCH(QStringList, selected);
         QFETCH(int, current);
         QStandardItemModel model;
-        for (const QString &key : {"k0", "k1", "k2"}) {
+        for (const char *key : {"k0", "k1", "k2"}) {
             model.appendRow(new QStandardItem(key));
         }
         BorvTable table;
