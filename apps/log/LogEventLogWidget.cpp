@@ -567,7 +567,10 @@ BorvWebApiStoreCallback *LogEventLogWidget::CreateLoadCallback()
 Json::Value LogEventLogWidget::GetFilterParams(const Json::Value &entry)
 {
     const Json::Value params = GetFilterParams(entry, m_page->GetCurrentPage());
-    if (!entry.isNull()) {
+    // Kept for "Download this category" and "Clear this category". The frame's first load asks
+    // without an entry while none is selected: those parameters are the page's too, and an empty
+    // object would clear every event.
+    if (!entry.isNull() || !m_category->GetCurrentEntry().isObject() || m_pageParams.empty()) {
         m_pageParams = params;
     }
     return params;

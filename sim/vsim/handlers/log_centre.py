@@ -33,7 +33,7 @@ dropped). Parameters of another type than the server's are refused (code 120).
         record ("desc" from the texts) and is pushed as {"logUpdate": {"log": [[record]]}}
 
 Test control (test mode only):
-    GET  /__sim/log_centre             {"records": [...], "calls": [{"method", "params"}...]}
+    GET  /__sim/log_centre             {"records": [...], "calls": [{"method", "params"}...], "events": [...]}
     POST /__sim/log_centre/records [records...]   replaces the records ("time" given or day/at)
     POST /__sim/log_centre/fail {"method": m, "count": n, "code": c}   the next n calls of m
          (List, CountByCategory, Clear, CheckDownLoadLogAlive, GetLogDetail, CheckLogValid,
@@ -409,7 +409,8 @@ def _bad():
 
 async def _ctl_get(request):
     rt = runtime(request.app["vsim"].state)
-    return web.json_response({"success": True, "data": {"records": rt["records"], "calls": rt["calls"]}})
+    return web.json_response({"success": True, "data": {"records": rt["records"], "calls": rt["calls"],
+                                                         "events": rt["events"]}})
 
 
 async def _ctl_records(request):
