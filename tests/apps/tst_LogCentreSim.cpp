@@ -11,7 +11,9 @@
 // playing an event's recording per device kind (cameras of the host and a recording server, I/O
 // pairings, analytics recordings and their fallbacks) at its seek time with the play logged, the
 // messages of a deleted recording and of no recording, and two quick clicks playing only the
-// second event.
+// second event. The fields other apps take from the log centre: the filter grid's values,
+// conditions and revert, the date and time-of-day field's time stamps per flags and its legal
+// look, and the keep-records dialog's answers.
 
 #include <QDir>
 #include <QHeaderView>
@@ -32,6 +34,9 @@
 #include "apps/log/LogCustomShortcutCreator.h"
 #include "apps/log/LogDelegate.h"
 #include "apps/log/LogDetailWin.h"
+#include "apps/log/DateHrMinSecField.h"
+#include "apps/log/FilterGrid.h"
+#include "apps/log/KeepRecordDialog.h"
 #include "apps/log/LogDownloadWin.h"
 #include "apps/log/LogEventLogFilter.h"
 #include "apps/log/LogEventLogWidget.h"
@@ -62,7 +67,9 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvConditionBar.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/BorvDateField.h"
 #include "widget/BorvDateTimeField.h"
+#include "widget/BorvTimeField.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/selector/BorvTreeComboBox.h"
 #include "widget/filter/FilterCamList.h"
@@ -155,6 +162,15 @@ private slots:
     void playEvent_data();
     void playEvent();
     void playTwoQuickClicks();
+
+    void filterGridValues_data();
+    void filterGridValues();
+    void filterGridRevert();
+    void dateFieldStamps_data();
+    void dateFieldStamps();
+    void dateFieldSignalsAndLook();
+    void keepRecordAnswers_data();
+    void keepRecordAnswers();
 
 private:
     LogEventLogWidget *OpenEvents();
@@ -982,6 +998,185 @@ void tst_LogCentreSim::clearAndDownloadParams()
         QCOMPARE(params["level"].asInt(), 1);
     }
     QCOMPARE(params["keyword"].asString() == "deleted", filtered);
+}
+
+// ---- Fields for other apps ------------------------------------------------------------------------
+
+void tst_LogCentreSim::filterGridValues_data()
+{
+    QTest::addColumn<QList<bool>>("ticks");   // rows valued 3, 7 and 9
+    QTest::addColumn<QString>("valueStr");
+    QTest::addColumn<QStringList>("conditions");
+    QTest::newRow("two ticked") << QList<bool>{true, true, false} << "3,7" << QStringList{"Gate", "Yard"};
+    QTest::newRow("none ticked") << QList<bool>{false, false, false} << "-1" << QStringList{"None"};
+    QTest::newRow("all ticked") << QList<bool>{true, true, true} << "3,7,9" << QStringList{"Gate", "Yard", "Dock"};
+}
+
+void tst_LogCentreSim::filterGridValues()
+{
+    QFETCH(QList<bool>, ticks);
+    QFETCH(QString, valueStr);
+    QFETCH(QStringList, conditions);
+    FilterGrid grid(nullptr);
+    grid.AddRow(ticks.at(0), 3, QStringLiteral("Gate"));
+    grid.AddRow(ticks.at(1), 7, QStringLiteral("Yard"));
+    grid.AddRow(ticks.at(2), 9, QStringLiteral("Dock"));
+    QCOMPARE(grid.GetValueStr(), valueStr);
+    QList<int> values;
+    for (const QString &part : valueStr.split(QLatin1Char(','))) {
+        if (part != QLatin1String("-1")) {
+            values << part.toInt();
+        }
+    }
+    QCOMPARE(grid.GetValueList(), values);
+    QCOMPARE(grid.GetConditionValue(), conditions);
+    QCOMPARE(grid.GetConditionName(), QStringLiteral("Device"));
+    QVERIFY(grid.IsDeviceFilter());
+    QCOMPARE(grid.IsDefault(), !ticks.contains(false));
+    // Ticking by values; a value no row has unticks every row.
+    grid.SetCheckAndUncheckOther({9});
+    QCOMPARE(grid.GetValueStr(), QStringLiteral("9"));
+    grid.SetCheckAndUncheckOther({42});
+    QCOMPARE(grid.GetValueStr(), QStringLiteral("-1"));
+    grid.SetAllItemChecked();
+    QCOMPARE(grid.GetValueStr(), QStringLiteral("3,7,9"));
+    QCOMPARE(grid.GetModel()->index(1, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Yard"));
+}
+
+void tst_LogCentreSim::filterGridRevert()
+{
+    FilterGrid grid(nullptr);
+    grid.SetTextColHeaderStr(QStringLiteral("Task name"));
+    QCOMPARE(grid.GetModel()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Task name"));
+    grid.AddRow(true, 3, QStringLiteral("Gate"));
+    grid.AddRow(false, 7, QStringLiteral("Yard"));
+    grid.CommitChange();
+    QVERIFY(!grid.IsDirty());
+    // Only the row count and the ticks count, not the texts.
+    grid.GetModel()->setData(grid.GetModel()->index(0, 1), QStringLiteral("Front gate"));
+    QVERIFY(!grid.IsDirty());
+    grid.AddRow(true, 9, QStringLiteral("Dock"));
+    QVERIFY(grid.IsDirty());
+    grid.Revert();
+    QCOMPARE(grid.GetModel()->rowCount(), 2);
+    QVERIFY(!grid.IsDirty());
+    QCOMPARE(grid.GetModel()->index(0, 1).data().toString(), QStringLiteral("Gate"));
+    grid.SetCheckAndUncheckOther({7});
+    QVERIFY(grid.IsDirty());
+    // Reset ticks every row and leaves the grid clean.
+    grid.Reset();
+    QCOMPARE(grid.GetValueStr(), QStringLiteral("3,7"));
+    QVERIFY(!grid.IsDirty());
+    QVERIFY(grid.IsDefault());
+    // Disabling ticks every row; enabling leaves them ticked.
+    grid.SetCheckAndUncheckOther({});
+    grid.setEnabled(false);
+    QCOMPARE(grid.GetValueStr(), QStringLiteral("3,7"));
+    grid.setEnabled(true);
+    QCOMPARE(grid.GetValueStr(), QStringLiteral("3,7"));
+}
+
+void tst_LogCentreSim::dateFieldStamps_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("dropped");  // seconds the time stamp loses
+    QTest::addColumn<bool>("secondShown");
+    // 2024-01-01 08:05:35 UTC.
+    QTest::newRow("date, hour and minute") << 7 << 35 << false;
+    QTest::newRow("with seconds") << 15 << 0 << true;
+    QTest::newRow("date and hour") << 3 << 335 << false;
+    QTest::newRow("date only") << 1 << 29135 << false;
+}
+
+void tst_LogCentreSim::dateFieldStamps()
+{
+    QFETCH(int, flags);
+    QFETCH(int, dropped);
+    QFETCH(bool, secondShown);
+    const int utc = 1704096335;
+    DateHrMinSecField field(nullptr, flags);
+    field.show();
+    field.SetTime(utc);
+    QCOMPARE(field.GetSecondList()->isVisible(), secondShown);
+    QCOMPARE(field.GetSecondList()->currentText(), QStringLiteral("35"));
+    const QDateTime local = GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(utc, true);
+    QCOMPARE(field.GetDateField()->GetDate(), local.date());
+    QCOMPARE(field.GetHourList()->currentText(), local.toString(QStringLiteral("hh")));
+    // The round trip: the same moment less the parts that do not count (the zone's hour offset
+    // of the date-only case is a whole number of hours here, so the minutes and seconds stay).
+    const int expected = (flags & 2) ? utc - dropped : int(GlobalStore::GetTimeInfo()->GetUtcInSecFromDateTime(
+                                                           QDateTime(local.date(), QTime(0, 0)), true));
+    QCOMPARE(int(field.GetUtcTimestamp(true)), expected);
+}
+
+void tst_LogCentreSim::dateFieldSignalsAndLook()
+{
+    DateHrMinSecField field(nullptr, 15);
+    field.SetTime(1704096335);
+    QSignalSpy changed(&field, &DateHrMinSecField::SigDataChanged);
+    field.GetMinuteList()->setCurrentIndex(field.GetMinuteList()->findText(QStringLiteral("30")));
+    QCOMPARE(changed.count(), 1);
+    field.SetLegal(false);
+    for (QWidget *part : std::initializer_list<QWidget *>{field.GetDateField(), field.GetHourList(),
+                                                           field.GetMinuteList(), field.GetSecondList()}) {
+        QCOMPARE(part->property("Legal").toBool(), false);
+    }
+    field.SetLegal(true);
+    for (QWidget *part : std::initializer_list<QWidget *>{field.GetDateField(), field.GetHourList(),
+                                                           field.GetMinuteList(), field.GetSecondList()}) {
+        QCOMPARE(part->property("Legal").toBool(), true);
+    }
+    // The group reverts all four.
+    field.CommitChange();
+    field.GetHourList()->setCurrentIndex(3);
+    QVERIFY(field.IsDirty());
+    field.Revert();
+    QVERIFY(!field.IsDirty());
+}
+
+void tst_LogCentreSim::keepRecordAnswers_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QList<bool>>("answers");
+    // The dialog starts on the keep choice: an OK without a choice keeps the recordings.
+    QTest::newRow("OK untouched") << "ok" << QList<bool>{true};
+    QTest::newRow("remove chosen") << "remove" << QList<bool>{false};
+    QTest::newRow("cancel") << "cancel" << QList<bool>{};
+    QTest::newRow("close button") << "close" << QList<bool>{};
+}
+
+void tst_LogCentreSim::keepRecordAnswers()
+{
+    QFETCH(QString, action);
+    QFETCH(QList<bool>, answers);
+    QPointer<KeepRecordDialog> dialog(new KeepRecordDialog(
+        StrTable::LoadStr(StrTable::video_analytics_task_del_deleted_task).repeated(4),
+        StrTable::LoadStr(StrTable::video_analytics_task_del_remove_detection_results),
+        StrTable::LoadStr(StrTable::video_analytics_task_del_keep_detection_results)));
+    dialog->show();
+    QVERIFY(dialog->GetKeepChoice()->isChecked());
+    QVERIFY(!dialog->GetRemoveChoice()->isChecked());
+    QVERIFY(dialog->minimumWidth() >= 560);
+    QVERIFY(dialog->GetMessageLabel()->wordWrap());
+    QSignalSpy ok(dialog.data(), &KeepRecordDialog::SigOkClicked);
+    if (action == QLatin1String("remove")) {
+        dialog->GetRemoveChoice()->click();
+        QVERIFY(!dialog->GetKeepChoice()->isChecked());
+    }
+    if (action == QLatin1String("cancel")) {
+        dialog->GetButton(BOTTOM_BTN_CANCEL)->click();
+    } else if (action == QLatin1String("close")) {
+        emit dialog->SigCloseClicked();
+    } else {
+        dialog->GetButton(BOTTOM_BTN_OK)->click();
+    }
+    QList<bool> got;
+    for (const QList<QVariant> &args : ok) {
+        got << args.at(0).toBool();
+    }
+    QCOMPARE(got, answers);
+    // Closed and deleted in every case.
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kWaitMs);
 }
 
 int main(int argc, char **argv)
