@@ -627,6 +627,10 @@ void LogEventLogWidget::SlotLogLoad(const BorvWebApiStore *, const RecordPtrList
                            StrTable::LoadStr(timeOnly ? StrTable::vtry_common_time : StrTable::vtry_log_log_time));
     m_model->removeRows(0, m_model->rowCount());
     m_entryTotal = m_category->GetCurrentEntryCount();
+    if (m_entryTotal < 0) {
+        // No entry selected (no count loaded): the page's own total.
+        m_entryTotal = m_store->GetTotalCount();
+    }
     int selectRow = 0;
     for (int i = 0; i < records.size(); ++i) {
         const Json::Value &record = records.at(i)->data;
