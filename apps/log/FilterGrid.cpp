@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 
 #include "apps/log/FilterGridDelegate.h"
@@ -68,24 +70,37 @@ bool FilterGrid::IsRowChecked(int row) const
     return m_model->index(row, 0).data(Qt::DisplayRole).toBool();
 }
 
-void FilterGrid::SetAllItemChecked()
+void FilterGrid::SetTicks(const std::function<bool(int row)> &ticked)
 {
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (!IsRowChecked(row)) {
-            m_model->setData(m_model->index(row, 0), true, Qt::DisplayRole);
+    // One change signal for the whole column: the header's check-all box and the view then
+    // look at the rows once, not once per row.
+    int first = -1;
+    int last = -1;
+    {
+        const QSignalBlocker block(m_model);
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            const bool checked = ticked(row);
+            if (IsRowChecked(row) != checked) {
+                m_model->setData(m_model->index(row, 0), checked, Qt::DisplayRole);
+                first = first < 0 ? row : first;
+                last = row;
+            }
         }
     }
+    if (first >= 0) {
+        emit m_model->dataChanged(m_model->index(first, 0), m_model->index(last, 0), {Qt::DisplayRole});
+    }
+}
+
+void FilterGrid::SetAllItemChecked()
+{
+    SetTicks([](int) { return true; });
 }
 
 void FilterGrid::SetCheckAndUncheckOther(const QList<int> &values)
 {
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QModelIndex cell = m_model->index(row, 0);
-        const bool checked = values.contains(cell.data(kValueRole).toInt());
-        if (IsRowChecked(row) != checked) {
-            m_model->setData(cell, checked, Qt::DisplayRole);
-        }
-    }
+    const QSet<int> wanted(values.begin(), values.end());
+    SetTicks([this, &wanted](int row) { return wanted.contains(m_model->index(row, 0).data(kValueRole).toInt()); });
 }
 
 QList<int> FilterGrid::GetValueList() const
@@ -136,9 +151,26 @@ void FilterGrid::Reset()
 void FilterGrid::Revert()
 {
     m_model->removeRows(0, m_model->rowCount());
-    for (const FilterGridData &row : m_committed) {
-        AddRow(row.checked, row.value, row.text);
+    if (m_committed.isEmpty()) {
+        return;
     }
+    // The rows go in as one insertion; their cells are filled before anyone looks.
+    m_model->insertRows(0, m_committed.size());
+    {
+        const QSignalBlocker block(m_model);
+        for (int row = 0; row < m_committed.size(); ++row) {
+            const FilterGridData &data = m_committed.at(row);
+            auto *tick = new QStandardItem;
+            tick->setData(data.checked, Qt::DisplayRole);
+            tick->setData(data.value, kValueRole);
+            auto *label = new QStandardItem;
+            label->setData(data.text, Qt::DisplayRole);
+            label->setData(data.text, Qt::ToolTipRole);
+            m_model->setItem(row, 0, tick);
+            m_model->setItem(row, 1, label);
+        }
+    }
+    emit m_model->dataChanged(m_model->index(0, 0), m_model->index(m_committed.size() - 1, 1));
 }
 
 bool FilterGrid::IsDirty()

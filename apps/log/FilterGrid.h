@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QVector>
 
+#include <functional>
+
 #include "widget/BorvConditionData.h"
 #include "widget/BorvRevertable.h"
 
@@ -63,6 +65,7 @@ protected:
 
 private:
     bool IsRowChecked(int row) const;
+    void SetTicks(const std::function<bool(int row)> &ticked);
 
     QStandardItemModel *m_model = nullptr;
     int m_conditionStrId;

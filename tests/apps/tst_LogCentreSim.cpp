@@ -81,6 +81,7 @@
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/category/BorvCategoryUtils.h"
+#include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -1063,11 +1064,22 @@ void tst_LogCentreSim::filterGridRevert()
     QCOMPARE(grid.GetModel()->index(0, 1).data().toString(), QStringLiteral("Gate"));
     grid.SetCheckAndUncheckOther({7});
     QVERIFY(grid.IsDirty());
-    // Reset ticks every row and leaves the grid clean.
+    // Reset ticks every row and leaves the grid clean; the header's check-all box follows the
+    // ticks set in one go.
+    auto *header = qobject_cast<BorvCheckBoxHeaderView *>(grid.horizontalHeader());
+    QVERIFY(header);
+    QVERIFY(!header->IsAllChecked(0));
     grid.Reset();
     QCOMPARE(grid.GetValueStr(), QStringLiteral("3,7"));
     QVERIFY(!grid.IsDirty());
     QVERIFY(grid.IsDefault());
+    QVERIFY(header->IsAllChecked(0));
+    grid.SetCheckAndUncheckOther({3});
+    QVERIFY(!header->IsAllChecked(0));
+    grid.Revert();
+    QVERIFY(header->IsAllChecked(0));
+    QCOMPARE(grid.GetModel()->index(1, 0).data(FilterGrid::kValueRole).toInt(), 7);
+    QCOMPARE(grid.GetModel()->index(1, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Yard"));
     // Disabling ticks every row; enabling leaves them ticked.
     grid.SetCheckAndUncheckOther({});
     grid.setEnabled(false);
