@@ -750,7 +750,9 @@ void LogEventLogWidget::SetAsDefaultUi()
 void LogEventLogWidget::SlotRefresh()
 {
     m_page->SetCurrentPage(0);
-    if (CmsUtil::IsCmsHost()) {
+    // Back to the server layer from a server's categories; already there, a refresh (the
+    // layer change alone reloads nothing when the grouping stays "server").
+    if (CmsUtil::IsCmsHost() && m_category->IsInSecondLayer()) {
         m_category->SlotChangeToServerLayer();
     } else if (m_activated) {
         m_category->Refresh();
