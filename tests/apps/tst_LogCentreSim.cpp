@@ -163,6 +163,10 @@ private slots:
     void playEvent_data();
     void playEvent();
     void playTwoQuickClicks();
+    void eventMenusPerPrivilegeAndFilter_data();
+    void eventMenusPerPrivilegeAndFilter();
+    void playRefusedWithoutPrivilege_data();
+    void playRefusedWithoutPrivilege();
 
     void filterGridValues_data();
     void filterGridValues();
@@ -999,6 +1003,75 @@ void tst_LogCentreSim::clearAndDownloadParams()
         QCOMPARE(params["level"].asInt(), 1);
     }
     QCOMPARE(params["keyword"].asString() == "deleted", filtered);
+}
+
+void tst_LogCentreSim::eventMenusPerPrivilegeAndFilter_data()
+{
+    menusPerPrivilegeAndFilter_data();
+}
+
+// The event log's clear and download menus follow the same operations as the system log's.
+void tst_LogCentreSim::eventMenusPerPrivilegeAndFilter()
+{
+    QFETCH(QString, operations);
+    QFETCH(bool, filtered);
+    QFETCH(bool, clear);
+    QFETCH(bool, download);
+    QFETCH(QStringList, shown);
+    SignIn(false);
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"),
+                                          operations == QLatin1String("-") ? QString() : operations);
+    LogEventLogWidget *list = OpenEvents();
+    QVERIFY(list);
+    if (filtered) {
+        LogEventLogFilter *filter = list->GetFilter();
+        filter->SetRowEnabled(filter->GetKeywordField(), true);
+        filter->GetKeywordField()->setText(QStringLiteral("detected"));
+        filter->SlotUpdateCommittedParams();
+        emit filter->SigConditionChange();
+        QTRY_VERIFY_WITH_TIMEOUT(list->IsFiltered() && Idle(list) && !list->GetConditionBar()->isHidden(), kWaitMs);
+    }
+    QCOMPARE(list->GetControl(QStringLiteral("clearMenu"))->isEnabled(), clear);
+    QCOMPARE(list->GetControl(QStringLiteral("downloadMenu"))->isEnabled(), download);
+    QStringList visible;
+    for (const char *name : {"clearCategory", "clearAll", "clearFilteredCategory", "clearFiltered", "downloadCategory",
+                             "downloadAll", "downloadFilteredCategory", "downloadFiltered"}) {
+        QWidget *item = list->GetControl(QString::fromLatin1(name));
+        QVERIFY2(item, name);
+        if (!item->isHidden()) {
+            visible << QString::fromLatin1(name);
+        }
+    }
+    QCOMPARE(visible, shown);
+}
+
+void tst_LogCentreSim::playRefusedWithoutPrivilege_data()
+{
+    QTest::addColumn<int>("event");
+    QTest::newRow("camera") << 1;
+    QTest::newRow("analytics task") << 7;
+}
+
+// Without the operation of playing recordings the loading routines refuse: the message, no
+// request and nothing pending.
+void tst_LogCentreSim::playRefusedWithoutPrivilege()
+{
+    QFETCH(int, event);
+    SignIn(false);
+    QString operations(70, QLatin1Char('0'));
+    operations[2] = QLatin1Char('1');
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
+    LogEventLogWidget *list = OpenEvents();
+    QVERIFY(list);
+    QStandardItemModel model(0, 5);
+    model.appendRow(LogEventLogWidget::MakeRow(SimEvent(event), false));
+    const int before = int(m_sim.Log().size());
+    list->SlotPrePlayEvent(model.index(0, LogEventLogWidget::COL_DESC));
+    QVERIFY(!list->IsPlayPending());
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("You do not have the privilege to play recordings.")), kWaitMs);
+    QTest::qWait(100);
+    QCOMPARE(int(m_sim.Log().size()), before);
+    QVERIFY(Players().isEmpty());
 }
 
 // ---- Fields for other apps ------------------------------------------------------------------------
