@@ -1413,8 +1413,9 @@ void tst_LogCentreSim::eventFilteredAndPushed()
     emit filter->SigConditionChange();
     QTRY_VERIFY_WITH_TIMEOUT(list->IsFiltered() && Idle(list) && list->GetModel()->rowCount() == 3, kWaitMs);
     QCOMPARE(CallsOf("BORV.Vantory.Log", "ListEvent").last()["keyword"].asString(), std::string("motion"));
-    QVERIFY(list->GetControl(QStringLiteral("clearFiltered"))->isVisibleTo(list->GetControl(QStringLiteral("clearMenu"))) ||
-            !list->GetConditionBar()->isHidden());
+    QVERIFY(!list->GetConditionBar()->isHidden());
+    QVERIFY(!list->GetControl(QStringLiteral("clearFiltered"))->isHidden());
+    QVERIFY(list->GetControl(QStringLiteral("clearAll"))->isHidden());
     // Clearing the condition returns to page 0 and every row.
     emit list->GetConditionBar()->SigConditionBarClosed();
     QTRY_VERIFY_WITH_TIMEOUT(!list->IsFiltered() && Idle(list) && list->GetModel()->rowCount() == 14, kWaitMs);
