@@ -2,6 +2,7 @@
 
 #include <QStackedWidget>
 
+#include "apps/log/LogEventLogWidget.h"
 #include "apps/log/LogListWidget.h"
 #include "apps/log/standin/LogPlaceholderPage.h"
 #include "desktop/BorvAppDefs.h"
@@ -27,13 +28,15 @@ void LogWidget::Init()
     m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     QWidget *pages = m_tabs->GetTabWidgetContent();
     m_listPage = new LogListWidget(pages);
-    m_eventPage = new LogPlaceholderPage(pages, QStringLiteral("log_eventlog"));
+    m_eventPage = new LogEventLogWidget(pages);
     m_rulesPage = new LogPlaceholderPage(pages, QStringLiteral("log_rules"));
     m_archivePage = new LogPlaceholderPage(pages, QStringLiteral("log_archive_settings"));
     m_sendingPage = new LogPlaceholderPage(pages, QStringLiteral("log_sending"));
     connect(m_listPage, &LogListWidget::SigMaskAll, this, [this] { SlotMask(); });
     connect(m_listPage, &LogListWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
-    for (LogPlaceholderPage *page : {m_eventPage, m_rulesPage, m_archivePage, m_sendingPage}) {
+    connect(m_eventPage, &LogEventLogWidget::SigMaskAll, this, [this] { SlotMask(); });
+    connect(m_eventPage, &LogEventLogWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
+    for (LogPlaceholderPage *page : {m_rulesPage, m_archivePage, m_sendingPage}) {
         connect(page, &LogPlaceholderPage::SigMaskAll, this, [this] { SlotMask(); });
         connect(page, &LogPlaceholderPage::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
     }
@@ -79,6 +82,7 @@ void LogWidget::RetranslateUi()
         m_tabs->setTabText(tab, StrTable::LoadStr(texts[tab]));
     }
     m_listPage->RetranslateUi();
+    m_eventPage->RetranslateUi();
     BorvAppWindow::RetranslateUi();
 }
 
@@ -91,4 +95,5 @@ void LogWidget::LoadQvaTask()
 void LogWidget::UpdateQvaTask()
 {
     SetStore(QStringLiteral("eventLog"), m_qvaGetter);
+    m_eventPage->UpdateFilterDevList();
 }

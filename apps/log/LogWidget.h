@@ -11,6 +11,7 @@
 #include "widget/BorvAppWindow.h"
 
 class BorvTabWidget;
+class LogEventLogWidget;
 class LogListWidget;
 class LogPlaceholderPage;
 class QvaTaskCmsGetter;
@@ -31,6 +32,7 @@ public:
 
     void LoadQvaTask();
     LogListWidget *GetListPage() const { return m_listPage; }
+    LogEventLogWidget *GetEventPage() const { return m_eventPage; }
     BorvTabWidget *GetTabs() const { return m_tabs; }
     QvaTaskCmsGetter *GetTaskCollector() const { return m_qvaGetter; }
 
@@ -42,7 +44,7 @@ private:
 
     BorvTabWidget *m_tabs = nullptr;
     LogListWidget *m_listPage = nullptr;
-    LogPlaceholderPage *m_eventPage = nullptr;
+    LogEventLogWidget *m_eventPage = nullptr;
     LogPlaceholderPage *m_rulesPage = nullptr;
     LogPlaceholderPage *m_archivePage = nullptr;
     LogPlaceholderPage *m_sendingPage = nullptr;

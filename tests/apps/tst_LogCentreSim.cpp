@@ -6,7 +6,14 @@
 // window in both shapes; a category shortcut launched for each answer of the server check; the
 // filter's parameters per enabled row, its analytics category and clear signals; the clear and
 // download menus per privilege and filter state and what they send; and a played recording's
-// entry arriving in the open list.
+// entry arriving in the open list. The event log tab: its rows by entry (all, a day, a server),
+// filtered, a pushed event with the selected row kept, a refused clear and a clear, downloads;
+// playing an event's recording per device kind (cameras of the host and a recording server, I/O
+// pairings, analytics recordings and their fallbacks) at its seek time with the play logged, the
+// messages of a deleted recording and of no recording, and two quick clicks playing only the
+// second event. The fields other apps take from the log centre: the filter grid's values,
+// conditions and revert, the date and time-of-day field's time stamps per flags and its legal
+// look, and the keep-records dialog's answers.
 
 #include <QDir>
 #include <QHeaderView>
@@ -23,10 +30,16 @@
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
 #include "apps/recording/RecUtils.h"
+#include "apps/recording_player/RecordingPlayerWidget.h"
 #include "apps/log/LogCustomShortcutCreator.h"
 #include "apps/log/LogDelegate.h"
 #include "apps/log/LogDetailWin.h"
+#include "apps/log/DateHrMinSecField.h"
+#include "apps/log/FilterGrid.h"
+#include "apps/log/KeepRecordDialog.h"
 #include "apps/log/LogDownloadWin.h"
+#include "apps/log/LogEventLogFilter.h"
+#include "apps/log/LogEventLogWidget.h"
 #include "apps/log/LogFilter.h"
 #include "apps/log/LogListWidget.h"
 #include "apps/log/LogWidget.h"
@@ -52,7 +65,11 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvConditionBar.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvDateField.h"
 #include "widget/BorvDateTimeField.h"
+#include "widget/BorvTimeField.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/selector/BorvTreeComboBox.h"
 #include "widget/filter/FilterCamList.h"
@@ -64,6 +81,7 @@
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/category/BorvCategoryUtils.h"
+#include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -136,7 +154,36 @@ private slots:
     void clearAndDownloadParams_data();
     void clearAndDownloadParams();
 
+    void eventListByEntry_data();
+    void eventListByEntry();
+    void eventFilteredAndPushed();
+    void eventClearRefusedThenDone();
+    void eventDownloads_data();
+    void eventDownloads();
+    void playEvent_data();
+    void playEvent();
+    void playTwoQuickClicks();
+    void eventMenusPerPrivilegeAndFilter_data();
+    void eventMenusPerPrivilegeAndFilter();
+    void playRefusedWithoutPrivilege_data();
+    void playRefusedWithoutPrivilege();
+
+    void filterGridValues_data();
+    void filterGridValues();
+    void filterGridRevert();
+    void dateFieldStamps_data();
+    void dateFieldStamps();
+    void dateFieldSignalsAndLook();
+    void keepRecordAnswers_data();
+    void keepRecordAnswers();
+
 private:
+    LogEventLogWidget *OpenEvents();
+    bool Idle(LogEventLogWidget *list) const;
+    static int EventRowOf(LogEventLogWidget *list, int id);
+    Json::Value SimEvent(int id);
+    QList<Json::Value> CallsOf(const char *api, const char *method);
+    QList<QWidget *> Players() const;
     void SignIn(bool cmsHost);
     LogListWidget *Open();
     bool Idle(LogListWidget *list) const;
@@ -208,6 +255,9 @@ void tst_LogCentreSim::cleanup()
         return;
     }
     DropMsgBoxes();
+    for (QWidget *player : Players()) {
+        player->close();
+    }
     for (LogDetailWin *window : VisibleWidgets<LogDetailWin>()) {
         window->close();
     }
@@ -955,6 +1005,265 @@ void tst_LogCentreSim::clearAndDownloadParams()
     QCOMPARE(params["keyword"].asString() == "deleted", filtered);
 }
 
+void tst_LogCentreSim::eventMenusPerPrivilegeAndFilter_data()
+{
+    menusPerPrivilegeAndFilter_data();
+}
+
+// The event log's clear and download menus follow the same operations as the system log's.
+void tst_LogCentreSim::eventMenusPerPrivilegeAndFilter()
+{
+    QFETCH(QString, operations);
+    QFETCH(bool, filtered);
+    QFETCH(bool, clear);
+    QFETCH(bool, download);
+    QFETCH(QStringList, shown);
+    SignIn(false);
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"),
+                                          operations == QLatin1String("-") ? QString() : operations);
+    LogEventLogWidget *list = OpenEvents();
+    QVERIFY(list);
+    if (filtered) {
+        LogEventLogFilter *filter = list->GetFilter();
+        filter->SetRowEnabled(filter->GetKeywordField(), true);
+        filter->GetKeywordField()->setText(QStringLiteral("detected"));
+        filter->SlotUpdateCommittedParams();
+        emit filter->SigConditionChange();
+        QTRY_VERIFY_WITH_TIMEOUT(list->IsFiltered() && Idle(list) && !list->GetConditionBar()->isHidden(), kWaitMs);
+    }
+    QCOMPARE(list->GetControl(QStringLiteral("clearMenu"))->isEnabled(), clear);
+    QCOMPARE(list->GetControl(QStringLiteral("downloadMenu"))->isEnabled(), download);
+    QStringList visible;
+    for (const char *name : {"clearCategory", "clearAll", "clearFilteredCategory", "clearFiltered", "downloadCategory",
+                             "downloadAll", "downloadFilteredCategory", "downloadFiltered"}) {
+        QWidget *item = list->GetControl(QString::fromLatin1(name));
+        QVERIFY2(item, name);
+        if (!item->isHidden()) {
+            visible << QString::fromLatin1(name);
+        }
+    }
+    QCOMPARE(visible, shown);
+}
+
+void tst_LogCentreSim::playRefusedWithoutPrivilege_data()
+{
+    QTest::addColumn<int>("event");
+    QTest::newRow("camera") << 1;
+    QTest::newRow("analytics task") << 7;
+}
+
+// Without the operation of playing recordings the loading routines refuse: the message, no
+// request and nothing pending.
+void tst_LogCentreSim::playRefusedWithoutPrivilege()
+{
+    QFETCH(int, event);
+    SignIn(false);
+    QString operations(70, QLatin1Char('0'));
+    operations[2] = QLatin1Char('1');
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
+    LogEventLogWidget *list = OpenEvents();
+    QVERIFY(list);
+    QStandardItemModel model(0, 5);
+    model.appendRow(LogEventLogWidget::MakeRow(SimEvent(event), false));
+    const int before = int(m_sim.Log().size());
+    list->SlotPrePlayEvent(model.index(0, LogEventLogWidget::COL_DESC));
+    QVERIFY(!list->IsPlayPending());
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("You do not have the privilege to play recordings.")), kWaitMs);
+    QTest::qWait(100);
+    QCOMPARE(int(m_sim.Log().size()), before);
+    QVERIFY(Players().isEmpty());
+}
+
+// ---- Fields for other apps ------------------------------------------------------------------------
+
+void tst_LogCentreSim::filterGridValues_data()
+{
+    QTest::addColumn<QList<bool>>("ticks");   // rows valued 3, 7 and 9
+    QTest::addColumn<QString>("valueStr");
+    QTest::addColumn<QStringList>("conditions");
+    QTest::newRow("two ticked") << QList<bool>{true, true, false} << "3,7" << QStringList{"Gate", "Yard"};
+    QTest::newRow("none ticked") << QList<bool>{false, false, false} << "-1" << QStringList{"None"};
+    QTest::newRow("all ticked") << QList<bool>{true, true, true} << "3,7,9" << QStringList{"Gate", "Yard", "Dock"};
+}
+
+void tst_LogCentreSim::filterGridValues()
+{
+    QFETCH(QList<bool>, ticks);
+    QFETCH(QString, valueStr);
+    QFETCH(QStringList, conditions);
+    FilterGrid grid(nullptr);
+    grid.AddRow(ticks.at(0), 3, QStringLiteral("Gate"));
+    grid.AddRow(ticks.at(1), 7, QStringLiteral("Yard"));
+    grid.AddRow(ticks.at(2), 9, QStringLiteral("Dock"));
+    QCOMPARE(grid.GetValueStr(), valueStr);
+    QList<int> values;
+    for (const QString &part : valueStr.split(QLatin1Char(','))) {
+        if (part != QLatin1String("-1")) {
+            values << part.toInt();
+        }
+    }
+    QCOMPARE(grid.GetValueList(), values);
+    QCOMPARE(grid.GetConditionValue(), conditions);
+    QCOMPARE(grid.GetConditionName(), QStringLiteral("Device"));
+    QVERIFY(grid.IsDeviceFilter());
+    QCOMPARE(grid.IsDefault(), !ticks.contains(false));
+    // Ticking by values; a value no row has unticks every row.
+    grid.SetCheckAndUncheckOther({9});
+    QCOMPARE(grid.GetValueStr(), QStringLiteral("9"));
+    grid.SetCheckAndUncheckOther({42});
+    QCOMPARE(grid.GetValueStr(), QStringLiteral("-1"));
+    grid.SetAllItemChecked();
+    QCOMPARE(grid.GetValueStr(), QStringLiteral("3,7,9"));
+    QCOMPARE(grid.GetModel()->index(1, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Yard"));
+}
+
+void tst_LogCentreSim::filterGridRevert()
+{
+    FilterGrid grid(nullptr);
+    grid.SetTextColHeaderStr(QStringLiteral("Task name"));
+    QCOMPARE(grid.GetModel()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Task name"));
+    grid.AddRow(true, 3, QStringLiteral("Gate"));
+    grid.AddRow(false, 7, QStringLiteral("Yard"));
+    grid.CommitChange();
+    QVERIFY(!grid.IsDirty());
+    // Only the row count and the ticks count, not the texts.
+    grid.GetModel()->setData(grid.GetModel()->index(0, 1), QStringLiteral("Front gate"));
+    QVERIFY(!grid.IsDirty());
+    grid.AddRow(true, 9, QStringLiteral("Dock"));
+    QVERIFY(grid.IsDirty());
+    grid.Revert();
+    QCOMPARE(grid.GetModel()->rowCount(), 2);
+    QVERIFY(!grid.IsDirty());
+    QCOMPARE(grid.GetModel()->index(0, 1).data().toString(), QStringLiteral("Gate"));
+    grid.SetCheckAndUncheckOther({7});
+    QVERIFY(grid.IsDirty());
+    // Reset ticks every row and leaves the grid clean; the header's check-all box follows the
+    // ticks set in one go.
+    auto *header = qobject_cast<BorvCheckBoxHeaderView *>(grid.horizontalHeader());
+    QVERIFY(header);
+    QVERIFY(!header->IsAllChecked(0));
+    grid.Reset();
+    QCOMPARE(grid.GetValueStr(), QStringLiteral("3,7"));
+    QVERIFY(!grid.IsDirty());
+    QVERIFY(grid.IsDefault());
+    QVERIFY(header->IsAllChecked(0));
+    grid.SetCheckAndUncheckOther({3});
+    QVERIFY(!header->IsAllChecked(0));
+    grid.Revert();
+    QVERIFY(header->IsAllChecked(0));
+    QCOMPARE(grid.GetModel()->index(1, 0).data(FilterGrid::kValueRole).toInt(), 7);
+    QCOMPARE(grid.GetModel()->index(1, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Yard"));
+    // Disabling ticks every row; enabling leaves them ticked.
+    grid.SetCheckAndUncheckOther({});
+    grid.setEnabled(false);
+    QCOMPARE(grid.GetValueStr(), QStringLiteral("3,7"));
+    grid.setEnabled(true);
+    QCOMPARE(grid.GetValueStr(), QStringLiteral("3,7"));
+}
+
+void tst_LogCentreSim::dateFieldStamps_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("dropped");  // seconds the time stamp loses
+    QTest::addColumn<bool>("secondShown");
+    // 2024-01-01 08:05:35 UTC.
+    QTest::newRow("date, hour and minute") << 7 << 35 << false;
+    QTest::newRow("with seconds") << 15 << 0 << true;
+    QTest::newRow("date and hour") << 3 << 335 << false;
+    QTest::newRow("date only") << 1 << 29135 << false;
+}
+
+void tst_LogCentreSim::dateFieldStamps()
+{
+    QFETCH(int, flags);
+    QFETCH(int, dropped);
+    QFETCH(bool, secondShown);
+    const int utc = 1704096335;
+    DateHrMinSecField field(nullptr, flags);
+    field.show();
+    field.SetTime(utc);
+    QCOMPARE(field.GetSecondList()->isVisible(), secondShown);
+    QCOMPARE(field.GetSecondList()->currentText(), QStringLiteral("35"));
+    const QDateTime local = GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(utc, true);
+    QCOMPARE(field.GetDateField()->GetDate(), local.date());
+    QCOMPARE(field.GetHourList()->currentText(), local.toString(QStringLiteral("hh")));
+    // The round trip: the same moment less the parts that do not count (the zone's hour offset
+    // of the date-only case is a whole number of hours here, so the minutes and seconds stay).
+    const int expected = (flags & 2) ? utc - dropped : int(GlobalStore::GetTimeInfo()->GetUtcInSecFromDateTime(
+                                                           QDateTime(local.date(), QTime(0, 0)), true));
+    QCOMPARE(int(field.GetUtcTimestamp(true)), expected);
+}
+
+void tst_LogCentreSim::dateFieldSignalsAndLook()
+{
+    DateHrMinSecField field(nullptr, 15);
+    field.SetTime(1704096335);
+    QSignalSpy changed(&field, &DateHrMinSecField::SigDataChanged);
+    field.GetMinuteList()->setCurrentIndex(field.GetMinuteList()->findText(QStringLiteral("30")));
+    QCOMPARE(changed.count(), 1);
+    field.SetLegal(false);
+    for (QWidget *part : std::initializer_list<QWidget *>{field.GetDateField(), field.GetHourList(),
+                                                           field.GetMinuteList(), field.GetSecondList()}) {
+        QCOMPARE(part->property("Legal").toBool(), false);
+    }
+    field.SetLegal(true);
+    for (QWidget *part : std::initializer_list<QWidget *>{field.GetDateField(), field.GetHourList(),
+                                                           field.GetMinuteList(), field.GetSecondList()}) {
+        QCOMPARE(part->property("Legal").toBool(), true);
+    }
+    // The group reverts all four.
+    field.CommitChange();
+    field.GetHourList()->setCurrentIndex(3);
+    QVERIFY(field.IsDirty());
+    field.Revert();
+    QVERIFY(!field.IsDirty());
+}
+
+void tst_LogCentreSim::keepRecordAnswers_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QList<bool>>("answers");
+    // The dialog starts on the keep choice: an OK without a choice keeps the recordings.
+    QTest::newRow("OK untouched") << "ok" << QList<bool>{true};
+    QTest::newRow("remove chosen") << "remove" << QList<bool>{false};
+    QTest::newRow("cancel") << "cancel" << QList<bool>{};
+    QTest::newRow("close button") << "close" << QList<bool>{};
+}
+
+void tst_LogCentreSim::keepRecordAnswers()
+{
+    QFETCH(QString, action);
+    QFETCH(QList<bool>, answers);
+    QPointer<KeepRecordDialog> dialog(new KeepRecordDialog(
+        StrTable::LoadStr(StrTable::video_analytics_task_del_deleted_task).repeated(4),
+        StrTable::LoadStr(StrTable::video_analytics_task_del_remove_detection_results),
+        StrTable::LoadStr(StrTable::video_analytics_task_del_keep_detection_results)));
+    dialog->show();
+    QVERIFY(dialog->GetKeepChoice()->isChecked());
+    QVERIFY(!dialog->GetRemoveChoice()->isChecked());
+    QVERIFY(dialog->minimumWidth() >= 560);
+    QVERIFY(dialog->GetMessageLabel()->wordWrap());
+    QSignalSpy ok(dialog.data(), &KeepRecordDialog::SigOkClicked);
+    if (action == QLatin1String("remove")) {
+        dialog->GetRemoveChoice()->click();
+        QVERIFY(!dialog->GetKeepChoice()->isChecked());
+    }
+    if (action == QLatin1String("cancel")) {
+        dialog->GetButton(BOTTOM_BTN_CANCEL)->click();
+    } else if (action == QLatin1String("close")) {
+        emit dialog->SigCloseClicked();
+    } else {
+        dialog->GetButton(BOTTOM_BTN_OK)->click();
+    }
+    QList<bool> got;
+    for (const QList<QVariant> &args : ok) {
+        got << args.at(0).toBool();
+    }
+    QCOMPARE(got, answers);
+    // Closed and deleted in every case.
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kWaitMs);
+}
+
 int main(int argc, char **argv)
 {
     // The whole run at scale 2, where the 2x skin images are used.
@@ -963,5 +1272,347 @@ int main(int argc, char **argv)
     tst_LogCentreSim test;
     return QTest::qExec(&test, argc, argv);
 }
+
+// ---- The event log ------------------------------------------------------------------------------------
+
+bool tst_LogCentreSim::Idle(LogEventLogWidget *list) const
+{
+    return list->IsActivated() && !list->GetCategory()->IsLoading() && !list->GetStore()->IsLoading();
+}
+
+LogEventLogWidget *tst_LogCentreSim::OpenEvents()
+{
+    m_app = qobject_cast<LogWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_LOG, 0, nullptr));
+    if (!m_app) {
+        return nullptr;
+    }
+    m_app->resize(1200, 760);
+    m_app->show();
+    m_app->GetTabs()->setCurrentIndex(1);
+    LogEventLogWidget *list = m_app->GetEventPage();
+    if (!QTest::qWaitFor([&] { return Idle(list) && list->GetModel()->rowCount() > 0; }, kWaitMs)) {
+        return nullptr;
+    }
+    return list;
+}
+
+int tst_LogCentreSim::EventRowOf(LogEventLogWidget *list, int id)
+{
+    for (int row = 0; row < list->GetModel()->rowCount(); ++row) {
+        const QString key =
+            list->GetModel()->index(row, LogEventLogWidget::COL_DESC).data(LogEventLogWidget::ROLE_KEY).toString();
+        if (key.endsWith(QStringLiteral("_%1").arg(id))) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+Json::Value tst_LogCentreSim::SimEvent(int id)
+{
+    const Json::Value reply = m_sim.Control("GET", QStringLiteral("/__sim/log_centre"), Json::Value());
+    for (const Json::Value &event : reply["data"]["events"]) {
+        if (event["id"].asInt() == id) {
+            return event;
+        }
+    }
+    return Json::Value();
+}
+
+QList<Json::Value> tst_LogCentreSim::CallsOf(const char *api, const char *method)
+{
+    QList<Json::Value> out;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() == api && entry["api_method"].asString() == method) {
+            out << entry["params"];
+        }
+    }
+    return out;
+}
+
+QList<QWidget *> tst_LogCentreSim::Players() const
+{
+    QList<QWidget *> out;
+    if (WindowMgr *manager = WindowMgr::GetInstance()) {
+        for (BorvAppWindow *app : manager->RetrieveAppListByType(APP_RECORDING_PLAYER, 0)) {
+            out << app;
+        }
+    }
+    return out;
+}
+
+void tst_LogCentreSim::eventListByEntry_data()
+{
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("timeHeader");
+    // The host's 14 events; its events of 2024/01/01 (ten, every one before noon).
+    QTest::newRow("host, all") << false << "-1" << 14 << "Date & Time";
+    QTest::newRow("host, a day") << false << "2024/01/01" << 10 << "Time";
+    // The server layer of a central-management host: recording server 3 holds two.
+    QTest::newRow("central, server 3") << true << "3" << 2 << "Date & Time";
+}
+
+void tst_LogCentreSim::eventListByEntry()
+{
+    QFETCH(bool, cmsHost);
+    QFETCH(QString, entry);
+    QFETCH(int, rows);
+    QFETCH(QString, timeHeader);
+    SignIn(cmsHost);
+    LogEventLogWidget *list = OpenEvents();
+    QVERIFY(list);
+    const Json::Value first = CallsOf("BORV.Vantory.Log", "ListEvent").last();
+    QCOMPARE(first["limit"].asInt(), 50);
+    QCOMPARE(first["start"].asInt(), 0);
+    QVERIFY(!CallsOf("BORV.Vantory.Log", "EventCountByCategory").isEmpty());
+    QCOMPARE(list->GetTable()->isColumnHidden(LogEventLogWidget::COL_SERVER), !cmsHost);
+    if (cmsHost) {
+        QCOMPARE(list->GetCategoryType(), QStringLiteral("server"));
+        QVERIFY(!list->GetCategory()->ManualSelectEntry(GetEntryId("server", entry.toStdString(), "")));
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && list->GetPageParams()["crvId"].asInt() == entry.toInt(), kWaitMs);
+        // "Download all" and "Clear all" act on no server here.
+        QVERIFY(!list->GetControl(QStringLiteral("downloadAll"))->isEnabled());
+        QVERIFY(!list->GetControl(QStringLiteral("clearAll"))->isEnabled());
+    } else if (entry != QLatin1String("-1")) {
+        QVERIFY(!list->GetCategory()->ManualSelectEntry(GetDateEntryId(entry, QString())));
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && list->GetPageParams()["from"].asInt64() > 1, kWaitMs);
+        const Json::Value selected = list->GetCategory()->GetCurrentEntry();
+        QCOMPARE(list->GetPageParams()["from"].asInt64(), selected["from_start"].asInt64());
+        QCOMPARE(list->GetPageParams()["to"].asInt64(), selected["from_end"].asInt64());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), rows, kWaitMs);
+    QCOMPARE(list->GetEntryTotal(), rows);
+    QCOMPARE(list->GetModel()->headerData(LogEventLogWidget::COL_TIME, Qt::Horizontal).toString(), timeHeader);
+    const int row = EventRowOf(list, cmsHost ? 2 : 7);
+    QVERIFY(row >= 0);
+    const QAbstractItemModel *model = list->GetModel();
+    if (cmsHost) {
+        QCOMPARE(model->index(row, 0).data().toString(), QStringLiteral("Camera"));
+        QCOMPARE(model->index(row, 1).data().toString(), QStringLiteral("Camera 4"));
+        QCOMPARE(model->index(row, 3).data().toString(), QStringLiteral("Lobby NVR"));
+    } else {
+        QCOMPARE(model->index(row, 0).data().toString(), QStringLiteral("Neuravue"));
+        QCOMPARE(model->index(row, 1).data().toString(), QStringLiteral("Door count"));
+        QCOMPARE(model->index(row, 4).data(LogEventLogWidget::ROLE_PAIRED_CAM).toInt(), 1);
+    }
+}
+
+void tst_LogCentreSim::eventFilteredAndPushed()
+{
+    SignIn(false);
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    LogEventLogWidget *list = OpenEvents();
+    QVERIFY(list);
+    // A keyword condition: the filtered entries of the two menus, the sent keyword, its rows.
+    LogEventLogFilter *filter = list->GetFilter();
+    filter->SetRowEnabled(filter->GetKeywordField(), true);
+    filter->GetKeywordField()->setText(QStringLiteral("motion"));
+    filter->SlotUpdateCommittedParams();
+    emit filter->SigConditionChange();
+    QTRY_VERIFY_WITH_TIMEOUT(list->IsFiltered() && Idle(list) && list->GetModel()->rowCount() == 3, kWaitMs);
+    QCOMPARE(CallsOf("BORV.Vantory.Log", "ListEvent").last()["keyword"].asString(), std::string("motion"));
+    QVERIFY(!list->GetConditionBar()->isHidden());
+    QVERIFY(!list->GetControl(QStringLiteral("clearFiltered"))->isHidden());
+    QVERIFY(list->GetControl(QStringLiteral("clearAll"))->isHidden());
+    // Clearing the condition returns to page 0 and every row.
+    emit list->GetConditionBar()->SigConditionBarClosed();
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsFiltered() && Idle(list) && list->GetModel()->rowCount() == 14, kWaitMs);
+
+    // A pushed event of the shown entry: the page reloads silently and keeps the selected row.
+    const int kept = EventRowOf(list, 3);
+    QVERIFY(kept >= 0);
+    list->GetTable()->selectRow(kept);
+    const int pages = CallsOf("BORV.Vantory.Log", "ListEvent").size();
+    Control("eventpush", QStringLiteral(R"({"events": [{"id": 60, "crvId": 0, "device_type": 1, "device_id": 1,
+        "device_name": "Lobby", "day": 0, "at": 80000, "level": 1, "description": "Pushed motion"}]})"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 15, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list), kWaitMs);
+    QVERIFY(CallsOf("BORV.Vantory.Log", "ListEvent").size() > pages);
+    QCOMPARE(list->GetTable()->currentIndex().row(), EventRowOf(list, 3));
+    QCOMPARE(list->GetModel()->index(0, LogEventLogWidget::COL_DESC).data().toString(), QStringLiteral("Pushed motion"));
+}
+
+void tst_LogCentreSim::eventClearRefusedThenDone()
+{
+    SignIn(false);
+    LogEventLogWidget *list = OpenEvents();
+    QVERIFY(list);
+    Control("fail", QStringLiteral(R"({"method": "ClearEvent", "count": 1, "code": 105})"));
+    list->SlotShowMsgClearAll();
+    BorvMsgWidget *ask = BoxWith(QStringLiteral("Are you sure to delete all logs?"));
+    QVERIFY(ask);
+    emit ask->SigYesClicked();
+    // The refusal is told, and the list stays as it was.
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("The operation failed.")), kWaitMs);
+    QCOMPARE(list->GetModel()->rowCount(), 14);
+    QVERIFY(CallsOf("BORV.Vantory.Log", "ClearEvent").last()["blClearAll"].asBool());
+    DropMsgBoxes();
+    list->SlotShowMsgClearCateg();
+    ask = BoxWith(QStringLiteral("(total 14)"));
+    QVERIFY(ask);
+    emit ask->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && list->GetModel()->rowCount() == 0, kWaitMs);
+    const Json::Value sent = CallsOf("BORV.Vantory.Log", "ClearEvent").last();
+    QCOMPARE(sent["blClearAll"].asBool(), false);
+    QCOMPARE(sent["crvId"].asInt(), 0);
+    // Only the host's events went.
+    QCOMPARE(SimEvent(2)["crvId"].asInt(), 3);
+    QVERIFY(!list->GetControl(QStringLiteral("clearCategory"))->isEnabled());
+    QVERIFY(!list->GetControl(QStringLiteral("downloadCategory"))->isEnabled());
+}
+
+void tst_LogCentreSim::eventDownloads_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("head");
+    QTest::newRow("html") << true << "wdxeventlog.html" << QByteArray("<!DOCTYPE html>");
+    QTest::newRow("zip") << false << "wdxeventlog.zip" << QByteArray("PK");
+}
+
+void tst_LogCentreSim::eventDownloads()
+{
+    QFETCH(bool, html);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, head);
+    const QString path = m_home.filePath(QStringLiteral("downloads/") + file);
+    QFile::remove(path);
+    SignIn(false);
+    LogEventLogWidget *list = OpenEvents();
+    QVERIFY(list);
+    list->SlotDownloadCateg();
+    QTRY_VERIFY_WITH_TIMEOUT(!VisibleWidgets<LogDownloadWin>().isEmpty(), kWaitMs);
+    QCOMPARE(list->GetDownloadCount(), 14);
+    LogDownloadWin *window = VisibleWidgets<LogDownloadWin>().first();
+    (html ? window->GetHtmlButton() : window->GetExcelButton())->setChecked(true);
+    window->SlotSetFileType();
+    QTRY_COMPARE_WITH_TIMEOUT(CallsOf("BORV.Vantory.Log", "CheckDownLoadEventlogAlive").size(), 1, kWaitMs);
+    const auto content = [&path] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(content().size() > 16, kWaitMs);
+    QVERIFY2(content().startsWith(head), content().left(32).constData());
+    const QList<Json::Value> sent = CallsOf("BORV.Vantory.Log", "DownloadEvent");
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(QString::fromStdString(sent.first()["type"].asString()), QString::fromLatin1(html ? "html" : "xls"));
+    QVERIFY(sent.first().isMember("timezoneOffset"));
+    QCOMPARE(sent.first()["lang"].asString(), std::string("enu"));
+    QCOMPARE(sent.first()["crvId"].asInt(), 0);
+    if (html) {
+        QTRY_VERIFY_WITH_TIMEOUT(content().contains("Door count"), kWaitMs);
+    }
+}
+
+void tst_LogCentreSim::playEvent_data()
+{
+    QTest::addColumn<int>("event");
+    QTest::addColumn<int>("recording");  // the played recording; 0 none
+    QTest::addColumn<int>("seek");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("calls");  // the chain's requests in order
+    const QString none = QStringLiteral("There is no recording to play.");
+    const QStringList rec{QStringLiteral("Recording.List")};
+    const QStringList pair{QStringLiteral("IOModule.GetCamPairing"), QStringLiteral("Recording.List")};
+    const QStringList va{QStringLiteral("IVA.Recording.List"), QStringLiteral("Recording.List")};
+    QTest::newRow("host camera") << 1 << 1504 << 295 << QString() << rec;
+    QTest::newRow("recording server's camera") << 2 << 1602 << 595 << QString() << rec;
+    QTest::newRow("I/O pairing") << 3 << 1501 << 95 << QString() << pair;
+    QTest::newRow("I/O pairing disabled") << 4 << 0 << 0 << none << QStringList(pair.mid(0, 1));
+    QTest::newRow("I/O port without pairing") << 5 << 0 << 0 << none << QStringList(pair.mid(0, 1));
+    QTest::newRow("host I/O, recording server's camera") << 6 << 1601 << 695 << QString() << pair;
+    QTest::newRow("analytics recording") << 7 << 9101 << 45 << QString() << QStringList(va.mid(0, 1));
+    QTest::newRow("analytics deleted: its camera") << 8 << 1504 << 395 << QString() << va;
+    QTest::newRow("analytics stopped before: its camera") << 9 << 1504 << 445 << QString() << va;
+    QTest::newRow("analytics failed: paired camera") << 10 << 1504 << 495 << QString() << va;
+    QTest::newRow("deleted by rotation") << 11 << 0 << 0 << "The video has been deleted due to rotation rule settings."
+                                         << rec;
+    QTest::newRow("other device") << 17 << 0 << 0 << QString() << QStringList();
+}
+
+void tst_LogCentreSim::playEvent()
+{
+    QFETCH(int, event);
+    QFETCH(int, recording);
+    QFETCH(int, seek);
+    QFETCH(QString, message);
+    QFETCH(QStringList, calls);
+    // A recording server's cameras are known to the host's source list on a central-management host.
+    SignIn(event == 2);
+    LogEventLogWidget *list = OpenEvents();
+    QVERIFY(list);
+    // The row as the list makes it from the simulator's record (recording server 3's event too).
+    const Json::Value record = SimEvent(event);
+    QVERIFY(record.isObject());
+    QStandardItemModel model(0, 5);
+    model.appendRow(LogEventLogWidget::MakeRow(record, false));
+    const int logged = CallsOf("BORV.Vantory.Log", "AddLogFromPlugin").size();
+    const int before = m_sim.Log().size();
+    list->SlotPrePlayEvent(model.index(0, LogEventLogWidget::COL_DESC));
+    if (calls.isEmpty()) {
+        QVERIFY(!list->IsPlayPending());
+        QTest::qWait(100);
+        QCOMPARE(int(m_sim.Log().size()), before);
+        QVERIFY(Players().isEmpty());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsPlayPending(), kWaitMs);
+    QStringList sent;
+    const Json::Value log = m_sim.Log();
+    for (Json::ArrayIndex i = Json::ArrayIndex(before); i < log.size(); ++i) {
+        QString api = QString::fromStdString(log[i]["api"].asString());
+        const std::string method = log[i]["api_method"].asString();
+        if (method == "List" || method == "GetCamPairing") {
+            sent << api.mid(13) + QLatin1Char('.') + QString::fromStdString(log[i]["api_method"].asString());
+            if (api == QLatin1String("BORV.Vantory.Recording")) {
+                // Up to 5 seconds after the event, at most one.
+                QCOMPARE(log[i]["params"]["toTime"].asInt64(), record["start_time"].asInt64() + 5);
+                QCOMPARE(log[i]["params"]["limit"].asInt(), 1);
+            }
+        }
+    }
+    QCOMPARE(sent, calls);
+    if (!message.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(message), kWaitMs);
+        QVERIFY(Players().isEmpty());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(Players().size(), 1, kWaitMs);
+    auto *player = qobject_cast<RecordingPlayerWidget *>(Players().first());
+    QVERIFY(player);
+    QVERIFY(player->GetPlaylistModel());
+    QCOMPARE(player->GetPlaylistModel()->rowCount(), 1);
+    const QModelIndex played = player->GetPlaylistModel()->index(0, 0);
+    QCOMPARE(played.data(REC_ROLE_ID).toInt(), recording);
+    QCOMPARE(played.data(REC_ROLE_SEEK_TIME).toInt(), seek);
+    QCOMPARE(played.data(REC_ROLE_EVENT_TYPE).toInt(), int(event == 7 ? REC_EVENT_IVA : REC_EVENT_RECORDING));
+    // The play is written to the server's log.
+    QTRY_VERIFY_WITH_TIMEOUT(CallsOf("BORV.Vantory.Log", "AddLogFromPlugin").size() > logged, kWaitMs);
+}
+
+void tst_LogCentreSim::playTwoQuickClicks()
+{
+    SignIn(false);
+    LogEventLogWidget *list = OpenEvents();
+    QVERIFY(list);
+    const int slow = EventRowOf(list, 3);  // a pairing, then the recordings
+    const int fast = EventRowOf(list, 1);
+    QVERIFY(slow >= 0 && fast >= 0);
+    emit list->GetTable()->SigHyperTextClicked(list->GetModel()->index(slow, LogEventLogWidget::COL_DESC));
+    emit list->GetTable()->SigHyperTextClicked(list->GetModel()->index(fast, LogEventLogWidget::COL_DESC));
+    QTRY_COMPARE_WITH_TIMEOUT(Players().size(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsPlayPending(), kWaitMs);
+    QTest::qWait(300);
+    // Only the second event plays, at its own time.
+    QCOMPARE(Players().size(), 1);
+    auto *player = qobject_cast<RecordingPlayerWidget *>(Players().first());
+    QVERIFY(player);
+    const QModelIndex played = player->GetPlaylistModel()->index(0, 0);
+    QCOMPARE(played.data(REC_ROLE_ID).toInt(), 1504);
+    QCOMPARE(played.data(REC_ROLE_SEEK_TIME).toInt(), 295);
+}
+
 
 #include "tst_LogCentreSim.moc"

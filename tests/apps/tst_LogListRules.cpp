@@ -2,8 +2,12 @@
 // clickable, the request part of a category entry (a day's overlap with the filter's range, a
 // level, a server, the entry for all, an entry of the wrong form), where a pushed record belongs,
 // the count reply's rule, the entry order, the detail kinds of log type codes, the download
-// size, and the task list reader of the analytics collector.
+// size, and the task list reader of the analytics collector. The event log's: its rows and roles
+// from records (missing members), where a pushed event belongs and whether a push reloads the
+// page, its count rule, and the recording choice of a played event (valid recordings, seek
+// offsets, the first deleted one, port pairings).
 
+#include <QStandardItemModel>
 #include <QTranslator>
 #include <QtTest>
 
@@ -13,6 +17,7 @@
 
 #include "apps/log/LogDelegate.h"
 #include "apps/log/LogDetailWin.h"
+#include "apps/log/LogEventLogWidget.h"
 #include "apps/log/LogListWidget.h"
 #include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
@@ -41,6 +46,22 @@ private slots:
     void downloadSize();
     void taskListReader_data();
     void taskListReader();
+    void eventRow_data();
+    void eventRow();
+    void eventInEntry_data();
+    void eventInEntry();
+    void eventPush_data();
+    void eventPush();
+    void eventCountRule_data();
+    void eventCountRule();
+    void validRecording_data();
+    void validRecording();
+    void offsetSec_data();
+    void offsetSec();
+    void pickRecording_data();
+    void pickRecording();
+    void pairing_data();
+    void pairing();
 
 private:
     QTranslator m_english;
@@ -247,6 +268,7 @@ void tst_LogListRules::downloadSize()
     QCOMPARE(LogListWidget::DownloadSize(7), qint64(716));
     // 64-bit arithmetic: a count whose product with 1024 leaves the int range.
     QCOMPARE(LogListWidget::DownloadSize(3000000), qint64(307200000));
+    QCOMPARE(LogEventLogWidget::DownloadSize(30000), qint64(3072000));
 }
 
 void tst_LogListRules::taskListReader_data()
@@ -270,6 +292,235 @@ void tst_LogListRules::taskListReader()
         out << QStringLiteral("%1:%2").arg(task.second).arg(task.first);
     }
     QCOMPARE(out, names);
+}
+
+// ---- The event log -----------------------------------------------------------------------------------
+
+void tst_LogListRules::eventRow_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QStringList>("texts");     // columns 0, 1 and 4
+    QTest::addColumn<QList<int>>("roles");      // device type, id, server, port, time, paired camera
+    QTest::addColumn<QString>("key");
+    QTest::newRow("camera") << R"({"id": 4, "crvId": 3, "description": "Motion", "device_id": 7, "device_item_id": 0,
+        "device_name": "Dock", "device_type": 1, "start_time": 1000, "paired_cam_id": 0, "paired_cam_crvid": 0})"
+                            << QStringList{"Camera", "Dock", "Motion"} << QList<int>{1, 7, 3, 0, 1000, 0} << "3_4";
+    QTest::newRow("I/O module") << R"({"id": 5, "crvId": 0, "device_type": 16, "device_id": 21, "device_item_id": 2,
+        "device_name": "IO", "description": "DI", "start_time": 9})"
+                                << QStringList{"I/O Module", "IO", "DI"} << QList<int>{16, 21, 0, 2, 9, 0} << "0_5";
+    QTest::newRow("analytics task") << R"({"id": 6, "device_type": 1024, "device_id": 71, "paired_cam_id": 1})"
+                                    << QStringList{"Neuravue", "", ""} << QList<int>{1024, 71, 0, 0, 0, 1} << "0_6";
+    QTest::newRow("other kind shows as camera") << R"({"id": 7, "device_type": 8})"
+                                                << QStringList{"Camera", "", ""} << QList<int>{8, 0, 0, 0, 0, 0}
+                                                << "0_7";
+    QTest::newRow("members of other types") << R"({"id": "7", "device_type": "16", "device_name": 5,
+        "start_time": "1000", "description": ["x"]})"
+                                            << QStringList{"Camera", "", ""} << QList<int>{0, 0, 0, 0, 0, 0} << "0_0";
+    QTest::newRow("no object") << "[1, 2]" << QStringList{"Camera", "", ""} << QList<int>{0, 0, 0, 0, 0, 0} << "0_0";
+}
+
+void tst_LogListRules::eventRow()
+{
+    QFETCH(QString, record);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<int>, roles);
+    QFETCH(QString, key);
+    QStandardItemModel model(0, 5);
+    model.appendRow(LogEventLogWidget::MakeRow(ParseJsonOk(record), false));
+    QCOMPARE(model.columnCount(), 5);
+    QCOMPARE(model.index(0, 0).data().toString(), texts.at(0));
+    QCOMPARE(model.index(0, 1).data().toString(), texts.at(1));
+    QCOMPARE(model.index(0, 4).data().toString(), texts.at(2));
+    const QModelIndex desc = model.index(0, LogEventLogWidget::COL_DESC);
+    const int kinds[] = {LogEventLogWidget::ROLE_DEVICE_TYPE, LogEventLogWidget::ROLE_DEVICE_ID,
+                         LogEventLogWidget::ROLE_SERVER_ID,  LogEventLogWidget::ROLE_PORT,
+                         LogEventLogWidget::ROLE_START_TIME, LogEventLogWidget::ROLE_PAIRED_CAM};
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(desc.data(kinds[i]).toInt(), roles.at(i));
+    }
+    QCOMPARE(desc.data(LogEventLogWidget::ROLE_KEY).toString(), key);
+    // The time column: the record's time formatted, empty of nothing.
+    QVERIFY(!model.index(0, 2).data().toString().isNull());
+}
+
+void tst_LogListRules::eventInEntry_data()
+{
+    QTest::addColumn<QString>("categ");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("inside");
+    const QString day = R"({"entry": "d", "from_start": 1000, "from_end": 2000})";
+    QTest::newRow("day start") << "date" << R"({"start_time": 1000})" << day << true;
+    QTest::newRow("day end excluded") << "date" << R"({"start_time": 2000})" << day << false;
+    QTest::newRow("system log's member") << "date" << R"({"time": 1500})" << day << false;
+    QTest::newRow("server") << "server" << R"({"crvId": 3})" << R"({"entry": "3"})" << true;
+    QTest::newRow("host without crvId") << "server" << "{}" << R"({"entry": "0"})" << true;
+    QTest::newRow("other server") << "server" << R"({"crvId": 5})" << R"({"entry": "3"})" << false;
+    QTest::newRow("level entry") << "log_type" << R"({"level": 2})" << R"({"entry": "2"})" << false;
+    QTest::newRow("all entry") << "log_type" << R"({"level": 3})" << R"({"entry": "-1"})" << true;
+    QTest::newRow("entry without entry member") << "date" << R"({"start_time": 5})" << "{}" << true;
+    QTest::newRow("record not an object") << "date" << "[1000]" << day << false;
+}
+
+void tst_LogListRules::eventInEntry()
+{
+    QFETCH(QString, categ);
+    QFETCH(QString, record);
+    QFETCH(QString, entry);
+    QFETCH(bool, inside);
+    QCOMPARE(LogEventLogWidget::IsRecordInEntry(ParseJsonOk(record), ParseJsonOk(entry), categ), inside);
+}
+
+void tst_LogListRules::eventPush_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<bool>("reload");
+    const QString inside = R"({"start_time": 1500, "id": 9})";
+    QTest::newRow("event of the entry") << QString(R"({"eventlog": [[%1]]})").arg(inside) << true;
+    QTest::newRow("event of another day") << R"({"eventlog": [[{"start_time": 5}]]})" << false;
+    QTest::newRow("refresh element") << R"({"eventlog": [{"refresh": true}]})" << true;
+    QTest::newRow("system log's member") << QString(R"({"log": [[%1]]})").arg(inside) << false;
+    QTest::newRow("elements of other kinds") << R"({"eventlog": [1, "x", [], [7], null]})" << false;
+    QTest::newRow("eventlog not an array") << R"({"eventlog": {"refresh": true}})" << false;
+}
+
+void tst_LogListRules::eventPush()
+{
+    QFETCH(QString, data);
+    QFETCH(bool, reload);
+    const Json::Value day = ParseJsonOk(R"({"entry": "d", "from_start": 1000, "from_end": 2000})");
+    QCOMPARE(LogEventLogWidget::PushTouchesEntry(ParseJsonOk(data), day, QStringLiteral("date")), reload);
+}
+
+void tst_LogListRules::eventCountRule_data()
+{
+    QTest::addColumn<QString>("categ");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("days") << "date" << R"({"date": {"-1": 3, "2026/03/10": {"-1": 3, "am": 1, "pm": 2}}, "total": 3})"
+                          << true;
+    // The level counts are not checked.
+    QTest::newRow("levels of any form") << "log_type" << R"({"date": {"-1": 0}, "log_type": {"2": "x"}})" << true;
+    QTest::newRow("day without halves") << "date" << R"({"date": {"-1": 3, "2026/03/10": {"-1": 3}}})" << false;
+    QTest::newRow("no date") << "date" << R"({"log_type": {"-1": 0}})" << false;
+    QTest::newRow("servers") << "server" << R"({"server": {"-1": 3, "0": 2, "3": 1}, "total": 3})" << true;
+    QTest::newRow("server count as text") << "server" << R"({"server": {"3": "1"}})" << false;
+}
+
+void tst_LogListRules::eventCountRule()
+{
+    QFETCH(QString, categ);
+    QFETCH(QString, reply);
+    QFETCH(bool, valid);
+    QCOMPARE(VTRYJson::Validate(LogEventLogWidget::CategRule(categ), ParseJsonOk(reply)) == 0, valid);
+}
+
+void tst_LogListRules::validRecording_data()
+{
+    QTest::addColumn<int>("event");
+    QTest::addColumn<QString>("recording");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("holds the event") << 1000 << R"({"path": "a", "startTime": 900, "stopTime": 1100})" << true;
+    QTest::newRow("starts after") << 1000 << R"({"path": "a", "startTime": 1002, "stopTime": 1100})" << true;
+    QTest::newRow("ended before") << 1200 << R"({"path": "a", "startTime": 900, "stopTime": 1100})" << false;
+    QTest::newRow("ended before, still recording")
+        << 1200 << R"({"path": "a", "startTime": 900, "stopTime": 1100, "recording": true})" << true;
+    QTest::newRow("empty path") << 1000 << R"({"path": "", "startTime": 900, "stopTime": 1100})" << false;
+    QTest::newRow("path not a text") << 1000 << R"({"path": 5, "startTime": 900, "stopTime": 1100})" << false;
+    QTest::newRow("missing times") << 0 << R"({"path": "a"})" << true;
+    QTest::newRow("times as texts") << 1000 << R"({"path": "a", "startTime": "900", "stopTime": "1100"})" << false;
+}
+
+void tst_LogListRules::validRecording()
+{
+    QFETCH(int, event);
+    QFETCH(QString, recording);
+    QFETCH(bool, valid);
+    QCOMPARE(LogEventLogWidget::IsValidRecording(event, ParseJsonOk(recording)), valid);
+}
+
+void tst_LogListRules::offsetSec_data()
+{
+    QTest::addColumn<int>("event");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("stop");
+    QTest::addColumn<int>("seek");
+    QTest::newRow("inside") << 1000 << 900 << 1100 << 95;
+    QTest::newRow("near the start") << 903 << 900 << 1100 << 0;
+    QTest::newRow("starts after") << 1000 << 1002 << 1100 << 0;
+    QTest::newRow("still recording past its stop") << 1200 << 900 << 1100 << 195;
+    QTest::newRow("far apart") << 2147483000 << -2147483000 << 2147483000 << 2147483647;
+}
+
+void tst_LogListRules::offsetSec()
+{
+    QFETCH(int, event);
+    QFETCH(int, start);
+    QFETCH(int, stop);
+    QFETCH(int, seek);
+    QCOMPARE(LogEventLogWidget::GetOffsetSec(event, start, stop), seek);
+}
+
+void tst_LogListRules::pickRecording_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("picked");
+    const QString valid = R"({"path": "a", "startTime": 900, "stopTime": 1100})";
+    const QString old = R"({"path": "a", "startTime": 100, "stopTime": 200})";
+    const QString deleted = R"({"path": "a", "startTime": 900, "stopTime": 1100, "markAsDel": true})";
+    QTest::newRow("one valid") << QString(R"({"events": [%1]})").arg(valid) << 0;
+    QTest::newRow("invalid skipped") << QString(R"({"events": [%1, %2]})").arg(old, valid) << 1;
+    QTest::newRow("deleted before a valid one") << QString(R"({"events": [%1, %2]})").arg(deleted, valid) << -1;
+    QTest::newRow("valid before a deleted one") << QString(R"({"events": [%1, %2]})").arg(valid, deleted) << 0;
+    QTest::newRow("none valid") << QString(R"({"events": [%1]})").arg(old) << -2;
+    QTest::newRow("empty") << R"({"events": []})" << -2;
+    QTest::newRow("events not an array") << R"({"events": {"0": {}}})" << -2;
+    QTest::newRow("records of other kinds") << R"({"events": [1, "x", null]})" << -2;
+}
+
+void tst_LogListRules::pickRecording()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, picked);
+    QCOMPARE(LogEventLogWidget::PickRecording(ParseJsonOk(reply), 1000), picked);
+}
+
+void tst_LogListRules::pairing_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<bool>("enabled");
+    const QString pairs = R"([{"port_idx": 0, "blEnablePairing": true, "cam_id": 1, "cam_owner_crv_id": 0},
+                               {"port_idx": 1, "blEnablePairing": false, "cam_id": 2},
+                               {"port_idx": 2, "blEnablePairing": true, "cam_id": 1003, "cam_owner_crv_id": 3}])";
+    QTest::newRow("enabled") << pairs << 0 << true << 1 << 0 << true;
+    QTest::newRow("disabled") << pairs << 1 << true << 2 << 0 << false;
+    QTest::newRow("recording server's camera") << pairs << 2 << true << 1003 << 3 << true;
+    QTest::newRow("no pairing for the port") << pairs << 5 << false << 0 << 0 << false;
+    QTest::newRow("missing port is 0") << R"([{"cam_id": 4, "blEnablePairing": true}])" << 0 << true << 4 << 0 << true;
+    QTest::newRow("not an array") << R"({"port_idx": 0})" << 0 << false << 0 << 0 << false;
+    QTest::newRow("members of other types") << R"([{"port_idx": 0, "blEnablePairing": "true", "cam_id": "1"}])" << 0
+                                            << true << 0 << 0 << false;
+}
+
+void tst_LogListRules::pairing()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, port);
+    QFETCH(bool, found);
+    QFETCH(int, camId);
+    QFETCH(int, owner);
+    QFETCH(bool, enabled);
+    int cam = -1;
+    int crv = -1;
+    bool on = true;
+    QCOMPARE(LogEventLogWidget::FindPairing(ParseJsonOk(reply), port, cam, crv, on), found);
+    QCOMPARE(cam, camId);
+    QCOMPARE(crv, owner);
+    QCOMPARE(on, enabled);
 }
 
 QTEST_GUILESS_MAIN(tst_LogListRules)

@@ -1,8 +1,10 @@
 // The developer run with the log centre, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator (a central-management host), the first-run
 // tutorial is clicked through and the main menu's Log opens the log centre, whose system log
-// lists the simulator's records by server. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
-// screen is saved as log-menu and log-list PNGs there.
+// lists the simulator's records by server; its Event Log tab lists the host's events, and a click
+// on an event's description opens the recording player at the event. At scale 1 and 2. With
+// VANTORY_SCREENSHOT_DIR set, the screen is saved as log-menu, log-list, log-events and
+// log-event-player PNGs there.
 #include <QColor>
 #include <QtTest>
 
@@ -21,6 +23,10 @@ const QPoint kEmptyTaskbar(640, 20);
 const QPoint kMainMenuButton(66, 19);
 const QPoint kSnapshotIcon(259, 289);
 const QPoint kLogIcon(563, 289);
+// In the log centre: the Event Log tab and the description of the host's camera event 1
+// (row 10 of the newest-first list).
+const QPoint kEventLogTab(180, 88);
+const QPoint kCameraEventLink(1010, 487);
 
 double VividShare(const QImage &image)
 {
@@ -100,6 +106,14 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     QVERIFY2(VividShare(grab(menuMark)) < 0.3, run.Output().right(6000).constData());
     QTest::qWait(4000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-list%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+
+    QVERIFY(Press(at(kEventLogTab)));
+    QTest::qWait(4000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-events%1.png").arg(suffix));
+    QVERIFY(Press(at(kCameraEventLink)));
+    QTest::qWait(6000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-event-player%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

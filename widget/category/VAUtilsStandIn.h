@@ -3,6 +3,7 @@
 // file when they land with a string-table name per analyze type. Until then an analyze type is
 // named by its code; the task status tests of the source tree keep their meaning.
 
+#include <QSharedPointer>
 #include <QString>
 
 #include <json/json.h>
@@ -126,5 +127,21 @@ inline QString GetPercentString(double value, const QString &suffix)
                                      : QStringLiteral("%1.%2").arg(b / 10).arg(b % 10);
     return text + suffix;
 }
+
+}  // namespace VAUtils
+
+// ---- Loading an analytics task's recordings ----------------------------------------------------
+
+class BorvWebApiCallback;
+class QWidget;
+
+namespace VAUtils {
+
+// Asks the task's server ("BORV.Vantory.IVA.Recording" "List" v1) for the task's last recording
+// that ends by endTime (at most one, no snapshots); pairedCamId travels as "QvaPairedCamId".
+// The request's owner is an IdHolder of crvId. Without the privilege to play recordings the
+// refusal is shown over parent and nothing is sent (0 returned); else the request id.
+int LoadQvaRecording(QWidget *parent, int crvId, int taskId, int endTime, int pairedCamId,
+                     QSharedPointer<BorvWebApiCallback> callback);
 
 }  // namespace VAUtils

@@ -33,7 +33,7 @@ dropped). Parameters of another type than the server's are refused (code 120).
         record ("desc" from the texts) and is pushed as {"logUpdate": {"log": [[record]]}}
 
 Test control (test mode only):
-    GET  /__sim/log_centre             {"records": [...], "calls": [{"method", "params"}...]}
+    GET  /__sim/log_centre             {"records": [...], "calls": [{"method", "params"}...], "events": [...]}
     POST /__sim/log_centre/records [records...]   replaces the records ("time" given or day/at)
     POST /__sim/log_centre/fail {"method": m, "count": n, "code": c}   the next n calls of m
          (List, CountByCategory, Clear, CheckDownLoadLogAlive, GetLogDetail, CheckLogValid,
@@ -43,6 +43,25 @@ Test control (test mode only):
          sends {"logUpdate": {"log": [[record]..., {"refresh": true} n times]}} k times
     POST /__sim/log_centre/plain {"plain": bool}   the host leaves (or rejoins) central management:
          its "GetInfo" reports no central mode, the client shows one layer
+
+The event log (data/log_centre.json "events"): the ten members of an event ("id", "crvId",
+"description", "device_id", "device_item_id", "device_name", "device_type" 1 camera, 16 I/O
+module, 1024 analytics task, "start_time", "paired_cam_id", "paired_cam_crvid") and "level" (1
+to 3); "start_time" given, else from "day" and "at" as the system log's "time".
+    "ListEvent" v1, "EventCountByCategory" v1, "ClearEvent" v1, "CheckDownLoadEventlogAlive" v1
+        and "DownloadEvent" v1 as the system log's calls, over "start_time"; filters "crvId",
+        "level", "deviceType", "from", "to", "keyword" (in "description" or "device_name"),
+        "filterDev" "true" with "cameraIds", "ioModuleIds", "qvaTaskIds"; List answers
+        {"event": [...], "total": n}; DownloadEvent an HTML page or, "type" "xls", a small zip
+        (the days of the HTML page in the zone "timezoneOffset" names)
+    "BORV.Vantory.IOModule" "GetCamPairing" v1: "Id" and "CrvId" name the module ("pairings"
+        "<crvId>:<id>"): the array of its port pairings, [] for a module without any; also on a
+        recording server through the redirect
+Test control: POST /__sim/log_centre/events [events...] replaces the events;
+    POST /__sim/log_centre/eventpush {"events": [...], "refresh": n} adds them and sends
+    {"eventlogUpdate": {"eventlog": [[event]..., {"refresh": true} n times]}}; the fail switch
+    takes the event calls' names too (ListEvent, EventCountByCategory, ClearEvent,
+    CheckDownLoadEventlogAlive, DownloadEvent, GetCamPairing).
 """
 
 import asyncio
@@ -84,12 +103,26 @@ def _record(raw: dict, midnight: int) -> dict:
     return record
 
 
+def _event(raw: dict, midnight: int) -> dict:
+    event = dict(raw)
+    if not isinstance(event.get("start_time"), int):
+        event["start_time"] = midnight - int(event.get("day", 0)) * 86400 + int(event.get("at", 0))
+    for name in ("crvId", "device_id", "device_item_id", "paired_cam_id", "paired_cam_crvid"):
+        event.setdefault(name, 0)
+    event.setdefault("device_type", 1)
+    event.setdefault("device_name", "")
+    event.setdefault("description", "")
+    event.setdefault("level", 1)
+    return event
+
+
 def runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         midnight = _midnight()
         rt = {"records": [_record(r, midnight) for r in state[KEY]["records"]], "fail": {}, "status": {},
-              "calls": [], "next_id": 1000}
+              "calls": [], "next_id": 1000,
+              "events": [_event(e, midnight) for e in state[KEY].get("events", [])]}
         state[RT_KEY] = rt
     return rt
 
@@ -376,7 +409,8 @@ def _bad():
 
 async def _ctl_get(request):
     rt = runtime(request.app["vsim"].state)
-    return web.json_response({"success": True, "data": {"records": rt["records"], "calls": rt["calls"]}})
+    return web.json_response({"success": True, "data": {"records": rt["records"], "calls": rt["calls"],
+                                                         "events": rt["events"]}})
 
 
 async def _ctl_records(request):
@@ -440,3 +474,221 @@ def routes(app):
     vsim.add_control_route(app, "POST", "log_centre/status", _ctl_status)
     vsim.add_control_route(app, "POST", "log_centre/push", _ctl_push)
     vsim.add_control_route(app, "POST", "log_centre/plain", _ctl_plain)
+    vsim.add_control_route(app, "POST", "log_centre/events", _ctl_events)
+    vsim.add_control_route(app, "POST", "log_centre/eventpush", _ctl_event_push)
+
+
+# ---- The event log ----------------------------------------------------------------------------
+
+EVENT_DEVICE_LISTS = {1: "cameraIds", 16: "ioModuleIds", 1024: "qvaTaskIds"}
+
+
+def _event_filters(params):
+    """The event request's filters, or None when one has another type than the server's."""
+    f = {}
+    for name in ("crvId", "deviceType", "from", "to"):
+        value = params.get(name)
+        if value is not None and _int(value) is None:
+            return None
+        f[name] = _int(value)
+    level = params.get("level")
+    if level not in (None, ""):
+        if _int(level) is None:
+            return None
+        f["level"] = level
+    keyword = params.get("keyword", "")
+    if isinstance(keyword, (int, float)) and not isinstance(keyword, bool):
+        keyword = str(keyword)
+    if not isinstance(keyword, str):
+        return None
+    f["keyword"] = keyword.lower()
+    filter_dev = params.get("filterDev", "false")
+    if filter_dev not in ("true", "false", True, False):
+        return None
+    f["filterDev"] = filter_dev in ("true", True)
+    f["devices"] = {}
+    for kind, name in EVENT_DEVICE_LISTS.items():
+        f["devices"][kind] = _ids(params.get(name, ""))
+    if any(v is BAD for v in f["devices"].values()):
+        return None
+    return f
+
+
+def _event_passes(event, f) -> bool:
+    crv = f.get("crvId")
+    if crv is not None and crv >= 0 and event["crvId"] != crv:
+        return False
+    if f.get("level") is not None and event["level"] != f["level"]:
+        return False
+    if f.get("deviceType") and event["device_type"] != f["deviceType"]:
+        return False
+    if f.get("from") and event["start_time"] < f["from"]:
+        return False
+    if f.get("to") and event["start_time"] >= f["to"]:
+        return False
+    if f["keyword"]:
+        text = (str(event["description"]) + " " + str(event["device_name"])).lower()
+        if f["keyword"] not in text:
+            return False
+    if f["filterDev"] and event["device_id"] not in f["devices"].get(event["device_type"], set()):
+        return False
+    return True
+
+
+def _selected_events(ctx):
+    f = _event_filters(ctx.params)
+    if f is None:
+        return None
+    return [e for e in runtime(ctx.state)["events"] if _event_passes(e, f)]
+
+
+def event_counts(events, params) -> dict:
+    """The counts of the event tree: as the system log's, by "start_time" and "level"."""
+    as_records = [{"crvId": e["crvId"], "time": e["start_time"], "type": e["level"]} for e in events]
+    return counts(as_records, params)
+
+
+def _public_event(event) -> dict:
+    return {k: v for k, v in event.items() if k not in ("day", "at", "level")}
+
+
+@vsim.api(API, "ListEvent")
+async def event_list(ctx):
+    refused = _refusal(ctx, "ListEvent")
+    if refused:
+        return refused
+    events = _selected_events(ctx)
+    start, limit = _int(ctx.param("start", 0)), _int(ctx.param("limit", 50))
+    if events is None or ctx.version != 1 or start is None or limit is None or start < 0 or limit < 0:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    events.sort(key=lambda e: (-e["start_time"], -e["id"]))
+    page = [_public_event(e) for e in events[start:start + limit]]
+    return ctx.ok({"event": copy.deepcopy(page), "total": len(events)})
+
+
+@vsim.api(API, "EventCountByCategory")
+async def event_count(ctx):
+    refused = _refusal(ctx, "EventCountByCategory")
+    if refused:
+        return refused
+    events = _selected_events(ctx)
+    if events is None or ctx.version != 1:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    return ctx.ok(event_counts(events, ctx.params))
+
+
+@vsim.api(API, "ClearEvent")
+async def event_clear(ctx):
+    refused = _refusal(ctx, "ClearEvent")
+    if refused:
+        return refused
+    rt = runtime(ctx.state)
+    clear_all = ctx.param("blClearAll")
+    if not isinstance(clear_all, bool) or ctx.version != 1:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    if clear_all:
+        rt["events"] = []
+        return ctx.ok()
+    f = _event_filters(ctx.params)
+    if f is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt["events"] = [e for e in rt["events"] if not _event_passes(e, f)]
+    return ctx.ok()
+
+
+@vsim.api(API, "CheckDownLoadEventlogAlive")
+async def event_download_alive(ctx):
+    return _refusal(ctx, "CheckDownLoadEventlogAlive") or ctx.ok()
+
+
+def event_file(events, kind, offset_minutes) -> bytes:
+    """The downloaded event log: an HTML table, or for "xls" a small zip of one sheet."""
+    import csv
+    import html
+    import io
+    import zipfile
+    rows = []
+    for e in sorted(events, key=lambda e: (-e["start_time"], -e["id"])):
+        when = datetime.datetime.fromtimestamp(e["start_time"] + offset_minutes * 60, datetime.timezone.utc)
+        rows.append([str(e["device_type"]), e["device_name"], when.strftime("%Y/%m/%d %H:%M:%S"),
+                     SERVER_NAMES.get(e["crvId"], str(e["crvId"])), e["description"]])
+    head = ["Category", "Items", "Time", "Server", "Description"]
+    if kind == "xls":
+        out = io.BytesIO()
+        with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
+            sheet = io.StringIO()
+            csv.writer(sheet, lineterminator="\r\n").writerows([head] + rows)
+            z.writestr(zipfile.ZipInfo("wdxeventlog.xlsx", (2026, 1, 1, 0, 0, 0)), sheet.getvalue())
+        return out.getvalue()
+    cells = "".join("<tr>" + "".join(f"<td>{html.escape(str(c))}</td>" for c in row) + "</tr>\n" for row in rows)
+    return ("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>wdxeventlog</title></head><body>\n"
+            "<table>\n<tr>" + "".join(f"<th>{h}</th>" for h in head) + "</tr>\n" + cells +
+            "</table>\n</body></html>\n").encode("utf-8")
+
+
+@vsim.api(API, "DownloadEvent")
+async def event_download(ctx):
+    refused = _refusal(ctx, "DownloadEvent")
+    if refused:
+        return refused
+    events = _selected_events(ctx)
+    offset = _int(ctx.param("timezoneOffset", 0))
+    if events is None or offset is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    kind = ctx.param("type", "html")
+    body = event_file(events, kind, offset)
+    return web.Response(body=body, content_type="application/zip" if kind == "xls" else "text/html")
+
+
+def pairings(state, crv_id, module_id):
+    return copy.deepcopy(state[KEY].get("pairings", {}).get("%s:%s" % (crv_id, module_id), []))
+
+
+@vsim.api("BORV.Vantory.IOModule", "GetCamPairing")
+async def cam_pairing(ctx):
+    refused = _refusal(ctx, "GetCamPairing")
+    if refused:
+        return refused
+    module_id, crv_id = _int(ctx.param("Id")), _int(ctx.param("CrvId", 0))
+    if ctx.version != 1 or module_id is None or crv_id is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    return ctx.ok(pairings(ctx.state, crv_id, module_id))
+
+
+def _redirected_pairing(ctx, crv_id, call):
+    if (call.get("api"), call.get("method")) != ("BORV.Vantory.IOModule", "GetCamPairing"):
+        return None
+    refused = _refusal(ctx, "GetCamPairing")
+    if refused:
+        return refused
+    module_id = wire.int_value(call.get("Id"))
+    if module_id is None:
+        return {"success": False, "error": {"code": errors.INVALID_PARAMETER}}
+    return {"success": True, "data": pairings(ctx.state, crv_id, module_id)}
+
+
+webapi_path.REC_SERVER_CTX_CALLS.append(_redirected_pairing)
+
+
+async def _ctl_events(request):
+    body = await _body(request)
+    if not isinstance(body, list) or not all(isinstance(e, dict) for e in body):
+        return _bad()
+    rt = runtime(request.app["vsim"].state)
+    midnight = _midnight()
+    rt["events"] = [_event(e, midnight) for e in body]
+    return web.json_response({"success": True, "data": rt["events"]})
+
+
+async def _ctl_event_push(request):
+    body = await _body(request)
+    if not isinstance(body, dict) or not isinstance(body.get("events", []), list):
+        return _bad()
+    rt = runtime(request.app["vsim"].state)
+    midnight = _midnight()
+    added = [_event(e, midnight) for e in body.get("events", []) if isinstance(e, dict)]
+    rt["events"].extend(added)
+    elements = [[_public_event(e)] for e in added] + [{"refresh": True}] * max(0, _int(body.get("refresh"), 0))
+    sockets = await push_channel.broadcast({"eventlogUpdate": {"eventlog": elements}})
+    return web.json_response({"success": True, "data": {"pushed": added, "sockets": sockets}})
+

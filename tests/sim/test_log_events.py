@@ -1,0 +1,150 @@
+"""The simulator's event log: "ListEvent" pages and filters, "EventCountByCategory" by day, level
+and server, "ClearEvent" with and without a filter, "DownloadEvent" as HTML and zip, refusals of
+wrong types and on demand; the I/O module pairings (also through the redirect), the analytics
+task recordings and the recordings' paths, and the pushed events."""
+
+import io
+import json
+import os
+import sys
+import zipfile
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+MEMBERS = {"id", "crvId", "description", "device_id", "device_item_id", "device_name", "device_type",
+           "start_time", "paired_cam_id", "paired_cam_crvid"}
+
+
+class LogEventsTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def raw(self, api, method, version=1, **params):
+        data = {k: json.dumps(v) if not isinstance(v, str) else v for k, v in params.items()}
+        return await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version={version}",
+                                      data=data, cookies={"id": self.sid})
+
+    async def call(self, method, api="BORV.Vantory.Log", version=1, **params):
+        return await (await self.raw(api, method, version, **params)).json()
+
+    async def control(self, path, body):
+        resp = await self.client.post(f"/__sim/log_centre/{path}", data=json.dumps(body))
+        return await resp.json()
+
+    async def test_list_pages_and_members(self):
+        reply = await self.call("ListEvent", start=0, limit=5, crvId=-1)
+        self.assertTrue(reply["success"], reply)
+        page = reply["data"]["event"]
+        self.assertEqual(reply["data"]["total"], 17)
+        self.assertEqual(len(page), 5)
+        for event in page:
+            self.assertEqual(set(event), MEMBERS)
+        times = [e["start_time"] for e in page]
+        self.assertEqual(times, sorted(times, reverse=True))
+        rest = (await self.call("ListEvent", start=15, limit=5, crvId=-1))["data"]["event"]
+        self.assertEqual(len(rest), 2)
+        # Wrong types and versions are refused.
+        self.assertFalse((await self.call("ListEvent", start="x"))["success"])
+        self.assertFalse((await self.call("ListEvent", version=3))["success"])
+        self.assertFalse((await self.call("ListEvent", cameraIds="1,a", filterDev="true"))["success"])
+
+    async def test_filters(self):
+        async def ids(**params):
+            reply = await self.call("ListEvent", limit=100, **params)
+            self.assertTrue(reply["success"], reply)
+            return sorted(e["id"] for e in reply["data"]["event"])
+        self.assertEqual(await ids(crvId=3), [2, 14])
+        self.assertEqual(await ids(crvId=-1, deviceType=16), [3, 4, 5, 6, 13])
+        self.assertEqual(await ids(crvId=-1, level=3), [10, 14])
+        self.assertEqual(await ids(crvId=-1, keyword="LOITER"), [8])
+        self.assertEqual(await ids(crvId=-1, **{"from": 1704096300, "to": 1704096450}), [1, 8, 11])
+        self.assertEqual(await ids(crvId=-1, filterDev="true", cameraIds="2", ioModuleIds="23", qvaTaskIds="71"),
+                         [1, 6, 7, 16])
+
+    async def test_counts(self):
+        data = (await self.call("EventCountByCategory", crvId=-1, timezoneOffset=0))["data"]
+        self.assertEqual(data["total"], 17)
+        self.assertEqual(data["server"], {"-1": 17, "0": 14, "3": 2, "5": 1})
+        self.assertEqual(data["date"]["2024/01/01"], {"-1": 11, "am": 11, "pm": 0})
+        self.assertEqual(data["log_type"]["3"], 2)
+        only = (await self.call("EventCountByCategory", crvId=-1, blTotalCntOnly=True))["data"]
+        self.assertEqual(sorted(only), ["server", "total"])
+
+    async def test_clear(self):
+        reply = await self.call("ClearEvent", blClearAll=False, crvId=3)
+        self.assertTrue(reply["success"], reply)
+        self.assertEqual((await self.call("ListEvent", crvId=-1))["data"]["total"], 15)
+        self.assertFalse((await self.call("ClearEvent", blClearAll="yes"))["success"])
+        await self.control("fail", {"method": "ClearEvent", "count": 1, "code": 105})
+        refused = await self.call("ClearEvent", blClearAll=True)
+        self.assertEqual(refused["error"]["code"], 105)
+        self.assertTrue((await self.call("ClearEvent", blClearAll=True))["success"])
+        self.assertEqual((await self.call("ListEvent", crvId=-1))["data"]["total"], 0)
+
+    async def test_download(self):
+        self.assertTrue((await self.call("CheckDownLoadEventlogAlive"))["success"])
+        page = await (await self.raw("BORV.Vantory.Log", "DownloadEvent", crvId=3, type="html",
+                                     timezoneOffset=60, lang="enu")).read()
+        self.assertIn(b"<title>wdxeventlog</title>", page)
+        self.assertIn(b"Camera connection lost", page)
+        self.assertNotIn(b"Motion detected", page)
+        self.assertIn(b"2024/01/01 09:10:00", page)
+        zipped = await (await self.raw("BORV.Vantory.Log", "DownloadEvent", crvId=-1, type="xls",
+                                       timezoneOffset=0)).read()
+        with zipfile.ZipFile(io.BytesIO(zipped)) as z:
+            sheet = z.read("wdxeventlog.xlsx").decode("utf-8")
+        self.assertEqual(len(sheet.strip().split("\r\n")), 18)
+
+    async def test_pairings(self):
+        pairs = await self.call("GetCamPairing", api="BORV.Vantory.IOModule", Id=21, CrvId=0,
+                                event_time=1704096105, device_item_id=0)
+        self.assertEqual([p["port_idx"] for p in pairs["data"]], [0, 1])
+        self.assertEqual(pairs["data"][1]["blEnablePairing"], False)
+        other = await self.call("GetCamPairing", api="BORV.Vantory.IOModule", Id=23, CrvId=0)
+        self.assertEqual(other["data"][0]["cam_owner_crv_id"], 3)
+        self.assertEqual((await self.call("GetCamPairing", api="BORV.Vantory.IOModule", Id=99))["data"], [])
+        self.assertFalse((await self.call("GetCamPairing", api="BORV.Vantory.IOModule", Id="x"))["success"])
+
+    async def test_analytics_recordings(self):
+        async def first(task, end):
+            reply = await self.call("List", api="BORV.Vantory.IVA.Recording", taskIdList=str(task), endTime=end,
+                                    limit=1, blIncludeSnapshot=False, QvaPairedCamId=1)
+            return reply
+        valid = (await first(71, 1704096905))["data"]["events"]
+        self.assertEqual((valid[0]["id"], valid[0]["markAsDel"]), (9101, False))
+        self.assertTrue((await first(73, 1704096405))["data"]["events"][0]["markAsDel"])
+        self.assertLess((await first(74, 1704096455))["data"]["events"][0]["stopTime"], 1704096450)
+        self.assertFalse((await first(75, 1704096505))["success"])
+        self.assertEqual((await first(76, 1704096505))["data"]["events"], [])
+        self.assertEqual((await first(71, 1704096800))["data"]["events"], [])
+
+    async def test_recordings_carry_path(self):
+        reply = await self.call("List", api="BORV.Vantory.Recording", version=5, cameraIds="3", evtSrcType=1,
+                                evtSrcId=0, fromTime=0, toTime=1704096305, orderMethod=1, limit=1)
+        record = reply["data"]["events"][0]
+        self.assertEqual((record["id"], record["markAsDel"], record["recording"]), (1507, True, False))
+        self.assertTrue(record["path"])
+
+    async def test_pushed_events(self):
+        reply = await self.control("eventpush", {"events": [{"id": 40, "crvId": 0, "device_type": 1, "device_id": 1,
+                                                             "device_name": "Lobby", "day": 0, "at": 100,
+                                                             "description": "Pushed"}], "refresh": 1})
+        self.assertTrue(reply["success"])
+        self.assertEqual(reply["data"]["pushed"][0]["device_item_id"], 0)
+        self.assertEqual((await self.call("ListEvent", crvId=-1))["data"]["total"], 18)
+        replaced = await self.control("events", [{"id": 1, "start_time": 5}])
+        self.assertEqual(len(replaced["data"]), 1)
+        self.assertEqual((await self.call("ListEvent", crvId=-1))["data"]["total"], 1)
