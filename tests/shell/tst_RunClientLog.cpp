@@ -43,6 +43,21 @@ double VividShare(const QImage &image)
     return double(vivid) / (image.width() * image.height());
 }
 
+// The share of pixels that differ between two pictures of one size (1 when the sizes differ).
+double ChangedShare(const QImage &before, const QImage &after)
+{
+    if (before.size() != after.size() || before.isNull()) {
+        return 1.0;
+    }
+    int changed = 0;
+    for (int y = 0; y < before.height(); y += 2) {
+        for (int x = 0; x < before.width(); x += 2) {
+            changed += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return changed / (double((before.width() + 1) / 2) * ((before.height() + 1) / 2));
+}
+
 bool Press(const QPoint &at)
 {
     if (!XvfbDisplay::MovePointer(at)) {
@@ -111,8 +126,12 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     QVERIFY(Press(at(kEventLogTab)));
     QTest::qWait(4000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-events%1.png").arg(suffix));
+    // The recording player opens over most of the desktop at the event's time.
+    const QRect desktop(QPoint(0, 0), run.Desktop().size() / scale);
+    const QImage beforePlay = grab(desktop);
     QVERIFY(Press(at(kCameraEventLink)));
-    QTest::qWait(6000);
+    QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforePlay, grab(desktop)) > 0.25, kWindowTimeoutMs);
+    QTest::qWait(3000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-event-player%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
