@@ -811,7 +811,13 @@ void TimeLapseTaskListWidget::SlotAdd()
     if (!app) {
         return;
     }
-    OpenModalWin(this, new TimeLapseWizard(app));
+    m_wizard = new TimeLapseWizard(app);
+    OpenModalWin(this, m_wizard);
+}
+
+TimeLapseWizard *TimeLapseTaskListWidget::GetWizard() const
+{
+    return m_wizard.data();
 }
 
 void TimeLapseTaskListWidget::SlotEdit()

@@ -54,6 +54,7 @@ class QTimer;
 class TimeLapseEditor;
 class TimeLapseTaskInfo;
 class TimeLapseTaskListDelegate;
+class TimeLapseWizard;
 
 class TimeLapseTaskListWidget : public QWidget, public BorvCategoryDelegate, public BorvHelpIndexable
 {
@@ -122,6 +123,8 @@ public:
     bool IsEmptyHintShown() const;
     QStandardItem *GetItem(int taskId) const { return m_rows.value(taskId); }
     TimeLapseEditor *GetEditor(int taskId) const { return m_editors.value(taskId); }
+    // The add wizard opened last, while it is open.
+    TimeLapseWizard *GetWizard() const;
     // The selected rows' task ids, in selection order.
     QList<int> GetSelectedIds() const;
     // Makes the task's row the only selected one; false when no row shows it.
@@ -211,6 +214,7 @@ private:
     // The task revision each row was last written from.
     QHash<int, quint64> m_revisions;
     QMap<int, QPointer<TimeLapseEditor>> m_editors;
+    QPointer<TimeLapseWizard> m_wizard;
     QString m_filter;
     BorvSortInfo m_sortInfo;
     bool m_cacheConnected = false;

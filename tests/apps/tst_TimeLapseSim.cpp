@@ -1,5 +1,5 @@
 // The time-lapse task wizard and editor end to end against the simulator, opened from the
-// interim time-lapse window: a scheduled and a one-time task added (the one-time recording check
+// time-lapse app window's task list: a scheduled and a one-time task added (the one-time recording check
 // passing or refused), the saved record read back from the server with its day and size limits
 // as integers; an edit saved and read back, a refused save keeping the edits, and the editor of a
 // task the server no longer lists, which cannot save.
@@ -19,7 +19,8 @@
 #include "apps/timelapse/TimeLapseStoragePage.h"
 #include "apps/timelapse/TimeLapseUtils.h"
 #include "apps/timelapse/TimeLapseWizard.h"
-#include "apps/timelapse/standin/TimeLapseWidget.h"
+#include "apps/timelapse/TimeLapseTaskListWidget.h"
+#include "apps/timelapse/TimeLapseWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/BorvAppDefs.h"
@@ -214,12 +215,12 @@ void tst_TimeLapseSim::SetRange(TimeLapseGeneralPage *page, int start, int end)
 void tst_TimeLapseSim::listsTasks()
 {
     // Every task of the host's fixture is a row, in every status category.
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetModel()->rowCount(), 8, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTaskList()->GetModel()->rowCount(), 8, kWaitMs);
     QSet<int> categories;
-    for (int row = 0; row < m_window->GetModel()->rowCount(); ++row)
-        categories << TimeLapseUtils::GetStsCateg(m_window->GetModel()->index(row, 0));
+    for (int row = 0; row < m_window->GetTaskList()->GetModel()->rowCount(); ++row)
+        categories << TimeLapseUtils::GetStsCateg(m_window->GetTaskList()->GetModel()->index(row, 0));
     QCOMPARE(categories, (QSet<int>{0, 1, 2, 3, 4}));
-    QVERIFY(!m_window->GetEditButton()->isEnabled());
+    QVERIFY(!m_window->GetTaskList()->GetEditButton()->isEnabled());
 }
 
 void tst_TimeLapseSim::wizardAdds_data()
@@ -241,9 +242,9 @@ void tst_TimeLapseSim::wizardAdds()
     QFETCH(int, end);
     QFETCH(bool, checkPasses);
 
-    QTest::mouseClick(m_window->GetAddButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->GetWizard() && m_window->GetWizard()->isVisible(), kWaitMs);
-    TimeLapseWizard *wizard = m_window->GetWizard();
+    QTest::mouseClick(m_window->GetTaskList()->GetAddButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->GetTaskList()->GetWizard() && m_window->GetTaskList()->GetWizard()->isVisible(), kWaitMs);
+    TimeLapseWizard *wizard = m_window->GetTaskList()->GetWizard();
     TimeLapsePageMgr *mgr = wizard->GetPageMgr();
     TimeLapseGeneralPage *general = mgr->GetGeneralPage();
     general->GetNameEdit()->setText(QStringLiteral("Added task"));
@@ -303,7 +304,7 @@ void tst_TimeLapseSim::wizardAdds()
         QCOMPARE(added["recEndTime"].asInt(), end);
     }
     QCOMPARE(TimeLapseUtils::ReadCount(added, "dayLimit", 0), 45);
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetModel()->rowCount(), 9, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTaskList()->GetModel()->rowCount(), 9, kWaitMs);
 }
 
 void tst_TimeLapseSim::editSaveReadBack_data()
@@ -428,9 +429,9 @@ void tst_TimeLapseSim::nameRules()
     QFETCH(bool, locked);
     TimeLapsePageMgr *mgr = nullptr;
     if (taskId == 0) {
-        QTest::mouseClick(m_window->GetAddButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->GetWizard(), kWaitMs);
-        mgr = m_window->GetWizard()->GetPageMgr();
+        QTest::mouseClick(m_window->GetTaskList()->GetAddButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->GetTaskList()->GetWizard(), kWaitMs);
+        mgr = m_window->GetTaskList()->GetWizard()->GetPageMgr();
     } else {
         mgr = OpenEditor(taskId)->GetPageMgr();
     }
@@ -455,9 +456,9 @@ void tst_TimeLapseSim::mergedRecord()
     QFETCH(int, taskId);
     TimeLapsePageMgr *mgr = nullptr;
     if (taskId == 0) {
-        QTest::mouseClick(m_window->GetAddButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->GetWizard(), kWaitMs);
-        mgr = m_window->GetWizard()->GetPageMgr();
+        QTest::mouseClick(m_window->GetTaskList()->GetAddButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->GetTaskList()->GetWizard(), kWaitMs);
+        mgr = m_window->GetTaskList()->GetWizard()->GetPageMgr();
     } else {
         mgr = OpenEditor(taskId)->GetPageMgr();
     }
