@@ -815,6 +815,11 @@ void TimeLapseTaskListWidget::SlotAdd()
     OpenModalWin(this, m_wizard);
 }
 
+TimeLapseEditor *TimeLapseTaskListWidget::GetEditor(int taskId) const
+{
+    return m_editors.value(taskId).data();
+}
+
 TimeLapseWizard *TimeLapseTaskListWidget::GetWizard() const
 {
     return m_wizard.data();

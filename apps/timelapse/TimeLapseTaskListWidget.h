@@ -122,7 +122,7 @@ public:
     BorvSortInfo GetSortInfo() const { return m_sortInfo; }
     bool IsEmptyHintShown() const;
     QStandardItem *GetItem(int taskId) const { return m_rows.value(taskId); }
-    TimeLapseEditor *GetEditor(int taskId) const { return m_editors.value(taskId); }
+    TimeLapseEditor *GetEditor(int taskId) const;
     // The add wizard opened last, while it is open.
     TimeLapseWizard *GetWizard() const;
     // The selected rows' task ids, in selection order.
