@@ -407,7 +407,7 @@ Json::Value TimeLapseRecListWidget::CommandEntryParams()
 Json::Value TimeLapseRecListWidget::GetJsonCategRule()
 {
     return TimeLapseRecListWidgetFile::Parse(
-        R"({"type": "object", "required": {"timelapse_rec_task": {"type": "object", "*": "int"}},
+        R"({"type": "object", "required": {"timelapse_rec_task": {"type": "object", "optional": {"*": "int"}}},
             "optional": {"total": "int"}})");
 }
 

@@ -155,7 +155,12 @@ TimeLapseTaskListWidget::~TimeLapseTaskListWidget()
     if (BorvTimeLapseInfo *cache = GlobalStore::GetTimeLapseInfo()) {
         cache->UnregCrvId(m_serverId);
     }
-    delete m_delBox;
+    delete m_delBox.data();
+}
+
+BorvRadioMsgWidget *TimeLapseTaskListWidget::GetDeleteBox() const
+{
+    return m_delBox.data();
 }
 
 // ---- Building ------------------------------------------------------------------------------------
@@ -430,11 +435,11 @@ Json::Value TimeLapseTaskListWidget::GetJsonCategRule()
 {
     using TimeLapseTaskListWidgetFile::Parse;
     if (IsByStatus()) {
-        return Parse(R"({"type": "object", "required": {"timelapse_status": {"type": "object", "-1": "int",
-            "0": "int", "1": "int", "2": "int", "3": "int", "4": "int"}}})");
+        return Parse(R"({"type": "object", "required": {"timelapse_status": {"type": "object",
+            "required": {"-1": "int", "0": "int", "1": "int", "2": "int", "3": "int", "4": "int"}}}})");
     }
-    return Parse(R"({"type": "object", "required": {"timelapse_type": {"type": "object", "-1": "int",
-        "0": "int", "1": "int"}}})");
+    return Parse(R"({"type": "object", "required": {"timelapse_type": {"type": "object",
+        "required": {"-1": "int", "0": "int", "1": "int"}}}})");
 }
 
 Json::Value TimeLapseTaskListWidget::CreateEmptyCateg()
@@ -892,7 +897,7 @@ void TimeLapseTaskListWidget::SlotDelAllDeleted()
 void TimeLapseTaskListWidget::SlotCloseConfDelWin()
 {
     if (m_delBox) {
-        m_delBox->hide();
+        m_delBox->close();
     }
 }
 

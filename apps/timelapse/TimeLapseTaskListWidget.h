@@ -118,7 +118,7 @@ public:
     BorvMenuButton *GetEnableMenu() const { return m_enableMenu; }
     BorvButton *GetEnableEntry() const { return m_enableEntry; }
     BorvButton *GetDisableEntry() const { return m_disableEntry; }
-    BorvRadioMsgWidget *GetDeleteBox() const { return m_delBox; }
+    BorvRadioMsgWidget *GetDeleteBox() const;
     BorvSortInfo GetSortInfo() const { return m_sortInfo; }
     bool IsEmptyHintShown() const;
     QStandardItem *GetItem(int taskId) const { return m_rows.value(taskId); }
@@ -206,7 +206,7 @@ private:
     QSortFilterProxyModel *m_proxy = nullptr;
     TimeLapseTaskListDelegate *m_delegate = nullptr;
     BorvHintPanel *m_emptyHint = nullptr;
-    BorvRadioMsgWidget *m_delBox = nullptr;
+    QPointer<BorvRadioMsgWidget> m_delBox;
     QTimer *m_recountTimer = nullptr;
 
     QHash<int, QStandardItem *> m_rows;
