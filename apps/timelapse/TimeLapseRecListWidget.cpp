@@ -504,6 +504,10 @@ void TimeLapseRecListWidget::SlotRecLoad(const BorvWebApiStore *, const RecordPt
     const int pageIndex = m_page->GetCurrentPage();
     m_totalCount = m_category->GetTotalCount();
     m_entryCount = m_category->GetCurrentEntryCount();
+    if (m_entryCount < 0) {
+        // No entry counted (a page without its tree): the page's own rows are what is known.
+        m_entryCount = Records.size();
+    }
     m_model->removeRows(0, m_model->rowCount());
     m_rows.clear();
     bool closing = false;
