@@ -629,7 +629,12 @@ void TimeLapseRecListWidget::FillItem(QStandardItem *item, const Json::Value &re
     roles[REC_ROLE_STATUS_FLAGS] = 0;
     roles[REC_ROLE_MARK_AS_DEL] = JsonIn(record, "markAsDel", false);
     roles[REC_ROLE_PLAYABLE] = true;
-    roles[REC_ROLE_START_TEXT] = GetFormatedDateTime(start, false, true, false, false);
+    // Formatting a time asks the system's zone: a row whose start is unchanged keeps its text.
+    const QVariant shownStart = item->data(REC_ROLE_START_TIME);
+    const QVariant shownText = item->data(REC_ROLE_START_TEXT);
+    roles[REC_ROLE_START_TEXT] = shownStart.isValid() && shownStart.toLongLong() == start && shownText.isValid()
+                                     ? shownText
+                                     : QVariant(GetFormatedDateTime(start, false, true, false, false));
     const qint64 length = stop - start;
     roles[REC_ROLE_DURATION_TEXT] = SecToDurationStr(length > 0 && length < INT_MAX ? int(length) : 0);
     roles[REC_ROLE_TITLE_RIGHT_FORMAT] = QStringLiteral("%1 (%2 %3)");

@@ -488,15 +488,12 @@ void TimeLapseTaskListWidget::SetItemData(QStandardItem *item, const TimeLapseTa
     }
     m_revisions.insert(task.id, task.revision);
     if (item->model()) {
-        // One change signal for the row; the expanded flag stays.
-        QStandardItem scratch;
-        TimeLapseUtils::SetItemData(&scratch, task.data);
-        QMap<int, QVariant> roles = m_model->itemData(item->index());
-        for (int role = TL_ROLE_CUSTOM_FOLDER_ON; role <= TL_ROLE_VIDEO_SMOOTH; ++role) {
-            roles[role] = scratch.data(role);
+        // One change signal for the row, naming the roles that changed; the expanded flag stays.
+        QMap<int, QVariant> roles = TimeLapseUtils::ItemRoles(task.data);
+        const QVariant expanded = item->data(TL_ROLE_EXPANDED);
+        if (expanded.isValid()) {
+            roles.insert(TL_ROLE_EXPANDED, expanded);
         }
-        roles[TL_ROLE_SORT_ID] = scratch.data(TL_ROLE_SORT_ID);
-        roles[TL_ROLE_SORT_NAME] = scratch.data(TL_ROLE_SORT_NAME);
         m_model->setItemData(item->index(), roles);
     } else {
         TimeLapseUtils::SetItemData(item, task.data);
