@@ -162,6 +162,18 @@ void BM_TaskSlotLoadInPlace(benchmark::State &state)
 }
 BENCHMARK(BM_TaskSlotLoadInPlace)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+void BM_TaskSlotLoadUnchanged(benchmark::State &state)
+{
+    // A reload of the entry shown when no task changed (a click on it again, a refresh).
+    const int count = int(state.range(0));
+    TimeLapseTaskListWidget &list = List(count);
+    const RecordPtrList all = Ids(count);
+    list.SlotLoad(nullptr, all);
+    for (auto _ : state)
+        list.SlotLoad(nullptr, all);
+}
+BENCHMARK(BM_TaskSlotLoadUnchanged)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 void BM_TaskPushedChange(benchmark::State &state)
 {
     const int count = int(state.range(0));

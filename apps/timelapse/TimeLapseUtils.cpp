@@ -133,7 +133,13 @@ void TimeLapseUtils::SetItemData(QStandardItem *item, const Json::Value &task)
     if (!item) {
         return;
     }
-    const QMap<int, QVariant> roles = ItemRoles(task);
+    QMap<int, QVariant> roles = ItemRoles(task);
+    // An item looks its roles up one by one from the first it was given: the sort roles first,
+    // since a sort of 10,000 rows reads them some 280,000 times.
+    if (item->data(TL_ROLE_SORT_ID).isNull()) {
+        item->setData(roles.take(TL_ROLE_SORT_ID), TL_ROLE_SORT_ID);
+        item->setData(roles.take(TL_ROLE_SORT_NAME), TL_ROLE_SORT_NAME);
+    }
     for (auto it = roles.constBegin(); it != roles.constEnd(); ++it) {
         item->setData(it.value(), it.key());
     }
