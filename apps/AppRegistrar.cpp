@@ -29,7 +29,8 @@
 #include "apps/snapshot/SnapshotPreviewWidget.h"
 #include "apps/snapshot/SnapshotSetting.h"
 #include "apps/timeline/TimelineWidget.h"
-#include "apps/timelapse/standin/TimeLapseWidget.h"
+#include "apps/timelapse/TimeLapsePlayerWidget.h"
+#include "apps/timelapse/TimeLapseWidget.h"
 #include "apps/user/standin/UserAppWidget.h"
 #include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
@@ -88,8 +89,8 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_ACT_RULE_CAM_PREVIEW, [] { return new AppFactory<ActRulePreviewPlayerWidget>(); });
     BorvAppFactory::RegisterFactory(APP_LIVEVIEW_SETTING, [] { return new AppFactory<CMSLiveviewSettingsWin>(); });
     BorvAppFactory::RegisterFactory(APP_SNAPSHOT, [] { return new AppFactory<SnapshotAppWidget>(); });
-    // Interim window until the time-lapse app window lands (standin/TimeLapseWidget.h).
     BorvAppFactory::RegisterFactory(APP_TIME_LAPSE, [] { return new AppFactory<TimeLapseWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_TIME_LAPSE_PLAYER, [] { return new AppFactory<TimeLapsePlayerWidget>(); });
     BorvAppFactory::RegisterFactory(APP_SNAPSHOT_EDITOR, [] { return new AppFactory<SnapshotEditorWidget>(); });
     BorvSnapshotPreview::InstallMaker([](QWidget *parent) { return new SnapshotPreviewWidget(parent); });
     GlobalDataLoader::InstallPostDesktopStep(QStringLiteral("SnapshotSetting"), [] {

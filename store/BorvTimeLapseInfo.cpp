@@ -119,7 +119,7 @@ void BorvTimeLapseInfo::LoadBack(bool ok, const Json::Value &data, const Json::V
 void BorvTimeLapseInfo::UpdateTask(int crvId, const Json::Value &task, bool notify)
 {
     const TimeLapseTaskInfo info(crvId, JsonIn(task, "id", 0),
-                                 QString::fromStdString(JsonIn(task, "name", "")), task);
+                                 QString::fromStdString(JsonIn(task, "name", "")), task, ++m_revision);
     m_servers[crvId].tasks.insert(info.id, info);
     if (notify) {
         emit SigTimeLapseTaskChanged(crvId, info.id, task);

@@ -29,8 +29,8 @@ class TimeLapseTaskInfo
 {
 public:
     TimeLapseTaskInfo() { Reset(); }
-    TimeLapseTaskInfo(int crvId, int id, const QString &name, const Json::Value &data)
-        : crvId(crvId), id(id), name(name), data(data)
+    TimeLapseTaskInfo(int crvId, int id, const QString &name, const Json::Value &data, quint64 revision = 0)
+        : crvId(crvId), id(id), name(name), data(data), revision(revision)
     {
     }
     void Reset()
@@ -39,6 +39,7 @@ public:
         id = 0;
         name.clear();
         data = Json::Value();
+        revision = 0;
     }
     bool operator==(const TimeLapseTaskInfo &o) const { return crvId == o.crvId && id == o.id; }
     bool operator!=(const TimeLapseTaskInfo &o) const { return !(*this == o); }
@@ -47,6 +48,9 @@ public:
     int id;
     QString name;
     Json::Value data;
+    // Grows with every write into the cache, so that a reader can tell a changed task from one
+    // it has already shown without comparing records.
+    quint64 revision;
 };
 
 class BorvTimeLapseInfo : public QObject
@@ -109,5 +113,6 @@ private:
     TimeLapseTaskInfo TaskOf(int crvId, int taskId) const;
 
     QMap<int, CrvInfo> m_servers;
+    quint64 m_revision = 0;
     int m_reloadMs = kReloadMs;
 };

@@ -1,27 +1,46 @@
 // The apps gallery's time-lapse tasks: the task rows in every status (enabled, completed, in
 // progress, disabled, deleted, storage unavailable, migrating, configuring, the camera's
 // troubles), collapsed and expanded; the general, settings and storage pages new and imported
-// (one-time and scheduled) and with invalid fields; and the add wizard's three steps.
+// (one-time and scheduled) and with invalid fields; the add wizard's three steps; the task list
+// by status and by type, and empty for a manager (with the add link) and for a viewer; the
+// recording list with its rows (closing ones among them), with the condition bar of an applied
+// filter, and empty with its hint; and the filter panel.
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSortFilterProxyModel>
+#include <QTimer>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <json/json.h>
 
 #include "GallerySection.h"
+#include "apps/timelapse/TimeLapseFilter.h"
 #include "apps/timelapse/TimeLapseGeneralPage.h"
+#include "apps/timelapse/TimeLapseRecListWidget.h"
 #include "apps/timelapse/TimeLapseGeneralWizardPage.h"
 #include "apps/timelapse/TimeLapseSettingPage.h"
 #include "apps/timelapse/TimeLapseSettingWizardPage.h"
 #include "apps/timelapse/TimeLapseStoragePage.h"
 #include "apps/timelapse/TimeLapseStorageWizardPage.h"
 #include "apps/timelapse/TimeLapseTaskListDelegate.h"
+#include "apps/timelapse/TimeLapseTaskListWidget.h"
 #include "apps/timelapse/TimeLapseUtils.h"
 #include "core/VTRYJson.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
+#include "store/BorvTimeLapseInfo.h"
 #include "store/GlobalStore.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvConditionBar.h"
+#include "widget/BorvDateTimeField.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/BorvFilterButton.h"
+#include "widget/BorvTickButton.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/itemview/BorvListView.h"
 
@@ -157,9 +176,152 @@ QWidget *WizardSteps(QWidget *parent)
     return page;
 }
 
+void SetUser(int priv)
+{
+    GlobalStore::GetGlobalInfo()->SetUserPriv(PRIV_AUTH_FLAG(priv));
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(70, QLatin1Char('0')));
+}
+
+QWidget *TaskLists(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    BorvTimeLapseInfo *cache = GlobalStore::GetTimeLapseInfo();
+    auto *page = new QWidget(parent);
+    auto *column = new QVBoxLayout(page);
+    cache->ResetToDefault();
+    auto *empties = new QHBoxLayout;
+    for (int priv : {2, 4}) {
+        SetUser(priv);
+        auto *box = new QVBoxLayout;
+        box->addWidget(new QLabel(priv == 2 ? QStringLiteral("No task, a manager: the add link")
+                                            : QStringLiteral("No task, a viewer"),
+                                  page));
+        auto *empty = new TimeLapseTaskListWidget(page);
+        empty->setFixedSize(560, 240);
+        // The gallery's sections share the stores: a list shown as it is meant to be stops
+        // following the cache.
+        QObject::disconnect(cache, nullptr, empty, nullptr);
+        box->addWidget(empty);
+        empties->addLayout(box);
+    }
+    column->addLayout(empties);
+    SetUser(1);
+    for (const char *text : kRows) {
+        cache->UpdateTask(0, Record(text), false);
+    }
+    auto *row = new QHBoxLayout;
+    for (bool byType : {false, true}) {
+        auto *box = new QVBoxLayout;
+        box->addWidget(new QLabel(byType ? QStringLiteral("By task type, sorted by name")
+                                         : QStringLiteral("By status, the first row expanded"),
+                                  page));
+        auto *list = new TimeLapseTaskListWidget(page);
+        list->setFixedSize(700, 620);
+        if (byType) {
+            list->GetMenuEntry(QStringLiteral("type"))->click();
+            list->GetMenuEntry(QStringLiteral("name"))->click();
+        } else {
+            list->SlotToggleExpList(list->GetProxyModel()->index(0, 0));
+        }
+        QObject::disconnect(cache, nullptr, list, nullptr);
+        box->addWidget(list);
+        row->addLayout(box);
+    }
+    column->addLayout(row);
+    column->addStretch(1);
+    return page;
+}
+
+// A page of recordings: every fourth closing, every third locked, one still recording.
+RecordPtrList RecPage()
+{
+    RecordPtrList records;
+    const char *const cameras[] = {"Lobby", "Parking Lot", "Loading Dock"};
+    const int ranges[] = {6, 61, 1439, 1440, 2160};
+    for (int i = 0; i < 8; ++i) {
+        Json::Value record(Json::objectValue);
+        record["id"] = 500 + i;
+        record["taskId"] = 91 + i % 3;
+        record["cameraId"] = 1 + i % 3;
+        record["camera_name"] = cameras[i % 3];
+        record["startTime"] = 1704096000 + i * 86400;
+        record["stopTime"] = 1704096000 + i * 86400 + 40 + i * 5;
+        record["event_size_bytes"] = 1048576.0 * (1 + i);
+        record["rangeMinute"] = ranges[i % 5];
+        record["closing"] = i % 4 == 3;
+        record["archived"] = i % 3 == 1;
+        record["recording"] = i == 2;
+        QSharedPointer<::Record> entry(new ::Record);
+        entry->data = record;
+        records.append(entry);
+    }
+    return records;
+}
+
+QWidget *RecLists(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    SetUser(1);
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    for (int state = 0; state < 3; ++state) {
+        auto *box = new QVBoxLayout;
+        box->addWidget(new QLabel(state == 0   ? QStringLiteral("Recordings, closing ones animated")
+                                  : state == 1 ? QStringLiteral("A filter applied: the condition bar")
+                                               : QStringLiteral("No recording: the hint"),
+                                  page));
+        auto *list = new TimeLapseRecListWidget(page);
+        list->setFixedSize(760, 520);
+        // Shown, the list activates and asks a server there is none of; the page is laid in
+        // once that load has failed.
+        QTimer::singleShot(120, list, [list, state] {
+            if (state == 2) {
+                list->SlotRecLoad(nullptr, RecordPtrList());
+                return;
+            }
+            list->SlotRecLoad(nullptr, RecPage());
+            list->GetHintPanel()->hide();
+            list->GetCategory()->show();
+            list->SlotUpdateButtonStatus();
+            if (state == 1) {
+                TimeLapseFilter *filter = list->GetFilter();
+                filter->GetFilterCheckbox(filter->GetLockedField())->setChecked(true);
+                filter->SlotUpdateCommittedParams();
+                list->GetConditionBar()->show();
+                list->GetConditionBar()->SetResultNumber(8);
+                filter->SetConditionButtons(list->GetConditionBar());
+            }
+        });
+        box->addWidget(list);
+        grid->addLayout(box, state / 2, state % 2);
+    }
+    auto *holder = new QWidget(page);
+    holder->setFixedSize(760, 520);
+    auto *title = new QLabel(QStringLiteral("The filter panel, Locked and From ticked"), holder);
+    title->setGeometry(0, 0, 400, 20);
+    auto *button = new BorvFilterButton(holder);
+    button->setGeometry(0, 24, 200, 28);
+    auto *filter = new TimeLapseFilter(button, 0);
+    filter->SetFollowAnchorWindow(false);
+    filter->setParent(holder);
+    QTimer::singleShot(0, holder, [filter] {
+        filter->SlotShowHide();
+        filter->UpdateSource({{91, QStringLiteral("Build site")}, {92, QStringLiteral("Sunset")}});
+        filter->SetCompCheckBoxCheck(filter->GetLockedField(), true);
+        filter->SetCompCheckBoxCheck(filter->GetFromField(), true);
+        filter->move(0, 60);
+    });
+    grid->addWidget(holder, 1, 1);
+    return page;
+}
+
 }  // namespace TimeLapseSectionFile
 
 static const GallerySection kTimeLapseRows(QStringLiteral("Time-lapse rows"), &TimeLapseSectionFile::TaskRows);
 static const GallerySection kTimeLapsePages(QStringLiteral("Time-lapse pages"), &TimeLapseSectionFile::Pages);
+static const GallerySection kTimeLapseLists(QStringLiteral("Time-lapse task lists"),
+                                            &TimeLapseSectionFile::TaskLists);
+static const GallerySection kTimeLapseRecLists(QStringLiteral("Time-lapse recordings"),
+                                               &TimeLapseSectionFile::RecLists);
 static const GallerySection kTimeLapseSteps(QStringLiteral("Time-lapse wizard steps"),
                                             &TimeLapseSectionFile::WizardSteps);

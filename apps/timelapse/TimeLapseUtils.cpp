@@ -1,5 +1,8 @@
 #include "apps/timelapse/TimeLapseUtils.h"
 
+#include <QMap>
+#include <QVariant>
+
 #include <QStandardItem>
 
 #include <json/json.h>
@@ -84,44 +87,60 @@ int TimeLapseUtils::ReadCount(const Json::Value &task, const char *key, int defa
     return JsonIn(task, key, defaultValue);
 }
 
-void TimeLapseUtils::SetItemData(QStandardItem *item, const Json::Value &task)
+QMap<int, QVariant> TimeLapseUtils::ItemRoles(const Json::Value &task)
 {
     using namespace TimeLapseUtilsFile;
+    QMap<int, QVariant> roles;
+    roles.insert(TL_ROLE_CUSTOM_FOLDER_ON, JsonIn(task, "blCustomFolder", false));
+    roles.insert(TL_ROLE_LIMIT_BY_DATE, JsonIn(task, "blLimitByDate", false));
+    roles.insert(TL_ROLE_LIMIT_BY_SIZE, JsonIn(task, "blLimitBySize", false));
+    roles.insert(TL_ROLE_REDUCE_TIME_FACTOR, JsonIn(task, "blReduceTimeFactor", false));
+    roles.insert(TL_ROLE_ROTATE_FILE, JsonIn(task, "blRotateFile", false));
+    roles.insert(TL_ROLE_CAMERA_ID, JsonIn(task, "cameraId", 0));
+    roles.insert(TL_ROLE_CAMERA_NAME, Text(task, "cameraName"));
+    roles.insert(TL_ROLE_COMPRESS_FACTOR, JsonIn(task, "compressFactor", 0));
+    roles.insert(TL_ROLE_CONFIGURING, JsonIn(task, "configuring", false));
+    roles.insert(TL_ROLE_CUSTOM_FOLDER, Text(task, "customFolder"));
+    roles.insert(TL_ROLE_DAY_LIMIT, ReadCount(task, "dayLimit", 0));
+    roles.insert(TL_ROLE_DELETED, JsonIn(task, "deleted", false));
+    roles.insert(TL_ROLE_DETECT_MODE, Text(task, "detectMode"));
+    roles.insert(TL_ROLE_ENABLED, JsonIn(task, "enabled", false));
+    roles.insert(TL_ROLE_MIGRATING, JsonIn(task, "migrating", false));
+    roles.insert(TL_ROLE_ID, JsonIn(task, "id", 0));
+    roles.insert(TL_ROLE_NAME, Text(task, "name"));
+    roles.insert(TL_ROLE_OCCUPIED_SIZE, JsonIn(task, "occupiedSize", 0LL));
+    roles.insert(TL_ROLE_PROGRESS_PERCENT, JsonIn(task, "progressPercent", 0));
+    roles.insert(TL_ROLE_REC_END_TIME, JsonIn(task, "recEndTime", 0LL));
+    roles.insert(TL_ROLE_REC_START_TIME, JsonIn(task, "recStartTime", 0LL));
+    roles.insert(TL_ROLE_REDUCED_COMPRESS_FACTOR, JsonIn(task, "reducedCompressFactor", 0));
+    roles.insert(TL_ROLE_REDUCED_COMP_TYPE, JsonIn(task, "reducedCompType", 0));
+    roles.insert(TL_ROLE_SCHEDULE, Text(task, "schedule"));
+    roles.insert(TL_ROLE_SIZE_LIMIT_GB, ReadCount(task, "sizeLimitGB", 0));
+    roles.insert(TL_ROLE_STATUS, JsonIn(task, "status", 0));
+    roles.insert(TL_ROLE_STORAGE_AVAILABLE, JsonIn(task, "storageAvailable", false));
+    roles.insert(TL_ROLE_STORAGE_PATH, Text(task, "storagePath"));
+    roles.insert(TL_ROLE_STREAM_PROF_TYPE, JsonIn(task, "streamProfType", 0));
+    roles.insert(TL_ROLE_TRUNCATE_MINUTE, JsonIn(task, "trucateMinute", 0));
+    roles.insert(TL_ROLE_TYPE, JsonIn(task, "type", 0));
+    roles.insert(TL_ROLE_VIDEO_SMOOTH, JsonIn(task, "videoSmooth", 0));
+    roles.insert(TL_ROLE_SORT_ID, JsonIn(task, "id", 0));
+    roles.insert(TL_ROLE_SORT_NAME, Text(task, "name").toCaseFolded());
+    return roles;
+}
+
+void TimeLapseUtils::SetItemData(QStandardItem *item, const Json::Value &task)
+{
     if (!item) {
         return;
     }
-    item->setData(JsonIn(task, "blCustomFolder", false), TL_ROLE_CUSTOM_FOLDER_ON);
-    item->setData(JsonIn(task, "blLimitByDate", false), TL_ROLE_LIMIT_BY_DATE);
-    item->setData(JsonIn(task, "blLimitBySize", false), TL_ROLE_LIMIT_BY_SIZE);
-    item->setData(JsonIn(task, "blReduceTimeFactor", false), TL_ROLE_REDUCE_TIME_FACTOR);
-    item->setData(JsonIn(task, "blRotateFile", false), TL_ROLE_ROTATE_FILE);
-    item->setData(JsonIn(task, "cameraId", 0), TL_ROLE_CAMERA_ID);
-    item->setData(Text(task, "cameraName"), TL_ROLE_CAMERA_NAME);
-    item->setData(JsonIn(task, "compressFactor", 0), TL_ROLE_COMPRESS_FACTOR);
-    item->setData(JsonIn(task, "configuring", false), TL_ROLE_CONFIGURING);
-    item->setData(Text(task, "customFolder"), TL_ROLE_CUSTOM_FOLDER);
-    item->setData(ReadCount(task, "dayLimit", 0), TL_ROLE_DAY_LIMIT);
-    item->setData(JsonIn(task, "deleted", false), TL_ROLE_DELETED);
-    item->setData(Text(task, "detectMode"), TL_ROLE_DETECT_MODE);
-    item->setData(JsonIn(task, "enabled", false), TL_ROLE_ENABLED);
-    item->setData(JsonIn(task, "migrating", false), TL_ROLE_MIGRATING);
-    item->setData(JsonIn(task, "id", 0), TL_ROLE_ID);
-    item->setData(Text(task, "name"), TL_ROLE_NAME);
-    item->setData(JsonIn(task, "occupiedSize", 0LL), TL_ROLE_OCCUPIED_SIZE);
-    item->setData(JsonIn(task, "progressPercent", 0), TL_ROLE_PROGRESS_PERCENT);
-    item->setData(JsonIn(task, "recEndTime", 0LL), TL_ROLE_REC_END_TIME);
-    item->setData(JsonIn(task, "recStartTime", 0LL), TL_ROLE_REC_START_TIME);
-    item->setData(JsonIn(task, "reducedCompressFactor", 0), TL_ROLE_REDUCED_COMPRESS_FACTOR);
-    item->setData(JsonIn(task, "reducedCompType", 0), TL_ROLE_REDUCED_COMP_TYPE);
-    item->setData(Text(task, "schedule"), TL_ROLE_SCHEDULE);
-    item->setData(ReadCount(task, "sizeLimitGB", 0), TL_ROLE_SIZE_LIMIT_GB);
-    item->setData(JsonIn(task, "status", 0), TL_ROLE_STATUS);
-    item->setData(JsonIn(task, "storageAvailable", false), TL_ROLE_STORAGE_AVAILABLE);
-    item->setData(Text(task, "storagePath"), TL_ROLE_STORAGE_PATH);
-    item->setData(JsonIn(task, "streamProfType", 0), TL_ROLE_STREAM_PROF_TYPE);
-    item->setData(JsonIn(task, "trucateMinute", 0), TL_ROLE_TRUNCATE_MINUTE);
-    item->setData(JsonIn(task, "type", 0), TL_ROLE_TYPE);
-    item->setData(JsonIn(task, "videoSmooth", 0), TL_ROLE_VIDEO_SMOOTH);
-    item->setData(JsonIn(task, "id", 0), TL_ROLE_SORT_ID);
-    item->setData(Text(task, "name").toCaseFolded(), TL_ROLE_SORT_NAME);
+    QMap<int, QVariant> roles = ItemRoles(task);
+    // An item looks its roles up one by one from the first it was given: the sort roles first,
+    // since a sort of 10,000 rows reads them some 280,000 times.
+    if (item->data(TL_ROLE_SORT_ID).isNull()) {
+        item->setData(roles.take(TL_ROLE_SORT_ID), TL_ROLE_SORT_ID);
+        item->setData(roles.take(TL_ROLE_SORT_NAME), TL_ROLE_SORT_NAME);
+    }
+    for (auto it = roles.constBegin(); it != roles.constEnd(); ++it) {
+        item->setData(it.value(), it.key());
+    }
 }

@@ -14,7 +14,9 @@
 // item (roles 256 to 287, each from the key of the same name) and the two sort roles; it never
 // throws on a hostile record. GUI thread only (the row form reads a model).
 
+#include <QMap>
 #include <QModelIndex>
+#include <QVariant>
 #include <QString>
 
 #include <json/forwards.h>
@@ -82,5 +84,7 @@ public:
     static int StsCateg(bool deleted, bool enabled, bool migrating, bool storageAvailable, int status, int type);
 
     static int ReadCount(const Json::Value &task, const char *key, int defaultValue);
+    // Roles 256 to 287 and the two sort roles of a task record.
+    static QMap<int, QVariant> ItemRoles(const Json::Value &task);
     static void SetItemData(QStandardItem *item, const Json::Value &task);
 };

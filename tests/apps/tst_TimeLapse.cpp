@@ -2,7 +2,11 @@
 // picker, the status and type categories of records and rows, the counts read as integers or
 // decimal text, the row painter's status precedence, colours, icons, heights and detail lines,
 // the settings page's time-scale and frame-interval texts and the custom ratio's bounds, and the
-// storage page's exported presets.
+// storage page's exported presets; the task list over a filled task cache (counts and rows by
+// mode and filter text, in-place and full reloads, pushed changes and removals, the saved sort,
+// button states by selection, privileges and roles, the delete boxes, command parameters), the
+// recording list's rules (range texts, entry parameters, pushed records, row roles, downloads,
+// the closing animation per list) and the recording filter's parameters and source refills.
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -10,13 +14,40 @@
 #include <json/json.h>
 
 #include "apps/archiving/ArchivingSchedulePicker.h"
+#include "apps/recording/RecUtils.h"
+#include "apps/timelapse/TimeLapseFilter.h"
+#include "apps/timelapse/TimeLapseRecListWidget.h"
 #include "apps/timelapse/TimeLapseSettingPage.h"
 #include "apps/timelapse/TimeLapseStoragePage.h"
 #include "apps/timelapse/TimeLapseTaskListDelegate.h"
+#include "apps/timelapse/TimeLapseTaskListWidget.h"
 #include "apps/timelapse/TimeLapseUtils.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
+#include "desktop/download/DownloadInfo.h"
 #include "skin/Skin.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
+#include "store/BorvTimeLapseInfo.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvDateTimeField.h"
+#include "widget/BorvFilterButton.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvRadioMsgWidget.h"
+#include "widget/BorvTickButton.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"
@@ -34,6 +65,51 @@ Json::Value Rec(const char *text)
 QColor General(int key)
 {
     return GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, key);
+}
+
+// The host's tasks: 1 enabled scheduled, 2 disabled one-time, 3 finished one-time, 4 deleted,
+// 5 abnormal (storage gone), 6 of no type, 7 migrating.
+const char *const kTasks[] = {
+    R"({"id":1,"name":"Build site","type":2,"enabled":true,"storageAvailable":true,"status":1})",
+    R"({"id":2,"name":"Sunset","type":1,"enabled":false,"storageAvailable":true,"status":1})",
+    R"({"id":3,"name":"Harbour sunset","type":1,"enabled":true,"storageAvailable":true,"status":2})",
+    R"({"id":4,"name":"Old gate","type":2,"enabled":false,"deleted":true})",
+    R"({"id":5,"name":"Roof","type":2,"enabled":true,"storageAvailable":false,"status":1})",
+    R"({"id":6,"name":"Odd","type":9,"enabled":true,"storageAvailable":true,"status":1})",
+    R"({"id":7,"name":"Lobby moving","type":2,"enabled":true,"migrating":true,"status":1,"configuring":true})",
+};
+
+void FillCache()
+{
+    BorvTimeLapseInfo *cache = GlobalStore::GetTimeLapseInfo();
+    cache->ResetToDefault();
+    for (const char *task : kTasks) {
+        cache->UpdateTask(0, Rec(task), false);
+    }
+}
+
+QMap<int, TimeLapseTaskInfo> Tasks()
+{
+    return GlobalStore::GetTimeLapseInfo()->GetTaskMap(0);
+}
+
+void SetUser(int priv, int deniedOper)
+{
+    GlobalStore::GetGlobalInfo()->SetUserPriv(PRIV_AUTH_FLAG(priv));
+    QString flags(70, QLatin1Char('0'));
+    if (deniedOper >= 0) {
+        flags[deniedOper] = QLatin1Char('1');
+    }
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), flags);
+}
+
+QList<int> Ids(const Json::Value &records)
+{
+    QList<int> ids;
+    for (const Json::Value &record : records["task"]) {
+        ids << record["id"].asInt();
+    }
+    return ids;
 }
 
 }  // namespace
@@ -60,6 +136,33 @@ private slots:
     void timeScaleTexts();
     void customRatioBounds();
     void storagePresetsExport();
+    void taskCounts_data();
+    void taskCounts();
+    void taskRows_data();
+    void taskRows();
+    void taskCommandParams_data();
+    void taskCommandParams();
+    void taskListFollowsCache();
+    void taskListReloadsInPlace();
+    void taskButtons_data();
+    void taskButtons();
+    void taskSortSaved();
+    void taskDeleteBoxes();
+    void taskEmptyHint_data();
+    void taskEmptyHint();
+    void recRangeText_data();
+    void recRangeText();
+    void recEntryParams_data();
+    void recEntryParams();
+    void recInEntry_data();
+    void recInEntry();
+    void recRowRoles();
+    void recDownload_data();
+    void recDownload();
+    void recClosingCounterPerList();
+    void recPushBeforeActivation();
+    void filterParams();
+    void filterSourceRefill();
 
 private:
     QStandardItemModel m_model;
@@ -69,6 +172,9 @@ private:
 void tst_TimeLapse::initTestCase()
 {
     QVERIFY(InitKitTestEnv());
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    SetUser(1, -1);
 }
 
 QModelIndex tst_TimeLapse::Row(const char *json)
@@ -357,6 +463,535 @@ void tst_TimeLapse::storagePresetsExport()
     QVERIFY(page.GetFolderPath().endsWith(QStringLiteral("/@TimeLapse/lobby<b>")));
     QVERIFY(!page.GetPathLabel()->text().contains(QStringLiteral("lobby<b>")));
     QVERIFY(page.IsLocked());  // "<" is no legal folder name
+}
+
+// ---- Task list ----------------------------------------------------------------------------------
+
+void tst_TimeLapse::taskCounts_data()
+{
+    QTest::addColumn<bool>("byStatus");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("status, no filter")
+        << true << QString() << R"({"timelapse_status":{"-1":7,"0":3,"1":1,"2":1,"3":1,"4":1}})";
+    QTest::newRow("type, no filter: the untyped task only under all")
+        << false << QString() << R"({"timelapse_type":{"-1":7,"0":2,"1":4}})";
+    QTest::newRow("status, filter any case inside the name")
+        << true << QStringLiteral("SUNSET") << R"({"timelapse_status":{"-1":2,"0":0,"1":1,"2":1,"3":0,"4":0}})";
+    QTest::newRow("type, filter") << false << QStringLiteral("o") << R"({"timelapse_type":{"-1":5,"0":1,"1":3}})";
+    QTest::newRow("nothing matches") << true << QStringLiteral("zz")
+                                     << R"({"timelapse_status":{"-1":0,"0":0,"1":0,"2":0,"3":0,"4":0}})";
+}
+
+void tst_TimeLapse::taskCounts()
+{
+    QFETCH(bool, byStatus);
+    QFETCH(QString, filter);
+    QFETCH(QString, counts);
+    FillCache();
+    QHash<int, TimeLapseTaskListWidget::TaskKeys> keys;
+    QCOMPARE(TimeLapseTaskListWidget::CountCategories(Tasks(), byStatus, filter, &keys),
+             Rec(counts.toUtf8().constData()));
+    // The keys kept per revision give the same counts again.
+    QCOMPARE(TimeLapseTaskListWidget::CountCategories(Tasks(), byStatus, filter, &keys),
+             Rec(counts.toUtf8().constData()));
+}
+
+void tst_TimeLapse::taskRows_data()
+{
+    QTest::addColumn<bool>("byStatus");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("all") << true << -1 << QString() << QList<int>{1, 2, 3, 4, 5, 6, 7};
+    QTest::newRow("enabled, migrating counts as enabled") << true << 0 << QString() << QList<int>{1, 6, 7};
+    QTest::newRow("abnormal") << true << 4 << QString() << QList<int>{5};
+    QTest::newRow("scheduled") << false << 1 << QString() << QList<int>{1, 4, 5, 7};
+    QTest::newRow("one-time, filtered") << false << 0 << QStringLiteral("harb") << QList<int>{3};
+    QTest::newRow("filtered to nothing") << true << -1 << QStringLiteral("zz") << QList<int>{};
+}
+
+void tst_TimeLapse::taskRows()
+{
+    QFETCH(bool, byStatus);
+    QFETCH(int, entry);
+    QFETCH(QString, filter);
+    QFETCH(QList<int>, ids);
+    FillCache();
+    QCOMPARE(Ids(TimeLapseTaskListWidget::RecordsOfEntry(Tasks(), byStatus, entry, filter)), ids);
+}
+
+void tst_TimeLapse::taskCommandParams_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<QString>("params");
+    QTest::newRow("enable, selection order") << "EnableTask" << QList<int>{3, 1, 7} << 1
+                                             << R"({"id":"3,1,7","keepRec":0})";
+    QTest::newRow("disable one") << "DisableTask" << QList<int>{2} << 0 << R"({"id":"2","keepRec":0})";
+    QTest::newRow("delete keeping recordings") << "DeleteTask" << QList<int>{4, 5} << 1
+                                               << R"({"id":"4,5","keepRec":1})";
+    QTest::newRow("delete removing them") << "DeleteTask" << QList<int>{4} << 0 << R"({"id":"4","keepRec":0})";
+}
+
+void tst_TimeLapse::taskCommandParams()
+{
+    QFETCH(QString, method);
+    QFETCH(QList<int>, ids);
+    QFETCH(int, keep);
+    QFETCH(QString, params);
+    QCOMPARE(TimeLapseTaskListWidget::CommandParams(method, ids, keep), Rec(params.toUtf8().constData()));
+}
+
+void tst_TimeLapse::taskListFollowsCache()
+{
+    SetUser(1, -1);
+    FillCache();
+    BorvTimeLapseInfo *cache = GlobalStore::GetTimeLapseInfo();
+    TimeLapseTaskListWidget list(nullptr);
+    QVERIFY(!list.IsEmptyHintShown());
+    QCOMPARE(list.GetProxyModel()->rowCount(), 7);
+    QCOMPARE(list.GetProxyModel()->index(0, 0).data(TL_ROLE_ID).toInt(), 1);
+    QVERIFY(list.GetViewMenu()->isEnabled());
+
+    // A pushed change rewrites the row at once; a new task gets a row; the recount follows.
+    cache->UpdateTask(0, Rec(R"({"id":1,"name":"Build site","type":2,"enabled":false,"storageAvailable":true})"), true);
+    cache->UpdateTask(0, Rec(R"({"id":8,"name":"New","type":1,"enabled":true,"storageAvailable":true})"), true);
+    QCOMPARE(list.GetItem(1)->data(TL_ROLE_ENABLED).toBool(), false);
+    QVERIFY(list.GetItem(8));
+    QCOMPARE(list.GetModel()->rowCount(), 8);
+    QTRY_COMPARE(JsonIn(list.GetCategory()->GetCategoryData()["timelapse_status"], "1", 0), 2);
+    QCOMPARE(JsonIn(list.GetCategory()->GetCategoryData()["timelapse_status"], "-1", 0), 8);
+
+    // Removals, one of a task the list does not hold, and a push of another server.
+    cache->RemoveTask(0, 8);
+    cache->RemoveTask(0, 99);
+    cache->UpdateTask(3, Rec(R"({"id":9,"name":"Elsewhere","type":1})"), true);
+    QVERIFY(!list.GetItem(8));
+    QVERIFY(!list.GetItem(9));
+    QTRY_COMPARE(JsonIn(list.GetCategory()->GetCategoryData()["timelapse_status"], "-1", 0), 7);
+    QCOMPARE(list.GetProxyModel()->rowCount(), 7);
+
+    // The filter narrows counts and rows.
+    list.SlotUpdateFilter(QStringLiteral("sunset"));
+    QTRY_COMPARE(list.GetProxyModel()->rowCount(), 2);
+    QCOMPARE(JsonIn(list.GetCategory()->GetCategoryData()["timelapse_status"], "-1", 0), 2);
+
+    // Type mode rebuilds the tree with the type entries; choosing it again changes nothing.
+    list.SlotUpdateFilter(QString());
+    list.GetMenuEntry(QStringLiteral("type"))->click();
+    QTRY_VERIFY(list.GetCategory()->GetCategoryData().isMember("timelapse_type"));
+    QVERIFY(list.GetMenuEntry(QStringLiteral("type"))->isChecked());
+    QVERIFY(!list.GetMenuEntry(QStringLiteral("status"))->isChecked());
+    QCOMPARE(JsonIn(list.GetCategory()->GetCategoryData()["timelapse_type"], "1", 0), 4);
+}
+
+void tst_TimeLapse::taskListReloadsInPlace()
+{
+    SetUser(1, -1);
+    FillCache();
+    BorvTimeLapseInfo *cache = GlobalStore::GetTimeLapseInfo();
+    TimeLapseTaskListWidget list(nullptr);
+    QVERIFY(list.SelectTasks({3}));
+    list.SlotToggleExpList(list.GetProxyModel()->mapFromSource(list.GetItem(1)->index()));
+    QStandardItem *first = list.GetItem(1);
+    QSignalSpy changes(list.GetModel(), &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(list.GetModel(), &QAbstractItemModel::rowsRemoved);
+
+    // Nothing changed: the reload writes no row.
+    list.GetCategory()->Refresh();
+    QTRY_VERIFY(!list.GetCategory()->IsLoading());
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(list.GetSelectedIds(), QList<int>{3});
+
+    // One task changed in the cache: that row alone is written, once.
+    cache->UpdateTask(0, Rec(R"({"id":2,"name":"Sunset","type":1,"enabled":true,"storageAvailable":true})"), false);
+    list.GetCategory()->Refresh();
+    QTRY_COMPARE(changes.count(), 1);
+    QCOMPARE(list.GetItem(2)->data(TL_ROLE_ENABLED).toBool(), true);
+    QCOMPARE(list.GetItem(1), first);
+    QVERIFY(list.GetItem(1)->data(TL_ROLE_EXPANDED).toBool());
+
+    // Another set of tasks rebuilds the rows, keeping the rows of tasks still listed.
+    cache->UpdateTask(0, Rec(R"({"id":10,"name":"Tenth","type":2,"enabled":true,"storageAvailable":true})"), false);
+    list.GetCategory()->Refresh();
+    QTRY_COMPARE(list.GetModel()->rowCount(), 8);
+    QVERIFY(resets.count() > 0);
+    QCOMPARE(list.GetItem(1), first);
+    QVERIFY(list.GetItem(1)->data(TL_ROLE_EXPANDED).toBool());
+}
+
+void tst_TimeLapse::taskButtons_data()
+{
+    QTest::addColumn<int>("priv");
+    QTest::addColumn<int>("denied");
+    QTest::addColumn<QList<int>>("selected");
+    // add, delete, edit, enable menu, Enable entry, Disable entry
+    QTest::addColumn<QList<bool>>("states");
+    QTest::newRow("one enabled task") << 1 << -1 << QList<int>{1}
+                                      << QList<bool>{true, true, true, true, false, true};
+    QTest::newRow("mixed: both entries, no edit") << 1 << -1 << QList<int>{1, 2}
+                                                  << QList<bool>{true, true, false, true, true, true};
+    QTest::newRow("a deleted one: delete only") << 1 << -1 << QList<int>{2, 4}
+                                                << QList<bool>{true, true, false, false, false, false};
+    QTest::newRow("migrating and configuring: no edit") << 1 << -1 << QList<int>{7}
+                                                       << QList<bool>{true, true, false, true, false, true};
+    QTest::newRow("nothing selected") << 1 << -1 << QList<int>{}
+                                      << QList<bool>{true, false, false, false, false, false};
+    QTest::newRow("manager") << 2 << -1 << QList<int>{2} << QList<bool>{true, true, true, true, true, false};
+    QTest::newRow("viewer") << 4 << -1 << QList<int>{1} << QList<bool>{false, false, false, false, false, false};
+    QTest::newRow("without operation 61") << 1 << 61 << QList<int>{1}
+                                          << QList<bool>{true, true, false, false, false, false};
+    QTest::newRow("without operation 62") << 1 << 62 << QList<int>{1}
+                                          << QList<bool>{false, false, true, true, false, true};
+}
+
+void tst_TimeLapse::taskButtons()
+{
+    QFETCH(int, priv);
+    QFETCH(int, denied);
+    QFETCH(QList<int>, selected);
+    QFETCH(QList<bool>, states);
+    SetUser(priv, denied);
+    FillCache();
+    TimeLapseTaskListWidget list(nullptr);
+    QVERIFY(list.SelectTasks(selected));
+    const QList<bool> shown{list.GetAddButton()->isEnabled(),  list.GetDeleteButton()->isEnabled(),
+                            list.GetEditButton()->isEnabled(), list.GetEnableMenu()->isEnabled(),
+                            list.GetEnableEntry()->isEnabled(), list.GetDisableEntry()->isEnabled()};
+    SetUser(1, -1);
+    QCOMPARE(shown, states);
+}
+
+void tst_TimeLapse::taskSortSaved()
+{
+    SetUser(1, -1);
+    FillCache();
+    const QString module = QStringLiteral("timelapse_task");
+    GlobalStore::GetGlobalInfo()->SetSortInfo(0, module, BorvSortInfo(BORV_SORT_ROLE_ID, Qt::AscendingOrder));
+    TimeLapseTaskListWidget list(nullptr);
+    QVERIFY(list.GetMenuEntry(QStringLiteral("time"))->isChecked());
+    list.GetMenuEntry(QStringLiteral("name"))->click();
+    QCOMPARE(GlobalStore::GetGlobalInfo()->GetSortInfo(module).GetString(), QStringLiteral("name,asc"));
+    list.GetMenuEntry(QStringLiteral("desc"))->click();
+    QCOMPARE(GlobalStore::GetGlobalInfo()->GetSortInfo(module).GetString(), QStringLiteral("name,desc"));
+    QTRY_COMPARE(list.GetProxyModel()->index(0, 0).data(TL_ROLE_ID).toInt(), 2);  // "sunset"
+    // The current choice again neither reloads nor saves.
+    GlobalStore::GetGlobalInfo()->SetSortInfo(0, module, BorvSortInfo(BORV_SORT_ROLE_ID, Qt::AscendingOrder));
+    list.GetMenuEntry(QStringLiteral("name"))->click();
+    list.GetMenuEntry(QStringLiteral("desc"))->click();
+    QCOMPARE(GlobalStore::GetGlobalInfo()->GetSortInfo(module).GetString(), QStringLiteral("id,asc"));
+    QVERIFY(list.GetMenuEntry(QStringLiteral("name"))->isChecked());
+    // A new list starts from the saved order.
+    GlobalStore::GetGlobalInfo()->SetSortInfo(0, module, BorvSortInfo(BORV_SORT_ROLE_NAME, Qt::AscendingOrder));
+    TimeLapseTaskListWidget again(nullptr);
+    QVERIFY(again.GetMenuEntry(QStringLiteral("name"))->isChecked());
+    QCOMPARE(again.GetProxyModel()->index(0, 0).data(TL_ROLE_ID).toInt(), 1);  // "build site"
+    GlobalStore::GetGlobalInfo()->SetSortInfo(0, module, BorvSortInfo());
+}
+
+void tst_TimeLapse::taskDeleteBoxes()
+{
+    SetUser(1, -1);
+    FillCache();
+    TimeLapseTaskListWidget list(nullptr);
+    const auto questions = [] {
+        int n = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<BorvMsgWidget *>(widget);
+            if (box && box->GetMsgLabel()->text().contains(QLatin1String("will also delete the video recording"))) {
+                ++n;
+                box->deleteLater();
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return n;
+    };
+    // Only deleted tasks: the Yes/No question, no choice box.
+    QVERIFY(list.SelectTasks({4}));
+    list.SlotPreDel();
+    QCOMPARE(questions(), 1);
+    QVERIFY(!list.GetDeleteBox());
+    // A live task among them: the choice box, preset to removing the recordings every time.
+    QVERIFY(list.SelectTasks({1, 4}));
+    list.SlotPreDel();
+    QVERIFY(list.GetDeleteBox());
+    QCOMPARE(questions(), 0);
+    QCOMPARE(list.GetDeleteBox()->CheckedIndex(), 0);
+    list.GetDeleteBox()->SetCheckedIndex(1);
+    list.SlotCloseConfDelWin();
+    QVERIFY(list.GetDeleteBox()->isHidden());
+    list.SlotPreDel();
+    QCOMPARE(list.GetDeleteBox()->CheckedIndex(), 0);
+    list.SlotCloseConfDelWin();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_TimeLapse::taskEmptyHint_data()
+{
+    QTest::addColumn<int>("priv");
+    QTest::addColumn<int>("denied");
+    QTest::addColumn<bool>("link");
+    QTest::newRow("administrator: the add link") << 1 << -1 << true;
+    QTest::newRow("manager without adding") << 2 << 62 << false;
+    QTest::newRow("viewer") << 4 << -1 << false;
+}
+
+void tst_TimeLapse::taskEmptyHint()
+{
+    QFETCH(int, priv);
+    QFETCH(int, denied);
+    QFETCH(bool, link);
+    SetUser(priv, denied);
+    GlobalStore::GetTimeLapseInfo()->ResetToDefault();
+    TimeLapseTaskListWidget list(nullptr);
+    SetUser(1, -1);
+    QVERIFY(list.IsEmptyHintShown());
+    QVERIFY(!list.GetViewMenu()->isEnabled());
+    const QString text = list.GetEmptyHint()->GetText();
+    QCOMPARE(text.contains(QLatin1String("#ADD")), link);
+    if (!link) {
+        QCOMPARE(text, QStringLiteral("No Time Lapse tasks available."));
+    }
+}
+
+// ---- Recording list and filter ------------------------------------------------------------------
+
+void tst_TimeLapse::recRangeText_data()
+{
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0 counts as 1") << 0 << "0.1 hours";
+    QTest::newRow("6") << 6 << "0.1 hours";
+    QTest::newRow("7") << 7 << "0.2 hours";
+    QTest::newRow("61") << 61 << "1.1 hours";
+    QTest::newRow("1439") << 1439 << "24.0 hours";
+    QTest::newRow("1440") << 1440 << "1.0 days";
+    QTest::newRow("2160") << 2160 << "1.5 days";
+    QTest::newRow("negative") << -30 << "0.1 hours";
+}
+
+void tst_TimeLapse::recRangeText()
+{
+    QFETCH(int, minutes);
+    QFETCH(QString, text);
+    QCOMPARE(TimeLapseRecListWidget::GetRangeString(minutes), text);
+}
+
+void tst_TimeLapse::recEntryParams_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("params");
+    QTest::newRow("a task") << R"({"category":"timelapse_rec_task","entry":"3-Lobby","count":4})"
+                            << R"({"lapseId":3})";
+    QTest::newRow("a name with dashes") << R"({"category":"timelapse_rec_task","entry":"12-a-b","count":1})"
+                                        << R"({"lapseId":12})";
+    QTest::newRow("all") << R"({"category":"timelapse_rec_task","entry":"-1","count":9})" << "{}";
+    QTest::newRow("no number") << R"({"category":"timelapse_rec_task","entry":"x-Lobby","count":4})" << "{}";
+    QTest::newRow("count of another type") << R"({"category":"timelapse_rec_task","entry":"3-A","count":"4"})"
+                                           << "{}";
+    QTest::newRow("no category") << R"({"entry":"3-A","count":4})" << "{}";
+    QTest::newRow("not an object") << R"(["3-A"])" << "{}";
+}
+
+void tst_TimeLapse::recEntryParams()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, params);
+    QCOMPARE(TimeLapseRecListWidget::GetParamsFromEntry(Rec(entry.toUtf8().constData())),
+             Rec(params.toUtf8().constData()));
+}
+
+void tst_TimeLapse::recInEntry_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("in");
+    QTest::newRow("its task") << R"({"taskId":3})" << R"({"entry":"3-Lobby"})" << true;
+    QTest::newRow("all") << R"({"taskId":3})" << R"({"entry":"-1"})" << true;
+    QTest::newRow("another task") << R"({"taskId":3})" << R"({"entry":"4-Dock"})" << false;
+    QTest::newRow("no number reads 0") << R"({"taskId":0})" << R"({"entry":"abc"})" << true;
+    QTest::newRow("record without task") << R"({})" << R"({"entry":"abc"})" << false;
+    QTest::newRow("task of another type") << R"({"taskId":"3"})" << R"({"entry":"3-A"})" << false;
+}
+
+void tst_TimeLapse::recInEntry()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, entry);
+    QFETCH(bool, in);
+    QCOMPARE(TimeLapseRecListWidget::IsInEntry(Rec(record.toUtf8().constData()), Rec(entry.toUtf8().constData())), in);
+}
+
+namespace {
+
+QString JpegText(const QColor &colour)
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+}  // namespace
+
+void tst_TimeLapse::recRowRoles()
+{
+    Json::Value record = Rec(R"({"id":17,"taskId":3,"cameraId":2,"camera_name":"Dock","startTime":1704096000,
+        "stopTime":1704096090,"audio_format":"AAC","recording":true,"closing":false,"event_size_bytes":2621440,
+        "rangeMinute":61,"folder":"/v/tl","path":"a.mp4","frameCount":1350,"imgWidth":1280,"imgHeight":720,
+        "archived":true,"markAsDel":false,"update_time":1704096100})");
+    record["snapshot_medium"] = JpegText(Qt::red).toStdString();
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    TimeLapseRecListWidget::FillItem(item, record, 3);
+    model.appendRow(item);
+    QCOMPARE(item->data(REC_ROLE_ID).toInt(), 17);
+    QCOMPARE(item->data(REC_ROLE_PLAY_CRV_ID).toInt(), 3);
+    QCOMPARE(item->data(REC_ROLE_CAM_ID_ON_REC).toInt(), 2);
+    QCOMPARE(item->data(REC_ROLE_DOWNLOAD_NAME).toString(), QStringLiteral("Dock"));
+    QCOMPARE(item->data(REC_ROLE_START_TIME).toLongLong(), 1704096000LL);
+    QCOMPARE(item->data(REC_ROLE_SIZE).toDouble(), 2.5);
+    QVERIFY(item->data(REC_ROLE_HAS_AUDIO).toBool());
+    QVERIFY(item->data(REC_ROLE_LOCKED).toBool());
+    QVERIFY(item->data(REC_ROLE_RECORDING).toBool());
+    QCOMPARE(item->data(REC_ROLE_EVENT_TYPE).toInt(), 3);
+    QCOMPARE(item->data(REC_ROLE_DURATION_TEXT).toString(), QStringLiteral("00:01:30"));
+    QCOMPARE(item->data(REC_ROLE_SERVER_NAME).toString(), QStringLiteral("1.1 hours"));
+    QCOMPARE(item->data(REC_ROLE_DESC_RIGHT_FORMAT).toString(), QStringLiteral("Range: %1"));
+    QCOMPARE(item->data(TL_REC_ROLE_TASK_ID).toInt(), 3);
+    const QPixmap first = item->data(Qt::DecorationRole).value<QPixmap>();
+    QCOMPARE(first.size(), QSize(8, 6));
+
+    // An update keeps the first thumbnail; members of other types read as their defaults.
+    Json::Value hostile = Rec(R"({"id":"17","taskId":[3],"startTime":{"a":1},"camera_name":7,"event_size_bytes":"big",
+        "archived":"yes","rangeMinute":null,"snapshot_medium":"!!!"})");
+    TimeLapseRecListWidget::FillItem(item, hostile, 3);
+    QCOMPARE(item->data(Qt::DecorationRole).value<QPixmap>().cacheKey(), first.cacheKey());
+    QCOMPARE(item->data(REC_ROLE_ID).toInt(), 0);
+    QCOMPARE(item->data(TL_REC_ROLE_TASK_ID).toInt(), 0);
+    QCOMPARE(item->data(REC_ROLE_START_TIME).toLongLong(), 0LL);
+    QCOMPARE(item->data(REC_ROLE_CAM_NAME).toString(), QString());
+    QCOMPARE(item->data(REC_ROLE_SIZE).toDouble(), 0.0);
+    QVERIFY(!item->data(REC_ROLE_LOCKED).toBool());
+    // A broken thumbnail on a fresh row leaves it without one.
+    auto *bare = new QStandardItem;
+    TimeLapseRecListWidget::FillItem(bare, hostile, 0);
+    QVERIFY(!bare->data(Qt::DecorationRole).isValid());
+    delete bare;
+    QCOMPARE(TimeLapseRecListWidget::GetTaskRecUniqueId(3, 17), QStringLiteral("3_17"));
+}
+
+void tst_TimeLapse::recDownload_data()
+{
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<int>("type");
+    QTest::newRow("finished") << false << int(DOWNLOAD_FILE_RECORDING);
+    QTest::newRow("still recording") << true << int(DOWNLOAD_FILE_RECORDING_INCOMPLETE);
+}
+
+void tst_TimeLapse::recDownload()
+{
+    QFETCH(bool, recording);
+    QFETCH(int, type);
+    Json::Value record = Rec(R"({"id":17,"taskId":3,"camera_name":"../Dock:1/2","startTime":1704096000,
+        "stopTime":1704096090,"event_size_bytes":2621440})");
+    record["recording"] = recording;
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    TimeLapseRecListWidget::FillItem(item, record, 3);
+    model.appendRow(item);
+    const DownloadInfo info = TimeLapseRecListWidget::DownloadOf(item->index());
+    QCOMPARE(info.m_FileType, type);
+    QCOMPARE(info.m_CrvId, 3);
+    QCOMPARE(info.m_FileSizeByte, qint64(2621440));
+    QCOMPARE(info.m_JsonParams, Rec(R"({"eventId":17,"archId":0,"recEvtType":3})"));
+    // The server's camera name carries no folder parts into the file name.
+    QVERIFY(!info.m_FileName.isEmpty());
+    QVERIFY(!info.m_FileName.contains(QLatin1Char('/')));
+    QVERIFY(!info.m_FileName.contains(QLatin1String("..")));
+    QCOMPARE(info.m_FileName, DownloadInfo::CleanFileName(RecUtils::GetDownloadName(item->index())));
+}
+
+void tst_TimeLapse::recClosingCounterPerList()
+{
+    TimeLapseRecListWidget first(nullptr);
+    TimeLapseRecListWidget second(nullptr);
+    for (int tick = 0; tick < 10; ++tick) {
+        first.ClosingTick();
+    }
+    // One list's ticks neither stop nor stretch the other's animation.
+    QCOMPARE(first.GetClosingCounter(), 1000);
+    QCOMPARE(second.GetClosingCounter(), 0);
+    for (int tick = 0; tick < 40; ++tick) {
+        first.ClosingTick();
+    }
+    QCOMPARE(first.GetClosingCounter(), 0);  // past 4999: stopped and reset
+    second.ClosingTick();
+    QCOMPARE(second.GetClosingCounter(), 100);
+}
+
+void tst_TimeLapse::recPushBeforeActivation()
+{
+    TimeLapseRecListWidget list(nullptr);
+    QVERIFY(!list.IsActivated());
+    list.UpdateWebSocketData(WS_CMD_TIME_LAPSE_RECORDING_UPDATE,
+                             Rec(R"({"event":[[{"id":1,"taskId":3}],{"refresh":true}]})"));
+    QCOMPARE(list.GetModel()->rowCount(), 0);
+    QVERIFY(!list.GetCategory()->IsLoading());
+    // The store's request for a page: the base parameters under the entry's.
+    const Json::Value base = TimeLapseRecListWidget::BaseParams();
+    QCOMPARE(base, Rec(R"({"lapseId":-1,"limit":50,"start":0,"fromTime":0,"toTime":0,"locked":0,"recording":0,
+        "blIncludeSnapshot":true})"));
+}
+
+void tst_TimeLapse::filterParams()
+{
+    BorvFilterButton button;
+    TimeLapseFilter filter(&button, 0);
+    QCOMPARE(filter.GetFilterParams(), Rec(R"({"lapseId":-1})"));
+    filter.GetFilterCheckbox(filter.GetLockedField())->setChecked(true);
+    filter.GetLockedField()->setCurrentIndex(filter.GetLockedField()->findData(TimeLapseFilter::kUnlocked));
+    // Nothing changes until applied.
+    QCOMPARE(filter.GetFilterParams(), Rec(R"({"lapseId":-1})"));
+    filter.SlotUpdateCommittedParams();
+    QCOMPARE(filter.GetFilterParams(), Rec(R"({"lapseId":-1,"locked":1})"));
+    filter.GetFilterCheckbox(filter.GetLockedField())->setChecked(false);
+    filter.GetFilterCheckbox(filter.GetFromField())->setChecked(true);
+    filter.GetFilterCheckbox(filter.GetToField())->setChecked(true);
+    filter.SlotUpdateCommittedParams();
+    const Json::Value params = filter.GetFilterParams();
+    QVERIFY(!params.isMember("locked"));
+    QVERIFY(params["fromTime"].isIntegral());
+    QVERIFY(params["toTime"].isIntegral());
+    QVERIFY(params["fromTime"].asInt64() < params["toTime"].asInt64());
+    QCOMPARE(params["fromTime"].asInt64(), filter.GetFromField()->GetUtcTimestamp(false));
+}
+
+void tst_TimeLapse::filterSourceRefill()
+{
+    BorvFilterButton button;
+    FillCache();
+    TimeLapseFilter filter(&button, 0);
+    QCOMPARE(filter.GetSourceField()->count(), 8);  // "All Tasks" and the seven tasks
+    QCOMPARE(filter.GetSourceField()->itemData(0).toInt(), -1);
+    filter.UpdateSource({{3, QStringLiteral("A")}, {7, QStringLiteral("B")}});
+    QCOMPARE(filter.GetSourceField()->count(), 3);
+    filter.GetSourceField()->setCurrentIndex(2);
+    filter.SlotUpdateCommittedParams();
+    QCOMPARE(filter.GetFilterParams(), Rec(R"({"lapseId":7})"));
+    filter.UpdateSource({{9, QStringLiteral("C")}, {7, QStringLiteral("B2")}});
+    QCOMPARE(filter.GetSourceField()->currentData().toInt(), 7);
+    QCOMPARE(filter.GetSourceField()->currentText(), QStringLiteral("B2"));
+    // A task gone falls back to all; the committed parameters wait for the next apply.
+    filter.UpdateSource({{9, QStringLiteral("C")}});
+    QCOMPARE(filter.GetSourceField()->currentData().toInt(), -1);
+    QCOMPARE(filter.GetFilterParams(), Rec(R"({"lapseId":7})"));
 }
 
 QTEST_MAIN(tst_TimeLapse)

@@ -1,8 +1,13 @@
 // The time-lapse task wizard and editor end to end against the simulator, opened from the
-// interim time-lapse window: a scheduled and a one-time task added (the one-time recording check
+// time-lapse app window's task list: a scheduled and a one-time task added (the one-time recording check
 // passing or refused), the saved record read back from the server with its day and size limits
 // as integers; an edit saved and read back, a refused save keeping the edits, and the editor of a
-// task the server no longer lists, which cannot save.
+// task the server no longer lists, which cannot save. The task list's commands (enable,
+// disable, delete keeping or removing the recordings, the yes/no question for deleted tasks, a
+// refusal told) followed by the host's pushes or, for recording server 3, by a fetch again; the
+// recording tab listed, filtered, locked and deleted (a refusal told), following pushes and the
+// task queue; the player opened from it (a still-recording one flushed first, no time labels,
+// nothing without the play right).
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -12,14 +17,19 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/recording/RecUtils.h"
 #include "apps/timelapse/TimeLapseEditor.h"
+#include "apps/timelapse/TimeLapseFilter.h"
+#include "apps/timelapse/TimeLapsePlayerWidget.h"
+#include "apps/timelapse/TimeLapseRecListWidget.h"
 #include "apps/timelapse/TimeLapseGeneralPage.h"
 #include "apps/timelapse/TimeLapsePageMgr.h"
 #include "apps/timelapse/TimeLapseSettingPage.h"
 #include "apps/timelapse/TimeLapseStoragePage.h"
 #include "apps/timelapse/TimeLapseUtils.h"
 #include "apps/timelapse/TimeLapseWizard.h"
-#include "apps/timelapse/standin/TimeLapseWidget.h"
+#include "apps/timelapse/TimeLapseTaskListWidget.h"
+#include "apps/timelapse/TimeLapseWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/BorvAppDefs.h"
@@ -47,6 +57,10 @@
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTimeField.h"
 #include "widget/BorvWizardPage.h"
+#include "widget/BorvConditionBar.h"
+#include "widget/BorvRadioMsgWidget.h"
+#include "widget/BorvTabWidget.h"
+#include "player/view/BorvBaseView.h"
 #include "apps/archiving/ArchivingSchedulePicker.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -85,8 +99,20 @@ private slots:
     void mergedRecord();
     void dirtyAndLocks();
     void oneTimeLock();
+    void taskCommands_data();
+    void taskCommands();
+    void refusedTaskCommand();
+    void recordingServerRefetches();
+    void recordingsListedAndFiltered();
+    void recordingCommands();
+    void recordingPushes();
+    void playerOpens_data();
+    void playerOpens();
 
 private:
+    void InitWindow();
+    QList<Json::Value> Calls(const char *api, const char *method, int crvId);
+    TimeLapseWidget *OpenWindow(int crvId);
     bool LoadTasks();
     QList<Json::Value> Requests(const char *method);
     BorvMsgWidget *ShownBox() const;
@@ -121,6 +147,11 @@ void tst_TimeLapseSim::init()
     RecSimSession::SignIn(m_sim, "admin", false);
     if (QTest::currentTestFailed())
         return;
+    InitWindow();
+}
+
+void tst_TimeLapseSim::InitWindow()
+{
     QVERIFY(LoadTasks());
     m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
     m_dialog->show();
@@ -214,12 +245,14 @@ void tst_TimeLapseSim::SetRange(TimeLapseGeneralPage *page, int start, int end)
 void tst_TimeLapseSim::listsTasks()
 {
     // Every task of the host's fixture is a row, in every status category.
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetModel()->rowCount(), 8, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTaskList()->GetModel()->rowCount(), 8, kWaitMs);
     QSet<int> categories;
-    for (int row = 0; row < m_window->GetModel()->rowCount(); ++row)
-        categories << TimeLapseUtils::GetStsCateg(m_window->GetModel()->index(row, 0));
+    for (int row = 0; row < m_window->GetTaskList()->GetModel()->rowCount(); ++row)
+        categories << TimeLapseUtils::GetStsCateg(m_window->GetTaskList()->GetModel()->index(row, 0));
     QCOMPARE(categories, (QSet<int>{0, 1, 2, 3, 4}));
-    QVERIFY(!m_window->GetEditButton()->isEnabled());
+    // The first row is current: an enabled task the user may edit.
+    QCOMPARE(m_window->GetTaskList()->GetSelectedIds(), QList<int>{91});
+    QVERIFY(m_window->GetTaskList()->GetEditButton()->isEnabled());
 }
 
 void tst_TimeLapseSim::wizardAdds_data()
@@ -241,9 +274,9 @@ void tst_TimeLapseSim::wizardAdds()
     QFETCH(int, end);
     QFETCH(bool, checkPasses);
 
-    QTest::mouseClick(m_window->GetAddButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->GetWizard() && m_window->GetWizard()->isVisible(), kWaitMs);
-    TimeLapseWizard *wizard = m_window->GetWizard();
+    QTest::mouseClick(m_window->GetTaskList()->GetAddButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->GetTaskList()->GetWizard() && m_window->GetTaskList()->GetWizard()->isVisible(), kWaitMs);
+    TimeLapseWizard *wizard = m_window->GetTaskList()->GetWizard();
     TimeLapsePageMgr *mgr = wizard->GetPageMgr();
     TimeLapseGeneralPage *general = mgr->GetGeneralPage();
     general->GetNameEdit()->setText(QStringLiteral("Added task"));
@@ -303,7 +336,7 @@ void tst_TimeLapseSim::wizardAdds()
         QCOMPARE(added["recEndTime"].asInt(), end);
     }
     QCOMPARE(TimeLapseUtils::ReadCount(added, "dayLimit", 0), 45);
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetModel()->rowCount(), 9, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTaskList()->GetModel()->rowCount(), 9, kWaitMs);
 }
 
 void tst_TimeLapseSim::editSaveReadBack_data()
@@ -428,9 +461,9 @@ void tst_TimeLapseSim::nameRules()
     QFETCH(bool, locked);
     TimeLapsePageMgr *mgr = nullptr;
     if (taskId == 0) {
-        QTest::mouseClick(m_window->GetAddButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->GetWizard(), kWaitMs);
-        mgr = m_window->GetWizard()->GetPageMgr();
+        QTest::mouseClick(m_window->GetTaskList()->GetAddButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->GetTaskList()->GetWizard(), kWaitMs);
+        mgr = m_window->GetTaskList()->GetWizard()->GetPageMgr();
     } else {
         mgr = OpenEditor(taskId)->GetPageMgr();
     }
@@ -455,9 +488,9 @@ void tst_TimeLapseSim::mergedRecord()
     QFETCH(int, taskId);
     TimeLapsePageMgr *mgr = nullptr;
     if (taskId == 0) {
-        QTest::mouseClick(m_window->GetAddButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->GetWizard(), kWaitMs);
-        mgr = m_window->GetWizard()->GetPageMgr();
+        QTest::mouseClick(m_window->GetTaskList()->GetAddButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->GetTaskList()->GetWizard(), kWaitMs);
+        mgr = m_window->GetTaskList()->GetWizard()->GetPageMgr();
     } else {
         mgr = OpenEditor(taskId)->GetPageMgr();
     }
@@ -574,6 +607,352 @@ void tst_TimeLapseSim::oneTimeLock()
     QCOMPARE(gone->GetCamId(), 77);
     QVERIFY(page->GetSchedulePicker()->isEnabled());
     QVERIFY(scheduled->GetPageMgr()->GetSettingPage()->GetRatioEdit()->isEnabled());
+}
+
+// ---- Task commands, recordings and the player ----------------------------------------------------
+
+QList<Json::Value> tst_TimeLapseSim::Calls(const char *api, const char *method, int crvId)
+{
+    QList<Json::Value> out;
+    const Json::Value log = m_sim.Log();
+    for (Json::ArrayIndex i = m_logFrom; i < log.size(); ++i) {
+        const Json::Value &entry = log[i];
+        if (crvId == 0 && entry["api"].asString() == api && entry["api_method"].asString() == method) {
+            out << entry["params"];
+        } else if (crvId > 0 && entry["api"].asString() == "BORV.Vantory.CMS" &&
+                   entry["params"]["webAPI"]["api"].asString() == api &&
+                   entry["params"]["webAPI"]["method"].asString() == method) {
+            out << entry["params"]["webAPI"];
+        }
+    }
+    return out;
+}
+
+TimeLapseWidget *tst_TimeLapseSim::OpenWindow(int crvId)
+{
+    m_window->close();
+    WindowMgr::GetInstance()->CloseApp(m_window);
+    auto *window = qobject_cast<TimeLapseWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_TIME_LAPSE, crvId, nullptr));
+    if (window) {
+        window->resize(1000, 700);
+        window->Show(nullptr);
+    }
+    return window;
+}
+
+void tst_TimeLapseSim::taskCommands_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("ids");
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<QString>("after");  // what the cache holds of the first task afterwards
+    QTest::newRow("disable two") << "disable" << QList<int>{92, 91} << "DisableTask" << "92,91" << 0 << "disabled";
+    QTest::newRow("enable one") << "enable" << QList<int>{102} << "EnableTask" << "102" << 0 << "enabled";
+    QTest::newRow("delete, keep the recordings") << "keep" << QList<int>{91, 92} << "DeleteTask" << "91,92" << 1
+                                                 << "deleted";
+    QTest::newRow("delete with the recordings") << "remove" << QList<int>{91} << "DeleteTask" << "91" << 0
+                                                << "gone";
+    QTest::newRow("delete of deleted tasks: asked yes or no") << "deleted" << QList<int>{103} << "DeleteTask"
+                                                              << "103" << 0 << "gone";
+}
+
+void tst_TimeLapseSim::taskCommands()
+{
+    QFETCH(QString, command);
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, method);
+    QFETCH(QString, ids);
+    QFETCH(int, keep);
+    QFETCH(QString, after);
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    TimeLapseTaskListWidget *list = m_window->GetTaskList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 8, kWaitMs);
+    QVERIFY(list->SelectTasks(selected));
+    if (command == QLatin1String("disable")) {
+        QVERIFY(list->GetDisableEntry()->isEnabled());
+        list->GetDisableEntry()->click();
+    } else if (command == QLatin1String("enable")) {
+        QVERIFY(list->GetEnableEntry()->isEnabled());
+        list->GetEnableEntry()->click();
+    } else if (command == QLatin1String("deleted")) {
+        list->GetDeleteButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+        QVERIFY(!list->GetDeleteBox());
+        QTest::mouseClick(ShownBox()->GetButton(MSG_BTN_YES), Qt::LeftButton);
+    } else {
+        list->GetDeleteButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(list->GetDeleteBox() && list->GetDeleteBox()->isVisible(), kWaitMs);
+        QCOMPARE(list->GetDeleteBox()->CheckedIndex(), 0);
+        list->GetDeleteBox()->SetCheckedIndex(keep);
+        QTest::mouseClick(list->GetDeleteBox()->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!list->GetDeleteBox()->isVisible(), kWaitMs);
+    }
+    // One request for the whole selection.
+    QTRY_COMPARE_WITH_TIMEOUT(Requests(method.toLatin1().constData()).size(), 1, kWaitMs);
+    const Json::Value params = Requests(method.toLatin1().constData()).first()["params"];
+    QCOMPARE(QString::fromStdString(params["id"].asString()), ids);
+    QCOMPARE(params["keepRec"].asString(), std::to_string(keep));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    // The host's push brings the change to the row.
+    const int first = selected.first();
+    if (after == QLatin1String("gone")) {
+        QTRY_VERIFY_WITH_TIMEOUT(!list->GetItem(first), kWaitMs);
+    } else if (after == QLatin1String("deleted")) {
+        QTRY_VERIFY_WITH_TIMEOUT(list->GetItem(first) && list->GetItem(first)->data(TL_ROLE_DELETED).toBool(),
+                                 kWaitMs);
+    } else {
+        const bool enabled = after == QLatin1String("enabled");
+        QTRY_VERIFY_WITH_TIMEOUT(list->GetItem(first)->data(TL_ROLE_ENABLED).toBool() == enabled, kWaitMs);
+    }
+    QVERIFY(!ShownBox());
+}
+
+void tst_TimeLapseSim::refusedTaskCommand()
+{
+    Json::Value refuse(Json::objectValue);
+    refuse["refuseCmd"] = 401;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/timelapse"), refuse)["success"].asBool());
+    TimeLapseTaskListWidget *list = m_window->GetTaskList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 8, kWaitMs);
+    QVERIFY(list->SelectTasks({91}));
+    list->GetDisableEntry()->click();
+    // The refusal is told, the window unmasked, the task as it was.
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    QVERIFY(!ShownBox()->GetMsgLabel()->text().isEmpty());
+    QVERIFY(!m_window->IsMasking());
+    QVERIFY(list->GetItem(91)->data(TL_ROLE_ENABLED).toBool());
+    refuse["refuseCmd"] = Json::Value();
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/timelapse"), refuse)["success"].asBool());
+}
+
+void tst_TimeLapseSim::recordingServerRefetches()
+{
+    QPointer<TimeLapseWidget> window = OpenWindow(3);
+    QVERIFY(window);
+    m_window = window;
+    TimeLapseTaskListWidget *list = window->GetTaskList();
+    QCOMPARE(list->GetServerId(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, kWaitMs);
+    const int fetches = Calls("BORV.Vantory.TimeLapse", "ListTask", 3).size();
+    QVERIFY(list->SelectTasks({93}));
+    list->GetDisableEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.TimeLapse", "DisableTask", 3).size(), 1, kWaitMs);
+    // No push from a recording server: the reply has the cache fetch the tasks again.
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("BORV.Vantory.TimeLapse", "ListTask", 3).size() > fetches, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetItem(93)->data(TL_ROLE_ENABLED).toBool(), kWaitMs);
+    // Its recordings come through the redirect too.
+    window->GetTabWidget()->setCurrentIndex(1);
+    TimeLapseRecListWidget *recs = window->GetRecList();
+    QTRY_COMPARE_WITH_TIMEOUT(recs->GetModel()->rowCount(), 1, kWaitMs);
+    QVERIFY(recs->GetRow(QStringLiteral("93_601")));
+    QCOMPARE(Calls("BORV.Vantory.TimeLapse.Recording", "List", 3).last()["lapseId"].asString(), std::string("-1"));
+    QCOMPARE(window->GetHelpIndex(), recs->GetHelpIndex());
+}
+
+void tst_TimeLapseSim::recordingsListedAndFiltered()
+{
+    QCOMPARE(m_window->GetHelpIndex(), m_window->GetTaskList()->GetHelpIndex());
+    m_window->GetTabWidget()->setCurrentIndex(1);
+    TimeLapseRecListWidget *recs = m_window->GetRecList();
+    QTRY_COMPARE_WITH_TIMEOUT(recs->GetModel()->rowCount(), 7, kWaitMs);
+    QCOMPARE(m_window->GetHelpIndex(), recs->GetHelpIndex());
+    const Json::Value list = Calls("BORV.Vantory.TimeLapse.Recording", "List", 0).last();
+    QCOMPARE(list["lapseId"].asString(), std::string("-1"));
+    QCOMPARE(list["limit"].asString(), std::string("50"));
+    QCOMPARE(list["start"].asString(), std::string("0"));
+    QCOMPARE(list["blIncludeSnapshot"].asString(), std::string("true"));
+    QVERIFY(!Calls("BORV.Vantory.TimeLapse.Recording", "CountByCategory", 0).isEmpty());
+    QStandardItem *row = recs->GetRow(QStringLiteral("91_501"));
+    QVERIFY(row);
+    QCOMPARE(row->data(REC_ROLE_EVENT_TYPE).toInt(), 3);
+    QVERIFY(!row->data(Qt::DecorationRole).value<QPixmap>().isNull());
+    QVERIFY(recs->IsClosingTimerActive());  // 506 is being closed
+    // "All" without a filter: no category commands, "Delete all" offered.
+    QVERIFY(!recs->GetButton(QStringLiteral("deleteCategory"))->isEnabled());
+    QVERIFY(!recs->GetButton(QStringLiteral("lockCategory"))->isEnabled());
+    QVERIFY(recs->GetButton(QStringLiteral("deleteAll"))->isEnabled());
+
+    // The filter: locked ones only, applied.
+    TimeLapseFilter *filter = recs->GetFilter();
+    filter->GetFilterCheckbox(filter->GetLockedField())->setChecked(true);
+    filter->GetLockedField()->setCurrentIndex(filter->GetLockedField()->findData(TimeLapseFilter::kLocked));
+    filter->SlotUpdateCommittedParams();
+    emit filter->SigFilterChanged();
+    QTRY_COMPARE_WITH_TIMEOUT(recs->GetModel()->rowCount(), 2, kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.TimeLapse.Recording", "List", 0).last()["locked"].asString(), std::string("2"));
+    QTRY_VERIFY_WITH_TIMEOUT(!recs->GetConditionBar()->isHidden(), kWaitMs);
+    QCOMPARE(recs->GetButton(QStringLiteral("deleteCategory"))->text(),
+             StrTable::LoadStr(StrTable::event_delete_filtered_category));
+    QVERIFY(recs->GetButton(QStringLiteral("deleteAll"))->isHidden());
+    QVERIFY(recs->GetButton(QStringLiteral("deleteCategory"))->isEnabled());
+    // Unlock this category: the entry's parameters, without a page offset.
+    recs->SlotUnlockFiltered();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.TimeLapse.Recording", "UnlockFilter", 0).size(), 1, kWaitMs);
+    const Json::Value unlock = Calls("BORV.Vantory.TimeLapse.Recording", "UnlockFilter", 0).first();
+    QCOMPARE(unlock["locked"].asString(), std::string("2"));
+    QCOMPARE(unlock["lapseId"].asString(), std::string("-1"));
+    QVERIFY(!unlock.isMember("start"));
+    QTRY_COMPARE_WITH_TIMEOUT(recs->GetModel()->rowCount(), 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    // Closing the condition bar resets the filter: every recording again.
+    emit recs->GetConditionBar()->SigConditionBarClosed();
+    QTRY_COMPARE_WITH_TIMEOUT(recs->GetModel()->rowCount(), 7, kWaitMs);
+    QVERIFY(recs->GetConditionBar()->isHidden());
+}
+
+void tst_TimeLapseSim::recordingCommands()
+{
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    m_window->GetTabWidget()->setCurrentIndex(1);
+    TimeLapseRecListWidget *recs = m_window->GetRecList();
+    QTRY_COMPARE_WITH_TIMEOUT(recs->GetModel()->rowCount(), 7, kWaitMs);
+    // Locked and recording rows: which selected-row commands apply.
+    recs->SelectRows({QStringLiteral("91_502"), QStringLiteral("102_507")});
+    QVERIFY(!recs->GetButton(QStringLiteral("deleteSelected"))->isEnabled());
+    QVERIFY(!recs->GetButton(QStringLiteral("lockSelected"))->isEnabled());
+    QVERIFY(recs->GetButton(QStringLiteral("unlockSelected"))->isEnabled());
+    recs->SelectRows({QStringLiteral("91_502"), QStringLiteral("92_505")});
+    QVERIFY(recs->GetButton(QStringLiteral("deleteSelected"))->isEnabled());
+    QVERIFY(!recs->GetButton(QStringLiteral("lockSelected"))->isEnabled());
+    QVERIFY(!recs->GetButton(QStringLiteral("unlockSelected"))->isEnabled());
+
+    // Lock the selection: "idList", the push rewrites the row, the selection is kept.
+    recs->SelectRows({QStringLiteral("91_501"), QStringLiteral("91_503")});
+    recs->SlotLockSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.TimeLapse.Recording", "Lock", 0).size(), 1, kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.TimeLapse.Recording", "Lock", 0).first()["idList"].asString(),
+             std::string("501,503"));
+    QTRY_VERIFY_WITH_TIMEOUT(recs->GetRow(QStringLiteral("91_501"))->data(REC_ROLE_LOCKED).toBool(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QCOMPARE(recs->GetSelectedIndexes().size(), 2);
+
+    // A refused delete: the server's error, the rows as they were.
+    Json::Value refuse(Json::objectValue);
+    refuse["refuse"] = 105;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/tlrec/refuse"), refuse)["success"].asBool());
+    recs->SelectRows({QStringLiteral("92_504")});
+    recs->SlotDeleteSelected();
+    QTRY_VERIFY_WITH_TIMEOUT(recs->GetDeleteBox() && recs->GetDeleteBox()->isVisible(), kWaitMs);
+    QTest::mouseClick(recs->GetDeleteBox()->GetButton(MSG_BTN_YES), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox() && ShownBox() != recs->GetDeleteBox(), kWaitMs);
+    QVERIFY(!m_window->IsMasking());
+    QVERIFY(recs->GetRow(QStringLiteral("92_504")));
+    ShownBox()->close();
+    refuse["refuse"] = Json::Value();
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/tlrec/refuse"), refuse)["success"].asBool());
+
+    // Deleted for real: gone from the page.
+    recs->SlotDeleteSelected();
+    QTRY_VERIFY_WITH_TIMEOUT(recs->GetDeleteBox()->isVisible(), kWaitMs);
+    QTest::mouseClick(recs->GetDeleteBox()->GetButton(MSG_BTN_YES), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!recs->GetRow(QStringLiteral("92_504")), kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.TimeLapse.Recording", "Delete", 0).last()["idList"].asString(), std::string("504"));
+    QCOMPARE(recs->GetModel()->rowCount(), 6);
+}
+
+void tst_TimeLapseSim::recordingPushes()
+{
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    m_window->GetTabWidget()->setCurrentIndex(1);
+    TimeLapseRecListWidget *recs = m_window->GetRecList();
+    QTRY_COMPARE_WITH_TIMEOUT(recs->GetModel()->rowCount(), 7, kWaitMs);
+    QStandardItem *row = recs->GetRow(QStringLiteral("91_501"));
+    const qint64 thumb = row->data(Qt::DecorationRole).value<QPixmap>().cacheKey();
+    const int lists = Calls("BORV.Vantory.TimeLapse.Recording", "List", 0).size();
+    // A changed record of the page: in place, thumbnail kept, no reload.
+    Json::Value change(Json::objectValue);
+    change["change"]["id"] = 501;
+    change["change"]["archived"] = true;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/tlrec/push"), change)["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(row->data(REC_ROLE_LOCKED).toBool(), kWaitMs);
+    QCOMPARE(recs->GetRow(QStringLiteral("91_501")), row);
+    QCOMPARE(row->data(Qt::DecorationRole).value<QPixmap>().cacheKey(), thumb);
+    QCOMPARE(Calls("BORV.Vantory.TimeLapse.Recording", "List", 0).size(), lists);
+    // A new record of the entry shown: a silent reload.
+    Json::Value added(Json::objectValue);
+    added["new"]["taskId"] = 92;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/tlrec/push"), added)["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(recs->GetModel()->rowCount(), 8, kWaitMs);
+    // A deleted one.
+    Json::Value gone(Json::objectValue);
+    gone["delete"] = 503;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/tlrec/push"), gone)["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(recs->GetModel()->rowCount(), 7, kWaitMs);
+    QVERIFY(!recs->GetRow(QStringLiteral("91_503")));
+    // The task queue's recording-server event refreshes the list.
+    TaskQueueMgr *taskQueue = TaskQueueMgr::GetInstance();
+    QSignalSpy firstList(taskQueue, &TaskQueueMgr::SigGetTaskQueueMsg);
+    taskQueue->SlotStart();
+    QTRY_VERIFY_WITH_TIMEOUT(firstList.count() >= 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QSignalSpy crvEvents(taskQueue, &TaskQueueMgr::SigUpdateCrv);
+    const int before = Calls("BORV.Vantory.TimeLapse.Recording", "List", 0).size();
+    Json::Value queue(Json::objectValue);
+    queue["taskqueue"] = true;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/tlrec/push"), queue)["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(crvEvents.count(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("BORV.Vantory.TimeLapse.Recording", "List", 0).size() > before, kWaitMs);
+}
+
+void tst_TimeLapseSim::playerOpens_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<int>("playlist");
+    // One selected row: the recording player lists the page, that row current.
+    QTest::newRow("one row") << "admin" << QStringList{"91_501"} << true << 7;
+    QTest::newRow("still recording: flushed first") << "admin" << QStringList{"92_505"} << true << 7;
+    QTest::newRow("several rows") << "admin" << QStringList{"91_501", "91_502"} << true << 2;
+    QTest::newRow("no play right") << "no-instant-playback" << QStringList{"91_501"} << false << 0;
+}
+
+void tst_TimeLapseSim::playerOpens()
+{
+    QFETCH(QString, account);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, opens);
+    QFETCH(int, playlist);
+    if (account != QLatin1String("admin")) {
+        cleanup();
+        RecSimSession::SignIn(m_sim, account.toLatin1().constData(), false);
+        QVERIFY(!QTest::currentTestFailed());
+        InitWindow();
+    }
+    m_window->GetTabWidget()->setCurrentIndex(1);
+    TimeLapseRecListWidget *recs = m_window->GetRecList();
+    QTRY_COMPARE_WITH_TIMEOUT(recs->GetModel()->rowCount(), 7, kWaitMs);
+    recs->SelectRows(rows);
+    recs->SlotPlayRec();
+    if (!opens) {
+        QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+        QVERIFY(ShownBox()->GetMsgLabel()->text().contains(
+            StrTable::LoadStr(StrTable::vtry_privilege_no_permission_play_video)));
+        QVERIFY(VisibleWidgets<TimeLapsePlayerWidget>().isEmpty());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleWidgets<TimeLapsePlayerWidget>().size(), 1, kWaitMs);
+    TimeLapsePlayerWidget *player = VisibleWidgets<TimeLapsePlayerWidget>().first();
+    QCOMPARE(int(player->GetType()), int(APP_TIME_LAPSE_PLAYER));
+    QCOMPARE(player->GetExplistModel()->rowCount(), playlist);
+    for (BorvBaseView *view : player->GetViews()) {
+        if (view && view->GetTimeLabel()) {
+            QVERIFY(view->GetTimeLabel()->isHidden());
+        }
+    }
+    if (rows.first() == QLatin1String("92_505")) {
+        QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.TimeLapse.Recording", "EventFlushHeader", 0).size(), 1,
+                                  kWaitMs);
+        QCOMPARE(Calls("BORV.Vantory.TimeLapse.Recording", "EventFlushHeader", 0).first()["eventId"].asString(),
+                 std::string("505"));
+    } else {
+        QTest::qWait(200);
+        QVERIFY(Calls("BORV.Vantory.TimeLapse.Recording", "EventFlushHeader", 0).isEmpty());
+    }
+    player->close();
 }
 
 QTEST_MAIN(tst_TimeLapseSim)

@@ -1,11 +1,13 @@
-// The developer run with the interim time-lapse window, as a user opens it through a private X
+// The developer run with the time-lapse app window, as a user opens it through a private X
 // server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked
-// through and the main menu's Smart Time Lapse opens the window, which lists the simulator's
-// tasks as card rows (the abnormal ones with their red state text); Add opens the wizard, whose
-// steps are walked through, and a row's Edit opens its editor, whose tabs are shown. At scale 1
-// and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as timelapse-menu, timelapse-list,
-// timelapse-wizard-general, -settings and -storage and timelapse-editor-general, -settings and
-// -storage PNGs there.
+// through and the main menu's Smart Time Lapse opens the window, whose Task tab lists the
+// simulator's tasks by status as card rows (the abnormal ones with their red state text); Add
+// opens the wizard, whose steps are walked through, and a row's Edit opens its editor, whose tabs
+// are shown; the Recording tab lists the tasks' recordings with their thumbnails, and Play opens
+// the first one in the time-lapse player. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
+// screen is saved as timelapse-menu, timelapse-list, timelapse-wizard-general, -settings and
+// -storage, timelapse-editor-general, -settings and -storage, timelapse-recordings and
+// timelapse-player PNGs there.
 #include <QColor>
 #include <QtTest>
 
@@ -25,16 +27,20 @@ const QPoint kMainMenuButton(66, 19);
 const QPoint kSnapshotIcon(259, 289);
 // The menu's search keeps Smart Time Lapse alone, at the first icon's place.
 const QPoint kFirstIcon(259, 153);
-// In the time-lapse window: Add, Edit and the first row.
-const QPoint kAddButton(128, 171);
-const QPoint kEditButton(190, 171);
-const QPoint kFirstRow(400, 236);
+// In the time-lapse window: Add, Edit, the first row and the Recording tab; on that tab Play
+// (where Add is on the Task tab) and the thumbnail of its first row.
+const QPoint kAddButton(116, 202);
+const QPoint kEditButton(177, 202);
+const QPoint kFirstRow(522, 260);
+const QPoint kRecordingTab(202, 157);
+const QPoint kPlayButton(116, 202);
+const QRect kFirstThumbnail(330, 230, 40, 30);
 // In the wizard: the task name, Next and Cancel.
 const QPoint kWizardName(318, 206);
 const QPoint kWizardNext(709, 635);
 const QPoint kWizardCancel(799, 635);
 // The red state text of the "Roof" row (its camera deleted), the sixth row.
-const QRect kAbnormalState(232, 552, 90, 10);
+const QRect kAbnormalState(430, 582, 80, 10);
 // In the editor: its Settings and Storage tabs and Close.
 const QPoint kEditorSettingsTab(217, 108);
 const QPoint kEditorStorageTab(304, 108);
@@ -156,6 +162,15 @@ void TestRunClientTimeLapse::timeLapseWindowOnTheSignedInDesktop()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-editor-storage%1.png").arg(suffix));
     QVERIFY(Press(at(kEditorClose)));
     QTest::qWait(1500);
+    // The recordings of the tasks, each row with its thumbnail; Play opens the first one.
+    QVERIFY(Press(at(kRecordingTab)));
+    QVERIFY2(QTest::qWaitFor([&] { return VividShare(grab(kFirstThumbnail)) > 0.05; }, kWindowTimeoutMs),
+             run.Output().right(6000).constData());
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-recordings%1.png").arg(suffix));
+    QVERIFY(Press(at(kPlayButton)));
+    QTest::qWait(6000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-player%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

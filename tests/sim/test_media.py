@@ -242,6 +242,8 @@ class MediaTest(AioHTTPTestCase):
              ("mp4", "h264", (640, 360), 30)),
             ("clip as AVI", {"eventId": self.recording_of(3), "offsetTimeMs": 0, "playTimeMs": 20000}, ".avi",
              ("avi", "mjpeg", (1280, 720), 20)),
+            ("time-lapse recording", {"eventId": 501, "archId": 0, "recEvtType": 3}, ".mp4",
+             ("mp4", "h264", (640, 360), 40)),
             ("range export", {"camId": 2, "fromTime": 1700007300, "toTime": 1700007330}, ".mp4",
              ("mp4", "hevc", (640, 360), 30)),
         ]

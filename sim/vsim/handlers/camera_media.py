@@ -227,6 +227,9 @@ def recording(state, rec_id, event_type=0) -> Optional[dict]:
                 return _rec(rec_id, r["_host"], r["startTime"], r["stopTime"], r.get("crvId", 0),
                             r.get("camera_name", ""))
         return None
+    if _int(event_type) == 3:
+        from vsim.handlers import timelapse_recordings  # pylint: disable=import-outside-toplevel
+        return timelapse_recordings.media_of(state, rec_id)
     listed = state.get(LISTED, {}).get(rec_id)
     if listed is not None:
         return dict(listed)

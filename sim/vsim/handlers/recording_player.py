@@ -87,7 +87,7 @@ async def check_event_valid(ctx):
     return ctx.ok({"itemStatus": 1 if gone else 0})
 
 
-def _flush(ctx, version, needs_retrieved):
+def _flush(ctx, version, needs_retrieved, find=None):
     rt = runtime(ctx.state)
     event_id = _int(ctx.param("eventId"))
     if ctx.version != version or event_id is None:
@@ -98,7 +98,7 @@ def _flush(ctx, version, needs_retrieved):
         return ctx.fail(FAILED)
     count = rt["flushes"].get(str(event_id), 0) + 1
     rt["flushes"][str(event_id)] = count
-    record = _find(ctx.state, event_id)
+    record = (find or _find)(ctx.state, event_id)
     stop = record["stopTime"] if record else 0
     step = ctx.state.get(KEY, {}).get("flush_step", 10)
     return ctx.ok({"stopTime": stop + step * count})
@@ -119,9 +119,15 @@ async def flush_transaction(ctx):
     return _flush(ctx, 1, False)
 
 
+def _find_time_lapse(state, event_id):
+    from vsim.handlers import timelapse_recordings  # pylint: disable=import-outside-toplevel
+    media = timelapse_recordings.media_of(state, event_id)
+    return {"stopTime": media["stop"]} if media else None
+
+
 @vsim.api("BORV.Vantory.TimeLapse.Recording", "EventFlushHeader")
 async def flush_time_lapse(ctx):
-    return _flush(ctx, 1, False)
+    return _flush(ctx, 1, False, _find_time_lapse)
 
 
 @vsim.api("BORV.Vantory.IVA.Recording", "EventFlushHeader")

@@ -34,13 +34,20 @@ Test control (test mode only):
                     answers {"message": ..., "task": the event task's message or null}
     POST /__sim/sources/timelapse {"refuse": code}
                     every "SaveTask" (host and recording servers) fails with that error code
-                    until {"refuse": null}
+                    until {"refuse": null}; {"refuseCmd": code} the same for "EnableTask",
+                    "DisableTask" and "DeleteTask"
 
 Time lapse: "SaveTask" stores a record with "enabled" true under a new id (from 201), or
 updates the task named by "id"; "dayLimit" and "sizeLimitGB" are taken as decimal text or
 integers and kept as integers; a save on the host pushes "timeLapseTaskRecord". Recording
 server 3 answers the same calls through the redirect. "TestRecordingExist" succeeds when a
 recording of data/recordings.json for the camera overlaps the range and the schedule has a "1".
+"EnableTask" and "DisableTask" set "enabled" of the tasks named by "id" (ids joined by ","; an
+unknown one fails with 117, a malformed list with 120); "DeleteTask" with "keepRec" 1 marks a
+live task deleted (disabled, its recordings kept) and removes a task already marked, with
+"keepRec" 0 removes the tasks and their time-lapse recordings (handlers/timelapse_recordings.py).
+On the host each pushes "timeLapseTaskRecord" ("updData" with the changed records, "delData"
+with the removed ids).
 """
 
 import copy
@@ -280,6 +287,7 @@ _TL_COUNTS = ("dayLimit", "sizeLimitGB")
 def _tl_runtime(state) -> dict:
     rt = _runtime(state)
     rt.setdefault("tl_refuse", None)
+    rt.setdefault("tl_refuse_cmd", None)
     rt.setdefault("tl_next_id", 200)
     return rt
 
@@ -356,6 +364,85 @@ def timelapse_test_recording(state, params):
     return {"success": True}
 
 
+def _task_ids(value):
+    """The ids of a comma-joined "id" (an integer alone too), or None when malformed."""
+    if isinstance(value, int) and not isinstance(value, bool):
+        return [value]
+    if not isinstance(value, str) or not value or len(value) > 100000:
+        return None
+    ids = []
+    for part in value.split(","):
+        part = part.strip()
+        if not part.isdigit() or len(part) > 9:
+            return None
+        ids.append(int(part))
+    return ids
+
+
+def timelapse_command(state, crv_id, method, params):
+    """The reply of "EnableTask", "DisableTask" or "DeleteTask" on server crv_id, and the
+    push group of what changed (None when nothing did)."""
+    rt = _tl_runtime(state)
+    if rt["tl_refuse_cmd"] is not None:
+        return {"success": False, "error": {"code": rt["tl_refuse_cmd"]}}, None
+    tasks = _data(state)["timelapse"].get(str(crv_id))
+    ids = _task_ids(params.get("id"))
+    keep = params.get("keepRec", 0)
+    if tasks is None:
+        return {"success": False, "error": {"code": 117}}, None
+    if ids is None or keep not in (0, 1) or isinstance(keep, bool):
+        return {"success": False, "error": {"code": 120}}, None
+    by_id = {t.get("id"): t for t in tasks}
+    if any(i not in by_id for i in ids):
+        return {"success": False, "error": {"code": 117}}, None
+    updated, removed = [], []
+    for i in dict.fromkeys(ids):
+        task = by_id[i]
+        if method == "EnableTask":
+            task["enabled"] = True
+            updated.append(dict(task))
+        elif method == "DisableTask":
+            task["enabled"] = False
+            updated.append(dict(task))
+        elif keep == 1 and not task.get("deleted"):
+            task.update({"deleted": True, "enabled": False})
+            updated.append(dict(task))
+        else:
+            removed.append(i)
+    if removed:
+        tasks[:] = [t for t in tasks if t.get("id") not in removed]
+        from vsim.handlers import timelapse_recordings  # pylint: disable=import-outside-toplevel
+        timelapse_recordings.drop_tasks(state, crv_id, removed)
+    group = {}
+    if updated:
+        group["updData"] = {"data": {"task": updated}}
+    if removed:
+        group["delData"] = {"data": [{"id": i} for i in removed]}
+    return {"success": True, "data": {}}, group or None
+
+
+async def _timelapse_command(ctx, method):
+    reply, group = timelapse_command(ctx.state, 0, method, ctx.params)
+    if group is not None:
+        await push_channel.broadcast({"timeLapseTaskUpdate": {"timeLapseTaskRecord": group}})
+    return reply
+
+
+@vsim.api("BORV.Vantory.TimeLapse", "EnableTask")
+async def timelapse_enable_task(ctx):
+    return await _timelapse_command(ctx, "EnableTask")
+
+
+@vsim.api("BORV.Vantory.TimeLapse", "DisableTask")
+async def timelapse_disable_task(ctx):
+    return await _timelapse_command(ctx, "DisableTask")
+
+
+@vsim.api("BORV.Vantory.TimeLapse", "DeleteTask")
+async def timelapse_delete_task(ctx):
+    return await _timelapse_command(ctx, "DeleteTask")
+
+
 @vsim.api("BORV.Vantory.TimeLapse", "SaveTask")
 async def timelapse_save_task(ctx):
     reply, record = timelapse_save(ctx.state, 0, ctx.params)
@@ -383,6 +470,8 @@ def redirected(state, crv_id, call):
         return timelapse_save(state, crv_id, call)[0]
     if (api, method) == ("BORV.Vantory.TimeLapse", "TestRecordingExist"):
         return timelapse_test_recording(state, call)
+    if api == "BORV.Vantory.TimeLapse" and method in ("EnableTask", "DisableTask", "DeleteTask"):
+        return timelapse_command(state, crv_id, method, call)[0]
     if (api, method) == ("BORV.Vantory.HomeMode", "GetInfo"):
         record = _home_record(state, crv_id)
         if record is None:
@@ -566,12 +655,16 @@ def _event_task(state, body):
 
 async def _ctl_timelapse(request):
     body = await _read_json(request)
-    if not isinstance(body, dict) or "refuse" not in body:
+    if not isinstance(body, dict) or ("refuse" not in body and "refuseCmd" not in body):
         return _bad()
-    code = body["refuse"]
-    if code is not None and (not isinstance(code, int) or isinstance(code, bool)):
-        return _bad()
-    _tl_runtime(request.app["vsim"].state)["tl_refuse"] = code
+    rt = _tl_runtime(request.app["vsim"].state)
+    for key, slot in (("refuse", "tl_refuse"), ("refuseCmd", "tl_refuse_cmd")):
+        if key not in body:
+            continue
+        code = body[key]
+        if code is not None and (not isinstance(code, int) or isinstance(code, bool)):
+            return _bad()
+        rt[slot] = code
     return _ok({})
 
 
