@@ -29,7 +29,7 @@
 #include "apps/snapshot/SnapshotSetting.h"
 #include "apps/timeline/TimelineWidget.h"
 #include "apps/timelapse/standin/TimeLapseWidget.h"
-#include "apps/user/standin/UserAppWidget.h"
+#include "apps/user/UserAppWidget.h"
 #include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/desk/RecPlayerShortcutOpener.h"
