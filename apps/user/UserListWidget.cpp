@@ -716,24 +716,37 @@ void UserListWidget::DownloadReportForUsers(qint64 sizeKb, const QList<UserData>
     m_controller->DownloadReport(sizeKb, UidTexts(users), QStringLiteral("userPrivReport.html"));
 }
 
-void UserListWidget::SlotGenCategReport()
+QList<UserData> UserListWidget::ReportAccounts(REPORT_SCOPE scope) const
 {
     QList<UserData> users;
-    for (int row = 0; row < m_sortProxy->rowCount(); ++row) {
-        users.append(m_controller->GetUser(m_sortProxy->index(row, 0)));
+    if (scope == REPORT_CATEGORY) {
+        for (int row = 0; row < m_sortProxy->rowCount(); ++row) {
+            users.append(m_controller->GetUser(m_sortProxy->index(row, 0)));
+        }
+    } else if (scope == REPORT_SELECTED) {
+        users = SelectedUsers();
     }
-    DownloadReportForUsers(ReportSizeKb(users.size()), users);
+    return users;
+}
+
+qint64 UserListWidget::ReportSize(REPORT_SCOPE scope) const
+{
+    return ReportSizeKb(scope == REPORT_ALL ? m_controller->UserModel()->rowCount() : ReportAccounts(scope).size());
+}
+
+void UserListWidget::SlotGenCategReport()
+{
+    DownloadReportForUsers(ReportSize(REPORT_CATEGORY), ReportAccounts(REPORT_CATEGORY));
 }
 
 void UserListWidget::SlotGenAllReport()
 {
-    DownloadReportForUsers(ReportSizeKb(m_controller->UserModel()->rowCount()), {});
+    DownloadReportForUsers(ReportSize(REPORT_ALL), {});
 }
 
 void UserListWidget::SlotGenSelectedReport()
 {
-    const QList<UserData> users = SelectedUsers();
-    DownloadReportForUsers(ReportSizeKb(users.size()), users);
+    DownloadReportForUsers(ReportSize(REPORT_SELECTED), ReportAccounts(REPORT_SELECTED));
 }
 
 // ---- Launch parameters -----------------------------------------------------------------------

@@ -65,6 +65,15 @@ public:
     static QVector<QVector<int>> CountByKeyword(const QAbstractItemModel *model, const QString &keyword);
     // The expected size of a report on n accounts.
     static qint64 ReportSizeKb(int accounts) { return qMax<qint64>(1, qint64(kReportKbPerAccount) * accounts); }
+    enum REPORT_SCOPE : int
+    {
+        REPORT_CATEGORY = 0,  // every account the category and keyword keep, on all pages
+        REPORT_ALL = 1,       // no uid, which stands for all accounts
+        REPORT_SELECTED = 2,
+    };
+    // The accounts a report covers and its expected size.
+    QList<UserData> ReportAccounts(REPORT_SCOPE scope) const;
+    qint64 ReportSize(REPORT_SCOPE scope) const;
     // The uids of rows, in order.
     static QStringList UidTexts(const QList<UserData> &users);
 
