@@ -356,8 +356,13 @@ void UserListWidget::SlotReload()
 {
     SetCurrentPage(0);
     UpdateCategoryTree();
+    // The rows are sorted and the first page is in place before the selection comes back: a
+    // row restored into the unsorted page would be dropped when the page moves to its sorted
+    // rows.
+    m_sortProxy->Reapply();
+    m_pageProxy->SetOffset(0);
     m_list->RestoreSelection();
-    UpdatePage();
+    UpdatePage(false);
     const int shown = m_sortProxy->CategoryType();
     m_viewMenu->setEnabled(m_trees[shown]->GetTotalCount() > 0);
     if (m_launch.pending) {
@@ -433,14 +438,16 @@ void UserListWidget::SetCurrentPage(int page)
     m_page->SetCurrentPage(page);
 }
 
-void UserListWidget::UpdatePage()
+void UserListWidget::UpdatePage(bool reapply)
 {
     const int type = m_sortProxy->CategoryType();
     const int entry = m_sortProxy->CategoryEntry();
     const int total = type >= 0 && type < m_counts.size() && entry >= 0 && entry < m_counts[type].size()
                           ? m_counts[type][entry]
                           : 0;
-    m_sortProxy->Reapply();
+    if (reapply) {
+        m_sortProxy->Reapply();
+    }
     m_page->UpdatePageCount(total);
     m_pageProxy->SetOffset(m_page->GetCurrentPage() * kPageSize);
     m_page->ShowEmptyStyle(total == 0);

@@ -133,7 +133,7 @@ private:
     QWidget *InitCategoryPanel(QWidget *parent);
     void UpdateUserCategoryCounts();
     void UpdateCategoryTree();
-    void UpdatePage();
+    void UpdatePage(bool reapply = true);
     void UpdateButtonEnabledStatus();
     void SelectEntryManual(int type, int entry);
     void SetCurrentPage(int page);
