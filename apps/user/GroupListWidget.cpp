@@ -80,7 +80,7 @@ void GroupListWidget::InitUi()
     m_editBtn = new BorvButton(m_buttonBar);
     m_privilegeBtn = new BorvButton(m_buttonBar);
     m_updateDomainBtn = new BorvButton(m_buttonBar);
-    for (QPushButton *button : {m_addBtn, m_deleteBtn, m_editBtn, m_privilegeBtn, m_updateDomainBtn}) {
+    for (BorvButton *button : {m_addBtn, m_deleteBtn, m_editBtn, m_privilegeBtn, m_updateDomainBtn}) {
         m_buttonBar->AddButton(button);
     }
     m_filter = new BorvFilterTextBar(m_buttonBar, false, VTYPE_NONE);
@@ -185,6 +185,10 @@ void GroupListWidget::RetranslateUi()
     m_editBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_edit));
     m_privilegeBtn->setText(StrTable::LoadStr(StrTable::user_privilege));
     m_updateDomainBtn->setText(StrTable::LoadStr(StrTable::user_update_domain));
+    // The bar's buttons keep their whole texts; the filter box takes what is left.
+    for (BorvButton *button : {m_addBtn, m_deleteBtn, m_editBtn, m_privilegeBtn, m_updateDomainBtn}) {
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
     m_sortKeyTicks[0]->setText(StrTable::LoadStr(StrTable::vtry_common_common_name));
     m_sortKeyTicks[1]->setText(StrTable::LoadStr(StrTable::user_privilege_type));
     m_sortKeyTicks[2]->setText(StrTable::LoadStr(StrTable::vtry_common_time_order));

@@ -20,6 +20,7 @@
 #include "widget/category/BorvCategoryPageBar.h"
 
 class BorvBaseWindow;
+class BorvButton;
 class BorvButtonBar;
 class BorvFilterTextBar;
 class BorvHintPanel;
@@ -98,11 +99,11 @@ private:
     QList<BorvTickButton *> m_sortOrderTicks;
 
     BorvButtonBar *m_buttonBar = nullptr;
-    QPushButton *m_addBtn = nullptr;
-    QPushButton *m_deleteBtn = nullptr;
-    QPushButton *m_editBtn = nullptr;
-    QPushButton *m_privilegeBtn = nullptr;
-    QPushButton *m_updateDomainBtn = nullptr;
+    BorvButton *m_addBtn = nullptr;
+    BorvButton *m_deleteBtn = nullptr;
+    BorvButton *m_editBtn = nullptr;
+    BorvButton *m_privilegeBtn = nullptr;
+    BorvButton *m_updateDomainBtn = nullptr;
     BorvFilterTextBar *m_filter = nullptr;
     BorvMenuButton *m_sortMenu = nullptr;
     QStackedWidget *m_stack = nullptr;

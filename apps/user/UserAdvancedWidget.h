@@ -51,12 +51,14 @@ signals:
 public slots:
     void SlotCheckSave();
 
+    // Reply handlers (through guarded callback adapters).
+    void LoadCallback(bool ok, const Json::Value &data, const Json::Value &params,
+                      QSharedPointer<Destructible> owner);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void LoadCallback(bool ok, const Json::Value &data, const Json::Value &params,
-                      QSharedPointer<Destructible> owner);
     void SaveCallback(bool ok, const Json::Value &data, const Json::Value &params,
                       QSharedPointer<Destructible> owner);
     void ShowFailure();

@@ -135,9 +135,8 @@ void UserListWidget::InitUi()
         m_categoryTicks.append(Tick(this, [this, type] { SlotCategoryType(type); }));
     }
     m_categoryTicks[0]->setChecked(true);
-    auto *categoryMenu = new BorvRightMenuButton;
-    categoryMenu->UpdateBtnList({m_categoryTicks[0], m_categoryTicks[1]});
-    m_categoryMenu = categoryMenu;
+    m_categoryMenu = new BorvRightMenuButton;
+    m_categoryMenu->UpdateBtnList({m_categoryTicks[0], m_categoryTicks[1]});
     for (int key = 0; key < 3; ++key) {
         m_sortKeyTicks.append(Tick(this, [this, key] { SlotSortKey(key); }));
     }
@@ -146,10 +145,9 @@ void UserListWidget::InitUi()
     }
     m_sortKeyTicks[USER_SORT_CREATION]->setChecked(true);
     m_sortOrderTicks[0]->setChecked(true);
-    auto *sortMenu = new BorvRightMenuButton;
-    sortMenu->UpdateBtnList({m_sortKeyTicks[0], m_sortKeyTicks[1], m_sortKeyTicks[2], nullptr, m_sortOrderTicks[0],
-                             m_sortOrderTicks[1]});
-    m_sortMenu = sortMenu;
+    m_sortMenu = new BorvRightMenuButton;
+    m_sortMenu->UpdateBtnList({m_sortKeyTicks[0], m_sortKeyTicks[1], m_sortKeyTicks[2], nullptr, m_sortOrderTicks[0],
+                               m_sortOrderTicks[1]});
     m_viewMenu->UpdateBtnList({m_categoryMenu, nullptr, m_sortMenu});
     m_viewMenu->SetDropDownType(1);
     m_buttonBar->AddRightButton(m_viewMenu);
@@ -276,6 +274,11 @@ void UserListWidget::RetranslateUi()
     m_reportCategoryItem->setText(StrTable::LoadStr(StrTable::user_report_this_category));
     m_reportAllItem->setText(StrTable::LoadStr(StrTable::user_report_all_categories));
     m_updateDomainBtn->setText(StrTable::LoadStr(StrTable::user_update_domain));
+    // The bar's buttons keep their whole texts; the filter box takes what is left.
+    for (QPushButton *button : std::initializer_list<QPushButton *>{m_addBtn, m_deleteBtn, m_editMenu, m_enableMenu,
+                                                                    m_reportMenu, m_updateDomainBtn}) {
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
     m_categoryMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
     m_categoryTicks[0]->setText(StrTable::LoadStr(StrTable::user_privilege_type));
     m_categoryTicks[1]->setText(StrTable::LoadStr(StrTable::vtry_common_status));

@@ -23,6 +23,7 @@
 #include "widget/category/BorvCategoryPageBar.h"
 
 class BorvBaseWindow;
+class BorvButton;
 class BorvButtonBar;
 class BorvCategoryPage;
 class BorvCategoryTreeWidget;
@@ -31,6 +32,7 @@ class BorvHintPanel;
 class BorvItemLimitProxyModel;
 class BorvMenuButton;
 class BorvMultiSelectListView;
+class BorvRightMenuButton;
 class BorvTickButton;
 class Destructible;
 class QPushButton;
@@ -161,8 +163,8 @@ private:
     QList<BorvCategoryTreeWidget *> m_trees;
 
     BorvButtonBar *m_buttonBar = nullptr;
-    QPushButton *m_addBtn = nullptr;
-    QPushButton *m_deleteBtn = nullptr;
+    BorvButton *m_addBtn = nullptr;
+    BorvButton *m_deleteBtn = nullptr;
     BorvMenuButton *m_editMenu = nullptr;
     QPushButton *m_userInfoItem = nullptr;
     QPushButton *m_privilegeItem = nullptr;
@@ -172,11 +174,11 @@ private:
     BorvMenuButton *m_reportMenu = nullptr;
     QPushButton *m_reportCategoryItem = nullptr;
     QPushButton *m_reportAllItem = nullptr;
-    QPushButton *m_updateDomainBtn = nullptr;
+    BorvButton *m_updateDomainBtn = nullptr;
     BorvFilterTextBar *m_filter = nullptr;
     BorvMenuButton *m_viewMenu = nullptr;
-    QPushButton *m_categoryMenu = nullptr;
-    QPushButton *m_sortMenu = nullptr;
+    BorvRightMenuButton *m_categoryMenu = nullptr;
+    BorvRightMenuButton *m_sortMenu = nullptr;
     QStackedWidget *m_stack = nullptr;
     QStackedLayout *m_treeStack = nullptr;
     BorvCategoryPage *m_page = nullptr;

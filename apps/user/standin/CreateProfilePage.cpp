@@ -1,6 +1,7 @@
 #include "apps/user/standin/CreateProfilePage.h"
 
 #include <QFormLayout>
+#include <QVBoxLayout>
 
 #include "apps/privilege/ProfileData.h"
 #include "apps/user/UserController.h"
@@ -12,8 +13,11 @@ CreateProfilePage::CreateProfilePage(UserController *controller, int nextId)
 {
     SetPageTitle(StrTable::LoadStr(StrTable::user_create_new_profile));
     auto *content = new QWidget(this);
-    auto *form = new QFormLayout(content);
-    form->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *form = new QFormLayout;
+    column->addLayout(form);
+    column->addStretch(1);
     m_name = new BorvLineEdit(content, VTYPE_NAME, false);
     m_name->setObjectName(QStringLiteral("ProfileName"));
     form->addRow(StrTable::LoadStr(StrTable::vtry_common_common_name), m_name);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 
 #include "apps/privilege/ProfileData.h"
@@ -12,8 +13,11 @@
 GroupInfoForm::GroupInfoForm(UserController *controller, GROUP_INFO_FORM_TYPE type, QWidget *parent)
     : QWidget(parent), m_controller(controller), m_type(type)
 {
-    auto *form = new QFormLayout(this);
-    form->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *form = new QFormLayout;
+    column->addLayout(form);
+    column->addStretch(1);
     form->setVerticalSpacing(10);
     m_name = new BorvLineEdit(this, VTYPE_NAME, false);
     m_name->setObjectName(QStringLiteral("GroupName"));
@@ -25,6 +29,11 @@ GroupInfoForm::GroupInfoForm(UserController *controller, GROUP_INFO_FORM_TYPE ty
     form->addRow(StrTable::LoadStr(StrTable::vtry_common_common_name), m_name);
     form->addRow(StrTable::LoadStr(StrTable::vtry_common_common_description), m_desc);
     form->addRow(StrTable::LoadStr(StrTable::user_group_col_profile), m_profile);
+    // A new group's profile is chosen on the wizard's next page.
+    if (type == GROUP_INFO_FORM_ADD) {
+        form->labelForField(m_profile)->hide();
+        m_profile->hide();
+    }
     const bool readOnly = type == GROUP_INFO_FORM_VIEW;
     m_name->setReadOnly(readOnly);
     m_desc->setReadOnly(readOnly);

@@ -1,7 +1,8 @@
 #pragma once
 // STAND-IN: the group form, least form: name (required, unique among the controller's groups
 // without regard to case), description (at most 128 characters) and the privilege profile from
-// the controller's list with its "None" entry (id -2). Dirty when it differs from what
+// the controller's list with its "None" entry (id -2; not shown when adding, where the wizard's
+// next page chooses it). Dirty when it differs from what
 // FromData put in. It sends no request, so SigWebFailure never fires here. Replaced by the form
 // of "Users app lists: group list models, group information form, user list filter and sorting,
 // user row delegate, delete confirmations", which keeps this name. GUI thread only.

@@ -10,6 +10,8 @@
 UserListDelegate::UserListDelegate(UserController *controller, QObject *parent)
     : BorvListDelegate(parent, LIST_STYLE_WIDE_RIGHT_COLUMN), m_controller(controller)
 {
+    // A photo, not a thumbnail: no thumbnail frame behind it.
+    SetIconBorderVisible(false);
 }
 
 void UserListDelegate::ToggleExpanded(const QModelIndex &index)
