@@ -79,6 +79,10 @@ bool UserCategorySortProxyModel::filterAcceptsRow(int sourceRow, const QModelInd
 
 bool UserCategorySortProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
+    // Creation order is the id's, kept beside the record: no record is read.
+    if (m_key == USER_SORT_CREATION) {
+        return left.data(UserController::ROLE_USER_ID).toInt() < right.data(UserController::ROLE_USER_ID).toInt();
+    }
     const UserData a(left.data(UserController::ROLE_RECORD));
     const UserData b(right.data(UserController::ROLE_RECORD));
     switch (m_key) {
