@@ -83,7 +83,10 @@ void GroupListWidget::InitUi()
     for (BorvButton *button : {m_addBtn, m_deleteBtn, m_editBtn, m_privilegeBtn, m_updateDomainBtn}) {
         m_buttonBar->AddButton(button);
     }
-    m_filter = new BorvFilterTextBar(m_buttonBar, false, VTYPE_NONE);
+    // The box yields room to the buttons in a narrow window, up to its standard width.
+    m_filter = new BorvFilterTextBar(m_buttonBar, true, VTYPE_NONE);
+    m_filter->setMaximumWidth(
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_FILTER_TEXT_BAR, SKIN_BORV_FILTER_TEXT_BAR::TEXTBAR_WIDTH));
     m_buttonBar->AddRightButton(m_filter);
     m_sortMenu = new BorvMenuButton(m_buttonBar);
     m_sortMenu->setFixedWidth(

@@ -126,7 +126,10 @@ void UserListWidget::InitUi()
     m_updateDomainBtn = new BorvButton(m_buttonBar);
     m_buttonBar->AddButton(m_updateDomainBtn);
 
-    m_filter = new BorvFilterTextBar(m_buttonBar, false, VTYPE_NAME);
+    // The box yields room to the buttons in a narrow window, up to its standard width.
+    m_filter = new BorvFilterTextBar(m_buttonBar, true, VTYPE_NAME);
+    m_filter->setMaximumWidth(
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_FILTER_TEXT_BAR, SKIN_BORV_FILTER_TEXT_BAR::TEXTBAR_WIDTH));
     m_buttonBar->AddRightButton(m_filter);
     m_viewMenu = new BorvMenuButton(m_buttonBar);
     m_viewMenu->setFixedWidth(
