@@ -31,7 +31,7 @@
 #include "apps/timeline/TimelineWidget.h"
 #include "apps/timelapse/TimeLapsePlayerWidget.h"
 #include "apps/timelapse/TimeLapseWidget.h"
-#include "apps/user/standin/UserAppWidget.h"
+#include "apps/user/UserAppWidget.h"
 #include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/desk/RecPlayerShortcutOpener.h"

@@ -3,11 +3,16 @@
 // models and its counts on the GUI thread, beside filling bare QStandardItemModel rows with the
 // same maps; and the photos of one painted page
 // (50 cached pictures and 10 whose download is under way), beside the same lookups in a bare
-// QCache<QString, QPixmap>.
+// QCache<QString, QPixmap>; and the user list over the 5,000 accounts: one keyword change (the
+// client-side counts, filter, sort and page of 50) beside a bare QSortFilterProxyModel with a
+// case-insensitive fixed-string filter over the same names, and a reload after "userUpdate"
+// (models, trees, the selection restored, the page) beside the bare models filled again.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCache>
+#include <QItemSelectionModel>
+#include <QSortFilterProxyModel>
 #include <QPixmap>
 #include <QStandardItemModel>
 #include <QWidget>
@@ -19,12 +24,16 @@
 
 #include "BenchRatioReporter.h"
 #include "apps/user/UserController.h"
+#include "apps/user/UserListWidget.h"
 #include "apps/user/UserPhotoManager.h"
 #include "core/DpiInfo.h"
 #include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/itemview/BorvItemLimitProxyModel.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace {
 
@@ -179,8 +188,66 @@ void BM_BareCacheReference(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * (kCached + kMissing));
 }
 
+const char *const kKeywords[] = {"user1", "USER2"};
+
+void BM_UserListKeyword(benchmark::State &state)
+{
+    QWidget host;
+    UserController controller(&host);
+    Json::Value reply;
+    VTRYJson::Parse(EnumReply(), reply);
+    controller.EnumCallback(true, reply, Json::Value(), {});
+    UserListWidget list(nullptr, &controller, &host);
+    emit controller.SigLoadDone();
+    int turn = 0;
+    for (auto _ : state) {
+        list.GetFilterBox()->setText(QString::fromLatin1(kKeywords[turn++ % 2]));
+        benchmark::DoNotOptimize(list.GetPageProxy()->rowCount());
+    }
+    state.SetItemsProcessed(state.iterations() * kAccounts);
+}
+
+void BM_BareKeywordProxyReference(benchmark::State &state)
+{
+    QStandardItemModel model;
+    for (int i = 0; i < kAccounts; ++i)
+        model.appendRow(new QStandardItem(QStringLiteral("user%1").arg(i)));
+    QSortFilterProxyModel proxy;
+    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxy.setSourceModel(&model);
+    int turn = 0;
+    for (auto _ : state) {
+        proxy.setFilterFixedString(QString::fromLatin1(kKeywords[turn++ % 2]));
+        benchmark::DoNotOptimize(proxy.rowCount());
+    }
+    state.SetItemsProcessed(state.iterations() * kAccounts);
+}
+
+void BM_UserListReload(benchmark::State &state)
+{
+    QWidget host;
+    UserController controller(&host);
+    Json::Value reply;
+    VTRYJson::Parse(EnumReply(), reply);
+    controller.EnumCallback(true, reply, Json::Value(), {});
+    UserListWidget list(nullptr, &controller, &host);
+    emit controller.SigLoadDone();
+    QItemSelectionModel *selection = list.GetListView()->selectionModel();
+    selection->select(list.GetPageProxy()->index(7, 0), QItemSelectionModel::ClearAndSelect);
+    for (auto _ : state) {
+        emit controller.SigLoadStarted();
+        controller.EnumCallback(true, reply, Json::Value(), {});
+        emit controller.SigLoadDone();
+        benchmark::DoNotOptimize(selection->selectedRows().size());
+    }
+    state.SetItemsProcessed(state.iterations() * kAccounts);
+}
+
 }  // namespace
 
+BENCHMARK(BM_UserListKeyword);
+BENCHMARK(BM_BareKeywordProxyReference);
+BENCHMARK(BM_UserListReload);
 BENCHMARK(BM_EnumIntoModels);
 BENCHMARK(BM_JsonIntoBareModelsReference);
 BENCHMARK(BM_PagePhotos);
@@ -197,7 +264,9 @@ int main(int argc, char **argv)
     GlobalStore::InitGlobalStore();
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
-        {"BM_EnumIntoModels", "BM_JsonIntoBareModelsReference"}, {"BM_PagePhotos", "BM_BareCacheReference"}});
+        {"BM_EnumIntoModels", "BM_JsonIntoBareModelsReference"}, {"BM_PagePhotos", "BM_BareCacheReference"},
+        {"BM_UserListKeyword", "BM_BareKeywordProxyReference"},
+        {"BM_UserListReload", "BM_JsonIntoBareModelsReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

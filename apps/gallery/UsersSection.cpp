@@ -5,7 +5,6 @@
 
 #include <QFormLayout>
 #include <QLabel>
-#include <QListView>
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -15,10 +14,11 @@
 #include "GallerySection.h"
 #include "apps/user/UserController.h"
 #include "apps/user/UserPhotoManager.h"
-#include "apps/user/standin/UserRowDelegate.h"
+#include "apps/user/standin/UserListDelegate.h"
 #include "core/VTRYJson.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvPasswordInputManager.h"
+#include "widget/itemview/BorvListView.h"
 
 namespace UsersSectionFile {
 
@@ -85,10 +85,10 @@ QWidget *UsersPage(QWidget *parent)
     QPixmap photo(64, 48);
     photo.fill(QColor(40, 120, 170));
     controller->PhotoManager()->CachePicture(QStringLiteral("admin.png"), 1, photo);
-    auto *list = new QListView(page);
+    auto *list = new BorvListView(page);
     list->setModel(controller->UserModel());
-    list->setItemDelegate(new UserRowDelegate(controller, list));
-    list->setMinimumSize(640, 6 * UserRowDelegate::kRowHeight + 4);
+    list->SetItemDelegate(new UserListDelegate(controller, list));
+    list->setMinimumSize(640, 6 * 64 + 4);
     column->addWidget(list);
     column->addStretch(1);
     return page;

@@ -1,10 +1,9 @@
 // The developer run with the users window, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through and
-// the main menu's User opens the users window, which lists the simulator's accounts with their
-// photos (the simulator's pictures are vivid colours) and status texts, and beside them the newest
-// fixture profile ("Night Watch") in view-mode privilege forms, of which the camera tab shows the
-// granted cameras with their ticks. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen
-// is saved as users-menu, users-list and users-profile PNGs there.
+// the main menu's User opens the users app, whose List tab shows the simulator's accounts with
+// their photos (the simulator's pictures are vivid colours) and status texts; then its Group and
+// Advanced tabs. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
+// users-menu, users-list, users-groups and users-advanced PNGs there.
 #include <QColor>
 #include <QtTest>
 
@@ -18,15 +17,15 @@ constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
 // Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
-// the menu's Snapshot and User icons, and the first row's photo in the users window.
+// the menu's Snapshot and User icons, and the user list's first rows (the first photo is about 2%).
 const QPoint kEmptyTaskbar(640, 20);
 const QPoint kMainMenuButton(66, 19);
 const QPoint kSnapshotIcon(259, 289);
 const QPoint kUserIcon(259, 424);
-const QRect kFirstPhoto(120, 176, 28, 18);
-// The camera tab of the profile forms, and the forms' table below the tabs.
-const QPoint kCameraTab(505, 207);
-const QRect kProfileTable(410, 240, 420, 140);
+const QRect kFirstPhoto(250, 150, 400, 250);
+// The window's Group and Advanced tabs.
+const QPoint kGroupTab(182, 98);
+const QPoint kAdvancedTab(406, 98);
 
 double VividShare(const QImage &image)
 {
@@ -103,16 +102,16 @@ void TestRunClientUsers::usersWindowOnTheSignedInDesktop()
         QTest::qWait(3000);
     }
     // The first account's photo arrives from the simulator.
-    QVERIFY2(QTest::qWaitFor([&] { return VividShare(grab(kFirstPhoto)) > 0.3; }, kWindowTimeoutMs),
+    QVERIFY2(QTest::qWaitFor([&] { return VividShare(grab(kFirstPhoto)) > 0.01; }, kWindowTimeoutMs),
              run.Output().right(6000).constData());
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-list%1.png").arg(suffix));
-    // The camera section of the profile: its granted cells show the (blue) ticks.
-    QVERIFY(Press(at(kCameraTab)));
-    const bool ticks = QTest::qWaitFor([&] { return VividShare(grab(kProfileTable)) > 0.0005; }, kWindowTimeoutMs);
-    QTest::qWait(500);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-profile%1.png").arg(suffix));
-    QVERIFY2(ticks, run.Output().right(6000).constData());
+    QVERIFY(Press(at(kGroupTab)));
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-groups%1.png").arg(suffix));
+    QVERIFY(Press(at(kAdvancedTab)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-advanced%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -21,6 +21,9 @@ photo), followed by the fixture's directory accounts; groups and profiles come f
         (a photo of another name is 404), also for recording server 3 through the redirect
     "BORV.Vantory.DualAuth" "CheckProfile" v1      {"conflict": true} for the profiles listed in
                                                   the test control
+    "BORV.Vantory.UserPrivilege" "GetAdvSettings" v2  {"privUnionType": 0|1} (left out on demand)
+    "BORV.Vantory.UserPrivilege" "SetAdvSettings" v2  "privUnionType" 0 or 1 (else 120)
+    "SaveGroup" refuses a name another group has with 419.
 Recording server 3 answers "Enum" (through the redirect) with its own two accounts.
 
 Test control (test mode only):
@@ -33,6 +36,11 @@ Test control (test mode only):
                     http_error names an HTTP 500
     POST /__sim/user_privilege {"conflict": [profile ids]}
     POST /__sim/user_privilege {"syncing": n}    the next n domain reloads say "isDomainSyncing"
+    POST /__sim/user_privilege {"over_limit": true}  "Enum" says the account limit is reached
+    POST /__sim/user_privilege {"domain": false}  "Enum" says directories are not supported
+    POST /__sim/user_privilege {"empty": true}   "Enum" lists no accounts and no groups
+    POST /__sim/user_privilege {"omit_union_type": true}  "GetAdvSettings" leaves its member out
+    POST /__sim/user_privilege {"push": true}    pushes {"userUpdate": true} now
     GET  /__sim/user_privilege  {"data": {"calls": [{"method", "params", "encrypted", "clear"}],
                                  "photos": [{"filename", "t", "crvId"}]}}
 """
@@ -54,6 +62,7 @@ KEY = "user_privilege"
 RUNTIME = "user_privilege_runtime"
 SECRETS = ("userPwd", "userConfirmPwd")
 WRONG_PASSWORD = 3308
+INVALID_SETTINGS = 419
 NO_USER = 401
 BAD_PARAM = 120
 MAX_GENERATED = 50000
@@ -65,6 +74,7 @@ def _runtime(state) -> dict:
         fixture = state[KEY]
         rt = {"fail": {}, "calls": [], "photos": [], "generate": 0, "omit_over_limit": False,
               "hold": None, "broken": set(), "http_error": set(), "conflict": set(), "syncing": 0,
+              "over_limit": False, "domain": True, "empty": False, "omit_union_type": False, "union_type": 0,
               "accounts": _initial_accounts(state, fixture),
               "groups": [dict(g, id=i + 1, gid=2000 + i) for i, g in enumerate(fixture["groups"])],
               "profiles": copy.deepcopy(fixture["profiles"])}
@@ -125,16 +135,17 @@ def _categories(accounts) -> dict:
 
 
 def _enum_data(rt, syncing=False) -> dict:
-    accounts = _accounts(rt)
+    accounts = [] if rt["empty"] else _accounts(rt)
     profiles = []
     for p in rt["profiles"]:
         record = dict(p)
         record["userNum"] = sum(1 for a in accounts if a["privProfileId"] == p["id"])
         profiles.append(record)
-    data = {"Account": accounts, "Group": [_with_profile(rt, g) for g in rt["groups"]], "ProfList": profiles,
-            "catogInfo": _categories(accounts), "isEnableDomain": True, "isDomainSyncing": syncing}
+    groups = [] if rt["empty"] else [_with_profile(rt, g) for g in rt["groups"]]
+    data = {"Account": accounts, "Group": groups, "ProfList": profiles,
+            "catogInfo": _categories(accounts), "isEnableDomain": rt["domain"], "isDomainSyncing": syncing}
     if not rt["omit_over_limit"]:
-        data["blAccountNumOverLimit"] = False
+        data["blAccountNumOverLimit"] = rt["over_limit"]
     return data
 
 
@@ -424,10 +435,10 @@ def _save_group(rt, p):
     name = p.get("groupName")
     if not isinstance(name, str) or not name:
         return BAD_PARAM
+    if any(g["name"].lower() == name.lower() and g["id"] != gid for g in rt["groups"]):
+        return INVALID_SETTINGS
     group = next((g for g in rt["groups"] if g["id"] == gid), None)
     if group is None:
-        if any(g["name"] == name for g in rt["groups"]):
-            return BAD_PARAM
         group = {"id": max((g["id"] for g in rt["groups"]), default=0) + 1, "gid": 0, "authType": 1}
         group["gid"] = 2000 + group["id"]
         rt["groups"].append(group)
@@ -435,6 +446,34 @@ def _save_group(rt, p):
     group["desc"] = p.get("groupDesc", "")
     group["privProfileId"] = wire.int_value(p.get("privProfileId")) or 2
     return None
+
+
+@vsim.api(API, "GetAdvSettings")
+async def get_adv_settings(ctx):
+    rt = _runtime(ctx.state)
+    rt["calls"].append({"method": ctx.method, "params": {}, "encrypted": [], "clear": []})
+    code = _take_failure(rt, "GetAdvSettings")
+    if code:
+        return ctx.fail(code)
+    if ctx.version != 2:
+        return ctx.fail(104)
+    return ctx.ok({} if rt["omit_union_type"] else {"privUnionType": rt["union_type"]})
+
+
+@vsim.api(API, "SetAdvSettings")
+async def set_adv_settings(ctx):
+    rt = _runtime(ctx.state)
+    value = ctx.param("privUnionType")
+    rt["calls"].append({"method": ctx.method, "params": {"privUnionType": value}, "encrypted": [], "clear": []})
+    code = _take_failure(rt, "SetAdvSettings")
+    if code:
+        return ctx.fail(code)
+    if ctx.version != 2:
+        return ctx.fail(104)
+    if isinstance(value, bool) or value not in (0, 1):
+        return ctx.fail(BAD_PARAM)
+    rt["union_type"] = value
+    return ctx.ok()
 
 
 def _local_list(ctx, key, method):
@@ -543,6 +582,11 @@ async def _ctl_post(request):
         rt["conflict"] = {int(x) for x in body["conflict"]}
     if "syncing" in body:
         rt["syncing"] = int(body["syncing"])
+    for key in ("over_limit", "domain", "empty", "omit_union_type"):
+        if key in body:
+            rt[key] = bool(body[key])
+    if body.get("push"):
+        await push_channel.broadcast({"userUpdate": True})
     photo_ctl = body.get("photo")
     if isinstance(photo_ctl, dict):
         if "hold" in photo_ctl:

@@ -1,6 +1,7 @@
 // The users data layer's readers of server replies: "Enum" (accounts, groups, profiles, counts,
 // flags) into the controller's models, the storage server's account and group name lists, and a
-// photo's bytes decoded and fitted. Members of another type read as their defaults; no model
+// photo's bytes decoded and fitted; the users app's readers of them: the user list's counts by
+// keyword, the group table's rows and the advanced tab's "GetAdvSettings" reply. Members of another type read as their defaults; no model
 // grows past its bound; every row reads back as a record; nothing may throw.
 #include <json/json.h>
 
@@ -10,7 +11,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/user/UserAdvancedWidget.h"
 #include "apps/user/UserController.h"
+#include "apps/user/UserListWidget.h"
+#include "apps/user/standin/GroupColumnModel.h"
 #include "apps/user/UserPhotoManager.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
@@ -70,6 +74,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Require(counts.size() == 2 && counts[0].size() == 3 && counts[1].size() == 3);
     Require(counts[0][0] >= 0 && counts[1][0] >= 0);
     (void)controller.GetExistUserNames(QStringLiteral("admin"));
+    for (const QString &keyword : {QStringLiteral("a"), QStringLiteral("\\")}) {
+        const QVector<QVector<int>> found = UserListWidget::CountByKeyword(controller.UserModel(), keyword);
+        for (const QVector<int> &row : found) {
+            Require(row[0] == row[1] + row[2] && row[0] <= controller.UserModel()->rowCount());
+        }
+    }
+    GroupColumnModel groups(nullptr);
+    groups.SetGroupModel(controller.GroupModel());
+    groups.Load();
+    Require(groups.rowCount() == controller.GroupModel()->rowCount());
+    const int unionType = UserAdvancedWidget::ReadUnionType(value);
+    Require(unionType >= -1 && unionType <= 1);
     controller.DomainReloadCallback(true, value, Json::Value(), {});
     return 0;
 }

@@ -1,0 +1,432 @@
+#include "apps/user/GroupListWidget.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "apps/user/GroupAddWizard.h"
+#include "apps/user/GroupEditor.h"
+#include "apps/user/UserAppWidget.h"
+#include "apps/user/UserController.h"
+#include "apps/user/standin/GroupColumnModel.h"
+#include "apps/user/standin/GroupDeleteMsgBox.h"
+#include "apps/user/standin/GroupProfileSelector.h"
+#include "apps/user/standin/GroupProxyModel.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/HelpUtils.h"
+#include "skin/Skin.h"
+#include "storeutil/StatusStrUtils.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvButtonBar.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvTickButton.h"
+#include "widget/WindowLookups.h"
+#include "widget/itemview/BorvTable.h"
+#include "widget/itemview/BorvTableDelegate.h"
+#include "widget/itemview/GridTableUtils.h"
+
+namespace GroupListWidgetFile {
+
+constexpr int kBottomSpace = 12;
+constexpr const char *kOverlayStyle = ".BorvHintPanel{background-color: rgba(238, 238, 238, 0.5)}";
+
+BorvTickButton *Tick(QObject *receiver, std::function<void()> action)
+{
+    auto *tick = new BorvTickButton(QString());
+    QObject::connect(tick, &QAbstractButton::clicked, receiver, std::move(action));
+    return tick;
+}
+
+void CheckOnly(const QList<BorvTickButton *> &ticks, int index)
+{
+    for (int i = 0; i < ticks.size(); ++i) {
+        ticks[i]->setChecked(i == index);
+    }
+}
+
+}  // namespace GroupListWidgetFile
+
+GroupListWidget::GroupListWidget(UserAppWidget *app, UserController *controller, QWidget *parent)
+    : QWidget(parent), m_app(app), m_controller(controller)
+{
+    InitUi();
+    InitConnections();
+    RetranslateUi();
+    SetupController();
+}
+
+GroupListWidget::~GroupListWidget()
+{
+    if (m_domainReqId) {
+        AbortReq(m_domainReqId);
+    }
+}
+
+void GroupListWidget::InitUi()
+{
+    using namespace GroupListWidgetFile;
+    m_buttonBar = new BorvButtonBar(this);
+    m_addBtn = new BorvButton(m_buttonBar);
+    m_deleteBtn = new BorvButton(m_buttonBar);
+    m_editBtn = new BorvButton(m_buttonBar);
+    m_privilegeBtn = new BorvButton(m_buttonBar);
+    m_updateDomainBtn = new BorvButton(m_buttonBar);
+    for (BorvButton *button : {m_addBtn, m_deleteBtn, m_editBtn, m_privilegeBtn, m_updateDomainBtn}) {
+        m_buttonBar->AddButton(button);
+    }
+    // The box yields room to the buttons in a narrow window, up to its standard width.
+    m_filter = new BorvFilterTextBar(m_buttonBar, true, VTYPE_NONE);
+    m_filter->setMaximumWidth(
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_FILTER_TEXT_BAR, SKIN_BORV_FILTER_TEXT_BAR::TEXTBAR_WIDTH));
+    m_buttonBar->AddRightButton(m_filter);
+    m_sortMenu = new BorvMenuButton(m_buttonBar);
+    m_sortMenu->setFixedWidth(
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::DROP_DOWN_ICON_SUGGESTED_WIDTH));
+    for (int key = 0; key < 3; ++key) {
+        m_sortKeyTicks.append(Tick(this, [this, key] { SlotSortKey(key); }));
+    }
+    for (int order = 0; order < 2; ++order) {
+        m_sortOrderTicks.append(Tick(this, [this, order] { SlotSortOrder(order); }));
+    }
+    m_sortKeyTicks[GROUP_SORT_CREATION]->setChecked(true);
+    m_sortOrderTicks[0]->setChecked(true);
+    m_sortMenu->UpdateBtnList({m_sortKeyTicks[0], m_sortKeyTicks[1], m_sortKeyTicks[2], nullptr,
+                               m_sortOrderTicks[0], m_sortOrderTicks[1]});
+    m_sortMenu->SetDropDownType(1);
+    m_buttonBar->AddRightButton(m_sortMenu);
+
+    m_columns = new GroupColumnModel(this);
+    m_columns->SetGroupModel(m_controller->GroupModel());
+    m_proxy = new GroupProxyModel(this);
+    m_proxy->setSourceModel(m_columns);
+
+    m_stack = new QStackedWidget(this);
+    auto *listArea = new QWidget(m_stack);
+    auto *column = new QVBoxLayout(listArea);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_innerStack = new QStackedWidget(listArea);
+    m_table = CreateGridBorvTable(m_innerStack, true);
+    m_table->setObjectName(QStringLiteral("GroupTable"));
+    m_table->SetItemDelegate(new BorvTableDelegate(m_table));
+    m_table->setModel(m_proxy);
+    for (int col = 0; col < GroupColumnModel::COL_COUNT; ++col) {
+        m_table->SetColumnStretch(col, 1);
+    }
+    m_table->SetMouseResizable(true);
+    m_noMatch = new BorvHintPanel(m_innerStack);
+    m_noMatch->SetIcon(ICON_TYPE_NONE);
+    m_innerStack->addWidget(m_table);
+    m_innerStack->addWidget(m_noMatch);
+    m_innerStack->setCurrentIndex(1);
+    m_pageBar = new BorvCategoryPageBar(listArea);
+    m_pageBar->SetLeftPartVisible(false);
+    column->addWidget(m_innerStack, 1);
+    column->addWidget(m_pageBar);
+    column->addSpacing(kBottomSpace);
+    m_stack->addWidget(listArea);
+    m_addHint = new BorvHintPanel(m_stack);
+    m_addHint->SetIcon(ICON_TYPE_NONE);
+    m_stack->addWidget(m_addHint);
+    m_stack->setCurrentIndex(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_buttonBar);
+    layout->addWidget(m_stack, 1);
+
+    m_syncOverlay = new BorvHintPanel(this);
+    m_syncOverlay->SetIcon(ICON_TYPE_NONE);
+    m_syncOverlay->setStyleSheet(QLatin1String(kOverlayStyle));
+    m_syncOverlay->hide();
+
+    m_table->AddContextMenuItem(StrTable::user_edit_group_info, SLOT(SlotEditSelected()),
+                                [this] { return m_editBtn->isEnabled(); }, this);
+    m_table->AddContextMenuItem(StrTable::user_edit_privilege, SLOT(SlotEditProfile()),
+                                [this] { return m_privilegeBtn->isEnabled(); }, this);
+    m_table->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDeletePrompt()),
+                                [this] { return m_deleteBtn->isEnabled(); }, this);
+    UpdateButtonEnabledStatus();
+}
+
+void GroupListWidget::InitConnections()
+{
+    connect(m_addBtn, &QAbstractButton::clicked, this, &GroupListWidget::SlotAdd);
+    connect(m_addHint, &BorvHintPanel::SigLinkActivated, this, &GroupListWidget::SlotAdd);
+    connect(m_deleteBtn, &QAbstractButton::clicked, this, &GroupListWidget::SlotDeletePrompt);
+    connect(m_editBtn, &QAbstractButton::clicked, this, &GroupListWidget::SlotEditSelected);
+    connect(m_privilegeBtn, &QAbstractButton::clicked, this, &GroupListWidget::SlotEditProfile);
+    connect(m_updateDomainBtn, &QAbstractButton::clicked, this, &GroupListWidget::SlotUpdateDomain);
+    connect(m_filter, &QLineEdit::textChanged, this, &GroupListWidget::SlotFilter);
+    connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, this, &GroupListWidget::SlotPageBtnClicked);
+    connect(m_table, &QAbstractItemView::doubleClicked, this, &GroupListWidget::SlotEdit);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &GroupListWidget::SlotSelectionChanged);
+}
+
+void GroupListWidget::SetupController()
+{
+    connect(m_controller, &UserController::SigLoadDone, this, &GroupListWidget::SlotReload);
+    connect(m_controller, &UserController::SigSetSyncPanelVisible, this, &GroupListWidget::SlotSetHintPanelVisible);
+}
+
+void GroupListWidget::RetranslateUi()
+{
+    RetranslateAllChildren();
+    m_addBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_add));
+    m_deleteBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete));
+    m_editBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_edit));
+    m_privilegeBtn->setText(StrTable::LoadStr(StrTable::user_privilege));
+    m_updateDomainBtn->setText(StrTable::LoadStr(StrTable::user_update_domain));
+    // The bar's buttons keep their whole texts; the filter box takes what is left.
+    for (BorvButton *button : {m_addBtn, m_deleteBtn, m_editBtn, m_privilegeBtn, m_updateDomainBtn}) {
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
+    m_sortKeyTicks[0]->setText(StrTable::LoadStr(StrTable::vtry_common_common_name));
+    m_sortKeyTicks[1]->setText(StrTable::LoadStr(StrTable::user_privilege_type));
+    m_sortKeyTicks[2]->setText(StrTable::LoadStr(StrTable::vtry_common_time_order));
+    m_sortOrderTicks[0]->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
+    m_sortOrderTicks[1]->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
+    m_filter->RetranslateUi();
+    m_pageBar->RetranslateUi();
+    m_columns->RetranslateUi();
+    m_noMatch->SetText(StrTable::LoadStr(StrTable::smartsearch_no_item_list));
+    const QString colour =
+        GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR);
+    m_addHint->SetText(FillHyperText(StrTable::LoadStr(StrTable::user_add_group_hint), QStringLiteral("#GROUP_ADD"),
+                                     colour, QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
+    m_syncOverlay->SetText(StrTable::LoadStr(StrTable::user_domain_syncing));
+}
+
+QString GroupListWidget::GetHelpIndex()
+{
+    return HelpUtils::GetHelpIndex(APP_USER, QStringLiteral("user_group"));
+}
+
+void GroupListWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_syncOverlay->setGeometry(QRect(QPoint(0, 0), event->size()));
+}
+
+int GroupListWidget::GetStackIndex() const
+{
+    return m_stack->currentIndex();
+}
+
+int GroupListWidget::GetInnerStackIndex() const
+{
+    return m_innerStack->currentIndex();
+}
+
+QWidget *GroupListWidget::GetControl(const QString &name) const
+{
+    const QHash<QString, QWidget *> controls{
+        {QStringLiteral("add"), m_addBtn},          {QStringLiteral("delete"), m_deleteBtn},
+        {QStringLiteral("edit"), m_editBtn},        {QStringLiteral("privilege"), m_privilegeBtn},
+        {QStringLiteral("updateDomain"), m_updateDomainBtn}, {QStringLiteral("filter"), m_filter},
+        {QStringLiteral("sortMenu"), m_sortMenu},
+    };
+    return controls.value(name);
+}
+
+// ---- Reload, page and buttons ----------------------------------------------------------------
+
+void GroupListWidget::SlotReload()
+{
+    m_columns->Load();
+    UpdatePage();
+}
+
+void GroupListWidget::UpdatePage()
+{
+    const int kept = m_proxy->rowCount();
+    m_pageBar->UpdatePageCount(kept);
+    if (m_columns->rowCount() > 0) {
+        m_stack->setCurrentIndex(0);
+        if (kept > 0) {
+            if (!m_table->selectionModel()->hasSelection()) {
+                m_table->setCurrentIndex(m_proxy->index(0, 0));
+            }
+            m_innerStack->setCurrentIndex(0);
+        } else {
+            m_innerStack->setCurrentIndex(1);
+        }
+    } else {
+        m_stack->setCurrentIndex(1);
+    }
+    UpdateButtonEnabledStatus();
+}
+
+QList<GroupData> GroupListWidget::SelectedGroups() const
+{
+    QList<GroupData> groups;
+    QModelIndexList rows = m_table->selectionModel()->selectedRows(GroupColumnModel::COL_NAME);
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    for (const QModelIndex &index : rows) {
+        groups.append(GroupData(index.data(UserController::ROLE_RECORD)));
+    }
+    return groups;
+}
+
+void GroupListWidget::UpdateButtonEnabledStatus()
+{
+    const QList<GroupData> selected = SelectedGroups();
+    const bool any = m_columns->rowCount() > 0;
+    m_addBtn->setEnabled(true);
+    // Delete and Privilege need a group to act on, not only groups in the list.
+    m_deleteBtn->setEnabled(!selected.isEmpty());
+    m_privilegeBtn->setEnabled(!selected.isEmpty());
+    m_editBtn->setEnabled(selected.size() == 1 && selected.first().AuthType() == 1);
+    m_updateDomainBtn->setEnabled(m_controller->IsEnableDomain());
+    m_filter->setEnabled(any);
+}
+
+void GroupListWidget::SlotSelectionChanged()
+{
+    UpdateButtonEnabledStatus();
+}
+
+// ---- Keyword, sorting, paging ----------------------------------------------------------------
+
+void GroupListWidget::SlotFilter(QString text)
+{
+    m_proxy->SetKeyword(text);
+    UpdatePage();
+}
+
+void GroupListWidget::SlotSortKey(int key)
+{
+    m_proxy->SetSortKey(GROUP_SORT_KEY(key));
+    GroupListWidgetFile::CheckOnly(m_sortKeyTicks, key);
+}
+
+void GroupListWidget::SlotSortOrder(int order)
+{
+    m_proxy->SetSortOrder(order == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    GroupListWidgetFile::CheckOnly(m_sortOrderTicks, order);
+}
+
+void GroupListWidget::SlotPageBtnClicked(PAGEBAR_BUTTON button)
+{
+    if (button == PAGEBAR_BTN_REFRESH) {
+        m_pageBar->SetCurrentPage(0);
+    }
+    m_controller->Load();
+}
+
+void GroupListWidget::SlotSetHintPanelVisible(bool visible)
+{
+    m_syncOverlay->setVisible(visible);
+    if (visible) {
+        m_syncOverlay->raise();
+    }
+}
+
+// ---- Actions ---------------------------------------------------------------------------------
+
+BorvBaseWindow *GroupListWidget::ModalOwner() const
+{
+    return m_app ? static_cast<BorvBaseWindow *>(m_app) : GetAppWindow(this);
+}
+
+void GroupListWidget::SlotAdd()
+{
+    auto *wizard = new GroupAddWizard(m_controller);
+    wizard->ShowAsModalWindow(ModalOwner());
+}
+
+void GroupListWidget::SlotEditSelected()
+{
+    const QList<GroupData> selected = SelectedGroups();
+    if (selected.size() == 1 && selected.first().AuthType() == 1) {
+        EditGroup(selected.first().Id());
+    }
+}
+
+void GroupListWidget::SlotEdit(QModelIndex index)
+{
+    if (!index.isValid()) {
+        return;
+    }
+    const GroupData group(index.sibling(index.row(), GroupColumnModel::COL_NAME).data(UserController::ROLE_RECORD));
+    // A directory group has no editable form: a double click on it does what the disabled
+    // "Edit" does, nothing.
+    if (group.AuthType() != 1) {
+        return;
+    }
+    EditGroup(group.Id());
+}
+
+void GroupListWidget::EditGroup(int id)
+{
+    const GroupData group = m_controller->GetGroupById(id);
+    if (!group.IsValid()) {
+        return;
+    }
+    auto *editor = new GroupEditor(m_controller);
+    editor->FromData(group);
+    editor->ShowAsModalWindow(ModalOwner());
+}
+
+void GroupListWidget::SlotEditProfile()
+{
+    QList<int> ids;
+    for (const GroupData &group : SelectedGroups()) {
+        ids.append(group.Id());
+    }
+    if (ids.isEmpty()) {
+        return;
+    }
+    auto *selector = new GroupProfileSelector(m_controller);
+    selector->SetGroups(ids);
+    selector->ShowAsModalWindow(ModalOwner());
+}
+
+void GroupListWidget::SlotDeletePrompt()
+{
+    const QList<GroupData> records = SelectedGroups();
+    if (records.isEmpty()) {
+        return;
+    }
+    auto *prompt = new GroupDeleteMsgBox(m_controller, records, this);
+    connect(prompt, &GroupDeleteMsgBox::SigDeleteGroupDone, this, &GroupListWidget::SlotOperationDone);
+}
+
+void GroupListWidget::SlotOperationDone(bool ok)
+{
+    if (ok) {
+        return;
+    }
+    emit SigUnmask();
+    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system), ICON_TYPE_NONE,
+                              MSG_BTNS_OK);
+}
+
+void GroupListWidget::SlotUpdateDomain()
+{
+    emit SigMask();
+    if (m_domainReqId) {
+        AbortReq(m_domainReqId);
+    }
+    m_domainReqId = SendWebApi(QStringLiteral("BORV.Vantory.UserPrivilege"), QStringLiteral("UpdateDomain"), 1,
+                               GetAppCrvId(this), Json::Value(),
+                               QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<GroupListWidget>(
+                                   this, &GroupListWidget::UpdateDomainBack)));
+}
+
+void GroupListWidget::UpdateDomainBack(bool, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>)
+{
+    m_domainReqId = 0;
+    m_controller->SlotLoadAfterUpdateDomain();
+}

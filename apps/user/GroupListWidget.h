@@ -1,0 +1,117 @@
+#pragma once
+// The "Group" tab of the users app: the server's user groups (local and domain/LDAP) in a table
+// narrowed by a keyword and sorted, with the group actions (add, edit, privilege, delete, the
+// domain/LDAP refresh). It owns no data: it shows the controller's group model through a column
+// model and a proxy, rebuilt on every SigLoadDone, and sends every change through the
+// controller; the one request of its own is "UpdateDomain". "Edit" and a double click edit one
+// local group only (a directory group has no editable form); "Delete" and "Privilege" act on a
+// selection of at least one group. GUI thread only.
+
+#include <QList>
+#include <QModelIndex>
+#include <QSharedPointer>
+#include <QWidget>
+
+#include <json/json.h>
+
+#include "apps/user/GroupData.h"
+#include "strings/BorvRetranslateAllChildren.h"
+#include "widget/BorvHelpIndexable.h"
+#include "widget/category/BorvCategoryPageBar.h"
+
+class BorvBaseWindow;
+class BorvButton;
+class BorvButtonBar;
+class BorvFilterTextBar;
+class BorvHintPanel;
+class BorvMenuButton;
+class BorvTable;
+class BorvTickButton;
+class Destructible;
+class GroupColumnModel;
+class GroupProxyModel;
+class QPushButton;
+class QStackedWidget;
+class UserAppWidget;
+class UserController;
+
+class GroupListWidget : public QWidget, public BorvRetranslateAllChildren, public BorvHelpIndexable
+{
+    Q_OBJECT
+public:
+    GroupListWidget(UserAppWidget *app, UserController *controller, QWidget *parent);
+    ~GroupListWidget() override;
+
+    QString GetHelpIndex() override;
+    void RetranslateUi() override;
+
+    QList<GroupData> SelectedGroups() const;
+    BorvTable *GetTable() const { return m_table; }
+    GroupColumnModel *GetColumnModel() const { return m_columns; }
+    GroupProxyModel *GetProxy() const { return m_proxy; }
+    BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
+    BorvHintPanel *GetAddHint() const { return m_addHint; }
+    BorvHintPanel *GetSyncOverlay() const { return m_syncOverlay; }
+    // 0 the list area, 1 the add hint; inside the list area 0 the table, 1 "No matched item".
+    int GetStackIndex() const;
+    int GetInnerStackIndex() const;
+    QWidget *GetControl(const QString &name) const;
+
+signals:
+    void SigMask();
+    void SigUnmask();
+
+public slots:
+    void SlotAdd();
+    void SlotDeletePrompt();
+    void SlotEditSelected();
+    void SlotEdit(QModelIndex index);
+    void SlotEditProfile();
+    void SlotUpdateDomain();
+    void SlotFilter(QString text);
+    void SlotSortKey(int key);
+    void SlotSortOrder(int order);
+    void SlotPageBtnClicked(PAGEBAR_BUTTON button);
+    void SlotSelectionChanged();
+    void SlotReload();
+    void SlotOperationDone(bool ok);
+    void SlotSetHintPanelVisible(bool visible);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void InitUi();
+    void InitConnections();
+    void SetupController();
+    void UpdatePage();
+    void UpdateButtonEnabledStatus();
+    void EditGroup(int id);
+    BorvBaseWindow *ModalOwner() const;
+    void UpdateDomainBack(bool success, const Json::Value &data, const Json::Value &params,
+                          QSharedPointer<Destructible> owner);
+
+    UserAppWidget *m_app;
+    UserController *m_controller;
+    GroupColumnModel *m_columns = nullptr;
+    GroupProxyModel *m_proxy = nullptr;
+    QList<BorvTickButton *> m_sortKeyTicks;
+    QList<BorvTickButton *> m_sortOrderTicks;
+
+    BorvButtonBar *m_buttonBar = nullptr;
+    BorvButton *m_addBtn = nullptr;
+    BorvButton *m_deleteBtn = nullptr;
+    BorvButton *m_editBtn = nullptr;
+    BorvButton *m_privilegeBtn = nullptr;
+    BorvButton *m_updateDomainBtn = nullptr;
+    BorvFilterTextBar *m_filter = nullptr;
+    BorvMenuButton *m_sortMenu = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QStackedWidget *m_innerStack = nullptr;
+    BorvTable *m_table = nullptr;
+    BorvHintPanel *m_noMatch = nullptr;
+    BorvCategoryPageBar *m_pageBar = nullptr;
+    BorvHintPanel *m_addHint = nullptr;
+    BorvHintPanel *m_syncOverlay = nullptr;
+    int m_domainReqId = 0;
+};

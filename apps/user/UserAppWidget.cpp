@@ -1,0 +1,84 @@
+#include "apps/user/UserAppWidget.h"
+
+#include <QStackedWidget>
+
+#include "apps/user/GroupListWidget.h"
+#include "apps/user/UserAdvancedWidget.h"
+#include "apps/user/UserController.h"
+#include "apps/user/UserListWidget.h"
+#include "apps/user/standin/ProfileListWidget.h"
+#include "desktop/BorvAppDefs.h"
+#include "skin/Skin.h"
+#include "strings/StrTable.h"
+#include "widget/BorvTabWidget.h"
+
+UserAppWidget::UserAppWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_USER, id, screen, WINDOW_MARGIN_NORMAL)
+{
+    m_controller = new UserController(this);
+    InitUi();
+    InitMask();
+    RetranslateUi();
+    m_controller->Load();
+}
+
+UserAppWidget::~UserAppWidget() = default;
+
+void UserAppWidget::InitUi()
+{
+    setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::USER, SKIN_USER::APP_MIN_SIZE));
+    m_tabs = new BorvTabWidget(GetContent());
+    m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_tabs->EnableDirtyCheck(true);
+    GetContentLayout()->setContentsMargins(0, 0, 0, 0);
+    GetContentLayout()->addWidget(m_tabs);
+    QWidget *pages = m_tabs->GetTabWidgetContent();
+    m_userList = new UserListWidget(this, m_controller, pages);
+    m_groupList = new GroupListWidget(this, m_controller, pages);
+    m_profileList = new ProfileListWidget(this, m_controller, pages);
+    m_advanced = new UserAdvancedWidget(pages);
+    m_tabs->AddTab(m_userList, QString(), QStringLiteral("BORV.VTRY.App.User.ListPanel"));
+    m_tabs->AddTab(m_groupList, QString(), QStringLiteral("BORV.VTRY.App.User.Group"));
+    m_tabs->AddTab(m_profileList, QString(), QStringLiteral("BORV.VTRY.App.User.PrivProfilePanel"));
+    m_tabs->AddTab(m_advanced, QString(), QStringLiteral("BORV.VTRY.App.User.Advanced"));
+}
+
+void UserAppWidget::InitMask()
+{
+    connect(m_userList, &UserListWidget::SigMask, this, &BorvBaseWindow::SigMask);
+    connect(m_userList, &UserListWidget::SigUnmask, this, &BorvBaseWindow::SigUnmask);
+    connect(m_groupList, &GroupListWidget::SigMask, this, &BorvBaseWindow::SigMask);
+    connect(m_groupList, &GroupListWidget::SigUnmask, this, &BorvBaseWindow::SigUnmask);
+    connect(m_profileList, &ProfileListWidget::SigMask, this, &BorvBaseWindow::SigMask);
+    connect(m_profileList, &ProfileListWidget::SigUnmask, this, &BorvBaseWindow::SigUnmask);
+    connect(m_advanced, &UserAdvancedWidget::SigMask, this, &BorvBaseWindow::SlotMask);
+    connect(m_advanced, &UserAdvancedWidget::SigUnmask, this, &BorvBaseWindow::SigUnmask);
+    connect(m_controller, &UserController::SigLoadStarted, this, &BorvBaseWindow::SigMask);
+    connect(m_controller, &UserController::SigLoadDone, this, &BorvBaseWindow::SigUnmask);
+}
+
+void UserAppWidget::LaunchCustom(const Json::Value &param)
+{
+    m_userList->LaunchCustom(param);
+}
+
+QString UserAppWidget::GetHelpIndex()
+{
+    return m_tabs->GetHelpIndex();
+}
+
+void UserAppWidget::SwitchToProfilePage(int profileId)
+{
+    m_tabs->setCurrentWidget(m_profileList);
+    m_profileList->SetSelectProfile(profileId);
+}
+
+void UserAppWidget::RetranslateUi()
+{
+    SetTitle(StrTable::LoadStr(StrTable::vtry_common_common_user));
+    const StrTable::StringID titles[] = {StrTable::vtry_common_list, StrTable::user_tab_group,
+                                         StrTable::user_tab_privilege_profile, StrTable::vtry_common_advanced};
+    for (int tab = 0; tab < 4; ++tab) {
+        m_tabs->setTabText(tab, StrTable::LoadStr(titles[tab]));
+    }
+    BorvAppWindow::RetranslateUi();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The users app's window (app type 14): one user controller for the window's server, shared by
+// four tabs over it (the user list, the group list, the privilege profiles and the advanced
+// setting). The window builds the tabs, starts the controller's load at once and masks itself
+// while any load of the controller or any tab's request runs; the tabs do the work. Desktop
+// shortcuts reach the user list through LaunchCustom; the dual-authentication app shows a
+// profile through SwitchToProfilePage. GUI thread only.
+
+#include "widget/BorvAppWindow.h"
+
+class BorvTabWidget;
+class GroupListWidget;
+class ProfileListWidget;
+class UserAdvancedWidget;
+class UserController;
+class UserListWidget;
+
+class UserAppWidget : public BorvAppWindow
+{
+    Q_OBJECT
+public:
+    UserAppWidget(int id, ScreenBaseIf *screen);
+    ~UserAppWidget() override;
+
+    void LaunchCustom(const Json::Value &param) override;
+    QString GetHelpIndex() override;
+    void SwitchToProfilePage(int profileId);
+    void RetranslateUi() override;
+    void Abort() override {}
+
+    UserController *GetController() const { return m_controller; }
+    BorvTabWidget *GetTabs() const { return m_tabs; }
+    UserListWidget *GetUserList() const { return m_userList; }
+    GroupListWidget *GetGroupList() const { return m_groupList; }
+    ProfileListWidget *GetProfileList() const { return m_profileList; }
+    UserAdvancedWidget *GetAdvanced() const { return m_advanced; }
+
+private:
+    void InitUi();
+    void InitMask();
+
+    BorvTabWidget *m_tabs = nullptr;
+    UserController *m_controller = nullptr;
+    UserListWidget *m_userList = nullptr;
+    GroupListWidget *m_groupList = nullptr;
+    ProfileListWidget *m_profileList = nullptr;
+    UserAdvancedWidget *m_advanced = nullptr;
+};

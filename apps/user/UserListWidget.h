@@ -1,0 +1,190 @@
+#pragma once
+// The "List" tab of the users app: the server's accounts as a paged list (50 a page) beside a
+// category panel (by privilege type or by status), narrowed by a keyword, sorted, with the
+// account actions (add, edit, privilege, delete, enable, disable, privilege reports, the
+// domain/LDAP refresh). It owns no data: it shows the controller's user model through a sort
+// proxy and a page proxy, follows the controller's load cycle (SigLoadStarted, SigLoadDone) and
+// sends every change through the controller; the one request of its own is "UpdateDomain".
+// The category counts are the server's, recomputed on the client from all accounts while a
+// keyword is set; the page count follows the category count. A desktop-shortcut launch
+// (LaunchCustom) waits for the first load when it comes before it. GUI thread only.
+
+#include <QList>
+#include <QModelIndex>
+#include <QVector>
+#include <QWidget>
+
+#include <json/json.h>
+
+#include "apps/user/User.h"
+#include "strings/BorvRetranslateAllChildren.h"
+#include "webapi/WebSocketUtils.h"
+#include "widget/BorvHelpIndexable.h"
+#include "widget/category/BorvCategoryPageBar.h"
+
+class BorvBaseWindow;
+class BorvButton;
+class BorvButtonBar;
+class BorvCategoryPage;
+class BorvCategoryTreeWidget;
+class BorvFilterTextBar;
+class BorvHintPanel;
+class BorvItemLimitProxyModel;
+class BorvMenuButton;
+class BorvMultiSelectListView;
+class BorvRightMenuButton;
+class BorvTickButton;
+class Destructible;
+class QPushButton;
+class QStackedLayout;
+class QStackedWidget;
+class UserAppWidget;
+class UserCategorySortProxyModel;
+class UserController;
+class UserData;
+class UserListDelegate;
+
+class UserListWidget : public QWidget, public BorvRetranslateAllChildren, public BorvHelpIndexable
+{
+    Q_OBJECT
+public:
+    static constexpr int kPageSize = 50;
+    static constexpr int kReportKbPerAccount = 6;
+    static constexpr int kCategoryTypes = 2;
+    static constexpr int kCategoryEntries = 3;
+    static const char *const kCategoryKeys[kCategoryTypes];
+
+    UserListWidget(UserAppWidget *app, UserController *controller, QWidget *parent);
+    ~UserListWidget() override;
+
+    void LaunchCustom(const Json::Value &param);
+    QString GetHelpIndex() override;
+    void RetranslateUi() override;
+
+    // The counts per category type and entry: the controller's, or the client's with a keyword.
+    QVector<QVector<int>> CategoryCounts() const { return m_counts; }
+    // The client-side counts of the accounts of model whose name holds keyword.
+    static QVector<QVector<int>> CountByKeyword(const QAbstractItemModel *model, const QString &keyword);
+    // The expected size of a report on n accounts.
+    static qint64 ReportSizeKb(int accounts) { return qMax<qint64>(1, qint64(kReportKbPerAccount) * accounts); }
+    enum REPORT_SCOPE : int
+    {
+        REPORT_CATEGORY = 0,  // every account the category and keyword keep, on all pages
+        REPORT_ALL = 1,       // no uid, which stands for all accounts
+        REPORT_SELECTED = 2,
+    };
+    // The accounts a report covers and its expected size.
+    QList<UserData> ReportAccounts(REPORT_SCOPE scope) const;
+    qint64 ReportSize(REPORT_SCOPE scope) const;
+    // The uids of rows, in order.
+    static QStringList UidTexts(const QList<UserData> &users);
+
+    // For the app window's tests and gallery.
+    BorvMultiSelectListView *GetListView() const { return m_list; }
+    UserCategorySortProxyModel *GetSortProxy() const { return m_sortProxy; }
+    BorvItemLimitProxyModel *GetPageProxy() const { return m_pageProxy; }
+    BorvCategoryPage *GetCategoryPage() const { return m_page; }
+    BorvCategoryTreeWidget *GetTree(int type) const { return m_trees.value(type); }
+    BorvFilterTextBar *GetFilterBox() const { return m_filter; }
+    BorvHintPanel *GetAddHint() const { return m_addHint; }
+    BorvHintPanel *GetSyncOverlay() const { return m_syncOverlay; }
+    BorvMenuButton *GetViewMenu() const { return m_viewMenu; }
+    int GetStackIndex() const;
+    QWidget *GetControl(const QString &name) const;
+    QList<UserData> SelectedUsers() const;
+    const UserCustomLaunchParam &GetLaunchParam() const { return m_launch; }
+    int UpdateDomainRequestId() const { return m_domainReqId; }
+
+signals:
+    void SigMask();
+    void SigUnmask();
+
+public slots:
+    void SlotAdd();
+    void SlotDeletePrompt();
+    void SlotEditUser();
+    void SlotEditProfile();
+    void SlotUpdateDomain();
+    void SlotEnableSelected();
+    void SlotDisableSelected();
+    void SlotGenCategReport();
+    void SlotGenAllReport();
+    void SlotGenSelectedReport();
+    void SlotFilterKeyword(QString text);
+    void SlotCategoryType(int type);
+    void SlotCategoryEntry();
+    void SlotSortKey(int key);
+    void SlotSortOrder(int order);
+    void SlotDoubleClickItem(QModelIndex index);
+    void SlotExpand(QModelIndex index);
+    void SlotListSelectionChanged();
+    void SlotPageBtnClicked(PAGEBAR_BUTTON button);
+    void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD command, Json::Value data);
+    void SlotLoadingStarted();
+    void SlotReload();
+    void SlotOperationDone(bool ok);
+    void SlotSetHintPanelVisible(bool visible);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void InitUi();
+    void InitConnections();
+    void SetupController();
+    QWidget *InitCategoryPanel(QWidget *parent);
+    void UpdateUserCategoryCounts();
+    void UpdateCategoryTree();
+    void UpdatePage(bool reapply = true);
+    void UpdateButtonEnabledStatus();
+    void SelectEntryManual(int type, int entry);
+    void SetCurrentPage(int page);
+    void HandleCustomLanchParam();
+    void SwitchPageThenSelectUser(int id);
+    void EditUser(const QModelIndex &index);
+    void ShowDeletePrompt(const QList<UserData> &records);
+    void DownloadReportForUsers(qint64 sizeKb, const QList<UserData> &users);
+    void UpdateDomainBack(bool success, const Json::Value &data, const Json::Value &params,
+                          QSharedPointer<Destructible> owner);
+    QStringList SelectedNames() const;
+    BorvBaseWindow *ModalOwner() const;
+    int GetCategTypeFromString(const QString &text) const;
+
+    UserAppWidget *m_app;
+    UserController *m_controller;
+    UserCategorySortProxyModel *m_sortProxy = nullptr;
+    BorvItemLimitProxyModel *m_pageProxy = nullptr;
+    QVector<QVector<int>> m_counts;
+    QString m_keyword;
+    UserCustomLaunchParam m_launch;
+    QList<BorvTickButton *> m_categoryTicks;
+    QList<BorvTickButton *> m_sortKeyTicks;
+    QList<BorvTickButton *> m_sortOrderTicks;
+    QList<BorvCategoryTreeWidget *> m_trees;
+
+    BorvButtonBar *m_buttonBar = nullptr;
+    BorvButton *m_addBtn = nullptr;
+    BorvButton *m_deleteBtn = nullptr;
+    BorvMenuButton *m_editMenu = nullptr;
+    QPushButton *m_userInfoItem = nullptr;
+    QPushButton *m_privilegeItem = nullptr;
+    BorvMenuButton *m_enableMenu = nullptr;
+    QPushButton *m_enableItem = nullptr;
+    QPushButton *m_disableItem = nullptr;
+    BorvMenuButton *m_reportMenu = nullptr;
+    QPushButton *m_reportCategoryItem = nullptr;
+    QPushButton *m_reportAllItem = nullptr;
+    BorvButton *m_updateDomainBtn = nullptr;
+    BorvFilterTextBar *m_filter = nullptr;
+    BorvMenuButton *m_viewMenu = nullptr;
+    BorvRightMenuButton *m_categoryMenu = nullptr;
+    BorvRightMenuButton *m_sortMenu = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QStackedLayout *m_treeStack = nullptr;
+    BorvCategoryPage *m_page = nullptr;
+    BorvMultiSelectListView *m_list = nullptr;
+    UserListDelegate *m_delegate = nullptr;
+    BorvHintPanel *m_addHint = nullptr;
+    BorvHintPanel *m_syncOverlay = nullptr;
+    int m_domainReqId = 0;
+};

@@ -1,0 +1,531 @@
+// The users app against the simulator, opened as the main menu opens it: its accounts listed,
+// filtered, disabled and enabled again, deleted and reported (the report through the download
+// manager into the download folder); a "userUpdate" push reloading with the selection kept; a
+// directory update showing the overlay until the server's synchronisation ends; groups added
+// through the wizard, edited (the "None" profile, a refusal with 419, a name in use), given a
+// profile and deleted; the advanced tab's load on first show, its saves and failures; and the
+// profile page by id.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "RecSimSession.h"
+#include "apps/AppRegistrar.h"
+#include "apps/user/GroupAddWizard.h"
+#include "apps/user/GroupEditor.h"
+#include "apps/user/GroupInfoPage.h"
+#include "apps/user/GroupListWidget.h"
+#include "apps/user/UserAdvancedWidget.h"
+#include "apps/user/UserAppWidget.h"
+#include "apps/user/UserController.h"
+#include "apps/user/UserListWidget.h"
+#include "apps/user/standin/GroupInfoForm.h"
+#include "apps/user/standin/UserCategorySortProxyModel.h"
+#include "apps/user/standin/GroupProfileSelector.h"
+#include "apps/user/standin/ProfileListWidget.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/ClientSettings.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/itemview/BorvItemLimitProxyModel.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/BorvTable.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+
+namespace {
+
+template <typename T>
+QList<T *> Windows()
+{
+    // Windows are children of the main dialog.
+    QList<T *> out;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        QList<T *> found = top->findChildren<T *>();
+        if (auto *window = qobject_cast<T *>(top)) {
+            found.prepend(window);
+        }
+        for (T *window : found) {
+            if (window->isVisible() && !out.contains(window)) {
+                out.append(window);
+            }
+        }
+    }
+    return out;
+}
+
+BorvMsgWidget *BoxWith(const QString &text)
+{
+    for (BorvMsgWidget *box : Windows<BorvMsgWidget>()) {
+        if (box->GetMsgLabel()->text().contains(text)) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class tst_UserAppSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void listsAndStatusChanges();
+    void deleteAndReport();
+    void pushKeepsSelection();
+    void directoryUpdate();
+    void groupAddedThroughWizard();
+    void groupEditor_data();
+    void groupEditor();
+    void groupProfileAndDelete();
+    void advancedTab();
+    void profilePageById();
+
+private:
+    bool Control(const Json::Value &body);
+    QList<Json::Value> Calls(const char *method);
+    UserAppWidget *Open();
+    bool SelectUser(const QString &name);
+    int RowOfGroup(const QString &name) const;
+    bool Idle() const;
+
+    SimServer m_sim;
+    QTemporaryDir m_home;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<UserAppWidget> m_app;
+};
+
+void tst_UserAppSim::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
+    qRegisterMetaType<Json::Value>("Json::Value");
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+    ClientSettings settings;
+    settings.SetDownloadLocation(m_home.filePath(QStringLiteral("downloads")));
+    settings.SetAlwaysAskDownloadLocation(false);
+    settings.Save();
+    QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("downloads"))));
+    FileDownloadMgr::CreateInstance();
+}
+
+void tst_UserAppSim::cleanupTestCase()
+{
+    FileDownloadMgr::FreeInstance();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void tst_UserAppSim::init()
+{
+    // Every test starts from the fixture's data.
+    QVERIFY(m_sim.Reset());
+    RecSimSession::SignIn(m_sim, "admin", false);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+}
+
+void tst_UserAppSim::cleanup()
+{
+    for (BorvMsgWidget *box : Windows<BorvMsgWidget>()) {
+        box->close();
+    }
+    if (m_app) {
+        m_app->close();
+    }
+    QTest::qWait(50);
+    TaskQueueMgr::GetInstance()->SlotStop();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool tst_UserAppSim::Control(const Json::Value &body)
+{
+    return m_sim.Control("POST", QStringLiteral("/__sim/user_privilege"), body)["success"].asBool();
+}
+
+QList<Json::Value> tst_UserAppSim::Calls(const char *method)
+{
+    QList<Json::Value> out;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() == "BORV.Vantory.UserPrivilege" && entry["api_method"].asString() == method) {
+            out << entry["params"];
+        }
+    }
+    return out;
+}
+
+bool tst_UserAppSim::Idle() const
+{
+    return m_app && m_app->GetController()->IsUserDataReady();
+}
+
+UserAppWidget *tst_UserAppSim::Open()
+{
+    m_app = qobject_cast<UserAppWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_USER, 0, nullptr));
+    if (!m_app) {
+        return nullptr;
+    }
+    m_app->resize(1200, 760);
+    m_app->show();
+    m_app->GetController()->SetDomainSyncRepeatMs(50);
+    if (!QTest::qWaitFor([&] { return Idle() && m_app->GetController()->UserModel()->rowCount() > 0; }, kWaitMs)) {
+        return nullptr;
+    }
+    return m_app;
+}
+
+bool tst_UserAppSim::SelectUser(const QString &name)
+{
+    UserListWidget *list = m_app->GetUserList();
+    QAbstractItemModel *page = list->GetPageProxy();
+    for (int row = 0; row < page->rowCount(); ++row) {
+        if (UserData(page->index(row, 0).data(UserController::ROLE_RECORD)).Name() == name) {
+            list->GetListView()->selectionModel()->select(page->index(row, 0), QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
+    }
+    return false;
+}
+
+int tst_UserAppSim::RowOfGroup(const QString &name) const
+{
+    QAbstractItemModel *model = m_app->GetGroupList()->GetTable()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toString() == name) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void tst_UserAppSim::listsAndStatusChanges()
+{
+    QVERIFY(Open());
+    UserListWidget *list = m_app->GetUserList();
+    QCOMPARE(m_app->GetTabs()->count(), 4);
+    QCOMPARE(list->GetStackIndex(), 0);
+    const int total = m_app->GetController()->UserModel()->rowCount();
+    QCOMPARE(list->CategoryCounts()[0][0], total);
+    QCOMPARE(list->GetPageProxy()->rowCount(), qMin(total, UserListWidget::kPageSize));
+    QCOMPARE(m_app->GetGroupList()->GetTable()->model()->rowCount(), 4);
+    list->GetFilterBox()->setText(QStringLiteral("corp"));
+    QCOMPARE(list->CategoryCounts()[0][0], list->GetSortProxy()->rowCount());
+    QVERIFY(list->GetSortProxy()->rowCount() > 0);
+    list->GetFilterBox()->clear();
+
+    // Disable, then enable "viewer": each change reloads and the row shows the new status.
+    QVERIFY(SelectUser(QStringLiteral("viewer")));
+    QVERIFY(list->GetControl(QStringLiteral("disable"))->isEnabled());
+    QVERIFY(!list->GetControl(QStringLiteral("enable"))->isEnabled());
+    static_cast<QAbstractButton *>(list->GetControl(QStringLiteral("disable")))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Calls("Disable").size() == 1 &&
+                                 m_app->GetController()->GetUserById(3).Status() == 2,
+                             kWaitMs);
+    QCOMPARE(QString::fromStdString(Calls("Disable").first()["users"].asString()), QStringLiteral("viewer"));
+    QVERIFY(SelectUser(QStringLiteral("viewer")));
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetControl(QStringLiteral("enable"))->isEnabled(), kWaitMs);
+    static_cast<QAbstractButton *>(list->GetControl(QStringLiteral("enable")))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Calls("Enable").size() == 1 &&
+                                 m_app->GetController()->GetUserById(3).Status() == 1,
+                             kWaitMs);
+
+    // A refused change: the message once, the rows kept.
+    Json::Value fail;
+    fail["fail"]["method"] = "Disable";
+    fail["fail"]["code"] = 117;
+    QVERIFY(Control(fail));
+    QVERIFY(SelectUser(QStringLiteral("viewer")));
+    QVERIFY(list->GetControl(QStringLiteral("disable"))->isEnabled());
+    static_cast<QAbstractButton *>(list->GetControl(QStringLiteral("disable")))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("Disable").size(), 2, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("The operation failed.")), kWaitMs);
+    QCOMPARE(m_app->GetController()->UserModel()->rowCount(), total);
+}
+
+void tst_UserAppSim::deleteAndReport()
+{
+    QVERIFY(Open());
+    UserListWidget *list = m_app->GetUserList();
+    const int total = m_app->GetController()->UserModel()->rowCount();
+    QVERIFY(SelectUser(QStringLiteral("no-download")));
+    list->SlotGenSelectedReport();
+    const QString path = m_home.filePath(QStringLiteral("downloads/userPrivReport.html"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path) && QFileInfo(path).size() > 0, kWaitMs);
+    QFile report(path);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QByteArray html = report.readAll();
+    QVERIFY(html.contains("no-download"));
+    QVERIFY(!html.contains(">viewer<"));
+
+    QVERIFY(SelectUser(QStringLiteral("no-download")));
+    list->SlotDeletePrompt();
+    QTRY_VERIFY_WITH_TIMEOUT(!Windows<BorvMsgWidget>().isEmpty(), kWaitMs);
+    Windows<BorvMsgWidget>().first()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && m_app->GetController()->UserModel()->rowCount() == total - 1, kWaitMs);
+    QVERIFY(!m_app->GetController()->IsUserNameExisted(QStringLiteral("no-download")));
+    QCOMPARE(QString::fromStdString(Calls("DeleteUser").first()["users"].asString()), QStringLiteral("no-download"));
+}
+
+void tst_UserAppSim::pushKeepsSelection()
+{
+    Json::Value generate;
+    generate["generate"] = 120;
+    QVERIFY(Control(generate));
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    QVERIFY(Open());
+    UserListWidget *list = m_app->GetUserList();
+    QVERIFY(SelectUser(QStringLiteral("operator")));
+    const int enums = Calls("Enum").size();
+    Json::Value push;
+    push["push"] = true;
+    QVERIFY(Control(push));
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("Enum").size() > enums && Idle(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->SelectedUsers().size(), 1, kWaitMs);
+    QCOMPARE(list->SelectedUsers().first().Name(), QStringLiteral("operator"));
+    QCOMPARE(list->GetCategoryPage()->GetPageBar()->GetPageCount(), 3);
+}
+
+void tst_UserAppSim::directoryUpdate()
+{
+    QVERIFY(Open());
+    Json::Value syncing;
+    syncing["syncing"] = 2;
+    QVERIFY(Control(syncing));
+    UserListWidget *list = m_app->GetUserList();
+    const int enums = Calls("Enum").size();
+    static_cast<QAbstractButton *>(list->GetControl(QStringLiteral("updateDomain")))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetSyncOverlay()->isVisible(), kWaitMs);
+    QCOMPARE(list->GetSyncOverlay()->size(), list->size());
+    QVERIFY(m_app->GetGroupList()->GetSyncOverlay()->isVisibleTo(m_app->GetGroupList()));
+    // Two syncing answers, then one that ends it: the overlay goes.
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetSyncOverlay()->isVisible() && Calls("Enum").size() >= enums + 3, kWaitMs);
+    QCOMPARE(Calls("UpdateDomain").size(), 1);
+}
+
+void tst_UserAppSim::groupAddedThroughWizard()
+{
+    QVERIFY(Open());
+    m_app->GetTabs()->setCurrentIndex(1);
+    GroupListWidget *groups = m_app->GetGroupList();
+    groups->SlotAdd();
+    QTRY_VERIFY_WITH_TIMEOUT(!Windows<GroupAddWizard>().isEmpty(), kWaitMs);
+    GroupAddWizard *wizard = Windows<GroupAddWizard>().first();
+    auto *info = qobject_cast<GroupInfoPage *>(wizard->GetPage(GroupAddWizard::PAGE_GROUP_INFO));
+    QVERIFY(info);
+    info->GetForm()->GetNameEdit()->setText(QStringLiteral("day-shift"));
+    info->GetForm()->GetDescEdit()->setText(QStringLiteral("Guards of the day"));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->GetPage(GroupAddWizard::PAGE_PROFILE_SELECT) &&
+                                 wizard->CurrentPage() == wizard->GetPage(GroupAddWizard::PAGE_PROFILE_SELECT),
+                             kWaitMs);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetPage(GroupAddWizard::PAGE_VIEW_PROFILE), kWaitMs);
+    QPointer<GroupAddWizard> alive(wizard);
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull() || !alive->isVisible(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && RowOfGroup(QStringLiteral("day-shift")) >= 0, kWaitMs);
+    const Json::Value saved = Calls("SaveGroup").last();
+    QCOMPARE(saved["groupDesc"].asString(), std::string("Guards of the day"));
+    QCOMPARE(saved["id"].asInt(), -1);
+}
+
+void tst_UserAppSim::groupEditor_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("none");
+    QTest::addColumn<int>("failure");  // 0: none
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("the None profile") << QString() << true << 0 << true;
+    QTest::newRow("renamed") << "late-shift" << false << 0 << true;
+    QTest::newRow("refused with 419") << "late-shift" << false << 419 << false;
+    QTest::newRow("refused otherwise") << "late-shift" << false << 117 << false;
+}
+
+void tst_UserAppSim::groupEditor()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, none);
+    QFETCH(int, failure);
+    QFETCH(bool, closes);
+    QVERIFY(Open());
+    m_app->GetTabs()->setCurrentIndex(1);
+    GroupListWidget *groups = m_app->GetGroupList();
+    const int row = RowOfGroup(QStringLiteral("night-shift"));
+    QVERIFY(row >= 0);
+    groups->SlotEdit(groups->GetTable()->model()->index(row, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!Windows<GroupEditor>().isEmpty(), kWaitMs);
+    GroupEditor *editor = Windows<GroupEditor>().first();
+    if (!name.isEmpty()) {
+        editor->GetForm()->GetNameEdit()->setText(name);
+    }
+    if (none) {
+        editor->GetForm()->GetProfileBox()->setCurrentIndex(0);
+    }
+    if (failure) {
+        Json::Value fail;
+        fail["fail"]["method"] = "SaveGroup";
+        fail["fail"]["code"] = failure;
+        QVERIFY(Control(fail));
+    }
+    QPointer<GroupEditor> alive(editor);
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("SaveGroup").size(), 1, kWaitMs);
+    const Json::Value sent = Calls("SaveGroup").first();
+    if (none) {
+        QCOMPARE(sent["privProfileId"].asInt(), -2);
+        QCOMPARE(sent["name"].asString(), std::string());
+    }
+    if (closes) {
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Idle() && RowOfGroup(name.isEmpty() ? QStringLiteral("night-shift") : name) >= 0,
+                                 kWaitMs);
+        return;
+    }
+    if (failure == 419) {
+        BorvStatusWidget *status = editor->GetBottomBar()->GetStatusWidget();
+        QTRY_COMPARE_WITH_TIMEOUT(status->GetTextLabel()->GetCompleteText(),
+                                  BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID), kWaitMs);
+        QCOMPARE(status->GetClearTimer()->interval(), GroupEditor::kWarningMs);
+        QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!Windows<BorvMsgWidget>().isEmpty(), kWaitMs);
+    }
+    QVERIFY(!alive.isNull());
+    QCOMPARE(editor->GetForm()->GetNameEdit()->text(), name);
+}
+
+void tst_UserAppSim::groupProfileAndDelete()
+{
+    QVERIFY(Open());
+    m_app->GetTabs()->setCurrentIndex(1);
+    GroupListWidget *groups = m_app->GetGroupList();
+    BorvTable *table = groups->GetTable();
+    int row = RowOfGroup(QStringLiteral("night-shift"));
+    table->selectionModel()->select(table->model()->index(row, 0),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    groups->SlotEditProfile();
+    QTRY_VERIFY_WITH_TIMEOUT(!Windows<GroupProfileSelector>().isEmpty(), kWaitMs);
+    GroupProfileSelector *selector = Windows<GroupProfileSelector>().first();
+    QCOMPARE(selector->GetIds(), QList<int>{3});
+    selector->GetProfileBox()->setCurrentIndex(selector->GetProfileBox()->findData(4));
+    selector->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && m_app->GetController()->GetGroupById(3).ProfileId() == 4, kWaitMs);
+
+    row = RowOfGroup(QStringLiteral("night-shift"));
+    table->selectionModel()->select(table->model()->index(row, 0),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    groups->SlotDeletePrompt();
+    QTRY_VERIFY_WITH_TIMEOUT(!Windows<BorvMsgWidget>().isEmpty(), kWaitMs);
+    Windows<BorvMsgWidget>().first()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && RowOfGroup(QStringLiteral("night-shift")) < 0, kWaitMs);
+    QCOMPARE(table->model()->rowCount(), 3);
+}
+
+void tst_UserAppSim::advancedTab()
+{
+    Json::Value stored;
+    stored["omit_union_type"] = false;
+    QVERIFY(Control(stored));
+    QVERIFY(Open());
+    UserAdvancedWidget *advanced = m_app->GetAdvanced();
+    QTest::qWait(100);
+    QCOMPARE(Calls("GetAdvSettings").size(), 0);
+    m_app->GetTabs()->setCurrentWidget(advanced);
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("GetAdvSettings").size() == 1 && !advanced->IsLoading(), kWaitMs);
+    QVERIFY(advanced->GetButton(0)->isChecked());
+    // Nothing changed: nothing sent.
+    advanced->SlotCheckSave();
+    QTest::qWait(100);
+    QCOMPARE(Calls("SetAdvSettings").size(), 0);
+    advanced->GetButton(1)->setChecked(true);
+    advanced->SlotCheckSave();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("SetAdvSettings").size(), 1, kWaitMs);
+    QCOMPARE(Calls("SetAdvSettings").first()["privUnionType"].asInt(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!advanced->IsDirty(), kWaitMs);
+    // A failed save keeps the change unsaved; Save sends again.
+    Json::Value fail;
+    fail["fail"]["method"] = "SetAdvSettings";
+    fail["fail"]["code"] = 117;
+    QVERIFY(Control(fail));
+    advanced->GetButton(0)->setChecked(true);
+    advanced->SlotCheckSave();
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("The operation failed.")), kWaitMs);
+    QVERIFY(advanced->IsDirty());
+    advanced->SlotCheckSave();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("SetAdvSettings").size(), 3, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!advanced->IsDirty(), kWaitMs);
+    // Showing the tab again loads nothing more.
+    m_app->GetTabs()->setCurrentIndex(0);
+    m_app->GetTabs()->setCurrentWidget(advanced);
+    QTest::qWait(100);
+    QCOMPARE(Calls("GetAdvSettings").size(), 1);
+}
+
+void tst_UserAppSim::profilePageById()
+{
+    QVERIFY(Open());
+    m_app->SwitchToProfilePage(4);
+    QCOMPARE(m_app->GetTabs()->currentWidget(), static_cast<QWidget *>(m_app->GetProfileList()));
+    QCOMPARE(m_app->GetProfileList()->SelectedProfileId(), 4);
+    m_app->SwitchToProfilePage(4242);
+    QCOMPARE(m_app->GetProfileList()->SelectedProfileId(), 1);
+}
+
+QTEST_MAIN(tst_UserAppSim)
+#include "tst_UserAppSim.moc"
