@@ -6,6 +6,7 @@
 // photos from the host and from a recording server: joined downloads, fitting, a failed photo
 // not asked again before its retry time (on the manager's clock), and eviction.
 
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QSettings>
@@ -38,6 +39,16 @@
 using TestSupport::kWaitMs;
 
 namespace {
+
+// A fixture file of the simulator, parsed (false when it cannot be read or parsed).
+bool ReadJsonFile(const QString &path, Json::Value &out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    return VTRYJson::Parse(file.readAll().toStdString(), out) == 0;
+}
 
 // What a conflict check lets run.
 class Assignment : public QObject
@@ -183,8 +194,14 @@ int tst_UserControllerSim::RowOf(const QString &name) const
 void tst_UserControllerSim::load()
 {
     QVERIFY(m_controller->IsUserDataReady());
-    // The sign-in accounts, then the three directory accounts.
-    QCOMPARE(m_controller->UserModel()->rowCount(), 27);
+    // The sign-in accounts, then the directory accounts, as many as the fixtures hold (other
+    // tests add sign-in accounts to them).
+    Json::Value users, privileges;
+    QVERIFY(ReadJsonFile(TestSupport::SourcePath(QStringLiteral("sim/data/users.json")), users));
+    QVERIFY(ReadJsonFile(TestSupport::SourcePath(QStringLiteral("sim/data/user_privilege.json")), privileges));
+    const int accounts = int(users["users"].size() + privileges["directory_accounts"].size());
+    QVERIFY(accounts > 3);
+    QCOMPARE(m_controller->UserModel()->rowCount(), accounts);
     const UserData oper = m_controller->GetUser(RowOf(QStringLiteral("operator")));
     QCOMPARE(oper.Status(), 4);
     QCOMPARE(oper.ExpireDate(), QStringLiteral("2027/06/30"));
@@ -205,7 +222,7 @@ void tst_UserControllerSim::load()
     QCOMPARE(m_controller->GetProfileList(true).size(), 6);
     QCOMPARE(m_controller->TemplateProfile().Id(), -1);
     const QVector<QVector<int>> counts = m_controller->UserCategoryCounts();
-    QCOMPARE(counts[0][0], 27);
+    QCOMPARE(counts[0][0], accounts);
     QCOMPARE(counts[0][0], counts[0][1] + counts[0][2]);
     QCOMPARE(counts[1][0], counts[1][1] + counts[1][2]);
     QVERIFY(!m_controller->IsAccountNumOverLimit());
@@ -229,7 +246,7 @@ void tst_UserControllerSim::load()
     fail["fail"]["code"] = 419;
     QVERIFY(Control(fail));
     QVERIFY(Load());
-    QCOMPARE(m_controller->UserModel()->rowCount(), 27);
+    QCOMPARE(m_controller->UserModel()->rowCount(), accounts);
 }
 
 void tst_UserControllerSim::twoQuickLoadsAnswerOnce()
