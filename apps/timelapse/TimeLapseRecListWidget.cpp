@@ -635,7 +635,8 @@ void TimeLapseRecListWidget::FillItem(QStandardItem *item, const Json::Value &re
     roles[REC_ROLE_START_TEXT] = shownStart.isValid() && shownStart.toLongLong() == start && shownText.isValid()
                                      ? shownText
                                      : QVariant(GetFormatedDateTime(start, false, true, false, false));
-    const qint64 length = stop - start;
+    // Times come from the server: a difference of any two could overflow.
+    const qint64 length = start >= 0 && stop > start ? stop - start : 0;
     roles[REC_ROLE_DURATION_TEXT] = SecToDurationStr(length > 0 && length < INT_MAX ? int(length) : 0);
     roles[REC_ROLE_TITLE_RIGHT_FORMAT] = QStringLiteral("%1 (%2 %3)");
     const int range = JsonIn(record, "rangeMinute", 0);

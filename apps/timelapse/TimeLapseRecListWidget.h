@@ -55,7 +55,7 @@ class QStandardItem;
 class QStandardItemModel;
 class RecListDelegate;
 class TimeLapseFilter;
-struct DownloadInfo;
+class DownloadInfo;
 
 // Roles of a time-lapse recording row beyond the recording player's.
 enum TIME_LAPSE_REC_ROLE : int

@@ -879,6 +879,10 @@ void tst_TimeLapse::recRowRoles()
     QCOMPARE(item->data(REC_ROLE_CAM_NAME).toString(), QString());
     QCOMPARE(item->data(REC_ROLE_SIZE).toDouble(), 0.0);
     QVERIFY(!item->data(REC_ROLE_LOCKED).toBool());
+    // Times at the ends of the range: no length (their difference overflowed before).
+    TimeLapseRecListWidget::FillItem(
+        item, Rec(R"({"id":2,"taskId":3,"startTime":-9223372036854775808,"stopTime":9223372036854775807})"), 3);
+    QCOMPARE(item->data(REC_ROLE_DURATION_TEXT).toString(), QStringLiteral("00:00:00"));
     // A broken thumbnail on a fresh row leaves it without one.
     auto *bare = new QStandardItem;
     TimeLapseRecListWidget::FillItem(bare, hostile, 0);
