@@ -9,6 +9,8 @@ BorvFloatScrollBar::BorvFloatScrollBar(QScrollBar *bar, QWidget *host, QWidget *
     : QObject(bar), m_bar(bar), m_anchor(anchor), m_offset(offset)
 {
     bar->hide();
+    // The style sheet draws a floating bar as a slim handle over the content.
+    bar->setProperty("BorvFloating", true);
     bar->setParent(host);
     bar->setFixedWidth(
         GetSkinInstance()->GetInt(SKIN_MODULE::BORV_SCROLL_BAR, SKIN_BORV_SCROLL_BAR::SCROLLBAR_WIDTH));
