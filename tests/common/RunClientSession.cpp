@@ -1,5 +1,6 @@
 #include "common/RunClientSession.h"
 
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
@@ -114,6 +115,34 @@ bool RunClientSession::ClickThroughTutorial(const QPoint &emptyTaskbar, int scal
         QTest::qWait(400);
     }
     return true;
+}
+
+bool RunClientSession::Press(const QPoint &screenPos)
+{
+    if (!XvfbDisplay::MovePointer(screenPos)) {
+        return false;
+    }
+    QTest::qWait(300);
+    if (!XvfbDisplay::SetButton(1, true)) {
+        return false;
+    }
+    QTest::qWait(120);
+    return XvfbDisplay::SetButton(1, false);
+}
+
+double RunClientSession::VividShare(const QImage &image, int minSaturation, int minValue)
+{
+    if (image.isNull() || image.width() * image.height() == 0) {
+        return 0;
+    }
+    int vivid = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour(image.pixel(x, y));
+            vivid += colour.hsvSaturation() > minSaturation && colour.value() > minValue ? 1 : 0;
+        }
+    }
+    return double(vivid) / (image.width() * image.height());
 }
 
 void RunClientSession::Screenshot(const QString &display, const QString &name, const QRect &region)

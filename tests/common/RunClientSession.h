@@ -7,6 +7,8 @@
 // together). Click-throughs and screen pictures that every such test needs are here too. Used
 // on the test's thread only.
 
+#include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -39,6 +41,13 @@ public:
     // Clicks clicks times on the point of the taskbar at scale 1 (the first-run tutorial moves
     // on with each click and ends after its last step), a moment apart.
     bool ClickThroughTutorial(const QPoint &emptyTaskbar, int scale, int clicks) const;
+
+    // A left-button press as a user makes it: the pointer moves to the screen point, rests a
+    // moment, and the button goes down and up.
+    static bool Press(const QPoint &screenPos);
+    // The share of an image's pixels in a vivid colour (saturation and value above the bounds):
+    // how much of an icon or a coloured mark shows in a screen picture.
+    static double VividShare(const QImage &image, int minSaturation = 100, int minValue = 60);
 
     // Saves the whole screen of display (or only region of it, when given) as name in
     // VANTORY_SCREENSHOT_DIR, when that is set.

@@ -44,21 +44,6 @@ constexpr int kLiveVideoTimeoutMs = 60000;
 
 // The share of an image's pixels that are vivid colours (the simulator's test pattern), not a
 // grey mask, a black cell or the window's background.
-double VividShare(const QImage &image)
-{
-    if (image.isNull()) {
-        return 0;
-    }
-    int vivid = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor colour(image.pixel(x, y));
-            vivid += colour.hsvSaturation() > 150 && colour.value() > 100 ? 1 : 0;
-        }
-    }
-    return double(vivid) / (image.width() * image.height());
-}
-
 
 }  // namespace
 
@@ -110,7 +95,7 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     while (!moving && timer.elapsed() < kLiveVideoTimeoutMs && run.IsRunning()) {
         QTest::qWait(300);
         const QImage current = XvfbDisplay::Grab(xvfb.Display(), cell);
-        moving = !previous.isNull() && VividShare(current) > 0.5 && current != previous;
+        moving = !previous.isNull() && RunClientSession::VividShare(current, 150, 100) > 0.5 && current != previous;
         previous = current;
     }
     QVERIFY2(moving, run.Output().constData());
@@ -131,7 +116,7 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
         return !image.isNull() && QColor(image.pixel(image.width() / 2, image.height() / 2)) == QColor(0xD9, 0xDB, 0xDB);
     };
     QTRY_VERIFY_WITH_TIMEOUT(titleBar(), kLiveVideoTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(kFirstAlertSnapshot)) > 0.3, kLiveVideoTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(kFirstAlertSnapshot), 150, 100) > 0.3, kLiveVideoTimeoutMs);
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-alerts%1.png").arg(suffix));
 

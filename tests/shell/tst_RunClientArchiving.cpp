@@ -5,7 +5,6 @@
 // badge of its taskbar icon; the "All Status" entry lists every task, and the first row opens
 // its detail list. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
 // archiving-menu, archiving-abnormal and archiving-all PNGs there.
-#include <QColor>
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -28,34 +27,6 @@ const QPoint kFirstRowExpand(816, 216);
 // The badge on the Hoardline icon of the menu, and the first row's state text.
 const QPoint kArchivingBadge(584, 582);
 const QRect kFirstRowStatus(455, 198, 70, 10);
-
-double VividShare(const QImage &image)
-{
-    if (image.isNull()) {
-        return 0;
-    }
-    int vivid = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor colour(image.pixel(x, y));
-            vivid += colour.hsvSaturation() > 150 && colour.value() > 100 ? 1 : 0;
-        }
-    }
-    return double(vivid) / (image.width() * image.height());
-}
-
-bool Press(const QPoint &at)
-{
-    if (!XvfbDisplay::MovePointer(at)) {
-        return false;
-    }
-    QTest::qWait(300);
-    if (!XvfbDisplay::SetButton(1, true)) {
-        return false;
-    }
-    QTest::qWait(120);
-    return XvfbDisplay::SetButton(1, false);
-}
 
 }  // namespace
 
@@ -95,21 +66,21 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
     // The menu slides open over the desktop: the Hoardline icon's place changes, and its badge
     // (vivid red) counts the abnormal tasks. A busy machine may drop the first click on it.
     const QRect badge(kArchivingBadge, QSize(16, 12));
-    QVERIFY(Press(at(kMainMenuButton)));
-    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(badge)) > 0.3, kWindowTimeoutMs);
+    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(badge), 150, 100) > 0.3, kWindowTimeoutMs);
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-menu%1.png").arg(suffix));
-    for (int attempt = 0; attempt < 3 && VividShare(grab(badge)) > 0.3; ++attempt) {
-        QVERIFY(Press(at(kArchivingIcon)));
+    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(badge), 150, 100) > 0.3; ++attempt) {
+        QVERIFY(RunClientSession::Press(at(kArchivingIcon)));
         QTest::qWait(3000);
     }
     // The window: the red state texts of the abnormal rows.
-    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(kFirstRowStatus)) > 0.03, kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(kFirstRowStatus), 150, 100) > 0.03, kWindowTimeoutMs);
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-abnormal%1.png").arg(suffix));
-    QVERIFY(Press(at(kAllStatusEntry)));
+    QVERIFY(RunClientSession::Press(at(kAllStatusEntry)));
     QTest::qWait(1500);
-    QVERIFY(Press(at(kFirstRowExpand)));
+    QVERIFY(RunClientSession::Press(at(kFirstRowExpand)));
     QTest::qWait(1500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-all%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());

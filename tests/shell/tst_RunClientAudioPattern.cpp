@@ -4,7 +4,6 @@
 // rows' play buttons show), and Add opens the editor over it. At scale 1 and 2. With
 // VANTORY_SCREENSHOT_DIR set, the screen is saved as audio-pattern-menu, audio-pattern-list and
 // audio-pattern-editor PNGs there.
-#include <QColor>
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -23,34 +22,6 @@ const QPoint kMainMenuButton(66, 19);
 const QPoint kAudioPatternIcon(1019, 290);
 // In the app window: the Add button.
 const QPoint kAddButton(115, 167);
-
-double VividShare(const QImage &image)
-{
-    if (image.isNull()) {
-        return 0;
-    }
-    int vivid = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor colour(image.pixel(x, y));
-            vivid += colour.hsvSaturation() > 150 && colour.value() > 100 ? 1 : 0;
-        }
-    }
-    return double(vivid) / (image.width() * image.height());
-}
-
-bool Press(const QPoint &at)
-{
-    if (!XvfbDisplay::MovePointer(at)) {
-        return false;
-    }
-    QTest::qWait(300);
-    if (!XvfbDisplay::SetButton(1, true)) {
-        return false;
-    }
-    QTest::qWait(120);
-    return XvfbDisplay::SetButton(1, false);
-}
 
 }  // namespace
 
@@ -89,18 +60,18 @@ void TestRunClientAudioPattern::audioPatternAppOnTheSignedInDesktop()
     // The menu slides open: the Audio Pattern icon (vivid orange) shows; it goes with the menu
     // when the app opens. A busy machine may drop the first click on it.
     const QRect icon(kAudioPatternIcon - QPoint(12, 12), QSize(24, 24));
-    QVERIFY(Press(at(kMainMenuButton)));
-    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(icon)) > 0.3, kWindowTimeoutMs);
+    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 150, 100) > 0.3, kWindowTimeoutMs);
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-menu%1.png").arg(suffix));
-    for (int attempt = 0; attempt < 3 && VividShare(grab(icon)) > 0.3; ++attempt) {
-        QVERIFY(Press(at(kAudioPatternIcon)));
+    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 150, 100) > 0.3; ++attempt) {
+        QVERIFY(RunClientSession::Press(at(kAudioPatternIcon)));
         QTest::qWait(3000);
     }
-    QVERIFY(VividShare(grab(icon)) <= 0.3);
+    QVERIFY(RunClientSession::VividShare(grab(icon), 150, 100) <= 0.3);
     QTest::qWait(1500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-list%1.png").arg(suffix));
-    QVERIFY(Press(at(kAddButton)));
+    QVERIFY(RunClientSession::Press(at(kAddButton)));
     QTest::qWait(2500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-editor%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());

@@ -14,7 +14,6 @@
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the camera list, the editor,
 // the tested editor, its video and advanced tabs, its streaming page, the open event menu and the two-way
 // audio window.
-#include <QColor>
 #include <QProcess>
 #include <QtTest>
 

@@ -6,7 +6,6 @@
 // expanded to its failover partners, and scrolled; then the "Failover Setting" tab, the add wizard
 // from the list's "Add Server" button and the edit window of a listed server. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
 // screen is saved as cms-* PNGs there.
-#include <QColor>
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -37,34 +36,6 @@ const QPoint kAddServerButton(138, 204);
 const QPoint kListRow(627, 330);
 // The add wizard's Cancel button.
 const QPoint kWizardCancel(833, 580);
-
-double VividShare(const QImage &image)
-{
-    if (image.isNull()) {
-        return 0;
-    }
-    int vivid = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor colour(image.pixel(x, y));
-            vivid += colour.hsvSaturation() > 100 && colour.value() > 60 ? 1 : 0;
-        }
-    }
-    return double(vivid) / (image.width() * image.height());
-}
-
-bool Press(const QPoint &at)
-{
-    if (!XvfbDisplay::MovePointer(at)) {
-        return false;
-    }
-    QTest::qWait(300);
-    if (!XvfbDisplay::SetButton(1, true)) {
-        return false;
-    }
-    QTest::qWait(120);
-    return XvfbDisplay::SetButton(1, false);
-}
 
 }  // namespace
 
@@ -106,29 +77,29 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     QTest::qWait(1500);
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
-    QVERIFY(Press(at(kMainMenuButton)));
+    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
     QTest::qWait(1000);
     shot("menu");
-    for (int attempt = 0; attempt < 3 && VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        QVERIFY(Press(at(kCmsIcon)));
+    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
+        QVERIFY(RunClientSession::Press(at(kCmsIcon)));
         QTest::qWait(3000);
     }
     // The first failed-over server's icon (orange) shows once the list has loaded.
-    QVERIFY2(QTest::qWaitFor([&] { return VividShare(grab(kFirstRowIcon)) > 0.05; }, kWindowTimeoutMs),
+    QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kFirstRowIcon)) > 0.05; }, kWindowTimeoutMs),
              run.Output().right(6000).constData());
     QTest::qWait(1000);
     shot("failed-over");
     // Its details and the failover servers that stand in for it.
     const QRect desktop(QPoint(0, 0), run.Desktop().size() / scale);
     const QImage collapsed = grab(desktop);
-    QVERIFY(Press(at(kFirstRowExpand)));
+    QVERIFY(RunClientSession::Press(at(kFirstRowExpand)));
     QVERIFY(QTest::qWaitFor([&] { return grab(desktop) != collapsed; }, 15000));
     QTest::qWait(1000);
     shot("expanded");
     // Every server: connected, disabled, disconnected, failed over, incompatible and the others.
-    QVERIFY(Press(at(kAllStatusEntry)));
+    QVERIFY(RunClientSession::Press(at(kAllStatusEntry)));
     QTest::qWait(2500);
     shot("all");
     // Further down: updating, crashed, incompatible, reached by Farlink ID, unauthorized, unpaired.
@@ -139,16 +110,16 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     QTest::qWait(1500);
     shot("all-further");
     // The host's failover policy.
-    QVERIFY(Press(at(kFailoverSettingTab)));
+    QVERIFY(RunClientSession::Press(at(kFailoverSettingTab)));
     QTest::qWait(3000);
     shot("failover-setting");
     // The add wizard from the list's button, then the edit window of a listed server.
-    QVERIFY(Press(at(kRecServerTab)));
+    QVERIFY(RunClientSession::Press(at(kRecServerTab)));
     QTest::qWait(1500);
-    QVERIFY(Press(at(kAddServerButton)));
+    QVERIFY(RunClientSession::Press(at(kAddServerButton)));
     QTest::qWait(3000);
     shot("add-wizard");
-    QVERIFY(Press(at(kWizardCancel)));
+    QVERIFY(RunClientSession::Press(at(kWizardCancel)));
     QTest::qWait(1500);
     QVERIFY(XvfbDisplay::DoubleClick(at(kListRow)));
     QTest::qWait(3000);

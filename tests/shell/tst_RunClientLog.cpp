@@ -5,7 +5,6 @@
 // on an event's description opens the recording player at the event. At scale 1 and 2. With
 // VANTORY_SCREENSHOT_DIR set, the screen is saved as log-menu, log-list, log-events and
 // log-event-player PNGs there.
-#include <QColor>
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -28,21 +27,6 @@ const QPoint kLogIcon(563, 289);
 const QPoint kEventLogTab(180, 88);
 const QPoint kCameraEventLink(1010, 487);
 
-double VividShare(const QImage &image)
-{
-    if (image.isNull()) {
-        return 0;
-    }
-    int vivid = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor colour(image.pixel(x, y));
-            vivid += colour.hsvSaturation() > 100 && colour.value() > 60 ? 1 : 0;
-        }
-    }
-    return double(vivid) / (image.width() * image.height());
-}
-
 // The share of pixels that differ between two pictures of one size (1 when the sizes differ).
 double ChangedShare(const QImage &before, const QImage &after)
 {
@@ -56,19 +40,6 @@ double ChangedShare(const QImage &before, const QImage &after)
         }
     }
     return changed / (double((before.width() + 1) / 2) * ((before.height() + 1) / 2));
-}
-
-bool Press(const QPoint &at)
-{
-    if (!XvfbDisplay::MovePointer(at)) {
-        return false;
-    }
-    QTest::qWait(300);
-    if (!XvfbDisplay::SetButton(1, true)) {
-        return false;
-    }
-    QTest::qWait(120);
-    return XvfbDisplay::SetButton(1, false);
 }
 
 }  // namespace
@@ -106,30 +77,30 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     QTest::qWait(1500);
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
-    QVERIFY(Press(at(kMainMenuButton)));
+    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     // The menu slides open: its Snapshot icon (vivid blue) shows once it has settled, and the
     // menu closes when the app opens. A busy machine may drop the first click, as a user sees it.
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-menu%1.png").arg(suffix));
-    for (int attempt = 0; attempt < 3 && VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        QVERIFY(Press(at(kLogIcon)));
+    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
+        QVERIFY(RunClientSession::Press(at(kLogIcon)));
         QTest::qWait(3000);
     }
     // The menu has closed and the log centre has loaded its first page.
-    QVERIFY2(VividShare(grab(menuMark)) < 0.3, run.Output().right(6000).constData());
+    QVERIFY2(RunClientSession::VividShare(grab(menuMark)) < 0.3, run.Output().right(6000).constData());
     QTest::qWait(4000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-list%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 
-    QVERIFY(Press(at(kEventLogTab)));
+    QVERIFY(RunClientSession::Press(at(kEventLogTab)));
     QTest::qWait(4000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-events%1.png").arg(suffix));
     // The recording player opens over most of the desktop at the event's time.
     const QRect desktop(QPoint(0, 0), run.Desktop().size() / scale);
     const QImage beforePlay = grab(desktop);
-    QVERIFY(Press(at(kCameraEventLink)));
+    QVERIFY(RunClientSession::Press(at(kCameraEventLink)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforePlay, grab(desktop)) > 0.25, kWindowTimeoutMs);
     QTest::qWait(3000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-event-player%1.png").arg(suffix));

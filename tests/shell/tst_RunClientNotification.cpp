@@ -5,7 +5,6 @@
 // the category tree, the storage server's events with the CMS column and the threshold links.
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as notification-menu,
 // notification-rules and notification-crvm PNGs there.
-#include <QColor>
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -31,34 +30,6 @@ const QRect kForm(20, 110, 640, 420);
 const QPoint kCrvmEntry(52, 177);
 // The channel columns of the Rules table (ticked boxes are vivid blue).
 const QRect kChannelCells(780, 200, 480, 220);
-
-double VividShare(const QImage &image)
-{
-    if (image.isNull()) {
-        return 0;
-    }
-    int vivid = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor colour(image.pixel(x, y));
-            vivid += colour.hsvSaturation() > 100 && colour.value() > 60 ? 1 : 0;
-        }
-    }
-    return double(vivid) / (image.width() * image.height());
-}
-
-bool Press(const QPoint &at)
-{
-    if (!XvfbDisplay::MovePointer(at)) {
-        return false;
-    }
-    QTest::qWait(300);
-    if (!XvfbDisplay::SetButton(1, true)) {
-        return false;
-    }
-    QTest::qWait(120);
-    return XvfbDisplay::SetButton(1, false);
-}
 
 }  // namespace
 
@@ -95,44 +66,44 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
     QTest::qWait(1500);
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
-    QVERIFY(Press(at(kMainMenuButton)));
+    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-menu%1.png").arg(suffix));
-    for (int attempt = 0; attempt < 3 && VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        QVERIFY(Press(at(kNotificationIcon)));
+    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
+        QVERIFY(RunClientSession::Press(at(kNotificationIcon)));
         QTest::qWait(3000);
     }
     QTest::qWait(3000);
     // The e-mail tab's form has no boxes where the Rules tab shows the simulator's ticked channels.
-    QVERIFY(VividShare(grab(kChannelCells)) < 0.001);
-    QVERIFY(Press(at(kRulesTab)));
-    const bool rules = QTest::qWaitFor([&] { return VividShare(grab(kChannelCells)) > 0.002; }, kWindowTimeoutMs);
+    QVERIFY(RunClientSession::VividShare(grab(kChannelCells)) < 0.001);
+    QVERIFY(RunClientSession::Press(at(kRulesTab)));
+    const bool rules = QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kChannelCells)) > 0.002; }, kWindowTimeoutMs);
     if (!rules) {
-        qWarning("vivid share of the channel cells: %f", VividShare(grab(kChannelCells)));
+        qWarning("vivid share of the channel cells: %f", RunClientSession::VividShare(grab(kChannelCells)));
     }
     QVERIFY2(rules, run.Output().right(6000).constData());
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-rules%1.png").arg(suffix));
     const QImage vantory = grab(kChannelCells);
-    QVERIFY(Press(at(kCrvmEntry)));
-    QVERIFY2(QTest::qWaitFor([&] { return grab(kChannelCells) != vantory && VividShare(grab(kChannelCells)) > 0.002; },
+    QVERIFY(RunClientSession::Press(at(kCrvmEntry)));
+    QVERIFY2(QTest::qWaitFor([&] { return grab(kChannelCells) != vantory && RunClientSession::VividShare(grab(kChannelCells)) > 0.002; },
                              kWindowTimeoutMs),
              run.Output().right(6000).constData());
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-crvm%1.png").arg(suffix));
 
     const QImage rulesForm = grab(kForm);
-    QVERIFY(Press(at(kAdvancedTab)));
-    QVERIFY2(QTest::qWaitFor([&] { return grab(kForm) != rulesForm && VividShare(grab(kForm)) > 0.0005; },
+    QVERIFY(RunClientSession::Press(at(kAdvancedTab)));
+    QVERIFY2(QTest::qWaitFor([&] { return grab(kForm) != rulesForm && RunClientSession::VividShare(grab(kForm)) > 0.0005; },
                              kWindowTimeoutMs),
              run.Output().right(6000).constData());
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-advanced%1.png").arg(suffix));
     const QImage advancedForm = grab(kForm);
-    QVERIFY(Press(at(kEmailTab)));
-    QVERIFY2(QTest::qWaitFor([&] { return grab(kForm) != advancedForm && VividShare(grab(kForm)) > 0.0005; },
+    QVERIFY(RunClientSession::Press(at(kEmailTab)));
+    QVERIFY2(QTest::qWaitFor([&] { return grab(kForm) != advancedForm && RunClientSession::VividShare(grab(kForm)) > 0.0005; },
                              kWindowTimeoutMs),
              run.Output().right(6000).constData());
     QTest::qWait(1000);

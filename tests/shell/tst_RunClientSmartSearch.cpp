@@ -5,7 +5,6 @@
 // paused picture, the search runs to its end and the result list shows the hits. At scale 1
 // and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the menu, the window with its
 // zone, the finished search and its list.
-#include <QColor>
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -39,35 +38,7 @@ const QRect kSearchButtonArea(367, 613, 40, 40);
 
 // The share of an image's pixels that are vivid colours (the menu's green icon), not the grey
 // or dark of what lies under the menu.
-double VividShare(const QImage &image)
-{
-    if (image.isNull()) {
-        return 0;
-    }
-    int vivid = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor colour(image.pixel(x, y));
-            vivid += colour.hsvSaturation() > 100 && colour.value() > 100 ? 1 : 0;
-        }
-    }
-    return double(vivid) / (image.width() * image.height());
-}
-
 // A user's click: the pointer rests over the place first and the button is held a moment.
-bool Press(const QPoint &at)
-{
-    if (!XvfbDisplay::MovePointer(at)) {
-        return false;
-    }
-    QTest::qWait(300);
-    if (!XvfbDisplay::SetButton(1, true)) {
-        return false;
-    }
-    QTest::qWait(120);
-    return XvfbDisplay::SetButton(1, false);
-}
-
 }  // namespace
 
 class TestRunClientSmartSearch : public QObject
@@ -108,19 +79,19 @@ void TestRunClientSmartSearch::searchOnTheSignedInDesktop()
     };
 
     // The main menu's Smart Search: the window paused on today's first recording.
-    QVERIFY(Press(at(kMainMenuButton)));
+    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     QTest::qWait(3000);  // the menu slides open
     shot("menu");
     // The icon (vivid green) answers once the menu has settled, and the menu closes when the
     // window opens. A busy machine may drop the first click, as a user sees it.
     const QRect icon(kSmartSearchIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(icon)) > 0.3, kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 100, 100) > 0.3, kWindowTimeoutMs);
     QTest::qWait(1000);
-    for (int attempt = 0; attempt < 3 && VividShare(grab(icon)) > 0.3; ++attempt) {
-        QVERIFY(Press(at(kSmartSearchIcon)));
+    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 100, 100) > 0.3; ++attempt) {
+        QVERIFY(RunClientSession::Press(at(kSmartSearchIcon)));
         QTest::qWait(3000);
     }
-    QVERIFY2(VividShare(grab(icon)) < 0.3, run.Output().constData());
+    QVERIFY2(RunClientSession::VividShare(grab(icon), 100, 100) < 0.3, run.Output().constData());
     QTest::qWait(5000);  // the camera, month and day are read and the first picture shown
 
     shot("opened");
@@ -143,7 +114,7 @@ void TestRunClientSmartSearch::searchOnTheSignedInDesktop()
     QVERIFY(XvfbDisplay::MovePointer(at(kEmptyButtonBar)));
     QTest::qWait(500);
     const QImage idle = grab(kSearchButtonArea);
-    QVERIFY(Press(at(kSearchButton)));
+    QVERIFY(RunClientSession::Press(at(kSearchButton)));
     QVERIFY(XvfbDisplay::MovePointer(at(kEmptyButtonBar)));
     QTRY_VERIFY_WITH_TIMEOUT(grab(kSearchButtonArea) != idle, kWindowTimeoutMs);
     shot("searching");
@@ -153,12 +124,12 @@ void TestRunClientSmartSearch::searchOnTheSignedInDesktop()
     QTRY_VERIFY_WITH_TIMEOUT(grab(kSearchButtonArea) != running, kSearchTimeoutMs);
     QTest::qWait(1000);
     shot("finished");
-    QVERIFY(Press(at(kMessageOk)));
+    QVERIFY(RunClientSession::Press(at(kMessageOk)));
     QTest::qWait(800);
 
     // The result list with the hits.
     const QImage closed = grab(kResultsStrip);
-    QVERIFY(Press(at(kResultsButton)));
+    QVERIFY(RunClientSession::Press(at(kResultsButton)));
     QTRY_VERIFY_WITH_TIMEOUT(grab(kResultsStrip) != closed, kWindowTimeoutMs);
     QTest::qWait(2000);  // the thumbnails paint
     shot("results");

@@ -40,21 +40,6 @@ const QRect kPreviewButtons(475, 265, 80, 22);
 
 // The share of an image's pixels that are vivid colours (the simulator's pictures), not the
 // window's grey or a dark mask.
-double VividShare(const QImage &image)
-{
-    if (image.isNull()) {
-        return 0;
-    }
-    int vivid = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor colour(image.pixel(x, y));
-            vivid += colour.hsvSaturation() > 150 && colour.value() > 100 ? 1 : 0;
-        }
-    }
-    return double(vivid) / (image.width() * image.height());
-}
-
 // The share of dark pixels (text drawn on the window's light grey).
 double DarkShare(const QImage &image)
 {
@@ -72,19 +57,6 @@ double DarkShare(const QImage &image)
 
 // A user's click: the pointer rests over the place first and the button is held a moment, as a
 // hand does.
-bool Press(const QPoint &at)
-{
-    if (!XvfbDisplay::MovePointer(at)) {
-        return false;
-    }
-    QTest::qWait(300);
-    if (!XvfbDisplay::SetButton(1, true)) {
-        return false;
-    }
-    QTest::qWait(120);
-    return XvfbDisplay::SetButton(1, false);
-}
-
 }  // namespace
 
 class TestRunClientSnapshots : public QObject
@@ -121,36 +93,36 @@ void TestRunClientSnapshots::snapshotsAppAndPreviewOnTheSignedInDesktop()
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
     // The main menu's Snapshot: the list with the simulator's thumbnails.
-    QVERIFY(Press(at(kMainMenuButton)));
+    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     // The menu slides open: its Snapshot icon (vivid blue) answers once it has settled, and the
     // menu closes when the app opens. A busy machine may drop the first click, as a user sees it.
     const QRect icon(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(icon)) > 0.3, kLiveVideoTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 150, 100) > 0.3, kLiveVideoTimeoutMs);
     QTest::qWait(1000);
-    for (int attempt = 0; attempt < 3 && VividShare(grab(icon)) > 0.3; ++attempt) {
-        QVERIFY(Press(at(kSnapshotIcon)));
+    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 150, 100) > 0.3; ++attempt) {
+        QVERIFY(RunClientSession::Press(at(kSnapshotIcon)));
         QTest::qWait(3000);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(kFirstThumbnail)) > 0.3, kListTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(kFirstThumbnail), 150, 100) > 0.3, kListTimeoutMs);
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("snapshot-list%1.png").arg(suffix));
 
     // The Advanced tab: the settings with the storage folder's path written out.
-    QVERIFY(Press(at(kAdvancedTab)));
+    QVERIFY(RunClientSession::Press(at(kAdvancedTab)));
     QTest::qWait(2000);  // the page builds and asks for its settings
     QTRY_VERIFY_WITH_TIMEOUT(DarkShare(grab(kFolderPathLine)) > 0.05, kListTimeoutMs);
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("snapshot-advanced%1.png").arg(suffix));
 
     // Live View's first cell: its snapshot button shows the preview over the video.
-    QVERIFY(Press(at(kLiveViewShortcut)));
-    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(kFirstCellVideo)) > 0.5, kLiveVideoTimeoutMs);
+    QVERIFY(RunClientSession::Press(at(kLiveViewShortcut)));
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(kFirstCellVideo), 150, 100) > 0.5, kLiveVideoTimeoutMs);
     QVERIFY(XvfbDisplay::MovePointer(at(kFirstCellCentre)));
     QTest::qWait(500);
     QVERIFY(XvfbDisplay::MovePointer(at(kFirstCellCentre) + QPoint(5, 5)));
     QTest::qWait(1000);  // the cell's tool bar shows
     const QImage beforePreview = grab(kPreviewButtons);
-    QVERIFY(Press(at(kSnapshotButton)));
+    QVERIFY(RunClientSession::Press(at(kSnapshotButton)));
     QTest::qWait(1500);
     QVERIFY(XvfbDisplay::MovePointer(at(kPreviewCentre) - QPoint(5, 5)));
     QTest::qWait(300);

@@ -8,7 +8,6 @@
 // screen is saved as timelapse-menu, timelapse-list, timelapse-wizard-general, -settings and
 // -storage, timelapse-editor-general, -settings and -storage, timelapse-recordings and
 // timelapse-player PNGs there.
-#include <QColor>
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -46,34 +45,6 @@ const QPoint kEditorSettingsTab(217, 108);
 const QPoint kEditorStorageTab(304, 108);
 const QPoint kEditorClose(799, 635);
 
-double VividShare(const QImage &image)
-{
-    if (image.isNull()) {
-        return 0;
-    }
-    int vivid = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor colour(image.pixel(x, y));
-            vivid += colour.hsvSaturation() > 100 && colour.value() > 60 ? 1 : 0;
-        }
-    }
-    return double(vivid) / (image.width() * image.height());
-}
-
-bool Press(const QPoint &at)
-{
-    if (!XvfbDisplay::MovePointer(at)) {
-        return false;
-    }
-    QTest::qWait(300);
-    if (!XvfbDisplay::SetButton(1, true)) {
-        return false;
-    }
-    QTest::qWait(120);
-    return XvfbDisplay::SetButton(1, false);
-}
-
 }  // namespace
 
 class TestRunClientTimeLapse : public QObject
@@ -109,9 +80,9 @@ void TestRunClientTimeLapse::timeLapseWindowOnTheSignedInDesktop()
     QTest::qWait(1500);
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
-    QVERIFY(Press(at(kMainMenuButton)));
+    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
     QTest::qWait(1000);
     for (const char *key : {"l", "a", "p", "s", "e"}) {
         QVERIFY(XvfbDisplay::PressKey(key));
@@ -121,54 +92,54 @@ void TestRunClientTimeLapse::timeLapseWindowOnTheSignedInDesktop()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-menu%1.png").arg(suffix));
     // The menu closes when the app opens; a busy machine may drop a click.
     const QRect iconMark(kFirstIcon - QPoint(20, 20), QSize(40, 40));
-    for (int attempt = 0; attempt < 4 && VividShare(grab(iconMark)) > 0.3; ++attempt) {
-        QVERIFY(Press(at(kFirstIcon)));
+    for (int attempt = 0; attempt < 4 && RunClientSession::VividShare(grab(iconMark)) > 0.3; ++attempt) {
+        QVERIFY(RunClientSession::Press(at(kFirstIcon)));
         QTest::qWait(3000);
     }
-    QVERIFY(VividShare(grab(iconMark)) < 0.3);
+    QVERIFY(RunClientSession::VividShare(grab(iconMark)) < 0.3);
     // The window lists the host's tasks as the cache loaded them at sign-in.
-    QVERIFY2(QTest::qWaitFor([&] { return VividShare(grab(kAbnormalState)) > 0.05; }, kWindowTimeoutMs),
+    QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kAbnormalState)) > 0.05; }, kWindowTimeoutMs),
              run.Output().right(6000).constData());
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-list%1.png").arg(suffix));
     // The wizard's three steps: a name lets the first one pass.
-    QVERIFY(Press(at(kAddButton)));
+    QVERIFY(RunClientSession::Press(at(kAddButton)));
     QTest::qWait(3000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-wizard-general%1.png").arg(suffix));
-    QVERIFY(Press(at(kWizardName)));
+    QVERIFY(RunClientSession::Press(at(kWizardName)));
     for (const char *key : {"r", "o", "o", "f"}) {
         QVERIFY(XvfbDisplay::PressKey(key));
         QTest::qWait(60);
     }
-    QVERIFY(Press(at(kWizardNext)));
+    QVERIFY(RunClientSession::Press(at(kWizardNext)));
     QTest::qWait(2000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-wizard-settings%1.png").arg(suffix));
-    QVERIFY(Press(at(kWizardNext)));
+    QVERIFY(RunClientSession::Press(at(kWizardNext)));
     QTest::qWait(2000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-wizard-storage%1.png").arg(suffix));
-    QVERIFY(Press(at(kWizardCancel)));
+    QVERIFY(RunClientSession::Press(at(kWizardCancel)));
     QTest::qWait(1500);
     // The first row's editor.
-    QVERIFY(Press(at(kFirstRow)));
+    QVERIFY(RunClientSession::Press(at(kFirstRow)));
     QTest::qWait(800);
-    QVERIFY(Press(at(kEditButton)));
+    QVERIFY(RunClientSession::Press(at(kEditButton)));
     QTest::qWait(3000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-editor-general%1.png").arg(suffix));
-    QVERIFY(Press(at(kEditorSettingsTab)));
+    QVERIFY(RunClientSession::Press(at(kEditorSettingsTab)));
     QTest::qWait(1500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-editor-settings%1.png").arg(suffix));
-    QVERIFY(Press(at(kEditorStorageTab)));
+    QVERIFY(RunClientSession::Press(at(kEditorStorageTab)));
     QTest::qWait(1500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-editor-storage%1.png").arg(suffix));
-    QVERIFY(Press(at(kEditorClose)));
+    QVERIFY(RunClientSession::Press(at(kEditorClose)));
     QTest::qWait(1500);
     // The recordings of the tasks, each row with its thumbnail; Play opens the first one.
-    QVERIFY(Press(at(kRecordingTab)));
-    QVERIFY2(QTest::qWaitFor([&] { return VividShare(grab(kFirstThumbnail)) > 0.05; }, kWindowTimeoutMs),
+    QVERIFY(RunClientSession::Press(at(kRecordingTab)));
+    QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kFirstThumbnail)) > 0.05; }, kWindowTimeoutMs),
              run.Output().right(6000).constData());
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-recordings%1.png").arg(suffix));
-    QVERIFY(Press(at(kPlayButton)));
+    QVERIFY(RunClientSession::Press(at(kPlayButton)));
     QTest::qWait(6000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-player%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());

@@ -4,7 +4,6 @@
 // their photos (the simulator's pictures are vivid colours) and status texts; then its Group and
 // Advanced tabs. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
 // users-menu, users-list, users-groups and users-advanced PNGs there.
-#include <QColor>
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -26,34 +25,6 @@ const QRect kFirstPhoto(250, 150, 400, 250);
 // The window's Group and Advanced tabs.
 const QPoint kGroupTab(182, 98);
 const QPoint kAdvancedTab(406, 98);
-
-double VividShare(const QImage &image)
-{
-    if (image.isNull()) {
-        return 0;
-    }
-    int vivid = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor colour(image.pixel(x, y));
-            vivid += colour.hsvSaturation() > 100 && colour.value() > 60 ? 1 : 0;
-        }
-    }
-    return double(vivid) / (image.width() * image.height());
-}
-
-bool Press(const QPoint &at)
-{
-    if (!XvfbDisplay::MovePointer(at)) {
-        return false;
-    }
-    QTest::qWait(300);
-    if (!XvfbDisplay::SetButton(1, true)) {
-        return false;
-    }
-    QTest::qWait(120);
-    return XvfbDisplay::SetButton(1, false);
-}
 
 }  // namespace
 
@@ -90,26 +61,26 @@ void TestRunClientUsers::usersWindowOnTheSignedInDesktop()
     QTest::qWait(1500);
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
-    QVERIFY(Press(at(kMainMenuButton)));
+    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     // The menu slides open: its Snapshot icon (vivid blue) shows once it has settled, and the
     // menu closes when the app opens. A busy machine may drop the first click, as a user sees it.
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-menu%1.png").arg(suffix));
-    for (int attempt = 0; attempt < 3 && VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        QVERIFY(Press(at(kUserIcon)));
+    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
+        QVERIFY(RunClientSession::Press(at(kUserIcon)));
         QTest::qWait(3000);
     }
     // The first account's photo arrives from the simulator.
-    QVERIFY2(QTest::qWaitFor([&] { return VividShare(grab(kFirstPhoto)) > 0.01; }, kWindowTimeoutMs),
+    QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kFirstPhoto)) > 0.01; }, kWindowTimeoutMs),
              run.Output().right(6000).constData());
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-list%1.png").arg(suffix));
-    QVERIFY(Press(at(kGroupTab)));
+    QVERIFY(RunClientSession::Press(at(kGroupTab)));
     QTest::qWait(1500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-groups%1.png").arg(suffix));
-    QVERIFY(Press(at(kAdvancedTab)));
+    QVERIFY(RunClientSession::Press(at(kAdvancedTab)));
     QTest::qWait(2500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-advanced%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
