@@ -30,7 +30,7 @@
 #include "apps/user/standin/GroupInfoForm.h"
 #include "apps/user/standin/UserCategorySortProxyModel.h"
 #include "apps/user/standin/GroupProfileSelector.h"
-#include "apps/user/standin/ProfileListWidget.h"
+#include "apps/user/ProfileListWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
@@ -522,9 +522,10 @@ void tst_UserAppSim::profilePageById()
     QVERIFY(Open());
     m_app->SwitchToProfilePage(4);
     QCOMPARE(m_app->GetTabs()->currentWidget(), static_cast<QWidget *>(m_app->GetProfileList()));
-    QCOMPARE(m_app->GetProfileList()->SelectedProfileId(), 4);
+    QCOMPARE(m_app->GetProfileList()->SelectedProfileIds(), QStringList{QStringLiteral("4")});
+    // A profile the list does not hold changes nothing.
     m_app->SwitchToProfilePage(4242);
-    QCOMPARE(m_app->GetProfileList()->SelectedProfileId(), 1);
+    QCOMPARE(m_app->GetProfileList()->SelectedProfileIds(), QStringList{QStringLiteral("4")});
 }
 
 QTEST_MAIN(tst_UserAppSim)
