@@ -27,6 +27,7 @@ CreateProfilePage::CreateProfilePage(UserController *controller, int nextId)
     auto *form = new QFormLayout(m_content);
     form->setContentsMargins(0, 0, 0, 0);
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->setHorizontalSpacing(5);
     form->setVerticalSpacing(4);
     m_name = new BorvLineEdit(m_content, VTYPE_NAME, false, -1);

@@ -74,6 +74,7 @@ void ProfileEditor::InitTabs()
     auto *form = new QFormLayout(m_general);
     form->setContentsMargins(8, 3, 0, 0);
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->setHorizontalSpacing(5);
     form->setVerticalSpacing(4);
     m_name = new BorvLineEdit(m_general, VTYPE_NAME, false, -1);
