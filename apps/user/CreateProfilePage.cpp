@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "apps/privilege/ProfileData.h"
 #include "apps/user/GroupData.h"
@@ -24,7 +25,12 @@ CreateProfilePage::CreateProfilePage(UserController *controller, int nextId)
 {
     using namespace CreateProfilePageFile;
     m_content = new QWidget(this);
-    auto *form = new QFormLayout(m_content);
+    // The rows keep their heights at the top of the page.
+    auto *column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *form = new QFormLayout;
+    column->addLayout(form);
+    column->addStretch(1);
     form->setContentsMargins(0, 0, 0, 0);
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);

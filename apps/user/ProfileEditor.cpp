@@ -71,8 +71,13 @@ void ProfileEditor::InitTabs()
     AddContent(m_tabs);
 
     m_general = new QWidget(m_tabs->GetTabWidgetContent());
-    auto *form = new QFormLayout(m_general);
-    form->setContentsMargins(8, 3, 0, 0);
+    // The rows keep their heights at the top of the page.
+    auto *column = new QVBoxLayout(m_general);
+    column->setContentsMargins(8, 3, 0, 0);
+    auto *form = new QFormLayout;
+    column->addLayout(form);
+    column->addStretch(1);
+    form->setContentsMargins(0, 0, 0, 0);
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->setHorizontalSpacing(5);
