@@ -37,6 +37,9 @@
 
 using TestSupport::kWaitMs;
 
+// The simulator's accounts: the sign-in accounts of data/users.json and three directory accounts.
+constexpr int kAccounts = 29;
+
 namespace {
 
 // What a conflict check lets run.
@@ -185,7 +188,7 @@ void tst_UserControllerSim::load()
 {
     QVERIFY(m_controller->IsUserDataReady());
     // The sign-in accounts, then the three directory accounts.
-    QCOMPARE(m_controller->UserModel()->rowCount(), 27);
+    QCOMPARE(m_controller->UserModel()->rowCount(), kAccounts);
     const UserData oper = m_controller->GetUser(RowOf(QStringLiteral("operator")));
     QCOMPARE(oper.Status(), 4);
     QCOMPARE(oper.ExpireDate(), QStringLiteral("2027/06/30"));
@@ -206,7 +209,7 @@ void tst_UserControllerSim::load()
     QCOMPARE(m_controller->GetProfileList(true).size(), 6);
     QCOMPARE(m_controller->TemplateProfile().Id(), -1);
     const QVector<QVector<int>> counts = m_controller->UserCategoryCounts();
-    QCOMPARE(counts[0][0], 27);
+    QCOMPARE(counts[0][0], kAccounts);
     QCOMPARE(counts[0][0], counts[0][1] + counts[0][2]);
     QCOMPARE(counts[1][0], counts[1][1] + counts[1][2]);
     QVERIFY(!m_controller->IsAccountNumOverLimit());
@@ -230,7 +233,7 @@ void tst_UserControllerSim::load()
     fail["fail"]["code"] = 419;
     QVERIFY(Control(fail));
     QVERIFY(Load());
-    QCOMPARE(m_controller->UserModel()->rowCount(), 27);
+    QCOMPARE(m_controller->UserModel()->rowCount(), kAccounts);
 }
 
 void tst_UserControllerSim::twoQuickLoadsAnswerOnce()
