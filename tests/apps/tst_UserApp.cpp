@@ -35,8 +35,11 @@
 #include "apps/user/ProfileListWidget.h"
 #include "apps/user/ProfileProxyModel.h"
 #include "apps/user/ViewProfilePage.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvLeftTabWidget.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvTickButton.h"
@@ -1011,6 +1014,11 @@ void tst_UserApp::profileTab()
     QVERIFY(tab.GetEditButton()->isEnabled());
     QCOMPARE(tab.GetHelpIndex().isEmpty(), false);
 
+    // The page bar's refresh reloads the whole app through the controller.
+    QSignalSpy started(m_controller, &UserController::SigLoadStarted);
+    tab.SlotPageBtnClicked(PAGEBAR_BTN_REFRESH);
+    QCOMPARE(started.count(), 1);
+
     // A failed deletion unmasks the app and says so.
     QSignalSpy unmask(&tab, &ProfileListWidget::SigUnmask);
     const int boxes = MsgBoxCount();
@@ -1079,6 +1087,8 @@ void tst_UserApp::profileEditor()
     // Nothing changed: nothing is sent.
     editor->SlotSave();
     QVERIFY(!editor->IsSaving());
+    QCOMPARE(editor->GetTabs()->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+             QStringLiteral("No settings were changed."));
     // Another profile's name in other letters is refused; its own in any case is not.
     editor->GetNameEdit()->setText(QStringLiteral("all-object SPECTATOR"));
     editor->SlotSave();
