@@ -1,7 +1,9 @@
 // The apps gallery's users app: the user list with its add hint (no accounts), a full page of
 // 120 accounts, a keyword and the synchronisation overlay; the group list empty, filtered to
 // nothing and full; and its windows: the group editor, the add-group wizard's pages and the
-// advanced tab. Each list has a controller of its own fed with an "Enum" reply.
+// advanced tab; the privilege profile tab with rows and with its empty hint, and the profile
+// editor on a custom and on a built-in profile. Each list has a controller of its own fed with an
+// "Enum" reply.
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,13 +18,15 @@
 #include "apps/user/GroupEditor.h"
 #include "apps/user/GroupInfoPage.h"
 #include "apps/user/GroupListWidget.h"
+#include "apps/user/ProfileEditor.h"
+#include "apps/user/ProfileListWidget.h"
 #include "apps/user/UserAdvancedWidget.h"
 #include "apps/user/UserController.h"
 #include "apps/user/UserListWidget.h"
-#include "apps/user/standin/CreateProfilePage.h"
-#include "apps/user/standin/EditPrivilegeSectionPage.h"
+#include "apps/user/CreateProfilePage.h"
+#include "apps/user/EditPrivilegeSectionPage.h"
 #include "apps/user/standin/GroupProfileSelectPage.h"
-#include "apps/user/standin/ViewProfilePage.h"
+#include "apps/user/ViewProfilePage.h"
 #include "core/VTRYJson.h"
 #include "desktop/Privilege.h"
 #include "widget/BorvFilterTextBar.h"
@@ -201,8 +205,46 @@ QWidget *WindowsPage(QWidget *parent)
     return page;
 }
 
+QWidget *ProfilesPage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    UserController *full = Controller(page, 3, true);
+    Json::Value profiles;
+    VTRYJson::Parse(R"([{"id": 1, "name": "admin", "privilege": 1, "userNum": 2, "desc": "Every object"},
+        {"id": 2, "name": "user", "privilege": 2, "userNum": 14},
+        {"id": 3, "name": "Operators", "privilege": 2, "userNum": 5, "desc": "Lobby cameras"},
+        {"id": 4, "name": "Site Managers", "privilege": 1, "userNum": 1, "desc": "Both sites"},
+        {"id": 5, "name": "Night Watch", "privilege": 2, "userNum": 0, "desc": ""}])",
+                    profiles);
+    Json::Value reply(Json::objectValue);
+    reply["ProfList"] = profiles;
+    full->EnumCallback(true, reply, Json::Value(), {});
+    auto *tab = new ProfileListWidget(nullptr, full, nullptr);
+    emit full->SigLoadDone();
+    grid->addWidget(Titled(QStringLiteral("Profiles: five, the first selected"), tab, QSize(900, 300)), 0, 0);
+    UserController *none = Controller(page, 0, false);
+    Json::Value empty(Json::objectValue);
+    empty["ProfList"] = Json::Value(Json::arrayValue);
+    none->EnumCallback(true, empty, Json::Value(), {});
+    auto *emptyTab = new ProfileListWidget(nullptr, none, nullptr);
+    emit none->SigLoadDone();
+    grid->addWidget(Titled(QStringLiteral("Profiles: none (hint)"), emptyTab, QSize(900, 200)), 1, 0);
+    auto *custom = new ProfileEditor(full);
+    custom->SetProfile(full->GetProfileById(3));
+    grid->addWidget(Titled(QStringLiteral("Profile editor: a custom profile"), Embedded(page, custom), QSize(900, 480)),
+                    0, 1);
+    auto *builtIn = new ProfileEditor(full);
+    builtIn->SetProfile(full->GetProfileById(1));
+    grid->addWidget(Titled(QStringLiteral("Profile editor: a built-in profile (read-only)"), Embedded(page, builtIn),
+                           QSize(900, 480)),
+                    1, 1);
+    return page;
+}
+
 }  // namespace UsersAppSectionFile
 
 static const GallerySection kUsersLists(QStringLiteral("Users app lists"), &UsersAppSectionFile::ListsPage);
 static const GallerySection kUsersGroups(QStringLiteral("Users app groups"), &UsersAppSectionFile::GroupsPage);
+static const GallerySection kUsersProfiles(QStringLiteral("Users app profiles"), &UsersAppSectionFile::ProfilesPage);
 static const GallerySection kUsersWindows(QStringLiteral("Users app windows"), &UsersAppSectionFile::WindowsPage);

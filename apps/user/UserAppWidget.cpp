@@ -6,7 +6,7 @@
 #include "apps/user/UserAdvancedWidget.h"
 #include "apps/user/UserController.h"
 #include "apps/user/UserListWidget.h"
-#include "apps/user/standin/ProfileListWidget.h"
+#include "apps/user/ProfileListWidget.h"
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"

@@ -3,8 +3,10 @@
 // manager into the download folder); a "userUpdate" push reloading with the selection kept; a
 // directory update showing the overlay until the server's synchronisation ends; groups added
 // through the wizard, edited (the "None" profile, a refusal with 419, a name in use), given a
-// profile and deleted; the advanced tab's load on first show, its saves and failures; and the
-// profile page by id.
+// profile and deleted; the advanced tab's load on first show, its saves and failures; the
+// profile page by id; and privilege profiles added through the wizard, edited in the editor (a
+// failed save keeping the edits), a name in use refused by the server, and deleted from the tab
+// in one request.
 
 #include <QComboBox>
 #include <QDir>
@@ -30,7 +32,16 @@
 #include "apps/user/standin/GroupInfoForm.h"
 #include "apps/user/standin/UserCategorySortProxyModel.h"
 #include "apps/user/standin/GroupProfileSelector.h"
-#include "apps/user/standin/ProfileListWidget.h"
+#include "apps/privilege/PrivilegeEditForm.h"
+#include "apps/user/CreateProfilePage.h"
+#include "apps/user/ProfileAddWizard.h"
+#include "apps/user/ProfileEditor.h"
+#include "apps/user/ProfileExpandColumnModel.h"
+#include "apps/user/ProfileListWidget.h"
+#include "apps/user/ProfileProxyModel.h"
+#include "desktop/Privilege.h"
+#include "widget/BorvLeftTabWidget.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
@@ -44,6 +55,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvStatusWidget.h"
@@ -114,6 +126,7 @@ private slots:
     void groupProfileAndDelete();
     void advancedTab();
     void profilePageById();
+    void profilesAddedEditedDeleted();
 
 private:
     bool Control(const Json::Value &body);
@@ -522,9 +535,125 @@ void tst_UserAppSim::profilePageById()
     QVERIFY(Open());
     m_app->SwitchToProfilePage(4);
     QCOMPARE(m_app->GetTabs()->currentWidget(), static_cast<QWidget *>(m_app->GetProfileList()));
-    QCOMPARE(m_app->GetProfileList()->SelectedProfileId(), 4);
+    QCOMPARE(m_app->GetProfileList()->SelectedProfileIds(), QStringList{QStringLiteral("4")});
+    // A profile the list does not hold changes nothing.
     m_app->SwitchToProfilePage(4242);
-    QCOMPARE(m_app->GetProfileList()->SelectedProfileId(), 1);
+    QCOMPARE(m_app->GetProfileList()->SelectedProfileIds(), QStringList{QStringLiteral("4")});
+}
+
+void tst_UserAppSim::profilesAddedEditedDeleted()
+{
+    QVERIFY(Open());
+    ProfileListWidget *tab = m_app->GetProfileList();
+    UserController *controller = m_app->GetController();
+    m_app->GetTabs()->setCurrentWidget(tab);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetColumnModel()->rowCount(), controller->ProfileModel()->rowCount(), kWaitMs);
+    const int before = tab->GetColumnModel()->rowCount();
+
+    // Added through the wizard, page by page.
+    tab->SlotAdd();
+    QTRY_VERIFY_WITH_TIMEOUT(!Windows<ProfileAddWizard>().isEmpty(), kWaitMs);
+    QPointer<ProfileAddWizard> wizard = Windows<ProfileAddWizard>().first();
+    auto *info = qobject_cast<CreateProfilePage *>(wizard->GetPage(0));
+    QVERIFY(info);
+    info->GetNameEdit()->setText(QStringLiteral("Dock desk"));
+    info->GetDescEdit()->setText(QStringLiteral("Loading dock"));
+    const int sections = Privilege::GetSectionList().size();
+    for (int page = 0; page < sections; ++page) {
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetPage(page + 1), kWaitMs);
+    }
+    // A failed add keeps the wizard; Finish again sends the same profile.
+    Json::Value fail;
+    fail["fail"]["method"] = "EditPrivilege";
+    fail["fail"]["code"] = 117;
+    QVERIFY(Control(fail));
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("The operation failed.")), kWaitMs);
+    QVERIFY(!wizard.isNull());
+    BoxWith(QStringLiteral("The operation failed."))->close();
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull() || !wizard->isVisible(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && tab->GetColumnModel()->rowCount() == before + 1, kWaitMs);
+    const QList<Json::Value> adds = Calls("EditPrivilege");
+    QCOMPARE(adds.size(), 2);
+    QCOMPARE(adds[0]["name"], adds[1]["name"]);
+    QCOMPARE(adds[1]["privProfileId"].asString(), std::string("-1"));
+    QVERIFY(!adds[1].isMember("editPrivContent"));
+    QVERIFY(controller->IsProfileNameExisted(QStringLiteral("Dock desk")));
+    int added = -1;
+    for (const ProfileData &profile : controller->GetProfileList(false)) {
+        if (profile.Name() == QStringLiteral("Dock desk")) {
+            added = profile.Id();
+            QCOMPARE(profile.Desc(), QStringLiteral("Loading dock"));
+            QVERIFY(profile.IsValid());
+        }
+    }
+    QVERIFY(added > 5);
+
+    // Edited: a failure keeps the edits, the next save applies them and the editor stays.
+    QVERIFY(tab->SelectProfileById(added));
+    tab->SlotEditSelected();
+    QTRY_VERIFY_WITH_TIMEOUT(!Windows<ProfileEditor>().isEmpty(), kWaitMs);
+    QPointer<ProfileEditor> editor = Windows<ProfileEditor>().first();
+    QCOMPARE(editor->GetNameEdit()->text(), QStringLiteral("Dock desk"));
+    editor->GetDescEdit()->setText(QStringLiteral("Dock and yard"));
+    QVERIFY(Control(fail));
+    editor->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSaving() && BoxWith(QStringLiteral("The operation failed.")), kWaitMs);
+    BoxWith(QStringLiteral("The operation failed."))->close();
+    QVERIFY(editor->IsDirty());
+    editor->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSaving() && !editor->IsDirty(), kWaitMs);
+    QVERIFY(editor->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && controller->GetProfileById(added).Desc() == QStringLiteral("Dock and yard"),
+                             kWaitMs);
+    QCOMPARE(Calls("EditPrivilege").last()["editPrivContent"].asString(), std::string("true"));
+    editor->SlotClose();
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), kWaitMs);
+
+    // A name in use (other letters) is the server's to refuse as well.
+    int replies = 0;
+    bool accepted = true;
+    Json::Value refusal;
+    QMetaObject::Connection heard = connect(controller, &UserController::SigAddProfileDone, this,
+                                            [&](bool success, const Json::Value &reply) {
+                                                ++replies;
+                                                accepted = success;
+                                                refusal = reply;
+                                            });
+    ProfileData duplicate = controller->TemplateProfile();
+    duplicate.SetName(QStringLiteral("OPERATORS"));
+    controller->AddProfile(duplicate);
+    QTRY_COMPARE_WITH_TIMEOUT(replies, 1, kWaitMs);
+    disconnect(heard);
+    QVERIFY(!accepted);
+    QCOMPARE(refusal["error"]["code"].asInt(), 419);
+
+    // Deleted from the tab: a question first, then one request with the ids.
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kWaitMs);
+    QItemSelectionModel *selection = tab->GetTable()->selectionModel();
+    selection->clearSelection();
+    for (int row = 0; row < tab->GetProxy()->rowCount(); ++row) {
+        const QModelIndex index = tab->GetProxy()->index(row, 0);
+        const int id = ProfileData(index.data(ProfileExpandColumnModel::ROLE_RECORD)).Id();
+        if (id == 3 || id == added) {
+            selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+    QVERIFY(tab->GetDeleteButton() && tab->GetDeleteButton()->isEnabled());
+    tab->SlotDeletePrompt();
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("delete the selected profile")), kWaitMs);
+    emit BoxWith(QStringLiteral("delete the selected profile"))->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && tab->GetColumnModel()->rowCount() == before - 1, kWaitMs);
+    QStringList sent = QString::fromStdString(Calls("DeleteProfile").last()["id"].asString()).split(QLatin1Char(','));
+    std::sort(sent.begin(), sent.end());
+    QStringList expected{QStringLiteral("3"), QString::number(added)};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(sent, expected);
+    QCOMPARE(controller->GetProfileById(3).Id(), -1);
+    // After the reload the first row is selected.
+    QCOMPARE(tab->SelectedProfileIds().size(), 1);
 }
 
 QTEST_MAIN(tst_UserAppSim)

@@ -38,6 +38,8 @@
 
 using TestSupport::kWaitMs;
 
+// The simulator's accounts: the sign-in accounts of data/users.json and three directory accounts.
+
 namespace {
 
 // A fixture file of the simulator, parsed (false when it cannot be read or parsed).
@@ -75,6 +77,7 @@ private slots:
     void changes_data();
     void changes();
     void repeatedChangeAbortsItsPredecessor();
+    void editPrivilegeOperationsIndependent();
     void passwordsOnlyEncrypted();
     void domainReloadRepeatsWhileSyncing();
     void conflictCheck_data();
@@ -454,6 +457,43 @@ void tst_UserControllerSim::repeatedChangeAbortsItsPredecessor()
     // (The aborted request may have reached the server before its abort: only the client's side
     // is the controller's to say.)
     QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("operator"))).Status(), 2);
+}
+
+// The three operations of "EditPrivilege" are in flight together, each with its own request and
+// its own done signal (the server holds every reply a while, so all three are pending at once).
+void tst_UserControllerSim::editPrivilegeOperationsIndependent()
+{
+    Json::Value delay;
+    delay["delay"]["method"] = "EditPrivilege";
+    delay["delay"]["ms"] = 300;
+    QVERIFY(Control(delay));
+    QSignalSpy assigned(m_controller, &UserController::SigChangeUserProfileDone);
+    QSignalSpy added(m_controller, &UserController::SigAddProfileDone);
+    QSignalSpy edited(m_controller, &UserController::SigEditProfileDone);
+    const ProfileData operators = m_controller->GetProfileById(3);
+    m_controller->ChangeUserProfile({m_controller->GetUser(RowOf(QStringLiteral("viewer"))).Id()}, operators, false,
+                                    false);
+    ProfileData fresh = m_controller->TemplateProfile();
+    fresh.SetName(QStringLiteral("Dock desk"));
+    m_controller->AddProfile(fresh);
+    ProfileData changed = operators;
+    changed.SetDesc(QStringLiteral("Lobby and dock"));
+    m_controller->EditProfile(changed);
+    QSet<int> pending;
+    for (UserController::USERAPP_OPERATION op :
+         {UserController::UO_CHANGE_USER_PROFILE, UserController::UO_ADD_PROFILE, UserController::UO_EDIT_PROFILE}) {
+        QVERIFY(m_controller->GetPendingReqId(op) > 0);
+        pending.insert(m_controller->GetPendingReqId(op));
+    }
+    QCOMPARE(pending.size(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(assigned.count() == 1 && added.count() == 1 && edited.count() == 1, kWaitMs);
+    QVERIFY(assigned.first().at(0).toBool() && added.first().at(0).toBool() && edited.first().at(0).toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->IsUserDataReady(), kWaitMs);
+    QVERIFY(m_controller->IsProfileNameExisted(QStringLiteral("Dock desk")));
+    QCOMPARE(m_controller->GetProfileById(3).Desc(), QStringLiteral("Lobby and dock"));
+    QCOMPARE(m_controller->GetPendingReqId(UserController::UO_ADD_PROFILE), 0);
+    delay["delay"]["ms"] = 0;
+    QVERIFY(Control(delay));
 }
 
 void tst_UserControllerSim::passwordsOnlyEncrypted()

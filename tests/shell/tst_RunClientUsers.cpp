@@ -1,9 +1,11 @@
 // The developer run with the users window, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through and
 // the main menu's User opens the users app, whose List tab shows the simulator's accounts with
-// their photos (the simulator's pictures are vivid colours) and status texts; then its Group and
-// Advanced tabs. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
-// users-menu, users-list, users-groups and users-advanced PNGs there.
+// their photos (the simulator's pictures are vivid colours) and status texts; then its Group tab,
+// its Privilege Profile tab with the simulator's profiles, the profile editor (Edit) and the
+// profile add wizard (Add), and the Advanced tab. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR
+// set, the screen is saved as users-menu, users-list, users-groups, users-profiles,
+// users-profile-editor, users-profile-wizard and users-advanced PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -25,6 +27,12 @@ const QRect kFirstPhoto(250, 150, 400, 250);
 // The window's Group and Advanced tabs.
 const QPoint kGroupTab(182, 98);
 const QPoint kAdvancedTab(406, 98);
+// The Privilege Profile tab, its Add and Edit buttons, and the Close button of the profile editor
+// opened over the window.
+const QPoint kProfileTab(294, 98);
+const QPoint kProfileAdd(116, 143);
+const QPoint kProfileEdit(252, 143);
+const QPoint kEditorClose(889, 585);
 
 }  // namespace
 
@@ -80,6 +88,17 @@ void TestRunClientUsers::usersWindowOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kGroupTab)));
     QTest::qWait(1500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-groups%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kProfileTab)));
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-profiles%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kProfileEdit)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-profile-editor%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kEditorClose)));
+    QTest::qWait(1000);
+    QVERIFY(RunClientSession::Press(at(kProfileAdd)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-profile-wizard%1.png").arg(suffix));
     QVERIFY(RunClientSession::Press(at(kAdvancedTab)));
     QTest::qWait(2500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-advanced%1.png").arg(suffix));

@@ -1,8 +1,11 @@
 """The simulator's users module as the users app's tabs use it: the advanced setting
 ("GetAdvSettings"/"SetAdvSettings" v2, the member left out, refused values, failures), the
 switches of "Enum" (account limit, directory support, a server without accounts or groups,
-several pages of generated accounts) and group saves refusing a name in use with 419."""
+several pages of generated accounts), group saves refusing a name in use with 419, profiles
+added, edited (a name in use refused, letter case ignored) and deleted (built-ins refused), and
+the reply delay per method."""
 
+import asyncio
 import json
 import os
 import sys
@@ -85,3 +88,42 @@ class UserPrivilegeTest(AioHTTPTestCase):
         self.assertTrue(reply["success"], reply)
         names = [g["name"] for g in (await self.call("Enum"))["data"]["Group"]]
         self.assertIn("Night shift", names)
+
+    async def test_profiles_added_edited_and_deleted(self):
+        section = json.dumps({"data": []})
+        reply = await self.call("EditPrivilege", privProfileId=-1, name="Lobby", privilege=2, desc="",
+                                authCamList=section)
+        self.assertTrue(reply["success"], reply)
+        profiles = (await self.call("Enum"))["data"]["ProfList"]
+        lobby = next(p for p in profiles if p["name"] == "Lobby")
+        self.assertGreater(lobby["id"], max(p["id"] for p in profiles if p is not lobby))
+        # A name in use, letter case ignored, is refused for a new and for an edited profile.
+        reply = await self.call("EditPrivilege", privProfileId=-1, name="OPERATORS", privilege=2, desc="")
+        self.assertEqual(reply["error"]["code"], 419)
+        reply = await self.call("EditPrivilege", privProfileId=lobby["id"], name="night watch", privilege=2,
+                                desc="", editPrivContent=True)
+        self.assertEqual(reply["error"]["code"], 419)
+        # Its own name in other letters is no conflict.
+        reply = await self.call("EditPrivilege", privProfileId=lobby["id"], name="LOBBY", privilege=2,
+                                desc="front", editPrivContent=True)
+        self.assertTrue(reply["success"], reply)
+        # Built-in profiles stay; the others of the list go in one call.
+        self.assertEqual((await self.call("DeleteProfile", id="1,3"))["error"]["code"], 120)
+        self.assertTrue((await self.call("DeleteProfile", id=f"3,{lobby['id']}"))["success"])
+        ids = [p["id"] for p in (await self.call("Enum"))["data"]["ProfList"]]
+        self.assertNotIn(3, ids)
+        self.assertNotIn(lobby["id"], ids)
+        resp = await self.client.get("/__sim/user_privilege")
+        calls = [c for c in (await resp.json())["data"]["calls"] if c["method"] == "DeleteProfile"]
+        self.assertEqual(calls[-1]["params"]["id"], f"3,{lobby['id']}")
+
+    async def test_reply_delay(self):
+        await self.control({"delay": {"method": "DeleteProfile", "ms": 200}})
+        loop = asyncio.get_running_loop()
+        start = loop.time()
+        self.assertTrue((await self.call("DeleteProfile", id="5"))["success"])
+        self.assertGreaterEqual(loop.time() - start, 0.19)
+        await self.control({"delay": {"method": "DeleteProfile", "ms": 0}})
+        start = loop.time()
+        await self.call("DeleteProfile", id="4")
+        self.assertLess(loop.time() - start, 0.19)

@@ -13,7 +13,9 @@ photo), followed by the fixture's directory accounts; groups and profiles come f
     "BORV.Vantory.UserPrivilege" "Download" v1    the privilege report of "uidList" (HTML)
     mutations v2: "CreateUser", "EditUser", "DeleteUser", "Enable", "Disable", "EditPrivilege"
         (a profile assignment with "isGroup", a new profile without "editPrivContent", an edited
-        one with it true), "DeleteProfile", "DeleteGroup", "SaveGroup"; each pushes
+        one with it true; a new or edited profile's name that another profile has, letter case
+        ignored, is refused with 419), "DeleteProfile" ("id" a list joined by ","; the built-in
+        profiles 1 and 2 are refused with 120), "DeleteGroup", "SaveGroup"; each pushes
         {"userUpdate": true} on success. "userPwd" and "userConfirmPwd" count only inside the
         encrypted block: one sent in the clear is refused with 3308 and recorded.
     "BORV.Core.User" / "BORV.Core.Group" "list" v1  the storage server's local names
@@ -29,6 +31,8 @@ Recording server 3 answers "Enum" (through the redirect) with its own two accoun
 Test control (test mode only):
     POST /__sim/user_privilege {"fail": {"method": m, "code": n, "count": k}}
                     the next k (default 1) calls of method m fail with error n (419 included)
+    POST /__sim/user_privilege {"delay": {"method": m, "ms": n}}  replies of method m wait n ms
+                    (0 ends the delay), so a client's pending request can be seen
     POST /__sim/user_privilege {"generate": n}   n further local accounts ("user00001", ...)
     POST /__sim/user_privilege {"omit_over_limit": true}  "Enum" leaves "blAccountNumOverLimit" out
     POST /__sim/user_privilege {"photo": {"hold": true|false, "broken": [names], "http_error": [names]}}
@@ -75,7 +79,7 @@ def _runtime(state) -> dict:
         rt = {"fail": {}, "calls": [], "photos": [], "generate": 0, "omit_over_limit": False,
               "hold": None, "broken": set(), "http_error": set(), "conflict": set(), "syncing": 0,
               "over_limit": False, "domain": True, "empty": False, "omit_union_type": False, "union_type": 0,
-              "accounts": _initial_accounts(state, fixture),
+              "delay": {}, "accounts": _initial_accounts(state, fixture),
               "groups": [dict(g, id=i + 1, gid=2000 + i) for i, g in enumerate(fixture["groups"])],
               "profiles": copy.deepcopy(fixture["profiles"])}
         state[RUNTIME] = rt
@@ -321,6 +325,9 @@ async def save_group(ctx):
 async def _mutate(ctx, change):
     rt = _runtime(ctx.state)
     record, params = _record(ctx, rt)
+    delay = rt["delay"].get(ctx.method, 0)
+    if delay > 0:
+        await asyncio.sleep(delay / 1000.0)
     code = _take_failure(rt, ctx.method)
     if code:
         return ctx.fail(code)
@@ -399,6 +406,11 @@ def _edit_privilege(rt, p):
             if item["id"] in targets:
                 item["privProfileId"] = pid
         return None
+    name = p.get("name")
+    if isinstance(name, str) and any(x["name"].casefold() == name.casefold() and
+                                     ("editPrivContent" not in p or x["id"] != pid)
+                                     for x in rt["profiles"] if isinstance(x.get("name"), str)):
+        return INVALID_SETTINGS
     if "editPrivContent" not in p:
         new_id = max((x["id"] for x in rt["profiles"]), default=0) + 1
         rt["profiles"].append(dict(fields, id=new_id, name=p.get("name", ""), desc=p.get("desc", ""),
@@ -574,6 +586,9 @@ async def _ctl_post(request):
     fail = body.get("fail")
     if isinstance(fail, dict) and isinstance(fail.get("method"), str):
         rt["fail"][fail["method"]] = {"code": int(fail.get("code", 117)), "count": int(fail.get("count", 1))}
+    delay = body.get("delay")
+    if isinstance(delay, dict) and isinstance(delay.get("method"), str):
+        rt["delay"][delay["method"]] = max(0, min(60000, int(delay.get("ms", 0))))
     if "generate" in body:
         rt["generate"] = max(0, min(MAX_GENERATED, int(body["generate"])))
     if "omit_over_limit" in body:

@@ -1,7 +1,8 @@
 // The users data layer's readers of server replies: "Enum" (accounts, groups, profiles, counts,
 // flags) into the controller's models, the storage server's account and group name lists, and a
 // photo's bytes decoded and fitted; the users app's readers of them: the user list's counts by
-// keyword, the group table's rows and the advanced tab's "GetAdvSettings" reply. Members of another type read as their defaults; no model
+// keyword, the group table's rows, the profile table's rows sorted by every key in both orders and
+// filtered, and the advanced tab's "GetAdvSettings" reply. Members of another type read as their defaults; no model
 // grows past its bound; every row reads back as a record; nothing may throw.
 #include <json/json.h>
 
@@ -11,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/user/ProfileExpandColumnModel.h"
+#include "apps/user/ProfileProxyModel.h"
 #include "apps/user/UserAdvancedWidget.h"
 #include "apps/user/UserController.h"
 #include "apps/user/UserListWidget.h"
@@ -84,6 +87,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     groups.SetGroupModel(controller.GroupModel());
     groups.Load();
     Require(groups.rowCount() == controller.GroupModel()->rowCount());
+    ProfileExpandColumnModel profiles(nullptr);
+    profiles.SetProfileModel(controller.ProfileModel());
+    profiles.Load();
+    Require(profiles.rowCount() == controller.ProfileModel()->rowCount());
+    ProfileProxyModel sorted(nullptr);
+    sorted.setSourceModel(&profiles);
+    for (int key = 0; key < PRIVILEGE_PROFILE_SORT_COUNT; ++key) {
+        sorted.SetSortKey(PRIVILEGE_PROFILE_SORT_KEY(key));
+        sorted.SetSortOrder(key % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        Require(sorted.rowCount() == profiles.rowCount());
+    }
+    sorted.SetKeyword(QStringLiteral("--"));
+    Require(sorted.rowCount() <= profiles.rowCount());
     const int unionType = UserAdvancedWidget::ReadUnionType(value);
     Require(unionType >= -1 && unionType <= 1);
     controller.DomainReloadCallback(true, value, Json::Value(), {});

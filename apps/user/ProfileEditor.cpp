@@ -1,0 +1,248 @@
+#include "apps/user/ProfileEditor.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QPair>
+#include <QVBoxLayout>
+
+#include "apps/privilege/AuthObject.h"
+#include "apps/privilege/PrivilegeEditForm.h"
+#include "apps/user/UserController.h"
+#include "desktop/Privilege.h"
+#include "skin/Skin.h"
+#include "strings/StrTable.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvLeftTabWidget.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvWindowDefs.h"
+
+namespace ProfileEditorFile {
+
+constexpr int kLabelWidth = 180;
+constexpr int kFieldWidth = 400;
+constexpr int kDescMaxLength = 32;
+
+// (server id, granted) of every recording server of the record's server section, in order.
+QList<QPair<int, bool>> ServerAccess(const ProfileData &profile)
+{
+    QList<QPair<int, bool>> out;
+    for (const QVariant &entry : profile.AuthData(Privilege::SECTION_SERVER)) {
+        const AuthObject object(entry.toMap());
+        if (object.Type() == Privilege::OBJECT_TYPE_SERVER) {
+            out.append(qMakePair(object.Id(), object.Field(0)));
+        }
+    }
+    return out;
+}
+
+}  // namespace ProfileEditorFile
+
+ProfileEditor::ProfileEditor(UserController *controller) : m_controller(controller)
+{
+    SetWindowFlag(WINDOW_FLAG_MAXIMIZE | WINDOW_FLAG_RESIZABLE, true);
+    setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::USER, SKIN_USER::PROFILE_WIN_SIZE));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::ClickFocus);
+    InitTabs();
+    if (QLayout *body = GetBody()->layout()) {
+        body->setContentsMargins(0, 0, 20, 0);
+    }
+    GetContentLayout()->setContentsMargins(0, 0, 0, 0);
+    BorvBottomBar *bar = m_tabs->GetBottomBar();
+    bar->AddRight(BOTTOM_BTN_CLOSE);
+    bar->AddRight(BOTTOM_BTN_SAVE);
+    connect(this, &BorvBaseWindow::SigCloseClicked, this, &ProfileEditor::SlotClose);
+    connect(bar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &ProfileEditor::SlotClose);
+    connect(bar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &ProfileEditor::SlotSave);
+    connect(m_type, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ProfileEditor::SlotTypeComboBoxChanged);
+    connect(controller, &UserController::SigEditProfileDone, this,
+            [this](bool success, const Json::Value &) { SlotSubmitChangeDone(success); });
+}
+
+void ProfileEditor::InitTabs()
+{
+    using namespace ProfileEditorFile;
+    m_tabs = new BorvLeftTabWidget(GetContent());
+    AddContent(m_tabs);
+
+    m_general = new QWidget(m_tabs->GetTabWidgetContent());
+    // The rows keep their heights at the top of the page.
+    auto *column = new QVBoxLayout(m_general);
+    column->setContentsMargins(8, 3, 0, 0);
+    auto *form = new QFormLayout;
+    column->addLayout(form);
+    column->addStretch(1);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
+    form->setHorizontalSpacing(5);
+    form->setVerticalSpacing(4);
+    m_name = new BorvLineEdit(m_general, VTYPE_NAME, false, -1);
+    m_name->setObjectName(QStringLiteral("ProfileName"));
+    m_desc = new BorvLineEdit(m_general, VTYPE_NONE, true, kDescMaxLength);
+    m_desc->setObjectName(QStringLiteral("ProfileDesc"));
+    m_type = new BorvComboBox(m_general);
+    m_type->setObjectName(QStringLiteral("ProfileType"));
+    m_type->addItem(StrTable::LoadStr(StrTable::user_privilege_manager), Privilege::PRIVILEGE_CLASS_MANAGER);
+    m_type->addItem(StrTable::LoadStr(StrTable::user_privilege_spectator), Privilege::PRIVILEGE_CLASS_SPECTATOR);
+    auto *nameLabel = new QLabel(LoadStrColon(StrTable::vtry_common_common_name), m_general);
+    nameLabel->setFixedWidth(kLabelWidth);
+    form->addRow(nameLabel, m_name);
+    form->addRow(LoadStrColon(StrTable::vtry_common_common_description), m_desc);
+    form->addRow(LoadStrColon(StrTable::vtry_common_common_type), m_type);
+    for (QWidget *field : {static_cast<QWidget *>(m_name), static_cast<QWidget *>(m_desc),
+                           static_cast<QWidget *>(m_type)}) {
+        field->setFixedWidth(kFieldWidth);
+    }
+    AddRevertable(m_name);
+    AddRevertable(m_desc);
+    AddRevertable(m_type);
+    m_tabs->AddTab(GetSkinInstance()->GetPath(SKIN_MODULE::USER, SKIN_USER::TAB_ICON_INFO),
+                   StrTable::vtry_common_device_info, m_general);
+
+    for (Privilege::SECTION section : Privilege::GetSectionList()) {
+        auto *sectionForm = new PrivilegeEditForm(FORM_MODE_EDIT, m_tabs->GetTabWidgetContent(), m_controller->GetCrvId());
+        m_forms.append(sectionForm);
+        m_tabs->AddTab(Privilege::GetTabIconPath(section),
+                       StrTable::StringID(Privilege::SectionTabNameIds.value(section, 0)), sectionForm);
+        AddRevertable(sectionForm);
+        connect(sectionForm, &PrivilegeEditForm::SigToggleEdit, this, &ProfileEditor::SlotSyncEditMode);
+        connect(this, &ProfileEditor::SigUpdateEditMode, sectionForm, &PrivilegeEditForm::SlotFormMode);
+    }
+    for (PrivilegeEditForm *from : m_forms) {
+        for (PrivilegeEditForm *to : m_forms) {
+            if (from != to) {
+                connect(from, &PrivilegeEditForm::SigServerToggled, to, &PrivilegeEditForm::SlotSetServerVisible);
+            }
+        }
+    }
+}
+
+void ProfileEditor::SetProfile(const ProfileData &profile)
+{
+    m_tabs->SwitchTab(m_general);
+    m_profile = profile;
+    const QString name = profile.Name();
+    const auto cls = Privilege::PRIVILEGE_CLASS(profile.PrivilegeClass());
+    SetTitle(StrTable::LoadStr(StrTable::user_tab_privilege_profile) + QStringLiteral(" - ") + name);
+    m_name->setText(name);
+    m_name->SetUniqueTextList(m_controller->GetExistProfileNames(name), false);
+    m_desc->setText(profile.Desc());
+    const bool readOnly = profile.Id() == 1 || profile.Id() == 2;
+    m_name->setEnabled(!readOnly);
+    m_type->setEnabled(!readOnly);
+    {
+        const QSignalBlocker blocker(m_type);
+        m_type->SelectByData(profile.PrivilegeClass(), -1);
+    }
+    const QList<Privilege::SECTION> sections = Privilege::GetSectionList();
+    for (int i = 0; i < m_forms.size() && i < sections.size(); ++i) {
+        m_forms[i]->FromData(profile.AuthData(sections[i]), sections[i], cls);
+        m_forms[i]->SetDisabledMode(readOnly);
+    }
+    const QList<QPair<int, bool>> servers = ProfileEditorFile::ServerAccess(profile);
+    for (PrivilegeEditForm *form : m_forms) {
+        for (const auto &server : servers) {
+            form->SlotSetServerVisible(server.first, server.second);
+        }
+    }
+    CommitChange();
+}
+
+void ProfileEditor::MaskWithStatus(WIDGET_STATUS_ID status)
+{
+    m_tabs->GetBottomBar()->SlotShowStatus(status);
+    SlotMask(false);
+}
+
+void ProfileEditor::UnmaskWithClear()
+{
+    m_tabs->GetBottomBar()->SlotClearStatus();
+    SlotUnmask();
+}
+
+bool ProfileEditor::Validate() const
+{
+    return m_name->IsLegal() && m_desc->IsLegal();
+}
+
+void ProfileEditor::SlotSave()
+{
+    // The fields keep the verdict of their own last check; an untouched field is checked now so
+    // that a name that became another profile's since loading is caught too.
+    m_name->Validate();
+    m_desc->Validate();
+    if (!Validate()) {
+        m_tabs->GetBottomBar()->SlotShowWarning(STATUS_WARN_FORM_INVALID, kStatusMs);
+        return;
+    }
+    if (!IsDirty()) {
+        m_tabs->GetBottomBar()->SlotShowWarning(STATUS_WARN_NO_CHANGE, kStatusMs);
+        return;
+    }
+    SubmitChange();
+}
+
+void ProfileEditor::SubmitChange()
+{
+    m_profile.SetName(m_name->text());
+    m_profile.SetDesc(m_desc->text());
+    m_profile.SetPrivilegeClass(m_type->currentData().toInt());
+    const QList<Privilege::SECTION> sections = Privilege::GetSectionList();
+    for (int i = 0; i < m_forms.size() && i < sections.size(); ++i) {
+        m_profile.SetAuthData(sections[i], m_forms[i]->Data());
+    }
+    MaskWithStatus(STATUS_SAVING);
+    m_saving = true;
+    m_controller->EditProfile(m_profile);
+}
+
+void ProfileEditor::SlotSubmitChangeDone(bool blSuccess)
+{
+    if (!m_saving) {
+        return;
+    }
+    m_saving = false;
+    UnmaskWithClear();
+    if (blSuccess) {
+        m_tabs->GetBottomBar()->SlotShowSuccess(BorvStatusWidget::StatusText(STATUS_SUCCESS_APPLIED), kStatusMs);
+        CommitChange();
+        return;
+    }
+    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system), ICON_TYPE_NONE,
+                              MSG_BTNS_OK);
+}
+
+void ProfileEditor::SlotTypeComboBoxChanged(int)
+{
+    const auto cls = Privilege::PRIVILEGE_CLASS(m_type->currentData(Qt::UserRole).toInt());
+    for (PrivilegeEditForm *form : m_forms) {
+        form->SetPrivilegeClass(cls);
+    }
+}
+
+void ProfileEditor::SlotSyncEditMode(bool blEditMode)
+{
+    const int mode = blEditMode ? FORM_MODE_EDIT : FORM_MODE_PREVIEW;
+    if (mode == m_mode) {
+        return;
+    }
+    m_mode = mode;
+    emit SigUpdateEditMode(mode);
+}
+
+void ProfileEditor::SlotClose()
+{
+    if (!IsDirty()) {
+        close();
+        return;
+    }
+    if (BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, MSG_TYPE_CONFIRM_LEAVE)) {
+        connect(box, &BorvMsgWidget::SigYesClicked, this, &QWidget::close);
+    }
+}
