@@ -38,8 +38,6 @@
 
 using TestSupport::kWaitMs;
 
-// The simulator's accounts: the sign-in accounts of data/users.json and three directory accounts.
-
 namespace {
 
 // A fixture file of the simulator, parsed (false when it cannot be read or parsed).
