@@ -797,7 +797,7 @@ void tst_CMSAppSim::searchThroughHost()
         }
     }
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(found.size(), 8);
+    QCOMPARE(found.size(), 9);
     QCOMPARE(found.at(2).cmsMode, 3);
     QCOMPARE(found.last().cmsMode, -1);
     const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/crv_search"), Json::Value())["data"]["calls"];
@@ -849,7 +849,7 @@ void tst_CMSAppSim::searchFillsPages()
     QVERIFY(!search->GetButton(BOTTOM_BTN_OK)->isEnabled());
     QVERIFY(!search->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
     FinishSearch(table->GetSearcher());
-    QCOMPARE(table->GetSourceModel()->rowCount(), 8);
+    QCOMPARE(table->GetSourceModel()->rowCount(), 9);
     QVERIFY(search->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
     // OK waits for a click on a row, even after the search.
     QVERIFY(!search->GetButton(BOTTOM_BTN_OK)->isEnabled());

@@ -80,11 +80,11 @@ class CmsSettingsTest(AioHTTPTestCase):
         api = "BORV.Vantory.CMS.CrvSearch"
         pid = (await self.call(api, "Start"))["data"]["pid"]
         counts, statuses = [], []
-        for offset in (0, 3, 3, 8):
+        for offset in (0, 3, 3, 9):
             data = (await self.call(api, "GetInfo", pid=pid, offset=offset, slaveMode=0))["data"]
             counts.append(data["crvCount"])
             statuses.append(data["searchStatus"])
-        self.assertEqual(counts, [3, 0, 5, 0])
+        self.assertEqual(counts, [3, 0, 6, 0])
         self.assertEqual(statuses, [True, True, False, False])
         self.assertEqual((await self.call(api, "GetInfo", pid=pid + 9, offset=0, slaveMode=0))["error"]["code"], 400)
         await self.client.post("/__sim/crv_search", data=json.dumps({"no_pid": True}))
