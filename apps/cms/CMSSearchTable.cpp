@@ -210,38 +210,58 @@ bool CMSSearchTable::IsCrvAdded(const CrvRecord &record) const
 void CMSSearchTable::SlotAddRow(const CrvRecord &Record)
 {
     const bool locked = Record.cmsMode == 4 || Record.cmsMode == 5;
-    const bool addable = IsCrvAddable(Record);
     const bool added = IsCrvAdded(Record);
+    const bool addable = Record.cmsMode != 3 && Record.cmsMode != 4 && !added &&
+                         CMSPageMgr::IsVTRYVersionCompatible(Record.version);
     const QString tooltip = m_pageMgr ? m_pageMgr->GetErrMsg(Record) : QString();
     const int row = m_model->rowCount();
+    CrvRecord stored = Record;
+    stored.row = row;
+    // The row is filled before it goes in: one insertion for the views, not a data change per
+    // cell, each of which would have the header walk every row again.
     QList<QStandardItem *> items;
     for (int column = 0; column < COL_COUNT; ++column) {
         items.append(new QStandardItem);
     }
+    items.at(COL_RECORD)->setData(row, kSortRole);
+    items.at(COL_RECORD)->setData(QVariant::fromValue(stored), kRecordRole);
+    SetCheckColData(items.at(COL_CHECK), locked, addable, added, GetSortValue(locked, added, addable), tooltip);
+    WriteRow(items, stored, addable, tooltip);
     m_model->appendRow(items);
-    CrvRecord stored = Record;
-    stored.row = row;
-    m_model->item(row, COL_RECORD)->setData(row, kSortRole);
-    m_model->item(row, COL_RECORD)->setData(QVariant::fromValue(stored), kRecordRole);
-    SetCheckColData(row, locked, addable, added, GetSortValue(locked, added, addable), tooltip);
-    WriteRow(row, stored, addable, tooltip);
+    // A new addable row is unchecked (a checked one is in the system, so never addable): a
+    // checked check-all box no longer holds once the filter shows it.
+    QSortFilterProxyModel *proxy = GetProxyModel();
+    if (addable && m_header->model() &&
+        m_header->model()->headerData(COL_CHECK, Qt::Horizontal, Qt::CheckStateRole).toInt() == Qt::Checked &&
+        (!proxy || proxy->mapFromSource(m_model->index(row, COL_CHECK)).isValid())) {
+        m_model->setHeaderData(COL_CHECK, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
+    }
     emit SigRowAdded();
 }
 
-void CMSSearchTable::WriteRow(int row, const CrvRecord &record, bool addable, const QString &tooltip)
+void CMSSearchTable::WriteRow(const QList<QStandardItem *> &items, const CrvRecord &record, bool addable,
+                              const QString &tooltip)
 {
-    SetData(row, COL_NAME, record.name, record.name, addable, tooltip);
-    SetData(row, COL_IP, record.ip, GetIpWithoutDots(record.ip), addable, tooltip);
-    SetData(row, COL_VERSION, record.version, record.version, addable, tooltip);
-    SetData(row, COL_MODEL, record.crvModel, record.crvModel, addable, tooltip);
-    SetCmsMode(row, record.cmsMode, addable, tooltip);
-    SetAuthState(row, record, tooltip);
+    SetData(items.at(COL_NAME), record.name, record.name, addable, tooltip);
+    SetData(items.at(COL_IP), record.ip, GetIpWithoutDots(record.ip), addable, tooltip);
+    SetData(items.at(COL_VERSION), record.version, record.version, addable, tooltip);
+    SetData(items.at(COL_MODEL), record.crvModel, record.crvModel, addable, tooltip);
+    SetCmsMode(items.at(COL_CMS_MODE), record.cmsMode, addable, tooltip);
+    SetAuthState(items.at(COL_AUTH), record, tooltip);
 }
 
-void CMSSearchTable::SetCheckColData(int row, bool locked, bool addable, bool checked, int sortValue,
+QList<QStandardItem *> CMSSearchTable::RowItems(int row) const
+{
+    QList<QStandardItem *> items;
+    for (int column = 0; column < COL_COUNT; ++column) {
+        items.append(m_model->item(row, column));
+    }
+    return items;
+}
+
+void CMSSearchTable::SetCheckColData(QStandardItem *item, bool locked, bool addable, bool checked, int sortValue,
                                      const QString &tooltip)
 {
-    QStandardItem *item = m_model->item(row, COL_CHECK);
     if (locked) {
         item->setData(m_lockIcon, Qt::DecorationRole);
         item->setData(QVariant(), Qt::CheckStateRole);
@@ -256,10 +276,9 @@ void CMSSearchTable::SetCheckColData(int row, bool locked, bool addable, bool ch
     item->setToolTip(tooltip);
 }
 
-void CMSSearchTable::SetData(int row, int column, const QString &text, const QVariant &sortValue, bool addable,
+void CMSSearchTable::SetData(QStandardItem *item, const QString &text, const QVariant &sortValue, bool addable,
                              const QString &tooltip)
 {
-    QStandardItem *item = m_model->item(row, column);
     item->setData(text, Qt::DisplayRole);
     item->setData(sortValue, kSortRole);
     item->setData(int(Qt::AlignHCenter | Qt::AlignVCenter), Qt::TextAlignmentRole);
@@ -267,9 +286,8 @@ void CMSSearchTable::SetData(int row, int column, const QString &text, const QVa
     item->setToolTip(tooltip);
 }
 
-void CMSSearchTable::SetCmsMode(int row, int cmsMode, bool addable, const QString &tooltip)
+void CMSSearchTable::SetCmsMode(QStandardItem *item, int cmsMode, bool addable, const QString &tooltip)
 {
-    QStandardItem *item = m_model->item(row, COL_CMS_MODE);
     item->setData(int(Qt::AlignHCenter | Qt::AlignVCenter), Qt::TextAlignmentRole);
     item->setData(SearchedCmsMode2String(cmsMode), Qt::DisplayRole);
     item->setData(cmsMode, kSortRole);
@@ -278,9 +296,8 @@ void CMSSearchTable::SetCmsMode(int row, int cmsMode, bool addable, const QStrin
     item->setData(cmsMode == 3, kEnableLinkRole);
 }
 
-void CMSSearchTable::SetAuthState(int row, const CrvRecord &record, const QString &tooltip)
+void CMSSearchTable::SetAuthState(QStandardItem *item, const CrvRecord &record, const QString &tooltip)
 {
-    QStandardItem *item = m_model->item(row, COL_AUTH);
     item->setData(record.authState, kSortRole);
     QString text = tooltip;
     switch (record.authState) {
@@ -353,7 +370,7 @@ void CMSSearchTable::SlotApplyVerifyData(const CrvRecord &record)
     QStandardItem *name = m_model->item(row, COL_NAME);
     name->setData(record.name, Qt::DisplayRole);
     name->setData(record.name, kSortRole);
-    SetAuthState(row, record, QString());
+    SetAuthState(m_model->item(row, COL_AUTH), record, QString());
 }
 
 void CMSSearchTable::SlotUpdateServData(const CrvRecord &record)
@@ -365,8 +382,9 @@ void CMSSearchTable::SlotUpdateServData(const CrvRecord &record)
     CrvRecord copy = record;
     copy.cmsMode = (m_pageMgr && m_pageMgr->GetSlaveMode() != 0) ? 6 : 1;
     m_model->item(row, COL_RECORD)->setData(QVariant::fromValue(copy), kRecordRole);
-    SetCheckColData(row, false, true, false, 10, QString());
-    WriteRow(row, copy, true, QString());
+    const QList<QStandardItem *> items = RowItems(row);
+    SetCheckColData(items.at(COL_CHECK), false, true, false, 10, QString());
+    WriteRow(items, copy, true, QString());
 }
 
 bool CMSSearchTable::IsRowAddable(int row) const

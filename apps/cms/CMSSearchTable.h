@@ -25,6 +25,7 @@
 class CMSCrvSearcher;
 class CMSHeaderView;
 class CMSPageMgr;
+class QStandardItem;
 class QStandardItemModel;
 
 enum CMS_SEARCH_TYPE : int
@@ -109,12 +110,14 @@ private:
     void InitHeader();
     void InitCrvSearcher();
     void SetTableRatio();
-    void WriteRow(int row, const CrvRecord &record, bool addable, const QString &tooltip);
-    void SetCheckColData(int row, bool locked, bool addable, bool checked, int sortValue, const QString &tooltip);
-    void SetData(int row, int column, const QString &text, const QVariant &sortValue, bool addable,
+    void WriteRow(const QList<QStandardItem *> &items, const CrvRecord &record, bool addable, const QString &tooltip);
+    QList<QStandardItem *> RowItems(int row) const;
+    void SetCheckColData(QStandardItem *item, bool locked, bool addable, bool checked, int sortValue,
+                         const QString &tooltip);
+    void SetData(QStandardItem *item, const QString &text, const QVariant &sortValue, bool addable,
                  const QString &tooltip);
-    void SetCmsMode(int row, int cmsMode, bool addable, const QString &tooltip);
-    void SetAuthState(int row, const CrvRecord &record, const QString &tooltip);
+    void SetCmsMode(QStandardItem *item, int cmsMode, bool addable, const QString &tooltip);
+    void SetAuthState(QStandardItem *item, const CrvRecord &record, const QString &tooltip);
     bool IsRowAddable(int row) const;
     bool IsRowChecked(int row) const;
 

@@ -1785,6 +1785,16 @@ void tst_CMSRules::searchTableFilterAndCheckAll()
     QVERIFY(!t.table.IsCheckedNameValid({QStringLiteral("Depot")}));
     QVERIFY(t.table.IsCheckedNameValid({QStringLiteral("depot"), QStringLiteral("Lab Known")}));
     QVERIFY(t.table.HasUnauthChecked());
+    // Rows still arriving: a hidden or non-addable one leaves the box checked, a visible addable
+    // one clears it.
+    t.table.SlotAddRow(Found(QStringLiteral("Depot Two"), QStringLiteral("10.0.8.15"), 1));
+    t.table.SlotAddRow(Found(QStringLiteral("Lab Quiet"), QStringLiteral("10.0.8.16"), 3));
+    QCOMPARE(t.HeaderCheck(), int(Qt::Checked));
+    t.table.SlotAddRow(Found(QStringLiteral("Lab New"), QStringLiteral("10.0.8.17"), 1));
+    QCOMPARE(t.HeaderCheck(), int(Qt::Unchecked));
+    t.table.GetSourceModel()->removeRows(5, 3);
+    header->UpdateHeaderChecks(QModelIndex(), QModelIndex());
+    QCOMPARE(t.HeaderCheck(), int(Qt::Checked));
     // Unticking one visible row clears the header; check-all again ticks it.
     t.table.ToggleCheck(t.table.model()->index(0, CMSSearchTable::COL_CHECK));
     QCOMPARE(t.HeaderCheck(), int(Qt::Unchecked));
