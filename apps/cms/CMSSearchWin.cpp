@@ -132,6 +132,10 @@ void CMSSearchWin::SlotCheckEnableCMS(const QModelIndex &Index)
 
 void CMSSearchWin::OpenEnableCMSWin()
 {
+    // The press of a double click on "Enable" has opened it already.
+    if (m_enable) {
+        return;
+    }
     m_enable = new EnableCMSWin(m_table->GetSelectedCrv(), m_pageMgr ? m_pageMgr->GetSlaveMode() : 0);
     connect(m_enable, &EnableCMSWin::SigEnableDone, m_table, &CMSSearchTable::SlotUpdateServData);
     OpenModalWin(this, m_enable);

@@ -905,6 +905,13 @@ void tst_CMSAppSim::searchEnablesFirst()
     emit table->clicked(quiet.sibling(quiet.row(), CMSSearchTable::COL_CMS_MODE));
     QPointer<EnableCMSWin> enable = search->GetEnableWin();
     QVERIFY(enable);
+    // The double click's second half opens no second enable window.
+    emit table->doubleClicked(quiet);
+    QCOMPARE(search->GetEnableWin(), enable.data());
+    int enableWins = 0;
+    for (QWidget *widget : QApplication::allWidgets())
+        enableWins += qobject_cast<EnableCMSWin *>(widget) ? 1 : 0;
+    QCOMPARE(enableWins, 1);
     QCOMPARE(enable->GetRecord().ip, QStringLiteral("10.0.8.13"));
     enable->GetPasswordField()->setText(QStringLiteral("quiet-pw"));
     // The host refuses once: the error's text, nothing changes, the typed values stay.
