@@ -9,7 +9,8 @@
 // launches, before and after the categories are ready, to the tab of the server they name. The
 // failover policy loaded and saved, and its failures; servers added from the list's add button in
 // both slave modes, refused, and through a one-time code; an edit that leaves the password alone
-// and one whose load fails; a LAN search through the host.
+// and one whose load fails; a LAN search through the host; the search window's choice, refusal
+// and hint paths, and a found server enabled first (refused once) and then chosen.
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>

@@ -9,8 +9,11 @@
 // settings pages (import and export with defaults and types, a password never shown, legality
 // per connection type, duplicates and names, test-reply errors, why a found server cannot be
 // added, wizard routes, save parameters with a one-time code sent once, the one-time-code flow
-// per login code, a failed load); and the LAN searcher's states driven reply by reply, its
-// poll timer fired by the test.
+// per login code, a failed load); the LAN searcher's states driven reply by reply, its
+// poll timer fired by the test; the search result table (row data per kind of found server in
+// both forms, sort order, filter and check-all with the queries over shown and all rows,
+// verification and enable updates), the enable window's parameters and questions, and the
+// count-down confirmation on its own timer.
 #include <QtTest>
 
 #include <QMouseEvent>
