@@ -5,7 +5,11 @@
 //    members into a plain struct handed to a callback;
 //  - building a server's information and advanced pages (the page manager, both pages with
 //    their fields, validators, field sets and the failover-server field), beside a bare QWidget
-//    holding the same Qt fields in a grid.
+//    holding the same Qt fields in a grid;
+//  - 2,000 found servers added to the batch form of the search table (addability against a
+//    1,000-server list, the host's version, sort values, colours, tooltips, the check-all header
+//    following every row), beside a bare QStandardItemModel under a QSortFilterProxyModel taking
+//    the same rows (texts, a check state, an editable flag, a sort value per cell).
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QTimer>
 
 #include <json/json.h>
@@ -30,6 +36,8 @@
 #include "apps/cms/CMSPageAdv.h"
 #include "apps/cms/CMSPageInfo.h"
 #include "apps/cms/CMSPageMgr.h"
+#include "apps/cms/CMSSearchTable.h"
+#include "store/BorvGlobalInfo.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
@@ -224,6 +232,91 @@ void BM_BareFieldsReference(benchmark::State &state)
 }
 BENCHMARK(BM_BareFieldsReference)->Unit(benchmark::kMicrosecond);
 
+constexpr int kFound = 2000;
+constexpr int kManaged = 1000;
+
+Json::Value ManagedList()
+{
+    Json::Value list(Json::objectValue);
+    Json::Value &servers = list["slavecrv"] = Json::Value(Json::arrayValue);
+    for (int n = 0; n < kManaged; ++n) {
+        Json::Value s(Json::objectValue);
+        s["id"] = n + 1;
+        s["name"] = "Managed " + std::to_string(n);
+        // Every other found address is already managed.
+        s["ip"] = "10.3." + std::to_string((2 * n) / 250) + "." + std::to_string((2 * n) % 250 + 1);
+        s["port"] = 5000;
+        servers.append(s);
+    }
+    return list;
+}
+
+QList<CrvRecord> FoundServers()
+{
+    QList<CrvRecord> records;
+    for (int n = 0; n < kFound; ++n) {
+        CrvRecord r;
+        r.name = QStringLiteral("Found %1").arg(n);
+        r.ip = QStringLiteral("10.3.%1.%2").arg(n / 250).arg(n % 250 + 1);
+        r.port = 5000;
+        r.httpsPort = 5001;
+        r.crvModel = n % 3 ? QStringLiteral("CRV-920") : QStringLiteral("CRV-1600");
+        r.version = n % 11 ? QStringLiteral("9.0.0-1000") : QStringLiteral("8.2.9-900");
+        r.cmsMode = n % 7 == 0 ? 3 : (n % 13 == 0 ? 4 : 1);
+        records.append(r);
+    }
+    return records;
+}
+
+void BM_SearchTableRows(benchmark::State &state)
+{
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QStringLiteral("9.0.0-1000"));
+    const Json::Value list = ManagedList();
+    const QList<CrvRecord> found = FoundServers();
+    QWidget window;
+    CMSPageMgr mgr(&window, 0, list, 0, QString());
+    for (auto _ : state) {
+        CMSSearchTable table(&window, CMS_SEARCH_BATCH, &mgr);
+        for (const CrvRecord &record : found) {
+            table.SlotAddRow(record);
+        }
+        benchmark::DoNotOptimize(table.GetAddableRowCount());
+    }
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QString());
+}
+BENCHMARK(BM_SearchTableRows)->Unit(benchmark::kMillisecond);
+
+void BM_BareModelReference(benchmark::State &state)
+{
+    const QList<CrvRecord> found = FoundServers();
+    for (auto _ : state) {
+        QStandardItemModel model(0, 8);
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setSortRole(Qt::UserRole);
+        proxy.setDynamicSortFilter(true);
+        for (const CrvRecord &record : found) {
+            QList<QStandardItem *> items;
+            for (int column = 0; column < 8; ++column) {
+                items.append(new QStandardItem);
+            }
+            items[1]->setCheckState(Qt::Unchecked);
+            items[1]->setEditable(record.cmsMode == 1);
+            items[1]->setData(10, Qt::UserRole);
+            const QString texts[] = {record.name, record.ip, record.version, record.crvModel};
+            for (int i = 0; i < 4; ++i) {
+                items[2 + i]->setText(texts[i]);
+                items[2 + i]->setData(texts[i], Qt::UserRole);
+            }
+            items[6]->setText(QStringLiteral("Recording Server"));
+            items[7]->setText(QStringLiteral("Pending"));
+            model.appendRow(items);
+        }
+        benchmark::DoNotOptimize(proxy.rowCount());
+    }
+}
+BENCHMARK(BM_BareModelReference)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -236,7 +329,8 @@ int main(int argc, char **argv)
     GlobalStore::InitGlobalStore();
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(
-        {{"BM_SearchBatches", "BM_JsoncppSearchReference"}, {"BM_BuildPages", "BM_BareFieldsReference"}});
+        {{"BM_SearchBatches", "BM_JsoncppSearchReference"}, {"BM_BuildPages", "BM_BareFieldsReference"},
+         {"BM_SearchTableRows", "BM_BareModelReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -15,6 +15,7 @@
 
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvMultiSelectMenu.h"
 #include "widget/BorvRevertable.h"
 #include "widget/BorvUnderMouse.h"
 #include "widget/BorvVarNameConditionData.h"

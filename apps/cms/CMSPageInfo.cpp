@@ -6,7 +6,7 @@
 
 #include "apps/cms/CMSAppUtil.h"
 #include "apps/cms/CMSPageMgr.h"
-#include "apps/cms/standin/CMSSearchResultWin.h"
+#include "apps/cms/CMSSearchWin.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "store/BorvServerList.h"
@@ -224,7 +224,7 @@ void CMSPageInfo::SlotSearch()
     if (!m_mgr) {
         return;
     }
-    OpenModalWin(this, new CMSSearchResultWin(m_mgr));
+    OpenModalWin(this, new CMSSearchWin(m_mgr));
 }
 
 void CMSPageInfo::SlotTestConn()

@@ -251,16 +251,21 @@ bool CMSPageMgr::IsAdvPageFailoverServListDirty()
 
 bool CMSPageMgr::IsCrvExist(int exceptId, const QString &ip, int port, int otherPort) const
 {
-    const Json::Value &servers = CMSPageMgrFile::Servers(m_listData);
-    const Json::ArrayIndex count = std::min<Json::ArrayIndex>(servers.size(), CMSPageMgrFile::kMaxServers);
-    for (Json::ArrayIndex i = 0; i < count; ++i) {
-        const Json::Value &server = servers[i];
-        if (JsonIn(server, "id", -1) == exceptId) {
-            continue;
+    // The list is fixed for the manager's life: indexed by address once, so that a search of
+    // thousands of servers asks in constant time.
+    if (!m_addressIndexed) {
+        const Json::Value &servers = CMSPageMgrFile::Servers(m_listData);
+        const Json::ArrayIndex count = std::min<Json::ArrayIndex>(servers.size(), CMSPageMgrFile::kMaxServers);
+        for (Json::ArrayIndex i = 0; i < count; ++i) {
+            const Json::Value &server = servers[i];
+            m_addressIndex.insert(QString::fromStdString(JsonIn(server, "ip", "")),
+                                  qMakePair(JsonIn(server, "id", -1), JsonIn(server, "port", -1)));
         }
-        const int serverPort = JsonIn(server, "port", -1);
-        if (QString::fromStdString(JsonIn(server, "ip", "")) == ip &&
-            (serverPort == port || serverPort == otherPort)) {
+        m_addressIndexed = true;
+    }
+    for (auto it = m_addressIndex.constFind(ip); it != m_addressIndex.constEnd() && it.key() == ip; ++it) {
+        const int serverPort = it.value().second;
+        if (it.value().first != exceptId && (serverPort == port || serverPort == otherPort)) {
             return true;
         }
     }

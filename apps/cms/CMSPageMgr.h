@@ -15,7 +15,9 @@
 // A child of the window that shows the pages; replies reach it only while it exists. GUI thread
 // only.
 
+#include <QMultiHash>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -107,4 +109,7 @@ private:
     QPointer<CMSPageAdv> m_adv;
     bool m_loaded = false;
     QString m_loadError;
+    // IsCrvExist's index of the list by address: (id, port) per server.
+    mutable QMultiHash<QString, QPair<int, int>> m_addressIndex;
+    mutable bool m_addressIndexed = false;
 };

@@ -9,7 +9,8 @@
 // launches, before and after the categories are ready, to the tab of the server they name. The
 // failover policy loaded and saved, and its failures; servers added from the list's add button in
 // both slave modes, refused, and through a one-time code; an edit that leaves the password alone
-// and one whose load fails; a LAN search through the host.
+// and one whose load fails; a LAN search through the host; the search window's choice, refusal
+// and hint paths, and a found server enabled first (refused once) and then chosen.
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -31,7 +32,12 @@
 #include "apps/cms/CMSOtpVerifyWin.h"
 #include "apps/cms/CMSPageInfo.h"
 #include "apps/cms/CMSPageMgr.h"
-#include "apps/cms/standin/CMSSearchResultWin.h"
+#include "apps/cms/CMSSearchTable.h"
+#include "apps/cms/CMSSearchWin.h"
+#include "apps/cms/EnableCMSWin.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvHintPanel.h"
+#include <QStackedLayout>
 #include "apps/cms/CMSServerWidget.h"
 #include "apps/cms/CMSWidget.h"
 #include "common/JsonFixtures.h"
@@ -93,6 +99,7 @@ private slots:
     void editFailedLoad();
     void searchThroughHost();
     void searchFillsPages();
+    void searchEnablesFirst();
 
 private:
     CMSWidget *SignInAndOpen(bool cmsHost, bool federation);
@@ -501,6 +508,32 @@ void CloseMessageBoxes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Polls a search through the host to its end, the poll timer fired by the test.
+void FinishSearch(CMSCrvSearcher *searcher)
+{
+    QVERIFY(searcher->IsSearching());
+    for (int poll = 0; poll < 10 && searcher->IsSearching(); ++poll) {
+        QTRY_VERIFY_WITH_TIMEOUT(searcher->GetPollTimer()->isActive() || !searcher->IsSearching(), kWaitMs);
+        if (searcher->GetPollTimer()->isActive()) {
+            searcher->GetPollTimer()->stop();
+            searcher->SlotFetchSearchResult();
+        }
+    }
+    QVERIFY(!searcher->IsSearching());
+}
+
+// The proxy index (name column) of the row of a found address.
+QModelIndex ProxyIndexOf(CMSSearchTable *table, const QString &ip)
+{
+    QAbstractItemModel *view = table->model();
+    for (int row = 0; row < view->rowCount(); ++row) {
+        if (view->index(row, CMSSearchTable::COL_IP).data().toString() == ip) {
+            return view->index(row, CMSSearchTable::COL_NAME);
+        }
+    }
+    return QModelIndex();
+}
+
 QString MessageText()
 {
     auto *box = TopLevel<BorvMsgWidget>();
@@ -765,7 +798,7 @@ void tst_CMSAppSim::searchThroughHost()
         }
     }
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(found.size(), 8);
+    QCOMPARE(found.size(), 9);
     QCOMPARE(found.at(2).cmsMode, 3);
     QCOMPARE(found.last().cmsMode, -1);
     const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/crv_search"), Json::Value())["data"]["calls"];
@@ -808,28 +841,117 @@ void tst_CMSAppSim::searchFillsPages()
     QPointer<CMSAddWizard> wizard = new CMSAddWizard(0, List()->GetKeptReply());
     OpenModalWin(m_window, wizard);
     CMSPageInfo *info = wizard->GetPageMgr()->InfoPage();
+    // The host's version as its server information gives it (the found servers' own).
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QStringLiteral("9.0.0-1000"));
     QMetaObject::invokeMethod(info->GetSearchButton(), "click");
-    QPointer<CMSSearchResultWin> search = TopLevel<CMSSearchResultWin>();
+    QPointer<CMSSearchWin> search = TopLevel<CMSSearchWin>();
     QVERIFY(search);
-    CMSCrvSearcher *searcher = search->GetSearcher();
-    QVERIFY(searcher->IsSearching());
-    for (int poll = 0; poll < 10 && searcher->IsSearching(); ++poll) {
-        QTRY_VERIFY_WITH_TIMEOUT(searcher->GetPollTimer()->isActive() || !searcher->IsSearching(), kWaitMs);
-        if (searcher->GetPollTimer()->isActive()) {
-            searcher->GetPollTimer()->stop();
-            searcher->SlotFetchSearchResult();
-        }
-    }
-    QCOMPARE(search->GetList()->count(), 8);
-    // A double click fills the pages with the found server, the password left empty.
+    CMSSearchTable *table = search->GetTable();
+    QVERIFY(!search->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    QVERIFY(!search->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    FinishSearch(table->GetSearcher());
+    QCOMPARE(table->GetSourceModel()->rowCount(), 9);
+    QVERIFY(search->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    // OK waits for a click on a row, even after the search.
+    QVERIFY(!search->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    // A filter matching nothing shows the hint; clearing it shows the table again.
+    search->GetFilterBar()->setText(QStringLiteral("no such server"));
+    QCOMPARE(search->GetStack()->currentWidget(), static_cast<QWidget *>(search->GetHintPanel()));
+    search->GetFilterBar()->clear();
+    QCOMPARE(search->GetStack()->currentWidget(), static_cast<QWidget *>(table));
+    // A server already in the system: its reason, and the window stays.
     info->GetPasswordEdit()->setText(QStringLiteral("typed"));
-    emit search->GetList()->itemDoubleClicked(search->GetList()->item(0));
+    table->setCurrentIndex(ProxyIndexOf(table, QStringLiteral("192.168.10.31")));
+    search->SlotCrvSelected();
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(StrTable::cms_err_duplicate)), kWaitMs);
+    CloseMessageBoxes();
+    QVERIFY(search);
+    // Another version: the version message, whatever else applies.
+    table->setCurrentIndex(ProxyIndexOf(table, QStringLiteral("10.0.8.12")));
+    search->SlotCrvSelected();
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(QStringLiteral("incompatible")), kWaitMs);
+    CloseMessageBoxes();
+    // A double click fills the pages with the found server, the password left empty.
+    const QModelIndex lab = ProxyIndexOf(table, QStringLiteral("10.0.8.11"));
+    table->setCurrentIndex(lab);
+    emit table->clicked(lab);
+    QVERIFY(search->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    emit table->doubleClicked(lab);
     QTRY_VERIFY_WITH_TIMEOUT(search.isNull(), kWaitMs);
     QCOMPARE(info->GetNameEdit()->text(), QStringLiteral("Lab NVR"));
     QCOMPARE(info->GetIpEdit()->text(), QStringLiteral("10.0.8.11"));
     QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("5000"));
     QCOMPARE(info->GetUserEdit()->text(), QStringLiteral("admin"));
     QVERIFY(info->GetPasswordEdit()->text().isEmpty());
+    wizard->close();
+}
+
+void tst_CMSAppSim::searchEnablesFirst()
+{
+    QVERIFY(SignInAndOpen(true, false));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !m_window->IsMasking(), kWaitMs);
+    QPointer<CMSAddWizard> wizard = new CMSAddWizard(0, List()->GetKeptReply());
+    OpenModalWin(m_window, wizard);
+    CMSPageInfo *info = wizard->GetPageMgr()->InfoPage();
+    // The host's version as its server information gives it (the found servers' own).
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QStringLiteral("9.0.0-1000"));
+    QMetaObject::invokeMethod(info->GetSearchButton(), "click");
+    QPointer<CMSSearchWin> search = TopLevel<CMSSearchWin>();
+    QVERIFY(search);
+    CMSSearchTable *table = search->GetTable();
+    FinishSearch(table->GetSearcher());
+    // A click on the "Enable" of the disabled server opens the enable window.
+    const QModelIndex quiet = ProxyIndexOf(table, QStringLiteral("10.0.8.13"));
+    table->setCurrentIndex(quiet);
+    emit table->clicked(quiet.sibling(quiet.row(), CMSSearchTable::COL_CMS_MODE));
+    QPointer<EnableCMSWin> enable = search->GetEnableWin();
+    QVERIFY(enable);
+    // The double click's second half opens no second enable window.
+    emit table->doubleClicked(quiet);
+    QCOMPARE(search->GetEnableWin(), enable.data());
+    int enableWins = 0;
+    for (QWidget *widget : QApplication::allWidgets())
+        enableWins += qobject_cast<EnableCMSWin *>(widget) ? 1 : 0;
+    QCOMPARE(enableWins, 1);
+    QCOMPARE(enable->GetRecord().ip, QStringLiteral("10.0.8.13"));
+    enable->GetPasswordField()->setText(QStringLiteral("quiet-pw"));
+    // The host refuses once: the error's text, nothing changes, the typed values stay.
+    QVERIFY(Control(QStringLiteral("/__sim/cms_wizard"), R"({"fail": {"Enable": 1}})")["success"].asBool());
+    // The file service is off on this server: the question first.
+    enable->SlotEnableCmsProcess();
+    QTRY_VERIFY_WITH_TIMEOUT(TopLevel<BorvMsgWidget>(), kWaitMs);
+    emit TopLevel<BorvMsgWidget>()->SigYesClicked();
+    CloseMessageBoxes();
+    QTRY_VERIFY_WITH_TIMEOUT(TopLevel<BorvMsgWidget>(), kWaitMs);
+    CloseMessageBoxes();
+    QVERIFY(enable);
+    QCOMPARE(enable->GetPasswordField()->text(), QStringLiteral("quiet-pw"));
+    QVERIFY(!table->GetSourceModel()->item(quiet.row(), CMSSearchTable::COL_CHECK)->isEditable());
+    // Accepted: the window closes and the row turns into an addable recording server.
+    enable->CheckFailover();
+    QTRY_VERIFY_WITH_TIMEOUT(enable.isNull(), kWaitMs);
+    const int row = table->GetProxyModel()->mapToSource(quiet).row();
+    QVERIFY(table->GetSourceModel()->item(row, CMSSearchTable::COL_CHECK)->isEditable());
+    QCOMPARE(table->GetSourceModel()->item(row, CMSSearchTable::COL_CMS_MODE)->text(),
+             StrTable::LoadStr(StrTable::cms_recording_server));
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/cms_wizard"), Json::Value());
+    const Json::Value &calls = state["data"]["calls"];
+    const Json::Value &last = calls[calls.size() - 1];
+    QCOMPARE(QString::fromStdString(JsonIn(last, "method", "")), QStringLiteral("Enable"));
+    QVERIFY(!VTRYJson::FindMember(last["params"], "adminPasswd"));
+    // The password came only encrypted, never in the clear.
+    QStringList encrypted;
+    for (const Json::Value &name : last["encrypted"])
+        encrypted << QString::fromStdString(name.isString() ? name.asString() : std::string());
+    QVERIFY2(encrypted.contains(QStringLiteral("adminPasswd")), qPrintable(encrypted.join(',')));
+    QCOMPARE(last["clear"].size(), Json::ArrayIndex(0));
+    QCOMPARE(QString::fromStdString(JsonIn(last["params"], "adminUsername", "")), QStringLiteral("admin"));
+    QCOMPARE(JsonIn(state["data"]["enabled"], "10.0.8.13", -1), 0);
+    // Chosen now, it fills the pages.
+    table->setCurrentIndex(table->GetProxyModel()->mapFromSource(table->GetSourceModel()->index(row, 2)));
+    search->SlotCrvSelected();
+    QTRY_VERIFY_WITH_TIMEOUT(search.isNull(), kWaitMs);
+    QCOMPARE(info->GetIpEdit()->text(), QStringLiteral("10.0.8.13"));
     wizard->close();
 }
 

@@ -9,8 +9,11 @@
 // settings pages (import and export with defaults and types, a password never shown, legality
 // per connection type, duplicates and names, test-reply errors, why a found server cannot be
 // added, wizard routes, save parameters with a one-time code sent once, the one-time-code flow
-// per login code, a failed load); and the LAN searcher's states driven reply by reply, its
-// poll timer fired by the test.
+// per login code, a failed load); the LAN searcher's states driven reply by reply, its
+// poll timer fired by the test; the search result table (row data per kind of found server in
+// both forms, sort order, filter and check-all with the queries over shown and all rows,
+// verification and enable updates), the enable window's parameters and questions, and the
+// count-down confirmation on its own timer.
 #include <QtTest>
 
 #include <QMouseEvent>
@@ -26,6 +29,10 @@
 #include "apps/cms/CMSPageAdv.h"
 #include "apps/cms/CMSPageInfo.h"
 #include "apps/cms/CMSPageMgr.h"
+#include "apps/cms/CMSHeaderView.h"
+#include "apps/cms/CMSSearchTable.h"
+#include "apps/cms/DoubleConfirmWin.h"
+#include "apps/cms/EnableCMSWin.h"
 #include "apps/cms/CMSServerDelegate.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "apps/cms/CMSWindowRules.h"
@@ -52,6 +59,12 @@
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvWindow.h"
 #include "widget/MultiSelectModeBtn.h"
+#include "widget/BorvFieldSet.h"
+#include "widget/BorvMsgWidget.h"
+
+#include <QLabel>
+#include <QSortFilterProxyModel>
+#include <QTimer>
 
 namespace {
 
@@ -179,6 +192,16 @@ private slots:
     void searcherFailures();
     void searcherShortList_data();
     void searcherShortList();
+    // Search result table, enabling central management on a found server.
+    void searchTableRows_data();
+    void searchTableRows();
+    void searchTableColumnsPerForm();
+    void searchTableSortOrder();
+    void searchTableFilterAndCheckAll();
+    void searchTableVerifyAndEnableUpdates();
+    void enableWinParams_data();
+    void enableWinParams();
+    void countDownConfirm();
 };
 
 void tst_CMSRules::statusTable_data()
@@ -945,6 +968,21 @@ namespace {
 const char kList[] = R"({"slavecrv":[{"id":3,"name":"Lobby NVR","ip":"192.168.10.31","port":5000},
     {"id":5,"name":"Warehouse NVR","ip":"192.168.10.32","port":5001},{"id":"9","name":7,"ip":"10.0.0.9","port":"80"}]})";
 
+// A found server of the search fixtures' shapes.
+CrvRecord Found(const QString &name, const QString &ip, int cmsMode, const QString &version = QStringLiteral("9.0.0-1000"),
+                int port = 5000)
+{
+    CrvRecord record;
+    record.name = name;
+    record.ip = ip;
+    record.cmsMode = cmsMode;
+    record.version = version;
+    record.port = port;
+    record.httpsPort = port + 1;
+    record.crvModel = QStringLiteral("CRV-920");
+    return record;
+}
+
 // A page manager in its window, as the add wizard and the edit window hold it.
 struct Pages
 {
@@ -1522,6 +1560,433 @@ void tst_CMSRules::searcherShortList()
     searcher.GetInfoBack(true, odd, Json::Value(), {});
     QCOMPARE(spy.found.count(), found);
     QCOMPARE(searcher.GetOffset(), offset + 2);
+}
+
+namespace {
+
+// A search table of either form over the page manager of kList, the host at 9.0.0-1000.
+struct SearchTable
+{
+    explicit SearchTable(CMS_SEARCH_TYPE type, int slaveMode = 0)
+        : mgr(&window, slaveMode, Parse(kList), 0, QString()), table(&window, type, &mgr)
+    {
+        GlobalStore::GetGlobalInfo()->SetVntVersion(QStringLiteral("9.0.0-1000"));
+    }
+    ~SearchTable() { GlobalStore::GetGlobalInfo()->SetVntVersion(QString()); }
+    QStandardItem *Item(int row, int column) const { return table.GetSourceModel()->item(row, column); }
+    int Sort(int row) const { return Item(row, CMSSearchTable::COL_CHECK)->data(Qt::UserRole).toInt(); }
+    int Check(int row) const { return Item(row, CMSSearchTable::COL_CHECK)->data(Qt::CheckStateRole).toInt(); }
+    QColor Fore(int row, int column) const
+    {
+        return Item(row, column)->data(Qt::ForegroundRole).value<QBrush>().color();
+    }
+    int HeaderCheck() const
+    {
+        return table.model()->headerData(CMSSearchTable::COL_CHECK, Qt::Horizontal, Qt::CheckStateRole).toInt();
+    }
+    QStringList VisibleNames() const
+    {
+        QStringList names;
+        for (int row = 0; row < table.model()->rowCount(); ++row) {
+            names << table.model()->index(row, CMSSearchTable::COL_NAME).data().toString();
+        }
+        return names;
+    }
+    BorvWindow window;
+    CMSPageMgr mgr;
+    CMSSearchTable table;
+};
+
+QStringList Names(const QList<CrvRecord> &records)
+{
+    QStringList names;
+    for (const CrvRecord &record : records) {
+        names << record.name;
+    }
+    return names;
+}
+
+}  // namespace
+
+void tst_CMSRules::searchTableRows_data()
+{
+    QTest::addColumn<int>("cmsMode");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("addable");
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<int>("check");  // batch form; -1 no check state
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<int>("tooltip");  // string id, -1 none
+    const int none = -1;
+    QTest::newRow("recording server") << 1 << "9.0.0-1000" << "10.0.8.11" << false << true << 10 << 0
+                                      << "Recording Server" << none;
+    QTest::newRow("failover server") << 6 << "9.0.0-1000" << "10.0.8.16" << false << true << 10 << 0
+                                     << "Failover Server" << none;
+    // Locked for another host's pairing, still addable when new and of the host's version.
+    QTest::newRow("locked failover 5") << 5 << "9.0.0-1000" << "10.0.8.15" << true << true << 1 << -1
+                                       << "Failover Server" << none;
+    QTest::newRow("locked 4") << 4 << "9.0.0-1000" << "10.0.8.14" << true << false << 1 << -1 << "Recording Server"
+                              << int(StrTable::cms_err_locked);
+    QTest::newRow("disabled") << 3 << "9.0.0-1000" << "10.0.8.13" << false << false << 2 << 0 << "Enable"
+                              << int(StrTable::cms_err_cms_disabled);
+    QTest::newRow("other version") << 1 << "8.2.9-900" << "10.0.8.12" << false << false << 2 << 0
+                                   << "Recording Server" << int(StrTable::cms_err_incompatible);
+    // Already in the system: checked, greyed, not addable.
+    QTest::newRow("already added") << 1 << "9.0.0-1000" << "192.168.10.31" << false << false << 4 << 2
+                                   << "Recording Server" << int(StrTable::cms_err_duplicate);
+    QTest::newRow("unknown role") << -1 << "9.0.0-1000" << "10.0.8.17" << false << true << 10 << 0 << "Unknown"
+                                  << none;
+}
+
+void tst_CMSRules::searchTableRows()
+{
+    QFETCH(int, cmsMode);
+    QFETCH(QString, version);
+    QFETCH(QString, ip);
+    QFETCH(bool, locked);
+    QFETCH(bool, addable);
+    QFETCH(int, sort);
+    QFETCH(int, check);
+    QFETCH(QString, role);
+    QFETCH(int, tooltip);
+    for (CMS_SEARCH_TYPE type : {CMS_SEARCH_SINGLE, CMS_SEARCH_BATCH}) {
+        SearchTable t(type);
+        QSignalSpy added(&t.table, &CMSSearchTable::SigRowAdded);
+        t.table.SlotAddRow(Found(QStringLiteral("<b>NVR</b>"), QStringLiteral("10.0.0.1"), 1));
+        t.table.SlotAddRow(Found(QStringLiteral("Row"), ip, cmsMode, version));
+        QCOMPARE(added.count(), 2);
+        const bool batch = type == CMS_SEARCH_BATCH;
+        QCOMPARE(t.table.GetRowCrvRecord(1).row, 1);
+        QCOMPARE(t.table.GetRowCrvRecord(1).ip, ip);
+        QCOMPARE(t.Item(1, CMSSearchTable::COL_RECORD)->data(Qt::UserRole).toInt(), 1);
+        QStandardItem *checkCell = t.Item(1, CMSSearchTable::COL_CHECK);
+        QCOMPARE(checkCell->isEditable(), addable);
+        QCOMPARE(t.Sort(1), sort);
+        QCOMPARE(t.table.IsCrvAddable(t.table.GetRowCrvRecord(1)), addable);
+        QCOMPARE(CMSSearchTable::GetSortValue(locked, ip == QLatin1String("192.168.10.31"), addable), sort);
+        QCOMPARE(checkCell->data(Qt::DecorationRole).isValid(), locked || batch);
+        const QVariant state = checkCell->data(Qt::CheckStateRole);
+        QCOMPARE(state.isValid() ? state.toInt() : -1, batch ? check : (locked ? -1 : state.isValid() ? state.toInt() : -1));
+        QCOMPARE(t.Item(1, CMSSearchTable::COL_CMS_MODE)->text(), role);
+        QCOMPARE(t.Item(1, CMSSearchTable::COL_CMS_MODE)->data(CMSSearchTable::kEnableLinkRole).toBool(), cmsMode == 3);
+        const QColor expected = cmsMode == 3 ? QColor(0x53, 0xBB, 0xFF)
+                                             : GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL,
+                                                                           addable ? SKIN_GENERAL::PRIMARY_TEXT_COLOR
+                                                                                   : SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR);
+        QCOMPARE(t.Fore(1, CMSSearchTable::COL_CMS_MODE), expected);
+        QCOMPARE(t.Fore(1, CMSSearchTable::COL_NAME), GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL,
+                                                                                  addable ? SKIN_GENERAL::PRIMARY_TEXT_COLOR
+                                                                                          : SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR));
+        const QString tip = tooltip < 0 ? QString() : StrTable::LoadStr(StrTable::StringID(tooltip));
+        for (int column = CMSSearchTable::COL_CHECK; column <= CMSSearchTable::COL_CMS_MODE; ++column) {
+            QCOMPARE(t.Item(1, column)->toolTip(), tip);
+        }
+        QCOMPARE(t.Item(1, CMSSearchTable::COL_AUTH)->text(), StrTable::LoadStr(StrTable::camera_batch_pending_verification));
+        // A name with markup is plain display text.
+        QCOMPARE(t.Item(0, CMSSearchTable::COL_NAME)->text(), QStringLiteral("<b>NVR</b>"));
+    }
+}
+
+void tst_CMSRules::searchTableColumnsPerForm()
+{
+    for (CMS_SEARCH_TYPE type : {CMS_SEARCH_SINGLE, CMS_SEARCH_BATCH}) {
+        SearchTable t(type);
+        const bool batch = type == CMS_SEARCH_BATCH;
+        QHeaderView *header = t.table.horizontalHeader();
+        QVERIFY(qobject_cast<CMSHeaderView *>(header));
+        QVERIFY(header->isSectionHidden(CMSSearchTable::COL_RECORD));
+        QCOMPARE(header->isSectionHidden(CMSSearchTable::COL_VERSION), batch);
+        QCOMPARE(header->isSectionHidden(CMSSearchTable::COL_AUTH), !batch);
+        QCOMPARE(t.table.model()->headerData(CMSSearchTable::COL_CHECK, Qt::Horizontal).toString(),
+                 batch ? QStringLiteral("Add") : QString());
+        QCOMPARE(t.table.model()->headerData(CMSSearchTable::COL_CHECK, Qt::Horizontal, CMSSearchTable::kCheckAllRole).toBool(),
+                 batch);
+        QCOMPARE(t.table.GetStretchMap().value(CMSSearchTable::COL_CHECK), batch ? 11 : 5);
+        QCOMPARE(t.table.GetStretchMap().value(CMSSearchTable::COL_NAME), batch ? 24 : 21);
+        // The batch form's check-all box is lower than the header, so it is drawn and pressable.
+        if (batch) {
+            t.window.resize(900, 400);
+            t.table.resize(800, 300);
+            t.window.show();
+            t.table.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&t.window));
+            t.table.SlotAddRow(Found(QStringLiteral("A"), QStringLiteral("10.0.8.11"), 1));
+            header->viewport()->repaint();
+            const QRect box = t.table.model()
+                                  ->headerData(CMSSearchTable::COL_CHECK, Qt::Horizontal, Qt::UserRole + 2003)
+                                  .toRect();
+            QVERIFY(!box.isNull());
+            QVERIFY(box.height() < header->height());
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+            QCOMPARE(t.Check(0), int(Qt::Checked));
+            QCOMPARE(t.HeaderCheck(), int(Qt::Checked));
+        }
+    }
+}
+
+void tst_CMSRules::searchTableSortOrder()
+{
+    SearchTable t(CMS_SEARCH_BATCH);
+    t.table.SlotAddRow(Found(QStringLiteral("addable"), QStringLiteral("10.0.8.100"), 1));
+    t.table.SlotAddRow(Found(QStringLiteral("locked"), QStringLiteral("10.0.8.9"), 4));
+    t.table.SlotAddRow(Found(QStringLiteral("added"), QStringLiteral("192.168.10.31"), 1));
+    t.table.SlotAddRow(Found(QStringLiteral("disabled"), QStringLiteral("10.0.8.20"), 3));
+    t.table.SlotAddRow(Found(QStringLiteral("ticked"), QStringLiteral("10.0.8.3"), 1));
+    const QModelIndex ticked = t.table.model()->index(4, CMSSearchTable::COL_CHECK);
+    QSignalSpy toggled(&t.table, &CMSSearchTable::SigToggleChecked);
+    t.table.ToggleCheck(ticked);
+    QCOMPARE(toggled.count(), 1);
+    QCOMPARE(t.Sort(4), 12);
+    t.table.sortByColumn(CMSSearchTable::COL_CHECK, Qt::AscendingOrder);
+    QCOMPARE(t.VisibleNames(), (QStringList{"locked", "disabled", "added", "addable", "ticked"}));
+    // Addresses in numeric order, not as text.
+    t.table.sortByColumn(CMSSearchTable::COL_IP, Qt::AscendingOrder);
+    QCOMPARE(t.VisibleNames(), (QStringList{"ticked", "locked", "disabled", "addable", "added"}));
+    // Toggling back gives the unchecked addable value.
+    const QModelIndex again = t.table.model()->index(0, CMSSearchTable::COL_CHECK);
+    t.table.ToggleCheck(again);
+    QCOMPARE(t.Sort(4), 10);
+    QCOMPARE(t.Check(4), int(Qt::Unchecked));
+}
+
+void tst_CMSRules::searchTableFilterAndCheckAll()
+{
+    SearchTable t(CMS_SEARCH_BATCH);
+    t.table.SlotAddRow(Found(QStringLiteral("Lab East"), QStringLiteral("10.0.8.11"), 1));
+    t.table.SlotAddRow(Found(QStringLiteral("Lab West"), QStringLiteral("10.0.8.12"), 1));
+    t.table.SlotAddRow(Found(QStringLiteral("Depot"), QStringLiteral("10.0.8.13"), 1));
+    t.table.SlotAddRow(Found(QStringLiteral("Lab Old"), QStringLiteral("10.0.8.14"), 1, QStringLiteral("8.0")));
+    t.table.SlotAddRow(Found(QStringLiteral("Lab Known"), QStringLiteral("192.168.10.31"), 1));
+    auto *header = t.table.GetHeader();
+    QCOMPARE(t.table.GetAddableRowCount(), 3);
+    // The depot ticked; then a filter hides it.
+    t.table.ToggleCheck(t.table.model()->index(2, CMSSearchTable::COL_CHECK));
+    t.table.SlotUpdateFilter(QStringLiteral("lab"));
+    QCOMPARE(t.table.model()->rowCount(), 4);
+    QCOMPARE(t.table.GetAddableRowCount(), 2);
+    QCOMPARE(t.table.GetAddableCheckedCount(), 0);
+    QCOMPARE(t.HeaderCheck(), int(Qt::Unchecked));
+    // Check-all ticks only the visible addable rows; the hidden one keeps its tick, the added
+    // server stays checked and the other version unchecked.
+    QSignalSpy toggled(&t.table, &CMSSearchTable::SigToggleChecked);
+    header->ToggleCheckAll(CMSSearchTable::COL_CHECK);
+    QCOMPARE(toggled.count(), 1);
+    QCOMPARE(t.HeaderCheck(), int(Qt::Checked));
+    QCOMPARE(t.Check(0), int(Qt::Checked));
+    QCOMPARE(t.Check(1), int(Qt::Checked));
+    QCOMPARE(t.Sort(0), 2);
+    QCOMPARE(t.Check(3), int(Qt::Unchecked));
+    QCOMPARE(t.Check(4), int(Qt::Checked));
+    QCOMPARE(t.table.GetAddableCheckedCount(), 2);
+    QCOMPARE(Names(t.table.GetAddableListRecord()), (QStringList{"Lab East", "Lab West"}));
+    QVERIFY(t.table.GetAddableListRecord().at(0).checked);
+    // The queries over every row count the hidden tick too.
+    QCOMPARE(t.table.GetCheckedRows(), (QList<int>{0, 1, 2}));
+    QCOMPARE(Names(t.table.GetCheckedCrv()), (QStringList{"Lab East", "Lab West", "Depot"}));
+    QVERIFY(!t.table.IsCheckedNameValid({QStringLiteral("Depot")}));
+    QVERIFY(t.table.IsCheckedNameValid({QStringLiteral("depot"), QStringLiteral("Lab Known")}));
+    QVERIFY(t.table.HasUnauthChecked());
+    // Rows still arriving: a hidden or non-addable one leaves the box checked, a visible addable
+    // one clears it.
+    t.table.SlotAddRow(Found(QStringLiteral("Depot Two"), QStringLiteral("10.0.8.15"), 1));
+    t.table.SlotAddRow(Found(QStringLiteral("Lab Quiet"), QStringLiteral("10.0.8.16"), 3));
+    QCOMPARE(t.HeaderCheck(), int(Qt::Checked));
+    t.table.SlotAddRow(Found(QStringLiteral("Lab New"), QStringLiteral("10.0.8.17"), 1));
+    QCOMPARE(t.HeaderCheck(), int(Qt::Unchecked));
+    t.table.GetSourceModel()->removeRows(5, 3);
+    header->UpdateHeaderChecks(QModelIndex(), QModelIndex());
+    QCOMPARE(t.HeaderCheck(), int(Qt::Checked));
+    // Unticking one visible row clears the header; check-all again ticks it.
+    t.table.ToggleCheck(t.table.model()->index(0, CMSSearchTable::COL_CHECK));
+    QCOMPARE(t.HeaderCheck(), int(Qt::Unchecked));
+    header->ToggleCheckAll(CMSSearchTable::COL_CHECK);
+    QCOMPARE(t.HeaderCheck(), int(Qt::Checked));
+    header->ToggleCheckAll(CMSSearchTable::COL_CHECK);
+    QCOMPARE(t.Check(0), int(Qt::Unchecked));
+    QCOMPARE(t.Check(1), int(Qt::Unchecked));
+    QCOMPARE(t.Check(2), int(Qt::Checked));
+    // Filtering to nothing leaves the header unchecked; check-all there only writes unchecked.
+    t.table.SlotUpdateFilter(QStringLiteral("nothing matches"));
+    QCOMPARE(t.HeaderCheck(), int(Qt::Unchecked));
+    header->ToggleCheckAll(CMSSearchTable::COL_CHECK);
+    QCOMPARE(t.HeaderCheck(), int(Qt::Unchecked));
+    QCOMPARE(t.table.GetCheckedRows(), (QList<int>{2}));
+    // A non-addable row's box cannot be toggled through the view's press.
+    t.table.SlotUpdateFilter(QString());
+    QVERIFY(!(t.table.model()->index(4, CMSSearchTable::COL_CHECK).flags() & Qt::ItemIsEditable));
+    // Reset clears rows and header checks.
+    t.table.Reset();
+    QCOMPARE(t.table.GetSourceModel()->rowCount(), 0);
+    QCOMPARE(t.table.GetRowCrvRecord(0).ip, QString());
+    QCOMPARE(t.table.GetSelectedCrv().name, QString());
+}
+
+void tst_CMSRules::searchTableVerifyAndEnableUpdates()
+{
+    for (int slaveMode : {0, 1}) {
+        SearchTable t(CMS_SEARCH_BATCH, slaveMode);
+        t.table.SlotAddRow(Found(QStringLiteral("Quiet"), QStringLiteral("10.0.8.13"), 3));
+        t.table.SlotAddRow(Found(QStringLiteral("Lab"), QStringLiteral("10.0.8.11"), 1));
+        QVERIFY(!t.Item(0, CMSSearchTable::COL_CHECK)->isEditable());
+        // Enabled: addable, unchecked, the role of the slave mode, tooltips cleared.
+        t.table.SlotUpdateServData(t.table.GetRowCrvRecord(0));
+        QVERIFY(t.Item(0, CMSSearchTable::COL_CHECK)->isEditable());
+        QCOMPARE(t.Sort(0), 10);
+        QCOMPARE(t.Check(0), int(Qt::Unchecked));
+        QCOMPARE(t.table.GetRowCrvRecord(0).cmsMode, slaveMode ? 6 : 1);
+        QCOMPARE(t.Item(0, CMSSearchTable::COL_CMS_MODE)->text(),
+                 StrTable::LoadStr(slaveMode ? StrTable::cms_failover_server : StrTable::cms_recording_server));
+        QVERIFY(!t.Item(0, CMSSearchTable::COL_CMS_MODE)->data(CMSSearchTable::kEnableLinkRole).toBool());
+        QVERIFY(t.Item(0, CMSSearchTable::COL_NAME)->toolTip().isEmpty());
+        // A verification result per state: icon and tooltip; the row becomes checked.
+        struct Case { int state; int tip; bool icon; };
+        for (const Case &c : {Case{1, -1, true}, Case{-1, -1, true}, Case{-4, int(StrTable::cms_auth_not_admin), true},
+                              Case{-5, int(StrTable::vtry_centralized_vtry_perm_denied), true},
+                              Case{-7, int(StrTable::cms_err_duplicate), true}}) {
+            CrvRecord verified = t.table.GetRowCrvRecord(1);
+            verified.authState = c.state;
+            verified.name = QStringLiteral("Lab 001");
+            t.table.SlotApplyVerifyData(verified);
+            QCOMPARE(t.Check(1), int(Qt::Checked));
+            QCOMPARE(t.Sort(1), 12);
+            QCOMPARE(t.Item(1, CMSSearchTable::COL_NAME)->text(), QStringLiteral("Lab 001"));
+            QCOMPARE(t.Item(1, CMSSearchTable::COL_AUTH)->data(Qt::UserRole).toInt(), c.state);
+            QCOMPARE(t.Item(1, CMSSearchTable::COL_AUTH)->data(Qt::DecorationRole).isValid(), c.icon);
+            if (c.tip >= 0) {
+                QCOMPARE(t.Item(1, CMSSearchTable::COL_AUTH)->toolTip(),
+                         QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(StrTable::StringID(c.tip))));
+            }
+        }
+        QCOMPARE(t.table.GetRowCrvRecord(1).authState, -7);
+        QVERIFY(t.table.HasUnauthChecked());
+        CrvRecord ok = t.table.GetRowCrvRecord(1);
+        ok.authState = 1;
+        t.table.SlotApplyVerifyData(ok);
+        QVERIFY(!t.table.HasUnauthChecked());
+        // A record naming no row changes nothing.
+        CrvRecord stray = ok;
+        stray.row = 9;
+        t.table.SlotApplyVerifyData(stray);
+        t.table.SlotUpdateServData(stray);
+        QCOMPARE(t.table.GetSourceModel()->rowCount(), 2);
+    }
+}
+
+void tst_CMSRules::enableWinParams_data()
+{
+    QTest::addColumn<int>("slaveMode");
+    QTest::addColumn<bool>("samba");
+    QTest::newRow("recording server, file service on") << 0 << true;
+    QTest::newRow("recording server, file service off") << 0 << false;
+    QTest::newRow("failover server, file service on") << 1 << true;
+    QTest::newRow("failover server, file service off") << 1 << false;
+}
+
+void tst_CMSRules::enableWinParams()
+{
+    QFETCH(int, slaveMode);
+    QFETCH(bool, samba);
+    CrvRecord record = Found(QStringLiteral("Office"), QStringLiteral("10.0.8.13"), 3);
+    record.crvModel = QStringLiteral("X100");
+    record.sambaEnabled = samba;
+    record.password = QStringLiteral("never-shown");
+    QPointer<EnableCMSWin> win = new EnableCMSWin(record, slaveMode);
+    win->show();
+    QCOMPARE(win->GetNameLabel()->text(), QStringLiteral("Office (X100)"));
+    QCOMPARE(win->GetNameLabel()->textFormat(), Qt::PlainText);
+    QCOMPARE(win->GetAdvFieldSet()->isHidden(), slaveMode == 1);
+    QCOMPARE(win->GetUserField()->text(), QStringLiteral("admin"));
+    QVERIFY(win->GetPasswordField()->text().isEmpty());
+    QCOMPARE(win->GetPasswordField()->echoMode(), QLineEdit::Password);
+    win->GetPasswordField()->setText(QStringLiteral("typed"));
+    const Json::Value params = win->Export();
+    QCOMPARE(QString::fromStdString(JsonIn(params, "slavecrvName", "")), QStringLiteral("Office"));
+    QCOMPARE(QString::fromStdString(JsonIn(params, "slavecrvIP", "")), QStringLiteral("10.0.8.13"));
+    QCOMPARE(JsonIn(params, "slavecrvPort", 0), 5000);
+    QCOMPARE(QString::fromStdString(JsonIn(params, "adminUsername", "")), QStringLiteral("admin"));
+    QCOMPARE(QString::fromStdString(JsonIn(params, "adminPasswd", "")), QStringLiteral("typed"));
+    // Hidden in failover mode, still sent with its initial tick.
+    QCOMPARE(JsonIn(params, "cms_masked", false), true);
+    QCOMPARE(JsonIn(params, "slaveMode", -1), slaveMode);
+    QCOMPARE(params.size(), Json::ArrayIndex(7));
+    // Without the file service the question comes first; failover mode then the count-down.
+    if (!samba) {
+        win->SlotEnableCmsProcess();
+        BorvMsgWidget *box = nullptr;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (auto *found = qobject_cast<BorvMsgWidget *>(widget)) {
+                box = found;
+            }
+        }
+        QVERIFY(box);
+        QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cms_enable_samba_confirm)));
+        QVERIFY(!win->GetConfirmWin());
+        if (slaveMode == 1) {
+            emit box->SigYesClicked();
+            QVERIFY(win->GetConfirmWin());
+            win->GetConfirmWin()->close();
+        }
+        box->close();
+    } else if (slaveMode == 1) {
+        win->SlotEnableCmsProcess();
+        QVERIFY(win->GetConfirmWin());
+        // Cancel sends nothing and leaves the enable window usable.
+        QMetaObject::invokeMethod(win->GetConfirmWin()->GetButton(BOTTOM_BTN_CANCEL), "click");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!win->GetConfirmWin());
+        QVERIFY(win->isEnabled());
+    }
+    win->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(win.isNull());
+}
+
+void tst_CMSRules::countDownConfirm()
+{
+    QPointer<DoubleConfirmWin> win = new DoubleConfirmWin;
+    win->show();
+    BorvBaseButton *ok = win->GetButton(BOTTOM_BTN_OK);
+    QSignalSpy clicked(win.data(), &DoubleConfirmWin::SigOkClicked);
+    auto tick = [&] { QMetaObject::invokeMethod(win->GetTimer(), "timeout"); };
+    QVERIFY(!ok->isEnabled());
+    QCOMPARE(ok->GetCompleteText(), QStringLiteral("OK"));
+    QCOMPARE(win->GetTimer()->interval(), 1000);
+    // A press on the red text ticks the box as the box itself does.
+    QTest::mouseClick(win->GetAckLabel(), Qt::LeftButton);
+    QVERIFY(win->GetCheckBox()->isChecked());
+    QVERIFY(win->GetTimer()->isActive());
+    QStringList texts{ok->GetCompleteText()};
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(!ok->isEnabled());
+        tick();
+        texts << ok->GetCompleteText();
+    }
+    QCOMPARE(texts, (QStringList{"OK (5)", "OK (4)", "OK (3)", "OK (2)", "OK (1)", "OK"}));
+    QVERIFY(ok->isEnabled());
+    QVERIFY(!win->GetTimer()->isActive());
+    // Unticking locks again; ticking restarts at 5, unticking at OK (2) shows "OK".
+    win->GetCheckBox()->setChecked(false);
+    QVERIFY(!ok->isEnabled());
+    QCOMPARE(ok->GetCompleteText(), QStringLiteral("OK"));
+    QTest::mouseClick(win->GetAckLabel(), Qt::LeftButton);
+    QCOMPARE(ok->GetCompleteText(), QStringLiteral("OK (5)"));
+    tick();
+    tick();
+    tick();
+    QCOMPARE(ok->GetCompleteText(), QStringLiteral("OK (2)"));
+    win->GetCheckBox()->setChecked(false);
+    QCOMPARE(ok->GetCompleteText(), QStringLiteral("OK"));
+    QVERIFY(!win->GetTimer()->isActive());
+    win->GetCheckBox()->setChecked(true);
+    for (int i = 0; i < 5; ++i) {
+        tick();
+    }
+    QMetaObject::invokeMethod(ok, "click");
+    QCOMPARE(clicked.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(win.isNull());
 }
 
 QTEST_MAIN(tst_CMSRules)

@@ -4,7 +4,8 @@
 // first-run tutorial is clicked through and the main menu's CMS opens the app window on the
 // recording-server list. The list is shown whole, on "Failed Over" and by model, with a row
 // expanded to its failover partners, and scrolled; then the "Failover Setting" tab, the add wizard
-// from the list's "Add Server" button and the edit window of a listed server. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
+// from the list's "Add Server" button with the search window of its search button, and the edit
+// window of a listed server. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
 // screen is saved as cms-* PNGs there.
 #include <QtTest>
 
@@ -34,8 +35,11 @@ const QPoint kRecServerTab(164, 159);
 const QPoint kFailoverSettingTab(442, 159);
 const QPoint kAddServerButton(138, 204);
 const QPoint kListRow(627, 330);
-// The add wizard's Cancel button.
+// The add wizard's Cancel button and the search button of its information page.
 const QPoint kWizardCancel(833, 580);
+const QPoint kWizardSearch(717, 283);
+// The header close button of the search window.
+const QPoint kSearchClose(1007, 57);
 
 }  // namespace
 
@@ -119,6 +123,12 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kAddServerButton)));
     QTest::qWait(3000);
     shot("add-wizard");
+    // The search window of the information page, with what the host's LAN search found.
+    QVERIFY(RunClientSession::Press(at(kWizardSearch)));
+    QTest::qWait(6000);
+    shot("search-window");
+    QVERIFY(RunClientSession::Press(at(kSearchClose)));
+    QTest::qWait(1500);
     QVERIFY(RunClientSession::Press(at(kWizardCancel)));
     QTest::qWait(1500);
     QVERIFY(XvfbDisplay::DoubleClick(at(kListRow)));

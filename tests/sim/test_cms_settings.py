@@ -80,12 +80,29 @@ class CmsSettingsTest(AioHTTPTestCase):
         api = "BORV.Vantory.CMS.CrvSearch"
         pid = (await self.call(api, "Start"))["data"]["pid"]
         counts, statuses = [], []
-        for offset in (0, 3, 3, 8):
+        for offset in (0, 3, 3, 9):
             data = (await self.call(api, "GetInfo", pid=pid, offset=offset, slaveMode=0))["data"]
             counts.append(data["crvCount"])
             statuses.append(data["searchStatus"])
-        self.assertEqual(counts, [3, 0, 5, 0])
+        self.assertEqual(counts, [3, 0, 6, 0])
         self.assertEqual(statuses, [True, True, False, False])
         self.assertEqual((await self.call(api, "GetInfo", pid=pid + 9, offset=0, slaveMode=0))["error"]["code"], 400)
         await self.client.post("/__sim/crv_search", data=json.dumps({"no_pid": True}))
         self.assertNotIn("pid", (await self.call(api, "Start"))["data"])
+
+    async def test_enable_switches_a_found_server_and_searches_report_it(self):
+        api = "BORV.Vantory.CMS.SlavecrvWizard"
+        # The password only encrypted; a refused address and a failure on demand change nothing.
+        self.assertEqual((await self.call(api, "Enable", slavecrvIP="10.0.8.13", slaveMode=0,
+                                          adminPasswd="x"))["error"]["code"], 400)
+        self.assertEqual((await self.call(api, "Enable", slavecrvIP="10.0.8.18", slaveMode=0))["error"]["code"], 105)
+        self.assertEqual((await self.call(api, "Enable", slavecrvIP="10.0.8.13", slaveMode=7))["error"]["code"], 101)
+        await self.client.post("/__sim/cms_wizard", data=json.dumps({"fail": {"Enable": 1}}))
+        self.assertEqual((await self.call(api, "Enable", slavecrvIP="10.0.8.13", slaveMode=1))["error"]["code"], 117)
+        state = (await (await self.client.get("/__sim/cms_wizard")).json())["data"]
+        self.assertEqual(state["enabled"], {})
+        self.assertTrue((await self.call(api, "Enable", slavecrvIP="10.0.8.13", slaveMode=1))["success"])
+        search = "BORV.Vantory.CMS.CrvSearch"
+        pid = (await self.call(search, "Start"))["data"]["pid"]
+        found = (await self.call(search, "GetInfo", pid=pid, offset=0, slaveMode=1))["data"]["crvList"]
+        self.assertEqual([s["cmsMode"] for s in found if s["ip"] == "10.0.8.13"], [6])

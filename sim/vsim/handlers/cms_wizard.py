@@ -1,5 +1,5 @@
 """Adding and editing a managed server on a central-management host:
-"BORV.Vantory.CMS.SlavecrvWizard" "Load", "Test" and "Save" (v1).
+"BORV.Vantory.CMS.SlavecrvWizard" "Load", "Test", "Save" and "Enable" (v1).
 
 "Load" {"crvId"} answers the settings of a server of the host's list (cms.host_servers) as the
 settings pages read them, never with a password. "Test" and "Save" answer per address (the
@@ -20,16 +20,22 @@ with another id it updates that server. An edit without "adminPasswd" keeps the 
 "adminPasswd" and "otpCode" are read only from the encrypted block; one sent in the clear is
 refused with error 400.
 
+"Enable" {"slavecrvName", "slavecrvIP", "slavecrvPort", "adminUsername", "adminPasswd",
+"cms_masked", "slaveMode"} switches central management on for a found server: the address's
+"enable_error" (code n) refuses it with error n; otherwise the server becomes a recording server
+(slave mode 0) or a failover server (slave mode 1), and later LAN searches report it with
+"cmsMode" 1 or 6 (enabled_mode).
+
 Fixture: data/cms_wizard.json: "addresses", "otp_code", "first_new_id", "managed" (per server
 id: "adminUsername", the stored "password", "cms_masked").
 
 Test control (test mode only):
-    POST /__sim/cms_wizard {"fail": {"Load": n, "Test": n, "Save": n}}
+    POST /__sim/cms_wizard {"fail": {"Load": n, "Test": n, "Save": n, "Enable": n}}
                     the next n calls of a method fail with error 117
     GET  /__sim/cms_wizard
                     {"calls": [{"method", "params" (secrets left out), "encrypted": [names that
                     came only encrypted], "clear": [secret names sent in the clear]}],
-                    "passwords": {id: stored password}}
+                    "passwords": {id: stored password}, "enabled": {ip: slave mode}}
 """
 
 import json
@@ -48,7 +54,7 @@ SECRETS = ("adminPasswd", "otpCode")
 def _data(state) -> dict:
     data = state[KEY]
     if "_runtime" not in data:
-        data["_runtime"] = {"fail": {}, "calls": [], "next_id": data.get("first_new_id", 100)}
+        data["_runtime"] = {"fail": {}, "calls": [], "next_id": data.get("first_new_id", 100), "enabled": {}}
     return data
 
 
@@ -221,6 +227,29 @@ async def save(ctx):
     return ctx.ok({"crvId": crv_id})
 
 
+def enabled_mode(state, ip):
+    """The slave mode a found server at ip was switched into by "Enable", else None."""
+    return _data(state)["_runtime"]["enabled"].get(ip)
+
+
+@vsim.api(API, "Enable")
+async def enable(ctx):
+    params, record = _call(ctx, "Enable")
+    if record["clear"]:
+        return ctx.fail(400)
+    if _failing(ctx.state, "Enable"):
+        return ctx.fail(117)
+    ip = params.get("slavecrvIP")
+    mode = _int(params.get("slaveMode"))
+    if not isinstance(ip, str) or not ip or mode not in (0, 1):
+        return ctx.fail(101)
+    behaviour = _behaviour(ctx.state, params)
+    if "enable_error" in behaviour:
+        return ctx.fail(behaviour["enable_error"])
+    _data(ctx.state)["_runtime"]["enabled"][ip] = mode
+    return ctx.ok({})
+
+
 async def _read_json(request):
     try:
         return json.loads(await request.read())
@@ -232,7 +261,7 @@ async def _ctl_post(request):
     body = await _read_json(request)
     fail = body.get("fail") if isinstance(body, dict) else None
     if not isinstance(fail, dict) or not all(
-            m in ("Load", "Test", "Save") and isinstance(n, int) and not isinstance(n, bool) and n >= 0
+            m in ("Load", "Test", "Save", "Enable") and isinstance(n, int) and not isinstance(n, bool) and n >= 0
             for m, n in fail.items()):
         return web.json_response({"success": False}, status=400)
     _data(request.app["vsim"].state)["_runtime"]["fail"].update(fail)
@@ -242,7 +271,8 @@ async def _ctl_post(request):
 async def _ctl_get(request):
     data = _data(request.app["vsim"].state)
     passwords = {k: v.get("password") for k, v in data["managed"].items() if "password" in v}
-    return web.json_response({"success": True, "data": {"calls": data["_runtime"]["calls"], "passwords": passwords}})
+    return web.json_response({"success": True, "data": {"calls": data["_runtime"]["calls"], "passwords": passwords,
+                                                         "enabled": data["_runtime"]["enabled"]}})
 
 
 def routes(app):

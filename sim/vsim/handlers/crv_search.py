@@ -9,7 +9,8 @@ pid fails with error 400.
 
 Fixture: data/crv_search.json: "steps", the batches of a search in order: servers of the host's
 version and of others, every "cmsMode" (1, 3, 4, 5, 6 and one without), one already managed by
-the host (192.168.10.31:5000), and an empty batch while still searching.
+the host (192.168.10.31:5000), and an empty batch while still searching. A server switched on
+through "SlavecrvWizard" "Enable" is reported in its new role ("cmsMode" 1 or 6).
 
 Test control (test mode only):
     POST /__sim/crv_search {"steps": [...], "start_fail": bool, "no_pid": bool}
@@ -24,6 +25,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.handlers import cms_wizard
 
 KEY = "crv_search"
 API = "BORV.Vantory.CMS.CrvSearch"
@@ -68,9 +70,19 @@ async def get_info(ctx):
     if index >= len(steps):
         return ctx.ok({"crvList": [], "crvCount": 0, "searchStatus": False})
     step = steps[index]
-    servers = step.get("servers", [])
+    servers = [_as_enabled(ctx.state, server) for server in step.get("servers", [])]
     done = step.get("done", False) or index == len(steps) - 1
     return ctx.ok({"crvList": servers, "crvCount": step.get("count", len(servers)), "searchStatus": not done})
+
+
+def _as_enabled(state, server):
+    """A server switched on through "SlavecrvWizard" "Enable" is found in its new role."""
+    if not isinstance(server, dict):
+        return server
+    mode = cms_wizard.enabled_mode(state, server.get("ip"))
+    if mode is None:
+        return server
+    return dict(server, cmsMode=6 if mode else 1)
 
 
 async def _ctl_post(request):
