@@ -1,5 +1,6 @@
 #include "apps/log/LogAdvancedWidget.h"
 
+#include <QSet>
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryUtils.h"
 #include "widget/category/GroupItemUtils.h"
 #include "widget/itemview/BorvCheckBoxDelegateHelper.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
@@ -313,7 +315,7 @@ void LogAdvancedWidget::InitCategory()
     m_category->SetDelegate(this);
     m_category->SetContentWidget(m_page);
     m_category->SetCurrentCateg(QStringLiteral("server"));
-    m_category->SetPreSelectedEntryId(QStringLiteral("0"));
+    m_category->SetPreSelectedEntryId(GetEntryId("server", "0", ""));
     m_category->SetCategoryResizable(false);
 }
 
@@ -374,7 +376,7 @@ BorvWebApiStoreCallback *LogAdvancedWidget::CreateLoadCallback()
 Json::Value LogAdvancedWidget::GetFilterParams(const Json::Value &entry)
 {
     Json::Value params(Json::objectValue);
-    params["crvId"] = JsonIn(entry, "id", "0");
+    params["crvId"] = JsonIn(entry, "entry", "0");
     return params;
 }
 
@@ -413,7 +415,7 @@ void LogAdvancedWidget::LoadLocalDataRecord(const Json::Value &params)
 
 int LogAdvancedWidget::SelectedServerId() const
 {
-    return QString::fromStdString(JsonIn(m_category->GetCurrentEntry(), "id", "0")).toInt();
+    return QString::fromStdString(JsonIn(m_category->GetCurrentEntry(), "entry", "0")).toInt();
 }
 
 void LogAdvancedWidget::UpdateCurCategPage()
@@ -453,7 +455,7 @@ void LogAdvancedWidget::SlotConfirmUpdateCateg()
 void LogAdvancedWidget::SlotDenyUpdateCateg()
 {
     if (m_serverId >= 0) {
-        m_category->ManualSelectEntry(QString::number(m_serverId));
+        m_category->ManualSelectEntry(GetEntryId("server", std::to_string(m_serverId), ""));
     }
 }
 
@@ -552,11 +554,32 @@ void LogAdvancedWidget::CreateAdvList()
 
 void LogAdvancedWidget::UpdateAdvList(const QMap<QString, Json::Value> &records)
 {
+    // A record left out of the reply moves every later record to another position, so a key
+    // that the reply lacks is looked up by its category and type (the key without the position)
+    // when exactly one new record has them.
+    QHash<QString, QString> bySuffix;
+    QSet<QString> ambiguous;
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        if (LogAdvancedWidgetFile::TypeOf(it.value()) == -1) {
+            continue;
+        }
+        const QString suffix = it.key().section(QLatin1Char('_'), 1);
+        if (bySuffix.contains(suffix)) {
+            ambiguous.insert(suffix);
+        }
+        bySuffix.insert(suffix, it.key());
+    }
     m_header->SetUpdateCheckStatEnabled(false);
     for (auto it = m_records.begin(); it != m_records.end(); ++it) {
-        const auto fresh = records.constFind(it.key());
+        auto fresh = records.constFind(it.key());
+        if (fresh == records.cend() && LogAdvancedWidgetFile::TypeOf(it.value()) != -1) {
+            const QString suffix = it.key().section(QLatin1Char('_'), 1);
+            if (!ambiguous.contains(suffix) && bySuffix.contains(suffix)) {
+                fresh = records.constFind(bySuffix.value(suffix));
+            }
+        }
         if (fresh == records.cend()) {
-            // Nothing under this key in the reply: the stored record and its shown state stay.
+            // Nothing for this record in the reply: the stored record and its shown state stay.
             continue;
         }
         const bool enable = LogAdvancedWidgetFile::EnableOf(fresh.value());

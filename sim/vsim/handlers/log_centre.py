@@ -73,7 +73,8 @@ without "logTypeKey", one with a key the client has no text for and one without 
 on every named server (an unknown id is refused, code 101); every call is kept in the calls
 log with its server ("crvId").
 Test control: GET /__sim/log_centre/settings {"settings": {"<crvId>": [...]}, "batch": [...]};
-    POST /__sim/log_centre/settings {"crvId": id, "records": [...]} replaces a server's records;
+    POST /__sim/log_centre/settings {"crvId": id, "records": [...]} replaces a server's records,
+    {"reset": true} brings back every server's first records;
     POST /__sim/log_centre/omit {"crvId": id, "types": [VTRYLogType...]} leaves those records
     out of that server's next GetSetting reply; the fail switch takes "GetSetting",
     "SetSetting" and "BatSetSetting" (a code of its own with "code").
@@ -866,6 +867,12 @@ async def _ctl_settings_get(request):
 
 async def _ctl_settings(request):
     body = await _body(request)
+    if isinstance(body, dict) and body.get("reset") is True:
+        rt = runtime(request.app["vsim"].state)
+        for key in ("settings", "omit", "batch"):
+            rt.pop(key, None)
+        settings_rt(request.app["vsim"].state)
+        return web.json_response({"success": True})
     if (not isinstance(body, dict) or _int(body.get("crvId")) is None or not isinstance(body.get("records"), list)
             or not all(isinstance(r, dict) for r in body["records"])):
         return _bad()
