@@ -1769,8 +1769,8 @@ void tst_LogCentreSim::rulesSaveCommitsOnSuccess()
     QVERIFY(rules->IsDirty());
     rules->SlotSaveSetting();
     QTRY_COMPARE_WITH_TIMEOUT(SettingCalls("SetSetting").size(), before + 1, kWaitMs);
-    // The simulator reads the array's text as JSON.
-    QCOMPARE(QString::fromStdString(VTRYJson::Write(SettingCalls("SetSetting").last()["params"]["data"])),
+    // The array travels as compact JSON text.
+    QCOMPARE(QString::fromStdString(SettingCalls("SetSetting").last()["params"]["data"].asString()),
              QStringLiteral(R"([{"VTRYLogType":1,"enable":false},{"VTRYLogType":11,"enable":true}])"));
     QTRY_VERIFY_WITH_TIMEOUT(!GetBaseWindow(rules)->IsMasking(), kWaitMs);
     const Json::Value stored = m_sim.Control("GET", QStringLiteral("/__sim/log_centre/settings"), Json::Value())["data"];
@@ -1858,7 +1858,7 @@ void tst_LogCentreSim::rulesRefreshMissingRecords()
     const int before = SettingCalls("SetSetting").size();
     rules->SlotSaveSetting();
     QTRY_COMPARE_WITH_TIMEOUT(SettingCalls("SetSetting").size(), before + 1, kWaitMs);
-    QCOMPARE(QString::fromStdString(VTRYJson::Write(SettingCalls("SetSetting").last()["params"]["data"])),
+    QCOMPARE(QString::fromStdString(SettingCalls("SetSetting").last()["params"]["data"].asString()),
              QStringLiteral(R"([{"VTRYLogType":10,"enable":false}])"));
 }
 
