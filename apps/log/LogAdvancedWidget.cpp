@@ -287,8 +287,9 @@ void LogAdvancedWidget::InitUi()
     layout->addWidget(m_category);
     if (!CmsUtil::IsCmsHost()) {
         m_category->HideLeftPanel();
-        m_batchBtn->hide();
     }
+    // The batch-edit wizard is not part of the client yet.
+    m_batchBtn->hide();
     m_initialised = true;
 }
 
@@ -819,5 +820,5 @@ void LogAdvancedWidget::SlotRefresh()
 
 void LogAdvancedWidget::SlotEditBatch()
 {
-    // The batch-edit wizard is not part of the client yet: the button stays hidden.
+    // The button stays hidden until the batch-edit wizard exists.
 }
