@@ -486,13 +486,18 @@ void LogAdvancedWidget::GetAdvListCallback(bool success, const Json::Value &data
         emit SigUnmaskAll();
         return;
     }
-    if (!success || !m_initialised) {
-        emit SigUnmaskAll();
+    if (success) {
+        ApplyReply(data, mod->m_keep);
+    }
+    emit SigUnmaskAll();
+}
+
+void LogAdvancedWidget::ApplyReply(const Json::Value &reply, bool keep)
+{
+    if (!m_initialised) {
         return;
     }
-    Json::Value reply(Json::objectValue);
-    reply["data"] = data.isObject() ? data["data"] : Json::Value();
-    if (mod->m_keep) {
+    if (keep) {
         m_pending.clear();
         UpdateAdvList(ReadRecords(reply));
     } else {
@@ -503,7 +508,6 @@ void LogAdvancedWidget::GetAdvListCallback(bool success, const Json::Value &data
     }
     m_page->UpdatePageCount(m_filterModel->GetRowCount(false, true));
     m_page->ShowEmptyStyle(false);
-    emit SigUnmaskAll();
 }
 
 void LogAdvancedWidget::CreateAdvList()
@@ -519,7 +523,6 @@ void LogAdvancedWidget::CreateAdvList()
     m_boxes.clear();
     m_table->setUpdatesEnabled(false);
     m_model->removeRows(0, m_model->rowCount());
-    // Every row at once: one insertion per row would re-filter the proxy each time.
     QList<QList<QStandardItem *>> rows;
     rows.reserve(m_records.size() + 32);
     for (auto it = m_records.cbegin(); it != m_records.cend(); ++it) {
@@ -545,9 +548,12 @@ void LogAdvancedWidget::CreateAdvList()
         m_boxes.insert(it.key(), box);
         rows.append(QList<QStandardItem *>{name, box});
     }
+    // The proxy sees the new rows at once (one reset) instead of filtering row by row.
+    m_filterModel->setSourceModel(nullptr);
     for (QList<QStandardItem *> &row : rows) {
         m_model->appendRow(row);
     }
+    m_filterModel->setSourceModel(m_model);
     ResetGroupsExpandStatus();
     m_header->SlotUpdateCheckStat(m_model->index(0, 1), m_model->index(0, 1));
     m_table->setUpdatesEnabled(true);

@@ -83,6 +83,9 @@ public:
     // The SetSetting parameters of the pending changes: {"data": "<compact array text>"}.
     Json::Value GetSaveParams() const;
 
+    // What a successful GetSetting reply does: keep false rebuilds the list from its records,
+    // true applies them to the shown rows.
+    void ApplyReply(const Json::Value &reply, bool keep);
     // Replies (public for the tests that feed them).
     void GetAdvListCallback(bool success, const Json::Value &data, const Json::Value &params,
                             QSharedPointer<Destructible> owner);
