@@ -63,12 +63,14 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
+#include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "store/BorvSessionData.h"
 #include "store/StoreLinks.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "webapi/WebSocketUtils.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvConditionBar.h"
 #include "widget/BorvTabWidget.h"
@@ -1905,6 +1907,7 @@ void tst_LogCentreSim::rulesServerChange_data()
     QTest::newRow("clean") << QStringLiteral("clean");
     QTest::newRow("unsaved, yes") << QStringLiteral("yes");
     QTest::newRow("unsaved, no") << QStringLiteral("no");
+    QTest::newRow("server off line") << QStringLiteral("offline");
 }
 
 void tst_LogCentreSim::rulesServerChange()
@@ -1913,6 +1916,27 @@ void tst_LogCentreSim::rulesServerChange()
     SignIn(true);
     LogAdvancedWidget *rules = OpenRules();
     QVERIFY(rules);
+    if (how == QLatin1String("offline")) {
+        // The host's "crvUpdate" push for the change, handed to the server list.
+        auto setStatus = [this](int status) {
+            const Json::Value reply = m_sim.Control(
+                "POST", QStringLiteral("/__sim/stores/crv"),
+                ParseJsonOk(QStringLiteral(R"({"update": {"id": 3, "status": %1}})").arg(status)));
+            GlobalStore::GetServerList()->SlotWebSocketUpdate(WS_CMD_CRV_UPDATE, reply["data"]["message"]["crvUpdate"]);
+        };
+        setStatus(1);
+        QCOMPARE(GlobalStore::GetServerList()->GetServerInfo(3).GetStatus(), 1);
+        rules->GetCategory()->ManualSelectEntry(GetEntryId("server", "3", ""));
+        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Failed to connect to the client.")), kWaitMs);
+        QCOMPARE(rules->GetCurrentServerId(), 0);
+        QCOMPARE(rules->GetRecordMap().size(), 34);
+        QCOMPARE(QString::fromStdString(JsonIn(rules->GetCategory()->GetCurrentEntry(), "entry", "")),
+                 QStringLiteral("0"));
+        DropMsgBoxes();
+        setStatus(0);
+        QCOMPARE(GlobalStore::GetServerList()->GetServerInfo(3).GetStatus(), 0);
+        return;
+    }
     if (how != QLatin1String("clean")) {
         ToggleRule(rules, KeyOfType(rules, 1));
     }
