@@ -2,6 +2,7 @@
 
 #include <QStackedWidget>
 
+#include "apps/log/LogAdvancedWidget.h"
 #include "apps/log/LogEventLogWidget.h"
 #include "apps/log/LogListWidget.h"
 #include "apps/log/standin/LogPlaceholderPage.h"
@@ -29,14 +30,16 @@ void LogWidget::Init()
     QWidget *pages = m_tabs->GetTabWidgetContent();
     m_listPage = new LogListWidget(pages);
     m_eventPage = new LogEventLogWidget(pages);
-    m_rulesPage = new LogPlaceholderPage(pages, QStringLiteral("log_rules"));
+    m_rulesPage = new LogAdvancedWidget(pages);
     m_archivePage = new LogPlaceholderPage(pages, QStringLiteral("log_archive_settings"));
     m_sendingPage = new LogPlaceholderPage(pages, QStringLiteral("log_sending"));
     connect(m_listPage, &LogListWidget::SigMaskAll, this, [this] { SlotMask(); });
     connect(m_listPage, &LogListWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
     connect(m_eventPage, &LogEventLogWidget::SigMaskAll, this, [this] { SlotMask(); });
     connect(m_eventPage, &LogEventLogWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
-    for (LogPlaceholderPage *page : {m_rulesPage, m_archivePage, m_sendingPage}) {
+    connect(m_rulesPage, &LogAdvancedWidget::SigMaskAll, this, [this] { SlotMask(); });
+    connect(m_rulesPage, &LogAdvancedWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
+    for (LogPlaceholderPage *page : {m_archivePage, m_sendingPage}) {
         connect(page, &LogPlaceholderPage::SigMaskAll, this, [this] { SlotMask(); });
         connect(page, &LogPlaceholderPage::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
     }
@@ -83,6 +86,7 @@ void LogWidget::RetranslateUi()
     }
     m_listPage->RetranslateUi();
     m_eventPage->RetranslateUi();
+    m_rulesPage->RetranslateUi();
     BorvAppWindow::RetranslateUi();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The log centre (app 9): one tab widget with the system log, the event log, the rules, the
 // archive settings and the log sending pages; the last three open only for an administrator
-// (decided when the window is built). The window owns the collector of the analytics task lists
+// (decided when the window is built). The rules page is LogAdvancedWidget. The window owns the collector of the analytics task lists
 // (its store "eventLog") that the event log's filter reads. A desktop shortcut's launch goes to
 // the system log page whatever tab is shown. The help topic is the shown page's
 // ("log_archive_settings" for the archive page). GUI thread only.
@@ -11,6 +11,7 @@
 #include "widget/BorvAppWindow.h"
 
 class BorvTabWidget;
+class LogAdvancedWidget;
 class LogEventLogWidget;
 class LogListWidget;
 class LogPlaceholderPage;
@@ -34,6 +35,7 @@ public:
     LogListWidget *GetListPage() const { return m_listPage; }
     LogEventLogWidget *GetEventPage() const { return m_eventPage; }
     BorvTabWidget *GetTabs() const { return m_tabs; }
+    LogAdvancedWidget *GetRulesPage() const { return m_rulesPage; }
     QvaTaskCmsGetter *GetTaskCollector() const { return m_qvaGetter; }
 
 public slots:
@@ -45,7 +47,7 @@ private:
     BorvTabWidget *m_tabs = nullptr;
     LogListWidget *m_listPage = nullptr;
     LogEventLogWidget *m_eventPage = nullptr;
-    LogPlaceholderPage *m_rulesPage = nullptr;
+    LogAdvancedWidget *m_rulesPage = nullptr;
     LogPlaceholderPage *m_archivePage = nullptr;
     LogPlaceholderPage *m_sendingPage = nullptr;
     QvaTaskCmsGetter *m_qvaGetter = nullptr;

@@ -13,7 +13,10 @@
 // messages of a deleted recording and of no recording, and two quick clicks playing only the
 // second event. The fields other apps take from the log centre: the filter grid's values,
 // conditions and revert, the date and time-of-day field's time stamps per flags and its legal
-// look, and the keep-records dialog's answers.
+// look, and the keep-records dialog's answers. The Rules tab: the host's log types (keys, groups,
+// texts, expansion), saves taken and refused (a refused one stays dirty), toggles and check-all,
+// a refresh missing records, the category filter with pending edits, and a recording server's
+// types loaded and saved through the redirect, also after the unsaved-changes question.
 
 #include <QDir>
 #include <QHeaderView>
@@ -31,6 +34,8 @@
 #include "apps/AppRegistrar.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
+#include "apps/log/LogAdvancedDelegate.h"
+#include "apps/log/LogAdvancedWidget.h"
 #include "apps/log/LogCustomShortcutCreator.h"
 #include "apps/log/LogDelegate.h"
 #include "apps/log/LogDetailWin.h"
@@ -58,12 +63,14 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
+#include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "store/BorvSessionData.h"
 #include "store/StoreLinks.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "webapi/WebSocketUtils.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvConditionBar.h"
 #include "widget/BorvTabWidget.h"
@@ -81,7 +88,11 @@
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/category/BorvCategoryUtils.h"
+#include "widget/WindowLookups.h"
+#include "widget/category/GroupItemUtils.h"
+#include "widget/itemview/BorvCheckBoxDelegateHelper.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
+#include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -177,7 +188,23 @@ private slots:
     void keepRecordAnswers_data();
     void keepRecordAnswers();
 
+    void rulesHostTable();
+    void rulesSaveCommitsOnSuccess_data();
+    void rulesSaveCommitsOnSuccess();
+    void rulesToggleTwiceAndCheckAll();
+    void rulesRefreshMissingRecords();
+    void rulesFilterWithPendingEdits_data();
+    void rulesFilterWithPendingEdits();
+    void rulesServerChange_data();
+    void rulesServerChange();
+
 private:
+    LogAdvancedWidget *OpenRules();
+    static bool RulesIdle(LogAdvancedWidget *rules);
+    // Toggles the box of the record key as a click does (through the delegate's helper).
+    static void ToggleRule(LogAdvancedWidget *rules, const QString &key);
+    static QString KeyOfType(LogAdvancedWidget *rules, int type);
+    QList<Json::Value> SettingCalls(const char *method);
     LogEventLogWidget *OpenEvents();
     bool Idle(LogEventLogWidget *list) const;
     static int EventRowOf(LogEventLogWidget *list, int id);
@@ -1614,5 +1641,333 @@ void tst_LogCentreSim::playTwoQuickClicks()
     QCOMPARE(played.data(REC_ROLE_SEEK_TIME).toInt(), 295);
 }
 
+
+// ---- The Rules tab -------------------------------------------------------------------------------
+
+bool tst_LogCentreSim::RulesIdle(LogAdvancedWidget *rules)
+{
+    return rules->IsInitialised() && rules->GetCurrentServerId() >= 0 && !rules->GetRecordMap().isEmpty() &&
+           !GetBaseWindow(rules)->IsMasking();
+}
+
+LogAdvancedWidget *tst_LogCentreSim::OpenRules()
+{
+    m_sim.Control("POST", QStringLiteral("/__sim/log_centre/settings"), ParseJsonOk(R"({"reset": true})"));
+    if (!Open()) {
+        return nullptr;
+    }
+    m_app->GetTabs()->setCurrentIndex(2);
+    LogAdvancedWidget *rules = m_app->GetRulesPage();
+    if (!QTest::qWaitFor([&] { return RulesIdle(rules); }, kWaitMs)) {
+        return nullptr;
+    }
+    return rules;
+}
+
+void tst_LogCentreSim::ToggleRule(LogAdvancedWidget *rules, const QString &key)
+{
+    QStandardItem *box = rules->CheckItemOf(key);
+    QVERIFY2(box, qPrintable(key));
+    rules->GetDelegate()->GetCheckBoxHelper()->ToggleMessage(rules->GetSourceModel(), box->index());
+}
+
+QString tst_LogCentreSim::KeyOfType(LogAdvancedWidget *rules, int type)
+{
+    for (auto it = rules->GetRecordMap().cbegin(); it != rules->GetRecordMap().cend(); ++it) {
+        if (JsonIn(it.value(), "VTRYLogType", -1) == type) {
+            return it.key();
+        }
+    }
+    return QString();
+}
+
+QList<Json::Value> tst_LogCentreSim::SettingCalls(const char *method)
+{
+    QList<Json::Value> out;
+    const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/log_centre"), Json::Value())["data"]["calls"];
+    for (const Json::Value &call : calls) {
+        if (call["method"].asString() == method) {
+            out << call;
+        }
+    }
+    return out;
+}
+
+void tst_LogCentreSim::rulesHostTable()
+{
+    SignIn(true);
+    LogAdvancedWidget *rules = OpenRules();
+    QVERIFY(rules);
+    QCOMPARE(rules->GetCurrentServerId(), 0);
+    QVERIFY(rules->GetEditBatchButton());
+    QCOMPARE(rules->GetRecordMap().size(), 34);
+    // Keys: position, category, type; the text order is the reply order.
+    const QStringList keys = rules->GetRecordMap().keys();
+    QCOMPARE(keys.first(), QStringLiteral("000_001_1"));
+    QCOMPARE(keys.at(2), QStringLiteral("002_002_10"));
+    QCOMPARE(keys.at(30), QStringLiteral("030_000_50"));   // logGrp 99: unknown
+    QCOMPARE(keys.at(33), QStringLiteral("033_001_0"));    // no VTRYLogType
+    QStandardItemModel *model = rules->GetSourceModel();
+    // Group rows: one per category, before its first record; the System group holds logGrp 0, 6
+    // and 9 although other categories' records stand between them.
+    QStringList groups;
+    QMap<int, int> members;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex name = model->index(row, 0);
+        if (IsGroupItem(name)) {
+            groups << name.data().toString();
+        } else {
+            members[name.data(GROUP_ROLE_MEMBER_OF).toInt()]++;
+        }
+    }
+    QCOMPARE(groups.size(), 23);
+    QCOMPARE(groups.first(), QStringLiteral("System"));
+    QCOMPARE(groups.at(1), QStringLiteral("Camera"));
+    QVERIFY(groups.contains(QStringLiteral("UNKNOW")));
+    QVERIFY(groups.contains(QStringLiteral("Smart Search")));
+    QCOMPARE(members.value(1), 6);
+    QCOMPARE(members.value(2), 4);
+    QCOMPARE(members.value(0), 1);
+    // Texts per key; a missing or unknown key is "undefined".
+    auto textOf = [&](int type) {
+        return model->indexFromItem(rules->CheckItemOf(KeyOfType(rules, type))).siblingAtColumn(0).data(Qt::ToolTipRole)
+            .toString();
+    };
+    QCOMPARE(textOf(27), QStringLiteral("Recording was locked"));
+    QCOMPARE(textOf(10), QStringLiteral("Camera deleted"));
+    QCOMPARE(textOf(51), QStringLiteral("undefined"));
+    QCOMPARE(textOf(52), QStringLiteral("undefined"));
+    QCOMPARE(rules->CheckItemOf(KeyOfType(rules, 1))->data(Qt::DisplayRole).toBool(), true);
+    QCOMPARE(rules->CheckItemOf(KeyOfType(rules, 11))->data(Qt::DisplayRole).toBool(), false);
+    // Only System is open: its 7 rows and the 23 group rows show.
+    QCOMPARE(rules->GetFilterModel()->rowCount(), 23 + 6);
+    QCOMPARE(rules->GetCategFilter()->count(), 24);
+    QVERIFY(!rules->IsDirty());
+    // Expanding the unknown group through the group filter model shows its row.
+    rules->GetFilterModel()->SlotSetGroupExpand(QStringLiteral("0"), true);
+    QCOMPARE(rules->GetFilterModel()->rowCount(), 23 + 7);
+}
+
+void tst_LogCentreSim::rulesSaveCommitsOnSuccess_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("taken") << false;
+    QTest::newRow("refused") << true;
+}
+
+void tst_LogCentreSim::rulesSaveCommitsOnSuccess()
+{
+    QFETCH(bool, refused);
+    SignIn(true);
+    LogAdvancedWidget *rules = OpenRules();
+    QVERIFY(rules);
+    const int before = SettingCalls("SetSetting").size();
+    if (refused) {
+        QVERIFY(Control("fail", R"({"method": "SetSetting", "count": 1, "code": 105})")["success"].asBool());
+    }
+    ToggleRule(rules, KeyOfType(rules, 1));
+    ToggleRule(rules, KeyOfType(rules, 11));
+    ToggleRule(rules, KeyOfType(rules, -1));  // the record without a type: never sent
+    QVERIFY(rules->IsDirty());
+    rules->SlotSaveSetting();
+    QTRY_COMPARE_WITH_TIMEOUT(SettingCalls("SetSetting").size(), before + 1, kWaitMs);
+    // The array travels as compact JSON text.
+    QCOMPARE(QString::fromStdString(SettingCalls("SetSetting").last()["params"]["data"].asString()),
+             QStringLiteral(R"([{"VTRYLogType":1,"enable":false},{"VTRYLogType":11,"enable":true}])"));
+    QTRY_VERIFY_WITH_TIMEOUT(!GetBaseWindow(rules)->IsMasking(), kWaitMs);
+    const Json::Value stored = m_sim.Control("GET", QStringLiteral("/__sim/log_centre/settings"), Json::Value())["data"];
+    const bool hostType1 = stored["settings"]["0"][0]["enable"].asBool();
+    if (refused) {
+        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("The operation failed.")), kWaitMs);
+        QVERIFY(hostType1);
+        QVERIFY(rules->IsDirty());
+        QCOMPARE(rules->GetPendingMap().size(), 3);
+        QCOMPARE(JsonIn(rules->GetRecordMap().value(KeyOfType(rules, 1)), "enable", true), true);
+        DropMsgBoxes();
+        // The next save sends them again and is taken.
+        rules->SlotSaveSetting();
+        QTRY_VERIFY_WITH_TIMEOUT(!rules->IsDirty(), kWaitMs);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!rules->IsDirty(), kWaitMs);
+        QVERIFY(!hostType1);
+        QVERIFY(!BoxWith(QStringLiteral("The operation failed.")));
+    }
+    QCOMPARE(JsonIn(rules->GetRecordMap().value(KeyOfType(rules, 1)), "enable", true), false);
+    QCOMPARE(JsonIn(rules->GetRecordMap().value(KeyOfType(rules, 11)), "enable", false), true);
+}
+
+void tst_LogCentreSim::rulesToggleTwiceAndCheckAll()
+{
+    SignIn(true);
+    LogAdvancedWidget *rules = OpenRules();
+    QVERIFY(rules);
+    const QString key = KeyOfType(rules, 2);
+    ToggleRule(rules, key);
+    ToggleRule(rules, key);
+    QCOMPARE(rules->GetPendingMap().value(key, false), true);
+    QVERIFY(!rules->IsDirty());
+    const int before = SettingCalls("SetSetting").size();
+    rules->SlotSaveSetting();
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("No settings were changed.")), kWaitMs);
+    DropMsgBoxes();
+    // Check-all over the shown System rows: only the rows that differ stay pending.
+    ToggleRule(rules, KeyOfType(rules, 4));  // off -> on by hand first
+    rules->GetHeader()->ToggleHeader(1);
+    int differing = 0;
+    for (auto it = rules->GetRecordMap().cbegin(); it != rules->GetRecordMap().cend(); ++it) {
+        const bool shown = rules->CheckItemOf(it.key())->data(Qt::DisplayRole).toBool();
+        const bool stored = it.value()["enable"].isBool() && it.value()["enable"].asBool();
+        QCOMPARE(rules->GetPendingMap().contains(it.key()), shown != stored);
+        differing += shown != stored;
+    }
+    QVERIFY(differing > 0);
+    QVERIFY(rules->IsDirty());
+    rules->SlotSaveSetting();
+    QTRY_COMPARE_WITH_TIMEOUT(SettingCalls("SetSetting").size(), before + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rules->IsDirty(), kWaitMs);
+    // Revert of fresh edits shows the stored states again.
+    ToggleRule(rules, KeyOfType(rules, 10));
+    rules->Revert();
+    QCOMPARE(rules->CheckItemOf(KeyOfType(rules, 10))->data(Qt::DisplayRole).toBool(), true);
+    QVERIFY(rules->GetPendingMap().isEmpty());
+}
+
+void tst_LogCentreSim::rulesRefreshMissingRecords()
+{
+    SignIn(true);
+    LogAdvancedWidget *rules = OpenRules();
+    QVERIFY(rules);
+    // Server-side change of type 2, and types 1 and 10 left out of the next reply.
+    Json::Value records = m_sim.Control("GET", QStringLiteral("/__sim/log_centre/settings"), Json::Value())["data"]["settings"]["0"];
+    records[1]["enable"] = false;
+    Json::Value body;
+    body["crvId"] = 0;
+    body["records"] = records;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/log_centre/settings"), body)["success"].asBool());
+    QVERIFY(Control("omit", R"({"crvId": 0, "types": [1, 10]})")["success"].asBool());
+    const int rows = rules->GetSourceModel()->rowCount();
+    rules->SlotRefresh();
+    QTRY_VERIFY_WITH_TIMEOUT(!rules->CheckItemOf(KeyOfType(rules, 2))->data(Qt::DisplayRole).toBool(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!GetBaseWindow(rules)->IsMasking(), kWaitMs);
+    QCOMPARE(rules->GetSourceModel()->rowCount(), rows);
+    // The missing records keep their stored record and shown state, so they can be saved.
+    for (int type : {1, 10}) {
+        const QString key = KeyOfType(rules, type);
+        QVERIFY2(!key.isEmpty(), "record kept");
+        QCOMPARE(rules->CheckItemOf(key)->data(Qt::DisplayRole).toBool(), true);
+    }
+    ToggleRule(rules, KeyOfType(rules, 10));
+    const int before = SettingCalls("SetSetting").size();
+    rules->SlotSaveSetting();
+    QTRY_COMPARE_WITH_TIMEOUT(SettingCalls("SetSetting").size(), before + 1, kWaitMs);
+    QCOMPARE(QString::fromStdString(SettingCalls("SetSetting").last()["params"]["data"].asString()),
+             QStringLiteral(R"([{"VTRYLogType":10,"enable":false}])"));
+}
+
+void tst_LogCentreSim::rulesFilterWithPendingEdits_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void tst_LogCentreSim::rulesFilterWithPendingEdits()
+{
+    QFETCH(bool, yes);
+    SignIn(true);
+    LogAdvancedWidget *rules = OpenRules();
+    QVERIFY(rules);
+    // Without edits a category shows at once, expanded.
+    BorvComboBox *filter = rules->GetCategFilter();
+    filter->setCurrentIndex(filter->findData(2));
+    QCOMPARE(rules->GetFilterModel()->rowCount(), 1 + 4);
+    filter->setCurrentIndex(0);
+    QCOMPARE(rules->GetFilterModel()->rowCount(), 23 + 6);
+    ToggleRule(rules, KeyOfType(rules, 1));
+    filter->setCurrentIndex(filter->findData(2));
+    QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
+    if (yes) {
+        emit ShownMsgBox()->SigYesClicked();
+        QVERIFY(!rules->IsDirty());
+        QCOMPARE(rules->CheckItemOf(KeyOfType(rules, 1))->data(Qt::DisplayRole).toBool(), true);
+        QCOMPARE(rules->GetFilterModel()->rowCount(), 1 + 4);
+        QCOMPARE(filter->currentData().toInt(), 2);
+    } else {
+        emit ShownMsgBox()->SigNoClicked();
+        QVERIFY(rules->IsDirty());
+        QCOMPARE(filter->currentIndex(), 0);
+        QCOMPARE(rules->GetFilterModel()->rowCount(), 23 + 6);
+    }
+    DropMsgBoxes();
+}
+
+void tst_LogCentreSim::rulesServerChange_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("clean") << QStringLiteral("clean");
+    QTest::newRow("unsaved, yes") << QStringLiteral("yes");
+    QTest::newRow("unsaved, no") << QStringLiteral("no");
+    QTest::newRow("server off line") << QStringLiteral("offline");
+}
+
+void tst_LogCentreSim::rulesServerChange()
+{
+    QFETCH(QString, how);
+    SignIn(true);
+    LogAdvancedWidget *rules = OpenRules();
+    QVERIFY(rules);
+    if (how == QLatin1String("offline")) {
+        // The host's "crvUpdate" push for the change, handed to the server list.
+        auto setStatus = [this](int status) {
+            const Json::Value reply = m_sim.Control(
+                "POST", QStringLiteral("/__sim/stores/crv"),
+                ParseJsonOk(QStringLiteral(R"({"update": {"id": 3, "status": %1}})").arg(status)));
+            GlobalStore::GetServerList()->SlotWebSocketUpdate(WS_CMD_CRV_UPDATE, reply["data"]["message"]["crvUpdate"]);
+        };
+        setStatus(1);
+        QCOMPARE(GlobalStore::GetServerList()->GetServerInfo(3).GetStatus(), 1);
+        rules->GetCategory()->ManualSelectEntry(GetEntryId("server", "3", ""));
+        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Failed to connect to the client.")), kWaitMs);
+        QCOMPARE(rules->GetCurrentServerId(), 0);
+        QCOMPARE(rules->GetRecordMap().size(), 34);
+        QCOMPARE(QString::fromStdString(JsonIn(rules->GetCategory()->GetCurrentEntry(), "entry", "")),
+                 QStringLiteral("0"));
+        DropMsgBoxes();
+        setStatus(0);
+        QCOMPARE(GlobalStore::GetServerList()->GetServerInfo(3).GetStatus(), 0);
+        return;
+    }
+    if (how != QLatin1String("clean")) {
+        ToggleRule(rules, KeyOfType(rules, 1));
+    }
+    rules->GetCategory()->ManualSelectEntry(GetEntryId("server", "3", ""));
+    if (how != QLatin1String("clean")) {
+        QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
+        if (how == QLatin1String("no")) {
+            emit ShownMsgBox()->SigNoClicked();
+            QCOMPARE(rules->GetCurrentServerId(), 0);
+            QVERIFY(rules->IsDirty());
+            QCOMPARE(QString::fromStdString(JsonIn(rules->GetCategory()->GetCurrentEntry(), "entry", "")),
+                     QStringLiteral("0"));
+            DropMsgBoxes();
+            return;
+        }
+        emit ShownMsgBox()->SigYesClicked();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(rules->GetRecordMap().size(), 12, kWaitMs);
+    QCOMPARE(rules->GetCurrentServerId(), 3);
+    QVERIFY(!rules->IsDirty());
+    QTRY_VERIFY_WITH_TIMEOUT(!GetBaseWindow(rules)->IsMasking(), kWaitMs);
+    // The recording server's types change and save through the host's redirect.
+    ToggleRule(rules, KeyOfType(rules, 11));
+    rules->SlotSaveSetting();
+    QTRY_VERIFY_WITH_TIMEOUT(!rules->IsDirty(), kWaitMs);
+    const QList<Json::Value> sets = SettingCalls("SetSetting");
+    QVERIFY(!sets.isEmpty());
+    QCOMPARE(sets.last()["crvId"].asInt(), 3);
+    const Json::Value stored = m_sim.Control("GET", QStringLiteral("/__sim/log_centre/settings"), Json::Value())["data"];
+    QCOMPARE(stored["settings"]["3"][3]["enable"].asBool(), true);
+    QCOMPARE(stored["settings"]["0"][3]["enable"].asBool(), false);
+}
 
 #include "tst_LogCentreSim.moc"

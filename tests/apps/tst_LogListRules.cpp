@@ -5,7 +5,9 @@
 // size, and the task list reader of the analytics collector. The event log's: its rows and roles
 // from records (missing members), where a pushed event belongs and whether a push reloads the
 // page, its count rule, and the recording choice of a played event (valid recordings, seek
-// offsets, the first deleted one, port pairings).
+// offsets, the first deleted one, port pairings). The Rules tab's log categories and titles per
+// server log group, its type texts per key, and the record keys of a GetSetting reply (order,
+// odd members, a reply of another shape).
 
 #include <QStandardItemModel>
 #include <QTranslator>
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 
+#include "apps/log/LogAdvancedWidget.h"
 #include "apps/log/LogDelegate.h"
 #include "apps/log/LogDetailWin.h"
 #include "apps/log/LogEventLogWidget.h"
@@ -31,6 +34,11 @@ class tst_LogListRules : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void rulesCategories_data();
+    void rulesCategories();
+    void rulesTypeTexts_data();
+    void rulesTypeTexts();
+    void rulesRecordKeys();
     void linkSplitting_data();
     void linkSplitting();
     void entryParams_data();
@@ -521,6 +529,91 @@ void tst_LogListRules::pairing()
     QCOMPARE(cam, camId);
     QCOMPARE(crv, owner);
     QCOMPARE(on, enabled);
+}
+
+void tst_LogListRules::rulesCategories_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("categ");
+    QTest::addColumn<QString>("title");
+    const struct
+    {
+        int group, categ;
+        const char *title;
+    } rows[] = {{0, 1, "System"}, {6, 1, "System"}, {9, 1, "System"}, {10, 1, "System"}, {12, 1, "System"},
+                {13, 1, "System"}, {2, 2, "Camera"}, {3, 2, "Camera"}, {16, 3, "I/O Module"}, {26, 4, "Speaker"},
+                {28, 4, "Speaker"}, {8, 5, "E-Map"}, {4, 6, "Lumenbox"}, {1, 7, "CMS"}, {20, 8, "Access Control"},
+                {5, 9, "Recording"}, {14, 9, "Recording"}, {18, 9, "Recording"}, {7, 10, "User"}, {11, 10, "User"},
+                {19, 11, "Rotation"}, {21, 12, "Home Mode"}, {22, 13, "Neuravue"}, {23, 14, "Transactions"},
+                {24, 15, "Hoardline"}, {15, 16, "Others"}, {17, 16, "Others"}, {25, 17, "Dual Authorization"},
+                {27, 18, "Smart Time Lapse"}, {29, 19, "Live Broadcast"}, {30, 20, "Live View"},
+                {31, 21, "Timeline"}, {32, 22, "Smart Search"}, {-1, 0, "UNKNOW"}, {33, 0, "UNKNOW"},
+                {99, 0, "UNKNOW"}};
+    for (const auto &row : rows) {
+        QTest::addRow("group %d", row.group) << row.group << row.categ << QString::fromLatin1(row.title);
+    }
+}
+
+void tst_LogListRules::rulesCategories()
+{
+    QFETCH(int, group);
+    QFETCH(int, categ);
+    QFETCH(QString, title);
+    QCOMPARE(LogAdvancedWidget::GetLogCategByGrp(group), categ);
+    QCOMPARE(LogAdvancedWidget::GetLogCategTitle(categ), title);
+}
+
+void tst_LogListRules::rulesTypeTexts_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("catalogue's own") << R"({"logTypeKey": "msg_event_lock"})" << "Recording was locked";
+    QTest::newRow("listed key") << R"({"logTypeKey": "msg_cam_deleted"})" << "Camera deleted";
+    QTest::newRow("first listed") << R"({"logTypeKey": "add_rule"})" << "Rule added";
+    QTest::newRow("last listed") << R"({"logTypeKey": "timelapse_task_enable"})" << "Time lapse task enable";
+    QTest::newRow("unlisted key") << R"({"logTypeKey": "no_such_key"})" << "undefined";
+    QTest::newRow("missing key") << R"({"VTRYLogType": 3})" << "undefined";
+    QTest::newRow("key of another type") << R"({"logTypeKey": 17})" << "undefined";
+    QTest::newRow("no object") << R"([1, 2])" << "undefined";
+}
+
+void tst_LogListRules::rulesTypeTexts()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, text);
+    QCOMPARE(LogAdvancedWidget::GetLogTypeText(ParseJsonOk(record)), text);
+}
+
+void tst_LogListRules::rulesRecordKeys()
+{
+    // The sixth record of category 2 and type 17; members of another type read as defaults.
+    const Json::Value reply = ParseJsonOk(R"({"data": [{"logGrp": 0, "VTRYLogType": 1}, {"logGrp": 99, "VTRYLogType": 2},
+        {"logGrp": 2}, {"logGrp": "2", "VTRYLogType": "7"}, "text", {"logGrp": 3, "VTRYLogType": 17}]})");
+    const QMap<QString, Json::Value> records = LogAdvancedWidget::ReadRecords(reply);
+    QCOMPARE(records.keys(), (QStringList{QStringLiteral("000_001_1"), QStringLiteral("001_000_2"),
+                                          QStringLiteral("002_002_0"), QStringLiteral("003_000_0"),
+                                          QStringLiteral("004_000_0"), QStringLiteral("005_002_17")}));
+    QVERIFY(records.value(QStringLiteral("004_000_0")).isObject());
+    // More than 999 records widen the position, so the text order stays the reply order.
+    Json::Value many(Json::objectValue);
+    for (int i = 0; i < 1001; ++i) {
+        Json::Value record(Json::objectValue);
+        record["logGrp"] = 0;
+        record["VTRYLogType"] = i;
+        many["data"].append(record);
+    }
+    const QMap<QString, Json::Value> wide = LogAdvancedWidget::ReadRecords(many);
+    QCOMPARE(wide.size(), 1001);
+    QCOMPARE(wide.firstKey(), QStringLiteral("0000_001_0"));
+    QCOMPARE(wide.lastKey(), QStringLiteral("1000_001_1000"));
+    int position = 0;
+    for (const Json::Value &record : wide) {
+        QCOMPARE(record["VTRYLogType"].asInt(), position++);
+    }
+    // A reply of another shape gives no records.
+    for (const char *other : {R"({"data": {"0": {}}})", R"({"data": "x"})", R"([])", R"(null)"}) {
+        QVERIFY2(LogAdvancedWidget::ReadRecords(ParseJsonOk(QString::fromLatin1(other))).isEmpty(), other);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_LogListRules)

@@ -1,10 +1,10 @@
 // The developer run with the log centre, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator (a central-management host), the first-run
 // tutorial is clicked through and the main menu's Log opens the log centre, whose system log
-// lists the simulator's records by server; its Event Log tab lists the host's events, and a click
-// on an event's description opens the recording player at the event. At scale 1 and 2. With
-// VANTORY_SCREENSHOT_DIR set, the screen is saved as log-menu, log-list, log-events and
-// log-event-player PNGs there.
+// lists the simulator's records by server; its Rules tab lists the host's log types; its Event Log
+// tab lists the host's events, and a click on an event's description opens the recording player
+// at the event. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
+// log-menu, log-list, log-rules, log-events and log-event-player PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -25,6 +25,7 @@ const QPoint kLogIcon(563, 289);
 // In the log centre: the Event Log tab and the description of the host's camera event 1
 // (row 10 of the newest-first list).
 const QPoint kEventLogTab(180, 88);
+const QPoint kRulesTab(258, 88);
 const QPoint kCameraEventLink(1010, 487);
 
 // The share of pixels that differ between two pictures of one size (1 when the sizes differ).
@@ -93,12 +94,20 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     QTest::qWait(4000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-list%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
+    const QRect desktop(QPoint(0, 0), run.Desktop().size() / scale);
+
+    // The Rules tab lists the host's log types beside the server tree.
+    const QImage beforeRules = grab(desktop);
+    QVERIFY(RunClientSession::Press(at(kRulesTab)));
+    QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeRules, grab(desktop)) > 0.02, kWindowTimeoutMs);
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-rules%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
 
     QVERIFY(RunClientSession::Press(at(kEventLogTab)));
     QTest::qWait(4000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-events%1.png").arg(suffix));
     // The recording player opens over most of the desktop at the event's time.
-    const QRect desktop(QPoint(0, 0), run.Desktop().size() / scale);
     const QImage beforePlay = grab(desktop);
     QVERIFY(RunClientSession::Press(at(kCameraEventLink)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforePlay, grab(desktop)) > 0.25, kWindowTimeoutMs);

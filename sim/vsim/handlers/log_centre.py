@@ -62,6 +62,22 @@ Test control: POST /__sim/log_centre/events [events...] replaces the events;
     {"eventlogUpdate": {"eventlog": [[event]..., {"refresh": true} n times]}}; the fail switch
     takes the event calls' names too (ListEvent, EventCountByCategory, ClearEvent,
     CheckDownLoadEventlogAlive, DownloadEvent, GetCamPairing).
+
+The log type settings of every server: "GetSetting" v3 (no parameters) answers {"data": [...]}
+with the log-type records of the host or, through the redirect, of recording server 3 or 5
+("logGrp", "VTRYLogType", "enable", "logTypeKey"; among them a record of an unknown group, one
+without "logTypeKey", one with a key the client has no text for and one without "VTRYLogType");
+"SetSetting" v3 takes "data" (the array as JSON text, or the array) of {"VTRYLogType": int,
+"enable": bool} and sets those records of that server (anything else is refused, code 101);
+"BatSetSetting" v3 takes "crvIds" (ids joined by ",") and "data" (the same array) and sets them
+on every named server (an unknown id is refused, code 101); every call is kept in the calls
+log with its server ("crvId").
+Test control: GET /__sim/log_centre/settings {"settings": {"<crvId>": [...]}, "batch": [...]};
+    POST /__sim/log_centre/settings {"crvId": id, "records": [...]} replaces a server's records,
+    {"reset": true} brings back every server's first records;
+    POST /__sim/log_centre/omit {"crvId": id, "types": [VTRYLogType...]} leaves those records
+    out of that server's next GetSetting reply; the fail switch takes "GetSetting",
+    "SetSetting" and "BatSetSetting" (a code of its own with "code").
 """
 
 import asyncio
@@ -476,6 +492,9 @@ def routes(app):
     vsim.add_control_route(app, "POST", "log_centre/plain", _ctl_plain)
     vsim.add_control_route(app, "POST", "log_centre/events", _ctl_events)
     vsim.add_control_route(app, "POST", "log_centre/eventpush", _ctl_event_push)
+    vsim.add_control_route(app, "GET", "log_centre/settings", _ctl_settings_get)
+    vsim.add_control_route(app, "POST", "log_centre/settings", _ctl_settings)
+    vsim.add_control_route(app, "POST", "log_centre/omit", _ctl_omit)
 
 
 # ---- The event log ----------------------------------------------------------------------------
@@ -692,3 +711,178 @@ async def _ctl_event_push(request):
     sockets = await push_channel.broadcast({"eventlogUpdate": {"eventlog": elements}})
     return web.json_response({"success": True, "data": {"pushed": added, "sockets": sockets}})
 
+
+# ---- Log type settings ------------------------------------------------------------------------
+
+# (logGrp, VTRYLogType, enable, logTypeKey): the groups of the client's table (several groups of
+# one category, one category split by another's records), and the odd records.
+SETTING_ROWS = [
+    (0, 1, True, "msg_started"), (0, 2, True, "msg_stopped"), (2, 10, True, "msg_cam_deleted"),
+    (2, 11, False, "msg_cam_enabled"), (6, 3, True, "login"), (3, 12, True, "msg_cam_conn_lost"),
+    (16, 20, False, "iomodule_added"), (26, 21, True, "ip_speaker_added"), (28, 22, False, "ip_speaker_deleted"),
+    (8, 23, True, "msg_emap_added"), (4, 24, False, "msg_lmx_added"), (1, 25, True, "msg_cms_join"),
+    (20, 26, True, "msg_ctrler_add"), (5, 27, True, "msg_event_lock"), (14, 28, False, "msg_event_unlock"),
+    (7, 29, True, "msg_user_added"), (11, 30, False, "msg_user_deleted"), (19, 31, True, "msg_rotation_reach_sizelimit"),
+    (21, 32, True, "msg_home_mode_enter"), (22, 33, False, "msg_iva_settings_added"), (23, 34, True, "msg_pos_added"),
+    (24, 35, True, "arch_create_task"), (15, 36, False, "msg_addons_action"), (25, 37, True, "msg_privprofile_add"),
+    (27, 38, False, "timelapse_task_add"), (29, 39, True, "live_broadcast_start"), (30, 40, True, "msg_liveview_view"),
+    (31, 41, False, "msg_timeline_view"), (32, 42, True, "msg_smartsearch"), (9, 4, False, "msg_log_clear"),
+    (99, 50, True, "msg_generic_setting_change"), (0, 51, False, None), (2, 52, True, "no_such_key"),
+    (0, None, True, "msg_export_starting"),
+]
+SETTING_SERVERS = (0, 3, 5)
+
+
+def _setting_record(row):
+    grp, log_type, enable, key = row
+    record = {"logGrp": grp, "enable": enable}
+    if log_type is not None:
+        record["VTRYLogType"] = log_type
+    if key is not None:
+        record["logTypeKey"] = key
+    return record
+
+
+def settings_rt(state) -> dict:
+    rt = runtime(state)
+    if "settings" not in rt:
+        rt["settings"] = {}
+        for crv_id in SETTING_SERVERS:
+            rows = SETTING_ROWS if crv_id != 3 else SETTING_ROWS[:12]
+            records = [_setting_record(r) for r in rows]
+            if crv_id == 5:
+                for record in records:
+                    record["enable"] = not record["enable"]
+            rt["settings"][str(crv_id)] = records
+        rt["omit"] = {}
+        rt["batch"] = []
+    return rt
+
+
+def _changes(value):
+    """The [{"VTRYLogType": int, "enable": bool}...] of a "data" parameter, or None."""
+    if isinstance(value, str):
+        try:
+            value = json.loads(value)
+        except ValueError:
+            return None
+    if not isinstance(value, list) or len(value) > 10000:
+        return None
+    for item in value:
+        if (not isinstance(item, dict) or _int(item.get("VTRYLogType")) is None
+                or not isinstance(item.get("enable"), bool)):
+            return None
+    return value
+
+
+def _log_call(state, method, crv_id, params):
+    runtime(state)["calls"].append({"method": method, "crvId": crv_id, "params": params})
+
+
+def _failure(state, method):
+    fail = runtime(state)["fail"].get(method)
+    if fail and fail["count"] > 0:
+        fail["count"] -= 1
+        return {"success": False, "error": {"code": fail["code"]}}
+    return None
+
+
+def _apply(state, crv_id, changes):
+    records = settings_rt(state)["settings"].get(str(crv_id))
+    if records is None:
+        return False
+    for change in changes:
+        for record in records:
+            if record.get("VTRYLogType") == change["VTRYLogType"]:
+                record["enable"] = change["enable"]
+    return True
+
+
+def _settings_reply(state, crv_id, method, params, version):
+    """The reply of GetSetting or SetSetting on one server."""
+    rt = settings_rt(state)
+    _log_call(state, method, crv_id, params)
+    refused = _failure(state, method)
+    if refused:
+        return refused
+    if version != 3 or str(crv_id) not in rt["settings"]:
+        return {"success": False, "error": {"code": errors.INVALID_PARAMETER}}
+    if method == "GetSetting":
+        omit = set(rt["omit"].pop(str(crv_id), []))
+        records = [copy.deepcopy(r) for r in rt["settings"][str(crv_id)] if r.get("VTRYLogType") not in omit]
+        return {"success": True, "data": {"data": records}}
+    changes = _changes(params.get("data"))
+    if changes is None:
+        return {"success": False, "error": {"code": errors.INVALID_PARAMETER}}
+    _apply(state, crv_id, changes)
+    return {"success": True, "data": {}}
+
+
+def _plain_params(ctx):
+    return {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}
+
+
+@vsim.api(API, "GetSetting")
+async def get_setting(ctx):
+    return _settings_reply(ctx.state, 0, "GetSetting", _plain_params(ctx), ctx.version)
+
+
+@vsim.api(API, "SetSetting")
+async def set_setting(ctx):
+    return _settings_reply(ctx.state, 0, "SetSetting", _plain_params(ctx), ctx.version)
+
+
+@vsim.api(API, "BatSetSetting")
+async def bat_set_setting(ctx):
+    rt = settings_rt(ctx.state)
+    params = _plain_params(ctx)
+    _log_call(ctx.state, "BatSetSetting", 0, params)
+    refused = _failure(ctx.state, "BatSetSetting")
+    if refused:
+        return refused
+    ids = _ids(params.get("crvIds"))
+    changes = _changes(params.get("data"))
+    if ctx.version != 3 or ids is BAD or not ids or changes is None or any(str(i) not in rt["settings"] for i in ids):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    for crv_id in ids:
+        _apply(ctx.state, crv_id, changes)
+    rt["batch"].append({"crvIds": str(params.get("crvIds")), "data": changes})
+    return ctx.ok({})
+
+
+def _redirected_settings(ctx, crv_id, call):
+    if call.get("api") != API or call.get("method") not in ("GetSetting", "SetSetting"):
+        return None
+    params = {k: v for k, v in call.items() if k not in ("api", "method", "version")}
+    return _settings_reply(ctx.state, crv_id, call["method"], params, wire.int_value(call.get("version")))
+
+
+webapi_path.REC_SERVER_CTX_CALLS.append(_redirected_settings)
+
+
+async def _ctl_settings_get(request):
+    rt = settings_rt(request.app["vsim"].state)
+    return web.json_response({"success": True, "data": {"settings": rt["settings"], "batch": rt["batch"]}})
+
+
+async def _ctl_settings(request):
+    body = await _body(request)
+    if isinstance(body, dict) and body.get("reset") is True:
+        rt = runtime(request.app["vsim"].state)
+        for key in ("settings", "omit", "batch"):
+            rt.pop(key, None)
+        settings_rt(request.app["vsim"].state)
+        return web.json_response({"success": True})
+    if (not isinstance(body, dict) or _int(body.get("crvId")) is None or not isinstance(body.get("records"), list)
+            or not all(isinstance(r, dict) for r in body["records"])):
+        return _bad()
+    settings_rt(request.app["vsim"].state)["settings"][str(body["crvId"])] = body["records"]
+    return web.json_response({"success": True})
+
+
+async def _ctl_omit(request):
+    body = await _body(request)
+    if not isinstance(body, dict) or _int(body.get("crvId")) is None or not isinstance(body.get("types"), list):
+        return _bad()
+    settings_rt(request.app["vsim"].state)["omit"][str(body["crvId"])] = body["types"]
+    return web.json_response({"success": True})

@@ -1,0 +1,39 @@
+// The Rules tab's reader of a "GetSetting" reply on arbitrary JSON: every element of "data" gets
+// one key, the keys' text order is the reply order, and each record's category, title and text
+// are read whatever its members hold.
+#include <QApplication>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "apps/log/LogAdvancedWidget.h"
+#include "common/FuzzSupport.h"
+#include "core/VTRYJson.h"
+#include "skin/UiEnvironment.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const bool ready = [] {
+        FuzzSupport::GuiApp();
+        UiEnvironment::Init(false);
+        return true;
+    }();
+    (void)ready;
+    Json::Value value;
+    if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0)
+        return 0;
+    const QMap<QString, Json::Value> records = LogAdvancedWidget::ReadRecords(value);
+    const Json::Value &array = VTRYJson::MemberOrNull(value, "data");
+    const int expected = array.isArray() ? static_cast<int>(qMin<Json::ArrayIndex>(array.size(), LogAdvancedWidget::kMaxRecords)) : 0;
+    FuzzSupport::Require(records.size() == expected);
+    int position = 0;
+    for (auto it = records.cbegin(); it != records.cend(); ++it, ++position) {
+        FuzzSupport::Require(it.key().section(QLatin1Char('_'), 0, 0).toInt() == position);
+        FuzzSupport::Require(it.value().isObject());
+        const int categ = LogAdvancedWidget::GetLogCategByGrp(JsonIn(it.value(), "logGrp", -1));
+        FuzzSupport::Require(categ >= 0 && categ <= 22);
+        FuzzSupport::Require(!LogAdvancedWidget::GetLogCategTitle(categ).isEmpty());
+        FuzzSupport::Require(!LogAdvancedWidget::GetLogTypeText(it.value()).isEmpty());
+    }
+    return 0;
+}
