@@ -58,7 +58,7 @@ from aiohttp import web
 import vsim
 from vsim.handlers import push_channel
 from vsim.handlers import stores
-from vsim.handlers.webapi_path import CIPHER_KEY, decrypt_block
+from vsim.handlers.webapi_path import CIPHER_KEY, CIPHER_TOKEN, decrypt_block
 
 KEY = "archiving"
 SERVICE = 11
@@ -130,7 +130,7 @@ def _text(value):
 
 
 def _read_call(ctx, method):
-    block = {k: _text(v) for k, v in (decrypt_block(ctx.param(CIPHER_KEY)) or {}).items()}
+    block = {k: _text(v) for k, v in (decrypt_block(ctx.param(CIPHER_KEY)) or {}).items() if k != CIPHER_TOKEN}
     plain = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version", CIPHER_KEY)}
     record = {"method": method,
               "params": {k: v for k, v in plain.items() if k not in SECRETS},
