@@ -81,7 +81,11 @@ class ArchivingSourceTest(AioHTTPTestCase):
         wrong = await self.call("LoginSourceCRV", secrets={"passwd": "code-secret", "otpCode": "111111"},
                                 hostname="10.6.0.7", username="admin")
         self.assertEqual(wrong["error"]["errors"]["loginCode"], 404)
-        right = await self.call("LoginSourceCRV", secrets={"passwd": "code-secret"}, otpCode="246810",
+        # A code in the clear counts as none.
+        clear = await self.call("LoginSourceCRV", secrets={"passwd": "code-secret"}, otpCode="246810",
+                                hostname="10.6.0.7", username="admin")
+        self.assertEqual(clear["error"]["errors"]["loginCode"], 403)
+        right = await self.call("LoginSourceCRV", secrets={"passwd": "code-secret", "otpCode": "246810"},
                                 hostname="10.6.0.7", username="admin")
         self.assertTrue(right["success"], right)
         again = await self.call("LoginSourceCRV", secrets={"passwd": "code-secret"},

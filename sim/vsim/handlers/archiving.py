@@ -18,7 +18,8 @@ fixture's "source": each address named in "accounts" takes its "password" (a tas
 takes that task's "passwd"), may need the one-time "otp" (no "otpCode": "errors"."loginCode"
 403, a wrong one 404; "otpUnset": 406), or always fails with its "fail" code (464, 105, 521 or
 another); an address named nowhere cannot be reached (117), nor can a wrong password sign in
-(464). "passwd" is read only from the encrypted block: one sent in the clear counts as none. A
+(464). "passwd" and "otpCode" are read only from the encrypted block: one sent in the clear
+counts as none. A
 sign-in with a code (or the device code the host handed out) answers {"didCode", "crvSerial",
 "data": {"cameras"}}; one whose "archId" names a status-7 task fails with 489 and the new
 "didCode" and "crvSerial" (the task's "diffSerial", else the fixture's "newSerial") in
@@ -135,9 +136,9 @@ def _read_call(ctx, method):
     record = {"method": method,
               "params": {k: v for k, v in plain.items() if k not in SECRETS},
               "encrypted": sorted(k for k in block if k not in plain),
-              "clear": sorted(k for k in plain if k == "passwd")}
+              "clear": sorted(k for k in plain if k in ("passwd", "otpCode"))}
     _source(ctx.state)["calls"].append(record)
-    params = {k: v for k, v in plain.items() if k != "passwd"}
+    params = {k: v for k, v in plain.items() if k not in ("passwd", "otpCode")}
     params.update(block)
     return params, record
 
