@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "apps/archiving/ArchivingGeneralPage.h"
+#include "apps/archiving/ArchivingGeneralWizardPage.h"
 #include "apps/archiving/ArchivingSourcePage.h"
 #include "apps/archiving/ArchivingSourceWizardPage.h"
 #include "apps/archiving/standin/ArchivingInterimPage.h"
@@ -37,8 +39,6 @@ using Callback = void (ArchivingPageMgr::*)(bool, const Json::Value &, const Jso
 QStringList InterimMembers(ArchivingPageId id)
 {
     switch (id) {
-        case ARCHIVING_PAGE_GENERAL:
-            return {QStringLiteral("name"), QStringLiteral("type"), QStringLiteral("execTime"), QStringLiteral("schedule")};
         case ARCHIVING_PAGE_STORAGE:
             return {QStringLiteral("storagePath"), QStringLiteral("sharePath"), QStringLiteral("blCustomFolder"),
                     QStringLiteral("customFolder"), QStringLiteral("blRotateFile"), QStringLiteral("dayLimit"),
@@ -50,6 +50,7 @@ QStringList InterimMembers(ArchivingPageId id)
         case ARCHIVING_PAGE_ADVANCED:
             return {QStringLiteral("recMode"), QStringLiteral("blUseRecDet"), QStringLiteral("blSrcRecNoOverlap"),
                     QStringLiteral("recDetType")};
+        case ARCHIVING_PAGE_GENERAL:
         case ARCHIVING_PAGE_SOURCE:
             break;
     }
@@ -86,9 +87,15 @@ ArchivingInterimPage *ArchivingPageMgr::InterimPage(ArchivingInterimPage *&page,
     return page;
 }
 
-ArchivingInterimPage *ArchivingPageMgr::GetGeneralPage(QWidget *parent)
+ArchivingGeneralPage *ArchivingPageMgr::GetGeneralPage(QWidget *parent)
 {
-    return InterimPage(m_general, parent, ARCHIVING_PAGE_GENERAL);
+    if (!m_general) {
+        if (!parent) {
+            VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_ERROR, "This page should not be null while query page");
+        }
+        m_general = new ArchivingGeneralPage(parent, this);
+    }
+    return m_general;
 }
 
 ArchivingInterimPage *ArchivingPageMgr::GetStoragePage(QWidget *parent)
@@ -126,6 +133,8 @@ ArchivingInterimPage *ArchivingPageMgr::GetAdvancePage(QWidget *parent)
 BorvWizardPage *ArchivingPageMgr::GetWizardPage(ArchivingPageId id)
 {
     switch (id) {
+        case ARCHIVING_PAGE_GENERAL:
+            return new ArchivingGeneralWizardPage(m_parent, this);
         case ARCHIVING_PAGE_SOURCE:
             return new ArchivingSourceWizardPage(m_parent, this);
         default:
@@ -273,7 +282,7 @@ bool ArchivingPageMgr::IsScheduleTask() const
         VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_ERROR, "GeneralPage is null");
         return false;
     }
-    return ArchivingUtil::IsScheduleType(JsonIn(m_general->Export(), "type", 0));
+    return m_general->IsScheduleTask();
 }
 
 bool ArchivingPageMgr::IsOneTimeTask() const
@@ -282,7 +291,7 @@ bool ArchivingPageMgr::IsOneTimeTask() const
         VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_ERROR, "GeneralPage is null");
         return false;
     }
-    return ArchivingUtil::IsOneTimeType(JsonIn(m_general->Export(), "type", 0));
+    return m_general->IsOneTimeTask();
 }
 
 QString ArchivingPageMgr::GetTaskName() const
@@ -291,7 +300,7 @@ QString ArchivingPageMgr::GetTaskName() const
         VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_ERROR, "GeneralPage is null");
         return QString();
     }
-    return QString::fromStdString(JsonIn(m_general->Export(), "name", ""));
+    return m_general->GetTaskName();
 }
 
 QString ArchivingPageMgr::GetTaskIp() const

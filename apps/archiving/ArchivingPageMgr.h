@@ -27,6 +27,7 @@
 
 #include <json/json.h>
 
+class ArchivingGeneralPage;
 class ArchivingInterimPage;
 class ArchivingSourcePage;
 class BorvWizardPage;
@@ -63,9 +64,9 @@ class ArchivingPageMgr : public QObject
 public:
     ArchivingPageMgr(QWidget *parent, int taskId);
 
-    // STAND-IN: the general, storage, cameras, recording and advanced pages are interim pages
-    // that carry the stored members through unchanged until their own pages are built.
-    ArchivingInterimPage *GetGeneralPage(QWidget *parent);
+    // STAND-IN: the storage, cameras, recording and advanced pages are interim pages that carry
+    // the stored members through unchanged until their own pages are built.
+    ArchivingGeneralPage *GetGeneralPage(QWidget *parent);
     ArchivingInterimPage *GetStoragePage(QWidget *parent);
     ArchivingSourcePage *GetSourcePage(QWidget *parent);
     ArchivingInterimPage *GetCamerasPage(QWidget *parent);
@@ -169,7 +170,7 @@ private:
     int m_taskId = -1;
     QString m_didCode;
     QString m_crvSerial;
-    ArchivingInterimPage *m_general = nullptr;
+    ArchivingGeneralPage *m_general = nullptr;
     ArchivingInterimPage *m_storage = nullptr;
     ArchivingSourcePage *m_source = nullptr;
     ArchivingInterimPage *m_cameras = nullptr;

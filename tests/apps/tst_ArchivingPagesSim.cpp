@@ -18,7 +18,9 @@
 #include <json/json.h>
 
 #include "RecSimSession.h"
+#include "apps/archiving/ArchivingGeneralPage.h"
 #include "apps/archiving/ArchivingPageMgr.h"
+#include "apps/archiving/ArchivingSchedulePicker.h"
 #include "apps/archiving/ArchivingSearchWin.h"
 #include "apps/archiving/ArchivingSourcePage.h"
 #include "apps/archiving/standin/ArchivingInterimPage.h"
@@ -40,7 +42,12 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "store/TimeInfo.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvDateTimeField.h"
+#include "widget/BorvFieldSet.h"
+#include "widget/BorvTimeField.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
@@ -119,6 +126,9 @@ private slots:
     void serialChangeChecksRecording_data();
     void serialChangeChecksRecording();
     void searchRowsAndRefusal();
+    void generalImportTypes_data();
+    void generalImportTypes();
+    void generalNewTaskAndLocks();
 
 private:
     Json::Value Calls();
@@ -318,7 +328,7 @@ void tst_ArchivingPagesSim::saveParamsAndInterimPages()
         QVERIFY(!save.isMember("rangeValid"));
         QCOMPARE(JsonIn(save, "didCode", "x"), std::string());
         QCOMPARE(JsonIn(save, "crvSerial", "x"), std::string());
-        QVERIFY(!mgr.IsScheduleTask());
+        QVERIFY(mgr.IsScheduleTask());  // a new task starts scheduled
     }
     ArchivingPageMgr mgr(m_parent, 84);
     mgr.ImportAllPage(84);
@@ -584,6 +594,100 @@ void tst_ArchivingPagesSim::searchRowsAndRefusal()
     QCOMPARE(chosen.count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(win.isNull(), kWaitMs);
     GlobalStore::GetGlobalInfo()->SetVntVersion(hostVersion);
+}
+
+void tst_ArchivingPagesSim::generalImportTypes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("execTime");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<int>("shownType");
+    QTest::addColumn<int>("shownExec");
+    QTest::addColumn<int>("exportedType");
+    QTest::addColumn<int>("exportedExec");
+    // Edited tasks write "execTime" back as imported; types 3 and 4 show as scheduled.
+    QTest::newRow("1, edit") << 1 << 0 << true << 1 << 0 << 1 << 0;
+    QTest::newRow("1 with a time, edit") << 1 << 1767225600 << true << 1 << 1 << 2 << 1767225600;
+    QTest::newRow("2 without a time, edit") << 2 << 0 << true << 1 << 0 << 1 << 0;
+    QTest::newRow("2, edit") << 2 << 1767225600 << true << 1 << 1 << 2 << 1767225600;
+    QTest::newRow("3, edit") << 3 << 0 << true << 3 << 0 << 3 << 0;
+    QTest::newRow("4, edit") << 4 << 99 << true << 3 << 1 << 3 << 99;
+    // A new task works the time out of the fields.
+    QTest::newRow("3, new") << 3 << 1767225600 << false << 3 << 1 << 3 << 0;
+    QTest::newRow("1, new") << 1 << 0 << false << 1 << 0 << 1 << 0;
+}
+
+void tst_ArchivingPagesSim::generalImportTypes()
+{
+    QFETCH(int, type);
+    QFETCH(int, execTime);
+    QFETCH(bool, edit);
+    QFETCH(int, shownType);
+    QFETCH(int, shownExec);
+    QFETCH(int, exportedType);
+    QFETCH(int, exportedExec);
+    ArchivingPageMgr mgr(m_parent, edit ? 84 : -1);
+    ArchivingGeneralPage *page = mgr.GetGeneralPage(m_parent);
+    QSignalSpy typeChanged(&mgr, &ArchivingPageMgr::SigTaskTypeChanged);
+    Json::Value task(Json::objectValue);
+    task["name"] = "Imported";
+    task["type"] = type;
+    task["execTime"] = execTime;
+    task["schedule"] = std::string(336, '0');
+    page->Import(task);
+    QCOMPARE(page->GetTypeCombo()->currentData().toInt(), shownType);
+    QCOMPARE(page->GetExecCombo()->currentData().toInt(), shownExec);
+    QCOMPARE(page->GetTypeCombo()->isEnabled(), !edit);
+    QVERIFY(!page->IsDirty());
+    QCOMPARE(page->GetScheduleSet()->isHidden(), shownType != 3);
+    QCOMPARE(page->GetDateTimeField()->isHidden(), !(shownType == 1 && shownExec == 1));
+    QCOMPARE(typeChanged.count() > 0, shownType == 1);
+    const Json::Value out = page->Export();
+    QCOMPARE(JsonIn(out, "type", 0), exportedType);
+    if (!(shownType == 1 && shownExec == 1 && !edit))
+        QCOMPARE(JsonIn(out, "execTime", -1), exportedExec);
+    QCOMPARE(JsonIn(out, "schedule", ""), std::string(336, '0'));
+    QCOMPARE(mgr.IsScheduleTask(), shownType == 3);
+    QCOMPARE(mgr.IsOneTimeTask(), shownType == 1);
+}
+
+void tst_ArchivingPagesSim::generalNewTaskAndLocks()
+{
+    ArchivingPageMgr mgr(m_parent, -1);
+    ArchivingGeneralPage *page = mgr.GetGeneralPage(m_parent);
+    // A new task: scheduled, every half hour, at once.
+    const Json::Value fresh = page->Export();
+    QCOMPARE(JsonIn(fresh, "type", 0), 3);
+    QCOMPARE(JsonIn(fresh, "execTime", -1), 0);
+    QCOMPARE(JsonIn(fresh, "schedule", ""), std::string(336, '1'));
+    // Names: blank, 33 characters and another task's name lock; the task's own name does not.
+    QVERIFY(page->IsLocked());
+    page->GetNameEdit()->setText(QString(33, QLatin1Char('n')));
+    QVERIFY(page->IsLocked());
+    page->GetNameEdit()->setText(QStringLiteral("Nightly pull"));
+    QVERIFY(page->IsLocked());
+    QVERIFY(!mgr.IsLegal());
+    page->GetNameEdit()->setText(QStringLiteral("A new pull"));
+    QVERIFY(!page->IsLocked());
+    ArchivingPageMgr own(m_parent, 81);
+    own.ImportAllPage(81);
+    QVERIFY(!own.GetGeneralPage(nullptr)->IsLocked());
+    QVERIFY(!own.IsDirty());
+    // A time of day off the 15-minute list is added to it, selected (10:07 is 36420 s).
+    TimeInfo *time = GlobalStore::GetTimeInfo();
+    QVERIFY(time);
+    const QDateTime moment(QDate::currentDate().addDays(2), QTime(10, 7));
+    Json::Value task(Json::objectValue);
+    task["name"] = "Later";
+    task["type"] = 2;
+    task["execTime"] = int(time->GetUtcInSecFromDateTime(moment, true));
+    page->Import(task);
+    BorvTimeField *timeField = page->GetDateTimeField()->GetTimeField();
+    QCOMPARE(timeField->currentText(), QStringLiteral("10:07"));
+    QCOMPARE(timeField->currentData().toInt(), 36420);
+    QVERIFY(!page->GetDateTimeField()->isHidden());
+    // A missing schedule selects no half hour.
+    QCOMPARE(page->GetSchedule()->Export(), QString(336, QLatin1Char('0')));
 }
 
 QTEST_MAIN(tst_ArchivingPagesSim)
