@@ -29,15 +29,14 @@ QString HostVersion()
     return global ? global->GetVntVersion() : QString();
 }
 
-QStandardItem *Cell(const QString &text, const QVariant &sortValue, bool sameVersion)
+QStandardItem *Cell(const QString &text, const QVariant &sortValue, const QBrush &colour, const QString &tip)
 {
     auto *item = new QStandardItem(text);
     item->setEditable(false);
     item->setData(sortValue, Qt::UserRole);
     item->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
-    item->setForeground(GetSkinInstance()->GetColor(
-        SKIN_MODULE::GENERAL, sameVersion ? SKIN_GENERAL::PRIMARY_TEXT_COLOR : SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR));
-    item->setToolTip(sameVersion ? QString() : ArchivingSearchWin::VersionMessage());
+    item->setForeground(colour);
+    item->setToolTip(tip);
     return item;
 }
 }  // namespace ArchivingSearchWinFile
@@ -142,14 +141,18 @@ void ArchivingSearchWin::SlotAddRow(const CrvRecord &record)
 {
     using ArchivingSearchWinFile::Cell;
     const bool same = record.version == ArchivingSearchWinFile::HostVersion();
+    const QBrush colour(GetSkinInstance()->GetColor(
+        SKIN_MODULE::GENERAL, same ? SKIN_GENERAL::PRIMARY_TEXT_COLOR : SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR));
+    const QString tip = same ? QString() : VersionMessage();
     auto *first = new QStandardItem;
     first->setEditable(false);
     first->setData(m_model->rowCount(), Qt::UserRole);
     first->setData(QVariant::fromValue(record), ArchivingSearchWinFile::kRecordRole);
     // QStandardItem shows its text as plain text: a name with markup stays literal.
-    m_model->appendRow({first, Cell(record.name, record.name, same),
-                        Cell(record.ip, GetIpWithoutDots(record.ip), same), Cell(record.version, record.version, same),
-                        Cell(record.crvModel, record.crvModel, same)});
+    m_model->appendRow({first, Cell(record.name, record.name, colour, tip),
+                        Cell(record.ip, GetIpWithoutDots(record.ip), colour, tip),
+                        Cell(record.version, record.version, colour, tip),
+                        Cell(record.crvModel, record.crvModel, colour, tip)});
     emit SigRowAdded();
 }
 
