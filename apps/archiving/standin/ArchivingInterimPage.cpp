@@ -14,6 +14,9 @@ ArchivingInterimPage::ArchivingInterimPage(QWidget *parent, const QString &title
     label->setTextFormat(Qt::PlainText);
     layout->addWidget(label);
     layout->addStretch(1);
+    // Made beside the shown pages (the window that imports a task is their parent): it shows
+    // only where a tab or wizard step shows it, never over the window's corner.
+    hide();
 }
 
 void ArchivingInterimPage::Import(const Json::Value &task)
