@@ -76,7 +76,7 @@ bool ReaderKindsMatch()
 // cookie ("vnt_dual_auth"); "otpcode" the code of a managed server's account ("otpCode").
 const char *const kSecretWords[] = {"password", "passwd",   "pwd",       "token",    "sid",
                                     "sessionid", "cookie",  "secret",    "key",      "deviceid",
-                                    "device_id", "otp_code", "otpcode", "dual_auth"};
+                                    "device_id", "otp_code", "otpcode", "dual_auth", "didcode"};
 // The trusted-device id of a sign-in reply; matched whole ("did" is part of many words).
 const char kDeviceIdName[] = "did";
 

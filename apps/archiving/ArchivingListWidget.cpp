@@ -10,6 +10,7 @@
 #include <set>
 
 #include "apps/archiving/ArchivingListDelegate.h"
+#include "apps/archiving/standin/ArchivingInterimEditWin.h"
 #include "apps/recording/ArchRecApp.h"
 #include "apps/timeline/TimelineWidget.h"
 #include "core/JournalSender.h"
@@ -848,10 +849,13 @@ void ArchivingListWidget::SlotUpdateButtonStatus()
 
 void ArchivingListWidget::SlotEdit()
 {
-    // STAND-IN until the archiving editor is built: the editor opens here for one selected task.
+    // STAND-IN until the archiving editor is built: the interim window opens here for one
+    // selected task.
     const QList<int> ids = GetSelectedIds();
-    VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_INFO, "Edit of task [%d] asked; no editor yet",
-             ids.size() == 1 ? ids.first() : 0);
+    if (ids.size() != 1) {
+        return;
+    }
+    OpenModalWin(this, new ArchivingInterimEditWin(ids.first()));
 }
 
 void ArchivingListWidget::SlotAdd()

@@ -224,6 +224,10 @@ void TestVTRYJson::writeRedacted_data()
     // The central-management save sends the code of a managed server's account as "otpCode".
     QTest::newRow("one-time code of a managed server") << R"({"otpCode":"123456","slaveMode":0})"
                                                        << R"({"otpCode":"***","slaveMode":0})";
+    // The archiving sign-in to a source server: the device code the host hands out for it.
+    QTest::newRow("device code of a source server")
+        << R"({"didCode":"d-1","archDidCode":"d-2","crvSerial":"S1"})"
+        << R"({"archDidCode":"***","crvSerial":"S1","didCode":"***"})";
     QTest::newRow("password inside a URL")
         << R"({"url":"rtsp://cam:Pa55@10.0.0.1:554/live?a=b@c","plain":"http://host/a:b@c","two":"x http://u:p@h y https://v:q@i/"})"
         << R"({"plain":"http://host/a:b@c","two":"x http://u:***@h y https://v:***@i/","url":"rtsp://cam:***@10.0.0.1:554/live?a=b@c"})";

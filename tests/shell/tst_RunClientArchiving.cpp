@@ -3,8 +3,11 @@
 // the main menu's Hoardline opens the archiving window, which lists the simulator's tasks on its
 // "Abnormal" entry (the simulator holds abnormal tasks) and shows the abnormal count as the
 // badge of its taskbar icon; the "All Status" entry lists every task, and the first row opens
-// its detail list. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
-// archiving-menu, archiving-abnormal and archiving-all PNGs there.
+// its detail list; a double click on that row opens the task's interim window, whose Source tab
+// shows the task's source server and opens the server search. At scale 1 and 2. With
+// VANTORY_SCREENSHOT_DIR set, the screen is saved as
+// archiving-menu, archiving-abnormal, archiving-all, archiving-task, archiving-task-source and
+// archiving-task-search PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -24,6 +27,9 @@ const QPoint kMainMenuButton(66, 19);
 const QPoint kArchivingIcon(563, 562);
 const QPoint kAllStatusEntry(145, 189);
 const QPoint kFirstRowExpand(816, 216);
+const QPoint kFirstRowName(520, 215);
+const QPoint kSourceTab(253, 177);
+const QPoint kSearchButton(629, 289);
 // The badge on the Hoardline icon of the menu, and the first row's state text.
 const QPoint kArchivingBadge(584, 582);
 const QRect kFirstRowStatus(455, 198, 70, 10);
@@ -83,6 +89,18 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kFirstRowExpand)));
     QTest::qWait(1500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-all%1.png").arg(suffix));
+    // A double click on the first row opens the task's interim window on its General tab.
+    QVERIFY(XvfbDisplay::DoubleClick(at(kFirstRowName)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task%1.png").arg(suffix));
+    // Its Source tab: the task's source address and account, with the test and search buttons.
+    QVERIFY(RunClientSession::Press(at(kSourceTab)));
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task-source%1.png").arg(suffix));
+    // The search button: the host's LAN search lists the simulator's found servers.
+    QVERIFY(RunClientSession::Press(at(kSearchButton)));
+    QTest::qWait(5000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task-search%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

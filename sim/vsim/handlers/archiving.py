@@ -13,7 +13,28 @@ A developer run can list more tasks without test mode: VSIM_ARCHIVING_TASKS=n in
 simulator's environment (scripts/run-client.sh passes its own on) adds n generated tasks, as
 "archiving/size" does, before the first "ListTask".
 
+The host's sign-in to a source server on the client's behalf, "LoginSourceCRV" v1, follows the
+fixture's "source": each address named in "accounts" takes its "password" (a task's address also
+takes that task's "passwd"), may need the one-time "otp" (no "otpCode": "errors"."loginCode"
+403, a wrong one 404; "otpUnset": 406), or always fails with its "fail" code (464, 105, 521 or
+another); an address named nowhere cannot be reached (117), nor can a wrong password sign in
+(464). "passwd" and "otpCode" are read only from the encrypted block: one sent in the clear
+counts as none. A
+sign-in with a code (or the device code the host handed out) answers {"didCode", "crvSerial",
+"data": {"cameras"}}; one whose "archId" names a status-7 task fails with 489 and the new
+"didCode" and "crvSerial" (the task's "diffSerial", else the fixture's "newSerial") in
+"errors". "CheckSrcRecording" v1 answers {"rangeValid"} as the test control scripts it.
+
 Test control (test mode only):
+    POST /__sim/archiving/source {"fail": code, "rangeValid": true | false | null,
+                    "checkFail": code}
+                    the next "LoginSourceCRV" fails with the code; "CheckSrcRecording" answers
+                    rangeValid (null: the member left out), or fails with checkFail, until
+                    changed (0 lifts it)
+    GET  /__sim/archiving/source
+                    {"calls": [{"method", "params" (without "passwd", "otpCode" and "didCode"),
+                    "encrypted": [names that came only inside the cipher block], "clear":
+                    [secret names sent in the clear], "result"}]}
     POST /__sim/archiving/change {"update": record} or {"delete": id}
                     adds a task (an unknown "id") or merges the record into the task of that
                     id, or removes the task, then pushes the "archTaskUpdate" message the host
@@ -38,6 +59,7 @@ from aiohttp import web
 import vsim
 from vsim.handlers import push_channel
 from vsim.handlers import stores
+from vsim.handlers.webapi_path import CIPHER_KEY, CIPHER_TOKEN, decrypt_block
 
 KEY = "archiving"
 SERVICE = 11
@@ -85,6 +107,109 @@ async def list_task(ctx):
     _sized_from_environment(ctx.state)
     tasks = _tasks(ctx.state)
     return ctx.ok({"task": copy.deepcopy(tasks), "total": len(tasks)})
+
+
+# Source sign-in ------------------------------------------------------------------------------
+SECRETS = ("passwd", "otpCode", "didCode")
+DEVICE_CODE = "did-%s-%d"
+
+
+def _source(state) -> dict:
+    data = state[KEY]
+    if "_source" not in data:
+        data["_source"] = {"calls": [], "fail": 0, "rangeValid": True, "checkFail": 0, "issued": {}}
+    return data["_source"]
+
+
+def _text(value):
+    """An encrypted member arrives JSON-encoded like the plain ones; a bare word stays as it is."""
+    try:
+        decoded = json.loads(value)
+    except (TypeError, ValueError):
+        return value
+    return decoded if isinstance(decoded, (str, int, bool)) else value
+
+
+def _read_call(ctx, method):
+    block = {k: _text(v) for k, v in (decrypt_block(ctx.param(CIPHER_KEY)) or {}).items() if k != CIPHER_TOKEN}
+    plain = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version", CIPHER_KEY)}
+    record = {"method": method,
+              "params": {k: v for k, v in plain.items() if k not in SECRETS},
+              "encrypted": sorted(k for k in block if k not in plain),
+              "clear": sorted(k for k in plain if k in ("passwd", "otpCode"))}
+    _source(ctx.state)["calls"].append(record)
+    params = {k: v for k, v in plain.items() if k not in ("passwd", "otpCode")}
+    params.update(block)
+    return params, record
+
+
+def _account(state, hostname):
+    accounts = state[KEY].get("source", {}).get("accounts", {})
+    account = dict(accounts.get(hostname, {})) if isinstance(hostname, str) else {}
+    passwords = [t.get("passwd") for t in _tasks(state) if t.get("hostname") == hostname]
+    if not account and not passwords:
+        return None
+    account["passwords"] = [p for p in [account.get("password")] + passwords if isinstance(p, str)]
+    return account
+
+
+def _task(state, task_id):
+    if not _is_int(task_id):
+        return None
+    return next((t for t in _tasks(state) if t.get("id") == task_id), None)
+
+
+@vsim.api("BORV.Vantory.Archiving.Pull", "LoginSourceCRV")
+async def login_source(ctx):
+    runtime = _source(ctx.state)
+    params, record = _read_call(ctx, "LoginSourceCRV")
+    config = ctx.state[KEY].get("source", {})
+
+    def fail(code, **errors):
+        record["result"] = code
+        return ctx.fail(code, errors=errors) if errors else ctx.fail(code)
+
+    if runtime["fail"]:
+        code, runtime["fail"] = runtime["fail"], 0
+        return fail(code)
+    hostname = params.get("hostname")
+    account = _account(ctx.state, hostname)
+    if account is None:
+        return fail(117)
+    if account.get("fail"):
+        return fail(account["fail"])
+    if not params.get("username") or params.get("passwd") not in account["passwords"]:
+        return fail(464)
+    device_code = DEVICE_CODE % (hostname, len(runtime["calls"]))
+    if account.get("otpUnset"):
+        return fail(400, loginCode=406)
+    if account.get("otp") and params.get("didCode") not in runtime["issued"].get(hostname, []):
+        code = params.get("otpCode")
+        if not isinstance(code, str) or not code:
+            return fail(400, loginCode=403)
+        if code != account["otp"]:
+            return fail(400, loginCode=404)
+    task = _task(ctx.state, params.get("archId"))
+    runtime["issued"].setdefault(hostname, []).append(device_code)
+    if task is not None and task.get("status") == 7:
+        serial = task.get("diffSerial") or config.get("newSerial", "")
+        return fail(489, didCode=device_code, crvSerial=serial)
+    record["result"] = 0
+    return ctx.ok({"didCode": device_code, "crvSerial": config.get("serial", ""),
+                   "data": {"cameras": copy.deepcopy(config.get("cameras", []))}})
+
+
+@vsim.api("BORV.Vantory.Archiving.Pull", "CheckSrcRecording")
+async def check_src_recording(ctx):
+    runtime = _source(ctx.state)
+    _, record = _read_call(ctx, "CheckSrcRecording")
+    if runtime["checkFail"]:
+        record["result"] = runtime["checkFail"]
+        return ctx.fail(runtime["checkFail"])
+    record["result"] = 0
+    if runtime["rangeValid"] is None:
+        return ctx.ok({})
+    return ctx.ok({"data": {"rangeValid": runtime["rangeValid"]}})
 
 
 # Test control --------------------------------------------------------------------------------
@@ -156,7 +281,31 @@ async def _ctl_size(request):
     return _ok({"total": len(tasks)})
 
 
+async def _ctl_source(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return _bad()
+    runtime = _source(request.app["vsim"].state)
+    for key in ("fail", "checkFail"):
+        if key in body:
+            if not _is_int(body[key]):
+                return _bad()
+            runtime[key] = body[key]
+    if "rangeValid" in body:
+        if body["rangeValid"] is not None and not isinstance(body["rangeValid"], bool):
+            return _bad()
+        runtime["rangeValid"] = body["rangeValid"]
+    return _ok({})
+
+
+async def _ctl_source_get(request):
+    runtime = _source(request.app["vsim"].state)
+    return _ok({"calls": runtime["calls"]})
+
+
 def routes(app):
     vsim.add_control_route(app, "POST", "archiving/change", _ctl_change)
     vsim.add_control_route(app, "POST", "archiving/service", _ctl_service)
     vsim.add_control_route(app, "POST", "archiving/size", _ctl_size)
+    vsim.add_control_route(app, "POST", "archiving/source", _ctl_source)
+    vsim.add_control_route(app, "GET", "archiving/source", _ctl_source_get)

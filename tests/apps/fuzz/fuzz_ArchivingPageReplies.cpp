@@ -1,0 +1,77 @@
+// The archiving page replies on arbitrary JSON: a "LoginSourceCRV" reply through the page
+// manager's readers (login code, code and serial-change errors, failure text, the device code
+// and serial taken from it), a stored task or search record through the source page's import,
+// a "GetInfo" batch into the search window's rows, and a "schedule" text through the schedule
+// reader. Nothing may throw; texts stay bounded.
+#include <QApplication>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "apps/archiving/ArchivingPageMgr.h"
+#include "apps/archiving/ArchivingSchedulePicker.h"
+#include "apps/archiving/ArchivingSourcePage.h"
+#include "apps/cms/CMSCrvSearcher.h"
+#include "apps/cms/CrvRecord.h"
+#include "common/FuzzSupport.h"
+#include "core/VTRYJson.h"
+#include "skin/UiEnvironment.h"
+#include "widget/BorvLineEdit.h"
+
+namespace {
+
+void Init()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    static bool done = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+        UiEnvironment::Init(false);
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Init();
+    Json::Value value;
+    if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0)
+        return 0;
+
+    // A sign-in or check reply.
+    const int loginCode = ArchivingPageMgr::LoginCode(value);
+    FuzzSupport::Require(ArchivingPageMgr::IsOtpError(value) ==
+                         (loginCode == 403 || loginCode == 404 || loginCode == 406));
+    ArchivingPageMgr::IsSerialChangeError(value);
+    FuzzSupport::Require(!ArchivingPageMgr::SignInFailureText(value, QStringLiteral("10.0.0.1")).isEmpty());
+    const std::string logged = ArchivingPageMgr::LoggableParams(value);
+    (void)logged;
+
+    // A stored task (or the record of a found server) into the source page.
+    static ArchivingSourcePage *page = new ArchivingSourcePage(nullptr, nullptr);
+    page->Import(value);
+    const Json::Value exported = page->Export();
+    FuzzSupport::Require(exported.isObject() && exported.size() == 6);
+    FuzzSupport::Require(page->GetIpEdit()->text().size() <= 1024 && page->GetUserEdit()->text().size() <= 1024);
+    page->IsDirty();
+    page->IsLocked();
+
+    // A search batch, record by record.
+    const Json::Value *inner = VTRYJson::FindMember(value, "data");
+    int count = -1;
+    const QList<CrvRecord> records = CMSCrvSearcher::ReadBatch(inner ? *inner : value, &count);
+    FuzzSupport::Require(records.size() <= count);
+
+    // A schedule text.
+    const QString schedule = QString::fromStdString(JsonIn(value, "schedule", ""));
+    const QList<QList<int>> days = ArchivingSchedulePicker::ReadText(schedule);
+    FuzzSupport::Require(days.size() == 7);
+    for (const QList<int> &day : days)
+        FuzzSupport::Require(day.size() == 48);
+    return 0;
+}

@@ -1,0 +1,694 @@
+// The archiving task pages against the simulator: the source page's exports, import, dirty and
+// locked states; the page manager's sign-in and save parameters per reason and task, its stored
+// task queries, the one-time code window (wrong code, then right; a refused code with no window
+// open), each sign-in failure text, a serial change leading to "CheckSrcRecording"; the search
+// window's rows of both versions, the version refusal and the address order; and no journal line
+// holding the password, the device code or the typed code.
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "RecSimSession.h"
+#include "apps/archiving/ArchivingGeneralPage.h"
+#include "apps/archiving/ArchivingPageMgr.h"
+#include "apps/archiving/ArchivingSchedulePicker.h"
+#include "apps/archiving/ArchivingSearchWin.h"
+#include "apps/archiving/ArchivingSourcePage.h"
+#include "apps/archiving/standin/ArchivingInterimPage.h"
+#include "apps/cms/CMSCrvSearcher.h"
+#include "apps/cms/CMSOtpVerifyWin.h"
+#include "common/JournalCapture.h"
+#include "common/JsonFixtures.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/FunctionBase.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+#include "store/BorvArchivingInfo.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "store/TimeInfo.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvDateTimeField.h"
+#include "widget/BorvFieldSet.h"
+#include "widget/BorvTimeField.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvWidgetCombo.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+
+using TestSupport::kWaitMs;
+using TestSupport::ParseJsonOk;
+
+namespace {
+
+template <class T>
+T *TopLevel()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *found = qobject_cast<T *>(widget)) {
+            if (found->isVisible())
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+int MessageBoxes()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        // Also a box over the code window, which shows without a screen of its own here.
+        if (qobject_cast<BorvMsgWidget *>(widget))
+            ++count;
+    }
+    return count;
+}
+
+// The text of the one box open, without the box's paragraph markup.
+QString MessageText()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget)) {
+            QTextDocument doc;
+            doc.setHtml(box->GetMsgLabel() ? box->GetMsgLabel()->text() : QString());
+            return doc.toPlainText();
+        }
+    }
+    return QString();
+}
+
+void CloseMessageBoxes()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget))
+            box->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+class tst_ArchivingPagesSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void sourceDefaultsAndKinds();
+    void sourceImportDirtyLocked();
+    void loginParams_data();
+    void loginParams();
+    void saveParamsAndInterimPages();
+    void storedTaskQueries();
+    void failureTexts_data();
+    void failureTexts();
+    void oneTimeCodeWrongThenRight();
+    void refusedCodeWithoutWindow();
+    void serialChangeChecksRecording_data();
+    void serialChangeChecksRecording();
+    void searchRowsAndRefusal();
+    void generalImportTypes_data();
+    void generalImportTypes();
+    void generalNewTaskAndLocks();
+
+private:
+    Json::Value Calls();
+    Json::Value Control(const char *json);
+
+    QTemporaryDir m_home;
+    SimServer m_sim;
+    QWidget *m_parent = nullptr;
+    JournalCapture *m_journal = nullptr;
+};
+
+void tst_ArchivingPagesSim::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
+    QVERIFY(InitKitTestEnv());
+    qRegisterMetaType<Json::Value>("Json::Value");
+    m_journal = new JournalCapture;
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+    BorvVideoOutTimer::CreateInstance();
+    BorvImgProcThreadPool::CreateInstance();
+    RecSimSession::SignIn(m_sim, "admin", false);
+    BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    QSignalSpy loaded(arch, &BorvArchivingInfo::SigLoadArchivingInfoBack);
+    arch->SlotLoad();
+    QVERIFY(loaded.wait(kWaitMs));
+    QVERIFY(arch->GetTaskMap().size() > 10);
+    m_parent = new QWidget;
+    m_parent->resize(800, 600);
+    m_parent->show();
+}
+
+void tst_ArchivingPagesSim::cleanupTestCase()
+{
+    // Nothing secret reached the journal: the passwords, the typed codes, the device codes.
+    const QStringList lines = m_journal->Lines();
+    QVERIFY(!lines.isEmpty());
+    for (const QString &line : lines) {
+        for (const char *secret : {"lab-secret", "code-secret", "src-secret", "local-secret", "246810", "975310",
+                                   "did-10."}) {
+            const int at = line.indexOf(QLatin1String(secret));
+            QVERIFY2(at < 0, qPrintable(line.mid(std::max(0, at - 200), 300)));
+        }
+    }
+    delete m_parent;
+    FunctionBase::WaitForAllJobs();
+    BorvImgProcThreadPool::FreeInstance();
+    BorvVideoOutTimer::FreeInstance();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete m_journal;
+}
+
+void tst_ArchivingPagesSim::cleanup()
+{
+    CloseMessageBoxes();
+}
+
+Json::Value tst_ArchivingPagesSim::Calls()
+{
+    return m_sim.Control("GET", QStringLiteral("/__sim/archiving/source"), Json::Value())["data"]["calls"];
+}
+
+Json::Value tst_ArchivingPagesSim::Control(const char *json)
+{
+    return m_sim.Control("POST", QStringLiteral("/__sim/archiving/source"), ParseJsonOk(json));
+}
+
+void tst_ArchivingPagesSim::sourceDefaultsAndKinds()
+{
+    GlobalStore::GetGlobalInfo()->SetUserName(QStringLiteral("operator"));
+    ArchivingPageMgr mgr(m_parent, -1);
+    ArchivingSourcePage *page = mgr.GetSourcePage(m_parent);
+    QCOMPARE(mgr.GetSourcePage(nullptr), page);
+    // Untouched page of a new task.
+    QVERIFY2(page->Export() == ParseJsonOk(R"({"hostname":"","passwd":"","port":"5000","protocol":false,"srcCrvId":-1,"username":"admin"})"),
+             VTRYJson::Write(page->Export(), true).c_str());
+    QVERIFY(!page->IsDirty());
+    QVERIFY(page->IsLocked());  // the blank address
+    // The local host: the address widgets hidden, the signed-in user's name, not locked.
+    page->GetSourceCombo()->SetCurrentIndex(1);
+    for (QWidget *widget : page->GetRemoteWidgets())
+        QVERIFY(widget->isHidden());
+    QVERIFY2(page->Export() == ParseJsonOk(R"({"hostname":"","passwd":"","port":"5000","protocol":false,"srcCrvId":0,"username":"operator"})"),
+             VTRYJson::Write(page->Export(), true).c_str());
+    QVERIFY(!page->IsLocked());
+    // Back to a remote server: shown again, the user name cleared.
+    page->GetSourceCombo()->SetCurrentIndex(0);
+    QVERIFY(!page->GetIpEdit()->isHidden());
+    QCOMPARE(page->GetUserEdit()->text(), QString());
+    // A found server fills the page, committed.
+    CrvRecord found;
+    found.ip = QStringLiteral("10.0.8.11");
+    found.port = 5002;
+    page->SlotCrvSelect(found);
+    QCOMPARE(page->GetIpEdit()->text(), found.ip);
+    QCOMPARE(page->GetPortEdit()->text(), QStringLiteral("5002"));
+    QCOMPARE(page->GetUserEdit()->text(), QStringLiteral("admin"));
+    QVERIFY(!page->IsDirty());
+    QVERIFY(!page->IsLocked());
+}
+
+void tst_ArchivingPagesSim::sourceImportDirtyLocked()
+{
+    ArchivingPageMgr mgr(m_parent, 84);
+    mgr.ImportAllPage(84);
+    ArchivingSourcePage *page = mgr.GetSourcePage(m_parent);
+    QVERIFY(!page->GetSourceCombo()->isEnabled());  // edit mode
+    QCOMPARE(page->GetIpEdit()->text(), QStringLiteral("10.0.8.20"));
+    QCOMPARE(page->GetPortEdit()->text(), QStringLiteral("5001"));
+    QCOMPARE(page->GetUserEdit()->text(), QStringLiteral("archiver"));
+    // The stored password fills the field (it travels encrypted with each sign-in and save).
+    QCOMPARE(page->GetPasswordEdit()->text(), QStringLiteral("src-secret"));
+    QVERIFY(!page->IsDirty());
+    QVERIFY(!mgr.IsDirty());
+    QVERIFY(mgr.IsLegal());
+    page->GetHttpsBox()->setChecked(true);
+    QVERIFY(page->IsDirty());
+    QVERIFY(mgr.IsDirty());
+    page->CommitChange();
+    QVERIFY(!page->IsDirty());
+    // The refused address of a source replacement locks only through it.
+    page->SetSerialChangeIp(QStringLiteral("10.0.8.20"));
+    QVERIFY(page->IsLocked());
+    QVERIFY(page->IsOnlyInvalidSerial());
+    QVERIFY(!mgr.IsLegal());
+    QCOMPARE(page->GetIpEdit()->toolTip(),
+             StrTable::LoadStr(StrTable::archive_source_server_changed) + QStringLiteral("."));
+    page->GetIpEdit()->setText(QStringLiteral("10.0.8.21"));
+    QVERIFY(!page->IsLocked());
+    page->GetIpEdit()->setText(QStringLiteral("10.0.8.20"));
+    page->SetSerialChangeIp(QString());
+    QVERIFY(!page->IsLocked());
+    // A kind no entry carries leaves none chosen; a port that is no number shows 0.
+    page->Import(ParseJsonOk(R"({"srcCrvId": 77, "hostname": "h", "port": "5000", "protocol": 1})"));
+    QCOMPARE(page->GetSourceCombo()->GetCurrentIndex(), -1);
+    QVERIFY(page->GetIpEdit()->isHidden());
+    QCOMPARE(page->GetPortEdit()->text(), QStringLiteral("0"));
+    QVERIFY(page->GetHttpsBox()->isChecked());
+    QCOMPARE(JsonIn(page->Export(), "srcCrvId", -5), 0);
+    QVERIFY(!page->IsLocked());  // the fields are hidden
+}
+
+void tst_ArchivingPagesSim::loginParams_data()
+{
+    QTest::addColumn<int>("taskId");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("didCode");
+    QTest::addColumn<bool>("archId");
+    QTest::newRow("new, test") << -1 << int(TEST_CONN_TEST) << QString() << false;
+    QTest::newRow("new, next") << -1 << int(TEST_CONN_GO_NEXT) << QString() << false;
+    QTest::newRow("stored, test") << 84 << int(TEST_CONN_TEST) << QStringLiteral("d1") << false;
+    QTest::newRow("stored, opening") << 84 << int(TEST_CONN_SHOW_EDITOR) << QStringLiteral("d1") << true;
+    QTest::newRow("stored, save") << 84 << int(TEST_CONN_EDITOR_SAVE) << QString() << true;
+}
+
+void tst_ArchivingPagesSim::loginParams()
+{
+    QFETCH(int, taskId);
+    QFETCH(int, reason);
+    QFETCH(QString, didCode);
+    QFETCH(bool, archId);
+    ArchivingPageMgr mgr(m_parent, taskId);
+    mgr.GetSourcePage(m_parent)->GetIpEdit()->setText(QStringLiteral("10.0.8.11"));
+    Json::Value auth(Json::objectValue);
+    auth["didCode"] = didCode.toStdString();
+    mgr.UpdateAuthParam(auth);
+    const Json::Value params = mgr.BuildLoginParams(TestConnReason(reason));
+    QCOMPARE(params.isMember("archId"), archId);
+    if (archId)
+        QCOMPARE(JsonIn(params, "archId", 0), taskId);
+    // The device code only once known; no code window, no code.
+    QCOMPARE(params.isMember("didCode"), !didCode.isEmpty());
+    QVERIFY(!params.isMember("otpCode"));
+    QCOMPARE(ArchivingPageMgr::SecretNames(params), QList<std::string>{"passwd"});
+    QVERIFY(ArchivingPageMgr::LoggableParams(params).find("didCode") == std::string::npos);
+    QVERIFY(ArchivingPageMgr::LoggableParams(params).find("passwd") == std::string::npos);
+}
+
+void tst_ArchivingPagesSim::saveParamsAndInterimPages()
+{
+    {
+        ArchivingPageMgr mgr(m_parent, -1);
+        mgr.GetGeneralPage(m_parent);
+        mgr.GetSourcePage(m_parent);
+        const Json::Value save = mgr.BuildSaveParams(false);
+        QCOMPARE(JsonIn(save, "enabled", false), true);
+        QVERIFY(!save.isMember("id"));
+        QVERIFY(!save.isMember("rangeValid"));
+        QCOMPARE(JsonIn(save, "didCode", "x"), std::string());
+        QCOMPARE(JsonIn(save, "crvSerial", "x"), std::string());
+        QVERIFY(mgr.IsScheduleTask());  // a new task starts scheduled
+    }
+    ArchivingPageMgr mgr(m_parent, 84);
+    mgr.ImportAllPage(84);
+    mgr.SendSaveWebapiWithSerialChange(false);  // the reply is not awaited: only its record counts here
+    const Json::Value save = mgr.BuildSaveParams(true);
+    QCOMPARE(JsonIn(save, "id", 0), 84);
+    QVERIFY(!save.isMember("enabled"));
+    QCOMPARE(JsonIn(save, "rangeValid", true), false);
+    QCOMPARE(JsonIn(save, "crvSerial", ""), std::string("1890PDN004211"));
+    // The stored members of the pages not built yet go back unchanged.
+    const Json::Value stored = GlobalStore::GetArchInfo()->GetTaskJson(84);
+    for (const char *key : {"name", "type", "schedule", "storagePath", "camIds", "recSchedule", "recMode"}) {
+        if (stored.isMember(key))
+            QVERIFY2(save[key] == stored[key], key);
+    }
+    QCOMPARE(mgr.GetTaskName(), QString::fromStdString(JsonIn(stored, "name", "")));
+    QVERIFY(mgr.IsScheduleTask());
+    QVERIFY(!mgr.IsOneTimeTask());
+    QVERIFY(!mgr.IsDirty());
+}
+
+void tst_ArchivingPagesSim::storedTaskQueries()
+{
+    // A task with an empty part between two camera ids.
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/archiving/change"),
+                          ParseJsonOk(R"({"update": {"id": 300, "name": "Queries", "type": 3, "status": 5,
+                              "enabled": true, "storageAvailable": true, "blAllCam": true, "camIds": "4,,9",
+                              "cameras": [{"id": 4, "newName": "A"}, {"id": "9"}, {"id": 9, "newName": "B"}]}})"))
+                ["success"].asBool());
+    BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    QSignalSpy loaded(arch, &BorvArchivingInfo::SigLoadArchivingInfoBack);
+    arch->SlotLoad();
+    QVERIFY(loaded.wait(kWaitMs));
+    ArchivingPageMgr mgr(m_parent, 300);
+    QVERIFY(mgr.IsEdit());
+    QVERIFY(mgr.IsTaskUnanth());
+    QVERIFY(mgr.IsTaskAbnormal());
+    QVERIFY(mgr.IsTaskSelAllCam());
+    QCOMPARE(mgr.GetTaskCamIds(), (QStringList{"4", "9"}));
+    QCOMPARE(JsonIn(mgr.GetTaskCamJson(QStringLiteral("9")), "newName", ""), std::string("B"));
+    QCOMPARE(mgr.GetTaskCamJson(QStringLiteral("5")), Json::Value(Json::objectValue));
+    ArchivingPageMgr unknown(m_parent, 99999);
+    QVERIFY(!unknown.IsTaskUnanth());
+    QVERIFY(unknown.GetTaskCamIds().isEmpty());
+    QVERIFY(!unknown.IsTaskSelAllCam());
+}
+
+void tst_ArchivingPagesSim::failureTexts_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("464") << "10.9.0.1" << StrTable::LoadStr(StrTable::camera_conn_test_err_auth);
+    QTest::newRow("105") << "10.9.0.2" << StrTable::LoadStr(StrTable::vtry_common_error_privilege_not_enough);
+    QTest::newRow("521") << "10.9.0.3" << StrTable::LoadStr(StrTable::archive_crv_version_incompatible);
+    QTest::newRow("unknown code") << "10.9.0.4"
+                                  << StrTable::LoadStr(StrTable::vtry_common_sever_conn_failed)
+                                         .replace(QStringLiteral("{0}"), QStringLiteral("10.9.0.4"));
+    QTest::newRow("unreachable") << "10.77.0.1"
+                                 << StrTable::LoadStr(StrTable::vtry_common_sever_conn_failed)
+                                        .replace(QStringLiteral("{0}"), QStringLiteral("10.77.0.1"));
+    QTest::newRow("passes") << "10.0.8.11" << QString();
+    // A code needed counts as a passed test.
+    QTest::newRow("code needed") << "10.6.0.7" << QString();
+}
+
+void tst_ArchivingPagesSim::failureTexts()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, text);
+    ArchivingPageMgr mgr(m_parent, -1);
+    ArchivingSourcePage *page = mgr.GetSourcePage(m_parent);
+    QSignalSpy back(&mgr, &ArchivingPageMgr::SigTestBack);
+    page->GetIpEdit()->setText(host);
+    page->GetPasswordEdit()->setText(host == QLatin1String("10.0.8.11") ? QStringLiteral("lab-secret")
+                                                                        : QStringLiteral("code-secret"));
+    page->SlotTestConn();
+    QVERIFY(back.wait(kWaitMs));
+    if (text.isEmpty()) {
+        QCOMPARE(MessageBoxes(), 0);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes(), 1, kWaitMs);
+    QCOMPARE(MessageText(), text);
+    const Json::Value last = Calls()[Calls().size() - 1];
+    QCOMPARE(last["encrypted"][0].asString(), std::string("passwd"));
+    QCOMPARE(int(last["clear"].size()), 0);
+    QVERIFY(!last["params"].isMember("archId"));
+}
+
+void tst_ArchivingPagesSim::oneTimeCodeWrongThenRight()
+{
+    ArchivingPageMgr mgr(m_parent, -1);
+    ArchivingSourcePage *page = mgr.GetSourcePage(m_parent);
+    page->GetIpEdit()->setText(QStringLiteral("10.6.0.7"));
+    page->GetPasswordEdit()->setText(QStringLiteral("code-secret"));
+    QSignalSpy next(&mgr, &ArchivingPageMgr::SigGoNextBack);
+    QSignalSpy refused(&mgr, &ArchivingPageMgr::SigVerifyOtpDone);
+    QSignalSpy cancelled(&mgr, &ArchivingPageMgr::SigCancelOtp);
+    // What the wizard does with a sign-in reply of "Next".
+    connect(&mgr, &ArchivingPageMgr::SigGoNextBack, &mgr, [&mgr](bool ok, const Json::Value &reply) {
+        if (ok) {
+            mgr.UpdateAuthParam(reply);
+            mgr.CloseOtpWidget();
+        } else if (ArchivingPageMgr::IsOtpError(reply)) {
+            mgr.HandleOtpLogin(reply, false);
+        }
+    });
+    mgr.TestConnection(TEST_CONN_GO_NEXT);
+    QTRY_VERIFY_WITH_TIMEOUT(mgr.IsOtpWidgetExist(), kWaitMs);
+    QPointer<CMSOtpVerifyWin> win = mgr.GetOtpWidget();
+    // Cancel reports asked once, then not: opened again, one window, no report.
+    mgr.ShowOTPWidget(true);
+    mgr.ShowOTPWidget(true);
+    emit win->SigCancelOtp();
+    QCOMPARE(cancelled.count(), 1);
+    mgr.ShowOTPWidget(false);
+    emit win->SigCancelOtp();
+    QCOMPARE(cancelled.count(), 1);
+    QCOMPARE(mgr.GetOtpWidget(), win.data());
+    // A wrong code: one message, the window kept.
+    win->GetCodeField()->setText(QStringLiteral("975310"));
+    win->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, kWaitMs);
+    QCOMPARE(refused.at(0).at(1).toInt(), 404);
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes(), 1, kWaitMs);
+    QCOMPARE(MessageText(), StrTable::LoadStr(StrTable::login_otp_wrong_code));
+    CloseMessageBoxes();
+    QVERIFY(win);
+    // The right one: signed in, the device code kept, the window closed.
+    win->GetCodeField()->setText(QStringLiteral("246810"));
+    win->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(win.isNull(), kWaitMs);
+    QCOMPARE(next.count(), 3);
+    QVERIFY(next.at(2).at(0).toBool());
+    QVERIFY(mgr.GetDidCode().startsWith(QStringLiteral("did-10.6.0.7")));
+    QCOMPARE(mgr.GetCrvSerial(), QStringLiteral("1890PDN004211"));
+    QCOMPARE(MessageBoxes(), 0);
+    // The code went only inside the cipher block, with the password; the next sign-in carries
+    // the device code and no code.
+    const Json::Value calls = Calls();
+    const Json::Value &right = calls[calls.size() - 1];
+    QCOMPARE(right["encrypted"], ParseJsonOk(R"(["otpCode", "passwd"])"));
+    QVERIFY(!right["params"].isMember("otpCode"));
+    const Json::Value again = mgr.BuildLoginParams(TEST_CONN_GO_NEXT);
+    QVERIFY(!again.isMember("otpCode"));
+    QCOMPARE(QString::fromStdString(JsonIn(again, "didCode", "")), mgr.GetDidCode());
+}
+
+void tst_ArchivingPagesSim::refusedCodeWithoutWindow()
+{
+    // A 406 (two-step verification enforced, not set up) with no code window open is shown.
+    ArchivingPageMgr mgr(m_parent, -1);
+    ArchivingSourcePage *page = mgr.GetSourcePage(m_parent);
+    page->GetIpEdit()->setText(QStringLiteral("10.6.0.8"));
+    page->GetPasswordEdit()->setText(QStringLiteral("code-secret"));
+    QSignalSpy next(&mgr, &ArchivingPageMgr::SigGoNextBack);
+    Json::Value reply;
+    connect(&mgr, &ArchivingPageMgr::SigGoNextBack, &mgr, [&reply](bool, const Json::Value &v) { reply = v; });
+    mgr.TestConnection(TEST_CONN_GO_NEXT);
+    QVERIFY(next.wait(kWaitMs));
+    QVERIFY(ArchivingPageMgr::IsOtpError(reply));
+    QCOMPARE(ArchivingPageMgr::LoginCode(reply), 406);
+    mgr.HandleOtpLogin(reply, false);
+    QVERIFY(!mgr.IsOtpWidgetExist());
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes(), 1, kWaitMs);
+    QCOMPARE(MessageText(), CMSOtpVerifyWin::ErrOtpText(406));
+}
+
+void tst_ArchivingPagesSim::serialChangeChecksRecording_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("rangeValid");
+    QTest::newRow("range valid") << QByteArray(R"({"rangeValid": true, "checkFail": 0})") << 1 << true;
+    QTest::newRow("range invalid") << QByteArray(R"({"rangeValid": false, "checkFail": 0})") << 1 << false;
+    QTest::newRow("range left out") << QByteArray(R"({"rangeValid": null, "checkFail": 0})") << 1 << false;
+    QTest::newRow("check fails") << QByteArray(R"({"rangeValid": true, "checkFail": 117})") << 0 << false;
+}
+
+void tst_ArchivingPagesSim::serialChangeChecksRecording()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(int, shown);
+    QFETCH(bool, rangeValid);
+    QVERIFY(Control(control.constData())["success"].asBool());
+    ArchivingPageMgr mgr(m_parent, 90);
+    mgr.ImportAllPage(90);
+    mgr.SetSerialChangeIp(mgr.GetTaskIp());
+    QVERIFY(mgr.IsShowSerialChangeWin());
+    QSignalSpy saveBack(&mgr, &ArchivingPageMgr::SigEditorSaveSourceDirtyBack);
+    QSignalSpy check(&mgr, &ArchivingPageMgr::SigCheckToShowSerialWin);
+    QSignalSpy unmask(&mgr, &ArchivingPageMgr::SigUnmask);
+    // What the editor does with a failed save sign-in.
+    connect(&mgr, &ArchivingPageMgr::SigEditorSaveSourceDirtyBack, &mgr, [&mgr](bool ok, const Json::Value &reply) {
+        if (!ok && ArchivingPageMgr::IsSerialChangeError(reply)) {
+            mgr.NotifySerialChange();
+            mgr.UpdateAuthParam(VTRYJson::MemberOrNull(VTRYJson::MemberOrNull(reply, "error"), "errors"));
+        }
+    });
+    mgr.TestConnection(TEST_CONN_EDITOR_SAVE);
+    QVERIFY(saveBack.wait(kWaitMs));
+    QVERIFY(!saveBack.at(0).at(0).toBool());
+    QCOMPARE(mgr.GetCrvSerial(), QStringLiteral("1890PDN009977"));
+    QVERIFY(!mgr.GetDidCode().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(check.count() + unmask.count(), 1, kWaitMs);
+    QCOMPARE(check.count(), shown);
+    if (shown) {
+        QCOMPARE(check.at(0).at(0).toBool(), rangeValid);
+        QVERIFY(mgr.GetSourcePage(nullptr)->IsLocked());
+    } else {
+        // The refusal lifted: the page is no longer locked by the old address.
+        QVERIFY(!mgr.GetSourcePage(nullptr)->IsLocked());
+    }
+    const Json::Value calls = Calls();
+    const Json::Value &checked = calls[calls.size() - 1];
+    QCOMPARE(checked["method"].asString(), std::string("CheckSrcRecording"));
+    QCOMPARE(checked["params"]["id"].asString(), std::string("90"));
+    QCOMPARE(int(checked["clear"].size()), 0);
+    QCOMPARE(calls[calls.size() - 2]["params"]["archId"].asString(), std::string("90"));
+}
+
+void tst_ArchivingPagesSim::searchRowsAndRefusal()
+{
+    const QString hostVersion = GlobalStore::GetGlobalInfo()->GetVntVersion();
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QStringLiteral("9.0.0-1000"));
+    ArchivingPageMgr mgr(m_parent, -1);
+    QPointer<ArchivingSearchWin> win = new ArchivingSearchWin(&mgr);
+    win->show();
+    QSignalSpy chosen(win.data(), &ArchivingSearchWin::SigCrvSelect);
+    QTRY_VERIFY_WITH_TIMEOUT(!win->GetSearcher()->IsSearching() && win->GetModel()->rowCount() >= 8, kWaitMs);
+    QStandardItemModel *model = win->GetModel();
+    int other = -1;
+    int same = -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const CrvRecord record = win->GetRowCrvRecord(row);
+        const QString tip = model->item(row, ArchivingSearchWin::COLUMN_NAME)->toolTip();
+        QCOMPARE(tip.isEmpty(), record.version == QLatin1String("9.0.0-1000"));
+        (tip.isEmpty() ? same : other) = row;
+    }
+    QVERIFY(other >= 0 && same >= 0);
+    // Address order: numeric per octet.
+    win->GetTable()->sortByColumn(ArchivingSearchWin::COLUMN_IP, Qt::AscendingOrder);
+    QSortFilterProxyModel *proxy = win->GetProxy();
+    QStringList ips;
+    for (int row = 0; row < proxy->rowCount(); ++row)
+        ips.append(proxy->index(row, ArchivingSearchWin::COLUMN_IP).data().toString());
+    QCOMPARE(ips.first(), QStringLiteral("10.0.8.11"));
+    QCOMPARE(ips.last(), QStringLiteral("192.168.10.31"));
+    // Another version is refused with the message; the window stays.
+    win->GetTable()->setCurrentIndex(proxy->mapFromSource(model->index(other, 1)));
+    win->SlotCrvSelected();
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes(), 1, kWaitMs);
+    QCOMPARE(MessageText(), QString(ArchivingSearchWin::VersionMessage()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    CloseMessageBoxes();
+    QCOMPARE(chosen.count(), 0);
+    // A filter matching nothing shows the hint.
+    win->GetFilter()->setText(QStringLiteral("no such server"));
+    QCOMPARE(win->GetStack()->currentWidget(), static_cast<QWidget *>(win->GetHint()));
+    win->GetFilter()->clear();
+    // The same version is handed over and the window closes.
+    win->GetTable()->setCurrentIndex(proxy->mapFromSource(model->index(same, 1)));
+    win->SlotCrvSelected();
+    QCOMPARE(chosen.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(win.isNull(), kWaitMs);
+    GlobalStore::GetGlobalInfo()->SetVntVersion(hostVersion);
+}
+
+void tst_ArchivingPagesSim::generalImportTypes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("execTime");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<int>("shownType");
+    QTest::addColumn<int>("shownExec");
+    QTest::addColumn<int>("exportedType");
+    QTest::addColumn<int>("exportedExec");
+    // Edited tasks write "execTime" back as imported; types 3 and 4 show as scheduled.
+    QTest::newRow("1, edit") << 1 << 0 << true << 1 << 0 << 1 << 0;
+    QTest::newRow("1 with a time, edit") << 1 << 1767225600 << true << 1 << 1 << 2 << 1767225600;
+    QTest::newRow("2 without a time, edit") << 2 << 0 << true << 1 << 0 << 1 << 0;
+    QTest::newRow("2, edit") << 2 << 1767225600 << true << 1 << 1 << 2 << 1767225600;
+    QTest::newRow("3, edit") << 3 << 0 << true << 3 << 0 << 3 << 0;
+    QTest::newRow("4, edit") << 4 << 99 << true << 3 << 1 << 3 << 99;
+    // A new task works the time out of the fields.
+    QTest::newRow("3, new") << 3 << 1767225600 << false << 3 << 1 << 3 << 0;
+    QTest::newRow("1, new") << 1 << 0 << false << 1 << 0 << 1 << 0;
+}
+
+void tst_ArchivingPagesSim::generalImportTypes()
+{
+    QFETCH(int, type);
+    QFETCH(int, execTime);
+    QFETCH(bool, edit);
+    QFETCH(int, shownType);
+    QFETCH(int, shownExec);
+    QFETCH(int, exportedType);
+    QFETCH(int, exportedExec);
+    ArchivingPageMgr mgr(m_parent, edit ? 84 : -1);
+    ArchivingGeneralPage *page = mgr.GetGeneralPage(m_parent);
+    QSignalSpy typeChanged(&mgr, &ArchivingPageMgr::SigTaskTypeChanged);
+    Json::Value task(Json::objectValue);
+    task["name"] = "Imported";
+    task["type"] = type;
+    task["execTime"] = execTime;
+    task["schedule"] = std::string(336, '0');
+    page->Import(task);
+    QCOMPARE(page->GetTypeCombo()->currentData().toInt(), shownType);
+    QCOMPARE(page->GetExecCombo()->currentData().toInt(), shownExec);
+    QCOMPARE(page->GetTypeCombo()->isEnabled(), !edit);
+    QVERIFY(!page->IsDirty());
+    QCOMPARE(page->GetScheduleSet()->isHidden(), shownType != 3);
+    QCOMPARE(page->GetDateTimeField()->isHidden(), !(shownType == 1 && shownExec == 1));
+    QCOMPARE(typeChanged.count() > 0, shownType == 1);
+    const Json::Value out = page->Export();
+    QCOMPARE(JsonIn(out, "type", 0), exportedType);
+    if (!(shownType == 1 && shownExec == 1 && !edit))
+        QCOMPARE(JsonIn(out, "execTime", -1), exportedExec);
+    QCOMPARE(JsonIn(out, "schedule", ""), std::string(336, '0'));
+    QCOMPARE(mgr.IsScheduleTask(), shownType == 3);
+    QCOMPARE(mgr.IsOneTimeTask(), shownType == 1);
+}
+
+void tst_ArchivingPagesSim::generalNewTaskAndLocks()
+{
+    ArchivingPageMgr mgr(m_parent, -1);
+    ArchivingGeneralPage *page = mgr.GetGeneralPage(m_parent);
+    // A new task: scheduled, every half hour, at once.
+    const Json::Value fresh = page->Export();
+    QCOMPARE(JsonIn(fresh, "type", 0), 3);
+    QCOMPARE(JsonIn(fresh, "execTime", -1), 0);
+    QCOMPARE(JsonIn(fresh, "schedule", ""), std::string(336, '1'));
+    // Names: blank, 33 characters and another task's name lock; the task's own name does not.
+    QVERIFY(page->IsLocked());
+    page->GetNameEdit()->setText(QString(33, QLatin1Char('n')));
+    QVERIFY(page->IsLocked());
+    page->GetNameEdit()->setText(QStringLiteral("Nightly pull"));
+    QVERIFY(page->IsLocked());
+    QVERIFY(!mgr.IsLegal());
+    page->GetNameEdit()->setText(QStringLiteral("A new pull"));
+    QVERIFY(!page->IsLocked());
+    ArchivingPageMgr own(m_parent, 81);
+    own.ImportAllPage(81);
+    QVERIFY(!own.GetGeneralPage(nullptr)->IsLocked());
+    QVERIFY(!own.IsDirty());
+    // A time of day off the 15-minute list is added to it, selected (10:07 is 36420 s).
+    TimeInfo *time = GlobalStore::GetTimeInfo();
+    QVERIFY(time);
+    const QDateTime moment(QDate::currentDate().addDays(2), QTime(10, 7));
+    Json::Value task(Json::objectValue);
+    task["name"] = "Later";
+    task["type"] = 2;
+    task["execTime"] = int(time->GetUtcInSecFromDateTime(moment, true));
+    page->Import(task);
+    BorvTimeField *timeField = page->GetDateTimeField()->GetTimeField();
+    QCOMPARE(timeField->currentText(), QStringLiteral("10:07"));
+    QCOMPARE(timeField->currentData().toInt(), 36420);
+    QVERIFY(!page->GetDateTimeField()->isHidden());
+    // A missing schedule selects no half hour.
+    QCOMPARE(page->GetSchedule()->Export(), QString(336, QLatin1Char('0')));
+}
+
+QTEST_MAIN(tst_ArchivingPagesSim)
+#include "tst_ArchivingPagesSim.moc"
