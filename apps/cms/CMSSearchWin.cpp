@@ -146,3 +146,8 @@ void CMSSearchWin::SlotRefresh()
     m_table->AbortSearch();
     StartSearch();
 }
+
+EnableCMSWin *CMSSearchWin::GetEnableWin() const
+{
+    return m_enable;
+}

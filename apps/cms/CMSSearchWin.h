@@ -34,7 +34,7 @@ public:
     BorvHintPanel *GetHintPanel() const { return m_hint; }
     QStackedLayout *GetStack() const { return m_stack; }
     // The enable window opened last (null once it has closed).
-    EnableCMSWin *GetEnableWin() const { return m_enable; }
+    EnableCMSWin *GetEnableWin() const;
 
 public slots:
     void SlotUpdateStackLayout();
