@@ -2,12 +2,23 @@
 events on the Rules tab ("BORV.Core.Notification.Advance.FilterSettings" "list" and "set" v1),
 its mail sender ("BORV.Core.Notification.Mail.Conf" "get"/"set" v1), its message templates
 ("BORV.Core.Notification.Advance.CustomizedData" "get"/"set" v1, by "tag", the event name) and
-the free-space thresholds of its storage-full events ("Advance.WarningPercentage" "set" v1).
+the free-space thresholds of its storage-full events ("Advance.WarningPercentage" "set" v1)
+and its SMS service providers ("BORV.Core.Notification.SMS.Provider" "list"/"get"/"create"/"set"/
+"delete" v1).
 
 Fixture: data/notification.json, "crvm": the events as "list" answers them under "All"
 ({"group", "title", "name", "mail", "sms", "mobile", "cms", optional "warnPercent"}): groups
 apart, a name listed twice (the client keeps the first), storage-full events with their
-thresholds, and an event of a group without a title.
+thresholds, and an event of a group without a title; "crvm_sms_providers" the SMS service
+providers ({"provider_id", "provider_name", "api_id", "url", "template", "sep_char"}), the
+built-in "clickatell" first. A provider's id is its name.
+
+"SMS.Provider" "list" answers {"provider_info": [...]} without "url" and "sep_char"; "get" takes
+"provider_id" and answers {"url"}; "create" takes "provider_name" (1 to 32 characters, unique),
+"url", "template" (each placeholder exactly once) and "sep_char" (one character); "set" takes the
+same and "provider_id" (the provider to change; its id follows a new name); "delete" takes
+"provider_id" and answers it. The built-in provider is never changed or deleted; any other form
+answers 101.
 
 "set" takes {"settings": [{"name", "conf"}]} where "conf" names the channels that are on among
 "mail", "sms", "mobile", "cms", joined by "," (empty: none); every event of that name takes
@@ -25,7 +36,8 @@ anything else answers 101.
 Test control (test mode only):
     GET /__sim/crvm_notification   {"events": [...], "sets": [the set parameters], "mail" (without
                                     the password; "hasPassword"), "mail_sets" (the same), "messages",
-                                    "message_sets", "warn_sets"}
+                                    "message_sets", "warn_sets", "sms_providers",
+                                    "provider_calls"}
 """
 
 import copy
@@ -34,7 +46,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
-from vsim.handlers.notification import encrypted_params
+from vsim.handlers.notification import BUILTIN_PROVIDER, encrypted_params, provider_template_ok
 from vsim.handlers.webapi_path import CIPHER_KEY
 
 KEY = "crvm_notification_rt"
@@ -54,7 +66,8 @@ def _runtime(state) -> dict:
         fixture = state["notification"]
         rt = {"events": copy.deepcopy(fixture["crvm"]), "sets": [], "mail": copy.deepcopy(fixture["crvm_mail"]),
               "mail_sets": [], "messages": copy.deepcopy(fixture["crvm_messages"]), "message_sets": [],
-              "warn_sets": []}
+              "warn_sets": [], "sms_providers": copy.deepcopy(fixture["crvm_sms_providers"]),
+              "provider_calls": []}
         state[KEY] = rt
     return rt
 
@@ -190,6 +203,84 @@ async def _ctl_get(request):
     data = dict(rt)
     data["mail"] = _without_pass(rt["mail"])
     return web.json_response({"success": True, "data": data})
+
+
+PROVIDER_API = "BORV.Core.Notification.SMS.Provider"
+PROVIDER_KEYS = ("provider_name", "url", "template", "sep_char")
+
+
+def _provider_params(ctx, extra=()):
+    params = {key: ctx.param(key) for key in PROVIDER_KEYS + tuple(extra)}
+    if any(not isinstance(v, str) for v in params.values()):
+        return None
+    if not 0 < len(params["provider_name"]) <= 32 or not provider_template_ok(params["template"], params["sep_char"]):
+        return None
+    return params
+
+
+def _provider_find(rt, provider_id):
+    return next((p for p in rt["sms_providers"] if p["provider_id"] == provider_id), None)
+
+
+def _api_id(template) -> str:
+    marker = "api_id="
+    at = template.find(marker)
+    return "" if at < 0 else template[at + len(marker):].split("&", 1)[0]
+
+
+@vsim.api(PROVIDER_API, "list")
+async def provider_list(ctx):
+    rows = [{k: p[k] for k in ("provider_id", "provider_name", "api_id", "template")}
+            for p in _runtime(ctx.state)["sms_providers"]]
+    return ctx.ok({"provider_info": rows})
+
+
+@vsim.api(PROVIDER_API, "get")
+async def provider_get(ctx):
+    found = _provider_find(_runtime(ctx.state), ctx.param("provider_id"))
+    if found is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    return ctx.ok({"url": found["url"]})
+
+
+@vsim.api(PROVIDER_API, "create")
+async def provider_create(ctx):
+    rt = _runtime(ctx.state)
+    params = _provider_params(ctx)
+    if params is None or _provider_find(rt, params["provider_name"]) is not None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt["provider_calls"].append({"method": "create", "params": params})
+    record = dict(params, provider_id=params["provider_name"], api_id=_api_id(params["template"]))
+    rt["sms_providers"].append(record)
+    return ctx.ok()
+
+
+@vsim.api(PROVIDER_API, "set")
+async def provider_set(ctx):
+    rt = _runtime(ctx.state)
+    params = _provider_params(ctx, ("provider_id",))
+    if params is None or params["provider_id"] == BUILTIN_PROVIDER:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    old = _provider_find(rt, params["provider_id"])
+    clash = _provider_find(rt, params["provider_name"])
+    if old is None or (clash is not None and clash is not old):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt["provider_calls"].append({"method": "set", "params": params})
+    old.update({k: params[k] for k in PROVIDER_KEYS})
+    old["provider_id"] = params["provider_name"]
+    old["api_id"] = _api_id(params["template"])
+    return ctx.ok()
+
+
+@vsim.api(PROVIDER_API, "delete")
+async def provider_delete(ctx):
+    rt = _runtime(ctx.state)
+    provider_id = ctx.param("provider_id")
+    if not isinstance(provider_id, str) or provider_id == BUILTIN_PROVIDER or _provider_find(rt, provider_id) is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt["sms_providers"] = [p for p in rt["sms_providers"] if p["provider_id"] != provider_id]
+    rt["provider_calls"].append({"method": "delete", "params": {"provider_id": provider_id}})
+    return ctx.ok({"provider_id": provider_id})
 
 
 def routes(app):

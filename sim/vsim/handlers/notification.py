@@ -5,14 +5,25 @@ CRVM, CRVM joined to a central-management host, combine notifications, snapshots
 template variables), "SetMute" v5 (muting for "muteTime" minutes on the simulator's mute clock)
 and "GetCustomizedMessage"/"SetCustomizedMessage" v6 (message templates per event type and, for
 the action-rule event 90, per rule); "BORV.Vantory.Notification.Email" "GetSetting",
-"SetSetting" and "SendTestMail" v1 (the e-mail sender settings).
+"SetSetting" and "SendTestMail" v1 (the e-mail sender settings);
+"BORV.Vantory.Notification.SMS.ServiceProvider" "List"/"Create"/"Set"/"Delete" v1 (the SMS
+service providers).
 
 Fixture: data/notification.json. "filters" lists the events as "Get" answers them
 ({"eventGroupType", "eventType", "filter"}: bit 0 e-mail, 1 SMS, 2 mobile), in the server's order
 (groups apart, "2" and "10" to show numeric ordering, a type without a title, 95, and one with an
 empty title, 16); "adv" holds the advanced record ("blCRVMJoinCMS" and "blFirstOpen" are the
 server's and only the control route changes them); "email" the e-mail settings; "messages" the
-default template and the stored ones by event type ("90:<ruleId>" for a rule's).
+default template and the stored ones by event type ("90:<ruleId>" for a rule's);
+"sms_providers" the SMS service providers ({"id", "name", "fullUrl", "template"}), the built-in
+"clickatell" first.
+
+"SMS.ServiceProvider" "List" answers {"list": [...]} with the provider records. "Create" takes
+"providerName" (1 to 32 characters, unique case-sensitively), "providerPort" (int 1 to 65535),
+"providerUrl", "providerTemplate" (holding each of "@@USER@@", "@@PASS@@", "@@PHONE@@" and
+"@@TEXT@@" exactly once), "providerSepChar" (one character) and "providerNeedSSL" (bool); "Set"
+takes the same and "providerOldName" (the provider to change); "Delete" takes "providerName" and
+answers it. The built-in provider is never changed or deleted (101); any other form answers 101.
 
 "GetAdvSetting" adds "isMuteOn" and "remainMuteTime" (seconds left on the mute clock, which only
 the control route moves). "SetAdvSetting" takes the nine written members, each of its type, and
@@ -35,7 +46,8 @@ Test control (test mode only):
     POST /__sim/notification/adv {"blSyncCRVMNotify": false, ...}  changes the advanced flags
     POST /__sim/notification/clock {"advance": 30}                  moves the mute clock (seconds)
     POST /__sim/notification/testmail {"outcome": "auth"}           the next test mails' answer
-    GET  /__sim/notification        {"filters", "adv", "sets", "adv_sets", "mutes", "email",
+    GET  /__sim/notification        {"sms_providers", "provider_calls" (the methods and
+                                     parameters of the provider calls), "filters", "adv", "sets", "adv_sets", "mutes", "email",
                                      "email_sets" (without secrets; "secrets": the names that
                                      came encrypted), "password_changes" (saves that replaced
                                      the password), "messages", "message_sets", "test_mails"}
@@ -88,7 +100,8 @@ def _runtime(state) -> dict:
         rt = {"filters": copy.deepcopy(fixture["filters"]), "adv": dict(fixture["adv"]), "sets": [],
               "adv_sets": [], "mutes": [], "clock": 0, "mute_until": 0,
               "email": dict(fixture["email"]), "email_sets": [], "password_changes": 0, "test_outcome": "ok", "test_mails": 0,
-              "messages": copy.deepcopy(fixture["messages"]["stored"]), "message_sets": []}
+              "messages": copy.deepcopy(fixture["messages"]["stored"]), "message_sets": [],
+              "sms_providers": copy.deepcopy(fixture["sms_providers"]), "provider_calls": []}
         state[KEY] = rt
     return rt
 
@@ -263,6 +276,85 @@ async def email_test(ctx):
     if rt["test_outcome"] == "detail":
         return ctx.fail(400, errors={"param1": "535 Authentication credentials invalid"})
     return ctx.ok()
+
+
+SMS_PROVIDER_API = "BORV.Vantory.Notification.SMS.ServiceProvider"
+BUILTIN_PROVIDER = "clickatell"
+PLACEHOLDERS = ("@@USER@@", "@@PASS@@", "@@PHONE@@", "@@TEXT@@")
+PROVIDER_TYPES = {"providerName": str, "providerPort": int, "providerUrl": str, "providerTemplate": str,
+                  "providerSepChar": str, "providerNeedSSL": bool}
+
+
+def provider_template_ok(template, sep_char) -> bool:
+    """A template holding each placeholder exactly once, with a one-character separator."""
+    return (isinstance(template, str) and isinstance(sep_char, str) and len(sep_char) == 1
+            and all(template.count(p) == 1 for p in PLACEHOLDERS))
+
+
+def _provider_params(ctx, extra=()):
+    """The typed provider parameters of a "Create" or "Set" call, or None for any other form."""
+    params = {}
+    for key, kind in list(PROVIDER_TYPES.items()) + [(k, str) for k in extra]:
+        value = ctx.param(key)
+        if not _typed(value, kind):
+            return None
+        params[key] = value
+    name = params["providerName"]
+    if not 0 < len(name) <= 32 or not 0 < params["providerPort"] <= 65535:
+        return None
+    if not provider_template_ok(params["providerTemplate"], params["providerSepChar"]):
+        return None
+    return params
+
+
+def _provider_record(params, provider_id) -> dict:
+    return {"id": provider_id, "name": params["providerName"], "fullUrl": params["providerUrl"],
+            "template": params["providerTemplate"]}
+
+
+@vsim.api(SMS_PROVIDER_API, "List")
+async def sms_provider_list(ctx):
+    return ctx.ok({"list": _runtime(ctx.state)["sms_providers"]})
+
+
+@vsim.api(SMS_PROVIDER_API, "Create")
+async def sms_provider_create(ctx):
+    rt = _runtime(ctx.state)
+    params = _provider_params(ctx)
+    if params is None or any(p["name"] == params["providerName"] for p in rt["sms_providers"]):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt["provider_calls"].append({"method": "Create", "params": params})
+    next_id = max((p["id"] for p in rt["sms_providers"]), default=0) + 1
+    rt["sms_providers"].append(_provider_record(params, next_id))
+    return ctx.ok()
+
+
+@vsim.api(SMS_PROVIDER_API, "Set")
+async def sms_provider_set(ctx):
+    rt = _runtime(ctx.state)
+    params = _provider_params(ctx, ("providerOldName",))
+    if params is None or params["providerOldName"] == BUILTIN_PROVIDER:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    old = next((p for p in rt["sms_providers"] if p["name"] == params["providerOldName"]), None)
+    if old is None or any(p is not old and p["name"] == params["providerName"] for p in rt["sms_providers"]):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt["provider_calls"].append({"method": "Set", "params": params})
+    old.update(_provider_record(params, old["id"]))
+    return ctx.ok()
+
+
+@vsim.api(SMS_PROVIDER_API, "Delete")
+async def sms_provider_delete(ctx):
+    rt = _runtime(ctx.state)
+    name = ctx.param("providerName")
+    if not isinstance(name, str) or name == BUILTIN_PROVIDER:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    kept = [p for p in rt["sms_providers"] if p["name"] != name]
+    if len(kept) == len(rt["sms_providers"]):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt["sms_providers"] = kept
+    rt["provider_calls"].append({"method": "Delete", "params": {"providerName": name}})
+    return ctx.ok({"providerName": name})
 
 
 async def _body(request):
