@@ -6,7 +6,10 @@
 // threshold range. Then against the simulator: the flags reaching the other tabs, muting with
 // the local countdown and its resynchronisation, the first-open offer, e-mail load and save of
 // both sources with the password placeholder kept, a handed-over Gmail sign-in saved with its
-// tokens encrypted, the test mail's outcomes and time-out, template and threshold saves.
+// tokens encrypted, the test mail's outcomes and time-out, template and threshold saves. The SMS
+// provider wizard: sample URLs parsed, templates built by position, separators and result codes;
+// stored categories in edit mode, the name rules and the save parameters per source; providers
+// added and changed through the simulator on both sources, and a refused save kept open.
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -22,6 +25,10 @@
 #include "apps/notification/NotifySettingsEditMessage.h"
 #include "apps/notification/NotifySettingsWarnPercent.h"
 #include "apps/notification/NotifySettingsWidget.h"
+#include "apps/notification/NotifySmsProviderMainPage.h"
+#include "apps/notification/NotifySmsProviderParamPage.h"
+#include "apps/notification/NotifySmsProviderWizard.h"
+#include "apps/notification/NotifySmsUrlTemplate.h"
 #include "apps/notification/NotifyWidget.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -1008,6 +1015,320 @@ private slots:
                  std::string("RaidVolumeFull"));
         QTRY_VERIFY_WITH_TIMEOUT(!crvm->IsDirty(), kWaitMs);
         crvm->close();
+    }
+
+    // ---- The SMS provider wizard ----
+
+    void smsUrlParse_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("ssl");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QStringList>("keys");
+        const QStringList four{"u", "p", "to", "m"};
+        QTest::newRow("https default port") << "https://sms.example.net/send?u=a&p=b&to=1&m=Hello+world" << 0
+                                            << true << 443 << four;
+        QTest::newRow("http default port") << "http://sms.example.net/send?u=a&p=b&to=1&m=Hello+world" << 0
+                                           << false << 80 << four;
+        QTest::newRow("http 8080") << "http://gw-1.example.org:8080/a/b?u=a&p=b&to=1&m=x" << 0 << false << 8080
+                                   << four;
+        QTest::newRow("https 8080") << "https://gw.example.org:8080?u=a&p=b&to=1&m=x" << 0 << true << 8080 << four;
+        QTest::newRow("text before the scheme") << "see https://h.example/?u=a&p=b&to=1&m=x" << 0 << true << 443
+                                                << four;
+        QTest::newRow("item without =") << "http://h.example/?u=a&flag&p=b&to=1&m=x" << 0 << false << 80 << four;
+        QTest::newRow("empty value") << "http://h.example/?u=&p=b&to=1&m=x" << 0 << false << 80 << four;
+        QTest::newRow("three items") << "http://h.example/?u=a&p=b&to=1" << -3 << false << 80
+                                     << QStringList{"u", "p", "to"};
+        QTest::newRow("three and one without =") << "http://h.example/?u=a&p=b&to=1&flag" << -3 << false << 80
+                                                 << QStringList{"u", "p", "to"};
+        QStringList eleven;
+        QString query;
+        for (int i = 0; i < 11; ++i) {
+            eleven << QStringLiteral("k%1").arg(i);
+            query += QStringLiteral("%1k%2=%2").arg(i ? "&" : "").arg(i);
+        }
+        QTest::newRow("eleven items") << "http://h.example/?" + query << -4 << false << 80 << eleven;
+        QTest::newRow("capital scheme") << "HTTP://h.example/?u=a&p=b&to=1&m=x" << -2 << false << 80 << QStringList();
+        QTest::newRow("no query") << "http://h.example/send" << -2 << false << 80 << QStringList();
+        QTest::newRow("other scheme") << "ftp://h.example/?u=a&p=b&to=1&m=x" << -2 << false << 80 << QStringList();
+        QTest::newRow("port out of range") << "http://h.example:99999999999/?u=a&p=b&to=1&m=x" << -2 << false << 80
+                                           << QStringList();
+    }
+
+    void smsUrlParse()
+    {
+        QFETCH(QString, url);
+        QFETCH(int, code);
+        QFETCH(bool, ssl);
+        QFETCH(int, port);
+        QFETCH(QStringList, keys);
+        NotifySmsUrlTemplate parser;
+        QCOMPARE(parser.ParseUrl(url), code);
+        QStringList got;
+        for (const PairKeyValue &item : parser.GetItems()) {
+            got << item.key;
+            QCOMPARE(url.mid(item.valueStart, item.value.size()), item.value);
+        }
+        QCOMPARE(got, keys);
+        if (code == 0) {
+            QCOMPARE(parser.IsSSLNeeded(), ssl);
+            QCOMPARE(parser.GetPort(), port);
+        }
+    }
+
+    void smsTemplate_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QList<int>>("categories");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("tpl");
+        QTest::addColumn<QString>("sep");
+        const QList<int> inOrder{0, 1, 2, 3};
+        QTest::newRow("four in order, +") << "https://sms.example.net/send?u=a&p=b&to=1&m=Hello+world" << inOrder << 0
+                                          << "https://sms.example.net/send?u=@@USER@@&p=@@PASS@@&to=@@PHONE@@&m=@@TEXT@@"
+                                          << "+";
+        QTest::newRow("api_id and sender kept")
+            << "http://h.example/s?from=NVR&m=Hello world&api_id=77&to=1&pw=x&user=me" << QList<int>{4, 3, 4, 2, 1, 0}
+            << 0 << "http://h.example/s?from=NVR&m=@@TEXT@@&api_id=77&to=@@PHONE@@&pw=@@PASS@@&user=@@USER@@" << " ";
+        QTest::newRow("%20 gives %") << "http://h.example/?u=a&p=b&to=1&m=Hello%20world" << inOrder << 0
+                                     << "http://h.example/?u=@@USER@@&p=@@PASS@@&to=@@PHONE@@&m=@@TEXT@@" << "%";
+        QTest::newRow("text elsewhere untouched")
+            << "http://h.example/to=1/?u=a&p=b&to=1&auto=12&m=Hello+world" << QList<int>{0, 1, 2, 4, 3} << 0
+            << "http://h.example/to=1/?u=@@USER@@&p=@@PASS@@&to=@@PHONE@@&auto=12&m=@@TEXT@@" << "+";
+        QTest::newRow("same value twice") << "http://h.example/?u=a&p=a&to=1&m=Hello+world" << inOrder << 0
+                                          << "http://h.example/?u=@@USER@@&p=@@PASS@@&to=@@PHONE@@&m=@@TEXT@@" << "+";
+        QTest::newRow("username twice") << "http://h.example/?u=a&p=b&to=1&m=Hello+world" << QList<int>{0, 0, 2, 3}
+                                        << -5 << QString() << QString();
+        QTest::newRow("no separator") << "http://h.example/?u=a&p=b&to=1&m=HelloWorld" << inOrder << -6 << QString()
+                                      << QString();
+        QTest::newRow("one missing, two others")
+            << "http://h.example/?u=a&p=b&x=1&to=1&y=2" << QList<int>{0, 1, 4, 2, 4} << -3 << QString() << QString();
+        QTest::newRow("all others") << "http://h.example/?u=a&p=b&to=1&m=x" << QList<int>{4, 4, 4, 4} << -3
+                                    << QString() << QString();
+    }
+
+    void smsTemplate()
+    {
+        QFETCH(QString, url);
+        QFETCH(QList<int>, categories);
+        QFETCH(int, code);
+        QFETCH(QString, tpl);
+        QFETCH(QString, sep);
+        NotifySmsUrlTemplate parser;
+        QCOMPARE(parser.ParseUrl(url), 0);
+        QCOMPARE(parser.CreateTemplate(categories), code);
+        if (code == 0) {
+            QCOMPARE(parser.GetTemplate(), tpl);
+            QCOMPARE(parser.GetSeparator(), sep);
+            // The stored template reads back into the same categories by position.
+            const QList<PairKeyValue> back = NotifySmsUrlTemplate::ParseTemplateItems(parser.GetTemplate());
+            QCOMPARE(back.size(), categories.size());
+            for (int i = 0; i < back.size(); ++i) {
+                QCOMPARE(NotifySmsUrlTemplate::CategoryOf(back[i].value), categories[i]);
+            }
+        }
+    }
+
+    void smsErrorTexts_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("-2") << -2 << "Invalid URL parameters.";
+        QTest::newRow("-3") << -3 << "You must enter at least 4 URL parameters.";
+        QTest::newRow("-4") << -4 << "You can enter up to 10 URL parameters.";
+        QTest::newRow("-5") << -5 << "Each parameter category except \"Other\" can only be used once.";
+        QTest::newRow("-6") << -6 << "Invalid URL parameters.";
+        QTest::newRow("0") << 0 << QString();
+    }
+
+    void smsErrorTexts()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QCOMPARE(NotifySmsProviderWizard::ErrorText(code), text);
+    }
+
+    // Edit mode: untouched name and URL bring the stored categories back; a changed name starts
+    // every row at Others. The own name stays allowed, another's is refused in its letter case.
+    void smsWizardEditRows()
+    {
+        NotifySmsProviderInfo provider;
+        provider.name = QStringLiteral("TextRelay");
+        provider.id = QStringLiteral("2");
+        provider.fullUrl = QStringLiteral("http://sms.textrelay.example:8080/send?login=ops&pw=secret&dest=1&from=NVR&msg=Hello%20world");
+        provider.template_ = QStringLiteral("http://sms.textrelay.example:8080/send?login=@@USER@@&pw=@@PASS@@&dest=@@PHONE@@&from=NVR&msg=@@TEXT@@");
+        NotifySmsProviderWizard wizard({"clickatell", "TextRelay", "Other"}, provider, PROVIDER_MODE_EDIT, false);
+        NotifySmsProviderMainPage *main = wizard.GetMainPage();
+        NotifySmsProviderParamPage *params = wizard.GetParamPage();
+        QVERIFY(!wizard.IsDirty());
+        QCOMPARE(params->Relayout(main->GetFullUrl()), 0);
+        QList<int> rows;
+        for (BorvComboBox *box : params->GetCategoryBoxes()) {
+            rows << box->currentIndex();
+        }
+        QCOMPARE(rows, (QList<int>{0, 1, 2, 4, 3}));
+        QCOMPARE(params->CreateTemplate(), 0);
+        QCOMPARE(params->GetTemplate(), provider.template_);
+        QCOMPARE(params->GetProviderSepChar(), QStringLiteral("%"));
+        QCOMPARE(params->GetPort(), 8080);
+
+        main->GetNameEdit()->setText(QStringLiteral("TextRelay"));
+        QCOMPARE(main->GetNameEdit()->Validate(), REASON_NONE);
+        main->GetNameEdit()->setText(QStringLiteral("other"));
+        QCOMPARE(main->GetNameEdit()->Validate(), REASON_NONE);
+        main->GetNameEdit()->setText(QStringLiteral("Other"));
+        QCOMPARE(main->GetNameEdit()->Validate(), REASON_DUPLICATE);
+        QVERIFY(wizard.IsDirty());
+        QCOMPARE(params->Relayout(main->GetFullUrl()), 0);
+        rows.clear();
+        for (BorvComboBox *box : params->GetCategoryBoxes()) {
+            rows << box->currentIndex();
+        }
+        QCOMPARE(rows, (QList<int>{4, 4, 4, 4, 4}));
+        params->GetCategoryBoxes()[0]->setCurrentIndex(0);
+        QVERIFY(params->IsDirty());
+    }
+
+    void smsWizardSaveParams_data()
+    {
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QStringList>("keys");
+        const QStringList own{"providerName", "providerNeedSSL", "providerPort", "providerSepChar",
+                              "providerTemplate", "providerUrl"};
+        const QStringList crvm{"provider_name", "sep_char", "template", "url"};
+        QTest::newRow("own add") << false << 0 << "Create" << own;
+        QTest::newRow("own edit") << false << 1 << "Set" << (QStringList(own) << "providerOldName");
+        QTest::newRow("synced add") << true << 0 << "create" << crvm;
+        QTest::newRow("synced edit") << true << 1 << "set" << (QStringList(crvm) << "provider_id");
+    }
+
+    void smsWizardSaveParams()
+    {
+        QFETCH(bool, sync);
+        QFETCH(int, mode);
+        QFETCH(QString, method);
+        QFETCH(QStringList, keys);
+        NotifySmsProviderInfo provider;
+        if (mode == PROVIDER_MODE_EDIT) {
+            provider.name = QStringLiteral("Old");
+            provider.id = QStringLiteral("id-7");
+        }
+        NotifySmsProviderWizard wizard({}, provider, ProviderMode(mode), sync);
+        wizard.GetMainPage()->GetNameEdit()->setText(QStringLiteral("Gateway"));
+        const QString url = QStringLiteral("https://sms.example.net:8443/s?u=a&p=b&to=1&m=Hello_world");
+        wizard.GetMainPage()->GetUrlEdit()->setPlainText(url);
+        QCOMPARE(wizard.GetParamPage()->Relayout(url), 0);
+        for (int i = 0; i < 4; ++i) {
+            wizard.GetParamPage()->GetCategoryBoxes()[i]->setCurrentIndex(i);
+        }
+        QCOMPARE(wizard.GetParamPage()->CreateTemplate(), 0);
+        QCOMPARE(wizard.SaveMethod(), method);
+        QCOMPARE(wizard.SaveApi(), sync ? QStringLiteral("BORV.Core.Notification.SMS.Provider")
+                                        : QStringLiteral("BORV.Vantory.Notification.SMS.ServiceProvider"));
+        const Json::Value params = wizard.SaveParams();
+        keys.sort();
+        QCOMPARE(Keys(params), keys);
+        const char *tplKey = sync ? "template" : "providerTemplate";
+        QCOMPARE(QString::fromStdString(params[tplKey].asString()),
+                 QStringLiteral("https://sms.example.net:8443/s?u=@@USER@@&p=@@PASS@@&to=@@PHONE@@&m=@@TEXT@@"));
+        QCOMPARE(params[sync ? "sep_char" : "providerSepChar"].asString(), std::string("_"));
+        if (!sync) {
+            QCOMPARE(params["providerPort"].asInt(), 8443);
+            QVERIFY(params["providerNeedSSL"].asBool());
+            if (mode == PROVIDER_MODE_EDIT) {
+                QCOMPARE(params["providerOldName"].asString(), std::string("Old"));
+            }
+        } else if (mode == PROVIDER_MODE_EDIT) {
+            QCOMPARE(params["provider_id"].asString(), std::string("id-7"));
+        }
+    }
+
+    // Through the simulator, as the user goes: add on either source (three items refused on
+    // Next, two Usernames refused at Finish), then edit the added provider; a refused save
+    // (a taken name the list did not know of) keeps the wizard open with its inputs.
+    void smsWizardAgainstSim_data()
+    {
+        QTest::addColumn<bool>("sync");
+        QTest::newRow("own") << false;
+        QTest::newRow("synced") << true;
+    }
+
+    void smsWizardAgainstSim()
+    {
+        QFETCH(bool, sync);
+        QVERIFY(ResetSim());
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        const char *state = sync ? "crvm_notification" : "notification";
+        auto run = [&](NotifySmsProviderWizard *wizard, const QString &name, const QString &url,
+                       const QList<int> &categories) {
+            wizard->ShowAsModalWindow(window);
+            wizard->GetMainPage()->GetNameEdit()->setText(name);
+            wizard->GetMainPage()->GetUrlEdit()->setPlainText(url);
+            wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+            QCOMPARE(wizard->CurrentPage(), wizard->GetParamPage());
+            for (int i = 0; i < categories.size(); ++i) {
+                wizard->GetParamPage()->GetCategoryBoxes()[i]->setCurrentIndex(categories[i]);
+            }
+            wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        };
+
+        auto *add = new NotifySmsProviderWizard({"clickatell"}, NotifySmsProviderInfo(), PROVIDER_MODE_ADD, sync);
+        QPointer<NotifySmsProviderWizard> alive(add);
+        QSignalSpy finished(add, &NotifySmsProviderWizard::SigCallbackFinished);
+        add->ShowAsModalWindow(window);
+        add->GetMainPage()->GetNameEdit()->setText(QStringLiteral("Relay9"));
+        add->GetMainPage()->GetUrlEdit()->setPlainText(QStringLiteral("https://sms.example.net/s?u=a&p=b&to=1"));
+        add->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        QCOMPARE(BoxText(), QStringLiteral("You must enter at least 4 URL parameters."));
+        DropMsgBoxes();
+        QCOMPARE(add->CurrentPage(), add->GetMainPage());
+        const QString url = QStringLiteral("https://sms.example.net/s?u=a&p=b&to=1&auto=12&m=Hello+world");
+        run(add, QStringLiteral("Relay9"), url, {0, 0, 2, 4, 3});
+        QCOMPARE(BoxText(), QStringLiteral("Each parameter category except \"Other\" can only be used once."));
+        DropMsgBoxes();
+        add->GetParamPage()->GetCategoryBoxes()[1]->setCurrentIndex(1);
+        add->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kWaitMs);
+        QCOMPARE(finished.count(), 1);
+        const Json::Value providers = State(state)["sms_providers"];
+        const Json::Value added = providers[providers.size() - 1];
+        QCOMPARE(added[sync ? "provider_name" : "name"].asString(), std::string("Relay9"));
+        QCOMPARE(added["template"].asString(),
+                 std::string("https://sms.example.net/s?u=@@USER@@&p=@@PASS@@&to=@@PHONE@@&auto=12&m=@@TEXT@@"));
+        if (!sync) {
+            const Json::Value call = State(state)["provider_calls"][0]["params"];
+            QCOMPARE(call["providerPort"].asInt(), 443);
+            QVERIFY(call["providerNeedSSL"].asBool());
+            QCOMPARE(call["providerSepChar"].asString(), std::string("+"));
+        }
+
+        NotifySmsProviderInfo stored;
+        stored.name = QStringLiteral("Relay9");
+        stored.id = sync ? QStringLiteral("Relay9") : QString::number(added["id"].asInt());
+        stored.fullUrl = url;
+        stored.template_ = QString::fromStdString(added["template"].asString());
+        auto *edit = new NotifySmsProviderWizard({"clickatell", "Relay9"}, stored, PROVIDER_MODE_EDIT, sync);
+        alive = edit;
+        QSignalSpy editFinished(edit, &NotifySmsProviderWizard::SigCallbackFinished);
+        // A name another administrator took meanwhile: the server refuses, the wizard stays.
+        const QString taken = QString::fromLatin1(sync ? "NasPager" : "TextRelay");
+        run(edit, taken, url, {0, 1, 2, 4, 3});
+        QTRY_COMPARE_WITH_TIMEOUT(editFinished.count(), 1, kWaitMs);
+        QCOMPARE(BoxText(), QStringLiteral("The operation failed."));
+        DropMsgBoxes();
+        QVERIFY(!alive.isNull());
+        QCOMPARE(edit->GetMainPage()->GetProviderName(), taken);
+        edit->GetMainPage()->GetNameEdit()->setText(QStringLiteral("Relay10"));
+        edit->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kWaitMs);
+        QCOMPARE(editFinished.count(), 2);
+        const Json::Value after = State(state)["sms_providers"];
+        QCOMPARE(after.size(), providers.size());
+        QCOMPARE(after[after.size() - 1][sync ? "provider_name" : "name"].asString(), std::string("Relay10"));
     }
 
     void threshold_data()
