@@ -293,3 +293,58 @@ class SmsProviderTest(SimCase):
         reply = await self.call(api, "delete", provider_id="Relay3")
         self.assertEqual(reply["data"], {"provider_id": "Relay3"})
         self.assertEqual(await self.crvm_names(), ["clickatell", "NasPager"])
+
+
+SMS_SAVE = {"smsProvider": "TextRelay", "primaryPhonePrefix": "+", "primaryPhoneCode": "1",
+            "primaryPhoneNumber": "5550199", "secondaryPhonePrefix": "", "secondaryPhoneCode": "",
+            "secondaryPhoneNumber": "", "userName": "ops", "setMinMessageInterval": False,
+            "minMessageInterval": 5, "smsEnable": True, "smsMethod": 2}
+PHONES = [{"prefix": "+", "code": "44", "num": "7700901"}, {"prefix": "", "code": "", "num": ""}]
+
+
+class SmsSettingsTest(SimCase):
+    """The SMS settings of both servers: passwords never answered, taken only encrypted and kept
+    by the placeholder; the tests' outcomes by the control route."""
+
+    async def state(self, what):
+        return (await (await self.client.get(f"/__sim/{what}")).json())["data"]
+
+    async def test_own_sms(self):
+        api = "BORV.Vantory.Notification.SMS"
+        reply = await self.call(api, "GetSetting")
+        self.assertEqual((reply["data"]["userName"], reply["data"]["password"]), ("ops", ""))
+        reply = await self.call(api, "SetSetting", password="x", confirmPassword="x", **SMS_SAVE)
+        self.assertEqual(reply["error"]["code"], 120)
+        block = {webapi_path.CIPHER_KEY: encrypted(password="########", confirmPassword="########")}
+        self.assertTrue((await self.call(api, "SetSetting", plain=block, **SMS_SAVE))["success"])
+        state = await self.state("notification")
+        self.assertEqual(state["sms_password"], "relay-pass")
+        self.assertEqual(state["sms_sets"][0]["secrets"], ["confirmPassword", "password"])
+        block = {webapi_path.CIPHER_KEY: encrypted(password="new", confirmPassword="new")}
+        self.assertTrue((await self.call(api, "SetSetting", plain=block, **SMS_SAVE))["success"])
+        self.assertEqual((await self.state("notification"))["sms_password"], "new")
+        bad = dict(SMS_SAVE, minMessageInterval="5")
+        self.assertEqual((await self.call(api, "SetSetting", plain=block, **bad))["error"]["code"], 101)
+        self.assertTrue((await self.call(api, "SendTestMessage", plain=block, **SMS_SAVE))["success"])
+        await self.client.post("/__sim/notification/testsms", data=json.dumps({"outcome": "fail"}))
+        self.assertFalse((await self.call(api, "SendTestMessage", plain=block, **SMS_SAVE))["success"])
+        self.assertTrue((await self.call(api, "UpdateShmConf"))["success"])
+        state = await self.state("notification")
+        self.assertEqual((state["sms_tests"], state["shm_updates"]), (2, 1))
+
+    async def test_crvm_sms(self):
+        reply = await self.call("BORV.Core.Notification.SMS.Conf", "get")
+        self.assertNotIn("passwd", reply["data"])
+        self.assertEqual(reply["data"]["user"], "nasuser")
+        base = {"phone_info": PHONES, "enable_sms": True, "provider_name": "clickatell", "msg_interval": 0}
+        reply = await self.call("BORV.Core.Notification.SMS.Conf", "set", user="u", passwd="p", **base)
+        self.assertEqual(reply["error"]["code"], 120)
+        self.assertTrue((await self.call("BORV.Core.Notification.SMS.Conf", "set", **base))["success"])
+        self.assertEqual((await self.state("crvm_notification"))["sms_password"], "nas-pass")
+        block = {webapi_path.CIPHER_KEY: encrypted(passwd="fresh")}
+        reply = await self.call("BORV.Core.Notification.SMS.Conf", "set", plain=block, user="u2", **base)
+        self.assertTrue(reply["success"], reply)
+        state = await self.state("crvm_notification")
+        self.assertEqual((state["sms"]["user"], state["sms_password"]), ("u2", "fresh"))
+        reply = await self.call("BORV.Core.Notification.SMS", "send_test", phone_info=PHONES, provider_id="clickatell")
+        self.assertTrue(reply["success"])

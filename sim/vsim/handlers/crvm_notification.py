@@ -3,7 +3,8 @@ events on the Rules tab ("BORV.Core.Notification.Advance.FilterSettings" "list" 
 its mail sender ("BORV.Core.Notification.Mail.Conf" "get"/"set" v1), its message templates
 ("BORV.Core.Notification.Advance.CustomizedData" "get"/"set" v1, by "tag", the event name) and
 the free-space thresholds of its storage-full events ("Advance.WarningPercentage" "set" v1)
-and its SMS service providers ("BORV.Core.Notification.SMS.Provider" "list"/"get"/"create"/"set"/
+its SMS settings ("BORV.Core.Notification.SMS.Conf" "get"/"set" v1, the test
+"BORV.Core.Notification.SMS" "send_test" v1) and its SMS service providers ("BORV.Core.Notification.SMS.Provider" "list"/"get"/"create"/"set"/
 "delete" v1).
 
 Fixture: data/notification.json, "crvm": the events as "list" answers them under "All"
@@ -12,6 +13,12 @@ apart, a name listed twice (the client keeps the first), storage-full events wit
 thresholds, and an event of a group without a title; "crvm_sms_providers" the SMS service
 providers ({"provider_id", "provider_name", "api_id", "url", "template", "sep_char"}), the
 built-in "clickatell" first. A provider's id is its name.
+
+"SMS.Conf" "get" never answers the password ("passwd" left out); "set" takes "phone_info" (two
+{"prefix", "code", "num"} texts), "enable_sms" (bool), "provider_name" (text), "msg_interval"
+(int), and optionally "user" with "passwd" (only encrypted; in clear: 120) and "api_id". Without
+"user" the stored account stays. "send_test" takes "phone_info" and "provider_id" and answers by
+the notification control route's "testsms" outcome.
 
 "SMS.Provider" "list" answers {"provider_info": [...]} without "url" and "sep_char"; "get" takes
 "provider_id" and answers {"url"}; "create" takes "provider_name" (1 to 32 characters, unique),
@@ -36,7 +43,8 @@ anything else answers 101.
 Test control (test mode only):
     GET /__sim/crvm_notification   {"events": [...], "sets": [the set parameters], "mail" (without
                                     the password; "hasPassword"), "mail_sets" (the same), "messages",
-                                    "message_sets", "warn_sets", "sms_providers",
+                                    "message_sets", "warn_sets", "sms" (no password; "hasPassword"),
+                                    "sms_password", "sms_sets", "sms_tests", "sms_providers",
                                     "provider_calls"}
 """
 
@@ -67,7 +75,7 @@ def _runtime(state) -> dict:
         rt = {"events": copy.deepcopy(fixture["crvm"]), "sets": [], "mail": copy.deepcopy(fixture["crvm_mail"]),
               "mail_sets": [], "messages": copy.deepcopy(fixture["crvm_messages"]), "message_sets": [],
               "warn_sets": [], "sms_providers": copy.deepcopy(fixture["crvm_sms_providers"]),
-              "provider_calls": []}
+              "provider_calls": [], "sms": copy.deepcopy(fixture["crvm_sms"]), "sms_sets": [], "sms_tests": 0}
         state[KEY] = rt
     return rt
 
@@ -202,7 +210,58 @@ async def _ctl_get(request):
     rt = _runtime(request.app["vsim"].state)
     data = dict(rt)
     data["mail"] = _without_pass(rt["mail"])
+    data["sms"] = {k: v for k, v in rt["sms"].items() if k != "passwd"}
+    data["sms"]["hasPassword"] = bool(rt["sms"].get("passwd"))
+    data["sms_password"] = rt["sms"].get("passwd", "")
     return web.json_response({"success": True, "data": data})
+
+
+SMS_CONF_API = "BORV.Core.Notification.SMS.Conf"
+SMS_API = "BORV.Core.Notification.SMS"
+
+
+def _phones_ok(phones) -> bool:
+    return (isinstance(phones, list) and len(phones) == 2 and all(
+        isinstance(p, dict) and all(isinstance(p.get(k), str) for k in ("prefix", "code", "num")) for p in phones))
+
+
+@vsim.api(SMS_CONF_API, "get")
+async def sms_conf_get(ctx):
+    data = copy.deepcopy(_runtime(ctx.state)["sms"])
+    data.pop("passwd", None)
+    return ctx.ok(data)
+
+
+@vsim.api(SMS_CONF_API, "set")
+async def sms_conf_set(ctx):
+    rt = _runtime(ctx.state)
+    if "passwd" in ctx.params:
+        return ctx.fail(120, detail="sent in clear")
+    secrets = encrypted_params(ctx)
+    params = {k: ctx.param(k) for k in ("phone_info", "enable_sms", "provider_name", "msg_interval", "user", "api_id")
+              if k in ctx.params}
+    if (not _phones_ok(params.get("phone_info")) or not isinstance(params.get("enable_sms"), bool)
+            or not isinstance(params.get("provider_name"), str)
+            or not isinstance(params.get("msg_interval"), int) or isinstance(params.get("msg_interval"), bool)
+            or any(not isinstance(params[k], str) for k in ("user", "api_id") if k in params)
+            or ("user" in params) != ("passwd" in secrets) or not isinstance(secrets.get("passwd", ""), str)):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt["sms_sets"].append({"params": params, "secrets": sorted(k for k in secrets if k == "passwd")})
+    rt["sms"].update(params)
+    if "passwd" in secrets:
+        rt["sms"]["passwd"] = secrets["passwd"]
+    return ctx.ok()
+
+
+@vsim.api(SMS_API, "send_test")
+async def sms_send_test(ctx):
+    rt = _runtime(ctx.state)
+    if "passwd" in ctx.params:
+        return ctx.fail(120, detail="sent in clear")
+    if not _phones_ok(ctx.param("phone_info")) or not isinstance(ctx.param("provider_id"), str):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt["sms_tests"] += 1
+    return ctx.ok() if ctx.state.get("sms_test_outcome", "ok") == "ok" else ctx.fail(400)
 
 
 PROVIDER_API = "BORV.Core.Notification.SMS.Provider"

@@ -6,8 +6,15 @@ template variables), "SetMute" v5 (muting for "muteTime" minutes on the simulato
 and "GetCustomizedMessage"/"SetCustomizedMessage" v6 (message templates per event type and, for
 the action-rule event 90, per rule); "BORV.Vantory.Notification.Email" "GetSetting",
 "SetSetting" and "SendTestMail" v1 (the e-mail sender settings);
-"BORV.Vantory.Notification.SMS.ServiceProvider" "List"/"Create"/"Set"/"Delete" v1 (the SMS
-service providers).
+"BORV.Vantory.Notification.SMS" "GetSetting"/"SetSetting"/"SendTestMessage"/"UpdateShmConf" v1
+(the SMS settings) and "BORV.Vantory.Notification.SMS.ServiceProvider" "List"/"Create"/"Set"/
+"Delete" v1 (the SMS service providers).
+
+"SMS" "GetSetting" never answers the password ("password" and "confirmPassword" are empty);
+"SetSetting" and "SendTestMessage" take "password" and "confirmPassword" only encrypted (in
+clear: 120) and keep the stored password when they carry "########"; the strings, bools and ints
+of the record each of its type (101 otherwise). "SendTestMessage" answers by the control
+route's outcome ("ok" or "fail", 400) and counts; "UpdateShmConf" counts.
 
 Fixture: data/notification.json. "filters" lists the events as "Get" answers them
 ({"eventGroupType", "eventType", "filter"}: bit 0 e-mail, 1 SMS, 2 mobile), in the server's order
@@ -46,7 +53,11 @@ Test control (test mode only):
     POST /__sim/notification/adv {"blSyncCRVMNotify": false, ...}  changes the advanced flags
     POST /__sim/notification/clock {"advance": 30}                  moves the mute clock (seconds)
     POST /__sim/notification/testmail {"outcome": "auth"}           the next test mails' answer
-    GET  /__sim/notification        {"sms_providers", "provider_calls" (the methods and
+    POST /__sim/notification/testsms {"outcome": "fail"}            the next test SMS' answer (both servers)
+    GET  /__sim/notification        {"sms" (without the password; "hasPassword"), "sms_sets"
+                                     ({"params", "secrets"}), "sms_password" (the stored one, to
+                                     check a change arrived), "sms_tests", "shm_updates",
+                                     "sms_providers", "provider_calls" (the methods and
                                      parameters of the provider calls), "filters", "adv", "sets", "adv_sets", "mutes", "email",
                                      "email_sets" (without secrets; "secrets": the names that
                                      came encrypted), "password_changes" (saves that replaced
@@ -101,7 +112,8 @@ def _runtime(state) -> dict:
               "adv_sets": [], "mutes": [], "clock": 0, "mute_until": 0,
               "email": dict(fixture["email"]), "email_sets": [], "password_changes": 0, "test_outcome": "ok", "test_mails": 0,
               "messages": copy.deepcopy(fixture["messages"]["stored"]), "message_sets": [],
-              "sms_providers": copy.deepcopy(fixture["sms_providers"]), "provider_calls": []}
+              "sms_providers": copy.deepcopy(fixture["sms_providers"]), "provider_calls": [],
+              "sms": dict(fixture["sms"]), "sms_sets": [], "sms_tests": 0, "shm_updates": 0, "sms_outcome": "ok"}
         state[KEY] = rt
     return rt
 
@@ -278,6 +290,69 @@ async def email_test(ctx):
     return ctx.ok()
 
 
+SMS_API = "BORV.Vantory.Notification.SMS"
+SMS_SECRETS = ("password", "confirmPassword")
+SMS_TYPES = {"smsProvider": str, "primaryPhonePrefix": str, "primaryPhoneCode": str, "primaryPhoneNumber": str,
+             "secondaryPhonePrefix": str, "secondaryPhoneCode": str, "secondaryPhoneNumber": str,
+             "userName": str, "setMinMessageInterval": bool, "minMessageInterval": int, "smsEnable": bool,
+             "smsMethod": int, "apiId": str}
+SMS_OUTCOMES = ("ok", "fail")
+
+
+@vsim.api(SMS_API, "GetSetting")
+async def sms_get(ctx):
+    data = dict(_runtime(ctx.state)["sms"])
+    data["password"] = ""
+    data["confirmPassword"] = ""
+    return ctx.ok(data)
+
+
+def _sms_record(ctx):
+    """The typed SMS record and secrets of a "SetSetting" or "SendTestMessage" call, or an
+    error code."""
+    if any(name in ctx.params for name in SMS_SECRETS):
+        return None, None, 120
+    plain = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version", CIPHER_KEY)}
+    for key, kind in SMS_TYPES.items():
+        if key != "apiId" and key not in plain:
+            return None, None, errors.INVALID_PARAMETER
+        if key in plain and not _typed(plain[key], kind):
+            return None, None, errors.INVALID_PARAMETER
+    secrets = encrypted_params(ctx)
+    if any(not isinstance(secrets.get(k, ""), str) for k in SMS_SECRETS):
+        return None, None, errors.INVALID_PARAMETER
+    return {k: v for k, v in plain.items() if k in SMS_TYPES}, secrets, 0
+
+
+@vsim.api(SMS_API, "SetSetting")
+async def sms_set(ctx):
+    rt = _runtime(ctx.state)
+    record, secrets, code = _sms_record(ctx)
+    if code:
+        return ctx.fail(code)
+    rt["sms_sets"].append({"params": record, "secrets": sorted(k for k in secrets if k in SMS_SECRETS)})
+    rt["sms"].update(record)
+    if secrets.get("password", PLACEHOLDER) != PLACEHOLDER:
+        rt["sms"]["password"] = secrets["password"]
+    return ctx.ok()
+
+
+@vsim.api(SMS_API, "SendTestMessage")
+async def sms_test(ctx):
+    rt = _runtime(ctx.state)
+    _, _, code = _sms_record(ctx)
+    if code:
+        return ctx.fail(code)
+    rt["sms_tests"] += 1
+    return ctx.ok() if rt["sms_outcome"] == "ok" else ctx.fail(400)
+
+
+@vsim.api(SMS_API, "UpdateShmConf")
+async def sms_update_shm(ctx):
+    _runtime(ctx.state)["shm_updates"] += 1
+    return ctx.ok()
+
+
 SMS_PROVIDER_API = "BORV.Vantory.Notification.SMS.ServiceProvider"
 BUILTIN_PROVIDER = "clickatell"
 PLACEHOLDERS = ("@@USER@@", "@@PASS@@", "@@PHONE@@", "@@TEXT@@")
@@ -401,9 +476,22 @@ async def _ctl_testmail(request):
     return web.json_response({"success": True})
 
 
+async def _ctl_testsms(request):
+    body = await _body(request)
+    if body is None or body.get("outcome") not in SMS_OUTCOMES:
+        return web.json_response({"success": False}, status=400)
+    state = request.app["vsim"].state
+    _runtime(state)["sms_outcome"] = body["outcome"]
+    state["sms_test_outcome"] = body["outcome"]
+    return web.json_response({"success": True})
+
+
 async def _ctl_get(request):
     rt = _runtime(request.app["vsim"].state)
-    data = {k: v for k, v in rt.items() if k not in ("email",)}
+    data = {k: v for k, v in rt.items() if k not in ("email", "sms")}
+    data["sms"] = {k: v for k, v in rt["sms"].items() if k not in SMS_SECRETS}
+    data["sms"]["hasPassword"] = bool(rt["sms"].get("password"))
+    data["sms_password"] = rt["sms"].get("password", "")
     data["email"] = {k: v for k, v in rt["email"].items() if k not in EMAIL_SECRETS}
     data["email"]["hasPassword"] = bool(rt["email"].get("authPassword"))
     data["email"]["hasRefreshToken"] = bool(rt["email"].get("refreshToken"))
@@ -415,4 +503,5 @@ def routes(app):
     vsim.add_control_route(app, "POST", "notification/adv", _ctl_adv)
     vsim.add_control_route(app, "POST", "notification/clock", _ctl_clock)
     vsim.add_control_route(app, "POST", "notification/testmail", _ctl_testmail)
+    vsim.add_control_route(app, "POST", "notification/testsms", _ctl_testsms)
     vsim.add_control_route(app, "GET", "notification", _ctl_get)
