@@ -9,7 +9,11 @@
 // tokens encrypted, the test mail's outcomes and time-out, template and threshold saves. The SMS
 // provider wizard: sample URLs parsed, templates built by position, separators and result codes;
 // stored categories in edit mode, the name rules and the save parameters per source; providers
-// added and changed through the simulator on both sources, and a refused save kept open.
+// added and changed through the simulator on both sources, and a refused save kept open. The SMS
+// tab: both reply forms and provider lists (hostile members read as defaults); against the
+// simulator both sources loaded and switched without requests, the placeholder password kept
+// and sent encrypted, the dirty state, a provider added and deleted keeping the typed values, and
+// the test SMS outcomes.
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -28,7 +32,9 @@
 #include "apps/notification/NotifySmsProviderMainPage.h"
 #include "apps/notification/NotifySmsProviderParamPage.h"
 #include "apps/notification/NotifySmsProviderWizard.h"
+#include "apps/notification/NotifySmsSettingInfo.h"
 #include "apps/notification/NotifySmsUrlTemplate.h"
+#include "apps/notification/NotifySmsWidget.h"
 #include "apps/notification/NotifyWidget.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -1329,6 +1335,253 @@ private slots:
         const Json::Value after = State(state)["sms_providers"];
         QCOMPARE(after.size(), providers.size());
         QCOMPARE(after[after.size() - 1][sync ? "provider_name" : "name"].asString(), std::string("Relay10"));
+    }
+
+    // ---- The SMS tab ----
+
+    void smsRecords_data()
+    {
+        QTest::addColumn<bool>("crvm");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QStringList>("fields");  // provider, user, password, primary, secondary
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<bool>("intervalOn");
+        QTest::addColumn<bool>("enable");
+        QTest::newRow("own") << false
+                             << R"({"smsEnable":true,"smsProvider":"P","userName":"u","password":"","confirmPassword":"",
+                "primaryPhonePrefix":"+","primaryPhoneCode":"1","primaryPhoneNumber":"555","secondaryPhonePrefix":"",
+                "secondaryPhoneCode":"44","secondaryPhoneNumber":"77","setMinMessageInterval":true,"minMessageInterval":9})"
+                             << QStringList{"P", "u", "", "+1-555", "44-77"} << 9 << true << true;
+        QTest::newRow("own, hostile types") << false
+                                            << R"({"smsEnable":"yes","smsProvider":7,"userName":["u"],"minMessageInterval":"9",
+                "setMinMessageInterval":"1","primaryPhoneCode":{"a":1}})"
+                                            << QStringList{"", "", "", "-", "-"} << 0 << false << false;
+        QTest::newRow("synced") << true
+                                << R"({"enable_sms":true,"provider_name":"clickatell","user":"n","api_id":"3","msg_interval":4,
+                "passwd":"never read","phone_info":[{"prefix":"+","code":"44","num":"7700"},{"prefix":"","code":"","num":""}]})"
+                                << QStringList{"clickatell", "n", "", "+44-7700", "-"} << 4 << true << true;
+        QTest::newRow("synced, interval 0, one phone") << true
+                                                       << R"({"enable_sms":false,"msg_interval":0,"phone_info":[{"code":"1","num":"2"}]})"
+                                                       << QStringList{"", "", "", "1-2", "-"} << 0 << false << false;
+        QTest::newRow("synced, phones not an array") << true << R"({"phone_info":{"0":{"code":"1"}},"msg_interval":true})"
+                                                     << QStringList{"", "", "", "-", "-"} << 0 << false << false;
+        QTest::newRow("not an object") << true << "[1,2]" << QStringList{"", "", "", "-", "-"} << 0 << false << false;
+    }
+
+    void smsRecords()
+    {
+        QFETCH(bool, crvm);
+        QFETCH(QString, reply);
+        QFETCH(QStringList, fields);
+        QFETCH(int, interval);
+        QFETCH(bool, intervalOn);
+        QFETCH(bool, enable);
+        const Json::Value data = Parse(reply.toUtf8().constData());
+        const NotifySmsSettingInfo info =
+            crvm ? NotifySmsSettingInfo::FromCrvmReply(data) : NotifySmsSettingInfo::FromVntReply(data);
+        QCOMPARE((QStringList{info.provider, info.user, info.password,
+                              info.primaryPrefix + info.primaryCode + "-" + info.primaryNumber,
+                              info.secondaryPrefix + info.secondaryCode + "-" + info.secondaryNumber}),
+                 fields);
+        QCOMPARE(info.interval, interval);
+        QCOMPARE(info.intervalEnabled, intervalOn);
+        QCOMPARE(info.enable, enable);
+    }
+
+    void smsProviderLists()
+    {
+        const QList<NotifySmsProviderInfo> own = NotifySmsSettingInfo::ProvidersFromVnt(Parse(
+            R"({"list":[{"id":4,"name":"A","fullUrl":"http:\/\/h/?user=a&api_id=77&to=1","template":"t"},
+                        {"id":"5","name":"B","fullUrl":"http:\/\/h/?u=a"},7,{"name":["x"]}]})"));
+        QCOMPARE(own.size(), 4);
+        QCOMPARE(own[0].id, QStringLiteral("4"));
+        QVERIFY(own[0].hasApiId);
+        QCOMPARE(own[0].apiId, QStringLiteral("77"));
+        QCOMPARE(own[1].id, QStringLiteral("0"));
+        QVERIFY(!own[1].hasApiId);
+        QVERIFY(own[3].name.isEmpty());
+        const QList<NotifySmsProviderInfo> synced = NotifySmsSettingInfo::ProvidersFromCrvm(Parse(
+            R"({"provider_info":[{"provider_id":"c","provider_name":"c","api_id":"9","template":"x?api_id=9"},
+                                 {"provider_id":"d","provider_name":"d","template":"x?id=1"}]})"));
+        QCOMPARE(synced.size(), 2);
+        QVERIFY(synced[0].hasApiId);
+        QCOMPARE(synced[0].apiId, QStringLiteral("9"));
+        QVERIFY(synced[0].fullUrl.isEmpty());
+        QVERIFY(!synced[1].hasApiId);
+        QVERIFY(NotifySmsSettingInfo::ProvidersFromCrvm(Parse(R"({"provider_info":"x"})")).isEmpty());
+        QCOMPARE(NotifySmsSettingInfo::GetApiIdFromUrl(QStringLiteral("a?api_id=12")), QStringLiteral("12"));
+        QCOMPARE(NotifySmsSettingInfo::GetApiIdFromUrl(QStringLiteral("a?API_ID=12")), QString());
+    }
+
+    NotifySmsWidget *OpenSmsTab(NotifyWidget *window)
+    {
+        NotifySmsWidget *sms = window->GetSmsPanel();
+        window->GetTabs()->SetCurrentWidget(sms);
+        const bool filled = QTest::qWaitFor(
+            [&] { return sms->GetProviderBox()->count() > 0 && !window->IsMasking(); }, kWaitMs);
+        return filled ? sms : nullptr;
+    }
+
+    // Both sources load at once; the switch refills the form without a request; the own save
+    // keeps the placeholder (sent encrypted), the synced save leaves the account out and is
+    // followed by "UpdateShmConf"; disabled widgets never make the tab dirty.
+    void smsLoadSwitchAndSave()
+    {
+        QVERIFY(ResetSim());
+        QVERIFY(SetAdv(R"({"blSyncCRVMNotify":false})"));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifySmsWidget *sms = OpenSmsTab(window);
+        QVERIFY(sms);
+        QVERIFY(!sms->IsCrvmSource());
+        QCOMPARE(sms->GetProviderBox()->currentText(), QStringLiteral("TextRelay"));
+        QCOMPARE(sms->GetUserField()->text(), QStringLiteral("ops"));
+        QCOMPARE(sms->GetPasswordField()->text(), QStringLiteral("########"));
+        QCOMPARE(sms->GetConfirmField()->text(), QStringLiteral("########"));
+        QCOMPARE(sms->GetPrimaryPrefixBox()->currentText(), QStringLiteral("+"));
+        QCOMPARE(sms->GetPrimaryNumberField()->text(), QStringLiteral("5550101"));
+        QVERIFY(sms->GetApiIdField()->isHidden());
+        QVERIFY(sms->GetEditButton()->isEnabled());
+        QVERIFY(sms->GetTestButton()->isEnabled());
+        QVERIFY(!sms->IsDirty());
+
+        // Disabled widgets do not count; the enable box does.
+        sms->GetIntervalBox()->setChecked(false);
+        sms->GetIntervalField()->setText(QStringLiteral("77"));
+        QVERIFY(!sms->GetIntervalField()->isEnabled());
+        sms->GetIntervalBox()->setChecked(true);
+        QVERIFY(sms->IsDirty());
+        sms->Revert();
+        QVERIFY(!sms->IsDirty());
+
+        sms->GetPrimaryNumberField()->setText(QStringLiteral("5550111"));
+        emit sms->GetPrimaryNumberField()->editingFinished();
+        QVERIFY(!sms->GetTestButton()->isEnabled());
+        window->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(State()["sms_sets"].size(), 1u, kWaitMs);
+        Json::Value set = State()["sms_sets"][0];
+        QCOMPARE(Names(QList<std::string>() << set["secrets"][0].asString() << set["secrets"][1].asString()),
+                 (QStringList{"confirmPassword", "password"}));
+        QCOMPARE(set["params"]["primaryPhoneNumber"].asString(), std::string("5550111"));
+        QCOMPARE(State()["sms_password"].asString(), std::string("relay-pass"));
+        QTRY_VERIFY_WITH_TIMEOUT(sms->GetTestButton()->isEnabled() && !window->IsMasking(), kWaitMs);
+        QCOMPARE(sms->GetPrimaryNumberField()->text(), QStringLiteral("5550111"));
+
+        // The other source, from the records already loaded.
+        const int requests = State()["sms_sets"].size();
+        sms->SlotUpdateSyncCrvm(true);
+        QVERIFY(sms->IsCrvmSource());
+        QCOMPARE(sms->GetProviderBox()->currentText(), QStringLiteral("clickatell"));
+        QCOMPARE(sms->GetUserField()->text(), QStringLiteral("nasuser"));
+        QCOMPARE(sms->GetPasswordField()->text(), QStringLiteral("########"));
+        QVERIFY(!sms->GetApiIdField()->isHidden());
+        QCOMPARE(sms->GetApiIdField()->text(), QStringLiteral("3301"));
+        QVERIFY(!sms->GetEditButton()->isEnabled());
+        QVERIFY(!sms->GetDeleteButton()->isEnabled());
+        QVERIFY(!sms->GetIntervalBox()->isChecked());
+        QCOMPARE(int(State()["sms_sets"].size()), requests);
+        sms->GetSecondaryCodeField()->setText(QStringLiteral("33"));
+        sms->GetSecondaryNumberField()->setText(QStringLiteral("600"));
+        sms->SlotSave();
+        QTRY_COMPARE_WITH_TIMEOUT(State("crvm_notification")["sms_sets"].size(), 1u, kWaitMs);
+        const Json::Value crvm = State("crvm_notification")["sms_sets"][0]["params"];
+        QVERIFY(!crvm.isMember("user"));
+        QCOMPARE(crvm["api_id"].asString(), std::string("3301"));
+        QCOMPARE(crvm["msg_interval"].asInt(), 0);
+        QCOMPARE(crvm["phone_info"][1]["num"].asString(), std::string("600"));
+        QTRY_COMPARE_WITH_TIMEOUT(State()["shm_updates"].asInt(), 1, kWaitMs);
+        QCOMPARE(State("crvm_notification")["sms_password"].asString(), std::string("nas-pass"));
+
+        // A new user name clears both passwords: the save is refused until they are typed.
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasking(), kWaitMs);
+        sms->GetUserField()->setText(QStringLiteral("other"));
+        QVERIFY(sms->GetPasswordField()->text().isEmpty());
+        QSignalSpy status(sms, &NotifySmsWidget::SigShowStatus);
+        sms->SlotSave();
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.at(0).at(0).value<WIDGET_STATUS_ID>(), STATUS_WARN_FORM_INVALID);
+        sms->GetPasswordField()->setText(QStringLiteral("pw2"));
+        sms->GetConfirmField()->setText(QStringLiteral("pw2"));
+        sms->SlotSave();
+        QTRY_COMPARE_WITH_TIMEOUT(State("crvm_notification")["sms_sets"].size(), 2u, kWaitMs);
+        QCOMPARE(State("crvm_notification")["sms_sets"][1]["secrets"][0].asString(), std::string("passwd"));
+        QCOMPARE(State("crvm_notification")["sms_password"].asString(), std::string("pw2"));
+    }
+
+    // The provider list from the tab: added through the wizard and deleted, each keeping what
+    // the user had typed; deleting the stored provider selects the built-in one.
+    void smsProvidersKeepTypedValues()
+    {
+        QVERIFY(ResetSim());
+        QVERIFY(SetAdv(R"({"blSyncCRVMNotify":false})"));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifySmsWidget *sms = OpenSmsTab(window);
+        QVERIFY(sms);
+        sms->GetSecondaryCodeField()->setText(QStringLiteral("49"));
+        sms->GetAddButton()->click();
+        NotifySmsProviderWizard *wizard = sms->GetOpenWizard();
+        QVERIFY(wizard);
+        wizard->GetMainPage()->GetNameEdit()->setText(QStringLiteral("Gate"));
+        wizard->GetMainPage()->GetUrlEdit()->setPlainText(
+            QStringLiteral("http://sms.example.net/s?u=a&p=b&to=1&m=Hello+world&api_id=5"));
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        for (int i = 0; i < 4; ++i) {
+            wizard->GetParamPage()->GetCategoryBoxes()[i]->setCurrentIndex(i);
+        }
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(sms->GetProviderBox()->count(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasking(), kWaitMs);
+        QCOMPARE(sms->GetSecondaryCodeField()->text(), QStringLiteral("49"));
+        QVERIFY(!sms->HasKeptValues());
+        QVERIFY(sms->IsDirty());
+        sms->GetProviderBox()->setCurrentIndex(2);
+        QVERIFY(!sms->GetApiIdField()->isHidden());
+        QCOMPARE(sms->GetApiIdField()->text(), QStringLiteral("5"));
+
+        sms->GetProviderBox()->setCurrentIndex(sms->GetProviderBox()->findText(QStringLiteral("TextRelay")));
+        sms->GetDeleteButton()->click();
+        Answer(true);
+        QTRY_COMPARE_WITH_TIMEOUT(State()["sms_providers"].size(), 2u, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(sms->GetProviderBox()->count(), 2, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasking(), kWaitMs);
+        QCOMPARE(sms->GetProviderBox()->currentText(), QStringLiteral("clickatell"));
+        QCOMPARE(sms->GetSecondaryCodeField()->text(), QStringLiteral("49"));
+    }
+
+    void smsTest_data()
+    {
+        QTest::addColumn<bool>("crvm");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("text");
+        const QString sent = QStringLiteral("A SMS test message has been sent. If you do not receive a message, "
+                                            "please make sure the settings are correct.");
+        QTest::newRow("own sent") << false << "ok" << sent;
+        QTest::newRow("own failed") << false << "fail" << "SMS test has failed.";
+        QTest::newRow("synced sent") << true << "ok" << sent;
+        QTest::newRow("synced failed") << true << "fail" << "SMS test has failed.";
+    }
+
+    void smsTest()
+    {
+        QFETCH(bool, crvm);
+        QFETCH(QString, outcome);
+        QFETCH(QString, text);
+        QVERIFY(ResetSim());
+        QVERIFY(SetAdv(crvm ? R"({"blSyncCRVMNotify":true})" : R"({"blSyncCRVMNotify":false})"));
+        Json::Value body(Json::objectValue);
+        body["outcome"] = outcome.toStdString();
+        QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/notification/testsms"), body), "success", false));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifySmsWidget *sms = OpenSmsTab(window);
+        QVERIFY(sms);
+        QCOMPARE(sms->IsCrvmSource(), crvm);
+        QVERIFY(sms->GetTestButton()->isEnabled());
+        sms->GetTestButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(BoxText(), text, kWaitMs);
+        DropMsgBoxes();
+        QCOMPARE(State(crvm ? "crvm_notification" : "notification")["sms_tests"].asInt(), 1);
     }
 
     void threshold_data()

@@ -712,7 +712,7 @@ private slots:
                  QStringLiteral("No settings were changed."));
         window->GetTabs()->setCurrentIndex(1);
         QVERIFY(window->IsLoaded(window->GetSmsPanel()));
-        QVERIFY(window->GetBottomBar()->GetStatusWidget()->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(window->GetBottomBar()->GetStatusWidget()->isHidden(), kWaitMs);
         window->GetTabs()->setCurrentIndex(0);
         QSignalSpy smsStatus(window->GetSmsPanel(), &NotifySmsWidget::SigShowStatus);
         save->click();
