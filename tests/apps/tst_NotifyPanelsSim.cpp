@@ -13,9 +13,12 @@
 // tab: both reply forms and provider lists (hostile members read as defaults); against the
 // simulator both sources loaded and switched without requests, the placeholder password kept
 // and sent encrypted, the dirty state, a provider added and deleted keeping the typed values, and
-// the test SMS outcomes.
+// the test SMS outcomes. The paired mobile devices window: both list forms with their defaults,
+// the unpair parameters per mode, and against the simulator the list, sorting against the
+// current row, unpairing and the empty list in both modes.
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QtTest>
 
 #include <json/json.h>
@@ -28,6 +31,8 @@
 #include "apps/notification/NotifyGmailAuth.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
 #include "apps/notification/NotifySettingsWarnPercent.h"
+#include "apps/notification/NotifyPushMobileManageInfo.h"
+#include "apps/notification/NotifyPushMobileManageWin.h"
 #include "apps/notification/NotifySettingsWidget.h"
 #include "apps/notification/NotifySmsProviderMainPage.h"
 #include "apps/notification/NotifySmsProviderParamPage.h"
@@ -56,6 +61,7 @@
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvTextEdit.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -1582,6 +1588,108 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(BoxText(), text, kWaitMs);
         DropMsgBoxes();
         QCOMPARE(State(crvm ? "crvm_notification" : "notification")["sms_tests"].asInt(), 1);
+    }
+
+    // ---- The paired mobile devices window ----
+
+    void pairedRecords()
+    {
+        const Json::Value reply = Parse(R"({"list":[{"targetId":7,"category":"guardia","deviceName":"A",
+            "firmwareVersion":"F","appVersion":"V","target_id":9},{"deviceName":5},"x"]})");
+        const QList<NotifyPushMobileManageInfo> glancer = NotifyPushMobileManageInfo::FromReply(MANAGE_GLANCER, reply);
+        QCOMPARE(glancer.size(), 3);
+        QCOMPARE(glancer[0].targetId, 7);
+        QCOMPARE(glancer[0].strCategory, QStringLiteral("guardia"));
+        QCOMPARE(glancer[0].strAppVersion, QStringLiteral("V"));
+        QCOMPARE(glancer[1].targetId, -1);
+        QCOMPARE(glancer[1].strCategory, QStringLiteral("wardex"));
+        QVERIFY(glancer[1].strDeviceName.isEmpty());
+        const QList<NotifyPushMobileManageInfo> findlet = NotifyPushMobileManageInfo::FromReply(MANAGE_FINDLET, reply);
+        QCOMPARE(findlet[0].targetId, 9);
+        QVERIFY(findlet[0].strDeviceName.isEmpty());
+        QVERIFY(NotifyPushMobileManageInfo::FromReply(MANAGE_FINDLET, Parse(R"({"list":{}})")).isEmpty());
+    }
+
+    void unpairParams_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("params");
+        QTest::newRow("glancer") << int(MANAGE_GLANCER) << "UnpairMobileDevice" << R"({"targetCategory":{"wardex":"7"}})";
+        QTest::newRow("findlet") << int(MANAGE_FINDLET) << "unpair" << R"({"target_id_list":"7"})";
+    }
+
+    void unpairParams()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, method);
+        QFETCH(QString, params);
+        QCOMPARE(NotifyPushMobileManageWin::UnpairMethod(ManageMode(mode)), method);
+        QCOMPARE(NotifyPushMobileManageWin::UnpairParams(ManageMode(mode), 7, QStringLiteral("wardex")),
+                 Parse(params.toUtf8().constData()));
+    }
+
+    // Listed against the simulator; sorted by name descending the first row seen is current and
+    // the unpair takes it; after each unpair the list comes again; an empty list asks to select.
+    void pairedDevicesAgainstSim_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("glancer") << int(MANAGE_GLANCER);
+        QTest::newRow("findlet") << int(MANAGE_FINDLET);
+    }
+
+    void pairedDevicesAgainstSim()
+    {
+        QFETCH(int, mode);
+        const bool findlet = mode == MANAGE_FINDLET;
+        QVERIFY(ResetSim());
+        Json::Value pair(Json::objectValue);
+        pair["app"] = findlet ? "findlet" : "glancer";
+        pair["name"] = "Zulu phone";
+        QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/notification/pair"), pair), "success", false));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        auto *win = new NotifyPushMobileManageWin(ManageMode(mode));
+        QPointer<NotifyPushMobileManageWin> alive(win);
+        win->ShowAsModalWindow(window);
+        const int devices = findlet ? 2 : 3;
+        QTRY_COMPARE_WITH_TIMEOUT(win->GetModel()->rowCount(), devices, kWaitMs);
+        QVERIFY(win->GetUnpairButton()->isEnabled());
+        QCOMPARE(win->GetCurrentRow().row(), 0);
+        QCOMPARE(win->GetModel()->headerData(2, Qt::Horizontal).toString(),
+                 findlet ? QStringLiteral("Findlet Version") : QStringLiteral("Glancer Version"));
+        // Sorted by name, descending: "Zulu phone" is seen first; make it current and unpair it.
+        win->GetTable()->sortByColumn(0, Qt::DescendingOrder);
+        const QModelIndex top = win->GetTable()->model()->index(0, 0);
+        QCOMPARE(top.data().toString(), QStringLiteral("Zulu phone"));
+        win->GetTable()->selectionModel()->setCurrentIndex(top, QItemSelectionModel::ClearAndSelect |
+                                                                    QItemSelectionModel::Rows);
+        const int zulu = top.data(NotifyPushMobileManageWin::kRoleTargetId).toInt();
+        win->GetUnpairButton()->click();
+        Answer(true);
+        const char *state = findlet ? "crvm_notification" : "notification";
+        QTRY_COMPARE_WITH_TIMEOUT(State(state)["unpairs"].size(), 1u, kWaitMs);
+        const Json::Value unpair = State(state)["unpairs"][0];
+        if (findlet) {
+            QCOMPARE(unpair["target_id_list"].asString(), std::to_string(zulu));
+        } else {
+            QCOMPARE(unpair["targetCategory"]["wardex"].asString(), std::to_string(zulu));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(win->GetModel()->rowCount(), devices - 1, kWaitMs);
+        // The rest, one by one, down to an empty list.
+        for (int left = devices - 1; left > 0; --left) {
+            QTRY_VERIFY_WITH_TIMEOUT(win->GetCurrentRow().isValid(), kWaitMs);
+            win->GetUnpairButton()->click();
+            Answer(true);
+            QTRY_COMPARE_WITH_TIMEOUT(win->GetModel()->rowCount(), left - 1, kWaitMs);
+        }
+        QVERIFY(!win->GetCurrentRow().isValid());
+        win->GetUnpairButton()->click();
+        QCOMPARE(BoxText(), QStringLiteral("Please select at least one entry."));
+        DropMsgBoxes();
+        QCOMPARE(int(State(state)["unpairs"].size()), devices);
+        win->close();
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kWaitMs);
     }
 
     void threshold_data()

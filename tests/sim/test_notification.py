@@ -348,3 +348,28 @@ class SmsSettingsTest(SimCase):
         self.assertEqual((state["sms"]["user"], state["sms_password"]), ("u2", "fresh"))
         reply = await self.call("BORV.Core.Notification.SMS", "send_test", phone_info=PHONES, provider_id="clickatell")
         self.assertTrue(reply["success"])
+
+
+class PairedDevicesTest(SimCase):
+    """The paired mobile devices of both apps: listed, paired by the control route, unpaired by
+    id and category (Glancer) or id (Findlet), unknown ids refused."""
+
+    async def test_glancer(self):
+        api = "BORV.Vantory.Notification.PushService"
+        reply = await self.call(api, "ListMobileDevice")
+        self.assertEqual([d["targetId"] for d in reply["data"]["list"]], [7, 12])
+        await self.client.post("/__sim/notification/pair", data=json.dumps({"app": "glancer", "name": "New"}))
+        self.assertEqual(len((await self.call(api, "ListMobileDevice"))["data"]["list"]), 3)
+        reply = await self.call(api, "UnpairMobileDevice", targetCategory={"guardia": "7"})
+        self.assertEqual(reply["error"]["code"], 101)
+        self.assertTrue((await self.call(api, "UnpairMobileDevice", targetCategory={"wardex": "7"}))["success"])
+        self.assertEqual([d["targetId"] for d in (await self.call(api, "ListMobileDevice"))["data"]["list"]], [12, 13])
+
+    async def test_findlet(self):
+        api = "BORV.Core.Notification.Push.Mobile"
+        await self.client.post("/__sim/notification/pair", data=json.dumps({"app": "findlet", "name": "Phone"}))
+        reply = await self.call(api, "list")
+        self.assertEqual([d["target_id"] for d in reply["data"]["list"]], [3, 4])
+        self.assertEqual((await self.call(api, "unpair", target_id_list=3))["error"]["code"], 101)
+        self.assertTrue((await self.call(api, "unpair", target_id_list="3"))["success"])
+        self.assertEqual([d["target_id"] for d in (await self.call(api, "list"))["data"]["list"]], [4])

@@ -4,7 +4,8 @@ its mail sender ("BORV.Core.Notification.Mail.Conf" "get"/"set" v1), its message
 ("BORV.Core.Notification.Advance.CustomizedData" "get"/"set" v1, by "tag", the event name) and
 the free-space thresholds of its storage-full events ("Advance.WarningPercentage" "set" v1)
 its SMS settings ("BORV.Core.Notification.SMS.Conf" "get"/"set" v1, the test
-"BORV.Core.Notification.SMS" "send_test" v1) and its SMS service providers ("BORV.Core.Notification.SMS.Provider" "list"/"get"/"create"/"set"/
+"BORV.Core.Notification.SMS" "send_test" v1) its paired Findlet devices ("BORV.Core.Notification.Push.Mobile" "list"/"unpair" v1) and its
+SMS service providers ("BORV.Core.Notification.SMS.Provider" "list"/"get"/"create"/"set"/
 "delete" v1).
 
 Fixture: data/notification.json, "crvm": the events as "list" answers them under "All"
@@ -13,6 +14,11 @@ apart, a name listed twice (the client keeps the first), storage-full events wit
 thresholds, and an event of a group without a title; "crvm_sms_providers" the SMS service
 providers ({"provider_id", "provider_name", "api_id", "url", "template", "sep_char"}), the
 built-in "clickatell" first. A provider's id is its name.
+
+"Push.Mobile" "list" answers {"list": [{"target_id", "category", "device_name",
+"firmware_version", "app_version"}]} (fixture "findlet_devices", plus the devices the
+notification control route "pair" added); "unpair" takes "target_id_list", one id in decimal
+text; an unknown id or any other form answers 101.
 
 "SMS.Conf" "get" never answers the password ("passwd" left out); "set" takes "phone_info" (two
 {"prefix", "code", "num"} texts), "enable_sms" (bool), "provider_name" (text), "msg_interval"
@@ -75,7 +81,8 @@ def _runtime(state) -> dict:
         rt = {"events": copy.deepcopy(fixture["crvm"]), "sets": [], "mail": copy.deepcopy(fixture["crvm_mail"]),
               "mail_sets": [], "messages": copy.deepcopy(fixture["crvm_messages"]), "message_sets": [],
               "warn_sets": [], "sms_providers": copy.deepcopy(fixture["crvm_sms_providers"]),
-              "provider_calls": [], "sms": copy.deepcopy(fixture["crvm_sms"]), "sms_sets": [], "sms_tests": 0}
+              "provider_calls": [], "sms": copy.deepcopy(fixture["crvm_sms"]), "sms_sets": [], "sms_tests": 0,
+              "findlet": copy.deepcopy(fixture["findlet_devices"]), "unpairs": []}
         state[KEY] = rt
     return rt
 
@@ -214,6 +221,37 @@ async def _ctl_get(request):
     data["sms"]["hasPassword"] = bool(rt["sms"].get("passwd"))
     data["sms_password"] = rt["sms"].get("passwd", "")
     return web.json_response({"success": True, "data": data})
+
+
+MOBILE_API = "BORV.Core.Notification.Push.Mobile"
+
+
+def _findlet(ctx):
+    rt = _runtime(ctx.state)
+    paired = ctx.state.get("findlet_paired") or []
+    ctx.state["findlet_paired"] = []
+    for name in paired:
+        next_id = max((d["target_id"] for d in rt["findlet"]), default=0) + 1
+        rt["findlet"].append({"target_id": next_id, "category": "wardex", "device_name": name,
+                              "firmware_version": "Android 14", "app_version": "2.1.0"})
+    return rt
+
+
+@vsim.api(MOBILE_API, "list")
+async def mobile_list(ctx):
+    return ctx.ok({"list": _findlet(ctx)["findlet"]})
+
+
+@vsim.api(MOBILE_API, "unpair")
+async def mobile_unpair(ctx):
+    rt = _findlet(ctx)
+    text = ctx.param("target_id_list")
+    found = next((d for d in rt["findlet"] if isinstance(text, str) and str(d["target_id"]) == text), None)
+    if found is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt["findlet"].remove(found)
+    rt["unpairs"].append({"target_id_list": text})
+    return ctx.ok()
 
 
 SMS_CONF_API = "BORV.Core.Notification.SMS.Conf"

@@ -7,7 +7,9 @@ and "GetCustomizedMessage"/"SetCustomizedMessage" v6 (message templates per even
 the action-rule event 90, per rule); "BORV.Vantory.Notification.Email" "GetSetting",
 "SetSetting" and "SendTestMail" v1 (the e-mail sender settings);
 "BORV.Vantory.Notification.SMS" "GetSetting"/"SetSetting"/"SendTestMessage"/"UpdateShmConf" v1
-(the SMS settings) and "BORV.Vantory.Notification.SMS.ServiceProvider" "List"/"Create"/"Set"/
+(the SMS settings), "BORV.Vantory.Notification.PushService" "ListMobileDevice"/
+"UnpairMobileDevice" v1 (the paired Glancer devices) and
+"BORV.Vantory.Notification.SMS.ServiceProvider" "List"/"Create"/"Set"/
 "Delete" v1 (the SMS service providers).
 
 "SMS" "GetSetting" never answers the password ("password" and "confirmPassword" are empty);
@@ -24,6 +26,11 @@ server's and only the control route changes them); "email" the e-mail settings; 
 default template and the stored ones by event type ("90:<ruleId>" for a rule's);
 "sms_providers" the SMS service providers ({"id", "name", "fullUrl", "template"}), the built-in
 "clickatell" first.
+
+"ListMobileDevice" answers {"list": [{"targetId", "category", "deviceName", "firmwareVersion",
+"appVersion"}]} (fixture "glancer_devices"); "UnpairMobileDevice" takes "targetCategory", an
+object with one member named by the category whose value is the id in decimal; an unknown device
+or any other form answers 101.
 
 "SMS.ServiceProvider" "List" answers {"list": [...]} with the provider records. "Create" takes
 "providerName" (1 to 32 characters, unique case-sensitively), "providerPort" (int 1 to 65535),
@@ -53,6 +60,8 @@ Test control (test mode only):
     POST /__sim/notification/adv {"blSyncCRVMNotify": false, ...}  changes the advanced flags
     POST /__sim/notification/clock {"advance": 30}                  moves the mute clock (seconds)
     POST /__sim/notification/testmail {"outcome": "auth"}           the next test mails' answer
+    POST /__sim/notification/pair {"app": "glancer"|"findlet", "name": "Phone"}  pairs one more
+                                                                   device, as the mobile app would
     POST /__sim/notification/testsms {"outcome": "fail"}            the next test SMS' answer (both servers)
     GET  /__sim/notification        {"sms" (without the password; "hasPassword"), "sms_sets"
                                      ({"params", "secrets"}), "sms_password" (the stored one, to
@@ -113,6 +122,7 @@ def _runtime(state) -> dict:
               "email": dict(fixture["email"]), "email_sets": [], "password_changes": 0, "test_outcome": "ok", "test_mails": 0,
               "messages": copy.deepcopy(fixture["messages"]["stored"]), "message_sets": [],
               "sms_providers": copy.deepcopy(fixture["sms_providers"]), "provider_calls": [],
+              "glancer": copy.deepcopy(fixture["glancer_devices"]), "unpairs": [],
               "sms": dict(fixture["sms"]), "sms_sets": [], "sms_tests": 0, "shm_updates": 0, "sms_outcome": "ok"}
         state[KEY] = rt
     return rt
@@ -353,6 +363,29 @@ async def sms_update_shm(ctx):
     return ctx.ok()
 
 
+PUSH_API = "BORV.Vantory.Notification.PushService"
+
+
+@vsim.api(PUSH_API, "ListMobileDevice")
+async def push_list_devices(ctx):
+    return ctx.ok({"list": _runtime(ctx.state)["glancer"]})
+
+
+@vsim.api(PUSH_API, "UnpairMobileDevice")
+async def push_unpair_device(ctx):
+    rt = _runtime(ctx.state)
+    target = ctx.param("targetCategory")
+    if not isinstance(target, dict) or len(target) != 1:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    (category, text), = target.items()
+    found = next((d for d in rt["glancer"] if d["category"] == category and str(d["targetId"]) == text), None)
+    if not isinstance(text, str) or found is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt["glancer"].remove(found)
+    rt["unpairs"].append({"targetCategory": target})
+    return ctx.ok()
+
+
 SMS_PROVIDER_API = "BORV.Vantory.Notification.SMS.ServiceProvider"
 BUILTIN_PROVIDER = "clickatell"
 PLACEHOLDERS = ("@@USER@@", "@@PASS@@", "@@PHONE@@", "@@TEXT@@")
@@ -486,6 +519,21 @@ async def _ctl_testsms(request):
     return web.json_response({"success": True})
 
 
+async def _ctl_pair(request):
+    body = await _body(request)
+    if body is None or body.get("app") not in ("glancer", "findlet") or not isinstance(body.get("name"), str):
+        return web.json_response({"success": False}, status=400)
+    state = request.app["vsim"].state
+    if body["app"] == "glancer":
+        devices = _runtime(state)["glancer"]
+        next_id = max((d["targetId"] for d in devices), default=0) + 1
+        devices.append({"targetId": next_id, "category": "wardex", "deviceName": body["name"],
+                        "firmwareVersion": "iOS 17.4", "appVersion": "3.4.1"})
+    else:
+        state["findlet_paired"] = (state.get("findlet_paired") or []) + [body["name"]]
+    return web.json_response({"success": True})
+
+
 async def _ctl_get(request):
     rt = _runtime(request.app["vsim"].state)
     data = {k: v for k, v in rt.items() if k not in ("email", "sms")}
@@ -504,4 +552,5 @@ def routes(app):
     vsim.add_control_route(app, "POST", "notification/clock", _ctl_clock)
     vsim.add_control_route(app, "POST", "notification/testmail", _ctl_testmail)
     vsim.add_control_route(app, "POST", "notification/testsms", _ctl_testsms)
+    vsim.add_control_route(app, "POST", "notification/pair", _ctl_pair)
     vsim.add_control_route(app, "GET", "notification", _ctl_get)

@@ -5,7 +5,7 @@
 // value as the advanced record (form filled, committed, written back), as both e-mail replies
 // (the Email tab shows each source and builds both saves), as a template reply of both
 // categories, and as both SMS setting replies and provider lists (the SMS tab shows each source
-// and builds both saves).
+// and builds both saves), and as both paired mobile device lists.
 #include <QApplication>
 #include <QStandardItemModel>
 
@@ -16,6 +16,7 @@
 #include "apps/notification/NotifyEmailInfo.h"
 #include "apps/notification/NotifyEmailWidget.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
+#include "apps/notification/NotifyPushMobileManageInfo.h"
 #include "apps/notification/NotifySettingsWidget.h"
 #include "apps/notification/NotifySmsSettingInfo.h"
 #include "apps/notification/NotifySmsWidget.h"
@@ -190,5 +191,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CheckEmail(value);
     CheckTemplate(value);
     CheckSms(value);
+    for (ManageMode mode : {MANAGE_GLANCER, MANAGE_FINDLET}) {
+        FuzzSupport::Require(NotifyPushMobileManageInfo::FromReply(mode, value).size() <=
+                             NotifyPushMobileManageInfo::kMaxDevices);
+    }
     return 0;
 }
