@@ -144,7 +144,14 @@ void NotifyPushMobileManageWin::ReloadTable()
 {
     const int n = m_devices.size();
     const int r = m_model->rowCount();
-    m_table->setUpdatesEnabled(false);
+    // Filled while the sorting proxy is detached, then attached again once: a change signal per
+    // cell with the proxy's re-sort after each would cost a frame many times over.
+    QSortFilterProxyModel *proxy = m_table->GetProxyModel();
+    m_currentRow = QModelIndex();
+    if (proxy) {
+        proxy->setSourceModel(nullptr);
+    }
+    m_model->setRowCount(n);
     for (int i = 0; i < n; ++i) {
         const NotifyPushMobileManageInfo &device = m_devices[i];
         const QString texts[] = {device.strDeviceName, device.strFirmwareVersion, device.strAppVersion};
@@ -160,10 +167,12 @@ void NotifyPushMobileManageWin::ReloadTable()
     if (r > n) {
         m_model->removeRows(n, r - n);
     }
-    m_table->setUpdatesEnabled(true);
+    if (proxy) {
+        proxy->setSourceModel(m_model);
+    }
     if (n > 0) {
         QModelIndex first = m_model->index(0, 0);
-        if (QSortFilterProxyModel *proxy = m_table->GetProxyModel()) {
+        if (proxy) {
             first = proxy->mapFromSource(first);
         }
         m_table->selectionModel()->setCurrentIndex(first, QItemSelectionModel::Select | QItemSelectionModel::Rows);
