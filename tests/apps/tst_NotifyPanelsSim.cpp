@@ -6,9 +6,19 @@
 // threshold range. Then against the simulator: the flags reaching the other tabs, muting with
 // the local countdown and its resynchronisation, the first-open offer, e-mail load and save of
 // both sources with the password placeholder kept, a handed-over Gmail sign-in saved with its
-// tokens encrypted, the test mail's outcomes and time-out, template and threshold saves.
+// tokens encrypted, the test mail's outcomes and time-out, template and threshold saves. The SMS
+// provider wizard: sample URLs parsed, templates built by position, separators and result codes;
+// stored categories in edit mode, the name rules and the save parameters per source; providers
+// added and changed through the simulator on both sources, and a refused save kept open. The SMS
+// tab: both reply forms and provider lists (hostile members read as defaults); against the
+// simulator both sources loaded and switched without requests, the placeholder password kept
+// and sent encrypted, the dirty state, a provider added and deleted keeping the typed values, and
+// the test SMS outcomes. The paired mobile devices window: both list forms with their defaults,
+// the unpair parameters per mode, and against the simulator the list, sorting against the
+// current row, unpairing and the empty list in both modes.
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QtTest>
 
 #include <json/json.h>
@@ -21,7 +31,15 @@
 #include "apps/notification/NotifyGmailAuth.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
 #include "apps/notification/NotifySettingsWarnPercent.h"
+#include "apps/notification/NotifyPushMobileManageInfo.h"
+#include "apps/notification/NotifyPushMobileManageWin.h"
 #include "apps/notification/NotifySettingsWidget.h"
+#include "apps/notification/NotifySmsProviderMainPage.h"
+#include "apps/notification/NotifySmsProviderParamPage.h"
+#include "apps/notification/NotifySmsProviderWizard.h"
+#include "apps/notification/NotifySmsSettingInfo.h"
+#include "apps/notification/NotifySmsUrlTemplate.h"
+#include "apps/notification/NotifySmsWidget.h"
 #include "apps/notification/NotifyWidget.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -43,6 +61,7 @@
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvTextEdit.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -1008,6 +1027,669 @@ private slots:
                  std::string("RaidVolumeFull"));
         QTRY_VERIFY_WITH_TIMEOUT(!crvm->IsDirty(), kWaitMs);
         crvm->close();
+    }
+
+    // ---- The SMS provider wizard ----
+
+    void smsUrlParse_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("ssl");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QStringList>("keys");
+        const QStringList four{"u", "p", "to", "m"};
+        QTest::newRow("https default port") << "https://sms.example.net/send?u=a&p=b&to=1&m=Hello+world" << 0
+                                            << true << 443 << four;
+        QTest::newRow("http default port") << "http://sms.example.net/send?u=a&p=b&to=1&m=Hello+world" << 0
+                                           << false << 80 << four;
+        QTest::newRow("http 8080") << "http://gw-1.example.org:8080/a/b?u=a&p=b&to=1&m=x" << 0 << false << 8080
+                                   << four;
+        QTest::newRow("https 8080") << "https://gw.example.org:8080?u=a&p=b&to=1&m=x" << 0 << true << 8080 << four;
+        QTest::newRow("text before the scheme") << "see https://h.example/?u=a&p=b&to=1&m=x" << 0 << true << 443
+                                                << four;
+        QTest::newRow("item without =") << "http://h.example/?u=a&flag&p=b&to=1&m=x" << 0 << false << 80 << four;
+        QTest::newRow("empty value") << "http://h.example/?u=&p=b&to=1&m=x" << 0 << false << 80 << four;
+        QTest::newRow("three items") << "http://h.example/?u=a&p=b&to=1" << -3 << false << 80
+                                     << QStringList{"u", "p", "to"};
+        QTest::newRow("three and one without =") << "http://h.example/?u=a&p=b&to=1&flag" << -3 << false << 80
+                                                 << QStringList{"u", "p", "to"};
+        QStringList eleven;
+        QString query;
+        for (int i = 0; i < 11; ++i) {
+            eleven << QStringLiteral("k%1").arg(i);
+            query += QStringLiteral("%1k%2=%2").arg(i ? "&" : "").arg(i);
+        }
+        QTest::newRow("eleven items") << "http://h.example/?" + query << -4 << false << 80 << eleven;
+        QTest::newRow("capital scheme") << "HTTP://h.example/?u=a&p=b&to=1&m=x" << -2 << false << 80 << QStringList();
+        QTest::newRow("no query") << "http://h.example/send" << -2 << false << 80 << QStringList();
+        QTest::newRow("other scheme") << "ftp://h.example/?u=a&p=b&to=1&m=x" << -2 << false << 80 << QStringList();
+        QTest::newRow("port out of range") << "http://h.example:99999999999/?u=a&p=b&to=1&m=x" << -2 << false << 80
+                                           << QStringList();
+    }
+
+    void smsUrlParse()
+    {
+        QFETCH(QString, url);
+        QFETCH(int, code);
+        QFETCH(bool, ssl);
+        QFETCH(int, port);
+        QFETCH(QStringList, keys);
+        NotifySmsUrlTemplate parser;
+        QCOMPARE(parser.ParseUrl(url), code);
+        QStringList got;
+        for (const PairKeyValue &item : parser.GetItems()) {
+            got << item.key;
+            QCOMPARE(url.mid(item.valueStart, item.value.size()), item.value);
+        }
+        QCOMPARE(got, keys);
+        if (code == 0) {
+            QCOMPARE(parser.IsSSLNeeded(), ssl);
+            QCOMPARE(parser.GetPort(), port);
+        }
+    }
+
+    void smsTemplate_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QList<int>>("categories");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("tpl");
+        QTest::addColumn<QString>("sep");
+        const QList<int> inOrder{0, 1, 2, 3};
+        QTest::newRow("four in order, +") << "https://sms.example.net/send?u=a&p=b&to=1&m=Hello+world" << inOrder << 0
+                                          << "https://sms.example.net/send?u=@@USER@@&p=@@PASS@@&to=@@PHONE@@&m=@@TEXT@@"
+                                          << "+";
+        QTest::newRow("api_id and sender kept")
+            << "http://h.example/s?from=NVR&m=Hello world&api_id=77&to=1&pw=x&user=me" << QList<int>{4, 3, 4, 2, 1, 0}
+            << 0 << "http://h.example/s?from=NVR&m=@@TEXT@@&api_id=77&to=@@PHONE@@&pw=@@PASS@@&user=@@USER@@" << " ";
+        QTest::newRow("%20 gives %") << "http://h.example/?u=a&p=b&to=1&m=Hello%20world" << inOrder << 0
+                                     << "http://h.example/?u=@@USER@@&p=@@PASS@@&to=@@PHONE@@&m=@@TEXT@@" << "%";
+        QTest::newRow("text elsewhere untouched")
+            << "http://h.example/to=1/?u=a&p=b&to=1&auto=12&m=Hello+world" << QList<int>{0, 1, 2, 4, 3} << 0
+            << "http://h.example/to=1/?u=@@USER@@&p=@@PASS@@&to=@@PHONE@@&auto=12&m=@@TEXT@@" << "+";
+        QTest::newRow("same value twice") << "http://h.example/?u=a&p=a&to=1&m=Hello+world" << inOrder << 0
+                                          << "http://h.example/?u=@@USER@@&p=@@PASS@@&to=@@PHONE@@&m=@@TEXT@@" << "+";
+        QTest::newRow("username twice") << "http://h.example/?u=a&p=b&to=1&m=Hello+world" << QList<int>{0, 0, 2, 3}
+                                        << -5 << QString() << QString();
+        QTest::newRow("no separator") << "http://h.example/?u=a&p=b&to=1&m=HelloWorld" << inOrder << -6 << QString()
+                                      << QString();
+        QTest::newRow("one missing, two others")
+            << "http://h.example/?u=a&p=b&x=1&to=1&y=2" << QList<int>{0, 1, 4, 2, 4} << -3 << QString() << QString();
+        QTest::newRow("all others") << "http://h.example/?u=a&p=b&to=1&m=x" << QList<int>{4, 4, 4, 4} << -3
+                                    << QString() << QString();
+    }
+
+    void smsTemplate()
+    {
+        QFETCH(QString, url);
+        QFETCH(QList<int>, categories);
+        QFETCH(int, code);
+        QFETCH(QString, tpl);
+        QFETCH(QString, sep);
+        NotifySmsUrlTemplate parser;
+        QCOMPARE(parser.ParseUrl(url), 0);
+        QCOMPARE(parser.CreateTemplate(categories), code);
+        if (code == 0) {
+            QCOMPARE(parser.GetTemplate(), tpl);
+            QCOMPARE(parser.GetSeparator(), sep);
+            // The stored template reads back into the same categories by position.
+            const QList<PairKeyValue> back = NotifySmsUrlTemplate::ParseTemplateItems(parser.GetTemplate());
+            QCOMPARE(back.size(), categories.size());
+            for (int i = 0; i < back.size(); ++i) {
+                QCOMPARE(NotifySmsUrlTemplate::CategoryOf(back[i].value), categories[i]);
+            }
+        }
+    }
+
+    void smsErrorTexts_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("-2") << -2 << "Invalid URL parameters.";
+        QTest::newRow("-3") << -3 << "You must enter at least 4 URL parameters.";
+        QTest::newRow("-4") << -4 << "You can enter up to 10 URL parameters.";
+        QTest::newRow("-5") << -5 << "Each parameter category except \"Other\" can only be used once.";
+        QTest::newRow("-6") << -6 << "Invalid URL parameters.";
+        QTest::newRow("0") << 0 << QString();
+    }
+
+    void smsErrorTexts()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QCOMPARE(NotifySmsProviderWizard::ErrorText(code), text);
+    }
+
+    // Edit mode: untouched name and URL bring the stored categories back; a changed name starts
+    // every row at Others. The own name stays allowed, another's is refused in its letter case.
+    void smsWizardEditRows()
+    {
+        NotifySmsProviderInfo provider;
+        provider.name = QStringLiteral("TextRelay");
+        provider.id = QStringLiteral("2");
+        provider.fullUrl = QStringLiteral("http://sms.textrelay.example:8080/send?login=ops&pw=secret&dest=1&from=NVR&msg=Hello%20world");
+        provider.template_ = QStringLiteral("http://sms.textrelay.example:8080/send?login=@@USER@@&pw=@@PASS@@&dest=@@PHONE@@&from=NVR&msg=@@TEXT@@");
+        NotifySmsProviderWizard wizard({"clickatell", "TextRelay", "Other"}, provider, PROVIDER_MODE_EDIT, false);
+        NotifySmsProviderMainPage *main = wizard.GetMainPage();
+        NotifySmsProviderParamPage *params = wizard.GetParamPage();
+        QVERIFY(!wizard.IsDirty());
+        QCOMPARE(params->Relayout(main->GetFullUrl()), 0);
+        QList<int> rows;
+        for (BorvComboBox *box : params->GetCategoryBoxes()) {
+            rows << box->currentIndex();
+        }
+        QCOMPARE(rows, (QList<int>{0, 1, 2, 4, 3}));
+        QCOMPARE(params->CreateTemplate(), 0);
+        QCOMPARE(params->GetTemplate(), provider.template_);
+        QCOMPARE(params->GetProviderSepChar(), QStringLiteral("%"));
+        QCOMPARE(params->GetPort(), 8080);
+
+        main->GetNameEdit()->setText(QStringLiteral("TextRelay"));
+        QCOMPARE(main->GetNameEdit()->Validate(), REASON_NONE);
+        main->GetNameEdit()->setText(QStringLiteral("other"));
+        QCOMPARE(main->GetNameEdit()->Validate(), REASON_NONE);
+        main->GetNameEdit()->setText(QStringLiteral("Other"));
+        QCOMPARE(main->GetNameEdit()->Validate(), REASON_DUPLICATE);
+        QVERIFY(wizard.IsDirty());
+        QCOMPARE(params->Relayout(main->GetFullUrl()), 0);
+        rows.clear();
+        for (BorvComboBox *box : params->GetCategoryBoxes()) {
+            rows << box->currentIndex();
+        }
+        QCOMPARE(rows, (QList<int>{4, 4, 4, 4, 4}));
+        params->GetCategoryBoxes()[0]->setCurrentIndex(0);
+        QVERIFY(params->IsDirty());
+    }
+
+    void smsWizardSaveParams_data()
+    {
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QStringList>("keys");
+        const QStringList own{"providerName", "providerNeedSSL", "providerPort", "providerSepChar",
+                              "providerTemplate", "providerUrl"};
+        const QStringList crvm{"provider_name", "sep_char", "template", "url"};
+        QTest::newRow("own add") << false << 0 << "Create" << own;
+        QTest::newRow("own edit") << false << 1 << "Set" << (QStringList(own) << "providerOldName");
+        QTest::newRow("synced add") << true << 0 << "create" << crvm;
+        QTest::newRow("synced edit") << true << 1 << "set" << (QStringList(crvm) << "provider_id");
+    }
+
+    void smsWizardSaveParams()
+    {
+        QFETCH(bool, sync);
+        QFETCH(int, mode);
+        QFETCH(QString, method);
+        QFETCH(QStringList, keys);
+        NotifySmsProviderInfo provider;
+        if (mode == PROVIDER_MODE_EDIT) {
+            provider.name = QStringLiteral("Old");
+            provider.id = QStringLiteral("id-7");
+        }
+        NotifySmsProviderWizard wizard({}, provider, ProviderMode(mode), sync);
+        wizard.GetMainPage()->GetNameEdit()->setText(QStringLiteral("Gateway"));
+        const QString url = QStringLiteral("https://sms.example.net:8443/s?u=a&p=b&to=1&m=Hello_world");
+        wizard.GetMainPage()->GetUrlEdit()->setPlainText(url);
+        QCOMPARE(wizard.GetParamPage()->Relayout(url), 0);
+        for (int i = 0; i < 4; ++i) {
+            wizard.GetParamPage()->GetCategoryBoxes()[i]->setCurrentIndex(i);
+        }
+        QCOMPARE(wizard.GetParamPage()->CreateTemplate(), 0);
+        QCOMPARE(wizard.SaveMethod(), method);
+        QCOMPARE(wizard.SaveApi(), sync ? QStringLiteral("BORV.Core.Notification.SMS.Provider")
+                                        : QStringLiteral("BORV.Vantory.Notification.SMS.ServiceProvider"));
+        const Json::Value params = wizard.SaveParams();
+        keys.sort();
+        QCOMPARE(Keys(params), keys);
+        const char *tplKey = sync ? "template" : "providerTemplate";
+        QCOMPARE(QString::fromStdString(params[tplKey].asString()),
+                 QStringLiteral("https://sms.example.net:8443/s?u=@@USER@@&p=@@PASS@@&to=@@PHONE@@&m=@@TEXT@@"));
+        QCOMPARE(params[sync ? "sep_char" : "providerSepChar"].asString(), std::string("_"));
+        if (!sync) {
+            QCOMPARE(params["providerPort"].asInt(), 8443);
+            QVERIFY(params["providerNeedSSL"].asBool());
+            if (mode == PROVIDER_MODE_EDIT) {
+                QCOMPARE(params["providerOldName"].asString(), std::string("Old"));
+            }
+        } else if (mode == PROVIDER_MODE_EDIT) {
+            QCOMPARE(params["provider_id"].asString(), std::string("id-7"));
+        }
+    }
+
+    // Through the simulator, as the user goes: add on either source (three items refused on
+    // Next, two Usernames refused at Finish), then edit the added provider; a refused save
+    // (a taken name the list did not know of) keeps the wizard open with its inputs.
+    void smsWizardAgainstSim_data()
+    {
+        QTest::addColumn<bool>("sync");
+        QTest::newRow("own") << false;
+        QTest::newRow("synced") << true;
+    }
+
+    void smsWizardAgainstSim()
+    {
+        QFETCH(bool, sync);
+        QVERIFY(ResetSim());
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        const char *state = sync ? "crvm_notification" : "notification";
+        auto run = [&](NotifySmsProviderWizard *wizard, const QString &name, const QString &url,
+                       const QList<int> &categories) {
+            wizard->ShowAsModalWindow(window);
+            wizard->GetMainPage()->GetNameEdit()->setText(name);
+            wizard->GetMainPage()->GetUrlEdit()->setPlainText(url);
+            wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+            QCOMPARE(wizard->CurrentPage(), wizard->GetParamPage());
+            for (int i = 0; i < categories.size(); ++i) {
+                wizard->GetParamPage()->GetCategoryBoxes()[i]->setCurrentIndex(categories[i]);
+            }
+            wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        };
+
+        auto *add = new NotifySmsProviderWizard({"clickatell"}, NotifySmsProviderInfo(), PROVIDER_MODE_ADD, sync);
+        QPointer<NotifySmsProviderWizard> alive(add);
+        QSignalSpy finished(add, &NotifySmsProviderWizard::SigCallbackFinished);
+        add->ShowAsModalWindow(window);
+        add->GetMainPage()->GetNameEdit()->setText(QStringLiteral("Relay9"));
+        add->GetMainPage()->GetUrlEdit()->setPlainText(QStringLiteral("https://sms.example.net/s?u=a&p=b&to=1"));
+        add->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        QCOMPARE(BoxText(), QStringLiteral("You must enter at least 4 URL parameters."));
+        DropMsgBoxes();
+        QCOMPARE(add->CurrentPage(), add->GetMainPage());
+        const QString url = QStringLiteral("https://sms.example.net/s?u=a&p=b&to=1&auto=12&m=Hello+world");
+        run(add, QStringLiteral("Relay9"), url, {0, 0, 2, 4, 3});
+        QCOMPARE(BoxText(), QStringLiteral("Each parameter category except \"Other\" can only be used once."));
+        DropMsgBoxes();
+        add->GetParamPage()->GetCategoryBoxes()[1]->setCurrentIndex(1);
+        add->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kWaitMs);
+        QCOMPARE(finished.count(), 1);
+        const Json::Value providers = State(state)["sms_providers"];
+        const Json::Value added = providers[providers.size() - 1];
+        QCOMPARE(added[sync ? "provider_name" : "name"].asString(), std::string("Relay9"));
+        QCOMPARE(added["template"].asString(),
+                 std::string("https://sms.example.net/s?u=@@USER@@&p=@@PASS@@&to=@@PHONE@@&auto=12&m=@@TEXT@@"));
+        if (!sync) {
+            const Json::Value call = State(state)["provider_calls"][0]["params"];
+            QCOMPARE(call["providerPort"].asInt(), 443);
+            QVERIFY(call["providerNeedSSL"].asBool());
+            QCOMPARE(call["providerSepChar"].asString(), std::string("+"));
+        }
+
+        NotifySmsProviderInfo stored;
+        stored.name = QStringLiteral("Relay9");
+        stored.id = sync ? QStringLiteral("Relay9") : QString::number(added["id"].asInt());
+        stored.fullUrl = url;
+        stored.template_ = QString::fromStdString(added["template"].asString());
+        auto *edit = new NotifySmsProviderWizard({"clickatell", "Relay9"}, stored, PROVIDER_MODE_EDIT, sync);
+        alive = edit;
+        QSignalSpy editFinished(edit, &NotifySmsProviderWizard::SigCallbackFinished);
+        // A name another administrator took meanwhile: the server refuses, the wizard stays.
+        const QString taken = QString::fromLatin1(sync ? "NasPager" : "TextRelay");
+        run(edit, taken, url, {0, 1, 2, 4, 3});
+        QTRY_COMPARE_WITH_TIMEOUT(editFinished.count(), 1, kWaitMs);
+        QCOMPARE(BoxText(), QStringLiteral("The operation failed."));
+        DropMsgBoxes();
+        QVERIFY(!alive.isNull());
+        QCOMPARE(edit->GetMainPage()->GetProviderName(), taken);
+        edit->GetMainPage()->GetNameEdit()->setText(QStringLiteral("Relay10"));
+        edit->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kWaitMs);
+        QCOMPARE(editFinished.count(), 2);
+        const Json::Value after = State(state)["sms_providers"];
+        QCOMPARE(after.size(), providers.size());
+        QCOMPARE(after[after.size() - 1][sync ? "provider_name" : "name"].asString(), std::string("Relay10"));
+    }
+
+    // ---- The SMS tab ----
+
+    void smsRecords_data()
+    {
+        QTest::addColumn<bool>("crvm");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QStringList>("fields");  // provider, user, password, primary, secondary
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<bool>("intervalOn");
+        QTest::addColumn<bool>("enable");
+        QTest::newRow("own") << false
+                             << R"({"smsEnable":true,"smsProvider":"P","userName":"u","password":"","confirmPassword":"",
+                "primaryPhonePrefix":"+","primaryPhoneCode":"1","primaryPhoneNumber":"555","secondaryPhonePrefix":"",
+                "secondaryPhoneCode":"44","secondaryPhoneNumber":"77","setMinMessageInterval":true,"minMessageInterval":9})"
+                             << QStringList{"P", "u", "", "+1-555", "44-77"} << 9 << true << true;
+        QTest::newRow("own, hostile types") << false
+                                            << R"({"smsEnable":"yes","smsProvider":7,"userName":["u"],"minMessageInterval":"9",
+                "setMinMessageInterval":"1","primaryPhoneCode":{"a":1}})"
+                                            << QStringList{"", "", "", "-", "-"} << 0 << false << false;
+        QTest::newRow("synced") << true
+                                << R"({"enable_sms":true,"provider_name":"clickatell","user":"n","api_id":"3","msg_interval":4,
+                "passwd":"never read","phone_info":[{"prefix":"+","code":"44","num":"7700"},{"prefix":"","code":"","num":""}]})"
+                                << QStringList{"clickatell", "n", "", "+44-7700", "-"} << 4 << true << true;
+        QTest::newRow("synced, interval 0, one phone") << true
+                                                       << R"({"enable_sms":false,"msg_interval":0,"phone_info":[{"code":"1","num":"2"}]})"
+                                                       << QStringList{"", "", "", "1-2", "-"} << 0 << false << false;
+        QTest::newRow("synced, phones not an array") << true << R"({"phone_info":{"0":{"code":"1"}},"msg_interval":true})"
+                                                     << QStringList{"", "", "", "-", "-"} << 0 << false << false;
+        QTest::newRow("not an object") << true << "[1,2]" << QStringList{"", "", "", "-", "-"} << 0 << false << false;
+    }
+
+    void smsRecords()
+    {
+        QFETCH(bool, crvm);
+        QFETCH(QString, reply);
+        QFETCH(QStringList, fields);
+        QFETCH(int, interval);
+        QFETCH(bool, intervalOn);
+        QFETCH(bool, enable);
+        const Json::Value data = Parse(reply.toUtf8().constData());
+        const NotifySmsSettingInfo info =
+            crvm ? NotifySmsSettingInfo::FromCrvmReply(data) : NotifySmsSettingInfo::FromVntReply(data);
+        QCOMPARE((QStringList{info.provider, info.user, info.password,
+                              info.primaryPrefix + info.primaryCode + "-" + info.primaryNumber,
+                              info.secondaryPrefix + info.secondaryCode + "-" + info.secondaryNumber}),
+                 fields);
+        QCOMPARE(info.interval, interval);
+        QCOMPARE(info.intervalEnabled, intervalOn);
+        QCOMPARE(info.enable, enable);
+    }
+
+    void smsProviderLists()
+    {
+        const QList<NotifySmsProviderInfo> own = NotifySmsSettingInfo::ProvidersFromVnt(Parse(
+            R"({"list":[{"id":4,"name":"A","fullUrl":"http:\/\/h/?user=a&api_id=77&to=1","template":"t"},
+                        {"id":"5","name":"B","fullUrl":"http:\/\/h/?u=a"},7,{"name":["x"]}]})"));
+        QCOMPARE(own.size(), 4);
+        QCOMPARE(own[0].id, QStringLiteral("4"));
+        QVERIFY(own[0].hasApiId);
+        QCOMPARE(own[0].apiId, QStringLiteral("77"));
+        QCOMPARE(own[1].id, QStringLiteral("0"));
+        QVERIFY(!own[1].hasApiId);
+        QVERIFY(own[3].name.isEmpty());
+        const QList<NotifySmsProviderInfo> synced = NotifySmsSettingInfo::ProvidersFromCrvm(Parse(
+            R"({"provider_info":[{"provider_id":"c","provider_name":"c","api_id":"9","template":"x?api_id=9"},
+                                 {"provider_id":"d","provider_name":"d","template":"x?id=1"}]})"));
+        QCOMPARE(synced.size(), 2);
+        QVERIFY(synced[0].hasApiId);
+        QCOMPARE(synced[0].apiId, QStringLiteral("9"));
+        QVERIFY(synced[0].fullUrl.isEmpty());
+        QVERIFY(!synced[1].hasApiId);
+        QVERIFY(NotifySmsSettingInfo::ProvidersFromCrvm(Parse(R"({"provider_info":"x"})")).isEmpty());
+        QCOMPARE(NotifySmsSettingInfo::GetApiIdFromUrl(QStringLiteral("a?api_id=12")), QStringLiteral("12"));
+        QCOMPARE(NotifySmsSettingInfo::GetApiIdFromUrl(QStringLiteral("a?API_ID=12")), QString());
+    }
+
+    NotifySmsWidget *OpenSmsTab(NotifyWidget *window)
+    {
+        NotifySmsWidget *sms = window->GetSmsPanel();
+        window->GetTabs()->SetCurrentWidget(sms);
+        const bool filled = QTest::qWaitFor(
+            [&] { return sms->GetProviderBox()->count() > 0 && !window->IsMasking(); }, kWaitMs);
+        return filled ? sms : nullptr;
+    }
+
+    // Both sources load at once; the switch refills the form without a request; the own save
+    // keeps the placeholder (sent encrypted), the synced save leaves the account out and is
+    // followed by "UpdateShmConf"; disabled widgets never make the tab dirty.
+    void smsLoadSwitchAndSave()
+    {
+        QVERIFY(ResetSim());
+        QVERIFY(SetAdv(R"({"blSyncCRVMNotify":false})"));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifySmsWidget *sms = OpenSmsTab(window);
+        QVERIFY(sms);
+        QVERIFY(!sms->IsCrvmSource());
+        QCOMPARE(sms->GetProviderBox()->currentText(), QStringLiteral("TextRelay"));
+        QCOMPARE(sms->GetUserField()->text(), QStringLiteral("ops"));
+        QCOMPARE(sms->GetPasswordField()->text(), QStringLiteral("########"));
+        QCOMPARE(sms->GetConfirmField()->text(), QStringLiteral("########"));
+        QCOMPARE(sms->GetPrimaryPrefixBox()->currentText(), QStringLiteral("+"));
+        QCOMPARE(sms->GetPrimaryNumberField()->text(), QStringLiteral("5550101"));
+        QVERIFY(sms->GetApiIdField()->isHidden());
+        QVERIFY(sms->GetEditButton()->isEnabled());
+        QVERIFY(sms->GetTestButton()->isEnabled());
+        QVERIFY(!sms->IsDirty());
+
+        // Disabled widgets do not count; the enable box does.
+        sms->GetIntervalBox()->setChecked(false);
+        sms->GetIntervalField()->setText(QStringLiteral("77"));
+        QVERIFY(!sms->GetIntervalField()->isEnabled());
+        sms->GetIntervalBox()->setChecked(true);
+        QVERIFY(sms->IsDirty());
+        sms->Revert();
+        QVERIFY(!sms->IsDirty());
+
+        sms->GetPrimaryNumberField()->setText(QStringLiteral("5550111"));
+        emit sms->GetPrimaryNumberField()->editingFinished();
+        QVERIFY(!sms->GetTestButton()->isEnabled());
+        window->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(State()["sms_sets"].size(), 1u, kWaitMs);
+        Json::Value set = State()["sms_sets"][0];
+        QCOMPARE(Names(QList<std::string>() << set["secrets"][0].asString() << set["secrets"][1].asString()),
+                 (QStringList{"confirmPassword", "password"}));
+        QCOMPARE(set["params"]["primaryPhoneNumber"].asString(), std::string("5550111"));
+        QCOMPARE(State()["sms_password"].asString(), std::string("relay-pass"));
+        QTRY_VERIFY_WITH_TIMEOUT(sms->GetTestButton()->isEnabled() && !window->IsMasking(), kWaitMs);
+        QCOMPARE(sms->GetPrimaryNumberField()->text(), QStringLiteral("5550111"));
+
+        // The other source, from the records already loaded.
+        const int requests = State()["sms_sets"].size();
+        sms->SlotUpdateSyncCrvm(true);
+        QVERIFY(sms->IsCrvmSource());
+        QCOMPARE(sms->GetProviderBox()->currentText(), QStringLiteral("clickatell"));
+        QCOMPARE(sms->GetUserField()->text(), QStringLiteral("nasuser"));
+        QCOMPARE(sms->GetPasswordField()->text(), QStringLiteral("########"));
+        QVERIFY(!sms->GetApiIdField()->isHidden());
+        QCOMPARE(sms->GetApiIdField()->text(), QStringLiteral("3301"));
+        QVERIFY(!sms->GetEditButton()->isEnabled());
+        QVERIFY(!sms->GetDeleteButton()->isEnabled());
+        QVERIFY(!sms->GetIntervalBox()->isChecked());
+        QCOMPARE(int(State()["sms_sets"].size()), requests);
+        sms->GetSecondaryCodeField()->setText(QStringLiteral("33"));
+        sms->GetSecondaryNumberField()->setText(QStringLiteral("600"));
+        sms->SlotSave();
+        QTRY_COMPARE_WITH_TIMEOUT(State("crvm_notification")["sms_sets"].size(), 1u, kWaitMs);
+        const Json::Value crvm = State("crvm_notification")["sms_sets"][0]["params"];
+        QVERIFY(!crvm.isMember("user"));
+        QCOMPARE(crvm["api_id"].asString(), std::string("3301"));
+        QCOMPARE(crvm["msg_interval"].asInt(), 0);
+        QCOMPARE(crvm["phone_info"][1]["num"].asString(), std::string("600"));
+        QTRY_COMPARE_WITH_TIMEOUT(State()["shm_updates"].asInt(), 1, kWaitMs);
+        QCOMPARE(State("crvm_notification")["sms_password"].asString(), std::string("nas-pass"));
+
+        // A new user name clears both passwords: the save is refused until they are typed.
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasking(), kWaitMs);
+        sms->GetUserField()->setText(QStringLiteral("other"));
+        QVERIFY(sms->GetPasswordField()->text().isEmpty());
+        QSignalSpy status(sms, &NotifySmsWidget::SigShowStatus);
+        sms->SlotSave();
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.at(0).at(0).value<WIDGET_STATUS_ID>(), STATUS_WARN_FORM_INVALID);
+        sms->GetPasswordField()->setText(QStringLiteral("pw2"));
+        sms->GetConfirmField()->setText(QStringLiteral("pw2"));
+        sms->SlotSave();
+        QTRY_COMPARE_WITH_TIMEOUT(State("crvm_notification")["sms_sets"].size(), 2u, kWaitMs);
+        QCOMPARE(State("crvm_notification")["sms_sets"][1]["secrets"][0].asString(), std::string("passwd"));
+        QCOMPARE(State("crvm_notification")["sms_password"].asString(), std::string("pw2"));
+    }
+
+    // The provider list from the tab: added through the wizard and deleted, each keeping what
+    // the user had typed; deleting the stored provider selects the built-in one.
+    void smsProvidersKeepTypedValues()
+    {
+        QVERIFY(ResetSim());
+        QVERIFY(SetAdv(R"({"blSyncCRVMNotify":false})"));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifySmsWidget *sms = OpenSmsTab(window);
+        QVERIFY(sms);
+        sms->GetSecondaryCodeField()->setText(QStringLiteral("49"));
+        sms->GetAddButton()->click();
+        NotifySmsProviderWizard *wizard = sms->GetOpenWizard();
+        QVERIFY(wizard);
+        wizard->GetMainPage()->GetNameEdit()->setText(QStringLiteral("Gate"));
+        wizard->GetMainPage()->GetUrlEdit()->setPlainText(
+            QStringLiteral("http://sms.example.net/s?u=a&p=b&to=1&m=Hello+world&api_id=5"));
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        for (int i = 0; i < 4; ++i) {
+            wizard->GetParamPage()->GetCategoryBoxes()[i]->setCurrentIndex(i);
+        }
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(sms->GetProviderBox()->count(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasking(), kWaitMs);
+        QCOMPARE(sms->GetSecondaryCodeField()->text(), QStringLiteral("49"));
+        QVERIFY(!sms->HasKeptValues());
+        QVERIFY(sms->IsDirty());
+        sms->GetProviderBox()->setCurrentIndex(2);
+        QVERIFY(!sms->GetApiIdField()->isHidden());
+        QCOMPARE(sms->GetApiIdField()->text(), QStringLiteral("5"));
+
+        sms->GetProviderBox()->setCurrentIndex(sms->GetProviderBox()->findText(QStringLiteral("TextRelay")));
+        sms->GetDeleteButton()->click();
+        Answer(true);
+        QTRY_COMPARE_WITH_TIMEOUT(State()["sms_providers"].size(), 2u, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(sms->GetProviderBox()->count(), 2, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasking(), kWaitMs);
+        QCOMPARE(sms->GetProviderBox()->currentText(), QStringLiteral("clickatell"));
+        QCOMPARE(sms->GetSecondaryCodeField()->text(), QStringLiteral("49"));
+    }
+
+    void smsTest_data()
+    {
+        QTest::addColumn<bool>("crvm");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("text");
+        const QString sent = QStringLiteral("A SMS test message has been sent. If you do not receive a message, "
+                                            "please make sure the settings are correct.");
+        QTest::newRow("own sent") << false << "ok" << sent;
+        QTest::newRow("own failed") << false << "fail" << "SMS test has failed.";
+        QTest::newRow("synced sent") << true << "ok" << sent;
+        QTest::newRow("synced failed") << true << "fail" << "SMS test has failed.";
+    }
+
+    void smsTest()
+    {
+        QFETCH(bool, crvm);
+        QFETCH(QString, outcome);
+        QFETCH(QString, text);
+        QVERIFY(ResetSim());
+        QVERIFY(SetAdv(crvm ? R"({"blSyncCRVMNotify":true})" : R"({"blSyncCRVMNotify":false})"));
+        Json::Value body(Json::objectValue);
+        body["outcome"] = outcome.toStdString();
+        QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/notification/testsms"), body), "success", false));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifySmsWidget *sms = OpenSmsTab(window);
+        QVERIFY(sms);
+        QCOMPARE(sms->IsCrvmSource(), crvm);
+        QVERIFY(sms->GetTestButton()->isEnabled());
+        sms->GetTestButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(BoxText(), text, kWaitMs);
+        DropMsgBoxes();
+        QCOMPARE(State(crvm ? "crvm_notification" : "notification")["sms_tests"].asInt(), 1);
+    }
+
+    // ---- The paired mobile devices window ----
+
+    void pairedRecords()
+    {
+        const Json::Value reply = Parse(R"({"list":[{"targetId":7,"category":"guardia","deviceName":"A",
+            "firmwareVersion":"F","appVersion":"V","target_id":9},{"deviceName":5},"x"]})");
+        const QList<NotifyPushMobileManageInfo> glancer = NotifyPushMobileManageInfo::FromReply(MANAGE_GLANCER, reply);
+        QCOMPARE(glancer.size(), 3);
+        QCOMPARE(glancer[0].targetId, 7);
+        QCOMPARE(glancer[0].strCategory, QStringLiteral("guardia"));
+        QCOMPARE(glancer[0].strAppVersion, QStringLiteral("V"));
+        QCOMPARE(glancer[1].targetId, -1);
+        QCOMPARE(glancer[1].strCategory, QStringLiteral("wardex"));
+        QVERIFY(glancer[1].strDeviceName.isEmpty());
+        const QList<NotifyPushMobileManageInfo> findlet = NotifyPushMobileManageInfo::FromReply(MANAGE_FINDLET, reply);
+        QCOMPARE(findlet[0].targetId, 9);
+        QVERIFY(findlet[0].strDeviceName.isEmpty());
+        QVERIFY(NotifyPushMobileManageInfo::FromReply(MANAGE_FINDLET, Parse(R"({"list":{}})")).isEmpty());
+    }
+
+    void unpairParams_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("params");
+        QTest::newRow("glancer") << int(MANAGE_GLANCER) << "UnpairMobileDevice" << R"({"targetCategory":{"wardex":"7"}})";
+        QTest::newRow("findlet") << int(MANAGE_FINDLET) << "unpair" << R"({"target_id_list":"7"})";
+    }
+
+    void unpairParams()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, method);
+        QFETCH(QString, params);
+        QCOMPARE(NotifyPushMobileManageWin::UnpairMethod(ManageMode(mode)), method);
+        QCOMPARE(NotifyPushMobileManageWin::UnpairParams(ManageMode(mode), 7, QStringLiteral("wardex")),
+                 Parse(params.toUtf8().constData()));
+    }
+
+    // Listed against the simulator; sorted by name descending the first row seen is current and
+    // the unpair takes it; after each unpair the list comes again; an empty list asks to select.
+    void pairedDevicesAgainstSim_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("glancer") << int(MANAGE_GLANCER);
+        QTest::newRow("findlet") << int(MANAGE_FINDLET);
+    }
+
+    void pairedDevicesAgainstSim()
+    {
+        QFETCH(int, mode);
+        const bool findlet = mode == MANAGE_FINDLET;
+        QVERIFY(ResetSim());
+        Json::Value pair(Json::objectValue);
+        pair["app"] = findlet ? "findlet" : "glancer";
+        pair["name"] = "Zulu phone";
+        QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/notification/pair"), pair), "success", false));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        auto *win = new NotifyPushMobileManageWin(ManageMode(mode));
+        QPointer<NotifyPushMobileManageWin> alive(win);
+        win->ShowAsModalWindow(window);
+        const int devices = findlet ? 2 : 3;
+        QTRY_COMPARE_WITH_TIMEOUT(win->GetModel()->rowCount(), devices, kWaitMs);
+        QVERIFY(win->GetUnpairButton()->isEnabled());
+        QCOMPARE(win->GetCurrentRow().row(), 0);
+        QCOMPARE(win->GetModel()->headerData(2, Qt::Horizontal).toString(),
+                 findlet ? QStringLiteral("Findlet Version") : QStringLiteral("Glancer Version"));
+        // Sorted by name, descending: "Zulu phone" is seen first; make it current and unpair it.
+        win->GetTable()->sortByColumn(0, Qt::DescendingOrder);
+        const QModelIndex top = win->GetTable()->model()->index(0, 0);
+        QCOMPARE(top.data().toString(), QStringLiteral("Zulu phone"));
+        win->GetTable()->selectionModel()->setCurrentIndex(top, QItemSelectionModel::ClearAndSelect |
+                                                                    QItemSelectionModel::Rows);
+        const int zulu = top.data(NotifyPushMobileManageWin::kRoleTargetId).toInt();
+        win->GetUnpairButton()->click();
+        Answer(true);
+        const char *state = findlet ? "crvm_notification" : "notification";
+        QTRY_COMPARE_WITH_TIMEOUT(State(state)["unpairs"].size(), 1u, kWaitMs);
+        const Json::Value unpair = State(state)["unpairs"][0];
+        if (findlet) {
+            QCOMPARE(unpair["target_id_list"].asString(), std::to_string(zulu));
+        } else {
+            QCOMPARE(unpair["targetCategory"]["wardex"].asString(), std::to_string(zulu));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(win->GetModel()->rowCount(), devices - 1, kWaitMs);
+        // The rest, one by one, down to an empty list.
+        for (int left = devices - 1; left > 0; --left) {
+            QTRY_VERIFY_WITH_TIMEOUT(win->GetCurrentRow().isValid(), kWaitMs);
+            win->GetUnpairButton()->click();
+            Answer(true);
+            QTRY_COMPARE_WITH_TIMEOUT(win->GetModel()->rowCount(), left - 1, kWaitMs);
+        }
+        QVERIFY(!win->GetCurrentRow().isValid());
+        win->GetUnpairButton()->click();
+        QCOMPARE(BoxText(), QStringLiteral("Please select at least one entry."));
+        DropMsgBoxes();
+        QCOMPARE(int(State(state)["unpairs"].size()), devices);
+        win->close();
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kWaitMs);
     }
 
     void threshold_data()

@@ -33,7 +33,7 @@
 #include "apps/notification/standin/NotifySettingsBatchEdit.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
 #include "apps/notification/standin/NotifySettingsEditSchedule.h"
-#include "apps/notification/standin/NotifySmsWidget.h"
+#include "apps/notification/NotifySmsWidget.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -703,7 +703,7 @@ private slots:
         QVERIFY(window->IsLoaded(window->GetEmailPanel()));
         QCOMPARE(window->GetPushPanel()->GetLoadCount(), 1);
         QVERIFY(window->IsLoaded(window->GetAdvancedPanel()));
-        QCOMPARE(window->GetSmsPanel()->GetLoadCount(), 0);
+        QVERIFY(!window->IsLoaded(window->GetSmsPanel()));
         QVERIFY(!window->IsLoaded(window->GetRulesPanel()));
         QAbstractButton *save = window->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE);
         save->click();
@@ -711,13 +711,14 @@ private slots:
         QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
                  QStringLiteral("No settings were changed."));
         window->GetTabs()->setCurrentIndex(1);
-        QCOMPARE(window->GetSmsPanel()->GetLoadCount(), 1);
-        QVERIFY(window->GetBottomBar()->GetStatusWidget()->isHidden());
+        QVERIFY(window->IsLoaded(window->GetSmsPanel()));
+        QTRY_VERIFY_WITH_TIMEOUT(window->GetBottomBar()->GetStatusWidget()->isHidden(), kWaitMs);
         window->GetTabs()->setCurrentIndex(0);
+        QSignalSpy smsStatus(window->GetSmsPanel(), &NotifySmsWidget::SigShowStatus);
         save->click();
         QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
                  QStringLiteral("No settings were changed."));
-        QCOMPARE(window->GetSmsPanel()->GetSaveCount(), 0);
+        QCOMPARE(smsStatus.count(), 0);
         // Rules: loaded, its mask wired, the bar hidden and Save never reaching it.
         QSignalSpy masks(window->GetRulesPanel(), &NotifySettingsWidget::SigMask);
         window->GetTabs()->setCurrentIndex(3);
@@ -745,7 +746,7 @@ private slots:
         Answer(false);
         QCOMPARE(window->GetTabs()->currentIndex(), 0);
         QVERIFY(window->GetEmailPanel()->IsDirty());
-        QCOMPARE(window->GetSmsPanel()->GetLoadCount(), 0);
+        QVERIFY(!window->IsLoaded(window->GetSmsPanel()));
     }
 
     void attachSnapshotWarning_data()

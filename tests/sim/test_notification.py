@@ -39,7 +39,7 @@ ADV_SAVE = {"blSyncCRVMNotify": False, "blCompactMsg": True, "CompactMsgInterval
             "company_name": "C", "muteTime": 30, "snapshotType": 1, "snapshotPostEvtTime": 2, "non_admin_setting": 2}
 
 
-class NotificationTest(AioHTTPTestCase):
+class SimCase(AioHTTPTestCase):
     async def get_application(self):
         return vsim.create_app(DATA_DIR, test_mode=True)
 
@@ -55,6 +55,8 @@ class NotificationTest(AioHTTPTestCase):
                                       data=data, cookies={"id": self.sid})
         return await resp.json()
 
+
+class NotificationTest(SimCase):
     async def masks(self):
         reply = await self.call("BORV.Vantory.Notification.Filter", "Get")
         self.assertTrue(reply["success"], reply)
@@ -225,3 +227,149 @@ class NotificationTest(AioHTTPTestCase):
                               ("FanFail", "10"), ("RaidVolumeFull", "1x")):
             reply = await self.call(api, "set", warn_type=name, warn_percent=percent)
             self.assertEqual(reply["error"]["code"], 101, (name, percent))
+
+
+TEMPLATE = "https://sms.example.net/send?u=@@USER@@&p=@@PASS@@&to=@@PHONE@@&m=@@TEXT@@"
+OWN_PROVIDER = {"providerName": "Relay2", "providerPort": 443, "providerNeedSSL": True,
+                "providerUrl": "https://sms.example.net/send?u=a&p=b&to=1&m=Hello+world",
+                "providerTemplate": TEMPLATE, "providerSepChar": "+"}
+CRVM_PROVIDER = {"provider_name": "Relay2", "url": "https://sms.example.net/send?u=a&p=b&to=1&m=Hello+world",
+                 "template": TEMPLATE, "sep_char": "+"}
+
+
+class SmsProviderTest(SimCase):
+    """The SMS service providers of both servers: listed with the built-in one first, created,
+    changed and deleted, names unique, the built-in provider kept, malformed templates refused."""
+
+    async def own_names(self):
+        reply = await self.call("BORV.Vantory.Notification.SMS.ServiceProvider", "List")
+        self.assertTrue(reply["success"], reply)
+        return [p["name"] for p in reply["data"]["list"]]
+
+    async def crvm_names(self):
+        reply = await self.call("BORV.Core.Notification.SMS.Provider", "list")
+        self.assertTrue(reply["success"], reply)
+        self.assertNotIn("url", reply["data"]["provider_info"][0])
+        return [p["provider_name"] for p in reply["data"]["provider_info"]]
+
+    async def test_own_providers(self):
+        api = "BORV.Vantory.Notification.SMS.ServiceProvider"
+        self.assertEqual(await self.own_names(), ["clickatell", "TextRelay"])
+        self.assertTrue((await self.call(api, "Create", **OWN_PROVIDER))["success"])
+        self.assertEqual((await self.call(api, "Create", **OWN_PROVIDER))["error"]["code"], 101)
+        bad = dict(OWN_PROVIDER, providerName="Twice", providerTemplate=TEMPLATE + "&x=@@TEXT@@")
+        self.assertEqual((await self.call(api, "Create", **bad))["error"]["code"], 101)
+        bad = dict(OWN_PROVIDER, providerName="Port", providerPort="443")
+        self.assertEqual((await self.call(api, "Create", **bad))["error"]["code"], 101)
+        renamed = dict(OWN_PROVIDER, providerName="Relay3", providerOldName="Relay2")
+        self.assertTrue((await self.call(api, "Set", **renamed))["success"])
+        clash = dict(OWN_PROVIDER, providerName="TextRelay", providerOldName="Relay3")
+        self.assertEqual((await self.call(api, "Set", **clash))["error"]["code"], 101)
+        builtin = dict(OWN_PROVIDER, providerName="x", providerOldName="clickatell")
+        self.assertEqual((await self.call(api, "Set", **builtin))["error"]["code"], 101)
+        self.assertEqual(await self.own_names(), ["clickatell", "TextRelay", "Relay3"])
+        self.assertEqual((await self.call(api, "Delete", providerName="clickatell"))["error"]["code"], 101)
+        reply = await self.call(api, "Delete", providerName="Relay3")
+        self.assertEqual(reply["data"], {"providerName": "Relay3"})
+        self.assertEqual(await self.own_names(), ["clickatell", "TextRelay"])
+        state = await (await self.client.get("/__sim/notification")).json()
+        self.assertEqual([c["method"] for c in state["data"]["provider_calls"]], ["Create", "Set", "Delete"])
+
+    async def test_crvm_providers(self):
+        api = "BORV.Core.Notification.SMS.Provider"
+        self.assertEqual(await self.crvm_names(), ["clickatell", "NasPager"])
+        self.assertTrue((await self.call(api, "create", **CRVM_PROVIDER))["success"])
+        self.assertEqual((await self.call(api, "create", **CRVM_PROVIDER))["error"]["code"], 101)
+        reply = await self.call(api, "get", provider_id="Relay2")
+        self.assertEqual(reply["data"]["url"], CRVM_PROVIDER["url"])
+        changed = dict(CRVM_PROVIDER, provider_name="Relay3", provider_id="Relay2",
+                       template=TEMPLATE + "&api_id=77")
+        self.assertTrue((await self.call(api, "set", **changed))["success"])
+        reply = await self.call(api, "list")
+        self.assertEqual(reply["data"]["provider_info"][-1]["api_id"], "77")
+        bad = dict(CRVM_PROVIDER, provider_name="Sep", sep_char="")
+        self.assertEqual((await self.call(api, "create", **bad))["error"]["code"], 101)
+        self.assertEqual((await self.call(api, "delete", provider_id="clickatell"))["error"]["code"], 101)
+        reply = await self.call(api, "delete", provider_id="Relay3")
+        self.assertEqual(reply["data"], {"provider_id": "Relay3"})
+        self.assertEqual(await self.crvm_names(), ["clickatell", "NasPager"])
+
+
+SMS_SAVE = {"smsProvider": "TextRelay", "primaryPhonePrefix": "+", "primaryPhoneCode": "1",
+            "primaryPhoneNumber": "5550199", "secondaryPhonePrefix": "", "secondaryPhoneCode": "",
+            "secondaryPhoneNumber": "", "userName": "ops", "setMinMessageInterval": False,
+            "minMessageInterval": 5, "smsEnable": True, "smsMethod": 2}
+PHONES = [{"prefix": "+", "code": "44", "num": "7700901"}, {"prefix": "", "code": "", "num": ""}]
+
+
+class SmsSettingsTest(SimCase):
+    """The SMS settings of both servers: passwords never answered, taken only encrypted and kept
+    by the placeholder; the tests' outcomes by the control route."""
+
+    async def state(self, what):
+        return (await (await self.client.get(f"/__sim/{what}")).json())["data"]
+
+    async def test_own_sms(self):
+        api = "BORV.Vantory.Notification.SMS"
+        reply = await self.call(api, "GetSetting")
+        self.assertEqual((reply["data"]["userName"], reply["data"]["password"]), ("ops", ""))
+        reply = await self.call(api, "SetSetting", password="x", confirmPassword="x", **SMS_SAVE)
+        self.assertEqual(reply["error"]["code"], 120)
+        block = {webapi_path.CIPHER_KEY: encrypted(password="########", confirmPassword="########")}
+        self.assertTrue((await self.call(api, "SetSetting", plain=block, **SMS_SAVE))["success"])
+        state = await self.state("notification")
+        self.assertEqual(state["sms_password"], "relay-pass")
+        self.assertEqual(state["sms_sets"][0]["secrets"], ["confirmPassword", "password"])
+        block = {webapi_path.CIPHER_KEY: encrypted(password="new", confirmPassword="new")}
+        self.assertTrue((await self.call(api, "SetSetting", plain=block, **SMS_SAVE))["success"])
+        self.assertEqual((await self.state("notification"))["sms_password"], "new")
+        bad = dict(SMS_SAVE, minMessageInterval="5")
+        self.assertEqual((await self.call(api, "SetSetting", plain=block, **bad))["error"]["code"], 101)
+        self.assertTrue((await self.call(api, "SendTestMessage", plain=block, **SMS_SAVE))["success"])
+        await self.client.post("/__sim/notification/testsms", data=json.dumps({"outcome": "fail"}))
+        self.assertFalse((await self.call(api, "SendTestMessage", plain=block, **SMS_SAVE))["success"])
+        self.assertTrue((await self.call(api, "UpdateShmConf"))["success"])
+        state = await self.state("notification")
+        self.assertEqual((state["sms_tests"], state["shm_updates"]), (2, 1))
+
+    async def test_crvm_sms(self):
+        reply = await self.call("BORV.Core.Notification.SMS.Conf", "get")
+        self.assertNotIn("passwd", reply["data"])
+        self.assertEqual(reply["data"]["user"], "nasuser")
+        base = {"phone_info": PHONES, "enable_sms": True, "provider_name": "clickatell", "msg_interval": 0}
+        reply = await self.call("BORV.Core.Notification.SMS.Conf", "set", user="u", passwd="p", **base)
+        self.assertEqual(reply["error"]["code"], 120)
+        self.assertTrue((await self.call("BORV.Core.Notification.SMS.Conf", "set", **base))["success"])
+        self.assertEqual((await self.state("crvm_notification"))["sms_password"], "nas-pass")
+        block = {webapi_path.CIPHER_KEY: encrypted(passwd="fresh")}
+        reply = await self.call("BORV.Core.Notification.SMS.Conf", "set", plain=block, user="u2", **base)
+        self.assertTrue(reply["success"], reply)
+        state = await self.state("crvm_notification")
+        self.assertEqual((state["sms"]["user"], state["sms_password"]), ("u2", "fresh"))
+        reply = await self.call("BORV.Core.Notification.SMS", "send_test", phone_info=PHONES, provider_id="clickatell")
+        self.assertTrue(reply["success"])
+
+
+class PairedDevicesTest(SimCase):
+    """The paired mobile devices of both apps: listed, paired by the control route, unpaired by
+    id and category (Glancer) or id (Findlet), unknown ids refused."""
+
+    async def test_glancer(self):
+        api = "BORV.Vantory.Notification.PushService"
+        reply = await self.call(api, "ListMobileDevice")
+        self.assertEqual([d["targetId"] for d in reply["data"]["list"]], [7, 12])
+        await self.client.post("/__sim/notification/pair", data=json.dumps({"app": "glancer", "name": "New"}))
+        self.assertEqual(len((await self.call(api, "ListMobileDevice"))["data"]["list"]), 3)
+        reply = await self.call(api, "UnpairMobileDevice", targetCategory={"guardia": "7"})
+        self.assertEqual(reply["error"]["code"], 101)
+        self.assertTrue((await self.call(api, "UnpairMobileDevice", targetCategory={"wardex": "7"}))["success"])
+        self.assertEqual([d["targetId"] for d in (await self.call(api, "ListMobileDevice"))["data"]["list"]], [12, 13])
+
+    async def test_findlet(self):
+        api = "BORV.Core.Notification.Push.Mobile"
+        await self.client.post("/__sim/notification/pair", data=json.dumps({"app": "findlet", "name": "Phone"}))
+        reply = await self.call(api, "list")
+        self.assertEqual([d["target_id"] for d in reply["data"]["list"]], [3, 4])
+        self.assertEqual((await self.call(api, "unpair", target_id_list=3))["error"]["code"], 101)
+        self.assertTrue((await self.call(api, "unpair", target_id_list="3"))["success"])
+        self.assertEqual([d["target_id"] for d in (await self.call(api, "list"))["data"]["list"]], [4])

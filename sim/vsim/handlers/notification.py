@@ -5,14 +5,39 @@ CRVM, CRVM joined to a central-management host, combine notifications, snapshots
 template variables), "SetMute" v5 (muting for "muteTime" minutes on the simulator's mute clock)
 and "GetCustomizedMessage"/"SetCustomizedMessage" v6 (message templates per event type and, for
 the action-rule event 90, per rule); "BORV.Vantory.Notification.Email" "GetSetting",
-"SetSetting" and "SendTestMail" v1 (the e-mail sender settings).
+"SetSetting" and "SendTestMail" v1 (the e-mail sender settings);
+"BORV.Vantory.Notification.SMS" "GetSetting"/"SetSetting"/"SendTestMessage"/"UpdateShmConf" v1
+(the SMS settings), "BORV.Vantory.Notification.PushService" "ListMobileDevice"/
+"UnpairMobileDevice" v1 (the paired Glancer devices) and
+"BORV.Vantory.Notification.SMS.ServiceProvider" "List"/"Create"/"Set"/
+"Delete" v1 (the SMS service providers).
+
+"SMS" "GetSetting" never answers the password ("password" and "confirmPassword" are empty);
+"SetSetting" and "SendTestMessage" take "password" and "confirmPassword" only encrypted (in
+clear: 120) and keep the stored password when they carry "########"; the strings, bools and ints
+of the record each of its type (101 otherwise). "SendTestMessage" answers by the control
+route's outcome ("ok" or "fail", 400) and counts; "UpdateShmConf" counts.
 
 Fixture: data/notification.json. "filters" lists the events as "Get" answers them
 ({"eventGroupType", "eventType", "filter"}: bit 0 e-mail, 1 SMS, 2 mobile), in the server's order
 (groups apart, "2" and "10" to show numeric ordering, a type without a title, 95, and one with an
 empty title, 16); "adv" holds the advanced record ("blCRVMJoinCMS" and "blFirstOpen" are the
 server's and only the control route changes them); "email" the e-mail settings; "messages" the
-default template and the stored ones by event type ("90:<ruleId>" for a rule's).
+default template and the stored ones by event type ("90:<ruleId>" for a rule's);
+"sms_providers" the SMS service providers ({"id", "name", "fullUrl", "template"}), the built-in
+"clickatell" first.
+
+"ListMobileDevice" answers {"list": [{"targetId", "category", "deviceName", "firmwareVersion",
+"appVersion"}]} (fixture "glancer_devices"); "UnpairMobileDevice" takes "targetCategory", an
+object with one member named by the category whose value is the id in decimal; an unknown device
+or any other form answers 101.
+
+"SMS.ServiceProvider" "List" answers {"list": [...]} with the provider records. "Create" takes
+"providerName" (1 to 32 characters, unique case-sensitively), "providerPort" (int 1 to 65535),
+"providerUrl", "providerTemplate" (holding each of "@@USER@@", "@@PASS@@", "@@PHONE@@" and
+"@@TEXT@@" exactly once), "providerSepChar" (one character) and "providerNeedSSL" (bool); "Set"
+takes the same and "providerOldName" (the provider to change); "Delete" takes "providerName" and
+answers it. The built-in provider is never changed or deleted (101); any other form answers 101.
 
 "GetAdvSetting" adds "isMuteOn" and "remainMuteTime" (seconds left on the mute clock, which only
 the control route moves). "SetAdvSetting" takes the nine written members, each of its type, and
@@ -35,7 +60,14 @@ Test control (test mode only):
     POST /__sim/notification/adv {"blSyncCRVMNotify": false, ...}  changes the advanced flags
     POST /__sim/notification/clock {"advance": 30}                  moves the mute clock (seconds)
     POST /__sim/notification/testmail {"outcome": "auth"}           the next test mails' answer
-    GET  /__sim/notification        {"filters", "adv", "sets", "adv_sets", "mutes", "email",
+    POST /__sim/notification/pair {"app": "glancer"|"findlet", "name": "Phone"}  pairs one more
+                                                                   device, as the mobile app would
+    POST /__sim/notification/testsms {"outcome": "fail"}            the next test SMS' answer (both servers)
+    GET  /__sim/notification        {"sms" (without the password; "hasPassword"), "sms_sets"
+                                     ({"params", "secrets"}), "sms_password" (the stored one, to
+                                     check a change arrived), "sms_tests", "shm_updates",
+                                     "sms_providers", "provider_calls" (the methods and
+                                     parameters of the provider calls), "filters", "adv", "sets", "adv_sets", "mutes", "email",
                                      "email_sets" (without secrets; "secrets": the names that
                                      came encrypted), "password_changes" (saves that replaced
                                      the password), "messages", "message_sets", "test_mails"}
@@ -88,7 +120,10 @@ def _runtime(state) -> dict:
         rt = {"filters": copy.deepcopy(fixture["filters"]), "adv": dict(fixture["adv"]), "sets": [],
               "adv_sets": [], "mutes": [], "clock": 0, "mute_until": 0,
               "email": dict(fixture["email"]), "email_sets": [], "password_changes": 0, "test_outcome": "ok", "test_mails": 0,
-              "messages": copy.deepcopy(fixture["messages"]["stored"]), "message_sets": []}
+              "messages": copy.deepcopy(fixture["messages"]["stored"]), "message_sets": [],
+              "sms_providers": copy.deepcopy(fixture["sms_providers"]), "provider_calls": [],
+              "glancer": copy.deepcopy(fixture["glancer_devices"]), "unpairs": [],
+              "sms": dict(fixture["sms"]), "sms_sets": [], "sms_tests": 0, "shm_updates": 0, "sms_outcome": "ok"}
         state[KEY] = rt
     return rt
 
@@ -265,6 +300,171 @@ async def email_test(ctx):
     return ctx.ok()
 
 
+SMS_API = "BORV.Vantory.Notification.SMS"
+SMS_SECRETS = ("password", "confirmPassword")
+SMS_TYPES = {"smsProvider": str, "primaryPhonePrefix": str, "primaryPhoneCode": str, "primaryPhoneNumber": str,
+             "secondaryPhonePrefix": str, "secondaryPhoneCode": str, "secondaryPhoneNumber": str,
+             "userName": str, "setMinMessageInterval": bool, "minMessageInterval": int, "smsEnable": bool,
+             "smsMethod": int, "apiId": str}
+SMS_OUTCOMES = ("ok", "fail")
+
+
+@vsim.api(SMS_API, "GetSetting")
+async def sms_get(ctx):
+    data = dict(_runtime(ctx.state)["sms"])
+    data["password"] = ""
+    data["confirmPassword"] = ""
+    return ctx.ok(data)
+
+
+def _sms_record(ctx):
+    """The typed SMS record and secrets of a "SetSetting" or "SendTestMessage" call, or an
+    error code."""
+    if any(name in ctx.params for name in SMS_SECRETS):
+        return None, None, 120
+    plain = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version", CIPHER_KEY)}
+    for key, kind in SMS_TYPES.items():
+        if key != "apiId" and key not in plain:
+            return None, None, errors.INVALID_PARAMETER
+        if key in plain and not _typed(plain[key], kind):
+            return None, None, errors.INVALID_PARAMETER
+    secrets = encrypted_params(ctx)
+    if any(not isinstance(secrets.get(k, ""), str) for k in SMS_SECRETS):
+        return None, None, errors.INVALID_PARAMETER
+    return {k: v for k, v in plain.items() if k in SMS_TYPES}, secrets, 0
+
+
+@vsim.api(SMS_API, "SetSetting")
+async def sms_set(ctx):
+    rt = _runtime(ctx.state)
+    record, secrets, code = _sms_record(ctx)
+    if code:
+        return ctx.fail(code)
+    rt["sms_sets"].append({"params": record, "secrets": sorted(k for k in secrets if k in SMS_SECRETS)})
+    rt["sms"].update(record)
+    if secrets.get("password", PLACEHOLDER) != PLACEHOLDER:
+        rt["sms"]["password"] = secrets["password"]
+    return ctx.ok()
+
+
+@vsim.api(SMS_API, "SendTestMessage")
+async def sms_test(ctx):
+    rt = _runtime(ctx.state)
+    _, _, code = _sms_record(ctx)
+    if code:
+        return ctx.fail(code)
+    rt["sms_tests"] += 1
+    return ctx.ok() if rt["sms_outcome"] == "ok" else ctx.fail(400)
+
+
+@vsim.api(SMS_API, "UpdateShmConf")
+async def sms_update_shm(ctx):
+    _runtime(ctx.state)["shm_updates"] += 1
+    return ctx.ok()
+
+
+PUSH_API = "BORV.Vantory.Notification.PushService"
+
+
+@vsim.api(PUSH_API, "ListMobileDevice")
+async def push_list_devices(ctx):
+    return ctx.ok({"list": _runtime(ctx.state)["glancer"]})
+
+
+@vsim.api(PUSH_API, "UnpairMobileDevice")
+async def push_unpair_device(ctx):
+    rt = _runtime(ctx.state)
+    target = ctx.param("targetCategory")
+    if not isinstance(target, dict) or len(target) != 1:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    (category, text), = target.items()
+    found = next((d for d in rt["glancer"] if d["category"] == category and str(d["targetId"]) == text), None)
+    if not isinstance(text, str) or found is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt["glancer"].remove(found)
+    rt["unpairs"].append({"targetCategory": target})
+    return ctx.ok()
+
+
+SMS_PROVIDER_API = "BORV.Vantory.Notification.SMS.ServiceProvider"
+BUILTIN_PROVIDER = "clickatell"
+PLACEHOLDERS = ("@@USER@@", "@@PASS@@", "@@PHONE@@", "@@TEXT@@")
+PROVIDER_TYPES = {"providerName": str, "providerPort": int, "providerUrl": str, "providerTemplate": str,
+                  "providerSepChar": str, "providerNeedSSL": bool}
+
+
+def provider_template_ok(template, sep_char) -> bool:
+    """A template holding each placeholder exactly once, with a one-character separator."""
+    return (isinstance(template, str) and isinstance(sep_char, str) and len(sep_char) == 1
+            and all(template.count(p) == 1 for p in PLACEHOLDERS))
+
+
+def _provider_params(ctx, extra=()):
+    """The typed provider parameters of a "Create" or "Set" call, or None for any other form."""
+    params = {}
+    for key, kind in list(PROVIDER_TYPES.items()) + [(k, str) for k in extra]:
+        value = ctx.param(key)
+        if not _typed(value, kind):
+            return None
+        params[key] = value
+    name = params["providerName"]
+    if not 0 < len(name) <= 32 or not 0 < params["providerPort"] <= 65535:
+        return None
+    if not provider_template_ok(params["providerTemplate"], params["providerSepChar"]):
+        return None
+    return params
+
+
+def _provider_record(params, provider_id) -> dict:
+    return {"id": provider_id, "name": params["providerName"], "fullUrl": params["providerUrl"],
+            "template": params["providerTemplate"]}
+
+
+@vsim.api(SMS_PROVIDER_API, "List")
+async def sms_provider_list(ctx):
+    return ctx.ok({"list": _runtime(ctx.state)["sms_providers"]})
+
+
+@vsim.api(SMS_PROVIDER_API, "Create")
+async def sms_provider_create(ctx):
+    rt = _runtime(ctx.state)
+    params = _provider_params(ctx)
+    if params is None or any(p["name"] == params["providerName"] for p in rt["sms_providers"]):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt["provider_calls"].append({"method": "Create", "params": params})
+    next_id = max((p["id"] for p in rt["sms_providers"]), default=0) + 1
+    rt["sms_providers"].append(_provider_record(params, next_id))
+    return ctx.ok()
+
+
+@vsim.api(SMS_PROVIDER_API, "Set")
+async def sms_provider_set(ctx):
+    rt = _runtime(ctx.state)
+    params = _provider_params(ctx, ("providerOldName",))
+    if params is None or params["providerOldName"] == BUILTIN_PROVIDER:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    old = next((p for p in rt["sms_providers"] if p["name"] == params["providerOldName"]), None)
+    if old is None or any(p is not old and p["name"] == params["providerName"] for p in rt["sms_providers"]):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt["provider_calls"].append({"method": "Set", "params": params})
+    old.update(_provider_record(params, old["id"]))
+    return ctx.ok()
+
+
+@vsim.api(SMS_PROVIDER_API, "Delete")
+async def sms_provider_delete(ctx):
+    rt = _runtime(ctx.state)
+    name = ctx.param("providerName")
+    if not isinstance(name, str) or name == BUILTIN_PROVIDER:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    kept = [p for p in rt["sms_providers"] if p["name"] != name]
+    if len(kept) == len(rt["sms_providers"]):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    rt["sms_providers"] = kept
+    rt["provider_calls"].append({"method": "Delete", "params": {"providerName": name}})
+    return ctx.ok({"providerName": name})
+
+
 async def _body(request):
     try:
         body = json.loads(await request.read() or b"{}")
@@ -309,9 +509,37 @@ async def _ctl_testmail(request):
     return web.json_response({"success": True})
 
 
+async def _ctl_testsms(request):
+    body = await _body(request)
+    if body is None or body.get("outcome") not in SMS_OUTCOMES:
+        return web.json_response({"success": False}, status=400)
+    state = request.app["vsim"].state
+    _runtime(state)["sms_outcome"] = body["outcome"]
+    state["sms_test_outcome"] = body["outcome"]
+    return web.json_response({"success": True})
+
+
+async def _ctl_pair(request):
+    body = await _body(request)
+    if body is None or body.get("app") not in ("glancer", "findlet") or not isinstance(body.get("name"), str):
+        return web.json_response({"success": False}, status=400)
+    state = request.app["vsim"].state
+    if body["app"] == "glancer":
+        devices = _runtime(state)["glancer"]
+        next_id = max((d["targetId"] for d in devices), default=0) + 1
+        devices.append({"targetId": next_id, "category": "wardex", "deviceName": body["name"],
+                        "firmwareVersion": "iOS 17.4", "appVersion": "3.4.1"})
+    else:
+        state["findlet_paired"] = (state.get("findlet_paired") or []) + [body["name"]]
+    return web.json_response({"success": True})
+
+
 async def _ctl_get(request):
     rt = _runtime(request.app["vsim"].state)
-    data = {k: v for k, v in rt.items() if k not in ("email",)}
+    data = {k: v for k, v in rt.items() if k not in ("email", "sms")}
+    data["sms"] = {k: v for k, v in rt["sms"].items() if k not in SMS_SECRETS}
+    data["sms"]["hasPassword"] = bool(rt["sms"].get("password"))
+    data["sms_password"] = rt["sms"].get("password", "")
     data["email"] = {k: v for k, v in rt["email"].items() if k not in EMAIL_SECRETS}
     data["email"]["hasPassword"] = bool(rt["email"].get("authPassword"))
     data["email"]["hasRefreshToken"] = bool(rt["email"].get("refreshToken"))
@@ -323,4 +551,6 @@ def routes(app):
     vsim.add_control_route(app, "POST", "notification/adv", _ctl_adv)
     vsim.add_control_route(app, "POST", "notification/clock", _ctl_clock)
     vsim.add_control_route(app, "POST", "notification/testmail", _ctl_testmail)
+    vsim.add_control_route(app, "POST", "notification/testsms", _ctl_testsms)
+    vsim.add_control_route(app, "POST", "notification/pair", _ctl_pair)
     vsim.add_control_route(app, "GET", "notification", _ctl_get)

@@ -3,8 +3,9 @@
 // into the Rules tab (rows made in both categories, the group filter, the dirty check of every
 // cell switched, commit and revert), and the save parameters built from what was read. The same
 // value as the advanced record (form filled, committed, written back), as both e-mail replies
-// (the Email tab shows each source and builds both saves) and as a template reply of both
-// categories.
+// (the Email tab shows each source and builds both saves), as a template reply of both
+// categories, and as both SMS setting replies and provider lists (the SMS tab shows each source
+// and builds both saves), and as both paired mobile device lists.
 #include <QApplication>
 #include <QStandardItemModel>
 
@@ -15,7 +16,10 @@
 #include "apps/notification/NotifyEmailInfo.h"
 #include "apps/notification/NotifyEmailWidget.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
+#include "apps/notification/NotifyPushMobileManageInfo.h"
 #include "apps/notification/NotifySettingsWidget.h"
+#include "apps/notification/NotifySmsSettingInfo.h"
+#include "apps/notification/NotifySmsWidget.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
@@ -136,6 +140,25 @@ void CheckEmail(const Json::Value &value)
     FuzzSupport::Require(panel.GetCrvmInfo().strPassword == QLatin1String(NotifyEmailInfo::kPasswordPlaceholder));
 }
 
+void CheckSms(const Json::Value &value)
+{
+    Panel();
+    static auto *panel = new NotifySmsWidget(nullptr);
+    panel->SmsSettingLoadCallBack(true, value, Json::Value(), nullptr);
+    panel->CrvmSettingLoadCallBack(true, value, Json::Value(), nullptr);
+    panel->SmsProviderLoadCallBack(true, value, Json::Value(), nullptr);
+    panel->CrvmProviderLoadCallBack(true, value, Json::Value(), nullptr);
+    FuzzSupport::Require(panel->GetVntProviders().size() <= NotifySmsSettingInfo::kMaxProviders);
+    FuzzSupport::Require(panel->GetCrvmInfo().password.isEmpty());
+    for (bool crvm : {false, true}) {
+        panel->SlotUpdateSyncCrvm(crvm);
+        FuzzSupport::Require(!panel->IsDirty());
+        FuzzSupport::Require(panel->GetNameList().size() == (crvm ? panel->GetCrvmProviders() : panel->GetVntProviders()).size());
+        FuzzSupport::Require(panel->CrvmSaveParams()["phone_info"].size() == 2u);
+        FuzzSupport::Require(panel->VntSaveParams()["minMessageInterval"].isInt());
+    }
+}
+
 void CheckTemplate(const Json::Value &value)
 {
     for (NS_CATEGORY_KEY category : {NS_CATEGORY_VNT, NS_CATEGORY_CRVM}) {
@@ -167,5 +190,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CheckAdvanced(value);
     CheckEmail(value);
     CheckTemplate(value);
+    CheckSms(value);
+    for (ManageMode mode : {MANAGE_GLANCER, MANAGE_FINDLET}) {
+        FuzzSupport::Require(NotifyPushMobileManageInfo::FromReply(mode, value).size() <=
+                             NotifyPushMobileManageInfo::kMaxDevices);
+    }
     return 0;
 }

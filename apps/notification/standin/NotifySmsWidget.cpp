@@ -1,3 +1,0 @@
-#include "apps/notification/standin/NotifySmsWidget.h"
-
-NotifySmsWidget::NotifySmsWidget(QWidget *parent) : NotifyPanelStandIn(parent, QStringLiteral("sms_settings")) {}
