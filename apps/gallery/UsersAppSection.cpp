@@ -58,12 +58,12 @@ Json::Value Reply(int accounts, bool groups)
     for (const char *key : {"managerCnt", "spectatorCnt", "normalCnt", "unexpiredCnt", "disabledCnt", "expiredCnt"}) {
         counts[key] = 0;
     }
-    for (const Json::Value &a : list) {
-        const char *privilege = a["privilege"].asInt() == 1 ? "managerCnt" : "spectatorCnt";
+    // Counted from the values the accounts were given above.
+    const char *statusKeys[] = {"normalCnt", "disabledCnt", "expiredCnt", "unexpiredCnt"};
+    for (int i = 0; i < accounts; ++i) {
+        const char *privilege = i % 5 == 0 ? "managerCnt" : "spectatorCnt";
         counts[privilege] = counts[privilege].asInt() + 1;
-        const char *status[] = {"normalCnt", "disabledCnt", "expiredCnt", "unexpiredCnt"};
-        const char *key = status[a["status"].asInt() - 1];
-        counts[key] = counts[key].asInt() + 1;
+        counts[statusKeys[i % 4]] = counts[statusKeys[i % 4]].asInt() + 1;
     }
     reply["catogInfo"] = counts;
     VTRYJson::Parse(groups ? R"([

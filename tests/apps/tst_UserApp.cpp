@@ -35,6 +35,7 @@
 #include "apps/user/ProfileListWidget.h"
 #include "apps/user/ProfileProxyModel.h"
 #include "apps/user/ViewProfilePage.h"
+#include "core/VTRYJson.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
@@ -94,9 +95,11 @@ Json::Value Counts(const Json::Value &accounts)
         c[key] = 0;
     }
     for (const Json::Value &a : accounts) {
-        c[a["privilege"].asInt() == 1 ? "managerCnt" : "spectatorCnt"] = c[a["privilege"].asInt() == 1 ? "managerCnt" : "spectatorCnt"].asInt() + 1;
-        const char *key = a["status"].asInt() == 1 ? "normalCnt" : a["status"].asInt() == 2 ? "disabledCnt"
-                          : a["status"].asInt() == 3 ? "expiredCnt" : "unexpiredCnt";
+        const char *privilege = JsonIn(a, "privilege", 0) == 1 ? "managerCnt" : "spectatorCnt";
+        c[privilege] = c[privilege].asInt() + 1;
+        const int status = JsonIn(a, "status", 0);
+        const char *key = status == 1 ? "normalCnt" : status == 2 ? "disabledCnt" : status == 3 ? "expiredCnt"
+                                                                                                 : "unexpiredCnt";
         c[key] = c[key].asInt() + 1;
     }
     return c;
