@@ -384,7 +384,9 @@ void tst_PtzAppSim::deleteThroughJob()
         if (!QTest::qWaitFor([&] { return Answered("BORV.Vantory.PTZ.Preset", "GetDelProgress", polls); },
                              kWaitMs))
             QFAIL("no progress reply");
-        QCoreApplication::processEvents();
+        // The simulator has answered; wait until the page has taken the reply in, which either
+        // schedules the next poll or ends the job.
+        QTRY_VERIFY_WITH_TIMEOUT(page->GetPollTimer()->isActive() || page->GetDelJobId() == -1, kWaitMs);
         if (!page->GetPollTimer()->isActive())
             break;
         QVERIFY(m_app->IsMasking());
