@@ -48,6 +48,7 @@ LogEventLogFilter::LogEventLogFilter(QWidget *parent, BorvFilterButton *button) 
     m_srcCmb->SetUsedTree(true, false);
     m_srcCmb->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_srcCmb->SlotUpdateSourceList();
+    connect(m_srcCmb, &BorvSrcComboBox::SigActive, this, [this] { m_unlistedServerId = -1; });
     connect(m_srcCmb, &BorvSrcComboBox::SigActive, this, &LogEventLogFilter::SlotSrcDepend);
     if (TaskQueueMgr *queue = TaskQueueMgr::GetInstance()) {
         connect(queue, &TaskQueueMgr::SigUpdateCamera, this, [this] { SlotSrcDepend(); });
@@ -119,6 +120,12 @@ void LogEventLogFilter::SetRowEnabled(QWidget *field, bool enabled)
 
 BorvSrcInfo LogEventLogFilter::CurrentSource() const
 {
+    if (m_unlistedServerId > 0) {
+        BorvSrcInfo unlisted;
+        unlisted.kind = BorvSrcInfo::KIND_SERVER;
+        unlisted.id = m_unlistedServerId;
+        return unlisted;
+    }
     const QVariant key = m_srcCmb->GetCurrentKey();
     return key.userType() == qMetaTypeId<BorvSrcInfo>() ? key.value<BorvSrcInfo>() : BorvSrcInfo();
 }
@@ -169,13 +176,21 @@ void LogEventLogFilter::SetConditionBtns(BorvConditionBar *bar)
 
 void LogEventLogFilter::Reset()
 {
+    m_unlistedServerId = -1;
     m_panel->Reset();
 }
 
-void LogEventLogFilter::SetSourceIndex(int serverId, bool blockSignals)
+void LogEventLogFilter::SetSourceIndex(int serverId, bool blockSignals, const QString &serverName)
 {
-    if (BorvSrcList *sources = GlobalStore::GetSrcList()) {
-        m_srcCmb->SetCurIdxByKey(QVariant::fromValue(sources->GetServSrcInfo(serverId)), blockSignals);
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    const QVariant key = QVariant::fromValue(sources ? sources->GetServSrcInfo(serverId) : BorvSrcInfo());
+    if (serverId > 0 && m_srcCmb->GetItemIdxByKey(key) < 0) {
+        m_unlistedServerId = serverId;
+        m_srcCmb->SetDefaultText(serverName.isEmpty() ? QString::number(serverId) : serverName);
+        m_srcCmb->ShowDefaultText();
+    } else {
+        m_unlistedServerId = -1;
+        m_srcCmb->SetCurIdxByKey(key, blockSignals);
     }
     m_srcCmb->CommitChange();
 }

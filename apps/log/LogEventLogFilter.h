@@ -39,7 +39,11 @@ public:
     void RetranslateUi();
     Json::Value GetFilterParams() const;
     void SetConditionBtns(BorvConditionBar *bar);
-    void SetSourceIndex(int serverId, bool blockSignals);
+    // Chooses a server's row of the source selector. A server the selector does not list (one
+    // removed since its entries were written) is still asked for by its id, shown by name, until
+    // another source is chosen or the panel is reset.
+    void SetSourceIndex(int serverId, bool blockSignals, const QString &serverName = QString());
+    int GetUnlistedServerId() const { return m_unlistedServerId; }
     void UpdateDevTable();
     Json::Value GetUiFilterParams() const;
     QList<QPair<QString, int>> GetQvaNameIdList(int serverId) const;
@@ -77,4 +81,5 @@ private:
     QStandardItemModel *m_devModel = nullptr;
     BorvDateRestrict *m_restrict = nullptr;
     int m_lastSrcIdx = -1;
+    int m_unlistedServerId = -1;
 };

@@ -434,7 +434,7 @@ void LogEventLogWidget::SlotChangeCurrentCateg(bool toServerLevel)
 
 void LogEventLogWidget::SlotSetFilterParam(int serverId)
 {
-    m_filter->SetSourceIndex(serverId < 0 ? 0 : serverId, false);
+    m_filter->SetSourceIndex(serverId < 0 ? 0 : serverId, false, m_category->GetSecondLayerTitle());
     m_filter->SlotUpdateCommittedParams();
 }
 

@@ -121,6 +121,7 @@ void LogFilter::InitSource()
     m_srcCmb->SetUsedTree(true, false);
     m_srcCmb->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_srcCmb->SlotUpdateSourceList();
+    connect(m_srcCmb, &BorvSrcComboBox::SigActive, this, [this] { m_unlistedServerId = -1; });
     connect(m_srcCmb, &BorvSrcComboBox::SigActive, this, &LogFilter::SlotSrcDepend);
     if (TaskQueueMgr *queue = TaskQueueMgr::GetInstance()) {
         connect(queue, &TaskQueueMgr::SigUpdateCamera, this, [this] { SlotSrcDepend(); });
@@ -224,6 +225,12 @@ void LogFilter::SetRowEnabled(QWidget *field, bool enabled)
 
 BorvSrcInfo LogFilter::CurrentSource() const
 {
+    if (m_unlistedServerId > 0) {
+        BorvSrcInfo unlisted;
+        unlisted.kind = BorvSrcInfo::KIND_SERVER;
+        unlisted.id = m_unlistedServerId;
+        return unlisted;
+    }
     const QVariant key = m_srcCmb->GetCurrentKey();
     return key.userType() == qMetaTypeId<BorvSrcInfo>() ? key.value<BorvSrcInfo>() : BorvSrcInfo();
 }
@@ -297,13 +304,21 @@ void LogFilter::SetConditionBtns(BorvConditionBar *bar)
 
 void LogFilter::Reset()
 {
+    m_unlistedServerId = -1;
     m_panel->Reset();
 }
 
-void LogFilter::SetSourceIndex(int serverId, bool blockSignals)
+void LogFilter::SetSourceIndex(int serverId, bool blockSignals, const QString &serverName)
 {
-    if (BorvSrcList *sources = GlobalStore::GetSrcList()) {
-        m_srcCmb->SetCurIdxByKey(QVariant::fromValue(sources->GetServSrcInfo(serverId)), blockSignals);
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    const QVariant key = QVariant::fromValue(sources ? sources->GetServSrcInfo(serverId) : BorvSrcInfo());
+    if (serverId > 0 && m_srcCmb->GetItemIdxByKey(key) < 0) {
+        m_unlistedServerId = serverId;
+        m_srcCmb->SetDefaultText(serverName.isEmpty() ? QString::number(serverId) : serverName);
+        m_srcCmb->ShowDefaultText();
+    } else {
+        m_unlistedServerId = -1;
+        m_srcCmb->SetCurIdxByKey(key, blockSignals);
     }
     m_srcCmb->CommitChange();
 }

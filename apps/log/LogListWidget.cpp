@@ -403,7 +403,7 @@ void LogListWidget::SlotChangeCurrentCateg(bool toServerLevel)
 
 void LogListWidget::SlotSetFilterParam(int serverId)
 {
-    m_filter->SetSourceIndex(serverId < 0 ? 0 : serverId, true);
+    m_filter->SetSourceIndex(serverId < 0 ? 0 : serverId, true, m_category->GetSecondLayerTitle());
     m_filter->SlotUpdateCommittedParams();
     m_levelCheck = false;
 }

@@ -81,6 +81,8 @@
 #include "widget/selector/BorvTreeComboBox.h"
 #include "widget/filter/FilterCamList.h"
 #include "widget/selector/BorvSrcComboBox.h"
+#include "store/BorvSrcInfo.h"
+#include "widget/selector/ExcludePopupViewComboBox.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -158,6 +160,7 @@ private slots:
     void filterParams_data();
     void filterParams();
     void analyticsCategoryFollowsSource();
+    void unlistedServerAskedById();
     void clearSignalsBySender();
     void playedRecordingShowsAsEntry();
     void menusPerPrivilegeAndFilter_data();
@@ -863,6 +866,31 @@ void tst_LogCentreSim::analyticsCategoryFollowsSource()
     filter->SetSourceIndex(3, false);
     filter->SlotSrcDepend();
     QCOMPARE(categ->findData(analytics), at);
+}
+
+// A server the source selector does not list (removed since its entries were written) is still
+// asked for by its id and shown by name, until the user picks a source or the panel is reset.
+void tst_LogCentreSim::unlistedServerAskedById()
+{
+    SignIn(true);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    LogFilter *filter = list->GetFilter();
+    filter->SetSourceIndex(77, false, QStringLiteral("Removed NVR"));
+    Json::Value params = filter->GetUiFilterParams();
+    QCOMPARE(params["crvId"].asInt(), 77);
+    QCOMPARE(params["srcType"].asInt(), int(BorvSrcInfo::KIND_SERVER));
+    QCOMPARE(filter->GetSourceSelector()->GetComboBox()->currentText(), QStringLiteral("Removed NVR"));
+    filter->SetSourceIndex(3, false);
+    QCOMPARE(filter->GetUnlistedServerId(), -1);
+    QCOMPARE(filter->GetUiFilterParams()["crvId"].asInt(), 3);
+    filter->SetSourceIndex(77, false);
+    emit filter->GetSourceSelector()->SigActive(0);
+    QCOMPARE(filter->GetUnlistedServerId(), -1);
+    QVERIFY(filter->GetUiFilterParams()["crvId"].asInt() != 77);
+    filter->SetSourceIndex(77, false);
+    filter->Reset();
+    QVERIFY(filter->GetUiFilterParams()["crvId"].asInt() != 77);
 }
 
 // A device refill clears the condition only while the device row is in force and only when

@@ -114,6 +114,9 @@ public:
 
     static QString GetStringKey(const Json::Value &item, const char *member);
 
+    // The title of the layer below the servers (the chosen server's name).
+    QString GetSecondLayerTitle() const { return m_secondLayerTitle; }
+
 signals:
     void SigBeforeLoad();
     void SigLoad();
