@@ -3,11 +3,13 @@
 # and launches the client: its login window shows, filled from the command line, signs in to
 # the simulator and the desktop follows.
 #   scripts/run-client.sh      (PORT defaults to 5000, 0 picks a free one; DISPLAY must be
-#                               set, or Xvfb is used; NO_BUILD=1 skips installing and building)
+#                               set, or Xvfb is used; NO_BUILD=1 skips installing and building;
+#                               SIM_DATA names another fixture folder than sim/data)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 PORT=${PORT:-5000}
+SIM_DATA=${SIM_DATA:-sim/data}
 
 if [ "${NO_BUILD:-0}" != 1 ]; then
   scripts/install-deps.sh
@@ -18,7 +20,7 @@ if [ "${NO_BUILD:-0}" != 1 ]; then
 fi
 
 SIM_OUT=$(mktemp)
-/usr/bin/python3 sim/vantory_sim.py --port "$PORT" >"$SIM_OUT" &
+/usr/bin/python3 sim/vantory_sim.py --port "$PORT" --data "$SIM_DATA" >"$SIM_OUT" &
 SIM_PID=$!
 trap 'kill $SIM_PID 2>/dev/null || true; rm -f "$SIM_OUT"' EXIT
 # The simulator prints "LISTENING <port>" once it accepts connections.

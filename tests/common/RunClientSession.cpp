@@ -59,6 +59,9 @@ bool RunClientSession::Launch(const QString &display, int scale, int timeoutMs,
     env.insert(QStringLiteral("NO_BUILD"), QStringLiteral("1"));
     env.insert(QStringLiteral("PORT"), QStringLiteral("0"));
     env.insert(QStringLiteral("BUILD_DIR"), qEnvironmentVariable("VANTORY_BINARY_DIR"));
+    if (!m_simData.isEmpty()) {
+        env.insert(QStringLiteral("SIM_DATA"), m_simData);
+    }
     // The simulator's camera clips outlive the session's own home: a run after the first finds
     // them made (the user's cache, unless the test's environment names another).
     if (!qEnvironmentVariableIsSet("XDG_CACHE_HOME")) {

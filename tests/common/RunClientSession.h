@@ -32,6 +32,8 @@ public:
     // could not start or ended, or no desktop came.
     bool Start(const QString &display, int scale, int timeoutMs,
                const std::function<void()> &loginSeen = std::function<void()>());
+    // The simulator's fixture folder for the next Start (sim/data when not set).
+    void SetSimData(const QString &dir) { m_simData = dir; }
     // The main dialog's place on the screen once Start succeeded.
     QRect Desktop() const { return m_desktop; }
     bool IsRunning() const { return m_run.state() == QProcess::Running; }
@@ -61,5 +63,6 @@ private:
     QProcess m_run;
     QByteArray m_earlier;  // what an earlier start printed, until Output reads it
     QString m_display;
+    QString m_simData;
     QRect m_desktop;
 };

@@ -1,10 +1,12 @@
 // The developer run with the log centre, as a user opens it through a private X server:
-// scripts/run-client.sh signs in to the simulator (a central-management host), the first-run
-// tutorial is clicked through and the main menu's Log opens the log centre, whose system log
-// lists the simulator's records by server; its Rules tab lists the host's log types; its Event Log
-// tab lists the host's events, and a click on an event's description opens the recording player
-// at the event. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
-// log-menu, log-list, log-rules, log-events and log-event-player PNGs there.
+// scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through and
+// the main menu's Log opens the log centre, whose system log lists the simulator's records (by
+// server on a central-management host, in one layer on a plain one); a click on an entry's link
+// opens its detail window. On the central-management host, its Rules tab lists the host's log
+// types; its Event Log tab lists the host's events, and a click on an event's description opens
+// the recording player at the event. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen
+// is saved as log-menu, log-list, log-detail, log-rules, log-events and log-event-player PNGs there
+// (with "-plain" for the plain host).
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -27,6 +29,14 @@ const QPoint kLogIcon(563, 289);
 const QPoint kEventLogTab(180, 88);
 const QPoint kRulesTab(258, 88);
 const QPoint kCameraEventLink(1010, 487);
+// In the system log: the link of the host's entry "User [admin] deleted 3 recordings ..." (its
+// second row; further left on a plain host, whose list has no Server column), and the detail
+// window's Close button.
+const QPoint kRecordingsLink(1027, 227);
+const QPoint kRecordingsLinkPlain(881, 227);
+const QPoint kDetailClose(969, 572);
+// Around that button: the list's empty part when the window is closed.
+const QRect kDetailMark(QPoint(919, 552), QSize(100, 40));
 
 // The share of pixels that differ between two pictures of one size (1 when the sizes differ).
 double ChangedShare(const QImage &before, const QImage &after)
@@ -56,19 +66,49 @@ private slots:
 void TestRunClientLog::logWindowOnTheSignedInDesktop_data()
 {
     QTest::addColumn<int>("scale");
-    QTest::newRow("scale 1") << 1;
-    QTest::newRow("scale 2") << 2;
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("scale 1") << 1 << false;
+    QTest::newRow("scale 2") << 2 << false;
+    QTest::newRow("plain host, scale 1") << 1 << true;
+    QTest::newRow("plain host, scale 2") << 2 << true;
 }
 
 void TestRunClientLog::logWindowOnTheSignedInDesktop()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    QFETCH(bool, plain);
+    const QString suffix = QLatin1String(plain ? "-plain" : "") +
+                           (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale));
     XvfbDisplay xvfb;
     if (!xvfb.Start(QSize(1280, 1024) * scale)) {
         QSKIP("Xvfb cannot run here");
     }
     RunClientSession run;
+    QTemporaryDir plainData;
+    if (plain) {
+        // The simulator's fixtures with the host out of central management.
+        QVERIFY(plainData.isValid());
+        const QDir source(qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/sim/data"));
+        for (const QString &name : source.entryList(QDir::Files)) {
+            QVERIFY(QFile::copy(source.filePath(name), plainData.filePath(name)));
+        }
+        QFile stores(plainData.filePath(QStringLiteral("stores.json")));
+        QVERIFY(stores.open(QIODevice::ReadOnly));
+        QByteArray text = stores.readAll();
+        stores.close();
+        // Both where the session says it and where the host's settings do.
+        const QList<QPair<QByteArray, QByteArray>> edits{
+            {"\"blEnabled\": true, \"mode\": 1", "\"blEnabled\": false, \"mode\": 0"},
+            {"\"central_enable\": true, \"central_mode\": 1", "\"central_enable\": false, \"central_mode\": 0"}};
+        for (const auto &edit : edits) {
+            QVERIFY2(text.contains(edit.first), edit.first.constData());
+            text.replace(edit.first, edit.second);
+        }
+        QVERIFY(stores.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(stores.write(text), qint64(text.size()));
+        stores.close();
+        run.SetSimData(plainData.path());
+    }
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
@@ -95,6 +135,19 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-list%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
     const QRect desktop(QPoint(0, 0), run.Desktop().size() / scale);
+
+    // An entry's link opens its detail window over the list; its Close button closes it.
+    const QImage beforeDetail = grab(kDetailMark);
+    QVERIFY(RunClientSession::Press(at(plain ? kRecordingsLinkPlain : kRecordingsLink)));
+    QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeDetail, grab(kDetailMark)) > 0.1, kWindowTimeoutMs);
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-detail%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+    if (plain) {
+        return;
+    }
+    QVERIFY(RunClientSession::Press(at(kDetailClose)));
+    QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeDetail, grab(kDetailMark)) < 0.02, kWindowTimeoutMs);
 
     // The Rules tab lists the host's log types beside the server tree.
     const QImage beforeRules = grab(desktop);
