@@ -2,7 +2,7 @@
 
 #include "apps/notification/NotifyWidget.h"
 #include "apps/notification/NotifyEmailWidget.h"
-#include "apps/notification/standin/NotifyPushWidget.h"
+#include "apps/notification/NotifyPushWidget.h"
 
 NotifyDataBridge::NotifyDataBridge(NotifyWidget *window) : QWidget(window), m_window(window)
 {

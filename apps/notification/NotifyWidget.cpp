@@ -5,7 +5,7 @@
 #include "apps/notification/NotifyAdvancedWidget.h"
 #include "apps/notification/NotifyEmailWidget.h"
 #include "apps/notification/NotifySmsWidget.h"
-#include "apps/notification/standin/NotifyPushWidget.h"
+#include "apps/notification/NotifyPushWidget.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"

@@ -32,7 +32,9 @@
 #include "apps/notification/NotifySettingsEditMessage.h"
 #include "apps/notification/NotifySettingsWarnPercent.h"
 #include "apps/notification/NotifyPushMobileManageInfo.h"
+#include "apps/notification/NotifyPushInfo.h"
 #include "apps/notification/NotifyPushMobileManageWin.h"
+#include "apps/notification/NotifyPushWidget.h"
 #include "apps/notification/NotifySettingsWidget.h"
 #include "apps/notification/NotifySmsProviderMainPage.h"
 #include "apps/notification/NotifySmsProviderParamPage.h"
@@ -53,6 +55,7 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
@@ -1588,6 +1591,243 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(BoxText(), text, kWaitMs);
         DropMsgBoxes();
         QCOMPARE(State(crvm ? "crvm_notification" : "notification")["sms_tests"].asInt(), 1);
+    }
+
+    // ---- The Push Service tab ----
+
+    void pushRecords_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("crvmMail");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("vntAddresses");
+        QTest::addColumn<QString>("crvmAddresses");
+        QTest::addColumn<QString>("crvmUnverified");
+        QTest::newRow("second alone moves first")
+            << R"({"borvMailEnable":true,"primaryEmail":" ","secondaryEmail":" b@x.org ","unverifiedMails":" b@x.org "})"
+            << R"({"enable_mail":true,"mail":["a@x.org","b@x.org"]})" << R"({"verified_mail":["b@x.org"]})"
+            << "b@x.org" << "a@x.org;b@x.org" << "a@x.org";
+        QTest::newRow("both verified, other order")
+            << R"({"primaryEmail":"a@x.org","secondaryEmail":"b@x.org"})"
+            << R"({"mail":["a@x.org","b@x.org"]})" << R"({"verified_mail":["b@x.org","a@x.org"]})"
+            << "a@x.org;b@x.org" << "a@x.org;b@x.org" << "";
+        QTest::newRow("one address, nothing verified")
+            << R"({"primaryEmail":"a@x.org"})" << R"({"mail":[" a@x.org "]})" << R"({"verified_mail":[]})"
+            << "a@x.org" << "a@x.org" << "a@x.org";
+        QTest::newRow("members of other types")
+            << R"({"borvMailEnable":"yes","primaryEmail":7,"secondaryEmail":["a"],"unverifiedMails":{}})"
+            << R"({"enable_mail":1,"mail":"a@x.org"})" << R"({"verified_mail":"a@x.org"})"
+            << "" << "" << "";
+        QTest::newRow("elements of other types")
+            << R"({"primaryEmail":"a@x.org"})" << R"({"mail":[5,"b@x.org"]})" << R"({"verified_mail":[null,"b@x.org"]})"
+            << "a@x.org" << "b@x.org" << "";
+    }
+
+    // The readers of the three load replies and the CRVM's status: an empty first address takes
+    // the second's place, a member of another type is missing, no empty address is unverified.
+    void pushRecords()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, crvmMail);
+        QFETCH(QString, status);
+        QFETCH(QString, vntAddresses);
+        QFETCH(QString, crvmAddresses);
+        QFETCH(QString, crvmUnverified);
+        const NotifyPushInfo vnt = NotifyPushInfo::FromVntReply(Parse(reply.toUtf8().constData()));
+        QCOMPARE(vnt.AddressText(), vntAddresses);
+        NotifyPushInfo crvm;
+        crvm.strUnverifiedMails = QStringLiteral("left over");
+        NotifyPushInfo::ReadCrvmMail(Parse(crvmMail.toUtf8().constData()), crvm);
+        QCOMPARE(crvm.AddressText(), crvmAddresses);
+        QVERIFY(crvm.strUnverifiedMails.isEmpty());
+        QCOMPARE(NotifyPushInfo::CrvmUnverified(crvm, Parse(status.toUtf8().constData())), crvmUnverified);
+    }
+
+    NotifyPushWidget *OpenPushTab(NotifyWidget *window)
+    {
+        NotifyPushWidget *push = window->GetPushPanel();
+        window->GetTabs()->SetCurrentWidget(push);
+        const bool shown = QTest::qWaitFor([&] { return !window->IsMasking() && !push->IsPolling(); }, kWaitMs);
+        return shown ? push : nullptr;
+    }
+    static QStringList PushMethods(const Json::Value &state)
+    {
+        QStringList methods;
+        for (const Json::Value &call : state["calls"]) {
+            methods << QString::fromStdString(call["method"].asString());
+        }
+        return methods;
+    }
+
+    // The recording server's own settings: loaded with the CRVM's, the second address alone
+    // shown first, its unverified address noted and polled (with the committed state) until the
+    // simulator verifies it; a save sends the addresses trimmed and shows the new unverified one;
+    // the test button waits for the save.
+    void pushOwnLoadPollAndSave()
+    {
+        QVERIFY(ResetSim());
+        QVERIFY(SetAdv(R"({"blSyncCRVMNotify":false})"));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifyPushWidget *push = OpenPushTab(window);
+        QVERIFY(push);
+        QVERIFY(!push->IsCrvmSource());
+        QCOMPARE(push->GetAddressField()->text(), QStringLiteral("night.desk@example.com"));
+        QVERIFY(push->GetEmailBox()->isChecked());
+        QVERIFY(push->GetIntervalField()->isEnabled());
+        QCOMPARE(push->GetIntervalField()->text(), QStringLiteral("15"));
+        QVERIFY(push->GetMobileBox()->isChecked() && push->GetGlancerButton()->isEnabled());
+        QVERIFY(push->GetFindletButton()->isHidden());
+        QVERIFY(!push->GetNote()->isHidden());
+        QVERIFY(push->GetNote()->text().contains(QStringLiteral("night.desk@example.com")));
+        QVERIFY(push->GetPollTimer()->isActive());
+        Json::Value state = State("push");
+        // The three loads (in any order), then the poll.
+        QStringList methods = PushMethods(state);
+        QCOMPARE(methods.size(), 4);
+        QCOMPARE(methods.takeLast(), QStringLiteral("SetSetting"));
+        methods.sort();
+        QCOMPARE(methods, (QStringList{"GetSetting", "conf_get", "get"}));
+        const Json::Value poll = state["calls"][3]["params"];
+        QCOMPARE(poll["primaryEmail"].asString(), std::string("night.desk@example.com"));
+        QCOMPARE(poll["msgInterval"].asInt(), 15);
+        QVERIFY(poll["attachSnapshot"].asBool());
+
+        QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/push"), Parse(R"({"verify":["night.desk@example.com"]})")),
+                       "success", false));
+        push->SlotPolling();
+        QTRY_VERIFY_WITH_TIMEOUT(!push->IsPolling(), kWaitMs);
+        QVERIFY(push->GetNote()->isHidden() && push->GetVerifyButton()->isHidden());
+        QVERIFY(!push->GetPollTimer()->isActive());
+
+        QVERIFY(push->GetTestButton()->isEnabled());
+        push->GetAddressField()->setText(QStringLiteral(" a@example.com ; night.desk@example.com "));
+        emit push->GetAddressField()->editingFinished();
+        QVERIFY(push->IsDirty());
+        QVERIFY(!push->GetTestButton()->isEnabled());
+        push->SlotSave();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasking() && !push->IsPolling(), kWaitMs);
+        state = State("push");
+        QCOMPARE(state["vnt"]["primaryEmail"].asString(), std::string("a@example.com"));
+        QCOMPARE(state["vnt"]["secondaryEmail"].asString(), std::string("night.desk@example.com"));
+        QCOMPARE(push->GetVntInfo().strUnverifiedMails, QStringLiteral("a@example.com"));
+        QVERIFY(!push->GetNote()->isHidden());
+        QVERIFY(!push->IsDirty());
+        QVERIFY(push->GetTestButton()->isEnabled());
+        QCOMPARE(push->GetAddressField()->text(), QStringLiteral("a@example.com;night.desk@example.com"));
+
+        // The verification mail names the unverified address.
+        push->GetVerifyButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QStringLiteral("A verification mail has been sent. Please follow the "
+                                                            "instructions inside to verify your email address."),
+                                  kWaitMs);
+        DropMsgBoxes();
+        QCOMPARE(State("push")["verifyMails"][0].asString(), std::string("a@example.com"));
+    }
+
+    // The CRVM's settings: a sync switch shows them without a load; their status poll collects
+    // the addresses not verified; a save writes the CRVM first, the e-mail switch off and no
+    // address as an array of one empty string, then the recording server's snapshot and interval.
+    void pushCrvmSwitchAndSave()
+    {
+        QVERIFY(ResetSim());
+        QVERIFY(SetAdv(R"({"blSyncCRVMNotify":false})"));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifyPushWidget *push = OpenPushTab(window);
+        QVERIFY(push);
+        const int loads = PushMethods(State("push")).count(QStringLiteral("GetSetting"));
+        push->SlotUpdateSyncCrvm(true);
+        QVERIFY(push->IsCrvmSource());
+        QCOMPARE(push->GetAddressField()->text(), QStringLiteral("storage.admin@example.com;backup.admin@example.com"));
+        QVERIFY(!push->GetFindletButton()->isHidden());
+        QVERIFY(!push->GetMobileBox()->isChecked() && !push->GetFindletButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!push->IsPolling(), kWaitMs);
+        QCOMPARE(push->GetCrvmInfo().strUnverifiedMails, QStringLiteral("backup.admin@example.com"));
+        QVERIFY(!push->GetNote()->isHidden());
+        QStringList methods = PushMethods(State("push"));
+        QCOMPARE(methods.count(QStringLiteral("GetSetting")), loads);
+        QCOMPARE(methods.last(), QStringLiteral("status"));
+
+        push->GetEmailBox()->setChecked(false);
+        push->GetAddressField()->setText(QString());
+        push->GetMobileBox()->setChecked(true);
+        push->GetIntervalBox()->setChecked(false);
+        push->SlotSave();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasking(), kWaitMs);
+        const Json::Value state = State("push");
+        methods = PushMethods(state);
+        const int set = methods.lastIndexOf(QStringLiteral("set"));
+        QVERIFY(set >= 0);
+        QCOMPARE(methods.mid(set, 3), (QStringList{"set", "conf_set", "SetSetting"}));
+        const Json::Value mail = state["calls"][set]["params"];
+        QVERIFY(!mail["enable_mail"].asBool());
+        QCOMPARE(mail["mail"].size(), 1u);
+        QCOMPARE(mail["mail"][0].asString(), std::string());
+        const Json::Value vnt = state["calls"][set + 2]["params"];
+        QVERIFY(!vnt.isMember("primaryEmail") && !vnt.isMember("borvMailEnable"));
+        QVERIFY(!vnt["enableInterval"].asBool());
+        QVERIFY(state["crvm"]["mobile_enable"].asBool());
+        QVERIFY(!push->GetCrvmInfo().blMailEnable);
+        QVERIFY(push->GetFindletButton()->isEnabled());
+        QVERIFY(push->GetNote()->isHidden());
+        // The recording server's record is untouched by the CRVM's save.
+        QCOMPARE(push->GetVntInfo().strPrimaryEmail, QStringLiteral("night.desk@example.com"));
+    }
+
+    void pushFailures_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("text");
+        const QString failed = QStringLiteral("The operation failed.");
+        QTest::newRow("save") << "SetSetting" << "save" << failed;
+        QTest::newRow("test message") << "SendTestMessage" << "test" << failed;
+        QTest::newRow("verification mail") << "SendVerificationMail" << "verify"
+                                           << "Verification mail failed to send. Please check your settings and try again.";
+        QTest::newRow("test message sent") << "" << "test"
+                                           << "A test message has been sent. If you do not receive it, please check if "
+                                              "the settings are correct.";
+    }
+
+    // A refused call says so; a refused save keeps the user's edits and the record.
+    void pushFailures()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QString, action);
+        QFETCH(QString, text);
+        QVERIFY(ResetSim());
+        QVERIFY(SetAdv(R"({"blSyncCRVMNotify":false})"));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifyPushWidget *push = OpenPushTab(window);
+        QVERIFY(push);
+        Json::Value body(Json::objectValue);
+        body["fail"] = Json::Value(Json::arrayValue);
+        if (!failing.isEmpty()) {
+            body["fail"].append(failing.toStdString());
+        }
+        QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/push"), body), "success", false));
+        if (action == QLatin1String("save")) {
+            push->GetAddressField()->setText(QStringLiteral("c@example.com"));
+            push->SlotSave();
+        } else if (action == QLatin1String("test")) {
+            push->GetTestButton()->click();
+        } else {
+            push->SlotSendVerifyEmail();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(BoxText(), text, kWaitMs);
+        DropMsgBoxes();
+        QVERIFY(!window->IsMasking());
+        if (action == QLatin1String("save")) {
+            QCOMPARE(push->GetAddressField()->text(), QStringLiteral("c@example.com"));
+            QVERIFY(push->IsDirty());
+            QCOMPARE(push->GetVntInfo().strPrimaryEmail, QStringLiteral("night.desk@example.com"));
+        }
+        if (action == QLatin1String("test") && failing.isEmpty()) {
+            const Json::Value test = State("push")["tests"][0];
+            QVERIFY(test["borvMailEnable"].asBool() && test["mobileEnable"].asBool());
+        }
     }
 
     // ---- The paired mobile devices window ----

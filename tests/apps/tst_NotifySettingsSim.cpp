@@ -29,7 +29,7 @@
 #include "apps/notification/NotifyWidget.h"
 #include "apps/notification/NotifyAdvancedWidget.h"
 #include "apps/notification/NotifyEmailWidget.h"
-#include "apps/notification/standin/NotifyPushWidget.h"
+#include "apps/notification/NotifyPushWidget.h"
 #include "apps/notification/standin/NotifySettingsBatchEdit.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
 #include "apps/notification/standin/NotifySettingsEditSchedule.h"
@@ -701,7 +701,7 @@ private slots:
         window->Activate();
         window->Activate();
         QVERIFY(window->IsLoaded(window->GetEmailPanel()));
-        QCOMPARE(window->GetPushPanel()->GetLoadCount(), 1);
+        QVERIFY(window->IsLoaded(window->GetPushPanel()));
         QVERIFY(window->IsLoaded(window->GetAdvancedPanel()));
         QVERIFY(!window->IsLoaded(window->GetSmsPanel()));
         QVERIFY(!window->IsLoaded(window->GetRulesPanel()));
@@ -727,8 +727,10 @@ private slots:
         QVERIFY(window->GetBottomBar()->isHidden());
         window->GetTabs()->setCurrentIndex(2);
         QVERIFY(!window->GetBottomBar()->isHidden());
+        QSignalSpy pushStatus(window->GetPushPanel(), &NotifyPushWidget::SigShowStatus);
         save->click();
-        QCOMPARE(window->GetPushPanel()->GetSaveCount(), 1);
+        QCOMPARE(pushStatus.count(), 1);
+        QCOMPARE(pushStatus.first().first().value<WIDGET_STATUS_ID>(), STATUS_WARN_NO_CHANGE);
         // Only the current tab's status reaches the bar.
         window->GetBottomBar()->SlotClearStatus();
         emit window->GetEmailPanel()->SigShowStatus(STATUS_SUCCESS_APPLIED);
@@ -767,7 +769,8 @@ private slots:
         NotifyWidget *window = NewWindow();
         window->GetEmailPanel()->GetEnableBox()->setChecked(true);
         window->GetEmailPanel()->GetSnapshotBox()->setChecked(email);
-        window->GetPushPanel()->SetChkSnapshot(push);
+        window->GetPushPanel()->GetEmailBox()->setChecked(true);
+        window->GetPushPanel()->GetSnapshotBox()->setChecked(push);
         QSignalSpy relayed(window->GetDataBridge(), &NotifyDataBridge::SigShowCompactChkMsgBox);
         window->GetAdvancedPanel()->SlotChkAttahcSnapshot(true);
         QCOMPARE(relayed.count(), warned ? 1 : 0);

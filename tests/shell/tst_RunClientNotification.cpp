@@ -3,8 +3,10 @@
 // through and the main menu's Notification opens the app; its Rules tab lists the simulator's
 // recording-server events (ticked channel boxes are vivid blue) and, after a click on "CRVM" in
 // the category tree, the storage server's events with the CMS column and the threshold links.
+// Its Advanced, Email and Push Service tabs show their forms (ticked boxes vivid blue).
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as notification-menu,
-// notification-rules and notification-crvm PNGs there.
+// notification-rules, notification-crvm, notification-advanced, notification-email and
+// notification-push PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -25,6 +27,7 @@ const QPoint kNotificationIcon(412, 289);
 const QPoint kRulesTab(302, 89);
 const QPoint kEmailTab(54, 89);
 const QPoint kAdvancedTab(385, 89);
+const QPoint kPushTab(205, 89);
 // The tabs' forms (their check boxes are vivid blue when ticked).
 const QRect kForm(20, 110, 640, 420);
 const QPoint kCrvmEntry(52, 177);
@@ -108,6 +111,13 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
              run.Output().right(6000).constData());
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-email%1.png").arg(suffix));
+    const QImage emailForm = grab(kForm);
+    QVERIFY(RunClientSession::Press(at(kPushTab)));
+    QVERIFY2(QTest::qWaitFor([&] { return grab(kForm) != emailForm && RunClientSession::VividShare(grab(kForm)) > 0.0005; },
+                             kWindowTimeoutMs),
+             run.Output().right(6000).constData());
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-push%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -5,7 +5,8 @@
 // value as the advanced record (form filled, committed, written back), as both e-mail replies
 // (the Email tab shows each source and builds both saves), as a template reply of both
 // categories, and as both SMS setting replies and provider lists (the SMS tab shows each source
-// and builds both saves), and as both paired mobile device lists.
+// and builds both saves), as both paired mobile device lists, and as every push settings reply
+// (the Push Service tab shows each source, polls and builds both saves).
 #include <QApplication>
 #include <QStandardItemModel>
 
@@ -16,7 +17,9 @@
 #include "apps/notification/NotifyEmailInfo.h"
 #include "apps/notification/NotifyEmailWidget.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
+#include "apps/notification/NotifyPushInfo.h"
 #include "apps/notification/NotifyPushMobileManageInfo.h"
+#include "apps/notification/NotifyPushWidget.h"
 #include "apps/notification/NotifySettingsWidget.h"
 #include "apps/notification/NotifySmsSettingInfo.h"
 #include "apps/notification/NotifySmsWidget.h"
@@ -159,6 +162,28 @@ void CheckSms(const Json::Value &value)
     }
 }
 
+void CheckPush(const Json::Value &value)
+{
+    Panel();
+    static auto *panel = new NotifyPushWidget(nullptr);
+    panel->VntGetCallBack(true, value, Json::Value(), nullptr);
+    panel->CrvmMailGetCallBack(true, value, Json::Value(), nullptr);
+    panel->CrvmConfGetCallBack(true, value, Json::Value(), nullptr);
+    for (const NotifyPushInfo &info : {panel->GetVntInfo(), panel->GetCrvmInfo()}) {
+        FuzzSupport::Require(!info.strPrimaryEmail.isEmpty() || info.strSecondaryEmail.isEmpty());
+        FuzzSupport::Require(!NotifyPushInfo::CrvmUnverified(info, value).startsWith(QLatin1Char(',')));
+    }
+    for (bool crvm : {false, true}) {
+        panel->SlotUpdateSyncCrvm(crvm);
+        FuzzSupport::Require(!panel->IsDirty());
+        panel->UpdateSaveEmailInfo();
+        const Json::Value mail = panel->CrvmMailParams()["mail"];
+        FuzzSupport::Require(mail.size() >= 1u && mail.size() <= 2u);
+        FuzzSupport::Require(panel->VntSaveParams()["msgInterval"].isInt());
+        panel->PollCallBack(true, value, Json::Value(), nullptr);
+    }
+}
+
 void CheckTemplate(const Json::Value &value)
 {
     for (NS_CATEGORY_KEY category : {NS_CATEGORY_VNT, NS_CATEGORY_CRVM}) {
@@ -191,6 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CheckEmail(value);
     CheckTemplate(value);
     CheckSms(value);
+    CheckPush(value);
     for (ManageMode mode : {MANAGE_GLANCER, MANAGE_FINDLET}) {
         FuzzSupport::Require(NotifyPushMobileManageInfo::FromReply(mode, value).size() <=
                              NotifyPushMobileManageInfo::kMaxDevices);
