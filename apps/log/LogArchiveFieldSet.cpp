@@ -1,4 +1,4 @@
-#include "apps/log/standin/LogArchiveFieldSet.h"
+#include "apps/log/LogArchiveFieldSet.h"
 
 #include <QGridLayout>
 #include <QLocale>
