@@ -41,6 +41,13 @@
 
 namespace ArchiveSettingPageFile {
 
+// A member that is no boolean reads as the default (an integer is no flag).
+bool FlagIn(const Json::Value &object, const char *key, bool defaultValue)
+{
+    const Json::Value &member = VTRYJson::MemberOrNull(object, key);
+    return member.isBool() ? member.asBool() : defaultValue;
+}
+
 constexpr int kNoticeMs = 5000;
 constexpr int kPathMaxLength = 127;
 
@@ -356,11 +363,11 @@ void ArchiveSettingPage::LoadBack(bool success, const Json::Value &data, const J
         return;
     }
     m_fieldSet->Import(cfg);
-    m_archive->setChecked(JsonIn(cfg, "archive", false));
+    m_archive->setChecked(ArchiveSettingPageFile::FlagIn(cfg, "archive", false));
     m_path->setText(QString::fromStdString(JsonIn(cfg, "archive_path", "")));
-    m_inText->setChecked(JsonIn(cfg, "archive_in_text", false));
-    m_compress->setChecked(JsonIn(cfg, "compress_archive", false));
-    if (!JsonIn(cfg, "archive_path_valid", false)) {
+    m_inText->setChecked(ArchiveSettingPageFile::FlagIn(cfg, "archive_in_text", false));
+    m_compress->setChecked(ArchiveSettingPageFile::FlagIn(cfg, "compress_archive", false));
+    if (!ArchiveSettingPageFile::FlagIn(cfg, "archive_path_valid", false)) {
         m_validator->SetForbidPath(m_path->text());
         m_path->Validate();
     } else {

@@ -27,6 +27,13 @@
 
 namespace LogSendingWidgetFile {
 
+// A member that is no boolean reads as the default (an integer is no flag).
+bool FlagIn(const Json::Value &object, const char *key, bool defaultValue)
+{
+    const Json::Value &member = VTRYJson::MemberOrNull(object, key);
+    return member.isBool() ? member.asBool() : defaultValue;
+}
+
 constexpr int kNoticeMs = 5000;
 const char kApi[] = "BORV.Vantory.Log";
 
@@ -220,10 +227,10 @@ void LogSendingWidget::ApplySetting(const Json::Value &cfg)
 {
     m_address->setText(QString::fromStdString(JsonIn(cfg, "destination_ip", "")));
     m_port->setText(QString::number(JsonIn(cfg, "port", kDefaultPort)));
-    m_enableSsl->setChecked(JsonIn(cfg, "enable_ssl", false));
+    m_enableSsl->setChecked(LogSendingWidgetFile::FlagIn(cfg, "enable_ssl", false));
     m_protocol->SelectByData(QString::fromStdString(JsonIn(cfg, "protocol", "tcp")), 0);
     m_format->SelectByData(QString::fromStdString(JsonIn(cfg, "format", "BSD")), 0);
-    m_enableSend->setChecked(JsonIn(cfg, "enable_send", false));
+    m_enableSend->setChecked(LogSendingWidgetFile::FlagIn(cfg, "enable_send", false));
     // The enabled states follow the loaded values even where no box changed its state.
     SlotEnableSending(m_enableSend->isChecked());
 }
