@@ -12,6 +12,7 @@
 // itself when closed. GUI thread only.
 
 #include <QByteArray>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QString>
 
@@ -20,7 +21,6 @@
 class BorvElideLabel;
 class BorvFileButton;
 class BorvLineEdit;
-class QNetworkReply;
 
 class LogUploadCertWindow : public BorvWindow
 {

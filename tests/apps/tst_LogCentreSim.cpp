@@ -244,6 +244,7 @@ private slots:
     void uploadOutcomes();
     void uploadRefusedBeforeSending_data();
     void uploadRefusedBeforeSending();
+    void uploadToUntrustedHost();
 
 private:
     ArchiveSettingPage *OpenArchive();
@@ -2630,6 +2631,40 @@ void tst_LogCentreSim::uploadRefusedBeforeSending()
     DropMsgBoxes();
     QCOMPARE(int(SendingState()["uploads"].size()), 0);
     window->close();
+}
+
+void tst_LogCentreSim::uploadToUntrustedHost()
+{
+    SimServer secure;
+    QVERIFY2(secure.Start({QStringLiteral("--https-port"), QStringLiteral("0")}), qPrintable(secure.ErrorText()));
+    QVERIFY(secure.HttpsPort() > 0);
+    SignIn(false);
+    LogSendingWidget *page = OpenSending();
+    QVERIFY(page);
+    // The host now answers over TLS with a certificate nobody accepted at sign-in.
+    BorvServerList *servers = GlobalStore::GetServerList();
+    const BorvServerInfo host = servers->GetServerInfo(0);
+    servers->SetLocalhostConnectionInfo(QStringLiteral("127.0.0.1"), secure.HttpsPort(), host.GetSid(), true);
+    QPointer<LogUploadCertWindow> window(new LogUploadCertWindow(page));
+    window->ShowAsModalWindow(GetBaseWindow(page));
+    const QString path = m_home.filePath(QStringLiteral("untrusted.pem"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("-----BEGIN CERTIFICATE-----\n");
+    file.close();
+    window->SlotSelectFile(path);
+    window->SlotUpload();
+    QVERIFY(window->GetReply());
+    QVERIFY(window->GetReply()->url().toString().startsWith(
+        QStringLiteral("https://127.0.0.1:%1/webapi/entry.cgi?api=BORV.Vantory.Log&method=UploadCrt").arg(secure.HttpsPort())));
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Failed to upload the file.")), kWaitMs);
+    servers->SetLocalhostConnectionInfo(host.GetIp(), host.GetPort(), host.GetSid(), host.IsHttps());
+    QVERIFY(window);
+    DropMsgBoxes();
+    window->close();
+    // Nothing reached the server past the failed handshake.
+    const Json::Value state = secure.Control("GET", QStringLiteral("/__sim/log_centre/sending"), Json::Value());
+    QCOMPARE(int(state["data"]["uploads"].size()), 0);
 }
 
 #include "tst_LogCentreSim.moc"
