@@ -2562,7 +2562,16 @@ void tst_LogCentreSim::uploadOutcomes()
     const QByteArray pem = "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
     file.write(pem);
     file.close();
-    window->SlotSelectFile(path);
+    // "Browse" as a user picks the file in the system's dialog (its name filter is all files).
+    QString filter;
+    BorvFileButton::SetDialogFunctions(nullptr, [&](QWidget *, const QString &, const QString &nameFilter) {
+        filter = nameFilter;
+        return path;
+    });
+    window->GetFileButton()->click();
+    BorvFileButton::SetDialogFunctions(nullptr, nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetFilePath(), path, kWaitMs);
+    QCOMPARE(filter, QStringLiteral("All files (*.*)"));
     QCOMPARE(window->GetFileNameField()->text(), QStringLiteral("my \"lab\" ca.pem"));
     window->SlotUpload();
     QVERIFY(window->GetReply());
