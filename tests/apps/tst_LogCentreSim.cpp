@@ -2269,17 +2269,39 @@ void tst_LogCentreSim::archiveDestinationChecks()
 
 void tst_LogCentreSim::archiveSwitchWithEdits_data()
 {
-    QTest::addColumn<bool>("leave");
-    QTest::newRow("no keeps the host and the edits") << false;
-    QTest::newRow("yes loads the server") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("no keeps the host and the edits") << "no";
+    QTest::newRow("yes loads the server") << "yes";
+    QTest::newRow("server off line") << "offline";
 }
 
 void tst_LogCentreSim::archiveSwitchWithEdits()
 {
-    QFETCH(bool, leave);
+    QFETCH(QString, how);
+    const bool leave = how == QLatin1String("yes");
     SignIn(true);
     ArchiveSettingPage *page = OpenArchive();
     QVERIFY(page);
+    if (how == QLatin1String("offline")) {
+        // The host's "crvUpdate" push for the change, handed to the server list.
+        auto setStatus = [this](int status) {
+            const Json::Value reply = m_sim.Control(
+                "POST", QStringLiteral("/__sim/stores/crv"),
+                ParseJsonOk(QStringLiteral(R"({"update": {"id": 3, "status": %1}})").arg(status)));
+            GlobalStore::GetServerList()->SlotWebSocketUpdate(WS_CMD_CRV_UPDATE, reply["data"]["message"]["crvUpdate"]);
+        };
+        setStatus(1);
+        const int loads = SettingCalls("GetArchiveSetting").size();
+        page->GetCategory()->ManualSelectEntry(GetEntryId("server", "3", ""));
+        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Failed to connect to the client.")), kWaitMs);
+        QCOMPARE(page->GetCurrentServerId(), 0);
+        QCOMPARE(SettingCalls("GetArchiveSetting").size(), loads);
+        QCOMPARE(QString::fromStdString(JsonIn(page->GetCategory()->GetCurrentEntry(), "entry", "")),
+                 QStringLiteral("0"));
+        DropMsgBoxes();
+        setStatus(0);
+        return;
+    }
     page->GetTextCheck()->setChecked(false);
     QVERIFY(page->IsDirty());
     page->GetCategory()->ManualSelectEntry(GetEntryId("server", "3", ""));
@@ -2615,7 +2637,7 @@ void tst_LogCentreSim::uploadRefusedBeforeSending()
     QVERIFY(page);
     QPointer<LogUploadCertWindow> window(new LogUploadCertWindow(page));
     window->ShowAsModalWindow(GetBaseWindow(page));
-    const QString path = m_home.filePath(QStringLiteral("refused-%1.crt").arg(kind));
+    QString path = m_home.filePath(QStringLiteral("refused-%1.crt").arg(kind));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     if (kind == QLatin1String("large")) {
@@ -2628,8 +2650,13 @@ void tst_LogCentreSim::uploadRefusedBeforeSending()
         QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
         QFile probe(path);
         if (probe.open(QIODevice::ReadOnly)) {
-            window->close();
-            QSKIP("The file stays readable (running as root)");
+            // Running as root: a write-only kernel setting is a regular file even root cannot read.
+            path = QStringLiteral("/proc/sys/vm/drop_caches");
+            QFile setting(path);
+            if (!QFileInfo(path).isFile() || setting.open(QIODevice::ReadOnly)) {
+                window->close();
+                QSKIP("No unreadable regular file here");
+            }
         }
     }
     window->SlotSelectFile(path);
