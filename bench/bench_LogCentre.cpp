@@ -7,10 +7,31 @@
 //    requests they send, counted in the simulator's log once the list is idle, as the figure
 //    "requests"), beside bare jsoncpp iteration over the same messages testing each record's
 //    time against the day.
-// CPU time is compared; each pair's ratio (project / reference) is printed at the end.
+//  - a 4 MiB certificate file uploaded to the simulator on loopback (LogUploadCertWindow::
+//    SlotUpload: the multipart body streamed from the file, the reply read) beside a bare
+//    QNetworkAccessManager multipart post of the same file, with the rise of the resident peak
+//    as the figure "peak_KiB" (the file is streamed, never read whole);
+//  - building the archive settings page and one load of its settings (ArchiveSettingPage and
+//    LoadBack) beside a bare QWidget with the same fields filled by hand.
+// CPU time is compared (wall time for the uploads); each pair's ratio (project / reference) is
+// printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QGridLayout>
+#include <QHttpMultiPart>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QHeaderView>
 #include <QPixmap>
 #include <QStandardItemModel>
@@ -24,7 +45,12 @@
 
 #include "BenchRatioReporter.h"
 #include "SimSignIn.h"
+#include "apps/log/ArchiveSettingPage.h"
 #include "apps/log/LogListWidget.h"
+#include "apps/log/LogUploadCertWindow.h"
+#include "common/PeakMemory.h"
+#include "webapi/Destructible.h"
+#include "store/BorvServerList.h"
 #include "common/SimServer.h"
 #include "core/DpiInfo.h"
 #include "store/BorvGlobalInfo.h"
@@ -238,6 +264,167 @@ void BM_BareJsonIterationReference(benchmark::State &state)
 }
 BENCHMARK(BM_BareJsonIterationReference)->Unit(benchmark::kMillisecond);
 
+constexpr int kCertBytes = 4 * 1024 * 1024;
+
+bool EnsureSim()
+{
+    if (!g_sim) {
+        g_sim = new SimServer;
+        if (!g_sim->Start() || !SimSignIn::SignInWithStores(*g_sim, QStringLiteral("admin"))) {
+            return false;
+        }
+        GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+    }
+    return true;
+}
+
+QString CertFile()
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("large ca.pem"));
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QByteArray(kCertBytes, 'A'));
+        }
+    }
+    return path;
+}
+
+void BM_CertUpload4MiB(benchmark::State &state)
+{
+    if (!EnsureSim()) {
+        state.SkipWithError("the simulator did not start or sign in");
+        return;
+    }
+    const QString path = CertFile();
+    PeakMemory::Reset();
+    const qint64 base = PeakMemory::PeakKiB();
+    int failures = 0;
+    for (auto _ : state) {
+        QPointer<LogUploadCertWindow> window(new LogUploadCertWindow(nullptr));
+        window->SlotSelectFile(path);
+        window->SlotUpload();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!window || (!window->GetReply() && !window->IsMasking())) {
+                loop.quit();
+            }
+        });
+        poll.start(1);
+        loop.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (window) {
+            ++failures;
+            delete window;
+        }
+    }
+    state.counters["failures"] = failures;
+    state.counters["peak_KiB"] = double(PeakMemory::PeakKiB() - base);
+    state.SetBytesProcessed(state.iterations() * kCertBytes);
+}
+
+void BM_BareQtCertUploadReference(benchmark::State &state)
+{
+    if (!EnsureSim()) {
+        state.SkipWithError("the simulator did not start or sign in");
+        return;
+    }
+    const QString path = CertFile();
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/webapi/entry.cgi?api=BORV.Vantory.Log&method=UploadCrt&version=3")
+                                     .arg(g_sim->Port())));
+    request.setHeader(QNetworkRequest::CookieHeader,
+                      QVariant::fromValue(QList<QNetworkCookie>{QNetworkCookie("id", GlobalStore::GetServerList()->GetServerInfo(0).GetSid().toUtf8())}));
+    PeakMemory::Reset();
+    const qint64 base = PeakMemory::PeakKiB();
+    int failures = 0;
+    for (auto _ : state) {
+        auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        QHttpPart part;
+        part.setRawHeader("Content-Disposition", "form-data; name=\"crtFile\"; filename=\"large ca.pem\"");
+        part.setRawHeader("Content-Type", "application/x-x509-ca-cert");
+        auto *file = new QFile(path, body);
+        file->open(QIODevice::ReadOnly);
+        part.setBodyDevice(file);
+        body->append(part);
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QStringLiteral("multipart/form-data; boundary=\"%1\"").arg(QString::fromLatin1(body->boundary())));
+        QEventLoop loop;
+        QNetworkReply *reply = manager.post(request, body);
+        body->setParent(reply);
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        failures += reply->readAll().contains("\"success\":true") ? 0 : 1;
+        reply->deleteLater();
+    }
+    state.counters["failures"] = failures;
+    state.counters["peak_KiB"] = double(PeakMemory::PeakKiB() - base);
+    state.SetBytesProcessed(state.iterations() * kCertBytes);
+}
+
+const char kArchiveCfg[] = R"({"log_archive_cfg": {"kept_days": 30, "limit_by_size": true, "size_limit_mb": 512,
+    "limit_by_num": true, "num_limit": 100000, "archive": true, "archive_path": "/volume2/archive/2025",
+    "archive_in_text": true, "compress_archive": false, "archive_path_valid": true}})";
+
+void BM_ArchivePageBuildAndImport(benchmark::State &state)
+{
+    Json::Value reply;
+    VTRYJson::Parse(kArchiveCfg, reply);
+    for (auto _ : state) {
+        ArchiveSettingPage page(nullptr, QStringLiteral("BORV.Vantory.Log"), 3, QStringLiteral("GetArchiveSetting"),
+                                QStringLiteral("SetArchiveSetting"));
+        page.LoadBack(true, reply, Json::Value(), QSharedPointer<Destructible>());
+        benchmark::DoNotOptimize(page.IsDirty());
+    }
+}
+
+void BM_BareArchiveFieldsReference(benchmark::State &state)
+{
+    Json::Value reply;
+    VTRYJson::Parse(kArchiveCfg, reply);
+    for (auto _ : state) {
+        QWidget page;
+        auto *grid = new QGridLayout(&page);
+        auto *kept = new QLineEdit(&page);
+        auto *bySize = new QCheckBox(QStringLiteral("Limit the log size up to (MB)"), &page);
+        auto *size = new QLineEdit(&page);
+        auto *byNumber = new QCheckBox(QStringLiteral("Limit the log number"), &page);
+        auto *number = new QComboBox(&page);
+        number->addItems({QStringLiteral("10,000"), QStringLiteral("100,000"), QStringLiteral("10,000,000")});
+        auto *archive = new QCheckBox(QStringLiteral("Destination"), &page);
+        auto *path = new QLineEdit(&page);
+        auto *inText = new QCheckBox(QStringLiteral("Archive logs as text format in addition to default format"), &page);
+        auto *compress = new QCheckBox(QStringLiteral("Compress log archives"), &page);
+        QWidget *widgets[] = {kept, bySize, size, byNumber, number, archive, path, inText, compress};
+        int row = 0;
+        for (QWidget *widget : widgets) {
+            grid->addWidget(widget, row++, 0);
+        }
+        const Json::Value &cfg = reply["log_archive_cfg"];
+        kept->setText(QString::number(cfg["kept_days"].asInt()));
+        bySize->setChecked(cfg["limit_by_size"].asBool());
+        size->setText(QString::number(cfg["size_limit_mb"].asInt()));
+        byNumber->setChecked(cfg["limit_by_num"].asBool());
+        number->setCurrentIndex(1);
+        archive->setChecked(cfg["archive"].asBool());
+        path->setText(QString::fromStdString(cfg["archive_path"].asString()));
+        inText->setChecked(cfg["archive_in_text"].asBool());
+        compress->setChecked(cfg["compress_archive"].asBool());
+        benchmark::DoNotOptimize(path->text().size());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_CertUpload4MiB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_BareQtCertUploadReference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_ArchivePageBuildAndImport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareArchiveFieldsReference)->Unit(benchmark::kMillisecond);
+
+namespace {
 }  // namespace
 
 int main(int argc, char **argv)
@@ -251,7 +438,9 @@ int main(int argc, char **argv)
     GlobalStore::InitGlobalStore();
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_LogPageLoadAndPaint", "BM_BareTableReference"},
-                                 {"BM_LogPushMessages/iterations:20", "BM_BareJsonIterationReference"}});
+                                 {"BM_LogPushMessages/iterations:20", "BM_BareJsonIterationReference"},
+                                 {"BM_CertUpload4MiB/iterations:10/real_time", "BM_BareQtCertUploadReference/iterations:10/real_time"},
+                                 {"BM_ArchivePageBuildAndImport", "BM_BareArchiveFieldsReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     if (g_sim) {

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "apps/log/standin/LogArchiveFieldSet.h"
+#include "apps/log/LogArchiveFieldSet.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"

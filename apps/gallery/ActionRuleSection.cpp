@@ -16,7 +16,7 @@
 #include "apps/actionrule/ActRuleAdvWidget.h"
 #include "apps/actionrule/ActRuleHistWidget.h"
 #include "apps/actionrule/ActRuleListWidget.h"
-#include "apps/log/standin/LogArchiveFieldSet.h"
+#include "apps/log/LogArchiveFieldSet.h"
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"

@@ -2,10 +2,11 @@
 
 #include <QStackedWidget>
 
+#include "apps/log/ArchiveSettingPage.h"
 #include "apps/log/LogAdvancedWidget.h"
 #include "apps/log/LogEventLogWidget.h"
 #include "apps/log/LogListWidget.h"
-#include "apps/log/standin/LogPlaceholderPage.h"
+#include "apps/log/LogSendingWidget.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "skin/Skin.h"
@@ -31,18 +32,19 @@ void LogWidget::Init()
     m_listPage = new LogListWidget(pages);
     m_eventPage = new LogEventLogWidget(pages);
     m_rulesPage = new LogAdvancedWidget(pages);
-    m_archivePage = new LogPlaceholderPage(pages, QStringLiteral("log_archive_settings"));
-    m_sendingPage = new LogPlaceholderPage(pages, QStringLiteral("log_sending"));
+    m_archivePage = new ArchiveSettingPage(pages, QStringLiteral("BORV.Vantory.Log"), 3,
+                                           QStringLiteral("GetArchiveSetting"), QStringLiteral("SetArchiveSetting"));
+    m_sendingPage = new LogSendingWidget(pages);
     connect(m_listPage, &LogListWidget::SigMaskAll, this, [this] { SlotMask(); });
     connect(m_listPage, &LogListWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
     connect(m_eventPage, &LogEventLogWidget::SigMaskAll, this, [this] { SlotMask(); });
     connect(m_eventPage, &LogEventLogWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
     connect(m_rulesPage, &LogAdvancedWidget::SigMaskAll, this, [this] { SlotMask(); });
     connect(m_rulesPage, &LogAdvancedWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
-    for (LogPlaceholderPage *page : {m_archivePage, m_sendingPage}) {
-        connect(page, &LogPlaceholderPage::SigMaskAll, this, [this] { SlotMask(); });
-        connect(page, &LogPlaceholderPage::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
-    }
+    connect(m_archivePage, &ArchiveSettingPage::SigMaskAll, this, &BorvBaseWindow::SlotMask);
+    connect(m_archivePage, &ArchiveSettingPage::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
+    connect(m_sendingPage, &LogSendingWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
+    connect(m_sendingPage, &LogSendingWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
     m_tabs->AddTab(m_listPage, QString(), QStringLiteral("BORV.VTRY.App.Log.SystemLog"));
     m_tabs->AddTab(m_eventPage, QString(), QStringLiteral("BORV.VTRY.App.Log.EventLog"));
     m_tabs->AddTab(m_rulesPage, QString(), QStringLiteral("BORV.VTRY.App.Log.Rules"));
@@ -87,6 +89,7 @@ void LogWidget::RetranslateUi()
     m_listPage->RetranslateUi();
     m_eventPage->RetranslateUi();
     m_rulesPage->RetranslateUi();
+    m_archivePage->RetranslateUi();
     BorvAppWindow::RetranslateUi();
 }
 

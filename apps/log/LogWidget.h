@@ -1,7 +1,8 @@
 #pragma once
 // The log centre (app 9): one tab widget with the system log, the event log, the rules, the
 // archive settings and the log sending pages; the last three open only for an administrator
-// (decided when the window is built). The rules page is LogAdvancedWidget. The window owns the collector of the analytics task lists
+// (decided when the window is built). The rules page is LogAdvancedWidget, the archive page
+// ArchiveSettingPage over "BORV.Vantory.Log" v3, the log sending page LogSendingWidget. The window owns the collector of the analytics task lists
 // (its store "eventLog") that the event log's filter reads. A desktop shortcut's launch goes to
 // the system log page whatever tab is shown. The help topic is the shown page's
 // ("log_archive_settings" for the archive page). GUI thread only.
@@ -14,7 +15,8 @@ class BorvTabWidget;
 class LogAdvancedWidget;
 class LogEventLogWidget;
 class LogListWidget;
-class LogPlaceholderPage;
+class ArchiveSettingPage;
+class LogSendingWidget;
 class QvaTaskCmsGetter;
 
 class LogWidget : public BorvAppWindow
@@ -36,6 +38,8 @@ public:
     LogEventLogWidget *GetEventPage() const { return m_eventPage; }
     BorvTabWidget *GetTabs() const { return m_tabs; }
     LogAdvancedWidget *GetRulesPage() const { return m_rulesPage; }
+    ArchiveSettingPage *GetArchivePage() const { return m_archivePage; }
+    LogSendingWidget *GetSendingPage() const { return m_sendingPage; }
     QvaTaskCmsGetter *GetTaskCollector() const { return m_qvaGetter; }
 
 public slots:
@@ -48,7 +52,7 @@ private:
     LogListWidget *m_listPage = nullptr;
     LogEventLogWidget *m_eventPage = nullptr;
     LogAdvancedWidget *m_rulesPage = nullptr;
-    LogPlaceholderPage *m_archivePage = nullptr;
-    LogPlaceholderPage *m_sendingPage = nullptr;
+    ArchiveSettingPage *m_archivePage = nullptr;
+    LogSendingWidget *m_sendingPage = nullptr;
     QvaTaskCmsGetter *m_qvaGetter = nullptr;
 };

@@ -25,7 +25,7 @@
 #include "apps/actionrule/RecServiceMap.h"
 #include "apps/actionrule/standin/ActRuleEditor.h"
 #include "apps/actionrule/standin/ActRuleWizard.h"
-#include "apps/log/standin/LogArchiveFieldSet.h"
+#include "apps/log/LogArchiveFieldSet.h"
 #include "common/JsonFixtures.h"
 #include "common/TestSupport.h"
 #include "desktop/download/DownloadInfo.h"

@@ -26,7 +26,7 @@
 #include "apps/actionrule/ActRuleListWidget.h"
 #include "apps/actionrule/ActRuleWidget.h"
 #include "apps/actionrule/RecServiceMap.h"
-#include "apps/log/standin/LogArchiveFieldSet.h"
+#include "apps/log/LogArchiveFieldSet.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"

@@ -16,10 +16,20 @@
 // look, and the keep-records dialog's answers. The Rules tab: the host's log types (keys, groups,
 // texts, expansion), saves taken and refused (a refused one stays dirty), toggles and check-all,
 // a refresh missing records, the category filter with pending edits, and a recording server's
-// types loaded and saved through the redirect, also after the unsaved-changes question.
+// types loaded and saved through the redirect, also after the unsaved-changes question. The
+// settings tabs: the log archive field set's import defaults, export, validity and size revert;
+// the archive page's load, save and refused save on the host and a recording server, its
+// destination marks and server switch; the log sending page's defaults, enabling rules,
+// legality, dirty check, what it sends, a save and a test log reaching a loopback listener; the
+// certificate upload's request (URL, part header with awkward names, type) and its outcomes.
 
 #include <QDir>
 #include <QHeaderView>
+#include <QMimeDatabase>
+#include <QNetworkReply>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
 #include <QFile>
 #include <QPointer>
 #include <QSettings>
@@ -35,7 +45,12 @@
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
 #include "apps/log/LogAdvancedDelegate.h"
+#include "apps/log/ArchiveSettingPage.h"
 #include "apps/log/LogAdvancedWidget.h"
+#include "apps/log/LogArchiveFieldSet.h"
+#include "apps/log/LogSendingWidget.h"
+#include "apps/log/LogUploadCertWindow.h"
+#include "apps/log/SharePathValidator.h"
 #include "apps/log/LogCustomShortcutCreator.h"
 #include "apps/log/LogDelegate.h"
 #include "apps/log/LogDetailWin.h"
@@ -71,7 +86,11 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "webapi/WebSocketUtils.h"
+#include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvFileButton.h"
 #include "widget/BorvConditionBar.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvDateField.h"
@@ -201,7 +220,39 @@ private slots:
     void rulesServerChange_data();
     void rulesServerChange();
 
+    void fieldSetImport_data();
+    void fieldSetImport();
+    void fieldSetValidity_data();
+    void fieldSetValidity();
+    void fieldSetSizeRevert();
+    void sharePathValidator_data();
+    void sharePathValidator();
+    void archiveEntryOrder();
+    void archiveLoadAndSave_data();
+    void archiveLoadAndSave();
+    void archiveDestinationChecks();
+    void archiveSwitchWithEdits_data();
+    void archiveSwitchWithEdits();
+    void sendingReadsReply_data();
+    void sendingReadsReply();
+    void sendingRules_data();
+    void sendingRules();
+    void sendingSaveAndTest_data();
+    void sendingSaveAndTest();
+    void uploadPartHeader_data();
+    void uploadPartHeader();
+    void uploadReplyReader_data();
+    void uploadReplyReader();
+    void uploadOutcomes_data();
+    void uploadOutcomes();
+    void uploadRefusedBeforeSending_data();
+    void uploadRefusedBeforeSending();
+    void uploadToUntrustedHost();
+
 private:
+    ArchiveSettingPage *OpenArchive();
+    LogSendingWidget *OpenSending();
+    Json::Value SendingState();
     LogAdvancedWidget *OpenRules();
     static bool RulesIdle(LogAdvancedWidget *rules);
     // Toggles the box of the record key as a click does (through the delegate's helper).
@@ -1996,6 +2047,688 @@ void tst_LogCentreSim::rulesServerChange()
     const Json::Value stored = m_sim.Control("GET", QStringLiteral("/__sim/log_centre/settings"), Json::Value())["data"];
     QCOMPARE(stored["settings"]["3"][3]["enable"].asBool(), true);
     QCOMPARE(stored["settings"]["0"][3]["enable"].asBool(), false);
+}
+
+// ---- The settings tabs ---------------------------------------------------------------------------
+
+void tst_LogCentreSim::fieldSetImport_data()
+{
+    QTest::addColumn<QString>("cfg");
+    QTest::addColumn<QString>("exported");
+    QTest::addColumn<bool>("sizeEnabled");
+    QTest::addColumn<bool>("numberEnabled");
+    QTest::addColumn<QString>("numberText");
+    QTest::newRow("no members") << "{}"
+        << R"({"kept_days": 1, "limit_by_size": false, "size_limit_mb": 1, "limit_by_num": false, "num_limit": 10000})"
+        << false << false << "10,000";
+    QTest::newRow("all members") << R"({"kept_days": 30, "limit_by_size": true, "size_limit_mb": 512,
+        "limit_by_num": true, "num_limit": 10000000})"
+        << R"({"kept_days": 30, "limit_by_size": true, "size_limit_mb": 512, "limit_by_num": true, "num_limit": 10000000})"
+        << true << true << "10,000,000";
+    QTest::newRow("unknown number") << R"({"kept_days": 5, "num_limit": 50000, "limit_by_num": true})"
+        << R"({"kept_days": 5, "limit_by_size": false, "size_limit_mb": 1, "limit_by_num": true, "num_limit": 0})"
+        << false << true << "";
+    QTest::newRow("members of another type") << R"({"kept_days": "30", "limit_by_size": 1, "size_limit_mb": [2],
+        "limit_by_num": "true", "num_limit": "100000"})"
+        << R"({"kept_days": 1, "limit_by_size": false, "size_limit_mb": 1, "limit_by_num": false, "num_limit": 10000})"
+        << false << false << "10,000";
+}
+
+void tst_LogCentreSim::fieldSetImport()
+{
+    QFETCH(QString, cfg);
+    QFETCH(QString, exported);
+    QFETCH(bool, sizeEnabled);
+    QFETCH(bool, numberEnabled);
+    QFETCH(QString, numberText);
+    LogArchiveFieldSet form(nullptr, QStringLiteral("Rotation Rules"));
+    // Fresh: 90 days, 128 MB, both limits off and their fields disabled.
+    QCOMPARE(form.GetKeptDaysField()->text(), QStringLiteral("90"));
+    QCOMPARE(form.GetSizeField()->text(), QStringLiteral("128"));
+    QVERIFY(!form.GetSizeField()->isEnabled());
+    QVERIFY(!form.GetNumberChoice()->isEnabled());
+    form.Import(ParseJsonOk(cfg));
+    QVERIFY(!form.IsDirty());
+    QCOMPARE(form.GetSizeField()->isEnabled(), sizeEnabled);
+    QCOMPARE(form.GetNumberChoice()->isEnabled(), numberEnabled);
+    QCOMPARE(form.GetNumberChoice()->currentText(), numberText);
+    Json::Value expected(Json::objectValue);
+    expected["log_archive_cfg"] = ParseJsonOk(exported);
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(form.Export())), QString::fromStdString(VTRYJson::Write(expected)));
+    form.GetKeptDaysField()->setText(QStringLiteral("77"));
+    QVERIFY(form.IsDirty());
+    form.Revert();
+    QVERIFY(!form.IsDirty());
+}
+
+void tst_LogCentreSim::fieldSetValidity_data()
+{
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("sizeOn");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("bounds") << "1000" << "2048" << true << true;
+    QTest::newRow("lowest") << "1" << "1" << false << true;
+    QTest::newRow("no days") << "0" << "128" << true << false;
+    QTest::newRow("too many days") << "1001" << "128" << true << false;
+    QTest::newRow("empty days") << "" << "128" << false << false;
+    QTest::newRow("size too large") << "90" << "2049" << true << false;
+    QTest::newRow("illegal size with the limit off") << "90" << "0" << false << false;
+}
+
+void tst_LogCentreSim::fieldSetValidity()
+{
+    QFETCH(QString, days);
+    QFETCH(QString, size);
+    QFETCH(bool, sizeOn);
+    QFETCH(bool, valid);
+    LogArchiveFieldSet form(nullptr, QStringLiteral("Rotation Rules"));
+    form.GetBySizeCheck()->setChecked(true);
+    form.GetKeptDaysField()->setText(days);
+    form.GetSizeField()->setText(size);
+    form.GetBySizeCheck()->setChecked(sizeOn);
+    QCOMPARE(form.IsValid(), valid);
+}
+
+void tst_LogCentreSim::fieldSetSizeRevert()
+{
+    LogArchiveFieldSet form(nullptr, QStringLiteral("Rotation Rules"));
+    form.Import(ParseJsonOk(R"({"kept_days": 30, "limit_by_size": true, "size_limit_mb": 512})"));
+    form.GetSizeField()->setText(QString());
+    form.GetBySizeCheck()->setChecked(false);
+    QCOMPARE(form.GetSizeField()->text(), QStringLiteral("512"));
+    QVERIFY(!form.GetSizeField()->isEnabled());
+    // A size that is not empty stays as typed when the limit goes off.
+    form.GetBySizeCheck()->setChecked(true);
+    form.GetSizeField()->setText(QStringLiteral("64"));
+    form.GetBySizeCheck()->setChecked(false);
+    QCOMPARE(form.GetSizeField()->text(), QStringLiteral("64"));
+    QCOMPARE(form.Export()["log_archive_cfg"]["size_limit_mb"].asInt(), 64);
+}
+
+void tst_LogCentreSim::sharePathValidator_data()
+{
+    QTest::addColumn<QString>("forbid");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("nothing forbidden") << "" << "/volume1/a" << true;
+    QTest::newRow("nothing forbidden, empty text") << "" << "" << true;
+    QTest::newRow("the forbidden path") << "/volume1/a" << "/volume1/a" << false;
+    QTest::newRow("another case") << "/volume1/a" << "/Volume1/A" << true;
+    QTest::newRow("another path") << "/volume1/a" << "/volume1/a/b" << true;
+}
+
+void tst_LogCentreSim::sharePathValidator()
+{
+    QFETCH(QString, forbid);
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    SharePathValidator validator;
+    validator.SetForbidPath(forbid);
+    QCOMPARE(validator.GetForbidPath(), forbid);
+    QString message;
+    QCOMPARE(validator.Validate(text, message), valid);
+    QCOMPARE(message, valid ? QString() : QStringLiteral("Invalid location."));
+}
+
+void tst_LogCentreSim::archiveEntryOrder()
+{
+    QVERIFY(ArchiveSettingPage::EntryCompare("0", "3"));
+    QVERIFY(ArchiveSettingPage::EntryCompare("9", "10"));
+    QVERIFY(!ArchiveSettingPage::EntryCompare("10", "9"));
+    QVERIFY(!ArchiveSettingPage::EntryCompare("x", "0"));
+}
+
+ArchiveSettingPage *tst_LogCentreSim::OpenArchive()
+{
+    m_sim.Control("POST", QStringLiteral("/__sim/log_centre/sending"), ParseJsonOk(R"({"reset": true})"));
+    if (!Open()) {
+        return nullptr;
+    }
+    m_app->GetTabs()->setCurrentIndex(3);
+    ArchiveSettingPage *page = m_app->GetArchivePage();
+    if (!QTest::qWaitFor([&] { return page->GetCurrentServerId() == 0 && !GetBaseWindow(page)->IsMasking(); },
+                         kWaitMs)) {
+        return nullptr;
+    }
+    return page;
+}
+
+Json::Value tst_LogCentreSim::SendingState()
+{
+    return m_sim.Control("GET", QStringLiteral("/__sim/log_centre/sending"), Json::Value())["data"];
+}
+
+void tst_LogCentreSim::archiveLoadAndSave_data()
+{
+    QTest::addColumn<int>("server");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("host") << 0 << false;
+    QTest::newRow("recording server") << 3 << false;
+    QTest::newRow("host, refused") << 0 << true;
+}
+
+void tst_LogCentreSim::archiveLoadAndSave()
+{
+    QFETCH(int, server);
+    QFETCH(bool, refused);
+    SignIn(true);
+    ArchiveSettingPage *page = OpenArchive();
+    QVERIFY(page);
+    // The host's settings as loaded: limits, destination, options; the clean state.
+    LogArchiveFieldSet *form = page->GetFieldSet();
+    QCOMPARE(form->GetKeptDaysField()->text(), QStringLiteral("30"));
+    QVERIFY(form->GetBySizeCheck()->isChecked());
+    QCOMPARE(form->GetNumberChoice()->currentText(), QStringLiteral("100,000"));
+    QVERIFY(page->GetArchiveCheck()->isChecked());
+    QCOMPARE(page->GetPathField()->text(), QStringLiteral("/volume2/archive/2025"));
+    QVERIFY(page->GetPathField()->IsLegal());
+    QVERIFY(page->GetTextCheck()->isChecked() && page->GetTextCheck()->isEnabled());
+    QVERIFY(!page->IsDirty());
+    if (server != 0) {
+        page->GetCategory()->ManualSelectEntry(GetEntryId("server", std::to_string(server), ""));
+        QTRY_COMPARE_WITH_TIMEOUT(page->GetCurrentServerId(), server, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(form->GetKeptDaysField()->text(), QStringLiteral("7"), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!GetBaseWindow(page)->IsMasking(), kWaitMs);
+        // No "archive_path_valid" in this server's reply: its destination is marked invalid.
+        QCOMPARE(page->GetPathField()->text(), QStringLiteral("/volume9/gone"));
+        QVERIFY(!page->GetPathField()->IsLegal());
+        QCOMPARE(page->GetPathField()->toolTip(), QStringLiteral("Invalid location."));
+        // The same folder chosen again stays refused; another one is legal.
+        page->SlotDirSelected(QStringLiteral("/gone"), QStringLiteral("/volume9/gone"));
+        QVERIFY(!page->GetPathField()->IsLegal());
+        page->SlotDirSelected(QStringLiteral("/video/cam1"), QStringLiteral("/volume1/video/cam1"));
+        QVERIFY(page->GetPathField()->IsLegal());
+    }
+    if (refused) {
+        QVERIFY(!Control("fail", R"({"method": "SetArchiveSetting", "count": 1, "code": 117})").isNull());
+    }
+    form->GetKeptDaysField()->setText(QStringLiteral("45"));
+    QVERIFY(page->IsDirty());
+    page->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(!GetBaseWindow(page)->IsMasking(), kWaitMs);
+    const QList<Json::Value> sets = SettingCalls("SetArchiveSetting");
+    QVERIFY(!sets.isEmpty());
+    QCOMPARE(sets.last()["crvId"].asInt(), server);
+    const Json::Value stored = SendingState()["archive"][std::to_string(server)];
+    if (refused) {
+        QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
+        QVERIFY(page->IsDirty());
+        QCOMPARE(stored["kept_days"].asInt(), 30);
+        DropMsgBoxes();
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsDirty(), kWaitMs);
+    QCOMPARE(stored["kept_days"].asInt(), 45);
+    QVERIFY(stored["archive_path_valid"].asBool());
+    QCOMPARE(QString::fromStdString(stored["archive_path"].asString()),
+             server == 0 ? QStringLiteral("/volume2/archive/2025") : QStringLiteral("/volume1/video/cam1"));
+}
+
+void tst_LogCentreSim::archiveDestinationChecks()
+{
+    SignIn(false);
+    ArchiveSettingPage *page = OpenArchive();
+    QVERIFY(page);
+    QVERIFY(!page->GetCategory()->isHidden());
+    const int calls = SettingCalls("SetArchiveSetting").size();
+    // Archive on with an empty destination: refused before sending.
+    page->GetPathField()->setText(QString());
+    page->SlotSave();
+    QCOMPARE(SettingCalls("SetArchiveSetting").size(), calls);
+    QVERIFY(!page->GetPathField()->IsLegal());
+    // Revert back to the loaded destination leaves no error mark behind; an empty one neither.
+    page->Revert();
+    QCOMPARE(page->GetPathField()->text(), QStringLiteral("/volume2/archive/2025"));
+    // Archive off: the destination is ignored, whatever it holds.
+    page->GetPathField()->setText(QString());
+    page->GetArchiveCheck()->setChecked(false);
+    QVERIFY(!page->GetPathField()->isEnabled());
+    QVERIFY(!page->GetBrowseButton()->isEnabled());
+    page->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsDirty(), kWaitMs);
+    const Json::Value stored = SendingState()["archive"]["0"];
+    QVERIFY(!stored["archive"].asBool());
+    QCOMPARE(stored["archive_path"].asString(), std::string());
+    // Nothing changed: a warning, no request.
+    page->SlotSave();
+    QCOMPARE(SettingCalls("SetArchiveSetting").size(), calls + 1);
+}
+
+void tst_LogCentreSim::archiveSwitchWithEdits_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("no keeps the host and the edits") << "no";
+    QTest::newRow("yes loads the server") << "yes";
+    QTest::newRow("server off line") << "offline";
+}
+
+void tst_LogCentreSim::archiveSwitchWithEdits()
+{
+    QFETCH(QString, how);
+    const bool leave = how == QLatin1String("yes");
+    SignIn(true);
+    ArchiveSettingPage *page = OpenArchive();
+    QVERIFY(page);
+    if (how == QLatin1String("offline")) {
+        // The host's "crvUpdate" push for the change, handed to the server list.
+        auto setStatus = [this](int status) {
+            const Json::Value reply = m_sim.Control(
+                "POST", QStringLiteral("/__sim/stores/crv"),
+                ParseJsonOk(QStringLiteral(R"({"update": {"id": 3, "status": %1}})").arg(status)));
+            GlobalStore::GetServerList()->SlotWebSocketUpdate(WS_CMD_CRV_UPDATE, reply["data"]["message"]["crvUpdate"]);
+        };
+        setStatus(1);
+        const int loads = SettingCalls("GetArchiveSetting").size();
+        page->GetCategory()->ManualSelectEntry(GetEntryId("server", "3", ""));
+        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Failed to connect to the client.")), kWaitMs);
+        QCOMPARE(page->GetCurrentServerId(), 0);
+        QCOMPARE(SettingCalls("GetArchiveSetting").size(), loads);
+        QCOMPARE(QString::fromStdString(JsonIn(page->GetCategory()->GetCurrentEntry(), "entry", "")),
+                 QStringLiteral("0"));
+        DropMsgBoxes();
+        setStatus(0);
+        return;
+    }
+    page->GetTextCheck()->setChecked(false);
+    QVERIFY(page->IsDirty());
+    page->GetCategory()->ManualSelectEntry(GetEntryId("server", "3", ""));
+    QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
+    if (!leave) {
+        emit ShownMsgBox()->SigNoClicked();
+        QCOMPARE(page->GetCurrentServerId(), 0);
+        QVERIFY(page->IsDirty());
+        QVERIFY(!page->GetTextCheck()->isChecked());
+        QCOMPARE(QString::fromStdString(JsonIn(page->GetCategory()->GetCurrentEntry(), "entry", "")),
+                 QStringLiteral("0"));
+        DropMsgBoxes();
+        return;
+    }
+    emit ShownMsgBox()->SigYesClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetCurrentServerId(), 3, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetFieldSet()->GetKeptDaysField()->text(), QStringLiteral("7"), kWaitMs);
+    QVERIFY(page->GetArchiveCheck()->isChecked());
+    QVERIFY(page->GetCompressCheck()->isChecked());
+    QVERIFY(!page->GetTextCheck()->isChecked());
+    QVERIFY(!page->IsDirty());
+}
+
+void tst_LogCentreSim::sendingReadsReply_data()
+{
+    QTest::addColumn<QString>("cfg");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("sending");
+    QTest::newRow("complete") << R"({"enable_send": true, "destination_ip": "10.0.0.9", "port": 1514,
+        "protocol": "udp", "format": "IETF", "enable_ssl": false})" << "1514" << "UDP" << "IETF (RFC 5424)" << true;
+    QTest::newRow("no port") << R"({"enable_send": true, "destination_ip": "10.0.0.9"})" << "514" << "TCP"
+                             << "BSD (RFC 3164)" << true;
+    QTest::newRow("members of another type") << R"({"enable_send": "true", "port": "600", "protocol": 1,
+        "format": "XML", "enable_ssl": 1})" << "514" << "TCP" << "BSD (RFC 3164)" << false;
+}
+
+void tst_LogCentreSim::sendingReadsReply()
+{
+    QFETCH(QString, cfg);
+    QFETCH(QString, port);
+    QFETCH(QString, protocol);
+    QFETCH(QString, format);
+    QFETCH(bool, sending);
+    LogSendingWidget page(nullptr);
+    // Built: sending on, empty fields, TCP, BSD, TLS off; the test button on with sending.
+    QVERIFY(page.GetEnableSending()->isChecked());
+    QCOMPARE(page.GetProtocolChoice()->currentText(), QStringLiteral("TCP"));
+    QVERIFY(page.GetTestButton()->isEnabled());
+    Json::Value reply(Json::objectValue);
+    reply["logSendCfg"] = ParseJsonOk(cfg);
+    page.LoadSettingBack(true, reply, Json::Value(), QSharedPointer<Destructible>());
+    QCOMPARE(page.GetPortField()->text(), port);
+    QCOMPARE(page.GetProtocolChoice()->currentText(), protocol);
+    QCOMPARE(page.GetFormatChoice()->currentText(), format);
+    QCOMPARE(page.GetEnableSending()->isChecked(), sending);
+    QCOMPARE(page.GetAddressField()->isEnabled(), sending);
+    QVERIFY(!page.GetEnableSsl()->isChecked());
+    QVERIFY(!page.IsDirty());
+    QCOMPARE(page.GetTestButton()->isEnabled(), sending);
+}
+
+void tst_LogCentreSim::sendingRules_data()
+{
+    QTest::addColumn<bool>("sending");
+    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("legal");
+    QTest::addColumn<bool>("sslEnabled");
+    QTest::newRow("tcp") << true << "tcp" << "514" << true << true;
+    QTest::newRow("udp keeps the secure box") << true << "udp" << "514" << true << false;
+    QTest::newRow("port 0") << true << "tcp" << "0" << false << true;
+    QTest::newRow("port 65536") << true << "tcp" << "65536" << false << true;
+    QTest::newRow("no port") << true << "tcp" << "" << false << true;
+    QTest::newRow("off: any port") << false << "tcp" << "" << true << false;
+}
+
+void tst_LogCentreSim::sendingRules()
+{
+    QFETCH(bool, sending);
+    QFETCH(QString, protocol);
+    QFETCH(QString, port);
+    QFETCH(bool, legal);
+    QFETCH(bool, sslEnabled);
+    LogSendingWidget page(nullptr);
+    page.GetAddressField()->setText(QStringLiteral("syslog.example"));
+    page.GetPortField()->setText(QStringLiteral("1514"));
+    page.GetEnableSsl()->setChecked(true);
+    page.CommitChange();
+    page.GetPortField()->setText(port);
+    page.GetProtocolChoice()->SelectByData(protocol, 0);
+    page.GetEnableSending()->setChecked(sending);
+    QCOMPARE(page.IsValueLegal(), legal);
+    QCOMPARE(page.GetEnableSsl()->isEnabled(), sslEnabled);
+    QCOMPARE(page.GetImportButton()->isEnabled(), sslEnabled);
+    QCOMPARE(page.GetAddressField()->isEnabled(), sending);
+    // Disabled fields never count as edits: with sending off only its own box is.
+    QVERIFY(page.IsDirty());
+    page.GetEnableSending()->setChecked(true);
+    page.GetPortField()->setText(QStringLiteral("1514"));
+    page.GetProtocolChoice()->SelectByData(QStringLiteral("tcp"), 0);
+    QVERIFY(!page.IsDirty());
+    page.GetEnableSending()->setChecked(false);
+    page.GetPortField()->setText(QStringLiteral("99"));
+    QCOMPARE(page.IsDirty(), true);
+    page.GetEnableSending()->setChecked(true);
+    QVERIFY(page.IsDirty());
+    page.GetPortField()->setText(port);
+    page.GetProtocolChoice()->SelectByData(protocol, 0);
+    page.GetEnableSending()->setChecked(sending);
+    const Json::Value cfg = page.GetSettingJson()["logSendCfg"];
+    QCOMPARE(cfg["enable_send"].asBool(), sending);
+    QCOMPARE(QString::fromStdString(cfg["port"].asString()), port);
+    QVERIFY(cfg["port"].isString());
+    QCOMPARE(QString::fromStdString(cfg["protocol"].asString()), protocol);
+    QCOMPARE(cfg["enable_ssl"].asBool(), true);
+    QCOMPARE(QString::fromStdString(cfg["destination_ip"].asString()), QStringLiteral("syslog.example"));
+    page.GetEnableSending()->setChecked(true);
+    page.SlotEnableSendTestLogBtn();
+    QVERIFY(!page.GetTestButton()->isEnabled());
+}
+
+LogSendingWidget *tst_LogCentreSim::OpenSending()
+{
+    if (!Open()) {
+        return nullptr;
+    }
+    m_app->GetTabs()->setCurrentIndex(4);
+    LogSendingWidget *page = m_app->GetSendingPage();
+    if (!QTest::qWaitFor([&] { return page->IsLoaded() && !GetBaseWindow(page)->IsMasking(); }, kWaitMs)) {
+        return nullptr;
+    }
+    return page;
+}
+
+void tst_LogCentreSim::sendingSaveAndTest_data()
+{
+    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("tcp") << "tcp" << false;
+    QTest::newRow("udp") << "udp" << false;
+    QTest::newRow("refused") << "tcp" << true;
+}
+
+void tst_LogCentreSim::sendingSaveAndTest()
+{
+    QFETCH(QString, protocol);
+    QFETCH(bool, refused);
+    SignIn(false);
+    m_sim.Control("POST", QStringLiteral("/__sim/log_centre/sending"), ParseJsonOk(R"({"reset": true})"));
+    QTcpServer tcp;
+    QUdpSocket udp;
+    QVERIFY(tcp.listen(QHostAddress::LocalHost));
+    QVERIFY(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const int listener = protocol == QLatin1String("udp") ? udp.localPort() : tcp.serverPort();
+    Control("sending", QStringLiteral(R"({"syslog_port": %1})").arg(listener));
+    LogSendingWidget *page = OpenSending();
+    QVERIFY(page);
+    QCOMPARE(page->GetAddressField()->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(page->GetPortField()->text(), QStringLiteral("514"));
+    QVERIFY(page->GetTestButton()->isEnabled());
+    const int sets = SettingCalls("SetSendLogSetting").size();
+    // Unchanged: a warning, nothing sent.
+    page->SlotSave();
+    QCOMPARE(SettingCalls("SetSendLogSetting").size(), sets);
+    page->GetPortField()->setText(QString::number(listener));
+    emit page->GetPortField()->editingFinished();
+    page->GetProtocolChoice()->SelectByData(protocol, 0);
+    QVERIFY(!page->GetTestButton()->isEnabled());
+    if (refused) {
+        Control("fail", R"({"method": "SetSendLogSetting", "count": 1, "code": 117})");
+    }
+    page->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(SettingCalls("SetSendLogSetting").size(), sets + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!GetBaseWindow(page)->IsMasking(), kWaitMs);
+    if (refused) {
+        QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
+        QVERIFY(page->IsDirty());
+        QVERIFY(!page->GetTestButton()->isEnabled());
+        QCOMPARE(SendingState()["sending"]["port"].asInt(), 514);
+        DropMsgBoxes();
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsDirty(), kWaitMs);
+    const Json::Value stored = SendingState()["sending"];
+    QCOMPARE(stored["port"].asInt(), listener);
+    QCOMPARE(QString::fromStdString(stored["protocol"].asString()), protocol);
+    QVERIFY(page->GetTestButton()->isEnabled());
+    page->GetTestButton()->click();
+    QByteArray line;
+    if (protocol == QLatin1String("udp")) {
+        QTRY_VERIFY_WITH_TIMEOUT(udp.hasPendingDatagrams(), kWaitMs);
+        line.resize(int(udp.pendingDatagramSize()));
+        udp.readDatagram(line.data(), line.size());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(tcp.hasPendingConnections(), kWaitMs);
+        QTcpSocket *socket = tcp.nextPendingConnection();
+        QTRY_VERIFY_WITH_TIMEOUT(socket->canReadLine(), kWaitMs);
+        line = socket->readLine();
+    }
+    QVERIFY2(line.contains("vantory test log"), line.constData());
+    QVERIFY(line.endsWith('\n') && line.count('\n') == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("A test log has been sent.")), kWaitMs);
+    DropMsgBoxes();
+}
+
+void tst_LogCentreSim::uploadPartHeader_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("header");
+    QTest::newRow("plain") << "ca.pem" << QByteArray(R"(form-data; name="crtFile"; filename="ca.pem")");
+    QTest::newRow("spaces") << "my ca cert.pem" << QByteArray(R"(form-data; name="crtFile"; filename="my ca cert.pem")");
+    QTest::newRow("quotes") << "a\"b.pem" << QByteArray(R"(form-data; name="crtFile"; filename="a%22b.pem")");
+    QTest::newRow("line breaks") << "a\r\nX-Evil: 1.pem"
+                                 << QByteArray(R"(form-data; name="crtFile"; filename="a%0D%0AX-Evil: 1.pem")");
+    QTest::newRow("not ascii") << QString::fromUtf8("zertifikat-ü.crt")
+                               << QByteArray("form-data; name=\"crtFile\"; filename=\"zertifikat-\xc3\xbc.crt\"");
+}
+
+void tst_LogCentreSim::uploadPartHeader()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, header);
+    QCOMPARE(LogUploadCertWindow::PartDisposition(name), header);
+    QCOMPARE(LogUploadCertWindow::UploadUrl(QStringLiteral("https"), QStringLiteral("10.1.2.3"), 5001),
+             QStringLiteral("https://10.1.2.3:5001/webapi/entry.cgi?api=BORV.Vantory.Log&method=UploadCrt&version=3"));
+}
+
+void tst_LogCentreSim::uploadReplyReader_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("success");
+    QTest::newRow("success") << QByteArray(R"({"success": true})") << true;
+    QTest::newRow("refused") << QByteArray(R"({"success": false, "error": {"code": 101}})") << false;
+    QTest::newRow("success as text") << QByteArray(R"({"success": "true"})") << false;
+    QTest::newRow("no JSON") << QByteArray("<html>no</html>") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("an array") << QByteArray("[true]") << false;
+    QTest::newRow("too long") << (QByteArray(R"({"success": true, "pad": ")") +
+                                  QByteArray(int(LogUploadCertWindow::kMaxReplyBytes), 'x') + QByteArray("\"}"))
+                              << false;
+}
+
+void tst_LogCentreSim::uploadReplyReader()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, success);
+    QCOMPARE(LogUploadCertWindow::IsUploadSuccess(body), success);
+}
+
+void tst_LogCentreSim::uploadOutcomes_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("taken") << "ok" << true;
+    QTest::newRow("success false") << "refuse" << false;
+    QTest::newRow("no JSON") << "not_json" << false;
+}
+
+void tst_LogCentreSim::uploadOutcomes()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closes);
+    SignIn(false);
+    m_sim.Control("POST", QStringLiteral("/__sim/log_centre/sending"), ParseJsonOk(R"({"reset": true})"));
+    Control("sending", QStringLiteral(R"({"upload_reply": "%1"})").arg(answer));
+    LogSendingWidget *page = OpenSending();
+    QVERIFY(page);
+    page->GetImportButton()->click();
+    QPointer<LogUploadCertWindow> window;
+    QTRY_VERIFY_WITH_TIMEOUT((window = VisibleWidgets<LogUploadCertWindow>().value(0)), kWaitMs);
+    // OK before a file is chosen sends nothing and shows nothing.
+    window->SlotUpload();
+    QVERIFY(!window->GetReply());
+    QVERIFY(!ShownMsgBox());
+    const QString path = m_home.filePath(QStringLiteral("my \"lab\" ca.pem"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray pem = "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
+    file.write(pem);
+    file.close();
+    // "Browse" as a user picks the file in the system's dialog (its name filter is all files).
+    QString filter;
+    BorvFileButton::SetDialogFunctions(nullptr, [&](QWidget *, const QString &, const QString &nameFilter) {
+        filter = nameFilter;
+        return path;
+    });
+    window->GetFileButton()->click();
+    BorvFileButton::SetDialogFunctions(nullptr, nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetFilePath(), path, kWaitMs);
+    QCOMPARE(filter, QStringLiteral("All files (*.*)"));
+    QCOMPARE(window->GetFileNameField()->text(), QStringLiteral("my \"lab\" ca.pem"));
+    window->SlotUpload();
+    QVERIFY(window->GetReply());
+    QVERIFY(window->IsMasking());
+    if (closes) {
+        QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Failed to upload the file.")), kWaitMs);
+        QVERIFY(window);
+        QVERIFY(!window->IsMasking());
+        QCOMPARE(window->GetFilePath(), path);
+        DropMsgBoxes();
+        window->close();
+    }
+    const Json::Value uploads = SendingState()["uploads"];
+    QCOMPARE(int(uploads.size()), 1);
+    const Json::Value &upload = uploads[0];
+    QCOMPARE(QString::fromStdString(upload["filename"].asString()), QStringLiteral("my %22lab%22 ca.pem"));
+    QCOMPARE(QString::fromStdString(upload["content_type"].asString()),
+             QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchDefault).name());
+    QCOMPARE(upload["size"].asInt(), pem.size());
+    QCOMPARE(QByteArray::fromBase64(QByteArray::fromStdString(upload["data_base64"].asString())), pem);
+    QCOMPARE(upload["parts"].size(), 1u);
+    QVERIFY(QString::fromStdString(upload["content_type_header"].asString()).startsWith(
+        QStringLiteral("multipart/form-data; boundary=")));
+}
+
+void tst_LogCentreSim::uploadRefusedBeforeSending_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("unreadable") << "unreadable";
+    QTest::newRow("too large") << "large";
+}
+
+void tst_LogCentreSim::uploadRefusedBeforeSending()
+{
+    QFETCH(QString, kind);
+    SignIn(false);
+    m_sim.Control("POST", QStringLiteral("/__sim/log_centre/sending"), ParseJsonOk(R"({"reset": true})"));
+    LogSendingWidget *page = OpenSending();
+    QVERIFY(page);
+    QPointer<LogUploadCertWindow> window(new LogUploadCertWindow(page));
+    window->ShowAsModalWindow(GetBaseWindow(page));
+    QString path = m_home.filePath(QStringLiteral("refused-%1.crt").arg(kind));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (kind == QLatin1String("large")) {
+        QVERIFY(file.resize(LogUploadCertWindow::kMaxFileBytes + 1));
+    } else {
+        file.write("x");
+    }
+    file.close();
+    if (kind == QLatin1String("unreadable")) {
+        QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly)) {
+            // Running as root: a write-only kernel setting is a regular file even root cannot read.
+            path = QStringLiteral("/proc/sys/vm/drop_caches");
+            QFile setting(path);
+            if (!QFileInfo(path).isFile() || setting.open(QIODevice::ReadOnly)) {
+                window->close();
+                QSKIP("No unreadable regular file here");
+            }
+        }
+    }
+    window->SlotSelectFile(path);
+    window->SlotUpload();
+    QVERIFY(!window->GetReply());
+    QVERIFY(!window->IsMasking());
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Failed to upload the file.")), kWaitMs);
+    DropMsgBoxes();
+    QCOMPARE(int(SendingState()["uploads"].size()), 0);
+    window->close();
+}
+
+void tst_LogCentreSim::uploadToUntrustedHost()
+{
+    SimServer secure;
+    QVERIFY2(secure.Start({QStringLiteral("--https-port"), QStringLiteral("0")}), qPrintable(secure.ErrorText()));
+    QVERIFY(secure.HttpsPort() > 0);
+    SignIn(false);
+    LogSendingWidget *page = OpenSending();
+    QVERIFY(page);
+    // The host now answers over TLS with a certificate nobody accepted at sign-in.
+    BorvServerList *servers = GlobalStore::GetServerList();
+    const BorvServerInfo host = servers->GetServerInfo(0);
+    servers->SetLocalhostConnectionInfo(QStringLiteral("127.0.0.1"), secure.HttpsPort(), host.GetSid(), true);
+    QPointer<LogUploadCertWindow> window(new LogUploadCertWindow(page));
+    window->ShowAsModalWindow(GetBaseWindow(page));
+    const QString path = m_home.filePath(QStringLiteral("untrusted.pem"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("-----BEGIN CERTIFICATE-----\n");
+    file.close();
+    window->SlotSelectFile(path);
+    window->SlotUpload();
+    QVERIFY(window->GetReply());
+    QVERIFY(window->GetReply()->url().toString().startsWith(
+        QStringLiteral("https://127.0.0.1:%1/webapi/entry.cgi?api=BORV.Vantory.Log&method=UploadCrt").arg(secure.HttpsPort())));
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Failed to upload the file.")), kWaitMs);
+    servers->SetLocalhostConnectionInfo(host.GetIp(), host.GetPort(), host.GetSid(), host.IsHttps());
+    QVERIFY(window);
+    DropMsgBoxes();
+    window->close();
+    // Nothing reached the server past the failed handshake.
+    const Json::Value state = secure.Control("GET", QStringLiteral("/__sim/log_centre/sending"), Json::Value());
+    QCOMPARE(int(state["data"]["uploads"].size()), 0);
 }
 
 #include "tst_LogCentreSim.moc"

@@ -3,10 +3,12 @@
 // the main menu's Log opens the log centre, whose system log lists the simulator's records (by
 // server on a central-management host, in one layer on a plain one); a click on an entry's link
 // opens its detail window. On the central-management host, its Rules tab lists the host's log
-// types; its Event Log tab lists the host's events, and a click on an event's description opens
-// the recording player at the event. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen
-// is saved as log-menu, log-list, log-detail, log-rules, log-events and log-event-player PNGs there
-// (with "-plain" for the plain host).
+// types; its Archive Settings tab shows the host's rotation limits and destination, its Log
+// Sending tab the host's sending setting, whose "Import certificate" opens the upload window; its
+// Event Log tab lists the host's events, and a click on an event's description opens the
+// recording player at the event. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is
+// saved as log-menu, log-list, log-detail, log-rules, log-archive, log-sending, log-upload,
+// log-events and log-event-player PNGs there (with "-plain" for the plain host).
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -28,6 +30,10 @@ const QPoint kLogIcon(563, 289);
 // (row 10 of the newest-first list).
 const QPoint kEventLogTab(180, 88);
 const QPoint kRulesTab(258, 88);
+const QPoint kArchiveTab(369, 88);
+const QPoint kSendingTab(498, 88);
+const QPoint kImportCertificate(141, 304);
+const QPoint kUploadClose(894, 450);
 const QPoint kCameraEventLink(1010, 487);
 // In the system log: the link of the host's entry "User [admin] deleted 3 recordings ..." (its
 // second row; further left on a plain host, whose list has no Server column), and the detail
@@ -156,6 +162,27 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     QTest::qWait(3000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-rules%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
+
+    // The settings tabs: the host's archive settings, its log sending and the upload window.
+    const QImage beforeArchive = grab(desktop);
+    QVERIFY(RunClientSession::Press(at(kArchiveTab)));
+    QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeArchive, grab(desktop)) > 0.02, kWindowTimeoutMs);
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-archive%1.png").arg(suffix));
+    const QImage beforeSending = grab(desktop);
+    QVERIFY(RunClientSession::Press(at(kSendingTab)));
+    QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeSending, grab(desktop)) > 0.02, kWindowTimeoutMs);
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-sending%1.png").arg(suffix));
+    const QImage beforeUpload = grab(desktop);
+    QVERIFY(RunClientSession::Press(at(kImportCertificate)));
+    QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeUpload, grab(desktop)) > 0.02, kWindowTimeoutMs);
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-upload%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+    // Close leaves the upload window; the Event Log tab comes next.
+    QVERIFY(RunClientSession::Press(at(kUploadClose)));
+    QTest::qWait(1500);
 
     QVERIFY(RunClientSession::Press(at(kEventLogTab)));
     QTest::qWait(4000);

@@ -78,6 +78,23 @@ Test control: GET /__sim/log_centre/settings {"settings": {"<crvId>": [...]}, "b
     POST /__sim/log_centre/omit {"crvId": id, "types": [VTRYLogType...]} leaves those records
     out of that server's next GetSetting reply; the fail switch takes "GetSetting",
     "SetSetting" and "BatSetSetting" (a code of its own with "code").
+
+Archive settings, log sending and the syslog certificate:
+    "GetArchiveSetting" and "SetArchiveSetting" v3 on the host and, through the redirect, on
+        recording servers 3 and 5: {"log_archive_cfg": {...}}; the host's destination lies in a
+        share of data/file_manager.json and is valid, server 3's is gone and its reply has no
+        "archive_path_valid", server 5 archives nowhere. A write takes the nine members with
+        their types (JSON text or object; "archive_path_valid" is refused) and marks the path
+        valid when it lies in a share.
+    "GetSendLogSetting" v1 {"logSendCfg": {...}} (the port an integer), "SetSendLogSetting" v3
+        and "SendTestLog" v3 take {"logSendCfg": six members, the port as text}; a test log is
+        kept and, with a listener set, goes as one line over TCP or UDP to 127.0.0.1.
+    "UploadCrt" v3: a multipart POST on the plain entry path (also over --https-port) with the
+        part "crtFile"; kept with its part names, file name, type, size and (small) bytes.
+    The fail switch takes every one of these methods.
+Test control: GET /__sim/log_centre/sending {"archive", "sending", "test_logs", "uploads"};
+    POST /__sim/log_centre/sending {"reset": true, "omit_port": bool, "syslog_port": n,
+    "upload_reply": "ok" | "refuse" | "not_json", "crvId": id with "archive": {...}}.
 """
 
 import asyncio
@@ -495,6 +512,7 @@ def routes(app):
     vsim.add_control_route(app, "GET", "log_centre/settings", _ctl_settings_get)
     vsim.add_control_route(app, "POST", "log_centre/settings", _ctl_settings)
     vsim.add_control_route(app, "POST", "log_centre/omit", _ctl_omit)
+    sending_routes(app)
 
 
 # ---- The event log ----------------------------------------------------------------------------
@@ -886,3 +904,231 @@ async def _ctl_omit(request):
         return _bad()
     settings_rt(request.app["vsim"].state)["omit"][str(body["crvId"])] = body["types"]
     return web.json_response({"success": True})
+
+
+# ---- Archive settings, log sending and the syslog certificate ---------------------------------
+
+# The rotation and archive settings of every server: the host's destination is a folder of the
+# file manager's shares (data/file_manager.json) and reported valid; recording server 3 has one
+# that no longer exists and answers without "archive_path_valid"; recording server 5 archives
+# nowhere.
+ARCHIVE_SETTINGS = {
+    "0": {"kept_days": 30, "limit_by_size": True, "size_limit_mb": 512, "limit_by_num": True, "num_limit": 100000,
+          "archive": True, "archive_path": "/volume2/archive/2025", "archive_in_text": True,
+          "compress_archive": False, "archive_path_valid": True},
+    "3": {"kept_days": 7, "limit_by_size": False, "size_limit_mb": 128, "limit_by_num": False, "num_limit": 10000,
+          "archive": True, "archive_path": "/volume9/gone", "archive_in_text": False, "compress_archive": True},
+    "5": {"kept_days": 90, "limit_by_size": False, "size_limit_mb": 1, "limit_by_num": False, "num_limit": 10000000,
+          "archive": False, "archive_path": "", "archive_in_text": False, "compress_archive": False,
+          "archive_path_valid": False},
+}
+ARCHIVE_KEYS = {"kept_days": int, "limit_by_size": bool, "size_limit_mb": int, "limit_by_num": bool,
+                "num_limit": int, "archive": bool, "archive_path": str, "archive_in_text": bool,
+                "compress_archive": bool}
+SEND_SETTING = {"enable_send": True, "destination_ip": "127.0.0.1", "port": 514, "protocol": "tcp",
+                "format": "BSD", "enable_ssl": False}
+SEND_KEYS = {"enable_send": bool, "destination_ip": str, "port": str, "protocol": str, "format": str,
+             "enable_ssl": bool}
+MAX_CERT_BYTES = 8 * 1024 * 1024
+
+
+def sending_rt(state) -> dict:
+    rt = runtime(state)
+    if "archive" not in rt:
+        rt["archive"] = copy.deepcopy(ARCHIVE_SETTINGS)
+        rt["sending"] = dict(SEND_SETTING)
+        rt["omit_port"] = False
+        rt["syslog_port"] = None
+        rt["test_logs"] = []
+        rt["uploads"] = []
+        rt["upload_reply"] = "ok"
+    return rt
+
+
+def _typed(value, kind):
+    if kind is int:
+        return _int(value) is not None
+    return isinstance(value, kind)
+
+
+def _decoded(value):
+    """A JSON object parameter, sent as text or as the object."""
+    if isinstance(value, str):
+        try:
+            value = json.loads(value)
+        except ValueError:
+            return None
+    return value if isinstance(value, dict) else None
+
+
+def _archive_reply(state, crv_id, method, params, version):
+    rt = sending_rt(state)
+    _log_call(state, method, crv_id, params)
+    refused = _failure(state, method)
+    if refused:
+        return refused
+    settings = rt["archive"].get(str(crv_id))
+    if version != 3 or settings is None:
+        return {"success": False, "error": {"code": errors.INVALID_PARAMETER}}
+    if method == "GetArchiveSetting":
+        return {"success": True, "data": {"log_archive_cfg": copy.deepcopy(settings)}}
+    cfg = _decoded(params.get("log_archive_cfg"))
+    if cfg is None or any(not _typed(cfg.get(k), t) for k, t in ARCHIVE_KEYS.items()) or "archive_path_valid" in cfg:
+        return {"success": False, "error": {"code": errors.INVALID_PARAMETER}}
+    settings.update({k: cfg[k] for k in ARCHIVE_KEYS})
+    shares = [s.get("real_path", "") for s in state.get("file_manager", {}).get("shares", [])]
+    path = cfg["archive_path"]
+    settings["archive_path_valid"] = any(path == s or path.startswith(s + "/") for s in shares)
+    return {"success": True, "data": {}}
+
+
+@vsim.api(API, "GetArchiveSetting")
+async def get_archive_setting(ctx):
+    return _archive_reply(ctx.state, 0, "GetArchiveSetting", _plain_params(ctx), ctx.version)
+
+
+@vsim.api(API, "SetArchiveSetting")
+async def set_archive_setting(ctx):
+    return _archive_reply(ctx.state, 0, "SetArchiveSetting", _plain_params(ctx), ctx.version)
+
+
+def _redirected_archive(ctx, crv_id, call):
+    if call.get("api") != API or call.get("method") not in ("GetArchiveSetting", "SetArchiveSetting"):
+        return None
+    params = {k: v for k, v in call.items() if k not in ("api", "method", "version")}
+    return _archive_reply(ctx.state, crv_id, call["method"], params, wire.int_value(call.get("version")))
+
+
+webapi_path.REC_SERVER_CTX_CALLS.append(_redirected_archive)
+
+
+def _send_cfg(params):
+    cfg = _decoded(params.get("logSendCfg"))
+    if cfg is None or any(not _typed(cfg.get(k), t) for k, t in SEND_KEYS.items()):
+        return None
+    return cfg
+
+
+@vsim.api(API, "GetSendLogSetting")
+async def get_send_log_setting(ctx):
+    rt = sending_rt(ctx.state)
+    _log_call(ctx.state, "GetSendLogSetting", 0, _plain_params(ctx))
+    refused = _failure(ctx.state, "GetSendLogSetting")
+    if refused:
+        return refused
+    if ctx.version != 1:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    cfg = dict(rt["sending"])
+    if rt["omit_port"]:
+        cfg.pop("port", None)
+    return ctx.ok({"logSendCfg": cfg})
+
+
+@vsim.api(API, "SetSendLogSetting")
+async def set_send_log_setting(ctx):
+    rt = sending_rt(ctx.state)
+    params = _plain_params(ctx)
+    _log_call(ctx.state, "SetSendLogSetting", 0, params)
+    refused = _failure(ctx.state, "SetSendLogSetting")
+    if refused:
+        return refused
+    cfg = _send_cfg(params)
+    if ctx.version != 3 or cfg is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    stored = {k: cfg[k] for k in SEND_KEYS}
+    try:
+        stored["port"] = int(cfg["port"])
+    except ValueError:
+        stored["port"] = 0
+    rt["sending"] = stored
+    return ctx.ok({})
+
+
+async def _deliver(protocol, port, line):
+    data = (line + "\n").encode("utf-8")
+    if protocol == "udp":
+        loop = asyncio.get_running_loop()
+        transport, _ = await loop.create_datagram_endpoint(asyncio.DatagramProtocol,
+                                                           remote_addr=("127.0.0.1", port))
+        transport.sendto(data)
+        transport.close()
+        return
+    _, writer = await asyncio.wait_for(asyncio.open_connection("127.0.0.1", port), 5)
+    writer.write(data)
+    await writer.drain()
+    writer.close()
+
+
+@vsim.api(API, "SendTestLog")
+async def send_test_log(ctx):
+    rt = sending_rt(ctx.state)
+    params = _plain_params(ctx)
+    _log_call(ctx.state, "SendTestLog", 0, params)
+    refused = _failure(ctx.state, "SendTestLog")
+    if refused:
+        return refused
+    cfg = _send_cfg(params)
+    if ctx.version != 3 or cfg is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    line = f"<14>{cfg['format']} vantory test log to {cfg['destination_ip']}:{cfg['port']}"
+    rt["test_logs"].append({"line": line, "protocol": cfg["protocol"]})
+    if rt["syslog_port"]:
+        try:
+            await _deliver(cfg["protocol"], rt["syslog_port"], line)
+        except (OSError, asyncio.TimeoutError):
+            return ctx.fail(errors.INVALID_PARAMETER)
+    return ctx.ok({})
+
+
+@vsim.api(API, "UploadCrt")
+async def upload_crt(ctx):
+    rt = sending_rt(ctx.state)
+    body = await ctx.request.read()
+    fields = wire.parse_multipart(body[:MAX_CERT_BYTES + 65536], ctx.request.headers.get("Content-Type", ""))
+    part = fields.get("crtFile")
+    record = {"parts": list(fields.keys()), "version": ctx.version, "content_type_header":
+              ctx.request.headers.get("Content-Type", ""), "scheme": ctx.request.scheme}
+    if isinstance(part, dict):
+        record.update(filename=part.get("filename"), content_type=part.get("content_type"), size=part.get("size"),
+                      data_base64=part.get("data_base64") if (part.get("size") or 0) <= 65536 else None)
+    rt["uploads"].append(record)
+    refused = _failure(ctx.state, "UploadCrt")
+    if refused:
+        return refused
+    answer = rt["upload_reply"]
+    if answer == "not_json":
+        return web.Response(text="<html>upload failed</html>", content_type="text/html")
+    if answer == "refuse" or ctx.version != 3 or not isinstance(part, dict):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    return ctx.ok({})
+
+
+async def _ctl_sending_get(request):
+    rt = sending_rt(request.app["vsim"].state)
+    return web.json_response({"success": True, "data": {
+        "archive": rt["archive"], "sending": rt["sending"], "test_logs": rt["test_logs"], "uploads": rt["uploads"]}})
+
+
+async def _ctl_sending(request):
+    body = await _body(request)
+    if not isinstance(body, dict):
+        return _bad()
+    rt = sending_rt(request.app["vsim"].state)
+    if body.get("reset") is True:
+        for key in ("archive", "sending", "omit_port", "syslog_port", "test_logs", "uploads", "upload_reply"):
+            rt.pop(key, None)
+        sending_rt(request.app["vsim"].state)
+    if "omit_port" in body:
+        rt["omit_port"] = body["omit_port"] is True
+    if "syslog_port" in body:
+        rt["syslog_port"] = _int(body["syslog_port"])
+    if body.get("upload_reply") in ("ok", "refuse", "not_json"):
+        rt["upload_reply"] = body["upload_reply"]
+    if isinstance(body.get("archive"), dict) and _int(body.get("crvId")) is not None:
+        rt["archive"][str(body["crvId"])] = body["archive"]
+    return web.json_response({"success": True})
+
+
+def sending_routes(app):
+    vsim.add_control_route(app, "GET", "log_centre/sending", _ctl_sending_get)
+    vsim.add_control_route(app, "POST", "log_centre/sending", _ctl_sending)

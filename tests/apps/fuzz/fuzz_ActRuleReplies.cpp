@@ -16,7 +16,7 @@
 #include "apps/actionrule/ActRuleListWidget.h"
 #include "apps/actionrule/ActRuleUtils.h"
 #include "apps/actionrule/RecServiceMap.h"
-#include "apps/log/standin/LogArchiveFieldSet.h"
+#include "apps/log/LogArchiveFieldSet.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"

@@ -1,18 +1,19 @@
 #pragma once
-// STAND-IN: the log centre's titled group of rotation limits, least form: how many days records
-// stay (1 to 1000), an optional size limit in MB (1 to 2048) and an optional limit on the number
-// of records (10,000, 100,000 or 10,000,000), read and written as the members of a
-// "log_archive_cfg" object. Replaced by the log centre's field set of the same name, which keeps
-// this class name, its constructor and Import / Export / IsValid and the revertable operations;
-// until then the action rules' history settings use this one.
+// The titled group of rotation limits a server applies to one log: how many days records stay
+// (1 to 1000), an optional size limit in MB (1 to 2048) and an optional limit on the number of
+// records (10,000, 100,000 or 10,000,000), read and written as the members of a
+// "log_archive_cfg" object. The archive settings page ("Rotation Rules") and the action rules'
+// history settings ("History Rotation") use it.
 //
 // Contract: Import reads "kept_days" (1), "limit_by_size" (false), "size_limit_mb" (1),
-// "limit_by_num" (false) and "num_limit" (10000) with those defaults, selects no number when
-// "num_limit" matches none, and commits: the imported values are the clean state. Export writes
-// all five whatever the check boxes say ({"log_archive_cfg": {...}}; a text that does not parse,
-// or no number selected, gives 0). The size field is enabled exactly while its check box is
-// checked, the number choice exactly while its own is; turning the size limit off with the
-// field empty puts the committed size back. IsValid: both number fields pass their checks.
+// "limit_by_num" (false) and "num_limit" (10000) with those defaults (a member of another type
+// reads as its default), selects no number when "num_limit" matches none, and commits: the
+// imported values are the clean state. Export writes all five whatever the check boxes say
+// ({"log_archive_cfg": {...}}; a text that does not parse, or no number selected, gives 0). The
+// size field is enabled exactly while its check box is checked, the number choice exactly while
+// its own is; turning the size limit off with the field empty puts the committed size back.
+// IsValid checks both number fields as they stand now (also the size field while its limit is
+// off), so a field edited since its last check is never judged by a stale result.
 // GUI thread only.
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "apps/log/standin/LogArchiveFieldSet.h"
+#include "apps/log/LogArchiveFieldSet.h"
 
 #include <QGridLayout>
 #include <QLocale>
@@ -15,6 +15,13 @@
 #include "widget/KeyboardEnableType.h"
 
 namespace LogArchiveFieldSetFile {
+
+// A member that is no boolean reads as the default (an integer is no flag).
+bool FlagIn(const Json::Value &object, const char *key, bool defaultValue)
+{
+    const Json::Value &member = VTRYJson::MemberOrNull(object, key);
+    return member.isBool() ? member.asBool() : defaultValue;
+}
 
 constexpr int kKeptDaysMin = 1;
 constexpr int kKeptDaysMax = 1000;
@@ -92,9 +99,9 @@ void LogArchiveFieldSet::RetranslateUi()
 void LogArchiveFieldSet::Import(const Json::Value &cfg)
 {
     m_keptDays->setText(QString::number(JsonIn(cfg, "kept_days", 1)));
-    m_bySize->setChecked(JsonIn(cfg, "limit_by_size", false));
+    m_bySize->setChecked(LogArchiveFieldSetFile::FlagIn(cfg, "limit_by_size", false));
     m_size->setText(QString::number(JsonIn(cfg, "size_limit_mb", 1)));
-    m_byNumber->setChecked(JsonIn(cfg, "limit_by_num", false));
+    m_byNumber->setChecked(LogArchiveFieldSetFile::FlagIn(cfg, "limit_by_num", false));
     m_number->setCurrentIndex(m_number->findData(JsonIn(cfg, "num_limit", 10000)));
     m_keptDays->Validate();
     m_size->Validate();
