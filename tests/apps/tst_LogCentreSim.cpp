@@ -633,10 +633,8 @@ void tst_LogCentreSim::pushedRecordKeepsSelection()
     list->GetTable()->selectRow(selectedRow);
     const int before = Calls("List").size();
     // A record of now falls into the entry for all: the page is read again, silently.
-    const int now = int(QDateTime::currentSecsSinceEpoch());
-    QVERIFY(Control("push", QStringLiteral(R"({"records": [{"id": 900, "time": %1, "type": 3, "crvId": 0,
-        "desc": "Pushed {^%}entry{%^}."}]})")
-                                .arg(now))["success"]
+    QVERIFY(Control("push", QStringLiteral(R"({"records": [{"id": 900, "time": "now", "type": 3, "crvId": 0,
+        "desc": "Pushed {^%}entry{%^}."}]})"))["success"]
                 .asBool());
     QTRY_VERIFY_WITH_TIMEOUT(Calls("List").size() > before && Idle(list), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), rows + 1, kWaitMs);

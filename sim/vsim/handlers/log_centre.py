@@ -10,7 +10,10 @@ error), "crvId" (0 the host, 3 and 5 the recording servers), "desc" (may hold a 
 between "{^%}" and "{%^}"), "user_name", "logLevel" (the message code), "detail_id", "categ" (the
 log category), "device" ([kind, id]: 1 camera, 16 I/O module, 256 point-of-sale, 512 speaker),
 and "day" and "at": the record's "time" is today's midnight (UTC) less "day" days plus "at"
-seconds, fixed when the state is first read. "update_time" is the time.
+seconds, fixed when the state is first read. "update_time" is the time. Records made now (a
+plugin's entry, a pushed record whose "time" is "now") take the log's clock: the present, or a
+second after the newest record when today's fixture records lie ahead of the present (before
+their last hour of the day), so that they are always the newest.
 
 Filters of List and CountByCategory: "crvId" (an id >= 0 keeps that server's records; -1 all),
 "level" (an integer keeps that type), "categ", "from" and "to" (UTC seconds, 0 open, end
@@ -120,6 +123,12 @@ BAD = object()
 def _midnight() -> int:
     now = int(time.time())
     return now - now % 86400
+
+
+def _clock(rt) -> int:
+    """The time of a record made now: never older than the newest record."""
+    newest = max((r["time"] for r in rt["records"]), default=0)
+    return max(int(time.time()), newest + 1)
 
 
 def _record(raw: dict, midnight: int) -> dict:
@@ -383,7 +392,7 @@ def _add_plugin_entry(state, crv_id, entry):
     rt = runtime(state)
     rt["next_id"] += 1
     text = " ".join(entry.get("param%d" % n, "") for n in range(1, 5) if entry.get("param%d" % n))
-    record = _record({"id": rt["next_id"], "time": int(time.time()), "type": 1, "crvId": crv_id,
+    record = _record({"id": rt["next_id"], "time": _clock(rt), "type": 1, "crvId": crv_id,
                       "user_name": "admin", "logLevel": entry["logType"], "categ": 16,
                       "desc": "[0x%x] %s" % (entry["logType"] & 0xffffffff, text)}, _midnight())
     rt["records"].append(record)
@@ -479,8 +488,11 @@ async def _ctl_push(request):
         return _bad()
     rt = runtime(request.app["vsim"].state)
     midnight = _midnight()
-    added = [_record(r, midnight) for r in body.get("records", []) if isinstance(r, dict)]
-    rt["records"].extend(added)
+    added = []
+    for raw in body.get("records", []):
+        if isinstance(raw, dict):
+            added.append(_record(dict(raw, time=_clock(rt)) if raw.get("time") == "now" else raw, midnight))
+            rt["records"].append(added[-1])
     elements = [[r] for r in added] + [{"refresh": True}] * max(0, _int(body.get("refresh"), 0))
     sockets = 0
     for _ in range(max(1, _int(body.get("repeat"), 1))):
