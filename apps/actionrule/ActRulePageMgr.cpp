@@ -935,7 +935,8 @@ int ActRulePageMgr::GetInfoRuleType()
 
 bool ActRulePageMgr::HasHomeModeEvt()
 {
-    for (const Json::Value &event : ActRulePageMgrFile::ArrayOf(GetEventPage()->Export(), "events")) {
+    const Json::Value page = GetEventPage()->Export();
+    for (const Json::Value &event : ActRulePageMgrFile::ArrayOf(page, "events")) {
         const int id = JsonIn(event, "evtId", 0);
         if (id == 20 || id == 21) {
             return true;
@@ -946,7 +947,8 @@ bool ActRulePageMgr::HasHomeModeEvt()
 
 bool ActRulePageMgr::HasHomeModeAct()
 {
-    for (const Json::Value &action : ActRulePageMgrFile::ArrayOf(GetActionPage()->Export(), "actions")) {
+    const Json::Value page = GetActionPage()->Export();
+    for (const Json::Value &action : ActRulePageMgrFile::ArrayOf(page, "actions")) {
         const int id = JsonIn(action, "actId", 0);
         if (id == 15 || id == 16) {
             return true;
@@ -1056,8 +1058,10 @@ bool ActRulePageMgr::IsReasonable(QString &eventText)
     if (GetInfoRuleType() == 1) {
         return true;
     }
-    const Json::Value events = ActRulePageMgrFile::ArrayOf(GetEventPage()->Export(), "events");
-    const Json::Value actions = ActRulePageMgrFile::ArrayOf(GetActionPage()->Export(), "actions");
+    const Json::Value eventPage = GetEventPage()->Export();
+    const Json::Value actionPage = GetActionPage()->Export();
+    const Json::Value &events = ActRulePageMgrFile::ArrayOf(eventPage, "events");
+    const Json::Value &actions = ActRulePageMgrFile::ArrayOf(actionPage, "actions");
     for (const Json::Value &event : events) {
         const int evtCrv = JsonIn(event, "evtCrvId", 0);
         const int evtSrc = JsonIn(event, "evtSrc", 0);
@@ -1110,7 +1114,9 @@ void ActRulePageMgr::SaveBack(bool ok, const Json::Value &data, const Json::Valu
 void ActRulePageMgr::SlotUpdateSchedule()
 {
     QList<int> lensCams;
-    for (const Json::Value &action : ActRulePageMgrFile::ArrayOf(GetActionPage()->Export(), "actions")) {
+    // The exported page is kept: the list walked below is one of its members.
+    const Json::Value page = GetActionPage()->Export();
+    for (const Json::Value &action : ActRulePageMgrFile::ArrayOf(page, "actions")) {
         if (ActRulePageMgrFile::IsLensAction(action)) {
             lensCams << JsonIn(action, "actDevId", 0);
         }
