@@ -1079,6 +1079,11 @@ bool ActRulePageMgr::IsReasonable(QString &eventText)
                     actDev = GetRemoteIOModuleId(actDev);
                 }
             }
+            // Entries of sources without devices (webhooks, external events, IFTTT) hold no device
+            // id: such a pair is never on the same device.
+            if (!HasJsonMember(event, "evtDevId") || !HasJsonMember(action, "actDevId")) {
+                continue;
+            }
             if (actCrv != evtCrv || actSrc != evtSrc || actDev != evtDev) {
                 continue;
             }

@@ -1501,6 +1501,11 @@ void tst_ActRule::isReasonable_data()
     QTest::newRow("recording server I/O module, host id translated")
         << 0 << R"({"evtCrvId": 3, "evtSrc": 7, "evtDevId": 14, "evtId": 2})"
         << R"({"actCrvId": 3, "actSrc": 7, "actDevId": 40, "actId": 4})" << disabled;
+    // An incoming webhook (source 13, event 1) with an outgoing webhook (source 13, action 1): no
+    // device on either side, so not "the same device".
+    QTest::newRow("entries without devices") << 0 << R"({"evtCrvId": 0, "evtSrc": 13, "evtId": 1})"
+                                             << R"({"actCrvId": 0, "actSrc": 13, "actId": 1})" << QString();
+    QTest::newRow("action without a device") << 0 << evt(2) << R"({"actSrc": 0, "actId": 4})" << QString();
     QTest::newRow("recording server camera compared untranslated is accepted")
         << 0 << R"({"evtCrvId": 3, "evtSrc": 0, "evtDevId": 101, "evtId": 2})"
         << R"({"actCrvId": 3, "actSrc": 0, "actDevId": 101, "actId": 4})" << QString();

@@ -24,6 +24,7 @@ public:
 signals:
     void SigUpdateCmbCamCapDone();
     void SigTextCopyDone();
-    // One test reply taken: which request (0 IFTTT, 1 webhook), its outcome and data.
-    void SigTestReplied(int kind, bool ok, const Json::Value &data);
+    // One test reply taken: which request (0 IFTTT, 1 webhook), its outcome and, on failure,
+    // its error code.
+    void SigTestReplied(int kind, bool ok, int code);
 };

@@ -343,8 +343,9 @@ _ENUM_CALLS = {
 
 
 def _decoded(value):
-    """A member sent as JSON text (a form field) or as it is."""
-    if isinstance(value, str):
+    """An array or object member that arrived as JSON text, decoded; any other value as it is
+    (a text of digits stays a text)."""
+    if isinstance(value, str) and value[:1] in ("[", "{"):
         try:
             return json.loads(value)
         except ValueError:
