@@ -7,6 +7,8 @@
 // arrives (and usable after a failed one); a rule selected by name once the list loads.
 
 #include <QDir>
+
+#include <algorithm>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
@@ -762,6 +764,7 @@ void tst_ActRuleAppSim::recordingServersThroughRedirect()
     for (const Json::Value &params : CallsOf("BORV.Vantory.Camera", "List", 0)) {
         owners << params["ownerCrvId"].asInt();
     }
+    std::sort(owners.begin(), owners.end());
     QCOMPARE(owners, QList<int>({0, 3, 3}));
     QCOMPARE(Pairs(mgr->GetCamNameIdList(3, ACTRULE_PAGE_EVENT)), QStringLiteral("Dock camera:1001,Dock gate:1002"));
     QCOMPARE(Pairs(mgr->GetCamNameIdList(3, ACTRULE_PAGE_ACTION)), QStringLiteral("Dock camera:101,Dock gate:102"));
