@@ -1024,15 +1024,19 @@ void ActRulePageMgr::NotiStatusBack(bool ok, const Json::Value &data, const Json
     ShowNotiConfirm();
 }
 
-void ActRulePageMgr::ShowNotiConfirm()
+QString ActRulePageMgr::NotiConfirmText()
 {
     const QString colour = GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR);
     QString text = StrTable::LoadStr(StrTable::action_rule_noti_not_applied);
     text.replace(QStringLiteral("{0}"),
                  QStringLiteral("{0}%1{1}").arg(StrTable::LoadStr(StrTable::action_rule_notification)));
-    text = FillHyperText(text, QStringLiteral("#notification"), colour, QStringLiteral("{0}"), QStringLiteral("{1}"),
+    return FillHyperText(text, QStringLiteral("#notification"), colour, QStringLiteral("{0}"), QStringLiteral("{1}"),
                          3);
-    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(m_parent, text, ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+}
+
+void ActRulePageMgr::ShowNotiConfirm()
+{
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(m_parent, NotiConfirmText(), ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
     if (!box) {
         return;
     }

@@ -146,6 +146,9 @@ public:
     void TestSendReqWebhook(ActionFieldSet *fieldSet, Json::Value &params);
     // The occupancy counters of the last SlotUpdateSchedule.
     const std::array<int, kScheduleSlots> &GetOccupancy() const { return m_occupancy; }
+    // The question of a notification rule whose server has no channel enabled, with its link
+    // "#notification" to the notification app.
+    static QString NotiConfirmText();
     // The open confirmation of a notification rule (null when none).
     QWidget *GetNotiConfirmBox() const;
 
