@@ -20,8 +20,12 @@
 #include "player/audio/AudioPatternInfo.h"
 #include "player/audio/AudioPatternUtils.h"
 #include "skin/Skin.h"
+#include "store/BorvIpSpeakerGrpInfo.h"
+#include "store/BorvIpSpeakerInfo.h"
 #include "store/BorvIvaInfo.h"
 #include "store/BorvServerList.h"
+#include "store/BorvSrcInfo.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
@@ -763,6 +767,36 @@ ActRuleNameIdList ActRulePageMgr::GetPosNameIdList(int crvId) const
     }
     for (auto it = records->begin(); it != records->end(); ++it) {
         out << qMakePair(QString::fromStdString(JsonIn(*it, "name", "")), it.key());
+    }
+    return out;
+}
+
+ActRuleNameIdList ActRulePageMgr::GetIpSpeakerNameIdList(int appCrvId, int crvId, ActRulePageId page) const
+{
+    ActRuleNameIdList out;
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    if (!sources) {
+        return out;
+    }
+    const int target = appCrvId != 0 ? appCrvId : crvId;
+    const bool recIds = appCrvId != 0 || page == ACTRULE_PAGE_EVENT;
+    for (const BorvIpSpeakerInfo &speaker : sources->GetAllServerSrc().speakers) {
+        if (speaker.ownerCrvId == target) {
+            out << qMakePair(speaker.name, recIds ? speaker.idOnRec : speaker.id);
+        }
+    }
+    return out;
+}
+
+ActRuleNameIdList ActRulePageMgr::GetIpSpeakerGrpNameIdList() const
+{
+    ActRuleNameIdList out;
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    if (!sources) {
+        return out;
+    }
+    for (const BorvIpSpeakerGrpInfo &group : sources->GetIpSpeakerGrpInfoList()) {
+        out << qMakePair(group.name, group.id);
     }
     return out;
 }

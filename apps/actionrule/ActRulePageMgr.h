@@ -105,6 +105,8 @@ public:
     ActRuleNameIdList GetAcsCtrlerNameIdList(int crvId) const;
     ActRuleNameIdList GetAcsRuleNameIdList(int crvId) const;
     ActRuleNameIdList GetPosNameIdList(int crvId) const;
+    ActRuleNameIdList GetIpSpeakerNameIdList(int appCrvId, int crvId, ActRulePageId page) const;
+    ActRuleNameIdList GetIpSpeakerGrpNameIdList() const;
     ActRuleNameIdList GetRecIpSpeakerGrpNameIdList(int crvId) const;
     ActRuleNameIdList GetQvaNameIdList() const;
     ActRuleNameIdList GetQvaGrpNameIdList() const;

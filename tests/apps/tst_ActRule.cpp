@@ -39,6 +39,7 @@
 #include "player/audio/AudioPatternInfo.h"
 #include "player/audio/AudioPatternUtils.h"
 #include "store/BorvAppsStatus.h"
+#include "store/BorvSrcList.h"
 #include "webapi/Destructible.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvMsgWidget.h"
@@ -187,6 +188,8 @@ private slots:
     void nameIdQueries_data();
     void nameIdQueries();
     void patternPresetAndIdQueries();
+    void speakerQueries_data();
+    void speakerQueries();
     void infoPageRules();
     void infoWizardPageNext();
     void isReasonable_data();
@@ -1400,6 +1403,41 @@ void tst_ActRule::patternPresetAndIdQueries()
     QCOMPARE(untouched.fileName, QStringLiteral("keep"));
     QCOMPARE(untouched.length, 7);
     QCOMPARE(untouched.serverId, 4);
+}
+
+void tst_ActRule::speakerQueries_data()
+{
+    QTest::addColumn<int>("appCrvId");
+    QTest::addColumn<int>("crvId");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("host speakers, action page") << 0 << 0 << int(ACTRULE_PAGE_ACTION) << "Hall:1";
+    QTest::newRow("server 3, action page: host ids") << 0 << 3 << int(ACTRULE_PAGE_ACTION) << "Dock:10,Gate:11";
+    QTest::newRow("server 3, event page: ids there") << 0 << 3 << int(ACTRULE_PAGE_EVENT) << "Dock:4,Gate:5";
+    QTest::newRow("window on server 3: its speakers by their ids there")
+        << 3 << 0 << int(ACTRULE_PAGE_ACTION) << "Dock:4,Gate:5";
+    QTest::newRow("server without speakers") << 0 << 5 << int(ACTRULE_PAGE_ACTION) << "";
+}
+
+void tst_ActRule::speakerQueries()
+{
+    QFETCH(int, appCrvId);
+    QFETCH(int, crvId);
+    QFETCH(int, page);
+    QFETCH(QString, expected);
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(
+        Parse(R"({"ipSpeakers": [{"id": 11, "name": "Gate", "ownerCrvId": 3, "idOnRecServer": 5},
+                                 {"id": 1, "name": "Hall", "ownerCrvId": 0},
+                                 {"id": 10, "name": "Dock", "ownerCrvId": 3, "idOnRecServer": 4}]})"),
+        true);
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(
+        Parse(R"({"ipSpeakerGrps": [{"id": 2, "name": "Lobby speakers"}]})"), true);
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
+    QCOMPARE(Pairs(mgr.GetIpSpeakerNameIdList(appCrvId, crvId, ActRulePageId(page))), expected);
+    QCOMPARE(Pairs(mgr.GetIpSpeakerGrpNameIdList()), QStringLiteral("Lobby speakers:2"));
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(Parse(R"({"ipSpeakers": []})"), true);
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(Parse(R"({"ipSpeakerGrps": []})"), true);
 }
 
 void tst_ActRule::infoPageRules()
