@@ -2,7 +2,10 @@
 // row geometry; the rule sentences per source, event, action and rule type with their colours
 // and the escaping of names; the row painter's labels, icons and heights; the list's rows, buttons
 // by selection and privilege, "idList" and the selection kept over a reload; the history's rows,
-// paging and download record; the advanced tab's save checks; the add-on map.
+// paging and download record; the advanced tab's save checks; the add-on map; the rule editor's
+// page manager (server lists, add-on test, reply filing, pending count, queries, the device check,
+// the record and its journal line, schedule occupancy), the information page, and the editor's
+// and wizard's masks, saves, closing, refreshed list, event tab and messages.
 
 #include <QImage>
 #include <QItemSelectionModel>

@@ -4,7 +4,10 @@
 // pages; enable, disable and delete of selected rules with refusals shown as the server's text;
 // the history paged, cleared (and a refused clear) and downloaded into a file; the advanced
 // settings loaded, saved and refused; the window on server 3 masked until its add-on list
-// arrives (and usable after a failed one); a rule selected by name once the list loads.
+// arrives (and usable after a failed one); a rule selected by name once the list loads; the rule
+// editor and wizard: a rule edited and saved, one added, a notification rule with every channel
+// off, a refused save, a rule on recording servers 3 and 5 fetched through the redirect, a
+// phase-one request aborted, and the two external test requests (no secret in the journal).
 
 #include <QDir>
 
