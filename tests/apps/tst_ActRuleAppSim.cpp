@@ -721,6 +721,12 @@ void tst_ActRuleAppSim::notificationRuleConfirmed()
         QVERIFY(box->GetMsgLabel()->text().contains(QStringLiteral("href=\"#notification\"")));
         QVERIFY(box->GetMsgLabel()->text().contains(question));
         QCOMPARE(Requests("Save").size(), 0);
+        // The link opens the notification app and leaves the question open.
+        QVERIFY(WindowMgr::GetInstance()->RetrieveAppListByType(APP_NOTIFICATION).isEmpty());
+        emit box->SigMsgLinkClick(QStringLiteral("#notification"));
+        QTRY_COMPARE_WITH_TIMEOUT(WindowMgr::GetInstance()->RetrieveAppListByType(APP_NOTIFICATION).size(), 1,
+                                  kWaitMs);
+        QVERIFY(editor->GetPageMgr()->GetNotiConfirmBox());
         if (yes) {
             emit box->SigYesClicked();
         } else {
