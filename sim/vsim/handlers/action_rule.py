@@ -53,6 +53,9 @@ Test control (test mode only):
     POST /__sim/actionrule {"noti": {...}}   the channel flags; {"fail": "GetNotiServiceStatus"}
                     refuses the call
     POST /__sim/actionrule {"addCrossRule": true}   adds the fixture's cross-server rule
+    POST /__sim/actionrule {"recCameras": n}   recording servers 3 and 5 get n made cameras each
+                    (ids there 1001.., host ids 3000.. and 5000..), listed by both the host and
+                    the servers themselves
     GET  /__sim/actionrule  {"rules": n, "ruleNames", "history": n, "advanced", "calls": [...]}
 """
 
@@ -535,6 +538,15 @@ async def _ctl_set(request):
         rt["release"] = None
     if isinstance(body.get("noti"), dict):
         rt["enum"]["noti_status"] = body["noti"]
+    if isinstance(body.get("recCameras"), int) and not isinstance(body["recCameras"], bool):
+        count = max(0, min(body["recCameras"], 10000))
+        for crv in (3, 5):
+            own = [{"id": 1001 + n, "name": f"Camera {n + 1} of server {crv}", "ownerCrvId": 0,
+                    "camIdOnRecServer": 1001 + n, "presetNum": n % 3, "enabled": True, "camStatus": 1}
+                   for n in range(count)]
+            rt["enum"]["servers"].setdefault(str(crv), {})["cameras"] = own
+            rt["enum"].setdefault("host_rec_cameras", {})[str(crv)] = [
+                dict(cam, id=crv * 1000 + n, ownerCrvId=crv) for n, cam in enumerate(own)]
     if body.get("addCrossRule") is True and rt["enum"].get("cross_server_rule"):
         rule = copy.deepcopy(rt["enum"]["cross_server_rule"])
         rule["actSchedule"] = _schedule(rule.get("actSchedule"))
