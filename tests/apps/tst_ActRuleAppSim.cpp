@@ -118,6 +118,8 @@ private slots:
     void saveRefusalShown();
     void recordingServersThroughRedirect();
     void abortedPhaseOneStillUnmasks();
+    void phaseOneRequests_data();
+    void phaseOneRequests();
     void externalTestRequests_data();
     void externalTestRequests();
 
@@ -822,6 +824,59 @@ void tst_ActRuleAppSim::abortedPhaseOneStillUnmasks()
     QVERIFY(!editor->GetPageMgr()->IsCrvCamLoaded(0));
     Control(R"({"release": true})");
     delete editor.data();
+}
+
+void tst_ActRuleAppSim::phaseOneRequests_data()
+{
+    QTest::addColumn<QString>("ruleName");
+    QTest::addColumn<QList<int>>("owners");
+    QTest::addColumn<int>("speakerServer");
+    QTest::addColumn<int>("presetServer");
+    QTest::addColumn<int>("presetCamera");
+    // A new rule: the host only; the presets of its first camera, which has some.
+    QTest::newRow("new rule") << QString() << QList<int>{0} << 0 << 0 << 1;
+    // Every event and camera action of the host repeats its server.
+    QTest::newRow("host rule") << "Lobby motion snapshot" << QList<int>{0, 0, 0, 0} << 0 << 0 << 1;
+    // A camera action on server 3 whose host id the host did not list: asked as 0 there.
+    QTest::newRow("rule on server 3") << "Night door alarm" << QList<int>{0, 3} << 0 << 3 << 0;
+    QTest::newRow("rule on servers 3 and 5") << "Dock and yard" << QList<int>{0, 3, 3} << 5 << 3 << 1001;
+}
+
+void tst_ActRuleAppSim::phaseOneRequests()
+{
+    QFETCH(QString, ruleName);
+    QFETCH(QList<int>, owners);
+    QFETCH(int, speakerServer);
+    QFETCH(int, presetServer);
+    QFETCH(int, presetCamera);
+    Control(R"({"addCrossRule": true})");
+    QPointer<BorvBaseWindow> window;
+    if (ruleName.isEmpty()) {
+        ActRuleListWidget *list = OpenList();
+        QVERIFY(list);
+        list->SlotAdd();
+        auto *wizard = qobject_cast<ActRuleWizard *>(list->GetLastWizard());
+        QVERIFY(wizard);
+        window = wizard;
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->IsLoaded() && !wizard->IsMasking(), kWaitMs);
+    } else {
+        window = OpenEditor(ruleName);
+        QVERIFY(window);
+    }
+    QList<int> sent;
+    for (const Json::Value &params : CallsOf("BORV.Vantory.Camera", "List", 0)) {
+        sent << params["ownerCrvId"].asInt();
+    }
+    std::sort(sent.begin(), sent.end());
+    QCOMPARE(sent, owners);
+    QCOMPARE(CallsOf("BORV.Vantory.IPSpeaker.Group", "Enum", 5).size(), speakerServer == 5 ? 1 : 0);
+    // The audio patterns of the host and of each recording server.
+    QCOMPARE(CallsOf("BORV.Vantory.AudioPattern", "List", 0).size(), 1);
+    const QList<Json::Value> presets = CallsOf("BORV.Vantory.PTZ", "ListPreset", presetServer);
+    QCOMPARE(presets.size(), 1);
+    QCOMPARE(presets.first()["cameraId"].asInt(), presetCamera);
+    QCOMPARE(CallsOf("BORV.Vantory.PTZ.Patrol", "EnumPartial", presetServer).size(), 1);
+    delete window.data();
 }
 
 void tst_ActRuleAppSim::externalTestRequests_data()
