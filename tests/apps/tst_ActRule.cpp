@@ -2,7 +2,10 @@
 // row geometry; the rule sentences per source, event, action and rule type with their colours
 // and the escaping of names; the row painter's labels, icons and heights; the list's rows, buttons
 // by selection and privilege, "idList" and the selection kept over a reload; the history's rows,
-// paging and download record; the advanced tab's save checks; the add-on map.
+// paging and download record; the advanced tab's save checks; the add-on map; the rule editor's
+// page manager (server lists, add-on test, reply filing, pending count, queries, the device check,
+// the record and its journal line, schedule occupancy), the information page, and the editor's
+// and wizard's masks, saves, closing, refreshed list, event tab and messages.
 
 #include <QImage>
 #include <QItemSelectionModel>
@@ -23,8 +26,28 @@
 #include "apps/actionrule/ActRuleListWidget.h"
 #include "apps/actionrule/ActRuleUtils.h"
 #include "apps/actionrule/RecServiceMap.h"
-#include "apps/actionrule/standin/ActRuleEditor.h"
-#include "apps/actionrule/standin/ActRuleWizard.h"
+#include "apps/actionrule/ActRuleEditor.h"
+#include "apps/actionrule/ActRulePageMgr.h"
+#include "apps/actionrule/ActRuleWizard.h"
+#include "apps/actionrule/InfoPage.h"
+#include "apps/actionrule/InfoWizardPage.h"
+#include "apps/actionrule/standin/ActionPage.h"
+#include "apps/actionrule/standin/EventPage.h"
+#include "apps/actionrule/standin/SchedulePage.h"
+#include "common/JournalCapture.h"
+#include "core/VTRYJson.h"
+#include "widget/BorvWindowHeader.h"
+#include "core/JournalConfigurer.h"
+#include "desktop/BorvAppDefs.h"
+#include "player/audio/AudioPatternInfo.h"
+#include "player/audio/AudioPatternUtils.h"
+#include "store/BorvAppsStatus.h"
+#include "store/BorvSrcList.h"
+#include "webapi/Destructible.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvWindow.h"
 #include "apps/log/LogArchiveFieldSet.h"
 #include "common/JsonFixtures.h"
 #include "common/TestSupport.h"
@@ -155,6 +178,33 @@ private slots:
 
     void advancedSaveChecks();
     void addonMap();
+
+    void serverIdLists_data();
+    void serverIdLists();
+    void addonServiceTest_data();
+    void addonServiceTest();
+    void replyFilingCameras();
+    void replyFilingDevices();
+    void replyFilingHostileMembers();
+    void pendingCountEndsEnumeration_data();
+    void pendingCountEndsEnumeration();
+    void nameIdQueries_data();
+    void nameIdQueries();
+    void patternPresetAndIdQueries();
+    void speakerQueries_data();
+    void speakerQueries();
+    void infoPageRules();
+    void infoWizardPageNext();
+    void isReasonable_data();
+    void isReasonable();
+    void recordMembersAndJournal();
+    void scheduleOccupancy_data();
+    void scheduleOccupancy();
+    void editorMasksAndLoad();
+    void editorSaveAndClose();
+    void editorUpdateUiAndEventTab();
+    void editorMessages();
+    void wizardPagesAndReplies();
 };
 
 void tst_ActRule::initTestCase()
@@ -990,6 +1040,845 @@ void tst_ActRule::addonMap()
     QCOMPARE(map.GetMap().size(), 4);
     map.Fill(Parse(R"({"service": 1})"));
     QCOMPARE(map.GetMap().size(), 4);
+}
+
+// ---- page manager, information page, editor and wizard -----------------------------------------
+
+namespace {
+
+QSharedPointer<Destructible> Owner(int crvId)
+{
+    return QSharedPointer<Destructible>(new IdHolder(crvId));
+}
+
+QString Pairs(const ActRuleNameIdList &list)
+{
+    QStringList out;
+    for (const auto &pair : list) {
+        out << QStringLiteral("%1:%2").arg(pair.first).arg(pair.second);
+    }
+    return out.join(QLatin1Char(','));
+}
+
+// Two rules of one name (the first wins), one rule on both recording servers.
+const char kRuleList[] = R"([
+ {"name": "Dock", "ruleId": 7, "multiRuleId": 7, "ruleType": 0, "actType": 1, "actSchedule": "",
+  "events": [{"evtSrc": 0, "evtCrvId": 3, "evtDevId": 1001, "evtId": 5},
+             {"evtSrc": 2, "evtCrvId": 5, "evtDevId": 1, "evtId": 30},
+             {"evtSrc": 0, "evtCrvId": 3, "evtDevId": 1002, "evtId": 5}],
+  "actions": [{"actSrc": 0, "actCrvId": 3, "actDevId": 101, "actId": 5},
+              {"actSrc": 10, "actCrvId": 5, "actDevId": 6, "actId": 9},
+              {"actSrc": 2, "actCrvId": 0, "actDevId": 4, "actId": 1}]},
+ {"name": "Gate", "ruleId": 8, "multiRuleId": 8, "ruleType": 1, "actType": 0, "events": [], "actions": []},
+ {"name": "Dock", "ruleId": 9, "multiRuleId": 9, "events": [{"evtSrc": 0, "evtCrvId": 9, "evtId": 5}]}
+])";
+
+QString BoxText(BorvMsgWidget *box)
+{
+    QStringList texts;
+    if (box) {
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            texts << label->text();
+        }
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+QString StatusText(BorvBottomBar *bar)
+{
+    return bar->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+}
+
+}  // namespace
+
+void tst_ActRule::serverIdLists_data()
+{
+    QTest::addColumn<QString>("ruleName");
+    QTest::addColumn<int>("src");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("new rule") << QString() << 0 << QList<int>{0};
+    QTest::newRow("cameras: events then actions, repeats kept") << "Dock" << 0 << QList<int>{0, 3, 3, 3};
+    QTest::newRow("doors") << "Dock" << 2 << QList<int>{0, 5, 0};
+    QTest::newRow("speaker groups") << "Dock" << 10 << QList<int>{0, 5};
+    QTest::newRow("other letter case") << "DOCK" << 0 << QList<int>{0};
+    QTest::newRow("rule without such sources") << "Gate" << 0 << QList<int>{0};
+    QTest::newRow("no such rule") << "Yard" << 0 << QList<int>{0};
+}
+
+void tst_ActRule::serverIdLists()
+{
+    QFETCH(QString, ruleName);
+    QFETCH(int, src);
+    QFETCH(QList<int>, expected);
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Parse(kRuleList), ruleName);
+    QCOMPARE(mgr.GetSelectedDevTypeCrvIdList(src), expected);
+}
+
+void tst_ActRule::addonServiceTest_data()
+{
+    QTest::addColumn<int>("appCrvId");
+    QTest::addColumn<bool>("hostEnabled");
+    QTest::addColumn<QString>("map");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("host, enabled") << 0 << true << QString() << true;
+    QTest::newRow("host, disabled; a map does not count") << 0 << false << R"([{"service": 16, "info": {"blEnabled": true}}])" << false;
+    QTest::newRow("recording server, enabled in its map") << 3 << false << R"([{"service": 16, "info": {"blEnabled": true}}])" << true;
+    QTest::newRow("recording server, disabled in its map") << 3 << true << R"([{"service": 16, "info": {"blEnabled": false}}])" << false;
+    QTest::newRow("recording server, service missing") << 3 << true << R"([{"service": 5, "info": {"blEnabled": true}}])" << false;
+    QTest::newRow("recording server, map missing") << 3 << true << QString() << false;
+}
+
+void tst_ActRule::addonServiceTest()
+{
+    QFETCH(int, appCrvId);
+    QFETCH(bool, hostEnabled);
+    QFETCH(QString, map);
+    QFETCH(bool, expected);
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), hostEnabled);
+    auto *app = new BorvAppWindow(APP_ACTION_RULE, appCrvId);
+    if (!map.isEmpty()) {
+        auto *services = new RecServiceMap(app);
+        services->Fill(TestSupport::ParseJsonOk(map));
+        app->SetStore(QString::fromLatin1(RecServiceMap::StoreName()), services);
+    }
+    BorvWindow window;
+    window.SetApp(app);
+    ActRulePageMgr mgr(&window, Json::Value(Json::arrayValue), QString());
+    QCOMPARE(mgr.GetAppCrvId(), appCrvId);
+    QCOMPARE(mgr.IsAppCrvServiceEnabled(ADDON_SERVICE(16)), expected);
+    window.SetApp(nullptr);
+    delete app;
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), false);
+}
+
+void tst_ActRule::replyFilingCameras()
+{
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
+    mgr.CamListBack(true, Parse(R"({"cameras": [
+        {"id": 2, "name": "Hall", "ownerCrvId": 0, "camIdOnRecServer": 2},
+        {"id": 1, "name": "Lobby", "ownerCrvId": 0, "camIdOnRecServer": 1, "presetNum": 2},
+        {"id": 102, "name": "Gate", "ownerCrvId": 3, "camIdOnRecServer": 1002},
+        {"id": 101, "name": "Dock", "ownerCrvId": 3, "camIdOnRecServer": 1001, "presetNum": 1}]})"),
+                    Json::Value(), Owner(0));
+    // Keyed by owner: a recording server's camera by its id there, the host's by its own.
+    QVERIFY(mgr.IsCrvCamLoaded(0));
+    QVERIFY(mgr.IsCrvCamLoaded(3));
+    Json::Value cap;
+    QVERIFY(mgr.GetCamCap(3, 1001, cap));
+    QCOMPARE(QString::fromStdString(JsonIn(cap, "name", "")), QStringLiteral("Dock"));
+    QVERIFY(!mgr.GetCamCap(3, 101, cap));
+    QVERIFY(mgr.HasPresetCap(0, 1));
+    QVERIFY(!mgr.HasPresetCap(0, 2));
+    QVERIFY(mgr.HasPresetCap(3, 1001));
+    // The host id maps to the id on the recording server; a missing one gives 0.
+    QCOMPARE(mgr.GetRemoteCamCapId(101), 1001);
+    QCOMPARE(mgr.GetRemoteCamCapId(555), 0);
+    // The event page gets recording-server ids, the action page host ids; ascending keys.
+    QCOMPARE(Pairs(mgr.GetCamNameIdList(3, ACTRULE_PAGE_EVENT)), QStringLiteral("Dock:1001,Gate:1002"));
+    QCOMPARE(Pairs(mgr.GetCamNameIdList(3, ACTRULE_PAGE_ACTION)), QStringLiteral("Dock:101,Gate:102"));
+    QCOMPARE(Pairs(mgr.GetCamNameIdList(3, ACTRULE_PAGE_SCHEDULE)), QStringLiteral("Dock:1001,Gate:1002"));
+    QCOMPARE(Pairs(mgr.GetCamNameIdList(0, ACTRULE_PAGE_EVENT)), QStringLiteral("Lobby:1,Hall:2"));
+    QCOMPARE(Pairs(mgr.GetCamNameIdList(0, ACTRULE_PAGE_ACTION)), QStringLiteral("Lobby:1,Hall:2"));
+    QVERIFY(mgr.GetCamNameIdList(9, ACTRULE_PAGE_ACTION).isEmpty());
+    // An empty list marks the server as fetched; a failed one does not.
+    mgr.CamListBack(true, Parse(R"({"cameras": []})"), Json::Value(), Owner(5));
+    QVERIFY(mgr.IsCrvCamLoaded(5));
+    mgr.CamListBack(false, Parse(R"({"cameras": []})"), Json::Value(), Owner(6));
+    QVERIFY(!mgr.IsCrvCamLoaded(6));
+    // An on-demand reply reports, also when it failed.
+    QSignalSpy recDone(&mgr, &ActRulePageMgr::SigEnumRecCamCapDone);
+    mgr.RecCamListBack(false, Json::Value(), Json::Value(), Owner(7));
+    QCOMPARE(recDone.count(), 1);
+}
+
+void tst_ActRule::replyFilingDevices()
+{
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
+    mgr.IOModuleBack(true, Parse(R"({"modules": [
+        {"id": 4, "name": "IO", "owner_crv_id": 0, "id_on_rec_server": 4},
+        {"id": 40, "name": "RIO", "owner_crv_id": 3, "id_on_rec_server": 14}]})"),
+                     Json::Value(), {});
+    QCOMPARE(Pairs(mgr.GetIOModuleNameIdList(3, ACTRULE_PAGE_EVENT)), QStringLiteral("RIO:14"));
+    QCOMPARE(Pairs(mgr.GetIOModuleNameIdList(3, ACTRULE_PAGE_ACTION)), QStringLiteral("RIO:40"));
+    QCOMPARE(Pairs(mgr.GetIOModuleNameIdList(3, ACTRULE_PAGE_SCHEDULE)), QStringLiteral("RIO:0"));
+    QCOMPARE(Pairs(mgr.GetIOModuleNameIdList(0, ACTRULE_PAGE_EVENT)), QStringLiteral("IO:4"));
+    QCOMPARE(mgr.GetRemoteIOModuleId(40), 14);
+    Json::Value cap;
+    QVERIFY(mgr.GetIOModuleCap(3, 14, cap));
+    QVERIFY(!mgr.GetIOModuleCap(3, 40, cap));
+
+    // Access control: the first "total" records; an empty or failed list leaves the placeholder.
+    mgr.AcsCtrlerBack(true, Parse(R"({"total": 1, "data": [{"id": 3, "name": "C3"}, {"id": 1, "name": "C1"}]})"),
+                      Json::Value(), Owner(0));
+    QCOMPARE(Pairs(mgr.GetAcsCtrlerNameIdList(0)), QStringLiteral("C3:3"));
+    mgr.AcsCtrlerBack(true, Parse(R"({"total": 0, "data": [{"id": 3}]})"), Json::Value(), Owner(3));
+    mgr.AcsCtrlerBack(false, Json::Value(), Json::Value(), Owner(5));
+    for (int crvId : {3, 5}) {
+        QVERIFY(mgr.HasAcsCtrlerCap(crvId));
+        QVERIFY(mgr.GetAcsCtrlerNameIdList(crvId).isEmpty());
+    }
+    QVERIFY(!mgr.HasAcsCtrlerCap(6));
+    mgr.DoorBack(true, Parse(R"([{"id": 102, "name": "Back"}, {"id": 101, "name": "Front"}])"), Json::Value(),
+                 Owner(0));
+    QCOMPARE(Pairs(mgr.GetDoorNameIdList(0)), QStringLiteral("Front:101,Back:102"));
+    mgr.DoorBack(true, Parse("[]"), Json::Value(), Owner(3));
+    mgr.DoorBack(false, Json::Value(), Json::Value(), Owner(5));
+    QVERIFY(mgr.HasDoorCap(3) && mgr.HasDoorCap(5));
+    QVERIFY(mgr.GetDoorNameIdList(3).isEmpty() && mgr.GetDoorNameIdList(5).isEmpty());
+    mgr.AcsRuleBack(true, Parse(R"({"data": [{"id": 4, "name": "Staff"}]})"), Json::Value(), Owner(0));
+    mgr.AcsRuleBack(false, Json::Value(), Json::Value(), Owner(5));
+    QCOMPARE(Pairs(mgr.GetAcsRuleNameIdList(0)), QStringLiteral("Staff:4"));
+    QVERIFY(mgr.GetAcsRuleNameIdList(5).isEmpty());
+
+    // Transaction devices: each reply replaces the cache; filed by server with its id there.
+    mgr.PosBack(true, Parse(R"({"data": [{"id": 2, "crv_id": 0, "name": "Till"},
+                                          {"id": 20, "crv_id": 3, "id_on_rec_server": 5, "name": "Dock till"}]})"),
+                Json::Value(), {});
+    QCOMPARE(Pairs(mgr.GetPosNameIdList(0)), QStringLiteral("Till:2"));
+    QCOMPARE(Pairs(mgr.GetPosNameIdList(3)), QStringLiteral("Dock till:5"));
+    mgr.PosBack(false, Json::Value(), Json::Value(), {});
+    QVERIFY(mgr.GetPosNameIdList(0).isEmpty());
+
+    // Speaker groups report also on failure; a reply without the member stores nothing.
+    QSignalSpy speakers(&mgr, &ActRulePageMgr::SigEnumRecIpSpeakerGrpDone);
+    mgr.SpeakerGrpBack(true, Parse(R"({"ipSpeakerGrps": [{"id": 6, "name": "Dock speakers"}]})"), Json::Value(),
+                       Owner(3));
+    mgr.SpeakerGrpBack(true, Parse("{}"), Json::Value(), Owner(5));
+    mgr.SpeakerGrpBack(false, Json::Value(), Json::Value(), Owner(6));
+    QCOMPARE(speakers.count(), 3);
+    QCOMPARE(Pairs(mgr.GetRecIpSpeakerGrpNameIdList(3)), QStringLiteral("Dock speakers:6"));
+    QVERIFY(mgr.HasRecSpeakerGrpData(0));
+    QVERIFY(mgr.HasRecSpeakerGrpData(3));
+    QVERIFY(!mgr.HasRecSpeakerGrpData(5));
+
+    // Analytics: a task without "deleted" counts as deleted.
+    mgr.QvaTaskBack(true, Parse(R"({"task": [{"id": 3, "name": "T3"}, {"id": 2, "name": "T2", "deleted": true},
+                                              {"id": 1, "name": "T1", "deleted": false, "analyze_type": 6},
+                                              {"id": 4, "name": "T4", "deleted": false, "analyze_type": 1}]})"),
+                    Json::Value(), {});
+    QCOMPARE(Pairs(mgr.GetQvaNameIdList()), QStringLiteral("T1:1,T4:4"));
+    QVERIFY(mgr.IsQvaPeopleCounting(1));
+    QVERIFY(!mgr.IsQvaPeopleCounting(4));
+    QVERIFY(mgr.IsQvaMd(4));
+    QVERIFY(!mgr.IsQvaMd(9));
+    mgr.QvaGrpBack(true, Parse(R"({"groups": [{"id": 2, "name": "G2"}, {"id": 1, "name": "G1"}]})"), Json::Value(), {});
+    QCOMPARE(Pairs(mgr.GetQvaGrpNameIdList()), QStringLiteral("G1:1,G2:2"));
+}
+
+void tst_ActRule::replyFilingHostileMembers()
+{
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
+    // Members of other types are missing values; elements that are no objects are skipped.
+    mgr.CamListBack(true, Parse(R"({"cameras": {"id": 1}})"), Json::Value(), Owner(3));
+    QVERIFY(mgr.IsCrvCamLoaded(3));
+    QVERIFY(mgr.GetCamNameIdList(3, ACTRULE_PAGE_ACTION).isEmpty());
+    mgr.CamListBack(true, Parse(R"({"cameras": [7, "x", {"id": "12", "name": 5, "ownerCrvId": [], "camIdOnRecServer": 4}]})"),
+                    Json::Value(), Owner(0));
+    QCOMPARE(Pairs(mgr.GetCamNameIdList(0, ACTRULE_PAGE_ACTION)), QStringLiteral(":0"));
+    mgr.DoorBack(true, Parse(R"({"id": 1})"), Json::Value(), Owner(0));
+    QVERIFY(mgr.HasDoorCap(0));
+    QVERIFY(mgr.GetDoorNameIdList(0).isEmpty());
+    mgr.AcsCtrlerBack(true, Parse(R"({"total": "9", "data": [{"id": 1}]})"), Json::Value(), Owner(0));
+    QVERIFY(mgr.GetAcsCtrlerNameIdList(0).isEmpty());
+    mgr.AcsCtrlerBack(true, Parse(R"({"total": 5, "data": [{"id": 1, "name": "Only"}]})"), Json::Value(), Owner(3));
+    QCOMPARE(Pairs(mgr.GetAcsCtrlerNameIdList(3)), QStringLiteral("Only:1"));
+    mgr.LocalAdoPatternBack(true, Parse(R"({"audioPattern": "x"})"), Json::Value(), {});
+    QVERIFY(mgr.HasAdoPatternData(0));
+    QVERIFY(mgr.GetAdoPatternList(0).isEmpty());
+    mgr.PresetBack(true, Parse(R"({"cameraId": "1", "presets": 3})"), Json::Value(), Owner(0));
+    QVERIFY(mgr.HasPresetPatrolCache(0, 0));
+    QVERIFY(mgr.GetCamPresetList(0, 0).isEmpty());
+}
+
+void tst_ActRule::pendingCountEndsEnumeration_data()
+{
+    QTest::addColumn<QString>("ruleName");
+    QTest::addColumn<QString>("cameras");
+    QTest::newRow("new rule, no cameras") << QString() << "[]";
+    QTest::newRow("new rule, first camera without presets")
+        << QString() << R"([{"id": 1, "presetNum": 0, "ownerCrvId": 0}, {"id": 2, "presetNum": 3, "ownerCrvId": 0}])";
+    QTest::newRow("edited rule without camera actions") << "Gate" << "[]";
+    QTest::newRow("unknown rule") << "Yard" << "[]";
+}
+
+void tst_ActRule::pendingCountEndsEnumeration()
+{
+    QFETCH(QString, ruleName);
+    QFETCH(QString, cameras);
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Parse(kRuleList), ruleName);
+    Json::Value reply(Json::objectValue);
+    reply["cameras"] = TestSupport::ParseJsonOk(cameras);
+    mgr.CamListBack(true, reply, Json::Value(), Owner(0));
+    QSignalSpy done(&mgr, &ActRulePageMgr::SigEnumDataDone);
+    QSignalSpy presets(&mgr, &ActRulePageMgr::SigEnumPresetPatrolDone);
+    mgr.SlotEnumDataPhase2();
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(presets.count(), 1);
+    QCOMPARE(mgr.GetPendingCount(), 0);
+    // A report with nothing pending ends nothing again.
+    mgr.SlotEnumPresetPatrolDone();
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(presets.count(), 2);
+    QCOMPARE(mgr.GetPendingCount(), 0);
+}
+
+void tst_ActRule::nameIdQueries_data()
+{
+    QTest::addColumn<int>("query");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("presets in array order") << 0 << "Desk:2,Door:1";
+    QTest::newRow("patrols") << 1 << "Round:1";
+    QTest::newRow("return positions of a host camera end with None") << 2 << "Desk:2,Door:1,%1:-2";
+    QTest::newRow("return positions of a recording server's camera, translated") << 3 << "Gate:1,%1:-2";
+    QTest::newRow("return positions without presets") << 4 << "%1:-2";
+    QTest::newRow("rule names in order") << 5 << "Dock,Gate,Dock";
+}
+
+void tst_ActRule::nameIdQueries()
+{
+    QFETCH(int, query);
+    QFETCH(QString, expected);
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Parse(kRuleList), QString());
+    mgr.CamListBack(true, Parse(R"({"cameras": [{"id": 101, "ownerCrvId": 3, "camIdOnRecServer": 1001}]})"),
+                    Json::Value(), Owner(0));
+    mgr.PresetBack(true, Parse(R"({"cameraId": 1, "presets": [{"name": "Desk", "position": 2}, {"name": "Door", "position": 1}]})"),
+                   Json::Value(), Owner(0));
+    mgr.PatrolBack(true, Parse(R"({"camId": 1, "patrol": [{"name": "Round", "id": 1}]})"), Json::Value(), Owner(0));
+    mgr.PresetBack(true, Parse(R"({"cameraId": 1001, "presets": [{"name": "Gate", "position": 1}]})"), Json::Value(),
+                   Owner(3));
+    // A failed preset reply stores nothing.
+    mgr.PresetBack(false, Parse(R"({"cameraId": 2, "presets": [{"name": "X"}]})"), Json::Value(), Owner(0));
+    QVERIFY(!mgr.HasPresetPatrolCache(0, 2));
+    QVERIFY(mgr.HasPresetPatrolCache(3, 1001));
+    const QString none = StrTable::LoadStr(StrTable::vtry_common_common_none);
+    QString got;
+    switch (query) {
+        case 0: got = Pairs(mgr.GetCamPresetList(0, 1)); break;
+        case 1: got = Pairs(mgr.GetCamPatrolList(0, 1)); break;
+        case 2: got = Pairs(mgr.GetReturnPosList(0, 1)); break;
+        case 3: got = Pairs(mgr.GetReturnPosList(3, 101)); break;
+        case 4: got = Pairs(mgr.GetReturnPosList(0, 7)); break;
+        default: got = QStringList(mgr.GetRuleNameList()).join(QLatin1Char(',')); break;
+    }
+    QCOMPARE(got, expected.contains(QLatin1String("%1")) ? expected.arg(none) : expected);
+}
+
+void tst_ActRule::patternPresetAndIdQueries()
+{
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
+    QVERIFY(!mgr.HasAdoPatternData(3));
+    QVERIFY(mgr.GetAdoPatternList(3).isEmpty());
+    QSignalSpy patterns(&mgr, &ActRulePageMgr::SigEnumRecAdoPatternDone);
+    mgr.RecAdoPatternBack(true, Parse(R"({"audioPattern": [{"id": 2, "name": "Chime", "fmt": ".wav", "length": 4},
+                                                            {"id": 1, "name": "alarm", "isDefault": true}]})"),
+                          Json::Value(), Owner(3));
+    mgr.RecAdoPatternBack(false, Json::Value(), Json::Value(), Owner(5));
+    QCOMPARE(patterns.count(), 2);
+    QVERIFY(mgr.HasAdoPatternData(3));
+    QVERIFY(!mgr.HasAdoPatternData(5));
+    QCOMPARE(Pairs(mgr.GetAdoPatternList(3)),
+             QStringLiteral("Chime:2,%1:1").arg(AudioPatternUtils::GetAudioPatternDefName(QStringLiteral("alarm"))));
+    AudioPatternInfo info;
+    info.id = 2;
+    mgr.GetAdoPatternInfo(3, info);
+    QCOMPARE(info.fileName, QStringLiteral("Chime.wav"));
+    QCOMPARE(info.serverId, 3);
+    QCOMPARE(info.length, 4);
+    QVERIFY(!info.isDefault);
+    info.id = 1;
+    mgr.GetAdoPatternInfo(3, info);
+    QCOMPARE(info.length, 1);
+    QVERIFY(info.isDefault);
+    AudioPatternInfo untouched;
+    untouched.id = 9;
+    untouched.fileName = QStringLiteral("keep");
+    untouched.length = 7;
+    untouched.serverId = 4;
+    mgr.GetAdoPatternInfo(3, untouched);
+    mgr.GetAdoPatternInfo(8, untouched);
+    QCOMPARE(untouched.fileName, QStringLiteral("keep"));
+    QCOMPARE(untouched.length, 7);
+    QCOMPARE(untouched.serverId, 4);
+}
+
+void tst_ActRule::speakerQueries_data()
+{
+    QTest::addColumn<int>("appCrvId");
+    QTest::addColumn<int>("crvId");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("host speakers, action page") << 0 << 0 << int(ACTRULE_PAGE_ACTION) << "Hall:1";
+    QTest::newRow("server 3, action page: host ids") << 0 << 3 << int(ACTRULE_PAGE_ACTION) << "Dock:10,Gate:11";
+    QTest::newRow("server 3, event page: ids there") << 0 << 3 << int(ACTRULE_PAGE_EVENT) << "Dock:4,Gate:5";
+    QTest::newRow("window on server 3: its speakers by their ids there")
+        << 3 << 0 << int(ACTRULE_PAGE_ACTION) << "Dock:4,Gate:5";
+    QTest::newRow("server without speakers") << 0 << 5 << int(ACTRULE_PAGE_ACTION) << "";
+}
+
+void tst_ActRule::speakerQueries()
+{
+    QFETCH(int, appCrvId);
+    QFETCH(int, crvId);
+    QFETCH(int, page);
+    QFETCH(QString, expected);
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(
+        Parse(R"({"ipSpeakers": [{"id": 11, "name": "Gate", "ownerCrvId": 3, "idOnRecServer": 5},
+                                 {"id": 1, "name": "Hall", "ownerCrvId": 0},
+                                 {"id": 10, "name": "Dock", "ownerCrvId": 3, "idOnRecServer": 4}]})"),
+        true);
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(
+        Parse(R"({"ipSpeakerGrps": [{"id": 2, "name": "Lobby speakers"}]})"), true);
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
+    QCOMPARE(Pairs(mgr.GetIpSpeakerNameIdList(appCrvId, crvId, ActRulePageId(page))), expected);
+    QCOMPARE(Pairs(mgr.GetIpSpeakerGrpNameIdList()), QStringLiteral("Lobby speakers:2"));
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(Parse(R"({"ipSpeakers": []})"), true);
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(Parse(R"({"ipSpeakerGrps": []})"), true);
+}
+
+void tst_ActRule::infoPageRules()
+{
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Parse(kRuleList), QStringLiteral("Gate"));
+    InfoPage *page = mgr.GetInfoPage();
+    QSignalSpy typeChanged(&mgr, &ActRulePageMgr::SigRuleTypeChanged);
+    // Scheduled forces Interruptible and disables the action type; Triggered enables it again.
+    page->GetActTypeCombo()->setCurrentIndex(1);
+    page->GetRuleTypeCombo()->setCurrentIndex(1);
+    QCOMPARE(typeChanged.count(), 1);
+    QCOMPARE(page->GetRuleType(), 1);
+    QCOMPARE(page->GetActTypeCombo()->currentData().toInt(), 0);
+    QVERIFY(!page->GetActTypeCombo()->isEnabled());
+    page->GetRuleTypeCombo()->setCurrentIndex(0);
+    QVERIFY(page->GetActTypeCombo()->isEnabled());
+    QCOMPARE(page->GetActTypeCombo()->currentData().toInt(), 0);
+
+    // An imported rule keeps its own name legal; another rule's name is not; letter case counts.
+    mgr.SetUserInput(Parse(kRuleList)[1]);
+    QCOMPARE(mgr.GetMultiRuleId(), 8);
+    QCOMPARE(page->GetRuleType(), 1);
+    QVERIFY(!page->IsDirty());
+    QVERIFY(!page->IsLocked());
+    page->GetNameEdit()->setText(QStringLiteral("Dock"));
+    QVERIFY(page->IsLocked());
+    QVERIFY(page->IsDirty());
+    page->GetNameEdit()->setText(QStringLiteral("dock"));
+    QVERIFY(!page->IsLocked());
+    page->GetNameEdit()->setText(QString());
+    QVERIFY(page->IsLocked());
+    page->GetNameEdit()->setText(QString(65, QLatin1Char('a')));
+    QVERIFY(page->IsLocked());
+    QVERIFY(mgr.IsLocked());
+    page->GetNameEdit()->setText(QString(64, QLatin1Char('a')));
+    QVERIFY(!page->IsLocked());
+    const Json::Value out = page->Export();
+    QCOMPARE(out["name"].asString(), std::string(64, 'a'));
+    QCOMPARE(out["ruleType"].asInt(), 1);
+    QCOMPARE(out["actType"].asInt(), 0);
+
+    // After a reset every existing name is taken, and no rule type change is signalled.
+    typeChanged.clear();
+    page->ResetContent();
+    QCOMPARE(typeChanged.count(), 0);
+    QCOMPARE(page->GetRuleType(), 0);
+    page->GetNameEdit()->setText(QStringLiteral("Gate"));
+    QVERIFY(page->IsLocked());
+
+    // A rule type without an item leaves none selected, read as Triggered.
+    mgr.SetUserInput(Parse(R"({"name": "Odd", "ruleType": 2, "actType": 1})"));
+    QCOMPARE(page->GetRuleTypeCombo()->currentIndex(), -1);
+    QCOMPARE(page->GetRuleType(), 0);
+    QCOMPARE(page->GetActTypeCombo()->currentData().toInt(), 1);
+}
+
+void tst_ActRule::infoWizardPageNext()
+{
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Parse(kRuleList), QString());
+    std::unique_ptr<BorvWizardPage> page(mgr.GetWizardPage(ACTRULE_PAGE_INFO));
+    auto *info = qobject_cast<InfoWizardPage *>(page.get());
+    QVERIFY(info);
+    QCOMPARE(mgr.GetWizardPage(ActRulePageId(4)), nullptr);
+    mgr.ResetContent();
+    info->GetPage()->GetNameEdit()->setText(QStringLiteral("New rule"));
+    QCOMPARE(info->NextId(), int(ACTRULE_PAGE_EVENT));
+    QCOMPARE(info->ValidatePage(), VALIDATE_PASS);
+    info->GetPage()->GetRuleTypeCombo()->setCurrentIndex(1);
+    QCOMPARE(info->NextId(), int(ACTRULE_PAGE_ACTION));
+    info->GetPage()->GetNameEdit()->setText(QStringLiteral("Dock"));
+    QCOMPARE(info->ValidatePage(), VALIDATE_INVALID);
+}
+
+void tst_ActRule::isReasonable_data()
+{
+    QTest::addColumn<int>("ruleType");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("rejectedWith");
+    const QString disabled = StrTable::LoadStr(StrTable::action_rule_disabled);
+    const QString enabled = StrTable::LoadStr(StrTable::action_rule_enabled);
+    const QString lost = StrTable::LoadStr(StrTable::action_rule_connection_lost);
+    const char *cam1 = R"("evtCrvId": 0, "evtSrc": 0, "evtDevId": 1)";
+    auto evt = [cam1](int id) { return QStringLiteral("{%1, \"evtId\": %2}").arg(QLatin1String(cam1)).arg(id); };
+    QTest::newRow("scheduled rules are never compared") << 1 << evt(2) << R"({"actSrc": 0, "actDevId": 1, "actId": 1})" << QString();
+    QTest::newRow("camera disabled, same camera") << 0 << evt(2) << R"({"actSrc": 0, "actDevId": 1, "actId": 4})" << disabled;
+    QTest::newRow("camera disabled, other camera") << 0 << evt(2) << R"({"actSrc": 0, "actDevId": 2, "actId": 4})" << QString();
+    QTest::newRow("connection lost, same camera") << 0 << evt(3) << R"({"actSrc": 0, "actDevId": 1, "actId": 9})" << lost;
+    QTest::newRow("enabled with action 1") << 0 << evt(1) << R"({"actSrc": 0, "actDevId": 1, "actId": 1})" << enabled;
+    QTest::newRow("enabled with action 2") << 0 << evt(1) << R"({"actSrc": 0, "actDevId": 1, "actId": 2})" << enabled;
+    QTest::newRow("enabled with action 3") << 0 << evt(1) << R"({"actSrc": 0, "actDevId": 1, "actId": 3})" << QString();
+    QTest::newRow("other source") << 0 << evt(2) << R"({"actSrc": 7, "actDevId": 1, "actId": 4})" << QString();
+    QTest::newRow("other server") << 0 << evt(2) << R"({"actCrvId": 3, "actSrc": 0, "actDevId": 1, "actId": 4})" << QString();
+    QTest::newRow("recording server camera, host id translated")
+        << 0 << R"({"evtCrvId": 3, "evtSrc": 0, "evtDevId": 1001, "evtId": 2})"
+        << R"({"actCrvId": 3, "actSrc": 0, "actDevId": 101, "actId": 4})" << disabled;
+    QTest::newRow("recording server I/O module, host id translated")
+        << 0 << R"({"evtCrvId": 3, "evtSrc": 7, "evtDevId": 14, "evtId": 2})"
+        << R"({"actCrvId": 3, "actSrc": 7, "actDevId": 40, "actId": 4})" << disabled;
+    // An incoming webhook (source 13, event 1) with an outgoing webhook (source 13, action 1): no
+    // device on either side, so not "the same device".
+    QTest::newRow("entries without devices") << 0 << R"({"evtCrvId": 0, "evtSrc": 13, "evtId": 1})"
+                                             << R"({"actCrvId": 0, "actSrc": 13, "actId": 1})" << QString();
+    QTest::newRow("action without a device") << 0 << evt(2) << R"({"actSrc": 0, "actId": 4})" << QString();
+    QTest::newRow("recording server camera compared untranslated is accepted")
+        << 0 << R"({"evtCrvId": 3, "evtSrc": 0, "evtDevId": 101, "evtId": 2})"
+        << R"({"actCrvId": 3, "actSrc": 0, "actDevId": 101, "actId": 4})" << QString();
+}
+
+void tst_ActRule::isReasonable()
+{
+    QFETCH(int, ruleType);
+    QFETCH(QString, event);
+    QFETCH(QString, action);
+    QFETCH(QString, rejectedWith);
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
+    mgr.CamListBack(true, Parse(R"({"cameras": [{"id": 101, "ownerCrvId": 3, "camIdOnRecServer": 1001}]})"),
+                    Json::Value(), Owner(0));
+    mgr.IOModuleBack(true, Parse(R"({"modules": [{"id": 40, "owner_crv_id": 3, "id_on_rec_server": 14}]})"),
+                     Json::Value(), {});
+    Json::Value rule(Json::objectValue);
+    rule["name"] = "R";
+    rule["ruleType"] = ruleType;
+    rule["events"].append(Json::Value(Json::objectValue));
+    rule["events"].append(TestSupport::ParseJsonOk(event));
+    rule["actions"].append(TestSupport::ParseJsonOk(action));
+    mgr.SetUserInput(rule);
+    QString text;
+    QCOMPARE(mgr.IsReasonable(text), rejectedWith.isEmpty());
+    QCOMPARE(text, rejectedWith);
+}
+
+void tst_ActRule::recordMembersAndJournal()
+{
+    JournalCapture journal;
+    journal.Configurer()->SetLevel(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG3);
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Parse(kRuleList), QStringLiteral("Dock"));
+    mgr.SetUserInput(TestSupport::ParseJsonOk(QString::fromStdString(R"({"name": "Webhook rule", "multiRuleId": 7, "ruleId": 7, "ruleType": 0, "actType": 1,
+        "multiEvtSetting": 0, "evtMinIntvl": 10, "status": 3,
+        "events": [{"evtSrc": 13, "evtId": 1, "evtWebhookToken": "tokSECRET1"}],
+        "actions": [{"actSrc": 12, "actId": 30, "password": "pwSECRET2", "url": "https://u:pwSECRET4@example.com/"},
+                    {"actSrc": 11, "actId": 31, "iftttKey": "ifSECRET3"}],
+        "actSchedule": ")" + std::string(48, '5') + std::string(288, '1') + R"("})")));
+    const Json::Value record = mgr.ExportAllPageData();
+    QStringList names;
+    for (const std::string &name : record.getMemberNames()) {
+        names << QString::fromStdString(name);
+    }
+    names.sort();
+    QCOMPARE(names, QStringList({"actSchedule", "actType", "actions", "events", "evtMinIntvl", "multiEvtSetting",
+                                 "multiRuleId", "name", "ruleType"}));
+    QCOMPARE(record["multiRuleId"].asInt(), 7);
+    QCOMPARE(record["name"].asString(), std::string("Webhook rule"));
+    QCOMPARE(record["actType"].asInt(), 1);
+    QCOMPARE(record["evtMinIntvl"].asInt(), 10);
+    QCOMPARE(record["multiEvtSetting"].asInt(), 0);
+    // The marked slots go out free; the secrets go to the server unchanged.
+    QCOMPARE(record["actSchedule"].asString(), std::string(48, '0') + std::string(288, '1'));
+    QCOMPARE(record["actions"][0]["password"].asString(), std::string("pwSECRET2"));
+    QCOMPARE(record["events"][0]["evtWebhookToken"].asString(), std::string("tokSECRET1"));
+    // The journal has the record, without any secret.
+    QTRY_VERIFY_WITH_TIMEOUT(journal.Contains(QStringLiteral("Webhook rule")), TestSupport::kWaitMs);
+    QVERIFY(!journal.Contains(QStringLiteral("SECRET")));
+    const QString shown = QString::fromStdString(ActRulePageMgr::LoggableRecord(record));
+    QVERIFY(shown.contains(QStringLiteral("\"actSrc\":12")));
+    QVERIFY(!shown.contains(QStringLiteral("SECRET")));
+    QVERIFY(!shown.contains(QStringLiteral("iftttKey")));
+}
+
+void tst_ActRule::scheduleOccupancy_data()
+{
+    QTest::addColumn<int>("ruleType");
+    QTest::addColumn<int>("multiRuleId");
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<int>("firstCounter");
+    QTest::addColumn<bool>("note");
+    QTest::addColumn<bool>("conflict");
+    const QString lens10 = R"({"actSrc": 0, "actId": 5, "actDevId": 10})";
+    const QString lens11 = R"({"actSrc": 0, "actId": 8, "actDevId": 11})";
+    QTest::newRow("scheduled lens action: the other rule's Sunday is marked")
+        << 1 << -1 << "[" + lens10 + "]" << 48 << 1 << true << false;
+    QTest::newRow("same camera twice counts the other rule twice")
+        << 1 << -1 << "[" + lens10 + "," + lens10 + "]" << 48 << 2 << true << false;
+    QTest::newRow("triggered rule: nothing marked, note shown") << 0 << -1 << "[" + lens10 + "]" << 0 << 0 << true << false;
+    QTest::newRow("no lens action: note hidden")
+        << 1 << -1 << R"([{"actSrc": 0, "actId": 4, "actDevId": 10}, {"actSrc": 7, "actId": 5, "actDevId": 10}])" << 0 << 0 << false << false;
+    QTest::newRow("the edited rule itself is left out") << 1 << 1 << "[" + lens10 + "]" << 0 << 0 << true << false;
+    // The dropped lens action is a change of the actions: the occupancy is worked out again, empty.
+    QTest::newRow("a camera used all week: conflict") << 1 << -1 << "[" + lens11 + "]" << 0 << 0 << false << true;
+}
+
+void tst_ActRule::scheduleOccupancy()
+{
+    QFETCH(int, ruleType);
+    QFETCH(int, multiRuleId);
+    QFETCH(QString, actions);
+    QFETCH(int, marked);
+    QFETCH(int, firstCounter);
+    QFETCH(bool, note);
+    QFETCH(bool, conflict);
+    // Rule 1 moves camera 10 on Sundays, rule 2 camera 11 all week; rule 3 is triggered and rule
+    // 4 does not move camera 10: neither of them counts.
+    const std::string sunday = std::string(48, '1') + std::string(288, '0');
+    Json::Value list = Parse(R"([
+        {"name": "R1", "multiRuleId": 1, "ruleType": 1, "actions": [{"actSrc": 0, "actId": 5, "actDevId": 10}]},
+        {"name": "R2", "multiRuleId": 2, "ruleType": 1, "actions": [{"actSrc": 0, "actId": 6, "actDevId": 11}]},
+        {"name": "R3", "multiRuleId": 3, "ruleType": 0, "actions": [{"actSrc": 0, "actId": 5, "actDevId": 10}]},
+        {"name": "R4", "multiRuleId": 4, "ruleType": 1, "actions": [{"actSrc": 0, "actId": 4, "actDevId": 10}]}])");
+    list[0]["actSchedule"] = sunday;
+    list[1]["actSchedule"] = std::string(336, '2');
+    list[2]["actSchedule"] = std::string(336, '1');
+    list[3]["actSchedule"] = std::string(336, '1');
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, list, QString());
+    Json::Value rule(Json::objectValue);
+    rule["name"] = "Mine";
+    rule["multiRuleId"] = multiRuleId;
+    rule["ruleType"] = ruleType;
+    rule["actions"] = TestSupport::ParseJsonOk(actions);
+    rule["actSchedule"] = std::string(336, '1');
+    mgr.SetUserInput(rule);
+    QSignalSpy conflicts(&mgr, &ActRulePageMgr::SigScheduleConflict);
+    mgr.SlotUpdateSchedule();
+    QCOMPARE(conflicts.count(), conflict ? 1 : 0);
+    QCOMPARE(mgr.GetOccupancy()[0], firstCounter);
+    const QString schedule = mgr.GetSchedulePage()->GetMarkedSchedule();
+    if (conflict) {
+        // The schedule stays as it was and the lens action is dropped.
+        QCOMPARE(schedule, QString(336, QLatin1Char('1')));
+        QCOMPARE(mgr.GetActionPage()->Export()["actions"].size(), 0u);
+        return;
+    }
+    QCOMPARE(schedule, QString(marked, QLatin1Char('5')) + QString(336 - marked, QLatin1Char('1')));
+    QCOMPARE(mgr.GetSchedulePage()->IsNoteVisible(), note);
+    // A marked slot is exported free.
+    QCOMPARE(QString::fromStdString(mgr.GetSchedulePage()->Export()["actSchedule"].asString()),
+             QString(marked, QLatin1Char('0')) + QString(336 - marked, QLatin1Char('1')));
+}
+
+void tst_ActRule::editorMasksAndLoad()
+{
+    // Two rules named "Dock": the first one is edited.
+    QPointer<ActRuleEditor> editor = new ActRuleEditor(Parse(kRuleList), QStringLiteral("Dock"));
+    QCOMPARE(editor->GetRuleId(), 7);
+    QCOMPARE(editor->GetHeader()->GetTitle(), StrTable::LoadStr(StrTable::action_rule_edit_rule) + QStringLiteral(" - Dock"));
+    QVERIFY(editor->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(editor->GetTabWidget()->count(), 4);
+    QVERIFY(editor->IsMasking());
+    ActRulePageMgr *mgr = editor->GetPageMgr();
+    // Before the data are in a "done" report does not unmask.
+    emit mgr->SigEnumPresetPatrolDone();
+    QVERIFY(editor->IsMasking());
+    emit mgr->SigEnumDataDone();
+    QVERIFY(editor->IsLoaded());
+    QCOMPARE(mgr->GetMultiRuleId(), 7);
+    QCOMPARE(mgr->GetInfoPage()->GetNameEdit()->text(), QStringLiteral("Dock"));
+    QCOMPARE(mgr->GetActionPage()->Export()["actions"].size(), 3u);
+    emit mgr->SigEnumPresetPatrolDone();
+    QVERIFY(!editor->IsMasking());
+    // A later on-demand fetch masks again and its report unmasks.
+    emit mgr->SigCheckMask();
+    QVERIFY(editor->IsMasking());
+    emit mgr->SigEnumRecAdoPatternDone();
+    QVERIFY(!editor->IsMasking());
+    // A second "data done" neither resets nor imports again.
+    mgr->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Changed"));
+    emit mgr->SigEnumDataDone();
+    QCOMPARE(mgr->GetInfoPage()->GetNameEdit()->text(), QStringLiteral("Changed"));
+    delete editor.data();
+
+    // A name no rule has: rule id -1 and the pages take the defaults.
+    editor = new ActRuleEditor(Parse(kRuleList), QStringLiteral("Nothing"));
+    QCOMPARE(editor->GetRuleId(), -1);
+    emit editor->GetPageMgr()->SigEnumDataDone();
+    QVERIFY(editor->GetPageMgr()->GetInfoPage()->GetNameEdit()->text().isEmpty());
+    QCOMPARE(editor->GetPageMgr()->GetMultiRuleId(), -1);
+    delete editor.data();
+}
+
+void tst_ActRule::editorSaveAndClose()
+{
+    QPointer<ActRuleEditor> editor = new ActRuleEditor(Parse(kRuleList), QStringLiteral("Gate"));
+    ActRulePageMgr *mgr = editor->GetPageMgr();
+    emit mgr->SigEnumDataDone();
+    emit mgr->SigEnumPresetPatrolDone();
+    BorvBottomBar *bar = editor->GetBottomBar();
+    // Unchanged: told so; invalid: told so; neither sends anything.
+    QSignalSpy send(mgr, &ActRulePageMgr::SigSendSaveWebapi);
+    editor->SlotSave();
+    QVERIFY(StatusText(bar).contains(StrTable::LoadStr(StrTable::vtry_common_setting_nochange)));
+    mgr->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Dock"));
+    editor->SlotSave();
+    QVERIFY(StatusText(bar).contains(StrTable::LoadStr(StrTable::vtry_common_forminvalid)));
+    QCOMPARE(send.count(), 0);
+    // A failed save keeps the input, shows the mapped text and clears the status.
+    mgr->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Gate 2"));
+    editor->SlotGetSaveCallback(false, VTRY_WEBAPI_ERR_CODE(434));
+    QVERIFY(BoxText(editor->GetExistingMessageBox()).contains(StrTable::LoadStr(StrTable::action_rule_same_rule_exist)));
+    QVERIFY(bar->GetStatusWidget()->isHidden());
+    QVERIFY(mgr->IsDirty());
+    editor->SlotGetSaveCallback(false, VTRY_WEBAPI_ERR_CODE(0));
+    QVERIFY(BoxText(editor->GetExistingMessageBox()).contains(StrTable::LoadStr(StrTable::vtry_common_error_system)));
+    // Success: reported once, the pages committed, the editor open.
+    QSignalSpy saved(editor.data(), &ActRuleEditor::SigSaveSuccess);
+    editor->SlotGetSaveCallback(true, VTRY_WEBAPI_ERR_CODE(0));
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(!mgr->IsDirty());
+    QVERIFY(StatusText(bar).contains(StrTable::LoadStr(StrTable::vtry_common_setting_applied)));
+    QVERIFY(editor);
+
+    // Closing with changes asks; No keeps the editor, Yes closes it.
+    mgr->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Gate 3"));
+    editor->SlotClose();
+    BorvMsgWidget *box = editor->GetExistingMessageBox();
+    QVERIFY(BoxText(box).contains(StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange)));
+    emit box->SigNoClicked();
+    QCoreApplication::processEvents();
+    QVERIFY(editor);
+    editor->SlotClose();
+    emit editor->GetExistingMessageBox()->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, TestSupport::kWaitMs);
+
+    // Invalid but unchanged input also asks; an untouched editor closes at once.
+    editor = new ActRuleEditor(Parse(R"([{"name": "", "ruleId": 3}])"), QString());
+    emit editor->GetPageMgr()->SigEnumDataDone();
+    QVERIFY(!editor->GetPageMgr()->IsDirty());
+    QVERIFY(editor->GetPageMgr()->IsLocked());
+    editor->SlotClose();
+    QVERIFY(editor->GetExistingMessageBox());
+    QVERIFY(editor);
+    delete editor.data();
+    editor = new ActRuleEditor(Parse(kRuleList), QStringLiteral("Gate"));
+    emit editor->GetPageMgr()->SigEnumDataDone();
+    editor->SlotClose();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, TestSupport::kWaitMs);
+}
+
+void tst_ActRule::editorUpdateUiAndEventTab()
+{
+    QPointer<ActRuleEditor> editor = new ActRuleEditor(Parse(kRuleList), QStringLiteral("Dock"));
+    ActRulePageMgr *mgr = editor->GetPageMgr();
+    emit mgr->SigEnumDataDone();
+    // A refreshed list: the rule of the same id gives the name and the title.
+    QSignalSpy retitle(editor.data(), &ActRuleEditor::SigUpdateFldSetTitle);
+    Json::Value list = Parse(kRuleList);
+    list[0]["name"] = "Dock renamed";
+    editor->SlotUpdateUi(list);
+    QCOMPARE(editor->GetRuleName(), QStringLiteral("Dock renamed"));
+    QVERIFY(editor->GetHeader()->GetTitle().endsWith(QStringLiteral(" - Dock renamed")));
+    QCOMPARE(retitle.count(), 1);
+    QCOMPARE(editor->GetListData()[0]["name"].asString(), std::string("Dock renamed"));
+    // A list without the rule changes nothing but the list.
+    editor->SlotUpdateUi(Parse(R"([{"name": "Other", "ruleId": 1}])"));
+    QCOMPARE(editor->GetRuleName(), QStringLiteral("Dock renamed"));
+    QCOMPARE(retitle.count(), 1);
+    QCOMPARE(editor->GetListData().size(), 1u);
+
+    // Scheduled removes the Event tab; Triggered puts it back at index 1.
+    BorvTabWidget *tabs = editor->GetTabWidget();
+    QWidget *eventPage = mgr->GetEventPage();
+    mgr->GetInfoPage()->GetRuleTypeCombo()->setCurrentIndex(1);
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->indexOf(eventPage), -1);
+    mgr->GetInfoPage()->GetRuleTypeCombo()->setCurrentIndex(0);
+    QCOMPARE(tabs->count(), 4);
+    QCOMPARE(tabs->indexOf(eventPage), 1);
+    QCOMPARE(tabs->tabText(1), StrTable::LoadStr(StrTable::action_rule_event));
+    QCOMPARE(tabs->GetPageRevertable(1), static_cast<BorvRevertable *>(mgr->GetEventPage()));
+    delete editor.data();
+}
+
+void tst_ActRule::editorMessages()
+{
+    QPointer<ActRuleEditor> editor = new ActRuleEditor(Parse(kRuleList), QStringLiteral("Dock"));
+    // One box for every message; a newer message replaces the older one; names are escaped.
+    editor->SlotShowServDisconnectMsg(QStringLiteral("Rec <3>"));
+    BorvMsgWidget *box = editor->GetExistingMessageBox();
+    QVERIFY(box);
+    QVERIFY(BoxText(box).contains(QStringLiteral("[Rec &lt;3&gt;]")));
+    editor->SlotShowServDisconnectMsg(QString());
+    QCOMPARE(editor->GetExistingMessageBox(), box);
+    QVERIFY(BoxText(box).contains(StrTable::LoadStr(StrTable::vtry_common_related_servers_conn_failed)));
+    editor->SlotShowScheduleConflict();
+    QVERIFY(BoxText(box).contains(StrTable::LoadStr(StrTable::action_rule_schedule_conflict)));
+    // A pointless pair is shown with the event's text and nothing is sent.
+    ActRulePageMgr *mgr = editor->GetPageMgr();
+    mgr->SetUserInput(Parse(R"({"name": "X", "ruleType": 0, "events": [{"evtSrc": 0, "evtDevId": 1, "evtId": 2}],
+                                 "actions": [{"actSrc": 0, "actDevId": 1, "actId": 4}]})"));
+    editor->SlotSendSaveWebapi();
+    QString expected = StrTable::LoadStr(StrTable::action_rule_evt_act_conflict);
+    expected.replace(QStringLiteral("{0}"), StrTable::LoadStr(StrTable::action_rule_disabled));
+    QVERIFY(BoxText(box).contains(expected.left(40)));
+    QVERIFY(BoxText(box).contains(StrTable::LoadStr(StrTable::action_rule_disabled)));
+    QVERIFY(!StatusText(editor->GetBottomBar()).contains(StrTable::LoadStr(StrTable::vtry_common_common_saving)));
+    // Copied text: the success text.
+    editor->SlotTextCopyDone();
+    QVERIFY(StatusText(editor->GetBottomBar()).contains(StrTable::LoadStr(StrTable::vtry_common_copied_to_clipboard)));
+    delete editor.data();
+}
+
+void tst_ActRule::wizardPagesAndReplies()
+{
+    QPointer<ActRuleWizard> wizard = new ActRuleWizard(Parse(kRuleList));
+    QVERIFY(wizard->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(wizard->GetPageMgr()->GetRuleName().isEmpty());
+    for (int id = 0; id < 4; ++id) {
+        QVERIFY(wizard->GetPage(id));
+    }
+    QVERIFY(qobject_cast<InfoWizardPage *>(wizard->GetPage(0)));
+    QCOMPARE(wizard->GetPage(1)->NextId(), 2);
+    QCOMPARE(wizard->GetPage(2)->NextId(), 3);
+    QCOMPARE(wizard->GetPage(3)->NextId(), -1);
+    QVERIFY(wizard->IsMasking());
+    ActRulePageMgr *mgr = wizard->GetPageMgr();
+    emit mgr->SigEnumDataDone();
+    emit mgr->SigEnumPresetPatrolDone();
+    QVERIFY(wizard->IsLoaded());
+    QVERIFY(!wizard->IsMasking());
+    // After the reset every existing name is taken.
+    mgr->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Gate"));
+    QCOMPARE(wizard->GetPage(0)->ValidatePage(), VALIDATE_INVALID);
+    // The wizard's disconnect text names the server even when the name is empty.
+    wizard->SlotShowServDisconnectMsg(QString());
+    QVERIFY(BoxText(wizard->GetExistingMessageBox()).contains(QStringLiteral("[]")));
+    // A failed save stays; a successful one reports and closes.
+    wizard->SlotGetSaveCallback(false, VTRY_WEBAPI_ERR_CODE(488));
+    QVERIFY(BoxText(wizard->GetExistingMessageBox()).contains(StrTable::LoadStr(StrTable::action_rule_rule_event_error)));
+    QVERIFY(wizard);
+    QSignalSpy saved(wizard.data(), &ActRuleWizard::SigSaveSuccess);
+    wizard->show();
+    wizard->SlotGetSaveCallback(true, VTRY_WEBAPI_ERR_CODE(0));
+    QCOMPARE(saved.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, TestSupport::kWaitMs);
 }
 
 QTEST_MAIN(tst_ActRule)

@@ -4,9 +4,14 @@
 // pages; enable, disable and delete of selected rules with refusals shown as the server's text;
 // the history paged, cleared (and a refused clear) and downloaded into a file; the advanced
 // settings loaded, saved and refused; the window on server 3 masked until its add-on list
-// arrives (and usable after a failed one); a rule selected by name once the list loads.
+// arrives (and usable after a failed one); a rule selected by name once the list loads; the rule
+// editor and wizard: a rule edited and saved, one added, a notification rule with every channel
+// off, a refused save, a rule on recording servers 3 and 5 fetched through the redirect, a
+// phase-one request aborted, and the two external test requests (no secret in the journal).
 
 #include <QDir>
+
+#include <algorithm>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
@@ -21,6 +26,16 @@
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/actionrule/ActRuleAdvWidget.h"
+#include "apps/actionrule/ActRuleEditor.h"
+#include "apps/actionrule/ActRulePageMgr.h"
+#include "apps/actionrule/ActRuleWizard.h"
+#include "apps/actionrule/InfoPage.h"
+#include "apps/actionrule/standin/ActionFieldSet.h"
+#include "common/JournalCapture.h"
+#include "core/JournalConfigurer.h"
+#include "store/BorvAppsStatus.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvWindowHeader.h"
 #include "apps/actionrule/ActRuleHistWidget.h"
 #include "apps/actionrule/ActRuleListDelegate.h"
 #include "apps/actionrule/ActRuleListWidget.h"
@@ -60,6 +75,24 @@
 
 using TestSupport::kWaitMs;
 
+namespace {
+
+QString Pairs(const ActRuleNameIdList &list)
+{
+    QStringList out;
+    for (const auto &pair : list) {
+        out << QStringLiteral("%1:%2").arg(pair.first).arg(pair.second);
+    }
+    return out.join(QLatin1Char(','));
+}
+
+QString StatusText(BorvBottomBar *bar)
+{
+    return bar->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+}
+
+}  // namespace
+
 class tst_ActRuleAppSim : public QObject
 {
     Q_OBJECT
@@ -78,6 +111,18 @@ private slots:
     void recordingServerMaskedUntilAddons();
     void ruleSelectedByNameOnceLoaded();
 
+    void editorLoadsAndSaves();
+    void wizardAddsRule();
+    void notificationRuleConfirmed_data();
+    void notificationRuleConfirmed();
+    void saveRefusalShown();
+    void recordingServersThroughRedirect();
+    void abortedPhaseOneStillUnmasks();
+    void phaseOneRequests_data();
+    void phaseOneRequests();
+    void externalTestRequests_data();
+    void externalTestRequests();
+
 private:
     ActRuleWidget *Open(int crvId = 0);
     ActRuleListWidget *OpenList();
@@ -88,6 +133,11 @@ private:
     void Select(const QStringList &names);
     // A shown message box whose text holds text; null when none does.
     static BorvMsgWidget *ShownBoxWith(const QString &text);
+    // The parameters of every call of api/method to server crvId (0 the host; another id
+    // through the redirect), in order.
+    QList<Json::Value> CallsOf(const char *api, const char *method, int crvId);
+    // The editor of the named rule opened from the list, once its data are in.
+    ActRuleEditor *OpenEditor(const QString &name);
 
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
@@ -525,6 +575,377 @@ void tst_ActRuleAppSim::ruleSelectedByNameOnceLoaded()
     selected = list->GetListView()->selectionModel()->selectedIndexes();
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first().data(ACTRULE_ROLE_NAME).toString(), QStringLiteral("Weekend patrol"));
+}
+
+
+// ---- the rule editor and wizard ------------------------------------------------------------------
+
+QList<Json::Value> tst_ActRuleAppSim::CallsOf(const char *api, const char *method, int crvId)
+{
+    QList<Json::Value> out;
+    for (const Json::Value &entry : m_sim.Log()) {
+        const bool redirected = entry["api"].asString() == "BORV.Vantory.CMS";
+        const Json::Value &call = redirected ? entry["params"]["webAPI"] : entry;
+        const std::string name = redirected ? call["method"].asString() : entry["api_method"].asString();
+        const int target = redirected ? entry["params"]["crvId"].asInt() : 0;
+        // The stores' own camera lists (version 8) are not the rule editor's.
+        const bool editorCall = std::string(method) != "List" || std::string(api) != "BORV.Vantory.Camera" ||
+                                call["params"].isMember("ownerCrvId") || call.isMember("ownerCrvId");
+        if (call["api"].asString() == api && name == method && target == crvId && editorCall) {
+            out << (redirected ? call : entry["params"]);
+        }
+    }
+    return out;
+}
+
+ActRuleEditor *tst_ActRuleAppSim::OpenEditor(const QString &name)
+{
+    ActRuleListWidget *list = OpenList();
+    if (!list) {
+        return nullptr;
+    }
+    Select({name});
+    list->SlotEdit();
+    auto *editor = qobject_cast<ActRuleEditor *>(list->GetLastEditor());
+    if (!editor || !QTest::qWaitFor([&] { return editor->IsLoaded() && !editor->IsMasking(); }, kWaitMs)) {
+        return nullptr;
+    }
+    return editor;
+}
+
+void tst_ActRuleAppSim::editorLoadsAndSaves()
+{
+    JournalCapture journal;
+    journal.Configurer()->SetLevel(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG3);
+    QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Switched-off webhook"));
+    QVERIFY(editor);
+    ActRulePageMgr *mgr = editor->GetPageMgr();
+    // Phase one asked the host for its own cameras (the rule names no other server) and its
+    // audio patterns; the pages hold the simulator's rule.
+    const QList<Json::Value> cams = CallsOf("BORV.Vantory.Camera", "List", 0);
+    QCOMPARE(cams.size(), 1);
+    QCOMPARE(cams.first()["ownerCrvId"].asInt(), 0);
+    QCOMPARE(cams.first()["blServerChecked"].asBool(), true);
+    QCOMPARE(CallsOf("BORV.Vantory.AudioPattern", "List", 0).size(), 1);
+    QCOMPARE(Pairs(mgr->GetCamNameIdList(0, ACTRULE_PAGE_ACTION)),
+             QStringLiteral("Lobby Entrance:1,Parking <East>:2,Loading Bay:3"));
+    QVERIFY(mgr->HasPresetCap(0, 1));
+    QCOMPARE(mgr->GetInfoPage()->GetNameEdit()->text(), QStringLiteral("Switched-off webhook"));
+    QCOMPARE(mgr->GetMultiRuleId(), 4);
+    // Renamed and saved: the record goes out, the list reloads and retitles the open editor.
+    mgr->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Webhook renamed"));
+    const int lists = Answered("List");
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("Save"), 1, kWaitMs);
+    const Json::Value sent = Requests("Save").at(0);
+    QCOMPARE(sent["version"].asInt(), 3);
+    QCOMPARE(sent["params"]["multiRuleId"].asInt(), 4);
+    QTRY_VERIFY_WITH_TIMEOUT(StatusText(editor->GetBottomBar()).contains(
+                                 StrTable::LoadStr(StrTable::vtry_common_setting_applied)),
+                             kWaitMs);
+    QVERIFY(!editor->IsMasking());
+    QVERIFY(!mgr->IsDirty());
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("List"), lists + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetHeader()->GetTitle().endsWith(QStringLiteral(" - Webhook renamed")), kWaitMs);
+    const Json::Value state = SimState();
+    QVERIFY(state["ruleNames"].toStyledString().find("Webhook renamed") != std::string::npos);
+    QCOMPARE(state["saved"][0]["actions"][0]["url"].asString(), std::string("https://hooks.example.net/alarm"));
+    // The webhook password went to the server but into no journal line.
+    QVERIFY(journal.Contains(QStringLiteral("Webhook renamed")));
+    QVERIFY(!journal.Contains(QStringLiteral("webhook-secret-991")));
+    delete editor.data();
+}
+
+void tst_ActRuleAppSim::wizardAddsRule()
+{
+    ActRuleListWidget *list = OpenList();
+    QVERIFY(list);
+    list->SlotAdd();
+    QPointer<ActRuleWizard> wizard = qobject_cast<ActRuleWizard *>(list->GetLastWizard());
+    QVERIFY(wizard);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->IsLoaded() && !wizard->IsMasking(), kWaitMs);
+    ActRulePageMgr *mgr = wizard->GetPageMgr();
+    // A new rule: the presets of the first camera, which has some.
+    QTRY_COMPARE_WITH_TIMEOUT(CallsOf("BORV.Vantory.PTZ.Patrol", "EnumPartial", 0).size(), 1, kWaitMs);
+    QCOMPARE(CallsOf("BORV.Vantory.PTZ.Patrol", "EnumPartial", 0).first()["camId"].asInt(), 1);
+    // A taken name keeps the wizard on its first page.
+    mgr->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Weekend patrol"));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ACTRULE_PAGE_INFO));
+    mgr->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Added in the wizard"));
+    // Scheduled: the event page is skipped.
+    mgr->GetInfoPage()->GetRuleTypeCombo()->setCurrentIndex(1);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ACTRULE_PAGE_ACTION));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ACTRULE_PAGE_SCHEDULE));
+    const int lists = Answered("List");
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("Save"), 1, kWaitMs);
+    const Json::Value params = Requests("Save").at(0)["params"];
+    QCOMPARE(params["multiRuleId"].asInt(), -1);
+    QCOMPARE(params["ruleType"].asInt(), 1);
+    QCOMPARE(params["actSchedule"].asString(), std::string(336, '1'));
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("List"), lists + 1, kWaitMs);
+    QCOMPARE(SimState()["rules"].asInt(), 8);
+}
+
+void tst_ActRuleAppSim::notificationRuleConfirmed_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("every channel off, Yes") << R"({"noti": {}})" << true << true << true;
+    QTest::newRow("every channel off, No") << R"({"noti": {}})" << true << false << false;
+    QTest::newRow("status refused, Yes") << R"({"fail": "GetNotiServiceStatus", "code": 117})" << true << true << true;
+    QTest::newRow("mail on: no question") << R"({"noti": {"enable_mail": true}})" << false << false << true;
+    QTest::newRow("mobile on: no question") << R"({"noti": {"enable_mobile": true}})" << false << false << true;
+}
+
+void tst_ActRuleAppSim::notificationRuleConfirmed()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, asked);
+    QFETCH(bool, yes);
+    QFETCH(bool, saved);
+    Control(status.toUtf8().constData());
+    QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Lobby motion snapshot"));
+    QVERIFY(editor);
+    editor->GetPageMgr()->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Lobby notified"));
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(CallsOf("BORV.Vantory.Notification", "GetNotiServiceStatus", 0).size(), 1, kWaitMs);
+    const QString question = StrTable::LoadStr(StrTable::action_rule_notification);
+    if (asked) {
+        QTRY_VERIFY_WITH_TIMEOUT(editor->GetPageMgr()->GetNotiConfirmBox(), kWaitMs);
+        auto *box = qobject_cast<BorvMsgWidget *>(editor->GetPageMgr()->GetNotiConfirmBox());
+        QVERIFY(box->GetMsgLabel()->text().contains(QStringLiteral("href=\"#notification\"")));
+        QVERIFY(box->GetMsgLabel()->text().contains(question));
+        QCOMPARE(Requests("Save").size(), 0);
+        // The link opens the notification app and leaves the question open.
+        QVERIFY(WindowMgr::GetInstance()->RetrieveAppListByType(APP_NOTIFICATION).isEmpty());
+        emit box->SigMsgLinkClick(QStringLiteral("#notification"));
+        QTRY_COMPARE_WITH_TIMEOUT(WindowMgr::GetInstance()->RetrieveAppListByType(APP_NOTIFICATION).size(), 1,
+                                  kWaitMs);
+        QVERIFY(editor->GetPageMgr()->GetNotiConfirmBox());
+        if (yes) {
+            emit box->SigYesClicked();
+        } else {
+            emit box->SigNoClicked();
+        }
+    }
+    if (saved) {
+        QTRY_COMPARE_WITH_TIMEOUT(Answered("Save"), 1, kWaitMs);
+        QCOMPARE(Requests("Save").at(0)["params"]["name"].asString(), std::string("Lobby notified"));
+    } else {
+        QTest::qWait(200);
+        QCOMPARE(Requests("Save").size(), 0);
+    }
+    DropMsgBoxes();
+    delete editor.data();
+}
+
+void tst_ActRuleAppSim::saveRefusalShown()
+{
+    Control(R"({"fail": "Save", "code": 434})");
+    QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Weekend patrol"));
+    QVERIFY(editor);
+    editor->GetPageMgr()->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Weekend patrol 2"));
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(Requests("Save").size(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetExistingMessageBox() && editor->GetExistingMessageBox()->isVisible(), kWaitMs);
+    QVERIFY(editor->GetExistingMessageBox()->GetMsgLabel()->text().contains(
+        StrTable::LoadStr(StrTable::action_rule_same_rule_exist).left(30)));
+    QVERIFY(!editor->IsMasking());
+    QVERIFY(editor->GetPageMgr()->IsDirty());
+    QCOMPARE(SimState()["ruleNames"].toStyledString().find("Weekend patrol 2"), std::string::npos);
+    DropMsgBoxes();
+    delete editor.data();
+}
+
+void tst_ActRuleAppSim::recordingServersThroughRedirect()
+{
+    Control(R"({"addCrossRule": true})");
+    QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Dock and yard"));
+    QVERIFY(editor);
+    ActRulePageMgr *mgr = editor->GetPageMgr();
+    // The host lists the cameras of each server the rule names (server 3 twice).
+    QList<int> owners;
+    for (const Json::Value &params : CallsOf("BORV.Vantory.Camera", "List", 0)) {
+        owners << params["ownerCrvId"].asInt();
+    }
+    std::sort(owners.begin(), owners.end());
+    QCOMPARE(owners, QList<int>({0, 3, 3}));
+    QCOMPARE(Pairs(mgr->GetCamNameIdList(3, ACTRULE_PAGE_EVENT)), QStringLiteral("Dock camera:1001,Dock gate:1002"));
+    QCOMPARE(Pairs(mgr->GetCamNameIdList(3, ACTRULE_PAGE_ACTION)), QStringLiteral("Dock camera:101,Dock gate:102"));
+    // Server 5's speaker groups through the redirect; the action camera's presets from server 3
+    // under its id there.
+    QCOMPARE(CallsOf("BORV.Vantory.IPSpeaker.Group", "Enum", 5).size(), 1);
+    QVERIFY(mgr->HasRecSpeakerGrpData(5));
+    const QList<Json::Value> presets = CallsOf("BORV.Vantory.PTZ", "ListPreset", 3);
+    QCOMPARE(presets.size(), 1);
+    QCOMPARE(presets.first()["cameraId"].asInt(), 1001);
+    QCOMPARE(presets.first()["version"].asInt(), 4);
+    QCOMPARE(Pairs(mgr->GetReturnPosList(3, 101)),
+             QStringLiteral("Gate:1,%1:-2").arg(StrTable::LoadStr(StrTable::vtry_common_common_none)));
+    // Audio patterns of every recording server.
+    QVERIFY(CallsOf("BORV.Vantory.AudioPattern", "List", 3).size() >= 1);
+    // Door access on the host: server 5's lists fail and leave the placeholder.
+    if (GlobalStore::GetAppsStatus()->IsServiceEnabled(ADDON_SERVICE(5))) {
+        QCOMPARE(CallsOf("BORV.Vantory.AxisAcsCtrler", "Enum", 5).size(), 1);
+        QVERIFY(mgr->HasAcsCtrlerCap(5));
+        QVERIFY(mgr->GetAcsCtrlerNameIdList(5).isEmpty());
+        QCOMPARE(Pairs(mgr->GetAcsCtrlerNameIdList(0)), QStringLiteral("Main controller:1"));
+    }
+    // On demand: another server's cameras, masked until they arrive.
+    QSignalSpy camDone(mgr, &ActRulePageMgr::SigEnumRecCamCapDone);
+    mgr->EnumRecCamCap(5);
+    QTRY_COMPARE_WITH_TIMEOUT(camDone.count(), 1, kWaitMs);
+    QCOMPARE(Pairs(mgr->GetCamNameIdList(5, ACTRULE_PAGE_EVENT)), QStringLiteral("Yard:2001"));
+    delete editor.data();
+}
+
+void tst_ActRuleAppSim::abortedPhaseOneStillUnmasks()
+{
+    ActRuleListWidget *list = OpenList();
+    QVERIFY(list);
+    Control(R"({"hold": "Camera.List"})");
+    Select({QStringLiteral("Switched-off webhook")});
+    list->SlotEdit();
+    QPointer<ActRuleEditor> editor = qobject_cast<ActRuleEditor *>(list->GetLastEditor());
+    QVERIFY(editor);
+    QTRY_COMPARE_WITH_TIMEOUT(SimState()["holding"].asInt(), 1, kWaitMs);
+    // Only the held camera list is left in flight; the web-API layer aborts it.
+    QTRY_COMPARE_WITH_TIMEOUT(BorvWebApiMgr::GetInstance()->GetReqIdList(false).size(), 1, kWaitMs);
+    QVERIFY(editor->IsMasking());
+    AbortReq(BorvWebApiMgr::GetInstance()->GetReqIdList(false).first());
+    QTRY_VERIFY_WITH_TIMEOUT(editor->IsLoaded() && !editor->IsMasking(), kWaitMs);
+    QVERIFY(!editor->GetPageMgr()->IsCrvCamLoaded(0));
+    Control(R"({"release": true})");
+    delete editor.data();
+}
+
+void tst_ActRuleAppSim::phaseOneRequests_data()
+{
+    QTest::addColumn<QString>("ruleName");
+    QTest::addColumn<QList<int>>("owners");
+    QTest::addColumn<int>("speakerServer");
+    QTest::addColumn<int>("presetServer");
+    QTest::addColumn<int>("presetCamera");
+    // A new rule: the host only; the presets of its first camera, which has some.
+    QTest::newRow("new rule") << QString() << QList<int>{0} << 0 << 0 << 1;
+    // Every event and camera action of the host repeats its server.
+    QTest::newRow("host rule") << "Lobby motion snapshot" << QList<int>{0, 0, 0, 0} << 0 << 0 << 1;
+    // A camera action on server 3 whose host id the host did not list: asked as 0 there.
+    QTest::newRow("rule on server 3") << "Night door alarm" << QList<int>{0, 3} << 0 << 3 << 0;
+    QTest::newRow("rule on servers 3 and 5") << "Dock and yard" << QList<int>{0, 3, 3} << 5 << 3 << 1001;
+}
+
+void tst_ActRuleAppSim::phaseOneRequests()
+{
+    QFETCH(QString, ruleName);
+    QFETCH(QList<int>, owners);
+    QFETCH(int, speakerServer);
+    QFETCH(int, presetServer);
+    QFETCH(int, presetCamera);
+    Control(R"({"addCrossRule": true})");
+    QPointer<BorvBaseWindow> window;
+    if (ruleName.isEmpty()) {
+        ActRuleListWidget *list = OpenList();
+        QVERIFY(list);
+        list->SlotAdd();
+        auto *wizard = qobject_cast<ActRuleWizard *>(list->GetLastWizard());
+        QVERIFY(wizard);
+        window = wizard;
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->IsLoaded() && !wizard->IsMasking(), kWaitMs);
+    } else {
+        window = OpenEditor(ruleName);
+        QVERIFY(window);
+    }
+    QList<int> sent;
+    for (const Json::Value &params : CallsOf("BORV.Vantory.Camera", "List", 0)) {
+        sent << params["ownerCrvId"].asInt();
+    }
+    std::sort(sent.begin(), sent.end());
+    QCOMPARE(sent, owners);
+    QCOMPARE(CallsOf("BORV.Vantory.IPSpeaker.Group", "Enum", 5).size(), speakerServer == 5 ? 1 : 0);
+    // The audio patterns of the host and of each recording server.
+    QCOMPARE(CallsOf("BORV.Vantory.AudioPattern", "List", 0).size(), 1);
+    const QList<Json::Value> presets = CallsOf("BORV.Vantory.PTZ", "ListPreset", presetServer);
+    QCOMPARE(presets.size(), 1);
+    QCOMPARE(presets.first()["cameraId"].asInt(), presetCamera);
+    QCOMPARE(CallsOf("BORV.Vantory.PTZ.Patrol", "EnumPartial", presetServer).size(), 1);
+    delete window.data();
+}
+
+void tst_ActRuleAppSim::externalTestRequests_data()
+{
+    QTest::addColumn<bool>("webhook");
+    QTest::addColumn<int>("code");
+    QTest::newRow("IFTTT sent") << false << 0;
+    QTest::newRow("IFTTT unreachable") << false << 544;
+    QTest::newRow("IFTTT key refused") << false << 545;
+    QTest::newRow("webhook sent") << true << 0;
+    QTest::newRow("webhook failed") << true << 547;
+}
+
+void tst_ActRuleAppSim::externalTestRequests()
+{
+    QFETCH(bool, webhook);
+    QFETCH(int, code);
+    const char *kind = webhook ? "Webhook" : "IFTTT";
+    if (code) {
+        QVERIFY(m_sim
+                    .Control("POST", QStringLiteral("/__sim/externaldevice"),
+                             TestSupport::ParseJsonOk(QStringLiteral(R"({"fail": "%1", "code": %2})")
+                                                          .arg(QLatin1String(kind))
+                                                          .arg(code)))
+                    .isObject());
+    }
+    JournalCapture journal;
+    journal.Configurer()->SetLevel(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3);
+    journal.Configurer()->SetLevel(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG3);
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
+    ActionFieldSet fieldSet;
+    QSignalSpy replied(&fieldSet, &ActionFieldSet::SigTestReplied);
+    Json::Value params(Json::objectValue);
+    if (webhook) {
+        params["url"] = "https://hooks.example.net/test";
+        params["method"] = "POST";
+        params["username"] = "hook";
+        params["password"] = "hookPwSECRET";
+        mgr.TestSendReqWebhook(&fieldSet, params);
+    } else {
+        params["eventName"] = "door_open";
+        params["key"] = "iftttKeySECRET";
+        mgr.TestSendReqIFTTT(&fieldSet, params);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(replied.count(), 1, kWaitMs);
+    QCOMPARE(replied.at(0).at(0).toInt(), webhook ? 1 : 0);
+    QCOMPARE(replied.at(0).at(1).toBool(), code == 0);
+    if (code) {
+        QCOMPARE(replied.at(0).at(2).toInt(), code);
+        QVERIFY(!StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(code))).isEmpty());
+    }
+    // The secret travelled only inside the encrypted block, and reached no journal line.
+    const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/externaldevice"), Json::Value())["data"]["calls"];
+    QCOMPARE(calls.size(), 1u);
+    QCOMPARE(calls[0]["kind"].asString(), std::string(kind));
+    QCOMPARE(calls[0]["clear"].size(), 0u);
+    QVERIFY(calls[0]["secretSeen"].asBool());
+    QVERIFY(calls[0]["encrypted"].toStyledString().find(webhook ? "password" : "key") != std::string::npos);
+    QVERIFY(!journal.Contains(QStringLiteral("SECRET")));
+    // A reply for a field set that is gone is dropped.
+    auto *gone = new ActionFieldSet;
+    mgr.TestSendReqIFTTT(gone, params);
+    delete gone;
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_sim.Control("GET", QStringLiteral("/__sim/externaldevice"), Json::Value())["data"]["calls"].size(), 2u,
+        kWaitMs);
+    QTest::qWait(100);
+    QCOMPARE(replied.count(), 1);
 }
 
 QTEST_MAIN(tst_ActRuleAppSim)

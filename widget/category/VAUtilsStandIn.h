@@ -107,6 +107,12 @@ inline bool IsPeopleCountingType(IVA_ANALYZE_TYPE type)
     return type == 3 || type == 6;
 }
 
+// STAND-IN: motion detection (1), until the analytics helpers land.
+inline bool IsMdType(IVA_ANALYZE_TYPE type)
+{
+    return type == 1;
+}
+
 // The frame id of a time in milliseconds. A negative time (nothing shown yet) stays negative,
 // so that it reaches no result.
 inline int GetFrameId(qint64 ms)

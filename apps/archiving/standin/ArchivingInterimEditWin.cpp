@@ -1,5 +1,6 @@
 #include "apps/archiving/standin/ArchivingInterimEditWin.h"
 
+#include "apps/archiving/ArchivingGeneralPage.h"
 #include "apps/archiving/ArchivingPageMgr.h"
 #include "apps/archiving/ArchivingSourcePage.h"
 #include "apps/archiving/standin/ArchivingInterimPage.h"

@@ -22,6 +22,23 @@ language "lang" asks ("enu" and others English, "ger" German). "SaveAdvanced" ta
 "limit_by_num" bool, "num_limit" int}}; anything else is error 120. Enable, Disable, Delete,
 DeleteHistory and SaveAdvanced need an administrator (error 105).
 
+"Save" v3 takes the rule record ({"multiRuleId" (-1 new), "name" (1 to 64 characters, unique),
+"ruleType" 0/1, "actType" 0/1, "multiEvtSetting", "evtMinIntvl", "events", "actions" (arrays),
+"actSchedule" (336 digits)}); a new rule gets the next id, an existing one is replaced. Listed rules
+carry "ruleId" and "multiRuleId" (their "id"). The record as saved, the action secrets left out,
+is kept in "saved".
+
+What the rule editor enumerates ("enum" of the fixture): per server id, "servers" holds what that
+server answers itself (directly for the host "0", through the redirect for recording servers 3
+and 5): "cameras" (Camera "List" v1 with "ownerCrvId" 0), "acsCtrlers" (AxisAcsCtrler "Enum"),
+"doors" (AxisAcsCtrler "ListDoor", recording servers), "acsRules" ("EnumAccessRule"), "presets"
+and "patrols" by camera id (PTZ "ListPreset" v4 "cameraId", PTZ.Patrol "EnumPartial" "camId"),
+"speakerGroups" (IPSpeaker.Group "Enum", recording servers), "qvaGroups" (IVA.TaskGroup "List");
+"fail" lists the calls ("AxisAcsCtrler.Enum", ...) that server refuses. "host_rec_cameras": the
+cameras the host lists for "ownerCrvId" 3 and 5 ("camIdOnRecServer" their ids there).
+"cross_server_rule": a rule naming both recording servers, added by {"addCrossRule": true}.
+Notification "GetNotiServiceStatus" v8 answers "noti_status" (the four channel flags).
+
 Test control (test mode only):
     POST /__sim/actionrule {"fail": "<method>", "code": n}   every later call of the method
                     ("List", "Enable", ..., "AddOns.List") fails with error n (default 117);
@@ -30,9 +47,19 @@ Test control (test mode only):
                     5 actions each)
     POST /__sim/actionrule {"history": n}    replaces the history with n made entries
     POST /__sim/actionrule {"recAddons": {"<crvId>": [...]}}   the add-on lists
+    POST /__sim/actionrule {"hold": "<method>"}   the next call of the method (also
+                    "Camera.List", "AxisAcsCtrler.Enum", "PTZ.ListPreset", ...) waits until
+                    {"release": true}; {"hold": ""} ends holding
+    POST /__sim/actionrule {"noti": {...}}   the channel flags; {"fail": "GetNotiServiceStatus"}
+                    refuses the call
+    POST /__sim/actionrule {"addCrossRule": true}   adds the fixture's cross-server rule
+    POST /__sim/actionrule {"recCameras": n}   recording servers 3 and 5 get n made cameras each
+                    (ids there 1001.., host ids 3000.. and 5000..), listed by both the host and
+                    the servers themselves
     GET  /__sim/actionrule  {"rules": n, "ruleNames", "history": n, "advanced", "calls": [...]}
 """
 
+import asyncio
 import copy
 import html
 import json
@@ -92,7 +119,9 @@ def runtime(state) -> dict:
             rule["actSchedule"] = _schedule(rule.get("actSchedule"))
         rt = {"rules": rules, "history": _make_history(state, state[KEY].get("history_count", 0)),
               "advanced": copy.deepcopy(state[KEY]["advanced"]), "fail": {}, "calls": [],
-              "recAddons": copy.deepcopy(state[KEY].get("rec_addons", {}))}
+              "recAddons": copy.deepcopy(state[KEY].get("rec_addons", {})),
+              "enum": copy.deepcopy(state[KEY].get("enum", {})), "saved": [], "hold": "", "holding": 0,
+              "release": None}
         state[RT_KEY] = rt
     return rt
 
@@ -162,7 +191,8 @@ async def list_rules(ctx):
     page = _paged(ctx, rt["rules"])
     if page is None:
         return ctx.fail(INVALID)
-    return ctx.ok({"actRule": page, "total": len(rt["rules"])})
+    listed = [dict(rule, ruleId=rule["id"], multiRuleId=rule["id"]) for rule in page]
+    return ctx.ok({"actRule": listed, "total": len(rt["rules"])})
 
 
 def _switch(ctx, method, enabled):
@@ -278,7 +308,11 @@ async def save_advanced(ctx):
 
 
 def redirected(state, crv_id, call):
-    """A recording server's add-on list, asked through the host's redirect."""
+    """A recording server's add-on list and what the rule editor enumerates there, asked through
+    the host's redirect."""
+    enumerated = _enum_reply(state, crv_id, call.get("api"), call.get("method"), call)
+    if enumerated is not None:
+        return enumerated
     if call.get("api") != "BORV.Vantory.AddOns" or call.get("method") != "List":
         return None
     rt = runtime(state)
@@ -293,6 +327,187 @@ def redirected(state, crv_id, call):
 
 
 webapi_path.REC_SERVER_CALLS.append(redirected)
+
+
+# ---- the rule editor: save and enumerations --------------------------------------------------
+
+SECRET_ACTION_MEMBERS = ("password", "iftttKey")
+NAME_MAX = 64
+_ENUM_CALLS = {
+    ("BORV.Vantory.Camera", "List"): "Camera.List",
+    ("BORV.Vantory.AxisAcsCtrler", "Enum"): "AxisAcsCtrler.Enum",
+    ("BORV.Vantory.AxisAcsCtrler", "ListDoor"): "AxisAcsCtrler.ListDoor",
+    ("BORV.Vantory.AxisAcsCtrler", "EnumAccessRule"): "AxisAcsCtrler.EnumAccessRule",
+    ("BORV.Vantory.PTZ", "ListPreset"): "PTZ.ListPreset",
+    ("BORV.Vantory.PTZ.Patrol", "EnumPartial"): "PTZ.Patrol.EnumPartial",
+    ("BORV.Vantory.IPSpeaker.Group", "Enum"): "IPSpeaker.Group.Enum",
+    ("BORV.Vantory.IVA.TaskGroup", "List"): "IVA.TaskGroup.List",
+}
+
+
+def _decoded(value):
+    """An array or object member that arrived as JSON text, decoded; any other value as it is
+    (a text of digits stays a text)."""
+    if isinstance(value, str) and value[:1] in ("[", "{"):
+        try:
+            return json.loads(value)
+        except ValueError:
+            return value
+    return value
+
+
+def _enum_reply(state, crv_id, api, method, params):
+    """What server crv_id answers to one enumeration call of the rule editor, or None for calls
+    it does not serve here."""
+    name = _ENUM_CALLS.get((api, method))
+    if name is None:
+        return None
+    rt = runtime(state)
+    server = rt["enum"].get("servers", {}).get(str(crv_id))
+    if name == "Camera.List":
+        owner = wire.int_value(_decoded(params.get("ownerCrvId")))
+        if owner is None or params.get("version") not in (None, 1):
+            return None
+        rt["calls"].append({"method": name, "crvId": crv_id, "ownerCrvId": owner})
+        if owner == 0:
+            cameras = (server or {}).get("cameras", [])
+        elif crv_id == 0:
+            cameras = rt["enum"].get("host_rec_cameras", {}).get(str(owner), [])
+        else:
+            cameras = []
+        return {"success": True, "data": {"cameras": copy.deepcopy(cameras), "total": len(cameras)}}
+    if server is None:
+        return None
+    rt["calls"].append({"method": name, "crvId": crv_id})
+    if name in server.get("fail", []) or rt["fail"].get(name):
+        return {"success": False, "error": {"code": rt["fail"].get(name) or REFUSED}}
+    if name == "AxisAcsCtrler.Enum":
+        data = server.get("acsCtrlers", {"total": 0, "data": []})
+    elif name == "AxisAcsCtrler.ListDoor":
+        if "doors" not in server:
+            return None
+        data = server["doors"]
+    elif name == "AxisAcsCtrler.EnumAccessRule":
+        data = server.get("acsRules", {"data": []})
+    elif name == "PTZ.ListPreset":
+        cam = wire.int_value(_decoded(params.get("cameraId")))
+        if cam is None:
+            return {"success": False, "error": {"code": INVALID}}
+        data = {"cameraId": cam, "presets": server.get("presets", {}).get(str(cam), [])}
+    elif name == "PTZ.Patrol.EnumPartial":
+        cam = wire.int_value(_decoded(params.get("camId")))
+        if cam is None:
+            return {"success": False, "error": {"code": INVALID}}
+        data = {"camId": cam, "patrol": server.get("patrols", {}).get(str(cam), [])}
+    elif name == "IPSpeaker.Group.Enum":
+        if "speakerGroups" not in server:
+            return None
+        data = server["speakerGroups"]
+    else:
+        data = server.get("qvaGroups", {"groups": []})
+    return {"success": True, "data": copy.deepcopy(data)}
+
+
+async def _held(rt, name):
+    """Waits while the next call of name is held back."""
+    if rt["hold"] and rt["hold"] == name:
+        rt["hold"] = ""
+        rt["release"] = asyncio.Event()
+        rt["holding"] += 1
+        await rt["release"].wait()
+        rt["holding"] -= 1
+
+
+def _host_enum(api, method):
+    name = _ENUM_CALLS[(api, method)]
+
+    async def handler(ctx):
+        rt = runtime(ctx.state)
+        await _held(rt, name)
+        reply = _enum_reply(ctx.state, 0, api, method, dict(ctx.params, version=ctx.version))
+        return reply if reply is not None else ctx.fail(INVALID)
+    return handler
+
+
+for (_api, _method) in (("BORV.Vantory.AxisAcsCtrler", "Enum"), ("BORV.Vantory.AxisAcsCtrler", "EnumAccessRule"),
+                        ("BORV.Vantory.PTZ.Patrol", "EnumPartial"), ("BORV.Vantory.IVA.TaskGroup", "List")):
+    vsim.api(_api, _method)(_host_enum(_api, _method))
+
+
+async def camera_list_by_owner(ctx):
+    """Camera "List" v1 with "ownerCrvId": the cameras the rule editor offers (camera.py hands
+    such calls here)."""
+    rt = runtime(ctx.state)
+    await _held(rt, "Camera.List")
+    return _enum_reply(ctx.state, 0, "BORV.Vantory.Camera", "List", dict(ctx.params, version=ctx.version))
+
+
+def preset_list(ctx):
+    """PTZ "ListPreset" v4 of the rule editor's cameras (ptz.py hands such calls here); None for
+    a camera the fixture does not know."""
+    server = runtime(ctx.state)["enum"].get("servers", {}).get("0", {})
+    cam = wire.int_value(_decoded(ctx.param("cameraId")))
+    if ctx.version != 4 or cam is None or str(cam) not in server.get("presets", {}):
+        return None
+    return _enum_reply(ctx.state, 0, "BORV.Vantory.PTZ", "ListPreset", ctx.params)
+
+
+def _valid_record(rt, rec):
+    if not isinstance(rec, dict):
+        return False
+    name = rec.get("name")
+    schedule = rec.get("actSchedule")
+    multi = wire.int_value(rec.get("multiRuleId"))
+    if not isinstance(name, str) or not name or len(name) > NAME_MAX or multi is None:
+        return False
+    if any(r.get("name") == name and r.get("id") != multi for r in rt["rules"]):
+        return False
+    if rec.get("ruleType") not in (0, 1) or rec.get("actType") not in (0, 1):
+        return False
+    if not isinstance(rec.get("events"), list) or not isinstance(rec.get("actions"), list):
+        return False
+    return isinstance(schedule, str) and len(schedule) == SLOTS and schedule.isdigit()
+
+
+@vsim.api(API, "Save")
+async def save_rule(ctx):
+    rt, refused = _enter(ctx, "Save", 3, admin=True)
+    if refused:
+        return refused
+    rec = {k: _decoded(v) for k, v in ctx.params.items() if k not in ("api", "method", "version")}
+    if not _valid_record(rt, rec):
+        return ctx.fail(INVALID)
+    multi = wire.int_value(rec["multiRuleId"])
+    stored = {k: rec.get(k) for k in ("name", "ruleType", "actType", "multiEvtSetting", "evtMinIntvl", "events",
+                                     "actions", "actSchedule")}
+    shown = copy.deepcopy(stored)
+    for action in shown["actions"]:
+        if isinstance(action, dict):
+            for key in SECRET_ACTION_MEMBERS:
+                action.pop(key, None)
+    rt["saved"].append(shown)
+    if multi == -1:
+        stored["id"] = max([r.get("id", 0) for r in rt["rules"]] + [0]) + 1
+        stored["status"] = 0
+        rt["rules"].append(stored)
+        return ctx.ok({"ruleId": stored["id"]})
+    for index, rule in enumerate(rt["rules"]):
+        if rule.get("id") == multi:
+            stored["id"] = multi
+            stored["status"] = rule.get("status", 0)
+            rt["rules"][index] = stored
+            return ctx.ok({"ruleId": multi})
+    return ctx.fail(INVALID)
+
+
+@vsim.api("BORV.Vantory.Notification", "GetNotiServiceStatus")
+async def noti_service_status(ctx):
+    rt, refused = _enter(ctx, "GetNotiServiceStatus", 8)
+    if refused:
+        return refused
+    flags = rt["enum"].get("noti_status", {})
+    return ctx.ok({k: bool(flags.get(k, False)) for k in ("enable_mail", "enable_sms", "enable_push_mail",
+                                                            "enable_mobile")})
 
 
 async def _ctl_set(request):
@@ -316,6 +531,26 @@ async def _ctl_set(request):
         rt["history"] = _make_history(state, body["history"])
     if isinstance(body.get("recAddons"), dict):
         rt["recAddons"] = body["recAddons"]
+    if isinstance(body.get("hold"), str):
+        rt["hold"] = body["hold"]
+    if body.get("release") is True and rt["release"] is not None:
+        rt["release"].set()
+        rt["release"] = None
+    if isinstance(body.get("noti"), dict):
+        rt["enum"]["noti_status"] = body["noti"]
+    if isinstance(body.get("recCameras"), int) and not isinstance(body["recCameras"], bool):
+        count = max(0, min(body["recCameras"], 10000))
+        for crv in (3, 5):
+            own = [{"id": 1001 + n, "name": f"Camera {n + 1} of server {crv}", "ownerCrvId": 0,
+                    "camIdOnRecServer": 1001 + n, "presetNum": n % 3, "enabled": True, "camStatus": 1}
+                   for n in range(count)]
+            rt["enum"]["servers"].setdefault(str(crv), {})["cameras"] = own
+            rt["enum"].setdefault("host_rec_cameras", {})[str(crv)] = [
+                dict(cam, id=crv * 1000 + n, ownerCrvId=crv) for n, cam in enumerate(own)]
+    if body.get("addCrossRule") is True and rt["enum"].get("cross_server_rule"):
+        rule = copy.deepcopy(rt["enum"]["cross_server_rule"])
+        rule["actSchedule"] = _schedule(rule.get("actSchedule"))
+        rt["rules"].append(rule)
     return web.json_response({"success": True})
 
 
@@ -323,7 +558,8 @@ async def _ctl_state(request):
     rt = runtime(request.app["vsim"].state)
     out = {"rules": len(rt["rules"]), "ruleNames": [r.get("name") for r in rt["rules"]],
            "enabled": {str(a.get("id")): a.get("enabled", True) for r in rt["rules"] for a in r.get("actions", [])},
-           "history": len(rt["history"]), "advanced": rt["advanced"], "calls": rt["calls"]}
+           "history": len(rt["history"]), "advanced": rt["advanced"], "calls": rt["calls"],
+           "saved": rt["saved"], "holding": rt["holding"]}
     return web.json_response({"success": True, "data": out})
 
 

@@ -1,9 +1,11 @@
 """BORV.Vantory.Camera: the camera list. Version 8 with "blFromCamList" serves the camera list
 app (camera_list.py); with the source list's parameters ("blIncludeIdsHash" or "camStm") the
-generated source fixture (sources.py)."""
+generated source fixture (sources.py); version 1 with "ownerCrvId" the action-rule editor's cameras
+(action_rule.py)."""
 
 import vsim
 from vsim import errors
+from vsim.handlers import action_rule
 from vsim.handlers import camera_list as camera_list_app
 from vsim.handlers import sources
 
@@ -18,6 +20,9 @@ def _int_param(ctx, name, default):
 
 @vsim.api("BORV.Vantory.Camera", "List")
 async def camera_list(ctx):
+    if ctx.version == 1 and ctx.param("ownerCrvId") is not None:
+        # The action-rule editor's cameras with their capabilities.
+        return await action_rule.camera_list_by_owner(ctx)
     if ctx.version == 8 and ctx.param("blFromCamList") is True:
         return camera_list_app.camera_list(ctx)
     if ctx.version == 8 and (ctx.param("camStm") is not None or ctx.param("blIncludeIdsHash")):

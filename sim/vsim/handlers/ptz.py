@@ -73,7 +73,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors, wire
-from vsim.handlers import camera_info
+from vsim.handlers import action_rule, camera_info
 
 KEY = "ptz_runtime"
 UNKNOWN_CAMERA = 117
@@ -291,8 +291,10 @@ def _log_call(cam, method, ctx):
 async def list_preset(ctx):
     cam = _cam_settings(ctx)
     if cam is None:
-        return ctx.fail(UNKNOWN_CAMERA)
-    return ctx.ok({"presets": copy.deepcopy(cam["presets"]), "homeBindPosition": cam["homeBindPosition"]})
+        # The rule editor's cameras (handlers/action_rule.py).
+        return action_rule.preset_list(ctx) or ctx.fail(UNKNOWN_CAMERA)
+    return ctx.ok({"cameraId": cam["id"], "presets": copy.deepcopy(cam["presets"]),
+                   "homeBindPosition": cam["homeBindPosition"]})
 
 
 @vsim.api("BORV.Vantory.PTZ.Preset", "SetPreset")

@@ -1,0 +1,107 @@
+"""External services the action rules reach: the test requests of an IFTTT action
+("BORV.Vantory.ExternalDevice.IFTTT" "TestSendReq" v1: "eventName", "key", "value1".."value3") and
+of an outgoing webhook action ("BORV.Vantory.ExternalDevice.Webhook" "TestSendReq" v1: "url",
+"method", "username", "password", "body"...), and a new incoming-webhook token
+("BORV.Vantory.Webhook" "GenerateToken" v1 "crvId" -> {"token"}).
+
+"key" and "password" are taken only from the encrypted block; one that arrives in the clear is
+refused (120) and recorded as such. A test request without its secret fails with 545 (IFTTT) or
+547 (webhook).
+
+Test control (test mode only):
+    POST /__sim/externaldevice {"fail": "IFTTT"|"Webhook", "code": n}   the next calls fail with n
+                    (544 no connection to the service, 545 key refused, 547 test failed);
+                    "code": 0 ends it
+    GET  /__sim/externaldevice  {"calls": [{"kind", "params" (secrets left out), "encrypted":
+                    [names], "clear": [secret names sent in the clear], "secretSeen": bool}]}
+"""
+
+import json
+
+from aiohttp import web
+
+import vsim
+from vsim.handlers.webapi_path import CIPHER_KEY, CIPHER_TOKEN, decrypt_block
+
+RT_KEY = "external_device_runtime"
+INVALID = 120
+SECRETS = {"IFTTT": "key", "Webhook": "password"}
+MISSING_SECRET = {"IFTTT": 545, "Webhook": 547}
+
+
+def _runtime(state):
+    rt = state.get(RT_KEY)
+    if rt is None:
+        rt = {"fail": {}, "calls": [], "tokens": 0}
+        state[RT_KEY] = rt
+    return rt
+
+
+def _text(value):
+    try:
+        decoded = json.loads(value)
+    except (TypeError, ValueError):
+        return value
+    return decoded if isinstance(decoded, (str, int, bool)) else value
+
+
+def _test_send(kind):
+    async def handler(ctx):
+        rt = _runtime(ctx.state)
+        secret = SECRETS[kind]
+        block = {k: _text(v) for k, v in (decrypt_block(ctx.param(CIPHER_KEY)) or {}).items() if k != CIPHER_TOKEN}
+        plain = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version", CIPHER_KEY)}
+        value = block.get(secret)
+        rt["calls"].append({"kind": kind, "params": {k: v for k, v in plain.items() if k != secret},
+                            "encrypted": sorted(block), "clear": sorted(k for k in plain if k == secret),
+                            "secretSeen": isinstance(value, str) and bool(value)})
+        if ctx.version != 1 or secret in plain:
+            return ctx.fail(INVALID)
+        code = rt["fail"].get(kind)
+        if code:
+            return ctx.fail(code)
+        if not isinstance(value, str) or not value:
+            return ctx.fail(MISSING_SECRET[kind])
+        return ctx.ok()
+    return handler
+
+
+vsim.api("BORV.Vantory.ExternalDevice.IFTTT", "TestSendReq")(_test_send("IFTTT"))
+vsim.api("BORV.Vantory.ExternalDevice.Webhook", "TestSendReq")(_test_send("Webhook"))
+
+
+@vsim.api("BORV.Vantory.Webhook", "GenerateToken")
+async def generate_token(ctx):
+    crv_id = ctx.param("crvId")
+    if ctx.version != 1 or not isinstance(crv_id, int) or isinstance(crv_id, bool):
+        return ctx.fail(INVALID)
+    rt = _runtime(ctx.state)
+    rt["tokens"] += 1
+    return ctx.ok({"token": "tok%04d%02d" % (rt["tokens"], crv_id)})
+
+
+async def _ctl_set(request):
+    try:
+        body = json.loads(await request.text())
+    except ValueError:
+        body = None
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    rt = _runtime(request.app["vsim"].state)
+    if body.get("fail") in SECRETS:
+        code = body.get("code", 547)
+        if code:
+            rt["fail"][body["fail"]] = code
+        else:
+            rt["fail"].pop(body["fail"], None)
+    return web.json_response({"success": True})
+
+
+async def _ctl_state(request):
+    rt = _runtime(request.app["vsim"].state)
+    return web.json_response({"success": True, "data": {"calls": rt["calls"]}})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "externaldevice", _ctl_set)
+    vsim.add_control_route(app, "GET", "externaldevice", _ctl_state)

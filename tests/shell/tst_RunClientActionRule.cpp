@@ -1,0 +1,92 @@
+// The developer run with the action-rule app, as a user opens it through a private X server:
+// scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
+// the main menu's Action Rule opens the app window with the simulator's rules, Add opens the
+// add-rule wizard (its information page once the data are in) and, after the wizard is closed,
+// Edit on the first rule opens the rule editor with that rule. At scale 1 and 2. With
+// VANTORY_SCREENSHOT_DIR set, the screen is saved as action-rule-list, action-rule-wizard and
+// action-rule-editor PNGs there.
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kWindowTimeoutMs = 60000;
+constexpr int kTutorialClicks = 5;
+
+// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
+// the menu's Action Rule icon (second row, fifth column).
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kMainMenuButton(66, 19);
+const QPoint kActionRuleIcon(867, 290);
+// In the app window: the Add and Edit buttons, the first rule's row and the wizard's Cancel
+// button.
+const QPoint kAddButton(116, 203);
+const QPoint kEditButton(252, 203);
+const QPoint kFirstRow(418, 261);
+const QPoint kWizardCancel(799, 592);
+
+}  // namespace
+
+class TestRunClientActionRule : public QObject
+{
+    Q_OBJECT
+private slots:
+    void actionRuleEditorAndWizardOnTheSignedInDesktop_data();
+    void actionRuleEditorAndWizardOnTheSignedInDesktop();
+};
+
+void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    QTest::qWait(1500);
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
+    };
+    // The menu slides open: the Action Rule icon (vivid orange) shows; it goes with the menu when
+    // the app opens. A busy machine may drop the first click on it.
+    const QRect icon(kActionRuleIcon - QPoint(12, 12), QSize(24, 24));
+    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 150, 100) > 0.3, kWindowTimeoutMs);
+    QTest::qWait(1000);
+    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 150, 100) > 0.3; ++attempt) {
+        QVERIFY(RunClientSession::Press(at(kActionRuleIcon)));
+        QTest::qWait(3000);
+    }
+    QVERIFY(RunClientSession::VividShare(grab(icon), 150, 100) <= 0.3);
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-list%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kAddButton)));
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-wizard%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kWizardCancel)));
+    QTest::qWait(1500);
+    QVERIFY(RunClientSession::Press(at(kFirstRow)));
+    QTest::qWait(500);
+    QVERIFY(RunClientSession::Press(at(kEditButton)));
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunClientActionRule)
+#include "tst_RunClientActionRule.moc"
