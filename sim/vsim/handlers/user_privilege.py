@@ -17,8 +17,8 @@ photo), followed by the fixture's directory accounts; groups and profiles come f
         {"filename", "imgWidth", "imgHeight"}; "Load" serves it; anything else is refused (117)
     "BORV.Vantory.UserPrivilege" "UpdateDomain" v1  the next "syncing" loads say "isDomainSyncing"
     "BORV.Vantory.UserPrivilege" "Download" v1    the privilege report of "uidList" (HTML)
-    mutations v2: "CreateUser", "EditUser" (the password pair "1"/"2" leaves the password as it
-        was, an equal pair sets it, any other pair is refused with 3308), "DeleteUser", "Enable", "Disable", "EditPrivilege"
+    mutations v2: "CreateUser", "EditUser" (the password pair "1"/"2", or none, leaves the password
+        as it was, an equal pair sets it, any other pair is refused with 3308), "DeleteUser", "Enable", "Disable", "EditPrivilege"
         (a profile assignment with "isGroup", a new profile without "editPrivContent", an edited
         one with it true; a new or edited profile's name that another profile has, letter case
         ignored, is refused with 419), "DeleteProfile" ("id" a list joined by ","; the built-in
@@ -387,7 +387,7 @@ def _edit_user(rt, p):
         return NO_USER
     if user["authType"] == 1:
         pwd, confirm = p.get("userPwd"), p.get("userConfirmPwd")
-        if (pwd, confirm) != ("1", "2") and (pwd != confirm or not isinstance(pwd, str) or not pwd):
+        if (pwd, confirm) != ("1", "2") and pwd != confirm:
             return WRONG_PASSWORD
     if isinstance(p.get("newName"), str) and p["newName"]:
         user["user"] = p["newName"]
@@ -408,8 +408,9 @@ def _edit_user(rt, p):
         user["photoName"] = photo
         user["photoTmstmp"] += 1
         _keep_photo(rt, photo)
-    if user["authType"] == 1 and p.get("userPwd") == p.get("userConfirmPwd"):
-        rt["passwords"][user["user"]] = p.get("userPwd")
+    if user["authType"] == 1 and isinstance(p.get("userPwd"), str) and p["userPwd"] and \
+            p.get("userPwd") == p.get("userConfirmPwd"):
+        rt["passwords"][user["user"]] = p["userPwd"]
     return None
 
 
