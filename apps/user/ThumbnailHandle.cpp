@@ -93,13 +93,23 @@ void ThumbnailHandle::UploadCallback(bool success, const Json::Value &data, cons
     m_reqId = 0;
     if (success) {
         DeletePhoto();
-        m_remoteFileName = QString::fromStdString(JsonIn(data, "filename", ""));
-        m_width = JsonIn(data, "imgWidth", 0);
-        m_height = JsonIn(data, "imgHeight", 0);
+        ReadUploadReply(data, &m_remoteFileName, &m_width, &m_height);
         emit SigUploadDone(true, QString());
         return;
     }
     emit SigUploadDone(false, StrTable::LoadStr(StrTable::emap_emap_alert_upload_failure));
+}
+
+void ThumbnailHandle::ReadUploadReply(const Json::Value &data, QString *name, int *width, int *height)
+{
+    const QString read = QString::fromStdString(JsonIn(data, "filename", ""));
+    *name = read.size() <= kMaxNameLength ? read : QString();
+    const auto side = [&data](const char *key) {
+        const int value = JsonIn(data, key, 0);
+        return value >= 0 && value <= kMaxSide ? value : 0;
+    };
+    *width = side("imgWidth");
+    *height = side("imgHeight");
 }
 
 void ThumbnailHandle::DeletePhoto()

@@ -35,6 +35,11 @@ public:
     // The part headers of an upload of the file at path.
     static QByteArray UploadDisposition(const QString &path);
     static QByteArray UploadContentType(const QString &path);
+    // The upload reply: "filename" (text, at most kMaxNameLength characters, else empty) and
+    // "imgWidth" x "imgHeight" (0 when missing, of another type or outside 0..kMaxSide).
+    static constexpr int kMaxNameLength = 1024;
+    static constexpr int kMaxSide = 65535;
+    static void ReadUploadReply(const Json::Value &data, QString *name, int *width, int *height);
 
     void UploadCallback(bool success, const Json::Value &data, const Json::Value &params,
                         QSharedPointer<Destructible> owner);

@@ -154,9 +154,15 @@ void UserInfoForm::PasswordRuleCallback(bool success, const Json::Value &data, c
         emit SigWebFailure();
         return;
     }
-    const Json::Value *rules = VTRYJson::FindMember(data, "passwdRules");
-    const Json::Value *strong = rules ? VTRYJson::FindMember(*rules, "strong_password") : nullptr;
-    m_passwordPair->SetPasswordRule(strong && strong->isObject() ? *strong : Json::Value(Json::objectValue));
+    m_passwordPair->SetPasswordRule(ReadPasswordRule(data));
+}
+
+Json::Value UserInfoForm::ReadPasswordRule(const Json::Value &data)
+{
+    const Json::Value *rules = data.isObject() ? VTRYJson::FindMember(data, "passwdRules") : nullptr;
+    const Json::Value *strong =
+        rules && rules->isObject() ? VTRYJson::FindMember(*rules, "strong_password") : nullptr;
+    return strong && strong->isObject() ? *strong : Json::Value(Json::objectValue);
 }
 
 void UserInfoForm::SetupRevertableGroup()

@@ -93,6 +93,9 @@ public:
     // The label texts of the rows now laid out, in order (the status row has none).
     QStringList RowLabels() const;
 
+    // The password rules of a "Detail" or "CheckPwdrules" reply: "passwdRules" -> "strong_password"
+    // when that is an object, else an empty object (no rules).
+    static Json::Value ReadPasswordRule(const Json::Value &data);
     void PasswordRuleCallback(bool success, const Json::Value &data, const Json::Value &params,
                               QSharedPointer<Destructible> owner);
 

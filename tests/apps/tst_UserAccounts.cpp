@@ -43,6 +43,7 @@
 #include "apps/user/UserProfileSelectPage.h"
 #include "apps/user/UserProfileSelector.h"
 #include "common/SimServer.h"
+#include "core/VTRYJson.h"
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
@@ -128,6 +129,8 @@ private slots:
 
     void uploadHeaders_data();
     void uploadHeaders();
+    void replyReaders_data();
+    void replyReaders();
     void statusEditor_data();
     void statusEditor();
     void drawnSizes_data();
@@ -395,6 +398,47 @@ void tst_UserAccounts::uploadHeaders()
     QFETCH(QByteArray, type);
     QCOMPARE(ThumbnailHandle::UploadDisposition(path), disposition);
     QCOMPARE(ThumbnailHandle::UploadContentType(path), type);
+}
+
+void tst_UserAccounts::replyReaders_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("mixedCase");
+    QTest::newRow("an upload") << R"({"filename": "u1.img", "imgWidth": 640, "imgHeight": 480})" << "u1.img"
+                               << QSize(640, 480) << false;
+    QTest::newRow("members of another type") << R"({"filename": 5, "imgWidth": "640", "imgHeight": true})" << ""
+                                             << QSize(0, 0) << false;
+    QTest::newRow("sizes out of range") << R"({"filename": "x", "imgWidth": -1, "imgHeight": 99999999})" << "x"
+                                        << QSize(0, 0) << false;
+    QTest::newRow("a name too long") << QStringLiteral(R"({"filename": "%1"})").arg(QString(1025, QLatin1Char('n')))
+                                     << "" << QSize(0, 0) << false;
+    QTest::newRow("rules") << R"({"passwdRules": {"strong_password": {"mixed_case": true}}})" << "" << QSize(0, 0)
+                           << true;
+    QTest::newRow("rules of another type") << R"({"passwdRules": {"strong_password": [true]}})" << "" << QSize(0, 0)
+                                           << false;
+    QTest::newRow("rules not an object") << R"({"passwdRules": "strong"})" << "" << QSize(0, 0) << false;
+    QTest::newRow("not an object") << "[1, 2]" << "" << QSize(0, 0) << false;
+}
+
+void tst_UserAccounts::replyReaders()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(bool, mixedCase);
+    Json::Value data;
+    QCOMPARE(VTRYJson::Parse(reply.toStdString(), data), 0);
+    QString readName = QStringLiteral("unset");
+    int width = -1;
+    int height = -1;
+    ThumbnailHandle::ReadUploadReply(data, &readName, &width, &height);
+    QCOMPARE(readName, name);
+    QCOMPARE(QSize(width, height), size);
+    const Json::Value rules = UserInfoForm::ReadPasswordRule(data);
+    QVERIFY(rules.isObject());
+    QCOMPARE(JsonIn(rules, "mixed_case", false), mixedCase);
 }
 
 // ---- Status editor -----------------------------------------------------------------------------
