@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPair>
+#include <QVBoxLayout>
 
 #include "apps/privilege/AuthObject.h"
 #include "apps/privilege/PrivilegeEditForm.h"
@@ -66,9 +67,14 @@ void PrivilegeProfileSelector::InitTabs()
     m_tabs = new BorvLeftTabWidget(GetContent());
     AddContent(m_tabs);
     m_page = new QWidget(m_tabs->GetTabWidgetContent());
-    auto *form = new QFormLayout(m_page);
+    // The rows keep their heights at the top of the page.
+    auto *column = new QVBoxLayout(m_page);
+    column->setContentsMargins(8, 3, 0, 0);
+    auto *form = new QFormLayout;
+    column->addLayout(form);
+    column->addStretch(1);
     form->setSpacing(4);
-    form->setContentsMargins(8, 3, 0, 0);
+    form->setContentsMargins(0, 0, 0, 0);
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_profile = new BorvComboBox(m_page);
     m_profile->setObjectName(QStringLiteral("ProfileBox"));
