@@ -23,6 +23,7 @@
 namespace PrivilegeProfileSelectorFile {
 
 constexpr int kFieldWidth = 400;
+constexpr int kMinFieldWidth = 200;
 constexpr int kLabelWidth = 181;
 
 QList<QPair<int, bool>> ServerAccess(const ProfileData &profile)
@@ -84,7 +85,9 @@ void PrivilegeProfileSelector::InitTabs()
     m_type->setObjectName(QStringLiteral("ProfileType"));
     for (QWidget *field : {static_cast<QWidget *>(m_profile), static_cast<QWidget *>(m_desc),
                            static_cast<QWidget *>(m_type)}) {
-        field->setFixedWidth(kFieldWidth);
+        // At most the field width; a narrower window narrows the fields rather than covering the labels.
+        field->setMinimumWidth(kMinFieldWidth);
+        field->setMaximumWidth(kFieldWidth);
     }
     m_type->addItem(StrTable::LoadStr(StrTable::user_privilege_manager), Privilege::PRIVILEGE_CLASS_MANAGER);
     m_type->addItem(StrTable::LoadStr(StrTable::user_privilege_spectator), Privilege::PRIVILEGE_CLASS_SPECTATOR);
