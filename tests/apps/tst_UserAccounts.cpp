@@ -72,6 +72,7 @@
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvWindowHeader.h"
 #include "widget/itemview/BorvCheckBoxDelegateHelper.h"
+#include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvItemLimitProxyModel.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/BorvTable.h"
@@ -152,6 +153,7 @@ private slots:
     void userSelector_data();
     void userSelector();
     void selectorQuestions();
+    void selectorServerRows();
     void groupSelector();
 
 private:
@@ -1268,6 +1270,39 @@ void tst_UserAccounts::selectorQuestions()
     QCOMPARE(params["desc"].asString(), std::string("Changed here"));
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && Controller()->GetProfileById(3).Desc() == QStringLiteral("Changed here"),
                              kWaitMs);
+}
+
+void tst_UserAccounts::selectorServerRows()
+{
+    QVERIFY(Open());
+    UserProfileSelector *selector = OpenUserSelector({3});
+    QVERIFY(selector);
+    const int camera = Privilege::GetSectionList().indexOf(Privilege::SECTION_CAMERA);
+    QVERIFY(camera >= 0);
+    PrivilegeEditForm *cameras = selector->GetForms().value(camera);
+    const auto shown = [cameras] {
+        cameras->SlotExpandAll();
+        QStringList names;
+        const QAbstractItemModel *proxy = cameras->GetProxy();
+        for (int row = 0; row < proxy->rowCount(); ++row) {
+            names << proxy->index(row, 0).data().toString();
+        }
+        return names;
+    };
+    BorvComboBox *box = selector->GetProfileBox();
+    // Night Watch withdraws recording server 5: its camera is hidden, also without a server tab.
+    box->setCurrentIndex(box->findText(QStringLiteral("Night Watch (Spectator)")));
+    QVERIFY(shown().contains(QStringLiteral("Gate")));
+    QVERIFY(!shown().contains(QStringLiteral("Dock")));
+    // Site Managers grants it again.
+    box->setCurrentIndex(box->findText(QStringLiteral("Site Managers (Manager)")));
+    QVERIFY(shown().contains(QStringLiteral("Dock")));
+    // A server withdrawn in one section hides its rows in the others.
+    const int other = Privilege::GetSectionList().indexOf(Privilege::SECTION_IOMODULE);
+    if (other >= 0) {
+        emit selector->GetForms().value(other)->SigServerToggled(5, false);
+        QVERIFY(!shown().contains(QStringLiteral("Dock")));
+    }
 }
 
 void tst_UserAccounts::groupSelector()
