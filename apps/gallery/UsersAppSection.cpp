@@ -25,7 +25,7 @@
 #include "apps/user/UserListWidget.h"
 #include "apps/user/CreateProfilePage.h"
 #include "apps/user/EditPrivilegeSectionPage.h"
-#include "apps/user/standin/GroupProfileSelectPage.h"
+#include "apps/user/GroupProfileSelectPage.h"
 #include "apps/user/ViewProfilePage.h"
 #include "core/VTRYJson.h"
 #include "desktop/Privilege.h"

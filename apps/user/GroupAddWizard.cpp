@@ -6,7 +6,7 @@
 #include "apps/user/UserController.h"
 #include "apps/user/CreateProfilePage.h"
 #include "apps/user/EditPrivilegeSectionPage.h"
-#include "apps/user/standin/GroupProfileSelectPage.h"
+#include "apps/user/GroupProfileSelectPage.h"
 #include "apps/user/ViewProfilePage.h"
 #include "desktop/Privilege.h"
 #include "skin/Skin.h"

@@ -13,7 +13,7 @@
 #include "apps/user/UserController.h"
 #include "apps/user/standin/GroupColumnModel.h"
 #include "apps/user/standin/GroupDeleteMsgBox.h"
-#include "apps/user/standin/GroupProfileSelector.h"
+#include "apps/user/GroupProfileSelector.h"
 #include "apps/user/standin/GroupProxyModel.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"

@@ -468,9 +468,9 @@ bool UserController::GetPhoto(const UserData &user, QPixmap *out)
     return m_photoManager->GetPhoto(user, out);
 }
 
-void UserController::DownloadPhoto(const UserData &user)
+QFuture<bool> UserController::DownloadPhoto(const UserData &user)
 {
-    m_photoManager->DownloadPhoto(user);
+    return m_photoManager->DownloadPhoto(user);
 }
 
 void UserController::RemovePhotoFromCache(const UserData &user)

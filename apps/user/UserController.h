@@ -16,6 +16,7 @@
 //   (a failed check shows the server's error and drops the action).
 // GUI thread only.
 
+#include <QFuture>
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
@@ -122,7 +123,7 @@ public:
 
     // ---- photos -----------------------------------------------------------------------------
     bool GetPhoto(const UserData &user, QPixmap *out);
-    void DownloadPhoto(const UserData &user);
+    QFuture<bool> DownloadPhoto(const UserData &user);
     void RemovePhotoFromCache(const UserData &user);
     // The picture of a user without a photo: disabled or expired first, then the editing one.
     static QPixmap DefaultAccountPhoto(int status, bool forEditing);

@@ -31,7 +31,7 @@
 #include "apps/user/UserListWidget.h"
 #include "apps/user/standin/GroupInfoForm.h"
 #include "apps/user/standin/UserCategorySortProxyModel.h"
-#include "apps/user/standin/GroupProfileSelector.h"
+#include "apps/user/GroupProfileSelector.h"
 #include "apps/privilege/PrivilegeEditForm.h"
 #include "apps/user/CreateProfilePage.h"
 #include "apps/user/ProfileAddWizard.h"
@@ -57,6 +57,7 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvBottomBar.h"
+#include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvLineEdit.h"
@@ -476,8 +477,13 @@ void tst_UserAppSim::groupProfileAndDelete()
     QTRY_VERIFY_WITH_TIMEOUT(!Windows<GroupProfileSelector>().isEmpty(), kWaitMs);
     GroupProfileSelector *selector = Windows<GroupProfileSelector>().first();
     QCOMPARE(selector->GetIds(), QList<int>{3});
-    selector->GetProfileBox()->setCurrentIndex(selector->GetProfileBox()->findData(4));
-    selector->GetButton(BOTTOM_BTN_OK)->click();
+    BorvComboBox *box = selector->GetProfileBox();
+    for (int i = 0; i < box->count(); ++i) {
+        if (ProfileData(box->itemData(i)).Id() == 4 && box->itemData(i).isValid()) {
+            box->setCurrentIndex(i);
+        }
+    }
+    selector->GetTabs()->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && m_app->GetController()->GetGroupById(3).ProfileId() == 4, kWaitMs);
 
     row = RowOfGroup(QStringLiteral("night-shift"));

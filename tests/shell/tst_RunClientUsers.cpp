@@ -1,10 +1,13 @@
 // The developer run with the users window, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through and
 // the main menu's User opens the users app, whose List tab shows the simulator's accounts with
-// their photos (the simulator's pictures are vivid colours) and status texts; then its Group tab,
+// their photos (the simulator's pictures are vivid colours) and status texts, the user editor
+// (Edit, User Information), the privilege selector (Edit, Privilege) and the user add wizard
+// (Add) over it; then its Group tab,
 // its Privilege Profile tab with the simulator's profiles, the profile editor (Edit) and the
 // profile add wizard (Add), and the Advanced tab. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR
-// set, the screen is saved as users-menu, users-list, users-groups, users-profiles,
+// set, the screen is saved as users-menu, users-list, users-user-editor, users-user-privilege,
+// users-user-wizard, users-groups, users-profiles,
 // users-profile-editor, users-profile-wizard and users-advanced PNGs there.
 #include <QtTest>
 
@@ -33,6 +36,15 @@ const QPoint kProfileTab(294, 98);
 const QPoint kProfileAdd(116, 143);
 const QPoint kProfileEdit(252, 143);
 const QPoint kEditorClose(889, 585);
+// The List tab's Add and Edit buttons.
+const QPoint kUserAdd(116, 143);
+const QPoint kUserEdit(258, 143);
+// The Edit menu's User Information and Privilege entries.
+const QPoint kUserEditInfo(295, 181);
+const QPoint kUserEditPrivilege(270, 210);
+// The user editor's Cancel button (the selector's Close and the wizard's Cancel are at
+// kEditorClose).
+const QPoint kUserEditorCancel(744, 605);
 
 }  // namespace
 
@@ -85,6 +97,25 @@ void TestRunClientUsers::usersWindowOnTheSignedInDesktop()
              run.Output().right(6000).constData());
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-list%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kUserEdit)));
+    QTest::qWait(1500);
+    QVERIFY(RunClientSession::Press(at(kUserEditInfo)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-user-editor%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kUserEditorCancel)));
+    QTest::qWait(1000);
+    QVERIFY(RunClientSession::Press(at(kUserEdit)));
+    QTest::qWait(1500);
+    QVERIFY(RunClientSession::Press(at(kUserEditPrivilege)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-user-privilege%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kEditorClose)));
+    QTest::qWait(1000);
+    QVERIFY(RunClientSession::Press(at(kUserAdd)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-user-wizard%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kEditorClose)));
+    QTest::qWait(1000);
     QVERIFY(RunClientSession::Press(at(kGroupTab)));
     QTest::qWait(1500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-groups%1.png").arg(suffix));

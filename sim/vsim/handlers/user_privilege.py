@@ -7,11 +7,18 @@ photo), followed by the fixture's directory accounts; groups and profiles come f
     "BORV.Vantory.UserPrivilege" "Enum" v2        {"Account", "Group", "ProfList", "catogInfo",
                                                   "blAccountNumOverLimit", "isEnableDomain",
                                                   "isDomainSyncing"}
-    "BORV.Vantory.UserPrivilege" "CheckPwdrules" v2  {"rules": {...}} of the fixture
-    "BORV.Vantory.UserPrivilege" "Detail" v2      {"user": record} of "userName" (401 unknown)
+    "BORV.Vantory.UserPrivilege" "CheckPwdrules" v2  {"passwdRules": {"strong_password": rules}} (and
+                                                  the rules as "rules"): the fixture's or the test's
+    "BORV.Vantory.UserPrivilege" "Detail" v2      {"user": record, "passwdRules": as above} of
+                                                  "userName" (401 unknown)
+    "BORV.Vantory.UserPrivilege" "Cancel" v1      drops the uploaded photo "photoName" (recorded)
+    "BORV.Vantory.PersonalSettings.Photo" "Upload" v1  one multipart part "userPhoto": an image
+        (PNG, JPEG, GIF or BMP, size read from its header) is kept under a new name and answered
+        {"filename", "imgWidth", "imgHeight"}; "Load" serves it; anything else is refused (117)
     "BORV.Vantory.UserPrivilege" "UpdateDomain" v1  the next "syncing" loads say "isDomainSyncing"
     "BORV.Vantory.UserPrivilege" "Download" v1    the privilege report of "uidList" (HTML)
-    mutations v2: "CreateUser", "EditUser", "DeleteUser", "Enable", "Disable", "EditPrivilege"
+    mutations v2: "CreateUser", "EditUser" (the password pair "1"/"2", or none, leaves the password
+        as it was, an equal pair sets it, any other pair is refused with 3308), "DeleteUser", "Enable", "Disable", "EditPrivilege"
         (a profile assignment with "isGroup", a new profile without "editPrivContent", an edited
         one with it true; a new or edited profile's name that another profile has, letter case
         ignored, is refused with 419), "DeleteProfile" ("id" a list joined by ","; the built-in
@@ -21,8 +28,9 @@ photo), followed by the fixture's directory accounts; groups and profiles come f
     "BORV.Core.User" / "BORV.Core.Group" "list" v1  the storage server's local names
     "BORV.Vantory.PersonalSettings.Photo" "Load" v1  "filename", "t": a PNG made from the name
         (a photo of another name is 404), also for recording server 3 through the redirect
-    "BORV.Vantory.DualAuth" "CheckProfile" v1      {"conflict": true} for the profiles listed in
-                                                  the test control
+    "BORV.Vantory.DualAuth" "CheckProfile" v1      {"conflict": true} for the profile a
+                                                  dual-authentication rule uses (data/dual_auth.json)
+                                                  and the profiles listed in the test control
     "BORV.Vantory.UserPrivilege" "GetAdvSettings" v2  {"privUnionType": 0|1} (left out on demand)
     "BORV.Vantory.UserPrivilege" "SetAdvSettings" v2  "privUnionType" 0 or 1 (else 120)
     "SaveGroup" refuses a name another group has with 419.
@@ -38,7 +46,8 @@ Test control (test mode only):
     POST /__sim/user_privilege {"photo": {"hold": true|false, "broken": [names], "http_error": [names]}}
                     photos are held until released; broken names answer a non-image body,
                     http_error names an HTTP 500
-    POST /__sim/user_privilege {"conflict": [profile ids]}
+    POST /__sim/user_privilege {"conflict": [profile ids]}  (the dual-authentication rules' profiles)
+    POST /__sim/user_privilege {"rules": {...} | null}  the password rules answered (null: none)
     POST /__sim/user_privilege {"syncing": n}    the next n domain reloads say "isDomainSyncing"
     POST /__sim/user_privilege {"over_limit": true}  "Enum" says the account limit is reached
     POST /__sim/user_privilege {"domain": false}  "Enum" says directories are not supported
@@ -46,12 +55,18 @@ Test control (test mode only):
     POST /__sim/user_privilege {"omit_union_type": true}  "GetAdvSettings" leaves its member out
     POST /__sim/user_privilege {"push": true}    pushes {"userUpdate": true} now
     GET  /__sim/user_privilege  {"data": {"calls": [{"method", "params", "encrypted", "clear"}],
-                                 "photos": [{"filename", "t", "crvId"}]}}
+                                 "photos": [{"filename", "t", "crvId"}],
+                                 "uploads": [{"parts", "filename", "content_type", "size",
+                                              "result", "stored"}],
+                                 "cancelled": [photo names], "kept": [uploaded names still kept],
+                                 "passwords": {account: password set by "EditUser"/"CreateUser"}}}
 """
 
 import asyncio
+import base64
 import copy
 import json
+import struct
 
 from aiohttp import web
 
@@ -79,7 +94,8 @@ def _runtime(state) -> dict:
         rt = {"fail": {}, "calls": [], "photos": [], "generate": 0, "omit_over_limit": False,
               "hold": None, "broken": set(), "http_error": set(), "conflict": set(), "syncing": 0,
               "over_limit": False, "domain": True, "empty": False, "omit_union_type": False, "union_type": 0,
-              "delay": {}, "accounts": _initial_accounts(state, fixture),
+              "delay": {}, "rules": None, "uploads": [], "uploaded": {}, "cancelled": [],
+              "passwords": {}, "accounts": _initial_accounts(state, fixture),
               "groups": [dict(g, id=i + 1, gid=2000 + i) for i, g in enumerate(fixture["groups"])],
               "profiles": copy.deepcopy(fixture["profiles"])}
         state[RUNTIME] = rt
@@ -238,7 +254,12 @@ async def check_rules(ctx):
     code = _take_failure(rt, "CheckPwdrules")
     if code:
         return ctx.fail(code)
-    return ctx.ok({"rules": ctx.state[KEY]["password_rules"]})
+    rules = _password_rules(ctx, rt)
+    return ctx.ok({"rules": rules, "passwdRules": {"strong_password": rules}})
+
+
+def _password_rules(ctx, rt):
+    return rt["rules"] if rt["rules"] is not None else ctx.state[KEY]["password_rules"]
 
 
 @vsim.api(API, "Detail")
@@ -249,7 +270,9 @@ async def detail(ctx):
         return ctx.fail(code)
     name = ctx.param("userName")
     found = next((a for a in _accounts(rt) if a["user"] == name), None)
-    return ctx.ok({"user": found}) if found else ctx.fail(NO_USER)
+    if not found:
+        return ctx.fail(NO_USER)
+    return ctx.ok({"user": found, "passwdRules": {"strong_password": _password_rules(ctx, rt)}})
 
 
 @vsim.api(API, "UpdateDomain")
@@ -353,6 +376,8 @@ def _create_user(rt, p):
                            "lang": p.get("displayLang", "enu"), "status": 1, "expiredDate": "", "authType": 1,
                            "privProfileId": wire.int_value(p.get("privProfileId")) or 2,
                            "photoName": p.get("photoName", ""), "photoTmstmp": 0})
+    rt["passwords"][name] = p.get("userPwd")
+    _keep_photo(rt, p.get("photoName"))
     return None
 
 
@@ -360,6 +385,10 @@ def _edit_user(rt, p):
     user = _find(rt, p.get("userName"))
     if user is None:
         return NO_USER
+    if user["authType"] == 1:
+        pwd, confirm = p.get("userPwd"), p.get("userConfirmPwd")
+        if (pwd, confirm) != ("1", "2") and pwd != confirm:
+            return WRONG_PASSWORD
     if isinstance(p.get("newName"), str) and p["newName"]:
         user["user"] = p["newName"]
     if isinstance(p.get("displayLang"), str):
@@ -372,10 +401,22 @@ def _edit_user(rt, p):
             user["status"] = status
         if isinstance(p.get("expiredDate"), str):
             user["expiredDate"] = p["expiredDate"]
-    if isinstance(p.get("photoName"), str) and p["photoName"] != user["photoName"]:
-        user["photoName"] = p["photoName"]
+    # An empty name with a size is a removal; an empty name with no size leaves the photo.
+    photo = p.get("photoName")
+    removal = photo == "" and (wire.int_value(p.get("photoWidth")) or 0) > 0
+    if isinstance(photo, str) and (photo or removal) and photo != user["photoName"]:
+        user["photoName"] = photo
         user["photoTmstmp"] += 1
+        _keep_photo(rt, photo)
+    if user["authType"] == 1 and isinstance(p.get("userPwd"), str) and p["userPwd"] and \
+            p.get("userPwd") == p.get("userConfirmPwd"):
+        rt["passwords"][user["user"]] = p["userPwd"]
     return None
+
+
+def _keep_photo(rt, name):
+    if isinstance(name, str) and name in rt["uploaded"]:
+        rt["uploaded"][name]["kept"] = True
 
 
 def _delete_users(rt, p):
@@ -402,6 +443,15 @@ def _edit_privilege(rt, p):
     if "isGroup" in p:
         targets = set(_ids(p.get("id")))
         listing = rt["groups"] if p.get("isGroup") is True else rt["accounts"]
+        if p.get("editPrivContent") is True:
+            profile = _profile(rt, pid)
+            if profile is None:
+                return BAD_PARAM
+            profile.update(fields)
+            if isinstance(p.get("desc"), str):
+                profile["desc"] = p["desc"]
+            if pid not in (1, 2) and wire.int_value(p.get("privilege")) in (1, 2):
+                profile["privilege"] = wire.int_value(p.get("privilege"))
         for item in listing:
             if item["id"] in targets:
                 item["privProfileId"] = pid
@@ -518,6 +568,9 @@ def _photo_response(state, crv_id, filename, stamp, asked=False):
         return web.Response(body=b"<html>not a picture</html>", content_type="text/html")
     if not isinstance(filename, str) or not filename:
         return web.Response(body=b"", status=404)
+    uploaded = rt["uploaded"].get(filename)
+    if uploaded is not None and crv_id == 0:
+        return web.Response(body=uploaded["data"], content_type=uploaded["content_type"])
     # A tall picture for names starting with "tall", else a wide one: the client scales either.
     width, height = (30, 60) if filename.startswith("tall") else (64, 48)
     return web.Response(body=png(f"{crv_id}:{filename}:{stamp}", width, height), content_type="image/png")
@@ -560,6 +613,68 @@ webapi_path.REC_SERVER_CTX_CALLS.append(_redirected_photo)
 webapi_path.REC_SERVER_CALLS.append(_redirected_enum)
 
 
+def image_size(data: bytes):
+    """(width, height) of a PNG, GIF, BMP or JPEG image from its header, else None."""
+    if data[:8] == b"\x89PNG\r\n\x1a\n" and len(data) >= 24:
+        return struct.unpack(">II", data[16:24])
+    if data[:6] in (b"GIF87a", b"GIF89a") and len(data) >= 10:
+        return struct.unpack("<HH", data[6:10])
+    if data[:2] == b"BM" and len(data) >= 26:
+        width, height = struct.unpack("<ii", data[18:26])
+        return abs(width), abs(height)
+    if data[:2] == b"\xff\xd8":
+        i = 2
+        while i + 9 <= len(data) and data[i] == 0xff:
+            marker = data[i + 1]
+            length = struct.unpack(">H", data[i + 2:i + 4])[0]
+            if marker in (0xc0, 0xc1, 0xc2, 0xc3, 0xc5, 0xc6, 0xc7, 0xc9, 0xca, 0xcb, 0xcd, 0xce, 0xcf):
+                height, width = struct.unpack(">HH", data[i + 5:i + 9])
+                return width, height
+            i += 2 + length
+    return None
+
+
+@vsim.api("BORV.Vantory.PersonalSettings.Photo", "Upload")
+async def upload_photo(ctx):
+    rt = _runtime(ctx.state)
+    body = await ctx.request.read()
+    parts = wire.parse_multipart(body, ctx.request.headers.get("Content-Type", ""))
+    record = {"parts": list(parts.keys())}
+    rt["uploads"].append(record)
+    code = _take_failure(rt, "Upload")
+    if code:
+        record["result"] = False
+        return ctx.fail(code)
+    photo = parts.get("userPhoto")
+    if ctx.version != 1 or not isinstance(photo, dict):
+        record["result"] = False
+        return ctx.fail(BAD_PARAM)
+    record.update(filename=photo.get("filename"), content_type=photo.get("content_type"), size=photo.get("size"))
+    data = base64.b64decode(photo.get("data_base64", ""))
+    size = image_size(data)
+    if size is None or size[0] <= 0 or size[1] <= 0:
+        record["result"] = False
+        return ctx.fail(117)
+    stored = f"upload{len(rt['uploads'])}_{len(data)}.img"
+    rt["uploaded"][stored] = {"data": data, "content_type": photo.get("content_type") or "image/png",
+                              "kept": False}
+    record.update(result=True, stored=stored)
+    return ctx.ok({"filename": stored, "imgWidth": size[0], "imgHeight": size[1]})
+
+
+@vsim.api(API, "Cancel")
+async def cancel_photo(ctx):
+    rt = _runtime(ctx.state)
+    if ctx.version != 1:
+        return ctx.fail(104)
+    name = ctx.param("photoName")
+    rt["cancelled"].append(name)
+    entry = rt["uploaded"].get(name) if isinstance(name, str) else None
+    if entry is not None and not entry["kept"]:
+        del rt["uploaded"][name]
+    return ctx.ok()
+
+
 @vsim.api("BORV.Vantory.DualAuth", "CheckProfile")
 async def check_profile(ctx):
     rt = _runtime(ctx.state)
@@ -567,12 +682,15 @@ async def check_profile(ctx):
     if code:
         return ctx.fail(code)
     pid = wire.int_value(ctx.param("privProfileId"))
-    return ctx.ok({"conflict": pid in rt["conflict"]})
+    rule_profile = ((ctx.state.get("dual_auth") or {}).get("dual_profile") or {}).get("id")
+    return ctx.ok({"conflict": pid in rt["conflict"] or (pid is not None and pid == rule_profile)})
 
 
 async def _ctl_get(request):
     rt = _runtime(request.app["vsim"].state)
-    return web.json_response({"success": True, "data": {"calls": rt["calls"], "photos": rt["photos"]}})
+    return web.json_response({"success": True, "data": {
+        "calls": rt["calls"], "photos": rt["photos"], "uploads": rt["uploads"], "cancelled": rt["cancelled"],
+        "kept": sorted(n for n, e in rt["uploaded"].items() if e["kept"]), "passwords": rt["passwords"]}})
 
 
 async def _ctl_post(request):
@@ -597,6 +715,8 @@ async def _ctl_post(request):
         rt["conflict"] = {int(x) for x in body["conflict"]}
     if "syncing" in body:
         rt["syncing"] = int(body["syncing"])
+    if "rules" in body:
+        rt["rules"] = body["rules"] if isinstance(body["rules"], dict) else {}
     for key in ("over_limit", "domain", "empty", "omit_union_type"):
         if key in body:
             rt[key] = bool(body[key])
