@@ -960,7 +960,7 @@ void tst_DualAuthAppSim::editor()
     const int lists = Calls("List").size();
     editor->SlotCheckSave();
     QCOMPARE(editor->GetSaveReqId(), 0);
-    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(),
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
              BorvStatusWidget::StatusText(STATUS_WARN_NO_CHANGE));
 
     // The profile field updates the footnote at once.
@@ -973,10 +973,28 @@ void tst_DualAuthAppSim::editor()
         supervisors->GetModel()->item(row, 1)->setData(false, Qt::DisplayRole);
     }
     editor->GetTabs()->setCurrentIndex(1);
+    editor->GetTabs()->SetCurrentWidget(general);
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Please select at least one user.")) != nullptr, kWaitMs);
+    QCOMPARE(editor->GetTabs()->currentIndex(), 1);
+    CloseBoxes();
     editor->SlotCheckSave();
     QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Please select at least one user.")) != nullptr, kWaitMs);
     QCOMPARE(editor->GetSaveReqId(), 0);
     CloseBoxes();
+    // A clean switch never asks; the general tab without a profile refuses silently.
+    supervisors->GetModel()->item(0, 1)->setData(true, Qt::DisplayRole);
+    editor->GetTabs()->SetCurrentWidget(general);
+    QCOMPARE(editor->GetTabs()->currentIndex(), 0);
+    const int profileIndex = general->GetProfileField()->currentIndex();
+    general->GetProfileField()->setCurrentIndex(-1);
+    editor->GetTabs()->SetCurrentWidget(supervisors);
+    QCOMPARE(editor->GetTabs()->currentIndex(), 0);
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+    editor->SlotCheckSave();
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+             BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID));
+    general->GetProfileField()->setCurrentIndex(profileIndex);
+    supervisors->GetModel()->item(0, 1)->setData(false, Qt::DisplayRole);
     supervisors->GetModel()->item(0, 1)->setData(true, Qt::DisplayRole);
 
     // A failed save keeps the values and the window dirty.
