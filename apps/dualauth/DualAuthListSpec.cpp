@@ -52,14 +52,20 @@ QPixmap DualAuthListSpec::Icon(const QModelIndex &index) const
     if (m_photos && m_photos->GetPhoto(name, stamp, &photo)) {
         return photo;
     }
-    if (state == STATE_NORMAL) {
-        return UserController::DefaultAccountPhoto(1, false);
+    // The fallbacks are read from their files once per row source, not on every paint.
+    const int kind = state == STATE_NORMAL ? 0 : (state == STATE_DISABLED ? 1 : 2);
+    QPixmap &fallback = m_fallbacks[kind];
+    if (fallback.isNull()) {
+        if (kind == 0) {
+            fallback = UserController::DefaultAccountPhoto(1, false);
+        } else if (kind == 1) {
+            fallback = UserController::DefaultAccountPhoto(2, false);
+        } else {
+            fallback = QPixmap(DpiUtils::GetImageDprReplacedPath(
+                GetSkinInstance()->GetPath(SKIN_MODULE::USER, SKIN_USER::ICON_SHORT_CUT_ERROR), 0));
+        }
     }
-    if (state == STATE_DISABLED) {
-        return UserController::DefaultAccountPhoto(2, false);
-    }
-    return QPixmap(DpiUtils::GetImageDprReplacedPath(
-        GetSkinInstance()->GetPath(SKIN_MODULE::USER, SKIN_USER::ICON_SHORT_CUT_ERROR), 0));
+    return fallback;
 }
 
 QColor DualAuthListSpec::IconBackgroundColor(const QModelIndex &) const

@@ -58,4 +58,6 @@ public:
 
 private:
     QPointer<UserPhotoManager> m_photos;
+    // Default photo, disabled photo, error mark.
+    mutable QPixmap m_fallbacks[3];
 };
