@@ -125,6 +125,11 @@ DualAuthApp::~DualAuthApp()
     AbortPending();
 }
 
+void DualAuthApp::Abort()
+{
+    AbortPending();
+}
+
 QString DualAuthApp::GetHelpIndex()
 {
     return HelpUtils::GetHelpIndex(APP_DUAL_AUTH);

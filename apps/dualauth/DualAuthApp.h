@@ -55,7 +55,8 @@ public:
     ~DualAuthApp() override;
 
     QString GetHelpIndex() override;
-    void Abort() override {}
+    // Sign-out: the pending request is dropped.
+    void Abort() override;
 
     void LoadCallBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
     void ActionCallBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
