@@ -298,8 +298,8 @@ void DualAuthApp::LoadCallBack(bool ok, const Json::Value &data, const Json::Val
 
 void DualAuthApp::RefreshModel()
 {
-    using Spec = DualAuthListSpec;
-    m_listView->BackupSelection(Spec::ROLE_ID);
+    using Rows = DualAuthListSpec;
+    m_listView->BackupSelection(Rows::ROLE_ID);
     m_model->clear();
     emit SigCollapseListView();
     for (uint id : m_ruleOrder) {
@@ -309,16 +309,16 @@ void DualAuthApp::RefreshModel()
         }
         const Json::Value &rule = found.value();
         auto *item = new QStandardItem;
-        item->setData(JsonIn(rule, "id", 0u), Spec::ROLE_ID);
-        item->setData(DualAuthAppFile::Text(rule, "photoName"), Spec::ROLE_PHOTO_NAME);
-        item->setData(qint64(JsonIn(rule, "photoTmstmp", 0LL)), Spec::ROLE_PHOTO_TIMESTAMP);
-        item->setData(DualAuthAppFile::Text(rule, "user"), Spec::ROLE_USER);
-        item->setData(JsonIn(rule, "status", 0), Spec::ROLE_STATUS);
-        item->setData(DualAuthAppFile::Text(rule, "dualAuthPrivProfileName"), Spec::ROLE_PROFILE_NAME);
-        item->setData(JsonIn(rule, "dualAuthSupervisorCnt", 0), Spec::ROLE_SUPERVISOR_COUNT);
-        item->setData(DualAuthAppFile::Text(rule, "dualAuthSched"), Spec::ROLE_SCHEDULE);
-        item->setData(JsonIn(rule, "dualAuthEnabled", false), Spec::ROLE_ENABLED);
-        item->setData(JsonIn(rule, "uid", 0u), Spec::ROLE_UID);
+        item->setData(JsonIn(rule, "id", 0u), Rows::ROLE_ID);
+        item->setData(DualAuthAppFile::Text(rule, "photoName"), Rows::ROLE_PHOTO_NAME);
+        item->setData(qint64(JsonIn(rule, "photoTmstmp", 0LL)), Rows::ROLE_PHOTO_TIMESTAMP);
+        item->setData(DualAuthAppFile::Text(rule, "user"), Rows::ROLE_USER);
+        item->setData(JsonIn(rule, "status", 0), Rows::ROLE_STATUS);
+        item->setData(DualAuthAppFile::Text(rule, "dualAuthPrivProfileName"), Rows::ROLE_PROFILE_NAME);
+        item->setData(JsonIn(rule, "dualAuthSupervisorCnt", 0), Rows::ROLE_SUPERVISOR_COUNT);
+        item->setData(DualAuthAppFile::Text(rule, "dualAuthSched"), Rows::ROLE_SCHEDULE);
+        item->setData(JsonIn(rule, "dualAuthEnabled", false), Rows::ROLE_ENABLED);
+        item->setData(JsonIn(rule, "uid", 0u), Rows::ROLE_UID);
         item->setEditable(false);
         m_model->appendRow(item);
     }
