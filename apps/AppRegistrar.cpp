@@ -6,6 +6,7 @@
 
 #include "apps/alert/CMSLiveviewSettingsWin.h"
 #include "apps/cms/CMSWidget.h"
+#include "apps/dualauth/DualAuthApp.h"
 #include "apps/audio/AudioAlertThread.h"
 #include "apps/audio/AudioApp.h"
 #include "apps/audio/AudioPatternWidget.h"
@@ -79,6 +80,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_CMS, [] { return new AppFactory<CMSWidget>(); });
     BorvAppFactory::RegisterFactory(APP_LOG, [] { return new AppFactory<LogWidget>(); });
     BorvAppFactory::RegisterFactory(APP_USER, [] { return new AppFactory<UserAppWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_DUAL_AUTH, [] { return new AppFactory<DualAuthApp>(); });
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });
     BorvAppFactory::RegisterFactory(APP_DOWNLOAD_HISTORY, [] { return new AppFactory<DownloadHistoryApp>(); });
     BorvAppFactory::RegisterFactory(APP_PERSONAL_SETTINGS, [] { return new AppFactory<OptionsWidget>(); });

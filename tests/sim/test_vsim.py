@@ -301,6 +301,57 @@ class SimAppTest(AioHTTPTestCase):
         _, body, _ = await self.entry(api, "Lock", 3, form(idList=id_list), cookies=cookies)
         self.assertEqual(json.loads(body)["error"]["code"], 101)
 
+    async def test_dual_auth_rules(self):
+        cookies = self.sign_in("admin")
+        api = "BORV.Vantory.DualAuth"
+
+        async def call(method, **params):
+            _, body, _ = await self.entry(api, method, 1, form(**params), cookies=cookies)
+            return json.loads(body)
+
+        listed = (await call("List", keyword=""))["data"]
+        self.assertEqual([(r["user"], r["status"]) for r in listed["rules"]],
+                         [("operator", 0), ("viewer", 1), ("corp\\alice", 3), ("corp\\bruno", 2)])
+        users = {u["name"]: u for u in listed["users"]}
+        self.assertTrue(users["admin"]["isAdmin"])
+        self.assertNotIn("isAdmin", users["no-manual-rec"])
+        self.assertFalse(users["no-live-snapshot"]["isAdmin"])
+        self.assertEqual(users["operator"]["dualAuthPrivProfileId"], 5)
+        self.assertEqual({2, 3, 4} <= {u["status"] for u in listed["users"]}, True)
+        self.assertEqual(listed["rules"][0]["dualAuthSupervisorUids"], "1024,1028")
+        self.assertEqual([r["user"] for r in (await call("List", keyword="ALI"))["data"]["rules"]], ["corp\\alice"])
+
+        good = dict(uid=1032, profileId=5, schedule="1" * 336, supervisorIds="1024,1026")
+        cases = [("own profile", dict(good, profileId=1)),
+                 ("itself as supervisor", dict(good, supervisorIds="1024,1032")),
+                 ("no supervisors", dict(good, supervisorIds="")),
+                 ("21 supervisors", dict(good, supervisorIds=",".join(str(1024 + 2 * i) for i in range(21)))),
+                 ("short schedule", dict(good, schedule="1" * 335)),
+                 ("schedule of other digits", dict(good, schedule="2" * 336)),
+                 ("unknown account", dict(good, uid=7)),
+                 ("unknown profile", dict(good, profileId=99))]
+        for name, params in cases:
+            with self.subTest(name):
+                self.assertEqual((await call("Save", **params))["error"]["code"], 120)
+        self.assertTrue((await call("Save", **good))["success"])
+        self.assertTrue((await call("Save", **dict(good, profileId=4)))["success"])
+        rules = (await call("List", keyword=""))["data"]["rules"]
+        added = [r for r in rules if r["uid"] == 1032]
+        self.assertEqual(len(added), 1)
+        self.assertEqual((added[0]["dualAuthPrivProfileId"], added[0]["dualAuthSupervisorCnt"]), (4, 2))
+
+        self.assertTrue((await call("Disable", uids="1026,1032"))["success"])
+        statuses = {r["uid"]: r["status"] for r in (await call("List"))["data"]["rules"]}
+        self.assertEqual((statuses[1026], statuses[1032]), (1, 1))
+        self.assertTrue((await call("Delete", uids="1032"))["success"])
+        self.assertNotIn(1032, {r["uid"] for r in (await call("List"))["data"]["rules"]})
+        await self.client.post("/__sim/dual_auth", data=json.dumps({"fail": {"method": "Enable", "code": 117}}))
+        self.assertEqual((await call("Enable", uids="1026"))["error"]["code"], 117)
+        self.assertTrue((await call("Enable", uids="1026"))["success"])
+        await self.client.post("/__sim/dual_auth", data=json.dumps({"delete_profile": 5}))
+        statuses = {r["uid"]: r["status"] for r in (await call("List"))["data"]["rules"]}
+        self.assertEqual(statuses[1026], 2)
+
     async def test_recording_bookmarks(self):
         cookies = self.sign_in("admin")
         api = "BORV.Vantory.Recording.Bookmark"

@@ -1,0 +1,217 @@
+// The dual-authentication app's list beside bare Qt doing the same work:
+//  - a 1,000-rule "List" reply (with 1,000 accounts and 20 profiles) taken in by the window's
+//    LoadCallBack (order, store maps, display names, the rule model, the restored selection of
+//    ten rules), beside jsoncpp parsing the same text and filling a bare QStandardItemModel with
+//    the same ten roles;
+//  - painting 50 rule rows, half of them expanded with their weekly schedule, beside bare
+//    BorvScheduleDelegate::DrawSchedule calls and QPainter::drawText of the same texts.
+// CPU time is compared; each pair's ratio (project / reference) is printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+
+#include <json/json.h>
+
+#include <string>
+
+#include "BenchRatioReporter.h"
+#include "apps/dualauth/DualAuthApp.h"
+#include "apps/dualauth/DualAuthListSpec.h"
+#include "core/DpiInfo.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvScheduleDelegate.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/ListViewItemExpandButton.h"
+#include "widget/itemview/StandardListViewDelegate.h"
+
+namespace {
+
+constexpr int kRules = 1000;
+constexpr int kPainted = 50;
+constexpr int kRowWidth = 900;
+
+std::string Schedule(int n)
+{
+    std::string text(336, '1');
+    for (int day = 0; day < 7; ++day) {
+        for (int slot = 0; slot < (n + day) % 20; ++slot) {
+            text[size_t(day * 48 + slot)] = '0';
+        }
+    }
+    return text;
+}
+
+const std::string &ReplyText()
+{
+    static const std::string text = [] {
+        Json::Value data(Json::objectValue);
+        for (int n = 0; n < kRules; ++n) {
+            Json::Value rule(Json::objectValue);
+            rule["id"] = n + 1;
+            rule["uid"] = 2000 + n;
+            rule["user"] = "account-of-the-north-building-" + std::to_string(n);
+            rule["status"] = n % 4;
+            rule["dualAuthEnabled"] = n % 4 != 1;
+            rule["dualAuthPrivProfileId"] = 3 + n % 20;
+            rule["dualAuthPrivProfileName"] = "Profile " + std::to_string(n % 20);
+            rule["dualAuthSched"] = Schedule(n);
+            rule["dualAuthSupervisorUids"] = "1024,1026,1028";
+            rule["dualAuthSupervisorCnt"] = 3;
+            rule["photoName"] = "";  // no downloads: the photo manager has no server here
+            rule["photoTmstmp"] = 1700000000 + n;
+            rule["privProfileId"] = 2;
+            data["rules"].append(rule);
+            Json::Value user(Json::objectValue);
+            user["uid"] = 2000 + n;
+            user["name"] = rule["user"];
+            user["isAdmin"] = false;
+            user["privProfileId"] = 2;
+            user["dualAuthPrivProfileId"] = rule["dualAuthPrivProfileId"];
+            user["status"] = 1 + n % 4;
+            data["users"].append(user);
+        }
+        for (int p = 1; p <= 22; ++p) {
+            Json::Value profile(Json::objectValue);
+            profile["id"] = p;
+            profile["name"] = "Profile " + std::to_string(p);
+            data["profiles"].append(profile);
+        }
+        Json::Value reply(Json::objectValue);
+        reply["data"] = data;
+        return VTRYJson::Write(reply);
+    }();
+    return text;
+}
+
+Json::Value ParsedData()
+{
+    Json::Value reply;
+    VTRYJson::Parse(ReplyText(), reply);
+    return reply["data"];
+}
+
+DualAuthApp *App()
+{
+    static DualAuthApp *app = [] {
+        auto *window = new DualAuthApp(0, nullptr);
+        window->resize(kRowWidth + 40, 700);
+        return window;
+    }();
+    return app;
+}
+
+void BM_LoadCallBack(benchmark::State &state)
+{
+    DualAuthApp *app = App();
+    app->LoadCallBack(true, ParsedData(), Json::Value(), {});
+    QItemSelectionModel *selection = app->GetListView()->selectionModel();
+    for (int row = 0; row < 10; ++row) {
+        selection->select(app->GetModel()->index(row * 90, 0), QItemSelectionModel::Select);
+    }
+    for (auto _ : state) {
+        // The parse is the web-API layer's; the reference parses too, so both start from text.
+        const Json::Value data = ParsedData();
+        app->LoadCallBack(true, data, Json::Value(), {});
+        benchmark::DoNotOptimize(app->GetModel()->rowCount());
+    }
+    state.counters["selected"] = double(selection->selectedRows().size());
+}
+BENCHMARK(BM_LoadCallBack)->Unit(benchmark::kMillisecond);
+
+void BM_BareModelReference(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const Json::Value data = ParsedData();
+        QStandardItemModel model;
+        for (const Json::Value &rule : data["rules"]) {
+            auto *item = new QStandardItem;
+            item->setData(rule["id"].asUInt(), Qt::UserRole + 1);
+            item->setData(QString::fromStdString(rule["photoName"].asString()), Qt::UserRole + 2);
+            item->setData(qint64(rule["photoTmstmp"].asInt64()), Qt::UserRole + 3);
+            item->setData(QString::fromStdString(rule["user"].asString()), Qt::UserRole + 4);
+            item->setData(rule["status"].asInt(), Qt::UserRole + 5);
+            item->setData(QString::fromStdString(rule["dualAuthPrivProfileName"].asString()), Qt::UserRole + 6);
+            item->setData(rule["dualAuthSupervisorCnt"].asInt(), Qt::UserRole + 7);
+            item->setData(QString::fromStdString(rule["dualAuthSched"].asString()), Qt::UserRole + 8);
+            item->setData(rule["uid"].asUInt(), Qt::UserRole + 9);
+            item->setData(rule["dualAuthEnabled"].asBool(), Qt::UserRole + 10);
+            model.appendRow(item);
+        }
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_BareModelReference)->Unit(benchmark::kMillisecond);
+
+void BM_PaintRows(benchmark::State &state)
+{
+    DualAuthApp *app = App();
+    app->LoadCallBack(true, ParsedData(), Json::Value(), {});
+    auto *delegate = qobject_cast<StandardListViewDelegate *>(app->GetListView()->itemDelegate());
+    auto *expand = delegate->GetViewElement()->findChild<ListViewItemExpandButton *>();
+    for (int row = 0; row < kPainted; row += 2) {
+        expand->ButtonClicked(app->GetModel()->index(row, 0));
+    }
+    QImage image(kRowWidth, 260, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        for (int row = 0; row < kPainted; ++row) {
+            const QModelIndex index = app->GetModel()->index(row, 0);
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, kRowWidth, delegate->GetViewElement()->HeightForWidth(index, kRowWidth));
+            option.state = QStyle::State_Enabled;
+            delegate->paint(&painter, option, index);
+        }
+    }
+}
+BENCHMARK(BM_PaintRows)->Unit(benchmark::kMillisecond);
+
+void BM_BarePaintReference(benchmark::State &state)
+{
+    DualAuthApp *app = App();
+    app->LoadCallBack(true, ParsedData(), Json::Value(), {});
+    const BorvScheduleDelegate schedule(QList<SCHEDULE_COLOR>{SCHEDULE_COLOR_NONE, SCHEDULE_COLOR_BLUE});
+    QImage image(kRowWidth, 260, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        for (int row = 0; row < kPainted; ++row) {
+            const QModelIndex index = app->GetModel()->index(row, 0);
+            painter.drawText(QPoint(90, 20), index.data(DualAuthListSpec::ROLE_USER).toString());
+            painter.drawText(QPoint(90, 40), index.data(DualAuthListSpec::ROLE_PROFILE_NAME).toString());
+            painter.drawText(QPoint(700, 40), QStringLiteral("Supervisor count: 3"));
+            if (row % 2 == 0) {
+                painter.drawText(QPoint(90, 70), QStringLiteral("Schedule"));
+                schedule.DrawSchedule(&painter, QPoint(90, 80), index.data(DualAuthListSpec::ROLE_SCHEDULE).toString());
+            }
+        }
+    }
+}
+BENCHMARK(BM_BarePaintReference)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!InitKitTestEnv()) {
+        return 1;
+    }
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    benchmark::Initialize(&argc, argv);
+    BenchRatioReporter reporter(
+        {{"BM_LoadCallBack", "BM_BareModelReference"}, {"BM_PaintRows", "BM_BarePaintReference"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    DpiInfo::FreeInstance();
+    return 0;
+}

@@ -1,0 +1,102 @@
+// The developer run with the dual-authentication app, as a user opens it through a private X
+// server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked
+// through and the main menu's Dual Authorization opens the app window, which lists the
+// simulator's rules (an account photo, a vivid colour, arrives from the simulator); Edit opens
+// the editor of the selected rule over it (its General and Supervisor tabs), Close closes it,
+// and Add opens the add wizard. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is
+// saved as dual-auth-menu, dual-auth-list, dual-auth-editor, dual-auth-supervisors and
+// dual-auth-wizard PNGs there.
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kWindowTimeoutMs = 60000;
+constexpr int kTutorialClicks = 5;
+
+// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button, the
+// menu's Snapshot and Dual Authorization icons.
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kMainMenuButton(66, 19);
+const QPoint kSnapshotIcon(259, 289);
+const QPoint kDualAuthIcon(1019, 560);
+// In the app window: the third row's photo (corp\alice's, a vivid purple), the Add and Edit
+// buttons; the editor's Supervisor tab and Close button.
+const QRect kThirdPhoto(106, 334, 52, 36);
+const QPoint kAddButton(116, 157);
+const QPoint kEditButton(252, 157);
+const QPoint kSupervisorTab(276, 153);
+const QPoint kEditorClose(749, 581);
+
+}  // namespace
+
+class TestRunClientDualAuth : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dualAuthAppOnTheSignedInDesktop_data();
+    void dualAuthAppOnTheSignedInDesktop();
+};
+
+void TestRunClientDualAuth::dualAuthAppOnTheSignedInDesktop_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientDualAuth::dualAuthAppOnTheSignedInDesktop()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
+    };
+    QTest::qWait(1500);
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+
+    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
+    // The menu slides open: its Snapshot icon (vivid blue) shows once it has settled, and the
+    // menu closes when the app opens. A busy machine may drop the first click, as a user sees it.
+    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("dual-auth-menu%1.png").arg(suffix));
+    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
+        QVERIFY(RunClientSession::Press(at(kDualAuthIcon)));
+        QTest::qWait(3000);
+    }
+    QVERIFY(RunClientSession::VividShare(grab(menuMark)) <= 0.3);
+    // The photo of the third rule's account arrives from the simulator.
+    const bool photo = QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kThirdPhoto)) > 0.5; },
+                                       kWindowTimeoutMs);
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("dual-auth-list%1.png").arg(suffix));
+    QVERIFY2(photo, run.Output().right(6000).constData());
+    QVERIFY(RunClientSession::Press(at(kEditButton)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("dual-auth-editor%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kSupervisorTab)));
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("dual-auth-supervisors%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kEditorClose)));
+    QTest::qWait(1000);
+    QVERIFY(RunClientSession::Press(at(kAddButton)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("dual-auth-wizard%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunClientDualAuth)
+#include "tst_RunClientDualAuth.moc"
