@@ -172,6 +172,10 @@ void CMSFailoverServerWidget::InitStore()
     m_store.reset(new BorvWebApiStore);
     m_store->SetApi(QString::fromLatin1(CMSFailoverServerWidgetFile::kListApi), QStringLiteral("Load"), 1);
     m_store->SetStructure(QStringLiteral("slavecrv"), QStringLiteral("total"), QStringLiteral("id"));
+    // The recording-server list's members but the partner's status, which no failover server has.
+    std::set<std::string> fields = CMSServerWidget::RecordFields();
+    fields.erase("failoverServerSts");
+    m_store->SetFields(fields);
     m_store->SetCheckTotalProperty(false);
     m_store->SetMaxRecords(CMSServerWidget::kMaxServers);
     m_store->Setup();
@@ -211,6 +215,9 @@ void CMSFailoverServerWidget::InitList()
     m_listView->setModel(m_proxy);
     m_listView->SetItemDelegate(m_delegate);
     m_listView->SetSelectedBehavior(SLOT(SlotUpdateBtnStatus()), this);
+    // Every change of the selection, by mouse, keyboard or a rebuild, recomputes the buttons.
+    connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CMSFailoverServerWidget::SlotUpdateBtnStatus);
     m_listView->SetExpListBehavior(SLOT(SlotToggleExpList(QModelIndex)), this);
     connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
     connect(m_delegate, &CMSServerDelegate::SigServClicked, this, &CMSFailoverServerWidget::SigJumpToRec);
