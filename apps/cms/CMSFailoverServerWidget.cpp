@@ -693,6 +693,11 @@ void CMSFailoverServerWidget::LaunchCustom(const Json::Value &shortcut)
 
 // ---- Buttons and actions -------------------------------------------------------------------------
 
+BorvWindow *CMSFailoverServerWidget::GetOpenWindow() const
+{
+    return m_openWin.data();
+}
+
 QList<QModelIndex> CMSFailoverServerWidget::SelectedIndexes() const
 {
     return m_listView->selectionModel() ? m_listView->selectionModel()->selectedIndexes() : QList<QModelIndex>();

@@ -110,7 +110,8 @@ public:
     QWidget *GetButton(const QString &name) const;
     CMSCustomShortcutCreator *GetShortcutCreator() const { return m_creator; }
     CMSCustomShortcutLauncher *GetShortcutLauncher() const { return m_launcher; }
-    BorvWindow *GetOpenWindow() const { return m_openWin.data(); }
+    // The window of an action while it is open (the reload waits for it).
+    BorvWindow *GetOpenWindow() const;
     QList<int> SelectedIds() const;
 
     void LoadCallback(bool success, const Json::Value &data, const Json::Value &params,
