@@ -16,7 +16,9 @@ stores.json's "cms_info", served by stores.py):
                     415; a saved address becomes "central_host_ip"/"central_host_port" and the
                     connection normal (status 0)
 
-No fixture of its own.
+No fixture of its own. Started with VANTORY_SIM_CMS_ROLE=paired in its environment (a developer
+run of the server's own "Server" tab), the signed-in server is a recording server paired with the
+host "CMS Host" (10.0.9.100:5001), locked, its connection limited (status 17).
 
 Test control (test mode only):
     POST /__sim/cms_options {"fail": {"<method>": n}, "code": {"<method>": code}, "samba": bool,
@@ -29,6 +31,7 @@ Test control (test mode only):
 """
 
 import json
+import os
 
 from aiohttp import web
 
@@ -162,6 +165,20 @@ async def _ctl_get(request):
                                                         "info": _info(state)}})
 
 
+def _pair(state):
+    _info(state).update({"central_enable": True, "central_mode": 2, "central_paired_host_name": "CMS Host",
+                         "central_paired_host_model": "CRV-1600", "central_host_ip": "10.0.9.100",
+                         "central_host_port": 5001, "central_locked": True, "central_rec_status": 17,
+                         "central_failover_status": 0})
+    # What the session tells the client at sign-in, before its first "GetInfo".
+    state["stores"]["session"]["cmsSetting"] = {
+        "blEnabled": True, "mode": 2, "strPairedHostName": "CMS Host", "strPairedHostModel": "CRV-1600",
+        "strPairedHostIp": "10.0.9.100", "strPairedHostPort": 5001, "blLocked": True, "recServerStatus": 17,
+        "failoverStatus": 0, "failoverReason": 0}
+
+
 def routes(app):
+    if os.environ.get("VANTORY_SIM_CMS_ROLE") == "paired":
+        _pair(app["vsim"].state)
     vsim.add_control_route(app, "POST", "cms_options", _ctl_post)
     vsim.add_control_route(app, "GET", "cms_options", _ctl_get)
