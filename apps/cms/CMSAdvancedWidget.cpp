@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QTimer>
 
+#include "apps/cms/CMSAppUtil.h"
 #include "apps/cms/CMSModeRules.h"
 #include "apps/cms/DoubleConfirmWin.h"
 #include "core/JournalSender.h"
@@ -246,7 +247,7 @@ void CMSAdvancedWidget::SlotSave()
         return;
     }
     const CMSModeRules::Chain chain =
-        CMSModeRules::ChainOf(GetCommittedMode(), GetCheckedMode(), CmsUtil::IsCrvUnderFailover(0));
+        CMSModeRules::ChainOf(GetCommittedMode(), GetCheckedMode(), CMSAppUtil::IsSelfUnderFailover());
     switch (chain.first) {
         case CMSModeRules::ASK_LEAVE_HOST:
             AskYesNo(StrTable::LoadStr(StrTable::cms_leave_host_msg), &CMSAdvancedWidget::CheckSambaEnabled);

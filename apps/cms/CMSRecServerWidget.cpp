@@ -97,7 +97,7 @@ CMSRecServerWidget::CMSRecServerWidget(QWidget *parent, int mode) : QWidget(pare
                     &BorvAppWindow::SlotCheckClose);
         }
     });
-    if (m_mode == 3 && !CmsUtil::IsCrvUnderFailover(0)) {
+    if (m_mode == 3 && !CMSAppUtil::IsSelfUnderFailover()) {
         m_lockSet->hide();
     }
     RetranslateUi();
@@ -297,7 +297,7 @@ void CMSRecServerWidget::SaveCallback(bool success, const Json::Value &, const J
 
 void CMSRecServerWidget::SlotClearPair()
 {
-    if (!CmsUtil::IsCrvUnderFailover(0)) {
+    if (!CMSAppUtil::IsSelfUnderFailover()) {
         DoClearPair();
         return;
     }

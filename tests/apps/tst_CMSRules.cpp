@@ -238,6 +238,7 @@ private slots:
     void sideStatus_data();
     void sideStatus();
     void sideLockSave();
+    void sideClearUnderFailover();
     void hostAddressWindow_data();
     void hostAddressWindow();
     // Desktop shortcuts.
@@ -2499,6 +2500,54 @@ void tst_CMSRules::sideLockSave()
     QVERIFY(!tab.IsDirty());
     QCOMPARE(CMSRecServerWidget::ModeText(1), QStringLiteral("--"));
     QCOMPARE(CMSRecServerWidget::ModeText(0), QString());
+}
+
+void tst_CMSRules::sideClearUnderFailover()
+{
+    // A failover server standing in for a failed one: its state store says so (the server
+    // list's record of the signed-in server carries no failover status).
+    CMSInfo *info = CMSInfo::GetInstance();
+    info->UpdateCmsInfo(Parse(R"({"central_enable":true,"central_mode":3,"central_paired_host_name":"host",)"
+                              R"("central_failover_status":1,"central_rec_status":0})"),
+                        false);
+    QVERIFY(CMSAppUtil::IsSelfUnderFailover());
+    CMSRecServerWidget tab(nullptr, 3);
+    QVERIFY(!tab.GetLockGroup()->isHidden());
+    tab.SlotClearPair();
+    // Nothing is sent before the box is ticked and confirmed; the reply closes the window.
+    QVERIFY(tab.GetClearPairWin());
+    QVERIFY(!tab.GetBottomBar()->GetStatusWidget()->isVisible() ||
+            StatusText(tab.GetBottomBar()) != StrTable::LoadStr(StrTable::vtry_common_common_saving));
+    tab.ClearPairBack(false, Json::Value(), Json::Value(), {});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!tab.GetClearPairWin());
+    CloseMessageBoxes();
+    // Restoring (2) is no stand-in: the lock group of a failover server stays hidden.
+    info->UpdateCmsInfo(Parse(R"({"central_enable":true,"central_mode":3,"central_paired_host_name":"host",)"
+                              R"("central_failover_status":2})"),
+                        false);
+    QVERIFY(!CMSAppUtil::IsSelfUnderFailover());
+    CMSRecServerWidget restoring(nullptr, 3);
+    QVERIFY(restoring.GetLockGroup()->isHidden());
+    // The advanced options ask with the check-box window when leaving the failover mode under failover.
+    info->UpdateCmsInfo(Parse(R"({"central_enable":true,"central_mode":3,"central_failover_status":4})"), false);
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    CMSAdvancedWidget page;
+    QSignalSpy masks(&page, &CMSAdvancedWidget::SigMaskAll);
+    page.GetInfoCallback(true, Parse(R"({"central_enable":true,"central_mode":3,"central_failover_status":4})"),
+                         Json::Value(), {});
+    page.GetModeButton(1)->setChecked(true);
+    page.SlotSave();
+    QPointer<BorvWindow> box = page.GetLeaveFailoverWin();
+    QVERIFY(box);
+    QCOMPARE(masks.count(), 0);
+    // A failed apply later ends the chain: the window closes.
+    page.Applyback(false, Json::Value(), Json::Value(), {});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!box);
+    CloseMessageBoxes();
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
+    info->Reset();
 }
 
 void tst_CMSRules::hostAddressWindow_data()
