@@ -6,9 +6,11 @@
 // expanded to its failover partners, and scrolled; then the "Failover Setting" tab, the add wizard
 // from the list's "Add Server" button with the search window of its search button, and the edit
 // window of a listed server, and the "Failover Server" tab with the servers each failover server
-// protects. A second run signs in to a recording server paired with a host over a limited
-// connection (VANTORY_SIM_CMS_ROLE=paired) and opens CMS on its "Server" tab. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
-// screen is saved as cms-* PNGs there.
+// protects; a desktop shortcut made from a recording server's row opens the window again on it.
+// A second run signs in to a recording server paired with a host over a limited connection
+// (VANTORY_SIM_CMS_ROLE=paired), opens CMS on its "Server" tab and the host-address window from
+// its link. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as cms-* PNGs
+// there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -36,6 +38,15 @@ const QPoint kAllStatusEntry(130, 233);
 const QPoint kRecServerTab(164, 159);
 const QPoint kFailoverSettingTab(442, 159);
 const QPoint kFailoverServerTab(300, 159);
+// The first entry of a context menu from where it opened; the app window's close button.
+const QPoint kFirstMenuItem(60, 20);
+const QPoint kWindowClose(977, 127);
+// A row below it, of a server that is not failed over.
+const QPoint kPlainRow(627, 395);
+// The desktop shortcut made first: the second column's third place.
+const QPoint kNewShortcut(232, 340);
+// A failover server's row (its title area).
+const QPoint kFailoverRow(600, 250);
 // On a paired server's "Server" tab, the link of a limited connection.
 const QPoint kHostAddressLink(566, 317);
 const QPoint kAddServerButton(138, 204);
@@ -150,6 +161,26 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kFirstRowExpand)));
     QTest::qWait(2000);
     shot("failover-expanded");
+    // A desktop shortcut to the first failover server, from its row's context menu.
+    QVERIFY(XvfbDisplay::Click(at(kFailoverRow), 3));
+    QTest::qWait(1500);
+    shot("failover-context");
+    QVERIFY(XvfbDisplay::PressKey("Escape"));
+    QTest::qWait(500);
+    // A desktop shortcut to a recording server, from its row's context menu in the recording-server
+    // list; with the window closed, the shortcut opens it again on that server.
+    QVERIFY(RunClientSession::Press(at(kRecServerTab)));
+    QTest::qWait(1500);
+    QVERIFY(XvfbDisplay::Click(at(kPlainRow), 3));
+    QTest::qWait(1000);
+    QVERIFY(RunClientSession::Press(at(kPlainRow + kFirstMenuItem)));
+    QTest::qWait(1500);
+    QVERIFY(RunClientSession::Press(at(kWindowClose)));
+    QTest::qWait(2000);
+    shot("shortcut-made");
+    QVERIFY(XvfbDisplay::DoubleClick(at(kNewShortcut)));
+    QTest::qWait(4000);
+    shot("shortcut-opened");
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 
