@@ -6,7 +6,10 @@
 //  - the next reply with the same servers in other states, updated in place, beside the bare
 //    model's setItemData of the same roles;
 //  - painting 200 rows, a quarter of them expanded (details and partner table), beside a bare
-//    QStyledItemDelegate painting the same texts one by one.
+//    QStyledItemDelegate painting the same texts one by one;
+//  - the protected-server lists of 50 failover servers over 1,000 recording servers, as each fill
+//    of the failover-server list builds them, beside one pass of bare Qt building an
+//    id-to-servers map of the same data.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -22,13 +25,16 @@
 #include <vector>
 
 #include "BenchRatioReporter.h"
+#include "apps/cms/CMSFailoverServerWidget.h"
 #include "apps/cms/CMSServerDelegate.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSortInfo.h"
 #include "store/GlobalStore.h"
+#include "store/BorvServerList.h"
 #include "storeutil/CMSDefs.h"
+#include "webapi/WebSocketUtils.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
@@ -347,6 +353,111 @@ void BM_BarePaintReference(benchmark::State &state)
 }
 BENCHMARK(BM_BarePaintReference)->Unit(benchmark::kMillisecond);
 
+// 1,000 recording servers, each protected by two of 50 failover servers (ids 2001..2050), every
+// tenth by all of them.
+const Json::Value &ProtectedData()
+{
+    static const Json::Value data = [] {
+        Json::Value value(Json::objectValue);
+        Json::Value &list = value["slavecrv"] = Json::Value(Json::arrayValue);
+        for (int n = 0; n < kServers; ++n) {
+            Json::Value s(Json::objectValue);
+            s["id"] = n + 1;
+            s["failoverServer"] = n % 10 == 0 ? std::string("-2")
+                                              : std::to_string(2001 + n % 50) + "," + std::to_string(2001 + (n + 7) % 50);
+            list.append(s);
+        }
+        // The store knows every one of them, as on a host (its lookups are part of the work).
+        Json::Value update(Json::objectValue);
+        Json::Value &servers = update["crvRecord"]["updData"]["data"]["slavecrv"] = Json::Value(Json::arrayValue);
+        update["crvRecord"]["delData"]["data"] = Json::Value(Json::arrayValue);
+        for (int n = 0; n < kServers + 50; ++n) {
+            Json::Value s(Json::objectValue);
+            s["id"] = n < kServers ? n + 1 : 2001 + n - kServers;
+            s["name"] = "Server " + std::to_string(n);
+            s["ip"] = "10.2." + std::to_string(n / 250) + "." + std::to_string(n % 250 + 1);
+            s["crv_model"] = "CRV-920";
+            s["enable"] = true;
+            s["slave_mode"] = n < kServers ? 0 : 1;
+            servers.append(s);
+        }
+        GlobalStore::GetServerList()->SlotWebSocketUpdate(WS_CMD_CRV_UPDATE, update);
+        return value;
+    }();
+    return data;
+}
+
+void BM_ProtectedLists(benchmark::State &state)
+{
+    const Json::Value &data = ProtectedData();
+    for (auto _ : state) {
+        const CMSFailoverServerWidget::ProtectedIndex index = CMSFailoverServerWidget::ProtectedMap(data);
+        int total = 0;
+        for (int id = 2001; id <= 2050; ++id) {
+            total += CMSFailoverServerWidget::ProtectedList(index, id).size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_ProtectedLists)->Unit(benchmark::kMillisecond);
+
+struct BareServer
+{
+    QString name, model, ip;
+};
+using Names = QHash<int, BareServer>;
+
+// The reference's own lookup table of the same servers.
+const Names &BareNames()
+{
+    static const Names names = [] {
+        Names table;
+        for (int n = 0; n < kServers + 50; ++n) {
+            const int id = n < kServers ? n + 1 : 2001 + n - kServers;
+            table.insert(id, {QStringLiteral("Server %1").arg(n), QStringLiteral("CRV-920"),
+                              QStringLiteral("10.2.%1.%2").arg(n / 250).arg(n % 250 + 1)});
+        }
+        return table;
+    }();
+    return names;
+}
+
+void BM_BareProtectedMapReference(benchmark::State &state)
+{
+    const Json::Value &data = ProtectedData();
+    for (auto _ : state) {
+        QHash<int, QVariantList> map;
+        QVariantList every;
+        const Names &names = BareNames();
+        for (const Json::Value &record : data["slavecrv"]) {
+            const QString text = QString::fromStdString(record["failoverServer"].asString());
+            const int id = record["id"].asInt();
+            const auto found = names.constFind(id);
+            QVariantMap entry;
+            entry[QStringLiteral("Name")] = found != names.constEnd() ? found->name : QString();
+            entry[QStringLiteral("Model")] = found != names.constEnd() ? found->model : QString();
+            entry[QStringLiteral("Ip")] = found != names.constEnd() ? found->ip : QString();
+            entry[QStringLiteral("Id")] = id;
+            if (text == QLatin1String("-2")) {
+                every.append(entry);
+                continue;
+            }
+            for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                map[part.toInt()].append(entry);
+            }
+        }
+        // Each failover server's own list, as its row takes it.
+        int total = 0;
+        for (int id = 2001; id <= 2050; ++id) {
+            QVariantList list = map.value(id);
+            list += every;
+            total += list.size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_BareProtectedMapReference)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -361,7 +472,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_LoadReplyRebuild", "BM_BareRebuildReference"},
                                  {"BM_LoadReplyInPlace", "BM_BareInPlaceReference"},
-                                 {"BM_PaintRows", "BM_BarePaintReference"}});
+                                 {"BM_PaintRows", "BM_BarePaintReference"},
+                                 {"BM_ProtectedLists", "BM_BareProtectedMapReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -4,7 +4,9 @@
 
 #include "apps/cms/CrvRecord.h"
 #include "core/VTRYJson.h"
+#include "desktop/CmsUtil.h"
 #include "store/BorvServerList.h"
+#include "storeutil/CMSInfoUtils.h"
 #include "storeutil/CMSStatusTable.h"
 
 QColor CMSAppUtil::ConnStatus2Color(int status)
@@ -160,4 +162,9 @@ void CMSAppUtil::HandleVerifyRecord(CrvRecord &record, const Json::Value &reply,
     record.account = account;
     record.password = password;
     record.name = QString::fromStdString(JsonIn(reply, "name", "")).left(CrvRecord::kMaxText);
+}
+
+bool CMSAppUtil::IsSelfUnderFailover()
+{
+    return ::IsUnderFailover() || CmsUtil::IsCrvUnderFailover(0);
 }

@@ -52,6 +52,10 @@ public:
     // The "name" of every element of the reply's "slavecrv", in order ("" when absent).
     static QStringList GetNameList(const Json::Value &reply);
     static bool IsSelectedHasFailovering(const QList<QModelIndex> &indexes);
+    // The signed-in server stands in for a failed one: its central failover status (CMSInfo) is 1
+    // or 4, or its own record in the server list says so. (The server list's record of the
+    // signed-in server is not given a failover status at sign-in; CMSInfo always is.)
+    static bool IsSelfUnderFailover();
     // Fills a found server's record from the host's reply to verifying the account typed for it:
     // "authState" from the reply's "status" (-1 when absent), the account and password given,
     // "name" from the reply's "name" (empty when absent; "hostName" keeps the found name).

@@ -358,6 +358,11 @@ Json::Value CMSServerWidget::ReadServerList(const Json::Value &data)
     return reply;
 }
 
+const std::set<std::string> &CMSServerWidget::RecordFields()
+{
+    return CMSServerWidgetFile::Fields();
+}
+
 QVariant CMSServerWidget::PartnerList(const QString &failoverServer)
 {
     if (failoverServer.isEmpty()) {

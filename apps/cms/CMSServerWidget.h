@@ -24,6 +24,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include <json/json.h>
@@ -67,6 +68,8 @@ public:
     // The reply's data as the list keeps it: {"total": n, "slavecrv": [records]} with every member
     // the list reads, typed, in reply order; records that are no objects are skipped.
     static Json::Value ReadServerList(const Json::Value &data);
+    // The members the list store requires of every record (ReadServerList writes them all).
+    static const std::set<std::string> &RecordFields();
     // The role values of one record (no partner array: see PartnerList).
     static QMap<int, QVariant> ItemRoles(const Json::Value &record);
     // The failover servers named by "failoverServer" ("-2": every failover server of the store),

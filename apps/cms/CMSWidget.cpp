@@ -1,8 +1,14 @@
 #include "apps/cms/CMSWidget.h"
 
 #include <QBoxLayout>
+#include <QItemSelectionModel>
 
 #include "apps/cms/CMSAddWizard.h"
+#include "apps/cms/CMSAdvancedWidget.h"
+#include "apps/cms/CMSCustomShortcutCreator.h"
+#include "apps/cms/CMSCustomShortcutLauncher.h"
+#include "apps/cms/CMSFailoverServerWidget.h"
+#include "apps/cms/CMSRecServerWidget.h"
 #include "apps/cms/CMSEditWin.h"
 #include "apps/cms/CMSFailoverSettingWidget.h"
 #include "apps/cms/CMSServerWidget.h"
@@ -12,6 +18,7 @@
 #include "desktop/BorvAppDefs.h"
 #include "desktop/CmsUtil.h"
 #include "skin/Skin.h"
+#include "store/CMSInfo.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "storeutil/ServerLookupUtils.h"
@@ -20,6 +27,8 @@
 #include "widget/BorvRevertable.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/WindowLookups.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
 
 CMSWidget::CMSWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_CMS, id, screen, WINDOW_MARGIN_NORMAL)
 {
@@ -35,6 +44,17 @@ CMSWidget::CMSWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_CMS, id, 
         connect(m_recServ, &CMSServerWidget::SigAddServer, this, &CMSWidget::SlotAddServer);
         connect(m_recServ, &CMSServerWidget::SigEditServer, this, &CMSWidget::SlotEditServer);
     }
+    if (m_failoverServ) {
+        connect(m_failoverServ, &CMSFailoverServerWidget::SigMaskAll, this, [this] { SlotMask(); });
+        connect(m_failoverServ, &CMSFailoverServerWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
+        connect(m_failoverServ, &CMSFailoverServerWidget::SigJumpToRec, this, &CMSWidget::SlotSelectRecServ);
+        connect(m_recServ, &CMSServerWidget::SigRecServDataChanged, m_failoverServ,
+                &CMSFailoverServerWidget::SlotRecServDataChanged);
+        // The recording-server list may have loaded before this list existed.
+        m_failoverServ->SlotRecServDataChanged(m_recServ->GetKeptReply());
+    }
+    connect(m_advanced, &CMSAdvancedWidget::SigMaskAll, this, &CMSWidget::SlotMask);
+    connect(m_advanced, &CMSAdvancedWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
     if (m_failoverSetting) {
         connect(m_failoverSetting, &CMSFailoverSettingWidget::SigMaskAll, this, &CMSWidget::SlotMask);
         connect(m_failoverSetting, &CMSFailoverSettingWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
@@ -60,14 +80,43 @@ void CMSWidget::InitUi()
         SlotMask(true);
         m_recServ = new CMSServerWidget(pages);
         m_recServ->setObjectName(QStringLiteral("recServer"));
-        m_failoverServ = new CMSPlaceholderPage(pages, QStringLiteral("failoverServer"));
+        InitRecServShortcuts();
+        m_failoverServ = new CMSFailoverServerWidget(pages);
         m_failoverSetting = new CMSFailoverSettingWidget(pages);
         m_migration = new CMSPlaceholderPage(pages, QStringLiteral("migration"));
     } else {
-        m_recServerSide = new CMSPlaceholderPage(pages, QStringLiteral("server"));
+        const CMSInfo *info = CMSInfo::GetInstance();
+        m_recServerSide = new CMSRecServerWidget(pages, info ? info->GetCmsMode() : 0);
     }
-    m_advanced = new CMSPlaceholderPage(pages, QStringLiteral("advanced"));
+    m_advanced = new CMSAdvancedWidget(pages);
     GetContentLayout()->addWidget(m_tabs);
+}
+
+void CMSWidget::InitRecServShortcuts()
+{
+    m_recCreator = new CMSCustomShortcutCreator(m_recServ, true);
+    m_recCreator->SetAbstractItemView(m_recServ->GetListView());
+    m_recCreator->SetCategory(m_recServ->GetCategory());
+    m_recLauncher = new CMSCustomShortcutLauncher(m_recServ, true);
+    m_recLauncher->SetAbstractItemView(m_recServ->GetListView());
+    m_recLauncher->SetCategory(m_recServ->GetCategory());
+    CMSServerWidget *list = m_recServ;
+    m_recLauncher->SetCategSwitcher([list](const QString &categ) { list->SetCurrentCateg(categ); });
+    QPointer<CMSCustomShortcutLauncher> launcher = m_recLauncher;
+    m_recServ->SetLauncher([launcher](const Json::Value &shortcut) {
+        if (launcher) {
+            launcher->Launch(shortcut);
+        }
+    });
+    m_recServ->GetListView()->AddContextMenuItem(
+        StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddListItemShortcut()),
+        std::function<bool()>([list] {
+            return list->GetListView()->selectionModel() &&
+                   !list->GetListView()->selectionModel()->selectedIndexes().isEmpty();
+        }),
+        m_recCreator);
+    m_recServ->GetCategory()->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut,
+                                                 SLOT(SlotAddCategItemShortcut()), nullptr, m_recCreator);
 }
 
 void CMSWidget::ConfigureTab()
@@ -149,10 +198,17 @@ void CMSWidget::RetranslateUi()
     if (m_recServ) {
         m_recServ->RetranslateUi();
     }
-    for (CMSPlaceholderPage *page : {m_failoverServ, m_migration, m_recServerSide, m_advanced}) {
-        if (page) {
-            page->RetranslateUi();
-        }
+    if (m_failoverServ) {
+        m_failoverServ->RetranslateUi();
+    }
+    if (m_migration) {
+        m_migration->RetranslateUi();
+    }
+    if (m_recServerSide) {
+        m_recServerSide->RetranslateUi();
+    }
+    if (m_advanced) {
+        m_advanced->RetranslateUi();
     }
     BorvAppWindow::RetranslateUi();
 }
@@ -211,15 +267,16 @@ void CMSWidget::LaunchCustom(const Json::Value &launch)
             m_recServ->LaunchCustom(launch);
         }
     } else if (m_failoverServ && IsTab(m_failoverServ)) {
-        // The failover-server list takes its launches once it is built; until then it shows.
         m_tabs->SetCurrentWidget(m_failoverServ);
+        m_failoverServ->LaunchCustom(launch);
     }
 }
 
-void CMSWidget::SlotSelectFailoverServ(int)
+void CMSWidget::SlotSelectFailoverServ(int CrvId)
 {
     if (m_failoverServ && IsTab(m_failoverServ)) {
         m_tabs->SetCurrentWidget(m_failoverServ);
+        m_failoverServ->SelectServ(CrvId);
     }
 }
 
@@ -243,7 +300,9 @@ void CMSWidget::SlotAddonStatusChanged(ADDON_SERVICE Service, bool blEnabled)
     if (blEnabled && m_failoverSetting) {
         m_failoverSetting->LoadSetting();
     }
-    // The failover-server list reloads here once it is built.
+    if (blEnabled && m_failoverServ) {
+        m_failoverServ->SendLoadWebapi();
+    }
 }
 
 void CMSWidget::SlotAddServer()

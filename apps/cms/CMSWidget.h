@@ -4,10 +4,11 @@
 // every window): on a central-management host (CmsUtil::IsCmsHost, and not the compact "Quillet"
 // model) the tabs "Recording Server" (CMSServerWidget), "Failover Server" and "Failover Setting"
 // (CMSFailoverSettingWidget, reloaded whenever the add-on is reported enabled) while the failover
-// add-on (service 14) is enabled, "Migration" and "Advanced"; on any other
-// server "Server" and "Advanced". The tabs follow the add-on as it is switched (the current tab
-// kept when it still exists). Pages whose parts are not built yet are marked stand-ins
-// (CMSPlaceholderPage). The window masks itself until the server list has shown a load (or
+// add-on (service 14) is enabled, "Migration" and "Advanced" (CMSAdvancedWidget); on any other
+// server "Server" (CMSRecServerWidget) and "Advanced". The tabs follow the add-on as it is
+// switched (the current tab kept when it still exists). The migration page is a marked stand-in
+// (CMSPlaceholderPage). Both server lists put their rows and category entries on the desktop
+// (CMSCustomShortcutCreator); a shortcut opens the list it came from on its entry and server. The window masks itself until the server list has shown a load (or
 // failed one), opens on the "Failed Over" category when the server list store counts a failed-over
 // recording server, and routes shortcut launches and jumps to the right list. GUI thread only.
 
@@ -19,8 +20,13 @@
 #include "widget/BorvAppWindow.h"
 
 class BorvTabWidget;
+class CMSAdvancedWidget;
+class CMSCustomShortcutCreator;
+class CMSCustomShortcutLauncher;
+class CMSFailoverServerWidget;
 class CMSFailoverSettingWidget;
 class CMSPlaceholderPage;
+class CMSRecServerWidget;
 class CMSServerWidget;
 
 class CMSWidget : public BorvAppWindow
@@ -34,6 +40,10 @@ public:
     BorvTabWidget *GetTabWidget() const { return m_tabs; }
     CMSServerWidget *GetServerWidget() const { return m_recServ; }
     CMSFailoverSettingWidget *GetFailoverSettingWidget() const { return m_failoverSetting; }
+    CMSFailoverServerWidget *GetFailoverServerWidget() const { return m_failoverServ; }
+    CMSAdvancedWidget *GetAdvancedWidget() const { return m_advanced; }
+    CMSRecServerWidget *GetRecServerSideWidget() const { return m_recServerSide; }
+    CMSCustomShortcutCreator *GetRecServShortcutCreator() const { return m_recCreator; }
     // The titles of the tabs in order.
     QStringList GetTabTitles() const;
     // The object name of the current page ("recServer", "failoverServer", ...).
@@ -62,15 +72,18 @@ public slots:
 private:
     void InitUi();
     void ConfigureTab();
+    void InitRecServShortcuts();
     bool IsTab(QWidget *page) const;
 
     bool m_host = false;
     bool m_failoverAddon = false;
     BorvTabWidget *m_tabs = nullptr;
     CMSServerWidget *m_recServ = nullptr;
-    CMSPlaceholderPage *m_failoverServ = nullptr;
+    CMSFailoverServerWidget *m_failoverServ = nullptr;
     CMSFailoverSettingWidget *m_failoverSetting = nullptr;
     CMSPlaceholderPage *m_migration = nullptr;
-    CMSPlaceholderPage *m_recServerSide = nullptr;
-    CMSPlaceholderPage *m_advanced = nullptr;
+    CMSRecServerWidget *m_recServerSide = nullptr;
+    CMSAdvancedWidget *m_advanced = nullptr;
+    CMSCustomShortcutCreator *m_recCreator = nullptr;
+    CMSCustomShortcutLauncher *m_recLauncher = nullptr;
 };

@@ -88,6 +88,8 @@ protected:
     QWidget *GetParentWidget() const;
     QSharedPointer<BorvWebApiCallback> GetCheckValidCallback() const { return m_checkValidCallback; }
     void SetCategEntry(const QString &entry) { m_strCategEntry = entry; }
+    // For an app whose list names a category otherwise than its shortcuts store it.
+    void SetCategType(const QString &type) { m_categType = type; }
 
 private:
     void ShowItemGone() const;

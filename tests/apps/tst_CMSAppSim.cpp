@@ -25,6 +25,19 @@
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
 #include "apps/cms/CMSAddWizard.h"
+#include "apps/cms/CMSAdvancedWidget.h"
+#include "apps/cms/CMSConfigHostWin.h"
+#include "apps/cms/CMSCustomShortcutCreator.h"
+#include "apps/cms/CMSFailoverServerWidget.h"
+#include "apps/cms/CMSRecServerWidget.h"
+#include "apps/cms/ReplaceServWin.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvInfoIcon.h"
+#include "strings/StrTable.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvSingleChkMsgBox.h"
 #include "apps/cms/CMSCategorySortProxyModel.h"
 #include "apps/cms/CMSCrvSearcher.h"
 #include "apps/cms/CMSEditWin.h"
@@ -100,6 +113,10 @@ private slots:
     void searchThroughHost();
     void searchFillsPages();
     void searchEnablesFirst();
+    void failoverListActions();
+    void roleChangeReSignsIn();
+    void pairedServerSettings();
+    void shortcutsMadeAndOpened();
 
 private:
     CMSWidget *SignInAndOpen(bool cmsHost, bool federation);
@@ -953,6 +970,255 @@ void tst_CMSAppSim::searchEnablesFirst()
     QTRY_VERIFY_WITH_TIMEOUT(search.isNull(), kWaitMs);
     QCOMPARE(info->GetIpEdit()->text(), QStringLiteral("10.0.8.13"));
     wizard->close();
+}
+
+namespace {
+
+// Selects the row of a server id in a list view (the proxy of the model).
+bool SelectId(BorvMultiSelectListView *view, int id)
+{
+    QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(CMS_ROLE_ID).toInt() == id) {
+            view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+            view->setCurrentIndex(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Ticks the box of the open check-box window and confirms it.
+bool ConfirmCheckBox()
+{
+    auto *box = TopLevel<BorvSingleChkMsgBox>();
+    if (!box)
+        return false;
+    box->GetCheckBox()->click();
+    box->GetButton(BOTTOM_BTN_YES)->click();
+    return true;
+}
+
+bool ClickYes()
+{
+    auto *box = TopLevel<BorvMsgWidget>();
+    if (!box)
+        return false;
+    box->GetButton(MSG_BTN_YES)->click();
+    return true;
+}
+
+}  // namespace
+
+void tst_CMSAppSim::failoverListActions()
+{
+    QVERIFY(SignInAndOpen(true, true));
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    CMSFailoverServerWidget *list = m_window->GetFailoverServerWidget();
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->GetKeptReply().isNull(), kWaitMs);
+    // The recording-server data arrives first; the next load of this list builds the protected lists.
+    list->SendLoadWebapi();
+    QTRY_VERIFY_WITH_TIMEOUT(list->IsCategDataReady(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetItem(20) && list->GetItem(22), kWaitMs);
+    list->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetProxyModel()->rowCount(), 3, kWaitMs);
+    auto protectedIds = [list](int id) {
+        QList<int> ids;
+        for (const QVariant &entry : list->GetItem(id)->data(CMS_ROLE_PROTECTED_SERV_LIST).toList())
+            ids.append(entry.toMap().value(QStringLiteral("Id")).toInt());
+        return ids;
+    };
+    // "20", "20,21", "-2" and their order in the recording-server data.
+    QCOMPARE(protectedIds(20), (QList<int>{6, 8, 10, 17}));
+    QCOMPARE(protectedIds(21), (QList<int>{9, 10, 17}));
+    QCOMPARE(list->GetItem(22)->data(CMS_ROLE_PROTECTED_SERV_CNT).toInt(), 2);
+    // A click on a protected server shows it in the recording-server list.
+    QSignalSpy jumps(list, &CMSFailoverServerWidget::SigJumpToRec);
+
+    // Stop restoration of 21: refused once (the error shows, the cover comes off), then done.
+    QVERIFY(SelectId(list->GetListView(), 21));
+    QVERIFY(list->GetButton(QStringLiteral("stopRecover"))->isEnabled());
+    QVERIFY(!list->GetButton(QStringLiteral("replace"))->isEnabled());
+    Control(QStringLiteral("/__sim/cms_failover"), R"({"fail": {"StopRecovering": 1}})");
+    list->SlotStopRecover();
+    // A reload while the window is open waits: the ids stay those it was opened for.
+    const int before = Loads();
+    QMetaObject::invokeMethod(list->GetReloadTimer(), "timeout");
+    QCOMPARE(Loads(), before);
+    QVERIFY(ConfirmCheckBox());
+    QTRY_VERIFY_WITH_TIMEOUT(!TopLevel<BorvSingleChkMsgBox>(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(TopLevel<BorvMsgWidget>(), kWaitMs);
+    CloseMessageBoxes();
+    QVERIFY(SelectId(list->GetListView(), 21));
+    list->SlotStopRecover();
+    QVERIFY(ConfirmCheckBox());
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetItem(21) && list->GetItem(21)->data(CMS_ROLE_FAILOVER_STATUS).toInt() == 0,
+                             kWaitMs);
+    Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/cms_failover"), Json::Value())["data"]["calls"];
+    QCOMPARE(calls[calls.size() - 1]["params"]["CrvId"].asInt(), 21);
+
+    // Replace the protected server of 20 with another recording server (12).
+    QVERIFY(SelectId(list->GetListView(), 20));
+    QVERIFY(list->GetButton(QStringLiteral("replace"))->isEnabled());
+    list->SlotReplaceServ();
+    auto *picker = TopLevel<ReplaceServWin>();
+    QVERIFY(picker);
+    // A rebuild of the list now would not change the server the picker was opened for.
+    SelectId(list->GetListView(), 22);
+    picker->GetAnotherChoice()->click();
+    const int at = picker->GetServerCombo()->findData(12);
+    QVERIFY(at >= 0);
+    QCOMPARE(picker->GetServerCombo()->findData(8), -1);  // failed over itself
+    picker->GetServerCombo()->setCurrentIndex(at);
+    picker->GetAckBox()->click();
+    picker->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!TopLevel<ReplaceServWin>(), kWaitMs);
+    calls = m_sim.Control("GET", QStringLiteral("/__sim/cms_failover"), Json::Value())["data"]["calls"];
+    QCOMPARE(calls[calls.size() - 1]["method"].asString(), std::string("ReplaceServer"));
+    QCOMPARE(calls[calls.size() - 1]["params"]["failoverCrvId"].asInt(), 20);
+    QCOMPARE(calls[calls.size() - 1]["params"]["targetCrvId"].asInt(), 12);
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetItem(20) && list->GetItem(20)->data(CMS_ROLE_FAILOVER_STATUS).toInt() == 0,
+                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+
+    // Stop the manual failover of 11 from the link of 22's row.
+    list->SlotStopFailoverByLink(11);
+    QVERIFY(ConfirmCheckBox());
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetItem(22) && list->GetItem(22)->data(CMS_ROLE_FAILOVER_STATUS).toInt() == 2,
+                             kWaitMs);
+    emit list->SigJumpToRec(9);
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("recServer"));
+    QCOMPARE(jumps.count(), 1);
+}
+
+void tst_CMSAppSim::roleChangeReSignsIn()
+{
+    QVERIFY(SignInAndOpen(true, false));
+    CMSAdvancedWidget *page = m_window->GetAdvancedWidget();
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsInfoRead(), kWaitMs);
+    QCOMPARE(page->GetCommittedMode(), 1);
+    // To a recording server: the leave question, the file-service question, then applied.
+    page->GetModeButton(2)->setChecked(true);
+    QVERIFY(page->GetLockBox()->isChecked());
+    // Declined at the file-service question: nothing applied.
+    page->SlotSave();
+    QVERIFY(ClickYes());
+    QTRY_VERIFY_WITH_TIMEOUT(TopLevel<BorvMsgWidget>() && !m_window->IsMasking(), kWaitMs);
+    TopLevel<BorvMsgWidget>()->GetButton(MSG_BTN_NO)->click();
+    auto applied = [this] {
+        int count = 0;
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/cms_options"), Json::Value());
+        for (const Json::Value &call : state["data"]["calls"])
+            count += call["method"].asString() == "ApplyOption";
+        return count;
+    };
+    QCOMPARE(applied(), 0);
+    QCOMPARE(m_dialog->ReSignInCount(), 0);
+    page->SlotSave();
+    QVERIFY(ClickYes());
+    QTRY_VERIFY_WITH_TIMEOUT(TopLevel<BorvMsgWidget>() && !m_window->IsMasking(), kWaitMs);
+    QVERIFY(ClickYes());
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialog->ReSignInCount(), 1, kWaitMs);
+    QCOMPARE(applied(), 1);
+    // The silent re-sign-in lands in the new role.
+    QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("admin")));
+    QVERIFY(CMSInfo::GetInstance()->IsCmsRecServer());
+    QVERIFY(CMSInfo::GetInstance()->IsRecMaskMode());
+}
+
+void tst_CMSAppSim::pairedServerSettings()
+{
+    Close();
+    RecSimSession::SignIn(m_sim, "admin", false);
+    QVERIFY(Control(QStringLiteral("/__sim/taskbar/cms"), R"({"paired": true, "locked": true})")["success"].asBool());
+    QVERIFY(Control(QStringLiteral("/__sim/desktop/cms"), R"({"central_rec_status": 17})")["success"].asBool());
+    CMSInfo *cms = CMSInfo::GetInstance();
+    {
+        QSignalSpy changed(cms, &CMSInfo::SigCmsStatusChanged);
+        cms->Refresh();
+        QVERIFY(changed.wait(kWaitMs));
+    }
+    QVERIFY(cms->IsCmsPaired());
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    m_window = qobject_cast<CMSWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CMS, 0, nullptr));
+    QVERIFY(m_window);
+    m_window->Show(nullptr);
+    CMSRecServerWidget *tab = m_window->GetRecServerSideWidget();
+    QVERIFY(tab);
+    QVERIFY(tab->GetLockButton()->isChecked());
+    QVERIFY(tab->GetInfoIcon()->isVisible());
+    // Unlock: "LockSelf" false; once redrawn from the refreshed state, nothing is left to save.
+    tab->GetUnlockButton()->click();
+    tab->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(!cms->IsLocked(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->IsDirty() && tab->GetUnlockButton()->isChecked(), kWaitMs);
+    // The host's address: a refused test shows its error, a save with the reachable address closes.
+    Control(QStringLiteral("/__sim/cms_options"), R"({"reachable": "10.0.9.9", "fail": {"TestHostCrv": 1}, "code": {"TestHostCrv": 105}})");
+    tab->SlotShowConfigHostWin();
+    auto *win = TopLevel<CMSConfigHostWin>();
+    QVERIFY(win);
+    win->GetIpField()->setText(QStringLiteral("10.0.9.9"));
+    win->GetPortField()->setText(QStringLiteral("5001"));
+    win->SlotTestConn();
+    QTRY_VERIFY_WITH_TIMEOUT(win->GetTestButton()->isEnabled(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(StrTable::cms_conn_failed_orig_host)), kWaitMs);
+    CloseMessageBoxes();
+    win->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(!TopLevel<CMSConfigHostWin>(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(cms->GetHostIp(), QStringLiteral("10.0.9.9"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->GetInfoIcon()->isVisible(), kWaitMs);
+    // Not under failover: cleared at once.
+    tab->SlotClearPair();
+    QTRY_VERIFY_WITH_TIMEOUT(!cms->IsCmsPaired(), kWaitMs);
+    QCOMPARE(tab->GetStatusValue()->GetCompleteText(), StrTable::LoadStr(StrTable::cms_status_unpaired));
+    QVERIFY(!tab->GetClearButton()->isVisible());
+}
+
+void tst_CMSAppSim::shortcutsMadeAndOpened()
+{
+    QVERIFY(SignInAndOpen(true, true));
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    CMSFailoverServerWidget *list = m_window->GetFailoverServerWidget();
+    list->SendLoadWebapi();
+    QTRY_VERIFY_WITH_TIMEOUT(list->IsCategDataReady() && list->GetItem(22), kWaitMs);
+    // A category shortcut of the failover list's model entries, and one to server 22.
+    list->SetCurrentCateg(QStringLiteral("model"));
+    const Json::Value categ = list->GetShortcutCreator()->MakeCategItemShortcut();
+    QCOMPARE(categ["param"]["categInfo"]["type"].asString(), std::string("crv_model"));
+    QCOMPARE(categ["param"]["tabInfo"].asInt(), 1);
+    QVERIFY(SelectId(list->GetListView(), 22));
+    const QList<Json::Value> items = list->GetShortcutCreator()->MakeListItemShortcuts();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.at(0)["title"].asString(), std::string("Standby C"));
+    QCOMPARE(items.at(0)["param"]["itemId"].asInt(), 22);
+    // The category shortcut, opened from the recording-server tab: the failover tab on its models.
+    list->SetCurrentCateg(QStringLiteral("failover"));
+    m_window->GetTabWidget()->setCurrentIndex(0);
+    m_window->LaunchCustom(categ);
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("failoverServer"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetCategory()->GetCurrentCateg(), QStringLiteral("model"), kWaitMs);
+    // The server's shortcut selects it (22 stands in for 11, so the window counts it as that
+    // recording server: the list takes the launch itself here).
+    list->GetListView()->clearSelection();
+    list->LaunchCustom(items.at(0));
+    QTRY_COMPARE_WITH_TIMEOUT(list->SelectedIds(), QList<int>{22}, kWaitMs);
+    // The recording-server list makes its own, on tab 0.
+    List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_VERIFY_WITH_TIMEOUT(SelectId(List()->GetListView(), 12), kWaitMs);
+    const QList<Json::Value> rec = m_window->GetRecServShortcutCreator()->MakeListItemShortcuts();
+    QCOMPARE(rec.size(), 1);
+    QCOMPARE(rec.at(0)["param"]["itemId"].asInt(), 12);
+    QCOMPARE(m_window->GetRecServShortcutCreator()->MakeCategItemShortcut()["param"]["tabInfo"].asInt(), 0);
 }
 
 QTEST_MAIN(tst_CMSAppSim)

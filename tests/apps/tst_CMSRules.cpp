@@ -20,6 +20,14 @@
 #include <QStandardItemModel>
 
 #include "apps/cms/CMSAddWizard.h"
+#include "apps/cms/CMSAdvancedWidget.h"
+#include "apps/cms/CMSConfigHostWin.h"
+#include "apps/cms/CMSCustomShortcutCreator.h"
+#include "apps/cms/CMSCustomShortcutLauncher.h"
+#include "apps/cms/CMSFailoverServerWidget.h"
+#include "apps/cms/CMSModeRules.h"
+#include "apps/cms/CMSRecServerWidget.h"
+#include "apps/cms/ReplaceServWin.h"
 #include "apps/cms/CMSAppUtil.h"
 #include "apps/cms/CMSCategorySortProxyModel.h"
 #include "apps/cms/CMSCrvSearcher.h"
@@ -50,7 +58,14 @@
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketUtils.h"
+#include "store/BorvAppsStatus.h"
+#include "store/CMSInfo.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvInfoIcon.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvWrapLabel.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
@@ -202,6 +217,34 @@ private slots:
     void enableWinParams_data();
     void enableWinParams();
     void countDownConfirm();
+    // Failover replacement picker, failover-server list.
+    void pickerCandidates_data();
+    void pickerCandidates();
+    void pickerTarget_data();
+    void pickerTarget();
+    void failoverButtons_data();
+    void failoverButtons();
+    void protectedLists_data();
+    void protectedLists();
+    void failoverEntryOrderAndModelCounts();
+    // Advanced options.
+    void modeRules_data();
+    void modeRules();
+    void confirmationChain_data();
+    void confirmationChain();
+    void advancedReadAndApply();
+    void advancedAddonAndCompact();
+    // Recording-server side settings, host-address window.
+    void sideStatus_data();
+    void sideStatus();
+    void sideLockSave();
+    void sideClearUnderFailover();
+    void hostAddressWindow_data();
+    void hostAddressWindow();
+    // Desktop shortcuts.
+    void shortcutTypes_data();
+    void shortcutTypes();
+    void shortcutMembers();
 };
 
 void tst_CMSRules::statusTable_data()
@@ -1987,6 +2030,613 @@ void tst_CMSRules::countDownConfirm()
     QCOMPARE(clicked.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(win.isNull());
+}
+
+// ---- Failover replacement picker, failover-server list -------------------------------------------
+
+namespace {
+
+const char kPickerServers[] = R"({"crvRecord":{"delData":{"data":[]},"updData":{"data":{"slavecrv":[)"
+    R"({"id":3,"name":"Alpha","enable":true,"status":0,"curr_dev_num":3,"max_cam_num":16},)"
+    R"({"id":4,"name":"Off","enable":false,"status":0},)"
+    R"({"id":5,"name":"Gone","enable":true,"status":3},)"
+    R"({"id":6,"name":"Standby","enable":true,"status":0,"slave_mode":1},)"
+    R"({"id":7,"name":"Failed over","enable":true,"status":0,"failoverStatus":1},)"
+    R"({"id":8,"name":"Restoring","enable":true,"status":0,"failoverStatus":2},)"
+    R"({"id":9,"name":"Compact","enable":true,"status":0,"crv_model":"Quillet","curr_dev_num":1,"max_cam_num":4},)"
+    R"({"id":10,"name":"Was failed","enable":true,"status":0,"failoverStatus":3}]}}}})";
+
+BorvMsgWidget *TopMsgBox()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget)) {
+            if (box->isVisible()) {
+                return box;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The texts of the open message boxes (a box over a window that is on no screen is not shown).
+QString MessageBoxText()
+{
+    QStringList texts;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget)) {
+            texts.append(box->GetMsgLabel() ? box->GetMsgLabel()->text() : QString());
+        }
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+void CloseMessageBoxes()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget)) {
+            box->close();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void FillServerStore(const char *update)
+{
+    GlobalStore::GetServerList()->Reset();
+    GlobalStore::GetServerList()->SlotWebSocketUpdate(WS_CMD_CRV_UPDATE, Parse(update));
+}
+
+}  // namespace
+
+void tst_CMSRules::pickerCandidates_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QList<int>>("ids");
+    // Disabled, disconnected, failover servers, failed-over or restoring servers and the host are
+    // never offered; the compact model and a server whose failover ended are.
+    QTest::newRow("mixed store") << QString::fromLatin1(kPickerServers) << QList<int>{3, 9, 10};
+    QTest::newRow("empty store") << QString() << QList<int>{};
+}
+
+void tst_CMSRules::pickerCandidates()
+{
+    QFETCH(QString, store);
+    QFETCH(QList<int>, ids);
+    if (store.isEmpty()) {
+        GlobalStore::GetServerList()->Reset();
+    } else {
+        FillServerStore(store.toLatin1().constData());
+    }
+    ReplaceServWin win(6, QStringLiteral("3"), QStringLiteral("16"));
+    QList<int> shown;
+    for (int i = 0; i < win.GetServerCombo()->count(); ++i) {
+        shown.append(win.GetServerCombo()->itemData(i).toInt());
+    }
+    QCOMPARE(shown, ids);
+    if (!ids.isEmpty()) {
+        QCOMPARE(win.GetServerCombo()->itemText(0), QStringLiteral("Alpha (Cameras: 3/16)"));
+    }
+    // The brackets of the description hold the counts given.
+    QVERIFY(win.GetDescription()->text().contains(QStringLiteral("[Cameras: 3/16]")));
+    QVERIFY(!win.GetDescription()->text().contains(QStringLiteral("{0}")));
+    GlobalStore::GetServerList()->Reset();
+}
+
+void tst_CMSRules::pickerTarget_data()
+{
+    QTest::addColumn<bool>("servers");
+    QTest::addColumn<bool>("another");
+    QTest::addColumn<bool>("ack");
+    QTest::addColumn<int>("target");  // 0: OK stays off
+    QTest::newRow("paired, not acknowledged") << true << false << false << 0;
+    QTest::newRow("paired, acknowledged") << true << false << true << 20;
+    QTest::newRow("another, acknowledged") << true << true << true << 9;
+    QTest::newRow("another, none available") << false << true << true << 0;
+}
+
+void tst_CMSRules::pickerTarget()
+{
+    QFETCH(bool, servers);
+    QFETCH(bool, another);
+    QFETCH(bool, ack);
+    QFETCH(int, target);
+    if (servers) {
+        FillServerStore(kPickerServers);
+    } else {
+        GlobalStore::GetServerList()->Reset();
+    }
+    auto *win = new ReplaceServWin(20, QStringLiteral("1"), QStringLiteral("8"));
+    QPointer<ReplaceServWin> guard = win;
+    QSignalSpy confirmed(win, &ReplaceServWin::SigConfirmReplace);
+    QVERIFY(win->GetPairedChoice()->isChecked());
+    QVERIFY(!win->GetServerCombo()->isEnabled());
+    QVERIFY(!win->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    if (another) {
+        win->GetAnotherChoice()->click();
+        QVERIFY(win->GetServerCombo()->isEnabled());
+        if (servers) {
+            win->GetServerCombo()->setCurrentIndex(1);
+        }
+    }
+    if (ack) {
+        win->GetAckBox()->click();
+    }
+    QCOMPARE(win->GetButton(BOTTOM_BTN_OK)->isEnabled(), target != 0);
+    win->GetButton(BOTTOM_BTN_OK)->click();
+    QCOMPARE(confirmed.count(), target != 0 ? 1 : 0);
+    if (target != 0) {
+        QCOMPARE(confirmed.at(0).at(0).toInt(), target);
+        // Covered with "Saving...": a second press sends nothing.
+        QVERIFY(win->IsCovered());
+        QCOMPARE(StatusText(win->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_common_saving));
+        win->GetButton(BOTTOM_BTN_OK)->click();
+        QCOMPARE(confirmed.count(), 1);
+        QVERIFY(!win->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    }
+    if (ack) {
+        // Unticking locks OK again while choosing.
+        if (!win->IsCovered()) {
+            win->GetAckBox()->click();
+            QVERIFY(!win->GetButton(BOTTOM_BTN_OK)->isEnabled());
+        }
+    }
+    win->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guard);
+    GlobalStore::GetServerList()->Reset();
+}
+
+void tst_CMSRules::failoverButtons_data()
+{
+    using Row = CMSFailoverServerWidget::Row;
+    QTest::addColumn<QList<int>>("busyEnabledStatus");  // triples per selected row
+    QTest::addColumn<QString>("expected");              // enabled buttons, in a fixed order
+    QTest::newRow("nothing selected") << QList<int>{} << "";
+    QTest::newRow("standby") << QList<int>{0, 1, 0} << "del edit enableBtn disable";
+    QTest::newRow("failed over") << QList<int>{0, 1, 1} << "del edit enableBtn disable advanced replace";
+    QTest::newRow("restoring") << QList<int>{0, 1, 2} << "del edit enableBtn disable advanced stopRecover";
+    QTest::newRow("manual failover") << QList<int>{0, 1, 4} << "del edit enableBtn disable advanced replace";
+    QTest::newRow("failover ended") << QList<int>{0, 1, 3} << "del edit enableBtn disable";
+    QTest::newRow("one busy") << QList<int>{1, 1, 1} << "del";
+    QTest::newRow("enabled and disabled") << QList<int>{0, 1, 1, 0, 0, 0} << "del enableBtn enable disable";
+    Q_UNUSED(Row{});
+}
+
+void tst_CMSRules::failoverButtons()
+{
+    QFETCH(QList<int>, busyEnabledStatus);
+    QFETCH(QString, expected);
+    QList<CMSFailoverServerWidget::Row> rows;
+    for (int i = 0; i + 2 < busyEnabledStatus.size(); i += 3) {
+        CMSFailoverServerWidget::Row row;
+        row.busy = busyEnabledStatus[i] != 0;
+        row.enabled = busyEnabledStatus[i + 1] != 0;
+        row.failoverStatus = busyEnabledStatus[i + 2];
+        rows.append(row);
+    }
+    const CMSFailoverServerWidget::Buttons b = CMSFailoverServerWidget::ButtonsFor(rows);
+    QStringList on;
+    const QList<QPair<const char *, bool>> all{{"del", b.del},         {"edit", b.edit},         {"enableBtn", b.enableBtn},
+                                               {"enable", b.enable},   {"disable", b.disable},   {"advanced", b.advanced},
+                                               {"stopRecover", b.stopRecover}, {"replace", b.replace}};
+    for (const auto &button : all) {
+        if (button.second) {
+            on.append(QString::fromLatin1(button.first));
+        }
+    }
+    QCOMPARE(on.join(QLatin1Char(' ')), expected);
+}
+
+void tst_CMSRules::protectedLists_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<int>("failoverId");
+    QTest::addColumn<QList<int>>("ids");
+    const QString mixed = QStringLiteral(R"([{"id":1,"failoverServer":"5,7"},{"id":2,"failoverServer":"-2"},)"
+                                         R"({"id":3,"failoverServer":","},{"id":4,"failoverServer":""},)"
+                                         R"({"id":5,"failoverServer":"7, x ,7"},{"id":6,"failoverServer":5},)"
+                                         R"({"id":7,"failoverServer":"-2,5"},{"id":8}])");
+    QTest::newRow("listed and every") << mixed << 5 << QList<int>{1, 2, 7};
+    // Order of the data, a part that is no id skipped, a repeated id counted once.
+    QTest::newRow("every between own") << mixed << 7 << QList<int>{1, 2, 5};
+    QTest::newRow("only every") << mixed << 9 << QList<int>{2};
+    QTest::newRow("no data") << QString() << 5 << QList<int>{};
+    QTest::newRow("no protected server") << QStringLiteral(R"([{"id":1,"failoverServer":"3"}])") << 5 << QList<int>{};
+}
+
+void tst_CMSRules::protectedLists()
+{
+    QFETCH(QString, records);
+    QFETCH(int, failoverId);
+    QFETCH(QList<int>, ids);
+    Json::Value data;
+    if (!records.isEmpty()) {
+        data["slavecrv"] = Parse(records.toUtf8().constData());
+    }
+    const CMSFailoverServerWidget::ProtectedIndex index = CMSFailoverServerWidget::ProtectedMap(data);
+    QList<int> shown;
+    for (const QVariant &entry : CMSFailoverServerWidget::ProtectedList(index, failoverId)) {
+        shown.append(entry.toMap().value(QStringLiteral("Id")).toInt());
+        QVERIFY(entry.toMap().contains(QStringLiteral("Name")) && entry.toMap().contains(QStringLiteral("Ip")));
+    }
+    QCOMPARE(shown, ids);
+}
+
+void tst_CMSRules::failoverEntryOrderAndModelCounts()
+{
+    QStringList keys{"22", "15", "3", "1", "18", "0"};
+    std::sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) {
+        return CMSFailoverServerWidget::CompareStatusKey(a.toStdString(), b.toStdString());
+    });
+    QCOMPARE(keys, (QStringList{"0", "18", "1", "3", "15", "22"}));
+    // The filter narrows the status counts, never the model counts.
+    const Json::Value records = FixtureRecords();
+    const Json::Value status = CMSFailoverServerWidget::CountCategories(records, true, QStringLiteral("alpha"));
+    QCOMPARE(JsonIn(status["failover"], "-1", 0), 1);
+    const Json::Value model = CMSFailoverServerWidget::CountCategories(records, false, QStringLiteral("alpha"));
+    QCOMPARE(JsonIn(model["model"], "-1", 0), 8);
+    QCOMPARE(JsonIn(model["model"], "CRV-920", 0), 4);
+}
+
+// ---- Advanced options ----------------------------------------------------------------------------
+
+void tst_CMSRules::modeRules_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("relayEnabled");
+    QTest::addColumn<int>("relayIndex");
+    QTest::addColumn<bool>("lockChecked");
+    QTest::addColumn<bool>("lockEnabled");
+    QTest::newRow("host") << 1 << true << 0 << false << false;
+    QTest::newRow("recording server") << 2 << false << 2 << true << true;
+    QTest::newRow("failover server") << 3 << false << 2 << false << false;
+}
+
+void tst_CMSRules::modeRules()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, relayEnabled);
+    QFETCH(int, relayIndex);
+    QFETCH(bool, lockChecked);
+    QFETCH(bool, lockEnabled);
+    CMSAdvancedWidget page;
+    // From another mode, so that checking this one runs the rules.
+    page.GetModeButton(mode == 2 ? 3 : 2)->setChecked(true);
+    page.GetModeButton(mode)->setChecked(true);
+    QCOMPARE(page.GetRelayCombo()->isEnabled(), relayEnabled);
+    QCOMPARE(page.GetRelayCombo()->currentIndex(), relayIndex);
+    QCOMPARE(page.GetLockBox()->isChecked(), lockChecked);
+    QCOMPARE(page.GetLockBox()->isEnabled(), lockEnabled);
+}
+
+void tst_CMSRules::confirmationChain_data()
+{
+    using R = CMSModeRules;
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("underFailover");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<bool>("fileService");
+    QTest::addColumn<bool>("doubleConfirm");
+    QTest::newRow("rec -> host") << 2 << 1 << false << int(R::ASK_LEAVE_REC) << false << false;
+    QTest::newRow("failover -> host") << 3 << 1 << false << int(R::ASK_LEAVE_FAILOVER) << false << false;
+    QTest::newRow("failover -> host under failover") << 3 << 1 << true << int(R::ASK_LEAVE_FAILOVER_CHECKED) << false
+                                                     << false;
+    QTest::newRow("host -> rec") << 1 << 2 << false << int(R::ASK_LEAVE_HOST) << true << false;
+    QTest::newRow("failover -> rec") << 3 << 2 << false << int(R::ASK_LEAVE_FAILOVER) << true << false;
+    QTest::newRow("host -> failover") << 1 << 3 << false << int(R::ASK_LEAVE_HOST) << true << true;
+    QTest::newRow("rec -> failover") << 2 << 3 << false << int(R::ASK_LEAVE_REC) << true << true;
+    QTest::newRow("relay only") << 1 << 1 << false << int(R::ASK_NONE) << false << false;
+    QTest::newRow("lock only") << 2 << 2 << false << int(R::ASK_NONE) << true << false;
+}
+
+void tst_CMSRules::confirmationChain()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, underFailover);
+    QFETCH(int, first);
+    QFETCH(bool, fileService);
+    QFETCH(bool, doubleConfirm);
+    const CMSModeRules::Chain chain = CMSModeRules::ChainOf(from, to, underFailover);
+    QCOMPARE(int(chain.first), first);
+    QCOMPARE(chain.fileServiceCheck, fileService);
+    QCOMPARE(chain.doubleConfirm, doubleConfirm);
+}
+
+void tst_CMSRules::advancedReadAndApply()
+{
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    CMSAdvancedWidget page;
+    QSignalSpy masks(&page, &CMSAdvancedWidget::SigMaskAll);
+    BorvBaseButton *save = page.GetBottomBar()->GetButton(BOTTOM_BTN_SAVE);
+    // Before a read, and after a failed one, Save stays off: nothing is measured against a guess.
+    QVERIFY(!save->isEnabled());
+    page.GetInfoCallback(false, Json::Value(), Json::Value(), {});
+    QVERIFY(!save->isEnabled());
+    QCOMPARE(StatusText(page.GetBottomBar()), StrTable::LoadStr(StrTable::cms_info_load_failed));
+    page.SlotSave();
+    QCOMPARE(masks.count(), 0);
+    // A failover server read: committed as read, so unchanged.
+    page.GetInfoCallback(true, Parse(R"({"central_enable":true,"central_mode":3,"central_video_relay_type":1})"),
+                         Json::Value(), {});
+    QVERIFY(save->isEnabled());
+    QCOMPARE(page.GetCommittedMode(), 3);
+    QVERIFY(!page.IsDirty());
+    page.SlotSave();
+    QCOMPARE(StatusText(page.GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
+    // Host read with relay "Enable", changed to "Disable": the relay alone, no question.
+    page.GetInfoCallback(true, Parse(R"({"central_enable":true,"central_mode":1,"central_video_relay_type":1})"),
+                         Json::Value(), {});
+    QCOMPARE(page.GetRelayCombo()->currentData().toInt(), 1);
+    page.GetRelayCombo()->setCurrentIndex(2);
+    QVERIFY(!page.IsLeaveHost());
+    const Json::Value params = page.ApplyParams();
+    QCOMPARE(params["central_mode"].asInt(), 1);
+    QCOMPARE(params["central_video_relay_type"].asInt(), 2);
+    QCOMPARE(params["central_enable"].asBool(), true);
+    QCOMPARE(params["central_rec_mask_mode"].asBool(), false);
+    QCOMPARE(params["action"].asInt(), 1);
+    page.SlotSave();
+    QCOMPARE(masks.count(), 1);  // applied at once
+    // A relay change alone is committed with the reply; a failed apply leaves the page dirty.
+    page.Applyback(false, Json::Value(), Json::Value(), {});
+    QVERIFY(page.IsDirty());
+    CloseMessageBoxes();
+    page.Applyback(true, Parse(R"({"central_enable":true,"central_mode":1,"central_video_relay_type":2})"),
+                   Json::Value(), {});
+    QVERIFY(!page.IsDirty());
+    // Leaving the host mode asks first: declined, nothing is sent.
+    page.GetModeButton(2)->setChecked(true);
+    QVERIFY(page.IsLeaveHost());
+    page.SlotSave();
+    BorvMsgWidget *box = TopMsgBox();
+    QVERIFY(box);
+    QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cms_leave_host_msg)));
+    box->GetButton(MSG_BTN_NO)->click();
+    QCOMPARE(masks.count(), 1);
+    CloseMessageBoxes();
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
+}
+
+void tst_CMSRules::advancedAddonAndCompact()
+{
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    CMSAdvancedWidget page;
+    page.show();
+    page.GetInfoCallback(true, Parse(R"({"central_enable":true,"central_mode":3})"), Json::Value(), {});
+    QVERIFY(page.GetModeButton(3)->isVisible());
+    // The add-on switched off while the failover mode is checked: host mode, and dirty.
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
+    QVERIFY(!page.GetModeButton(3)->isVisible());
+    QCOMPARE(page.GetCheckedMode(), 1);
+    QVERIFY(page.IsDirty());
+    QVERIFY(page.GetRelayCombo()->isEnabled());
+    // The compact model is never offered the host mode.
+    GlobalStore::GetServerList()->SetLocalhostModel(QStringLiteral("Quillet"));
+    CMSAdvancedWidget compact;
+    compact.show();
+    QVERIFY(!compact.GetModeButton(1)->isVisible());
+    QVERIFY(!compact.GetRelayCombo()->isVisible());
+    QCOMPARE(compact.GetPanel()->GetTitle(), StrTable::LoadStr(StrTable::cms_rec_pairing_settings));
+    GlobalStore::GetServerList()->SetLocalhostModel(QString());
+}
+
+// ---- Recording-server side settings --------------------------------------------------------------
+
+void tst_CMSRules::sideStatus_data()
+{
+    QTest::addColumn<bool>("paired");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("failoverStatus");
+    QTest::addColumn<bool>("failoverServer");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("alert");
+    QTest::addColumn<bool>("limited");
+    const QString unpaired = StrTable::LoadStr(StrTable::cms_status_unpaired);
+    const QString normal = CMSAppUtil::ConnStatus2String(0);
+    QTest::newRow("unpaired") << false << 22 << 0 << false << unpaired << true << false;
+    QTest::newRow("paired, normal") << true << 0 << 0 << false << normal << false << false;
+    QTest::newRow("paired, disconnected") << true << 3 << 0 << false << CMSAppUtil::ConnStatus2String(3) << true << false;
+    QTest::newRow("paired, limited") << true << 17 << 0 << false << CMSAppUtil::ConnStatus2String(17) << false << true;
+    QTest::newRow("failover server, standby") << true << 0 << 0 << true
+                                              << StrTable::LoadStr(StrTable::vtry_centralized_failover_standby) << false
+                                              << false;
+    QTest::newRow("failover server, restoring") << true << 0 << 2 << true << CMSAppUtil::FailoverStatus2String(2)
+                                                << false << false;
+}
+
+void tst_CMSRules::sideStatus()
+{
+    QFETCH(bool, paired);
+    QFETCH(int, status);
+    QFETCH(int, failoverStatus);
+    QFETCH(bool, failoverServer);
+    QFETCH(QString, text);
+    QFETCH(bool, alert);
+    QFETCH(bool, limited);
+    const CMSRecServerWidget::StatusView view = CMSRecServerWidget::StatusOf(paired, status, failoverStatus, failoverServer);
+    QCOMPARE(view.text, text);
+    QCOMPARE(view.alert, alert);
+    QCOMPARE(view.limited, limited);
+}
+
+void tst_CMSRules::sideLockSave()
+{
+    CMSInfo *info = CMSInfo::GetInstance();
+    info->UpdateCmsInfo(Parse(R"({"central_enable":true,"central_mode":2,"central_paired_host_name":"<b>host</b>",)"
+                              R"("central_paired_host_model":"CRV-920","central_host_ip":"10.0.0.9",)"
+                              R"("central_locked":true,"central_rec_status":17})"),
+                        false);
+    CMSRecServerWidget tab(nullptr, 2);
+    tab.show();
+    QCOMPARE(tab.GetModeValue()->GetCompleteText(), StrTable::LoadStr(StrTable::cms_recording_server));
+    // The host's name shows as it stands, markup and all.
+    QCOMPARE(tab.GetHostValue()->textFormat(), Qt::PlainText);
+    QVERIFY(tab.GetHostValue()->GetCompleteText().startsWith(QStringLiteral("<b>host</b>")));
+    QVERIFY(tab.GetClearButton()->isVisible());
+    QVERIFY(tab.GetInfoIcon()->isVisible());
+    QVERIFY(tab.GetStatusValue()->GetCompleteText().contains(QStringLiteral("#here")));
+    QVERIFY(tab.GetLockButton()->isChecked());
+    QVERIFY(!tab.IsDirty());
+    tab.SlotSave();
+    QCOMPARE(StatusText(tab.GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
+    tab.GetUnlockButton()->click();
+    QVERIFY(tab.IsDirty());
+    // A refused save keeps the user's choice.
+    tab.SaveCallback(false, Json::Value(), Json::Value(), {});
+    QVERIFY(tab.IsDirty());
+    CloseMessageBoxes();
+    // Cleared: unpaired in red, the host rows gone.
+    tab.ClearPairBack(true, Json::Value(), Json::Value(), {});
+    QCOMPARE(tab.GetStatusValue()->GetCompleteText(), StrTable::LoadStr(StrTable::cms_status_unpaired));
+    QCOMPARE(tab.GetStatusValue()->property("Alert").toBool(), true);
+    QVERIFY(!tab.GetClearButton()->isVisible());
+    QVERIFY(!tab.GetHostValue()->isVisible());
+    // Unpaired in the store: both choices off, "Unlock me" shown.
+    info->Reset();
+    QVERIFY(!tab.GetLockButton()->isEnabled() && !tab.GetUnlockButton()->isEnabled());
+    QVERIFY(tab.GetUnlockButton()->isChecked());
+    QVERIFY(!tab.IsDirty());
+    QCOMPARE(CMSRecServerWidget::ModeText(1), QStringLiteral("--"));
+    QCOMPARE(CMSRecServerWidget::ModeText(0), QString());
+}
+
+void tst_CMSRules::sideClearUnderFailover()
+{
+    // A failover server standing in for a failed one: its state store says so (the server
+    // list's record of the signed-in server carries no failover status).
+    CMSInfo *info = CMSInfo::GetInstance();
+    info->UpdateCmsInfo(Parse(R"({"central_enable":true,"central_mode":3,"central_paired_host_name":"host",)"
+                              R"("central_failover_status":1,"central_rec_status":0})"),
+                        false);
+    QVERIFY(CMSAppUtil::IsSelfUnderFailover());
+    CMSRecServerWidget tab(nullptr, 3);
+    QVERIFY(!tab.GetLockGroup()->isHidden());
+    tab.SlotClearPair();
+    // Nothing is sent before the box is ticked and confirmed; the reply closes the window.
+    QVERIFY(tab.GetClearPairWin());
+    QVERIFY(!tab.GetBottomBar()->GetStatusWidget()->isVisible() ||
+            StatusText(tab.GetBottomBar()) != StrTable::LoadStr(StrTable::vtry_common_common_saving));
+    tab.ClearPairBack(false, Json::Value(), Json::Value(), {});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!tab.GetClearPairWin());
+    CloseMessageBoxes();
+    // Restoring (2) is no stand-in: the lock group of a failover server stays hidden.
+    info->UpdateCmsInfo(Parse(R"({"central_enable":true,"central_mode":3,"central_paired_host_name":"host",)"
+                              R"("central_failover_status":2})"),
+                        false);
+    QVERIFY(!CMSAppUtil::IsSelfUnderFailover());
+    CMSRecServerWidget restoring(nullptr, 3);
+    QVERIFY(restoring.GetLockGroup()->isHidden());
+    // The advanced options ask with the check-box window when leaving the failover mode under failover.
+    info->UpdateCmsInfo(Parse(R"({"central_enable":true,"central_mode":3,"central_failover_status":4})"), false);
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    CMSAdvancedWidget page;
+    QSignalSpy masks(&page, &CMSAdvancedWidget::SigMaskAll);
+    page.GetInfoCallback(true, Parse(R"({"central_enable":true,"central_mode":3,"central_failover_status":4})"),
+                         Json::Value(), {});
+    page.GetModeButton(1)->setChecked(true);
+    page.SlotSave();
+    QPointer<BorvWindow> box = page.GetLeaveFailoverWin();
+    QVERIFY(box);
+    QCOMPARE(masks.count(), 0);
+    // A failed apply later ends the chain: the window closes.
+    page.Applyback(false, Json::Value(), Json::Value(), {});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!box);
+    CloseMessageBoxes();
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
+    info->Reset();
+}
+
+void tst_CMSRules::hostAddressWindow_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("legal") << "10.0.0.9" << "5000" << true;
+    QTest::newRow("empty part") << "10..1" << "5000" << false;
+    QTest::newRow("port 0") << "10.0.0.9" << "0" << false;
+    QTest::newRow("blank address") << "" << "5000" << false;
+}
+
+void tst_CMSRules::hostAddressWindow()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, port);
+    QFETCH(bool, sent);
+    auto *win = new CMSConfigHostWin;
+    win->show();
+    QVERIFY(!win->GetNameField()->isEnabled());
+    win->GetIpField()->setText(ip);
+    win->GetPortField()->setText(port);
+    win->SlotTestConn();
+    QCOMPARE(win->GetSentCount(), sent ? 1 : 0);
+    QCOMPARE(win->GetTestButton()->isEnabled(), !sent);
+    if (sent) {
+        // A refused test: the error by its code, the button back, the typed values kept.
+        Json::Value params;
+        params["saveHostIp"] = false;
+        win->ConfigBack(false, Parse(R"({"error":{"code":105}})"), params, {});
+        QVERIFY(win->GetTestButton()->isEnabled());
+        QVERIFY(MessageBoxText().contains(StrTable::LoadStr(StrTable::cms_conn_failed_orig_host)));
+        CloseMessageBoxes();
+        QCOMPARE(win->GetIpField()->text(), ip);
+        win->SlotSave();
+        QCOMPARE(win->GetSentCount(), 2);
+        params["saveHostIp"] = true;
+        win->ConfigBack(false, Parse(R"({"error":{"code":415}})"), params, {});
+        QVERIFY(MessageBoxText().contains(StrTable::LoadStr(StrTable::camera_conn_test_fail_msg)));
+        CloseMessageBoxes();
+    }
+    QCOMPARE(CMSConfigHostWin::ErrorText(117), StrTable::LoadStr(StrTable::vtry_common_error_system));
+    win->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// ---- Desktop shortcuts ---------------------------------------------------------------------------
+
+void tst_CMSRules::shortcutTypes_data()
+{
+    QTest::addColumn<QString>("listCateg");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("recList");
+    QTest::newRow("recording-server status") << "recServ" << "crv_status" << true;
+    QTest::newRow("failover-server status") << "failover" << "crv_status" << false;
+    QTest::newRow("model, recording servers") << "model" << "crv_model" << true;
+    QTest::newRow("model, failover servers") << "model" << "crv_model" << false;
+    QTest::newRow("other") << "date" << "date" << true;
+}
+
+void tst_CMSRules::shortcutTypes()
+{
+    QFETCH(QString, listCateg);
+    QFETCH(QString, stored);
+    QFETCH(bool, recList);
+    QCOMPARE(CMSCustomShortcutCreator::StoredCategType(listCateg), stored);
+    QCOMPARE(CMSCustomShortcutLauncher::ListCategType(stored, recList), listCateg);
+}
+
+void tst_CMSRules::shortcutMembers()
+{
+    Rows rows({R"({"id":21,"name":"Standby B"})"});
+    QWidget list;
+    CMSCustomShortcutCreator failover(&list, false);
+    CMSCustomShortcutCreator rec(&list, true);
+    Json::Value item;
+    item["title"] = "base";
+    failover.GetListItemShortcutParam(item, rows.At(0));
+    QCOMPARE(item["title"].asString(), std::string("Standby B"));
+    QCOMPARE(item["param"]["itemId"].asInt(), 21);
+    Json::Value categ;
+    failover.GetCategItemShortcutParam(categ);
+    QCOMPARE(categ["param"]["tabInfo"].asInt(), 1);
+    rec.GetCategItemShortcutParam(categ);
+    QCOMPARE(categ["param"]["tabInfo"].asInt(), 0);
+    QVERIFY(!categ["param"].isMember("itemId"));
+    CMSCustomShortcutLauncher launcher(&list, false);
+    QCOMPARE(launcher.GetItemIdRole(), int(CMS_ROLE_ID));
 }
 
 QTEST_MAIN(tst_CMSRules)

@@ -5,8 +5,12 @@
 // recording-server list. The list is shown whole, on "Failed Over" and by model, with a row
 // expanded to its failover partners, and scrolled; then the "Failover Setting" tab, the add wizard
 // from the list's "Add Server" button with the search window of its search button, and the edit
-// window of a listed server. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
-// screen is saved as cms-* PNGs there.
+// window of a listed server, and the "Failover Server" tab with the servers each failover server
+// protects; a desktop shortcut made from a recording server's row opens the window again on it.
+// A second run signs in to a recording server paired with a host over a limited connection
+// (VANTORY_SIM_CMS_ROLE=paired), opens CMS on its "Server" tab and the host-address window from
+// its link. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as cms-* PNGs
+// there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -33,6 +37,18 @@ const QPoint kAllStatusEntry(130, 233);
 // in the middle of the list.
 const QPoint kRecServerTab(164, 159);
 const QPoint kFailoverSettingTab(442, 159);
+const QPoint kFailoverServerTab(300, 159);
+// The first entry of a context menu from where it opened; the app window's close button.
+const QPoint kFirstMenuItem(60, 20);
+const QPoint kWindowClose(977, 127);
+// A row below it, of a server that is not failed over.
+const QPoint kPlainRow(627, 395);
+// The desktop shortcut made first: the second column's third place.
+const QPoint kNewShortcut(232, 340);
+// A failover server's row (its title area).
+const QPoint kFailoverRow(600, 250);
+// On a paired server's "Server" tab, the link of a limited connection.
+const QPoint kHostAddressLink(566, 317);
 const QPoint kAddServerButton(138, 204);
 const QPoint kListRow(627, 330);
 // The add wizard's Cancel button and the search button of its information page.
@@ -49,6 +65,8 @@ class TestRunClientCms : public QObject
 private slots:
     void cmsWindowOnTheSignedInDesktop_data();
     void cmsWindowOnTheSignedInDesktop();
+    void pairedServerTab_data();
+    void pairedServerTab();
 };
 
 void TestRunClientCms::cmsWindowOnTheSignedInDesktop_data()
@@ -134,6 +152,80 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     QVERIFY(XvfbDisplay::DoubleClick(at(kListRow)));
     QTest::qWait(3000);
     shot("edit-server");
+    QVERIFY(RunClientSession::Press(at(kWizardCancel)));
+    QTest::qWait(1500);
+    // The failover servers, each with the recording servers it protects, the first expanded.
+    QVERIFY(RunClientSession::Press(at(kFailoverServerTab)));
+    QTest::qWait(3000);
+    shot("failover-servers");
+    QVERIFY(RunClientSession::Press(at(kFirstRowExpand)));
+    QTest::qWait(2000);
+    shot("failover-expanded");
+    // A desktop shortcut to the first failover server, from its row's context menu.
+    QVERIFY(XvfbDisplay::Click(at(kFailoverRow), 3));
+    QTest::qWait(1500);
+    shot("failover-context");
+    QVERIFY(XvfbDisplay::PressKey("Escape"));
+    QTest::qWait(500);
+    // A desktop shortcut to a recording server, from its row's context menu in the recording-server
+    // list; with the window closed, the shortcut opens it again on that server.
+    QVERIFY(RunClientSession::Press(at(kRecServerTab)));
+    QTest::qWait(1500);
+    QVERIFY(XvfbDisplay::Click(at(kPlainRow), 3));
+    QTest::qWait(1000);
+    QVERIFY(RunClientSession::Press(at(kPlainRow + kFirstMenuItem)));
+    QTest::qWait(1500);
+    QVERIFY(RunClientSession::Press(at(kWindowClose)));
+    QTest::qWait(2000);
+    shot("shortcut-made");
+    QVERIFY(XvfbDisplay::DoubleClick(at(kNewShortcut)));
+    QTest::qWait(4000);
+    shot("shortcut-opened");
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+void TestRunClientCms::pairedServerTab_data()
+{
+    cmsWindowOnTheSignedInDesktop_data();
+}
+
+void TestRunClientCms::pairedServerTab()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    qunsetenv("VANTORY_SIM_FEDERATION");
+    qputenv("VANTORY_SIM_CMS_ROLE", "paired");
+    RunClientSession run;
+    const bool started = run.Start(xvfb.Display(), scale, kSignInTimeoutMs);
+    qunsetenv("VANTORY_SIM_CMS_ROLE");
+    QVERIFY2(started, run.Output().constData());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
+    };
+    auto shot = [&](const char *name) {
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
+    };
+    QTest::qWait(1500);
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
+    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
+    QTest::qWait(1000);
+    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
+        QVERIFY(RunClientSession::Press(at(kCmsIcon)));
+        QTest::qWait(3000);
+    }
+    shot("server-tab");
+    // The "here" of the limited connection opens the host-address window.
+    QVERIFY(RunClientSession::Press(at(kHostAddressLink)));
+    QTest::qWait(2000);
+    shot("host-address");
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -106,3 +106,61 @@ class CmsSettingsTest(AioHTTPTestCase):
         pid = (await self.call(search, "Start"))["data"]["pid"]
         found = (await self.call(search, "GetInfo", pid=pid, offset=0, slaveMode=1))["data"]["crvList"]
         self.assertEqual([s["cmsMode"] for s in found if s["ip"] == "10.0.8.13"], [6])
+
+    async def failover_servers(self):
+        return {s["id"]: s for s in (await self.call("BORV.Vantory.CMS.SlavecrvList", "Load", slaveMode=1))["data"]["slavecrv"]}
+
+    async def test_failover_calls_change_states_and_refuse_on_demand(self):
+        await self.client.post("/__sim/cms/federation", data=json.dumps({"on": True}))
+        api = "BORV.Vantory.CMS.Failover"
+        # Stopping a restoration needs a restoring failover server; it ends the pair's failover.
+        self.assertFalse((await self.call(api, "StopRecovering", CrvId=20))["success"])
+        await self.client.post("/__sim/cms_failover", data=json.dumps({"fail": {"StopRecovering": 1}}))
+        self.assertFalse((await self.call(api, "StopRecovering", CrvId=21))["success"])
+        self.assertEqual((await self.failover_servers())[21]["failoverStatus"], 2)
+        self.assertTrue((await self.call(api, "StopRecovering", CrvId=21))["success"])
+        self.assertEqual((await self.failover_servers())[21]["failoverStatus"], 0)
+        # Replacing: a target that is failed over itself or disconnected is refused.
+        cases = [("failed-over target", 20, 11, False), ("disconnected target", 20, 10, False),
+                 ("not in failover", 21, 21, False), ("connected target", 20, 12, True)]
+        for name, failover, target, ok in cases:
+            with self.subTest(name):
+                reply = await self.call(api, "ReplaceServer", failoverCrvId=failover, targetCrvId=target)
+                self.assertEqual(reply["success"], ok)
+        recs = (await self.call("BORV.Vantory.CMS.SlavecrvList", "Load", slaveMode=0))["data"]["slavecrv"]
+        self.assertNotIn(8, [s["id"] for s in recs])  # the protected server left the host
+        # A manual failover is restored by the recording server's id.
+        self.assertTrue((await self.call(api, "ManualRestore", CrvId=11))["success"])
+        self.assertEqual((await self.failover_servers())[22]["failoverStatus"], 2)
+        state = (await (await self.client.get("/__sim/cms_failover")).json())["data"]
+        self.assertEqual([c["method"] for c in state["calls"]][-1], "ManualRestore")
+
+    async def test_options_and_pairing(self):
+        api = "BORV.Vantory.CMS"
+        self.assertFalse((await self.call(api, "CheckSambaEnabled"))["data"]["sambaEnabled"])
+        bad = await self.call(api, "ApplyOption", central_rec_mask_mode=True, central_enable=True, central_mode=4,
+                              central_video_relay_type=2, action=1)
+        self.assertEqual(bad["error"]["code"], 120)
+        applied = await self.call(api, "ApplyOption", central_rec_mask_mode=True, central_enable=True,
+                                  central_mode=2, central_video_relay_type=2, action=1)
+        self.assertTrue(applied["success"])
+        info = (await self.call(api, "GetInfo"))["data"]
+        self.assertEqual((info["central_mode"], info["central_rec_mask_mode"]), (2, True))
+        self.assertTrue((await self.call(api, "CheckSambaEnabled"))["data"]["sambaEnabled"])
+        await self.client.post("/__sim/taskbar/cms", data=json.dumps({"paired": True}))
+        self.assertTrue((await self.call(api, "LockSelf", locked=True))["success"])
+        self.assertTrue((await self.call(api, "GetInfo"))["data"]["central_locked"])
+        status = "BORV.Vantory.CMS.GetCrvStatus"
+        await self.client.post("/__sim/cms_options", data=json.dumps({"reachable": "10.0.0.9"}))
+        for name, ip, port, code in [("unreachable", "10.0.0.8", "5000", 415), ("port 0", "10.0.0.9", "0", 415)]:
+            with self.subTest(name):
+                reply = await self.call(status, "TestHostCrv", hostIp=ip, hostPort=port, saveHostIp=False)
+                self.assertEqual(reply["error"]["code"], code)
+        await self.client.post("/__sim/cms_options", data=json.dumps({"fail": {"TestHostCrv": 1}, "code": {"TestHostCrv": 105}}))
+        reply = await self.call(status, "TestHostCrv", hostIp="10.0.0.9", hostPort="5000", saveHostIp=True)
+        self.assertEqual(reply["error"]["code"], 105)
+        self.assertTrue((await self.call(status, "TestHostCrv", hostIp="10.0.0.9", hostPort="5001", saveHostIp=True))["success"])
+        self.assertEqual((await self.call(api, "GetInfo"))["data"]["central_host_port"], 5001)
+        self.assertTrue((await self.call(status, "UnPair", cmsMode=2))["success"])
+        info = (await self.call(api, "GetInfo"))["data"]
+        self.assertEqual((info["central_mode"], info["central_paired_host_name"]), (0, ""))

@@ -205,3 +205,9 @@ bool FakeMainDialog::eventFilter(QObject *watched, QEvent *event)
     HandleEvent(watched, event);
     return false;
 }
+
+void FakeMainDialog::FakeReSignIn(bool ignoreRestoreParam)
+{
+    Q_UNUSED(ignoreRestoreParam)
+    ++m_reSignIns;
+}

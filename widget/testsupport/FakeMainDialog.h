@@ -49,6 +49,9 @@ public:
     void InstallEventHook();
     // How often HandleEvent saw a mouse press on a widget.
     int PressCount() const;
+    // The silent re-sign-ins asked for (the dialog only counts them).
+    void FakeReSignIn(bool ignoreRestoreParam) override;
+    int ReSignInCount() const { return m_reSignIns; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -61,5 +64,6 @@ private:
     bool m_signedIn = false;
     bool m_hooked = false;
     int m_pressCount = 0;
+    int m_reSignIns = 0;
     TreeComboRegistry m_treeCombos;
 };

@@ -1,10 +1,8 @@
 #pragma once
-// STAND-IN: a tab page of the central-management window that is not built yet (failover-server
-// list, failover settings, camera migration list, advanced options, the recording-server side
-// settings): a centred notice that the page is not available yet. Each is replaced by its own
-// page as its issue lands ("Central management: failover replacement picker, failover-server
-// list, advanced options, recording-server side settings, desktop shortcuts" and the migration
-// and settings issues), which the window then builds in its place. GUI thread only.
+// STAND-IN: a tab page of the central-management window that is not built yet (the camera
+// migration list): a centred notice that the page is not available yet. It is replaced by its own
+// page as the camera migration issue lands, which the window then builds in its place. GUI
+// thread only.
 
 #include <QWidget>
 

@@ -25,6 +25,13 @@ Test control (test mode only):
                     the next n app loads fail with error 117; the next app load waits ms first
     GET  /__sim/cms/loads
                     {"loads": n}: the app loads answered since the reset
+    POST /__sim/cms/actions {"fail": {"Delete": n, "Enable": n, "Disable": n}}
+                    the next n list actions of a method fail with error 117
+    GET  /__sim/cms/actions
+                    {"actions": [{"method", "ids"}]}: the list actions asked for, in order
+
+List actions: "BORV.Vantory.CMS.SlavecrvList" "Delete", "Enable" and "Disable" with "slavecrvlist"
+(ids as decimal text joined by ","; anything else 120) remove, enable or disable those servers.
 """
 
 import asyncio
@@ -140,3 +147,64 @@ def routes(app):
     vsim.add_control_route(app, "POST", "cms/federation", _ctl_federation)
     vsim.add_control_route(app, "POST", "cms/load", _ctl_load)
     vsim.add_control_route(app, "GET", "cms/loads", _ctl_loads)
+    action_routes(app)
+
+
+def _list_action(ctx, method, change):
+    switches = _data(ctx.state)["_switches"]
+    failing = switches.setdefault("action_fail", {})
+    text = ctx.param("slavecrvlist")
+    if not isinstance(text, str):
+        return ctx.fail(120)
+    ids = []
+    for part in text.split(","):
+        if not part.strip().isdigit():
+            return ctx.fail(120)
+        ids.append(int(part))
+    switches.setdefault("actions", []).append({"method": method, "ids": ids})
+    if failing.get(method, 0) > 0:
+        failing[method] -= 1
+        return ctx.fail(117)
+    servers = host_servers(ctx.state)
+    for server in [s for s in servers if s.get("id") in ids]:
+        change(ctx.state, server)
+    return ctx.ok()
+
+
+def _remove(state, server):
+    for records in (state["stores"]["slavecrv"], _data(state)["federation"], _data(state).setdefault("_added", [])):
+        if server in records:
+            records.remove(server)
+
+
+@vsim.api("BORV.Vantory.CMS.SlavecrvList", "Delete")
+async def slavecrv_delete(ctx):
+    return _list_action(ctx, "Delete", _remove)
+
+
+@vsim.api("BORV.Vantory.CMS.SlavecrvList", "Enable")
+async def slavecrv_enable(ctx):
+    return _list_action(ctx, "Enable", lambda state, s: s.update({"enable": True, "status": 0}))
+
+
+@vsim.api("BORV.Vantory.CMS.SlavecrvList", "Disable")
+async def slavecrv_disable(ctx):
+    return _list_action(ctx, "Disable", lambda state, s: s.update({"enable": False, "status": 1}))
+
+
+async def _ctl_actions(request):
+    body = await _read_json(request) if request.method == "POST" else {}
+    switches = _data(request.app["vsim"].state)["_switches"]
+    if request.method == "POST":
+        fail = body.get("fail") if isinstance(body, dict) else None
+        if not isinstance(fail, dict) or not all(
+                m in ("Delete", "Enable", "Disable") and isinstance(n, int) and not isinstance(n, bool) and n >= 0
+                for m, n in fail.items()):
+            return web.json_response({"success": False}, status=400)
+        switches.setdefault("action_fail", {}).update(fail)
+    return web.json_response({"success": True, "data": {"actions": switches.get("actions", [])}})
+
+
+def action_routes(app):
+    vsim.add_control_route(app, "POST", "cms/actions", _ctl_actions)
+    vsim.add_control_route(app, "GET", "cms/actions", _ctl_actions)

@@ -1,5 +1,14 @@
 """The failover policy of a central-management host: "BORV.Vantory.CMS.Failover" "LoadSetting" and
-"SaveSetting" (v1), one record with the disconnection time in seconds.
+"SaveSetting" (v1), one record with the disconnection time in seconds, and the failover calls of the
+failover-server list on the host's servers (cms.py's records, changed in place):
+    "StopRecovering" {"CrvId"}: a failover server restoring (failoverStatus 2) and the recording
+                    server it stands in for go back to normal (failoverStatus 0); another state 117
+    "ReplaceServer" {"failoverCrvId", "targetCrvId"}: a failover server in failover (1 or 4); the
+                    target is the failover server itself (it becomes a recording server) or a
+                    connected, enabled recording server not itself failed over; the protected
+                    server leaves the host's list; anything else 120
+    "ManualRestore" {"CrvId"}: the recording server failed over by hand (4) and its failover server
+                    start restoring (2); another state 117
 
 "SaveSetting" takes every member of the record with its type (booleans, "disconTm" a whole number
 of minutes in seconds from 60 to 3600, "storageErrCond" and "camCap" 0 or 1) and refuses anything
@@ -8,10 +17,12 @@ else with error 120.
 Fixture: data/cms_failover.json: "setting", the record as loaded.
 
 Test control (test mode only):
-    POST /__sim/cms_failover {"fail": {"LoadSetting": n, "SaveSetting": n}}
+    POST /__sim/cms_failover {"fail": {"LoadSetting": n, "SaveSetting": n, "StopRecovering": n,
+                                       "ReplaceServer": n, "ManualRestore": n}}
                     the next n calls of a method fail with error 117
     GET  /__sim/cms_failover
-                    {"setting": the record, "saves": n}
+                    {"setting": the record, "saves": n, "calls": [{"method", "params"}]: the
+                    failover calls in order}
 """
 
 import json
@@ -22,6 +33,7 @@ import vsim
 
 KEY = "cms_failover"
 API = "BORV.Vantory.CMS.Failover"
+METHODS = ("LoadSetting", "SaveSetting", "StopRecovering", "ReplaceServer", "ManualRestore")
 BOOLS = ("blEnableAutoFailover", "checkStorageErr", "checkVTRYPkgSts", "checkVTRYUninstall", "checkVTRYDisable",
          "blEnableAutoRestore", "synRecording")
 
@@ -29,7 +41,7 @@ BOOLS = ("blEnableAutoFailover", "checkStorageErr", "checkVTRYPkgSts", "checkVTR
 def _data(state) -> dict:
     data = state[KEY]
     if "_runtime" not in data:
-        data["_runtime"] = {"fail": {}, "saves": 0}
+        data["_runtime"] = {"fail": {}, "saves": 0, "calls": []}
     return data
 
 
@@ -75,6 +87,79 @@ async def save_setting(ctx):
     return ctx.ok()
 
 
+def _servers(state):
+    from vsim.handlers import cms  # pylint: disable=import-outside-toplevel
+    return cms.host_servers(state)
+
+
+def _server(state, crv_id):
+    if not _is_int(crv_id):
+        return None
+    return next((s for s in _servers(state) if s.get("id") == crv_id), None)
+
+
+def _call(ctx, method, keys):
+    params = {k: ctx.param(k) for k in keys}
+    _data(ctx.state)["_runtime"]["calls"].append({"method": method, "params": params})
+    return params
+
+
+@vsim.api(API, "StopRecovering")
+async def stop_recovering(ctx):
+    params = _call(ctx, "StopRecovering", ("CrvId",))
+    if _failing(ctx.state, "StopRecovering"):
+        return ctx.fail(117)
+    failover = _server(ctx.state, params["CrvId"])
+    if failover is None or failover.get("slave_mode") != 1 or failover.get("failoverStatus") != 2:
+        return ctx.fail(117)
+    protected = _server(ctx.state, failover.get("failover_pair_id"))
+    for server in (failover, protected):
+        if server is not None:
+            server.update({"failoverStatus": 0, "failover_pair_id": -1, "recoverProgress": -1})
+    return ctx.ok()
+
+
+@vsim.api(API, "ReplaceServer")
+async def replace_server(ctx):
+    params = _call(ctx, "ReplaceServer", ("failoverCrvId", "targetCrvId"))
+    if _failing(ctx.state, "ReplaceServer"):
+        return ctx.fail(117)
+    failover = _server(ctx.state, params["failoverCrvId"])
+    if failover is None or failover.get("slave_mode") != 1 or failover.get("failoverStatus") not in (1, 4):
+        return ctx.fail(120)
+    target_id = params["targetCrvId"]
+    target = _server(ctx.state, target_id)
+    if target_id != failover["id"] and (
+            target is None or target.get("slave_mode", 0) != 0 or target.get("status", 0) != 0
+            or not target.get("enable", False) or target.get("failoverStatus", 0) in (1, 2, 4)):
+        return ctx.fail(120)
+    protected = _server(ctx.state, failover.get("failover_pair_id"))
+    if protected is not None:
+        for records in (ctx.state["stores"]["slavecrv"], ctx.state["cms"]["federation"],
+                        ctx.state["cms"].setdefault("_added", [])):
+            if protected in records:
+                records.remove(protected)
+    failover.update({"failoverStatus": 0, "failover_pair_id": -1})
+    if target_id == failover["id"]:
+        failover["slave_mode"] = 0
+    return ctx.ok()
+
+
+@vsim.api(API, "ManualRestore")
+async def manual_restore(ctx):
+    params = _call(ctx, "ManualRestore", ("CrvId",))
+    if _failing(ctx.state, "ManualRestore"):
+        return ctx.fail(117)
+    server = _server(ctx.state, params["CrvId"])
+    if server is None or server.get("failoverStatus") != 4:
+        return ctx.fail(117)
+    partner = _server(ctx.state, server.get("failover_pair_id"))
+    for record in (server, partner):
+        if record is not None:
+            record.update({"failoverStatus": 2, "recoverProgress": 0})
+    return ctx.ok()
+
+
 async def _ctl_post(request):
     try:
         body = json.loads(await request.read())
@@ -82,7 +167,7 @@ async def _ctl_post(request):
         body = None
     fail = body.get("fail") if isinstance(body, dict) else None
     if not isinstance(fail, dict) or not all(
-            m in ("LoadSetting", "SaveSetting") and _is_int(n) and n >= 0 for m, n in fail.items()):
+            m in METHODS and _is_int(n) and n >= 0 for m, n in fail.items()):
         return web.json_response({"success": False}, status=400)
     _data(request.app["vsim"].state)["_runtime"]["fail"].update(fail)
     return web.json_response({"success": True})
@@ -90,7 +175,8 @@ async def _ctl_post(request):
 
 async def _ctl_get(request):
     data = _data(request.app["vsim"].state)
-    return web.json_response({"success": True, "data": {"setting": data["setting"], "saves": data["_runtime"]["saves"]}})
+    return web.json_response({"success": True, "data": {"setting": data["setting"], "saves": data["_runtime"]["saves"],
+                                                           "calls": data["_runtime"]["calls"]}})
 
 
 def routes(app):

@@ -3,7 +3,9 @@
 // counted and listed by status and by model with a filter, turned into rows and painted
 // collapsed and expanded, with the row painter's texts and parts. Nothing may throw, every
 // record is counted under exactly one status entry, and the reader never keeps more than
-// kMaxServers records.
+// kMaxServers records. The same input as the failover-server list reads it (its protected
+// servers from "failoverServer", its status counts), as the "GetInfo" record the advanced options
+// read (a mode always checked) and as the central-management state the server's own tab shows.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -12,11 +14,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/cms/CMSAdvancedWidget.h"
+#include "apps/cms/CMSFailoverServerWidget.h"
+#include "apps/cms/CMSRecServerWidget.h"
 #include "apps/cms/CMSServerDelegate.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
+#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "storeutil/CMSDefs.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -61,6 +67,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::Require(sum == int(records.size()) && all["recServ"]["-1"].asInt() == sum);
     FuzzSupport::Require(byStatus["recServ"]["-1"].asInt() <= sum);
     CMSServerWidget::CountCategories(records, false, QStringLiteral("a"));
+    const Json::Value failover = CMSFailoverServerWidget::CountCategories(records, true, QString());
+    FuzzSupport::Require(failover["failover"]["-1"].asInt() == sum);
+    FuzzSupport::Require(CMSFailoverServerWidget::CountCategories(records, false, QStringLiteral("x"))["model"]["-1"].asInt() == sum);
+    // Protected servers, from the typed records and from the raw ones (members of any type).
+    for (const Json::Value *source : {&kept, inner ? inner : &value}) {
+        const CMSFailoverServerWidget::ProtectedIndex index = CMSFailoverServerWidget::ProtectedMap(*source);
+        const Json::Value *raw = VTRYJson::FindMember(*source, "slavecrv");
+        const int count = raw && raw->isArray() ? int(raw->size()) : 0;
+        FuzzSupport::Require(index.entries.size() <= count);
+        for (int id : {1, 5, 20, 2147483647}) {
+            FuzzSupport::Require(CMSFailoverServerWidget::ProtectedList(index, id).size() <= count);
+        }
+    }
+    // The option and state readers.
+    static CMSAdvancedWidget *options = new CMSAdvancedWidget;
+    options->GetInfoCallback(true, inner ? *inner : value, Json::Value(), {});
+    const int mode = options->GetCheckedMode();
+    FuzzSupport::Require(mode >= 1 && mode <= 3);
+    options->ApplyParams();
+    static CMSRecServerWidget *side = new CMSRecServerWidget(nullptr, 2);
+    CMSInfo::GetInstance()->UpdateCmsInfo(inner ? *inner : value, false);
+    FuzzSupport::Require(!side->IsDirty());
+    CMSRecServerWidget::StatusOf(CMSInfo::GetInstance()->IsCmsPaired(), CMSInfo::GetInstance()->GetRecStatus(),
+                                 CMSInfo::GetInstance()->GetFailoverStatus(), true);
     Json::Value params(Json::objectValue);
     params["status"] = 18;
     CMSServerWidget::RecordsOfEntry(records, true, params, QStringLiteral("id,asc"));
