@@ -233,7 +233,7 @@ bool ArchivingAdvPage::IsDirty()
     if (!IsInited() || !m_modes) {
         return false;
     }
-    return m_modes->IsDirty() || m_summary->IsDirty() || (!m_noOverlap->isHidden() && m_noOverlap->IsDirty());
+    return m_modes->IsDirty() || m_summary->IsDirty() || (!m_rangeSet->isHidden() && m_noOverlap->IsDirty());
 }
 
 void ArchivingAdvPage::CommitChange()

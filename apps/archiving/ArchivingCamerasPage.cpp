@@ -7,7 +7,6 @@
 #include "apps/archiving/ArchivingPageMgr.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
-#include "player/camera/CameraUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvLoadingMask.h"
@@ -138,7 +137,9 @@ void ArchivingCamerasPage::InsertItem(const Json::Value &entry, bool present)
     if (!present) {
         name += QStringLiteral(" (") + StrTable::LoadStr(StrTable::camera_camera_deleted) + QLatin1Char(')');
     }
-    const QString ip = IsNetatmoCamera(QString::fromStdString(JsonIn(entry, "vendor", "")))
+    // The cloud vendor in any letter case: its cameras have no address of their own.
+    const QString vendor = QString::fromStdString(JsonIn(entry, "vendor", ""));
+    const QString ip = vendor.compare(QLatin1String("Netatmo"), Qt::CaseInsensitive) == 0
                            ? QStringLiteral("--")
                            : QString::fromStdString(JsonIn(entry, "ip", ""));
     const QString space = QString::fromStdString(JsonIn(entry, "volumeSpace", ""));

@@ -88,7 +88,8 @@ QWidget *ArchivingRecordingPage::InitArchRangeContent(QWidget *parent, bool edit
     grid->setRowStretch(3, 1);
     m_start = new BorvDateTimeField(oneTime);
     m_end = new BorvDateTimeField(oneTime);
-    m_end->GetDateField()->SetDate(m_end->GetDateField()->GetDate().addDays(1));
+    m_start->GetDateField()->SetDate(QDate::currentDate());
+    m_end->GetDateField()->SetDate(QDate::currentDate().addDays(1));
     m_oneTimeHint = new QLabel(StrTable::LoadStr(StrTable::archive_range_edit_hint), oneTime);
     m_oneTimeHint->setMinimumHeight(28);
     grid->addWidget(new QLabel(StrTable::LoadStr(GetStringID(UI_FROM_REC_START)), oneTime), 0, 0);
@@ -107,6 +108,7 @@ QWidget *ArchivingRecordingPage::InitArchRangeContent(QWidget *parent, bool edit
     m_fromStart = new BorvRadioButton(StrTable::LoadStr(GetStringID(UI_FROM_REC_START)), scheduled);
     m_fromStart->setChecked(true);
     m_schedStart = new BorvDateTimeField(scheduled);
+    m_schedStart->GetDateField()->SetDate(QDate::currentDate());
     m_fromFirst = new BorvRadioButton(StrTable::LoadStr(GetStringID(UI_FROM_FIRST_REC)), scheduled);
     m_scheduledHint = new QLabel(StrTable::LoadStr(StrTable::archive_range_edit_hint), scheduled);
     m_scheduledHint->setMinimumHeight(28);

@@ -53,6 +53,8 @@ void ArchivingStoragePage::InitUi()
     page->addWidget(InitSettingsFldSet());
     page->addWidget(InitRotateRuleFldSet());
     page->addStretch(1);
+    // The new task's values are the unchanged state.
+    CommitChange();
 }
 
 QWidget *ArchivingStoragePage::InitSettingsFldSet()
@@ -299,6 +301,14 @@ int ArchivingStoragePage::ReadLimit(const Json::Value &task, const char *key)
 void ArchivingStoragePage::Import(const Json::Value &task)
 {
     m_storedPath = QString::fromStdString(JsonIn(task, "storagePath", ""));
+    if (m_shareFilled) {
+        // The share list came first: the stored share is chosen now.
+        m_shareCombo->blockSignals(true);
+        m_shareCombo->SelectByData(m_storedPath, -1);
+        m_shareCombo->blockSignals(false);
+        m_shareCombo->ValidateValue();
+        UpdateLimitSize();
+    }
     m_customCheck->SetChecked(JsonIn(task, "blCustomFolder", false));
     m_folderEdit->setText(QString::fromStdString(JsonIn(task, "customFolder", "")));
     m_daysEdit->setText(QString::number(ReadLimit(task, "dayLimit")));

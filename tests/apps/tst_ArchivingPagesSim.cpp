@@ -4,11 +4,13 @@
 // open), each sign-in failure text, a serial change leading to "CheckSrcRecording"; the search
 // window's rows of both versions, the version refusal and the address order; and no journal line
 // holding the password, the device code or the typed code.
+#include <QLabel>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QStackedLayout>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -23,7 +25,14 @@
 #include "apps/archiving/ArchivingSchedulePicker.h"
 #include "apps/archiving/ArchivingSearchWin.h"
 #include "apps/archiving/ArchivingSourcePage.h"
-#include "apps/archiving/standin/ArchivingInterimPage.h"
+#include "apps/archiving/ArchivingAdvPage.h"
+#include "apps/archiving/ArchivingCamerasPage.h"
+#include "apps/archiving/ArchivingEditor.h"
+#include "apps/archiving/ArchivingRecordingPage.h"
+#include "apps/archiving/ArchivingStoragePage.h"
+#include "apps/archiving/ArchivingWizard.h"
+#include "apps/archiving/BandwidthControlApp.h"
+#include "apps/archiving/SerialChangedConfirmWin.h"
 #include "apps/cms/CMSCrvSearcher.h"
 #include "apps/cms/CMSOtpVerifyWin.h"
 #include "common/JournalCapture.h"
@@ -39,12 +48,14 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "store/TimeInfo.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvDateField.h"
 #include "widget/BorvDateTimeField.h"
 #include "widget/BorvFieldSet.h"
 #include "widget/BorvTimeField.h"
@@ -52,6 +63,17 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvWidgetCombo.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvLoadingMask.h"
+#include "widget/BorvMultiSelectField.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvSchedulePicker.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvWizardPage.h"
+#include "widget/BorvWordWrapCheckBox.h"
+#include "widget/itemview/BorvItemRoles.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 
 using TestSupport::kWaitMs;
@@ -117,7 +139,7 @@ private slots:
     void sourceImportDirtyLocked();
     void loginParams_data();
     void loginParams();
-    void saveParamsAndInterimPages();
+    void saveParamsAndStoredRoundTrip();
     void storedTaskQueries();
     void failureTexts_data();
     void failureTexts();
@@ -129,9 +151,26 @@ private slots:
     void generalImportTypes_data();
     void generalImportTypes();
     void generalNewTaskAndLocks();
+    void storageLocationAndLocks_data();
+    void storageLocationAndLocks();
+    void storageImportQuotaAndMissingShare();
+    void cameraRows_data();
+    void cameraRows();
+    void cameraExportsAndAllTick();
+    void cameraStoredAllAndEmptySource();
+    void recordingEditRange_data();
+    void recordingEditRange();
+    void recordingNewRangeAndValidity();
+    void recordingBeforeFirstShow();
+    void advancedModes_data();
+    void advancedModes();
+    void advancedOneTimeEdit();
 
 private:
     Json::Value Calls();
+    // The calls of one method since the given count of all calls.
+    Json::Value CallsOf(const char *method, int from = 0);
+    void ReloadTasks();
     Json::Value Control(const char *json);
 
     QTemporaryDir m_home;
@@ -198,6 +237,25 @@ void tst_ArchivingPagesSim::cleanup()
 Json::Value tst_ArchivingPagesSim::Calls()
 {
     return m_sim.Control("GET", QStringLiteral("/__sim/archiving/source"), Json::Value())["data"]["calls"];
+}
+
+Json::Value tst_ArchivingPagesSim::CallsOf(const char *method, int from)
+{
+    const Json::Value calls = Calls();
+    Json::Value out(Json::arrayValue);
+    for (Json::ArrayIndex i = static_cast<Json::ArrayIndex>(from); i < calls.size(); ++i) {
+        if (JsonIn(calls[i], "method", "") == std::string(method))
+            out.append(calls[i]);
+    }
+    return out;
+}
+
+void tst_ArchivingPagesSim::ReloadTasks()
+{
+    BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    QSignalSpy loaded(arch, &BorvArchivingInfo::SigLoadArchivingInfoBack);
+    arch->SlotLoad();
+    QVERIFY(loaded.wait(kWaitMs));
 }
 
 Json::Value tst_ArchivingPagesSim::Control(const char *json)
@@ -316,7 +374,7 @@ void tst_ArchivingPagesSim::loginParams()
     QVERIFY(ArchivingPageMgr::LoggableParams(params).find("passwd") == std::string::npos);
 }
 
-void tst_ArchivingPagesSim::saveParamsAndInterimPages()
+void tst_ArchivingPagesSim::saveParamsAndStoredRoundTrip()
 {
     {
         ArchivingPageMgr mgr(m_parent, -1);
@@ -332,15 +390,22 @@ void tst_ArchivingPagesSim::saveParamsAndInterimPages()
     }
     ArchivingPageMgr mgr(m_parent, 84);
     mgr.ImportAllPage(84);
+    // The save below reaches the host's record: it carries the stored share once the list is in.
+    QTRY_VERIFY_WITH_TIMEOUT(mgr.GetStoragePage(nullptr)->GetShareCombo()->count() > 0, kWaitMs);
     mgr.SendSaveWebapiWithSerialChange(false);  // the reply is not awaited: only its record counts here
     const Json::Value save = mgr.BuildSaveParams(true);
     QCOMPARE(JsonIn(save, "id", 0), 84);
     QVERIFY(!save.isMember("enabled"));
     QCOMPARE(JsonIn(save, "rangeValid", true), false);
     QCOMPARE(JsonIn(save, "crvSerial", ""), std::string("1890PDN004211"));
-    // The stored members of the pages not built yet go back unchanged.
+    // An unchanged stored task goes back as it came.
     const Json::Value stored = GlobalStore::GetArchInfo()->GetTaskJson(84);
+    const Json::Value again = mgr.BuildSaveParams(true);
     for (const char *key : {"name", "type", "schedule", "storagePath", "camIds", "recSchedule", "recMode"}) {
+        if (stored.isMember(key))
+            QVERIFY2(again[key] == stored[key], key);
+    }
+    for (const char *key : {"name", "type", "schedule", "camIds", "recSchedule", "recMode"}) {
         if (stored.isMember(key))
             QVERIFY2(save[key] == stored[key], key);
     }
@@ -692,3 +757,444 @@ void tst_ArchivingPagesSim::generalNewTaskAndLocks()
 
 QTEST_MAIN(tst_ArchivingPagesSim)
 #include "tst_ArchivingPagesSim.moc"
+
+namespace {
+
+QString StatusText(BorvBottomBar *bar)
+{
+    return bar && bar->GetStatusWidget() ? bar->GetStatusWidget()->GetTextLabel()->GetCompleteText() : QString();
+}
+
+// The source's cameras as the simulator lists them.
+Json::Value SourceReply()
+{
+    return ParseJsonOk(R"({"data": {"cameras": [
+        {"id": 1, "newName": "Gate", "vendor": "Korvix", "ip": "10.0.8.31", "volumeSpace": "12.4", "model": "KX-210",
+         "channel": 2},
+        {"id": 2, "newName": "Dock", "vendor": "Korvix", "ip": "10.0.8.32"},
+        {"id": 3, "newName": "Lobby", "vendor": "Vista Optics", "ip": "10.0.8.33", "volumeSpace": "0"},
+        {"id": 4, "newName": "Porch", "vendor": "NETATMO", "ip": "192.168.9.4", "volumeSpace": "3.5"}]}})");
+}
+
+}  // namespace
+
+void tst_ArchivingPagesSim::storageLocationAndLocks_data()
+{
+    QTest::addColumn<bool>("oneTime");
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<bool>("sizeOn");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<bool>("locked");
+    const QString share = QStringLiteral("/volume1/wardex/@Kestoria/");
+    QTest::newRow("task name") << false << false << "" << "30" << false << "10" << share + "Office" << false;
+    QTest::newRow("custom name") << false << true << "Vault" << "30" << false << "10" << share + "Vault" << false;
+    QTest::newRow("custom, empty") << false << true << "" << "30" << false << "10" << share + "Office" << true;
+    QTest::newRow("custom, refused character") << false << true << "a/b" << "30" << false << "10" << share + "a/b" << true;
+    QTest::newRow("unchecked custom ignored") << false << false << "Vault" << "30" << false << "10" << share + "Office"
+                                              << false;
+    QTest::newRow("no days") << false << false << "" << "" << false << "10" << share + "Office" << true;
+    QTest::newRow("days 1825") << false << false << "" << "1825" << false << "10" << share + "Office" << false;
+    QTest::newRow("days 1826") << false << false << "" << "1826" << false << "10" << share + "Office" << true;
+    // The first share's quota is 500 GB.
+    QTest::newRow("size within quota") << false << false << "" << "30" << true << "500" << share + "Office" << false;
+    QTest::newRow("size over quota") << false << false << "" << "30" << true << "501" << share + "Office" << true;
+    QTest::newRow("size 0") << false << false << "" << "30" << true << "0" << share + "Office" << true;
+    QTest::newRow("one-time ignores size") << true << false << "" << "30" << true << "501" << share + "Office" << false;
+}
+
+void tst_ArchivingPagesSim::storageLocationAndLocks()
+{
+    QFETCH(bool, oneTime);
+    QFETCH(bool, custom);
+    QFETCH(QString, folder);
+    QFETCH(QString, days);
+    QFETCH(bool, sizeOn);
+    QFETCH(QString, size);
+    QFETCH(QString, location);
+    QFETCH(bool, locked);
+    ArchivingPageMgr mgr(m_parent, -1);
+    ArchivingGeneralPage *general = mgr.GetGeneralPage(m_parent);
+    ArchivingStoragePage *page = mgr.GetStoragePage(m_parent);
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetShareCombo()->count() > 0, kWaitMs);
+    // A new task takes the first share.
+    QCOMPARE(page->GetShareCombo()->currentIndex(), 0);
+    general->GetNameEdit()->setText(QStringLiteral("Office"));
+    emit general->GetNameEdit()->editingFinished();
+    general->GetTypeCombo()->SelectByData(oneTime ? 1 : 3, -1);
+    page->GetCustomCheck()->SetChecked(custom);
+    page->SlotUpdateCustomPath();
+    page->GetFolderEdit()->setText(folder);
+    emit page->GetFolderEdit()->editingFinished();
+    page->GetDaysEdit()->setText(days);
+    page->GetSizeCheck()->SetChecked(sizeOn);
+    page->SlotUpdateEditLimitGb();
+    page->GetSizeEdit()->setText(size);
+    QCOMPARE(page->ArchiveLocation(), location);
+    QCOMPARE(page->GetLocationLabel()->text(),
+             StrTable::LoadStr(StrTable::camera_share_location)
+                 .replace(QStringLiteral("{0}"), QStringLiteral("<B>") + location.toHtmlEscaped() + QStringLiteral("</B>")));
+    QCOMPARE(page->IsLocked(), locked);
+    for (QWidget *widget : page->GetScheduledWidgets())
+        QCOMPARE(widget->isHidden(), oneTime);
+    // The export follows the fields whatever is shown; the limits go as digit strings.
+    const Json::Value out = page->Export();
+    QCOMPARE(JsonIn(out, "storagePath", ""), std::string("/volume1/wardex"));
+    QCOMPARE(JsonIn(out, "blCustomFolder", !custom), custom);
+    QCOMPARE(QString::fromStdString(JsonIn(out, "customFolder", "x")), custom ? folder : QString());
+    QCOMPARE(QString::fromStdString(JsonIn(out, "dayLimit", "x")), days);
+    QCOMPARE(QString::fromStdString(JsonIn(out, "sizeLimitGB", "x")), size);
+    QCOMPARE(JsonIn(out, "blLimitBySize", !sizeOn), sizeOn);
+    QCOMPARE(JsonIn(out, "blRotateFile", false), true);
+    // Dirty by the common fields; the size fields only count for scheduled tasks.
+    QCOMPARE(page->IsDirty(), custom || !folder.isEmpty() || days != QLatin1String("30") || (!oneTime && sizeOn));
+}
+
+void tst_ArchivingPagesSim::storageImportQuotaAndMissingShare()
+{
+    {
+        // Task 84 keeps its limits as digit strings ("45", "500") on the share /volume2/archive
+        // (quota 120 GB) with the size limit on.
+        ArchivingPageMgr mgr(m_parent, 84);
+        mgr.ImportAllPage(84);
+        ArchivingStoragePage *page = mgr.GetStoragePage(nullptr);
+        QCOMPARE(page->GetDaysEdit()->text(), QStringLiteral("45"));
+        QCOMPARE(page->GetSizeEdit()->text(), QStringLiteral("500"));
+        QTRY_VERIFY_WITH_TIMEOUT(page->GetShareCombo()->count() > 0, kWaitMs);
+        QCOMPARE(page->GetShareCombo()->currentData().toString(), QStringLiteral("/volume2/archive"));
+        QVERIFY(!page->IsDirty());
+        QVERIFY(page->IsLocked());  // 500 GB on a share of 120
+        QCOMPARE(page->GetSizeEdit()->GetIntRange(), (std::pair<int, int>(1, 120)));
+        page->GetSizeEdit()->setText(QStringLiteral("0"));
+        // Unchecking restores the unchanged size and no longer locks.
+        page->GetSizeCheck()->SetChecked(false);
+        page->SlotUpdateEditLimitGb();
+        QCOMPARE(page->GetSizeEdit()->text(), QStringLiteral("500"));
+        QVERIFY(!page->GetSizeEdit()->isEnabled());
+        QVERIFY(!page->IsLocked());
+        QCOMPARE(JsonIn(page->Export(), "dayLimit", ""), std::string("45"));
+        // A refreshed share list keeps the choice and commits nothing.
+        page->GetShareCombo()->setCurrentIndex(0);
+        emit mgr.SigRecPageDataReady();
+        QCOMPARE(page->GetShareCombo()->currentIndex(), 0);
+        QVERIFY(page->IsDirty());
+    }
+    // Limits of another kind read 0 and lock.
+    QCOMPARE(ArchivingStoragePage::ReadLimit(ParseJsonOk(R"({"d": "4x"})"), "d"), 0);
+    QCOMPARE(ArchivingStoragePage::ReadLimit(ParseJsonOk(R"({"d": "-3"})"), "d"), 0);
+    QCOMPARE(ArchivingStoragePage::ReadLimit(ParseJsonOk(R"({"d": 1.5})"), "d"), 0);
+    QCOMPARE(ArchivingStoragePage::ReadLimit(ParseJsonOk(R"({"d": "99999999999"})"), "d"), 0);
+    QCOMPARE(ArchivingStoragePage::ReadLimit(ParseJsonOk(R"({"d": 7})"), "d"), 7);
+    // Task 94's share is not on the host: no selection, locked.
+    ArchivingPageMgr mgr(m_parent, 94);
+    mgr.ImportAllPage(94);
+    ArchivingStoragePage *page = mgr.GetStoragePage(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetShareCombo()->count() > 0, kWaitMs);
+    QCOMPARE(page->GetShareCombo()->currentIndex(), -1);
+    QVERIFY(page->IsLocked());
+    QCOMPARE(JsonIn(page->Export(), "storagePath", "x"), std::string());
+    page->GetShareCombo()->setCurrentIndex(1);
+    QVERIFY(!page->IsLocked());
+}
+
+void tst_ArchivingPagesSim::cameraRows_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("occupied");
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<bool>("ticked");
+    const QString unknown = StrTable::LoadStr(StrTable::vtry_common_status_unknown);
+    const QString deleted = QStringLiteral(" (") + StrTable::LoadStr(StrTable::camera_camera_deleted) + ")";
+    QTest::newRow("all") << 0 << StrTable::LoadStr(StrTable::vtry_common_common_all_cameras) << "--" << "--" << false
+                         << false;
+    QTest::newRow("stored, with space") << 1 << "Gate" << "10.0.8.31" << "12.4" << false << true;
+    QTest::newRow("no space") << 2 << "Dock" << "10.0.8.32" << unknown << false << false;
+    QTest::newRow("zero space") << 3 << "Lobby" << "10.0.8.33" << "0.0" << false << false;
+    QTest::newRow("cloud vendor") << 4 << "Porch" << "--" << "3.5" << false << false;
+    QTest::newRow("gone from source") << 5 << "Yard (arch)" + deleted << "10.0.8.77" << unknown << true << false;
+}
+
+void tst_ArchivingPagesSim::cameraRows()
+{
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(QString, ip);
+    QFETCH(QString, occupied);
+    QFETCH(bool, deleted);
+    QFETCH(bool, ticked);
+    // Task 85 stores cameras 1 and 7; the source lists 1 to 4.
+    ArchivingPageMgr mgr(m_parent, 85);
+    mgr.ImportAllPage(85);
+    ArchivingCamerasPage *page = mgr.GetCamerasPage(nullptr);
+    QSignalSpy done(&mgr, &ArchivingPageMgr::SigCamPageListCamDone);
+    page->ListCam(true, SourceReply());
+    QCOMPARE(done.count(), 1);
+    QStandardItemModel *model = page->GetModel();
+    QCOMPARE(model->rowCount(), 6);
+    QCOMPARE(model->index(row, 0).data().toString(), name);
+    QCOMPARE(model->index(row, 1).data().toString(), ip);
+    QCOMPARE(model->index(row, 2).data().toString(), occupied);
+    QCOMPARE(model->index(row, 3).data(BORV_ROLE_CELL_DISABLED).toBool(), deleted);
+    QCOMPARE(page->IsRowChecked(row), ticked);
+    const QColor grey = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR);
+    QCOMPARE(model->index(row, 0).data(Qt::ForegroundRole).value<QColor>() == grey, deleted);
+    QVERIFY(!page->IsDirty());
+    QVERIFY(page->IsLegal());
+}
+
+void tst_ArchivingPagesSim::cameraExportsAndAllTick()
+{
+    ArchivingPageMgr mgr(m_parent, 85);
+    mgr.ImportAllPage(85);
+    ArchivingCamerasPage *page = mgr.GetCamerasPage(nullptr);
+    page->ListCam(true, SourceReply());
+    // Some: the stored camera only, its record with the channel twice.
+    Json::Value out = page->Export();
+    QCOMPARE(JsonIn(out, "camIds", "x"), std::string("1"));
+    QCOMPARE(out["camInfo"].size(), 1u);
+    const Json::Value &record = out["camInfo"][0];
+    QCOMPARE(JsonIn(record, "channel", 0), 2);
+    QCOMPARE(JsonIn(record, "channel_id", 0), 2);
+    QCOMPARE(JsonIn(record, "model", ""), std::string("KX-210"));
+    QVERIFY(record.isMember("firmware") && record["firmware"].isNull());
+    QVERIFY(!record.isMember("volumeSpace"));
+    // Ticking and unticking again is no change; a deleted row cannot be ticked.
+    page->SetRowChecked(3, true);
+    QVERIFY(page->IsDirty());
+    QCOMPARE(JsonIn(page->Export(), "camIds", ""), std::string("1,3"));
+    page->SetRowChecked(3, false);
+    QVERIFY(!page->IsDirty());
+    page->SetRowChecked(5, true);
+    QVERIFY(!page->IsRowChecked(5));
+    // All: every row carries the tick, deleted ones too; only the "All Cameras" row shows.
+    page->SetRowChecked(0, true);
+    for (int row = 1; row < page->GetModel()->rowCount(); ++row)
+        QVERIFY(page->IsRowChecked(row));
+    QCOMPARE(page->GetProxy()->rowCount(), 1);
+    out = page->Export();
+    QCOMPARE(JsonIn(out, "camIds", "x"), std::string());
+    QCOMPARE(out["camInfo"].size(), 5u);
+    // None: no ids, no records, not legal.
+    page->SetRowChecked(0, false);
+    QCOMPARE(page->GetProxy()->rowCount(), 6);
+    for (int row = 1; row < page->GetModel()->rowCount(); ++row)
+        QVERIFY(!page->IsRowChecked(row));
+    out = page->Export();
+    QCOMPARE(JsonIn(out, "camIds", "x"), std::string());
+    QVERIFY(out.isMember("camInfo") && out["camInfo"].isNull());
+    QVERIFY(!page->IsLegal());
+    QVERIFY(!mgr.IsLegal());
+    // A failed listing keeps the rows and still ends the wait.
+    QSignalSpy done(page, &ArchivingCamerasPage::SigListCamDone);
+    page->ListCam(false, Json::Value());
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(page->GetModel()->rowCount(), 6);
+}
+
+void tst_ArchivingPagesSim::cameraStoredAllAndEmptySource()
+{
+    {
+        // Task 91 stores "All Cameras": only that row ticked and shown; unchanged it exports
+        // no ids and no records.
+        ArchivingPageMgr mgr(m_parent, 91);
+        mgr.ImportAllPage(91);
+        ArchivingCamerasPage *page = mgr.GetCamerasPage(nullptr);
+        QVERIFY(page->IsRowChecked(0));
+        QVERIFY(!page->IsRowChecked(1));
+        QCOMPARE(page->GetProxy()->rowCount(), 1);
+        const Json::Value out = page->Export();
+        QCOMPARE(JsonIn(out, "camIds", "x"), std::string());
+        QVERIFY(out["camInfo"].isNull());
+        QVERIFY(!page->IsDirty());
+        // A stored id whose camera the task lacks: a deleted row with id 0.
+        page->ListCam(true, ParseJsonOk(R"({"data": {"cameras": []}})"));
+    }
+    {
+        ArchivingPageMgr mgr(m_parent, 85);
+        mgr.ImportAllPage(85);
+        ArchivingCamerasPage *page = mgr.GetCamerasPage(nullptr);
+        // A source without cameras: only "All Cameras", never legal.
+        Json::Value none = ParseJsonOk(R"({"data": {"cameras": []}})");
+        page->ListCam(true, none);
+        QCOMPARE(page->GetModel()->rowCount(), 3);  // All, and the stored 1 and 7 as deleted
+        QCOMPARE(page->GetModel()->index(1, 3).data(BORV_ROLE_CELL_DISABLED).toBool(), true);
+        QVERIFY(!page->IsLegal());
+    }
+    ArchivingPageMgr mgr(m_parent, -1);
+    ArchivingCamerasPage *page = mgr.GetCamerasPage(m_parent);
+    page->ListCam(true, ParseJsonOk(R"({"data": {"cameras": "hostile"}})"));
+    QCOMPARE(page->GetModel()->rowCount(), 1);
+    page->SetRowChecked(0, true);
+    QVERIFY(!page->IsLegal());
+    // A new task ticks nothing of a listing.
+    page->ListCam(true, SourceReply());
+    for (int row = 0; row < page->GetModel()->rowCount(); ++row)
+        QVERIFY(!page->IsRowChecked(row));
+}
+
+void tst_ArchivingPagesSim::recordingEditRange_data()
+{
+    QTest::addColumn<int>("taskId");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("fromFirst");
+    QTest::addColumn<bool>("scheduleEnabled");
+    // Task 86 is one-time with an end off the minute grid; 84 scheduled from the first recording.
+    QTest::newRow("one-time") << 86 << 1759276800 << 1767225599 << false << false;
+    QTest::newRow("scheduled") << 84 << 0 << 0 << true << true;
+}
+
+void tst_ArchivingPagesSim::recordingEditRange()
+{
+    QFETCH(int, taskId);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(bool, fromFirst);
+    QFETCH(bool, scheduleEnabled);
+    ArchivingPageMgr mgr(m_parent, taskId);
+    mgr.ImportAllPage(taskId);
+    ArchivingRecordingPage *page = mgr.GetRecordingPage(nullptr);
+    page->setParent(m_parent);
+    page->show();
+    QVERIFY(page->IsInited());
+    // Both stored times go back as stored: the fields cannot change them.
+    const Json::Value out = page->Export();
+    QCOMPARE(JsonIn(out, "recStartTm", -1), start);
+    QCOMPARE(JsonIn(out, "recEndTm", -1), end);
+    if (mgr.IsScheduleTask())
+        QCOMPARE(page->GetFromFirstRadio()->isChecked(), fromFirst);
+    QCOMPARE(page->GetRangeStack()->currentIndex(), mgr.IsScheduleTask() ? 1 : 0);
+    QCOMPARE(page->GetSchedule()->isEnabled(), scheduleEnabled);
+    QVERIFY(!page->GetStartField()->isEnabled());
+    QVERIFY(!page->GetFromStartRadio()->isEnabled());
+    QVERIFY(page->IsRangeValid());
+    QVERIFY(!page->IsDirty());
+    QCOMPARE(JsonIn(out, "recSchedule", ""), JsonIn(GlobalStore::GetArchInfo()->GetTaskJson(taskId), "recSchedule", ""));
+}
+
+void tst_ArchivingPagesSim::recordingNewRangeAndValidity()
+{
+    ArchivingPageMgr mgr(m_parent, -1);
+    ArchivingGeneralPage *general = mgr.GetGeneralPage(m_parent);
+    ArchivingRecordingPage *page = mgr.GetRecordingPage(m_parent);
+    page->show();
+    TimeInfo *time = GlobalStore::GetTimeInfo();
+    const int today = static_cast<int>(time->GetUtcInSecFromDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)), false));
+    // Scheduled: from today's midnight, or from the first recording.
+    QCOMPARE(JsonIn(page->Export(), "recStartTm", -1), today);
+    QCOMPARE(JsonIn(page->Export(), "recEndTm", -1), 0);
+    page->GetFromFirstRadio()->setChecked(true);
+    QVERIFY(!page->GetScheduledStartField()->isEnabled());
+    QCOMPARE(JsonIn(page->Export(), "recStartTm", -1), 0);
+    QVERIFY(page->IsDirty());
+    QVERIFY(page->IsRangeValid());
+    QCOMPARE(QString::fromStdString(JsonIn(page->Export(), "recSchedule", "")), QString(336, QLatin1Char('1')));
+    // One-time: today to tomorrow; an equal end is refused, one step later accepted.
+    general->GetTypeCombo()->SelectByData(1, -1);
+    page->UpdateRangeFldSet();
+    QCOMPARE(page->GetRangeStack()->currentIndex(), 0);
+    QCOMPARE(JsonIn(page->Export(), "recStartTm", -1), today);
+    QCOMPARE(JsonIn(page->Export(), "recEndTm", -1), today + 86400);
+    QVERIFY(page->IsRangeValid());
+    page->GetEndField()->GetDateField()->SetDate(QDate::currentDate());
+    QCOMPARE(page->GetRecEndTm(), page->GetRecStartTm());
+    QVERIFY(!page->IsRangeValid());
+    page->GetEndField()->GetTimeField()->setCurrentIndex(1);
+    QCOMPARE(page->GetRecEndTm(), today + 900);
+    QVERIFY(page->IsRangeValid());
+    // The wizard step says so and stays.
+    auto *step = mgr.GetWizardPage(ARCHIVING_PAGE_RECORDING);
+    QCOMPARE(step->ValidatePage(), VALIDATE_PASS);
+    page->GetEndField()->GetTimeField()->setCurrentIndex(0);
+    QCOMPARE(step->ValidatePage(), VALIDATE_STAY);
+    QTRY_COMPARE_WITH_TIMEOUT(MessageText(), StrTable::LoadStr(StrTable::event_achieving_export_msg_invalid_range), kWaitMs);
+    delete step;
+}
+
+void tst_ArchivingPagesSim::recordingBeforeFirstShow()
+{
+    ArchivingPageMgr mgr(m_parent, -1);
+    ArchivingRecordingPage *page = mgr.GetRecordingPage(m_parent);
+    ArchivingAdvPage *adv = mgr.GetAdvancePage(m_parent);
+    // Nothing imported: the members are null.
+    for (const char *key : {"recStartTm", "recEndTm", "recSchedule"})
+        QVERIFY2(page->Export().isMember(key) && page->Export()[key].isNull(), key);
+    const Json::Value task = ParseJsonOk(R"({"recStartTm": 17, "recEndTm": 1767225599, "recSchedule": "12",
+                                             "recMode": "7,5", "blUseRecDet": true, "blSrcRecNoOverlap": 1})");
+    page->Import(task);
+    adv->Import(task);
+    QVERIFY(!page->IsInited());
+    QCOMPARE(JsonIn(page->Export(), "recStartTm", 0), 17);
+    QCOMPARE(JsonIn(page->Export(), "recEndTm", 0), 1767225599);
+    QCOMPARE(JsonIn(page->Export(), "recSchedule", ""), std::string("12"));
+    QCOMPARE(JsonIn(adv->Export(), "recMode", ""), std::string("7,5"));
+    QVERIFY(adv->Export()["blSrcRecNoOverlap"] == task["blSrcRecNoOverlap"]);
+    QVERIFY(!page->IsDirty());
+    QVERIFY(!adv->IsDirty());
+    // Shown, the kept task is read as if imported then.
+    adv->show();
+    QCOMPARE(JsonIn(adv->Export(), "recMode", ""), std::string("5"));
+    QCOMPARE(JsonIn(adv->Export(), "blUseRecDet", false), true);
+    QVERIFY(!adv->IsDirty());
+}
+
+void tst_ArchivingPagesSim::advancedModes_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QList<int>>("menu");
+    QTest::newRow("two, out of order") << "5,2" << "2,5" << QList<int>{2, 3};
+    QTest::newRow("unknown dropped") << "7,1" << "1" << QList<int>{0};
+    QTest::newRow("empty") << "" << "" << QList<int>{};
+    QTest::newRow("empty parts, junk") << ",x,4,,3" << "3,4" << QList<int>{6, 7};
+    QTest::newRow("every mode") << "1,10,2,5,8,9,3,4" << "1,10,2,5,8,9,3,4" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+}
+
+void tst_ArchivingPagesSim::advancedModes()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, written);
+    QFETCH(QList<int>, menu);
+    QList<int> values = ArchivingAdvPage::MenuValuesOf(stored);
+    std::sort(values.begin(), values.end());
+    QCOMPARE(values, menu);
+    ArchivingPageMgr mgr(m_parent, -1);
+    mgr.GetGeneralPage(m_parent);
+    ArchivingAdvPage *page = mgr.GetAdvancePage(m_parent);
+    page->show();
+    // A new task starts on every mode.
+    QCOMPARE(JsonIn(page->Export(), "recMode", ""), std::string("1,10,2,5,8,9,3,4"));
+    Json::Value task(Json::objectValue);
+    task["recMode"] = stored.toStdString();
+    page->Import(task);
+    QCOMPARE(QString::fromStdString(JsonIn(page->Export(), "recMode", "x")), written);
+    QVERIFY(!page->IsDirty());
+    QVERIFY(!page->GetRangeSet()->isHidden());  // scheduled
+}
+
+void tst_ArchivingPagesSim::advancedOneTimeEdit()
+{
+    ArchivingPageMgr mgr(m_parent, 86);
+    mgr.ImportAllPage(86);
+    ArchivingAdvPage *page = mgr.GetAdvancePage(nullptr);
+    page->setParent(m_parent);
+    page->show();
+    QVERIFY(!page->GetModeField()->isEnabled());
+    QVERIFY(!page->GetSummaryCombo()->isEnabled());
+    QVERIFY(page->GetRangeSet()->isHidden());
+    page->GetNoOverlapCheck()->setChecked(true);
+    QVERIFY(!page->IsDirty());  // hidden
+    QCOMPARE(JsonIn(page->Export(), "blSrcRecNoOverlap", false), true);
+    // A scheduled type shows the range at once.
+    ArchivingPageMgr fresh(m_parent, -1);
+    ArchivingGeneralPage *general = fresh.GetGeneralPage(m_parent);
+    ArchivingAdvPage *adv = fresh.GetAdvancePage(m_parent);
+    adv->show();
+    QVERIFY(!adv->GetRangeSet()->isHidden());
+    general->GetTypeCombo()->SelectByData(1, -1);
+    QVERIFY(adv->GetRangeSet()->isHidden());
+}
