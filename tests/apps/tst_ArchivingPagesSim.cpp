@@ -40,7 +40,11 @@
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
+#include "desktop/AppFactory.h"
 #include "desktop/AppSignaler.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
+#include "widget/WindowMgrIf.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/FunctionBase.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
@@ -165,6 +169,16 @@ private slots:
     void advancedModes_data();
     void advancedModes();
     void advancedOneTimeEdit();
+    void wizardSignInFailures_data();
+    void wizardSignInFailures();
+    void wizardCodeCamerasAndFinish();
+    void editorOpening_data();
+    void editorOpening();
+    void editorSavePathsAndClose();
+    void editorReplacedSource_data();
+    void editorReplacedSource();
+    void bandwidthLoadLegalityAndSave();
+    void bandwidthMaskedAndClosedByRemoval();
 
 private:
     Json::Value Calls();
@@ -186,6 +200,9 @@ void tst_ArchivingPagesSim::initTestCase()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
     QVERIFY(InitKitTestEnv());
     qRegisterMetaType<Json::Value>("Json::Value");
+    qRegisterMetaType<SerialChangedConfirmWin *>();
+    BorvAppFactory::Install();
+    BorvAppFactory::RegisterFactory(APP_BANDWIDTH_CONTROL, [] { return new AppFactory<BandwidthControlApp>(); });
     m_journal = new JournalCapture;
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     AppSignaler::CreateInstance();
@@ -200,6 +217,7 @@ void tst_ArchivingPagesSim::initTestCase()
     arch->SlotLoad();
     QVERIFY(loaded.wait(kWaitMs));
     QVERIFY(arch->GetTaskMap().size() > 10);
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
     m_parent = new QWidget;
     m_parent->resize(800, 600);
     m_parent->show();
@@ -855,23 +873,25 @@ void tst_ArchivingPagesSim::storageLocationAndLocks()
 void tst_ArchivingPagesSim::storageImportQuotaAndMissingShare()
 {
     {
-        // Task 84 keeps its limits as digit strings ("45", "500") on the share /volume2/archive
+        // Task 84 keeps its limits as digit strings ("45", "100") on the share /volume2/archive
         // (quota 120 GB) with the size limit on.
         ArchivingPageMgr mgr(m_parent, 84);
         mgr.ImportAllPage(84);
         ArchivingStoragePage *page = mgr.GetStoragePage(nullptr);
         QCOMPARE(page->GetDaysEdit()->text(), QStringLiteral("45"));
-        QCOMPARE(page->GetSizeEdit()->text(), QStringLiteral("500"));
+        QCOMPARE(page->GetSizeEdit()->text(), QStringLiteral("100"));
         QTRY_VERIFY_WITH_TIMEOUT(page->GetShareCombo()->count() > 0, kWaitMs);
         QCOMPARE(page->GetShareCombo()->currentData().toString(), QStringLiteral("/volume2/archive"));
         QVERIFY(!page->IsDirty());
-        QVERIFY(page->IsLocked());  // 500 GB on a share of 120
+        QVERIFY(!page->IsLocked());
         QCOMPARE(page->GetSizeEdit()->GetIntRange(), (std::pair<int, int>(1, 120)));
+        page->GetSizeEdit()->setText(QStringLiteral("121"));
+        QVERIFY(page->IsLocked());  // over the share's quota
         page->GetSizeEdit()->setText(QStringLiteral("0"));
         // Unchecking restores the unchanged size and no longer locks.
         page->GetSizeCheck()->SetChecked(false);
         page->SlotUpdateEditLimitGb();
-        QCOMPARE(page->GetSizeEdit()->text(), QStringLiteral("500"));
+        QCOMPARE(page->GetSizeEdit()->text(), QStringLiteral("100"));
         QVERIFY(!page->GetSizeEdit()->isEnabled());
         QVERIFY(!page->IsLocked());
         QCOMPARE(JsonIn(page->Export(), "dayLimit", ""), std::string("45"));
@@ -1197,4 +1217,391 @@ void tst_ArchivingPagesSim::advancedOneTimeEdit()
     QVERIFY(!adv->GetRangeSet()->isHidden());
     general->GetTypeCombo()->SelectByData(1, -1);
     QVERIFY(adv->GetRangeSet()->isHidden());
+}
+
+namespace {
+
+BorvMsgWidget *AnyBox()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget))
+            return box;
+    }
+    return nullptr;
+}
+
+int CountOf(const Json::Value &calls)
+{
+    return static_cast<int>(calls.size());
+}
+
+QStringList SortedNames(const Json::Value &object)
+{
+    QStringList names;
+    for (const std::string &name : object.getMemberNames())
+        names.append(QString::fromStdString(name));
+    names.sort();
+    return names;
+}
+
+bool HasTaskNamed(const QString &name)
+{
+    const QMap<int, ArchivingTaskData> tasks = GlobalStore::GetArchInfo()->GetTaskMap();
+    for (auto it = tasks.cbegin(); it != tasks.cend(); ++it) {
+        if (it.value().name == name)
+            return true;
+    }
+    return false;
+}
+
+void Click(BorvWizard *wizard, BOTTOM_BUTTON_ID id)
+{
+    wizard->GetBottomBarButton(id)->click();
+}
+
+}  // namespace
+
+void tst_ArchivingPagesSim::wizardSignInFailures_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("refused account") << "10.9.0.1"
+                                     << StrTable::LoadStr(StrTable::camera_conn_test_err_auth);
+    QTest::newRow("unreachable") << "10.1.1.1"
+                                 << StrTable::LoadStr(StrTable::vtry_common_sever_conn_failed)
+                                        .replace(QStringLiteral("{0}"), QStringLiteral("10.1.1.1"));
+}
+
+void tst_ArchivingPagesSim::wizardSignInFailures()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, message);
+    QPointer<ArchivingWizard> wizard = new ArchivingWizard;
+    wizard->show();
+    ArchivingPageMgr *mgr = wizard->GetPageMgr();
+    mgr->GetGeneralPage(nullptr)->GetNameEdit()->setText(QStringLiteral("Failing"));
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetStoragePage(nullptr)->GetShareCombo()->count() > 0, kWaitMs);
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_SOURCE));
+    // An invalid source page sends nothing.
+    const int before = CountOf(Calls());
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QCOMPARE(CountOf(Calls()), before);
+    ArchivingSourcePage *source = mgr->GetSourcePage(nullptr);
+    source->GetIpEdit()->setText(ip);
+    source->GetPasswordEdit()->setText(QStringLiteral("any"));
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes(), 1, kWaitMs);
+    QCOMPARE(MessageText(), message);
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_SOURCE));
+    QVERIFY(!wizard->IsMasking());
+    QCOMPARE(CountOf(CallsOf("LoginSourceCRV", before)), 1);
+    wizard->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(wizard.isNull());
+}
+
+void tst_ArchivingPagesSim::wizardCodeCamerasAndFinish()
+{
+    QPointer<ArchivingWizard> wizard = new ArchivingWizard;
+    wizard->show();
+    ArchivingPageMgr *mgr = wizard->GetPageMgr();
+    mgr->GetGeneralPage(nullptr)->GetNameEdit()->setText(QStringLiteral("Made by the wizard"));
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetStoragePage(nullptr)->GetShareCombo()->count() > 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), kWaitMs);
+    Click(wizard, BOTTOM_BTN_NEXT);
+    ArchivingSourcePage *source = mgr->GetSourcePage(nullptr);
+    source->GetIpEdit()->setText(QStringLiteral("10.6.0.7"));
+    source->GetPasswordEdit()->setText(QStringLiteral("code-secret"));
+    // The host asks for the code: the window opens, the wizard stays.
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->IsOtpWidgetExist(), kWaitMs);
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_SOURCE));
+    QPointer<CMSOtpVerifyWin> code = mgr->GetOtpWidget();
+    code->GetCodeField()->setText(QStringLiteral("246810"));
+    code->SlotSave();
+    // Signed in: the code window closed, the source's cameras listed, on the cameras page.
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_CAMERAS), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(code.isNull(), kWaitMs);
+    ArchivingCamerasPage *cameras = mgr->GetCamerasPage(nullptr);
+    QCOMPARE(cameras->GetModel()->rowCount(), 5);
+    QVERIFY(mgr->GetDidCode().startsWith(QStringLiteral("did-10.6.0.7")));
+    // No camera: said, and the wizard stays.
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QTRY_COMPARE_WITH_TIMEOUT(MessageText(), StrTable::LoadStr(StrTable::archive_select_one_camera), kWaitMs);
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_CAMERAS));
+    CloseMessageBoxes();
+    cameras->SetRowChecked(2, true);
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_RECORDING));
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_ADVANCED));
+    // A refused save: said, nothing lost, the wizard on its last page.
+    QVERIFY(Control(R"({"saveFail": 117})")["success"].asBool());
+    int saves = CountOf(CallsOf("SaveTask"));
+    Click(wizard, BOTTOM_BTN_FINISH);
+    QTRY_COMPARE_WITH_TIMEOUT(CountOf(CallsOf("SaveTask")), saves + 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes(), 1, kWaitMs);
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_ADVANCED));
+    QVERIFY(!wizard->IsMasking());
+    CloseMessageBoxes();
+    // Saved: the wizard closes on the reply, the task arrives only with the push.
+    bool listedAtReply = true;
+    connect(mgr, &ArchivingPageMgr::SigSaveBack, this,
+            [&listedAtReply] { listedAtReply = HasTaskNamed(QStringLiteral("Made by the wizard")); });
+    Click(wizard, BOTTOM_BTN_FINISH);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull(), kWaitMs);
+    QVERIFY(!listedAtReply);
+    QTRY_VERIFY_WITH_TIMEOUT(HasTaskNamed(QStringLiteral("Made by the wizard")), kWaitMs);
+    const Json::Value saved = CallsOf("SaveTask", 0);
+    const Json::Value last = saved[saved.size() - 1];
+    QCOMPARE(JsonIn(last["params"], "enabled", false), true);
+    QCOMPARE(JsonIn(last["params"], "camIds", ""), std::string("2"));
+    QCOMPARE(JsonIn(last["params"], "crvSerial", ""), std::string("1890PDN004211"));
+    QCOMPARE(JsonIn(last["params"], "recMode", ""), std::string("1,10,2,5,8,9,3,4"));
+    QVERIFY(!last["params"].isMember("id"));
+    QStringList encrypted;
+    for (const Json::Value &name : last["encrypted"])
+        encrypted.append(QString::fromStdString(name.asString()));
+    QVERIFY(encrypted.contains(QStringLiteral("passwd")));
+    QVERIFY(last["clear"].empty());
+}
+
+void tst_ArchivingPagesSim::editorOpening_data()
+{
+    QTest::addColumn<int>("taskId");
+    QTest::addColumn<bool>("signInAtOnce");
+    QTest::addColumn<bool>("signInLater");
+    QTest::addColumn<int>("rows");
+    // Rows: "All Cameras" and the listed or stored cameras.
+    QTest::newRow("unauthorized lists at once") << 88 << true << false << 5;
+    QTest::newRow("one-time: stored cameras") << 86 << false << false << 2;
+    QTest::newRow("abnormal status: stored cameras") << 89 << false << false << 2;
+    QTest::newRow("storage unavailable: stored cameras") << 94 << false << false << 2;
+    QTest::newRow("disabled: lists on the next turn") << 91 << false << true << 5;
+    QTest::newRow("running: lists on the next turn") << 84 << false << true << 5;
+}
+
+void tst_ArchivingPagesSim::editorOpening()
+{
+    QFETCH(int, taskId);
+    QFETCH(bool, signInAtOnce);
+    QFETCH(bool, signInLater);
+    QFETCH(int, rows);
+    const int before = CountOf(Calls());
+    QPointer<ArchivingEditor> editor = new ArchivingEditor(taskId);
+    // Only the unauthorized task masks for its sign-in before the event loop turns.
+    QCOMPARE(editor->IsMasking(), signInAtOnce);
+    editor->show();
+    ArchivingCamerasPage *cameras = editor->GetPageMgr()->GetCamerasPage(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(cameras->IsListLoaded(), kWaitMs);
+    QCOMPARE(CountOf(CallsOf("LoginSourceCRV", before)), signInAtOnce || signInLater ? 1 : 0);
+    QCOMPARE(cameras->GetModel()->rowCount(), rows);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    QCOMPARE(editor->GetTabs()->count(), 6);
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(editor.isNull());
+}
+
+void tst_ArchivingPagesSim::editorSavePathsAndClose()
+{
+    QPointer<ArchivingEditor> editor = new ArchivingEditor(84);
+    editor->show();
+    ArchivingPageMgr *mgr = editor->GetPageMgr();
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetCamerasPage(nullptr)->IsListLoaded(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetStoragePage(nullptr)->GetShareCombo()->count() > 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    int from = CountOf(Calls());
+    // No change: said, nothing sent.
+    editor->SlotSave();
+    QCOMPARE(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
+    // Invalid: said, nothing sent.
+    ArchivingGeneralPage *general = mgr->GetGeneralPage(nullptr);
+    general->GetNameEdit()->setText(QString());
+    editor->SlotSave();
+    QCOMPARE(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    general->GetNameEdit()->setText(QStringLiteral("Warehouse sync"));
+    // No camera: said.
+    mgr->GetCamerasPage(nullptr)->SetRowChecked(1, false);
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(MessageText(), StrTable::LoadStr(StrTable::archive_select_one_camera), kWaitMs);
+    CloseMessageBoxes();
+    mgr->GetCamerasPage(nullptr)->SetRowChecked(1, true);
+    QCOMPARE(CountOf(Calls()), from);
+    // A change off the source page: saved at once, no sign-in; the list follows the push.
+    mgr->GetStoragePage(nullptr)->GetDaysEdit()->setText(QStringLiteral("60"));
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_setting_applied),
+                              kWaitMs);
+    QCOMPARE(CountOf(CallsOf("LoginSourceCRV", from)), 0);
+    QCOMPARE(CountOf(CallsOf("SaveTask", from)), 1);
+    QVERIFY(!mgr->IsDirty());
+    QTRY_COMPARE_WITH_TIMEOUT(JsonIn(GlobalStore::GetArchInfo()->GetTaskJson(84), "dayLimit", ""), std::string("60"),
+                              kWaitMs);
+    // A changed source page signs in first, then saves.
+    from = CountOf(Calls());
+    mgr->GetSourcePage(nullptr)->GetHttpsBox()->setChecked(true);
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(CountOf(CallsOf("SaveTask", from)), 1, kWaitMs);
+    const Json::Value calls = Calls();
+    QCOMPARE(JsonIn(calls[from], "method", ""), std::string("LoginSourceCRV"));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!mgr->IsDirty(), kWaitMs);
+    // A failed sign-in before the save: the message, unmasked, nothing saved.
+    from = CountOf(Calls());
+    mgr->GetSourcePage(nullptr)->GetHttpsBox()->setChecked(false);
+    QVERIFY(Control(R"({"fail": 464})")["success"].asBool());
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(MessageText(), StrTable::LoadStr(StrTable::camera_conn_test_err_auth), kWaitMs);
+    QVERIFY(!editor->IsMasking());
+    QCOMPARE(CountOf(CallsOf("SaveTask", from)), 0);
+    CloseMessageBoxes();
+    // Closing with changes asks; No keeps the editor, Yes closes it.
+    editor->SlotClose();
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes(), 1, kWaitMs);
+    BorvMsgWidget *box = AnyBox();
+    QVERIFY(box);
+    QCOMPARE(MessageText(), StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange));
+    box->GetButton(MSG_BTN_NO)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    editor->SlotClose();
+    QTRY_VERIFY_WITH_TIMEOUT((box = AnyBox()) != nullptr, kWaitMs);
+    box->GetButton(MSG_BTN_YES)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(editor.isNull());
+}
+
+void tst_ArchivingPagesSim::editorReplacedSource_data()
+{
+    QTest::addColumn<bool>("rangeValid");
+    QTest::newRow("archiving proceeds") << true;
+    QTest::newRow("archiving restarts") << false;
+}
+
+void tst_ArchivingPagesSim::editorReplacedSource()
+{
+    QFETCH(bool, rangeValid);
+    // A task of its own with the source replaced (status 7).
+    const int id = rangeValid ? 310 : 311;
+    Json::Value record = GlobalStore::GetArchInfo()->GetTaskJson(90);
+    record["id"] = id;
+    record["name"] = rangeValid ? "Replaced A" : "Replaced B";
+    record["diffSerial"] = "1890PDN000777";
+    Json::Value body(Json::objectValue);
+    body["update"] = record;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/archiving/change"), body)["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(GlobalStore::GetArchInfo()->GetTaskSts(id), 7, kWaitMs);
+    QVERIFY(Control(rangeValid ? R"({"rangeValid": true, "checkFail": 0})" : R"({"rangeValid": false, "checkFail": 0})")["success"].asBool());
+    const int from = CountOf(Calls());
+    QPointer<ArchivingEditor> editor = new ArchivingEditor(id);
+    QSignalSpy asked(editor.data(), &ArchivingEditor::SigSerialWinOpened);
+    editor->show();
+    // On the Source tab, masked until the host has checked the source's recordings.
+    QCOMPARE(editor->GetTabs()->currentIndex(), 2);
+    QVERIFY(editor->IsMasking());
+    QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWaitMs);
+    QCOMPARE(CountOf(CallsOf("CheckSrcRecording", from)), 1);
+    auto *win = asked.at(0).at(0).value<SerialChangedConfirmWin *>();
+    QCOMPARE(win->GetMessageLabel()->text(), SerialChangedConfirmWin::MessageText(rangeValid));
+    // Cancel: the editor is usable, the task unchanged.
+    win->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetPageMgr()->GetCamerasPage(nullptr)->IsListLoaded(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetPageMgr()->GetStoragePage(nullptr)->GetShareCombo()->count() > 0, kWaitMs);
+    QCOMPARE(CountOf(CallsOf("SaveTask", from)), 0);
+    // Save asks again while only the replaced address is refused; OK saves with the answer.
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 2, kWaitMs);
+    win = asked.at(1).at(0).value<SerialChangedConfirmWin *>();
+    win->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(CountOf(CallsOf("SaveTask", from)), 1, kWaitMs);
+    const Json::Value save = CallsOf("SaveTask", from)[0];
+    QCOMPARE(JsonIn(save, "rangeValid", !rangeValid), rangeValid);
+    QCOMPARE(JsonIn(save, "crvSerial", ""), std::string("1890PDN000777"));
+    QTRY_COMPARE_WITH_TIMEOUT(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_setting_applied),
+                              kWaitMs);
+    // The host took the new server: the task runs again.
+    QTRY_COMPARE_WITH_TIMEOUT(GlobalStore::GetArchInfo()->GetTaskSts(id), 0, kWaitMs);
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_ArchivingPagesSim::bandwidthLoadLegalityAndSave()
+{
+    auto *app = new BandwidthControlApp(0, nullptr);
+    app->InitData(81);
+    QCOMPARE(BandwidthControlApp::GetBandwidthControlApp(81), app);
+    QCOMPARE(BandwidthControlApp::GetMaxInstance(), 2147483647);
+    QCOMPARE(app->GetAppTitle(), StrTable::LoadStr(StrTable::archive_bandwidth_control) + QStringLiteral(" - Nightly pull"));
+    QCOMPARE(app->GetLimit1()->text(), QStringLiteral("1024"));
+    QCOMPARE(app->GetLimit2()->text(), QStringLiteral("256"));
+    QVERIFY(!app->IsDirty());
+    int from = CountOf(Calls());
+    app->SlotSave();
+    QCOMPARE(StatusText(app->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
+    app->GetLimit1()->setText(QStringLiteral("0"));
+    QVERIFY(app->IsDirty());
+    app->SlotSave();
+    QCOMPARE(StatusText(app->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    app->GetLimit1()->setText(QStringLiteral("1000001"));
+    QVERIFY(!app->IsLegal());
+    QCOMPARE(CountOf(Calls()), from);
+    // A failed save keeps the values dirty.
+    app->GetLimit1()->setText(QStringLiteral("2048"));
+    QVERIFY(Control(R"({"saveFail": 117})")["success"].asBool());
+    app->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(MessageText(), StrTable::LoadStr(StrTable::vtry_common_error_system), kWaitMs);
+    QVERIFY(app->IsDirty());
+    CloseMessageBoxes();
+    // Saved: the host took the form (it refuses any other member), the window is clean.
+    from = CountOf(Calls());
+    app->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(StatusText(app->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_setting_applied),
+                              kWaitMs);
+    const Json::Value save = CallsOf("SaveTask", from)[0];
+    QCOMPARE(JsonIn(save, "result", -1), 0);
+    QCOMPARE(SortedNames(save["params"]),
+             (QStringList{"bandwidthLimit1", "bandwidthLimit2", "bwSchedule", "id"}));
+    QCOMPARE(JsonIn(save["params"], "bandwidthLimit1", 0), 2048);
+    QVERIFY(!app->IsDirty());
+    QTRY_COMPARE_WITH_TIMEOUT(JsonIn(GlobalStore::GetArchInfo()->GetTaskJson(81), "bandwidthLimit1", 0), 2048, kWaitMs);
+    delete app;
+    QVERIFY(!BandwidthControlApp::GetBandwidthControlApp(81));
+}
+
+void tst_ArchivingPagesSim::bandwidthMaskedAndClosedByRemoval()
+{
+    {
+        // A deleted task: masked for good; a task without limits reads 0, which is refused.
+        BandwidthControlApp app(0, nullptr);
+        app.InitData(83);
+        QCOMPARE(app.GetLimit1()->text(), QStringLiteral("0"));
+        QVERIFY(!app.IsLegal());
+        QVERIFY(!app.IsDirty());
+        app.show();
+        QVERIFY(app.GetMask());
+        QVERIFY(app.GetMask()->isVisible());
+    }
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/archiving/change"),
+                          ParseJsonOk(R"({"update": {"id": 320, "name": "Short lived", "type": 3, "status": 0,
+                              "enabled": true, "storageAvailable": true, "bandwidthLimit1": 10, "bandwidthLimit2": 20}})"))
+                ["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(HasTaskNamed(QStringLiteral("Short lived")), kWaitMs);
+    // Made by the window manager, which also closes it.
+    QPointer<BandwidthControlApp> app =
+        qobject_cast<BandwidthControlApp *>(WindowMgrIf::GetInstance()->CreateApp(nullptr, APP_BANDWIDTH_CONTROL, 0, nullptr));
+    QVERIFY(app);
+    app->InitData(320);
+    app->show();
+    QVERIFY(!app->GetMask());
+    app->GetLimit2()->setText(QStringLiteral("30"));  // dirty: removal closes without asking
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/archiving/change"), ParseJsonOk(R"({"delete": 320})"))
+                ["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(app.isNull() || !app->isVisible(), kWaitMs);
+    QCOMPARE(MessageBoxes(), 0);
 }

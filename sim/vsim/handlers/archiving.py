@@ -274,6 +274,9 @@ async def save_task(ctx):
             return ctx.fail(120)
     tasks = _tasks(ctx.state)
     stored = {k: v for k, v in params.items() if k not in NOT_STORED}
+    # The host keeps the source port as a number; the limits as they were written.
+    if isinstance(stored.get("port"), str) and stored["port"].isdigit():
+        stored["port"] = int(stored["port"])
     if isinstance(params.get("camInfo"), list):
         stored["cameras"] = copy.deepcopy(params["camInfo"])
     if "camIds" in params:
