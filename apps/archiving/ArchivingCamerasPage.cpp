@@ -1,5 +1,6 @@
 #include "apps/archiving/ArchivingCamerasPage.h"
 
+#include <QHash>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -45,6 +46,10 @@ ArchivingCamerasPage::ArchivingCamerasPage(QWidget *parent, ArchivingPageMgr *mg
 void ArchivingCamerasPage::InitTable()
 {
     using namespace ArchivingCamerasPageFile;
+    m_presentColor = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
+    m_deletedColor = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR);
+    m_unknownText = StrTable::LoadStr(StrTable::vtry_common_status_unknown);
+    m_deletedText = QStringLiteral(" (") + StrTable::LoadStr(StrTable::camera_camera_deleted) + QLatin1Char(')');
     m_model = new QStandardItemModel(0, kColumns, this);
     m_model->setHorizontalHeaderLabels(
         {StrTable::LoadStr(StrTable::camera_camera_attr_name), StrTable::LoadStr(StrTable::vtry_common_ip_address),
@@ -135,7 +140,7 @@ void ArchivingCamerasPage::InsertItem(const Json::Value &entry, bool present)
 {
     QString name = QString::fromStdString(JsonIn(entry, "newName", ""));
     if (!present) {
-        name += QStringLiteral(" (") + StrTable::LoadStr(StrTable::camera_camera_deleted) + QLatin1Char(')');
+        name += m_deletedText;
     }
     // The cloud vendor in any letter case: its cameras have no address of their own.
     const QString vendor = QString::fromStdString(JsonIn(entry, "vendor", ""));
@@ -147,9 +152,8 @@ void ArchivingCamerasPage::InsertItem(const Json::Value &entry, bool present)
     const double gigabytes = space.toDouble(&numeric);
     const QString occupied = present && !space.isEmpty() && numeric
                                  ? QString::number(gigabytes, 'f', 1)
-                                 : StrTable::LoadStr(StrTable::vtry_common_status_unknown);
-    const QColor color = GetSkinInstance()->GetColor(
-        SKIN_MODULE::GENERAL, present ? SKIN_GENERAL::PRIMARY_TEXT_COLOR : SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR);
+                                 : m_unknownText;
+    const QColor &color = present ? m_presentColor : m_deletedColor;
     QList<QStandardItem *> cells{new QStandardItem(name), new QStandardItem(ip), new QStandardItem(occupied),
                                  new QStandardItem};
     cells.at(ARCH_CAM_COL_SELECT)->setData(false, Qt::DisplayRole);
@@ -210,9 +214,24 @@ void ArchivingCamerasPage::ListCam(bool blSuccess, const Json::Value &reply)
         }
         if (m_mgr) {
             const QStringList stored = m_mgr->GetTaskCamIds();
+            // The task's camera entries read once, by id (the first of an id wins).
+            const Json::Value taskCameras = m_mgr->GetTaskCamListJson();
+            QHash<QString, Json::ArrayIndex> byId;
+            const Json::ArrayIndex storedCount = ArchivingCamerasPageFile::BoundedSize(taskCameras);
+            for (Json::ArrayIndex i = 0; i < storedCount; ++i) {
+                const Json::Value &camera = taskCameras[i];
+                if (camera.isObject() && VTRYJson::FindMember(camera, "id")) {
+                    const QString id = QString::number(JsonIn(camera, "id", 0));
+                    if (!byId.contains(id)) {
+                        byId.insert(id, i);
+                    }
+                }
+            }
             for (const QString &id : stored.mid(0, ArchivingCamerasPageFile::kMaxCameras)) {
                 if (!listed.contains(id)) {
-                    InsertItem(m_mgr->GetTaskCamJson(id), false);
+                    const auto found = byId.constFind(id);
+                    InsertItem(found == byId.constEnd() ? Json::Value(Json::objectValue) : taskCameras[found.value()],
+                               false);
                 }
             }
         }

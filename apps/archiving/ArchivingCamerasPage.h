@@ -14,6 +14,7 @@
 //   Ticking it sets all rows in one model change, so a click stays within a frame with 10,000
 //   cameras. Readers bound the camera count. GUI thread only.
 
+#include <QColor>
 #include <QList>
 #include <QModelIndex>
 #include <QSet>
@@ -103,4 +104,8 @@ private:
     BorvTableDelegate *m_delegate = nullptr;
     BorvCheckBoxHeaderView *m_header = nullptr;
     BorvLoadingMask *m_pageMask = nullptr;
+    QColor m_presentColor;
+    QColor m_deletedColor;
+    QString m_unknownText;
+    QString m_deletedText;
 };

@@ -235,8 +235,10 @@ void ArchivingListWidget::InitList()
     const auto one = [this] { return GetSelectedIds().size() == 1; };
     m_listView->AddContextMenuItem(StrTable::archive_recordings, SLOT(SlotOpenRecordings()), one, this);
     m_listView->AddContextMenuItem(StrTable::event_event_timeline, SLOT(SlotOpenTimeline()), one, this);
-    // STAND-IN until the list commands are built: the bandwidth window of the selected task.
+    // STAND-IN until the list commands are built: the bandwidth window of the selected task, and
+    // the add-task wizard.
     m_listView->AddContextMenuItem(StrTable::archive_bandwidth_control, SLOT(SlotOpenBandwidth()), one, this);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_add, SLOT(SlotAdd()), [] { return true; }, this);
     m_page->SetGridWidget(m_listView);
     m_category->SetContentWidget(m_page);
 }
@@ -885,7 +887,8 @@ ArchivingEditor *ArchivingListWidget::OpenEditor(int taskId)
 
 void ArchivingListWidget::SlotAdd()
 {
-    // STAND-IN until the list commands are built: the empty hint's "add" link opens the wizard.
+    // STAND-IN until the list commands are built: the empty hint's "add" link and the row menu
+    // open the wizard.
     OpenModalWin(this, new ArchivingWizard);
 }
 
