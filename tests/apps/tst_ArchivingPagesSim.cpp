@@ -177,6 +177,8 @@ private slots:
     void editorSavePathsAndClose();
     void editorReplacedSource_data();
     void editorReplacedSource();
+    void editorSaveSignIn_data();
+    void editorSaveSignIn();
     void bandwidthLoadLegalityAndSave();
     void bandwidthMaskedAndClosedByRemoval();
 
@@ -1604,4 +1606,74 @@ void tst_ArchivingPagesSim::bandwidthMaskedAndClosedByRemoval()
                 ["success"].asBool());
     QTRY_VERIFY_WITH_TIMEOUT(app.isNull() || !app->isVisible(), kWaitMs);
     QCOMPARE(MessageBoxes(), 0);
+}
+
+void tst_ArchivingPagesSim::editorSaveSignIn_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("replaced");
+    // A source that signs in but is another server (489): the replacement question, then OK.
+    QTest::newRow("serial changed, accepted") << "10.0.8.11" << "lab-secret" << true;
+    // A source that asks for a code: the code window; cancelling it fails the save.
+    QTest::newRow("code asked, cancelled") << "10.6.0.7" << "code-secret" << false;
+}
+
+void tst_ArchivingPagesSim::editorSaveSignIn()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, password);
+    QFETCH(bool, replaced);
+    const int id = replaced ? 330 : 331;
+    Json::Value record = GlobalStore::GetArchInfo()->GetTaskJson(replaced ? 90 : 84);
+    record["id"] = id;
+    record["name"] = replaced ? "Moved source" : "Coded source";
+    record["diffSerial"] = "1890PDN000888";
+    Json::Value body(Json::objectValue);
+    body["update"] = record;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/archiving/change"), body)["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(HasTaskNamed(QString::fromStdString(JsonIn(record, "name", ""))), kWaitMs);
+    QVERIFY(Control(R"({"rangeValid": false, "checkFail": 0, "fail": 0})")["success"].asBool());
+    QPointer<ArchivingEditor> editor = new ArchivingEditor(id);
+    QSignalSpy asked(editor.data(), &ArchivingEditor::SigSerialWinOpened);
+    editor->show();
+    ArchivingPageMgr *mgr = editor->GetPageMgr();
+    if (replaced) {
+        // The opening check asks first; cancelled, the editor is usable.
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWaitMs);
+        asked.at(0).at(0).value<SerialChangedConfirmWin *>()->GetButton(BOTTOM_BTN_CANCEL)->click();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetCamerasPage(nullptr)->IsListLoaded(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetStoragePage(nullptr)->GetShareCombo()->count() > 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    ArchivingSourcePage *source = mgr->GetSourcePage(nullptr);
+    source->GetIpEdit()->setText(ip);
+    source->GetPasswordEdit()->setText(password);
+    const int from = CountOf(Calls());
+    editor->SlotSave();
+    if (replaced) {
+        // No message box: the check and the question follow the 489.
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 2, kWaitMs);
+        QCOMPARE(MessageBoxes(), 0);
+        QCOMPARE(CountOf(CallsOf("CheckSrcRecording", from)), 1);
+        auto *win = asked.at(1).at(0).value<SerialChangedConfirmWin *>();
+        QCOMPARE(win->GetMessageLabel()->text(), SerialChangedConfirmWin::MessageText(false));
+        win->GetButton(BOTTOM_BTN_OK)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(CountOf(CallsOf("SaveTask", from)), 1, kWaitMs);
+        const Json::Value save = CallsOf("SaveTask", from)[0];
+        QCOMPARE(JsonIn(save, "rangeValid", true), false);
+        QCOMPARE(JsonIn(save, "crvSerial", ""), std::string("1890PDN000888"));
+        QTRY_COMPARE_WITH_TIMEOUT(StatusText(editor->GetBottomBar()),
+                                  StrTable::LoadStr(StrTable::vtry_common_setting_applied), kWaitMs);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(mgr->IsOtpWidgetExist(), kWaitMs);
+        QVERIFY(!editor->IsMasking());
+        QCOMPARE(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_common_saving));
+        emit mgr->GetOtpWidget()->SigCancelOtp();
+        QCOMPARE(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_error_system));
+        QCOMPARE(CountOf(CallsOf("SaveTask", from)), 0);
+        mgr->CloseOtpWidget();
+    }
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
