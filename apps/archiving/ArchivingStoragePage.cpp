@@ -246,6 +246,10 @@ void ArchivingStoragePage::showEvent(QShowEvent *event)
         m_mgr->Mask();
         connect(m_mgr, &ArchivingPageMgr::SigRecPageDataReady, m_mgr, &ArchivingPageMgr::UnMask,
                 Qt::UniqueConnection);
+        // A failed list must not leave the window masked; the page stays locked without it.
+        if (ShareFolderInfo *shares = m_mgr->GetShareInfo()) {
+            connect(shares, &ShareFolderInfo::SigRefreshFailed, m_mgr, &ArchivingPageMgr::UnMask, Qt::UniqueConnection);
+        }
     }
     SlotUpdateSharePath();
 }
@@ -365,6 +369,10 @@ void ArchivingStoragePage::CommitChange()
 
 bool ArchivingStoragePage::IsLocked()
 {
+    // Without the host's share list there is no share to check the choice against.
+    if (!m_shareFilled) {
+        return true;
+    }
     const bool folderLegal = m_folderEdit->Validate() == REASON_NONE;
     const bool daysLegal = m_daysEdit->Validate() == REASON_NONE;
     if (m_folderEdit->isEnabled() && !folderLegal) {

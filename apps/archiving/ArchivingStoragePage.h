@@ -13,6 +13,8 @@
 //   stored path (no selection, and locked, when that share is gone), for a new task on the first
 //   share; later arrivals refill and keep the selection. The size field's range follows the
 //   share's quota when the list is (re)filled.
+// - Locked until the share list has arrived; a failed list request unmasks the window and
+//   leaves the page locked.
 // - The size limit and the rotate action show, count for dirtiness and lock only for tasks that
 //   are not one-time; their values are written anyway. GUI thread only.
 

@@ -158,6 +158,7 @@ private slots:
     void storageLocationAndLocks_data();
     void storageLocationAndLocks();
     void storageImportQuotaAndMissingShare();
+    void storageShareListFails();
     void cameraRows_data();
     void cameraRows();
     void cameraExportsAndAllTick();
@@ -330,7 +331,8 @@ void tst_ArchivingPagesSim::sourceImportDirtyLocked()
     QCOMPARE(page->GetPasswordEdit()->text(), QStringLiteral("src-secret"));
     QVERIFY(!page->IsDirty());
     QVERIFY(!mgr.IsDirty());
-    QVERIFY(mgr.IsLegal());
+    // Legal once the host's share list is in (the storage page checks the share against it).
+    QTRY_VERIFY_WITH_TIMEOUT(mgr.IsLegal(), kWaitMs);
     page->GetHttpsBox()->setChecked(true);
     QVERIFY(page->IsDirty());
     QVERIFY(mgr.IsDirty());
@@ -919,6 +921,24 @@ void tst_ArchivingPagesSim::storageImportQuotaAndMissingShare()
     QCOMPARE(JsonIn(page->Export(), "storagePath", "x"), std::string());
     page->GetShareCombo()->setCurrentIndex(1);
     QVERIFY(!page->IsLocked());
+}
+
+void tst_ArchivingPagesSim::storageShareListFails()
+{
+    // The host refuses the share list: the page shown masks the window, the failure unmasks it,
+    // and the page stays locked.
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/share"), ParseJsonOk(R"({"fail": 0, "code": 117})"))
+                ["success"].asBool());
+    QWidget window;
+    ArchivingPageMgr mgr(&window, -1);
+    QSignalSpy masked(&mgr, &ArchivingPageMgr::SigMask);
+    QSignalSpy unmasked(&mgr, &ArchivingPageMgr::SigUnmask);
+    ArchivingStoragePage *page = mgr.GetStoragePage(&window);
+    window.show();
+    QCOMPARE(masked.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(unmasked.count(), 1, kWaitMs);
+    QCOMPARE(page->GetShareCombo()->count(), 0);
+    QVERIFY(page->IsLocked());
 }
 
 void tst_ArchivingPagesSim::cameraRows_data()
