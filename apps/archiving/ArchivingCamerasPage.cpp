@@ -403,3 +403,11 @@ void ArchivingCamerasPage::showEvent(QShowEvent *event)
         m_pageMask->Show(false);
     }
 }
+
+void ArchivingCamerasPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_pageMask) {
+        m_pageMask->resize(size());
+    }
+}

@@ -1,6 +1,7 @@
 #include "apps/archiving/BandwidthControlApp.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QGridLayout>
 
 #include <climits>
@@ -231,5 +232,14 @@ void BandwidthControlApp::showEvent(QShowEvent *event)
     if (locked && !m_mask) {
         m_mask = new BorvLoadingMask(GetContent(), LOADING_MASK_STYLE_DIMMED);
         m_mask->Show(false);
+        GetContent()->installEventFilter(this);
     }
+}
+
+bool BandwidthControlApp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_mask && watched == GetContent() && event->type() == QEvent::Resize) {
+        m_mask->resize(GetContent()->size());
+    }
+    return BorvAppWindow::eventFilter(watched, event);
 }

@@ -59,6 +59,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Keeps the mask over the whole content as the content is laid out.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     static const QList<struct ScheduleInfo> &ScheduleValues();

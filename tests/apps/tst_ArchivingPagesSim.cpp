@@ -1608,6 +1608,9 @@ void tst_ArchivingPagesSim::bandwidthMaskedAndClosedByRemoval()
         app.show();
         QVERIFY(app.GetMask());
         QVERIFY(app.GetMask()->isVisible());
+        // The mask covers the content also after it is laid out again.
+        app.GetContent()->resize(app.GetContent()->size() + QSize(40, 30));
+        QCOMPARE(app.GetMask()->size(), app.GetContent()->size());
     }
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/archiving/change"),
                           ParseJsonOk(R"({"update": {"id": 320, "name": "Short lived", "type": 3, "status": 0,
