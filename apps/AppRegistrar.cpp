@@ -2,6 +2,7 @@
 
 #include "apps/actionrule/ActRuleWidget.h"
 #include "apps/archiving/ArchivingMain.h"
+#include "apps/archiving/BandwidthControlApp.h"
 #include "apps/recording/ArchRecApp.h"
 
 #include "apps/alert/CMSLiveviewSettingsWin.h"
@@ -74,6 +75,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_ARCH_EVENT, [] { return new AppFactory<ArchRecApp>(); });
     BorvAppFactory::RegisterFactory(APP_ACTION_RULE, [] { return new AppFactory<ActRuleWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ARCHIVING, [] { return new AppFactory<ArchivingMain>(); });
+    BorvAppFactory::RegisterFactory(APP_BANDWIDTH_CONTROL, [] { return new AppFactory<BandwidthControlApp>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA_GROUP, [] { return new AppFactory<CameraGroupApp>(); });
     BorvAppFactory::RegisterFactory(APP_PTZ_CONTROL, [] { return new AppFactory<PtzAppMain>(); });
     BorvAppFactory::RegisterFactory(APP_NOTIFICATION, [] { return new AppFactory<NotifyWidget>(); });

@@ -3,7 +3,10 @@
 //    beside a bare QStandardItemModel and QSortFilterProxyModel given the same texts and sort
 //    values;
 //  - building the general and source pages and importing a stored task, beside a bare QWidget
-//    with a QGridLayout of the same fields filled with the same values.
+//    with a QGridLayout of the same fields filled with the same values;
+//  - the cameras page listing 1,000 source cameras against a task storing 200 ids (50 of them
+//    gone from the source), beside a bare QStandardItemModel filled with the same rows and ticks;
+//  - ticking "All Cameras" over 10,000 cameras and unticking it (one click each).
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -20,11 +23,14 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
+#include "apps/archiving/ArchivingCamerasPage.h"
 #include "apps/archiving/ArchivingGeneralPage.h"
+#include "apps/archiving/ArchivingPageMgr.h"
 #include "apps/archiving/ArchivingSearchWin.h"
 #include "apps/archiving/ArchivingSourcePage.h"
 #include "apps/cms/CrvRecord.h"
 #include "core/DpiInfo.h"
+#include "store/BorvArchivingInfo.h"
 #include "store/GlobalStore.h"
 #include "storeutil/StatusStrUtils.h"
 #include "tests/common/KitTestEnv.h"
@@ -166,6 +172,127 @@ void BM_BuildAndFillGridReference(benchmark::State &state)
 }
 BENCHMARK(BM_BuildAndFillGridReference)->Unit(benchmark::kMillisecond);
 
+constexpr int kCameras = 1000;
+constexpr int kStoredTask = 777;
+
+Json::Value SourceCameras(int count)
+{
+    Json::Value cameras(Json::arrayValue);
+    for (int i = 1; i <= count; ++i) {
+        Json::Value camera(Json::objectValue);
+        camera["id"] = i;
+        camera["newName"] = QStringLiteral("Camera %1").arg(i).toStdString();
+        camera["vendor"] = i % 50 == 0 ? "Netatmo" : "Korvix";
+        camera["ip"] = QStringLiteral("10.1.%1.%2").arg(i / 256).arg(i % 256).toStdString();
+        if (i % 3 != 0)
+            camera["volumeSpace"] = std::to_string(i % 97) + ".5";
+        camera["model"] = "KX-210";
+        camera["channel"] = 1;
+        cameras.append(camera);
+    }
+    Json::Value reply(Json::objectValue);
+    reply["data"]["cameras"] = cameras;
+    return reply;
+}
+
+// Stored ids 851 to 1050: the last 50 are no longer on the source.
+void StoreTask()
+{
+    Json::Value task(Json::objectValue);
+    task["id"] = kStoredTask;
+    task["name"] = "Many cameras";
+    task["type"] = 3;
+    QStringList ids;
+    Json::Value cameras(Json::arrayValue);
+    for (int i = 851; i <= 1050; ++i) {
+        ids.append(QString::number(i));
+        Json::Value camera(Json::objectValue);
+        camera["id"] = i;
+        camera["newName"] = QStringLiteral("Camera %1").arg(i).toStdString();
+        cameras.append(camera);
+    }
+    task["camIds"] = ids.join(QLatin1Char(',')).toStdString();
+    task["cameras"] = cameras;
+    GlobalStore::GetArchInfo()->UpdateTask(task);
+}
+
+void BM_CameraRows(benchmark::State &state)
+{
+    StoreTask();
+    static QWidget *parent = new QWidget;
+    static ArchivingPageMgr *mgr = new ArchivingPageMgr(parent, kStoredTask);
+    ArchivingCamerasPage *page = mgr->GetCamerasPage(parent);
+    const Json::Value reply = SourceCameras(kCameras);
+    for (auto _ : state) {
+        page->ListCam(true, reply);
+        benchmark::DoNotOptimize(page->GetModel()->rowCount());
+    }
+}
+BENCHMARK(BM_CameraRows)->Unit(benchmark::kMillisecond);
+
+void BM_CameraRowsReference(benchmark::State &state)
+{
+    QStandardItemModel model(0, 4);
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.setFilterRole(Qt::UserRole);
+    const Json::Value reply = SourceCameras(kCameras);
+    const Json::Value &cameras = reply["data"]["cameras"];
+    QSet<int> stored;
+    for (int i = 851; i <= 1050; ++i)
+        stored.insert(i);
+    const auto row = [&model](const QString &name, const QString &ip, const QString &size, bool ticked, bool gone,
+                              int id) {
+        QList<QStandardItem *> cells{new QStandardItem(name), new QStandardItem(ip), new QStandardItem(size),
+                                     new QStandardItem};
+        cells.first()->setData(id, Qt::UserRole);
+        cells.at(3)->setData(ticked, Qt::DisplayRole);
+        cells.at(3)->setData(gone, Qt::UserRole + 2888);
+        for (QStandardItem *cell : cells) {
+            cell->setData(QVariant(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+            cell->setData(QColor(gone ? Qt::gray : Qt::black), Qt::ForegroundRole);
+        }
+        model.appendRow(cells);
+    };
+    for (auto _ : state) {
+        proxy.setFilterFixedString(QString());
+        model.removeRows(0, model.rowCount());
+        row(QStringLiteral("All Cameras"), QStringLiteral("--"), QStringLiteral("--"), false, false, -1);
+        QSet<int> listed;
+        for (Json::ArrayIndex i = 0; i < cameras.size(); ++i) {
+            const Json::Value &camera = cameras[i];
+            const int id = camera["id"].asInt();
+            listed.insert(id);
+            const std::string space = camera.get("volumeSpace", "").asString();
+            row(QString::fromStdString(camera["newName"].asString()),
+                camera["vendor"].asString() == "Netatmo" ? QStringLiteral("--")
+                                                         : QString::fromStdString(camera["ip"].asString()),
+                space.empty() ? QStringLiteral("Unknown") : QString::number(std::stod(space), 'f', 1),
+                stored.contains(id), false, id);
+        }
+        for (int id : stored) {
+            if (!listed.contains(id))
+                row(QStringLiteral("Camera %1 (Deleted)").arg(id), QString(), QStringLiteral("Unknown"), false, true, id);
+        }
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_CameraRowsReference)->Unit(benchmark::kMillisecond);
+
+void BM_CameraAllTick(benchmark::State &state)
+{
+    static QWidget *parent = new QWidget;
+    static ArchivingPageMgr *mgr = new ArchivingPageMgr(parent, -1);
+    ArchivingCamerasPage *page = mgr->GetCamerasPage(parent);
+    page->ListCam(true, SourceCameras(10000));
+    for (auto _ : state) {
+        page->SetRowChecked(0, true);
+        page->SetRowChecked(0, false);
+        benchmark::DoNotOptimize(page->IsRowChecked(1));
+    }
+}
+BENCHMARK(BM_CameraAllTick)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -178,7 +305,8 @@ int main(int argc, char **argv)
     GlobalStore::InitGlobalStore();
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_SearchRows", "BM_SearchRowsReference"},
-                                 {"BM_BuildAndImportPages", "BM_BuildAndFillGridReference"}});
+                                 {"BM_BuildAndImportPages", "BM_BuildAndFillGridReference"},
+                                 {"BM_CameraRows", "BM_CameraRowsReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

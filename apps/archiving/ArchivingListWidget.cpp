@@ -10,7 +10,9 @@
 #include <set>
 
 #include "apps/archiving/ArchivingListDelegate.h"
-#include "apps/archiving/standin/ArchivingInterimEditWin.h"
+#include "apps/archiving/ArchivingEditor.h"
+#include "apps/archiving/ArchivingWizard.h"
+#include "apps/archiving/BandwidthControlApp.h"
 #include "apps/recording/ArchRecApp.h"
 #include "apps/timeline/TimelineWidget.h"
 #include "core/JournalSender.h"
@@ -233,6 +235,10 @@ void ArchivingListWidget::InitList()
     const auto one = [this] { return GetSelectedIds().size() == 1; };
     m_listView->AddContextMenuItem(StrTable::archive_recordings, SLOT(SlotOpenRecordings()), one, this);
     m_listView->AddContextMenuItem(StrTable::event_event_timeline, SLOT(SlotOpenTimeline()), one, this);
+    // STAND-IN until the list commands are built: the bandwidth window of the selected task, and
+    // the add-task wizard.
+    m_listView->AddContextMenuItem(StrTable::archive_bandwidth_control, SLOT(SlotOpenBandwidth()), one, this);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_add, SLOT(SlotAdd()), [] { return true; }, this);
     m_page->SetGridWidget(m_listView);
     m_category->SetContentWidget(m_page);
 }
@@ -849,19 +855,49 @@ void ArchivingListWidget::SlotUpdateButtonStatus()
 
 void ArchivingListWidget::SlotEdit()
 {
-    // STAND-IN until the archiving editor is built: the interim window opens here for one
-    // selected task.
+    // STAND-IN until the list commands are built: a double click and the "Source server
+    // changed" link open the editor of the one selected task.
     const QList<int> ids = GetSelectedIds();
-    if (ids.size() != 1) {
-        return;
+    if (ids.size() == 1) {
+        OpenEditor(ids.first());
     }
-    OpenModalWin(this, new ArchivingInterimEditWin(ids.first()));
+}
+
+ArchivingEditor *ArchivingListWidget::OpenEditor(int taskId)
+{
+    if (ArchivingEditor *open = m_editors.value(taskId)) {
+        open->Show(nullptr);
+        return open;
+    }
+    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    const Json::Value task = arch ? arch->GetTaskJson(taskId) : Json::Value();
+    if (!arch || arch->IsDeletedTask(taskId) || JsonIn(task, "migrating", false)) {
+        return nullptr;
+    }
+    auto *editor = new ArchivingEditor(taskId);
+    m_editors.insert(taskId, editor);
+    connect(editor, &QObject::destroyed, this, [this, taskId] { m_editors.remove(taskId); });
+    editor->SetAnchorWidget(GetAppWindow(this));
+    if (!JsonIn(task, "storageAvailable", false)) {
+        editor->ShowStoragePage();
+    }
+    OpenModalWin(this, editor);
+    return editor;
 }
 
 void ArchivingListWidget::SlotAdd()
 {
-    // STAND-IN until the archiving wizard is built: the empty hint's "add" link opens it here.
-    VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_INFO, "Add of a task asked; no wizard yet");
+    // STAND-IN until the list commands are built: the empty hint's "add" link and the row menu
+    // open the wizard.
+    OpenModalWin(this, new ArchivingWizard);
+}
+
+void ArchivingListWidget::SlotOpenBandwidth()
+{
+    const QList<int> ids = GetSelectedIds();
+    if (ids.size() == 1) {
+        BandwidthControlApp::OpenBandwidthControlApp(GetAppWindow(this), ids.first());
+    }
 }
 
 void ArchivingListWidget::SlotOpenRecordings()

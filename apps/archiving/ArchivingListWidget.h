@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QMap>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QWidget>
@@ -35,6 +36,7 @@
 #include "widget/category/BorvCategoryDelegate.h"
 
 struct ArchivingTaskData;
+class ArchivingEditor;
 class ArchivingListDelegate;
 class BorvButtonBar;
 class BorvCategory;
@@ -151,11 +153,18 @@ public slots:
     void SlotToggleExpList(QModelIndex Index);
     void SlotUpdateButtonStatus();
     // Until the list commands are built: a double click and the "Source server changed" link
-    // only log; the context menu opens the task's recordings and timeline.
+    // open the task's editor (one per task), the empty hint's link the wizard; the context menu
+    // opens the task's recordings, timeline and bandwidth window.
     void SlotEdit();
     void SlotAdd();
+    void SlotOpenBandwidth();
     void SlotOpenRecordings();
     void SlotOpenTimeline();
+
+public:
+    // The task's open editor brought forward, or a new one (on the Storage tab when its storage
+    // is unavailable); null for a deleted or migrating task.
+    ArchivingEditor *OpenEditor(int taskId);
 
 private:
     void InitButtonBar();
@@ -199,6 +208,7 @@ private:
     ArchivingListDelegate *m_delegate = nullptr;
     BorvHintPanel *m_emptyHint = nullptr;
 
+    QHash<int, QPointer<ArchivingEditor>> m_editors;
     QHash<int, QStandardItem *> m_rows;
     QHash<int, TaskKeys> m_keys;
     // The task revision each row was last written from.

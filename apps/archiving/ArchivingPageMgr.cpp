@@ -2,11 +2,18 @@
 
 #include <QWidget>
 
+#include "apps/archiving/ArchivingAdvPage.h"
+#include "apps/archiving/ArchivingAdvWizardPage.h"
+#include "apps/archiving/ArchivingCamerasPage.h"
+#include "apps/archiving/ArchivingCamerasWizardPage.h"
 #include "apps/archiving/ArchivingGeneralPage.h"
 #include "apps/archiving/ArchivingGeneralWizardPage.h"
+#include "apps/archiving/ArchivingRecordingPage.h"
+#include "apps/archiving/ArchivingRecordingWizardPage.h"
 #include "apps/archiving/ArchivingSourcePage.h"
 #include "apps/archiving/ArchivingSourceWizardPage.h"
-#include "apps/archiving/standin/ArchivingInterimPage.h"
+#include "apps/archiving/ArchivingStoragePage.h"
+#include "apps/archiving/ArchivingStorageWizardPage.h"
 #include "apps/cms/CMSOtpVerifyWin.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -35,33 +42,6 @@ const int kMaxCameras = 100000;
 
 using Callback = void (ArchivingPageMgr::*)(bool, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>);
 
-// STAND-IN members of the pages not built yet, carried through unchanged.
-QStringList InterimMembers(ArchivingPageId id)
-{
-    switch (id) {
-        case ARCHIVING_PAGE_STORAGE:
-            return {QStringLiteral("storagePath"), QStringLiteral("sharePath"), QStringLiteral("blCustomFolder"),
-                    QStringLiteral("customFolder"), QStringLiteral("blRotateFile"), QStringLiteral("dayLimit"),
-                    QStringLiteral("blLimitBySize"), QStringLiteral("sizeLimitGB")};
-        case ARCHIVING_PAGE_CAMERAS:
-            return {QStringLiteral("camIds")};
-        case ARCHIVING_PAGE_RECORDING:
-            return {QStringLiteral("recStartTm"), QStringLiteral("recEndTm"), QStringLiteral("recSchedule")};
-        case ARCHIVING_PAGE_ADVANCED:
-            return {QStringLiteral("recMode"), QStringLiteral("blUseRecDet"), QStringLiteral("blSrcRecNoOverlap"),
-                    QStringLiteral("recDetType")};
-        case ARCHIVING_PAGE_GENERAL:
-        case ARCHIVING_PAGE_SOURCE:
-            break;
-    }
-    return {};
-}
-
-QString InterimTitle(ArchivingPageId id)
-{
-    static const char *const kTitles[] = {"General", "Storage", "Source", "Cameras", "Recording", "Advanced"};
-    return QStringLiteral("%1 (interim page: the stored settings are kept)").arg(QString::fromLatin1(kTitles[id]));
-}
 }  // namespace ArchivingPageMgrFile
 
 ArchivingPageMgr::ArchivingPageMgr(QWidget *parent, int taskId) : QObject(parent), m_parent(parent), m_taskId(taskId)
@@ -75,16 +55,11 @@ ArchivingPageMgr::ArchivingPageMgr(QWidget *parent, int taskId) : QObject(parent
     m_shares->Refresh();
 }
 
-ArchivingInterimPage *ArchivingPageMgr::InterimPage(ArchivingInterimPage *&page, QWidget *parent, ArchivingPageId id)
+void ArchivingPageMgr::LogNullParent(QWidget *parent)
 {
-    if (!page) {
-        if (!parent) {
-            VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_ERROR, "This page should not be null while query page");
-        }
-        page = new ArchivingInterimPage(parent, ArchivingPageMgrFile::InterimTitle(id),
-                                        ArchivingPageMgrFile::InterimMembers(id));
+    if (!parent) {
+        VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_ERROR, "This page should not be null while query page");
     }
-    return page;
 }
 
 ArchivingGeneralPage *ArchivingPageMgr::GetGeneralPage(QWidget *parent)
@@ -98,9 +73,16 @@ ArchivingGeneralPage *ArchivingPageMgr::GetGeneralPage(QWidget *parent)
     return m_general;
 }
 
-ArchivingInterimPage *ArchivingPageMgr::GetStoragePage(QWidget *parent)
+ArchivingStoragePage *ArchivingPageMgr::GetStoragePage(QWidget *parent)
 {
-    return InterimPage(m_storage, parent, ARCHIVING_PAGE_STORAGE);
+    if (!m_storage) {
+        LogNullParent(parent);
+        m_storage = new ArchivingStoragePage(parent, this);
+        connect(this, &ArchivingPageMgr::SigTaskNameChanged, m_storage, &ArchivingStoragePage::SlotUpdateSharePath);
+        connect(this, &ArchivingPageMgr::SigRecPageDataReady, m_storage, &ArchivingStoragePage::SlotUpdateCmbShared);
+        connect(this, &ArchivingPageMgr::SigTaskTypeChanged, m_storage, &ArchivingStoragePage::SlotTaskTypeChanged);
+    }
+    return m_storage;
 }
 
 ArchivingSourcePage *ArchivingPageMgr::GetSourcePage(QWidget *parent)
@@ -115,19 +97,33 @@ ArchivingSourcePage *ArchivingPageMgr::GetSourcePage(QWidget *parent)
     return m_source;
 }
 
-ArchivingInterimPage *ArchivingPageMgr::GetCamerasPage(QWidget *parent)
+ArchivingCamerasPage *ArchivingPageMgr::GetCamerasPage(QWidget *parent)
 {
-    return InterimPage(m_cameras, parent, ARCHIVING_PAGE_CAMERAS);
+    if (!m_cameras) {
+        LogNullParent(parent);
+        m_cameras = new ArchivingCamerasPage(parent, this);
+        connect(m_cameras, &ArchivingCamerasPage::SigListCamDone, this, &ArchivingPageMgr::SigCamPageListCamDone);
+    }
+    return m_cameras;
 }
 
-ArchivingInterimPage *ArchivingPageMgr::GetRecordingPage(QWidget *parent)
+ArchivingRecordingPage *ArchivingPageMgr::GetRecordingPage(QWidget *parent)
 {
-    return InterimPage(m_recording, parent, ARCHIVING_PAGE_RECORDING);
+    if (!m_recording) {
+        LogNullParent(parent);
+        m_recording = new ArchivingRecordingPage(parent, this);
+    }
+    return m_recording;
 }
 
-ArchivingInterimPage *ArchivingPageMgr::GetAdvancePage(QWidget *parent)
+ArchivingAdvPage *ArchivingPageMgr::GetAdvancePage(QWidget *parent)
 {
-    return InterimPage(m_advanced, parent, ARCHIVING_PAGE_ADVANCED);
+    if (!m_advanced) {
+        LogNullParent(parent);
+        m_advanced = new ArchivingAdvPage(parent, this);
+        connect(this, &ArchivingPageMgr::SigTaskTypeChanged, m_advanced, &ArchivingAdvPage::SlotTaskTypeChanged);
+    }
+    return m_advanced;
 }
 
 BorvWizardPage *ArchivingPageMgr::GetWizardPage(ArchivingPageId id)
@@ -135,12 +131,18 @@ BorvWizardPage *ArchivingPageMgr::GetWizardPage(ArchivingPageId id)
     switch (id) {
         case ARCHIVING_PAGE_GENERAL:
             return new ArchivingGeneralWizardPage(m_parent, this);
+        case ARCHIVING_PAGE_STORAGE:
+            return new ArchivingStorageWizardPage(m_parent, this);
         case ARCHIVING_PAGE_SOURCE:
             return new ArchivingSourceWizardPage(m_parent, this);
-        default:
-            // The other wizard pages come with their pages.
-            return nullptr;
+        case ARCHIVING_PAGE_CAMERAS:
+            return new ArchivingCamerasWizardPage(m_parent, this);
+        case ARCHIVING_PAGE_RECORDING:
+            return new ArchivingRecordingWizardPage(m_parent, this);
+        case ARCHIVING_PAGE_ADVANCED:
+            return new ArchivingAdvWizardPage(m_parent, this);
     }
+    return nullptr;
 }
 
 Json::Value ArchivingPageMgr::StoredTask() const
@@ -158,7 +160,7 @@ void ArchivingPageMgr::ImportAllPage(int taskId)
     GetGeneralPage(m_parent)->Import(task);
     GetStoragePage(m_parent)->Import(task);
     GetSourcePage(m_parent)->Import(task);
-    GetCamerasPage(m_parent)->Import(task);
+    GetCamerasPage(m_parent)->Import();
     GetRecordingPage(m_parent)->Import(task);
     GetAdvancePage(m_parent)->Import(task);
 }
@@ -227,10 +229,10 @@ bool ArchivingPageMgr::IsLegal() const
     const bool general = locked(m_general);
     const bool storage = locked(m_storage);
     const bool source = locked(m_source);
-    const bool cameras = locked(m_cameras);
+    const bool cameras = m_cameras && m_cameras->IsLegal();
     VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG, "General:%d Storage:%d Source:%d Cameras:%d", general, storage,
              source, cameras);
-    return !general && !storage && !source && !cameras;
+    return !general && !storage && !source && cameras;
 }
 
 bool ArchivingPageMgr::IsTaskAbnormal() const
@@ -310,7 +312,7 @@ QString ArchivingPageMgr::GetTaskIp() const
 
 void ArchivingPageMgr::LoadTaskCam()
 {
-    // The cameras page (still an interim page) shows the stored cameras as they are.
+    GetCamerasPage(m_parent)->LoadTaskCam();
 }
 
 void ArchivingPageMgr::Mask()

@@ -27,9 +27,12 @@
 
 #include <json/json.h>
 
+class ArchivingAdvPage;
+class ArchivingCamerasPage;
 class ArchivingGeneralPage;
-class ArchivingInterimPage;
+class ArchivingRecordingPage;
 class ArchivingSourcePage;
+class ArchivingStoragePage;
 class BorvWizardPage;
 class CMSOtpVerifyWin;
 class Destructible;
@@ -64,14 +67,12 @@ class ArchivingPageMgr : public QObject
 public:
     ArchivingPageMgr(QWidget *parent, int taskId);
 
-    // STAND-IN: the storage, cameras, recording and advanced pages are interim pages that carry
-    // the stored members through unchanged until their own pages are built.
     ArchivingGeneralPage *GetGeneralPage(QWidget *parent);
-    ArchivingInterimPage *GetStoragePage(QWidget *parent);
+    ArchivingStoragePage *GetStoragePage(QWidget *parent);
     ArchivingSourcePage *GetSourcePage(QWidget *parent);
-    ArchivingInterimPage *GetCamerasPage(QWidget *parent);
-    ArchivingInterimPage *GetRecordingPage(QWidget *parent);
-    ArchivingInterimPage *GetAdvancePage(QWidget *parent);
+    ArchivingCamerasPage *GetCamerasPage(QWidget *parent);
+    ArchivingRecordingPage *GetRecordingPage(QWidget *parent);
+    ArchivingAdvPage *GetAdvancePage(QWidget *parent);
     // A new wizard page over the page of the id with the manager's parent; null for an id whose
     // wizard page does not exist.
     BorvWizardPage *GetWizardPage(ArchivingPageId id);
@@ -162,7 +163,7 @@ signals:
 
 private:
     Json::Value StoredTask() const;
-    ArchivingInterimPage *InterimPage(ArchivingInterimPage *&page, QWidget *parent, ArchivingPageId id);
+    static void LogNullParent(QWidget *parent);
     // Emits the reply of a refused code, or shows its text when no code window is open.
     void ReportRefusedCode(int loginCode);
 
@@ -171,11 +172,11 @@ private:
     QString m_didCode;
     QString m_crvSerial;
     ArchivingGeneralPage *m_general = nullptr;
-    ArchivingInterimPage *m_storage = nullptr;
+    ArchivingStoragePage *m_storage = nullptr;
     ArchivingSourcePage *m_source = nullptr;
-    ArchivingInterimPage *m_cameras = nullptr;
-    ArchivingInterimPage *m_recording = nullptr;
-    ArchivingInterimPage *m_advanced = nullptr;
+    ArchivingCamerasPage *m_cameras = nullptr;
+    ArchivingRecordingPage *m_recording = nullptr;
+    ArchivingAdvPage *m_advanced = nullptr;
     ShareFolderInfo *m_shares = nullptr;
     QPointer<CMSOtpVerifyWin> m_otpWin;
     QMetaObject::Connection m_cancelConn;

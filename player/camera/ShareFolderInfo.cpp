@@ -67,6 +67,7 @@ void ShareFolderInfo::RequestShareFolderDone(bool success, const Json::Value &da
     m_requestId = 0;
     if (!success) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Request Recording Share Folder Failed.");
+        emit SigRefreshFailed();
         return;
     }
     *m_shareData = data;

@@ -53,6 +53,8 @@ public:
 
 signals:
     void SigRefresh();
+    // The list request failed; the folders are those of the last successful one.
+    void SigRefreshFailed();
 
 private:
     void RequestShareFolder();

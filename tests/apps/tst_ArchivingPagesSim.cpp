@@ -4,11 +4,13 @@
 // open), each sign-in failure text, a serial change leading to "CheckSrcRecording"; the search
 // window's rows of both versions, the version refusal and the address order; and no journal line
 // holding the password, the device code or the typed code.
+#include <QLabel>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QStackedLayout>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -23,7 +25,14 @@
 #include "apps/archiving/ArchivingSchedulePicker.h"
 #include "apps/archiving/ArchivingSearchWin.h"
 #include "apps/archiving/ArchivingSourcePage.h"
-#include "apps/archiving/standin/ArchivingInterimPage.h"
+#include "apps/archiving/ArchivingAdvPage.h"
+#include "apps/archiving/ArchivingCamerasPage.h"
+#include "apps/archiving/ArchivingEditor.h"
+#include "apps/archiving/ArchivingRecordingPage.h"
+#include "apps/archiving/ArchivingStoragePage.h"
+#include "apps/archiving/ArchivingWizard.h"
+#include "apps/archiving/BandwidthControlApp.h"
+#include "apps/archiving/SerialChangedConfirmWin.h"
 #include "apps/cms/CMSCrvSearcher.h"
 #include "apps/cms/CMSOtpVerifyWin.h"
 #include "common/JournalCapture.h"
@@ -31,7 +40,11 @@
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
+#include "desktop/AppFactory.h"
 #include "desktop/AppSignaler.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
+#include "widget/WindowMgrIf.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/FunctionBase.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
@@ -39,12 +52,14 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "store/TimeInfo.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvDateField.h"
 #include "widget/BorvDateTimeField.h"
 #include "widget/BorvFieldSet.h"
 #include "widget/BorvTimeField.h"
@@ -52,6 +67,17 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvWidgetCombo.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvLoadingMask.h"
+#include "widget/BorvMultiSelectField.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvSchedulePicker.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvWizardPage.h"
+#include "widget/BorvWordWrapCheckBox.h"
+#include "widget/itemview/BorvItemRoles.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 
 using TestSupport::kWaitMs;
@@ -117,7 +143,7 @@ private slots:
     void sourceImportDirtyLocked();
     void loginParams_data();
     void loginParams();
-    void saveParamsAndInterimPages();
+    void saveParamsAndStoredRoundTrip();
     void storedTaskQueries();
     void failureTexts_data();
     void failureTexts();
@@ -129,9 +155,39 @@ private slots:
     void generalImportTypes_data();
     void generalImportTypes();
     void generalNewTaskAndLocks();
+    void storageLocationAndLocks_data();
+    void storageLocationAndLocks();
+    void storageImportQuotaAndMissingShare();
+    void storageShareListFails();
+    void cameraRows_data();
+    void cameraRows();
+    void cameraExportsAndAllTick();
+    void cameraStoredAllAndEmptySource();
+    void recordingEditRange_data();
+    void recordingEditRange();
+    void recordingNewRangeAndValidity();
+    void recordingBeforeFirstShow();
+    void advancedModes_data();
+    void advancedModes();
+    void advancedOneTimeEdit();
+    void wizardSignInFailures_data();
+    void wizardSignInFailures();
+    void wizardCodeCamerasAndFinish();
+    void editorOpening_data();
+    void editorOpening();
+    void editorSavePathsAndClose();
+    void editorReplacedSource_data();
+    void editorReplacedSource();
+    void editorSaveSignIn_data();
+    void editorSaveSignIn();
+    void bandwidthLoadLegalityAndSave();
+    void bandwidthMaskedAndClosedByRemoval();
 
 private:
     Json::Value Calls();
+    // The calls of one method since the given count of all calls.
+    Json::Value CallsOf(const char *method, int from = 0);
+    void ReloadTasks();
     Json::Value Control(const char *json);
 
     QTemporaryDir m_home;
@@ -147,6 +203,9 @@ void tst_ArchivingPagesSim::initTestCase()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
     QVERIFY(InitKitTestEnv());
     qRegisterMetaType<Json::Value>("Json::Value");
+    qRegisterMetaType<SerialChangedConfirmWin *>();
+    BorvAppFactory::Install();
+    BorvAppFactory::RegisterFactory(APP_BANDWIDTH_CONTROL, [] { return new AppFactory<BandwidthControlApp>(); });
     m_journal = new JournalCapture;
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     AppSignaler::CreateInstance();
@@ -161,6 +220,7 @@ void tst_ArchivingPagesSim::initTestCase()
     arch->SlotLoad();
     QVERIFY(loaded.wait(kWaitMs));
     QVERIFY(arch->GetTaskMap().size() > 10);
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
     m_parent = new QWidget;
     m_parent->resize(800, 600);
     m_parent->show();
@@ -198,6 +258,25 @@ void tst_ArchivingPagesSim::cleanup()
 Json::Value tst_ArchivingPagesSim::Calls()
 {
     return m_sim.Control("GET", QStringLiteral("/__sim/archiving/source"), Json::Value())["data"]["calls"];
+}
+
+Json::Value tst_ArchivingPagesSim::CallsOf(const char *method, int from)
+{
+    const Json::Value calls = Calls();
+    Json::Value out(Json::arrayValue);
+    for (Json::ArrayIndex i = static_cast<Json::ArrayIndex>(from); i < calls.size(); ++i) {
+        if (JsonIn(calls[i], "method", "") == std::string(method))
+            out.append(calls[i]);
+    }
+    return out;
+}
+
+void tst_ArchivingPagesSim::ReloadTasks()
+{
+    BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    QSignalSpy loaded(arch, &BorvArchivingInfo::SigLoadArchivingInfoBack);
+    arch->SlotLoad();
+    QVERIFY(loaded.wait(kWaitMs));
 }
 
 Json::Value tst_ArchivingPagesSim::Control(const char *json)
@@ -252,7 +331,8 @@ void tst_ArchivingPagesSim::sourceImportDirtyLocked()
     QCOMPARE(page->GetPasswordEdit()->text(), QStringLiteral("src-secret"));
     QVERIFY(!page->IsDirty());
     QVERIFY(!mgr.IsDirty());
-    QVERIFY(mgr.IsLegal());
+    // Legal once the host's share list is in (the storage page checks the share against it).
+    QTRY_VERIFY_WITH_TIMEOUT(mgr.IsLegal(), kWaitMs);
     page->GetHttpsBox()->setChecked(true);
     QVERIFY(page->IsDirty());
     QVERIFY(mgr.IsDirty());
@@ -316,7 +396,7 @@ void tst_ArchivingPagesSim::loginParams()
     QVERIFY(ArchivingPageMgr::LoggableParams(params).find("passwd") == std::string::npos);
 }
 
-void tst_ArchivingPagesSim::saveParamsAndInterimPages()
+void tst_ArchivingPagesSim::saveParamsAndStoredRoundTrip()
 {
     {
         ArchivingPageMgr mgr(m_parent, -1);
@@ -332,15 +412,22 @@ void tst_ArchivingPagesSim::saveParamsAndInterimPages()
     }
     ArchivingPageMgr mgr(m_parent, 84);
     mgr.ImportAllPage(84);
+    // The save below reaches the host's record: it carries the stored share once the list is in.
+    QTRY_VERIFY_WITH_TIMEOUT(mgr.GetStoragePage(nullptr)->GetShareCombo()->count() > 0, kWaitMs);
     mgr.SendSaveWebapiWithSerialChange(false);  // the reply is not awaited: only its record counts here
     const Json::Value save = mgr.BuildSaveParams(true);
     QCOMPARE(JsonIn(save, "id", 0), 84);
     QVERIFY(!save.isMember("enabled"));
     QCOMPARE(JsonIn(save, "rangeValid", true), false);
     QCOMPARE(JsonIn(save, "crvSerial", ""), std::string("1890PDN004211"));
-    // The stored members of the pages not built yet go back unchanged.
+    // An unchanged stored task goes back as it came.
     const Json::Value stored = GlobalStore::GetArchInfo()->GetTaskJson(84);
+    const Json::Value again = mgr.BuildSaveParams(true);
     for (const char *key : {"name", "type", "schedule", "storagePath", "camIds", "recSchedule", "recMode"}) {
+        if (stored.isMember(key))
+            QVERIFY2(again[key] == stored[key], key);
+    }
+    for (const char *key : {"name", "type", "schedule", "camIds", "recSchedule", "recMode"}) {
         if (stored.isMember(key))
             QVERIFY2(save[key] == stored[key], key);
     }
@@ -692,3 +779,924 @@ void tst_ArchivingPagesSim::generalNewTaskAndLocks()
 
 QTEST_MAIN(tst_ArchivingPagesSim)
 #include "tst_ArchivingPagesSim.moc"
+
+namespace {
+
+QString StatusText(BorvBottomBar *bar)
+{
+    return bar && bar->GetStatusWidget() ? bar->GetStatusWidget()->GetTextLabel()->GetCompleteText() : QString();
+}
+
+// The source's cameras as the simulator lists them.
+Json::Value SourceReply()
+{
+    return ParseJsonOk(R"({"data": {"cameras": [
+        {"id": 1, "newName": "Gate", "vendor": "Korvix", "ip": "10.0.8.31", "volumeSpace": "12.4", "model": "KX-210",
+         "channel": 2},
+        {"id": 2, "newName": "Dock", "vendor": "Korvix", "ip": "10.0.8.32"},
+        {"id": 3, "newName": "Lobby", "vendor": "Vista Optics", "ip": "10.0.8.33", "volumeSpace": "0"},
+        {"id": 4, "newName": "Porch", "vendor": "NETATMO", "ip": "192.168.9.4", "volumeSpace": "3.5"}]}})");
+}
+
+}  // namespace
+
+void tst_ArchivingPagesSim::storageLocationAndLocks_data()
+{
+    QTest::addColumn<bool>("oneTime");
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<bool>("sizeOn");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<bool>("locked");
+    const QString share = QStringLiteral("/volume1/wardex/@Kestoria/");
+    QTest::newRow("task name") << false << false << "" << "30" << false << "10" << share + "Office" << false;
+    QTest::newRow("custom name") << false << true << "Vault" << "30" << false << "10" << share + "Vault" << false;
+    QTest::newRow("custom, empty") << false << true << "" << "30" << false << "10" << share + "Office" << true;
+    QTest::newRow("custom, refused character") << false << true << "a/b" << "30" << false << "10" << share + "a/b" << true;
+    QTest::newRow("unchecked custom ignored") << false << false << "Vault" << "30" << false << "10" << share + "Office"
+                                              << false;
+    QTest::newRow("no days") << false << false << "" << "" << false << "10" << share + "Office" << true;
+    QTest::newRow("days 1825") << false << false << "" << "1825" << false << "10" << share + "Office" << false;
+    QTest::newRow("days 1826") << false << false << "" << "1826" << false << "10" << share + "Office" << true;
+    // The first share's quota is 500 GB.
+    QTest::newRow("size within quota") << false << false << "" << "30" << true << "500" << share + "Office" << false;
+    QTest::newRow("size over quota") << false << false << "" << "30" << true << "501" << share + "Office" << true;
+    QTest::newRow("size 0") << false << false << "" << "30" << true << "0" << share + "Office" << true;
+    QTest::newRow("one-time ignores size") << true << false << "" << "30" << true << "501" << share + "Office" << false;
+}
+
+void tst_ArchivingPagesSim::storageLocationAndLocks()
+{
+    QFETCH(bool, oneTime);
+    QFETCH(bool, custom);
+    QFETCH(QString, folder);
+    QFETCH(QString, days);
+    QFETCH(bool, sizeOn);
+    QFETCH(QString, size);
+    QFETCH(QString, location);
+    QFETCH(bool, locked);
+    ArchivingPageMgr mgr(m_parent, -1);
+    ArchivingGeneralPage *general = mgr.GetGeneralPage(m_parent);
+    ArchivingStoragePage *page = mgr.GetStoragePage(m_parent);
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetShareCombo()->count() > 0, kWaitMs);
+    // A new task takes the first share.
+    QCOMPARE(page->GetShareCombo()->currentIndex(), 0);
+    general->GetNameEdit()->setText(QStringLiteral("Office"));
+    emit general->GetNameEdit()->editingFinished();
+    general->GetTypeCombo()->SelectByData(oneTime ? 1 : 3, -1);
+    page->GetCustomCheck()->SetChecked(custom);
+    page->SlotUpdateCustomPath();
+    page->GetFolderEdit()->setText(folder);
+    emit page->GetFolderEdit()->editingFinished();
+    page->GetDaysEdit()->setText(days);
+    page->GetSizeCheck()->SetChecked(sizeOn);
+    page->SlotUpdateEditLimitGb();
+    page->GetSizeEdit()->setText(size);
+    QCOMPARE(page->ArchiveLocation(), location);
+    QCOMPARE(page->GetLocationLabel()->text(),
+             StrTable::LoadStr(StrTable::camera_share_location)
+                 .replace(QStringLiteral("{0}"), QStringLiteral("<B>") + location.toHtmlEscaped() + QStringLiteral("</B>")));
+    QCOMPARE(page->IsLocked(), locked);
+    for (QWidget *widget : page->GetScheduledWidgets())
+        QCOMPARE(widget->isHidden(), oneTime);
+    // The export follows the fields whatever is shown; the limits go as digit strings.
+    const Json::Value out = page->Export();
+    QCOMPARE(JsonIn(out, "storagePath", ""), std::string("/volume1/wardex"));
+    QCOMPARE(JsonIn(out, "blCustomFolder", !custom), custom);
+    QCOMPARE(QString::fromStdString(JsonIn(out, "customFolder", "x")), custom ? folder : QString());
+    QCOMPARE(QString::fromStdString(JsonIn(out, "dayLimit", "x")), days);
+    QCOMPARE(QString::fromStdString(JsonIn(out, "sizeLimitGB", "x")), size);
+    QCOMPARE(JsonIn(out, "blLimitBySize", !sizeOn), sizeOn);
+    QCOMPARE(JsonIn(out, "blRotateFile", false), true);
+    // Dirty by the common fields; the size fields only count for scheduled tasks.
+    QCOMPARE(page->IsDirty(), custom || !folder.isEmpty() || days != QLatin1String("30") || (!oneTime && sizeOn));
+}
+
+void tst_ArchivingPagesSim::storageImportQuotaAndMissingShare()
+{
+    {
+        // Task 84 keeps its limits as digit strings ("45", "100") on the share /volume2/archive
+        // (quota 120 GB) with the size limit on.
+        ArchivingPageMgr mgr(m_parent, 84);
+        mgr.ImportAllPage(84);
+        ArchivingStoragePage *page = mgr.GetStoragePage(nullptr);
+        QCOMPARE(page->GetDaysEdit()->text(), QStringLiteral("45"));
+        QCOMPARE(page->GetSizeEdit()->text(), QStringLiteral("100"));
+        QTRY_VERIFY_WITH_TIMEOUT(page->GetShareCombo()->count() > 0, kWaitMs);
+        QCOMPARE(page->GetShareCombo()->currentData().toString(), QStringLiteral("/volume2/archive"));
+        QVERIFY(!page->IsDirty());
+        QVERIFY(!page->IsLocked());
+        QCOMPARE(page->GetSizeEdit()->GetIntRange(), (std::pair<int, int>(1, 120)));
+        page->GetSizeEdit()->setText(QStringLiteral("121"));
+        QVERIFY(page->IsLocked());  // over the share's quota
+        page->GetSizeEdit()->setText(QStringLiteral("0"));
+        // Unchecking restores the unchanged size and no longer locks.
+        page->GetSizeCheck()->SetChecked(false);
+        page->SlotUpdateEditLimitGb();
+        QCOMPARE(page->GetSizeEdit()->text(), QStringLiteral("100"));
+        QVERIFY(!page->GetSizeEdit()->isEnabled());
+        QVERIFY(!page->IsLocked());
+        QCOMPARE(JsonIn(page->Export(), "dayLimit", ""), std::string("45"));
+        // A refreshed share list keeps the choice and commits nothing.
+        page->GetShareCombo()->setCurrentIndex(0);
+        emit mgr.SigRecPageDataReady();
+        QCOMPARE(page->GetShareCombo()->currentIndex(), 0);
+        QVERIFY(page->IsDirty());
+    }
+    // Limits of another kind read 0 and lock.
+    QCOMPARE(ArchivingStoragePage::ReadLimit(ParseJsonOk(R"({"d": "4x"})"), "d"), 0);
+    QCOMPARE(ArchivingStoragePage::ReadLimit(ParseJsonOk(R"({"d": "-3"})"), "d"), 0);
+    QCOMPARE(ArchivingStoragePage::ReadLimit(ParseJsonOk(R"({"d": 1.5})"), "d"), 0);
+    QCOMPARE(ArchivingStoragePage::ReadLimit(ParseJsonOk(R"({"d": "99999999999"})"), "d"), 0);
+    QCOMPARE(ArchivingStoragePage::ReadLimit(ParseJsonOk(R"({"d": 7})"), "d"), 7);
+    // Task 94's share is not on the host: no selection, locked.
+    ArchivingPageMgr mgr(m_parent, 94);
+    mgr.ImportAllPage(94);
+    ArchivingStoragePage *page = mgr.GetStoragePage(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetShareCombo()->count() > 0, kWaitMs);
+    QCOMPARE(page->GetShareCombo()->currentIndex(), -1);
+    QVERIFY(page->IsLocked());
+    QCOMPARE(JsonIn(page->Export(), "storagePath", "x"), std::string());
+    page->GetShareCombo()->setCurrentIndex(1);
+    QVERIFY(!page->IsLocked());
+}
+
+void tst_ArchivingPagesSim::storageShareListFails()
+{
+    // The host refuses the share list: the page shown masks the window, the failure unmasks it,
+    // and the page stays locked.
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/share"), ParseJsonOk(R"({"fail": 0, "code": 117})"))
+                ["success"].asBool());
+    QWidget window;
+    ArchivingPageMgr mgr(&window, -1);
+    QSignalSpy masked(&mgr, &ArchivingPageMgr::SigMask);
+    QSignalSpy unmasked(&mgr, &ArchivingPageMgr::SigUnmask);
+    ArchivingStoragePage *page = mgr.GetStoragePage(&window);
+    window.show();
+    QCOMPARE(masked.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(unmasked.count(), 1, kWaitMs);
+    QCOMPARE(page->GetShareCombo()->count(), 0);
+    QVERIFY(page->IsLocked());
+}
+
+void tst_ArchivingPagesSim::cameraRows_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("occupied");
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<bool>("ticked");
+    const QString unknown = StrTable::LoadStr(StrTable::vtry_common_status_unknown);
+    const QString deleted = QStringLiteral(" (") + StrTable::LoadStr(StrTable::camera_camera_deleted) + ")";
+    QTest::newRow("all") << 0 << StrTable::LoadStr(StrTable::vtry_common_common_all_cameras) << "--" << "--" << false
+                         << false;
+    QTest::newRow("stored, with space") << 1 << "Gate" << "10.0.8.31" << "12.4" << false << true;
+    QTest::newRow("no space") << 2 << "Dock" << "10.0.8.32" << unknown << false << false;
+    QTest::newRow("zero space") << 3 << "Lobby" << "10.0.8.33" << "0.0" << false << false;
+    QTest::newRow("cloud vendor") << 4 << "Porch" << "--" << "3.5" << false << false;
+    QTest::newRow("gone from source") << 5 << "Yard (arch)" + deleted << "10.0.8.77" << unknown << true << false;
+}
+
+void tst_ArchivingPagesSim::cameraRows()
+{
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(QString, ip);
+    QFETCH(QString, occupied);
+    QFETCH(bool, deleted);
+    QFETCH(bool, ticked);
+    // Task 85 stores cameras 1 and 7; the source lists 1 to 4.
+    ArchivingPageMgr mgr(m_parent, 85);
+    mgr.ImportAllPage(85);
+    ArchivingCamerasPage *page = mgr.GetCamerasPage(nullptr);
+    QSignalSpy done(&mgr, &ArchivingPageMgr::SigCamPageListCamDone);
+    page->ListCam(true, SourceReply());
+    QCOMPARE(done.count(), 1);
+    QStandardItemModel *model = page->GetModel();
+    QCOMPARE(model->rowCount(), 6);
+    QCOMPARE(model->index(row, 0).data().toString(), name);
+    QCOMPARE(model->index(row, 1).data().toString(), ip);
+    QCOMPARE(model->index(row, 2).data().toString(), occupied);
+    QCOMPARE(model->index(row, 3).data(BORV_ROLE_CELL_DISABLED).toBool(), deleted);
+    QCOMPARE(page->IsRowChecked(row), ticked);
+    const QColor grey = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR);
+    QCOMPARE(model->index(row, 0).data(Qt::ForegroundRole).value<QColor>() == grey, deleted);
+    QVERIFY(!page->IsDirty());
+    QVERIFY(page->IsLegal());
+}
+
+void tst_ArchivingPagesSim::cameraExportsAndAllTick()
+{
+    ArchivingPageMgr mgr(m_parent, 85);
+    mgr.ImportAllPage(85);
+    ArchivingCamerasPage *page = mgr.GetCamerasPage(nullptr);
+    page->ListCam(true, SourceReply());
+    // Some: the stored camera only, its record with the channel twice.
+    Json::Value out = page->Export();
+    QCOMPARE(JsonIn(out, "camIds", "x"), std::string("1"));
+    QCOMPARE(out["camInfo"].size(), 1u);
+    const Json::Value &record = out["camInfo"][0];
+    QCOMPARE(JsonIn(record, "channel", 0), 2);
+    QCOMPARE(JsonIn(record, "channel_id", 0), 2);
+    QCOMPARE(JsonIn(record, "model", ""), std::string("KX-210"));
+    QVERIFY(record.isMember("firmware") && record["firmware"].isNull());
+    QVERIFY(!record.isMember("volumeSpace"));
+    // Ticking and unticking again is no change; a deleted row cannot be ticked.
+    page->SetRowChecked(3, true);
+    QVERIFY(page->IsDirty());
+    QCOMPARE(JsonIn(page->Export(), "camIds", ""), std::string("1,3"));
+    page->SetRowChecked(3, false);
+    QVERIFY(!page->IsDirty());
+    page->SetRowChecked(5, true);
+    QVERIFY(!page->IsRowChecked(5));
+    // All: every row carries the tick, deleted ones too; only the "All Cameras" row shows.
+    page->SetRowChecked(0, true);
+    for (int row = 1; row < page->GetModel()->rowCount(); ++row)
+        QVERIFY(page->IsRowChecked(row));
+    QCOMPARE(page->GetProxy()->rowCount(), 1);
+    out = page->Export();
+    QCOMPARE(JsonIn(out, "camIds", "x"), std::string());
+    QCOMPARE(out["camInfo"].size(), 5u);
+    // None: no ids, no records, not legal.
+    page->SetRowChecked(0, false);
+    QCOMPARE(page->GetProxy()->rowCount(), 6);
+    for (int row = 1; row < page->GetModel()->rowCount(); ++row)
+        QVERIFY(!page->IsRowChecked(row));
+    out = page->Export();
+    QCOMPARE(JsonIn(out, "camIds", "x"), std::string());
+    QVERIFY(out.isMember("camInfo") && out["camInfo"].isNull());
+    QVERIFY(!page->IsLegal());
+    QVERIFY(!mgr.IsLegal());
+    // A failed listing keeps the rows and still ends the wait.
+    QSignalSpy done(page, &ArchivingCamerasPage::SigListCamDone);
+    page->ListCam(false, Json::Value());
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(page->GetModel()->rowCount(), 6);
+}
+
+void tst_ArchivingPagesSim::cameraStoredAllAndEmptySource()
+{
+    {
+        // Task 91 stores "All Cameras": only that row ticked and shown; unchanged it exports
+        // no ids and no records.
+        ArchivingPageMgr mgr(m_parent, 91);
+        mgr.ImportAllPage(91);
+        ArchivingCamerasPage *page = mgr.GetCamerasPage(nullptr);
+        QVERIFY(page->IsRowChecked(0));
+        QVERIFY(!page->IsRowChecked(1));
+        QCOMPARE(page->GetProxy()->rowCount(), 1);
+        const Json::Value out = page->Export();
+        QCOMPARE(JsonIn(out, "camIds", "x"), std::string());
+        QVERIFY(out["camInfo"].isNull());
+        QVERIFY(!page->IsDirty());
+        // A stored id whose camera the task lacks: a deleted row with id 0.
+        page->ListCam(true, ParseJsonOk(R"({"data": {"cameras": []}})"));
+    }
+    {
+        ArchivingPageMgr mgr(m_parent, 85);
+        mgr.ImportAllPage(85);
+        ArchivingCamerasPage *page = mgr.GetCamerasPage(nullptr);
+        // A source without cameras: only "All Cameras", never legal.
+        Json::Value none = ParseJsonOk(R"({"data": {"cameras": []}})");
+        page->ListCam(true, none);
+        QCOMPARE(page->GetModel()->rowCount(), 3);  // All, and the stored 1 and 7 as deleted
+        QCOMPARE(page->GetModel()->index(1, 3).data(BORV_ROLE_CELL_DISABLED).toBool(), true);
+        QVERIFY(!page->IsLegal());
+    }
+    ArchivingPageMgr mgr(m_parent, -1);
+    ArchivingCamerasPage *page = mgr.GetCamerasPage(m_parent);
+    page->ListCam(true, ParseJsonOk(R"({"data": {"cameras": "hostile"}})"));
+    QCOMPARE(page->GetModel()->rowCount(), 1);
+    page->SetRowChecked(0, true);
+    QVERIFY(!page->IsLegal());
+    // A new task ticks nothing of a listing.
+    page->ListCam(true, SourceReply());
+    for (int row = 0; row < page->GetModel()->rowCount(); ++row)
+        QVERIFY(!page->IsRowChecked(row));
+}
+
+void tst_ArchivingPagesSim::recordingEditRange_data()
+{
+    QTest::addColumn<int>("taskId");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("fromFirst");
+    QTest::addColumn<bool>("scheduleEnabled");
+    // Task 86 is one-time with an end off the minute grid; 84 scheduled from the first recording.
+    QTest::newRow("one-time") << 86 << 1759276800 << 1767225599 << false << false;
+    QTest::newRow("scheduled") << 84 << 0 << 0 << true << true;
+}
+
+void tst_ArchivingPagesSim::recordingEditRange()
+{
+    QFETCH(int, taskId);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(bool, fromFirst);
+    QFETCH(bool, scheduleEnabled);
+    ArchivingPageMgr mgr(m_parent, taskId);
+    mgr.ImportAllPage(taskId);
+    ArchivingRecordingPage *page = mgr.GetRecordingPage(nullptr);
+    page->setParent(m_parent);
+    page->show();
+    QVERIFY(page->IsInited());
+    // Both stored times go back as stored: the fields cannot change them.
+    const Json::Value out = page->Export();
+    QCOMPARE(JsonIn(out, "recStartTm", -1), start);
+    QCOMPARE(JsonIn(out, "recEndTm", -1), end);
+    if (mgr.IsScheduleTask())
+        QCOMPARE(page->GetFromFirstRadio()->isChecked(), fromFirst);
+    QCOMPARE(page->GetRangeStack()->currentIndex(), mgr.IsScheduleTask() ? 1 : 0);
+    QCOMPARE(page->GetSchedule()->isEnabled(), scheduleEnabled);
+    QVERIFY(!page->GetStartField()->isEnabled());
+    QVERIFY(!page->GetFromStartRadio()->isEnabled());
+    QVERIFY(page->IsRangeValid());
+    QVERIFY(!page->IsDirty());
+    QCOMPARE(JsonIn(out, "recSchedule", ""), JsonIn(GlobalStore::GetArchInfo()->GetTaskJson(taskId), "recSchedule", ""));
+}
+
+void tst_ArchivingPagesSim::recordingNewRangeAndValidity()
+{
+    ArchivingPageMgr mgr(m_parent, -1);
+    ArchivingGeneralPage *general = mgr.GetGeneralPage(m_parent);
+    ArchivingRecordingPage *page = mgr.GetRecordingPage(m_parent);
+    page->show();
+    TimeInfo *time = GlobalStore::GetTimeInfo();
+    const int today = static_cast<int>(time->GetUtcInSecFromDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)), false));
+    // Scheduled: from today's midnight, or from the first recording.
+    QCOMPARE(JsonIn(page->Export(), "recStartTm", -1), today);
+    QCOMPARE(JsonIn(page->Export(), "recEndTm", -1), 0);
+    page->GetFromFirstRadio()->setChecked(true);
+    QVERIFY(!page->GetScheduledStartField()->isEnabled());
+    QCOMPARE(JsonIn(page->Export(), "recStartTm", -1), 0);
+    QVERIFY(page->IsDirty());
+    QVERIFY(page->IsRangeValid());
+    QCOMPARE(QString::fromStdString(JsonIn(page->Export(), "recSchedule", "")), QString(336, QLatin1Char('1')));
+    // One-time: today to tomorrow; an equal end is refused, one step later accepted.
+    general->GetTypeCombo()->SelectByData(1, -1);
+    page->UpdateRangeFldSet();
+    QCOMPARE(page->GetRangeStack()->currentIndex(), 0);
+    QCOMPARE(JsonIn(page->Export(), "recStartTm", -1), today);
+    QCOMPARE(JsonIn(page->Export(), "recEndTm", -1), today + 86400);
+    QVERIFY(page->IsRangeValid());
+    page->GetEndField()->GetDateField()->SetDate(QDate::currentDate());
+    QCOMPARE(page->GetRecEndTm(), page->GetRecStartTm());
+    QVERIFY(!page->IsRangeValid());
+    page->GetEndField()->GetTimeField()->setCurrentIndex(1);
+    QCOMPARE(page->GetRecEndTm(), today + 900);
+    QVERIFY(page->IsRangeValid());
+    // The wizard step says so and stays.
+    auto *step = mgr.GetWizardPage(ARCHIVING_PAGE_RECORDING);
+    QCOMPARE(step->ValidatePage(), VALIDATE_PASS);
+    page->GetEndField()->GetTimeField()->setCurrentIndex(0);
+    QCOMPARE(step->ValidatePage(), VALIDATE_STAY);
+    QTRY_COMPARE_WITH_TIMEOUT(MessageText(), StrTable::LoadStr(StrTable::event_achieving_export_msg_invalid_range), kWaitMs);
+    delete step;
+}
+
+void tst_ArchivingPagesSim::recordingBeforeFirstShow()
+{
+    ArchivingPageMgr mgr(m_parent, -1);
+    ArchivingRecordingPage *page = mgr.GetRecordingPage(m_parent);
+    ArchivingAdvPage *adv = mgr.GetAdvancePage(m_parent);
+    // Nothing imported: the members are null.
+    for (const char *key : {"recStartTm", "recEndTm", "recSchedule"})
+        QVERIFY2(page->Export().isMember(key) && page->Export()[key].isNull(), key);
+    const Json::Value task = ParseJsonOk(R"({"recStartTm": 17, "recEndTm": 1767225599, "recSchedule": "12",
+                                             "recMode": "7,5", "blUseRecDet": true, "blSrcRecNoOverlap": 1})");
+    page->Import(task);
+    adv->Import(task);
+    QVERIFY(!page->IsInited());
+    QCOMPARE(JsonIn(page->Export(), "recStartTm", 0), 17);
+    QCOMPARE(JsonIn(page->Export(), "recEndTm", 0), 1767225599);
+    QCOMPARE(JsonIn(page->Export(), "recSchedule", ""), std::string("12"));
+    QCOMPARE(JsonIn(adv->Export(), "recMode", ""), std::string("7,5"));
+    QVERIFY(adv->Export()["blSrcRecNoOverlap"] == task["blSrcRecNoOverlap"]);
+    QVERIFY(!page->IsDirty());
+    QVERIFY(!adv->IsDirty());
+    // Shown, the kept task is read as if imported then.
+    adv->show();
+    QCOMPARE(JsonIn(adv->Export(), "recMode", ""), std::string("5"));
+    QCOMPARE(JsonIn(adv->Export(), "blUseRecDet", false), true);
+    QVERIFY(!adv->IsDirty());
+}
+
+void tst_ArchivingPagesSim::advancedModes_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QList<int>>("menu");
+    QTest::newRow("two, out of order") << "5,2" << "2,5" << QList<int>{2, 3};
+    QTest::newRow("unknown dropped") << "7,1" << "1" << QList<int>{0};
+    QTest::newRow("empty") << "" << "" << QList<int>{};
+    QTest::newRow("empty parts, junk") << ",x,4,,3" << "3,4" << QList<int>{6, 7};
+    QTest::newRow("every mode") << "1,10,2,5,8,9,3,4" << "1,10,2,5,8,9,3,4" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+}
+
+void tst_ArchivingPagesSim::advancedModes()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, written);
+    QFETCH(QList<int>, menu);
+    QList<int> values = ArchivingAdvPage::MenuValuesOf(stored);
+    std::sort(values.begin(), values.end());
+    QCOMPARE(values, menu);
+    ArchivingPageMgr mgr(m_parent, -1);
+    mgr.GetGeneralPage(m_parent);
+    ArchivingAdvPage *page = mgr.GetAdvancePage(m_parent);
+    page->show();
+    // A new task starts on every mode.
+    QCOMPARE(JsonIn(page->Export(), "recMode", ""), std::string("1,10,2,5,8,9,3,4"));
+    Json::Value task(Json::objectValue);
+    task["recMode"] = stored.toStdString();
+    page->Import(task);
+    QCOMPARE(QString::fromStdString(JsonIn(page->Export(), "recMode", "x")), written);
+    QVERIFY(!page->IsDirty());
+    QVERIFY(!page->GetRangeSet()->isHidden());  // scheduled
+}
+
+void tst_ArchivingPagesSim::advancedOneTimeEdit()
+{
+    ArchivingPageMgr mgr(m_parent, 86);
+    mgr.ImportAllPage(86);
+    ArchivingAdvPage *page = mgr.GetAdvancePage(nullptr);
+    page->setParent(m_parent);
+    page->show();
+    QVERIFY(!page->GetModeField()->isEnabled());
+    QVERIFY(!page->GetSummaryCombo()->isEnabled());
+    QVERIFY(page->GetRangeSet()->isHidden());
+    page->GetNoOverlapCheck()->setChecked(true);
+    QVERIFY(!page->IsDirty());  // hidden
+    QCOMPARE(JsonIn(page->Export(), "blSrcRecNoOverlap", false), true);
+    // A scheduled type shows the range at once.
+    ArchivingPageMgr fresh(m_parent, -1);
+    ArchivingGeneralPage *general = fresh.GetGeneralPage(m_parent);
+    ArchivingAdvPage *adv = fresh.GetAdvancePage(m_parent);
+    adv->show();
+    QVERIFY(!adv->GetRangeSet()->isHidden());
+    general->GetTypeCombo()->SelectByData(1, -1);
+    QVERIFY(adv->GetRangeSet()->isHidden());
+}
+
+namespace {
+
+BorvMsgWidget *AnyBox()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget))
+            return box;
+    }
+    return nullptr;
+}
+
+int CountOf(const Json::Value &calls)
+{
+    return static_cast<int>(calls.size());
+}
+
+QStringList SortedNames(const Json::Value &object)
+{
+    QStringList names;
+    for (const std::string &name : object.getMemberNames())
+        names.append(QString::fromStdString(name));
+    names.sort();
+    return names;
+}
+
+bool HasTaskNamed(const QString &name)
+{
+    const QMap<int, ArchivingTaskData> tasks = GlobalStore::GetArchInfo()->GetTaskMap();
+    for (auto it = tasks.cbegin(); it != tasks.cend(); ++it) {
+        if (it.value().name == name)
+            return true;
+    }
+    return false;
+}
+
+void Click(BorvWizard *wizard, BOTTOM_BUTTON_ID id)
+{
+    wizard->GetBottomBarButton(id)->click();
+}
+
+}  // namespace
+
+void tst_ArchivingPagesSim::wizardSignInFailures_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("refused account") << "10.9.0.1"
+                                     << StrTable::LoadStr(StrTable::camera_conn_test_err_auth);
+    QTest::newRow("unreachable") << "10.1.1.1"
+                                 << StrTable::LoadStr(StrTable::vtry_common_sever_conn_failed)
+                                        .replace(QStringLiteral("{0}"), QStringLiteral("10.1.1.1"));
+}
+
+void tst_ArchivingPagesSim::wizardSignInFailures()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, message);
+    QPointer<ArchivingWizard> wizard = new ArchivingWizard;
+    wizard->show();
+    ArchivingPageMgr *mgr = wizard->GetPageMgr();
+    mgr->GetGeneralPage(nullptr)->GetNameEdit()->setText(QStringLiteral("Failing"));
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetStoragePage(nullptr)->GetShareCombo()->count() > 0, kWaitMs);
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_SOURCE));
+    // An invalid source page sends nothing.
+    const int before = CountOf(Calls());
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QCOMPARE(CountOf(Calls()), before);
+    ArchivingSourcePage *source = mgr->GetSourcePage(nullptr);
+    source->GetIpEdit()->setText(ip);
+    source->GetPasswordEdit()->setText(QStringLiteral("any"));
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes(), 1, kWaitMs);
+    QCOMPARE(MessageText(), message);
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_SOURCE));
+    QVERIFY(!wizard->IsMasking());
+    QCOMPARE(CountOf(CallsOf("LoginSourceCRV", before)), 1);
+    wizard->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(wizard.isNull());
+}
+
+void tst_ArchivingPagesSim::wizardCodeCamerasAndFinish()
+{
+    QPointer<ArchivingWizard> wizard = new ArchivingWizard;
+    wizard->show();
+    ArchivingPageMgr *mgr = wizard->GetPageMgr();
+    mgr->GetGeneralPage(nullptr)->GetNameEdit()->setText(QStringLiteral("Made by the wizard"));
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetStoragePage(nullptr)->GetShareCombo()->count() > 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), kWaitMs);
+    Click(wizard, BOTTOM_BTN_NEXT);
+    ArchivingSourcePage *source = mgr->GetSourcePage(nullptr);
+    source->GetIpEdit()->setText(QStringLiteral("10.6.0.7"));
+    source->GetPasswordEdit()->setText(QStringLiteral("code-secret"));
+    // The host asks for the code: the window opens, the wizard stays.
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->IsOtpWidgetExist(), kWaitMs);
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_SOURCE));
+    QPointer<CMSOtpVerifyWin> code = mgr->GetOtpWidget();
+    code->GetCodeField()->setText(QStringLiteral("246810"));
+    code->SlotSave();
+    // Signed in: the code window closed, the source's cameras listed, on the cameras page.
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_CAMERAS), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(code.isNull(), kWaitMs);
+    ArchivingCamerasPage *cameras = mgr->GetCamerasPage(nullptr);
+    QCOMPARE(cameras->GetModel()->rowCount(), 5);
+    QVERIFY(mgr->GetDidCode().startsWith(QStringLiteral("did-10.6.0.7")));
+    // No camera: said, and the wizard stays.
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QTRY_COMPARE_WITH_TIMEOUT(MessageText(), StrTable::LoadStr(StrTable::archive_select_one_camera), kWaitMs);
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_CAMERAS));
+    CloseMessageBoxes();
+    cameras->SetRowChecked(2, true);
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_RECORDING));
+    Click(wizard, BOTTOM_BTN_NEXT);
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_ADVANCED));
+    // A refused save: said, nothing lost, the wizard on its last page.
+    QVERIFY(Control(R"({"saveFail": 117})")["success"].asBool());
+    int saves = CountOf(CallsOf("SaveTask"));
+    Click(wizard, BOTTOM_BTN_FINISH);
+    QTRY_COMPARE_WITH_TIMEOUT(CountOf(CallsOf("SaveTask")), saves + 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes(), 1, kWaitMs);
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_ADVANCED));
+    QVERIFY(!wizard->IsMasking());
+    CloseMessageBoxes();
+    // Saved: the wizard closes on the reply, the task arrives only with the push.
+    bool listedAtReply = true;
+    connect(mgr, &ArchivingPageMgr::SigSaveBack, this,
+            [&listedAtReply] { listedAtReply = HasTaskNamed(QStringLiteral("Made by the wizard")); });
+    Click(wizard, BOTTOM_BTN_FINISH);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull(), kWaitMs);
+    QVERIFY(!listedAtReply);
+    QTRY_VERIFY_WITH_TIMEOUT(HasTaskNamed(QStringLiteral("Made by the wizard")), kWaitMs);
+    const Json::Value saved = CallsOf("SaveTask", 0);
+    const Json::Value last = saved[saved.size() - 1];
+    QCOMPARE(JsonIn(last["params"], "enabled", false), true);
+    QCOMPARE(JsonIn(last["params"], "camIds", ""), std::string("2"));
+    QCOMPARE(JsonIn(last["params"], "crvSerial", ""), std::string("1890PDN004211"));
+    QCOMPARE(JsonIn(last["params"], "recMode", ""), std::string("1,10,2,5,8,9,3,4"));
+    QVERIFY(!last["params"].isMember("id"));
+    QStringList encrypted;
+    for (const Json::Value &name : last["encrypted"])
+        encrypted.append(QString::fromStdString(name.asString()));
+    QVERIFY(encrypted.contains(QStringLiteral("passwd")));
+    QVERIFY(last["clear"].empty());
+}
+
+void tst_ArchivingPagesSim::editorOpening_data()
+{
+    QTest::addColumn<int>("taskId");
+    QTest::addColumn<bool>("signInAtOnce");
+    QTest::addColumn<bool>("signInLater");
+    QTest::addColumn<int>("rows");
+    // Rows: "All Cameras" and the listed or stored cameras.
+    QTest::newRow("unauthorized lists at once") << 88 << true << false << 5;
+    QTest::newRow("one-time: stored cameras") << 86 << false << false << 2;
+    QTest::newRow("abnormal status: stored cameras") << 89 << false << false << 2;
+    QTest::newRow("storage unavailable: stored cameras") << 94 << false << false << 2;
+    QTest::newRow("disabled: lists on the next turn") << 91 << false << true << 5;
+    QTest::newRow("running: lists on the next turn") << 84 << false << true << 5;
+}
+
+void tst_ArchivingPagesSim::editorOpening()
+{
+    QFETCH(int, taskId);
+    QFETCH(bool, signInAtOnce);
+    QFETCH(bool, signInLater);
+    QFETCH(int, rows);
+    const int before = CountOf(Calls());
+    QPointer<ArchivingEditor> editor = new ArchivingEditor(taskId);
+    // Only the unauthorized task masks for its sign-in before the event loop turns.
+    QCOMPARE(editor->IsMasking(), signInAtOnce);
+    editor->show();
+    ArchivingCamerasPage *cameras = editor->GetPageMgr()->GetCamerasPage(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(cameras->IsListLoaded(), kWaitMs);
+    QCOMPARE(CountOf(CallsOf("LoginSourceCRV", before)), signInAtOnce || signInLater ? 1 : 0);
+    QCOMPARE(cameras->GetModel()->rowCount(), rows);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    QCOMPARE(editor->GetTabs()->count(), 6);
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(editor.isNull());
+}
+
+void tst_ArchivingPagesSim::editorSavePathsAndClose()
+{
+    QPointer<ArchivingEditor> editor = new ArchivingEditor(84);
+    editor->show();
+    ArchivingPageMgr *mgr = editor->GetPageMgr();
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetCamerasPage(nullptr)->IsListLoaded(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetStoragePage(nullptr)->GetShareCombo()->count() > 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    int from = CountOf(Calls());
+    // No change: said, nothing sent.
+    editor->SlotSave();
+    QCOMPARE(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
+    // Invalid: said, nothing sent.
+    ArchivingGeneralPage *general = mgr->GetGeneralPage(nullptr);
+    general->GetNameEdit()->setText(QString());
+    editor->SlotSave();
+    QCOMPARE(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    general->GetNameEdit()->setText(QStringLiteral("Warehouse sync"));
+    // No camera: said.
+    mgr->GetCamerasPage(nullptr)->SetRowChecked(1, false);
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(MessageText(), StrTable::LoadStr(StrTable::archive_select_one_camera), kWaitMs);
+    CloseMessageBoxes();
+    mgr->GetCamerasPage(nullptr)->SetRowChecked(1, true);
+    QCOMPARE(CountOf(Calls()), from);
+    // A change off the source page: saved at once, no sign-in; the list follows the push.
+    mgr->GetStoragePage(nullptr)->GetDaysEdit()->setText(QStringLiteral("60"));
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_setting_applied),
+                              kWaitMs);
+    QCOMPARE(CountOf(CallsOf("LoginSourceCRV", from)), 0);
+    QCOMPARE(CountOf(CallsOf("SaveTask", from)), 1);
+    QVERIFY(!mgr->IsDirty());
+    QTRY_COMPARE_WITH_TIMEOUT(JsonIn(GlobalStore::GetArchInfo()->GetTaskJson(84), "dayLimit", ""), std::string("60"),
+                              kWaitMs);
+    // A changed source page signs in first, then saves.
+    from = CountOf(Calls());
+    mgr->GetSourcePage(nullptr)->GetHttpsBox()->setChecked(true);
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(CountOf(CallsOf("SaveTask", from)), 1, kWaitMs);
+    const Json::Value calls = Calls();
+    QCOMPARE(JsonIn(calls[from], "method", ""), std::string("LoginSourceCRV"));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!mgr->IsDirty(), kWaitMs);
+    // A failed sign-in before the save: the message, unmasked, nothing saved.
+    from = CountOf(Calls());
+    mgr->GetSourcePage(nullptr)->GetHttpsBox()->setChecked(false);
+    QVERIFY(Control(R"({"fail": 464})")["success"].asBool());
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(MessageText(), StrTable::LoadStr(StrTable::camera_conn_test_err_auth), kWaitMs);
+    QVERIFY(!editor->IsMasking());
+    QCOMPARE(CountOf(CallsOf("SaveTask", from)), 0);
+    CloseMessageBoxes();
+    // Closing with changes asks; No keeps the editor, Yes closes it.
+    editor->SlotClose();
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes(), 1, kWaitMs);
+    BorvMsgWidget *box = AnyBox();
+    QVERIFY(box);
+    QCOMPARE(MessageText(), StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange));
+    box->GetButton(MSG_BTN_NO)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    editor->SlotClose();
+    QTRY_VERIFY_WITH_TIMEOUT((box = AnyBox()) != nullptr, kWaitMs);
+    box->GetButton(MSG_BTN_YES)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(editor.isNull());
+}
+
+void tst_ArchivingPagesSim::editorReplacedSource_data()
+{
+    QTest::addColumn<bool>("rangeValid");
+    QTest::newRow("archiving proceeds") << true;
+    QTest::newRow("archiving restarts") << false;
+}
+
+void tst_ArchivingPagesSim::editorReplacedSource()
+{
+    QFETCH(bool, rangeValid);
+    // A task of its own with the source replaced (status 7).
+    const int id = rangeValid ? 310 : 311;
+    Json::Value record = GlobalStore::GetArchInfo()->GetTaskJson(90);
+    record["id"] = id;
+    record["name"] = rangeValid ? "Replaced A" : "Replaced B";
+    record["diffSerial"] = "1890PDN000777";
+    Json::Value body(Json::objectValue);
+    body["update"] = record;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/archiving/change"), body)["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(GlobalStore::GetArchInfo()->GetTaskSts(id), 7, kWaitMs);
+    QVERIFY(Control(rangeValid ? R"({"rangeValid": true, "checkFail": 0})" : R"({"rangeValid": false, "checkFail": 0})")["success"].asBool());
+    const int from = CountOf(Calls());
+    QPointer<ArchivingEditor> editor = new ArchivingEditor(id);
+    QSignalSpy asked(editor.data(), &ArchivingEditor::SigSerialWinOpened);
+    editor->show();
+    // On the Source tab, masked until the host has checked the source's recordings.
+    QCOMPARE(editor->GetTabs()->currentIndex(), 2);
+    QVERIFY(editor->IsMasking());
+    QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWaitMs);
+    QCOMPARE(CountOf(CallsOf("CheckSrcRecording", from)), 1);
+    auto *win = asked.at(0).at(0).value<SerialChangedConfirmWin *>();
+    QCOMPARE(win->GetMessageLabel()->text(), SerialChangedConfirmWin::MessageText(rangeValid));
+    // Cancel: the editor is usable, the task unchanged.
+    win->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetPageMgr()->GetCamerasPage(nullptr)->IsListLoaded(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetPageMgr()->GetStoragePage(nullptr)->GetShareCombo()->count() > 0, kWaitMs);
+    QCOMPARE(CountOf(CallsOf("SaveTask", from)), 0);
+    // Save asks again while only the replaced address is refused; OK saves with the answer.
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 2, kWaitMs);
+    win = asked.at(1).at(0).value<SerialChangedConfirmWin *>();
+    win->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(CountOf(CallsOf("SaveTask", from)), 1, kWaitMs);
+    const Json::Value save = CallsOf("SaveTask", from)[0];
+    QCOMPARE(JsonIn(save, "rangeValid", !rangeValid), rangeValid);
+    QCOMPARE(JsonIn(save, "crvSerial", ""), std::string("1890PDN000777"));
+    QTRY_COMPARE_WITH_TIMEOUT(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_setting_applied),
+                              kWaitMs);
+    // The host took the new server: the task runs again.
+    QTRY_COMPARE_WITH_TIMEOUT(GlobalStore::GetArchInfo()->GetTaskSts(id), 0, kWaitMs);
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_ArchivingPagesSim::bandwidthLoadLegalityAndSave()
+{
+    auto *app = new BandwidthControlApp(0, nullptr);
+    app->InitData(81);
+    QCOMPARE(BandwidthControlApp::GetBandwidthControlApp(81), app);
+    QCOMPARE(BandwidthControlApp::GetMaxInstance(), 2147483647);
+    QCOMPARE(app->GetAppTitle(), StrTable::LoadStr(StrTable::archive_bandwidth_control) + QStringLiteral(" - Nightly pull"));
+    QCOMPARE(app->GetLimit1()->text(), QStringLiteral("1024"));
+    QCOMPARE(app->GetLimit2()->text(), QStringLiteral("256"));
+    QVERIFY(!app->IsDirty());
+    int from = CountOf(Calls());
+    app->SlotSave();
+    QCOMPARE(StatusText(app->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
+    app->GetLimit1()->setText(QStringLiteral("0"));
+    QVERIFY(app->IsDirty());
+    app->SlotSave();
+    QCOMPARE(StatusText(app->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    app->GetLimit1()->setText(QStringLiteral("1000001"));
+    QVERIFY(!app->IsLegal());
+    QCOMPARE(CountOf(Calls()), from);
+    // A failed save keeps the values dirty.
+    app->GetLimit1()->setText(QStringLiteral("2048"));
+    QVERIFY(Control(R"({"saveFail": 117})")["success"].asBool());
+    app->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(MessageText(), StrTable::LoadStr(StrTable::vtry_common_error_system), kWaitMs);
+    QVERIFY(app->IsDirty());
+    CloseMessageBoxes();
+    // Saved: the host took the form (it refuses any other member), the window is clean.
+    from = CountOf(Calls());
+    app->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(StatusText(app->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_setting_applied),
+                              kWaitMs);
+    const Json::Value save = CallsOf("SaveTask", from)[0];
+    QCOMPARE(JsonIn(save, "result", -1), 0);
+    QCOMPARE(SortedNames(save["params"]),
+             (QStringList{"bandwidthLimit1", "bandwidthLimit2", "bwSchedule", "id"}));
+    QCOMPARE(JsonIn(save["params"], "bandwidthLimit1", 0), 2048);
+    QVERIFY(!app->IsDirty());
+    QTRY_COMPARE_WITH_TIMEOUT(JsonIn(GlobalStore::GetArchInfo()->GetTaskJson(81), "bandwidthLimit1", 0), 2048, kWaitMs);
+    delete app;
+    QVERIFY(!BandwidthControlApp::GetBandwidthControlApp(81));
+}
+
+void tst_ArchivingPagesSim::bandwidthMaskedAndClosedByRemoval()
+{
+    {
+        // A deleted task: masked for good; a task without limits reads 0, which is refused.
+        BandwidthControlApp app(0, nullptr);
+        app.InitData(83);
+        QCOMPARE(app.GetLimit1()->text(), QStringLiteral("0"));
+        QVERIFY(!app.IsLegal());
+        QVERIFY(!app.IsDirty());
+        app.show();
+        QVERIFY(app.GetMask());
+        QVERIFY(app.GetMask()->isVisible());
+        // The mask covers the content also after it is laid out again.
+        app.GetContent()->resize(app.GetContent()->size() + QSize(40, 30));
+        QCOMPARE(app.GetMask()->size(), app.GetContent()->size());
+    }
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/archiving/change"),
+                          ParseJsonOk(R"({"update": {"id": 320, "name": "Short lived", "type": 3, "status": 0,
+                              "enabled": true, "storageAvailable": true, "bandwidthLimit1": 10, "bandwidthLimit2": 20}})"))
+                ["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(HasTaskNamed(QStringLiteral("Short lived")), kWaitMs);
+    // Made by the window manager, which also closes it.
+    QPointer<BandwidthControlApp> app =
+        qobject_cast<BandwidthControlApp *>(WindowMgrIf::GetInstance()->CreateApp(nullptr, APP_BANDWIDTH_CONTROL, 0, nullptr));
+    QVERIFY(app);
+    app->InitData(320);
+    app->show();
+    QVERIFY(!app->GetMask());
+    app->GetLimit2()->setText(QStringLiteral("30"));  // dirty: removal closes without asking
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/archiving/change"), ParseJsonOk(R"({"delete": 320})"))
+                ["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(app.isNull() || !app->isVisible(), kWaitMs);
+    QCOMPARE(MessageBoxes(), 0);
+}
+
+void tst_ArchivingPagesSim::editorSaveSignIn_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("replaced");
+    // A source that signs in but is another server (489): the replacement question, then OK.
+    QTest::newRow("serial changed, accepted") << "10.0.8.11" << "lab-secret" << true;
+    // A source that asks for a code: the code window; cancelling it fails the save.
+    QTest::newRow("code asked, cancelled") << "10.6.0.7" << "code-secret" << false;
+}
+
+void tst_ArchivingPagesSim::editorSaveSignIn()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, password);
+    QFETCH(bool, replaced);
+    const int id = replaced ? 330 : 331;
+    Json::Value record = GlobalStore::GetArchInfo()->GetTaskJson(replaced ? 90 : 84);
+    record["id"] = id;
+    record["name"] = replaced ? "Moved source" : "Coded source";
+    record["diffSerial"] = "1890PDN000888";
+    Json::Value body(Json::objectValue);
+    body["update"] = record;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/archiving/change"), body)["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(HasTaskNamed(QString::fromStdString(JsonIn(record, "name", ""))), kWaitMs);
+    QVERIFY(Control(R"({"rangeValid": false, "checkFail": 0, "fail": 0})")["success"].asBool());
+    QPointer<ArchivingEditor> editor = new ArchivingEditor(id);
+    QSignalSpy asked(editor.data(), &ArchivingEditor::SigSerialWinOpened);
+    editor->show();
+    ArchivingPageMgr *mgr = editor->GetPageMgr();
+    if (replaced) {
+        // The opening check asks first; cancelled, the editor is usable.
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWaitMs);
+        asked.at(0).at(0).value<SerialChangedConfirmWin *>()->GetButton(BOTTOM_BTN_CANCEL)->click();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetCamerasPage(nullptr)->IsListLoaded(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetStoragePage(nullptr)->GetShareCombo()->count() > 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    ArchivingSourcePage *source = mgr->GetSourcePage(nullptr);
+    source->GetIpEdit()->setText(ip);
+    source->GetPasswordEdit()->setText(password);
+    const int from = CountOf(Calls());
+    editor->SlotSave();
+    if (replaced) {
+        // No message box: the check and the question follow the 489.
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 2, kWaitMs);
+        QCOMPARE(MessageBoxes(), 0);
+        QCOMPARE(CountOf(CallsOf("CheckSrcRecording", from)), 1);
+        auto *win = asked.at(1).at(0).value<SerialChangedConfirmWin *>();
+        QCOMPARE(win->GetMessageLabel()->text(), SerialChangedConfirmWin::MessageText(false));
+        win->GetButton(BOTTOM_BTN_OK)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(CountOf(CallsOf("SaveTask", from)), 1, kWaitMs);
+        const Json::Value save = CallsOf("SaveTask", from)[0];
+        QCOMPARE(JsonIn(save, "rangeValid", true), false);
+        QCOMPARE(JsonIn(save, "crvSerial", ""), std::string("1890PDN000888"));
+        QTRY_COMPARE_WITH_TIMEOUT(StatusText(editor->GetBottomBar()),
+                                  StrTable::LoadStr(StrTable::vtry_common_setting_applied), kWaitMs);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(mgr->IsOtpWidgetExist(), kWaitMs);
+        QVERIFY(!editor->IsMasking());
+        QCOMPARE(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_common_saving));
+        emit mgr->GetOtpWidget()->SigCancelOtp();
+        QCOMPARE(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_error_system));
+        QCOMPARE(CountOf(CallsOf("SaveTask", from)), 0);
+        mgr->CloseOtpWidget();
+    }
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -3,11 +3,14 @@
 // the main menu's Hoardline opens the archiving window, which lists the simulator's tasks on its
 // "Abnormal" entry (the simulator holds abnormal tasks) and shows the abnormal count as the
 // badge of its taskbar icon; the "All Status" entry lists every task, and the first row opens
-// its detail list; a double click on that row opens the task's interim window, whose Source tab
-// shows the task's source server and opens the server search. At scale 1 and 2. With
-// VANTORY_SCREENSHOT_DIR set, the screen is saved as
-// archiving-menu, archiving-abnormal, archiving-all, archiving-task, archiving-task-source and
-// archiving-task-search PNGs there.
+// its detail list; a double click on that row opens the task's editor, whose Source tab shows the
+// task's source server and opens the server search and whose Cameras tab lists the source's
+// cameras; the row menu opens the task's bandwidth window and the add-task wizard, whose source
+// page signs in to the source and whose cameras page lists its cameras. At scale 1 and 2. With
+// VANTORY_SCREENSHOT_DIR set, the screen is saved as archiving-menu, archiving-abnormal,
+// archiving-all, archiving-task, archiving-task-source, archiving-task-search,
+// archiving-task-cameras, archiving-bandwidth, archiving-wizard-source and
+// archiving-wizard-cameras PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -28,8 +31,20 @@ const QPoint kArchivingIcon(563, 562);
 const QPoint kAllStatusEntry(145, 189);
 const QPoint kFirstRowExpand(816, 216);
 const QPoint kFirstRowName(520, 215);
-const QPoint kSourceTab(253, 177);
-const QPoint kSearchButton(629, 289);
+const QPoint kSourceTab(298, 158);
+const QPoint kCamerasTab(381, 158);
+const QPoint kSearchButton(590, 269);
+// The row menu's entries, opened on the first row's name.
+const QPoint kMenuBandwidth(590, 290);
+const QPoint kMenuAdd(546, 318);
+// In the wizard: the general page's name field, the source page's address and password fields,
+// and the Next button.
+const QPoint kWizardName(480, 230);
+const QPoint kWizardIp(440, 270);
+const QPoint kWizardPassword(440, 359);
+const QPoint kWizardNext(709, 617);
+const QPoint kSearchCancel(719, 555);
+const QPoint kEditorClose(799, 605);
 // The badge on the Hoardline icon of the menu, and the first row's state text.
 const QPoint kArchivingBadge(584, 582);
 const QRect kFirstRowStatus(455, 198, 70, 10);
@@ -101,6 +116,52 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kSearchButton)));
     QTest::qWait(5000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task-search%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kSearchCancel)));
+    QTest::qWait(1500);
+    // Its Cameras tab: the source's cameras, the task's ticked.
+    QVERIFY(RunClientSession::Press(at(kCamerasTab)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task-cameras%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kEditorClose)));
+    QTest::qWait(1500);
+    // The row menu: the task's bandwidth window.
+    QVERIFY(XvfbDisplay::Click(at(kFirstRowName), 3));
+    QTest::qWait(1500);
+    QVERIFY(RunClientSession::Press(at(kMenuBandwidth)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-bandwidth%1.png").arg(suffix));
+    // Its Close button sits where the editor's did.
+    QVERIFY(RunClientSession::Press(at(kEditorClose)));
+    QTest::qWait(1000);
+    // The row menu's "Add": the wizard on its general page.
+    QVERIFY(XvfbDisplay::Click(at(kFirstRowName), 3));
+    QTest::qWait(1500);
+    QVERIFY(RunClientSession::Press(at(kMenuAdd)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-wizard-general%1.png").arg(suffix));
+    const auto type = [](const QList<const char *> &keys) {
+        for (const char *key : keys) {
+            if (!XvfbDisplay::PressKey(key))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(RunClientSession::Press(at(kWizardName)));
+    QVERIFY(type({"W", "e", "e", "k", "l", "y"}));
+    QVERIFY(RunClientSession::Press(at(kWizardNext)));
+    QTest::qWait(2500);
+    QVERIFY(RunClientSession::Press(at(kWizardNext)));
+    QTest::qWait(1500);
+    // The source page: a source account of the simulator, then "Next" signs in through the host.
+    QVERIFY(RunClientSession::Press(at(kWizardIp)));
+    QVERIFY(type({"1", "0", "period", "0", "period", "8", "period", "1", "1"}));
+    QVERIFY(RunClientSession::Press(at(kWizardPassword)));
+    QVERIFY(type({"l", "a", "b", "minus", "s", "e", "c", "r", "e", "t"}));
+    QTest::qWait(500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-wizard-source%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kWizardNext)));
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-wizard-cameras%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

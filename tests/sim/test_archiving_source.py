@@ -73,9 +73,56 @@ class ArchivingSourceTest(AioHTTPTestCase):
         ok = await self.login("10.0.8.11", "lab-secret")
         self.assertTrue(ok["success"], ok)
         self.assertEqual(ok["data"]["crvSerial"], "1890PDN004211")
-        self.assertEqual([c["id"] for c in ok["data"]["data"]["cameras"]], [1, 2, 3])
+        cameras = ok["data"]["data"]["cameras"]
+        self.assertEqual([c["id"] for c in cameras], [1, 2, 3, 4])
+        # With and without a size, and one of the cloud vendor.
+        self.assertIn("volumeSpace", cameras[0])
+        self.assertNotIn("volumeSpace", cameras[1])
+        self.assertEqual(cameras[3]["vendor"], "Netatmo")
+        await self.control({"noCameras": True})
+        self.assertEqual((await self.login("10.0.8.11", "lab-secret"))["data"]["data"]["cameras"], [])
+        await self.control({"noCameras": False})
         # A task's address takes the task's password.
         self.assertTrue((await self.login("10.0.8.21", "one-shot-secret"))["success"])
+
+    async def test_save_adds_merges_and_checks_the_bandwidth_form(self):
+        async def tasks():
+            resp = await self.call("ListTask")
+            return {t["id"]: t for t in resp["data"]["task"]}
+
+        before = await tasks()
+        # A new task gets the next free id; its cameras come from "camInfo".
+        added = await self.call("SaveTask", secrets={"passwd": "lab-secret"}, name="Added", type=3, enabled=True,
+                                hostname="10.0.8.11", port="5000", camIds="1",
+                                camInfo=[{"id": 1, "newName": "Gate"}], crvSerial="S1", didCode="d")
+        self.assertTrue(added["success"], added)
+        new_id = added["data"]["id"]
+        self.assertEqual(new_id, max(before) + 1)
+        after = await tasks()
+        self.assertEqual(after[new_id]["cameras"], [{"id": 1, "newName": "Gate"}])
+        self.assertEqual(after[new_id]["port"], 5000)
+        self.assertEqual(after[new_id]["passwd"], "lab-secret")
+        self.assertNotIn("didCode", after[new_id])
+        # An edit merges; the serial and the range answer are recorded.
+        edit = await self.call("SaveTask", id=new_id, name="Renamed", rangeValid=False, crvSerial="S2")
+        self.assertTrue(edit["success"])
+        self.assertEqual((await tasks())[new_id]["name"], "Renamed")
+        record = [c for c in await self.calls() if c["method"] == "SaveTask"][-1]
+        self.assertEqual((record["rangeValid"], record["crvSerial"]), (False, "S2"))
+        # The bandwidth form: its four members only, limits 1 to 1000000.
+        ok = await self.call("SaveTask", id=new_id, bandwidthLimit1=10, bandwidthLimit2=20, bwSchedule="1" * 336)
+        self.assertTrue(ok["success"])
+        for extra in ({"dayLimit": "30"}, {"bandwidthLimit1": 0}):
+            with self.subTest(extra):
+                params = {"id": new_id, "bandwidthLimit1": 10, "bandwidthLimit2": 20, "bwSchedule": "1"}
+                params.update(extra)
+                refused = await self.call("SaveTask", **params)
+                self.assertEqual(refused["error"]["code"], 120)
+        # An unknown id, and a refusal on demand.
+        self.assertEqual((await self.call("SaveTask", id=99999, name="x"))["error"]["code"], 117)
+        await self.control({"saveFail": 521})
+        self.assertEqual((await self.call("SaveTask", id=new_id, name="y"))["error"]["code"], 521)
+        self.assertTrue((await self.call("SaveTask", id=new_id, name="y"))["success"])
 
     async def test_one_time_code_wrong_then_right_then_device_code(self):
         wrong = await self.call("LoginSourceCRV", secrets={"passwd": "code-secret", "otpCode": "111111"},

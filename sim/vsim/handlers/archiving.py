@@ -25,12 +25,25 @@ sign-in with a code (or the device code the host handed out) answers {"didCode",
 "didCode" and "crvSerial" (the task's "diffSerial", else the fixture's "newSerial") in
 "errors". "CheckSrcRecording" v1 answers {"rangeValid"} as the test control scripts it.
 
+"SaveTask" v1 (its calls listed with the sign-ins, "rangeValid" and "crvSerial" recorded): a
+save without "id" adds a task under the next free id, one with "id" merges into that task
+(117 when there is none; a save with "rangeValid" of a status-7 task clears the replacement).
+"camInfo" becomes the stored "cameras" and an empty "camIds" "blAllCam". A save without "name"
+that carries a bandwidth member is the bandwidth form: any member besides "id",
+"bandwidthLimit1", "bandwidthLimit2" and "bwSchedule", or a limit outside 1 to 1000000, is
+refused with 120. The answer is {"id"}; the task reaches the list only through the
+"archTaskUpdate" push that follows it.
+
+The source's cameras: one with and one without "volumeSpace", one of the cloud vendor
+(Netatmo). Task 85 stores camera 7, which the source no longer has; task 91 stores all cameras.
+
 Test control (test mode only):
     POST /__sim/archiving/source {"fail": code, "rangeValid": true | false | null,
-                    "checkFail": code}
+                    "checkFail": code, "saveFail": code, "noCameras": bool}
                     the next "LoginSourceCRV" fails with the code; "CheckSrcRecording" answers
                     rangeValid (null: the member left out), or fails with checkFail, until
-                    changed (0 lifts it)
+                    changed (0 lifts it); the next "SaveTask" fails with saveFail; with
+                    noCameras every sign-in lists no camera
     GET  /__sim/archiving/source
                     {"calls": [{"method", "params" (without "passwd", "otpCode" and "didCode"),
                     "encrypted": [names that came only inside the cipher block], "clear":
@@ -50,6 +63,7 @@ Test control (test mode only):
                     state in turn, names "Task N"); answers {"total": ...}
 """
 
+import asyncio
 import copy
 import json
 import os
@@ -117,7 +131,8 @@ DEVICE_CODE = "did-%s-%d"
 def _source(state) -> dict:
     data = state[KEY]
     if "_source" not in data:
-        data["_source"] = {"calls": [], "fail": 0, "rangeValid": True, "checkFail": 0, "issued": {}}
+        data["_source"] = {"calls": [], "fail": 0, "rangeValid": True, "checkFail": 0, "issued": {},
+                           "saveFail": 0, "noCameras": False}
     return data["_source"]
 
 
@@ -195,8 +210,9 @@ async def login_source(ctx):
         serial = task.get("diffSerial") or config.get("newSerial", "")
         return fail(489, didCode=device_code, crvSerial=serial)
     record["result"] = 0
+    cameras = [] if runtime["noCameras"] else copy.deepcopy(config.get("cameras", []))
     return ctx.ok({"didCode": device_code, "crvSerial": config.get("serial", ""),
-                   "data": {"cameras": copy.deepcopy(config.get("cameras", []))}})
+                   "data": {"cameras": cameras}})
 
 
 @vsim.api("BORV.Vantory.Archiving.Pull", "CheckSrcRecording")
@@ -210,6 +226,80 @@ async def check_src_recording(ctx):
     if runtime["rangeValid"] is None:
         return ctx.ok({})
     return ctx.ok({"data": {"rangeValid": runtime["rangeValid"]}})
+
+
+# Save ----------------------------------------------------------------------------------------
+BANDWIDTH_FORM = ("id", "bandwidthLimit1", "bandwidthLimit2", "bwSchedule")
+# Members of a save that the host keeps apart from the task record.
+NOT_STORED = ("otpCode", "didCode", "rangeValid", "camInfo")
+
+
+def _bandwidth_form_error(params):
+    """None when params are a legal bandwidth form, else the refusal's reason."""
+    others = sorted(k for k in params if k not in BANDWIDTH_FORM)
+    if others:
+        return "members besides the bandwidth form: " + ",".join(others)
+    for key in ("bandwidthLimit1", "bandwidthLimit2"):
+        value = params.get(key)
+        if not _is_int(value) or not 1 <= value <= 1000000:
+            return key + " out of range"
+    if not isinstance(params.get("bwSchedule"), str):
+        return "bwSchedule missing"
+    return None
+
+
+async def _push_task_later(record):
+    await asyncio.sleep(0.01)  # after the answer has left
+    message = {"archTaskUpdate": {"archTaskRecord": {"updData": {"data": {"task": [copy.deepcopy(record)]}}}}}
+    await push_channel.broadcast(message)
+
+
+@vsim.api("BORV.Vantory.Archiving.Pull", "SaveTask")
+async def save_task(ctx):
+    runtime = _source(ctx.state)
+    params, record = _read_call(ctx, "SaveTask")
+    for key in ("rangeValid", "crvSerial"):
+        if key in params:
+            record[key] = params[key]
+    if runtime["saveFail"]:
+        code, runtime["saveFail"] = runtime["saveFail"], 0
+        record["result"] = code
+        return ctx.fail(code)
+    bandwidth = "name" not in params and any(k in params for k in BANDWIDTH_FORM[1:])
+    if bandwidth:
+        reason = _bandwidth_form_error(params)
+        if reason:
+            record["result"] = 120
+            record["refused"] = reason
+            return ctx.fail(120)
+    tasks = _tasks(ctx.state)
+    stored = {k: v for k, v in params.items() if k not in NOT_STORED}
+    # The host keeps the source port as a number; the limits as they were written.
+    if isinstance(stored.get("port"), str) and stored["port"].isdigit():
+        stored["port"] = int(stored["port"])
+    if isinstance(params.get("camInfo"), list):
+        stored["cameras"] = copy.deepcopy(params["camInfo"])
+    if "camIds" in params:
+        stored["blAllCam"] = params.get("camIds") == ""
+    if "id" not in params:
+        task_id = max([t["id"] for t in tasks if _is_int(t.get("id"))] + [0]) + 1
+        task = {"status": 0, "storageAvailable": True, "deleted": False, "occupiedSize": 0,
+                "transmissionSpeed": -1}
+        task.update(stored)
+        task["id"] = task_id
+        tasks.append(task)
+    else:
+        task = _task(ctx.state, params.get("id"))
+        if task is None:
+            record["result"] = 117
+            return ctx.fail(117)
+        task.update(stored)
+        if "rangeValid" in params and task.get("status") == 7:
+            task["status"] = 0
+            task.pop("diffSerial", None)
+    record["result"] = 0
+    asyncio.get_running_loop().create_task(_push_task_later(task))
+    return ctx.ok({"id": task["id"]})
 
 
 # Test control --------------------------------------------------------------------------------
@@ -286,7 +376,11 @@ async def _ctl_source(request):
     if not isinstance(body, dict):
         return _bad()
     runtime = _source(request.app["vsim"].state)
-    for key in ("fail", "checkFail"):
+    if "noCameras" in body:
+        if not isinstance(body["noCameras"], bool):
+            return _bad()
+        runtime["noCameras"] = body["noCameras"]
+    for key in ("fail", "checkFail", "saveFail"):
         if key in body:
             if not _is_int(body[key]):
                 return _bad()

@@ -1,14 +1,20 @@
 // The archiving page replies on arbitrary JSON: a "LoginSourceCRV" reply through the page
 // manager's readers (login code, code and serial-change errors, failure text, the device code
 // and serial taken from it), a stored task or search record through the source page's import,
-// a "GetInfo" batch into the search window's rows, and a "schedule" text through the schedule
-// reader. Nothing may throw; texts stay bounded.
+// a "GetInfo" batch into the search window's rows, a "schedule" text through the schedule
+// reader, the source's camera list into the cameras page and a stored task's members into the
+// storage, recording and advanced pages. Nothing may throw; texts stay bounded.
 #include <QApplication>
+#include <QStandardItemModel>
 
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/archiving/ArchivingAdvPage.h"
+#include "apps/archiving/ArchivingCamerasPage.h"
 #include "apps/archiving/ArchivingPageMgr.h"
+#include "apps/archiving/ArchivingRecordingPage.h"
+#include "apps/archiving/ArchivingStoragePage.h"
 #include "apps/archiving/ArchivingSchedulePicker.h"
 #include "apps/archiving/ArchivingSourcePage.h"
 #include "apps/cms/CMSCrvSearcher.h"
@@ -73,5 +79,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::Require(days.size() == 7);
     for (const QList<int> &day : days)
         FuzzSupport::Require(day.size() == 48);
+
+    // The source's cameras (a sign-in reply) into the cameras page.
+    static ArchivingCamerasPage *cameras = new ArchivingCamerasPage(nullptr, nullptr);
+    cameras->ListCam(true, value);
+    const Json::Value picked = cameras->Export();
+    FuzzSupport::Require(picked.isObject() && picked.isMember("camIds") && picked.isMember("camInfo"));
+    FuzzSupport::Require(cameras->GetModel()->rowCount() >= 1);
+    cameras->SetRowChecked(0, true);
+    const Json::Value all = cameras->Export();
+    FuzzSupport::Require(all["camInfo"].isNull() || all["camInfo"].size() + 1 == static_cast<unsigned>(cameras->GetModel()->rowCount()));
+    cameras->IsDirty();
+    cameras->IsLegal();
+
+    // A stored task's members into the storage, recording and advanced pages.
+    static ArchivingStoragePage *storage = new ArchivingStoragePage(nullptr, nullptr);
+    storage->Import(value);
+    FuzzSupport::Require(storage->Export().size() == 7);
+    FuzzSupport::Require(ArchivingStoragePage::ReadLimit(value, "dayLimit") >= 0 ||
+                         JsonIn(value, "dayLimit", 0) < 0);
+    storage->IsLocked();
+    static ArchivingRecordingPage *recording = new ArchivingRecordingPage(nullptr, nullptr);
+    recording->Import(value);
+    FuzzSupport::Require(recording->Export().size() == 3);
+    static ArchivingAdvPage *advanced = new ArchivingAdvPage(nullptr, nullptr);
+    advanced->Import(value);
+    FuzzSupport::Require(advanced->Export().size() == 3);
+    for (int menu : ArchivingAdvPage::MenuValuesOf(QString::fromStdString(JsonIn(value, "recMode", ""))))
+        FuzzSupport::Require(ArchivingAdvPage::RecModeMap().contains(menu));
     return 0;
 }
