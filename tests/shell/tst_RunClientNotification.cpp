@@ -3,10 +3,10 @@
 // through and the main menu's Notification opens the app; its Rules tab lists the simulator's
 // recording-server events (ticked channel boxes are vivid blue) and, after a click on "CRVM" in
 // the category tree, the storage server's events with the CMS column and the threshold links.
-// Its Advanced, Email and Push Service tabs show their forms (ticked boxes vivid blue).
+// Its Advanced, Email, SMS and Push Service tabs show their forms (ticked boxes vivid blue).
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as notification-menu,
 // notification-rules, notification-crvm, notification-advanced, notification-email and
-// notification-push PNGs there.
+// notification-sms and notification-push PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -27,6 +27,7 @@ const QPoint kNotificationIcon(412, 289);
 const QPoint kRulesTab(302, 89);
 const QPoint kEmailTab(54, 89);
 const QPoint kAdvancedTab(385, 89);
+const QPoint kSmsTab(118, 89);
 const QPoint kPushTab(205, 89);
 // The tabs' forms (their check boxes are vivid blue when ticked).
 const QRect kForm(20, 110, 640, 420);
@@ -112,8 +113,15 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-email%1.png").arg(suffix));
     const QImage emailForm = grab(kForm);
-    QVERIFY(RunClientSession::Press(at(kPushTab)));
+    QVERIFY(RunClientSession::Press(at(kSmsTab)));
     QVERIFY2(QTest::qWaitFor([&] { return grab(kForm) != emailForm && RunClientSession::VividShare(grab(kForm)) > 0.0005; },
+                             kWindowTimeoutMs),
+             run.Output().right(6000).constData());
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-sms%1.png").arg(suffix));
+    const QImage smsForm = grab(kForm);
+    QVERIFY(RunClientSession::Press(at(kPushTab)));
+    QVERIFY2(QTest::qWaitFor([&] { return grab(kForm) != smsForm && RunClientSession::VividShare(grab(kForm)) > 0.0005; },
                              kWindowTimeoutMs),
              run.Output().right(6000).constData());
     QTest::qWait(1000);
