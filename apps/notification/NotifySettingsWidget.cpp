@@ -17,7 +17,7 @@
 #include "apps/notification/NotifySettingsRoles.h"
 #include "apps/notification/standin/NotifySettingsBatchEdit.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
-#include "apps/notification/standin/NotifySettingsEditSchedule.h"
+#include "apps/notification/NotifySettingsEditSchedule.h"
 #include "apps/notification/NotifySettingsWarnPercent.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"

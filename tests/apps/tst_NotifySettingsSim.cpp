@@ -32,7 +32,7 @@
 #include "apps/notification/standin/NotifyPushWidget.h"
 #include "apps/notification/standin/NotifySettingsBatchEdit.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
-#include "apps/notification/standin/NotifySettingsEditSchedule.h"
+#include "apps/notification/NotifySettingsEditSchedule.h"
 #include "apps/notification/NotifySmsWidget.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
