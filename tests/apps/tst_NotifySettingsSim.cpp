@@ -33,6 +33,7 @@
 #include "apps/notification/standin/NotifySettingsBatchEdit.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
 #include "apps/notification/NotifySettingsEditSchedule.h"
+#include "storeutil/NotifySettingsEvent.h"
 #include "apps/notification/NotifySmsWidget.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -53,6 +54,9 @@
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvElideLabel.h"
+#include "store/BorvSrcList.h"
+#include "widget/BorvScheduleLegend.h"
+#include "widget/BorvSchedulePicker.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
@@ -184,6 +188,48 @@ void DropWindows()
     }
 }
 
+NotifySettingsEvent VntEvent(const QString &group, const QString &type)
+{
+    NotifySettingsEvent event(NS_CATEGORY_VNT);
+    event.group = group;
+    event.name = type;
+    return event;
+}
+
+QStringList Items(const BorvComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) {
+        items << combo->itemText(i);
+    }
+    return items;
+}
+
+// Paints the whole week with the type: a click on the grid's corner.
+void PaintAll(BorvSchedulePicker *picker, int type)
+{
+    picker->SlotSelectorChange(type);
+    const QPoint corner(2, 2);
+    QMouseEvent move(QEvent::MouseMove, corner, picker->mapToGlobal(corner), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(picker, &move);
+    QTest::mousePress(picker, Qt::LeftButton, Qt::NoModifier, corner);
+    QTest::mouseRelease(picker, Qt::LeftButton, Qt::NoModifier, corner);
+}
+
+Json::Value Week(int value)
+{
+    Json::Value days(Json::arrayValue);
+    for (int day = 0; day < 7; ++day) {
+        Json::Value day48(Json::arrayValue);
+        for (int i = 0; i < 48; ++i) {
+            day48.append(value);
+        }
+        days.append(day48);
+    }
+    return days;
+}
+
 QStyleOptionViewItem Option(const QRect &rect)
 {
     QStyleOptionViewItem option;
@@ -312,6 +358,7 @@ private slots:
         DropMsgBoxes();
         DropWindows<NotifyStandInWindow>();
         DropWindows<NotifySettingsEditMessage>();
+        DropWindows<NotifySettingsEditSchedule>();
         DropWindows<BorvExtDevCmdWin>();
     }
 
@@ -497,7 +544,9 @@ private slots:
         QCOMPARE(edited.group, QStringLiteral("2"));
         QCOMPARE(edited.title, QStringLiteral("Camera connection lost"));
         panel->SlotShowEditSchedule();
-        QCOMPARE(Windows<NotifySettingsEditSchedule>().first()->GetLoadCount(), 1);
+        QCOMPARE(Windows<NotifySettingsEditSchedule>().size(), 1);
+        QCOMPARE(Windows<NotifySettingsEditSchedule>().first()->GetEvent().name, QStringLiteral("3"));
+        QVERIFY(Windows<NotifySettingsEditSchedule>().first()->IsLoading());
         panel->SlotShowBatchEditWizard();
         QCOMPARE(Windows<NotifySettingsBatchEdit>().first()->GetEvents().size(), 8);
         // Get Command: the external event's number; another type opens nothing.
@@ -917,6 +966,458 @@ private slots:
         QVERIFY(!panel->GetCells("3").smsItem->data(Qt::DisplayRole).toBool());
         QCOMPARE(panel->GetPageBar()->GetTotalCount(), 3);
         QVERIFY(!panel->IsDirty());
+    }
+
+    // ---- The schedule editor ----
+
+    // Per event kind: the rows, the load and the save, for device 12, the second item (data 3)
+    // and rule 77.
+    void scheduleRequests_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("loadParams");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("saveParams");
+        QTest::addColumn<QString>("deviceLabel");
+        QTest::newRow("camera application") << "2" << "13" << "GetCameraNotifyScheduleByIdx"
+                                            << R"({"cameraId":12,"eventType":13,"itemIdx":3})" << "SetCameraSchedule" << 2
+                                            << R"({"cameraId":12,"eventType":13,"itemIdx":3})" << "Camera:";
+        // The digital input: loaded by its data (index + 1), saved by its place in the list.
+        QTest::newRow("camera digital input") << "2" << "7" << "GetCameraDISchedule" << R"({"DIIdx":3,"cameraId":12})"
+                                              << "SetCameraSchedule" << 2
+                                              << R"({"cameraId":12,"eventType":7,"itemIdx":1})" << "Camera:";
+        QTest::newRow("camera motion app") << "2" << "6" << "GetCameraNotifyScheduleByIdx"
+                                           << R"({"cameraId":12,"eventType":6,"itemIdx":0})" << "SetCameraSchedule" << 2
+                                           << R"({"cameraId":12,"eventType":6,"itemIdx":0})" << "Camera:";
+        QTest::newRow("camera") << "2" << "3" << "GetCameraSchedule" << R"({"cameraId":12})" << "SetCameraSchedule" << 2
+                                << R"({"cameraId":12,"eventType":3})" << "Camera:";
+        QTest::newRow("io module input") << "3" << "56" << "GetIOModuleDISchedule" << R"({"DIIdx":3,"iomoduleId":12})"
+                                         << "SetIOModuleSchedule" << 1 << R"({"DIIdx":3,"eventType":56,"iomoduleId":12})"
+                                         << "I/O Module:";
+        QTest::newRow("io module") << "3" << "57" << "GetIOModuleSchedule" << R"({"iomoduleId":12})"
+                                   << "SetIOModuleSchedule" << 1 << R"({"eventType":57,"iomoduleId":12})"
+                                   << "I/O Module:";
+        QTest::newRow("controller") << "7" << "52" << "GetAccessControlControllerSchedule" << R"({"controllerId":12})"
+                                    << "SetAccessControlSchedule" << 1 << R"({"controllerId":12,"eventType":52})"
+                                    << "Controller:";
+        QTest::newRow("door") << "7" << "50" << "GetAccessControlDoorSchedule" << R"({"doorId":12})"
+                              << "SetAccessControlSchedule" << 1 << R"({"doorId":12,"eventType":50})" << "Door:";
+        QTest::newRow("transaction device") << "10" << "67" << "GetTransDevSchedule" << R"({"transDevId":12})"
+                                            << "SetTransDevSchedule" << 1 << R"({"eventType":67,"transDevId":12})"
+                                            << "Transaction Device:";
+        QTest::newRow("speaker") << "4" << "80" << "GetIPSpeakerSchedule" << R"({"ipSpeakerId":12})"
+                                 << "SetIPSpeakerSchedule" << 1 << R"({"eventType":80,"ipSpeakerId":12})"
+                                 << "IP Speaker:";
+        QTest::newRow("action rule") << "12" << "90" << "GetActionRuleSchedule" << R"({"actRuleId":77})"
+                                     << "SetActionRuleSchedule" << 1 << R"({"actRuleId":77,"eventType":90})" << "";
+        QTest::newRow("system") << "1" << "54" << "GetSystemDependentSchedule" << R"({"eventGroupTypes":1})"
+                                << "SetSystemDependentSchedule" << 1 << R"({"eventType":54})" << "";
+    }
+
+    void scheduleRequests()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, type);
+        QFETCH(QString, load);
+        QFETCH(QString, loadParams);
+        QFETCH(QString, save);
+        QFETCH(int, version);
+        QFETCH(QString, saveParams);
+        QFETCH(QString, deviceLabel);
+        NotifySettingsEditSchedule editor(VntEvent(group, type));
+        editor.setAttribute(Qt::WA_DeleteOnClose, false);
+        {
+            const QSignalBlocker devices(editor.GetDeviceBox());
+            const QSignalBlocker items(editor.GetItemBox());
+            const QSignalBlocker rules(editor.GetRuleBox());
+            editor.GetDeviceBox()->addItem("Device", 12);
+            editor.GetItemBox()->addItem("First", 2);
+            editor.GetItemBox()->addItem("Second", 3);
+            editor.GetItemBox()->setCurrentIndex(1);
+            editor.GetRuleBox()->addItem("Rule", QVariant(qlonglong(77)));
+        }
+        QCOMPARE(editor.LoadMethod(), load);
+        QCOMPARE(QString::fromStdString(VTRYJson::Write(editor.LoadParams())), loadParams);
+        QCOMPARE(editor.SaveMethod(), save);
+        QCOMPARE(editor.SaveVersion(), version);
+        Json::Value params = editor.SaveParams();
+        QCOMPARE(params["schedule"].size(), 7u);
+        params.removeMember("schedule");
+        QCOMPARE(QString::fromStdString(VTRYJson::Write(params)), saveParams);
+        if (!deviceLabel.isEmpty()) {
+            QCOMPARE(editor.GetDeviceLabel()->GetCompleteText(), deviceLabel);
+        }
+    }
+
+    // Sent as text in objects, received as bare integers; only the entry of the event's type.
+    void scheduleWireForms()
+    {
+        NotifySettingsEditSchedule editor(VntEvent("1", "54"));
+        editor.setAttribute(Qt::WA_DeleteOnClose, false);
+        Json::Value sent(Json::objectValue);
+        editor.GetJsonSchedule(sent);
+        QCOMPARE(sent["schedule"].size(), 7u);
+        for (const Json::Value &day : sent["schedule"]) {
+            QCOMPARE(day.size(), 48u);
+            for (const Json::Value &slot : day) {
+                QCOMPARE(QString::fromStdString(VTRYJson::Write(slot)), QStringLiteral(R"({"schedule":"1"})"));
+            }
+        }
+        Json::Value other(Json::objectValue);
+        other["eventType"] = 55;
+        other["schedule"] = Week(0);
+        Json::Value mine(Json::objectValue);
+        mine["eventType"] = 54;
+        mine["schedule"] = Week(1);
+        for (int slot = 0; slot < 48; ++slot) {
+            mine["schedule"][1][slot] = 0;
+        }
+        mine["schedule"][2][0] = 7;  // not a value of this schedule: the slot keeps its value
+        mine["schedule"][2][1] = "0";
+        mine["schedule"][3] = "nothing";
+        Json::Value reply(Json::objectValue);
+        reply["list"].append(other);
+        reply["list"].append(mine);
+        editor.LoadScheduleBack(true, reply, Json::Value(), nullptr);
+        const QList<QList<int>> week = editor.GetPicker()->Export();
+        QCOMPARE(week[0], QList<int>() << QVector<int>(48, 1).toList());
+        QCOMPARE(week[1], QVector<int>(48, 0).toList());
+        QCOMPARE(week[2][0], 1);
+        QCOMPARE(week[2][1], 1);
+        QVERIFY(!editor.IsDirty());
+        editor.GetJsonSchedule(sent);
+        QCOMPARE(QString::fromStdString(sent["schedule"][1][47]["schedule"].asString()), QStringLiteral("0"));
+        // No entry of the type: the grid keeps what it showed.
+        reply["list"].resize(1);
+        editor.LoadScheduleBack(true, reply, Json::Value(), nullptr);
+        QCOMPARE(editor.GetPicker()->Export()[1], QVector<int>(48, 0).toList());
+    }
+
+    void deviceFilters_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<bool>("filtered");
+        QTest::newRow("camera input") << "2" << "7" << "DINum" << R"({"DINum":2})" << false;
+        QTest::newRow("camera without input") << "2" << "7" << "DINum" << R"({"DINum":0})" << true;
+        QTest::newRow("input missing") << "2" << "7" << "DINum" << R"({})" << true;
+        QTest::newRow("input of another type") << "2" << "7" << "DINum" << R"({"DINum":"2"})" << true;
+        QTest::newRow("audio") << "2" << "10" << "ADCap" << R"({"ADCap":1})" << false;
+        QTest::newRow("tampering") << "2" << "11" << "TDCap" << R"({"TDCap":0})" << true;
+        QTest::newRow("pir independent") << "2" << "12" << "PDCap" << R"({"PDCap":1,"PDDepend":0})" << false;
+        QTest::newRow("pir on motion") << "2" << "12" << "PDCap" << R"({"PDCap":1,"PDDepend":1})" << true;
+        QTest::newRow("pir none") << "2" << "12" << "PDCap" << R"({"PDCap":0,"PDDepend":0})" << true;
+        QTest::newRow("application event")
+            << "2" << "13" << "application" << R"({"application":true,"AppList":[{"asEvent":false},{"asEvent":true}]})"
+            << false;
+        QTest::newRow("application without events")
+            << "2" << "13" << "application" << R"({"application":true,"AppList":[{"asEvent":false}]})" << true;
+        QTest::newRow("application off") << "2" << "13" << "application"
+                                         << R"({"application":false,"AppList":[{"asEvent":true}]})" << true;
+        QTest::newRow("application list of another type")
+            << "2" << "13" << "application" << R"({"application":true,"AppList":{"asEvent":true}})" << true;
+        QTest::newRow("module input") << "3" << "56" << "DINum" << R"({"DINum":1})" << false;
+        QTest::newRow("camera other") << "2" << "3" << "" << R"({})" << false;
+        QTest::newRow("module other") << "3" << "7" << "" << R"({})" << false;
+    }
+
+    void deviceFilters()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, type);
+        QFETCH(QString, key);
+        QFETCH(QString, record);
+        QFETCH(bool, filtered);
+        NotifySettingsEditSchedule editor(VntEvent(group, type));
+        editor.setAttribute(Qt::WA_DeleteOnClose, false);
+        QCOMPARE(editor.GetFilterDevString(), key);
+        QCOMPARE(NotifySettingsEditSchedule::IsDevFilteredOut(key, Parse(record.toUtf8().constData())), filtered);
+    }
+
+    void digitalInputCount_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<int>("count");
+        QTest::newRow("one of four") << R"({"DINum":4,"multiDI":false})" << 1;
+        QTest::newRow("four") << R"({"DINum":4,"multiDI":true})" << 4;
+        QTest::newRow("multi missing") << R"({"DINum":3})" << 1;
+        QTest::newRow("none") << R"({"DINum":0,"multiDI":true})" << 0;
+        QTest::newRow("of another type") << R"({"DINum":"4","multiDI":true})" << 0;
+    }
+
+    void digitalInputCount()
+    {
+        QFETCH(QString, record);
+        QFETCH(int, count);
+        QCOMPARE(GetDiCnt(Parse(record.toUtf8().constData())), count);
+    }
+
+    // The item rows built from the device map: I/O module inputs (unnamed ones "IO_" + index)
+    // and camera applications (not the camera-side motion detection).
+    void itemLists()
+    {
+        {
+            NotifySettingsEditSchedule editor(VntEvent("3", "56"));
+            editor.setAttribute(Qt::WA_DeleteOnClose, false);
+            editor.LoadCamIomListBack(
+                true, Parse(R"({"modules":[{"id":5,"name":"M","owner_crv_id":0,"DINum":3,"multiDI":true,
+                               "io_list":[{"name":"A"},{"name":"B"},{"name":""}]},
+                              {"id":6,"name":"N","DINum":0}]})"),
+                Json::Value(), nullptr);
+            QCOMPARE(Items(editor.GetDeviceBox()), QStringList({"M"}));
+            QCOMPARE(editor.GetDeviceMap().keys(), QList<int>({5}));
+            QCOMPARE(Items(editor.GetItemBox()), QStringList({"A", "B", "IO_2"}));
+            QCOMPARE(editor.GetItemBox()->itemData(2).toInt(), 3);
+            QCOMPARE(editor.GetItemLabel()->GetCompleteText(), QStringLiteral("Digital Input:"));
+        }
+        {
+            NotifySettingsEditSchedule editor(VntEvent("2", "13"));
+            editor.setAttribute(Qt::WA_DeleteOnClose, false);
+            editor.LoadCamIomListBack(
+                true, Parse(R"({"cameras":[
+                    {"id":8,"name":"Only motion","ownerCrvId":0,"application":true,
+                     "AppList":[{"idx":4,"vendor":"AXIS","application":"VMD","asEvent":true}]},
+                    {"id":9,"name":"Apps","ownerCrvId":0,"application":true,
+                     "AppList":[{"idx":0,"vendor":"AXIS","application":"VMD","asEvent":true},
+                                {"idx":2,"vendor":"AXIS","application":"Crossline","asEvent":true},
+                                {"idx":3,"vendor":"AXIS","application":"Quiet","asEvent":false}]}],"total":2})"),
+                Json::Value(), nullptr);
+            // Both pass the filter and are kept; only the one with another application is listed.
+            QCOMPARE(Items(editor.GetDeviceBox()), QStringList({"Apps"}));
+            QCOMPARE(editor.GetDeviceMap().keys(), QList<int>({8, 9}));
+            QCOMPARE(Items(editor.GetItemBox()), QStringList({"Crossline"}));
+            QCOMPARE(editor.GetItemBox()->itemData(0).toInt(), 2);
+            QCOMPARE(editor.GetItemLabel()->GetCompleteText(), QStringLiteral("Application:"));
+        }
+        {
+            // Type 6 lists only cameras with the camera-side motion detection.
+            NotifySettingsEditSchedule editor(VntEvent("2", "6"));
+            editor.setAttribute(Qt::WA_DeleteOnClose, false);
+            editor.LoadCamIomListBack(
+                true, Parse(R"({"cameras":[
+                    {"id":8,"name":"Motion","ownerCrvId":0,"AppList":[{"idx":4,"vendor":"AXIS","asEvent":true}]},
+                    {"id":9,"name":"Other","ownerCrvId":0,"AppList":[{"idx":2,"vendor":"AXIS","asEvent":true}]},
+                    {"id":10,"name":"None","ownerCrvId":0},
+                    {"id":11,"name":"Elsewhere","ownerCrvId":3,"AppList":[{"idx":4,"vendor":"AXIS","asEvent":true}]}],
+                    "total":4})"),
+                Json::Value(), nullptr);
+            QCOMPARE(Items(editor.GetDeviceBox()), QStringList({"Motion"}));
+        }
+        {
+            // A transaction reply counting more than it holds lists what it holds.
+            NotifySettingsEditSchedule editor(VntEvent("10", "67"));
+            editor.setAttribute(Qt::WA_DeleteOnClose, false);
+            editor.TransListCallback(true, Parse(R"({"total":1000000,"data":[{"id":3,"name":"Till"},{"id":4}]})"),
+                                     Json::Value(), nullptr);
+            QCOMPARE(Items(editor.GetDeviceBox()), QStringList({"Till"}));
+        }
+    }
+
+    // Against the simulator: a camera event on the host lists every camera (more than one page),
+    // asks before a changed choice drops edits, saves and loads again what it saved.
+    void scheduleEditorCameras()
+    {
+        QVERIFY(ResetSim());
+        NewWindow();
+        auto *editor = new NotifySettingsEditSchedule(VntEvent("2", "3"));
+        editor->ShowAsModalWindow(m_window);
+        editor->Load();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
+        QList<Json::Value> pages;
+        for (const Json::Value &call : Calls("BORV.Vantory.Camera", "List")) {
+            if (call.isMember("ownerCrvId")) {
+                pages << call;
+            }
+        }
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages[0]["start"].asInt(), 0);
+        QCOMPARE(pages[1]["start"].asInt(), 50);
+        QCOMPARE(pages[0]["limit"].asInt(), 50);
+        QCOMPARE(pages[0]["ownerCrvId"].asInt(), 0);
+        QCOMPARE(pages[0]["blIncludeDeletedCam"].asString(), std::string("false"));
+        // The host (a central-management host) keeps its own cameras of both pages, none of
+        // another server's, listed or stored.
+        BorvComboBox *devices = editor->GetDeviceBox();
+        QVERIFY(editor->GetSourceBox()->isVisible());
+        QVERIFY(Items(devices).contains(QStringLiteral("Schedule camera 2055")));
+        QVERIFY(!Items(devices).contains(QStringLiteral("Schedule camera 2056")));
+        QVERIFY(!editor->GetDeviceMap().contains(2056));
+        for (const Json::Value &record : editor->GetDeviceMap()) {
+            QCOMPARE(record["ownerCrvId"].asInt(), 0);
+        }
+        QCOMPARE(editor->GetDeviceMap().size(), devices->count());
+        QVERIFY(devices->isEnabled());
+        const QList<Json::Value> loads = Calls("BORV.Vantory.Notification.Schedule", "GetCameraSchedule");
+        QCOMPARE(loads.size(), 1);
+        QCOMPARE(loads[0]["cameraId"].asInt(), devices->itemData(0).toInt());
+        // An edit, then another camera: No keeps both the camera and the edit.
+        PaintAll(editor->GetPicker(), 0);
+        QVERIFY(editor->IsDirty());
+        devices->setCurrentIndex(1);
+        Answer(false);
+        QCOMPARE(devices->currentIndex(), 0);
+        QVERIFY(editor->IsDirty());
+        QCOMPARE(Calls("BORV.Vantory.Notification.Schedule", "GetCameraSchedule").size(), 1);
+        // Yes drops the edit and loads the other camera's schedule.
+        devices->setCurrentIndex(1);
+        Answer(true);
+        QVERIFY(!editor->IsDirty());
+        QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.Notification.Schedule", "GetCameraSchedule").size(), 2, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+        const int camera = devices->itemData(1).toInt();
+        QCOMPARE(Calls("BORV.Vantory.Notification.Schedule", "GetCameraSchedule")[1]["cameraId"].asInt(), camera);
+        // Save: the wire form with text values, version 2; the store holds the schedule.
+        PaintAll(editor->GetPicker(), 0);
+        editor->SlotSave();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+        QVERIFY(!editor->IsDirty());
+        QVERIFY(!ShownMsgBox());
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/notification_schedule"));
+        const Json::Value &stored = state["data"]["schedules"][QString("cam|%1|").arg(camera).toStdString()]["3"];
+        QCOMPARE(stored.size(), 7u);
+        QCOMPARE(stored[6][47].asInt(), 0);
+        // Closing without edits does not ask; a new editor on that camera shows the saved week.
+        editor->SlotClose();
+        QVERIFY(!ShownMsgBox());
+        QTRY_VERIFY_WITH_TIMEOUT(Windows<NotifySettingsEditSchedule>().isEmpty(), kWaitMs);
+        editor = new NotifySettingsEditSchedule(VntEvent("2", "3"));
+        editor->ShowAsModalWindow(m_window);
+        editor->Load();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
+        editor->GetDeviceBox()->setCurrentIndex(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() &&
+                                     Calls("BORV.Vantory.Notification.Schedule", "GetCameraSchedule").size() == 4,
+                                 kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->GetPicker()->Export()[0], QVector<int>(48, 0).toList(), kWaitMs);
+        // With edits closing asks once; No keeps it open.
+        PaintAll(editor->GetPicker(), 1);
+        editor->SlotClose();
+        Answer(false);
+        QVERIFY(editor->isVisible());
+    }
+
+    // The camera digital input is loaded with "DIIdx" (index + 1) and saved with "itemIdx" (its
+    // place in the list); a camera without inputs is not offered.
+    void scheduleEditorCameraInputs()
+    {
+        QVERIFY(ResetSim());
+        NewWindow();
+        auto *editor = new NotifySettingsEditSchedule(VntEvent("2", "7"));
+        editor->ShowAsModalWindow(m_window);
+        editor->Load();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+        // Of the cameras of recording server 3 only camera 4 has an input (sources.py); its ports
+        // come from the source list.
+        QVERIFY(editor->GetSourceBox()->isVisible());
+        QVERIFY(editor->GetSourceBox()->SelectByData(3, -1) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
+        QCOMPARE(Items(editor->GetDeviceBox()), QStringList({"Camera 4"}));
+        QCOMPARE(Items(editor->GetItemBox()), QStringList({"DI 4"}));
+        const QList<Json::Value> loads = Calls("BORV.Vantory.Notification.Schedule", "GetCameraDISchedule");
+        QCOMPARE(loads.size(), 1);
+        QCOMPARE(loads[0]["cameraId"].asInt(), 4);
+        QCOMPARE(loads[0]["DIIdx"].asInt(), 1);
+        PaintAll(editor->GetPicker(), 0);
+        editor->SlotSave();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+        const QList<Json::Value> saves = Calls("BORV.Vantory.Notification.Schedule", "SetCameraSchedule");
+        QCOMPARE(saves.size(), 1);
+        QCOMPARE(saves[0]["itemIdx"].asInt(), 0);
+        QVERIFY(!saves[0].isMember("DIIdx"));
+        QCOMPARE(saves[0]["schedule"][0][0]["schedule"].asString(), std::string("0"));
+    }
+
+    // Failed lists leave the rows empty and the grid hidden; a failed save keeps the edits.
+    void scheduleEditorFailures()
+    {
+        QVERIFY(ResetSim());
+        NewWindow();
+        Json::Value listFails(Json::objectValue);
+        listFails["match"]["api"] = "BORV.Vantory.IOModule";
+        listFails["match"]["method"] = "Enum";
+        listFails["reply"]["success"] = false;
+        listFails["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(listFails));
+        auto *editor = new NotifySettingsEditSchedule(VntEvent("3", "56"));
+        editor->ShowAsModalWindow(m_window);
+        editor->Load();
+        const auto enumLogged = [this] {
+            for (const Json::Value &entry : m_sim.Log()) {
+                if (entry["api"].asString() == "BORV.Vantory.IOModule" && entry["params"].isMember("ownerCrvId")) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(enumLogged() && !editor->IsLoading(), kWaitMs);
+        QCOMPARE(editor->GetDeviceBox()->count(), 0);
+        QVERIFY(!editor->GetDeviceBox()->isEnabled());
+        QCOMPARE(editor->GetDeviceBox()->FaceText(), QStringLiteral("No available items"));
+        QVERIFY(Calls("BORV.Vantory.Notification.Schedule", "GetIOModuleDISchedule").isEmpty());
+        editor->SlotSave();
+        QVERIFY(Calls("BORV.Vantory.Notification.Schedule", "SetIOModuleSchedule").isEmpty());
+        editor->close();
+        // The module list answers: the four inputs of module 21 ("multiDI"), one unnamed, then a
+        // refused save.
+        editor = new NotifySettingsEditSchedule(VntEvent("3", "56"));
+        editor->ShowAsModalWindow(m_window);
+        editor->Load();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
+        // Dock IO belongs to recording server 3, not to the host chosen in the source row.
+        QCOMPARE(Items(editor->GetDeviceBox()), QStringList({"Lobby IO"}));
+        QCOMPARE(Items(editor->GetItemBox()), QStringList({"Door contact", "Siren", "IO_2", "Window"}));
+        Json::Value saveFails(Json::objectValue);
+        saveFails["match"]["api"] = "BORV.Vantory.Notification.Schedule";
+        saveFails["match"]["method"] = "SetIOModuleSchedule";
+        saveFails["reply"]["success"] = false;
+        saveFails["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(saveFails));
+        PaintAll(editor->GetPicker(), 0);
+        editor->SlotSave();
+        QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QStringLiteral("The operation failed."), kWaitMs);
+        DropMsgBoxes();
+        QVERIFY(editor->IsDirty());
+        // Saved again: stored under the first input (data 1).
+        editor->SlotSave();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && !editor->IsDirty(), kWaitMs);
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/notification_schedule"));
+        QCOMPARE(state["data"]["schedules"]["iomdi|21|1"]["56"][0][0].asInt(), 0);
+    }
+
+    // The action-rule event lists the notifying rules of every page; a system event has no rows.
+    void scheduleEditorRulesAndSystem()
+    {
+        QVERIFY(ResetSim());
+        Json::Value generate(Json::objectValue);
+        generate["generate"] = 130;
+        generate["notify"] = true;
+        QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/actionrule"), generate), "success", false));
+        NewWindow();
+        auto *editor = new NotifySettingsEditSchedule(VntEvent("12", "90"));
+        editor->ShowAsModalWindow(m_window);
+        editor->Load();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
+        QCOMPARE(editor->GetRuleBox()->count(), 130);
+        QVERIFY(!editor->GetDeviceBox()->isVisible());
+        const QList<Json::Value> loads = Calls("BORV.Vantory.Notification.Schedule", "GetActionRuleSchedule");
+        QCOMPARE(loads.size(), 1);
+        QCOMPARE(loads[0]["actRuleId"].asInt(), 1);
+        editor->close();
+        editor = new NotifySettingsEditSchedule(VntEvent("1", "54"));
+        editor->ShowAsModalWindow(m_window);
+        editor->Load();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+        for (QWidget *row : {static_cast<QWidget *>(editor->GetSourceBox()), static_cast<QWidget *>(editor->GetDeviceBox()),
+                             static_cast<QWidget *>(editor->GetItemBox()), static_cast<QWidget *>(editor->GetRuleBox())}) {
+            QVERIFY(!row->isVisible());
+        }
+        QVERIFY(editor->GetPicker()->isVisible());
+        QCOMPARE(Calls("BORV.Vantory.Notification.Schedule", "GetSystemDependentSchedule")[0]["eventGroupTypes"].asInt(), 1);
     }
 };
 
