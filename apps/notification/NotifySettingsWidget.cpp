@@ -15,7 +15,7 @@
 
 #include "apps/notification/NotifySettingsDelegate.h"
 #include "apps/notification/NotifySettingsRoles.h"
-#include "apps/notification/standin/NotifySettingsBatchEdit.h"
+#include "apps/notification/NotifySettingsBatchEdit.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
 #include "apps/notification/NotifySettingsEditSchedule.h"
 #include "apps/notification/NotifySettingsWarnPercent.h"

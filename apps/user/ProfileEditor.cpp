@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPair>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "apps/privilege/AuthObject.h"

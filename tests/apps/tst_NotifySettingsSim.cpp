@@ -30,7 +30,16 @@
 #include "apps/notification/NotifyAdvancedWidget.h"
 #include "apps/notification/NotifyEmailWidget.h"
 #include "apps/notification/standin/NotifyPushWidget.h"
-#include "apps/notification/standin/NotifySettingsBatchEdit.h"
+#include "apps/notification/NotifyActRulePage.h"
+#include "apps/notification/NotifyCameraPage.h"
+#include "apps/notification/NotifyDoorPage.h"
+#include "apps/notification/NotifyEventListPage.h"
+#include "apps/notification/NotifyIoModulePage.h"
+#include "apps/notification/NotifySchedulePage.h"
+#include "apps/notification/NotifySettingsBatchDelegate.h"
+#include "apps/notification/NotifySettingsBatchEdit.h"
+#include "apps/notification/NotifySpeakerPage.h"
+#include "apps/notification/NotifyTransPage.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
 #include "apps/notification/NotifySettingsEditSchedule.h"
 #include "storeutil/NotifySettingsEvent.h"
@@ -64,7 +73,12 @@
 #include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/category/GroupItemUtils.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
+#include "widget/itemview/BorvCheckBoxHeaderView.h"
+#include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/BorvWizardPage.h"
+#include "store/BorvServerList.h"
+#include "webapi/BorvServerInfo.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -230,6 +244,35 @@ Json::Value Week(int value)
     return days;
 }
 
+QList<NotifySettingsEvent> BatchEvents(const QStringList &groupsAndTypes)
+{
+    QList<NotifySettingsEvent> events;
+    for (const QString &pair : groupsAndTypes) {
+        events << VntEvent(pair.section(':', 0, 0), pair.section(':', 1, 1));
+    }
+    return events;
+}
+
+// Ticks the event rows of the types on the wizard's first page.
+void TickEvents(NotifyEventListPage *page, const QStringList &types)
+{
+    QStandardItemModel *model = page->GetModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (types.contains(model->index(row, 0).data(GROUP_ROLE_ITEM_INFO).toString())) {
+            model->setData(model->index(row, 1), true, Qt::DisplayRole);
+        }
+    }
+}
+
+// Ticks the k-th record's row of a source page as a click would, then runs the "all" rule.
+void TickRecord(NotifyBatchSourcePage *page, int k, bool on)
+{
+    const int row = page->RowOfRecord(k);
+    const QModelIndex check = page->GetModel()->index(row, 1);
+    page->GetModel()->setData(check, on, Qt::DisplayRole);
+    page->SlotCheckBoxClicked(check);
+}
+
 QStyleOptionViewItem Option(const QRect &rect)
 {
     QStyleOptionViewItem option;
@@ -356,7 +399,7 @@ private slots:
     void init()
     {
         DropMsgBoxes();
-        DropWindows<NotifyStandInWindow>();
+        DropWindows<NotifySettingsBatchEdit>();
         DropWindows<NotifySettingsEditMessage>();
         DropWindows<NotifySettingsEditSchedule>();
         DropWindows<BorvExtDevCmdWin>();
@@ -548,7 +591,10 @@ private slots:
         QCOMPARE(Windows<NotifySettingsEditSchedule>().first()->GetEvent().name, QStringLiteral("3"));
         QVERIFY(Windows<NotifySettingsEditSchedule>().first()->IsLoading());
         panel->SlotShowBatchEditWizard();
-        QCOMPARE(Windows<NotifySettingsBatchEdit>().first()->GetEvents().size(), 8);
+        // The wizard offers the events a batch can take: not 73 nor 95 (no title).
+        NotifySettingsBatchEdit *wizard = Windows<NotifySettingsBatchEdit>().first();
+        QCOMPARE(wizard->GetEventPage()->GetEvents().size(), 6);
+        QVERIFY(wizard->IsBusy());
         // Get Command: the external event's number; another type opens nothing.
         panel->SlotShowTriggerPathWin();
         QVERIFY(Windows<BorvExtDevCmdWin>().isEmpty());
@@ -1418,6 +1464,330 @@ private slots:
         }
         QVERIFY(editor->GetPicker()->isVisible());
         QCOMPARE(Calls("BORV.Vantory.Notification.Schedule", "GetSystemDependentSchedule")[0]["eventGroupTypes"].asInt(), 1);
+    }
+
+    // ---- The batch-edit wizard ----
+
+    void batchEventRows_data()
+    {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("groupRows");
+        QTest::newRow("types a batch cannot take") << QStringList{"2:6", "2:7", "2:13", "6:73", "3:56"}
+                                                   << QStringList{"56"} << 1;
+        QTest::newRow("no title") << QStringList{"2:95", "2:3"} << QStringList{"3"} << 1;
+        QTest::newRow("groups in order") << QStringList{"2:3", "2:4", "3:57"} << QStringList{"3", "4", "57"} << 2;
+        QTest::newRow("a group coming back") << QStringList{"2:3", "3:57", "2:4"} << QStringList{"3", "57", "4"} << 3;
+    }
+
+    void batchEventRows()
+    {
+        QFETCH(QStringList, events);
+        QFETCH(QStringList, shown);
+        QFETCH(int, groupRows);
+        NotifyEventListPage page(BatchEvents(events));
+        QStringList names;
+        for (const NotifySettingsEvent &event : page.GetEvents()) {
+            names << event.name;
+        }
+        QCOMPARE(names, shown);
+        int groups = 0;
+        for (int row = 0; row < page.GetModel()->rowCount(); ++row) {
+            groups += IsGroupItem(page.GetModel()->index(row, 0)) ? 1 : 0;
+        }
+        QCOMPARE(groups, groupRows);
+        QCOMPARE(page.GetModel()->rowCount(), groups + shown.size());
+        QCOMPARE(page.GetModel()->index(page.RowOfEvent(0), 1).data(NOTIFY_ROLE_CHECK_CELL).toBool(), true);
+    }
+
+    // The pages the ticked events lead through, with each page's NextId read after the one
+    // before validated (page 0 publishes the fields).
+    void batchPageFlow_data()
+    {
+        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<QList<int>>("path");
+        QTest::newRow("system only") << QStringList{"54"} << QList<int>{0, 7};
+        QTest::newRow("rule and camera") << QStringList{"90", "3"} << QList<int>{0, 1, 2, 7};
+        QTest::newRow("rule, camera, transactions") << QStringList{"90", "3", "67"} << QList<int>{0, 1, 2, 6, 7};
+        QTest::newRow("module and speaker") << QStringList{"57", "80"} << QList<int>{0, 3, 4, 7};
+        QTest::newRow("door only") << QStringList{"50"} << QList<int>{0, 5, 7};
+        QTest::newRow("every group") << QStringList{"3", "57", "80", "50", "67", "90"}
+                                     << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+    }
+
+    void batchPageFlow()
+    {
+        QFETCH(QStringList, ticked);
+        QFETCH(QList<int>, path);
+        auto *wizard = new NotifySettingsBatchEdit(
+            BatchEvents({"1:54", "2:3", "3:57", "4:80", "7:50", "10:67", "12:90"}), 0);
+        TickEvents(wizard->GetEventPage(), ticked);
+        QCOMPARE(int(wizard->GetEventPage()->ValidatePage()), int(VALIDATE_PASS));
+        QList<int> walked{0};
+        int id = wizard->GetEventPage()->NextId();
+        while (id >= 0 && walked.size() < 10) {
+            walked << id;
+            id = wizard->GetPage(id)->NextId();
+        }
+        QCOMPARE(walked, path);
+        delete wizard;
+    }
+
+    void batchCameraPage()
+    {
+        auto *wizard = new NotifySettingsBatchEdit(BatchEvents({"2:3"}), 0);
+        wizard->ShowAsModalWindow(NewWindow());
+        NotifyCameraPage &page = *wizard->GetCameraPage();
+        // Grouping ids 3, 0, 3: the host's group first, then server 3 in array order.
+        page.UpdateCamData(Parse(R"([
+            {"type":2,"objId":0,"groupingId":3},
+            {"type":0,"objId":11,"objName":"A","groupingId":3,"status":3},
+            {"type":0,"objId":5,"objName":"Host cam","groupingId":0,"status":1,"deviceType":8},
+            {"type":1,"objId":7,"objName":"Group","groupingId":3},
+            {"type":0,"objId":12,"objName":"B","groupingId":3,"status":1}])"));
+        QStringList names;
+        for (const NotifyBatchEditInfo &record : page.GetRecords()) {
+            names << record.name + "@" + QString::number(record.groupingId);
+        }
+        QCOMPARE(names, QStringList({"Host cam@0", "All cameras@3", "A@3", "Group@3", "B@3"}));
+        QCOMPARE(page.GetModel()->rowCount(), 7);
+        const QModelIndex a = page.GetModel()->index(page.RowOfRecord(2), 0);
+        QCOMPARE(a.data(BORV_ROLE_MULTI_TOOLTIP).toStringList(),
+                 QStringList({"Camera (Disconnected)", "A (Disconnected)"}));
+        QCOMPARE(page.GetModel()->index(page.RowOfRecord(0), 0).data(NOTIFY_ROLE_DEVICE_TYPE).toInt(), 8);
+        // Nothing ticked: the message, and the camera page tells the user itself.
+        QCOMPARE(int(page.ValidatePage()), int(VALIDATE_ERROR_SHOWN));
+        QCOMPARE(BoxText(), QStringLiteral("Please select at least one camera."));
+        DropMsgBoxes();
+        // "All cameras" of server 3 ticks and hides A and B, not the group.
+        TickRecord(&page, 1, true);
+        QCOMPARE(page.GetSelectedCamIdString(), QStringLiteral("11,12"));
+        QCOMPARE(page.GetSelectedCamGrpIdString(), QString());
+        QVERIFY(page.GetTable()->isRowHidden(page.RowOfRecord(2)));
+        QVERIFY(!page.GetTable()->isRowHidden(page.RowOfRecord(3)));
+        QCOMPARE(int(page.ValidatePage()), int(VALIDATE_PASS));
+        // Unticking shows and unticks them.
+        TickRecord(&page, 1, false);
+        QCOMPARE(page.GetSelectedCamIdString(), QString());
+        QVERIFY(!page.GetTable()->isRowHidden(page.RowOfRecord(4)));
+        // The header box ticks every row; the "all" rows then hide their members.
+        page.GetHeaderView()->ToggleHeader(1);
+        page.SlotHeaderClicked(1);
+        QCOMPARE(page.GetSelectedCamIdString(), QStringLiteral("5,11,12"));
+        QCOMPARE(page.GetSelectedCamGrpIdString(), QStringLiteral("7"));
+        QVERIFY(page.IsHeaderTicked());
+        QVERIFY(page.GetTable()->isRowHidden(page.RowOfRecord(2)));
+        wizard->close();
+    }
+
+    void batchValidation_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("action rules") << 1 << int(VALIDATE_ERROR_SHOWN) << "Please select at least one device.";
+        QTest::newRow("io modules") << 3 << int(VALIDATE_INVALID) << "Please select at least one device.";
+        QTest::newRow("speakers") << 4 << int(VALIDATE_INVALID) << "Please select at least one device.";
+        QTest::newRow("doors") << 5 << int(VALIDATE_INVALID) << "Please select at least one device.";
+        QTest::newRow("transactions") << 6 << int(VALIDATE_ERROR_SHOWN) << "Please select at least one device.";
+        QTest::newRow("events") << 0 << int(VALIDATE_ERROR_SHOWN)
+                                << "Please select at least one notification event for the schedule to apply.";
+    }
+
+    void batchValidation()
+    {
+        QFETCH(int, page);
+        QFETCH(int, result);
+        QFETCH(QString, message);
+        auto *wizard = new NotifySettingsBatchEdit(BatchEvents({"2:3"}), 0);
+        wizard->ShowAsModalWindow(NewWindow());
+        QCOMPARE(int(wizard->GetPage(page)->ValidatePage()), result);
+        QCOMPARE(BoxText(), message);
+        DropMsgBoxes();
+        wizard->close();
+    }
+
+    // Speakers of one owner come in reverse list order below their "all" row; an empty list
+    // still gives the host's group with its "all" row.
+    void batchSpeakerAndEmptyPages()
+    {
+        QMultiMap<int, NotifyBatchEditInfo> map;
+        for (const char *name : {"a", "b"}) {
+            NotifyBatchEditInfo record;
+            record.type = 15;
+            record.groupingId = 4;
+            record.name = QString::fromLatin1(name);
+            map.insert(4, record);
+        }
+        NotifyBatchSourcePage::AddAllRows(map, 17, QStringLiteral("All speakers"));
+        QStringList names;
+        for (const NotifyBatchEditInfo &record : map.values()) {
+            names << record.name;
+        }
+        QCOMPARE(names, QStringList({"All speakers", "b", "a"}));
+        NotifyTransPage trans(0);
+        trans.LoadTransDataBack(true, Parse(R"({"data":[]})"), Json::Value(), nullptr);
+        QCOMPARE(trans.GetRecords().size(), 1);
+        QCOMPARE(trans.GetRecords().first().name, QStringLiteral("All transaction devices"));
+        QCOMPARE(trans.GetRecords().first().GetGroupTitle(), QStringLiteral("Local Host"));
+        TickRecord(&trans, 0, true);
+        // The header ticks itself once every row is ticked (after the event loop ran).
+        QTRY_VERIFY_WITH_TIMEOUT(trans.IsHeaderTicked(), kWaitMs);
+        QCOMPARE(int(trans.ValidatePage()), int(VALIDATE_PASS));
+        QCOMPARE(trans.GetSelectedTransIdString(), QString());
+        // A rule with two notifying actions gives two rows; the reply's rule status is shown.
+        NotifyActRulePage rules;
+        Json::Value params(Json::objectValue);
+        params["start"] = 0;
+        rules.InitializePage();
+        rules.LoadActRuleCallBack(
+            true, Parse(R"({"actRule":[{"name":"Twice","status":0,"actions":[{"id":31,"actId":22},{"id":32,"actId":4},
+                                                                               {"id":33,"actId":22}]}],"total":1})"),
+            params, nullptr);
+        QCOMPARE(rules.GetRecords().size(), 3);
+        TickRecord(&rules, 2, true);
+        QCOMPARE(rules.GetSelectedActIdString(), QStringLiteral("33"));
+    }
+
+    // The row delegate: offsets with and without icons, check-cell clicks, double clicks, groups.
+    void batchDelegate()
+    {
+        QTableView view;
+        QStandardItemModel model(0, 2);
+        QStandardItem *group = MakeGroupItem<int>(0, true);
+        auto *name = new QStandardItem("Name");
+        auto *check = new QStandardItem();
+        check->setData(false, Qt::DisplayRole);
+        check->setData(true, NOTIFY_ROLE_CHECK_CELL);
+        model.appendRow(group);
+        model.appendRow({name, check});
+        auto *other = new QStandardItem();
+        other->setData(false, Qt::DisplayRole);
+        other->setData(true, NOTIFY_ROLE_CHECK_CELL);
+        model.appendRow({new QStandardItem("Other"), other});
+        view.setModel(&model);
+        NotifySettingsBatchDelegate withIcons(&view, &view, true);
+        NotifySettingsBatchDelegate plain(&view, &view, false);
+        const QRect cell(10, 20, 200, 31);
+        QCOMPARE(withIcons.TextLeft(cell), 65);
+        QCOMPARE(plain.TextLeft(cell), 40);
+        QCOMPARE(withIcons.IconRect(cell), QRect(40, 25, 20, 20));
+        QVERIFY(plain.IconRect(cell).isNull());
+        QSignalSpy clicked(&withIcons, &NotifySettingsBatchDelegate::SigCheckBoxClicked);
+        const auto send = [&](QEvent::Type type, const QModelIndex &index) {
+            QMouseEvent event(type, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            withIcons.editorEvent(&event, &model, Option(cell), index);
+        };
+        // Pressed in one check cell, released in another: nothing.
+        send(QEvent::MouseButtonPress, model.index(1, 1));
+        send(QEvent::MouseButtonRelease, model.index(2, 1));
+        QCOMPARE(clicked.size(), 0);
+        // Same cell: reported.
+        send(QEvent::MouseButtonPress, model.index(1, 1));
+        send(QEvent::MouseButtonRelease, model.index(1, 1));
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.last().first().toModelIndex(), model.index(1, 1));
+        // A double click on the name toggles the row's check cell once and reports it.
+        const bool before = model.index(2, 1).data().toBool();
+        send(QEvent::MouseButtonDblClick, model.index(2, 0));
+        QCOMPARE(model.index(2, 1).data().toBool(), !before);
+        QCOMPARE(clicked.size(), 2);
+        QCOMPARE(clicked.last().first().toModelIndex(), model.index(2, 1));
+        // A group row never reports a check box; it goes to the group's expand handling.
+        QSignalSpy groups(&withIcons, &BorvGridDelegate::SigGroupClicked);
+        send(QEvent::MouseButtonPress, model.index(0, 0));
+        send(QEvent::MouseButtonRelease, model.index(0, 0));
+        QCOMPARE(clicked.size(), 2);
+        QCOMPARE(groups.size(), 1);
+    }
+
+    // Against the simulator: the profile fills the camera and I/O module pages; doors and
+    // transaction devices load on entry and again after a failure; a failed Finish keeps the
+    // wizard open; a good one sends one "SetBatchSchedule" and closes it.
+    void batchWizardAgainstSimulator()
+    {
+        QVERIFY(ResetSim());
+        NewWindow();
+        auto *wizard = new NotifySettingsBatchEdit(BatchEvents({"2:3", "3:57", "7:52", "10:67", "1:54"}), 0);
+        wizard->ShowAsModalWindow(m_window);
+        wizard->LoadProfile();
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsBusy(), kWaitMs);
+        QCOMPARE(wizard->GetCameraPage()->GetRecords().size(), 7);
+        QCOMPARE(wizard->GetIoModulePage()->GetRecords().size(), 3);
+        TickEvents(wizard->GetEventPage(), {"3", "57", "52", "67", "54"});
+        BorvBaseButton *next = wizard->GetBottomBarButton(BOTTOM_BTN_NEXT);
+        next->click();
+        QCOMPARE(wizard->CurrentPage(), wizard->GetCameraPage());
+        // The host's "All cameras" (first row of its group) and camera 1005 of server 3.
+        TickRecord(wizard->GetCameraPage(), 0, true);
+        TickRecord(wizard->GetCameraPage(), 5, true);
+        next->click();
+        QCOMPARE(wizard->CurrentPage(), wizard->GetIoModulePage());
+        next->click();
+        QCOMPARE(BoxText(), QStringLiteral("Please select at least one device."));
+        DropMsgBoxes();
+        TickRecord(wizard->GetIoModulePage(), 1, true);
+        // The door list fails: the message, an empty page, asked again on the next entry.
+        Json::Value doorsFail(Json::objectValue);
+        doorsFail["match"]["api"] = "BORV.Vantory.AxisAcsCtrler";
+        doorsFail["match"]["method"] = "Enum";
+        doorsFail["reply"]["success"] = false;
+        doorsFail["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(doorsFail));
+        next->click();
+        QCOMPARE(wizard->CurrentPage(), wizard->GetDoorPage());
+        QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QStringLiteral("Failed to connect to the server [%1].")
+                                                 .arg(GlobalStore::GetServerList()->GetLocalhost().GetName()),
+                                  kWaitMs);
+        DropMsgBoxes();
+        QVERIFY(!wizard->GetDoorPage()->IsLoaded());
+        QCOMPARE(wizard->GetDoorPage()->GetModel()->rowCount(), 0);
+        wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click();
+        next->click();
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->GetDoorPage()->GetRecords().size(), 4, kWaitMs);
+        TickRecord(wizard->GetDoorPage(), 1, true);
+        next->click();
+        QCOMPARE(wizard->CurrentPage(), wizard->GetTransPage());
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard->GetTransPage()->GetRecords().isEmpty(), kWaitMs);
+        TickRecord(wizard->GetTransPage(), 1, true);
+        next->click();
+        QCOMPARE(wizard->CurrentPage(), wizard->GetSchedulePage());
+        // Finish refused: the wizard stays on the schedule page, unmasked.
+        Json::Value saveFails(Json::objectValue);
+        saveFails["match"]["api"] = "BORV.Vantory.Notification.Schedule";
+        saveFails["match"]["method"] = "SetBatchSchedule";
+        saveFails["reply"]["success"] = false;
+        saveFails["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(saveFails));
+        BorvBaseButton *finish = wizard->GetBottomBarButton(BOTTOM_BTN_FINISH);
+        finish->click();
+        QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QStringLiteral("The operation failed."), kWaitMs);
+        DropMsgBoxes();
+        QVERIFY(!wizard->IsBusy());
+        QCOMPARE(wizard->CurrentPage(), wizard->GetSchedulePage());
+        QVERIFY(wizard->isVisible());
+        // Finish again: one batch recorded with every page's ticks and the untouched week.
+        finish->click();
+        QTRY_VERIFY_WITH_TIMEOUT(Windows<NotifySettingsBatchEdit>().isEmpty(), kWaitMs);
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/notification_schedule"));
+        const Json::Value &batches = state["data"]["batch"];
+        QCOMPARE(batches.size(), 1u);
+        const Json::Value &batch = batches[0];
+        QCOMPARE(QString::fromStdString(batch["eventTypes"].asString()), QStringLiteral("3,57,52,67,54"));
+        QCOMPARE(batch["filter"].asInt(), 7);
+        QCOMPARE(QString::fromStdString(batch["cameraIds"].asString()), QStringLiteral("1,2,1005"));
+        QCOMPARE(QString::fromStdString(batch["cameraGroupIds"].asString()), QStringLiteral(""));
+        QCOMPARE(QString::fromStdString(batch["ioModuleIds"].asString()), QStringLiteral("21"));
+        QCOMPARE(QString::fromStdString(batch["ctrlerIds"].asString()), QStringLiteral("61"));
+        QCOMPARE(QString::fromStdString(batch["transDevIds"].asString()), QStringLiteral("31"));
+        QCOMPARE(QString::fromStdString(batch["actRuleIds"].asString()), QStringLiteral(""));
+        QCOMPARE(QString::fromStdString(batch["ipSpeakerIds"].asString()), QStringLiteral(""));
+        for (const Json::Value &day : batch["schedule"]) {
+            QCOMPARE(day.size(), 48u);
+            for (const Json::Value &slot : day) {
+                QCOMPARE(slot.asInt(), 1);
+            }
+        }
     }
 };
 
