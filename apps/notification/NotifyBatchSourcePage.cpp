@@ -77,6 +77,8 @@ void NotifyBatchSourcePage::SetExtraRoles(QStandardItem *, const NotifyBatchEdit
 void NotifyBatchSourcePage::InitGridItem()
 {
     m_groupRows.clear();
+    // The filter model and the views take the rows in one reset rather than row by row.
+    m_filterModel->setSourceModel(nullptr);
     for (const NotifyBatchEditInfo &record : m_records) {
         if (!m_groupRows.contains(record.groupingId)) {
             QStandardItem *group = MakeGroupItem<int>(record.groupingId, true);
@@ -99,6 +101,7 @@ void NotifyBatchSourcePage::InitGridItem()
         check->setData(record.groupingId, NOTIFY_ROLE_GROUPING_ID);
         m_model->appendRow({name, check});
     }
+    m_filterModel->setSourceModel(m_model);
 }
 
 bool NotifyBatchSourcePage::IsGroupRow(int row) const
@@ -149,17 +152,29 @@ void NotifyBatchSourcePage::SlotCheckBoxClicked(const QModelIndex &index)
     }
     const int group = index.data(NOTIFY_ROLE_GROUPING_ID).toInt();
     const bool ticked = index.data(Qt::DisplayRole).toBool();
+    // Only the page's first member type follows its "all" row (cameras, not camera groups).
+    const int member = m_memberTypes.value(0, -1);
+    QList<int> rows;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (IsGroupRow(row)) {
-            continue;
-        }
         const QModelIndex check = m_model->index(row, 1);
-        // Only the page's first member type follows its "all" row (cameras, not camera groups).
-        if (check.data(NOTIFY_ROLE_OBJECT_TYPE).toInt() != m_memberTypes.value(0, -1) ||
-            check.data(NOTIFY_ROLE_GROUPING_ID).toInt() != group) {
-            continue;
+        if (!IsGroupRow(row) && check.data(NOTIFY_ROLE_OBJECT_TYPE).toInt() == member &&
+            check.data(NOTIFY_ROLE_GROUPING_ID).toInt() == group) {
+            rows << row;
         }
-        m_model->setData(check, ticked, Qt::DisplayRole);
+    }
+    if (rows.isEmpty()) {
+        return;
+    }
+    // The ticks are set quietly and announced as one change of the column afterwards, so the
+    // filter model and the header count them once.
+    {
+        const QSignalBlocker blocker(m_model);
+        for (int row : rows) {
+            m_model->setData(m_model->index(row, 1), ticked, Qt::DisplayRole);
+        }
+    }
+    emit m_model->dataChanged(m_model->index(rows.first(), 1), m_model->index(rows.last(), 1), {Qt::DisplayRole});
+    for (int row : rows) {
         const QModelIndex shown = m_filterModel->mapFromSource(m_model->index(row, 0));
         if (shown.isValid()) {
             m_table->setRowHidden(shown.row(), ticked);
