@@ -13,8 +13,15 @@ namespace Json {
 class Value;
 }
 
+class QPixmap;
+
 typedef int CAM_STATUS;
 typedef int DEVICE_STATUS;
+typedef int IOMODULE_STATUS;
+typedef int ACSCTRL_STATUS;
+typedef int POS_STATUS;
+typedef int IPSPEAKER_STATUS;
+typedef int ACTRULE_DISP_STATUS_CODE;
 
 class NotifyUtils
 {
@@ -60,11 +67,49 @@ public:
     // with the channels that are on; other categories leave json as it is.
     static void EventToJson(Json::Value &json, const NotifySettingsEvent &event);
 
-    // ---- Device status (marked stand-in block: storeutil/standin/NotifyUtilsStandIn.cpp) ----
-    // For a camera (object type 0) the text of its status (GetCamStatusStr); a camera group (1)
-    // and all cameras (2) have no status tooltip. The device type does not change the text here.
-    static QString GetIconToolTip(const int &objectType, const CAM_STATUS &status, const int &deviceType);
-    // " (" + status word + ")" for an abnormal status (deleted 2, disconnected 3, disabled 7,
-    // unrecognized 8, unknown 10, unavailable 12); empty for any other status.
+    // ---- Device status: suffixes, icons and tool tips ----
+    // Every kind of device status is first mapped onto the common DEVICE_STATUS (0 to 18, the
+    // camera numbering), so one table of suffixes and one set of icon rules serve them all. A
+    // suffix is " (" + text + ")" to append to a name, or empty. The object type is the
+    // privilege model's OBJECT_TYPE (0 camera, 1 camera group, 2 all cameras, 7 I/O module, 8 all
+    // I/O modules, 11 controller, 12 all controllers, 13 transaction device, 14 all transaction
+    // devices, 18 action rule, 19 all action rules ...). The device type is a camera's (8
+    // panoramic, 128 intercom); I/O modules, doors and transaction devices use 1. Statuses are
+    // plain integers here, so each status family has a function of its own.
     static QString StatusToString(const DEVICE_STATUS &status);
+    static QString CamStatusToString(const CAM_STATUS &status);
+    static QString IoModuleStatusToString(const IOMODULE_STATUS &status);
+    static QString DoorStatusToString(const ACSCTRL_STATUS &status);
+    static QString PosStatusToString(const POS_STATUS &status);
+    // 1 "Disabled", 2 "Invalid", 3 "Partial Invalid", else empty.
+    static QString ActRuleStatusToString(const ACTRULE_DISP_STATUS_CODE &status);
+    // Unlisted speaker statuses (4, 6, 7, above 11, below 0) read "Status error" + the number.
+    static QString SpeakerStatusToString(const IPSPEAKER_STATUS &status);
+
+    // The skin path of the icon (empty: no icon) and the icon itself (null: no icon).
+    static QString GetIconPath(const int &objectType, const DEVICE_STATUS &status, const int &deviceType);
+    static QPixmap GetIcon(const int &objectType, const DEVICE_STATUS &status, const int &deviceType);
+    static QPixmap GetCamIcon(const int &objectType, const CAM_STATUS &status, const int &deviceType);
+    static QPixmap GetIoModuleIcon(const int &objectType, const IOMODULE_STATUS &status);
+    static QPixmap GetDoorIcon(const int &objectType, const ACSCTRL_STATUS &status);
+    static QPixmap GetPosIcon(const int &objectType, const POS_STATUS &status);
+    static QString GetActIconPath(const int &objectType, const ACTRULE_DISP_STATUS_CODE &status);
+    static QPixmap GetActIcon(const int &objectType, const ACTRULE_DISP_STATUS_CODE &status);
+
+    // Object types 0 to 14: the type's label, followed for cameras, I/O modules, controllers and
+    // transaction devices by the status suffix; types 4, 6 and outside 0 to 14 give "".
+    static QString GetIconToolTip(const int &objectType, const DEVICE_STATUS &status, const int &deviceType);
+    static QString GetCamIconToolTip(const int &objectType, const CAM_STATUS &status, const int &deviceType);
+    static QString GetIoModuleIconToolTip(const int &objectType, const IOMODULE_STATUS &status);
+    static QString GetDoorIconToolTip(const int &objectType, const ACSCTRL_STATUS &status);
+    static QString GetPosIconToolTip(const int &objectType, const POS_STATUS &status);
+    // Type 18 "Action Rule", 19 "All action rules", each with the rule's suffix; others "".
+    static QString GetActIconToolTip(const int &objectType, const ACTRULE_DISP_STATUS_CODE &status);
+
+    // -1 gives 0; 0 to 18 (I/O modules 0 to 14) stay; any other value gives 0 and a journal line.
+    static DEVICE_STATUS CameraStatus2DeviceStatue(const CAM_STATUS &status);
+    static DEVICE_STATUS IoModuleStatus2DeviceStatue(const IOMODULE_STATUS &status);
+    // 0 normal 1, 1 disconnected 3, 2 disabled 7, 3 deleted 2, 4 unrecognized 8, 5 unavailable 4;
+    // any other value 0 and a journal line.
+    static DEVICE_STATUS DoorStatus2DeviceStatue(const ACSCTRL_STATUS &status);
 };

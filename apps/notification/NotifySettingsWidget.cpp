@@ -15,9 +15,9 @@
 
 #include "apps/notification/NotifySettingsDelegate.h"
 #include "apps/notification/NotifySettingsRoles.h"
-#include "apps/notification/standin/NotifySettingsBatchEdit.h"
+#include "apps/notification/NotifySettingsBatchEdit.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
-#include "apps/notification/standin/NotifySettingsEditSchedule.h"
+#include "apps/notification/NotifySettingsEditSchedule.h"
 #include "apps/notification/NotifySettingsWarnPercent.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"

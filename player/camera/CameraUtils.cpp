@@ -778,5 +778,5 @@ QPixmap GetCamPixmap(const int &profileType, const int &deviceType, const int &s
 
 QString GetCamIconToolTip(const int &profileType, const int &deviceType, const int &status)
 {
-    return NotifyUtils::GetIconToolTip(ProfileType2ObjectType(profileType), status, deviceType);
+    return NotifyUtils::GetCamIconToolTip(ProfileType2ObjectType(profileType), status, deviceType);
 }

@@ -30,9 +30,19 @@
 #include "apps/notification/NotifyAdvancedWidget.h"
 #include "apps/notification/NotifyEmailWidget.h"
 #include "apps/notification/NotifyPushWidget.h"
-#include "apps/notification/standin/NotifySettingsBatchEdit.h"
+#include "apps/notification/NotifyActRulePage.h"
+#include "apps/notification/NotifyCameraPage.h"
+#include "apps/notification/NotifyDoorPage.h"
+#include "apps/notification/NotifyEventListPage.h"
+#include "apps/notification/NotifyIoModulePage.h"
+#include "apps/notification/NotifySchedulePage.h"
+#include "apps/notification/NotifySettingsBatchDelegate.h"
+#include "apps/notification/NotifySettingsBatchEdit.h"
+#include "apps/notification/NotifySpeakerPage.h"
+#include "apps/notification/NotifyTransPage.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
-#include "apps/notification/standin/NotifySettingsEditSchedule.h"
+#include "apps/notification/NotifySettingsEditSchedule.h"
+#include "storeutil/NotifySettingsEvent.h"
 #include "apps/notification/NotifySmsWidget.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -53,6 +63,9 @@
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvElideLabel.h"
+#include "store/BorvSrcList.h"
+#include "widget/BorvScheduleLegend.h"
+#include "widget/BorvSchedulePicker.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
@@ -60,7 +73,12 @@
 #include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/category/GroupItemUtils.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
+#include "widget/itemview/BorvCheckBoxHeaderView.h"
+#include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/BorvWizardPage.h"
+#include "store/BorvServerList.h"
+#include "webapi/BorvServerInfo.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -182,6 +200,77 @@ void DropWindows()
     for (T *window : Windows<T>()) {
         delete window;
     }
+}
+
+NotifySettingsEvent VntEvent(const QString &group, const QString &type)
+{
+    NotifySettingsEvent event(NS_CATEGORY_VNT);
+    event.group = group;
+    event.name = type;
+    return event;
+}
+
+QStringList Items(const BorvComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) {
+        items << combo->itemText(i);
+    }
+    return items;
+}
+
+// Paints the whole week with the type: a click on the grid's corner.
+void PaintAll(BorvSchedulePicker *picker, int type)
+{
+    picker->SlotSelectorChange(type);
+    const QPoint corner(2, 2);
+    QMouseEvent move(QEvent::MouseMove, corner, picker->mapToGlobal(corner), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(picker, &move);
+    QTest::mousePress(picker, Qt::LeftButton, Qt::NoModifier, corner);
+    QTest::mouseRelease(picker, Qt::LeftButton, Qt::NoModifier, corner);
+}
+
+Json::Value Week(int value)
+{
+    Json::Value days(Json::arrayValue);
+    for (int day = 0; day < 7; ++day) {
+        Json::Value day48(Json::arrayValue);
+        for (int i = 0; i < 48; ++i) {
+            day48.append(value);
+        }
+        days.append(day48);
+    }
+    return days;
+}
+
+QList<NotifySettingsEvent> BatchEvents(const QStringList &groupsAndTypes)
+{
+    QList<NotifySettingsEvent> events;
+    for (const QString &pair : groupsAndTypes) {
+        events << VntEvent(pair.section(':', 0, 0), pair.section(':', 1, 1));
+    }
+    return events;
+}
+
+// Ticks the event rows of the types on the wizard's first page.
+void TickEvents(NotifyEventListPage *page, const QStringList &types)
+{
+    QStandardItemModel *model = page->GetModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (types.contains(model->index(row, 0).data(GROUP_ROLE_ITEM_INFO).toString())) {
+            model->setData(model->index(row, 1), true, Qt::DisplayRole);
+        }
+    }
+}
+
+// Ticks the k-th record's row of a source page as a click would, then runs the "all" rule.
+void TickRecord(NotifyBatchSourcePage *page, int k, bool on)
+{
+    const int row = page->RowOfRecord(k);
+    const QModelIndex check = page->GetModel()->index(row, 1);
+    page->GetModel()->setData(check, on, Qt::DisplayRole);
+    page->SlotCheckBoxClicked(check);
 }
 
 QStyleOptionViewItem Option(const QRect &rect)
@@ -310,8 +399,9 @@ private slots:
     void init()
     {
         DropMsgBoxes();
-        DropWindows<NotifyStandInWindow>();
+        DropWindows<NotifySettingsBatchEdit>();
         DropWindows<NotifySettingsEditMessage>();
+        DropWindows<NotifySettingsEditSchedule>();
         DropWindows<BorvExtDevCmdWin>();
     }
 
@@ -497,9 +587,14 @@ private slots:
         QCOMPARE(edited.group, QStringLiteral("2"));
         QCOMPARE(edited.title, QStringLiteral("Camera connection lost"));
         panel->SlotShowEditSchedule();
-        QCOMPARE(Windows<NotifySettingsEditSchedule>().first()->GetLoadCount(), 1);
+        QCOMPARE(Windows<NotifySettingsEditSchedule>().size(), 1);
+        QCOMPARE(Windows<NotifySettingsEditSchedule>().first()->GetEvent().name, QStringLiteral("3"));
+        QVERIFY(Windows<NotifySettingsEditSchedule>().first()->IsLoading());
         panel->SlotShowBatchEditWizard();
-        QCOMPARE(Windows<NotifySettingsBatchEdit>().first()->GetEvents().size(), 8);
+        // The wizard offers the events a batch can take: not 73 nor 95 (no title).
+        NotifySettingsBatchEdit *wizard = Windows<NotifySettingsBatchEdit>().first();
+        QCOMPARE(wizard->GetEventPage()->GetEvents().size(), 6);
+        QVERIFY(wizard->IsBusy());
         // Get Command: the external event's number; another type opens nothing.
         panel->SlotShowTriggerPathWin();
         QVERIFY(Windows<BorvExtDevCmdWin>().isEmpty());
@@ -920,6 +1015,782 @@ private slots:
         QVERIFY(!panel->GetCells("3").smsItem->data(Qt::DisplayRole).toBool());
         QCOMPARE(panel->GetPageBar()->GetTotalCount(), 3);
         QVERIFY(!panel->IsDirty());
+    }
+
+    // ---- The schedule editor ----
+
+    // Per event kind: the rows, the load and the save, for device 12, the second item (data 3)
+    // and rule 77.
+    void scheduleRequests_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("loadParams");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("saveParams");
+        QTest::addColumn<QString>("deviceLabel");
+        QTest::newRow("camera application") << "2" << "13" << "GetCameraNotifyScheduleByIdx"
+                                            << R"({"cameraId":12,"eventType":13,"itemIdx":3})" << "SetCameraSchedule" << 2
+                                            << R"({"cameraId":12,"eventType":13,"itemIdx":3})" << "Camera:";
+        // The digital input: loaded by its data (index + 1), saved by its place in the list.
+        QTest::newRow("camera digital input") << "2" << "7" << "GetCameraDISchedule" << R"({"DIIdx":3,"cameraId":12})"
+                                              << "SetCameraSchedule" << 2
+                                              << R"({"cameraId":12,"eventType":7,"itemIdx":1})" << "Camera:";
+        QTest::newRow("camera motion app") << "2" << "6" << "GetCameraNotifyScheduleByIdx"
+                                           << R"({"cameraId":12,"eventType":6,"itemIdx":0})" << "SetCameraSchedule" << 2
+                                           << R"({"cameraId":12,"eventType":6,"itemIdx":0})" << "Camera:";
+        QTest::newRow("camera") << "2" << "3" << "GetCameraSchedule" << R"({"cameraId":12})" << "SetCameraSchedule" << 2
+                                << R"({"cameraId":12,"eventType":3})" << "Camera:";
+        QTest::newRow("io module input") << "3" << "56" << "GetIOModuleDISchedule" << R"({"DIIdx":3,"iomoduleId":12})"
+                                         << "SetIOModuleSchedule" << 1 << R"({"DIIdx":3,"eventType":56,"iomoduleId":12})"
+                                         << "I/O Module:";
+        QTest::newRow("io module") << "3" << "57" << "GetIOModuleSchedule" << R"({"iomoduleId":12})"
+                                   << "SetIOModuleSchedule" << 1 << R"({"eventType":57,"iomoduleId":12})"
+                                   << "I/O Module:";
+        QTest::newRow("controller") << "7" << "52" << "GetAccessControlControllerSchedule" << R"({"controllerId":12})"
+                                    << "SetAccessControlSchedule" << 1 << R"({"controllerId":12,"eventType":52})"
+                                    << "Controller:";
+        QTest::newRow("door") << "7" << "50" << "GetAccessControlDoorSchedule" << R"({"doorId":12})"
+                              << "SetAccessControlSchedule" << 1 << R"({"doorId":12,"eventType":50})" << "Door:";
+        QTest::newRow("transaction device") << "10" << "67" << "GetTransDevSchedule" << R"({"transDevId":12})"
+                                            << "SetTransDevSchedule" << 1 << R"({"eventType":67,"transDevId":12})"
+                                            << "Transaction Device:";
+        QTest::newRow("speaker") << "4" << "80" << "GetIPSpeakerSchedule" << R"({"ipSpeakerId":12})"
+                                 << "SetIPSpeakerSchedule" << 1 << R"({"eventType":80,"ipSpeakerId":12})"
+                                 << "IP Speaker:";
+        QTest::newRow("action rule") << "12" << "90" << "GetActionRuleSchedule" << R"({"actRuleId":77})"
+                                     << "SetActionRuleSchedule" << 1 << R"({"actRuleId":77,"eventType":90})" << "";
+        QTest::newRow("system") << "1" << "54" << "GetSystemDependentSchedule" << R"({"eventGroupTypes":1})"
+                                << "SetSystemDependentSchedule" << 1 << R"({"eventType":54})" << "";
+    }
+
+    void scheduleRequests()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, type);
+        QFETCH(QString, load);
+        QFETCH(QString, loadParams);
+        QFETCH(QString, save);
+        QFETCH(int, version);
+        QFETCH(QString, saveParams);
+        QFETCH(QString, deviceLabel);
+        NotifySettingsEditSchedule editor(VntEvent(group, type));
+        editor.setAttribute(Qt::WA_DeleteOnClose, false);
+        {
+            const QSignalBlocker devices(editor.GetDeviceBox());
+            const QSignalBlocker items(editor.GetItemBox());
+            const QSignalBlocker rules(editor.GetRuleBox());
+            editor.GetDeviceBox()->addItem("Device", 12);
+            editor.GetItemBox()->addItem("First", 2);
+            editor.GetItemBox()->addItem("Second", 3);
+            editor.GetItemBox()->setCurrentIndex(1);
+            editor.GetRuleBox()->addItem("Rule", QVariant(qlonglong(77)));
+        }
+        QCOMPARE(editor.LoadMethod(), load);
+        QCOMPARE(QString::fromStdString(VTRYJson::Write(editor.LoadParams())), loadParams);
+        QCOMPARE(editor.SaveMethod(), save);
+        QCOMPARE(editor.SaveVersion(), version);
+        Json::Value params = editor.SaveParams();
+        QCOMPARE(params["schedule"].size(), 7u);
+        params.removeMember("schedule");
+        QCOMPARE(QString::fromStdString(VTRYJson::Write(params)), saveParams);
+        if (!deviceLabel.isEmpty()) {
+            QCOMPARE(editor.GetDeviceLabel()->GetCompleteText(), deviceLabel);
+        }
+    }
+
+    // Sent as text in objects, received as bare integers; only the entry of the event's type.
+    void scheduleWireForms()
+    {
+        NotifySettingsEditSchedule editor(VntEvent("1", "54"));
+        editor.setAttribute(Qt::WA_DeleteOnClose, false);
+        Json::Value sent(Json::objectValue);
+        editor.GetJsonSchedule(sent);
+        QCOMPARE(sent["schedule"].size(), 7u);
+        for (const Json::Value &day : sent["schedule"]) {
+            QCOMPARE(day.size(), 48u);
+            for (const Json::Value &slot : day) {
+                QCOMPARE(QString::fromStdString(VTRYJson::Write(slot)), QStringLiteral(R"({"schedule":"1"})"));
+            }
+        }
+        Json::Value other(Json::objectValue);
+        other["eventType"] = 55;
+        other["schedule"] = Week(0);
+        Json::Value mine(Json::objectValue);
+        mine["eventType"] = 54;
+        mine["schedule"] = Week(1);
+        for (int slot = 0; slot < 48; ++slot) {
+            mine["schedule"][1][slot] = 0;
+        }
+        mine["schedule"][2][0] = 7;  // not a value of this schedule: the slot keeps its value
+        mine["schedule"][2][1] = "0";
+        mine["schedule"][3] = "nothing";
+        Json::Value reply(Json::objectValue);
+        reply["list"].append(other);
+        reply["list"].append(mine);
+        editor.LoadScheduleBack(true, reply, Json::Value(), nullptr);
+        const QList<QList<int>> week = editor.GetPicker()->Export();
+        QCOMPARE(week[0], QList<int>() << QVector<int>(48, 1).toList());
+        QCOMPARE(week[1], QVector<int>(48, 0).toList());
+        QCOMPARE(week[2][0], 1);
+        QCOMPARE(week[2][1], 1);
+        QVERIFY(!editor.IsDirty());
+        editor.GetJsonSchedule(sent);
+        QCOMPARE(QString::fromStdString(sent["schedule"][1][47]["schedule"].asString()), QStringLiteral("0"));
+        // No entry of the type: the grid keeps what it showed.
+        reply["list"].resize(1);
+        editor.LoadScheduleBack(true, reply, Json::Value(), nullptr);
+        QCOMPARE(editor.GetPicker()->Export()[1], QVector<int>(48, 0).toList());
+    }
+
+    void deviceFilters_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<bool>("filtered");
+        QTest::newRow("camera input") << "2" << "7" << "DINum" << R"({"DINum":2})" << false;
+        QTest::newRow("camera without input") << "2" << "7" << "DINum" << R"({"DINum":0})" << true;
+        QTest::newRow("input missing") << "2" << "7" << "DINum" << R"({})" << true;
+        QTest::newRow("input of another type") << "2" << "7" << "DINum" << R"({"DINum":"2"})" << true;
+        QTest::newRow("audio") << "2" << "10" << "ADCap" << R"({"ADCap":1})" << false;
+        QTest::newRow("tampering") << "2" << "11" << "TDCap" << R"({"TDCap":0})" << true;
+        QTest::newRow("pir independent") << "2" << "12" << "PDCap" << R"({"PDCap":1,"PDDepend":0})" << false;
+        QTest::newRow("pir on motion") << "2" << "12" << "PDCap" << R"({"PDCap":1,"PDDepend":1})" << true;
+        QTest::newRow("pir none") << "2" << "12" << "PDCap" << R"({"PDCap":0,"PDDepend":0})" << true;
+        QTest::newRow("application event")
+            << "2" << "13" << "application" << R"({"application":true,"AppList":[{"asEvent":false},{"asEvent":true}]})"
+            << false;
+        QTest::newRow("application without events")
+            << "2" << "13" << "application" << R"({"application":true,"AppList":[{"asEvent":false}]})" << true;
+        QTest::newRow("application off") << "2" << "13" << "application"
+                                         << R"({"application":false,"AppList":[{"asEvent":true}]})" << true;
+        QTest::newRow("application list of another type")
+            << "2" << "13" << "application" << R"({"application":true,"AppList":{"asEvent":true}})" << true;
+        QTest::newRow("module input") << "3" << "56" << "DINum" << R"({"DINum":1})" << false;
+        QTest::newRow("camera other") << "2" << "3" << "" << R"({})" << false;
+        QTest::newRow("module other") << "3" << "7" << "" << R"({})" << false;
+    }
+
+    void deviceFilters()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, type);
+        QFETCH(QString, key);
+        QFETCH(QString, record);
+        QFETCH(bool, filtered);
+        NotifySettingsEditSchedule editor(VntEvent(group, type));
+        editor.setAttribute(Qt::WA_DeleteOnClose, false);
+        QCOMPARE(editor.GetFilterDevString(), key);
+        QCOMPARE(NotifySettingsEditSchedule::IsDevFilteredOut(key, Parse(record.toUtf8().constData())), filtered);
+    }
+
+    void digitalInputCount_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<int>("count");
+        QTest::newRow("one of four") << R"({"DINum":4,"multiDI":false})" << 1;
+        QTest::newRow("four") << R"({"DINum":4,"multiDI":true})" << 4;
+        QTest::newRow("multi missing") << R"({"DINum":3})" << 1;
+        QTest::newRow("none") << R"({"DINum":0,"multiDI":true})" << 0;
+        QTest::newRow("of another type") << R"({"DINum":"4","multiDI":true})" << 0;
+    }
+
+    void digitalInputCount()
+    {
+        QFETCH(QString, record);
+        QFETCH(int, count);
+        QCOMPARE(GetDiCnt(Parse(record.toUtf8().constData())), count);
+    }
+
+    // The item rows built from the device map: I/O module inputs (unnamed ones "IO_" + index)
+    // and camera applications (not the camera-side motion detection).
+    void itemLists()
+    {
+        {
+            NotifySettingsEditSchedule editor(VntEvent("3", "56"));
+            editor.setAttribute(Qt::WA_DeleteOnClose, false);
+            editor.LoadCamIomListBack(
+                true, Parse(R"({"modules":[{"id":5,"name":"M","owner_crv_id":0,"DINum":3,"multiDI":true,
+                               "io_list":[{"name":"A"},{"name":"B"},{"name":""}]},
+                              {"id":6,"name":"N","DINum":0}]})"),
+                Json::Value(), nullptr);
+            QCOMPARE(Items(editor.GetDeviceBox()), QStringList({"M"}));
+            QCOMPARE(editor.GetDeviceMap().keys(), QList<int>({5}));
+            QCOMPARE(Items(editor.GetItemBox()), QStringList({"A", "B", "IO_2"}));
+            QCOMPARE(editor.GetItemBox()->itemData(2).toInt(), 3);
+            QCOMPARE(editor.GetItemLabel()->GetCompleteText(), QStringLiteral("Digital Input:"));
+        }
+        {
+            NotifySettingsEditSchedule editor(VntEvent("2", "13"));
+            editor.setAttribute(Qt::WA_DeleteOnClose, false);
+            editor.LoadCamIomListBack(
+                true, Parse(R"({"cameras":[
+                    {"id":8,"name":"Only motion","ownerCrvId":0,"application":true,
+                     "AppList":[{"idx":4,"vendor":"AXIS","application":"VMD","asEvent":true}]},
+                    {"id":9,"name":"Apps","ownerCrvId":0,"application":true,
+                     "AppList":[{"idx":0,"vendor":"AXIS","application":"VMD","asEvent":true},
+                                {"idx":2,"vendor":"AXIS","application":"Crossline","asEvent":true},
+                                {"idx":3,"vendor":"AXIS","application":"Quiet","asEvent":false}]}],"total":2})"),
+                Json::Value(), nullptr);
+            // Both pass the filter and are kept; only the one with another application is listed.
+            QCOMPARE(Items(editor.GetDeviceBox()), QStringList({"Apps"}));
+            QCOMPARE(editor.GetDeviceMap().keys(), QList<int>({8, 9}));
+            QCOMPARE(Items(editor.GetItemBox()), QStringList({"Crossline"}));
+            QCOMPARE(editor.GetItemBox()->itemData(0).toInt(), 2);
+            QCOMPARE(editor.GetItemLabel()->GetCompleteText(), QStringLiteral("Application:"));
+        }
+        {
+            // Type 6 lists only cameras with the camera-side motion detection.
+            NotifySettingsEditSchedule editor(VntEvent("2", "6"));
+            editor.setAttribute(Qt::WA_DeleteOnClose, false);
+            editor.LoadCamIomListBack(
+                true, Parse(R"({"cameras":[
+                    {"id":8,"name":"Motion","ownerCrvId":0,"AppList":[{"idx":4,"vendor":"AXIS","asEvent":true}]},
+                    {"id":9,"name":"Other","ownerCrvId":0,"AppList":[{"idx":2,"vendor":"AXIS","asEvent":true}]},
+                    {"id":10,"name":"None","ownerCrvId":0},
+                    {"id":11,"name":"Elsewhere","ownerCrvId":3,"AppList":[{"idx":4,"vendor":"AXIS","asEvent":true}]}],
+                    "total":4})"),
+                Json::Value(), nullptr);
+            QCOMPARE(Items(editor.GetDeviceBox()), QStringList({"Motion"}));
+        }
+        {
+            // A transaction reply counting more than it holds lists what it holds.
+            NotifySettingsEditSchedule editor(VntEvent("10", "67"));
+            editor.setAttribute(Qt::WA_DeleteOnClose, false);
+            editor.TransListCallback(true, Parse(R"({"total":1000000,"data":[{"id":3,"name":"Till"},{"id":4}]})"),
+                                     Json::Value(), nullptr);
+            QCOMPARE(Items(editor.GetDeviceBox()), QStringList({"Till"}));
+        }
+    }
+
+    // Against the simulator: a camera event on the host lists every camera (more than one page),
+    // asks before a changed choice drops edits, saves and loads again what it saved.
+    void scheduleEditorCameras()
+    {
+        QVERIFY(ResetSim());
+        NewWindow();
+        auto *editor = new NotifySettingsEditSchedule(VntEvent("2", "3"));
+        editor->ShowAsModalWindow(m_window);
+        editor->Load();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
+        QList<Json::Value> pages;
+        for (const Json::Value &call : Calls("BORV.Vantory.Camera", "List")) {
+            if (call.isMember("ownerCrvId")) {
+                pages << call;
+            }
+        }
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages[0]["start"].asInt(), 0);
+        QCOMPARE(pages[1]["start"].asInt(), 50);
+        QCOMPARE(pages[0]["limit"].asInt(), 50);
+        QCOMPARE(pages[0]["ownerCrvId"].asInt(), 0);
+        QCOMPARE(pages[0]["blIncludeDeletedCam"].asString(), std::string("false"));
+        // The host (a central-management host) keeps its own cameras of both pages, none of
+        // another server's, listed or stored.
+        BorvComboBox *devices = editor->GetDeviceBox();
+        QVERIFY(editor->GetSourceBox()->isVisible());
+        QVERIFY(Items(devices).contains(QStringLiteral("Schedule camera 2055")));
+        QVERIFY(!Items(devices).contains(QStringLiteral("Schedule camera 2056")));
+        QVERIFY(!editor->GetDeviceMap().contains(2056));
+        for (const Json::Value &record : editor->GetDeviceMap()) {
+            QCOMPARE(record["ownerCrvId"].asInt(), 0);
+        }
+        QCOMPARE(editor->GetDeviceMap().size(), devices->count());
+        QVERIFY(devices->isEnabled());
+        const QList<Json::Value> loads = Calls("BORV.Vantory.Notification.Schedule", "GetCameraSchedule");
+        QCOMPARE(loads.size(), 1);
+        QCOMPARE(loads[0]["cameraId"].asInt(), devices->itemData(0).toInt());
+        // An edit, then another camera: No keeps both the camera and the edit.
+        PaintAll(editor->GetPicker(), 0);
+        QVERIFY(editor->IsDirty());
+        devices->setCurrentIndex(1);
+        Answer(false);
+        QCOMPARE(devices->currentIndex(), 0);
+        QVERIFY(editor->IsDirty());
+        QCOMPARE(Calls("BORV.Vantory.Notification.Schedule", "GetCameraSchedule").size(), 1);
+        // Yes drops the edit and loads the other camera's schedule.
+        devices->setCurrentIndex(1);
+        Answer(true);
+        QVERIFY(!editor->IsDirty());
+        QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.Notification.Schedule", "GetCameraSchedule").size(), 2, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+        const int camera = devices->itemData(1).toInt();
+        QCOMPARE(Calls("BORV.Vantory.Notification.Schedule", "GetCameraSchedule")[1]["cameraId"].asInt(), camera);
+        // Save: the wire form with text values, version 2; the store holds the schedule.
+        PaintAll(editor->GetPicker(), 0);
+        editor->SlotSave();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+        QVERIFY(!editor->IsDirty());
+        QVERIFY(!ShownMsgBox());
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/notification_schedule"));
+        const Json::Value &stored = state["data"]["schedules"][QString("cam|%1|").arg(camera).toStdString()]["3"];
+        QCOMPARE(stored.size(), 7u);
+        QCOMPARE(stored[6][47].asInt(), 0);
+        // Closing without edits does not ask; a new editor on that camera shows the saved week.
+        editor->SlotClose();
+        QVERIFY(!ShownMsgBox());
+        QTRY_VERIFY_WITH_TIMEOUT(Windows<NotifySettingsEditSchedule>().isEmpty(), kWaitMs);
+        editor = new NotifySettingsEditSchedule(VntEvent("2", "3"));
+        editor->ShowAsModalWindow(m_window);
+        editor->Load();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
+        editor->GetDeviceBox()->setCurrentIndex(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() &&
+                                     Calls("BORV.Vantory.Notification.Schedule", "GetCameraSchedule").size() == 4,
+                                 kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->GetPicker()->Export()[0], QVector<int>(48, 0).toList(), kWaitMs);
+        // With edits closing asks once; No keeps it open.
+        PaintAll(editor->GetPicker(), 1);
+        editor->SlotClose();
+        Answer(false);
+        QVERIFY(editor->isVisible());
+    }
+
+    // The camera digital input is loaded with "DIIdx" (index + 1) and saved with "itemIdx" (its
+    // place in the list); a camera without inputs is not offered.
+    void scheduleEditorCameraInputs()
+    {
+        QVERIFY(ResetSim());
+        NewWindow();
+        auto *editor = new NotifySettingsEditSchedule(VntEvent("2", "7"));
+        editor->ShowAsModalWindow(m_window);
+        editor->Load();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+        // Of the cameras of recording server 3 only camera 4 has an input (sources.py); its ports
+        // come from the source list.
+        QVERIFY(editor->GetSourceBox()->isVisible());
+        QVERIFY(editor->GetSourceBox()->SelectByData(3, -1) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
+        QCOMPARE(Items(editor->GetDeviceBox()), QStringList({"Camera 4"}));
+        QCOMPARE(Items(editor->GetItemBox()), QStringList({"DI 4"}));
+        const QList<Json::Value> loads = Calls("BORV.Vantory.Notification.Schedule", "GetCameraDISchedule");
+        QCOMPARE(loads.size(), 1);
+        QCOMPARE(loads[0]["cameraId"].asInt(), 4);
+        QCOMPARE(loads[0]["DIIdx"].asInt(), 1);
+        PaintAll(editor->GetPicker(), 0);
+        editor->SlotSave();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+        const QList<Json::Value> saves = Calls("BORV.Vantory.Notification.Schedule", "SetCameraSchedule");
+        QCOMPARE(saves.size(), 1);
+        QCOMPARE(saves[0]["itemIdx"].asInt(), 0);
+        QVERIFY(!saves[0].isMember("DIIdx"));
+        QCOMPARE(saves[0]["schedule"][0][0]["schedule"].asString(), std::string("0"));
+    }
+
+    // Failed lists leave the rows empty and the grid hidden; a failed save keeps the edits.
+    void scheduleEditorFailures()
+    {
+        QVERIFY(ResetSim());
+        NewWindow();
+        Json::Value listFails(Json::objectValue);
+        listFails["match"]["api"] = "BORV.Vantory.IOModule";
+        listFails["match"]["method"] = "Enum";
+        listFails["reply"]["success"] = false;
+        listFails["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(listFails));
+        auto *editor = new NotifySettingsEditSchedule(VntEvent("3", "56"));
+        editor->ShowAsModalWindow(m_window);
+        editor->Load();
+        const auto enumLogged = [this] {
+            for (const Json::Value &entry : m_sim.Log()) {
+                if (entry["api"].asString() == "BORV.Vantory.IOModule" && entry["params"].isMember("ownerCrvId")) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(enumLogged() && !editor->IsLoading(), kWaitMs);
+        QCOMPARE(editor->GetDeviceBox()->count(), 0);
+        QVERIFY(!editor->GetDeviceBox()->isEnabled());
+        QCOMPARE(editor->GetDeviceBox()->FaceText(), QStringLiteral("No available items"));
+        QVERIFY(Calls("BORV.Vantory.Notification.Schedule", "GetIOModuleDISchedule").isEmpty());
+        editor->SlotSave();
+        QVERIFY(Calls("BORV.Vantory.Notification.Schedule", "SetIOModuleSchedule").isEmpty());
+        editor->close();
+        // The module list answers: the four inputs of module 21 ("multiDI"), one unnamed, then a
+        // refused save.
+        editor = new NotifySettingsEditSchedule(VntEvent("3", "56"));
+        editor->ShowAsModalWindow(m_window);
+        editor->Load();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
+        // Dock IO belongs to recording server 3, not to the host chosen in the source row.
+        QCOMPARE(Items(editor->GetDeviceBox()), QStringList({"Lobby IO"}));
+        QCOMPARE(Items(editor->GetItemBox()), QStringList({"Door contact", "Siren", "IO_2", "Window"}));
+        Json::Value saveFails(Json::objectValue);
+        saveFails["match"]["api"] = "BORV.Vantory.Notification.Schedule";
+        saveFails["match"]["method"] = "SetIOModuleSchedule";
+        saveFails["reply"]["success"] = false;
+        saveFails["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(saveFails));
+        PaintAll(editor->GetPicker(), 0);
+        editor->SlotSave();
+        QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QStringLiteral("The operation failed."), kWaitMs);
+        DropMsgBoxes();
+        QVERIFY(editor->IsDirty());
+        // Saved again: stored under the first input (data 1).
+        editor->SlotSave();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && !editor->IsDirty(), kWaitMs);
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/notification_schedule"));
+        QCOMPARE(state["data"]["schedules"]["iomdi|21|1"]["56"][0][0].asInt(), 0);
+    }
+
+    // The action-rule event lists the notifying rules of every page; a system event has no rows.
+    void scheduleEditorRulesAndSystem()
+    {
+        QVERIFY(ResetSim());
+        Json::Value generate(Json::objectValue);
+        generate["generate"] = 130;
+        generate["notify"] = true;
+        QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/actionrule"), generate), "success", false));
+        NewWindow();
+        auto *editor = new NotifySettingsEditSchedule(VntEvent("12", "90"));
+        editor->ShowAsModalWindow(m_window);
+        editor->Load();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
+        QCOMPARE(editor->GetRuleBox()->count(), 130);
+        QVERIFY(!editor->GetDeviceBox()->isVisible());
+        const QList<Json::Value> loads = Calls("BORV.Vantory.Notification.Schedule", "GetActionRuleSchedule");
+        QCOMPARE(loads.size(), 1);
+        QCOMPARE(loads[0]["actRuleId"].asInt(), 1);
+        editor->close();
+        editor = new NotifySettingsEditSchedule(VntEvent("1", "54"));
+        editor->ShowAsModalWindow(m_window);
+        editor->Load();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+        for (QWidget *row : {static_cast<QWidget *>(editor->GetSourceBox()), static_cast<QWidget *>(editor->GetDeviceBox()),
+                             static_cast<QWidget *>(editor->GetItemBox()), static_cast<QWidget *>(editor->GetRuleBox())}) {
+            QVERIFY(!row->isVisible());
+        }
+        QVERIFY(editor->GetPicker()->isVisible());
+        QCOMPARE(Calls("BORV.Vantory.Notification.Schedule", "GetSystemDependentSchedule")[0]["eventGroupTypes"].asInt(), 1);
+    }
+
+    // ---- The batch-edit wizard ----
+
+    void batchEventRows_data()
+    {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("groupRows");
+        QTest::newRow("types a batch cannot take") << QStringList{"2:6", "2:7", "2:13", "6:73", "3:56"}
+                                                   << QStringList{"56"} << 1;
+        QTest::newRow("no title") << QStringList{"2:95", "2:3"} << QStringList{"3"} << 1;
+        QTest::newRow("groups in order") << QStringList{"2:3", "2:4", "3:57"} << QStringList{"3", "4", "57"} << 2;
+        QTest::newRow("a group coming back") << QStringList{"2:3", "3:57", "2:4"} << QStringList{"3", "57", "4"} << 3;
+    }
+
+    void batchEventRows()
+    {
+        QFETCH(QStringList, events);
+        QFETCH(QStringList, shown);
+        QFETCH(int, groupRows);
+        NotifyEventListPage page(BatchEvents(events));
+        QStringList names;
+        for (const NotifySettingsEvent &event : page.GetEvents()) {
+            names << event.name;
+        }
+        QCOMPARE(names, shown);
+        int groups = 0;
+        for (int row = 0; row < page.GetModel()->rowCount(); ++row) {
+            groups += IsGroupItem(page.GetModel()->index(row, 0)) ? 1 : 0;
+        }
+        QCOMPARE(groups, groupRows);
+        QCOMPARE(page.GetModel()->rowCount(), groups + shown.size());
+        QCOMPARE(page.GetModel()->index(page.RowOfEvent(0), 1).data(NOTIFY_ROLE_CHECK_CELL).toBool(), true);
+    }
+
+    // The pages the ticked events lead through, with each page's NextId read after the one
+    // before validated (page 0 publishes the fields).
+    void batchPageFlow_data()
+    {
+        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<QList<int>>("path");
+        QTest::newRow("system only") << QStringList{"54"} << QList<int>{0, 7};
+        QTest::newRow("rule and camera") << QStringList{"90", "3"} << QList<int>{0, 1, 2, 7};
+        QTest::newRow("rule, camera, transactions") << QStringList{"90", "3", "67"} << QList<int>{0, 1, 2, 6, 7};
+        QTest::newRow("module and speaker") << QStringList{"57", "80"} << QList<int>{0, 3, 4, 7};
+        QTest::newRow("door only") << QStringList{"50"} << QList<int>{0, 5, 7};
+        QTest::newRow("every group") << QStringList{"3", "57", "80", "50", "67", "90"}
+                                     << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+    }
+
+    void batchPageFlow()
+    {
+        QFETCH(QStringList, ticked);
+        QFETCH(QList<int>, path);
+        auto *wizard = new NotifySettingsBatchEdit(
+            BatchEvents({"1:54", "2:3", "3:57", "4:80", "7:50", "10:67", "12:90"}), 0);
+        TickEvents(wizard->GetEventPage(), ticked);
+        QCOMPARE(int(wizard->GetEventPage()->ValidatePage()), int(VALIDATE_PASS));
+        QList<int> walked{0};
+        int id = wizard->GetEventPage()->NextId();
+        while (id >= 0 && walked.size() < 10) {
+            walked << id;
+            id = wizard->GetPage(id)->NextId();
+        }
+        QCOMPARE(walked, path);
+        delete wizard;
+    }
+
+    void batchCameraPage()
+    {
+        auto *wizard = new NotifySettingsBatchEdit(BatchEvents({"2:3"}), 0);
+        wizard->ShowAsModalWindow(NewWindow());
+        NotifyCameraPage &page = *wizard->GetCameraPage();
+        // Grouping ids 3, 0, 3: the host's group first, then server 3 in array order.
+        page.UpdateCamData(Parse(R"([
+            {"type":2,"objId":0,"groupingId":3},
+            {"type":0,"objId":11,"objName":"A","groupingId":3,"status":3},
+            {"type":0,"objId":5,"objName":"Host cam","groupingId":0,"status":1,"deviceType":8},
+            {"type":1,"objId":7,"objName":"Group","groupingId":3},
+            {"type":0,"objId":12,"objName":"B","groupingId":3,"status":1}])"));
+        QStringList names;
+        for (const NotifyBatchEditInfo &record : page.GetRecords()) {
+            names << record.name + "@" + QString::number(record.groupingId);
+        }
+        QCOMPARE(names, QStringList({"Host cam@0", "All cameras@3", "A@3", "Group@3", "B@3"}));
+        QCOMPARE(page.GetModel()->rowCount(), 7);
+        const QModelIndex a = page.GetModel()->index(page.RowOfRecord(2), 0);
+        QCOMPARE(a.data(BORV_ROLE_MULTI_TOOLTIP).toStringList(),
+                 QStringList({"Camera (Disconnected)", "A (Disconnected)"}));
+        QCOMPARE(page.GetModel()->index(page.RowOfRecord(0), 0).data(NOTIFY_ROLE_DEVICE_TYPE).toInt(), 8);
+        // Nothing ticked: the message, and the camera page tells the user itself.
+        QCOMPARE(int(page.ValidatePage()), int(VALIDATE_ERROR_SHOWN));
+        QCOMPARE(BoxText(), QStringLiteral("Please select at least one camera."));
+        DropMsgBoxes();
+        // "All cameras" of server 3 ticks and hides A and B, not the group.
+        TickRecord(&page, 1, true);
+        QCOMPARE(page.GetSelectedCamIdString(), QStringLiteral("11,12"));
+        QCOMPARE(page.GetSelectedCamGrpIdString(), QString());
+        QVERIFY(page.GetTable()->isRowHidden(page.RowOfRecord(2)));
+        QVERIFY(!page.GetTable()->isRowHidden(page.RowOfRecord(3)));
+        QCOMPARE(int(page.ValidatePage()), int(VALIDATE_PASS));
+        // Unticking shows and unticks them.
+        TickRecord(&page, 1, false);
+        QCOMPARE(page.GetSelectedCamIdString(), QString());
+        QVERIFY(!page.GetTable()->isRowHidden(page.RowOfRecord(4)));
+        // The header box ticks every row; the "all" rows then hide their members.
+        page.GetHeaderView()->ToggleHeader(1);
+        page.SlotHeaderClicked(1);
+        QCOMPARE(page.GetSelectedCamIdString(), QStringLiteral("5,11,12"));
+        QCOMPARE(page.GetSelectedCamGrpIdString(), QStringLiteral("7"));
+        QVERIFY(page.IsHeaderTicked());
+        QVERIFY(page.GetTable()->isRowHidden(page.RowOfRecord(2)));
+        wizard->close();
+    }
+
+    void batchValidation_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("action rules") << 1 << int(VALIDATE_ERROR_SHOWN) << "Please select at least one device.";
+        QTest::newRow("io modules") << 3 << int(VALIDATE_INVALID) << "Please select at least one device.";
+        QTest::newRow("speakers") << 4 << int(VALIDATE_INVALID) << "Please select at least one device.";
+        QTest::newRow("doors") << 5 << int(VALIDATE_INVALID) << "Please select at least one device.";
+        QTest::newRow("transactions") << 6 << int(VALIDATE_ERROR_SHOWN) << "Please select at least one device.";
+        QTest::newRow("events") << 0 << int(VALIDATE_ERROR_SHOWN)
+                                << "Please select at least one notification event for the schedule to apply.";
+    }
+
+    void batchValidation()
+    {
+        QFETCH(int, page);
+        QFETCH(int, result);
+        QFETCH(QString, message);
+        auto *wizard = new NotifySettingsBatchEdit(BatchEvents({"2:3"}), 0);
+        wizard->ShowAsModalWindow(NewWindow());
+        QCOMPARE(int(wizard->GetPage(page)->ValidatePage()), result);
+        QCOMPARE(BoxText(), message);
+        DropMsgBoxes();
+        wizard->close();
+    }
+
+    // Speakers of one owner come in reverse list order below their "all" row; an empty list
+    // still gives the host's group with its "all" row.
+    void batchSpeakerAndEmptyPages()
+    {
+        QMultiMap<int, NotifyBatchEditInfo> map;
+        for (const char *name : {"a", "b"}) {
+            NotifyBatchEditInfo record;
+            record.type = 15;
+            record.groupingId = 4;
+            record.name = QString::fromLatin1(name);
+            map.insert(4, record);
+        }
+        NotifyBatchSourcePage::AddAllRows(map, 17, QStringLiteral("All speakers"));
+        QStringList names;
+        for (const NotifyBatchEditInfo &record : map.values()) {
+            names << record.name;
+        }
+        QCOMPARE(names, QStringList({"All speakers", "b", "a"}));
+        NotifyTransPage trans(0);
+        trans.LoadTransDataBack(true, Parse(R"({"data":[]})"), Json::Value(), nullptr);
+        QCOMPARE(trans.GetRecords().size(), 1);
+        QCOMPARE(trans.GetRecords().first().name, QStringLiteral("All transaction devices"));
+        QCOMPARE(trans.GetRecords().first().GetGroupTitle(), QStringLiteral("Local Host"));
+        TickRecord(&trans, 0, true);
+        // The header ticks itself once every row is ticked (after the event loop ran).
+        QTRY_VERIFY_WITH_TIMEOUT(trans.IsHeaderTicked(), kWaitMs);
+        QCOMPARE(int(trans.ValidatePage()), int(VALIDATE_PASS));
+        QCOMPARE(trans.GetSelectedTransIdString(), QString());
+        // A rule with two notifying actions gives two rows; the reply's rule status is shown.
+        NotifyActRulePage rules;
+        Json::Value params(Json::objectValue);
+        params["start"] = 0;
+        rules.InitializePage();
+        rules.LoadActRuleCallBack(
+            true, Parse(R"({"actRule":[{"name":"Twice","status":0,"actions":[{"id":31,"actId":22},{"id":32,"actId":4},
+                                                                               {"id":33,"actId":22}]}],"total":1})"),
+            params, nullptr);
+        QCOMPARE(rules.GetRecords().size(), 3);
+        TickRecord(&rules, 2, true);
+        QCOMPARE(rules.GetSelectedActIdString(), QStringLiteral("33"));
+    }
+
+    // The row delegate: offsets with and without icons, check-cell clicks, double clicks, groups.
+    void batchDelegate()
+    {
+        QTableView view;
+        QStandardItemModel model(0, 2);
+        QStandardItem *group = MakeGroupItem<int>(0, true);
+        auto *name = new QStandardItem("Name");
+        auto *check = new QStandardItem();
+        check->setData(false, Qt::DisplayRole);
+        check->setData(true, NOTIFY_ROLE_CHECK_CELL);
+        model.appendRow(group);
+        model.appendRow({name, check});
+        auto *other = new QStandardItem();
+        other->setData(false, Qt::DisplayRole);
+        other->setData(true, NOTIFY_ROLE_CHECK_CELL);
+        model.appendRow({new QStandardItem("Other"), other});
+        view.setModel(&model);
+        NotifySettingsBatchDelegate withIcons(&view, &view, true);
+        NotifySettingsBatchDelegate plain(&view, &view, false);
+        const QRect cell(10, 20, 200, 31);
+        QCOMPARE(withIcons.TextLeft(cell), 65);
+        QCOMPARE(plain.TextLeft(cell), 40);
+        QCOMPARE(withIcons.IconRect(cell), QRect(40, 25, 20, 20));
+        QVERIFY(plain.IconRect(cell).isNull());
+        QSignalSpy clicked(&withIcons, &NotifySettingsBatchDelegate::SigCheckBoxClicked);
+        const auto send = [&](QEvent::Type type, const QModelIndex &index) {
+            QMouseEvent event(type, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            withIcons.editorEvent(&event, &model, Option(cell), index);
+        };
+        // Pressed in one check cell, released in another: nothing.
+        send(QEvent::MouseButtonPress, model.index(1, 1));
+        send(QEvent::MouseButtonRelease, model.index(2, 1));
+        QCOMPARE(clicked.size(), 0);
+        // Same cell: reported.
+        send(QEvent::MouseButtonPress, model.index(1, 1));
+        send(QEvent::MouseButtonRelease, model.index(1, 1));
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.last().first().toModelIndex(), model.index(1, 1));
+        // A double click on the name toggles the row's check cell once and reports it.
+        const bool before = model.index(2, 1).data().toBool();
+        send(QEvent::MouseButtonDblClick, model.index(2, 0));
+        QCOMPARE(model.index(2, 1).data().toBool(), !before);
+        QCOMPARE(clicked.size(), 2);
+        QCOMPARE(clicked.last().first().toModelIndex(), model.index(2, 1));
+        // A group row never reports a check box; it goes to the group's expand handling.
+        QSignalSpy groups(&withIcons, &BorvGridDelegate::SigGroupClicked);
+        send(QEvent::MouseButtonPress, model.index(0, 0));
+        send(QEvent::MouseButtonRelease, model.index(0, 0));
+        QCOMPARE(clicked.size(), 2);
+        QCOMPARE(groups.size(), 1);
+    }
+
+    // Against the simulator: the profile fills the camera and I/O module pages; doors and
+    // transaction devices load on entry and again after a failure; a failed Finish keeps the
+    // wizard open; a good one sends one "SetBatchSchedule" and closes it.
+    void batchWizardAgainstSimulator()
+    {
+        QVERIFY(ResetSim());
+        NewWindow();
+        auto *wizard = new NotifySettingsBatchEdit(BatchEvents({"2:3", "3:57", "7:52", "10:67", "1:54"}), 0);
+        wizard->ShowAsModalWindow(m_window);
+        wizard->LoadProfile();
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsBusy(), kWaitMs);
+        QCOMPARE(wizard->GetCameraPage()->GetRecords().size(), 7);
+        QCOMPARE(wizard->GetIoModulePage()->GetRecords().size(), 3);
+        TickEvents(wizard->GetEventPage(), {"3", "57", "52", "67", "54"});
+        BorvBaseButton *next = wizard->GetBottomBarButton(BOTTOM_BTN_NEXT);
+        next->click();
+        QCOMPARE(wizard->CurrentPage(), wizard->GetCameraPage());
+        // The host's "All cameras" (first row of its group) and camera 1005 of server 3.
+        TickRecord(wizard->GetCameraPage(), 0, true);
+        TickRecord(wizard->GetCameraPage(), 5, true);
+        next->click();
+        QCOMPARE(wizard->CurrentPage(), wizard->GetIoModulePage());
+        next->click();
+        QCOMPARE(BoxText(), QStringLiteral("Please select at least one device."));
+        DropMsgBoxes();
+        TickRecord(wizard->GetIoModulePage(), 1, true);
+        // The door list fails: the message, an empty page, asked again on the next entry.
+        Json::Value doorsFail(Json::objectValue);
+        doorsFail["match"]["api"] = "BORV.Vantory.AxisAcsCtrler";
+        doorsFail["match"]["method"] = "Enum";
+        doorsFail["reply"]["success"] = false;
+        doorsFail["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(doorsFail));
+        next->click();
+        QCOMPARE(wizard->CurrentPage(), wizard->GetDoorPage());
+        QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QStringLiteral("Failed to connect to the server [%1].")
+                                                 .arg(GlobalStore::GetServerList()->GetLocalhost().GetName()),
+                                  kWaitMs);
+        DropMsgBoxes();
+        QVERIFY(!wizard->GetDoorPage()->IsLoaded());
+        QCOMPARE(wizard->GetDoorPage()->GetModel()->rowCount(), 0);
+        wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click();
+        next->click();
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->GetDoorPage()->GetRecords().size(), 4, kWaitMs);
+        TickRecord(wizard->GetDoorPage(), 1, true);
+        next->click();
+        QCOMPARE(wizard->CurrentPage(), wizard->GetTransPage());
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard->GetTransPage()->GetRecords().isEmpty(), kWaitMs);
+        TickRecord(wizard->GetTransPage(), 1, true);
+        next->click();
+        QCOMPARE(wizard->CurrentPage(), wizard->GetSchedulePage());
+        // Finish refused: the wizard stays on the schedule page, unmasked.
+        Json::Value saveFails(Json::objectValue);
+        saveFails["match"]["api"] = "BORV.Vantory.Notification.Schedule";
+        saveFails["match"]["method"] = "SetBatchSchedule";
+        saveFails["reply"]["success"] = false;
+        saveFails["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(saveFails));
+        BorvBaseButton *finish = wizard->GetBottomBarButton(BOTTOM_BTN_FINISH);
+        finish->click();
+        QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QStringLiteral("The operation failed."), kWaitMs);
+        DropMsgBoxes();
+        QVERIFY(!wizard->IsBusy());
+        QCOMPARE(wizard->CurrentPage(), wizard->GetSchedulePage());
+        QVERIFY(wizard->isVisible());
+        // Finish again: one batch recorded with every page's ticks and the untouched week.
+        finish->click();
+        QTRY_VERIFY_WITH_TIMEOUT(Windows<NotifySettingsBatchEdit>().isEmpty(), kWaitMs);
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/notification_schedule"));
+        const Json::Value &batches = state["data"]["batch"];
+        QCOMPARE(batches.size(), 1u);
+        const Json::Value &batch = batches[0];
+        QCOMPARE(QString::fromStdString(batch["eventTypes"].asString()), QStringLiteral("3,57,52,67,54"));
+        QCOMPARE(batch["filter"].asInt(), 7);
+        QCOMPARE(QString::fromStdString(batch["cameraIds"].asString()), QStringLiteral("1,2,1005"));
+        QCOMPARE(QString::fromStdString(batch["cameraGroupIds"].asString()), QStringLiteral(""));
+        QCOMPARE(QString::fromStdString(batch["ioModuleIds"].asString()), QStringLiteral("21"));
+        QCOMPARE(QString::fromStdString(batch["ctrlerIds"].asString()), QStringLiteral("61"));
+        QCOMPARE(QString::fromStdString(batch["transDevIds"].asString()), QStringLiteral("31"));
+        QCOMPARE(QString::fromStdString(batch["actRuleIds"].asString()), QStringLiteral(""));
+        QCOMPARE(QString::fromStdString(batch["ipSpeakerIds"].asString()), QStringLiteral(""));
+        for (const Json::Value &day : batch["schedule"]) {
+            QCOMPARE(day.size(), 48u);
+            for (const Json::Value &slot : day) {
+                QCOMPARE(slot.asInt(), 1);
+            }
+        }
     }
 };
 

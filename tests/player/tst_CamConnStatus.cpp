@@ -151,8 +151,9 @@ void TestCamConnStatus::profilePixmaps()
     QVERIFY(SameImage(GetCamPixmap(0, 128, -1), QPixmap(GetCameraIconPath(1, 128))));
     QVERIFY(GetCamPixmap(3, 0, 1).isNull());
     QVERIFY(journal.Contains(QStringLiteral("Profile type '3' not handled, returning empty pixmap")));
-    QCOMPARE(GetCamIconToolTip(0, 0, 16), QStringLiteral("Disconnected"));
-    QVERIFY(GetCamIconToolTip(2, 0, 16).isEmpty());
+    QCOMPARE(GetCamIconToolTip(0, 0, 16), QStringLiteral("Camera (Disconnected)"));
+    QCOMPARE(GetCamIconToolTip(0, 8, 7), QStringLiteral("Panoramic Camera (Disabled)"));
+    QCOMPARE(GetCamIconToolTip(2, 0, 16), QStringLiteral("All cameras"));
 }
 
 QTEST_MAIN(TestCamConnStatus)

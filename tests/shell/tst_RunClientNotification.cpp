@@ -3,10 +3,13 @@
 // through and the main menu's Notification opens the app; its Rules tab lists the simulator's
 // recording-server events (ticked channel boxes are vivid blue) and, after a click on "CRVM" in
 // the category tree, the storage server's events with the CMS column and the threshold links.
-// Its Advanced, Email, SMS and Push Service tabs show their forms (ticked boxes vivid blue).
-// At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as notification-menu,
-// notification-rules, notification-crvm, notification-advanced, notification-email and
-// notification-sms and notification-push PNGs there.
+// Its Advanced, Email, SMS and Push Service tabs show their forms (ticked boxes vivid blue). Then,
+// on the recording server's events, Edit Schedule > Edit opens the schedule editor of "Camera
+// connection lost" (its camera row and the blue week the simulator allows) and Edit Schedule >
+// Edit Batch the batch wizard's event page. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
+// screen is saved as notification-menu, notification-rules, notification-crvm,
+// notification-advanced, notification-email, notification-sms, notification-push,
+// notification-schedule and notification-batch PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -34,6 +37,15 @@ const QRect kForm(20, 110, 640, 420);
 const QPoint kCrvmEntry(52, 177);
 // The channel columns of the Rules table (ticked boxes are vivid blue).
 const QRect kChannelCells(780, 200, 480, 220);
+const QPoint kVantoryEntry(62, 164);
+// The title cell of "Camera connection lost", the Edit Schedule menu button and its entries.
+const QPoint kCameraLostTitle(334, 342);
+const QPoint kScheduleMenuButton(136, 134);
+const QPoint kScheduleEditEntry(150, 166);
+const QPoint kScheduleBatchEntry(150, 194);
+// The middle of the editor's week and of the wizard's event table.
+const QRect kEditorWeek(400, 270, 400, 120);
+const QPoint kEditorClose(969, 586);
 
 }  // namespace
 
@@ -126,6 +138,37 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
              run.Output().right(6000).constData());
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-push%1.png").arg(suffix));
+
+    // Back on the Rules tab's recording-server events: the schedule editor of a camera event.
+    QVERIFY(RunClientSession::Press(at(kRulesTab)));
+    QTest::qWait(2000);
+    QVERIFY(RunClientSession::Press(at(kVantoryEntry)));
+    QTest::qWait(3000);
+    QVERIFY(RunClientSession::Press(at(kCameraLostTitle)));
+    QTest::qWait(1000);
+    const QImage beforeEditor = grab(kEditorWeek);
+    QVERIFY(RunClientSession::Press(at(kScheduleMenuButton)));
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-schedule-menu%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kScheduleEditEntry)));
+    const bool editor = QTest::qWaitFor(
+        [&] { return RunClientSession::VividShare(grab(kEditorWeek)) > 0.3 && grab(kEditorWeek) != beforeEditor; },
+        kWindowTimeoutMs);
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-schedule%1.png").arg(suffix));
+    QVERIFY2(editor, run.Output().right(6000).constData());
+    // Closed without edits (no question), then Edit Batch: the wizard's event page, whose table
+    // has no blue week where the editor had one.
+    QVERIFY(RunClientSession::Press(at(kEditorClose)));
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(kEditorWeek)) < 0.1, kWindowTimeoutMs);
+    const QImage beforeWizard = grab(kEditorWeek);
+    QVERIFY(RunClientSession::Press(at(kScheduleMenuButton)));
+    QTest::qWait(1500);
+    QVERIFY(RunClientSession::Press(at(kScheduleBatchEntry)));
+    const bool wizard = QTest::qWaitFor([&] { return grab(kEditorWeek) != beforeWizard; }, kWindowTimeoutMs);
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-batch%1.png").arg(suffix));
+    QVERIFY2(wizard, run.Output().right(6000).constData());
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

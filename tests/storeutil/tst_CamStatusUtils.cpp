@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/JournalCapture.h"
+#include "skin/Skin.h"
 #include "storeutil/CamStatusUtils.h"
 #include "storeutil/NotifyUtils.h"
 #include "storeutil/SpeakerUtils.h"
@@ -22,8 +23,211 @@ private slots:
     void initTestCase()
     {
         StrTable::InitStrTable();
+        GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
+                                    QStringLiteral(":/skin/vtryc/vtryc_color.json"),
+                                    QStringLiteral(":/skin/vtryc/vtryc_image.json"));
         QVERIFY(m_english.load(QStringLiteral(":/enu.qm")));
         QCoreApplication::installTranslator(&m_english);
+    }
+
+    // Every status family is mapped onto the device status first: one row per family and state.
+    void statusSuffixes_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("journal");
+        QTest::newRow("device 0") << "device" << 0 << "" << "";
+        QTest::newRow("device 2") << "device" << 2 << " (Deleted)" << "";
+        QTest::newRow("device 4") << "device" << 4 << " (Unavailable)" << "";
+        QTest::newRow("device 5") << "device" << 5 << "" << "";
+        QTest::newRow("device 10") << "device" << 10 << " (Unknown)" << "";
+        QTest::newRow("device 18") << "device" << 18 << " (Disconnected)" << "";
+        QTest::newRow("device 19") << "device" << 19 << "" << "Unhandled status [19] for mapping to string";
+        QTest::newRow("camera -1") << "camera" << -1 << "" << "";
+        QTest::newRow("camera 8") << "camera" << 8 << " (Unrecognized)" << "";
+        QTest::newRow("camera 25") << "camera" << 25 << ""
+                                   << "Mapping from camera status [25] to device status not handled";
+        QTest::newRow("io module 14") << "iomodule" << 14 << "" << "";
+        QTest::newRow("io module 15") << "iomodule" << 15 << ""
+                                      << "Mapping from io module status [15] to device status not handled";
+        QTest::newRow("door 0 normal") << "door" << 0 << "" << "";
+        QTest::newRow("door 1") << "door" << 1 << " (Disconnected)" << "";
+        QTest::newRow("door 2") << "door" << 2 << " (Disabled)" << "";
+        QTest::newRow("door 3") << "door" << 3 << " (Deleted)" << "";
+        QTest::newRow("door 4") << "door" << 4 << " (Unrecognized)" << "";
+        QTest::newRow("door 5") << "door" << 5 << " (Unavailable)" << "";
+        QTest::newRow("door 6") << "door" << 6 << "" << "Mapping from door status [6] to device status not handled";
+        QTest::newRow("pos 5 activating") << "pos" << 5 << "" << "";
+        QTest::newRow("pos 1") << "pos" << 1 << " (Disconnected)" << "";
+        QTest::newRow("rule 0") << "rule" << 0 << "" << "";
+        QTest::newRow("rule 1") << "rule" << 1 << " (Disabled)" << "";
+        QTest::newRow("rule 2") << "rule" << 2 << " (Invalid)" << "";
+        QTest::newRow("rule 3") << "rule" << 3 << " (Partial Invalid)" << "";
+        QTest::newRow("rule 4") << "rule" << 4 << "" << "";
+        QTest::newRow("speaker 0") << "speaker" << 0 << "" << "";
+        QTest::newRow("speaker 3") << "speaker" << 3 << " (Others)" << "";
+        QTest::newRow("speaker 5") << "speaker" << 5 << " (Activating)" << "";
+        QTest::newRow("speaker 8") << "speaker" << 8 << " (Stopping)" << "";
+        QTest::newRow("speaker 10") << "speaker" << 10 << " (Unknown - server disconnected)" << "";
+        QTest::newRow("speaker 11") << "speaker" << 11 << " (Disconnected)" << "";
+        QTest::newRow("speaker 7") << "speaker" << 7 << " (Status error7)" << "";
+        QTest::newRow("speaker -2") << "speaker" << -2 << " (Status error-2)" << "";
+    }
+
+    void statusSuffixes()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, status);
+        QFETCH(QString, suffix);
+        QFETCH(QString, journal);
+        JournalCapture capture;
+        QString text;
+        if (family == "device") {
+            text = NotifyUtils::StatusToString(status);
+        } else if (family == "camera") {
+            text = NotifyUtils::CamStatusToString(status);
+        } else if (family == "iomodule") {
+            text = NotifyUtils::IoModuleStatusToString(status);
+        } else if (family == "door") {
+            text = NotifyUtils::DoorStatusToString(status);
+        } else if (family == "pos") {
+            text = NotifyUtils::PosStatusToString(status);
+        } else if (family == "rule") {
+            text = NotifyUtils::ActRuleStatusToString(status);
+        } else {
+            text = NotifyUtils::SpeakerStatusToString(status);
+        }
+        QCOMPARE(text, suffix);
+        if (!journal.isEmpty()) {
+            QVERIFY(capture.Contains(journal));
+        }
+    }
+
+    void statusIcons_data()
+    {
+        QTest::addColumn<int>("objectType");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("deviceType");
+        QTest::addColumn<int>("module");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("pattern");
+        const int list = SKIN_MODULE::BORV_SRC_LIST;
+        QTest::newRow("all cameras") << 2 << 3 << 0 << list << int(SKIN_BORV_SRC_LIST::STW_ICON_ALL_CAM) << "";
+        QTest::newRow("all doors") << 12 << 0 << 1 << list << int(SKIN_BORV_SRC_LIST::STW_ICON_ALL_CAM) << "";
+        QTest::newRow("group") << 1 << 3 << 0 << list << int(SKIN_BORV_SRC_LIST::STW_ICON_CAM_GROUP) << "";
+        QTest::newRow("fisheye normal") << 0 << 1 << 8 << list << int(SKIN_BORV_SRC_LIST::STW_ICON_CAM_FISHEYE) << "";
+        QTest::newRow("fisheye disabled") << 0 << 7 << 8 << list
+                                          << int(SKIN_BORV_SRC_LIST::STW_ICON_CAM_FISHEYE_DISABLE) << "";
+        QTest::newRow("fisheye deleted") << 0 << 2 << 8 << list
+                                         << int(SKIN_BORV_SRC_LIST::STW_ICON_CAM_FISHEYE_UNAVAILABLE) << "";
+        QTest::newRow("camera normal") << 0 << 1 << 0 << list << int(SKIN_BORV_SRC_LIST::STW_ICON_CAM) << "";
+        QTest::newRow("camera no status") << 0 << 0 << 0 << list << int(SKIN_BORV_SRC_LIST::STW_ICON_CAM_UNAVAILABLE)
+                                          << "";
+        QTest::newRow("camera deleted") << 0 << 2 << 0 << list << int(SKIN_BORV_SRC_LIST::STW_ICON_CAM_DISABLE) << "";
+        QTest::newRow("camera unrecognized") << 0 << 8 << 0 << list << int(SKIN_BORV_SRC_LIST::STW_ICON_CAM_DISABLE)
+                                             << "";
+        QTest::newRow("intercom normal") << 0 << 1 << 128 << -1 << -1 << "intercom_normal";
+        QTest::newRow("intercom disabled") << 0 << 7 << 128 << -1 << -1 << "intercom_disabled";
+        QTest::newRow("intercom other") << 0 << 3 << 128 << -1 << -1 << "intercom_disconnected";
+        QTest::newRow("io module disabled") << 7 << 7 << 1 << int(SKIN_MODULE::NOTIFICATION)
+                                            << int(SKIN_NOTIFICATION::ICON_IOMODULE_DISABLED) << "";
+        QTest::newRow("io module other") << 7 << 3 << 1 << int(SKIN_MODULE::NOTIFICATION)
+                                         << int(SKIN_NOTIFICATION::ICON_IOMODULE_DISCONNECTED) << "";
+        QTest::newRow("door disabled") << 11 << 7 << 1 << int(SKIN_MODULE::TREE_WIDGET)
+                                       << int(SKIN_TREE_WIDGET::ICON_DOOR_DISABLE) << "";
+        QTest::newRow("door normal") << 11 << 1 << 1 << int(SKIN_MODULE::TREE_WIDGET)
+                                     << int(SKIN_TREE_WIDGET::ICON_DOOR_NORMAL) << "";
+        QTest::newRow("pos activating") << 13 << 9 << 1 << -1 << -1 << "pos_normal";
+        QTest::newRow("pos others") << 13 << 12 << 1 << -1 << -1 << "pos_normal";
+        QTest::newRow("pos disabled") << 13 << 7 << 1 << -1 << -1 << "pos_disabled";
+        QTest::newRow("pos 13") << 13 << 13 << 1 << -1 << -1 << "pos_disconnected";
+        QTest::newRow("layout") << 4 << 1 << 0 << -1 << -1 << "";
+        QTest::newRow("server") << 9 << 1 << 0 << -1 << -1 << "";
+    }
+
+    void statusIcons()
+    {
+        QFETCH(int, objectType);
+        QFETCH(int, status);
+        QFETCH(int, deviceType);
+        QFETCH(int, module);
+        QFETCH(int, key);
+        QFETCH(QString, pattern);
+        const QString path = NotifyUtils::GetIconPath(objectType, status, deviceType);
+        if (module >= 0) {
+            QCOMPARE(path, GetSkinInstance()->GetPath(module, key));
+            QVERIFY(!path.isEmpty());
+        } else if (!pattern.isEmpty()) {
+            QVERIFY2(path.endsWith("icon_" + pattern + ".png"), qPrintable(path));
+            QVERIFY(!path.contains('%'));
+        } else {
+            QVERIFY(path.isEmpty());
+        }
+    }
+
+    void statusMappedIcons()
+    {
+        // A door's disabled status (2) gives the disabled door; an I/O module's normal one the
+        // normal module; a transaction device's 5 (activating) the normal device.
+        QCOMPARE(NotifyUtils::GetIconPath(11, NotifyUtils::DoorStatus2DeviceStatue(2), 1),
+                 GetSkinInstance()->GetPath(SKIN_MODULE::TREE_WIDGET, SKIN_TREE_WIDGET::ICON_DOOR_DISABLE));
+        QCOMPARE(NotifyUtils::DoorStatus2DeviceStatue(0), 1);
+        QCOMPARE(NotifyUtils::CameraStatus2DeviceStatue(-1), 0);
+        QCOMPARE(NotifyUtils::CameraStatus2DeviceStatue(18), 18);
+        QCOMPARE(NotifyUtils::IoModuleStatus2DeviceStatue(15), 0);
+        QCOMPARE(NotifyUtils::GetActIconPath(18, 3),
+                 GetSkinInstance()->GetPath(SKIN_MODULE::ACT_RULE, SKIN_ACT_RULE::GRID_LIST_INVALID_ICON));
+        QCOMPARE(NotifyUtils::GetActIconPath(18, 1),
+                 GetSkinInstance()->GetPath(SKIN_MODULE::ACT_RULE, SKIN_ACT_RULE::GRID_LIST_DISABLE_ICON));
+        QCOMPARE(NotifyUtils::GetActIconPath(19, 2),
+                 GetSkinInstance()->GetPath(SKIN_MODULE::BORV_SRC_LIST, SKIN_BORV_SRC_LIST::STW_ICON_ALL_CAM));
+        QVERIFY(NotifyUtils::GetActIconPath(18, 4).isEmpty());
+    }
+
+    void statusToolTips_data()
+    {
+        QTest::addColumn<int>("objectType");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("deviceType");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("camera disconnected") << 0 << 3 << 0 << "Camera (Disconnected)";
+        QTest::newRow("panoramic normal") << 0 << 1 << 8 << "Panoramic Camera";
+        QTest::newRow("intercom deleted") << 0 << 2 << 128 << "Intercom camera (Deleted)";
+        QTest::newRow("group keeps no status") << 1 << 3 << 0 << "Camera Group";
+        QTest::newRow("e-map 5") << 5 << 3 << 0 << "E-Map";
+        QTest::newRow("layout") << 4 << 3 << 0 << "";
+        QTest::newRow("all layouts") << 6 << 3 << 0 << "";
+        QTest::newRow("io module disabled") << 7 << 7 << 1 << "I/O Module (Disabled)";
+        QTest::newRow("all io modules") << 8 << 7 << 1 << "All I/O Modules";
+        QTest::newRow("server") << 9 << 3 << 1 << "Recording Server";
+        QTest::newRow("all servers") << 10 << 3 << 1 << "All Servers";
+        QTest::newRow("controller unavailable") << 11 << 4 << 1 << "Controller (Unavailable)";
+        QTest::newRow("all controllers") << 12 << 4 << 1 << "All Controllers";
+        QTest::newRow("trans device unknown") << 13 << 10 << 1 << "Transaction Device (Unknown)";
+        QTest::newRow("all trans devices") << 14 << 10 << 1 << "All transaction devices";
+        QTest::newRow("action rule is not a device") << 18 << 0 << 1 << "";
+        QTest::newRow("speaker") << 15 << 3 << 1 << "";
+    }
+
+    void statusToolTips()
+    {
+        QFETCH(int, objectType);
+        QFETCH(int, status);
+        QFETCH(int, deviceType);
+        QFETCH(QString, tip);
+        QCOMPARE(NotifyUtils::GetIconToolTip(objectType, status, deviceType), tip);
+    }
+
+    void mappedToolTips()
+    {
+        QCOMPARE(NotifyUtils::GetDoorIconToolTip(11, 2), QStringLiteral("Controller (Disabled)"));
+        QCOMPARE(NotifyUtils::GetCamIconToolTip(0, -1, 0), QStringLiteral("Camera"));
+        QCOMPARE(NotifyUtils::GetPosIconToolTip(13, 1), QStringLiteral("Transaction Device (Disconnected)"));
+        QCOMPARE(NotifyUtils::GetIoModuleIconToolTip(7, 3), QStringLiteral("I/O Module (Disconnected)"));
+        QCOMPARE(NotifyUtils::GetActIconToolTip(18, 3), QStringLiteral("Action Rule (Partial Invalid)"));
+        QCOMPARE(NotifyUtils::GetActIconToolTip(19, 0), QStringLiteral("All action rules"));
+        QVERIFY(NotifyUtils::GetActIconToolTip(0, 0).isEmpty());
     }
 
     void predicates_data()
@@ -123,8 +327,8 @@ private slots:
         QCOMPARE(ProfileType2ObjectType(2), 2);
         QCOMPARE(ProfileType2ObjectType(7), 0);
         QVERIFY(journal.Contains(QStringLiteral("Profile type [7] map to objec type not handled")));
-        QCOMPARE(NotifyUtils::GetIconToolTip(0, 3, 0), QStringLiteral("Disconnected"));
-        QVERIFY(NotifyUtils::GetIconToolTip(1, 3, 0).isEmpty());
+        QCOMPARE(NotifyUtils::GetIconToolTip(0, 3, 0), QStringLiteral("Camera (Disconnected)"));
+        QCOMPARE(NotifyUtils::GetIconToolTip(1, 3, 0), QStringLiteral("Camera Group"));
     }
 
     void speakerStatuses_data()

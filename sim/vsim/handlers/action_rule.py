@@ -44,7 +44,8 @@ Test control (test mode only):
                     ("List", "Enable", ..., "AddOns.List") fails with error n (default 117);
                     "code": 0 ends it
     POST /__sim/actionrule {"generate": n}   replaces the rules with n made ones (5 events and
-                    5 actions each)
+                    5 actions each; with "notify": true the first action of each sends a
+                    notification, actId 22)
     POST /__sim/actionrule {"history": n}    replaces the history with n made entries
     POST /__sim/actionrule {"recAddons": {"<crvId>": [...]}}   the add-on lists
     POST /__sim/actionrule {"hold": "<method>"}   the next call of the method (also
@@ -100,13 +101,15 @@ def _make_history(state, count):
     return out
 
 
-def _made_rule(n):
+def _made_rule(n, notify=False):
     events = [{"evtSrc": 0, "evtId": 5 + (k % 4), "evtCrvId": 0, "evtDevId": k + 1, "evtDevIds": str(k + 1),
                "evtDevName": f"Camera {k + 1}", "evtStatus": 1, "evtDevEnable": True, "evtTrig": k % 2,
                "evtItem": -1} for k in range(5)]
     actions = [{"id": n * 10 + k + 1, "actSrc": 0, "actId": 4, "actCrvId": 0, "actDevId": k + 1,
                 "actDevName": f"Camera {k + 1}", "actDevEnable": True, "enabled": n % 7 != 3, "status": 0,
                 "actTimes": 2, "actTimeDur": 5, "actTimeUnit": 1} for k in range(5)]
+    if notify:
+        actions[0]["actId"] = 22
     return {"id": n + 1, "name": f"Rule {n + 1:05d}", "ruleType": n % 2, "actType": n % 2, "status": 0,
             "multiEvtSetting": 1, "actSchedule": "1" * SLOTS, "events": events, "actions": actions}
 
@@ -526,7 +529,7 @@ async def _ctl_set(request):
         else:
             rt["fail"].pop(body["fail"], None)
     if isinstance(body.get("generate"), int):
-        rt["rules"] = [_made_rule(n) for n in range(body["generate"])]
+        rt["rules"] = [_made_rule(n, body.get("notify") is True) for n in range(body["generate"])]
     if isinstance(body.get("history"), int):
         rt["history"] = _make_history(state, body["history"])
     if isinstance(body.get("recAddons"), dict):

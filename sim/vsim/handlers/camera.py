@@ -1,12 +1,14 @@
 """BORV.Vantory.Camera: the camera list. Version 8 with "blFromCamList" serves the camera list
 app (camera_list.py); with the source list's parameters ("blIncludeIdsHash" or "camStm") the
 generated source fixture (sources.py); version 1 with "ownerCrvId" the action-rule editor's cameras
-(action_rule.py)."""
+(action_rule.py); version 7 with "ownerCrvId" the notification schedule editor's device list
+(notification_schedule.py)."""
 
 import vsim
 from vsim import errors
 from vsim.handlers import action_rule
 from vsim.handlers import camera_list as camera_list_app
+from vsim.handlers import notification_schedule
 from vsim.handlers import sources
 
 PUBLIC_FIELDS = ("id", "name", "ip", "port", "vendor", "model", "enabled", "camStatus", "deleted")
@@ -27,6 +29,8 @@ async def camera_list(ctx):
         return camera_list_app.camera_list(ctx)
     if ctx.version == 8 and (ctx.param("camStm") is not None or ctx.param("blIncludeIdsHash")):
         return sources.camera_list_v8(ctx)
+    if ctx.version == 7 and ctx.param("ownerCrvId") is not None:
+        return notification_schedule.camera_list_v7(ctx)
     start = _int_param(ctx, "start", _int_param(ctx, "offset", 0))
     limit = _int_param(ctx, "limit", 0)  # 0: all
     if start is None or limit is None:

@@ -198,8 +198,17 @@ async def get_stm_key(ctx):
 
 
 # Other source families ------------------------------------------------------------------------
-def _family(name):
+# Other modules' answers to a family's call with parameters of their own: (api, method) ->
+# functions (ctx) -> reply, or None when the call is not theirs.
+FAMILY_OVERRIDES = {}
+
+
+def _family(name, api, method):
     async def handler(ctx):
+        for override in FAMILY_OVERRIDES.get((api, method), []):
+            reply = override(ctx)
+            if reply is not None:
+                return reply
         return ctx.ok(copy.deepcopy(_data(ctx.state)[name]))
     return handler
 
@@ -211,7 +220,7 @@ for _api, _method, _name in (("BORV.Vantory.IOModule", "Enum", "iomodules"),
                              ("BORV.Vantory.Recording.Mount", "Load", "mounts"),
                              ("BORV.Vantory.IVA", "ListTask", "iva"),
                              ("BORV.Vantory.Preload", "CamExtraSettingsLoad", "camextra")):
-    vsim.api(_api, _method)(_family(_name))
+    vsim.api(_api, _method)(_family(_name, _api, _method))
 
 
 def preload_parts(state) -> dict:

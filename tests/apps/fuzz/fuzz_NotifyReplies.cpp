@@ -6,14 +6,24 @@
 // (the Email tab shows each source and builds both saves), as a template reply of both
 // categories, and as both SMS setting replies and provider lists (the SMS tab shows each source
 // and builds both saves), as both paired mobile device lists, and as every push settings reply
-// (the Push Service tab shows each source, polls and builds both saves).
+// (the Push Service tab shows each source, polls and builds both saves). The same value as the
+// schedule editor's replies (camera, I/O module, door, controller, transaction and rule lists, a
+// schedule of each kind of event, the save form built after it) and as the batch wizard's profile,
+// rule, door and transaction lists (rows built, id texts read).
 #include <QApplication>
 #include <QStandardItemModel>
 
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/notification/NotifyActRulePage.h"
 #include "apps/notification/NotifyAdvancedWidget.h"
+#include "apps/notification/NotifyCameraPage.h"
+#include "apps/notification/NotifyDoorPage.h"
+#include "apps/notification/NotifyIoModulePage.h"
+#include "apps/notification/NotifySettingsEditSchedule.h"
+#include "apps/notification/NotifyTransPage.h"
+#include "widget/BorvSchedulePicker.h"
 #include "apps/notification/NotifyEmailInfo.h"
 #include "apps/notification/NotifyEmailWidget.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
@@ -194,6 +204,55 @@ void CheckTemplate(const Json::Value &value)
 
 }  // namespace
 
+void CheckSchedule(const Json::Value &value)
+{
+    Panel();
+    static const char *const kEvents[][2] = {{"2", "3"}, {"2", "7"}, {"2", "13"}, {"2", "6"}, {"2", "12"},
+                                             {"3", "56"}, {"7", "52"}, {"7", "50"}, {"10", "67"}, {"12", "90"},
+                                             {"1", "54"}};
+    for (const auto &kind : kEvents) {
+        NotifySettingsEvent event(NS_CATEGORY_VNT);
+        event.group = QString::fromLatin1(kind[0]);
+        event.name = QString::fromLatin1(kind[1]);
+        NotifySettingsEditSchedule editor(event);
+        editor.setAttribute(Qt::WA_DeleteOnClose, false);
+        editor.LoadCamIomListBack(true, value, Json::Value(), nullptr);
+        editor.LoadAcsListBack(true, value, Json::Value(), nullptr);
+        editor.TransListCallback(true, value, Json::Value(), nullptr);
+        editor.LoadActRuleCallBack(true, value, Json::Value(), nullptr);
+        editor.LoadScheduleBack(true, value, Json::Value(), nullptr);
+        FuzzSupport::Require(!editor.IsDirty());
+        for (const QList<int> &day : editor.GetPicker()->Export()) {
+            for (int slot : day) {
+                FuzzSupport::Require(slot == 0 || slot == 1);
+            }
+        }
+        const Json::Value params = editor.SaveParams();
+        FuzzSupport::Require(params["schedule"].size() == 7u);
+        editor.LoadParams();
+    }
+}
+
+void CheckBatch(const Json::Value &value)
+{
+    Panel();
+    const Json::Value *cams = VTRYJson::FindMember(value, "authCamList");
+    NotifyCameraPage cameras;
+    cameras.UpdateCamData(cams ? *cams : value);
+    FuzzSupport::Require(cameras.GetModel()->rowCount() <= 2 * cameras.GetRecords().size());
+    cameras.SlotHeaderClicked(1);
+    cameras.GetSelectedCamIdString();
+    NotifyIoModulePage modules;
+    modules.UpdateIoModuleData(value);
+    NotifyDoorPage doors(0);
+    doors.LoadDoorDataBack(true, value, Json::Value(), nullptr);
+    FuzzSupport::Require(!doors.GetRecords().isEmpty());
+    NotifyTransPage trans(0);
+    trans.LoadTransDataBack(true, value, Json::Value(), nullptr);
+    NotifyActRulePage rules;
+    rules.LoadActRuleCallBack(true, value, Json::Value(), nullptr);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     NotifySettingsWidget &panel = Panel();
@@ -217,6 +276,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CheckTemplate(value);
     CheckSms(value);
     CheckPush(value);
+    CheckSchedule(value);
+    CheckBatch(value);
     for (ManageMode mode : {MANAGE_GLANCER, MANAGE_FINDLET}) {
         FuzzSupport::Require(NotifyPushMobileManageInfo::FromReply(mode, value).size() <=
                              NotifyPushMobileManageInfo::kMaxDevices);
