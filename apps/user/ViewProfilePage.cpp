@@ -1,5 +1,6 @@
 #include "apps/user/ViewProfilePage.h"
 
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "apps/privilege/PrivilegeEditForm.h"

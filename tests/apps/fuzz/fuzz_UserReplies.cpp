@@ -17,7 +17,7 @@
 #include "apps/user/UserAdvancedWidget.h"
 #include "apps/user/UserController.h"
 #include "apps/user/UserListWidget.h"
-#include "apps/user/standin/GroupColumnModel.h"
+#include "apps/user/GroupColumnModel.h"
 #include "apps/user/UserPhotoManager.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
