@@ -716,10 +716,10 @@ void tst_UserAppSim::listsFilteredSortedExpanded()
     QVERIFY(page->rowCount() > 0);
     list->SlotCategoryType(0);
     QCOMPARE(list->GetSortProxy()->CategoryEntry(), 0);
-    // By name, descending, names holding "USER000".
+    // By name, descending, names holding "USER0000".
     list->SlotSortKey(0);
     list->SlotSortOrder(1);
-    list->GetFilterBox()->setText(QStringLiteral("USER000"));
+    list->GetFilterBox()->setText(QStringLiteral("USER0000"));
     QTRY_VERIFY_WITH_TIMEOUT(page->rowCount() == 9, kWaitMs);
     QStringList shown = names();
     QCOMPARE(shown.first(), QStringLiteral("user00009"));
