@@ -3,14 +3,7 @@
 int RecordSortCompare::Compare(const QVariant &left, const QVariant &right, bool localeAware, Qt::CaseSensitivity cs)
 {
     if (left.userType() == QMetaType::Int) {
-        const int l = left.toInt();
-        const int r = right.toInt();
-        return l < r ? 1 : l == r ? 0 : -1;
+        return Compare(left.toInt(), right.toInt());
     }
-    const QString l = left.toString();
-    const QString r = right.toString();
-    if (localeAware) {
-        return r.localeAwareCompare(l);
-    }
-    return r.compare(l, cs);
+    return Compare(left.toString(), right.toString(), localeAware, cs);
 }

@@ -13,6 +13,12 @@ class RecordSortCompare
 {
 public:
     static int Compare(const QVariant &left, const QVariant &right, bool localeAware, Qt::CaseSensitivity cs);
+    // The two halves of the above, for values already taken out of their variants.
+    static int Compare(int left, int right) { return left < right ? 1 : left == right ? 0 : -1; }
+    static int Compare(const QString &left, const QString &right, bool localeAware, Qt::CaseSensitivity cs)
+    {
+        return localeAware ? right.localeAwareCompare(left) : right.compare(left, cs);
+    }
     // As the proxy compares its texts (its locale awareness and sort case sensitivity).
     static int Compare(const QSortFilterProxyModel &proxy, const QVariant &left, const QVariant &right)
     {

@@ -6,11 +6,12 @@
 // (RecordSortCompare), every tie broken by the id. The descending order reverses the tie-break
 // too.
 //
-// The values the filter and the sort read are taken from each record once and kept per source
-// row until the source changes (rows, data, layout or reset) or another sort key is chosen, so
-// that a click re-filters or re-sorts 10,000 accounts without reading 10,000 records again. The
-// proxy listens to the source before its base does, so the kept values are dropped before the
-// base re-filters. GUI thread only.
+// The values the filter and the sort read are taken from a record when first needed and kept per
+// source row: rows inserted or removed insert or remove their entries, changed rows are read
+// again, a reset, move or layout change drops them all. A click so re-filters or re-sorts 10,000
+// accounts without reading 10,000 records, and a model filled row by row costs one read per
+// row. The proxy listens to the source before its base does, so the kept values follow a change
+// before the base re-filters. GUI thread only.
 
 #include <QSortFilterProxyModel>
 #include <QSet>
@@ -93,12 +94,20 @@ protected:
 private:
     struct RowValues
     {
+        bool valid = false;
         QString name;
-        QVariant category[USER_ACCOUNT_CATEGORY_COUNT];
-        QVariant sort[USER_ACCOUNT_SORT_COUNT];
+        // The name case-folded, compared in place of the name while the sort ignores case.
+        QString folded;
+        int category[USER_ACCOUNT_CATEGORY_COUNT] = {};
+        // By sort key; the name's entry is unused (the texts above).
+        int sort[USER_ACCOUNT_SORT_COUNT] = {};
     };
     const RowValues &ValuesOf(int sourceRow) const;
     void DropValues() { m_values.clear(); }
+    void Refilter();
+    void SourceRowsInserted(const QModelIndex &parent, int first, int last);
+    void SourceRowsRemoved(const QModelIndex &parent, int first, int last);
+    void SourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
     USER_ACCOUNT_CATEGORY_TYPE m_type = USER_ACCOUNT_CATEGORY_PRIVILEGE;
     int m_entry = 0;
@@ -106,5 +115,5 @@ private:
     Qt::SortOrder m_order = Qt::AscendingOrder;
     QString m_text;
     mutable QVector<RowValues> m_values;
-    QMetaObject::Connection m_watch[8];
+    QMetaObject::Connection m_watch[7];
 };

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include "apps/user/User.h"
 #include "apps/user/UserController.h"
@@ -168,9 +169,22 @@ void UserListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QMod
     if (photo.isNull()) {
         return;
     }
-    PainterSaver saver(painter);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(FitRect(rect, photo.size()), photo);
+    // The picture scaled once per size and kept in the application's pixmap cache: a repaint of
+    // a page of rows does not scale every photo again.
+    const QRect target = FitRect(rect, photo.size());
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QSize pixels = target.size() * ratio;
+    const QString key = QStringLiteral("UserListDelegate/%1/%2x%3")
+                            .arg(photo.cacheKey())
+                            .arg(pixels.width())
+                            .arg(pixels.height());
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        scaled = photo.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, scaled);
+    }
+    scaled.setDevicePixelRatio(ratio);
+    painter->drawPixmap(target, scaled);
 }
 
 void UserListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const
