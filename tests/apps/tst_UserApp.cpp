@@ -62,6 +62,9 @@
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvRadioButton.h"
 #include <QFormLayout>
+#include <QPainter>
+#include "apps/user/UserPhotoManager.h"
+#include "widget/itemview/BorvListView.h"
 #include <QLabel>
 #include "core/VTRYJson.h"
 #include "desktop/Privilege.h"
@@ -319,6 +322,7 @@ private slots:
     void rowHeightsAndExpansion();
     void rowPhotoFit_data();
     void rowPhotoFit();
+    void rowPhotoDrawnInIconRect();
     void deleteBoxNames_data();
     void deleteBoxNames();
     void deleteBoxSends_data();
@@ -1359,6 +1363,63 @@ void tst_UserApp::rowPhotoFit()
     QFETCH(QSize, photo);
     QFETCH(QRect, drawn);
     QCOMPARE(UserListDelegate::FitRect(rect, photo), drawn);
+}
+
+namespace {
+
+// The row painter with its icon hook reachable, to paint one photo alone.
+class IconPainter : public UserListDelegate
+{
+public:
+    using UserListDelegate::DrawIcon;
+    using UserListDelegate::UserListDelegate;
+};
+
+}  // namespace
+
+void tst_UserApp::rowPhotoDrawnInIconRect()
+{
+    QVariantMap record = UserRecord(1, "admin", 1, 1);
+    record.insert(QStringLiteral("photoName"), QStringLiteral("admin.png"));
+    record.insert(QStringLiteral("photoTmstmp"), 7);
+    // A square photo in the card's 4:3 icon area.
+    QPixmap photo(60, 60);
+    photo.fill(Qt::red);
+    m_controller->PhotoManager()->CachePicture(QStringLiteral("admin.png"), 7, photo);
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(record, UserController::ROLE_RECORD);
+    model.appendRow(item);
+    BorvListView view;
+    view.setModel(&model);
+    auto *delegate = new IconPainter(m_controller, &view);
+    view.SetItemDelegate(delegate);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 600, UserListDelegate::CollapsedHeight());
+    const QModelIndex index = model.index(0, 0);
+    const QPixmap cached = delegate->RowPhoto(UserData(record));
+    QCOMPARE(cached.width(), cached.height());
+    const QRect base = delegate->BorvListDelegate::GetIconRect(option, index);
+    const QRect icon = delegate->GetIconRect(option, index);
+    // Bands left and right.
+    QCOMPARE(icon.height(), base.height());
+    QVERIFY(icon.width() < base.width());
+    QCOMPARE(icon.center().x(), base.center().x());
+    QImage image(600, UserListDelegate::CollapsedHeight(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        delegate->DrawIcon(&painter, base, index);
+    }
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 128) {
+                drawn = drawn.united(QRect(x, y, 1, 1));
+            }
+        }
+    }
+    QCOMPARE(drawn, icon);
 }
 
 // ---- Delete confirmations ------------------------------------------------------------------
