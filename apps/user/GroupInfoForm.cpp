@@ -83,18 +83,22 @@ void GroupInfoForm::FromData(const GroupData &group)
 void GroupInfoForm::InitProfileList()
 {
     m_profile->clear();
+    int selected = -1;
     for (const ProfileData &profile : m_controller->GetProfileList(true)) {
         const int id = profile.Id();
         const QString text = id == -2 ? profile.Name()
                                       : QStringLiteral("%1 (%2)").arg(profile.Name(), profile.PrivilegeClassName());
         m_profile->addItem(text, id);
         if (id == m_group.ProfileId()) {
-            m_profile->setCurrentIndex(m_profile->count() - 1);
+            selected = m_profile->count() - 1;
         }
         if (id == -2) {
             m_profile->addSeperator();
         }
     }
+    // A profile the list does not hold selects nothing: the first item would otherwise be taken,
+    // and saving would silently take the group's profile away.
+    m_profile->setCurrentIndex(selected);
     m_profile->setEnabled(true);
 }
 

@@ -109,7 +109,9 @@ QString UserListDelegate::ClassText(int privilegeClass)
 {
     static const QHash<int, int> kClassText{{1, StrTable::user_privilege_manager},
                                             {2, StrTable::user_privilege_spectator}};
-    return StrTable::LoadStr(kClassText.value(privilegeClass, 0));
+    // Another class has no text: the row shows "--" rather than an unrelated string.
+    const int id = kClassText.value(privilegeClass, -1);
+    return id < 0 ? QString() : StrTable::LoadStr(id);
 }
 
 QStringList UserListDelegate::ExpandedKeys()

@@ -38,7 +38,7 @@ public:
     // colour.
     static QString AnnotationText(const UserData &user);
     static QColor AnnotationColor(const UserData &user);
-    // The privilege class's name ("Manager", "Spectator").
+    // The privilege class's name ("Manager", "Spectator"; empty for another class).
     static QString ClassText(int privilegeClass);
     // The expanded panel's keys and values, and the values' colour.
     static QStringList ExpandedKeys();

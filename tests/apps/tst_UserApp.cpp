@@ -1215,7 +1215,12 @@ void tst_UserApp::groupFormProfiles()
     QCOMPARE(box->currentIndex(), 0);
     QCOMPARE(form.ProfileId(), -2);
     QVERIFY(box->isEnabled());
-    // Another record selects its own profile; one matching none selects nothing.
+    // A record whose profile the list does not hold selects nothing, and keeps no profile out
+    // of it: the choice reads 0, not "None".
+    form.FromData(GroupData(GroupRecord(2, "night-shift", "", 99, "gone", 1)));
+    QCOMPARE(box->currentIndex(), -1);
+    QCOMPARE(form.ProfileId(), 0);
+    // Another record selects its own profile.
     form.FromData(GroupData(GroupRecord(2, "night-shift", "", 4, "Lobby", 1)));
     QCOMPARE(form.ProfileId(), 4);
     QVERIFY(!form.IsDirty());
@@ -1263,6 +1268,7 @@ void tst_UserApp::rowAnnotations()
     QCOMPARE(UserListDelegate::ExpandedValueColor(user), SkinColor(valueColour));
     QCOMPARE(UserListDelegate::ClassText(1), QStringLiteral("Manager"));
     QCOMPARE(UserListDelegate::ClassText(2), QStringLiteral("Spectator"));
+    QCOMPARE(UserListDelegate::ClassText(0), QString());
     // A disabled or expired account without photo shows the disabled picture.
     const QPixmap expected = UserController::DefaultAccountPhoto(status, false);
     UserListDelegate delegate(m_controller, nullptr);
