@@ -6,7 +6,8 @@
 //  - painting 50 user rows, a third of them expanded, through UserListDelegate beside a bare
 //    QStyledItemDelegate drawing the same texts and pixmaps;
 //  - GroupColumnModel::Load of 1,000 groups under GroupProxyModel sorting by type, beside a bare
-//    QStandardItemModel with the same four cells under a stock QSortFilterProxyModel.
+//    QStandardItemModel with the same four cells under a stock QSortFilterProxyModel; and a sort
+//    click on 10,000 groups beside the stock proxy's sort click on 10,000 names.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -346,6 +347,31 @@ void BM_BareGroupSortReference(benchmark::State &state)
 }
 BENCHMARK(BM_BareGroupSortReference)->Unit(benchmark::kMillisecond);
 
+void BM_GroupListSortClick10k(benchmark::State &state)
+{
+    QStandardItemModel source;
+    for (int i = 0; i < kUsers; ++i) {
+        auto *item = new QStandardItem;
+        item->setData(GroupRecord(i), GroupColumnModel::ROLE_RECORD);
+        source.appendRow(item);
+    }
+    GroupColumnModel columns(nullptr);
+    columns.SetGroupModel(&source);
+    columns.Load();
+    GroupProxyModel proxy(nullptr);
+    proxy.setSortRole(Qt::UserRole);
+    proxy.setSourceModel(&columns);
+    proxy.SetSortKey(GROUP_SORT_NAME);
+    bool descending = false;
+    for (auto _ : state) {
+        descending = !descending;
+        proxy.SetSortOrder(descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        benchmark::DoNotOptimize(proxy.index(0, 0));
+    }
+    state.counters["rows"] = proxy.rowCount();
+}
+BENCHMARK(BM_GroupListSortClick10k)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -360,7 +386,8 @@ int main(int argc, char **argv)
                                  {"BM_UserListFilterClick10k", "BM_BareFilterClick10kReference"},
                                  {"BM_UserListReload10k", "BM_BareReload10kReference"},
                                  {"BM_UserRowsPaint50", "BM_StyledRowsPaint50Reference"},
-                                 {"BM_GroupModelsLoadSortByType", "BM_BareGroupSortReference"}});
+                                 {"BM_GroupModelsLoadSortByType", "BM_BareGroupSortReference"},
+                                 {"BM_GroupListSortClick10k", "BM_BareSortClick10kReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

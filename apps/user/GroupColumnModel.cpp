@@ -1,5 +1,6 @@
 #include "apps/user/GroupColumnModel.h"
 
+#include "apps/user/GroupProxyModel.h"
 #include "strings/StrTable.h"
 
 namespace GroupColumnModelFile {
@@ -81,6 +82,13 @@ void GroupColumnModel::Load()
         row.reserve(COL_COUNT);
         for (int col = 0; col < COL_COUNT; ++col) {
             auto *item = new QStandardItem;
+            if (col == 0) {
+                // First, where a sort looks them up soonest.
+                item->setData(group.Name().toCaseFolded(), ROLE_SORT_FOLDED_NAME);
+                for (int key = 0; key < GROUP_SORT_COUNT; ++key) {
+                    item->setData(GroupProxyModel::SORT_VALUE_GETTER[key](group), ROLE_SORT_VALUE + key);
+                }
+            }
             const QVariant raw = COLUMN_VALUE_GETTER[col](group);
             item->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
             item->setData(raw, Qt::UserRole);

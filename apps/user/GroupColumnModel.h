@@ -25,6 +25,11 @@ public:
         COL_COUNT = 4,
     };
     static constexpr int ROLE_RECORD = Qt::UserRole + 1;
+    // The first cell of a row also holds the row's sort values (GroupProxyModel's keys in order,
+    // from this role on), taken from the record once per Load rather than per comparison.
+    static constexpr int ROLE_SORT_VALUE = Qt::UserRole + 10;
+    // And its name case-folded, compared exactly while the sort ignores letter case.
+    static constexpr int ROLE_SORT_FOLDED_NAME = Qt::UserRole + 20;
     typedef QVariant (*ValueGetter)(const GroupData &group);
     static const ValueGetter COLUMN_VALUE_GETTER[COL_COUNT];
     // Per column: the placeholder of an empty value, or the int 0 for the text "None".

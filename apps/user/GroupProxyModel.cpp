@@ -67,9 +67,31 @@ int GroupProxyModel::CompareQVariant(const QVariant &left, const QVariant &right
     return RecordSortCompare::Compare(*this, left, right);
 }
 
-bool GroupProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+int GroupProxyModel::CompareKey(int key, const QModelIndex &left, const QModelIndex &right) const
 {
     using namespace GroupProxyModelFile;
-    return RecordSortCompare::Less(*this, RecordOf(left), RecordOf(right), SORT_VALUE_GETTER[m_key],
-                                   SORT_VALUE_GETTER[m_secondKey]);
+    // The values GroupColumnModel took from the record at Load; read from the record for a row
+    // of another model.
+    const QModelIndex l = left.column() == 0 ? left : left.sibling(left.row(), 0);
+    const QModelIndex r = right.column() == 0 ? right : right.sibling(right.row(), 0);
+    if (key == GROUP_SORT_NAME && !isSortLocaleAware() && sortCaseSensitivity() == Qt::CaseInsensitive) {
+        const QVariant lf = l.data(GroupColumnModel::ROLE_SORT_FOLDED_NAME);
+        const QVariant rf = r.data(GroupColumnModel::ROLE_SORT_FOLDED_NAME);
+        if (lf.isValid() && rf.isValid()) {
+            return RecordSortCompare::Compare(lf.toString(), rf.toString(), false, Qt::CaseSensitive);
+        }
+    }
+    const QVariant lv = l.data(GroupColumnModel::ROLE_SORT_VALUE + key);
+    const QVariant rv = r.data(GroupColumnModel::ROLE_SORT_VALUE + key);
+    return RecordSortCompare::Compare(*this, lv.isValid() ? lv : SORT_VALUE_GETTER[key](RecordOf(left)),
+                                      rv.isValid() ? rv : SORT_VALUE_GETTER[key](RecordOf(right)));
+}
+
+bool GroupProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const int first = CompareKey(m_key, left, right);
+    if (first != 0) {
+        return first > 0;
+    }
+    return CompareKey(m_secondKey, left, right) > 0;
 }

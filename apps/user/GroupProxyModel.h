@@ -2,7 +2,8 @@
 // The group list's filter and sort proxy over GroupColumnModel: the stock fixed-string filter
 // over the display texts of all four columns (letter case ignored, so "None" finds the groups
 // without a profile and "--" the empty names and descriptions), and sorting by name, privilege
-// class or creation (the id) read from each row's record, compared and tie-broken as the
+// class or creation (the id) of each row's record (as GroupColumnModel keeps them beside the
+// record, so that a click sorts 10,000 groups within a frame), compared and tie-broken as the
 // profile list does (RecordSortCompare): name ties fall back to the id, the other two keys to
 // the name. GUI thread only.
 
@@ -41,6 +42,8 @@ protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
+    int CompareKey(int key, const QModelIndex &left, const QModelIndex &right) const;
+
     GROUP_SORT_KEY m_key = GROUP_SORT_CREATE_TIME;
     GROUP_SORT_KEY m_secondKey = GROUP_SORT_CREATE_TIME;
     Qt::SortOrder m_order = Qt::AscendingOrder;
