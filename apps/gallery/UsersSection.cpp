@@ -14,7 +14,7 @@
 #include "GallerySection.h"
 #include "apps/user/UserController.h"
 #include "apps/user/UserPhotoManager.h"
-#include "apps/user/standin/UserListDelegate.h"
+#include "apps/user/UserListDelegate.h"
 #include "core/VTRYJson.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvPasswordInputManager.h"

@@ -2,7 +2,7 @@
 
 #include "apps/privilege/ProfileData.h"
 #include "apps/user/UserController.h"
-#include "apps/user/standin/GroupInfoForm.h"
+#include "apps/user/GroupInfoForm.h"
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvBaseButton.h"

@@ -1,7 +1,7 @@
 #include "apps/user/GroupInfoPage.h"
 
 #include "apps/user/GroupData.h"
-#include "apps/user/standin/GroupInfoForm.h"
+#include "apps/user/GroupInfoForm.h"
 #include "strings/StrTable.h"
 #include "widget/BorvMsgWidget.h"
 

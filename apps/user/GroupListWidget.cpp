@@ -11,10 +11,10 @@
 #include "apps/user/GroupEditor.h"
 #include "apps/user/UserAppWidget.h"
 #include "apps/user/UserController.h"
-#include "apps/user/standin/GroupColumnModel.h"
-#include "apps/user/standin/GroupDeleteMsgBox.h"
+#include "apps/user/GroupColumnModel.h"
+#include "apps/user/GroupDeleteMsgBox.h"
 #include "apps/user/GroupProfileSelector.h"
-#include "apps/user/standin/GroupProxyModel.h"
+#include "apps/user/GroupProxyModel.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "skin/Skin.h"
@@ -97,7 +97,7 @@ void GroupListWidget::InitUi()
     for (int order = 0; order < 2; ++order) {
         m_sortOrderTicks.append(Tick(this, [this, order] { SlotSortOrder(order); }));
     }
-    m_sortKeyTicks[GROUP_SORT_CREATION]->setChecked(true);
+    m_sortKeyTicks[GROUP_SORT_CREATE_TIME]->setChecked(true);
     m_sortOrderTicks[0]->setChecked(true);
     m_sortMenu->UpdateBtnList({m_sortKeyTicks[0], m_sortKeyTicks[1], m_sortKeyTicks[2], nullptr,
                                m_sortOrderTicks[0], m_sortOrderTicks[1]});
@@ -107,6 +107,7 @@ void GroupListWidget::InitUi()
     m_columns = new GroupColumnModel(this);
     m_columns->SetGroupModel(m_controller->GroupModel());
     m_proxy = new GroupProxyModel(this);
+    m_proxy->setSortRole(Qt::UserRole);
     m_proxy->setSourceModel(m_columns);
 
     m_stack = new QStackedWidget(this);
@@ -399,8 +400,9 @@ void GroupListWidget::SlotDeletePrompt()
     if (records.isEmpty()) {
         return;
     }
-    auto *prompt = new GroupDeleteMsgBox(m_controller, records, this);
+    auto *prompt = new GroupDeleteMsgBox(m_controller, records);
     connect(prompt, &GroupDeleteMsgBox::SigDeleteGroupDone, this, &GroupListWidget::SlotOperationDone);
+    prompt->ShowAsModalWindow(ModalOwner());
 }
 
 void GroupListWidget::SlotOperationDone(bool ok)

@@ -1,6 +1,7 @@
 #include "apps/user/ProfileProxyModel.h"
 
 #include "apps/user/ProfileExpandColumnModel.h"
+#include "apps/user/RecordSortCompare.h"
 
 namespace ProfileProxyModelFile {
 
@@ -63,27 +64,12 @@ void ProfileProxyModel::SetKeyword(const QString &keyword)
 
 int ProfileProxyModel::CompareQVariant(const QVariant &left, const QVariant &right) const
 {
-    if (left.userType() == QMetaType::Int) {
-        const int l = left.toInt();
-        const int r = right.toInt();
-        return l < r ? 1 : l == r ? 0 : -1;
-    }
-    const QString l = left.toString();
-    const QString r = right.toString();
-    if (isSortLocaleAware()) {
-        return r.localeAwareCompare(l);
-    }
-    return r.compare(l, sortCaseSensitivity());
+    return RecordSortCompare::Compare(*this, left, right);
 }
 
 bool ProfileProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     using namespace ProfileProxyModelFile;
-    const ProfileData l = RecordOf(left);
-    const ProfileData r = RecordOf(right);
-    const int first = CompareQVariant(SORT_VALUE_GETTER[m_key](l), SORT_VALUE_GETTER[m_key](r));
-    if (first != 0) {
-        return first > 0;
-    }
-    return CompareQVariant(SORT_VALUE_GETTER[m_secondKey](l), SORT_VALUE_GETTER[m_secondKey](r)) > 0;
+    return RecordSortCompare::Less(*this, RecordOf(left), RecordOf(right), SORT_VALUE_GETTER[m_key],
+                                   SORT_VALUE_GETTER[m_secondKey]);
 }

@@ -12,10 +12,10 @@
 #include "apps/user/UserController.h"
 #include "apps/user/UserData.h"
 #include "apps/user/UserAddWizard.h"
-#include "apps/user/standin/UserCategorySortProxyModel.h"
-#include "apps/user/standin/UserDeleteMsgBox.h"
+#include "apps/user/UserCategorySortProxyModel.h"
+#include "apps/user/UserDeleteMsgBox.h"
 #include "apps/user/UserEditor.h"
-#include "apps/user/standin/UserListDelegate.h"
+#include "apps/user/UserListDelegate.h"
 #include "apps/user/UserProfileSelector.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -146,7 +146,7 @@ void UserListWidget::InitUi()
     for (int order = 0; order < 2; ++order) {
         m_sortOrderTicks.append(Tick(this, [this, order] { SlotSortOrder(order); }));
     }
-    m_sortKeyTicks[USER_SORT_CREATION]->setChecked(true);
+    m_sortKeyTicks[USER_ACCOUNT_SORT_CREATE_TIME]->setChecked(true);
     m_sortOrderTicks[0]->setChecked(true);
     m_sortMenu = new BorvRightMenuButton;
     m_sortMenu->UpdateBtnList({m_sortKeyTicks[0], m_sortKeyTicks[1], m_sortKeyTicks[2], nullptr, m_sortOrderTicks[0],
@@ -665,8 +665,9 @@ void UserListWidget::SlotDeletePrompt()
 
 void UserListWidget::ShowDeletePrompt(const QList<UserData> &records)
 {
-    auto *prompt = new UserDeleteMsgBox(m_controller, records, this);
+    auto *prompt = new UserDeleteMsgBox(m_controller, records);
     connect(prompt, &UserDeleteMsgBox::SigDeleteUserDone, this, &UserListWidget::SlotOperationDone);
+    prompt->ShowAsModalWindow(ModalOwner());
 }
 
 void UserListWidget::SlotEnableSelected()
@@ -767,13 +768,13 @@ void UserListWidget::SlotGenSelectedReport()
 int UserListWidget::GetCategTypeFromString(const QString &text) const
 {
     if (text == QLatin1String("usr_type")) {
-        return USER_CATEG_PRIVILEGE;
+        return USER_ACCOUNT_CATEGORY_PRIVILEGE;
     }
     if (text == QLatin1String("usr_status")) {
-        return USER_CATEG_STATUS;
+        return USER_ACCOUNT_CATEGORY_STATUS;
     }
     VTRY_LOG(LOG_CATEG_USER, LOG_LEVEL_ERROR, "strCategType [%s] not convertable", text.toUtf8().constData());
-    return USER_CATEG_PRIVILEGE;
+    return USER_ACCOUNT_CATEGORY_PRIVILEGE;
 }
 
 void UserListWidget::LaunchCustom(const Json::Value &param)

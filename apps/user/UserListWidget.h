@@ -81,6 +81,7 @@ public:
 
     // For the app window's tests and gallery.
     BorvMultiSelectListView *GetListView() const { return m_list; }
+    UserListDelegate *GetDelegate() const { return m_delegate; }
     UserCategorySortProxyModel *GetSortProxy() const { return m_sortProxy; }
     BorvItemLimitProxyModel *GetPageProxy() const { return m_pageProxy; }
     BorvCategoryPage *GetCategoryPage() const { return m_page; }

@@ -796,7 +796,7 @@ void tst_ActRuleAppSim::recordingServersThroughRedirect()
         QCOMPARE(CallsOf("BORV.Vantory.AxisAcsCtrler", "Enum", 5).size(), 1);
         QVERIFY(mgr->HasAcsCtrlerCap(5));
         QVERIFY(mgr->GetAcsCtrlerNameIdList(5).isEmpty());
-        QCOMPARE(Pairs(mgr->GetAcsCtrlerNameIdList(0)), QStringLiteral("Main controller:1"));
+        QCOMPARE(Pairs(mgr->GetAcsCtrlerNameIdList(0)), QStringLiteral("Main controller:61,Annex controller:62"));
     }
     // On demand: another server's cameras, masked until they arrive.
     QSignalSpy camDone(mgr, &ActRulePageMgr::SigEnumRecCamCapDone);

@@ -51,10 +51,21 @@
 #include "apps/user/UserAdvancedWidget.h"
 #include "apps/user/UserController.h"
 #include "apps/user/UserListWidget.h"
-#include "apps/user/standin/GroupColumnModel.h"
-#include "apps/user/standin/GroupInfoForm.h"
-#include "apps/user/standin/GroupProxyModel.h"
-#include "apps/user/standin/UserCategorySortProxyModel.h"
+#include "apps/user/GroupColumnModel.h"
+#include "apps/user/GroupInfoForm.h"
+#include "apps/user/GroupProxyModel.h"
+#include "apps/user/UserCategorySortProxyModel.h"
+#include "apps/user/UserDeleteMsgBox.h"
+#include "apps/user/GroupDeleteMsgBox.h"
+#include "apps/user/UserListDelegate.h"
+#include "skin/Skin.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvRadioButton.h"
+#include <QFormLayout>
+#include <QPainter>
+#include "apps/user/UserPhotoManager.h"
+#include "widget/itemview/BorvListView.h"
+#include <QLabel>
 #include "core/VTRYJson.h"
 #include "desktop/Privilege.h"
 #include "tests/common/KitTestEnv.h"
@@ -290,6 +301,32 @@ private slots:
     void groupList();
     void groupEditPaths_data();
     void groupEditPaths();
+    void groupModels_data();
+    void groupModels();
+    void groupKeyword_data();
+    void groupKeyword();
+    void userCategories_data();
+    void userCategories();
+    void userSort_data();
+    void userSort();
+    void userSortFollowsSource();
+    void groupForm_data();
+    void groupForm();
+    void groupFormNames_data();
+    void groupFormNames();
+    void groupFormProfiles();
+    void rowAnnotations_data();
+    void rowAnnotations();
+    void rowExpandedValues_data();
+    void rowExpandedValues();
+    void rowHeightsAndExpansion();
+    void rowPhotoFit_data();
+    void rowPhotoFit();
+    void rowPhotoDrawnInIconRect();
+    void deleteBoxNames_data();
+    void deleteBoxNames();
+    void deleteBoxSends_data();
+    void deleteBoxSends();
     void wizardRoutes_data();
     void wizardRoutes();
     void advancedReader_data();
@@ -311,6 +348,7 @@ private slots:
 
 private:
     void Feed(const Json::Value &reply);
+    void FeedStorageGroups(const QStringList &names);
     void SelectUsers(const QList<int> &ids);
     bool Enabled(const char *name) const;
 
@@ -358,6 +396,19 @@ void tst_UserApp::Feed(const Json::Value &reply)
     emit m_controller->SigLoadStarted();
     m_controller->EnumCallback(true, reply, Json::Value(), {});
     emit m_controller->SigLoadDone();
+}
+
+void tst_UserApp::FeedStorageGroups(const QStringList &names)
+{
+    Json::Value data(Json::objectValue);
+    data["groups"] = Json::Value(Json::arrayValue);
+    for (const QString &name : names) {
+        Json::Value group(Json::objectValue);
+        group["name"] = name.toStdString();
+        data["groups"].append(group);
+    }
+    data["total"] = names.size();
+    m_controller->GroupListCallback(true, data, Json::Value(), {});
 }
 
 void tst_UserApp::SelectUsers(const QList<int> &ids)
@@ -691,6 +742,7 @@ void tst_UserApp::groupEditPaths()
     QFETCH(bool, sends);
     QFETCH(bool, valid);
     Feed(Reply(Five(), Groups()));
+    FeedStorageGroups({"administrators", "night-shift"});
     auto *editor = new GroupEditor(m_controller);
     editor->FromData(m_controller->GetGroupById(1));
     GroupInfoForm *form = editor->GetForm();
@@ -722,6 +774,795 @@ void tst_UserApp::groupEditPaths()
     editor->SlotSave();
     emit m_controller->SigSaveGroupDone(true, Json::Value());
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 5000);
+}
+
+// ---- Group list models, user list filter and sorting ---------------------------------------
+
+namespace {
+
+QVariantMap GroupRecord(int id, const QString &name, const QString &desc, int profileId, const QString &profileName,
+                        int privilege, int authType = 1)
+{
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("desc"), desc},
+            {QStringLiteral("privProfileId"), profileId},
+            {QStringLiteral("privProfileName"), profileName},
+            {QStringLiteral("privilege"), privilege},
+            {QStringLiteral("authType"), authType}};
+}
+
+// Six groups: two names that differ in case only (2, 3), one without a profile whose description
+// says "none" (4), one without a name (5), a directory group without profile name or class (6).
+void FillGroups(QStandardItemModel &model)
+{
+    const QList<QVariantMap> records{
+        GroupRecord(1, "administrators", "Built in", 1, "admin", 1),
+        GroupRecord(2, "night-shift", "", 2, "user", 2),
+        GroupRecord(3, "Night-Shift", "Guards", 2, "user", 2),
+        GroupRecord(4, "visitors", "none of them", -2, "", 2),
+        GroupRecord(5, "", "Lobby staff", 3, "lobby", 1),
+        GroupRecord(6, "CORP\\viewers", "dir", 0, "", 0, 2),
+    };
+    for (const QVariantMap &record : records) {
+        auto *item = new QStandardItem;
+        item->setData(record, UserController::ROLE_RECORD);
+        model.appendRow(item);
+    }
+}
+
+QList<int> GroupIds(const QAbstractItemModel *model)
+{
+    QList<int> ids;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        ids.append(GroupData(model->index(row, 0).data(GroupColumnModel::ROLE_RECORD)).Id());
+    }
+    return ids;
+}
+
+QVariantMap UserRecord(int id, const QString &name, int privilege, int status, const QString &fullname = QString())
+{
+    QVariantMap record{{QStringLiteral("id"), id},
+                       {QStringLiteral("user"), name},
+                       {QStringLiteral("status"), status},
+                       {QStringLiteral("fullname"), fullname}};
+    if (privilege > 0) {
+        record.insert(QStringLiteral("privilege"), privilege);
+    }
+    return record;
+}
+
+// Eight accounts in a shuffled source order: "admin" and "Admin" tie by name (1, 8), one has no
+// privilege class (6), one an unknown status (7); the description of 5 holds "ad".
+void FillUsers(QStandardItemModel &model)
+{
+    const QList<QVariantMap> records{
+        UserRecord(8, "Admin", 1, 4),   UserRecord(3, "operator", 2, 4),     UserRecord(6, "ADMIN2", 0, 1),
+        UserRecord(1, "admin", 1, 1),   UserRecord(5, "viewer", 2, 2, "ad"), UserRecord(2, "Shadow", 2, 3),
+        UserRecord(7, "broken", 1, 5), UserRecord(4, "corp\\bruno", 2, 2),
+    };
+    for (const QVariantMap &record : records) {
+        auto *item = new QStandardItem;
+        item->setData(record, UserController::ROLE_RECORD);
+        item->setData(record.value(QStringLiteral("id")), UserController::ROLE_USER_ID);
+        model.appendRow(item);
+    }
+}
+
+QList<int> UserIds(const QAbstractItemModel *model)
+{
+    QList<int> ids;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        ids.append(UserData(model->index(row, 0).data(UserController::ROLE_RECORD)).Id());
+    }
+    return ids;
+}
+
+QColor SkinColor(int key)
+{
+    return QColor(GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, key));
+}
+
+}  // namespace
+
+void tst_UserApp::groupModels_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<int>>("ids");
+    // Names fold case: 2 and 3 tie and fall back to the id, in reverse when descending.
+    QTest::newRow("name, ascending") << 0 << 0 << QList<int>{5, 1, 6, 2, 3, 4};
+    QTest::newRow("name, descending") << 0 << 1 << QList<int>{4, 3, 2, 6, 1, 5};
+    // The numeric class, the group without a profile among class 2; ties by name.
+    QTest::newRow("type, ascending") << 1 << 0 << QList<int>{6, 5, 1, 2, 3, 4};
+    QTest::newRow("type, descending") << 1 << 1 << QList<int>{4, 2, 3, 1, 5, 6};
+    QTest::newRow("creation, ascending") << 2 << 0 << QList<int>{1, 2, 3, 4, 5, 6};
+    QTest::newRow("creation, descending") << 2 << 1 << QList<int>{6, 5, 4, 3, 2, 1};
+}
+
+void tst_UserApp::groupModels()
+{
+    QFETCH(int, key);
+    QFETCH(int, order);
+    QFETCH(QList<int>, ids);
+    QStandardItemModel source;
+    FillGroups(source);
+    GroupColumnModel columns(nullptr);
+    columns.SetGroupModel(&source);
+    columns.Load();
+    columns.Load();
+    QCOMPARE(columns.rowCount(), 6);
+    const QStringList headers{"Name", "Type", "Privilege profile", "Description"};
+    for (int col = 0; col < 4; ++col) {
+        QCOMPARE(columns.headerData(col, Qt::Horizontal).toString(), headers[col]);
+    }
+    // Display texts: "None" for a missing type or profile, "--" for a missing name or description.
+    const QList<QStringList> texts{
+        {"administrators", "Manager", "admin", "Built in"}, {"night-shift", "Spectator", "user", "--"},
+        {"Night-Shift", "Spectator", "user", "Guards"},     {"visitors", "None", "None", "none of them"},
+        {"--", "Manager", "lobby", "Lobby staff"},          {"CORP\\viewers", "Spectator", "None", "dir"},
+    };
+    for (int row = 0; row < 6; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            QCOMPARE(columns.index(row, col).data().toString(), texts[row][col]);
+            QCOMPARE(GroupData(columns.index(row, col).data(GroupColumnModel::ROLE_RECORD)).Id(), row + 1);
+        }
+    }
+    QCOMPARE(columns.index(3, 1).data(Qt::UserRole).toString(), QString());
+    QCOMPARE(columns.index(1, 3).data(Qt::UserRole).toString(), QString());
+    QCOMPARE(columns.index(0, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+
+    GroupProxyModel proxy(nullptr);
+    proxy.setSortRole(Qt::UserRole);
+    proxy.setSourceModel(&columns);
+    QCOMPARE(GroupIds(&proxy), (QList<int>{1, 2, 3, 4, 5, 6}));
+    proxy.SetSortKey(GROUP_SORT_KEY(key));
+    proxy.SetSortOrder(Qt::SortOrder(order));
+    QCOMPARE(GroupIds(&proxy), ids);
+    columns.Load();
+    QCOMPARE(GroupIds(&proxy), ids);
+}
+
+void tst_UserApp::groupKeyword_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("empty shows all") << QString() << QList<int>{1, 2, 3, 4, 5, 6};
+    QTest::newRow("None in its type or profile, or in a description") << "None" << QList<int>{4, 6};
+    QTest::newRow("none in any case") << "nONE" << QList<int>{4, 6};
+    QTest::newRow("-- is an empty name or description") << "--" << QList<int>{2, 5};
+    QTest::newRow("the type text") << "spect" << QList<int>{2, 3, 6};
+    QTest::newRow("the profile name") << "LOBBY" << QList<int>{5};
+    QTest::newRow("nothing") << "zzz" << QList<int>{};
+}
+
+void tst_UserApp::groupKeyword()
+{
+    QFETCH(QString, keyword);
+    QFETCH(QList<int>, ids);
+    QStandardItemModel source;
+    FillGroups(source);
+    GroupColumnModel columns(nullptr);
+    columns.SetGroupModel(&source);
+    columns.Load();
+    GroupProxyModel proxy(nullptr);
+    proxy.setSourceModel(&columns);
+    proxy.SetKeyword(keyword);
+    QCOMPARE(proxy.Keyword(), keyword);
+    QCOMPARE(GroupIds(&proxy), ids);
+}
+
+void tst_UserApp::userCategories_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("ids");
+    // A record without a class is in no privilege entry, an unknown status in no status entry.
+    QTest::newRow("all privilege types") << 0 << 0 << QString() << QList<int>{1, 2, 3, 4, 5, 7, 8};
+    QTest::newRow("managers") << 0 << 1 << QString() << QList<int>{1, 7, 8};
+    QTest::newRow("spectators") << 0 << 2 << QString() << QList<int>{2, 3, 4, 5};
+    QTest::newRow("all status") << 1 << 0 << QString() << QList<int>{1, 2, 3, 4, 5, 6, 8};
+    QTest::newRow("normal, expiry ahead included") << 1 << 1 << QString() << QList<int>{1, 3, 6, 8};
+    QTest::newRow("disabled, expired included") << 1 << 2 << QString() << QList<int>{2, 4, 5};
+    // Names only, anywhere in them, any case: the description of 5 holds "ad" too.
+    QTest::newRow("text in names") << 1 << 0 << "AD" << QList<int>{1, 2, 6, 8};
+    QTest::newRow("text and entry") << 0 << 1 << "min" << QList<int>{1, 8};
+    QTest::newRow("text matching nothing") << 0 << 0 << "zzz" << QList<int>{};
+}
+
+void tst_UserApp::userCategories()
+{
+    QFETCH(int, type);
+    QFETCH(int, entry);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, ids);
+    QStandardItemModel source;
+    FillUsers(source);
+    UserCategorySortProxyModel proxy(nullptr);
+    proxy.setSourceModel(&source);
+    proxy.SetCategoryType(USER_ACCOUNT_CATEGORY_TYPE(1 - type));
+    proxy.SetCategoryEntry(2);
+    proxy.SetCategoryType(USER_ACCOUNT_CATEGORY_TYPE(type));
+    // A new type starts at its "all" entry.
+    QCOMPARE(proxy.CategoryEntry(), 0);
+    proxy.SetCategoryEntry(entry);
+    proxy.SetFilterText(text);
+    QCOMPARE(proxy.CategoryType(), USER_ACCOUNT_CATEGORY_TYPE(type));
+    QCOMPARE(UserIds(&proxy), ids);
+}
+
+void tst_UserApp::userSort_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<int>>("ids");
+    // Every tie falls back to the id, reversed with the order.
+    QTest::newRow("name, ascending") << 0 << 0 << QList<int>{1, 8, 6, 7, 4, 3, 2, 5};
+    QTest::newRow("name, descending") << 0 << 1 << QList<int>{5, 2, 3, 4, 7, 6, 8, 1};
+    QTest::newRow("type, ascending") << 1 << 0 << QList<int>{6, 1, 7, 8, 2, 3, 4, 5};
+    QTest::newRow("type, descending") << 1 << 1 << QList<int>{5, 4, 3, 2, 8, 7, 1, 6};
+    QTest::newRow("creation, ascending") << 2 << 0 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+    QTest::newRow("creation, descending") << 2 << 1 << QList<int>{8, 7, 6, 5, 4, 3, 2, 1};
+}
+
+void tst_UserApp::userSort()
+{
+    QFETCH(int, key);
+    QFETCH(int, order);
+    QFETCH(QList<int>, ids);
+    QStandardItemModel source;
+    FillUsers(source);
+    UserCategorySortProxyModel proxy(nullptr);
+    proxy.SetCategoryType(USER_ACCOUNT_CATEGORY_STATUS);
+    proxy.setSourceModel(&source);
+    proxy.SetCategoryEntry(-1);
+    QCOMPARE(proxy.rowCount(), 0);
+    proxy.SetCategoryEntry(0);
+    proxy.SetFilterText(QString());
+    // Everything the status type lists, and 7 (status 5) by the privilege type.
+    proxy.SetCategoryType(USER_ACCOUNT_CATEGORY_PRIVILEGE);
+    QCOMPARE(proxy.rowCount(), 7);
+    proxy.SetCategoryType(USER_ACCOUNT_CATEGORY_STATUS);
+    QStandardItemModel all;
+    FillUsers(all);
+    UserCategorySortProxyModel every(nullptr);
+    every.setSourceModel(&all);
+    // Both types together cover all eight: sort over a proxy that accepts them all.
+    every.SetCategoryType(USER_ACCOUNT_CATEGORY_STATUS);
+    all.item(6)->setData(UserRecord(7, "broken", 1, 1), UserController::ROLE_RECORD);
+    all.item(2)->setData(UserRecord(6, "ADMIN2", 0, 1), UserController::ROLE_RECORD);
+    QCOMPARE(every.rowCount(), 8);
+    every.SetSortKey(USER_ACCOUNT_SORT_KEY(key));
+    every.SetSortOrder(Qt::SortOrder(order));
+    QCOMPARE(every.SortKey(), USER_ACCOUNT_SORT_KEY(key));
+    QCOMPARE(UserIds(&every), ids);
+}
+
+void tst_UserApp::userSortFollowsSource()
+{
+    QStandardItemModel source;
+    FillUsers(source);
+    UserCategorySortProxyModel proxy(nullptr);
+    proxy.setSourceModel(&source);
+    proxy.SetCategoryType(USER_ACCOUNT_CATEGORY_PRIVILEGE);
+    proxy.SetSortKey(USER_ACCOUNT_SORT_NAME);
+    QCOMPARE(UserIds(&proxy), (QList<int>{1, 8, 7, 4, 3, 2, 5}));
+    // A renamed account moves, a new one takes its place, a removed one goes, a class change
+    // moves it between entries: the values kept per row follow every change of the source.
+    source.item(1)->setData(UserRecord(3, "aaa", 2, 4), UserController::ROLE_RECORD);
+    QCOMPARE(UserIds(&proxy).first(), 3);
+    auto *added = new QStandardItem;
+    added->setData(UserRecord(9, "Zed", 1, 1), UserController::ROLE_RECORD);
+    source.insertRow(0, added);
+    QCOMPARE(UserIds(&proxy).last(), 9);
+    source.removeRow(4);  // "admin" (1)
+    QCOMPARE(UserIds(&proxy), (QList<int>{3, 8, 7, 4, 2, 5, 9}));
+    proxy.SetCategoryEntry(1);
+    QCOMPARE(UserIds(&proxy), (QList<int>{8, 7, 9}));
+    source.item(3)->setData(UserRecord(6, "ADMIN2", 1, 1), UserController::ROLE_RECORD);
+    QCOMPARE(UserIds(&proxy), (QList<int>{8, 6, 7, 9}));
+    proxy.SetSortOrder(Qt::DescendingOrder);
+    QCOMPARE(UserIds(&proxy), (QList<int>{9, 7, 6, 8}));
+}
+
+// ---- Group information form ----------------------------------------------------------------
+
+void tst_UserApp::groupForm_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariantMap>("record");
+    QTest::addColumn<int>("shownType");
+    // name field, name label, description field, description label, profile choice
+    QTest::addColumn<QList<bool>>("shown");
+    QTest::addColumn<bool>("nameEnabled");
+    QTest::addColumn<int>("width");
+    QVariantMap local = GroupRecord(2, "night-shift", "Guards", 2, "user", 2);
+    QVariantMap builtIn = local;
+    builtIn.insert(QStringLiteral("isDefault"), true);
+    const QVariantMap directory = GroupRecord(3, "CORP\\viewers", "Directory", 2, "user", 2, 2);
+    QTest::newRow("add, empty record") << 0 << QVariantMap() << 0 << QList<bool>{true, false, true, false, false}
+                                       << true << 775;
+    QTest::newRow("edit a local group") << 1 << local << 1 << QList<bool>{true, false, true, false, true} << true
+                                        << 470;
+    QTest::newRow("edit the default group") << 1 << builtIn << 1 << QList<bool>{true, false, true, false, true}
+                                            << false << 470;
+    QTest::newRow("edit a directory group") << 1 << directory << 2 << QList<bool>{false, true, false, true, false}
+                                            << true << 470;
+    QTest::newRow("edit a record without keys") << 1 << QVariantMap() << 2
+                                                << QList<bool>{false, true, false, true, false} << true << 470;
+    QTest::newRow("add keeps its type for a directory record")
+        << 0 << directory << 0 << QList<bool>{true, false, true, false, false} << true << 775;
+}
+
+void tst_UserApp::groupForm()
+{
+    QFETCH(int, type);
+    QFETCH(QVariantMap, record);
+    QFETCH(int, shownType);
+    QFETCH(QList<bool>, shown);
+    QFETCH(bool, nameEnabled);
+    QFETCH(int, width);
+    Feed(Reply(Five(), Groups()));
+    FeedStorageGroups({"administrators", "night-shift"});
+    GroupInfoForm form(m_controller, GROUP_INFO_FORM_TYPE(type), m_host);
+    form.FromData(GroupData(record));
+    QCOMPARE(int(form.FormType()), shownType);
+    const QList<QWidget *> widgets{form.GetNameEdit(), form.GetNameLabel(), form.GetDescEdit(), form.GetDescLabel(),
+                                   form.GetProfileBox()};
+    int rows = 0;
+    for (int i = 0; i < widgets.size(); ++i) {
+        QCOMPARE(!widgets[i]->isHidden(), shown[i]);
+        rows += shown[i] ? 1 : 0;
+    }
+    // The rows are the shown widgets, each with its label.
+    auto *layout = qobject_cast<QFormLayout *>(form.layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->rowCount(), rows);
+    QCOMPARE(static_cast<QLabel *>(layout->itemAt(0, QFormLayout::LabelRole)->widget())->text(),
+             QStringLiteral("Group:"));
+    QCOMPARE(form.width(), width);
+    const GroupData group(record);
+    if (shownType == 2) {
+        QCOMPARE(form.GetNameLabel()->GetCompleteText(), group.Name());
+        // Shown only: nothing to check, and nothing of the record changes.
+        QVERIFY(form.Validate());
+        QCOMPARE(form.Data().Data(), record);
+        // Later loads stay shown only.
+        form.FromData(GroupData(GroupRecord(2, "night-shift", "", 2, "user", 2)));
+        QCOMPARE(int(form.FormType()), 2);
+        return;
+    }
+    QCOMPARE(form.GetNameEdit()->text(), group.Name());
+    QCOMPARE(form.GetNameEdit()->isEnabled(), nameEnabled);
+    QVERIFY(form.GetDescEdit()->isEnabled());
+    QVERIFY(!form.IsDirty());
+    form.GetDescEdit()->setText(QStringLiteral("changed"));
+    QVERIFY(form.IsDirty());
+    const GroupData data = form.Data();
+    QCOMPARE(data.Desc(), QStringLiteral("changed"));
+    QCOMPARE(data.Name(), group.Name());
+    // The add type has no profile choice and writes 0; other keys stay as loaded.
+    QCOMPARE(data.ProfileId(), type == 0 ? 0 : group.ProfileId());
+    QCOMPARE(data.AuthType(), group.AuthType());
+    form.Reset();
+    QCOMPARE(int(form.FormType()), type == 0 ? 0 : 2);
+}
+
+void tst_UserApp::groupFormNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("desc");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("own name") << "night-shift" << "" << int(REASON_NONE) << QString();
+    QTest::newRow("own name in another case") << "NIGHT-Shift" << "" << int(REASON_NONE) << QString();
+    QTest::newRow("another group's name") << "administrators" << "" << int(REASON_DUPLICATE)
+                                          << "This name has been used. Please enter another one.";
+    QTest::newRow("another group's name in another case")
+        << "ADMINISTRATORS" << "" << int(REASON_DUPLICATE) << "This name has been used. Please enter another one.";
+    QTest::newRow("empty") << "" << "" << int(REASON_BLANK) << "No group name was entered.";
+    QTest::newRow("inner blank") << "day shift" << "" << int(REASON_NONE) << QString();
+    QTest::newRow("leading blank") << " day" << "" << int(REASON_FORMAT) << "Invalid format.";
+    QTest::newRow("trailing blank") << "day " << "" << int(REASON_FORMAT) << "Invalid format.";
+    QTest::newRow("forbidden character") << "day/night" << "" << int(REASON_FORMAT) << "Invalid format.";
+    QTest::newRow("64 characters") << QString(64, QLatin1Char('n')) << QString(64, QLatin1Char('d'))
+                                   << int(REASON_NONE) << QString();
+    QTest::newRow("description of 65") << "day" << QString(65, QLatin1Char('d')) << -1 << QString();
+}
+
+void tst_UserApp::groupFormNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, desc);
+    QFETCH(int, reason);
+    QFETCH(QString, tip);
+    Feed(Reply(Five(), Groups()));
+    FeedStorageGroups({"administrators", "night-shift", "users"});
+    GroupInfoForm form(m_controller, GROUP_INFO_FORM_EDIT, m_host);
+    form.FromData(GroupData(GroupRecord(2, "night-shift", "", 2, "user", 2)));
+    form.GetNameEdit()->setText(name);
+    // A description longer than the limit is refused by the field (the text is cut or flagged).
+    form.GetDescEdit()->BorvLineEdit::setText(desc);
+    const bool valid = form.Validate();
+    if (reason < 0) {
+        QVERIFY(!valid || form.GetDescEdit()->text().size() <= GroupInfoForm::kMaxLength);
+        return;
+    }
+    QCOMPARE(int(form.GetNameEdit()->GetInvalidReason()), reason);
+    QCOMPARE(valid, reason == REASON_NONE);
+    if (!tip.isEmpty()) {
+        QCOMPARE(form.GetNameEdit()->toolTip(), tip);
+    }
+    if (valid) {
+        QCOMPARE(form.Data().Name(), name);
+        QCOMPARE(form.GroupName(), name);
+    }
+}
+
+void tst_UserApp::groupFormProfiles()
+{
+    Feed(ProfileReply(SixProfiles()));
+    GroupInfoForm form(m_controller, GROUP_INFO_FORM_EDIT, m_host);
+    form.FromData(GroupData(GroupRecord(4, "visitors", "", -2, "", 2)));
+    BorvComboBox *box = form.GetProfileBox();
+    QCOMPARE(box->count(), 8);
+    QCOMPARE(box->itemText(0), QStringLiteral("None"));
+    QVERIFY(box->IsSeparator(1));
+    QCOMPARE(box->itemText(2), QStringLiteral("All-Object Manager (Manager)"));
+    QCOMPARE(box->itemText(3), QStringLiteral("All-Object Spectator (Spectator)"));
+    QCOMPARE(box->itemText(5), QStringLiteral("Lobby (Manager)"));
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(form.ProfileId(), -2);
+    QVERIFY(box->isEnabled());
+    // A record whose profile the list does not hold selects nothing, and keeps no profile out
+    // of it: the choice reads 0, not "None".
+    form.FromData(GroupData(GroupRecord(2, "night-shift", "", 99, "gone", 1)));
+    QCOMPARE(box->currentIndex(), -1);
+    QCOMPARE(form.ProfileId(), 0);
+    // Another record selects its own profile.
+    form.FromData(GroupData(GroupRecord(2, "night-shift", "", 4, "Lobby", 1)));
+    QCOMPARE(form.ProfileId(), 4);
+    QVERIFY(!form.IsDirty());
+    box->setCurrentIndex(box->findData(3));
+    QVERIFY(form.IsDirty());
+    QCOMPARE(form.Data().ProfileId(), 3);
+    form.Revert();
+    QCOMPARE(form.ProfileId(), 4);
+}
+
+// ---- User row delegate ---------------------------------------------------------------------
+
+void tst_UserApp::rowAnnotations_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<int>("valueColour");
+    const int primary = SKIN_GENERAL::PRIMARY_TEXT_COLOR;
+    const int grey = SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR;
+    QTest::newRow("normal: no annotation") << 1 << QString() << QString() << primary << primary;
+    QTest::newRow("disabled") << 2 << QString() << "Disabled" << grey << grey;
+    QTest::newRow("expired") << 3 << QString() << "Expired" << int(SKIN_GENERAL::ABNORMAL_ORANGE_COLOR) << grey;
+    QTest::newRow("expiry date ahead") << 4 << "2024/05/01" << "Expires on  2024/05/01"
+                                       << int(SKIN_GENERAL::STATUS_TEXT_GREEN_COLOR) << primary;
+    QTest::newRow("record without status") << 0 << QString() << "--" << primary << primary;
+}
+
+void tst_UserApp::rowAnnotations()
+{
+    QFETCH(int, status);
+    QFETCH(QString, date);
+    QFETCH(QString, text);
+    QFETCH(int, colour);
+    QFETCH(int, valueColour);
+    QVariantMap record = UserRecord(1, "admin", 1, status);
+    if (status == 0) {
+        record.remove(QStringLiteral("status"));
+    }
+    record.insert(QStringLiteral("expiredDate"), date);
+    const UserData user(record);
+    QCOMPARE(UserListDelegate::AnnotationText(user), text);
+    QCOMPARE(UserListDelegate::AnnotationColor(user), SkinColor(colour));
+    QCOMPARE(UserListDelegate::ExpandedValueColor(user), SkinColor(valueColour));
+    QCOMPARE(UserListDelegate::ClassText(1), QStringLiteral("Manager"));
+    QCOMPARE(UserListDelegate::ClassText(2), QStringLiteral("Spectator"));
+    QCOMPARE(UserListDelegate::ClassText(0), QString());
+    // A disabled or expired account without photo shows the disabled picture.
+    const QPixmap expected = UserController::DefaultAccountPhoto(status, false);
+    UserListDelegate delegate(m_controller, nullptr);
+    QCOMPARE(delegate.RowPhoto(user).toImage(), expected.toImage());
+    QCOMPARE(delegate.RowPhoto(user).toImage() == UserController::DefaultAccountPhoto(1, false).toImage(),
+             status != 2 && status != 3);
+}
+
+void tst_UserApp::rowExpandedValues_data()
+{
+    QTest::addColumn<QString>("fullname");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("profileId");
+    QTest::addColumn<QString>("profileName");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("system default language") << "Ann Lee" << "def" << 7 << "Gate desk"
+                                             << QStringList{"Ann Lee", "System default", "Gate desk"};
+    QTest::newRow("a known language") << "Ann Lee" << "enu" << 7 << "Gate desk"
+                                      << QStringList{"Ann Lee", "English", "Gate desk"};
+    QTest::newRow("an unknown language, no full name") << "" << "xx" << 7 << "Gate desk"
+                                                       << QStringList{"--", "--", "Gate desk"};
+    QTest::newRow("a built-in profile takes its translated name")
+        << "Ann Lee" << "deu" << 1 << "admin" << QStringList{"Ann Lee", "Deutsch", "All-Object Manager"};
+}
+
+void tst_UserApp::rowExpandedValues()
+{
+    QFETCH(QString, fullname);
+    QFETCH(QString, lang);
+    QFETCH(int, profileId);
+    QFETCH(QString, profileName);
+    QFETCH(QStringList, values);
+    QVariantMap record = UserRecord(1, "ann", 2, 1, fullname);
+    record.insert(QStringLiteral("lang"), lang);
+    record.insert(QStringLiteral("privProfileId"), profileId);
+    record.insert(QStringLiteral("privProfileName"), profileName);
+    QCOMPARE(UserListDelegate::ExpandedKeys(),
+             (QStringList{"Description", "Display language", "Privilege profile"}));
+    QCOMPARE(UserListDelegate::ExpandedValues(UserData(record)), values);
+}
+
+void tst_UserApp::rowHeightsAndExpansion()
+{
+    QCOMPARE(UserListDelegate::CollapsedHeight(), 68);
+    // The card's height, then a top padding, three lines of 28 and a bottom padding of 4 each.
+    QCOMPARE(UserListDelegate::ExpandedHeight(), 160);
+    Feed(Reply(Five(), Groups()));
+    m_users->show();
+    UserListDelegate *delegate = m_users->GetDelegate();
+    QAbstractItemModel *page = m_users->GetPageProxy();
+    QVERIFY(page->rowCount() >= 3);
+    const QModelIndex second = page->index(1, 0);
+    const int id = UserData(second.data(UserController::ROLE_RECORD)).Id();
+    QVERIFY(delegate->IsShowExpListBtn(second));
+    QCOMPARE(delegate->sizeHint(QStyleOptionViewItem(), second).height(), 68);
+    m_users->SlotExpand(second);
+    QCOMPARE(delegate->sizeHint(QStyleOptionViewItem(), page->index(1, 0)).height(), 160);
+    QCOMPARE(m_users->GetListView()->visualRect(page->index(1, 0)).height(), 160);
+    // The rows come back in another order: the account stays expanded, keyed by its id.
+    m_users->SlotSortOrder(1);
+    int row = -1;
+    for (int r = 0; r < page->rowCount(); ++r) {
+        row = UserData(page->index(r, 0).data(UserController::ROLE_RECORD)).Id() == id ? r : row;
+    }
+    QVERIFY(row >= 0 && row != 1);
+    QVERIFY(delegate->IsShowExpList(page->index(row, 0)));
+    Feed(Reply(Five(), Groups()));
+    QVERIFY(delegate->ExpandedIds().contains(id));
+    QCOMPARE(delegate->ExpandedIds().size(), 1);
+    delegate->ToggleExpanded(page->index(row, 0));
+    QVERIFY(!delegate->IsShowExpList(page->index(row, 0)));
+    delegate->SetExpanded(page->index(0, 0), true);
+    delegate->SetExpanded(page->index(0, 0), true);
+    QCOMPARE(delegate->ExpandedIds().size(), 1);
+    delegate->SetExpanded(page->index(0, 0), false);
+    QVERIFY(delegate->ExpandedIds().isEmpty());
+    // Painting a row records the name as the title's tooltip, even when it fits.
+    m_users->GetListView()->grab();
+    QVERIFY(delegate->GetTooltipEntryCount() > 0);
+}
+
+void tst_UserApp::rowPhotoFit_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QSize>("photo");
+    QTest::addColumn<QRect>("drawn");
+    QTest::newRow("4:3 in a square: bands above and below") << QRect(10, 2, 64, 64) << QSize(80, 60)
+                                                            << QRect(10, 10, 64, 48);
+    QTest::newRow("3:4 in a square: bands left and right") << QRect(10, 2, 64, 64) << QSize(300, 400)
+                                                           << QRect(18, 2, 48, 64);
+    QTest::newRow("a smaller square grows") << QRect(0, 0, 64, 64) << QSize(16, 16) << QRect(0, 0, 64, 64);
+    QTest::newRow("a wide photo") << QRect(0, 0, 64, 64) << QSize(200, 50) << QRect(0, 24, 64, 16);
+}
+
+void tst_UserApp::rowPhotoFit()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QSize, photo);
+    QFETCH(QRect, drawn);
+    QCOMPARE(UserListDelegate::FitRect(rect, photo), drawn);
+}
+
+namespace {
+
+// The row painter with its icon hook reachable, to paint one photo alone.
+class IconPainter : public UserListDelegate
+{
+public:
+    using UserListDelegate::DrawIcon;
+    using UserListDelegate::UserListDelegate;
+};
+
+}  // namespace
+
+void tst_UserApp::rowPhotoDrawnInIconRect()
+{
+    QVariantMap record = UserRecord(1, "admin", 1, 1);
+    record.insert(QStringLiteral("photoName"), QStringLiteral("admin.png"));
+    record.insert(QStringLiteral("photoTmstmp"), 7);
+    // A square photo in the card's 4:3 icon area.
+    QPixmap photo(60, 60);
+    photo.fill(Qt::red);
+    m_controller->PhotoManager()->CachePicture(QStringLiteral("admin.png"), 7, photo);
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(record, UserController::ROLE_RECORD);
+    model.appendRow(item);
+    BorvListView view;
+    view.setModel(&model);
+    auto *delegate = new IconPainter(m_controller, &view);
+    view.SetItemDelegate(delegate);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 600, UserListDelegate::CollapsedHeight());
+    const QModelIndex index = model.index(0, 0);
+    const QPixmap cached = delegate->RowPhoto(UserData(record));
+    QCOMPARE(cached.width(), cached.height());
+    const QRect base = delegate->BorvListDelegate::GetIconRect(option, index);
+    const QRect icon = delegate->GetIconRect(option, index);
+    // Bands left and right.
+    QCOMPARE(icon.height(), base.height());
+    QVERIFY(icon.width() < base.width());
+    QCOMPARE(icon.center().x(), base.center().x());
+    QImage image(600, UserListDelegate::CollapsedHeight(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        delegate->DrawIcon(&painter, base, index);
+    }
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 128) {
+                drawn = drawn.united(QRect(x, y, 1, 1));
+            }
+        }
+    }
+    QCOMPARE(drawn, icon);
+}
+
+// ---- Delete confirmations ------------------------------------------------------------------
+
+void tst_UserApp::deleteBoxNames_data()
+{
+    QTest::addColumn<QString>("kind");
+    // name, authType, isDefault per record
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("authTypes");
+    QTest::addColumn<QList<bool>>("defaults");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("storage");
+    QTest::newRow("users: by character code, directory accounts kept")
+        << "users" << QStringList{"carol", "Bob", "corp\\alice", "alice"} << QList<int>{1, 1, 2, 1}
+        << QList<bool>{false, false, false, false} << "Bob,alice,carol,corp\\alice"
+        << QStringList{"carol", "Bob", "alice"};
+    QTest::newRow("users: directory accounts only") << "users" << QStringList{"corp\\alice", "ldap-carla"}
+                                                    << QList<int>{2, 3} << QList<bool>{false, false}
+                                                    << "corp\\alice,ldap-carla" << QStringList();
+    QTest::newRow("groups: local ones") << "groups" << QStringList{"night-shift", "CORP\\viewers", "day"}
+                                        << QList<int>{1, 2, 1} << QList<bool>{false, false, false}
+                                        << "CORP\\viewers,day,night-shift" << QStringList{"night-shift", "day"};
+    QTest::newRow("groups: a default group keeps all") << "groups" << QStringList{"night-shift", "administrators"}
+                                                       << QList<int>{1, 1} << QList<bool>{false, true}
+                                                       << "administrators,night-shift" << QStringList();
+}
+
+void tst_UserApp::deleteBoxNames()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, authTypes);
+    QFETCH(QList<bool>, defaults);
+    QFETCH(QString, label);
+    QFETCH(QStringList, storage);
+    PrivilegeDeleteMsgBox *box = nullptr;
+    if (kind == QLatin1String("users")) {
+        QList<UserData> users;
+        for (int i = 0; i < names.size(); ++i) {
+            QVariantMap record = UserRecord(i + 1, names[i], 2, 1);
+            record.insert(QStringLiteral("authType"), authTypes[i]);
+            users.append(UserData(record));
+        }
+        box = new UserDeleteMsgBox(m_controller, users);
+    } else {
+        QList<GroupData> groups;
+        for (int i = 0; i < names.size(); ++i) {
+            QVariantMap record = GroupRecord(i + 1, names[i], QString(), 2, "user", 2, authTypes[i]);
+            record.insert(QStringLiteral("isDefault"), defaults[i]);
+            groups.append(GroupData(record));
+        }
+        box = new GroupDeleteMsgBox(m_controller, groups);
+    }
+    QPointer<PrivilegeDeleteMsgBox> alive(box);
+    QCOMPARE(box->Names(), names);
+    QCOMPARE(box->StorageNames(), storage);
+    QCOMPARE(box->NamesText(), label);
+    QCOMPARE(box->GetNameLabel()->GetCompleteText(), label);
+    QVERIFY(box->GetLocalButton()->isChecked());
+    QCOMPARE(box->GetStorageButton()->isEnabled(), !storage.isEmpty());
+    QCOMPARE(box->GetNameLabel()->isEnabled(), !storage.isEmpty());
+    QVERIFY(box->GetConfirmBox()->isHidden());
+    box->close();
+    QTRY_VERIFY(alive.isNull());
+}
+
+void tst_UserApp::deleteBoxSends_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("storage");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("users, recording server") << "users" << false << false;
+    QTest::newRow("users, storage server") << "users" << true << false;
+    QTest::newRow("users, cancel") << "users" << false << true;
+    QTest::newRow("groups, recording server") << "groups" << false << false;
+    QTest::newRow("groups, storage server") << "groups" << true << false;
+    QTest::newRow("groups, cancel") << "groups" << true << true;
+}
+
+void tst_UserApp::deleteBoxSends()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, storage);
+    QFETCH(bool, cancel);
+    Feed(Reply(Five(), Groups()));
+    const bool users = kind == QLatin1String("users");
+    PrivilegeDeleteMsgBox *box = nullptr;
+    QSignalSpy *done = nullptr;
+    if (users) {
+        auto *userBox = new UserDeleteMsgBox(m_controller, {m_controller->GetUserById(1), m_controller->GetUserById(4)});
+        done = new QSignalSpy(userBox, &UserDeleteMsgBox::SigDeleteUserDone);
+        // A failed home-folder check counts as home folders on.
+        userBox->HomeStatusCallback(false, Json::Value(), Json::Value(), {});
+        box = userBox;
+    } else {
+        auto *groupBox = new GroupDeleteMsgBox(m_controller, {m_controller->GetGroupById(2)});
+        done = new QSignalSpy(groupBox, &GroupDeleteMsgBox::SigDeleteGroupDone);
+        box = groupBox;
+    }
+    QPointer<PrivilegeDeleteMsgBox> alive(box);
+    box->show();
+    QSignalSpy started(m_controller, &UserController::SigLoadStarted);
+    // Another window's deletion ending is not this box's answer.
+    emit m_controller->SigDeleteUsersDone(true, Json::Value());
+    emit m_controller->SigDeleteGroupsDone(true, Json::Value());
+    QVERIFY(alive);
+    QCOMPARE(done->count(), 0);
+    if (storage) {
+        box->GetStorageButton()->click();
+        QCOMPARE(box->GetConfirmBox()->isVisible(), users);
+        QCOMPARE(box->GetButton(BOTTOM_BTN_OK)->isEnabled(), !users);
+        if (users) {
+            box->GetConfirmBox()->click();
+        }
+    }
+    const UserController::USERAPP_OPERATION op = users ? UserController::UO_DELETE_USER : UserController::UO_DELETE_GROUP;
+    if (cancel) {
+        box->GetButton(BOTTOM_BTN_CANCEL)->click();
+        QTRY_VERIFY(alive.isNull());
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(m_controller->GetPendingReqId(op), 0);
+        delete done;
+        return;
+    }
+    box->GetButton(BOTTOM_BTN_OK)->click();
+    QVERIFY(box->isHidden());
+    QCOMPARE(started.count(), 1);
+    if (users) {
+        emit m_controller->SigDeleteUsersDone(false, Json::Value());
+    } else {
+        emit m_controller->SigDeleteGroupsDone(false, Json::Value());
+    }
+    QCOMPARE(done->count(), 1);
+    QCOMPARE(done->first().first().toBool(), false);
+    QTRY_VERIFY(alive.isNull());
+    delete done;
 }
 
 void tst_UserApp::wizardRoutes_data()

@@ -29,9 +29,12 @@
 #include "apps/user/UserAppWidget.h"
 #include "apps/user/UserController.h"
 #include "apps/user/UserListWidget.h"
-#include "apps/user/standin/GroupInfoForm.h"
-#include "apps/user/standin/UserCategorySortProxyModel.h"
+#include "apps/user/GroupInfoForm.h"
+#include "apps/user/UserCategorySortProxyModel.h"
 #include "apps/user/GroupProfileSelector.h"
+#include "apps/user/GroupDeleteMsgBox.h"
+#include "apps/user/UserDeleteMsgBox.h"
+#include "apps/user/UserListDelegate.h"
 #include "apps/privilege/PrivilegeEditForm.h"
 #include "apps/user/CreateProfilePage.h"
 #include "apps/user/ProfileAddWizard.h"
@@ -66,6 +69,9 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvHintPanel.h"
+#include "core/VTRYJson.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/itemview/BorvItemLimitProxyModel.h"
@@ -125,6 +131,9 @@ private slots:
     void groupEditor_data();
     void groupEditor();
     void groupProfileAndDelete();
+    void deleteBoxes_data();
+    void deleteBoxes();
+    void listsFilteredSortedExpanded();
     void advancedTab();
     void profilePageById();
     void profilesAddedEditedDeleted();
@@ -134,6 +143,8 @@ private:
     QList<Json::Value> Calls(const char *method);
     UserAppWidget *Open();
     bool SelectUser(const QString &name);
+    bool SelectNames(const QString &kind, const QStringList &names);
+    Json::Value SimState();
     int RowOfGroup(const QString &name) const;
     bool Idle() const;
 
@@ -277,7 +288,7 @@ void tst_UserAppSim::listsAndStatusChanges()
     const int total = m_app->GetController()->UserModel()->rowCount();
     QCOMPARE(list->CategoryCounts()[0][0], total);
     QCOMPARE(list->GetPageProxy()->rowCount(), qMin(total, UserListWidget::kPageSize));
-    QCOMPARE(m_app->GetGroupList()->GetTable()->model()->rowCount(), 4);
+    QCOMPARE(m_app->GetGroupList()->GetTable()->model()->rowCount(), 5);
     list->GetFilterBox()->setText(QStringLiteral("corp"));
     QCOMPARE(list->CategoryCounts()[0][0], list->GetSortProxy()->rowCount());
     QVERIFY(list->GetSortProxy()->rowCount() > 0);
@@ -329,8 +340,8 @@ void tst_UserAppSim::deleteAndReport()
 
     QVERIFY(SelectUser(QStringLiteral("no-download")));
     list->SlotDeletePrompt();
-    QTRY_VERIFY_WITH_TIMEOUT(!Windows<BorvMsgWidget>().isEmpty(), kWaitMs);
-    Windows<BorvMsgWidget>().first()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Windows<UserDeleteMsgBox>().isEmpty(), kWaitMs);
+    Windows<UserDeleteMsgBox>().first()->GetButton(BOTTOM_BTN_OK)->click();
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && m_app->GetController()->UserModel()->rowCount() == total - 1, kWaitMs);
     QVERIFY(!m_app->GetController()->IsUserNameExisted(QStringLiteral("no-download")));
     QCOMPARE(QString::fromStdString(Calls("DeleteUser").first()["users"].asString()), QStringLiteral("no-download"));
@@ -490,10 +501,268 @@ void tst_UserAppSim::groupProfileAndDelete()
     table->selectionModel()->select(table->model()->index(row, 0),
                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     groups->SlotDeletePrompt();
-    QTRY_VERIFY_WITH_TIMEOUT(!Windows<BorvMsgWidget>().isEmpty(), kWaitMs);
-    Windows<BorvMsgWidget>().first()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Windows<GroupDeleteMsgBox>().isEmpty(), kWaitMs);
+    Windows<GroupDeleteMsgBox>().first()->GetButton(BOTTOM_BTN_OK)->click();
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && RowOfGroup(QStringLiteral("night-shift")) < 0, kWaitMs);
-    QCOMPARE(table->model()->rowCount(), 3);
+    QCOMPARE(table->model()->rowCount(), 4);
+}
+
+bool tst_UserAppSim::SelectNames(const QString &kind, const QStringList &names)
+{
+    const bool users = kind == QLatin1String("users");
+    QAbstractItemView *view = users ? static_cast<QAbstractItemView *>(m_app->GetUserList()->GetListView())
+                                    : static_cast<QAbstractItemView *>(m_app->GetGroupList()->GetTable());
+    QAbstractItemModel *model = view->model();
+    view->selectionModel()->clearSelection();
+    int found = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QVariant record = model->index(row, 0).data(UserController::ROLE_RECORD);
+        const QString name = users ? UserData(record).Name() : GroupData(record).Name();
+        if (names.contains(name)) {
+            view->selectionModel()->select(model->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            ++found;
+        }
+    }
+    return found == names.size();
+}
+
+Json::Value tst_UserAppSim::SimState()
+{
+    return m_sim.Control("GET", QStringLiteral("/__sim/user_privilege"), Json::Value())["data"];
+}
+
+namespace {
+
+QStringList Texts(const Json::Value &array)
+{
+    QStringList out;
+    for (const Json::Value &item : array) {
+        out.append(QString::fromStdString(item.asString()));
+    }
+    return out;
+}
+
+}  // namespace
+
+void tst_UserAppSim::deleteBoxes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("select");
+    // "off", "on", "late" (on, answered after the choice) or "failed" (the question fails).
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<bool>("storageEnabled");
+    QTest::addColumn<bool>("chooseStorage");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("acknowledge");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("sent");
+    const QStringList mixed{QStringLiteral("viewer"), QStringLiteral("corp\\alice")};
+    QTest::newRow("users from the recording server only")
+        << "users" << mixed << "on" << true << false << false << false << 1 << mixed;
+    QTest::newRow("local users and home folders from the storage server")
+        << "users" << mixed << "on" << true << true << false << true << 2 << QStringList{"viewer"};
+    QTest::newRow("storage server without home folders")
+        << "users" << mixed << "off" << true << true << false << false << 2 << QStringList{"viewer"};
+    QTest::newRow("home-folder answer after the choice")
+        << "users" << mixed << "late" << true << true << false << true << 2 << QStringList{"viewer"};
+    QTest::newRow("failed home-folder check asks the acknowledgement")
+        << "users" << mixed << "failed" << true << true << false << true << 2 << QStringList{"viewer"};
+    QTest::newRow("directory accounts only")
+        << "users" << QStringList{"corp\\alice", "corp\\bruno"} << "off" << false << false << false << false << 1
+        << QStringList{"corp\\alice", "corp\\bruno"};
+    QTest::newRow("cancel sends nothing") << "users" << mixed << "off" << true << true << true << false << 0
+                                          << QStringList();
+    QTest::newRow("local groups from the storage server")
+        << "groups" << QStringList{"night-shift", "visitors"} << "on" << true << true << false << false << 2
+        << QStringList{"night-shift", "visitors"};
+    QTest::newRow("a default group keeps all on the storage server")
+        << "groups" << QStringList{"administrators", "night-shift"} << "on" << false << false << false << false << 1
+        << QStringList{"administrators", "night-shift"};
+}
+
+void tst_UserAppSim::deleteBoxes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, select);
+    QFETCH(QString, home);
+    QFETCH(bool, storageEnabled);
+    QFETCH(bool, chooseStorage);
+    QFETCH(bool, cancel);
+    QFETCH(bool, acknowledge);
+    QFETCH(int, mode);
+    QFETCH(QStringList, sent);
+    const bool users = kind == QLatin1String("users");
+    Json::Value control;
+    control["home"] = home != QLatin1String("off");
+    if (home == QLatin1String("late")) {
+        control["delay"]["method"] = "CheckHomeEnable";
+        control["delay"]["ms"] = 1500;
+    } else if (home == QLatin1String("failed")) {
+        control["home"] = false;
+        control["fail"]["method"] = "CheckHomeEnable";
+        control["fail"]["code"] = 117;
+    }
+    QVERIFY(Control(control));
+    QVERIFY(Open());
+    m_app->GetTabs()->setCurrentIndex(users ? 0 : 1);
+    QVERIFY(SelectNames(kind, select));
+    PrivilegeDeleteMsgBox *box = nullptr;
+    if (users) {
+        m_app->GetUserList()->SlotDeletePrompt();
+        QTRY_VERIFY_WITH_TIMEOUT(!Windows<UserDeleteMsgBox>().isEmpty(), kWaitMs);
+        box = Windows<UserDeleteMsgBox>().first();
+    } else {
+        m_app->GetGroupList()->SlotDeletePrompt();
+        QTRY_VERIFY_WITH_TIMEOUT(!Windows<GroupDeleteMsgBox>().isEmpty(), kWaitMs);
+        box = Windows<GroupDeleteMsgBox>().first();
+    }
+    QPointer<PrivilegeDeleteMsgBox> alive(box);
+    QStringList sorted = select;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(box->GetNameLabel()->GetCompleteText(), sorted.join(QLatin1Char(',')));
+    QCOMPARE(box->GetStorageButton()->isEnabled(), storageEnabled);
+    QCOMPARE(box->GetNameLabel()->isEnabled(), storageEnabled);
+    QVERIFY(box->GetLocalButton()->isChecked());
+    auto *userBox = qobject_cast<UserDeleteMsgBox *>(box);
+    if (userBox && home != QLatin1String("late")) {
+        QTRY_VERIFY_WITH_TIMEOUT(!userBox->IsHomeStatusPending(), kWaitMs);
+    }
+    BorvBaseButton *ok = box->GetButton(BOTTOM_BTN_OK);
+    if (chooseStorage) {
+        box->GetStorageButton()->click();
+        if (home == QLatin1String("late")) {
+            // Nothing may go while it is unknown whether home folders go too.
+            QVERIFY(userBox->IsHomeStatusPending());
+            QVERIFY(!ok->isEnabled());
+            QVERIFY(box->GetConfirmBox()->isHidden());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(box->GetConfirmBox()->isVisible(), acknowledge, kWaitMs);
+        QCOMPARE(ok->isEnabled(), !acknowledge);
+        if (acknowledge) {
+            box->GetConfirmBox()->click();
+            QVERIFY(ok->isEnabled());
+            // Back to the recording server alone: no acknowledgement needed.
+            box->GetLocalButton()->click();
+            QVERIFY(box->GetConfirmBox()->isHidden());
+            QVERIFY(ok->isEnabled());
+            box->GetStorageButton()->click();
+            QVERIFY(!ok->isEnabled());
+            box->GetConfirmBox()->click();
+        }
+    }
+    const char *method = users ? "DeleteUser" : "DeleteGroup";
+    const Json::Value before = SimState();
+    if (cancel) {
+        box->GetButton(BOTTOM_BTN_CANCEL)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kWaitMs);
+        QTest::qWait(200);
+        QVERIFY(Calls(method).isEmpty());
+        return;
+    }
+    QVERIFY(ok->isEnabled());
+    ok->click();
+    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull() && Idle() && !Calls(method).isEmpty(), kWaitMs);
+    const Json::Value call = Calls(method).last();
+    const Json::Value &sentMode = call["mode"];
+    QCOMPARE(sentMode.isIntegral() ? sentMode.asInt() : QString::fromStdString(sentMode.asString()).toInt(), mode);
+    QStringList names = QString::fromStdString(JsonIn(call, users ? "users" : "groups", "")).split(QLatin1Char(','));
+    std::sort(names.begin(), names.end());
+    std::sort(sent.begin(), sent.end());
+    QCOMPARE(names, sent);
+    const Json::Value after = SimState();
+    const char *storageKey = users ? "storage_users" : "storage_groups";
+    for (const QString &name : sent) {
+        QCOMPARE(Texts(after[storageKey]).contains(name), mode == 1 && Texts(before[storageKey]).contains(name));
+        if (users && name == QLatin1String("viewer")) {
+            // Home folders go with the storage server's accounts only while the service is on.
+            QCOMPARE(Texts(after["homes"]).contains(name), !(mode == 2 && home != QLatin1String("off") &&
+                                                                home != QLatin1String("failed")));
+        }
+    }
+    if (users) {
+        for (const QString &name : select) {
+            QCOMPARE(m_app->GetController()->IsUserNameExisted(name), !sent.contains(name));
+        }
+    }
+}
+
+void tst_UserAppSim::listsFilteredSortedExpanded()
+{
+    Json::Value generate;
+    generate["generate"] = 30;
+    QVERIFY(Control(generate));
+    QVERIFY(Open());
+    UserListWidget *list = m_app->GetUserList();
+    QAbstractItemModel *page = list->GetPageProxy();
+    auto ids = [page] {
+        QList<int> out;
+        for (int row = 0; row < page->rowCount(); ++row) {
+            out.append(UserData(page->index(row, 0).data(UserController::ROLE_RECORD)).Id());
+        }
+        return out;
+    };
+    auto names = [page] {
+        QStringList out;
+        for (int row = 0; row < page->rowCount(); ++row) {
+            out.append(UserData(page->index(row, 0).data(UserController::ROLE_RECORD)).Name());
+        }
+        return out;
+    };
+    // Creation order at start.
+    QList<int> start = ids();
+    QVERIFY(std::is_sorted(start.begin(), start.end()));
+    // The status type's "Disabled" entry: disabled and expired accounts only.
+    list->SlotCategoryType(1);
+    list->GetSortProxy()->SetCategoryEntry(2);
+    for (int row = 0; row < page->rowCount(); ++row) {
+        const int status = UserData(page->index(row, 0).data(UserController::ROLE_RECORD)).Status();
+        QVERIFY(status == 2 || status == 3);
+    }
+    QVERIFY(page->rowCount() > 0);
+    list->SlotCategoryType(0);
+    QCOMPARE(list->GetSortProxy()->CategoryEntry(), 0);
+    // By name, descending, names holding "USER0000".
+    list->SlotSortKey(0);
+    list->SlotSortOrder(1);
+    list->GetFilterBox()->setText(QStringLiteral("USER0000"));
+    QTRY_VERIFY_WITH_TIMEOUT(page->rowCount() == 9, kWaitMs);
+    QStringList shown = names();
+    QCOMPARE(shown.first(), QStringLiteral("user00009"));
+    QCOMPARE(shown.last(), QStringLiteral("user00001"));
+    list->GetFilterBox()->clear();
+
+    // A row expanded stays expanded over a reload and is 172 pixels high.
+    list->SlotSortKey(2);
+    list->SlotSortOrder(0);
+    UserListDelegate *delegate = list->GetDelegate();
+    const QModelIndex first = page->index(0, 0);
+    const int id = UserData(first.data(UserController::ROLE_RECORD)).Id();
+    list->SlotExpand(first);
+    QVERIFY(delegate->IsShowExpList(first));
+    QCOMPARE(delegate->sizeHint(QStyleOptionViewItem(), first).height(), UserListDelegate::ExpandedHeight());
+    m_app->GetController()->Load();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kWaitMs);
+    QCOMPARE(UserData(page->index(0, 0).data(UserController::ROLE_RECORD)).Id(), id);
+    QVERIFY(delegate->IsShowExpList(page->index(0, 0)));
+    QVERIFY(!delegate->IsShowExpList(page->index(1, 0)));
+    list->SlotExpand(page->index(0, 0));
+    QVERIFY(!delegate->IsShowExpList(page->index(0, 0)));
+
+    // The groups tab: by type, the group without a profile among the spectators' groups.
+    GroupListWidget *groups = m_app->GetGroupList();
+    groups->SlotSortKey(1);
+    QAbstractItemModel *table = groups->GetTable()->model();
+    QStringList order;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        order.append(table->index(row, 0).data().toString() + QLatin1Char('/') +
+                     table->index(row, 1).data().toString());
+    }
+    QCOMPARE(order, (QStringList{"administrators/Manager", "corp\\security/Spectator", "night-shift/Spectator",
+                                 "users/Spectator", "visitors/None"}));
+    groups->SlotFilter(QStringLiteral("NONE"));
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->index(0, 2).data().toString(), QStringLiteral("None"));
 }
 
 void tst_UserAppSim::advancedTab()

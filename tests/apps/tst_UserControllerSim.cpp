@@ -214,7 +214,7 @@ void tst_UserControllerSim::load()
              oper.Id());
     QCOMPARE(m_controller->GetUserById(oper.Id()).Name(), QStringLiteral("operator"));
     QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("corp\\alice"))).AuthType(), 2);
-    QCOMPARE(m_controller->GroupModel()->rowCount(), 4);
+    QCOMPARE(m_controller->GroupModel()->rowCount(), 5);
     QVERIFY(m_controller->GetGroupById(1).IsDefault());
     QCOMPARE(m_controller->ProfileModel()->rowCount(), 5);
     QCOMPARE(m_controller->GetProfileById(3).Name(), QStringLiteral("Operators"));
@@ -405,8 +405,8 @@ void tst_UserControllerSim::changes()
             QCOMPARE(RowOf(QStringLiteral("ldap-carla")), -1);
             break;
         case 3:
-            QCOMPARE(m_controller->GroupModel()->rowCount(), 5);
-            QCOMPARE(m_controller->GetGroup(4).ProfileId(), 3);
+            QCOMPARE(m_controller->GroupModel()->rowCount(), 6);
+            QCOMPARE(m_controller->GetGroup(5).ProfileId(), 3);
             break;
         case 4:
             QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("viewer"))).ProfileId(), 3);
@@ -422,7 +422,7 @@ void tst_UserControllerSim::changes()
             QCOMPARE(m_controller->GetProfileById(3).Id(), -1);
             break;
         case 8:
-            QCOMPARE(m_controller->GroupModel()->rowCount(), 3);
+            QCOMPARE(m_controller->GroupModel()->rowCount(), 4);
             break;
         case 9:
             QCOMPARE(m_controller->GetUser(RowOf(QStringLiteral("newcomer"))).Desc(),

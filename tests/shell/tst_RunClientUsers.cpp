@@ -5,10 +5,11 @@
 // (Edit, User Information), the privilege selector (Edit, Privilege) and the user add wizard
 // (Add) over it; then its Group tab,
 // its Privilege Profile tab with the simulator's profiles, the profile editor (Edit) and the
-// profile add wizard (Add), and the Advanced tab. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR
-// set, the screen is saved as users-menu, users-list, users-user-editor, users-user-privilege,
-// users-user-wizard, users-groups, users-profiles,
-// users-profile-editor, users-profile-wizard and users-advanced PNGs there.
+// profile add wizard (Add), the Advanced tab, and the Group tab's delete confirmation. At scale 1
+// and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as users-menu, users-list,
+// users-user-editor, users-user-privilege, users-user-wizard, users-groups, users-profiles,
+// users-profile-editor, users-profile-wizard, users-advanced and users-delete (the group tab's
+// delete confirmation) PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -45,6 +46,8 @@ const QPoint kUserEditPrivilege(270, 210);
 // The user editor's Cancel button (the selector's Close and the wizard's Cancel are at
 // kEditorClose).
 const QPoint kUserEditorCancel(744, 605);
+// The Group tab's Delete button (its first group is selected after the load).
+const QPoint kGroupDelete(184, 143);
 
 }  // namespace
 
@@ -130,9 +133,18 @@ void TestRunClientUsers::usersWindowOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kProfileAdd)));
     QTest::qWait(2500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-profile-wizard%1.png").arg(suffix));
+    // The wizard's Cancel sits where the editor's Close does.
+    QVERIFY(RunClientSession::Press(at(kEditorClose)));
+    QTest::qWait(1000);
     QVERIFY(RunClientSession::Press(at(kAdvancedTab)));
     QTest::qWait(2500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-advanced%1.png").arg(suffix));
+    // The group tab's Delete opens its confirmation modal over the window.
+    QVERIFY(RunClientSession::Press(at(kGroupTab)));
+    QTest::qWait(1500);
+    QVERIFY(RunClientSession::Press(at(kGroupDelete)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-delete%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -28,8 +28,8 @@ answers the source list's modules with "iomodule_inputs" merged. "Transactions.D
 with "filterCrvIds" (a JSON text of server ids) answers the devices of those servers (0: all),
 with "status" from "trans_status" and a "total" "trans_total_extra" above the array.
 
-Fixture: data/notification_schedule.json (above, and "controllers" for "AxisAcsCtrler" "Enum",
-"profile" for "LoadProfile"). Failures come from scripts (POST /__sim/script).
+Fixture: data/notification_schedule.json (above, and "profile" for "LoadProfile"; the host's
+access controllers "AxisAcsCtrler" "Enum" are action_rule.py's, the same two as "controllers"). Failures come from scripts (POST /__sim/script).
 
 Test control (test mode only):
     GET  /__sim/notification_schedule   {"schedules": {key: {eventType: 7x48}}, "batch": [...],
@@ -300,10 +300,8 @@ sources.FAMILY_OVERRIDES.setdefault(("BORV.Vantory.IOModule", "Enum"), []).appen
 sources.FAMILY_OVERRIDES.setdefault(("BORV.Vantory.Transactions.Device", "Enum"), []).append(_trans_enum)
 
 
-@vsim.api("BORV.Vantory.AxisAcsCtrler", "Enum")
-async def controller_enum(ctx):
-    _record(ctx, "AxisAcsCtrler.Enum")
-    return ctx.ok({"data": copy.deepcopy(_data(ctx.state)["controllers"])})
+# The host's access controllers ("AxisAcsCtrler" "Enum") are served by action_rule.py, whose
+# fixture lists the same two controllers.
 
 
 @vsim.api("BORV.Vantory.UserPrivilege", "LoadProfile")

@@ -34,6 +34,12 @@ photo), followed by the fixture's directory accounts; groups and profiles come f
     "BORV.Vantory.UserPrivilege" "GetAdvSettings" v2  {"privUnionType": 0|1} (left out on demand)
     "BORV.Vantory.UserPrivilege" "SetAdvSettings" v2  "privUnionType" 0 or 1 (else 120)
     "SaveGroup" refuses a name another group has with 419.
+    "BORV.Vantory.UserPrivilege" "CheckHomeEnable" v1  {"blCrvmHomeEnable": bool} (the test
+        control's "home", default false; "delay" and "fail" apply)
+    "DeleteUser" / "DeleteGroup" "mode": 1 removes the names from the recording server only; 2
+        also from the storage server's local accounts or groups (a name that is not a local one
+        is refused with 120), and with home folders on, removes the users' home folders too.
+        Any other mode is refused with 120. Every deletion is kept in "deleted".
 Recording server 3 answers "Enum" (through the redirect) with its own two accounts.
 
 Test control (test mode only):
@@ -54,12 +60,15 @@ Test control (test mode only):
     POST /__sim/user_privilege {"empty": true}   "Enum" lists no accounts and no groups
     POST /__sim/user_privilege {"omit_union_type": true}  "GetAdvSettings" leaves its member out
     POST /__sim/user_privilege {"push": true}    pushes {"userUpdate": true} now
+    POST /__sim/user_privilege {"home": true|false}  the storage server's user home service
     GET  /__sim/user_privilege  {"data": {"calls": [{"method", "params", "encrypted", "clear"}],
                                  "photos": [{"filename", "t", "crvId"}],
                                  "uploads": [{"parts", "filename", "content_type", "size",
                                               "result", "stored"}],
                                  "cancelled": [photo names], "kept": [uploaded names still kept],
-                                 "passwords": {account: password set by "EditUser"/"CreateUser"}}}
+                                 "passwords": {account: password set by "EditUser"/"CreateUser"},
+                                 "deleted": [{"method", "mode", "names"}],
+                                 "storage_users", "storage_groups", "homes": [names with a home]}}
 """
 
 import asyncio
@@ -97,7 +106,9 @@ def _runtime(state) -> dict:
               "delay": {}, "rules": None, "uploads": [], "uploaded": {}, "cancelled": [],
               "passwords": {}, "accounts": _initial_accounts(state, fixture),
               "groups": [dict(g, id=i + 1, gid=2000 + i) for i, g in enumerate(fixture["groups"])],
-              "profiles": copy.deepcopy(fixture["profiles"])}
+              "profiles": copy.deepcopy(fixture["profiles"]),
+              "home": False, "deleted": [], "storage_users": list(fixture["storage_users"]),
+              "storage_groups": list(fixture["storage_groups"]), "homes": list(fixture["storage_users"])}
         state[RUNTIME] = rt
     return rt
 
@@ -129,7 +140,8 @@ def _with_profile(rt, record):
     out = dict(record)
     profile = _profile(rt, record.get("privProfileId"))
     out["privProfileName"] = profile["name"] if profile else ""
-    out["privilege"] = profile["privilege"] if profile else 0
+    # A group without a profile keeps the class its record holds.
+    out["privilege"] = profile["privilege"] if profile else record.get("privilege", 0)
     return out
 
 
@@ -315,6 +327,21 @@ async def delete_user(ctx):
     return await _mutate(ctx, _delete_users)
 
 
+@vsim.api(API, "CheckHomeEnable")
+async def check_home_enable(ctx):
+    rt = _runtime(ctx.state)
+    _record(ctx, rt)
+    delay = rt["delay"].get(ctx.method, 0)
+    if delay > 0:
+        await asyncio.sleep(delay / 1000.0)
+    code = _take_failure(rt, ctx.method)
+    if code:
+        return ctx.fail(code)
+    if ctx.version != 1:
+        return ctx.fail(104)
+    return ctx.ok({"blCrvmHomeEnable": rt["home"]})
+
+
 @vsim.api(API, "Enable")
 async def enable(ctx):
     return await _mutate(ctx, lambda rt, p: _set_status(rt, p, 1))
@@ -419,10 +446,24 @@ def _keep_photo(rt, name):
         rt["uploaded"][name]["kept"] = True
 
 
+def _delete_mode(p):
+    mode = wire.int_value(p.get("mode"))
+    return mode if mode in (1, 2) else None
+
+
 def _delete_users(rt, p):
     names = set(_names(p.get("users")))
-    if not names:
+    mode = _delete_mode(p)
+    if not names or mode is None:
         return BAD_PARAM
+    if mode == 2:
+        local = {a["user"] for a in rt["accounts"] if a.get("authType") == 1}
+        if not names <= local:
+            return BAD_PARAM
+        rt["storage_users"] = [n for n in rt["storage_users"] if n not in names]
+        if rt["home"]:
+            rt["homes"] = [n for n in rt["homes"] if n not in names]
+    rt["deleted"].append({"method": "DeleteUser", "mode": mode, "names": sorted(names)})
     rt["accounts"] = [a for a in rt["accounts"] if a["user"] not in names]
     return None
 
@@ -486,8 +527,15 @@ def _delete_profiles(rt, p):
 
 def _delete_groups(rt, p):
     names = set(_names(p.get("groups")))
-    if not names:
+    mode = _delete_mode(p)
+    if not names or mode is None:
         return BAD_PARAM
+    if mode == 2:
+        local = {g["name"] for g in rt["groups"] if g.get("authType") == 1 and not g.get("isDefault")}
+        if not names <= local:
+            return BAD_PARAM
+        rt["storage_groups"] = [n for n in rt["storage_groups"] if n not in names]
+    rt["deleted"].append({"method": "DeleteGroup", "mode": mode, "names": sorted(names)})
     rt["groups"] = [g for g in rt["groups"] if g["name"] not in names or g.get("isDefault")]
     return None
 
@@ -543,7 +591,7 @@ def _local_list(ctx, key, method):
     code = _take_failure(rt, method)
     if code:
         return ctx.fail(code)
-    names = ctx.state[KEY][key]
+    names = rt[key]
     items = [{"name": n} for n in names]
     return ctx.ok({"total": len(items), "users" if key == "storage_users" else "groups": items})
 
@@ -690,7 +738,9 @@ async def _ctl_get(request):
     rt = _runtime(request.app["vsim"].state)
     return web.json_response({"success": True, "data": {
         "calls": rt["calls"], "photos": rt["photos"], "uploads": rt["uploads"], "cancelled": rt["cancelled"],
-        "kept": sorted(n for n, e in rt["uploaded"].items() if e["kept"]), "passwords": rt["passwords"]}})
+        "kept": sorted(n for n, e in rt["uploaded"].items() if e["kept"]), "passwords": rt["passwords"],
+        "deleted": rt["deleted"], "storage_users": rt["storage_users"], "storage_groups": rt["storage_groups"],
+        "homes": rt["homes"]}})
 
 
 async def _ctl_post(request):
@@ -717,7 +767,7 @@ async def _ctl_post(request):
         rt["syncing"] = int(body["syncing"])
     if "rules" in body:
         rt["rules"] = body["rules"] if isinstance(body["rules"], dict) else {}
-    for key in ("over_limit", "domain", "empty", "omit_union_type"):
+    for key in ("over_limit", "domain", "empty", "omit_union_type", "home"):
         if key in body:
             rt[key] = bool(body[key])
     if body.get("push"):

@@ -1,7 +1,9 @@
 // The users data layer's readers of server replies: "Enum" (accounts, groups, profiles, counts,
 // flags) into the controller's models, the storage server's account and group name lists, and a
 // photo's bytes decoded and fitted; the users app's readers of them: the user list's counts by
-// keyword, the group table's rows, the profile table's rows sorted by every key in both orders and
+// keyword, the group table's rows sorted by every key and filtered, the user list's category
+// entries (each "all" entry the sum of the other two) and sort keys, the delete box's home-folder
+// answer ("CheckHomeEnable"), the profile table's rows sorted by every key in both orders and
 // filtered, and the advanced tab's "GetAdvSettings" reply. Members of another type read as their defaults; no model
 // grows past its bound; every row reads back as a record; nothing may throw.
 #include <json/json.h>
@@ -17,7 +19,10 @@
 #include "apps/user/UserAdvancedWidget.h"
 #include "apps/user/UserController.h"
 #include "apps/user/UserListWidget.h"
-#include "apps/user/standin/GroupColumnModel.h"
+#include "apps/user/GroupColumnModel.h"
+#include "apps/user/GroupProxyModel.h"
+#include "apps/user/UserCategorySortProxyModel.h"
+#include "apps/user/UserDeleteMsgBox.h"
 #include "apps/user/UserPhotoManager.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
@@ -87,6 +92,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     groups.SetGroupModel(controller.GroupModel());
     groups.Load();
     Require(groups.rowCount() == controller.GroupModel()->rowCount());
+    GroupProxyModel groupOrder(nullptr);
+    groupOrder.setSourceModel(&groups);
+    for (int key = 0; key < GROUP_SORT_COUNT; ++key) {
+        groupOrder.SetSortKey(GROUP_SORT_KEY(key));
+        groupOrder.SetSortOrder(key % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        Require(groupOrder.rowCount() == groups.rowCount());
+    }
+    groupOrder.SetKeyword(QStringLiteral("none"));
+    Require(groupOrder.rowCount() <= groups.rowCount());
+    UserCategorySortProxyModel users(nullptr);
+    users.setSourceModel(controller.UserModel());
+    for (int type = 0; type < USER_ACCOUNT_CATEGORY_COUNT; ++type) {
+        users.SetCategoryType(USER_ACCOUNT_CATEGORY_TYPE(type));
+        int listed = 0;
+        for (int entry = 1; entry < UserCategorySortProxyModel::kCategoryEntries; ++entry) {
+            users.SetCategoryEntry(entry);
+            listed += users.rowCount();
+        }
+        users.SetCategoryEntry(0);
+        Require(users.rowCount() == listed && listed <= controller.UserModel()->rowCount());
+    }
+    for (int key = 0; key < USER_ACCOUNT_SORT_COUNT; ++key) {
+        users.SetSortKey(USER_ACCOUNT_SORT_KEY(key));
+        users.SetSortOrder(key % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    }
+    // The home-folder answer is a boolean or nothing.
+    (void)UserDeleteMsgBox::ReadHomeEnable(value);
+    (void)UserDeleteMsgBox::ReadHomeEnable(VTRYJson::MemberOrNull(value, "data"));
     ProfileExpandColumnModel profiles(nullptr);
     profiles.SetProfileModel(controller.ProfileModel());
     profiles.Load();
