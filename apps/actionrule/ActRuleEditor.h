@@ -12,10 +12,10 @@
 #include <json/json.h>
 
 #include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvWindow.h"
 
 class ActRulePageMgr;
-class BorvMsgWidget;
 class BorvTabWidget;
 
 class ActRuleEditor : public BorvWindow

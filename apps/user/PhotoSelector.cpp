@@ -15,16 +15,7 @@
 #include "widget/BorvButton.h"
 #include "widget/BorvFileButton.h"
 #include "widget/BorvMsgWidget.h"
-
-namespace PhotoSelectorFile {
-
-QSize LogicalSize(const QPixmap &picture)
-{
-    const qreal ratio = picture.devicePixelRatio() > 0 ? picture.devicePixelRatio() : 1.0;
-    return QSize(int(std::lround(picture.width() / ratio)), int(std::lround(picture.height() / ratio)));
-}
-
-}  // namespace PhotoSelectorFile
+#include "widget/WidgetUtils.h"
 
 PhotoSelector::PhotoSelector(UserController *controller, QSize box, QWidget *parent)
     : QWidget(parent), m_controller(controller), m_box(box)
@@ -236,19 +227,18 @@ void PhotoSelector::SlotShowFuturePhoto()
 
 void PhotoSelector::ShowPhoto(const QPixmap &picture)
 {
-    using namespace PhotoSelectorFile;
     if (picture.isNull()) {
         return;
     }
     const qreal ratio = picture.devicePixelRatio() > 0 ? picture.devicePixelRatio() : 1.0;
     QPixmap shown = picture;
-    const QSize logical = LogicalSize(picture);
+    const QSize logical = ::LogicalSize(picture);
     if (logical.width() > m_box.width() || logical.height() > m_box.height()) {
         shown = picture.scaled(QSize(int(m_box.width() * ratio), int(m_box.height() * ratio)), Qt::KeepAspectRatio,
                                Qt::FastTransformation);
         shown.setDevicePixelRatio(ratio);
     }
-    const QSize size = LogicalSize(shown);
+    const QSize size = ::LogicalSize(shown);
     QPixmap canvas(QSize(int((size.width() + 2) * ratio), int((size.height() + 2) * ratio)));
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::THUMBNAIL_BG_COLOR));

@@ -1,5 +1,6 @@
 #include "apps/user/PrivilegeProfileSelector.h"
 
+#include <QStackedWidget>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPair>
