@@ -79,6 +79,21 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
     };
+    // A tab shows its form: the form differs from before and has a ticked box (one box is about
+    // 0.04 % of the form at scale 2, its lines being thinner than twice scale 1's). A busy machine
+    // may drop a click, as a user sees it: pressed again after a while.
+    auto showTab = [&](const QPoint &tab, const QImage &before) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!RunClientSession::Press(at(tab))) {
+                return false;
+            }
+            if (QTest::qWaitFor([&] { return grab(kForm) != before && RunClientSession::VividShare(grab(kForm)) > 0.0002; },
+                                kWindowTimeoutMs / 3)) {
+                return true;
+            }
+        }
+        return false;
+    };
     QTest::qWait(1500);
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
@@ -111,31 +126,19 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-crvm%1.png").arg(suffix));
 
     const QImage rulesForm = grab(kForm);
-    QVERIFY(RunClientSession::Press(at(kAdvancedTab)));
-    QVERIFY2(QTest::qWaitFor([&] { return grab(kForm) != rulesForm && RunClientSession::VividShare(grab(kForm)) > 0.0005; },
-                             kWindowTimeoutMs),
-             run.Output().right(6000).constData());
+    QVERIFY2(showTab(kAdvancedTab, rulesForm), run.Output().right(6000).constData());
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-advanced%1.png").arg(suffix));
     const QImage advancedForm = grab(kForm);
-    QVERIFY(RunClientSession::Press(at(kEmailTab)));
-    QVERIFY2(QTest::qWaitFor([&] { return grab(kForm) != advancedForm && RunClientSession::VividShare(grab(kForm)) > 0.0005; },
-                             kWindowTimeoutMs),
-             run.Output().right(6000).constData());
+    QVERIFY2(showTab(kEmailTab, advancedForm), run.Output().right(6000).constData());
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-email%1.png").arg(suffix));
     const QImage emailForm = grab(kForm);
-    QVERIFY(RunClientSession::Press(at(kSmsTab)));
-    QVERIFY2(QTest::qWaitFor([&] { return grab(kForm) != emailForm && RunClientSession::VividShare(grab(kForm)) > 0.0005; },
-                             kWindowTimeoutMs),
-             run.Output().right(6000).constData());
+    QVERIFY2(showTab(kSmsTab, emailForm), run.Output().right(6000).constData());
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-sms%1.png").arg(suffix));
     const QImage smsForm = grab(kForm);
-    QVERIFY(RunClientSession::Press(at(kPushTab)));
-    QVERIFY2(QTest::qWaitFor([&] { return grab(kForm) != smsForm && RunClientSession::VividShare(grab(kForm)) > 0.0005; },
-                             kWindowTimeoutMs),
-             run.Output().right(6000).constData());
+    QVERIFY2(showTab(kPushTab, smsForm), run.Output().right(6000).constData());
     QTest::qWait(1000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-push%1.png").arg(suffix));
 
