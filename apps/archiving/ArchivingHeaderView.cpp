@@ -48,7 +48,8 @@ void ArchivingHeaderView::UpdateHeaderChecks(const QModelIndex &topLeft, const Q
     const int first = topLeft.isValid() ? std::max(0, topLeft.column()) : 0;
     const int last = bottomRight.isValid() ? bottomRight.column() : count() - 1;
     for (int section = first; section <= last && section < count(); ++section) {
-        if (isSectionHidden(section) || !rows->headerData(section, orientation(), HeaderCheckableRole).toBool()) {
+        if (isSectionHidden(section) ||
+            !rows->headerData(section, orientation(), HeaderCheckableRole).toBool()) {
             continue;
         }
         bool counted = false;
@@ -103,8 +104,8 @@ void ArchivingHeaderView::paintSection(QPainter *painter, const QRect &rect, int
     QRect textRect = content;
     QRect sortRect;
     if (sortShown) {
-        sortRect = QRect(content.right() - kSortSize + 1, content.top() + (content.height() - kSortSize + 1) / 2,
-                         kSortSize, kSortSize);
+        sortRect = QRect(content.right() - kSortSize + 1,
+                         content.top() + (content.height() - kSortSize + 1) / 2, kSortSize, kSortSize);
         const QPixmap arrow = SortArrow(sortIndicatorOrder());
         if (!arrow.isNull()) {
             painter->setRenderHint(QPainter::SmoothPixmapTransform);

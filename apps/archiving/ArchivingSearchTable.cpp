@@ -138,8 +138,9 @@ void ArchivingSearchTable::SlotAddRow(const CrvRecord &record)
 {
     using ArchivingSearchTableFile::Cell;
     const bool same = record.version == HostVersion();
-    const QBrush colour(GetSkinInstance()->GetColor(
-        SKIN_MODULE::GENERAL, same ? SKIN_GENERAL::PRIMARY_TEXT_COLOR : SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR));
+    const QBrush colour(
+        GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, same ? SKIN_GENERAL::PRIMARY_TEXT_COLOR
+                                                               : SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR));
     const QString tip = same ? QString() : VersionMessage();
     auto *first = new QStandardItem;
     first->setEditable(false);
@@ -174,7 +175,8 @@ void ArchivingSearchTable::SetFilterTextBar(BorvFilterTextBar *bar)
 void ArchivingSearchTable::SlotFilterFocusIn(QWidget *pFocusWidget, QFocusEvent *)
 {
     if (!pFocusWidget || pFocusWidget != m_filterBar.data()) {
-        VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG, "Focus in widget not listened from current filter text bar");
+        VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG,
+                 "Focus in widget not listened from current filter text bar");
         return;
     }
     GetProxyModel()->setDynamicSortFilter(true);
@@ -183,7 +185,8 @@ void ArchivingSearchTable::SlotFilterFocusIn(QWidget *pFocusWidget, QFocusEvent 
 void ArchivingSearchTable::SlotFilterFocusOut(QWidget *pFocusWidget, QFocusEvent *)
 {
     if (!pFocusWidget || pFocusWidget != m_filterBar.data()) {
-        VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG, "Focus out widget not listened from current filter text bar");
+        VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG,
+                 "Focus out widget not listened from current filter text bar");
         return;
     }
     GetProxyModel()->setDynamicSortFilter(false);

@@ -199,17 +199,20 @@ QWidget *Search(QWidget *parent)
     GlobalStore::InitGlobalStore();
     auto *page = new QWidget(parent);
     auto *grid = new QGridLayout(page);
-    ArchivingSearchWin *searching = SearchWindow(page, grid, 0, QStringLiteral("Searching, rows found so far"));
+    ArchivingSearchWin *searching =
+        SearchWindow(page, grid, 0, QStringLiteral("Searching, rows found so far"));
     // The state of a running search: the status shown and "Search" off.
-    QMetaObject::invokeMethod(searching, "SlotShowLoading", Q_ARG(QString, StrTable::LoadStr(StrTable::cms_searching)),
-                              Q_ARG(int, 0));
+    QMetaObject::invokeMethod(searching, "SlotShowLoading",
+                              Q_ARG(QString, StrTable::LoadStr(StrTable::cms_searching)), Q_ARG(int, 0));
     searching->GetButton(BOTTOM_BTN_SEARCH)->setEnabled(false);
-    ArchivingSearchWin *sorted = SearchWindow(
-        page, grid, 1, QStringLiteral("Both versions, sorted by address (another version greyed), one chosen"));
+    ArchivingSearchWin *sorted =
+        SearchWindow(page, grid, 1,
+                     QStringLiteral("Both versions, sorted by address (another version greyed), one chosen"));
     sorted->GetTable()->sortByColumn(ArchivingSearchTable::COLUMN_IP, Qt::AscendingOrder);
     sorted->GetTable()->selectRow(1);
     sorted->SlotUpdateOkButton();
-    ArchivingSearchWin *hint = SearchWindow(page, grid, 2, QStringLiteral("A filter matching nothing: the hint"));
+    ArchivingSearchWin *hint =
+        SearchWindow(page, grid, 2, QStringLiteral("A filter matching nothing: the hint"));
     hint->GetFilter()->setText(QStringLiteral("no such server"));
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(3, 1);
@@ -222,4 +225,5 @@ static const GallerySection kArchivingPages(QStringLiteral("Archiving task pages
                                             &ArchivingPagesSectionFile::TaskPages);
 static const GallerySection kArchivingWindows(QStringLiteral("Archiving cameras and windows"),
                                               &ArchivingPagesSectionFile::CamerasAndWindows);
-static const GallerySection kArchivingSearch(QStringLiteral("Archiving search"), &ArchivingPagesSectionFile::Search);
+static const GallerySection kArchivingSearch(QStringLiteral("Archiving search"),
+                                             &ArchivingPagesSectionFile::Search);

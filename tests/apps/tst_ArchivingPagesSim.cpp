@@ -61,6 +61,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "store/TimeInfo.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvWidgetCombo.h"
@@ -816,6 +817,18 @@ void tst_ArchivingPagesSim::searchFilterFollowsFocus()
                                       Q_ARG(QFocusEvent *, &out)));
     QVERIFY(proxy->dynamicSortFilter());
     QVERIFY(m_journal->Contains(QStringLiteral("Focus out widget not listened from current filter text bar")));
+    // A chosen row enables "OK"; searching again clears the rows and leaves it off.
+    win->GetFilter()->clear();
+    table->selectRow(0);
+    win->SlotUpdateOkButton();
+    QVERIFY(win->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    win->SlotRefresh();
+    QCOMPARE(model->rowCount(), 0);
+    QVERIFY(!win->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    QVERIFY(!win->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!win->GetSearcher()->IsSearching() && model->rowCount() >= 8, kWaitMs);
+    QVERIFY(win->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    QVERIFY(!win->GetButton(BOTTOM_BTN_OK)->isEnabled());
     win->close();
     QTRY_VERIFY_WITH_TIMEOUT(win.isNull(), kWaitMs);
 }
