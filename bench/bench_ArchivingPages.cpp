@@ -78,7 +78,7 @@ void BM_SearchRows(benchmark::State &state)
         win->GetModel()->removeRows(0, win->GetModel()->rowCount());
         win->GetProxy()->setFilterFixedString(QString());
         for (const CrvRecord &record : servers)
-            win->SlotAddRow(record);
+            win->GetTable()->SlotAddRow(record);
         win->GetProxy()->sort(ArchivingSearchWin::COLUMN_IP, Qt::AscendingOrder);
         win->GetProxy()->setFilterFixedString(QStringLiteral("10.0.2."));
         benchmark::DoNotOptimize(win->GetProxy()->rowCount());

@@ -1,26 +1,27 @@
 #pragma once
 // "Server Search Results": the servers that the signed-in host finds on its local network
-// (CMSCrvSearcher of the host), listed by name, address, version and model in a table that sorts
-// (addresses numerically) and filters, so that the source page takes its address and port from a
-// found server. A server of another package version than the host's shows in the disabled text
-// colour with the version message as tooltip, and choosing it is refused with that message.
-// Names, models and versions show as plain text. Starts searching when built; "Search" searches
-// again (the rows cleared first). Deletes itself when closed; a running search is aborted with
-// the window. GUI thread only.
+// (ArchivingSearchTable over the host's CMSCrvSearcher), listed by name, address, version and
+// model in a table that sorts (addresses numerically) and filters through the filter bar at the
+// top right, so that the source page takes its address and port from a found server. Choosing
+// a server of another package version than the host's is refused with the version message.
+// Starts searching when built; "Search" searches again (the rows cleared first). Once no search
+// runs, a filter that leaves no row shows the hint "No servers were found." instead of the
+// table. Deletes itself when closed; a running search is aborted with the window. GUI thread
+// only.
 
 #include <QString>
 
+#include "apps/archiving/ArchivingSearchTable.h"
 #include "apps/cms/CrvRecord.h"
 #include "widget/BorvWindow.h"
 
 class ArchivingPageMgr;
+class BorvFilterTextBar;
 class BorvHintPanel;
-class BorvLineEdit;
 class CMSCrvSearcher;
 class QSortFilterProxyModel;
 class QStackedWidget;
 class QStandardItemModel;
-class QTableView;
 
 class ArchivingSearchWin : public BorvWindow
 {
@@ -28,12 +29,12 @@ class ArchivingSearchWin : public BorvWindow
 public:
     enum COLUMN : int
     {
-        COLUMN_RECORD = 0,
-        COLUMN_NAME = 1,
-        COLUMN_IP = 2,
-        COLUMN_VERSION = 3,
-        COLUMN_MODEL = 4,
-        COLUMN_COUNT = 5,
+        COLUMN_RECORD = ArchivingSearchTable::COLUMN_RECORD,
+        COLUMN_NAME = ArchivingSearchTable::COLUMN_NAME,
+        COLUMN_IP = ArchivingSearchTable::COLUMN_IP,
+        COLUMN_VERSION = ArchivingSearchTable::COLUMN_VERSION,
+        COLUMN_MODEL = ArchivingSearchTable::COLUMN_MODEL,
+        COLUMN_COUNT = ArchivingSearchTable::COLUMN_COUNT,
     };
 
     explicit ArchivingSearchWin(ArchivingPageMgr *mgr);
@@ -41,25 +42,22 @@ public:
 
     void StartSearch();
     // The version message of a server of another package version.
-    static QString VersionMessage();
-    // The record of a model row; an empty record for a row that holds none.
-    CrvRecord GetRowCrvRecord(int row) const;
-    CrvRecord GetSelectedCrv() const;
+    static QString VersionMessage() { return ArchivingSearchTable::VersionMessage(); }
+    CrvRecord GetRowCrvRecord(int row) const { return m_table->GetRowCrvRecord(row); }
+    CrvRecord GetSelectedCrv() const { return m_table->GetSelectedCrv(); }
 
-    QTableView *GetTable() const { return m_table; }
-    QStandardItemModel *GetModel() const { return m_model; }
-    QSortFilterProxyModel *GetProxy() const { return m_proxy; }
-    BorvLineEdit *GetFilter() const { return m_filter; }
-    CMSCrvSearcher *GetSearcher() const { return m_searcher; }
+    ArchivingSearchTable *GetTable() const { return m_table; }
+    QStandardItemModel *GetModel() const { return m_table->GetModel(); }
+    QSortFilterProxyModel *GetProxy() const { return m_table->GetProxyModel(); }
+    BorvFilterTextBar *GetFilter() const { return m_filter; }
+    CMSCrvSearcher *GetSearcher() const { return m_table->GetSearcher(); }
     QStackedWidget *GetStack() const { return m_stack; }
     BorvHintPanel *GetHint() const { return m_hint; }
 
 signals:
     void SigCrvSelect(const CrvRecord &record);
-    void SigRowAdded();
 
 public slots:
-    void SlotAddRow(const CrvRecord &record);
     void SlotRefresh();
     void SlotSearchStopped();
     void SlotUpdateOkButton();
@@ -67,11 +65,8 @@ public slots:
     void SlotCrvSelected();
 
 private:
-    CMSCrvSearcher *m_searcher = nullptr;
-    QStandardItemModel *m_model = nullptr;
-    QSortFilterProxyModel *m_proxy = nullptr;
-    QTableView *m_table = nullptr;
-    BorvLineEdit *m_filter = nullptr;
+    ArchivingSearchTable *m_table = nullptr;
+    BorvFilterTextBar *m_filter = nullptr;
     QStackedWidget *m_stack = nullptr;
     BorvHintPanel *m_hint = nullptr;
 };

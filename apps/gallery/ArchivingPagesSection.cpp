@@ -1,7 +1,9 @@
 // The apps gallery's archiving task pages: the storage, recording and advanced pages of a new
 // task and of a stored scheduled and one-time task, with invalid fields checked; the cameras page
 // with deleted cameras and with "All Cameras" ticked; both texts of the source replacement
-// question; the bandwidth window clean and masked (a deleted task).
+// question; the bandwidth window clean and masked (a deleted task); the source server search
+// window searching, with rows of the host's version and of another sorted by address, and with
+// its hint.
 
 #include <QGridLayout>
 #include <QLabel>
@@ -14,14 +16,19 @@
 #include "apps/archiving/ArchivingGeneralPage.h"
 #include "apps/archiving/ArchivingPageMgr.h"
 #include "apps/archiving/ArchivingRecordingPage.h"
+#include "apps/archiving/ArchivingSearchWin.h"
 #include "apps/archiving/ArchivingStoragePage.h"
 #include "apps/archiving/BandwidthControlApp.h"
 #include "apps/archiving/SerialChangedConfirmWin.h"
 #include "core/VTRYJson.h"
 #include "store/BorvArchivingInfo.h"
+#include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/BorvBaseWindow.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvFilterTextBar.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvWordWrapCheckBox.h"
 
@@ -154,9 +161,69 @@ QWidget *CamerasAndWindows(QWidget *parent)
     return page;
 }
 
+CrvRecord Found(const char *name, const char *ip, const char *version)
+{
+    CrvRecord record;
+    record.name = QString::fromUtf8(name);
+    record.ip = QString::fromUtf8(ip);
+    record.version = QString::fromUtf8(version);
+    record.crvModel = QStringLiteral("CRV-920");
+    record.port = 5000;
+    return record;
+}
+
+// A search window over the page with the found servers; the gallery has no host to search.
+ArchivingSearchWin *SearchWindow(QWidget *page, QGridLayout *grid, int column, const QString &label)
+{
+    const char kHost[] = "9.0.0-1000";
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QString::fromLatin1(kHost));
+    grid->addWidget(new QLabel(label, page), 0, column, Qt::AlignBottom);
+    auto *win = new ArchivingSearchWin(nullptr);
+    win->GetTable()->AbortSearch();
+    win->setAttribute(Qt::WA_DeleteOnClose, false);
+    win->setParent(page);
+    win->setWindowFlags(Qt::Widget);
+    win->setFixedSize(640, 420);
+    ArchivingSearchTable *table = win->GetTable();
+    table->SlotAddRow(Found("Lab NVR", "10.0.8.11", kHost));
+    table->SlotAddRow(Found("Yard NVR", "10.0.8.9", kHost));
+    table->SlotAddRow(Found("Old NVR <b>bold</b>", "10.0.8.10", "8.2.9-900"));
+    table->SlotAddRow(Found("Lobby NVR", "192.168.10.31", kHost));
+    grid->addWidget(win, 1, column, Qt::AlignTop);
+    win->show();
+    return win;
+}
+
+QWidget *Search(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    ArchivingSearchWin *searching =
+        SearchWindow(page, grid, 0, QStringLiteral("Searching, rows found so far"));
+    // The state of a running search: the status shown and "Search" off.
+    QMetaObject::invokeMethod(searching, "SlotShowLoading",
+                              Q_ARG(QString, StrTable::LoadStr(StrTable::cms_searching)), Q_ARG(int, 0));
+    searching->GetButton(BOTTOM_BTN_SEARCH)->setEnabled(false);
+    ArchivingSearchWin *sorted =
+        SearchWindow(page, grid, 1,
+                     QStringLiteral("Both versions, sorted by address (another version greyed), one chosen"));
+    sorted->GetTable()->sortByColumn(ArchivingSearchTable::COLUMN_IP, Qt::AscendingOrder);
+    sorted->GetTable()->selectRow(1);
+    sorted->SlotUpdateOkButton();
+    ArchivingSearchWin *hint =
+        SearchWindow(page, grid, 2, QStringLiteral("A filter matching nothing: the hint"));
+    hint->GetFilter()->setText(QStringLiteral("no such server"));
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(3, 1);
+    return page;
+}
+
 }  // namespace ArchivingPagesSectionFile
 
 static const GallerySection kArchivingPages(QStringLiteral("Archiving task pages"),
                                             &ArchivingPagesSectionFile::TaskPages);
 static const GallerySection kArchivingWindows(QStringLiteral("Archiving cameras and windows"),
                                               &ArchivingPagesSectionFile::CamerasAndWindows);
+static const GallerySection kArchivingSearch(QStringLiteral("Archiving search"),
+                                             &ArchivingPagesSectionFile::Search);

@@ -21,8 +21,10 @@
 
 #include "RecSimSession.h"
 #include "apps/archiving/ArchivingGeneralPage.h"
+#include "apps/archiving/ArchivingHeaderView.h"
 #include "apps/archiving/ArchivingPageMgr.h"
 #include "apps/archiving/ArchivingSchedulePicker.h"
+#include "apps/archiving/ArchivingSearchTable.h"
 #include "apps/archiving/ArchivingSearchWin.h"
 #include "apps/archiving/ArchivingSourcePage.h"
 #include "apps/archiving/ArchivingAdvPage.h"
@@ -50,6 +52,8 @@
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
+#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "skin/Skin.h"
@@ -57,7 +61,10 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "store/TimeInfo.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvWidgetCombo.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvDateTimeField.h"
@@ -152,6 +159,11 @@ private slots:
     void serialChangeChecksRecording_data();
     void serialChangeChecksRecording();
     void searchRowsAndRefusal();
+    void searchHeaderPainting_data();
+    void searchHeaderPainting();
+    void searchFilterFollowsFocus();
+    void sourceRecordingServers_data();
+    void sourceRecordingServers();
     void generalImportTypes_data();
     void generalImportTypes();
     void generalNewTaskAndLocks();
@@ -681,6 +693,222 @@ void tst_ArchivingPagesSim::searchRowsAndRefusal()
     QCOMPARE(chosen.count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(win.isNull(), kWaitMs);
     GlobalStore::GetGlobalInfo()->SetVntVersion(hostVersion);
+}
+
+void tst_ArchivingPagesSim::searchHeaderPainting_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("fits") << QStringLiteral("Name") << 200 << false << false;
+    QTest::newRow("fits, sorted") << QStringLiteral("Name") << 200 << true << false;
+    // One of the two widths leaves an odd free space.
+    QTest::newRow("one pixel wider") << QStringLiteral("Name") << 201 << false << false;
+    QTest::newRow("elided") << QStringLiteral("IP Address of the found recording server") << 90 << false << true;
+    QTest::newRow("elided, sorted") << QStringLiteral("IP Address of the found recording server") << 90 << true
+                                    << true;
+}
+
+void tst_ArchivingPagesSim::searchHeaderPainting()
+{
+    QFETCH(QString, title);
+    QFETCH(int, width);
+    QFETCH(bool, sorted);
+    QFETCH(bool, elided);
+    using Header = ArchivingHeaderView;
+    QStandardItemModel model(0, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("First"), title});
+    Header header(Qt::Horizontal, nullptr);
+    header.setModel(&model);
+    header.setStretchLastSection(false);
+    header.resize(100 + width + 50, 32);
+    header.resizeSection(0, 100);
+    header.resizeSection(1, width);
+    if (sorted) {
+        header.setSortIndicatorShown(true);
+        header.setSortIndicator(1, Qt::DescendingOrder);
+    }
+    header.grab();
+    const QRect text = header.GetTextRect(1);
+    const QRect sort = header.GetSortIndicatorRect(1);
+    const int room = sorted ? Header::kSortRoom : 0;
+    // The area: the section (from x 100) less 12 pixels on each side.
+    const int areaLeft = 100 + Header::kInset;
+    const int areaWidth = width - 2 * Header::kInset;
+    QVERIFY(!text.isEmpty());
+    QVERIFY(text.width() + room <= areaWidth);
+    // Text and arrow centred together, the odd pixel of free space on the left.
+    const int spare = areaWidth - text.width() - room;
+    QCOMPARE(text.left() - areaLeft, (spare + 1) / 2);
+    QCOMPARE(model.headerData(1, Qt::Horizontal, Header::HeaderElidedRole).toBool(), elided);
+    QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(), elided ? title : QString());
+    QCOMPARE(model.headerData(1, Qt::Horizontal, Header::HeaderIconRectRole).toRect(), QRect());
+    if (sorted) {
+        QCOMPARE(sort.size(), QSize(Header::kSortSize, Header::kSortSize));
+        // At the right end of the content, vertically centred; the text ends 12 pixels before it.
+        QCOMPARE(sort.right() - text.right(), Header::kSortRoom);
+        QVERIFY(qAbs(sort.center().y() - text.center().y()) <= 1);
+    } else {
+        QVERIFY(sort.isEmpty());
+    }
+    // The unsorted first section records no arrow.
+    QVERIFY(header.GetSortIndicatorRect(0).isEmpty());
+    // Widened, the whole title shows and the tooltip goes.
+    header.resize(100 + 600, 32);
+    header.resizeSection(1, 600);
+    header.grab();
+    QVERIFY(!model.headerData(1, Qt::Horizontal, Header::HeaderElidedRole).toBool());
+    QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(), QString());
+    QVERIFY(header.GetTextRect(1).width() >= text.width());
+}
+
+void tst_ArchivingPagesSim::searchFilterFollowsFocus()
+{
+    ArchivingPageMgr mgr(m_parent, -1);
+    QPointer<ArchivingSearchWin> win = new ArchivingSearchWin(&mgr);
+    win->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!win->GetSearcher()->IsSearching() && win->GetModel()->rowCount() >= 8, kWaitMs);
+    ArchivingSearchTable *table = win->GetTable();
+    QSortFilterProxyModel *proxy = win->GetProxy();
+    QStandardItemModel *model = win->GetModel();
+    // No section of the search table is checkable: the header carries no check state.
+    for (int column = 0; column < ArchivingSearchTable::COLUMN_COUNT; ++column)
+        QCOMPARE(model->headerData(column, Qt::Horizontal, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QVERIFY(!proxy->dynamicSortFilter());
+    auto rename = [model](int row, const QString &name) {
+        model->item(row, ArchivingSearchTable::COLUMN_NAME)->setText(name);
+    };
+    auto shown = [proxy](const QString &name) {
+        for (int row = 0; row < proxy->rowCount(); ++row) {
+            if (proxy->index(row, ArchivingSearchTable::COLUMN_NAME).data().toString() == name)
+                return true;
+        }
+        return false;
+    };
+    // Focused, the bar's filter follows the rows as they change.
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(win->GetFilter(), &in);
+    QVERIFY(proxy->dynamicSortFilter());
+    win->GetFilter()->setText(QStringLiteral("zz-marker"));
+    QCOMPARE(proxy->rowCount(), 0);
+    QCOMPARE(win->GetStack()->currentWidget(), static_cast<QWidget *>(win->GetHint()));
+    rename(0, QStringLiteral("zz-marker one"));
+    QVERIFY(shown(QStringLiteral("zz-marker one")));
+    // Once the bar has lost its focus, a changed row keeps its filtering until the text changes.
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(win->GetFilter(), &out);
+    QVERIFY(!proxy->dynamicSortFilter());
+    rename(1, QStringLiteral("zz-marker two"));
+    QVERIFY(!shown(QStringLiteral("zz-marker two")));
+    win->GetFilter()->setText(QStringLiteral("ZZ-MARKER"));  // case-insensitive
+    QVERIFY(shown(QStringLiteral("zz-marker two")));
+    QCOMPARE(proxy->rowCount(), 2);
+    QCOMPARE(win->GetStack()->currentWidget(), static_cast<QWidget *>(table));
+    // The focus of another widget only reaches the journal.
+    m_journal->TakeNewLines();
+    QWidget other;
+    QVERIFY(QMetaObject::invokeMethod(table, "SlotFilterFocusIn", Q_ARG(QWidget *, &other),
+                                      Q_ARG(QFocusEvent *, &in)));
+    QVERIFY(!proxy->dynamicSortFilter());
+    QVERIFY(m_journal->Contains(QStringLiteral("Focus in widget not listened from current filter text bar")));
+    QApplication::sendEvent(win->GetFilter(), &in);
+    QVERIFY(QMetaObject::invokeMethod(table, "SlotFilterFocusOut", Q_ARG(QWidget *, &other),
+                                      Q_ARG(QFocusEvent *, &out)));
+    QVERIFY(proxy->dynamicSortFilter());
+    QVERIFY(m_journal->Contains(QStringLiteral("Focus out widget not listened from current filter text bar")));
+    // A chosen row enables "OK"; searching again clears the rows and leaves it off.
+    win->GetFilter()->clear();
+    table->selectRow(0);
+    win->SlotUpdateOkButton();
+    QVERIFY(win->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    win->SlotRefresh();
+    QCOMPARE(model->rowCount(), 0);
+    QVERIFY(!win->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    QVERIFY(!win->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!win->GetSearcher()->IsSearching() && model->rowCount() >= 8, kWaitMs);
+    QVERIFY(win->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    QVERIFY(!win->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    win->close();
+    QTRY_VERIFY_WITH_TIMEOUT(win.isNull(), kWaitMs);
+}
+
+void tst_ArchivingPagesSim::sourceRecordingServers_data()
+{
+    QTest::addColumn<int>("taskId");
+    QTest::addColumn<bool>("federation");
+    QTest::addColumn<QStringList>("entries");
+    // Behind a central-management host: the enabled recording servers in ascending id, only
+    // those of status 0 for a new task, all of them for a stored one.
+    QTest::newRow("new task") << -1 << false << QStringList{QStringLiteral("Lobby NVR")};
+    QTest::newRow("stored task") << 84 << false << QStringList{QStringLiteral("Lobby NVR"), QStringLiteral("Warehouse NVR")};
+    QTest::newRow("new task, every state")
+        << -1 << true
+        << QStringList{QStringLiteral("Lobby NVR"), QStringLiteral("Dock NVR"), QStringLiteral("Office NVR"),
+                       QStringLiteral("Annex NVR"), QStringLiteral("Roof NVR"), QStringLiteral("Loft NVR"),
+                       QStringLiteral("Hub NVR")};
+    QTest::newRow("stored task, every state")
+        << 84 << true
+        << QStringList{QStringLiteral("Lobby NVR"), QStringLiteral("Warehouse NVR"), QStringLiteral("Dock NVR"),
+                       QStringLiteral("Yard NVR"), QStringLiteral("Office NVR"), QStringLiteral("Depot NVR"),
+                       QStringLiteral("Annex NVR"), QStringLiteral("Roof NVR"), QStringLiteral("Loft NVR"),
+                       QStringLiteral("Pier NVR"), QStringLiteral("Hub NVR"), QStringLiteral("Mill NVR"),
+                       QStringLiteral("Port NVR")};
+}
+
+void tst_ArchivingPagesSim::sourceRecordingServers()
+{
+    QFETCH(int, taskId);
+    QFETCH(bool, federation);
+    QFETCH(QStringList, entries);
+    CMSInfo *cms = CMSInfo::GetInstance();
+    const Json::Value before = cms->GetInfo();
+    BorvServerList *servers = GlobalStore::GetServerList();
+    auto load = [this, servers](bool on) {
+        Json::Value body;
+        body["on"] = on;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/cms/federation"), body)["success"].asBool());
+        QSignalSpy done(servers, &BorvServerList::SigServerLoadDone);
+        servers->LoadServerList();
+        QVERIFY(done.wait(kWaitMs));
+        QVERIFY(done.first().first().toBool());
+    };
+    auto names = [](ArchivingSourcePage *page) {
+        QStringList out;
+        BorvWidgetCombo *combo = page->GetSourceCombo();
+        // After "Remote Server", "Local host" and the separator.
+        for (int index = 3; combo->GetWidget(index); ++index)
+            out.append(combo->GetText(index));
+        return out;
+    };
+    load(federation);
+    {
+        // Not a central-management host: no recording server is offered.
+        ArchivingPageMgr mgr(m_parent, taskId);
+        QCOMPARE(names(mgr.GetSourcePage(m_parent)), QStringList());
+    }
+    Json::Value host = before;
+    host["central_enable"] = true;
+    host["central_mode"] = 1;
+    cms->UpdateCmsInfo(host, false);
+    QVERIFY(cms->IsCmsHost());
+    {
+        ArchivingPageMgr mgr(m_parent, taskId);
+        if (taskId != -1)
+            mgr.ImportAllPage(taskId);
+        ArchivingSourcePage *page = mgr.GetSourcePage(m_parent);
+        QCOMPARE(names(page), entries);
+        // Choosing one exports its server id and clears the user name.
+        BorvWidgetCombo *combo = page->GetSourceCombo();
+        combo->SetCurrentIndex(3);
+        QCOMPARE(JsonIn(page->Export(), "srcCrvId", -5), combo->GetData(3).toInt());
+        QVERIFY(combo->GetData(3).toInt() > 0);
+        QCOMPARE(page->GetUserEdit()->text(), QString());
+    }
+    cms->UpdateCmsInfo(before, false);
+    QVERIFY(!cms->IsCmsHost());
+    if (federation)
+        load(false);
 }
 
 void tst_ArchivingPagesSim::generalImportTypes_data()
