@@ -121,7 +121,7 @@ void LogServerMultiSelectForm::UpdateServerTable()
         apply->setData(true, kCheckBoxRole);
         return QList<QStandardItem *>{server, apply};
     };
-    m_filterModel->setSourceModel(nullptr);
+    // The rows change in place: a few servers, and the shown table keeps its column widths.
     m_model->removeRows(0, m_model->rowCount());
     m_model->appendRow(makeRow(StrTable::LoadStr(StrTable::vtry_common_local_host), 0));
     for (auto it = servers.cbegin(); it != servers.cend(); ++it) {
@@ -131,7 +131,6 @@ void LogServerMultiSelectForm::UpdateServerTable()
         }
         m_model->appendRow(makeRow(it.value().GetName(), it.value().GetCrvId()));
     }
-    m_filterModel->setSourceModel(m_model);
     SlotSetFormMode(m_mode);
     SlotCheckToShowEmptyStyle();
 }
