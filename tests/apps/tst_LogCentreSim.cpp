@@ -22,7 +22,7 @@
 // nothing) and groups (UNKNOW collapsed, a category alone and expanded, All every group open);
 // the server form's rows by status, ids, keyword and empty hint; the wizard from "Edit Batch"
 // to two servers taken, refused (the choice kept once for a second Finish) and with ticked
-// servers hidden by the keyword (shown first, nothing sent). The
+// servers hidden by the keyword (shown first, nothing sent); none on a plain host. The
 // settings tabs: the log archive field set's import defaults, export, validity and size revert;
 // the archive page's load, save and refused save on the host and a recording server, its
 // destination marks and server switch; the log sending page's defaults, enabling rules,
@@ -2330,14 +2330,21 @@ void tst_LogCentreSim::batchWizard_data()
     QTest::newRow("taken") << QStringLiteral("taken");
     QTest::newRow("refused, then taken") << QStringLiteral("refused");
     QTest::newRow("ticked servers hidden") << QStringLiteral("hidden");
+    QTest::newRow("plain host: no batch edit") << QStringLiteral("plain");
 }
 
 void tst_LogCentreSim::batchWizard()
 {
     QFETCH(QString, how);
-    SignIn(true);
+    SignIn(how != QLatin1String("plain"));
     LogAdvancedWidget *rules = OpenRules();
     QVERIFY(rules);
+    if (how == QLatin1String("plain")) {
+        // Only the host: no server tree and no "Edit Batch".
+        QVERIFY(rules->GetSaveButton()->isVisible());
+        QVERIFY(!rules->GetEditBatchButton()->isVisible());
+        return;
+    }
     QVERIFY(rules->GetEditBatchButton()->isVisible());
     const int gets = SettingCalls("GetSetting").size();
     const int batches = SettingCalls("BatSetSetting").size();
