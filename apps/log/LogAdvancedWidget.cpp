@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "apps/log/LogAdvancedDelegate.h"
+#include "apps/log/LogBatchEditWizard.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -25,6 +26,7 @@
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryUtils.h"
@@ -287,9 +289,8 @@ void LogAdvancedWidget::InitUi()
     layout->addWidget(m_category);
     if (!CmsUtil::IsCmsHost()) {
         m_category->HideLeftPanel();
+        m_batchBtn->hide();
     }
-    // The batch-edit wizard is not part of the client yet.
-    m_batchBtn->hide();
     m_initialised = true;
 }
 
@@ -826,5 +827,9 @@ void LogAdvancedWidget::SlotRefresh()
 
 void LogAdvancedWidget::SlotEditBatch()
 {
-    // The button stays hidden until the batch-edit wizard exists.
+    // The wizard deletes itself when closed; the tab keeps no pointer to it.
+    auto *wizard = new LogBatchEditWizard;
+    wizard->SetLogSettingsItemMap(&m_records);
+    connect(wizard, &LogBatchEditWizard::SigFinished, this, &LogAdvancedWidget::SlotRefresh);
+    wizard->ShowAsModalWindow(GetBaseWindow(this));
 }

@@ -2,7 +2,9 @@
 // The log centre's "Rules" tab: for one server at a time (the host, or on a central-management
 // host a recording server picked in the server tree on the left) every log type the server can
 // record, grouped by log category, with an "Enable" box per type; "Save" sends the changed boxes
-// to that server ("BORV.Vantory.Log" "SetSetting" v3).
+// to that server ("BORV.Vantory.Log" "SetSetting" v3). On a central-management host "Edit Batch"
+// opens the batch-edit wizard (modal) with the shown server's records; the tab reloads when the
+// wizard has applied its settings.
 //
 // Contract: the record map holds the server's records ("GetSetting" v3) under their record keys
 // ("<position>_<category>_<type>", text order = reply order), the pending map the box states the

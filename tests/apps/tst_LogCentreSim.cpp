@@ -16,7 +16,13 @@
 // look, and the keep-records dialog's answers. The Rules tab: the host's log types (keys, groups,
 // texts, expansion), saves taken and refused (a refused one stays dirty), toggles and check-all,
 // a refresh missing records, the category filter with pending edits, and a recording server's
-// types loaded and saved through the redirect, also after the unsaved-changes question. The
+// types loaded and saved through the redirect, also after the unsaved-changes question. Its
+// batch edit: the settings form's marks and collected array (Enable locked and cleared by every
+// change of Apply, records without a type left out), its modes (real clicks in preview change
+// nothing) and groups (UNKNOW collapsed, a category alone and expanded, All every group open);
+// the server form's rows by status, ids, keyword and empty hint; the wizard from "Edit Batch"
+// to two servers taken, refused (the choice kept once for a second Finish) and with ticked
+// servers hidden by the keyword (shown first, nothing sent); none on a plain host. The
 // settings tabs: the log archive field set's import defaults, export, validity and size revert;
 // the archive page's load, save and refused save on the host and a recording server, its
 // destination marks and server switch; the log sending page's defaults, enabling rules,
@@ -40,6 +46,8 @@
 
 #include <json/json.h>
 
+#include <functional>
+
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
 #include "apps/recording/RecUtils.h"
@@ -47,6 +55,13 @@
 #include "apps/log/LogAdvancedDelegate.h"
 #include "apps/log/ArchiveSettingPage.h"
 #include "apps/log/LogAdvancedWidget.h"
+#include "apps/log/LogBatchEditWizard.h"
+#include "apps/log/LogServerMultiSelectDelegate.h"
+#include "apps/log/LogServerMultiSelectForm.h"
+#include "apps/log/LogServerSelectPage.h"
+#include "apps/log/LogSettingsEditForm.h"
+#include "apps/log/LogSettingsEditFormDelegate.h"
+#include "apps/log/LogSettingsEditPage.h"
 #include "apps/log/LogArchiveFieldSet.h"
 #include "apps/log/LogSendingWidget.h"
 #include "apps/log/LogUploadCertWindow.h"
@@ -115,6 +130,12 @@
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/itemview/BorvItemRoles.h"
+#include "widget/itemview/BorvCheckBoxHeaderView.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvTickButton.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -219,6 +240,12 @@ private slots:
     void rulesFilterWithPendingEdits();
     void rulesServerChange_data();
     void rulesServerChange();
+    void batchFormMarks_data();
+    void batchFormMarks();
+    void batchFormModesAndGroups();
+    void batchServerForm();
+    void batchWizard_data();
+    void batchWizard();
 
     void fieldSetImport_data();
     void fieldSetImport();
@@ -2045,6 +2072,377 @@ void tst_LogCentreSim::rulesServerChange()
     const Json::Value stored = m_sim.Control("GET", QStringLiteral("/__sim/log_centre/settings"), Json::Value())["data"];
     QCOMPARE(stored["settings"]["3"][3]["enable"].asBool(), true);
     QCOMPARE(stored["settings"]["0"][3]["enable"].asBool(), false);
+}
+
+// ---- The batch edit of the Rules tab ---------------------------------------------------------------
+
+namespace {
+
+// Six records: System, Camera, System again after it, an unknown group, one without a type, and
+// one whose members have other types (read as defaults: no group, no type).
+const char kBatchRecords[] = R"({"data": [
+    {"logGrp": 0, "VTRYLogType": 1, "enable": true, "logTypeKey": "msg_started"},
+    {"logGrp": 2, "VTRYLogType": 10, "enable": true, "logTypeKey": "msg_cam_deleted"},
+    {"logGrp": 6, "VTRYLogType": 3, "enable": false, "logTypeKey": "login"},
+    {"logGrp": 99, "VTRYLogType": 50, "enable": true},
+    {"logGrp": 0, "enable": true, "logTypeKey": "msg_export_starting"},
+    {"logGrp": "2", "VTRYLogType": "11", "enable": 1}]})";
+
+// The source row of the record at a reply position.
+int BatchRowOf(LogSettingsEditForm *form, int position)
+{
+    for (auto it = form->GetRecordMap().cbegin(); it != form->GetRecordMap().cend(); ++it) {
+        if (it.key().startsWith(QStringLiteral("%1_").arg(position, 3, 10, QLatin1Char('0')))) {
+            return form->RowOf(it.key());
+        }
+    }
+    return -1;
+}
+
+// A left click in the middle of a shown cell of the table.
+void ClickCell(QTableView *table, const QModelIndex &shown)
+{
+    QVERIFY(shown.isValid());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(shown).center());
+}
+
+void ClickHeader(QHeaderView *header, int section)
+{
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                             header->height() / 2));
+}
+
+QString Compact(const Json::Value &value)
+{
+    return QString::fromStdString(VTRYJson::Write(value));
+}
+
+}  // namespace
+
+void tst_LogCentreSim::batchFormMarks_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("collected");
+    // A<p>, E<p>: a click on the Apply or Enable box of the record at position p; H<c>: the
+    // header's check-all box of column c.
+    QTest::newRow("nothing marked") << "" << "[]";
+    QTest::newRow("apply alone switches off") << "A1" << R"([{"VTRYLogType":10,"enable":0}])";
+    QTest::newRow("apply and enable") << "A0 E0" << R"([{"VTRYLogType":1,"enable":1}])";
+    QTest::newRow("enable locked before apply") << "E0" << "[]";
+    QTest::newRow("apply off and on clears enable") << "A0 E0 A0 A0" << R"([{"VTRYLogType":1,"enable":0}])";
+    QTest::newRow("apply off drops the row") << "A2 E2 A2" << "[]";
+    QTest::newRow("source row order") << "A2 A0 E2 A1"
+        << R"([{"VTRYLogType":1,"enable":0},{"VTRYLogType":10,"enable":0},{"VTRYLogType":3,"enable":1}])";
+    QTest::newRow("records without a type left out") << "A4 A5 A3 E3" << R"([{"VTRYLogType":50,"enable":1}])";
+    QTest::newRow("check-all apply") << "H1"
+        << R"([{"VTRYLogType":1,"enable":0},{"VTRYLogType":10,"enable":0},{"VTRYLogType":3,"enable":0},)"
+           R"({"VTRYLogType":50,"enable":0}])";
+    QTest::newRow("check-all apply then enable") << "H1 H2"
+        << R"([{"VTRYLogType":1,"enable":1},{"VTRYLogType":10,"enable":1},{"VTRYLogType":3,"enable":1},)"
+           R"({"VTRYLogType":50,"enable":1}])";
+    QTest::newRow("check-all enable before apply") << "H2" << "[]";
+    QTest::newRow("check-all apply twice") << "A0 E0 H1 H1" << "[]";
+}
+
+void tst_LogCentreSim::batchFormMarks()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, collected);
+    QMap<QString, Json::Value> records = LogAdvancedWidget::ReadRecords(ParseJsonOk(kBatchRecords));
+    LogSettingsEditForm form(nullptr);
+    form.resize(800, 600);
+    form.show();
+    form.UpdateSettingsTable(&records);
+    form.SlotExpandAll();
+    QStandardItemModel *model = form.GetSourceModel();
+    BorvCheckBoxDelegateHelper *helper = form.GetDelegate()->GetCheckBoxHelper();
+    for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int n = step.mid(1).toInt();
+        if (step.startsWith(QLatin1Char('H'))) {
+            form.GetHeader()->ToggleHeader(n);
+            continue;
+        }
+        const int row = BatchRowOf(&form, n);
+        QVERIFY2(row >= 0, qPrintable(step));
+        helper->ToggleMessage(model, model->index(row, step.startsWith(QLatin1Char('A')) ? 1 : 2));
+    }
+    QCOMPARE(Compact(form.GetSettingsJsonData()), collected);
+    // Every type row: grey and Enable locked exactly while Apply is off; a locked Enable is off.
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (IsGroupItem(model->index(row, 0))) {
+            continue;
+        }
+        const bool applied = model->index(row, 1).data().toBool();
+        QCOMPARE(model->index(row, 0).data(Qt::UserRole + 2).toBool(), !applied);
+        QCOMPARE(model->index(row, 2).data(BORV_ROLE_CELL_DISABLED).toBool(), !applied);
+        if (!applied) {
+            QVERIFY(!model->index(row, 2).data().toBool());
+        }
+    }
+}
+
+void tst_LogCentreSim::batchFormModesAndGroups()
+{
+    QMap<QString, Json::Value> records = LogAdvancedWidget::ReadRecords(ParseJsonOk(kBatchRecords));
+    LogSettingsEditForm form(nullptr);
+    form.resize(800, 600);
+    form.show();
+    form.UpdateSettingsTable(&records);
+    QStandardItemModel *model = form.GetSourceModel();
+    BorvGroupFilterModel *shown = form.GetFilterModel();
+    // Group rows before the first record of each category, in reply order.
+    QStringList groups;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (IsGroupItem(model->index(row, 0))) {
+            groups << model->index(row, 0).data().toString();
+        }
+    }
+    QCOMPARE(groups, QStringList({"System", "Camera", "UNKNOW"}));
+    QCOMPARE(form.GetCategFilter()->count(), 4);
+    QCOMPARE(model->index(BatchRowOf(&form, 3), 0).data(Qt::ToolTipRole).toString(), QStringLiteral("undefined"));
+    // Only System is open: its three rows and the three group rows show.
+    QCOMPARE(shown->rowCount(), 3 + 3);
+    BorvComboBox *filter = form.GetCategFilter();
+    filter->setCurrentIndex(filter->findData(2));
+    QCOMPARE(shown->rowCount(), 1 + 1);
+    filter->setCurrentIndex(filter->findText(QStringLiteral("UNKNOW")));
+    QCOMPARE(shown->rowCount(), 1 + 2);
+    filter->setCurrentIndex(0);
+    QCOMPARE(shown->rowCount(), 3 + 6);
+    form.SlotCollapseAll();
+    QCOMPARE(shown->rowCount(), 3);
+    form.SlotExpandAll();
+    QCOMPARE(shown->rowCount(), 3 + 6);
+
+    // Preview mode: clicks on the boxes and on the header change nothing; edit mode again keeps
+    // the marks and the boxes are live.
+    BorvTable *table = form.GetTable();
+    const QModelIndex apply0 = model->index(BatchRowOf(&form, 0), 1);
+    ClickCell(table, shown->mapFromSource(apply0));
+    QVERIFY(apply0.data().toBool());
+    form.SlotSetFormMode(1);
+    QVERIFY(form.GetPreviewButton()->isChecked());
+    QVERIFY(!form.GetEditButton()->isChecked());
+    ClickCell(table, shown->mapFromSource(apply0));
+    ClickCell(table, shown->mapFromSource(model->index(BatchRowOf(&form, 1), 1)));
+    ClickHeader(form.GetHeader(), 1);
+    QCOMPARE(Compact(form.GetSettingsJsonData()), QStringLiteral(R"([{"VTRYLogType":1,"enable":0}])"));
+    form.SlotSetFormMode(0);
+    ClickCell(table, shown->mapFromSource(model->index(BatchRowOf(&form, 0), 2)));
+    ClickHeader(form.GetHeader(), 1);
+    QCOMPARE(form.GetSettingsJsonData().size(), 4u);
+
+    // A rebuild clears every mark, closes all but System, and keeps the mode.
+    form.SlotSetFormMode(1);
+    form.UpdateSettingsTable(&records);
+    QCOMPARE(Compact(form.GetSettingsJsonData()), QStringLiteral("[]"));
+    QCOMPARE(shown->rowCount(), 3 + 3);
+    QCOMPARE(form.GetFormMode(), 1);
+    QVERIFY(form.GetDelegate()->GetCheckBoxHelper()->IsPreviewMode());
+}
+
+void tst_LogCentreSim::batchServerForm()
+{
+    SignIn(true);
+    QVERIFY(!QTest::currentTestFailed());
+    auto setStatus = [this](int id, int status) {
+        const Json::Value reply = m_sim.Control(
+            "POST", QStringLiteral("/__sim/stores/crv"),
+            ParseJsonOk(QStringLiteral(R"({"update": {"id": %1, "status": %2}})").arg(id).arg(status)));
+        GlobalStore::GetServerList()->SlotWebSocketUpdate(WS_CMD_CRV_UPDATE, reply["data"]["message"]["crvUpdate"]);
+    };
+    LogServerMultiSelectForm form(nullptr);
+    form.resize(700, 400);
+    form.show();
+    QStandardItemModel *model = form.GetModel();
+    auto ids = [&] {
+        QList<int> out;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            out << model->index(row, 1).data(Qt::UserRole).toInt();
+        }
+        return out;
+    };
+    // The simulator's server 5 starts in state 3 (not reachable): left out.
+    form.UpdateServerTable();
+    QCOMPARE(ids(), QList<int>({0, 3}));
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("Local Host"));
+    // The states are put back whatever the checks below say.
+    struct Restore
+    {
+        std::function<void(int, int)> set;
+        ~Restore()
+        {
+            set(3, 0);
+            set(5, 3);
+        }
+    } restore{setStatus};
+    setStatus(5, 14);
+    form.UpdateServerTable();
+    QCOMPARE(ids(), QList<int>({0, 3, 5}));
+    setStatus(3, 1);
+    form.UpdateServerTable();
+    QCOMPARE(ids(), QList<int>({0, 5}));
+    setStatus(3, 0);
+    setStatus(5, 0);
+    form.UpdateServerTable();
+    QCOMPARE(ids(), QList<int>({0, 3, 5}));
+    const QString name5 = GlobalStore::GetServerList()->GetServerInfo(5).GetName();
+    QCOMPARE(model->index(2, 0).data(Qt::ToolTipRole).toString(), name5);
+
+    QCOMPARE(form.GetSelectedCrvIds(), QString());
+    BorvCheckBoxDelegateHelper *helper = form.GetDelegate()->GetCheckBoxHelper();
+    helper->ToggleMessage(model, model->index(0, 1));
+    helper->ToggleMessage(model, model->index(2, 1));
+    QCOMPARE(form.GetSelectedCrvIds(), QStringLiteral("0,5"));
+    QVERIFY(!form.HasHiddenSelection());
+    // A keyword: ticked rows it hides still count, and say so.
+    form.GetFilterBox()->setText(name5);
+    QCOMPARE(form.GetFilterModel()->rowCount(), 1);
+    QCOMPARE(form.GetSelectedCrvIds(), QStringLiteral("0,5"));
+    QVERIFY(form.HasHiddenSelection());
+    form.GetFilterBox()->setText(QStringLiteral("no such server"));
+    QTRY_VERIFY_WITH_TIMEOUT(form.IsShowingHint(), kWaitMs);
+    QCOMPARE(form.GetHintPanel()->GetText(), QStringLiteral("No available items."));
+    form.ClearKeyword();
+    QTRY_VERIFY_WITH_TIMEOUT(!form.IsShowingHint(), kWaitMs);
+    QCOMPARE(form.GetFilterModel()->rowCount(), 3);
+    QCOMPARE(form.GetSelectedCrvIds(), QStringLiteral("0,5"));
+
+    // Preview mode locks the boxes and the check-all box; edit mode makes them live again.
+    form.SlotSetFormMode(1);
+    ClickCell(form.GetTable(), form.GetFilterModel()->index(1, 1));
+    ClickHeader(form.GetHeader(), 1);
+    QCOMPARE(form.GetSelectedCrvIds(), QStringLiteral("0,5"));
+    form.SlotSetFormMode(0);
+    ClickCell(form.GetTable(), form.GetFilterModel()->index(1, 1));
+    QCOMPARE(form.GetSelectedCrvIds(), QStringLiteral("0,3,5"));
+    // A rebuild unticks every box and keeps the mode.
+    form.SlotSetFormMode(1);
+    form.UpdateServerTable();
+    QCOMPARE(form.GetSelectedCrvIds(), QString());
+    QVERIFY(helper->IsPreviewMode());
+}
+
+void tst_LogCentreSim::batchWizard_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("taken") << QStringLiteral("taken");
+    QTest::newRow("refused, then taken") << QStringLiteral("refused");
+    QTest::newRow("ticked servers hidden") << QStringLiteral("hidden");
+    QTest::newRow("plain host: no batch edit") << QStringLiteral("plain");
+}
+
+void tst_LogCentreSim::batchWizard()
+{
+    QFETCH(QString, how);
+    SignIn(how != QLatin1String("plain"));
+    LogAdvancedWidget *rules = OpenRules();
+    QVERIFY(rules);
+    if (how == QLatin1String("plain")) {
+        // Only the host: no server tree and no "Edit Batch".
+        QVERIFY(rules->GetSaveButton()->isVisible());
+        QVERIFY(!rules->GetEditBatchButton()->isVisible());
+        return;
+    }
+    QVERIFY(rules->GetEditBatchButton()->isVisible());
+    const int gets = SettingCalls("GetSetting").size();
+    const int batches = SettingCalls("BatSetSetting").size();
+    const Json::Value before5 =
+        m_sim.Control("GET", QStringLiteral("/__sim/log_centre/settings"), Json::Value())["data"]["settings"]["5"];
+    rules->GetEditBatchButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleWidgets<LogBatchEditWizard>().size(), 1, kWaitMs);
+    QPointer<LogBatchEditWizard> wizard = VisibleWidgets<LogBatchEditWizard>().first();
+    LogSettingsEditForm *settings = wizard->GetSettingsPage()->GetForm();
+    QCOMPARE(settings->GetRecordMap().keys(), rules->GetRecordMap().keys());
+
+    // Page 0 needs a marked type.
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Please select at least one entry.")), kWaitMs);
+    QCOMPARE(wizard->CurrentPage(), wizard->GetSettingsPage());
+    DropMsgBoxes();
+    auto mark = [&](int type, bool enable) {
+        QStandardItemModel *model = settings->GetSourceModel();
+        const int row = settings->RowOf(KeyOfType(rules, type));
+        QVERIFY(row >= 0);
+        settings->GetDelegate()->GetCheckBoxHelper()->ToggleMessage(model, model->index(row, 1));
+        if (enable) {
+            settings->GetDelegate()->GetCheckBoxHelper()->ToggleMessage(model, model->index(row, 2));
+        }
+    };
+    mark(1, false);
+    mark(11, true);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetServerPage());
+    LogServerMultiSelectForm *servers = wizard->GetServerPage()->GetForm();
+    // The host and server 3 (server 5 is not reachable).
+    QCOMPARE(servers->GetModel()->rowCount(), 2);
+
+    // Page 1 needs a ticked server.
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Please select at least one server.")), kWaitMs);
+    DropMsgBoxes();
+    BorvCheckBoxDelegateHelper *helper = servers->GetDelegate()->GetCheckBoxHelper();
+    helper->ToggleMessage(servers->GetModel(), servers->GetModel()->index(0, 1));
+    helper->ToggleMessage(servers->GetModel(), servers->GetModel()->index(1, 1));
+    QCOMPARE(servers->GetSelectedCrvIds(), QStringLiteral("0,3"));
+    QString sent = QStringLiteral(R"([{"VTRYLogType":1,"enable":0},{"VTRYLogType":11,"enable":1}])");
+
+    if (how == QLatin1String("hidden")) {
+        // The keyword hides the ticked host: Finish shows every row first and sends nothing.
+        servers->GetFilterBox()->setText(GlobalStore::GetServerList()->GetServerInfo(3).GetName());
+        QCOMPARE(servers->GetFilterModel()->rowCount(), 1);
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QCOMPARE(wizard->CurrentPage(), wizard->GetServerPage());
+        QVERIFY(!wizard->IsBusy());
+        QCOMPARE(servers->GetFilterBox()->text(), QString());
+        QCOMPARE(servers->GetFilterModel()->rowCount(), 2);
+        QCOMPARE(SettingCalls("BatSetSetting").size(), batches);
+    } else if (how == QLatin1String("refused")) {
+        QVERIFY(Control("fail", R"({"method": "BatSetSetting", "count": 1, "code": 105})")["success"].asBool());
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        const QString error = StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(105)));
+        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(error), kWaitMs);
+        QCOMPARE(SettingCalls("BatSetSetting").size(), batches + 1);
+        QVERIFY(wizard && wizard->isVisible());
+        QVERIFY(!wizard->IsBusy());
+        QCOMPARE(wizard->CurrentPage(), wizard->GetServerPage());
+        DropMsgBoxes();
+        // Back, a changed mark, Next: the servers stay chosen this once.
+        wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click();
+        QCOMPARE(wizard->CurrentPage(), wizard->GetSettingsPage());
+        mark(2, false);
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        QCOMPARE(wizard->CurrentPage(), wizard->GetServerPage());
+        QCOMPARE(servers->GetSelectedCrvIds(), QStringLiteral("0,3"));
+        sent = QStringLiteral(
+            R"([{"VTRYLogType":1,"enable":0},{"VTRYLogType":2,"enable":0},{"VTRYLogType":11,"enable":1}])");
+    }
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull() || !wizard->isVisible(), kWaitMs);
+    const QList<Json::Value> calls = SettingCalls("BatSetSetting");
+    QCOMPARE(calls.size(), batches + (how == QLatin1String("refused") ? 2 : 1));
+    QCOMPARE(QString::fromStdString(calls.last()["params"]["crvIds"].asString()), QStringLiteral("0,3"));
+    QCOMPARE(calls.last()["crvId"].asInt(), 0);
+    QCOMPARE(QString::fromStdString(calls.last()["params"]["data"].asString()), sent);
+    const Json::Value stored = m_sim.Control("GET", QStringLiteral("/__sim/log_centre/settings"), Json::Value())["data"];
+    auto enabled = [&](const char *crv, int type) {
+        for (const Json::Value &record : stored["settings"][crv]) {
+            if (record["VTRYLogType"].asInt() == type) {
+                return record["enable"].asBool();
+            }
+        }
+        return false;
+    };
+    QVERIFY(!enabled("0", 1));
+    QVERIFY(!enabled("3", 1));
+    QVERIFY(enabled("0", 11));
+    QVERIFY(enabled("3", 11));
+    QCOMPARE(stored["settings"]["5"], before5);  // not chosen: untouched
+    // The tab reloads and shows the host's new states.
+    QTRY_VERIFY_WITH_TIMEOUT(SettingCalls("GetSetting").size() > gets, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rules->CheckItemOf(KeyOfType(rules, 1))->data(Qt::DisplayRole).toBool(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rules->CheckItemOf(KeyOfType(rules, 11))->data(Qt::DisplayRole).toBool(), kWaitMs);
 }
 
 // ---- The settings tabs ---------------------------------------------------------------------------

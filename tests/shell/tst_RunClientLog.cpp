@@ -3,12 +3,14 @@
 // the main menu's Log opens the log centre, whose system log lists the simulator's records (by
 // server on a central-management host, in one layer on a plain one); a click on an entry's link
 // opens its detail window. On the central-management host, its Rules tab lists the host's log
-// types; its Archive Settings tab shows the host's rotation limits and destination, its Log
-// Sending tab the host's sending setting, whose "Import certificate" opens the upload window; its
-// Event Log tab lists the host's events, and a click on an event's description opens the
-// recording player at the event. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is
-// saved as log-menu, log-list, log-detail, log-rules, log-archive, log-sending, log-upload,
-// log-events and log-event-player PNGs there (with "-plain" for the plain host).
+// types, and its "Edit Batch" opens the batch wizard: a type marked, Next shows the servers and
+// Cancel closes it. Its Archive Settings tab shows the host's rotation limits and destination,
+// its Log Sending tab the host's sending setting, whose "Import certificate" opens the upload
+// window; its Event Log tab lists the host's events, and a click on an event's description opens
+// the recording player at the event. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
+// screen is saved as log-menu, log-list, log-detail, log-rules, log-batch-settings,
+// log-batch-servers, log-archive, log-sending, log-upload, log-events and log-event-player PNGs
+// there (with "-plain" for the plain host).
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -32,6 +34,13 @@ const QPoint kEventLogTab(180, 88);
 const QPoint kRulesTab(258, 88);
 const QPoint kArchiveTab(369, 88);
 const QPoint kSendingTab(498, 88);
+// On the Rules tab: "Edit Batch"; in its wizard the Apply and Enable boxes of the first log type,
+// Next and Cancel (the rightmost button on both pages).
+const QPoint kEditBatch(132, 133);
+const QPoint kBatchApply(850, 280);
+const QPoint kBatchEnable(963, 280);
+const QPoint kBatchNext(879, 585);
+const QPoint kBatchCancel(969, 585);
 const QPoint kImportCertificate(141, 304);
 const QPoint kUploadClose(894, 450);
 const QPoint kCameraEventLink(1010, 487);
@@ -161,6 +170,27 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeRules, grab(desktop)) > 0.02, kWindowTimeoutMs);
     QTest::qWait(3000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-rules%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+
+    // "Edit Batch" opens the batch wizard over the log centre with the host's log types.
+    const QImage beforeBatch = grab(desktop);
+    QVERIFY(RunClientSession::Press(at(kEditBatch)));
+    QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeBatch, grab(desktop)) > 0.02, kWindowTimeoutMs);
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-batch-settings%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+    // "Service started" marked to be enabled; Next shows the servers; Cancel closes the wizard.
+    QVERIFY(RunClientSession::Press(at(kBatchApply)));
+    QTest::qWait(500);
+    QVERIFY(RunClientSession::Press(at(kBatchEnable)));
+    QTest::qWait(500);
+    const QImage beforeServers = grab(desktop);
+    QVERIFY(RunClientSession::Press(at(kBatchNext)));
+    QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeServers, grab(desktop)) > 0.02, kWindowTimeoutMs);
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-batch-servers%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kBatchCancel)));
+    QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeBatch, grab(desktop)) < 0.02, kWindowTimeoutMs);
     QVERIFY2(run.IsRunning(), run.Output().constData());
 
     // The settings tabs: the host's archive settings, its log sending and the upload window.

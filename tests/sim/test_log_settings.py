@@ -109,3 +109,21 @@ class LogSettingsTest(AioHTTPTestCase):
         await self.control("fail", {"method": "BatSetSetting", "count": 1, "code": 407})
         self.assertEqual((await self.call("BatSetSetting", crvIds="5", data=data))["error"]["code"], 407)
         self.assertEqual(len((await self.settings())["batch"]), 1)
+
+    async def test_batch_integer_flags(self):
+        # The client sends "enable" as 0 or 1; other integers and texts are refused.
+        data = json.dumps([{"VTRYLogType": 10, "enable": 0}, {"VTRYLogType": 11, "enable": 1}])
+        reply = await self.call("BatSetSetting", crvIds="3,5", data=data)
+        self.assertTrue(reply["success"], reply)
+        state = await self.settings()
+        self.assertEqual(state["batch"][-1]["data"],
+                         [{"VTRYLogType": 10, "enable": False}, {"VTRYLogType": 11, "enable": True}])
+        for crv in ("3", "5"):
+            by_type = {r.get("VTRYLogType"): r["enable"] for r in state["settings"][crv]}
+            self.assertFalse(by_type[10])
+            self.assertTrue(by_type[11])
+        for bad in (2, "1", None):
+            bad_data = json.dumps([{"VTRYLogType": 10, "enable": bad}])
+            self.assertFalse((await self.call("BatSetSetting", crvIds="3", data=bad_data))["success"], bad)
+        # SetSetting still takes booleans only.
+        self.assertFalse((await self.call("SetSetting", data=json.dumps([{"VTRYLogType": 10, "enable": 1}])))["success"])

@@ -72,9 +72,9 @@ with the log-type records of the host or, through the redirect, of recording ser
 without "logTypeKey", one with a key the client has no text for and one without "VTRYLogType");
 "SetSetting" v3 takes "data" (the array as JSON text, or the array) of {"VTRYLogType": int,
 "enable": bool} and sets those records of that server (anything else is refused, code 101);
-"BatSetSetting" v3 takes "crvIds" (ids joined by ",") and "data" (the same array) and sets them
-on every named server (an unknown id is refused, code 101); every call is kept in the calls
-log with its server ("crvId").
+"BatSetSetting" v3 takes "crvIds" (ids joined by ",") and "data" (the same array, "enable" also
+the integer 0 or 1) and sets them on every named server (an unknown id is refused, code 101); every
+call is kept in the calls log with its server ("crvId").
 Test control: GET /__sim/log_centre/settings {"settings": {"<crvId>": [...]}, "batch": [...]};
     POST /__sim/log_centre/settings {"crvId": id, "records": [...]} replaces a server's records,
     {"reset": true} brings back every server's first records;
@@ -789,8 +789,9 @@ def settings_rt(state) -> dict:
     return rt
 
 
-def _changes(value):
-    """The [{"VTRYLogType": int, "enable": bool}...] of a "data" parameter, or None."""
+def _changes(value, flags=False):
+    """The [{"VTRYLogType": int, "enable": bool}...] of a "data" parameter, or None. With flags
+    (BatSetSetting) "enable" may also be the integer 0 or 1."""
     if isinstance(value, str):
         try:
             value = json.loads(value)
@@ -798,11 +799,17 @@ def _changes(value):
             return None
     if not isinstance(value, list) or len(value) > 10000:
         return None
+    out = []
     for item in value:
-        if (not isinstance(item, dict) or _int(item.get("VTRYLogType")) is None
-                or not isinstance(item.get("enable"), bool)):
+        if not isinstance(item, dict) or _int(item.get("VTRYLogType")) is None:
             return None
-    return value
+        enable = item.get("enable")
+        if flags and not isinstance(enable, bool) and enable in (0, 1):
+            enable = enable == 1
+        elif not isinstance(enable, bool):
+            return None
+        out.append({"VTRYLogType": item["VTRYLogType"], "enable": enable})
+    return out
 
 
 def _log_call(state, method, crv_id, params):
@@ -871,7 +878,7 @@ async def bat_set_setting(ctx):
     if refused:
         return refused
     ids = _ids(params.get("crvIds"))
-    changes = _changes(params.get("data"))
+    changes = _changes(params.get("data"), flags=True)
     if ctx.version != 3 or ids is BAD or not ids or changes is None or any(str(i) not in rt["settings"] for i in ids):
         return ctx.fail(errors.INVALID_PARAMETER)
     for crv_id in ids:

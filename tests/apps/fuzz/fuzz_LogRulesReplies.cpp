@@ -1,15 +1,19 @@
 // The Rules tab's reader of a "GetSetting" reply on arbitrary JSON: every element of "data" gets
 // one key, the keys' text order is the reply order, and each record's category, title and text
-// are read whatever its members hold.
+// are read whatever its members hold. The batch-edit settings form then lists the records: with
+// every type applied and enabled, it collects one entry per record with a type number, each
+// with an integer type and enable 1.
 #include <QApplication>
 
 #include <cstddef>
 #include <cstdint>
 
 #include "apps/log/LogAdvancedWidget.h"
+#include "apps/log/LogSettingsEditForm.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
+#include "widget/itemview/BorvCheckBoxHeaderView.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -34,6 +38,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzSupport::Require(categ >= 0 && categ <= 22);
         FuzzSupport::Require(!LogAdvancedWidget::GetLogCategTitle(categ).isEmpty());
         FuzzSupport::Require(!LogAdvancedWidget::GetLogTypeText(it.value()).isEmpty());
+    }
+    static LogSettingsEditForm *form = new LogSettingsEditForm(nullptr);
+    QMap<QString, Json::Value> copy = records;
+    form->UpdateSettingsTable(&copy);
+    form->SlotExpandAll();
+    form->GetHeader()->ToggleHeader(1);
+    form->GetHeader()->ToggleHeader(2);
+    int typed = 0;
+    for (const Json::Value &record : records) {
+        typed += JsonIn(record, "VTRYLogType", -1) != -1;
+    }
+    const Json::Value collected = form->GetSettingsJsonData();
+    FuzzSupport::Require(collected.isArray() && static_cast<int>(collected.size()) == typed);
+    for (const Json::Value &item : collected) {
+        FuzzSupport::Require(item["VTRYLogType"].isInt() && item["VTRYLogType"].asInt() != -1);
+        FuzzSupport::Require(item["enable"].isInt() && item["enable"].asInt() == 1);
     }
     return 0;
 }

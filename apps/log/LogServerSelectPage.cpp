@@ -1,0 +1,39 @@
+#include "apps/log/LogServerSelectPage.h"
+
+#include "apps/log/LogServerMultiSelectForm.h"
+#include "strings/StrTable.h"
+#include "widget/BorvMsgWidget.h"
+
+LogServerSelectPage::LogServerSelectPage(QWidget *parent) : BorvWizardPage(parent)
+{
+    m_form = new LogServerMultiSelectForm(this);
+    SetPageTitle(StrTable::LoadStr(StrTable::log_batch_servers_title));
+    SetPageContent(m_form);
+}
+
+void LogServerSelectPage::InitializePage()
+{
+    if (!m_validated) {
+        m_form->UpdateServerTable();
+        return;
+    }
+    m_validated = false;
+}
+
+WIZARD_VALIDATE_RESULT LogServerSelectPage::ValidatePage()
+{
+    const QString ids = m_form->GetSelectedCrvIds();
+    if (ids.isEmpty()) {
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::log_batch_select_server), ICON_TYPE_NONE,
+                                  MSG_BTNS_OK);
+        return VALIDATE_ERROR_SHOWN;
+    }
+    if (m_form->HasHiddenSelection()) {
+        // Settings must not go to servers the user cannot see: show them all first.
+        m_form->ClearKeyword();
+        return VALIDATE_STAY;
+    }
+    emit SigFieldChanged(QStringLiteral("crvIds"), ids);
+    m_validated = true;
+    return VALIDATE_PASS;
+}
