@@ -283,3 +283,18 @@ void CMSAddBatchWin::SlotAddBatchDone()
     emit SigSaveSuccess();
     close();
 }
+
+AddBatchEditWin *CMSAddBatchWin::GetEditWin() const
+{
+    return m_editWin;
+}
+
+AddBatchEditWizard *CMSAddBatchWin::GetEditWizard() const
+{
+    return m_editWizard;
+}
+
+EnableCMSWin *CMSAddBatchWin::GetEnableWin() const
+{
+    return m_enableWin;
+}

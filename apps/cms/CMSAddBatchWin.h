@@ -52,9 +52,9 @@ public:
     QPushButton *GetEditBatchEntry() const { return m_editBatchEntry; }
     bool HasError() const { return m_error; }
     // The windows opened last (null once closed).
-    AddBatchEditWin *GetEditWin() const { return m_editWin; }
-    AddBatchEditWizard *GetEditWizard() const { return m_editWizard; }
-    EnableCMSWin *GetEnableWin() const { return m_enableWin; }
+    AddBatchEditWin *GetEditWin() const;
+    AddBatchEditWizard *GetEditWizard() const;
+    EnableCMSWin *GetEnableWin() const;
 
 signals:
     void SigSaveSuccess();

@@ -336,3 +336,8 @@ void CMSWidget::SlotEditServer(int CrvId, const QString &strName)
     connect(win, &CMSEditWin::SigSaveSuccess, m_recServ, &CMSServerWidget::SendLoadWebapi);
     OpenModalWin(this, win);
 }
+
+CMSAddBatchWin *CMSWidget::GetAddBatchWin() const
+{
+    return m_addBatch;
+}

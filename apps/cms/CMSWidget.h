@@ -38,7 +38,7 @@ public:
 
     bool IsHost() const { return m_host; }
     // The batch-add window opened last (null once it has closed).
-    CMSAddBatchWin *GetAddBatchWin() const { return m_addBatch; }
+    CMSAddBatchWin *GetAddBatchWin() const;
     bool IsFailoverAddonOn() const { return m_failoverAddon; }
     BorvTabWidget *GetTabWidget() const { return m_tabs; }
     CMSServerWidget *GetServerWidget() const { return m_recServ; }
