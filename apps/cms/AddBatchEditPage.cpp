@@ -109,6 +109,8 @@ BorvFieldSet *AddBatchEditPage::InitServerName()
     m_prefix->setEnabled(false);
     m_customName = new BorvLineEdit(panel, VTYPE_NAME, true);
     m_customName->SetMaxLength(32);
+    // The names given, not those a run records: the hidden field of the wizard keeps the proposal
+    // made before a run, which must not make the next Finish invalid.
     m_customName->SetUniqueTextList(m_usedNames, false);
     auto *ruleLabel = new QLabel(LoadStrColon(StrTable::vtry_centralized_naming_rule), panel);
     auto *prefixLabel = new QLabel(LoadStrColon(StrTable::camera_batch_naming_prefix), panel);
@@ -183,10 +185,6 @@ void AddBatchEditPage::SlotUpdateCustomName()
 
 bool AddBatchEditPage::IsValid()
 {
-    if (m_uniqueStale) {
-        m_customName->SetUniqueTextList(m_usedNames, false);
-        m_uniqueStale = false;
-    }
     // Each field shows its own state, so every one is validated.
     const bool user = m_user->Validate() == 0;
     const bool custom = m_customName->Validate() == 0;
@@ -239,6 +237,5 @@ void AddBatchEditPage::AddSuffix(QString &name, bool record)
     if (record) {
         m_usedNames.append(name);
         m_taken.insert(name.toCaseFolded());
-        m_uniqueStale = true;
     }
 }

@@ -71,8 +71,6 @@ private:
     QStringList m_usedNames;
     // The used names case-folded, for the numbering.
     QSet<QString> m_taken;
-    // Names were recorded since the custom-name field last took the used names.
-    bool m_uniqueStale = false;
     bool m_single = true;
     BorvLineEdit *m_user = nullptr;
     BorvLineEdit *m_password = nullptr;

@@ -79,11 +79,13 @@
 #include "storeutil/CMSDefs.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvIconButton.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
@@ -1249,6 +1251,26 @@ QString Param(const Json::Value &call, const char *key)
     return QString::fromStdString(JsonIn(call["params"], key, ""));
 }
 
+// The texts of every message box, shown or not (a box over a window on no screen is not shown).
+QString AnyMessageText()
+{
+    QStringList texts;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget))
+            texts.append(box->GetMsgLabel() ? box->GetMsgLabel()->text() : QString());
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+BorvMsgWidget *AnyMessageBox()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget))
+            return box;
+    }
+    return nullptr;
+}
+
 int SourceRowOf(CMSSearchTable *table, const QString &ip)
 {
     const QModelIndex index = ProxyIndexOf(table, ip);
@@ -1261,6 +1283,8 @@ void tst_CMSAppSim::batchAddThroughHost()
 {
     // Four new servers: two of a model with a special character, one found as an existing
     // server's name in another letter case.
+    QVERIFY(SignInAndOpen(true, false));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !m_window->IsMasking(), kWaitMs);
     QVERIFY(Control(QStringLiteral("/__sim/crv_search"), R"({"steps": [{"servers": [
         {"name": "lobby nvr", "ip": "10.0.7.50", "port": 5000, "mac": "00:11:32:bb:00:50", "crvModel": "X10+",
          "version": "9.0.0-1000", "cmsMode": 1, "camCnt": 3},
@@ -1270,8 +1294,6 @@ void tst_CMSAppSim::batchAddThroughHost()
          "version": "9.0.0-1000", "cmsMode": 1},
         {"name": "Far", "ip": "10.0.6.60", "port": 5000, "mac": "00:11:32:bb:00:60", "crvModel": "Q1",
          "version": "9.0.0-1000", "cmsMode": 1}], "done": true}]})")["success"].asBool());
-    QVERIFY(SignInAndOpen(true, false));
-    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !m_window->IsMasking(), kWaitMs);
     GlobalStore::GetGlobalInfo()->SetVntVersion(QStringLiteral("9.0.0-1000"));
     const int listed = int(List()->GetKeptReply()["slavecrv"].size());
     QVERIFY(List()->GetAddBatchButton()->isVisible());
@@ -1290,7 +1312,7 @@ void tst_CMSAppSim::batchAddThroughHost()
     // Nothing ticked: refused with a message, nothing sent.
     const int savesBefore = Calls(m_sim, "Save").size();
     win->SlotCheckAddBatch();
-    QTRY_VERIFY_WITH_TIMEOUT(MessageText() == StrTable::LoadStr(StrTable::cms_select_one_server), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(AnyMessageText().contains(StrTable::LoadStr(StrTable::cms_select_one_server)), kWaitMs);
     CloseMessageBoxes();
 
     // One server edited: the rule's proposal is its found name, which an existing server holds in
@@ -1298,6 +1320,8 @@ void tst_CMSAppSim::batchAddThroughHost()
     const int hall = SourceRowOf(table, QStringLiteral("10.0.7.51"));
     const int lobby = SourceRowOf(table, QStringLiteral("10.0.7.50"));
     table->setCurrentIndex(ProxyIndexOf(table, QStringLiteral("10.0.7.50")));
+    QCOMPARE(table->GetSelectedCrv().ip, QStringLiteral("10.0.7.50"));
+    QCOMPARE(table->GetSelectedCrv().hostName, QStringLiteral("lobby nvr"));
     win->SlotEdit();
     QPointer<AddBatchEditWin> edit = win->GetEditWin();
     QVERIFY(edit);
@@ -1324,8 +1348,8 @@ void tst_CMSAppSim::batchAddThroughHost()
                                                  table->GetSourceModel()->index(hall, CMSSearchTable::COL_CHECK)).row(),
                                              CMSSearchTable::COL_CHECK));
     win->SlotCheckAddBatch();
-    QTRY_VERIFY_WITH_TIMEOUT(MessageText() == StrTable::LoadStr(StrTable::cms_err_unauth_servers), kWaitMs);
-    emit TopLevel<BorvMsgWidget>()->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(AnyMessageText().contains(StrTable::LoadStr(StrTable::cms_err_unauth_servers)), kWaitMs);
+    emit AnyMessageBox()->SigYesClicked();
     CloseMessageBoxes();
     QPointer<AddBatchEditWizard> wizard = win->GetEditWizard();
     QVERIFY(wizard);
@@ -1345,14 +1369,17 @@ void tst_CMSAppSim::batchAddThroughHost()
     AddBatchEditPage *batchForm = wizard->GetEditPage()->GetEditPage();
     batchForm->GetRuleBox()->setCurrentIndex(1);
     batchForm->GetPasswordField()->setText(QStringLiteral("shared-pw"));
-    // The first Test fails: one message, the other two rows verified, the wizard stays.
-    QVERIFY(Control(QStringLiteral("/__sim/cms_wizard"), R"({"fail": {"Test": 1}})")["success"].asBool());
+    // Yard's Test fails: one message, the other two rows verified, the wizard stays.
+    QVERIFY(Control(QStringLiteral("/__sim/cms_wizard"), R"({"test_fail": {"10.0.7.52": 119}})")["success"].asBool());
     QMetaObject::invokeMethod(wizard, "SlotFinish");
     QTRY_VERIFY_WITH_TIMEOUT(wizard && !wizard->IsMasking() && wizard->HasError() &&
                                  Calls(m_sim, "Test").size() == testsBefore + 4, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!MessageText().isEmpty(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(AnyMessageText().contains(StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(119)))),
+                             kWaitMs);
     CloseMessageBoxes();
     QVERIFY(wizard);
+    QVERIFY(table->GetRowCrvRecord(SourceRowOf(table, QStringLiteral("10.0.7.52"))).authState != 1);
+    QVERIFY(Control(QStringLiteral("/__sim/cms_wizard"), R"({"test_fail": {}})")["success"].asBool());
     tests = Calls(m_sim, "Test");
     QStringList names;
     for (int i = testsBefore + 1; i < tests.size(); ++i)
@@ -1362,10 +1389,17 @@ void tst_CMSAppSim::batchAddThroughHost()
     int verified = 0;
     for (int row = 0; row < table->GetSourceModel()->rowCount(); ++row)
         verified += table->GetRowCrvRecord(row).authState == 1 ? 1 : 0;
-    QCOMPARE(verified, 3);
+    QString states;
+    for (int row = 0; row < table->GetSourceModel()->rowCount(); ++row)
+        states += table->GetRowCrvRecord(row).ip + QLatin1Char('=') + QString::number(table->GetRowCrvRecord(row).authState) + QLatin1Char(' ');
+    QVERIFY2(verified == 2, qPrintable(states));
     // Finish again: the numbering goes on from the first run, and every Test passes.
+    const int testsFirstRun = Calls(m_sim, "Test").size();
+    QCOMPARE(wizard->GetEditPage()->ValidatePage(), VALIDATE_PASS);
     QMetaObject::invokeMethod(wizard, "SlotFinish");
-    QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull() || Calls(m_sim, "Test").size() == testsFirstRun + 3, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull() || wizard->HasError(), 3000);
+    QVERIFY2(wizard.isNull(), qPrintable(AnyMessageText()));
     tests = Calls(m_sim, "Test");
     names.clear();
     for (int i = testsBefore + 4; i < tests.size(); ++i)
@@ -1384,7 +1418,7 @@ void tst_CMSAppSim::batchAddThroughHost()
     QVERIFY(Control(QStringLiteral("/__sim/cms_wizard"), R"({"save_fail": {"10.0.7.51": 119}})")["success"].asBool());
     win->SlotCheckAddBatch();
     QTRY_VERIFY_WITH_TIMEOUT(Calls(m_sim, "Save").size() == savesBefore + 3 && !win->IsMasking(), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!MessageText().isEmpty(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!AnyMessageText().isEmpty(), kWaitMs);
     CloseMessageBoxes();
     QVERIFY(win);
     QCOMPARE(saved.count(), 0);
@@ -1400,8 +1434,11 @@ void tst_CMSAppSim::batchAddThroughHost()
     ips.sort();
     QCOMPARE(ips, (QStringList{"10.0.7.50", "10.0.7.51", "10.0.7.52"}));
     for (int i = savesBefore; i < saves.size(); ++i) {
+        // The names the last verification gave, in the order of the rows.
         if (Param(saves.at(i), "slavecrvIP") == QLatin1String("10.0.7.50"))
-            QCOMPARE(Param(saves.at(i), "slavecrvName"), QStringLiteral("Lobby Two"));
+            QCOMPARE(Param(saves.at(i), "slavecrvName"), QStringLiteral("X10p-003"));
+        if (Param(saves.at(i), "slavecrvIP") == QLatin1String("10.0.7.52"))
+            QCOMPARE(Param(saves.at(i), "slavecrvName"), QStringLiteral("Q1-002"));
     }
     // The next OK sends only the server that failed; all added, the list reloads.
     QVERIFY(Control(QStringLiteral("/__sim/cms_wizard"), R"({"save_fail": {}})")["success"].asBool());

@@ -36,9 +36,9 @@ id: "adminUsername", the stored "password", "cms_masked").
 
 Test control (test mode only):
     POST /__sim/cms_wizard {"fail": {"Load": n, "Test": n, "Save": n, "Enable": n},
-                            "save_fail": {address: code}}
-                    the next n calls of a method fail with error 117; every "Save" of a listed
-                    address fails with its code until the list is replaced ({} clears it)
+                            "test_fail": {address: code}, "save_fail": {address: code}}
+                    the next n calls of a method fail with error 117; every "Test" or "Save" of
+                    a listed address fails with its code until the list is replaced ({} clears it)
     GET  /__sim/cms_wizard
                     {"calls": [{"method", "params" (secrets left out), "encrypted": [names that
                     came only encrypted], "clear": [secret names sent in the clear]}],
@@ -61,7 +61,7 @@ SECRETS = ("adminPasswd", "otpCode")
 def _data(state) -> dict:
     data = state[KEY]
     if "_runtime" not in data:
-        data["_runtime"] = {"fail": {}, "save_fail": {}, "calls": [], "next_id": data.get("first_new_id", 100), "enabled": {}}
+        data["_runtime"] = {"fail": {}, "test_fail": {}, "save_fail": {}, "calls": [], "next_id": data.get("first_new_id", 100), "enabled": {}}
     return data
 
 
@@ -162,6 +162,9 @@ async def test(ctx):
         return ctx.fail(400)
     if _failing(ctx.state, "Test"):
         return ctx.fail(117)
+    test_fail = _data(ctx.state)["_runtime"]["test_fail"]
+    if _address(params) in test_fail:
+        return ctx.fail(test_fail[_address(params)])
     behaviour = _behaviour(ctx.state, params)
     result = behaviour["result"]
     if result == "error":
@@ -282,21 +285,22 @@ async def _read_json(request):
 
 async def _ctl_post(request):
     body = await _read_json(request)
-    if not isinstance(body, dict) or not ("fail" in body or "save_fail" in body):
+    if not isinstance(body, dict) or not any(k in body for k in ("fail", "test_fail", "save_fail")):
         return web.json_response({"success": False}, status=400)
     fail = body.get("fail", {})
-    save_fail = body.get("save_fail")
     if not isinstance(fail, dict) or not all(
             m in ("Load", "Test", "Save", "Enable") and isinstance(n, int) and not isinstance(n, bool) and n >= 0
             for m, n in fail.items()):
         return web.json_response({"success": False}, status=400)
-    if save_fail is not None and (not isinstance(save_fail, dict) or not all(
-            isinstance(a, str) and isinstance(c, int) and not isinstance(c, bool) for a, c in save_fail.items())):
-        return web.json_response({"success": False}, status=400)
+    per_address = {k: body[k] for k in ("test_fail", "save_fail") if k in body}
+    for codes in per_address.values():
+        if not isinstance(codes, dict) or not all(
+                isinstance(a, str) and isinstance(c, int) and not isinstance(c, bool) for a, c in codes.items()):
+            return web.json_response({"success": False}, status=400)
     runtime = _data(request.app["vsim"].state)["_runtime"]
     runtime["fail"].update(fail)
-    if save_fail is not None:
-        runtime["save_fail"] = dict(save_fail)
+    for key, codes in per_address.items():
+        runtime[key] = dict(codes)
     return web.json_response({"success": True})
 
 
