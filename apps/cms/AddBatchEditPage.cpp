@@ -226,7 +226,11 @@ QString AddBatchEditPage::GetNewCrvName(const QString &name, const QString &mode
 
 void AddBatchEditPage::AddSuffix(QString &name, bool record)
 {
-    for (int n = 1;; ++n) {
+    // Names are only ever added to the used ones, so a stem's first free number never goes
+    // down: the search starts where the last one for that stem ended.
+    const QString stem = name.toCaseFolded();
+    int n = qMax(1, m_nextFree.value(stem, 1));
+    for (;; ++n) {
         // Three digits up to 999, the plain number beyond.
         const QString candidate = name + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
         if (!m_taken.contains(candidate.toCaseFolded())) {
@@ -234,6 +238,7 @@ void AddBatchEditPage::AddSuffix(QString &name, bool record)
             break;
         }
     }
+    m_nextFree.insert(stem, n);
     if (record) {
         m_usedNames.append(name);
         m_taken.insert(name.toCaseFolded());

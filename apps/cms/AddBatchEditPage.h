@@ -12,6 +12,7 @@
 // of the form's own servers (exact comparison); names made with recording on are added, so that
 // a batch, and every later run of the same form, goes on counting. GUI thread only.
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QStringList>
@@ -71,6 +72,8 @@ private:
     QStringList m_usedNames;
     // The used names case-folded, for the numbering.
     QSet<QString> m_taken;
+    // Per case-folded stem, the number its last search ended on.
+    QHash<QString, int> m_nextFree;
     bool m_single = true;
     BorvLineEdit *m_user = nullptr;
     BorvLineEdit *m_password = nullptr;

@@ -2705,6 +2705,9 @@ void tst_CMSRules::namingRules_data()
     QTest::newRow("models apart") << 0 << "" << QStringList{"A1", "B2", "A1"} << QStringList{"B2-001"}
                                   << QStringList{"A1-001", "B2-002", "A1-002"};
     QTest::newRow("prefix") << 1 << "Lab" << three << QStringList{"LAB-002"} << QStringList{"Lab-001", "Lab-003", "Lab-004"};
+    QTest::newRow("gaps filled in order") << 0 << "" << QStringList{"X", "X", "X"}
+                                          << QStringList{"x-002", "X-004", "X-005"}
+                                          << QStringList{"X-001", "X-003", "X-006"};
     QTest::newRow("past 999 unpadded") << 0 << "" << QStringList{"X", "X"} << Numbered(QStringLiteral("X-"), 999)
                                        << QStringList{"X-1000", "X-1001"};
 }
@@ -2760,6 +2763,9 @@ void tst_CMSRules::namingAcrossRuns()
         first << page->GetNewCrvName(record.hostName, record.crvModel, true);
     }
     QCOMPARE(first, (QStringList{"X100-001", "X100-002"}));
+    // The proposal made before the run is now a used name; another Finish is still valid.
+    QCOMPARE(page->GetCustomName(), QStringLiteral("X100-001"));
+    QCOMPARE(wizardPage.ValidatePage(), VALIDATE_PASS);
     QCOMPARE(page->GetNewCrvName(QString(), QStringLiteral("x100"), true), QStringLiteral("x100-003"));
     // Changing the rule puts the prefix back; an unknown rule makes no name.
     page->GetRuleBox()->setCurrentIndex(2);
