@@ -5,6 +5,7 @@
 // edit wizard hands on only a server whose MAC it knows, with a known verification state) and to
 // a batch "Save" (a success turns only the server sent into an added row). Nothing may throw.
 #include <QApplication>
+#include <QStandardItemModel>
 #include <QTimer>
 
 #include <cstddef>
