@@ -40,8 +40,13 @@ void AddBatchEditWizard::InitPage()
 
 void AddBatchEditWizard::DoFinish()
 {
-    MaskWithStatus(STATUS_SAVING);
     const QList<CrvRecord> checked = m_listPage->GetCheckedCrv();
+    // The first page refuses Next with nothing ticked; an empty group would hold the mask until
+    // some unrelated request of the client ends.
+    if (checked.isEmpty()) {
+        return;
+    }
+    MaskWithStatus(STATUS_SAVING);
     const std::string account = m_editPage->GetAccount().toStdString();
     const std::string password = m_editPage->GetPasswd().toStdString();
     BorvWebApiCompounder *group =

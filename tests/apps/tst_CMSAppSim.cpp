@@ -128,6 +128,8 @@ private slots:
     void pairedServerSettings();
     void shortcutsMadeAndOpened();
     void batchAddThroughHost();
+    void batchVerifyPerAccount_data();
+    void batchVerifyPerAccount();
 
 private:
     CMSWidget *SignInAndOpen(bool cmsHost, bool federation);
@@ -1451,6 +1453,41 @@ void tst_CMSAppSim::batchAddThroughHost()
     QCOMPARE(Param(last.last(), "slavecrvIP"), QStringLiteral("10.0.7.51"));
     QTRY_VERIFY_WITH_TIMEOUT(Loads() > loads && int(List()->GetKeptReply()["slavecrv"].size()) == listed + 3, kWaitMs);
     GlobalStore::GetGlobalInfo()->SetVntVersion(QString());
+}
+
+void tst_CMSAppSim::batchVerifyPerAccount_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<int>("authState");
+    QTest::newRow("administrator") << "admin" << 1;
+    QTest::newRow("not an administrator") << "viewer" << -4;
+    QTest::newRow("no access") << "guest" << -5;
+    QTest::newRow("already present") << "twin" << -7;
+}
+
+void tst_CMSAppSim::batchVerifyPerAccount()
+{
+    QFETCH(QString, account);
+    QFETCH(int, authState);
+    if (!m_window)
+        QVERIFY(SignInAndOpen(true, false));
+    CrvRecord record;
+    record.ip = QStringLiteral("10.0.7.10");
+    record.port = 5000;
+    record.name = record.hostName = QStringLiteral("Hall");
+    record.mac = QStringLiteral("00:11:32:cc:00:10");
+    QPointer<AddBatchEditWin> edit = new AddBatchEditWin(0, record, List()->GetKeptReply());
+    OpenModalWin(m_window, edit);
+    QSignalSpy done(edit.data(), &AddBatchEditWin::SigVerifyDone);
+    edit->GetPage()->GetUserField()->setText(account);
+    edit->SlotVerify();
+    QTRY_VERIFY_WITH_TIMEOUT(edit.isNull(), kWaitMs);
+    QCOMPARE(done.count(), 1);
+    const CrvRecord verified = done.at(0).at(0).value<CrvRecord>();
+    QCOMPARE(verified.authState, authState);
+    QCOMPARE(verified.account, account);
+    // The host answers the name sent, here the found one under the default rule.
+    QCOMPARE(verified.name, QStringLiteral("Hall"));
 }
 
 QTEST_MAIN(tst_CMSAppSim)
