@@ -26,6 +26,7 @@
 #include "apps/cms/AddBatchListTable.h"
 #include "widget/BorvHintPanel.h"
 #include "apps/cms/AddBatchListWizardPage.h"
+#include "apps/cms/CMSAddBatchWin.h"
 #include "apps/cms/CMSAddWizard.h"
 #include "apps/cms/CMSAdvancedWidget.h"
 #include "apps/cms/CMSConfigHostWin.h"
@@ -235,6 +236,8 @@ private slots:
     void findRecord_data();
     void findRecord();
     void batchTableShownAndAdded();
+    void batchWinChecks_data();
+    void batchWinChecks();
     // Failover replacement picker, failover-server list.
     void pickerCandidates_data();
     void pickerCandidates();
@@ -2927,6 +2930,74 @@ void tst_CMSRules::batchTableShownAndAdded()
     stray.row = 9;
     t.table.SlotMarkAdded(stray);
     QCOMPARE(t.table.GetSourceModel()->rowCount(), 3);
+}
+
+void tst_CMSRules::batchWinChecks_data()
+{
+    QTest::addColumn<QStringList>("names");    // found servers, each ticked when prefixed "+"
+    QTest::addColumn<QList<int>>("states");    // their verification states
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("message");          // string id of the refusal
+    QTest::newRow("nothing ticked") << QStringList{"Lab", "Depot"} << QList<int>{1, 1} << "" << int(StrTable::cms_select_one_server);
+    QTest::newRow("ticked one hidden") << QStringList{"Lab", "+Depot"} << QList<int>{1, 1} << "lab"
+                                       << int(StrTable::cms_select_one_server);
+    QTest::newRow("not verified") << QStringList{"+Lab", "+Depot"} << QList<int>{1, -4} << ""
+                                  << int(StrTable::cms_err_unauth_servers);
+    QTest::newRow("unverified one hidden, name taken") << QStringList{"+Lobby NVR", "+Depot"} << QList<int>{1, 0}
+                                                       << "lobby" << int(StrTable::cms_err_name_repeated);
+    QTest::newRow("name taken exactly") << QStringList{"+Lab", "+Warehouse NVR"} << QList<int>{1, 1} << ""
+                                        << int(StrTable::cms_err_name_repeated);
+}
+
+void tst_CMSRules::batchWinChecks()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, states);
+    QFETCH(QString, filter);
+    QFETCH(int, message);
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QStringLiteral("9.0.0-1000"));
+    QPointer<CMSAddBatchWin> win = new CMSAddBatchWin(0, Parse(kList));
+    CMSSearchTable *table = win->GetTable();
+    table->AbortSearch();
+    for (int i = 0; i < names.size(); ++i) {
+        QString name = names.at(i);
+        const bool ticked = name.startsWith(QLatin1Char('+'));
+        name.remove(0, ticked ? 1 : 0);
+        CrvRecord record = Found(name, QStringLiteral("10.0.9.%1").arg(i + 1), 1);
+        table->SlotAddRow(record);
+        record.row = i;
+        record.authState = states.at(i);
+        table->SlotApplyVerifyData(record);
+        if (!ticked)
+            table->ToggleCheck(table->model()->index(i, CMSSearchTable::COL_CHECK));
+    }
+    table->SlotUpdateFilter(filter);
+    win->SlotCheckAddBatch();
+    QVERIFY(MessageBoxText().contains(StrTable::LoadStr(StrTable::StringID(message))));
+    QVERIFY(!win->IsMasking());
+    CloseMessageBoxes();
+    // Save sends every member of a verified record.
+    CrvRecord record = table->GetRowCrvRecord(0);
+    record.account = QStringLiteral("ops");
+    record.password = QStringLiteral("pw");
+    record.camCnt = 7;
+    record.cmsMasked = true;
+    const Json::Value params = win->SaveParams(record);
+    QCOMPARE(QString::fromStdString(JsonIn(params, "slavecrvName", "")), record.name);
+    QCOMPARE(QString::fromStdString(JsonIn(params, "slavecrvIP", "")), record.ip);
+    QCOMPARE(QString::fromStdString(JsonIn(params, "slavecrvModel", "")), QStringLiteral("CRV-920"));
+    QCOMPARE(QString::fromStdString(JsonIn(params, "adminUsername", "")), QStringLiteral("ops"));
+    QCOMPARE(QString::fromStdString(JsonIn(params, "adminPasswd", "")), QStringLiteral("pw"));
+    QCOMPARE(JsonIn(params, "slavecrvPort", 0), 5000);
+    QCOMPARE(JsonIn(params, "slavecrvCamCnt", 0), 7);
+    QCOMPARE(JsonIn(params, "slaveMode", -1), 0);
+    QVERIFY(JsonIn(params, "slavecrvEnable", false) && JsonIn(params, "cms_locked", false) &&
+            JsonIn(params, "cms_masked", false));
+    QVERIFY(!JsonIn(params, "cms_sync_time", true));
+    win->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(win.isNull());
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QString());
 }
 
 QTEST_MAIN(tst_CMSRules)
