@@ -9,7 +9,10 @@
 //  - 2,000 found servers added to the batch form of the search table (addability against a
 //    1,000-server list, the host's version, sort values, colours, tooltips, the check-all header
 //    following every row), beside a bare QStandardItemModel under a QSortFilterProxyModel taking
-//    the same rows (texts, a check state, an editable flag, a sort value per cell).
+//    the same rows (texts, a check state, an editable flag, a sort value per cell);
+//  - rule-made names ("Model-No.") for 999 servers of one model against 1,000 used names (half
+//    of them numbered names of that model in another letter case), each recorded for the next,
+//    beside a case-folded QSet doing the same numbering.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -32,12 +36,14 @@
 #include <vector>
 
 #include "BenchRatioReporter.h"
+#include "apps/cms/AddBatchEditPage.h"
 #include "apps/cms/CMSCrvSearcher.h"
 #include "apps/cms/CMSPageAdv.h"
 #include "apps/cms/CMSPageInfo.h"
 #include "apps/cms/CMSPageMgr.h"
 #include "apps/cms/CMSSearchTable.h"
 #include "store/BorvGlobalInfo.h"
+#include "widget/BorvComboBox.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
@@ -317,6 +323,70 @@ void BM_BareModelReference(benchmark::State &state)
 }
 BENCHMARK(BM_BareModelReference)->Unit(benchmark::kMillisecond);
 
+constexpr int kNamed = 999;
+
+QStringList UsedNames()
+{
+    QStringList used;
+    for (int n = 1; n <= 500; ++n) {
+        used << QStringLiteral("x100-%1").arg(n * 2, 3, 10, QLatin1Char('0'));
+        used << QStringLiteral("Server %1").arg(n);
+    }
+    return used;
+}
+
+void BM_BatchNames(benchmark::State &state)
+{
+    QList<CrvRecord> records;
+    for (int i = 0; i < kNamed; ++i) {
+        CrvRecord record;
+        record.hostName = record.name = QStringLiteral("Found %1").arg(i);
+        record.crvModel = QStringLiteral("X100");
+        records << record;
+    }
+    const QStringList used = UsedNames();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto page = std::make_unique<AddBatchEditPage>(nullptr, records, used, false);
+        page->GetRuleBox()->setCurrentIndex(1);
+        state.ResumeTiming();
+        QString last;
+        for (const CrvRecord &record : records) {
+            last = page->GetNewCrvName(record.hostName, record.crvModel, true);
+        }
+        benchmark::DoNotOptimize(last);
+        state.PauseTiming();
+        page.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BatchNames)->Unit(benchmark::kMillisecond);
+
+void BM_FoldedSetNamesReference(benchmark::State &state)
+{
+    const QStringList used = UsedNames();
+    for (auto _ : state) {
+        QSet<QString> taken;
+        for (const QString &name : used) {
+            taken.insert(name.toCaseFolded());
+        }
+        QString last;
+        for (int i = 0; i < kNamed; ++i) {
+            const QString stem = QStringLiteral("X100") + QLatin1Char('-');
+            for (int n = 1;; ++n) {
+                const QString candidate = stem + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+                if (!taken.contains(candidate.toCaseFolded())) {
+                    last = candidate;
+                    taken.insert(candidate.toCaseFolded());
+                    break;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(last);
+    }
+}
+BENCHMARK(BM_FoldedSetNamesReference)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -330,7 +400,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(
         {{"BM_SearchBatches", "BM_JsoncppSearchReference"}, {"BM_BuildPages", "BM_BareFieldsReference"},
-         {"BM_SearchTableRows", "BM_BareModelReference"}});
+         {"BM_SearchTableRows", "BM_BareModelReference"}, {"BM_BatchNames", "BM_FoldedSetNamesReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -387,6 +387,19 @@ void CMSSearchTable::SlotUpdateServData(const CrvRecord &record)
     WriteRow(items, copy, true, QString());
 }
 
+void CMSSearchTable::SlotMarkAdded(const CrvRecord &record)
+{
+    const int row = record.row;
+    if (row < 0 || row >= m_model->rowCount()) {
+        return;
+    }
+    const QString tooltip = StrTable::LoadStr(StrTable::cms_err_duplicate);
+    m_model->item(row, COL_RECORD)->setData(QVariant::fromValue(record), kRecordRole);
+    const QList<QStandardItem *> items = RowItems(row);
+    SetCheckColData(items.at(COL_CHECK), false, false, true, GetSortValue(false, true, false), tooltip);
+    WriteRow(items, record, false, tooltip);
+}
+
 bool CMSSearchTable::IsRowAddable(int row) const
 {
     const QStandardItem *item = m_model->item(row, COL_CHECK);
@@ -438,6 +451,18 @@ QList<CrvRecord> CMSSearchTable::GetCheckedCrv() const
     QList<CrvRecord> records;
     for (int row : GetCheckedRows()) {
         records.append(GetRowCrvRecord(row));
+    }
+    return records;
+}
+
+QList<CrvRecord> CMSSearchTable::GetShownCheckedCrv() const
+{
+    QList<CrvRecord> records;
+    const QSortFilterProxyModel *proxy = GetProxyModel();
+    for (int row : GetCheckedRows()) {
+        if (!proxy || proxy->mapFromSource(m_model->index(row, COL_CHECK)).isValid()) {
+            records.append(GetRowCrvRecord(row));
+        }
     }
     return records;
 }

@@ -10,7 +10,8 @@
 // marks an addable row, Qt::UserRole holds each column's sort value. Found names, models and
 // addresses are plain display text.
 //
-// Queries: the counts and GetAddableListRecord look at the rows the filter shows; GetCheckedRows,
+// Queries: the counts, GetAddableListRecord and GetShownCheckedCrv look at the rows the filter
+// shows; GetCheckedRows,
 // GetCheckedCrv, IsCheckedNameValid and HasUnauthChecked at every row. GUI thread only; the
 // table's destruction aborts a search still running.
 
@@ -77,6 +78,8 @@ public:
     CrvRecord GetRowCrvRecord(int row) const;
     CrvRecord GetSelectedCrv() const;
     QString GetVTRYVersion(const QModelIndex &index) const;
+    // The records of the checked addable rows the filter shows, in row order.
+    QList<CrvRecord> GetShownCheckedCrv() const;
     bool IsCheckedNameValid(const QStringList &names) const;
     bool HasUnauthChecked() const;
     bool IsCrvAddable(const CrvRecord &record) const;
@@ -93,6 +96,9 @@ public slots:
     void SlotUpdateFilter(QString strFilterText) override;
     void SlotApplyVerifyData(const CrvRecord &record);
     void SlotUpdateServData(const CrvRecord &record);
+    // The record's row (CrvRecord::row) now holds a server of the system: checked, greyed, no
+    // longer addable, as a server found already added.
+    void SlotMarkAdded(const CrvRecord &record);
 
 signals:
     void SigRowAdded();

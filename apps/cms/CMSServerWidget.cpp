@@ -186,7 +186,7 @@ CMSServerWidget::~CMSServerWidget()
 void CMSServerWidget::InitButtonBar()
 {
     m_buttonBar = new BorvButtonBar(this);
-    // INTERIM: the add button alone, until "Central management: camera migration wizard and list,
+    // INTERIM: the add buttons alone, until "Central management: camera migration wizard and list,
     // cross-window server checks, recording-server list actions, app panel" brings the list's
     // action buttons, which take its place.
     auto *add = new BorvButton(StrTable::LoadStr(StrTable::cms_add_server), m_buttonBar);
@@ -195,6 +195,12 @@ void CMSServerWidget::InitButtonBar()
     connect(add, &QAbstractButton::clicked, this, &CMSServerWidget::SigAddServer);
     m_buttonBar->AddButton(add);
     m_addBtn = add;
+    auto *batch = new BorvButton(StrTable::LoadStr(StrTable::cms_add_batch), m_buttonBar);
+    batch->setObjectName(QStringLiteral("cmsAddBatch"));
+    batch->setVisible(PrivUtils::IsAdmin());
+    connect(batch, &QAbstractButton::clicked, this, &CMSServerWidget::SigAddBatch);
+    m_buttonBar->AddButton(batch);
+    m_addBatchBtn = batch;
     m_filterBar = new BorvFilterTextBar(m_buttonBar, false, VTYPE_NONE);
     connect(m_filterBar, &QLineEdit::textChanged, this, &CMSServerWidget::SlotFilterKeyword);
     m_buttonBar->AddRightButton(m_filterBar);

@@ -107,6 +107,7 @@ public:
     CMSServerDelegate *GetDelegate() const { return m_delegate; }
     BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
     QWidget *GetAddButton() const { return m_addBtn; }
+    QWidget *GetAddBatchButton() const { return m_addBatchBtn; }
     QTimer *GetReloadTimer() const { return m_reloadTimer; }
     const Json::Value &GetKeptReply() const { return m_kept; }
     BorvSortInfo GetSortInfo() const { return m_sortInfo; }
@@ -132,6 +133,8 @@ signals:
     // The empty hint's "add" link and the interim "Add Server" button: the window opens the add
     // wizard.
     void SigAddServer();
+    // The interim "Add Batch" button: the window opens the batch-add window.
+    void SigAddBatch();
     // A double click on a server's row: the window opens its edit window.
     void SigEditServer(int CrvId, const QString &strName);
 
@@ -171,6 +174,7 @@ private:
     BorvFilterTextBar *m_filterBar = nullptr;
     // INTERIM: "Add Server" until the list actions' button bar replaces it.
     QWidget *m_addBtn = nullptr;
+    QWidget *m_addBatchBtn = nullptr;
     BorvMenuButton *m_viewMenu = nullptr;
     BorvRightMenuButton *m_categMenu = nullptr;
     BorvRightMenuButton *m_sortMenu = nullptr;

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QItemSelectionModel>
 
+#include "apps/cms/CMSAddBatchWin.h"
 #include "apps/cms/CMSAddWizard.h"
 #include "apps/cms/CMSAdvancedWidget.h"
 #include "apps/cms/CMSCustomShortcutCreator.h"
@@ -42,6 +43,7 @@ CMSWidget::CMSWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_CMS, id, 
         connect(m_recServ, &CMSServerWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
         connect(m_recServ, &CMSServerWidget::SigJumpToFailover, this, &CMSWidget::SlotSelectFailoverServ);
         connect(m_recServ, &CMSServerWidget::SigAddServer, this, &CMSWidget::SlotAddServer);
+        connect(m_recServ, &CMSServerWidget::SigAddBatch, this, &CMSWidget::SlotAddBatch);
         connect(m_recServ, &CMSServerWidget::SigEditServer, this, &CMSWidget::SlotEditServer);
     }
     if (m_failoverServ) {
@@ -315,6 +317,16 @@ void CMSWidget::SlotAddServer()
     OpenModalWin(this, wizard);
 }
 
+void CMSWidget::SlotAddBatch()
+{
+    if (!m_recServ || m_addBatch) {
+        return;
+    }
+    m_addBatch = new CMSAddBatchWin(0, m_recServ->GetKeptReply());
+    connect(m_addBatch, &CMSAddBatchWin::SigSaveSuccess, m_recServ, &CMSServerWidget::SendLoadWebapi);
+    OpenModalWin(this, m_addBatch);
+}
+
 void CMSWidget::SlotEditServer(int CrvId, const QString &strName)
 {
     if (!m_recServ || CrvId <= 0) {
@@ -323,4 +335,9 @@ void CMSWidget::SlotEditServer(int CrvId, const QString &strName)
     auto *win = new CMSEditWin(0, m_recServ->GetKeptReply(), CrvId, strName);
     connect(win, &CMSEditWin::SigSaveSuccess, m_recServ, &CMSServerWidget::SendLoadWebapi);
     OpenModalWin(this, win);
+}
+
+CMSAddBatchWin *CMSWidget::GetAddBatchWin() const
+{
+    return m_addBatch;
 }

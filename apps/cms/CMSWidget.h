@@ -20,6 +20,7 @@
 #include "widget/BorvAppWindow.h"
 
 class BorvTabWidget;
+class CMSAddBatchWin;
 class CMSAdvancedWidget;
 class CMSCustomShortcutCreator;
 class CMSCustomShortcutLauncher;
@@ -36,6 +37,8 @@ public:
     CMSWidget(int id, ScreenBaseIf *screen);
 
     bool IsHost() const { return m_host; }
+    // The batch-add window opened last (null once it has closed).
+    CMSAddBatchWin *GetAddBatchWin() const;
     bool IsFailoverAddonOn() const { return m_failoverAddon; }
     BorvTabWidget *GetTabWidget() const { return m_tabs; }
     CMSServerWidget *GetServerWidget() const { return m_recServ; }
@@ -67,6 +70,7 @@ public slots:
     // The add wizard and the edit window of a recording server, modal over this window; a
     // successful save reloads the list.
     void SlotAddServer();
+    void SlotAddBatch();
     void SlotEditServer(int CrvId, const QString &strName);
 
 private:
@@ -86,4 +90,5 @@ private:
     CMSAdvancedWidget *m_advanced = nullptr;
     CMSCustomShortcutCreator *m_recCreator = nullptr;
     CMSCustomShortcutLauncher *m_recLauncher = nullptr;
+    QPointer<CMSAddBatchWin> m_addBatch;
 };

@@ -2,7 +2,8 @@
 // kind, sorted by the check column) and its batch form (filtered, with pending, verified and
 // failed cells, the check-all box checked; and one with a row unticked, the box unchecked); the
 // enable window in both slave modes; the count-down window locked, counting and unlocked; the
-// search window with rows and with its hint.
+// search window with rows and with its hint; the batch-add window after a search; the account
+// and naming form single (the edit window) and in the batch wizard; the wizard's check list.
 
 #include <QGridLayout>
 #include <QLabel>
@@ -14,6 +15,12 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
+#include "apps/cms/AddBatchEditPage.h"
+#include "apps/cms/AddBatchEditWin.h"
+#include "apps/cms/AddBatchEditWizardPage.h"
+#include "apps/cms/AddBatchListWizardPage.h"
+#include "apps/cms/CMSAddBatchWin.h"
+#include "apps/cms/CMSAppUtil.h"
 #include "apps/cms/CMSHeaderView.h"
 #include "apps/cms/CMSPageMgr.h"
 #include "apps/cms/CMSSearchTable.h"
@@ -24,6 +31,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
 #include "widget/BorvFilterTextBar.h"
 
 namespace CMSSearchSectionFile {
@@ -160,7 +168,29 @@ QWidget *SearchPage(QWidget *parent)
     grid->addWidget(Titled(QStringLiteral("Search window, a filter matching nothing: the hint"), Window(hint, page),
                            QSize(1000, 650)),
                     5, 2);
-    grid->setRowStretch(6, 1);
+
+    auto *batchWin = new CMSAddBatchWin(0, list);
+    batchWin->GetTable()->AbortSearch();
+    AddKinds(batchWin->GetTable());
+    batchWin->SlotUpdateEditBtnStatus();
+    grid->addWidget(Titled(QStringLiteral("Batch add window after a search"), Window(batchWin, page), QSize(1000, 650)),
+                    6, 0, 1, 2);
+    QList<CrvRecord> batchRecords{Found("Lab NVR", "10.0.8.11", 1), Found("Hall", "10.0.8.21", 1, kVersion, "X10+"),
+                                  Found("Yard", "10.0.8.22", 1, kVersion, "X10+")};
+    for (CrvRecord &record : batchRecords) {
+        record.hostName = record.name;
+    }
+    batchRecords[0].checked = true;
+    auto *editWin = new AddBatchEditWin(0, batchRecords.at(0), list);
+    grid->addWidget(Titled(QStringLiteral("Edit: one server, rule or custom name"), Window(editWin, page),
+                           QSize(729, 475)),
+                    6, 2);
+    auto *wizardForm = new AddBatchEditWizardPage(page, batchRecords, CMSAppUtil::GetNameList(list));
+    wizardForm->GetEditPage()->GetRuleBox()->setCurrentIndex(1);
+    grid->addWidget(Titled(QStringLiteral("Edit Batch: the form, rule Model-No."), wizardForm, QSize(729, 360)), 7, 0);
+    auto *listPage = new AddBatchListWizardPage(page, batchRecords);
+    grid->addWidget(Titled(QStringLiteral("Edit Batch: the check list"), listPage, QSize(729, 360)), 7, 1);
+    grid->setRowStretch(8, 1);
     grid->setColumnStretch(3, 1);
     return page;
 }

@@ -24,6 +24,14 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/cms/AddBatchEditPage.h"
+#include "apps/cms/AddBatchEditWin.h"
+#include "apps/cms/AddBatchEditWizard.h"
+#include "apps/cms/AddBatchEditWizardPage.h"
+#include "apps/cms/AddBatchListPage.h"
+#include "apps/cms/AddBatchListTable.h"
+#include "apps/cms/AddBatchListWizardPage.h"
+#include "apps/cms/CMSAddBatchWin.h"
 #include "apps/cms/CMSAddWizard.h"
 #include "apps/cms/CMSAdvancedWidget.h"
 #include "apps/cms/CMSConfigHostWin.h"
@@ -71,11 +79,13 @@
 #include "storeutil/CMSDefs.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvIconButton.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
@@ -117,6 +127,9 @@ private slots:
     void roleChangeReSignsIn();
     void pairedServerSettings();
     void shortcutsMadeAndOpened();
+    void batchAddThroughHost();
+    void batchVerifyPerAccount_data();
+    void batchVerifyPerAccount();
 
 private:
     CMSWidget *SignInAndOpen(bool cmsHost, bool federation);
@@ -1219,6 +1232,262 @@ void tst_CMSAppSim::shortcutsMadeAndOpened()
     QCOMPARE(rec.size(), 1);
     QCOMPARE(rec.at(0)["param"]["itemId"].asInt(), 12);
     QCOMPARE(m_window->GetRecServShortcutCreator()->MakeCategItemShortcut()["param"]["tabInfo"].asInt(), 0);
+}
+
+namespace {
+
+// The calls of one method the host has seen so far.
+QList<Json::Value> Calls(SimServer &sim, const char *method)
+{
+    QList<Json::Value> out;
+    const Json::Value calls = sim.Control("GET", QStringLiteral("/__sim/cms_wizard"), Json::Value())["data"]["calls"];
+    for (const Json::Value &call : calls) {
+        if (JsonIn(call, "method", "") == method)
+            out.append(call);
+    }
+    return out;
+}
+
+QString Param(const Json::Value &call, const char *key)
+{
+    return QString::fromStdString(JsonIn(call["params"], key, ""));
+}
+
+// The texts of every message box, shown or not (a box over a window on no screen is not shown).
+QString AnyMessageText()
+{
+    QStringList texts;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget))
+            texts.append(box->GetMsgLabel() ? box->GetMsgLabel()->text() : QString());
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+BorvMsgWidget *AnyMessageBox()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget))
+            return box;
+    }
+    return nullptr;
+}
+
+int SourceRowOf(CMSSearchTable *table, const QString &ip)
+{
+    const QModelIndex index = ProxyIndexOf(table, ip);
+    return index.isValid() ? table->GetProxyModel()->mapToSource(index).row() : -1;
+}
+
+}  // namespace
+
+void tst_CMSAppSim::batchAddThroughHost()
+{
+    // Four new servers: two of a model with a special character, one found as an existing
+    // server's name in another letter case.
+    QVERIFY(SignInAndOpen(true, false));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !m_window->IsMasking(), kWaitMs);
+    QVERIFY(Control(QStringLiteral("/__sim/crv_search"), R"({"steps": [{"servers": [
+        {"name": "lobby nvr", "ip": "10.0.7.50", "port": 5000, "mac": "00:11:32:bb:00:50", "crvModel": "X10+",
+         "version": "9.0.0-1000", "cmsMode": 1, "camCnt": 3},
+        {"name": "Hall", "ip": "10.0.7.51", "port": 5000, "mac": "00:11:32:bb:00:51", "crvModel": "X10+",
+         "version": "9.0.0-1000", "cmsMode": 1, "camCnt": 1},
+        {"name": "Yard", "ip": "10.0.7.52", "port": 5000, "mac": "00:11:32:bb:00:52", "crvModel": "Q1",
+         "version": "9.0.0-1000", "cmsMode": 1},
+        {"name": "Far", "ip": "10.0.6.60", "port": 5000, "mac": "00:11:32:bb:00:60", "crvModel": "Q1",
+         "version": "9.0.0-1000", "cmsMode": 1}], "done": true}]})")["success"].asBool());
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QStringLiteral("9.0.0-1000"));
+    const int listed = int(List()->GetKeptReply()["slavecrv"].size());
+    QVERIFY(List()->GetAddBatchButton()->isVisible());
+    QMetaObject::invokeMethod(List()->GetAddBatchButton(), "click");
+    QPointer<CMSAddBatchWin> win = m_window->GetAddBatchWin();
+    QVERIFY(win);
+    QSignalSpy saved(win.data(), &CMSAddBatchWin::SigSaveSuccess);
+    CMSSearchTable *table = win->GetTable();
+    QVERIFY(!win->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    FinishSearch(table->GetSearcher());
+    QVERIFY(win->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    QCOMPARE(table->GetAddableRowCount(), 4);
+    QVERIFY(win->GetEditMenu()->isEnabled());
+    QVERIFY(!win->GetEditEntry()->isEnabled());
+    QVERIFY(win->GetEditBatchEntry()->isEnabled());
+    // Nothing ticked: refused with a message, nothing sent.
+    const int savesBefore = Calls(m_sim, "Save").size();
+    win->SlotCheckAddBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(AnyMessageText().contains(StrTable::LoadStr(StrTable::cms_select_one_server)), kWaitMs);
+    CloseMessageBoxes();
+
+    // One server edited: the rule's proposal is its found name, which an existing server holds in
+    // another case, so OK sends nothing; a typed name is verified.
+    const int hall = SourceRowOf(table, QStringLiteral("10.0.7.51"));
+    const int lobby = SourceRowOf(table, QStringLiteral("10.0.7.50"));
+    table->setCurrentIndex(ProxyIndexOf(table, QStringLiteral("10.0.7.50")));
+    QCOMPARE(table->GetSelectedCrv().ip, QStringLiteral("10.0.7.50"));
+    QCOMPARE(table->GetSelectedCrv().hostName, QStringLiteral("lobby nvr"));
+    win->SlotEdit();
+    QPointer<AddBatchEditWin> edit = win->GetEditWin();
+    QVERIFY(edit);
+    AddBatchEditPage *form = edit->GetPage();
+    QCOMPARE(form->GetCustomName(), QStringLiteral("lobby nvr"));
+    form->GetCustomRadio()->setChecked(true);
+    const int testsBefore = Calls(m_sim, "Test").size();
+    edit->SlotVerify();
+    QCOMPARE(edit->GetReqId(), 0);
+    form->GetCustomNameField()->setText(QStringLiteral("Lobby Two"));
+    form->GetPasswordField()->setText(QStringLiteral("lobby-pw"));
+    edit->SlotVerify();
+    QTRY_VERIFY_WITH_TIMEOUT(edit.isNull(), kWaitMs);
+    QList<Json::Value> tests = Calls(m_sim, "Test");
+    QCOMPARE(tests.size(), testsBefore + 1);
+    QCOMPARE(Param(tests.last(), "slavecrvName"), QStringLiteral("Lobby Two"));
+    QVERIFY(!VTRYJson::FindMember(tests.last()["params"], "adminPasswd"));
+    QCOMPARE(table->GetRowCrvRecord(lobby).authState, 1);
+    QCOMPARE(table->GetRowCrvRecord(lobby).password, QStringLiteral("lobby-pw"));
+    QCOMPARE(table->GetSourceModel()->item(lobby, CMSSearchTable::COL_NAME)->text(), QStringLiteral("Lobby Two"));
+
+    // A ticked server not verified: the question, and Yes opens the batch wizard.
+    table->ToggleCheck(table->model()->index(table->GetProxyModel()->mapFromSource(
+                                                 table->GetSourceModel()->index(hall, CMSSearchTable::COL_CHECK)).row(),
+                                             CMSSearchTable::COL_CHECK));
+    win->SlotCheckAddBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(AnyMessageText().contains(StrTable::LoadStr(StrTable::cms_err_unauth_servers)), kWaitMs);
+    emit AnyMessageBox()->SigYesClicked();
+    CloseMessageBoxes();
+    QPointer<AddBatchEditWizard> wizard = win->GetEditWizard();
+    QVERIFY(wizard);
+    QCOMPARE(Calls(m_sim, "Save").size(), savesBefore);
+    AddBatchListTable *list = wizard->GetListPage()->GetListPage()->GetTable();
+    QCOMPARE(list->GetSourceModel()->rowCount(), 4);
+    // Lobby and Hall come ticked as in the table; Yard is ticked here, Far left out.
+    int yardRow = -1;
+    for (int row = 0; row < 4; ++row) {
+        if (list->GetSourceModel()->index(row, 1).data().toString() == QLatin1String("10.0.7.52"))
+            yardRow = row;
+    }
+    list->ToggleCheck(list->model()->index(list->GetProxyModel()->mapFromSource(list->GetSourceModel()->index(yardRow, 0)).row(), 0));
+    QCOMPARE(wizard->GetListPage()->GetCheckedCrv().size(), 3);
+    QMetaObject::invokeMethod(wizard, "SlotNext");
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetEditPage()));
+    AddBatchEditPage *batchForm = wizard->GetEditPage()->GetEditPage();
+    batchForm->GetRuleBox()->setCurrentIndex(1);
+    batchForm->GetPasswordField()->setText(QStringLiteral("shared-pw"));
+    // Yard's Test fails: one message, the other two rows verified, the wizard stays.
+    QVERIFY(Control(QStringLiteral("/__sim/cms_wizard"), R"({"test_fail": {"10.0.7.52": 119}})")["success"].asBool());
+    QMetaObject::invokeMethod(wizard, "SlotFinish");
+    QTRY_VERIFY_WITH_TIMEOUT(wizard && !wizard->IsMasking() && wizard->HasError() &&
+                                 Calls(m_sim, "Test").size() == testsBefore + 4, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(AnyMessageText().contains(StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(119)))),
+                             kWaitMs);
+    CloseMessageBoxes();
+    QVERIFY(wizard);
+    QVERIFY(table->GetRowCrvRecord(SourceRowOf(table, QStringLiteral("10.0.7.52"))).authState != 1);
+    QVERIFY(Control(QStringLiteral("/__sim/cms_wizard"), R"({"test_fail": {}})")["success"].asBool());
+    tests = Calls(m_sim, "Test");
+    QStringList names;
+    for (int i = testsBefore + 1; i < tests.size(); ++i)
+        names << Param(tests.at(i), "slavecrvName");
+    names.sort();
+    QCOMPARE(names, (QStringList{"Q1-001", "X10p-001", "X10p-002"}));
+    int verified = 0;
+    for (int row = 0; row < table->GetSourceModel()->rowCount(); ++row)
+        verified += table->GetRowCrvRecord(row).authState == 1 ? 1 : 0;
+    QString states;
+    for (int row = 0; row < table->GetSourceModel()->rowCount(); ++row)
+        states += table->GetRowCrvRecord(row).ip + QLatin1Char('=') + QString::number(table->GetRowCrvRecord(row).authState) + QLatin1Char(' ');
+    QVERIFY2(verified == 2, qPrintable(states));
+    // Finish again: the numbering goes on from the first run, and every Test passes.
+    const int testsFirstRun = Calls(m_sim, "Test").size();
+    QCOMPARE(wizard->GetEditPage()->ValidatePage(), VALIDATE_PASS);
+    QMetaObject::invokeMethod(wizard, "SlotFinish");
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull() || Calls(m_sim, "Test").size() == testsFirstRun + 3, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull() || wizard->HasError(), 3000);
+    QVERIFY2(wizard.isNull(), qPrintable(AnyMessageText()));
+    tests = Calls(m_sim, "Test");
+    names.clear();
+    for (int i = testsBefore + 4; i < tests.size(); ++i)
+        names << Param(tests.at(i), "slavecrvName");
+    names.sort();
+    QCOMPARE(names, (QStringList{"Q1-002", "X10p-003", "X10p-004"}));
+    QCOMPARE(QString::fromStdString(JsonIn(tests.last()["params"], "mac", "")).isEmpty(), false);
+    QCOMPARE(table->GetRowCrvRecord(hall).password, QStringLiteral("shared-pw"));
+
+    // Far ticked but hidden by the filter: neither checked nor added.
+    const int far = SourceRowOf(table, QStringLiteral("10.0.6.60"));
+    table->GetSourceModel()->item(far, CMSSearchTable::COL_CHECK)->setData(int(Qt::Checked), Qt::CheckStateRole);
+    win->GetFilterBar()->setText(QStringLiteral("10.0.7."));
+    QCOMPARE(table->model()->rowCount(), 3);
+    // Hall's Save fails: one message, the window stays, the other two become added rows.
+    QVERIFY(Control(QStringLiteral("/__sim/cms_wizard"), R"({"save_fail": {"10.0.7.51": 119}})")["success"].asBool());
+    win->SlotCheckAddBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(Calls(m_sim, "Save").size() == savesBefore + 3 && !win->IsMasking(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!AnyMessageText().isEmpty(), kWaitMs);
+    CloseMessageBoxes();
+    QVERIFY(win);
+    QCOMPARE(saved.count(), 0);
+    QVERIFY(!table->GetSourceModel()->item(lobby, CMSSearchTable::COL_CHECK)->isEditable());
+    QVERIFY(table->GetSourceModel()->item(hall, CMSSearchTable::COL_CHECK)->isEditable());
+    const QList<Json::Value> saves = Calls(m_sim, "Save");
+    QStringList ips;
+    for (int i = savesBefore; i < saves.size(); ++i) {
+        ips << Param(saves.at(i), "slavecrvIP");
+        QVERIFY(!VTRYJson::FindMember(saves.at(i)["params"], "adminPasswd"));
+        QCOMPARE(JsonIn(saves.at(i)["params"], "slaveMode", -1), 0);
+    }
+    ips.sort();
+    QCOMPARE(ips, (QStringList{"10.0.7.50", "10.0.7.51", "10.0.7.52"}));
+    for (int i = savesBefore; i < saves.size(); ++i) {
+        // The names the last verification gave, in the order of the rows.
+        if (Param(saves.at(i), "slavecrvIP") == QLatin1String("10.0.7.50"))
+            QCOMPARE(Param(saves.at(i), "slavecrvName"), QStringLiteral("X10p-003"));
+        if (Param(saves.at(i), "slavecrvIP") == QLatin1String("10.0.7.52"))
+            QCOMPARE(Param(saves.at(i), "slavecrvName"), QStringLiteral("Q1-002"));
+    }
+    // The next OK sends only the server that failed; all added, the list reloads.
+    QVERIFY(Control(QStringLiteral("/__sim/cms_wizard"), R"({"save_fail": {}})")["success"].asBool());
+    const int loads = Loads();
+    win->SlotCheckAddBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(win.isNull(), kWaitMs);
+    QCOMPARE(saved.count(), 1);
+    const QList<Json::Value> last = Calls(m_sim, "Save");
+    QCOMPARE(last.size(), savesBefore + 4);
+    QCOMPARE(Param(last.last(), "slavecrvIP"), QStringLiteral("10.0.7.51"));
+    QTRY_VERIFY_WITH_TIMEOUT(Loads() > loads && int(List()->GetKeptReply()["slavecrv"].size()) == listed + 3, kWaitMs);
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QString());
+}
+
+void tst_CMSAppSim::batchVerifyPerAccount_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<int>("authState");
+    QTest::newRow("administrator") << "admin" << 1;
+    QTest::newRow("not an administrator") << "viewer" << -4;
+    QTest::newRow("no access") << "guest" << -5;
+    QTest::newRow("already present") << "twin" << -7;
+}
+
+void tst_CMSAppSim::batchVerifyPerAccount()
+{
+    QFETCH(QString, account);
+    QFETCH(int, authState);
+    if (!m_window)
+        QVERIFY(SignInAndOpen(true, false));
+    CrvRecord record;
+    record.ip = QStringLiteral("10.0.7.10");
+    record.port = 5000;
+    record.name = record.hostName = QStringLiteral("Hall");
+    record.mac = QStringLiteral("00:11:32:cc:00:10");
+    QPointer<AddBatchEditWin> edit = new AddBatchEditWin(0, record, List()->GetKeptReply());
+    OpenModalWin(m_window, edit);
+    QSignalSpy done(edit.data(), &AddBatchEditWin::SigVerifyDone);
+    edit->GetPage()->GetUserField()->setText(account);
+    edit->SlotVerify();
+    QTRY_VERIFY_WITH_TIMEOUT(edit.isNull(), kWaitMs);
+    QCOMPARE(done.count(), 1);
+    const CrvRecord verified = done.at(0).at(0).value<CrvRecord>();
+    QCOMPARE(verified.authState, authState);
+    QCOMPARE(verified.account, account);
+    // The host answers the name sent, here the found one under the default rule.
+    QCOMPARE(verified.name, QStringLiteral("Hall"));
 }
 
 QTEST_MAIN(tst_CMSAppSim)

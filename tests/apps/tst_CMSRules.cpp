@@ -19,6 +19,14 @@
 #include <QMouseEvent>
 #include <QStandardItemModel>
 
+#include "apps/cms/AddBatchEditPage.h"
+#include "apps/cms/AddBatchEditWizard.h"
+#include "apps/cms/AddBatchEditWizardPage.h"
+#include "apps/cms/AddBatchListPage.h"
+#include "apps/cms/AddBatchListTable.h"
+#include "widget/BorvHintPanel.h"
+#include "apps/cms/AddBatchListWizardPage.h"
+#include "apps/cms/CMSAddBatchWin.h"
 #include "apps/cms/CMSAddWizard.h"
 #include "apps/cms/CMSAdvancedWidget.h"
 #include "apps/cms/CMSConfigHostWin.h"
@@ -78,6 +86,7 @@
 #include "widget/BorvMsgWidget.h"
 
 #include <QLabel>
+#include <QStackedLayout>
 #include <QSortFilterProxyModel>
 #include <QTimer>
 
@@ -217,6 +226,18 @@ private slots:
     void enableWinParams_data();
     void enableWinParams();
     void countDownConfirm();
+    // Batch credentials and names, batch add.
+    void namingRules_data();
+    void namingRules();
+    void namingAcrossRuns();
+    void editFormValidity_data();
+    void editFormValidity();
+    void batchListChecks();
+    void findRecord_data();
+    void findRecord();
+    void batchTableShownAndAdded();
+    void batchWinChecks_data();
+    void batchWinChecks();
     // Failover replacement picker, failover-server list.
     void pickerCandidates_data();
     void pickerCandidates();
@@ -2637,6 +2658,346 @@ void tst_CMSRules::shortcutMembers()
     QVERIFY(!categ["param"].isMember("itemId"));
     CMSCustomShortcutLauncher launcher(&list, false);
     QCOMPARE(launcher.GetItemIdRole(), int(CMS_ROLE_ID));
+}
+
+// ---- Batch credentials and names ----------------------------------------------------------------
+
+namespace {
+
+CrvRecord Batch(const QString &name, const QString &model, const QString &mac = QString())
+{
+    CrvRecord record;
+    record.name = name;
+    record.hostName = name;
+    record.crvModel = model;
+    record.mac = mac;
+    record.ip = QStringLiteral("10.0.9.") + QString::number(qHash(name) % 200 + 1);
+    record.port = 5000;
+    return record;
+}
+
+// The numbered names 001 ... count of a stem.
+QStringList Numbered(const QString &stem, int count)
+{
+    QStringList names;
+    for (int n = 1; n <= count; ++n) {
+        names << stem + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+    }
+    return names;
+}
+
+}  // namespace
+
+void tst_CMSRules::namingRules_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QStringList>("models");
+    QTest::addColumn<QStringList>("used");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList three{"X100", "X100", "X100"};
+    QTest::newRow("model, none used") << 0 << "" << three << QStringList() << QStringList{"X100-001", "X100-002", "X100-003"};
+    QTest::newRow("model, taken in another case") << 0 << "" << QStringList{"X100", "X100"}
+                                                  << QStringList{"x100-001", "X100-003"}
+                                                  << QStringList{"X100-002", "X100-004"};
+    QTest::newRow("plus sign") << 0 << "" << QStringList{"X10+"} << QStringList() << QStringList{"X10p-001"};
+    const QString specials = QStringLiteral("\\{}|^[]?=:+/*()$!.\"#%&',;<>@`~");
+    QTest::newRow("every special character") << 0 << "" << QStringList{"a" + specials + " z-1"} << QStringList()
+                                             << QStringList{"a" + QString(specials.size(), QLatin1Char('p')) + " z-1-001"};
+    QCOMPARE(specials.size(), 30);
+    QTest::newRow("models apart") << 0 << "" << QStringList{"A1", "B2", "A1"} << QStringList{"B2-001"}
+                                  << QStringList{"A1-001", "B2-002", "A1-002"};
+    QTest::newRow("prefix") << 1 << "Lab" << three << QStringList{"LAB-002"} << QStringList{"Lab-001", "Lab-003", "Lab-004"};
+    QTest::newRow("gaps filled in order") << 0 << "" << QStringList{"X", "X", "X"}
+                                          << QStringList{"x-002", "X-004", "X-005"}
+                                          << QStringList{"X-001", "X-003", "X-006"};
+    QTest::newRow("past 999 unpadded") << 0 << "" << QStringList{"X", "X"} << Numbered(QStringLiteral("X-"), 999)
+                                       << QStringList{"X-1000", "X-1001"};
+}
+
+void tst_CMSRules::namingRules()
+{
+    QFETCH(int, rule);
+    QFETCH(QString, prefix);
+    QFETCH(QStringList, models);
+    QFETCH(QStringList, used);
+    QFETCH(QStringList, expected);
+    QList<CrvRecord> records;
+    for (int i = 0; i < models.size(); ++i) {
+        records << Batch(QStringLiteral("found %1").arg(i), models.at(i));
+    }
+    AddBatchEditPage page(nullptr, records, used, false);
+    page.GetRuleBox()->setCurrentIndex(page.GetRuleBox()->findData(rule));
+    QCOMPARE(page.GetRule(), rule);
+    if (!prefix.isEmpty()) {
+        QVERIFY(page.GetPrefixField()->isEnabled());
+        page.GetPrefixField()->setText(prefix);
+    }
+    QStringList names;
+    for (const CrvRecord &record : records) {
+        names << page.GetNewCrvName(record.hostName, record.crvModel, true);
+    }
+    QCOMPARE(names, expected);
+}
+
+void tst_CMSRules::namingAcrossRuns()
+{
+    const QList<CrvRecord> records{Batch(QStringLiteral("office"), QStringLiteral("X100")),
+                                   Batch(QStringLiteral("Depot"), QStringLiteral("X100"))};
+    AddBatchEditWizardPage wizardPage(nullptr, records, {QStringLiteral("Office"), QStringLiteral("Depot")});
+    AddBatchEditPage *page = wizardPage.GetEditPage();
+    // The own found name leaves the used names exactly; the other case stays.
+    QCOMPARE(page->GetUsedNames(), QStringList{QStringLiteral("Office")});
+    // The default rule: the found names, no number, nothing recorded; the hidden custom-name
+    // field holds the first one, which "Office" takes ignoring case.
+    QCOMPARE(page->GetRule(), -1);
+    QCOMPARE(page->GetCustomName(), QStringLiteral("office"));
+    QCOMPARE(wizardPage.GetNewCrvName(QStringLiteral("Depot"), QStringLiteral("X100"), true), QStringLiteral("Depot"));
+    QCOMPARE(page->GetUsedNames().size(), 1);
+    QCOMPARE(wizardPage.ValidatePage(), VALIDATE_INVALID);
+    // "Model-No." proposes a free name: Finish may go on.
+    page->GetRuleBox()->setCurrentIndex(1);
+    QCOMPARE(page->GetCustomName(), QStringLiteral("X100-001"));
+    QCOMPARE(wizardPage.ValidatePage(), VALIDATE_PASS);
+    // Proposals record nothing; two runs of a batch number on from each other.
+    QCOMPARE(page->GetNewCrvName(QString(), QStringLiteral("X100"), false), QStringLiteral("X100-001"));
+    QStringList first;
+    for (const CrvRecord &record : records) {
+        first << page->GetNewCrvName(record.hostName, record.crvModel, true);
+    }
+    QCOMPARE(first, (QStringList{"X100-001", "X100-002"}));
+    // The proposal made before the run is now a used name; another Finish is still valid.
+    QCOMPARE(page->GetCustomName(), QStringLiteral("X100-001"));
+    QCOMPARE(wizardPage.ValidatePage(), VALIDATE_PASS);
+    QCOMPARE(page->GetNewCrvName(QString(), QStringLiteral("x100"), true), QStringLiteral("x100-003"));
+    // Changing the rule puts the prefix back; an unknown rule makes no name.
+    page->GetRuleBox()->setCurrentIndex(2);
+    page->GetPrefixField()->setText(QStringLiteral("Lab"));
+    page->GetRuleBox()->setCurrentIndex(1);
+    page->GetRuleBox()->setCurrentIndex(2);
+    QCOMPARE(page->GetPrefixField()->text(), QStringLiteral("prefix"));
+    page->GetRuleBox()->addItem(QStringLiteral("other"), 7);
+    page->GetRuleBox()->setCurrentIndex(3);
+    QCOMPARE(page->GetNewCrvName(QStringLiteral("a"), QStringLiteral("b"), true), QString());
+}
+
+void tst_CMSRules::editFormValidity_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("rule proposal") << "admin" << false << "" << true;
+    QTest::newRow("blank user") << "" << false << "" << false;
+    QTest::newRow("typed name") << "admin" << true << "Hall NVR" << true;
+    QTest::newRow("existing name, other case") << "admin" << true << "lobby nvr" << false;
+    QTest::newRow("own current name") << "admin" << true << "Warehouse NVR" << true;
+    QTest::newRow("special character") << "admin" << true << "Hall/NVR" << false;
+    QTest::newRow("leading blank") << "admin" << true << " Hall" << false;
+    QTest::newRow("too long") << "admin" << true << QString(33, QLatin1Char('n')) << false;
+}
+
+void tst_CMSRules::editFormValidity()
+{
+    QFETCH(QString, user);
+    QFETCH(bool, custom);
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    // The server being edited is the one listed as "Warehouse NVR".
+    const CrvRecord record = Batch(QStringLiteral("Warehouse NVR"), QStringLiteral("X100"));
+    AddBatchEditPage page(nullptr, {record}, CMSAppUtil::GetNameList(Parse(kList)), true);
+    QVERIFY(page.GetRuleBox()->isEnabled());
+    QVERIFY(!page.GetCustomNameField()->isEnabled());
+    QVERIFY(!page.GetPrefixField()->isEnabled());
+    page.GetUserField()->setText(user);
+    if (custom) {
+        // The custom-name radio enables the field with the rule's proposal in it.
+        page.GetCustomRadio()->setChecked(true);
+        QVERIFY(page.GetCustomNameField()->isEnabled());
+        QVERIFY(!page.GetRuleBox()->isEnabled());
+        QCOMPARE(page.GetCustomName(), QStringLiteral("Warehouse NVR"));
+        page.GetCustomNameField()->setText(name);
+    }
+    QCOMPARE(page.IsValid(), valid);
+}
+
+void tst_CMSRules::batchListChecks()
+{
+    QList<CrvRecord> records{Batch(QStringLiteral("Lab East"), QStringLiteral("A")),
+                             Batch(QStringLiteral("Depot"), QStringLiteral("B")),
+                             Batch(QStringLiteral("Lab West"), QStringLiteral("<b>C</b>"))};
+    records[0].checked = true;
+    records[1].checked = true;
+    AddBatchListWizardPage wizardPage(nullptr, records);
+    AddBatchListTable *table = wizardPage.GetListPage()->GetTable();
+    QCOMPARE(table->GetSourceModel()->index(2, 2).data().toString(), QStringLiteral("<b>C</b>"));
+    QCOMPARE(Names(wizardPage.GetCheckedCrv()), (QStringList{"Lab East", "Depot"}));
+    // A filter changes what is shown, not what counts as checked.
+    table->SlotUpdateFilter(QStringLiteral("lab"));
+    QCOMPARE(table->model()->rowCount(), 2);
+    QCOMPARE(Names(wizardPage.GetCheckedCrv()), (QStringList{"Lab East", "Depot"}));
+    table->SlotUpdateFilter(QStringLiteral("nothing"));
+    wizardPage.GetListPage()->SlotUpdateStackLayout();
+    QCOMPARE(wizardPage.GetListPage()->GetStack()->currentWidget(),
+             static_cast<QWidget *>(wizardPage.GetListPage()->GetHintPanel()));
+    table->SlotUpdateFilter(QString());
+    wizardPage.GetListPage()->SlotUpdateStackLayout();
+    QCOMPARE(wizardPage.GetListPage()->GetStack()->currentWidget(), static_cast<QWidget *>(table));
+    QCOMPARE(wizardPage.ValidatePage(), VALIDATE_PASS);
+    // Nothing ticked: Next is refused with a message, so Finish never runs on an empty batch.
+    table->ToggleCheck(table->model()->index(0, 0));
+    table->ToggleCheck(table->model()->index(1, 0));
+    QVERIFY(wizardPage.GetCheckedCrv().isEmpty());
+    QCOMPARE(wizardPage.ValidatePage(), VALIDATE_ERROR_SHOWN);
+    QVERIFY(MessageBoxText().contains(StrTable::LoadStr(StrTable::cms_select_one_server)));
+    CloseMessageBoxes();
+}
+
+void tst_CMSRules::findRecord_data()
+{
+    QTest::addColumn<QString>("mac");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("as listed") << "00:11:32:aa:00:12" << "Depot";
+    QTest::newRow("no colons, other case") << "001132AA0011" << "Lab East";
+    QTest::newRow("colons elsewhere") << "0011:32aa:0013" << "Lab West";
+    QTest::newRow("unknown") << "00:11:32:aa:00:99" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("colons only") << ":::" << "";
+}
+
+void tst_CMSRules::findRecord()
+{
+    QFETCH(QString, mac);
+    QFETCH(QString, found);
+    QList<CrvRecord> records{Batch(QStringLiteral("Lab East"), QStringLiteral("A"), QStringLiteral("00:11:32:AA:00:11")),
+                             Batch(QStringLiteral("Depot"), QStringLiteral("B"), QStringLiteral("00:11:32:aa:00:12")),
+                             Batch(QStringLiteral("Lab West"), QStringLiteral("C"), QStringLiteral("00:11:32:aa:00:13")),
+                             Batch(QStringLiteral("No MAC"), QStringLiteral("D"))};
+    AddBatchEditWizard wizard(0, records, Parse(kList));
+    QCOMPARE(wizard.FindRecord(mac).name, found);
+    // A reply whose MAC matches no server is left alone: nothing reaches the table.
+    if (found.isEmpty()) {
+        QSignalSpy verified(&wizard, &AddBatchEditWizard::SigVerifyOne);
+        Json::Value reply(Json::objectValue);
+        reply["mac"] = mac.toStdString();
+        reply["status"] = 0;
+        wizard.SlotVerifyOneDone(true, reply, Json::Value(), QSharedPointer<Destructible>());
+        QCOMPARE(verified.count(), 0);
+    } else {
+        // A reply of another type for "mac" or "name" is a missing value, not an exception.
+        QSignalSpy verified(&wizard, &AddBatchEditWizard::SigVerifyOne);
+        Json::Value reply(Json::objectValue);
+        reply["mac"] = mac.toStdString();
+        reply["status"] = 10;
+        reply["name"] = Json::Value(Json::arrayValue);
+        wizard.SlotVerifyOneDone(true, reply, Json::Value(), QSharedPointer<Destructible>());
+        QCOMPARE(verified.count(), 1);
+        const CrvRecord record = verified.at(0).at(0).value<CrvRecord>();
+        QCOMPARE(record.hostName, found);
+        QCOMPARE(record.authState, -4);
+        QCOMPARE(record.account, QStringLiteral("admin"));
+        QCOMPARE(record.name, QString());
+    }
+}
+
+void tst_CMSRules::batchTableShownAndAdded()
+{
+    SearchTable t(CMS_SEARCH_BATCH);
+    t.table.SlotAddRow(Found(QStringLiteral("Lab East"), QStringLiteral("10.0.8.11"), 1));
+    t.table.SlotAddRow(Found(QStringLiteral("Depot"), QStringLiteral("10.0.8.13"), 1));
+    t.table.SlotAddRow(Found(QStringLiteral("Lab West"), QStringLiteral("10.0.8.12"), 1));
+    for (int row = 0; row < 3; ++row) {
+        t.table.ToggleCheck(t.table.model()->index(row, CMSSearchTable::COL_CHECK));
+    }
+    t.table.SlotUpdateFilter(QStringLiteral("lab"));
+    // The hidden tick counts for the table's own queries, not for what the batch window adds.
+    QCOMPARE(Names(t.table.GetCheckedCrv()), (QStringList{"Lab East", "Depot", "Lab West"}));
+    QCOMPARE(Names(t.table.GetShownCheckedCrv()), (QStringList{"Lab East", "Lab West"}));
+    // A server added by a batch turns into a row of the system: checked, greyed, not addable.
+    CrvRecord added = t.table.GetRowCrvRecord(2);
+    added.name = QStringLiteral("Lab-001");
+    t.table.SlotMarkAdded(added);
+    QCOMPARE(t.Check(2), int(Qt::Checked));
+    QVERIFY(!t.Item(2, CMSSearchTable::COL_CHECK)->isEditable());
+    QCOMPARE(t.Sort(2), CMSSearchTable::GetSortValue(false, true, false));
+    QCOMPARE(t.Item(2, CMSSearchTable::COL_NAME)->text(), QStringLiteral("Lab-001"));
+    QVERIFY(t.Fore(2, CMSSearchTable::COL_NAME) != t.Fore(0, CMSSearchTable::COL_NAME));
+    QCOMPARE(t.Item(2, CMSSearchTable::COL_IP)->toolTip(), StrTable::LoadStr(StrTable::cms_err_duplicate));
+    QCOMPARE(Names(t.table.GetShownCheckedCrv()), (QStringList{"Lab East"}));
+    QCOMPARE(t.table.GetAddableRowCount(), 1);
+    // A record of no row changes nothing.
+    CrvRecord stray = added;
+    stray.row = 9;
+    t.table.SlotMarkAdded(stray);
+    QCOMPARE(t.table.GetSourceModel()->rowCount(), 3);
+}
+
+void tst_CMSRules::batchWinChecks_data()
+{
+    QTest::addColumn<QStringList>("names");    // found servers, each ticked when prefixed "+"
+    QTest::addColumn<QList<int>>("states");    // their verification states
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("message");          // string id of the refusal
+    QTest::newRow("nothing ticked") << QStringList{"Lab", "Depot"} << QList<int>{1, 1} << "" << int(StrTable::cms_select_one_server);
+    QTest::newRow("ticked one hidden") << QStringList{"Lab", "+Depot"} << QList<int>{1, 1} << "lab"
+                                       << int(StrTable::cms_select_one_server);
+    QTest::newRow("not verified") << QStringList{"+Lab", "+Depot"} << QList<int>{1, -4} << ""
+                                  << int(StrTable::cms_err_unauth_servers);
+    QTest::newRow("unverified one hidden, name taken") << QStringList{"+Lobby NVR", "+Depot"} << QList<int>{1, 0}
+                                                       << "lobby" << int(StrTable::cms_err_name_repeated);
+    QTest::newRow("name taken exactly") << QStringList{"+Lab", "+Warehouse NVR"} << QList<int>{1, 1} << ""
+                                        << int(StrTable::cms_err_name_repeated);
+}
+
+void tst_CMSRules::batchWinChecks()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, states);
+    QFETCH(QString, filter);
+    QFETCH(int, message);
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QStringLiteral("9.0.0-1000"));
+    QPointer<CMSAddBatchWin> win = new CMSAddBatchWin(0, Parse(kList));
+    CMSSearchTable *table = win->GetTable();
+    table->AbortSearch();
+    for (int i = 0; i < names.size(); ++i) {
+        QString name = names.at(i);
+        const bool ticked = name.startsWith(QLatin1Char('+'));
+        name.remove(0, ticked ? 1 : 0);
+        CrvRecord record = Found(name, QStringLiteral("10.0.9.%1").arg(i + 1), 1);
+        table->SlotAddRow(record);
+        record.row = i;
+        record.authState = states.at(i);
+        table->SlotApplyVerifyData(record);
+        if (!ticked)
+            table->ToggleCheck(table->model()->index(i, CMSSearchTable::COL_CHECK));
+    }
+    table->SlotUpdateFilter(filter);
+    win->SlotCheckAddBatch();
+    QVERIFY(MessageBoxText().contains(StrTable::LoadStr(StrTable::StringID(message))));
+    QVERIFY(!win->IsMasking());
+    CloseMessageBoxes();
+    // Save sends every member of a verified record.
+    CrvRecord record = table->GetRowCrvRecord(0);
+    record.account = QStringLiteral("ops");
+    record.password = QStringLiteral("pw");
+    record.camCnt = 7;
+    record.cmsMasked = true;
+    const Json::Value params = win->SaveParams(record);
+    QCOMPARE(QString::fromStdString(JsonIn(params, "slavecrvName", "")), record.name);
+    QCOMPARE(QString::fromStdString(JsonIn(params, "slavecrvIP", "")), record.ip);
+    QCOMPARE(QString::fromStdString(JsonIn(params, "slavecrvModel", "")), QStringLiteral("CRV-920"));
+    QCOMPARE(QString::fromStdString(JsonIn(params, "adminUsername", "")), QStringLiteral("ops"));
+    QCOMPARE(QString::fromStdString(JsonIn(params, "adminPasswd", "")), QStringLiteral("pw"));
+    QCOMPARE(JsonIn(params, "slavecrvPort", 0), 5000);
+    QCOMPARE(JsonIn(params, "slavecrvCamCnt", 0), 7);
+    QCOMPARE(JsonIn(params, "slaveMode", -1), 0);
+    QVERIFY(JsonIn(params, "slavecrvEnable", false) && JsonIn(params, "cms_locked", false) &&
+            JsonIn(params, "cms_masked", false));
+    QVERIFY(!JsonIn(params, "cms_sync_time", true));
+    win->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(win.isNull());
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QString());
 }
 
 QTEST_MAIN(tst_CMSRules)

@@ -4,8 +4,8 @@
 // first-run tutorial is clicked through and the main menu's CMS opens the app window on the
 // recording-server list. The list is shown whole, on "Failed Over" and by model, with a row
 // expanded to its failover partners, and scrolled; then the "Failover Setting" tab, the add wizard
-// from the list's "Add Server" button with the search window of its search button, and the edit
-// window of a listed server, and the "Failover Server" tab with the servers each failover server
+// from the list's "Add Server" button with the search window of its search button, the edit
+// window of a listed server, the batch-add window of "Add Batch" with what the search found, and the "Failover Server" tab with the servers each failover server
 // protects; a desktop shortcut made from a recording server's row opens the window again on it.
 // A second run signs in to a recording server paired with a host over a limited connection
 // (VANTORY_SIM_CMS_ROLE=paired), opens CMS on its "Server" tab and the host-address window from
@@ -50,6 +50,7 @@ const QPoint kFailoverRow(600, 250);
 // On a paired server's "Server" tab, the link of a limited connection.
 const QPoint kHostAddressLink(566, 317);
 const QPoint kAddServerButton(138, 204);
+const QPoint kAddBatchButton(238, 204);
 const QPoint kListRow(627, 330);
 // The add wizard's Cancel button and the search button of its information page.
 const QPoint kWizardCancel(833, 580);
@@ -153,6 +154,12 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     QTest::qWait(3000);
     shot("edit-server");
     QVERIFY(RunClientSession::Press(at(kWizardCancel)));
+    QTest::qWait(1500);
+    // The batch-add window of "Add Batch", once the host's LAN search has ended.
+    QVERIFY(RunClientSession::Press(at(kAddBatchButton)));
+    QTest::qWait(6000);
+    shot("batch-add");
+    QVERIFY(RunClientSession::Press(at(kSearchClose)));
     QTest::qWait(1500);
     // The failover servers, each with the recording servers it protects, the first expanded.
     QVERIFY(RunClientSession::Press(at(kFailoverServerTab)));

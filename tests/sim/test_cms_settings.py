@@ -58,7 +58,8 @@ class CmsSettingsTest(AioHTTPTestCase):
         cases = [("10.0.7.10", {"status": 0}), ("10.0.7.22", {"status": 12}), ("10.0.7.40", {"status": 2, "loginCode": 403})]
         for ip, data in cases:
             with self.subTest(ip):
-                self.assertEqual((await self.call(api, "Test", slavecrvIP=ip))["data"], data)
+                reply = (await self.call(api, "Test", slavecrvIP=ip))["data"]
+                self.assertEqual({k: reply[k] for k in data}, data)
         self.assertEqual((await self.call(api, "Test", slavecrvIP="10.0.7.30"))["error"]["code"], 417)
         # A secret in the clear is refused; a save without a code of a two-step account asks for one.
         self.assertEqual((await self.call(api, "Save", slavecrvIP="10.0.7.10", adminPasswd="x"))["error"]["code"], 400)
@@ -75,6 +76,34 @@ class CmsSettingsTest(AioHTTPTestCase):
         self.assertEqual(state["passwords"]["3"], "lobby-admin-pw")
         listed = (await self.call("BORV.Vantory.CMS.SlavecrvList", "Load", slaveMode=1))["data"]["slavecrv"]
         self.assertEqual([(s["id"], s["port"]) for s in listed], [(100, 5002)])
+
+    async def test_batch_test_and_save(self):
+        api = "BORV.Vantory.CMS.SlavecrvWizard"
+        # A passed Test answers the account's status, the name sent and the server's MAC (the
+        # one sent, else the found server's of that address).
+        cases = [("admin", 0), ("viewer", 10), ("guest", 5), ("twin", 12)]
+        for account, status in cases:
+            with self.subTest(account):
+                reply = (await self.call(api, "Test", slavecrvIP="10.0.8.11", adminUsername=account,
+                                         slavecrvName="X10p-001"))["data"]
+                self.assertEqual(reply, {"status": status, "name": "X10p-001", "mac": "00:11:32:aa:00:11"})
+        sent = (await self.call(api, "Test", slavecrvIP="10.0.9.9", mac="00:11:32:cc:00:09"))["data"]
+        self.assertEqual(sent["mac"], "00:11:32:cc:00:09")
+        self.assertEqual((await self.call(api, "Test", slavecrvIP="10.0.9.8"))["data"]["mac"], "")
+        # Per-address failures until the list is replaced.
+        ctl = await self.client.post("/__sim/cms_wizard", data=json.dumps(
+            {"test_fail": {"10.0.9.9": 119}, "save_fail": {"10.0.9.8": 417}}))
+        self.assertEqual(ctl.status, 200)
+        self.assertEqual((await self.call(api, "Test", slavecrvIP="10.0.9.9"))["error"]["code"], 119)
+        self.assertTrue((await self.call(api, "Test", slavecrvIP="10.0.9.8"))["success"])
+        save = {"slavecrvId": "0", "slavecrvName": "B", "slavecrvPort": "5000"}
+        self.assertEqual((await self.call(api, "Save", slavecrvIP="10.0.9.8", **save))["error"]["code"], 417)
+        self.assertTrue((await self.call(api, "Save", slavecrvIP="10.0.9.9", **save))["success"])
+        await self.client.post("/__sim/cms_wizard", data=json.dumps({"save_fail": {}}))
+        self.assertTrue((await self.call(api, "Save", slavecrvIP="10.0.9.8", **save))["success"])
+        for bad in ({"save_fail": []}, {"test_fail": {"10.0.9.9": "119"}}, {}):
+            bad_ctl = await self.client.post("/__sim/cms_wizard", data=json.dumps(bad))
+            self.assertEqual(bad_ctl.status, 400)
 
     async def test_search_batches_in_order(self):
         api = "BORV.Vantory.CMS.CrvSearch"

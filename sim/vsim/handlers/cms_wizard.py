@@ -20,6 +20,11 @@ with another id it updates that server. An edit without "adminPasswd" keeps the 
 "adminPasswd" and "otpCode" are read only from the encrypted block; one sent in the clear is
 refused with error 400.
 
+A "Test" that passes answers the account's status from the fixture's "accounts" (user name to
+status: 0 an administrator, 10 not an administrator, 5 no access, 12 already present; an account
+not named there is an administrator), the "name" sent and the server's "mac": the one sent, else
+the found server's of that address in the LAN search script (empty when none).
+
 "Enable" {"slavecrvName", "slavecrvIP", "slavecrvPort", "adminUsername", "adminPasswd",
 "cms_masked", "slaveMode"} switches central management on for a found server: the address's
 "enable_error" (code n) refuses it with error n; otherwise the server becomes a recording server
@@ -30,8 +35,10 @@ Fixture: data/cms_wizard.json: "addresses", "otp_code", "first_new_id", "managed
 id: "adminUsername", the stored "password", "cms_masked").
 
 Test control (test mode only):
-    POST /__sim/cms_wizard {"fail": {"Load": n, "Test": n, "Save": n, "Enable": n}}
-                    the next n calls of a method fail with error 117
+    POST /__sim/cms_wizard {"fail": {"Load": n, "Test": n, "Save": n, "Enable": n},
+                            "test_fail": {address: code}, "save_fail": {address: code}}
+                    the next n calls of a method fail with error 117; every "Test" or "Save" of
+                    a listed address fails with its code until the list is replaced ({} clears it)
     GET  /__sim/cms_wizard
                     {"calls": [{"method", "params" (secrets left out), "encrypted": [names that
                     came only encrypted], "clear": [secret names sent in the clear]}],
@@ -54,7 +61,7 @@ SECRETS = ("adminPasswd", "otpCode")
 def _data(state) -> dict:
     data = state[KEY]
     if "_runtime" not in data:
-        data["_runtime"] = {"fail": {}, "calls": [], "next_id": data.get("first_new_id", 100), "enabled": {}}
+        data["_runtime"] = {"fail": {}, "test_fail": {}, "save_fail": {}, "calls": [], "next_id": data.get("first_new_id", 100), "enabled": {}}
     return data
 
 
@@ -155,6 +162,9 @@ async def test(ctx):
         return ctx.fail(400)
     if _failing(ctx.state, "Test"):
         return ctx.fail(117)
+    test_fail = _data(ctx.state)["_runtime"]["test_fail"]
+    if _address(params) in test_fail:
+        return ctx.fail(test_fail[_address(params)])
     behaviour = _behaviour(ctx.state, params)
     result = behaviour["result"]
     if result == "error":
@@ -163,7 +173,20 @@ async def test(ctx):
         return ctx.ok({"status": behaviour["status"]})
     if result == "otp":
         return ctx.ok({"status": 2, "loginCode": 403})
-    return ctx.ok({"status": 0})
+    status = _data(ctx.state).get("accounts", {}).get(str(params.get("adminUsername", "")), 0)
+    return ctx.ok({"status": status, "name": str(params.get("slavecrvName", "")), "mac": _mac(ctx.state, params)})
+
+
+def _mac(state, params):
+    mac = params.get("mac")
+    if isinstance(mac, str) and mac:
+        return mac
+    ip = params.get("slavecrvIP", "")
+    for step in state.get("crv_search", {}).get("steps", []):
+        for server in step.get("servers", []) if isinstance(step, dict) else []:
+            if isinstance(server, dict) and server.get("ip") == ip and isinstance(server.get("mac"), str):
+                return server["mac"]
+    return ""
 
 
 def _store(ctx, params):
@@ -207,6 +230,9 @@ async def save(ctx):
         return ctx.fail(400)
     if _failing(ctx.state, "Save"):
         return ctx.fail(117)
+    save_fail = _data(ctx.state)["_runtime"]["save_fail"]
+    if _address(params) in save_fail:
+        return ctx.fail(save_fail[_address(params)])
     behaviour = _behaviour(ctx.state, params)
     result = behaviour["result"]
     if result == "error":
@@ -259,12 +285,22 @@ async def _read_json(request):
 
 async def _ctl_post(request):
     body = await _read_json(request)
-    fail = body.get("fail") if isinstance(body, dict) else None
+    if not isinstance(body, dict) or not any(k in body for k in ("fail", "test_fail", "save_fail")):
+        return web.json_response({"success": False}, status=400)
+    fail = body.get("fail", {})
     if not isinstance(fail, dict) or not all(
             m in ("Load", "Test", "Save", "Enable") and isinstance(n, int) and not isinstance(n, bool) and n >= 0
             for m, n in fail.items()):
         return web.json_response({"success": False}, status=400)
-    _data(request.app["vsim"].state)["_runtime"]["fail"].update(fail)
+    per_address = {k: body[k] for k in ("test_fail", "save_fail") if k in body}
+    for codes in per_address.values():
+        if not isinstance(codes, dict) or not all(
+                isinstance(a, str) and isinstance(c, int) and not isinstance(c, bool) for a, c in codes.items()):
+            return web.json_response({"success": False}, status=400)
+    runtime = _data(request.app["vsim"].state)["_runtime"]
+    runtime["fail"].update(fail)
+    for key, codes in per_address.items():
+        runtime[key] = dict(codes)
     return web.json_response({"success": True})
 
 

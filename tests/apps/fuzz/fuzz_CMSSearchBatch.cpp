@@ -1,17 +1,24 @@
 // A LAN search batch as the central-management searcher reads it, on arbitrary JSON: a
 // "CrvSearch" "GetInfo" reply through the batch reader (count bounded to 0..kMaxBatch, never more
 // records than the list holds) and through a running searcher, whose offset only grows and which
-// either polls again or ends. Nothing may throw.
+// either polls again or ends. The same input as the host's reply to a batch "Test" (the batch
+// edit wizard hands on only a server whose MAC it knows, with a known verification state) and to
+// a batch "Save" (a success turns only the server sent into an added row). Nothing may throw.
 #include <QApplication>
+#include <QStandardItemModel>
 #include <QTimer>
 
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/cms/AddBatchEditWizard.h"
+#include "apps/cms/CMSAddBatchWin.h"
 #include "apps/cms/CMSCrvSearcher.h"
+#include "apps/cms/CMSSearchTable.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
+#include "widget/BorvMsgWidget.h"
 
 namespace {
 
@@ -27,6 +34,64 @@ void Init()
         return true;
     }();
     (void)done;
+}
+
+CrvRecord Known(int row, const char *mac, const char *ip)
+{
+    CrvRecord record;
+    record.row = row;
+    record.mac = QString::fromLatin1(mac);
+    record.hostName = record.name = QStringLiteral("Found %1").arg(row);
+    record.ip = QString::fromLatin1(ip);
+    record.port = 5000;
+    record.cmsMode = 1;
+    record.version = QStringLiteral("9.0.0-1000");
+    return record;
+}
+
+void CloseBoxes()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<BorvMsgWidget *>(widget))
+            delete widget;
+    }
+}
+
+void VerifyAndSave(const Json::Value &reply)
+{
+    static const QList<CrvRecord> known{Known(0, "00:11:32:aa:00:11", "10.0.7.50"),
+                                        Known(1, "00:11:32:AA:00:12", "10.0.7.51")};
+    AddBatchEditWizard wizard(0, known, Json::Value());
+    int verified = 0;
+    QObject::connect(&wizard, &AddBatchEditWizard::SigVerifyOne, &wizard, [&verified](const CrvRecord &record) {
+        ++verified;
+        FuzzSupport::Require(record.row == 0 || record.row == 1);
+        FuzzSupport::Require(record.authState == 1 || record.authState == -1 || record.authState == -4 ||
+                             record.authState == -5 || record.authState == -7);
+        FuzzSupport::Require(record.name.size() <= CrvRecord::kMaxText);
+    });
+    wizard.SlotVerifyOneDone(true, reply, Json::Value(), {});
+    FuzzSupport::Require(verified <= 1);
+    wizard.SlotVerifyOneDone(false, reply, Json::Value(), {});
+    wizard.SlotVerifyOneDone(false, reply, Json::Value(), {});
+    FuzzSupport::Require(wizard.HasError());
+
+    static CMSAddBatchWin *win = [] {
+        auto *made = new CMSAddBatchWin(0, Json::Value());
+        made->GetTable()->AbortSearch();
+        for (const CrvRecord &record : known)
+            made->GetTable()->SlotAddRow(record);
+        return made;
+    }();
+    CMSSearchTable *table = win->GetTable();
+    const Json::Value sent = win->SaveParams(known.at(0));
+    win->SlotAddOneDone(false, reply, sent, {});
+    FuzzSupport::Require(win->HasError());
+    // A reply carries no say over which server it was for: only the one sent is touched.
+    win->SlotAddOneDone(true, reply, sent, {});
+    FuzzSupport::Require(table->GetSourceModel()->rowCount() == 2);
+    FuzzSupport::Require(table->GetRowCrvRecord(1).ip == known.at(1).ip);
+    CloseBoxes();
 }
 
 }  // namespace
@@ -64,5 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         searcher.AbortSearch();
     }
     FuzzSupport::Require(!searcher.IsSearching());
+    VerifyAndSave(batch);
     return 0;
 }
