@@ -37,7 +37,18 @@ refused with 120. The answer is {"id"}; the task reaches the list only through t
 The source's cameras: one with and one without "volumeSpace", one of the cloud vendor
 (Netatmo). Task 85 stores camera 7, which the source no longer has; task 91 stores all cameras.
 
+"EnableTask" and "DisableTask" v1 set "enabled" of the tasks named by "id" (decimal ids joined
+by ","; an unknown one fails with 117, a malformed list with 120); "DeleteTask" v1 with
+"keepRec" 1 marks a live task deleted (disabled, its archives kept) and removes a task already
+marked, with "keepRec" 0 removes the tasks. Each answers {} and then pushes "archTaskUpdate"
+("updData" with the changed records, "delData" with the removed ids).
+
 Test control (test mode only):
+    POST /__sim/archiving/command {"refuse": {"EnableTask": code, "DisableTask": code,
+                    "DeleteTask": code}}
+                    each named command fails with its code and changes nothing, until set to 0
+    GET  /__sim/archiving/command
+                    {"calls": [{"method", "params", "result"}]}: every command call, in order
     POST /__sim/archiving/source {"fail": code, "rangeValid": true | false | null,
                     "checkFail": code, "saveFail": code, "noCameras": bool}
                     the next "LoginSourceCRV" fails with the code; "CheckSrcRecording" answers
@@ -302,6 +313,103 @@ async def save_task(ctx):
     return ctx.ok({"id": task["id"]})
 
 
+# Enable, disable and delete ---------------------------------------------------------------------
+COMMANDS = ("EnableTask", "DisableTask", "DeleteTask")
+
+
+def _commands(state) -> dict:
+    data = state[KEY]
+    if "_commands" not in data:
+        data["_commands"] = {"calls": [], "refuse": {m: 0 for m in COMMANDS}}
+    return data["_commands"]
+
+
+def _id_list(value):
+    """The ids of a comma-joined decimal text; None when it is not one."""
+    if not isinstance(value, str) or not value:
+        return None
+    ids = []
+    for part in value.split(","):
+        if not part.isdigit() or len(part) > 9:
+            return None
+        ids.append(int(part))
+    return ids
+
+
+def task_command(state, method, params):
+    """The reply of a command and the push group of what changed (None when nothing did)."""
+    runtime = _commands(state)
+    record = {"method": method, "params": {k: v for k, v in params.items() if k not in ("api", "method", "version")}}
+    runtime["calls"].append(record)
+    refused = runtime["refuse"].get(method, 0)
+    ids = _id_list(params.get("id"))
+    keep = params.get("keepRec", 0)
+    tasks = _tasks(state)
+    by_id = {t.get("id"): t for t in tasks}
+    if refused:
+        code = refused
+    elif ids is None or (method == "DeleteTask" and (not _is_int(keep) or keep not in (0, 1))):
+        code = 120
+    elif any(i not in by_id for i in ids):
+        code = 117
+    else:
+        code = 0
+    record["result"] = code
+    if code:
+        return {"success": False, "error": {"code": code}}, None
+    updated, removed = [], []
+    for i in dict.fromkeys(ids):
+        task = by_id[i]
+        if method == "EnableTask":
+            task["enabled"] = True
+            updated.append(copy.deepcopy(task))
+        elif method == "DisableTask":
+            task["enabled"] = False
+            updated.append(copy.deepcopy(task))
+        elif keep == 1 and not task.get("deleted"):
+            task.update({"deleted": True, "enabled": False})
+            updated.append(copy.deepcopy(task))
+        else:
+            removed.append(i)
+    if removed:
+        tasks[:] = [t for t in tasks if t.get("id") not in removed]
+    group = {}
+    if updated:
+        group["updData"] = {"data": {"task": updated}}
+    if removed:
+        group["delData"] = {"data": [{"id": i} for i in removed]}
+    return {"success": True, "data": {}}, group or None
+
+
+async def _push_group_later(group):
+    await asyncio.sleep(0.01)  # after the answer has left
+    await push_channel.broadcast({"archTaskUpdate": {"archTaskRecord": group}})
+
+
+async def _task_command(ctx, method):
+    reply, group = task_command(ctx.state, method, ctx.params)
+    if group is not None:
+        asyncio.get_running_loop().create_task(_push_group_later(group))
+    if reply["success"]:
+        return ctx.ok(reply["data"])
+    return ctx.fail(reply["error"]["code"])
+
+
+@vsim.api("BORV.Vantory.Archiving.Pull", "EnableTask")
+async def enable_task(ctx):
+    return await _task_command(ctx, "EnableTask")
+
+
+@vsim.api("BORV.Vantory.Archiving.Pull", "DisableTask")
+async def disable_task(ctx):
+    return await _task_command(ctx, "DisableTask")
+
+
+@vsim.api("BORV.Vantory.Archiving.Pull", "DeleteTask")
+async def delete_task(ctx):
+    return await _task_command(ctx, "DeleteTask")
+
+
 # Test control --------------------------------------------------------------------------------
 async def _read_json(request):
     try:
@@ -397,9 +505,24 @@ async def _ctl_source_get(request):
     return _ok({"calls": runtime["calls"]})
 
 
+async def _ctl_command(request):
+    body = await _read_json(request)
+    refuse = body.get("refuse") if isinstance(body, dict) else None
+    if not isinstance(refuse, dict) or any(k not in COMMANDS or not _is_int(v) for k, v in refuse.items()):
+        return _bad()
+    _commands(request.app["vsim"].state)["refuse"].update(refuse)
+    return _ok({})
+
+
+async def _ctl_command_get(request):
+    return _ok({"calls": _commands(request.app["vsim"].state)["calls"]})
+
+
 def routes(app):
     vsim.add_control_route(app, "POST", "archiving/change", _ctl_change)
     vsim.add_control_route(app, "POST", "archiving/service", _ctl_service)
     vsim.add_control_route(app, "POST", "archiving/size", _ctl_size)
     vsim.add_control_route(app, "POST", "archiving/source", _ctl_source)
     vsim.add_control_route(app, "GET", "archiving/source", _ctl_source_get)
+    vsim.add_control_route(app, "POST", "archiving/command", _ctl_command)
+    vsim.add_control_route(app, "GET", "archiving/command", _ctl_command_get)
