@@ -43,7 +43,21 @@ by ","; an unknown one fails with 117, a malformed list with 120); "DeleteTask" 
 marked, with "keepRec" 0 removes the tasks. Each answers {} and then pushes "archTaskUpdate"
 ("updData" with the changed records, "delData" with the removed ids).
 
+"BatchEditTask" v1 copies "attrs" (an object) onto the tasks of "taskIds" (decimal ids joined by
+","; repeats ignored; 120 for a malformed list or attrs, 117 for an unknown id). A leading -1
+stands for every task that is neither deleted nor migrating, less the ids the client lists
+after it when they leave one task out (the base the client copies from) - else every such task.
+It answers {"pid"} of a new job and pushes the edited tasks. "GetBatchEditProgress" v1 {"pid"}
+answers {"progress"} rising by 40 per poll to 100 (117 for an unknown pid); on demand it stays
+below 100, jumps past 100 or fails. "BatchEditProgressDone" v1 {"pid"} is recorded.
+
 Test control (test mode only):
+    POST /__sim/archiving/batch {"progress": "rise" | "stall" | "past" | "fail", "applyFail": code}
+                    how the next jobs report progress ("stall": 60 for ever, "past": 130 after
+                    the first poll, "fail": code 117 from the second poll on); the next
+                    "BatchEditTask" fails with applyFail
+    GET  /__sim/archiving/batch
+                    {"calls": [{"method", "params", "result"}]}: every batch call, in order
     POST /__sim/archiving/command {"refuse": {"EnableTask": code, "DisableTask": code,
                     "DeleteTask": code}}
                     each named command fails with its code and changes nothing, until set to 0
@@ -410,6 +424,110 @@ async def delete_task(ctx):
     return await _task_command(ctx, "DeleteTask")
 
 
+# Batch edit ---------------------------------------------------------------------------------------
+PROGRESS_MODES = ("rise", "stall", "past", "fail")
+
+
+def _batch(state) -> dict:
+    data = state[KEY]
+    if "_batch" not in data:
+        data["_batch"] = {"calls": [], "jobs": {}, "next": 1, "mode": "rise", "applyFail": 0}
+    return data["_batch"]
+
+
+def batch_targets(tasks, ids):
+    """The ids a batch edit reaches, or None when one is unknown."""
+    live = [t["id"] for t in tasks if _is_int(t.get("id")) and not t.get("deleted") and not t.get("migrating")]
+    known = {t.get("id") for t in tasks}
+    if ids and ids[0] == -1:
+        listed = [i for i in ids[1:] if i != -1]
+        if any(i not in known for i in listed):
+            return None
+        left_out = [i for i in live if i not in listed]
+        base = left_out[0] if listed and len(left_out) == 1 else None
+        return [i for i in live if i != base]
+    if any(i not in known for i in ids):
+        return None
+    return [i for i in dict.fromkeys(ids) if i in live]
+
+
+def _batch_ids(value):
+    if not isinstance(value, str) or not value:
+        return None
+    ids = []
+    for part in value.split(","):
+        if part == "-1" and not ids:
+            ids.append(-1)
+        elif part.isdigit() and len(part) <= 9:
+            ids.append(int(part))
+        else:
+            return None
+    return ids
+
+
+def _batch_record(ctx, method):
+    record = {"method": method, "params": {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}}
+    _batch(ctx.state)["calls"].append(record)
+    return record
+
+
+@vsim.api("BORV.Vantory.Archiving.Pull", "BatchEditTask")
+async def batch_edit_task(ctx):
+    runtime = _batch(ctx.state)
+    record = _batch_record(ctx, "BatchEditTask")
+    attrs = ctx.params.get("attrs")
+    ids = _batch_ids(ctx.params.get("taskIds"))
+    tasks = _tasks(ctx.state)
+    targets = batch_targets(tasks, ids) if ids is not None else None
+    code = runtime["applyFail"]
+    runtime["applyFail"] = 0
+    if not code and (not isinstance(attrs, dict) or ids is None):
+        code = 120
+    if not code and targets is None:
+        code = 117
+    record["result"] = code
+    if code:
+        return ctx.fail(code)
+    record["targets"] = targets
+    edited = []
+    for task in tasks:
+        if task.get("id") in targets:
+            task.update(copy.deepcopy(attrs))
+            edited.append(copy.deepcopy(task))
+    pid = runtime["next"]
+    runtime["next"] += 1
+    runtime["jobs"][pid] = {"polls": 0, "mode": runtime["mode"]}
+    if edited:
+        asyncio.get_running_loop().create_task(_push_group_later({"updData": {"data": {"task": edited}}}))
+    return ctx.ok({"pid": pid})
+
+
+@vsim.api("BORV.Vantory.Archiving.Pull", "GetBatchEditProgress")
+async def get_batch_edit_progress(ctx):
+    record = _batch_record(ctx, "GetBatchEditProgress")
+    job = _batch(ctx.state)["jobs"].get(ctx.params.get("pid"))
+    if job is None or (job["mode"] == "fail" and job["polls"] >= 1):
+        record["result"] = 117
+        return ctx.fail(117)
+    job["polls"] += 1
+    if job["mode"] == "stall":
+        progress = min(60, 40 * job["polls"])
+    elif job["mode"] == "past" and job["polls"] > 1:
+        progress = 130
+    else:
+        progress = min(100, 40 * (job["polls"] - 1))
+    record["result"] = 0
+    record["progress"] = progress
+    return ctx.ok({"progress": progress})
+
+
+@vsim.api("BORV.Vantory.Archiving.Pull", "BatchEditProgressDone")
+async def batch_edit_progress_done(ctx):
+    record = _batch_record(ctx, "BatchEditProgressDone")
+    record["result"] = 0
+    return ctx.ok({})
+
+
 # Test control --------------------------------------------------------------------------------
 async def _read_json(request):
     try:
@@ -518,6 +636,26 @@ async def _ctl_command_get(request):
     return _ok({"calls": _commands(request.app["vsim"].state)["calls"]})
 
 
+async def _ctl_batch(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return _bad()
+    runtime = _batch(request.app["vsim"].state)
+    if "progress" in body:
+        if body["progress"] not in PROGRESS_MODES:
+            return _bad()
+        runtime["mode"] = body["progress"]
+    if "applyFail" in body:
+        if not _is_int(body["applyFail"]):
+            return _bad()
+        runtime["applyFail"] = body["applyFail"]
+    return _ok({})
+
+
+async def _ctl_batch_get(request):
+    return _ok({"calls": _batch(request.app["vsim"].state)["calls"]})
+
+
 def routes(app):
     vsim.add_control_route(app, "POST", "archiving/change", _ctl_change)
     vsim.add_control_route(app, "POST", "archiving/service", _ctl_service)
@@ -526,3 +664,5 @@ def routes(app):
     vsim.add_control_route(app, "GET", "archiving/source", _ctl_source_get)
     vsim.add_control_route(app, "POST", "archiving/command", _ctl_command)
     vsim.add_control_route(app, "GET", "archiving/command", _ctl_command_get)
+    vsim.add_control_route(app, "POST", "archiving/batch", _ctl_batch)
+    vsim.add_control_route(app, "GET", "archiving/batch", _ctl_batch_get)
