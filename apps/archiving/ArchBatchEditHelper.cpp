@@ -55,6 +55,16 @@ Json::Value ArchBatchEditHelper::PidParams(int pid)
     return params;
 }
 
+int ArchBatchEditHelper::ReadPid(const Json::Value &data)
+{
+    return JsonIn(data, "pid", 0);
+}
+
+int ArchBatchEditHelper::ReadProgress(const Json::Value &data)
+{
+    return JsonIn(data, "progress", 0);
+}
+
 void ArchBatchEditHelper::Abort()
 {
     if (m_reqId > 0) {
@@ -111,7 +121,7 @@ void ArchBatchEditHelper::BatchEditBack(bool success, const Json::Value &data, c
     VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG, "batch edit back, success = '%d', response = '%s'", success ? 1 : 0,
              ArchBatchEditHelperFile::OneLine(data).c_str());
     if (success) {
-        emit SigBatchEditApplied(JsonIn(data, "pid", 0));
+        emit SigBatchEditApplied(ReadPid(data));
     } else {
         emit SigBatchEditFailed(GetErrorMsg(data));
     }
@@ -129,7 +139,7 @@ void ArchBatchEditHelper::GetProgressBack(bool success, const Json::Value &data,
         StopAddProgressPolling();
         return;
     }
-    const int progress = JsonIn(data, "progress", 0);
+    const int progress = ReadProgress(data);
     emit SigUpdateAddProgress(qBound(0, progress, 100));
     // A job may report past 100 when it ends; only waiting for exactly 100 would poll forever.
     if (progress >= 100) {

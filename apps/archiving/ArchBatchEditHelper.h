@@ -42,6 +42,10 @@ public:
     QTimer *GetPollTimer();
     // {"pid": n}.
     static Json::Value PidParams(int pid);
+    // The job of an apply reply and the percent of a progress reply (0 when missing or not an
+    // int).
+    static int ReadPid(const Json::Value &data);
+    static int ReadProgress(const Json::Value &data);
 
 signals:
     void SigBatchEditApplied(int EditProcessid);

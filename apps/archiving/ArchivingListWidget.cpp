@@ -970,7 +970,10 @@ ArchivingListWidget::CommandStates ArchivingListWidget::CommandRule(const QModel
         } else {
             anyDisabled = true;
         }
-        completed = completed || ArchivingUtil::IsOneTimeCompleted(row.data(ARCHIVING_ROLE_ID).toInt());
+        // A completed one-time task, read from the row (written from the store's record): asking
+        // the store would copy a whole record per selected row.
+        completed = completed || (row.data(ARCHIVING_ROLE_STATUS).toInt() == 2 &&
+                                  ArchivingUtil::IsOneTimeType(row.data(ARCHIVING_ROLE_TYPE).toInt()));
     }
     states.del = true;
     if (deleted) {

@@ -126,7 +126,7 @@ public:
                    enableMenu == o.enableMenu && enable == o.enable && disable == o.disable;
         }
     };
-    // Reads the rows' roles; the completed one-time and batch checks ask the archiving store.
+    // Reads the rows' roles; only the batch check (one row) asks the archiving store.
     static CommandStates CommandRule(const QModelIndexList &rows);
     // The store knows the task, which is neither deleted nor migrating, and another task that
     // is neither either (a batch edit copies the task's settings onto others).
