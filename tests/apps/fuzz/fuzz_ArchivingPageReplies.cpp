@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const Json::Value *inner = VTRYJson::FindMember(value, "data");
     // A batch edit or command reply, and its data member.
-    for (const Json::Value *reply : {&value, inner}) {
+    for (const Json::Value *reply : {static_cast<const Json::Value *>(&value), inner}) {
         if (!reply)
             continue;
         ArchBatchEditHelper::ReadPid(*reply);
