@@ -259,7 +259,7 @@ void ArchivingListWidget::InitCategory()
 
 void ArchivingListWidget::InitList()
 {
-    m_page = new BorvCategoryPage(m_category, false, false, true);
+    m_page = new BorvCategoryPage(m_category, true, false, true);
     // One page holds every task: the bar shows only their number, and its refresh asks the
     // server for the tasks again (the rows follow the store's change signals).
     m_page->SetButtonBarVisible(false);

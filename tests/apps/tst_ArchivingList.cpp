@@ -28,6 +28,8 @@
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvTickButton.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryTabPanel.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace {
@@ -637,6 +639,8 @@ void tst_ArchivingList::commandRule()
     for (QWidget *icon : list.GetAppIcons())
         QCOMPARE(icon->isEnabled(), selected.size() == 1);
     QCOMPARE(list.GetAppIcons().size(), 3);
+    QVERIFY(list.GetCategoryPage()->GetTabPanel());
+    QVERIFY(list.GetCategoryPage()->GetTabPanel()->isAncestorOf(list.GetAppHolder()));
     QCOMPARE(!list.GetAppHolder()->isHidden(), selected.size() == 1);
 }
 
