@@ -289,15 +289,19 @@ BENCHMARK(BM_PaintStyledReference)->Unit(benchmark::kMicrosecond);
 
 // ---- The enabling rule ---------------------------------------------------------------------------
 
-// Every fourth row of "All Status" selected: 500 of 2,000.
+// 500 rows of "All Status" selected, none migrating or deleted (either ends the rule at once).
 QItemSelectionModel *SelectQuarter(ArchivingListWidget &list)
 {
     list.GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
     QItemSelectionModel *selection = list.GetListView()->selectionModel();
     QItemSelection rows;
-    for (int row = 0; row < list.GetProxyModel()->rowCount(); row += 4) {
+    int picked = 0;
+    for (int row = 0; row < list.GetProxyModel()->rowCount() && picked < 500; ++row) {
         const QModelIndex index = list.GetProxyModel()->index(row, 0);
+        if (index.data(ARCHIVING_ROLE_MIGRATING).toBool() || index.data(ARCHIVING_ROLE_DELETED).toBool())
+            continue;
         rows.select(index, index);
+        ++picked;
     }
     selection->select(rows, QItemSelectionModel::ClearAndSelect);
     return selection;
