@@ -19,6 +19,8 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
+#include <QItemSelectionModel>
+#include <QSortFilterProxyModel>
 #include "apps/archiving/ArchivingListDelegate.h"
 #include "apps/archiving/ArchivingListWidget.h"
 #include "core/DpiInfo.h"
@@ -29,6 +31,8 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvListView.h"
 
 namespace {
@@ -283,6 +287,52 @@ BENCHMARK(BM_PaintStyledReference)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+// ---- The enabling rule ---------------------------------------------------------------------------
+
+// 500 rows of "All Status" selected, none migrating or deleted (either ends the rule at once).
+QItemSelectionModel *SelectQuarter(ArchivingListWidget &list)
+{
+    list.GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QItemSelectionModel *selection = list.GetListView()->selectionModel();
+    QItemSelection rows;
+    int picked = 0;
+    for (int row = 0; row < list.GetProxyModel()->rowCount() && picked < 500; ++row) {
+        const QModelIndex index = list.GetProxyModel()->index(row, 0);
+        if (index.data(ARCHIVING_ROLE_MIGRATING).toBool() || index.data(ARCHIVING_ROLE_DELETED).toBool())
+            continue;
+        rows.select(index, index);
+        ++picked;
+    }
+    selection->select(rows, QItemSelectionModel::ClearAndSelect);
+    return selection;
+}
+
+void BM_EnablingRule(benchmark::State &state)
+{
+    ArchivingListWidget &list = List();
+    SelectQuarter(list);
+    for (auto _ : state)
+        list.SlotUpdateButtonStatus();
+}
+BENCHMARK(BM_EnablingRule)->Unit(benchmark::kMicrosecond);
+
+// The same selection walked, reading the roles the rule reads, without a rule.
+void BM_SelectionWalkReference(benchmark::State &state)
+{
+    ArchivingListWidget &list = List();
+    QItemSelectionModel *selection = SelectQuarter(list);
+    for (auto _ : state) {
+        int seen = 0;
+        for (const QModelIndex &row : selection->selectedIndexes()) {
+            seen += row.data(ARCHIVING_ROLE_MIGRATING).toBool() + row.data(ARCHIVING_ROLE_DELETED).toBool() +
+                    row.data(ARCHIVING_ROLE_ENABLED).toBool() + row.data(ARCHIVING_ROLE_STATUS).toInt() +
+                    row.data(ARCHIVING_ROLE_TYPE).toInt();
+        }
+        benchmark::DoNotOptimize(seen);
+    }
+}
+BENCHMARK(BM_SelectionWalkReference)->Unit(benchmark::kMicrosecond);
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -297,7 +347,8 @@ int main(int argc, char **argv)
                                  {"BM_PushedChangeWithRecount", "BM_BareModelReference"},
                                  {"BM_Counts", "BM_BareModelReference"},
                                  {"BM_EntryRecords", "BM_BareModelReference"},
-                                 {"BM_PaintExpandedRows", "BM_PaintStyledReference"}});
+                                 {"BM_PaintExpandedRows", "BM_PaintStyledReference"},
+                                 {"BM_EnablingRule", "BM_SelectionWalkReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QItemSelectionModel>
+#include <QSignalMapper>
 #include <QSortFilterProxyModel>
 #include <QStackedLayout>
 #include <QStandardItemModel>
@@ -9,6 +10,8 @@
 
 #include <set>
 
+#include "apps/archiving/ArchBatchEditHelper.h"
+#include "apps/archiving/ArchivingAppIcon.h"
 #include "apps/archiving/ArchivingListDelegate.h"
 #include "apps/archiving/ArchivingEditor.h"
 #include "apps/archiving/ArchivingWizard.h"
@@ -17,6 +20,8 @@
 #include "apps/timeline/TimelineWidget.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
 #include "skin/Skin.h"
 #include "store/ArchivingUtil.h"
 #include "store/BorvArchivingInfo.h"
@@ -25,13 +30,22 @@
 #include "store/TimeInfo.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvIconType.h"
 #include "widget/BorvMenuButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvProgressWidget.h"
+#include "widget/BorvRadioMsgWidget.h"
 #include "widget/BorvRightMenuButton.h"
+#include "widget/BorvScrollArea.h"
 #include "widget/BorvTickButton.h"
+#include "widget/BorvFlowLayout.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
@@ -42,6 +56,18 @@ namespace ArchivingListWidgetFile {
 const char kStatusCateg[] = "archiving_status";
 const char kTypeCateg[] = "archiving_type";
 const QString kSortModule = QStringLiteral("archive_task");
+const char kApi[] = "BORV.Vantory.Archiving.Pull";
+
+// Names the command a reply answers.
+class TaskCmd : public Destructible
+{
+public:
+    explicit TaskCmd(const QString &method) : m_method(method) {}
+    QString GetMethod() const { return m_method; }
+
+private:
+    QString m_method;
+};
 
 // The records the list store holds name their task only (the rows read the task itself).
 const std::set<std::string> &TaskFields()
@@ -138,6 +164,12 @@ ArchivingListWidget::ArchivingListWidget(QWidget *parent) : QWidget(parent)
 ArchivingListWidget::~ArchivingListWidget()
 {
     m_speedTimer->stop();
+    delete m_delBox.data();
+}
+
+BorvRadioMsgWidget *ArchivingListWidget::GetDeleteBox() const
+{
+    return m_delBox.data();
 }
 
 // ---- Building ------------------------------------------------------------------------------------
@@ -145,6 +177,29 @@ ArchivingListWidget::~ArchivingListWidget()
 void ArchivingListWidget::InitButtonBar()
 {
     m_buttonBar = new BorvButtonBar(this);
+    m_addBtn = new BorvButton(m_buttonBar);
+    connect(m_addBtn, &QAbstractButton::clicked, this, &ArchivingListWidget::SlotAdd);
+    m_buttonBar->AddButton(m_addBtn);
+    m_deleteBtn = new BorvButton(m_buttonBar);
+    connect(m_deleteBtn, &QAbstractButton::clicked, this, &ArchivingListWidget::SlotPreDel);
+    m_buttonBar->AddButton(m_deleteBtn);
+    m_editMenu = new BorvMenuButton(m_buttonBar);
+    m_editEntry = new BorvButton;
+    connect(m_editEntry, &QAbstractButton::clicked, this, &ArchivingListWidget::SlotEdit);
+    m_batchEntry = new BorvButton;
+    m_editMenu->UpdateBtnList({m_editEntry});
+    m_buttonBar->AddButton(m_editMenu);
+    m_enableMenu = new BorvMenuButton(m_buttonBar);
+    m_enableEntry = new BorvButton;
+    m_disableEntry = new BorvButton;
+    m_enableMapper = new QSignalMapper(this);
+    connect(m_enableEntry, &QAbstractButton::clicked, m_enableMapper, qOverload<>(&QSignalMapper::map));
+    connect(m_disableEntry, &QAbstractButton::clicked, m_enableMapper, qOverload<>(&QSignalMapper::map));
+    m_enableMapper->setMapping(m_enableEntry, QStringLiteral("EnableTask"));
+    m_enableMapper->setMapping(m_disableEntry, QStringLiteral("DisableTask"));
+    connect(m_enableMapper, &QSignalMapper::mappedString, this, [this](const QString &method) { SlotSendWebApi(method); });
+    m_enableMenu->UpdateBtnList({m_enableEntry, m_disableEntry});
+    m_buttonBar->AddButton(m_enableMenu);
     m_filterBar = new BorvFilterTextBar(m_buttonBar, false, VTYPE_NONE);
     connect(m_filterBar, &BorvFilterTextBar::SigDelayTextChanged, this,
             &ArchivingListWidget::SlotUpdateFilter);
@@ -204,7 +259,7 @@ void ArchivingListWidget::InitCategory()
 
 void ArchivingListWidget::InitList()
 {
-    m_page = new BorvCategoryPage(m_category, false, false, true);
+    m_page = new BorvCategoryPage(m_category, true, false, true);
     // One page holds every task: the bar shows only their number, and its refresh asks the
     // server for the tasks again (the rows follow the store's change signals).
     m_page->SetButtonBarVisible(false);
@@ -231,16 +286,55 @@ void ArchivingListWidget::InitList()
     connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
     connect(m_delegate, &ArchivingListDelegate::SigServerChangedClicked, this,
             &ArchivingListWidget::SlotEdit);
-    // Until the list commands are built, the row menu opens the task's recordings and timeline.
-    const auto one = [this] { return GetSelectedIds().size() == 1; };
-    m_listView->AddContextMenuItem(StrTable::archive_recordings, SLOT(SlotOpenRecordings()), one, this);
-    m_listView->AddContextMenuItem(StrTable::event_event_timeline, SLOT(SlotOpenTimeline()), one, this);
-    // STAND-IN until the list commands are built: the bandwidth window of the selected task, and
-    // the add-task wizard.
-    m_listView->AddContextMenuItem(StrTable::archive_bandwidth_control, SLOT(SlotOpenBandwidth()), one, this);
-    m_listView->AddContextMenuItem(StrTable::vtry_common_common_add, SLOT(SlotAdd()), [] { return true; }, this);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_edit, m_editEntry);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_enable, m_enableEntry);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_disable, m_disableEntry);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteBtn);
     m_page->SetGridWidget(m_listView);
     m_category->SetContentWidget(m_page);
+    InitTabPanel();
+}
+
+void ArchivingListWidget::InitTabPanel()
+{
+    const Skin *skin = GetSkinInstance();
+    QWidget *tab = m_page->CreateTab(StrTable::desktop_user_app);
+    auto *scroll = new BorvScrollArea(tab, true);
+    m_appHolder = new QWidget(scroll->viewport());
+    auto *flow = new BorvFlowLayout(m_appHolder, 0, 0, true);
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setSpacing(0);
+    flow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const struct
+    {
+        BORV_APP type;
+        void (ArchivingListWidget::*slot)();
+    } icons[] = {{APP_EVENT, &ArchivingListWidget::SlotLaunchRecApp},
+                 {APP_TIMELINE, &ArchivingListWidget::SlotLaunchTimelineApp},
+                 {APP_BANDWIDTH_CONTROL, &ArchivingListWidget::SlotLaunchBandwidthApp}};
+    for (const auto &icon : icons) {
+        auto *button = new ArchivingAppIcon(m_appHolder, BorvAppFactory::GetAppIconPath(icon.type, 48),
+                                            BorvAppFactory::GetAppTitle(icon.type));
+        connect(button, &QAbstractButton::clicked, this, icon.slot);
+        flow->addWidget(button);
+        m_appIcons << button;
+    }
+    m_appHolder->setMinimumHeight(skin->GetSize(SKIN_MODULE::ARCHIVING, SKIN_ARCHIVING::APP_LIST_WIDGET_HEIGHT).height());
+    scroll->setWidget(m_appHolder);
+    scroll->setWidgetResizable(true);
+    m_page->SetTabHeight(skin->GetInt(SKIN_MODULE::ARCHIVING, SKIN_ARCHIVING::APP_PANEL_HEIGHT));
+    m_page->AddContentToTab(scroll, StrTable::desktop_user_app);
+    m_page->RestoreTabCollapsed();
+    UpdateTabPanel(false);
+}
+
+void ArchivingListWidget::UpdateTabPanel(bool one)
+{
+    for (ArchivingAppIcon *icon : m_appIcons) {
+        icon->setEnabled(one);
+    }
+    m_appHolder->setVisible(one);
+    m_page->ShowTabEmptyStyle(!one);
 }
 
 void ArchivingListWidget::InitEmptyHint()
@@ -261,6 +355,14 @@ void ArchivingListWidget::InitData()
 
 void ArchivingListWidget::RetranslateUi()
 {
+    m_addBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_add));
+    m_deleteBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete));
+    m_editMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_edit));
+    m_editEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_edit));
+    m_batchEntry->setText(StrTable::LoadStr(StrTable::vtry_common_batch_edit));
+    m_enableMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
+    m_enableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
+    m_disableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
     m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
     m_sortMenu->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
     m_statusEntry->setText(StrTable::LoadStr(StrTable::vtry_common_status));
@@ -811,7 +913,7 @@ void ArchivingListWidget::UpdateCategEmptyStyle()
     m_page->UpdatePageCount(m_proxy->rowCount());
 }
 
-// ---- Selection and the stand-in commands ---------------------------------------------------------
+// ---- Selection and the commands ---------------------------------------------------------------
 
 QList<int> ArchivingListWidget::GetSelectedIds() const
 {
@@ -848,19 +950,111 @@ BorvTickButton *ArchivingListWidget::GetMenuEntry(const QString &name) const
     return entries.value(name, nullptr);
 }
 
+ArchivingListWidget::CommandStates ArchivingListWidget::CommandRule(const QModelIndexList &rows)
+{
+    CommandStates states;
+    if (rows.isEmpty()) {
+        return states;
+    }
+    bool deleted = false;
+    bool completed = false;
+    bool anyEnabled = false;
+    bool anyDisabled = false;
+    for (const QModelIndex &row : rows) {
+        if (row.data(ARCHIVING_ROLE_MIGRATING).toBool()) {
+            return CommandStates();
+        }
+        deleted = deleted || row.data(ARCHIVING_ROLE_DELETED).toBool();
+        if (row.data(ARCHIVING_ROLE_ENABLED).toBool()) {
+            anyEnabled = true;
+        } else {
+            anyDisabled = true;
+        }
+        // A completed one-time task, read from the row (written from the store's record): asking
+        // the store would copy a whole record per selected row.
+        completed = completed || (row.data(ARCHIVING_ROLE_STATUS).toInt() == 2 &&
+                                  ArchivingUtil::IsOneTimeType(row.data(ARCHIVING_ROLE_TYPE).toInt()));
+    }
+    states.del = true;
+    if (deleted) {
+        return states;
+    }
+    if (!completed) {
+        states.enableMenu = true;
+        states.enable = anyDisabled;
+        states.disable = anyEnabled;
+    }
+    const bool single = rows.size() == 1 && !rows.first().data(ARCHIVING_ROLE_CONFIGURING).toBool();
+    states.edit = single;
+    states.batch = single && IsEnableBtnBatchEdit(rows.first().data(ARCHIVING_ROLE_ID).toInt());
+    states.editMenu = states.edit || states.batch;
+    return states;
+}
+
+bool ArchivingListWidget::IsEnableBtnBatchEdit(int taskId)
+{
+    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    if (!arch) {
+        return false;
+    }
+    const auto usable = [](const ArchivingTaskData &task) {
+        return !JsonIn(task.data, "deleted", false) && !JsonIn(task.data, "migrating", false);
+    };
+    const QMap<int, ArchivingTaskData> tasks = arch->GetTaskMap();
+    const auto own = tasks.constFind(taskId);
+    if (own == tasks.constEnd() || !usable(own.value())) {
+        return false;
+    }
+    for (auto it = tasks.constBegin(); it != tasks.constEnd(); ++it) {
+        if (it.key() != taskId && usable(it.value())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Json::Value ArchivingListWidget::CommandParams(const QString &method, const QList<int> &ids, int keepRec)
+{
+    QStringList texts;
+    texts.reserve(ids.size());
+    for (int id : ids) {
+        texts.append(QString::number(id));
+    }
+    Json::Value params(Json::objectValue);
+    params["id"] = texts.join(QLatin1Char(',')).toStdString();
+    if (method == QLatin1String("DeleteTask")) {
+        params["keepRec"] = keepRec;
+    }
+    return params;
+}
+
 void ArchivingListWidget::SlotUpdateButtonStatus()
 {
-    // The command buttons come with the list commands; the row menu reads the selection itself.
+    const QModelIndexList rows =
+        m_listView->selectionModel() ? m_listView->selectionModel()->selectedIndexes() : QModelIndexList();
+    const CommandStates states = CommandRule(rows);
+    m_deleteBtn->setEnabled(states.del);
+    m_editMenu->setEnabled(states.editMenu);
+    m_editEntry->setEnabled(states.edit);
+    m_batchEntry->setEnabled(states.batch);
+    m_enableMenu->setEnabled(states.enableMenu);
+    m_enableEntry->setEnabled(states.enable);
+    m_disableEntry->setEnabled(states.disable);
+    UpdateTabPanel(rows.size() == 1);
 }
 
 void ArchivingListWidget::SlotEdit()
 {
-    // STAND-IN until the list commands are built: a double click and the "Source server
-    // changed" link open the editor of the one selected task.
     const QList<int> ids = GetSelectedIds();
-    if (ids.size() == 1) {
-        OpenEditor(ids.first());
+    if (ids.size() != 1) {
+        VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG, "Should not open editor when more than one item selected");
+        return;
     }
+    OpenEditor(ids.first());
+}
+ArchivingEditor *ArchivingListWidget::GetOpenEditor(int taskId) const
+{
+    return m_editors.value(taskId).data();
 }
 
 ArchivingEditor *ArchivingListWidget::OpenEditor(int taskId)
@@ -876,6 +1070,7 @@ ArchivingEditor *ArchivingListWidget::OpenEditor(int taskId)
     }
     auto *editor = new ArchivingEditor(taskId);
     m_editors.insert(taskId, editor);
+    connect(editor, &BorvBaseWindow::SigClose, this, [this, taskId] { m_editors.remove(taskId); });
     connect(editor, &QObject::destroyed, this, [this, taskId] { m_editors.remove(taskId); });
     editor->SetAnchorWidget(GetAppWindow(this));
     if (!JsonIn(task, "storageAvailable", false)) {
@@ -887,20 +1082,119 @@ ArchivingEditor *ArchivingListWidget::OpenEditor(int taskId)
 
 void ArchivingListWidget::SlotAdd()
 {
-    // STAND-IN until the list commands are built: the empty hint's "add" link and the row menu
-    // open the wizard.
     OpenModalWin(this, new ArchivingWizard);
 }
 
-void ArchivingListWidget::SlotOpenBandwidth()
+void ArchivingListWidget::SlotPreDel()
 {
     const QList<int> ids = GetSelectedIds();
-    if (ids.size() == 1) {
-        BandwidthControlApp::OpenBandwidthControlApp(GetAppWindow(this), ids.first());
+    if (ids.isEmpty()) {
+        return;
+    }
+    if (!m_delBox) {
+        m_delBox = BorvRadioMsgWidget::CreateRadioMsgBox(
+            StrTable::LoadStr(StrTable::vtry_common_common_delete), StrTable::LoadStr(StrTable::archive_confirm_del_task),
+            {StrTable::LoadStr(StrTable::archive_del_all_files), StrTable::LoadStr(StrTable::archive_keep_all_files)},
+            this, SLOT(SlotDel()), SLOT(SlotCloseConfDelWin()), nullptr);
+        m_delBox->setMinimumSize(500, 200);
+    }
+    m_delBox->SetCheckedIndex(0);
+    QStringList texts;
+    for (int id : ids) {
+        texts.append(QString::number(id));
+    }
+    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    if (arch && arch->IsAllDeleted(texts)) {
+        // Removing tasks already marked deleted also removes what they archived.
+        if (BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::time_lapse_del_deleted_task),
+                                                           ICON_TYPE_NONE, MSG_BTNS_YES_NO)) {
+            connect(box, SIGNAL(SigYesClicked()), this, SLOT(SlotDel()));
+        }
+        return;
+    }
+    OpenModalWin(this, m_delBox);
+}
+
+void ArchivingListWidget::SlotDel()
+{
+    const int keep = m_delBox ? m_delBox->CheckedIndex() : 0;
+    SlotSendWebApi(QStringLiteral("DeleteTask"), keep == 1 ? 1 : 0);
+    SlotCloseConfDelWin();
+}
+
+void ArchivingListWidget::SlotCloseConfDelWin()
+{
+    if (m_delBox) {
+        m_delBox->close();
     }
 }
 
-void ArchivingListWidget::SlotOpenRecordings()
+void ArchivingListWidget::SlotSendWebApi(const QString &strMethod, int KeepRec)
+{
+    const QList<int> ids = GetSelectedIds();
+    if (ids.isEmpty()) {
+        return;
+    }
+    QSharedPointer<BorvWebApiCallback> callback(
+        new BorvWebApiCallbackAdapter<ArchivingListWidget>(this, &ArchivingListWidget::SendCmdBack));
+    SendWebApi(QString::fromLatin1(ArchivingListWidgetFile::kApi), strMethod, 1, 0, CommandParams(strMethod, ids, KeepRec),
+               QSharedPointer<Destructible>(new ArchivingListWidgetFile::TaskCmd(strMethod)), callback, nullptr,
+               BorvWebApi::REDIRECT_NONE, false, false);
+}
+
+void ArchivingListWidget::SendCmdBack(bool success, const Json::Value &data, const Json::Value &,
+                                      QSharedPointer<Destructible>)
+{
+    // The rows follow the store's pushes either way; a refusal would otherwise look as if the
+    // command had simply not arrived yet.
+    if (!success) {
+        VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG, "Archiving task command failed");
+        BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
+    }
+}
+
+BorvProgressWidget *ArchivingListWidget::GetProgressBox() const
+{
+    return m_progress.data();
+}
+
+void ArchivingListWidget::SlotBatchProcessStart(int BatchProcessId)
+{
+    if (!m_batchHelper) {
+        m_batchHelper = new ArchBatchEditHelper(this);
+        connect(m_batchHelper, &ArchBatchEditHelper::SigBatchProcessDone, this, &ArchivingListWidget::SlotCloseProgress);
+        connect(m_batchHelper, &ArchBatchEditHelper::SigProgressStalled, this, [this] {
+            BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system), ICON_TYPE_NONE,
+                                      MSG_BTNS_OK);
+        });
+    }
+    if (!m_progress) {
+        m_progress = BorvProgressWidget::Create(this, StrTable::LoadStr(StrTable::vtry_common_msg_waiting),
+                                                BorvProgressWidget::MANUAL_UPDATE);
+        connect(m_batchHelper, &ArchBatchEditHelper::SigUpdateAddProgress, m_progress.data(),
+                &BorvProgressWidget::SlotUpdateProgress);
+    }
+    m_progress->show();
+    m_batchHelper->StartAddProgressPolling(BatchProcessId);
+}
+
+void ArchivingListWidget::SlotCloseProgress()
+{
+    if (!m_progress) {
+        return;
+    }
+    // The next job gets a box of its own.
+    QPointer<BorvProgressWidget> box = m_progress;
+    m_progress = nullptr;
+    QTimer::singleShot(300, this, [box] {
+        if (box) {
+            box->close();
+            box->deleteLater();
+        }
+    });
+}
+
+void ArchivingListWidget::SlotLaunchRecApp()
 {
     const QList<int> ids = GetSelectedIds();
     if (ids.size() == 1) {
@@ -908,10 +1202,20 @@ void ArchivingListWidget::SlotOpenRecordings()
     }
 }
 
-void ArchivingListWidget::SlotOpenTimeline()
+void ArchivingListWidget::SlotLaunchTimelineApp()
 {
     const QList<int> ids = GetSelectedIds();
     if (ids.size() == 1) {
         TimelineWidget::OpenArchTimelineApp(GetAppWindow(this), ids.first());
     }
+}
+
+void ArchivingListWidget::SlotLaunchBandwidthApp()
+{
+    const QList<int> ids = GetSelectedIds();
+    if (ids.size() != 1) {
+        VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG, "IndexList.size() not 1");
+        return;
+    }
+    BandwidthControlApp::OpenBandwidthControlApp(GetAppWindow(this), ids.first());
 }

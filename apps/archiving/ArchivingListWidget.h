@@ -3,7 +3,12 @@
 // (ArchivingListDelegate), grouped by a category tree by status or by task type, narrowed by a
 // filter text that matches a task's name or its source server's address, and sorted by name or
 // creation time (the order saved on the server as "archive_task"). Above the rows a button bar
-// holds the filter box and the view menu on the right; its left group is for the list commands.
+// holds the filter box and the view menu on the right, and on the left the list commands: "Add",
+// "Delete", the "Edit" menu and the "Enable" menu, which the row menu repeats. The commands are
+// enabled by the selection (CommandRule); enabling, disabling and deleting send the selected ids
+// to the server, whose pushes then change the rows (a refused command shows the server's error
+// and changes nothing). Below the rows the "Applications" tab opens the selected task's
+// recordings, its timeline and its bandwidth window.
 //
 // It asks no server: the global archiving store (BorvArchivingInfo) holds the tasks, and the
 // list computes the category counts and the tasks of the chosen entry from it and hands them to
@@ -21,6 +26,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QMap>
+#include <QModelIndex>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
@@ -31,13 +37,17 @@
 #include <json/json.h>
 
 #include "core/JsonValuePtr.h"
+#include "webapi/Destructible.h"
 #include "store/BorvSortInfo.h"
 #include "webapi/BorvWebApiStore.h"
 #include "widget/category/BorvCategoryDelegate.h"
 
 struct ArchivingTaskData;
+class ArchBatchEditHelper;
+class ArchivingAppIcon;
 class ArchivingEditor;
 class ArchivingListDelegate;
+class BorvButton;
 class BorvButtonBar;
 class BorvCategory;
 class BorvCategoryPage;
@@ -45,8 +55,11 @@ class BorvFilterTextBar;
 class BorvHintPanel;
 class BorvMenuButton;
 class BorvMultiSelectListView;
+class BorvProgressWidget;
+class BorvRadioMsgWidget;
 class BorvRightMenuButton;
 class BorvTickButton;
+class QSignalMapper;
 class QSortFilterProxyModel;
 class QStackedLayout;
 class QStandardItem;
@@ -94,6 +107,33 @@ public:
     // Writes those roles into an item that is in no model yet (no change signals).
     static void FillItem(QStandardItem *item, const Json::Value &record, const QDateTime &now);
 
+    // Which commands a selection allows. Empty or holding a migrating task: none; holding a
+    // deleted task: Delete alone; else Delete, the Enable menu unless a task is a completed
+    // one-time task (Enable when a task is disabled, Disable when one is enabled), Edit for one
+    // task that is not being configured, Edit Batch when also IsEnableBtnBatchEdit holds.
+    struct CommandStates
+    {
+        bool del = false;
+        bool editMenu = false;
+        bool edit = false;
+        bool batch = false;
+        bool enableMenu = false;
+        bool enable = false;
+        bool disable = false;
+        bool operator==(const CommandStates &o) const
+        {
+            return del == o.del && editMenu == o.editMenu && edit == o.edit && batch == o.batch &&
+                   enableMenu == o.enableMenu && enable == o.enable && disable == o.disable;
+        }
+    };
+    // Reads the rows' roles; only the batch check (one row) asks the archiving store.
+    static CommandStates CommandRule(const QModelIndexList &rows);
+    // The store knows the task, which is neither deleted nor migrating, and another task that
+    // is neither either (a batch edit copies the task's settings onto others).
+    static bool IsEnableBtnBatchEdit(int taskId);
+    // {"id": the ids as decimal text joined with ","}, and for "DeleteTask" "keepRec".
+    static Json::Value CommandParams(const QString &method, const QList<int> &ids, int keepRec);
+
     // The server's current time; TimeInfo's by default.
     void SetServerClock(std::function<QDateTime()> clock);
     void RetranslateUi();
@@ -124,6 +164,24 @@ public:
     BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
     BorvMenuButton *GetViewMenu() const { return m_viewMenu; }
     BorvButtonBar *GetButtonBar() const { return m_buttonBar; }
+    BorvButton *GetAddButton() const { return m_addBtn; }
+    BorvButton *GetDeleteButton() const { return m_deleteBtn; }
+    BorvMenuButton *GetEditMenu() const { return m_editMenu; }
+    BorvButton *GetEditEntry() const { return m_editEntry; }
+    BorvButton *GetBatchEntry() const { return m_batchEntry; }
+    BorvMenuButton *GetEnableMenu() const { return m_enableMenu; }
+    BorvButton *GetEnableEntry() const { return m_enableEntry; }
+    BorvButton *GetDisableEntry() const { return m_disableEntry; }
+    // The delete dialog, once it was asked for.
+    BorvRadioMsgWidget *GetDeleteBox() const;
+    // The launch icons: recordings, timeline, bandwidth control; and the widget holding them.
+    const QList<ArchivingAppIcon *> &GetAppIcons() const { return m_appIcons; }
+    QWidget *GetAppHolder() const { return m_appHolder; }
+    // The batch edit helper and the progress box, once a job was followed.
+    ArchBatchEditHelper *GetBatchHelper() const { return m_batchHelper; }
+    BorvProgressWidget *GetProgressBox() const;
+    // The editor open for a task, if any.
+    ArchivingEditor *GetOpenEditor(int taskId) const;
     QTimer *GetSpeedLimitTimer() const { return m_speedTimer; }
     BorvSortInfo GetSortInfo() const { return m_sortInfo; }
     bool IsEmptyHintShown() const;
@@ -152,14 +210,25 @@ public slots:
     void SlotUpdateSpeedLimit();
     void SlotToggleExpList(QModelIndex Index);
     void SlotUpdateButtonStatus();
-    // Until the list commands are built: a double click and the "Source server changed" link
-    // open the task's editor (one per task), the empty hint's link the wizard; the context menu
-    // opens the task's recordings, timeline and bandwidth window.
-    void SlotEdit();
+    // The add-task wizard, also from the empty hint's link.
     void SlotAdd();
-    void SlotOpenBandwidth();
-    void SlotOpenRecordings();
-    void SlotOpenTimeline();
+    // The one selected task's editor (one per task); also a double click and the "Source server
+    // changed" link.
+    void SlotEdit();
+    // Asks how to delete the selected tasks; SlotDel sends the choice.
+    void SlotPreDel();
+    void SlotDel();
+    void SlotCloseConfDelWin();
+    // "EnableTask", "DisableTask" or "DeleteTask" for the selected tasks.
+    void SlotSendWebApi(const QString &strMethod, int KeepRec = 0);
+    // Follows the batch edit job pid with the progress box; SlotCloseProgress closes the box
+    // 300 ms later, and a job given up for want of progress also says "The operation failed.".
+    void SlotBatchProcessStart(int BatchProcessId);
+    void SlotCloseProgress();
+    // The one selected task's recordings, timeline (archive mode) and bandwidth window.
+    void SlotLaunchRecApp();
+    void SlotLaunchTimelineApp();
+    void SlotLaunchBandwidthApp();
 
 public:
     // The task's open editor brought forward, or a new one (on the Storage tab when its storage
@@ -168,6 +237,10 @@ public:
 
 private:
     void InitButtonBar();
+    void InitTabPanel();
+    void UpdateTabPanel(bool one);
+    void SendCmdBack(bool success, const Json::Value &data, const Json::Value &params,
+                     QSharedPointer<Destructible> owner);
     void InitViewMenu();
     void InitStore();
     void InitCategory();
@@ -186,6 +259,20 @@ private:
     void ConnectStore();
 
     BorvButtonBar *m_buttonBar = nullptr;
+    BorvButton *m_addBtn = nullptr;
+    BorvButton *m_deleteBtn = nullptr;
+    BorvMenuButton *m_editMenu = nullptr;
+    BorvButton *m_editEntry = nullptr;
+    BorvButton *m_batchEntry = nullptr;
+    BorvMenuButton *m_enableMenu = nullptr;
+    BorvButton *m_enableEntry = nullptr;
+    BorvButton *m_disableEntry = nullptr;
+    QSignalMapper *m_enableMapper = nullptr;
+    QPointer<BorvRadioMsgWidget> m_delBox;
+    QWidget *m_appHolder = nullptr;
+    ArchBatchEditHelper *m_batchHelper = nullptr;
+    QPointer<BorvProgressWidget> m_progress;
+    QList<ArchivingAppIcon *> m_appIcons;
     BorvFilterTextBar *m_filterBar = nullptr;
     BorvMenuButton *m_viewMenu = nullptr;
     BorvRightMenuButton *m_categMenu = nullptr;

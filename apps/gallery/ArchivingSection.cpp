@@ -1,12 +1,16 @@
 // The apps gallery's archiving tasks: the task rows in every state (statuses 0 to 7 with the
 // "Source server changed" link normal, hovered and pressed; disabled, deleted, migrating,
 // configuring, storage unavailable, completed), collapsed and expanded; the task list over a
-// filled archiving store by status and by type; and the list's empty hint.
+// filled archiving store by status and by type; the list's empty hint; and the list commands:
+// one task selected (the "Applications" tab enabled), two selected (the tab empty), and the
+// batch edit progress box.
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,7 +24,11 @@
 #include "store/ArchivingUtil.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "widget/BorvProgressWidget.h"
 #include "widget/BorvTickButton.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/BorvListView.h"
 
 namespace ArchivingSectionFile {
@@ -162,8 +170,50 @@ QWidget *TaskLists(QWidget *parent)
     return page;
 }
 
+QWidget *Commands(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    store->ResetToDefault();
+    for (const char *text : kRows)
+        store->UpdateTask(Record(text));
+    auto *page = new QWidget(parent);
+    auto *column = new QVBoxLayout(page);
+    auto *row = new QHBoxLayout;
+    for (int selected : {1, 2}) {
+        auto *box = new QVBoxLayout;
+        box->addWidget(new QLabel(selected == 1 ? QStringLiteral("One task selected: every launch icon enabled")
+                                                : QStringLiteral("Two tasks selected: the Applications tab empty"),
+                                  page));
+        auto *list = new ArchivingListWidget(page);
+        list->setFixedSize(700, 560);
+        list->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+        QItemSelectionModel *selection = list->GetListView()->selectionModel();
+        for (int i = 0; i < selected; ++i) {
+            selection->select(list->GetProxyModel()->index(i, 0), QItemSelectionModel::Select);
+        }
+        list->SlotUpdateButtonStatus();
+        QObject::disconnect(store, nullptr, list, nullptr);
+        box->addWidget(list);
+        row->addLayout(box);
+    }
+    column->addLayout(row);
+    column->addWidget(new QLabel(QStringLiteral("A batch edit job at 45 %"), page));
+    auto *holder = new QWidget(page);
+    holder->setFixedSize(700, 200);
+    BorvProgressWidget *progress = BorvProgressWidget::Create(
+        holder, StrTable::LoadStr(StrTable::vtry_common_msg_waiting), BorvProgressWidget::MANUAL_UPDATE);
+    progress->SlotUpdateProgress(45);
+    progress->show();
+    column->addWidget(holder);
+    column->addStretch(1);
+    return page;
+}
+
 }  // namespace ArchivingSectionFile
 
 static const GallerySection kArchivingRows(QStringLiteral("Archiving rows"), &ArchivingSectionFile::TaskRows);
 static const GallerySection kArchivingLists(QStringLiteral("Archiving lists"),
                                             &ArchivingSectionFile::TaskLists);
+static const GallerySection kArchivingCommands(QStringLiteral("Archiving commands"),
+                                               &ArchivingSectionFile::Commands);

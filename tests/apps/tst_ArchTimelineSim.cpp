@@ -145,7 +145,7 @@ TimelineWidget *tst_ArchTimelineSim::OpenFromArchiving(int archId)
     archiving->Show(nullptr);
     if (!archiving->GetListWidget()->SelectTask(archId))
         return nullptr;
-    archiving->GetListWidget()->SlotOpenTimeline();
+    archiving->GetListWidget()->SlotLaunchTimelineApp();
     for (BorvAppWindow *app : WindowMgr::GetInstance()->RetrieveAppListByType(APP_TIMELINE, 0)) {
         auto *timeline = qobject_cast<TimelineWidget *>(app);
         if (timeline && timeline->GetArchId() == archId)

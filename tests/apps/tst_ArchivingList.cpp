@@ -2,15 +2,18 @@
 // speed texts, the counts and records of each entry with the filter, the speed limit at the
 // week's edges and on the server's clock, the row painter's texts, icons and heights, the
 // link's press, move and release, and the list window over a filled archiving store (push
-// updates and removals, the saved sort, the empty hint).
+// updates and removals, the saved sort, the empty hint), the commands a selection enables and
+// the parameters of the commands it sends.
 #include <QtTest>
 
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
 #include "apps/archiving/ArchivingListDelegate.h"
+#include "apps/archiving/ArchivingAppIcon.h"
 #include "apps/archiving/ArchivingListWidget.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
@@ -21,9 +24,12 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvTickButton.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryTabPanel.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace {
@@ -112,6 +118,10 @@ private slots:
     void sortSavedOnce();
     void speedLimitTimerUsesServerClock();
     void badgeCountsTheAbnormalEntry();
+    void commandRule_data();
+    void commandRule();
+    void commandParams_data();
+    void commandParams();
 };
 
 void tst_ArchivingList::statusCategory_data()
@@ -550,6 +560,109 @@ void tst_ArchivingList::badgeCountsTheAbnormalEntry()
     store->UpdateTask(Rec(R"({"name":"nameless","status":5,"enabled":true})"));
     store->UpdateTask(Rec(R"([1,2])"));
     QCOMPARE(store->GetTaskMap().size(), 3);
+}
+
+namespace {
+
+// The tasks the selection cases pick from, by the state each adds to a selection.
+const char *const kCommandTasks[] = {
+    R"({"id":1,"name":"On","type":3,"status":0,"enabled":true,"storageAvailable":true})",
+    R"({"id":2,"name":"Done once","type":1,"status":2,"enabled":true,"storageAvailable":true})",
+    R"({"id":4,"name":"Off","type":4,"status":0,"enabled":false,"storageAvailable":true})",
+    R"({"id":5,"name":"Gone","type":3,"status":0,"enabled":false,"deleted":true})",
+    R"({"id":6,"name":"Moving","type":3,"status":1,"enabled":true,"migrating":true})",
+    R"({"id":7,"name":"Applying","type":3,"status":0,"enabled":true,"configuring":true,"storageAvailable":true})",
+    R"({"id":8,"name":"Running once","type":2,"status":1,"enabled":true,"storageAvailable":true})",
+};
+
+}  // namespace
+
+void tst_ArchivingList::commandRule_data()
+{
+    QTest::addColumn<QList<int>>("stored");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QStringList>("enabled");
+    const QList<int> all{1, 2, 4, 5, 6, 7, 8};
+    const QStringList single{"delete", "editMenu", "edit", "batch", "enableMenu"};
+    QTest::newRow("nothing") << all << QList<int>{} << QStringList{};
+    QTest::newRow("one enabled") << all << QList<int>{1} << single + QStringList{"disable"};
+    QTest::newRow("one disabled") << all << QList<int>{4} << single + QStringList{"enable"};
+    QTest::newRow("one-time still running") << all << QList<int>{8} << single + QStringList{"disable"};
+    QTest::newRow("enabled and disabled")
+        << all << QList<int>{1, 4} << QStringList{"delete", "enableMenu", "enable", "disable"};
+    QTest::newRow("and a completed one-time") << all << QList<int>{1, 4, 2} << QStringList{"delete"};
+    QTest::newRow("completed one-time alone")
+        << all << QList<int>{2} << QStringList{"delete", "editMenu", "edit", "batch"};
+    QTest::newRow("a migrating one") << all << QList<int>{1, 6} << QStringList{};
+    QTest::newRow("migrating and deleted") << all << QList<int>{5, 6} << QStringList{};
+    QTest::newRow("a deleted one") << all << QList<int>{1, 5} << QStringList{"delete"};
+    QTest::newRow("deleted alone") << all << QList<int>{5} << QStringList{"delete"};
+    QTest::newRow("configuring") << all << QList<int>{7} << QStringList{"delete", "enableMenu", "disable"};
+    QTest::newRow("every other task deleted or migrating")
+        << QList<int>{1, 5, 6} << QList<int>{1} << QStringList{"delete", "editMenu", "edit", "enableMenu", "disable"};
+    QTest::newRow("another configuring task is eligible")
+        << QList<int>{1, 7} << QList<int>{1} << single + QStringList{"disable"};
+}
+
+void tst_ArchivingList::commandRule()
+{
+    QFETCH(QList<int>, stored);
+    QFETCH(QList<int>, selected);
+    QFETCH(QStringList, enabled);
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    for (const char *text : kCommandTasks) {
+        const Json::Value record = Rec(text);
+        if (stored.contains(JsonIn(record, "id", 0)))
+            store->UpdateTask(record);
+    }
+    ArchivingListWidget list(nullptr);
+    list.GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QItemSelectionModel *selection = list.GetListView()->selectionModel();
+    selection->clearSelection();
+    for (int id : selected) {
+        QVERIFY(list.GetItem(id));
+        selection->select(list.GetProxyModel()->mapFromSource(list.GetItem(id)->index()), QItemSelectionModel::Select);
+    }
+    list.SlotUpdateButtonStatus();
+    const QList<QPair<QString, QWidget *>> commands{
+        {"delete", list.GetDeleteButton()},     {"editMenu", list.GetEditMenu()},
+        {"edit", list.GetEditEntry()},          {"batch", list.GetBatchEntry()},
+        {"enableMenu", list.GetEnableMenu()},   {"enable", list.GetEnableEntry()},
+        {"disable", list.GetDisableEntry()}};
+    QStringList shown;
+    for (const auto &command : commands) {
+        if (command.second->isEnabled())
+            shown << command.first;
+    }
+    QCOMPARE(shown, enabled);
+    // The launch icons want exactly one task.
+    for (QWidget *icon : list.GetAppIcons())
+        QCOMPARE(icon->isEnabled(), selected.size() == 1);
+    QCOMPARE(list.GetAppIcons().size(), 3);
+    QVERIFY(list.GetCategoryPage()->GetTabPanel());
+    QVERIFY(list.GetCategoryPage()->GetTabPanel()->isAncestorOf(list.GetAppHolder()));
+    QCOMPARE(!list.GetAppHolder()->isHidden(), selected.size() == 1);
+}
+
+void tst_ArchivingList::commandParams_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<int>("keepRec");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("enable keeps the order") << "EnableTask" << QList<int>{8, 3, 5} << 0 << R"({"id":"8,3,5"})";
+    QTest::newRow("disable one") << "DisableTask" << QList<int>{12} << 1 << R"({"id":"12"})";
+    QTest::newRow("delete dropping archives") << "DeleteTask" << QList<int>{3, 5, 8} << 0 << R"({"id":"3,5,8","keepRec":0})";
+    QTest::newRow("delete keeping archives") << "DeleteTask" << QList<int>{3, 5, 8} << 1 << R"({"id":"3,5,8","keepRec":1})";
+}
+
+void tst_ArchivingList::commandParams()
+{
+    QFETCH(QString, method);
+    QFETCH(QList<int>, ids);
+    QFETCH(int, keepRec);
+    QFETCH(QString, expected);
+    QCOMPARE(ArchivingListWidget::CommandParams(method, ids, keepRec), Rec(expected.toUtf8().constData()));
 }
 
 QTEST_MAIN(tst_ArchivingList)

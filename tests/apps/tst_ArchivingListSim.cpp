@@ -2,8 +2,11 @@
 // window, which opens on "Abnormal" with as many rows as the taskbar badge counts; a task added,
 // changed and removed on the server and pushed, each followed by the rows, the counts and the
 // badge; the archiving add-on switched off and on, after which the store reloads and the list
-// shows the tasks the server added meanwhile; and a task's recordings and timeline opened from
-// its row.
+// shows the tasks the server added meanwhile; a task's recordings and timeline opened from
+// its row; a mixed selection enabled, disabled and deleted (keeping and dropping the archives,
+// a refusal shown), the open editor reused, and each launch icon opening its window; batch
+// edits of two tasks and of all with the progress box, and each way a job ends (100, past 100,
+// a stall on the helper's clock, a failed poll, a refused apply).
 #include <QPointer>
 #include <QSettings>
 #include <QSortFilterProxyModel>
@@ -15,7 +18,11 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/archiving/ArchBatchEditHelper.h"
+#include "apps/archiving/ArchivingAppIcon.h"
+#include "apps/archiving/ArchivingEditor.h"
 #include "apps/archiving/ArchivingListWidget.h"
+#include "apps/archiving/BandwidthControlApp.h"
 #include "apps/archiving/ArchivingMain.h"
 #include "apps/recording/ArchRecApp.h"
 #include "apps/timeline/TimelineWidget.h"
@@ -35,10 +42,17 @@
 #include "store/BorvArchivingInfo.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvProgressWidget.h"
+#include "widget/BorvRadioMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -54,11 +68,26 @@ private slots:
     void tasksFollowTheServer();
     void serviceOffAndOnReloads();
     void recordingsAndTimelineFromARow();
+    void enableDisableAndRefusal();
+    void deleteKeepingAndDropping();
+    void editorReusedAndLaunchIcons();
+    void batchEditOfTwoAndOfAll();
+    void batchJobEnds_data();
+    void batchJobEnds();
+    void batchApplyRefused();
 
 private:
     ArchivingMain *SignInAndOpen();
     void Close();
     Json::Value Control(const QString &path, const char *json);
+    // Shows every task and selects the given ones.
+    bool Select(const QList<int> &ids);
+    Json::Value Calls();
+    // The batch calls since the index given, of one method.
+    QList<Json::Value> BatchCalls(int from, const char *method);
+    // Sends the batch edit through a helper of its own, as the wizard does; the job's pid.
+    int Apply(const char *taskIds, const char *attrs);
+    bool Enabled(int id) const { return m_window->GetListWidget()->GetItem(id)->data(ARCHIVING_ROLE_ENABLED).toBool(); }
     int Rows() const { return m_window->GetListWidget()->GetProxyModel()->rowCount(); }
 
     QTemporaryDir m_home;
@@ -227,16 +256,301 @@ void tst_ArchivingListSim::recordingsAndTimelineFromARow()
     ArchivingListWidget *list = m_window->GetListWidget();
     QVERIFY(list->SelectTask(81));
     QCOMPARE(list->GetSelectedIds(), QList<int>{81});
-    list->SlotOpenRecordings();
+    list->SlotLaunchRecApp();
     ArchRecApp *recordings = ArchRecApp::GetArchRecApp(81);
     QVERIFY(recordings && recordings->isVisible());
-    list->SlotOpenTimeline();
+    list->SlotLaunchTimelineApp();
     TimelineWidget *timeline = nullptr;
     for (BorvAppWindow *app : WindowMgr::GetInstance()->RetrieveAppListByType(APP_TIMELINE, 0)) {
         if (auto *found = qobject_cast<TimelineWidget *>(app); found && found->GetArchId() == 81)
             timeline = found;
     }
     QVERIFY(timeline);
+}
+
+bool tst_ArchivingListSim::Select(const QList<int> &ids)
+{
+    ArchivingListWidget *list = m_window->GetListWidget();
+    list->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QItemSelectionModel *selection = list->GetListView()->selectionModel();
+    selection->clearSelection();
+    for (int id : ids) {
+        if (!list->GetItem(id))
+            return false;
+        selection->select(list->GetProxyModel()->mapFromSource(list->GetItem(id)->index()), QItemSelectionModel::Select);
+    }
+    list->SlotUpdateButtonStatus();
+    return true;
+}
+
+Json::Value tst_ArchivingListSim::Calls()
+{
+    return m_sim.Control("GET", QStringLiteral("/__sim/archiving/command"), Json::Value())["data"]["calls"];
+}
+
+void tst_ArchivingListSim::enableDisableAndRefusal()
+{
+    QVERIFY(SignInAndOpen());
+    DropMsgBoxes();
+    ArchivingListWidget *list = m_window->GetListWidget();
+    const int before = int(Calls().size());
+    // 84 is enabled, 91 disabled: both commands are offered, and each reaches both tasks.
+    QVERIFY(Select({91, 84}));
+    QVERIFY(list->GetEnableEntry()->isEnabled() && list->GetDisableEntry()->isEnabled());
+    list->GetEnableEntry()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Enabled(91), kWaitMs);
+    QVERIFY(Enabled(84));
+    QVERIFY(Select({84, 91}));
+    list->GetDisableEntry()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Enabled(84) && !Enabled(91), kWaitMs);
+    Json::Value calls = Calls();
+    QCOMPARE(int(calls.size()), before + 2);
+    QCOMPARE(calls[before]["method"].asString(), std::string("EnableTask"));
+    QCOMPARE(calls[before]["params"]["id"].asString(), std::string("91,84"));
+    QVERIFY(!calls[before]["params"].isMember("keepRec"));
+    QCOMPARE(calls[before + 1]["method"].asString(), std::string("DisableTask"));
+    QVERIFY(!ShownMsgBox());
+
+    // A refusal is shown, and the rows keep what the server holds.
+    QVERIFY(Control(QStringLiteral("/__sim/archiving/command"), R"({"refuse": {"EnableTask": 117}})")["success"].asBool());
+    QVERIFY(Select({84}));
+    list->GetEnableEntry()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
+    QVERIFY(!ShownMsgBox()->GetMsgLabel()->text().isEmpty());
+    QVERIFY(!Enabled(84));
+    QCOMPARE(Calls()[before + 2]["result"].asInt(), 117);
+    QVERIFY(Control(QStringLiteral("/__sim/archiving/command"), R"({"refuse": {"EnableTask": 0}})")["success"].asBool());
+    DropMsgBoxes();
+}
+
+void tst_ArchivingListSim::deleteKeepingAndDropping()
+{
+    QVERIFY(SignInAndOpen());
+    DropMsgBoxes();
+    ArchivingListWidget *list = m_window->GetListWidget();
+    const int before = int(Calls().size());
+    // Keeping the archives: the tasks stay, marked deleted, and then allow Delete alone.
+    QVERIFY(Select({87, 85}));
+    list->GetDeleteButton()->click();
+    BorvRadioMsgWidget *box = list->GetDeleteBox();
+    QVERIFY(box && box->isVisible());
+    QCOMPARE(box->CheckedIndex(), 0);
+    box->SetCheckedIndex(1);
+    list->SlotDel();
+    QVERIFY(!box->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetItem(85)->data(ARCHIVING_ROLE_DELETED).toBool() &&
+                                 list->GetItem(87)->data(ARCHIVING_ROLE_DELETED).toBool(),
+                             kWaitMs);
+    QCOMPARE(Calls()[before]["params"]["id"].asString(), std::string("87,85"));
+    QCOMPARE(Calls()[before]["params"]["keepRec"].asInt(), 1);
+    QVERIFY(Select({85, 87}));
+    QVERIFY(list->GetDeleteButton()->isEnabled());
+    QVERIFY(!list->GetEnableMenu()->isEnabled() && !list->GetEditMenu()->isEnabled());
+
+    // Deleting them again asks the yes/no question instead, checked back to dropping the
+    // archives: "keepRec" 0 and the rows go.
+    box->SetCheckedIndex(1);
+    list->GetDeleteButton()->click();
+    QVERIFY(!box->isVisible());
+    BorvMsgWidget *question = ShownMsgBox();
+    QVERIFY(question);
+    emit question->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetItem(85) && !list->GetItem(87), kWaitMs);
+    QCOMPARE(Calls()[before + 1]["params"]["keepRec"].asInt(), 0);
+    DropMsgBoxes();
+
+    // The first choice, as offered: a live task is removed with its archives.
+    QVERIFY(Select({88}));
+    list->GetDeleteButton()->click();
+    QCOMPARE(box->CheckedIndex(), 0);
+    list->SlotDel();
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetItem(88), kWaitMs);
+    QCOMPARE(Calls()[before + 2]["params"]["keepRec"].asInt(), 0);
+}
+
+void tst_ArchivingListSim::editorReusedAndLaunchIcons()
+{
+    QVERIFY(SignInAndOpen());
+    ArchivingListWidget *list = m_window->GetListWidget();
+    // Two selected tasks open nothing.
+    QVERIFY(Select({81, 84}));
+    QVERIFY(!list->GetEditEntry()->isEnabled());
+    list->SlotEdit();
+    list->SlotLaunchBandwidthApp();
+    QVERIFY(!list->GetOpenEditor(81) && !list->GetOpenEditor(84));
+    QVERIFY(!BandwidthControlApp::GetBandwidthControlApp(81));
+
+    // The editor of 84 is shown again, not doubled, even once the task is marked deleted.
+    QVERIFY(Select({84}));
+    list->GetEditEntry()->click();
+    QPointer<ArchivingEditor> editor = list->GetOpenEditor(84);
+    QVERIFY(editor);
+    QVERIFY(Control(QStringLiteral("/__sim/archiving/change"), R"({"update": {"id": 84, "deleted": true}})")["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetItem(84)->data(ARCHIVING_ROLE_DELETED).toBool(), kWaitMs);
+    QVERIFY(Select({84}));
+    list->SlotEdit();
+    QCOMPARE(list->GetOpenEditor(84), editor.data());
+    QCOMPARE(VisibleWidgets<ArchivingEditor>().size(), 1);
+    editor->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetOpenEditor(84), kWaitMs);
+
+    // The launch icons: recordings, timeline in archive mode, bandwidth control.
+    QVERIFY(Select({81}));
+    const QList<ArchivingAppIcon *> icons = list->GetAppIcons();
+    QCOMPARE(icons.size(), 3);
+    for (ArchivingAppIcon *icon : icons)
+        QVERIFY(icon->isEnabled());
+    icons.at(0)->click();
+    ArchRecApp *recordings = ArchRecApp::GetArchRecApp(81);
+    QVERIFY(recordings && recordings->isVisible());
+    icons.at(1)->click();
+    bool timeline = false;
+    for (BorvAppWindow *app : WindowMgr::GetInstance()->RetrieveAppListByType(APP_TIMELINE, 0)) {
+        if (auto *found = qobject_cast<TimelineWidget *>(app); found && found->GetArchId() == 81)
+            timeline = true;
+    }
+    QVERIFY(timeline);
+    icons.at(2)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(BandwidthControlApp::GetBandwidthControlApp(81), kWaitMs);
+}
+
+QList<Json::Value> tst_ArchivingListSim::BatchCalls(int from, const char *method)
+{
+    const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/archiving/batch"), Json::Value())["data"]["calls"];
+    QList<Json::Value> out;
+    for (Json::ArrayIndex i = Json::ArrayIndex(from); i < calls.size(); ++i) {
+        if (calls[i]["method"].asString() == method)
+            out << calls[i];
+    }
+    return out;
+}
+
+int tst_ArchivingListSim::Apply(const char *taskIds, const char *attrs)
+{
+    ArchBatchEditHelper helper(nullptr);
+    QSignalSpy applied(&helper, &ArchBatchEditHelper::SigBatchEditApplied);
+    Json::Value params;
+    params["taskIds"] = taskIds;
+    params["attrs"] = ParseJsonOk(attrs);
+    helper.BatchEdit(params);
+    return applied.wait(kWaitMs) ? applied.first().first().toInt() : -1;
+}
+
+void tst_ArchivingListSim::batchEditOfTwoAndOfAll()
+{
+    QVERIFY(SignInAndOpen());
+    DropMsgBoxes();
+    ArchivingListWidget *list = m_window->GetListWidget();
+    BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    const int from = int(m_sim.Control("GET", QStringLiteral("/__sim/archiving/batch"), Json::Value())["data"]["calls"].size());
+    QVERIFY(Control(QStringLiteral("/__sim/archiving/batch"), R"({"progress": "rise"})")["success"].asBool());
+
+    // Two tasks: both take the setting, and the box follows the job to its end.
+    const int pid = Apply("84,91", R"({"storagePath": "/volume9/batch"})");
+    QVERIFY(pid > 0);
+    list->SlotBatchProcessStart(pid);
+    QPointer<BorvProgressWidget> box = list->GetProgressBox();
+    QVERIFY(box && box->isVisible());
+    QSignalSpy done(list->GetBatchHelper(), &ArchBatchEditHelper::SigBatchProcessDone);
+    QVERIFY(done.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!box || !box->isVisible(), kWaitMs);
+    QVERIFY(!list->GetProgressBox());
+    QTRY_COMPARE_WITH_TIMEOUT(BatchCalls(from, "BatchEditProgressDone").size(), 1, kWaitMs);
+    QCOMPARE(BatchCalls(from, "BatchEditProgressDone").first()["params"]["pid"].asInt(), pid);
+    const QList<Json::Value> polls = BatchCalls(from, "GetBatchEditProgress");
+    QCOMPARE(polls.size(), 4);
+    QCOMPARE(polls.last()["progress"].asInt(), 100);
+    QTRY_COMPARE_WITH_TIMEOUT(JsonIn(arch->GetTaskJson(91), "storagePath", ""), std::string("/volume9/batch"), kWaitMs);
+    QCOMPARE(JsonIn(arch->GetTaskJson(84), "storagePath", ""), std::string("/volume9/batch"));
+    QVERIFY(JsonIn(arch->GetTaskJson(81), "storagePath", "") != std::string("/volume9/batch"));
+
+    // Every task, in the form "-1" then every task but the base (81): the base and the deleted
+    // and migrating tasks keep their own.
+    QStringList ids{QStringLiteral("-1")};
+    for (int id : arch->GetTaskMap().keys()) {
+        if (id != 81)
+            ids << QString::number(id);
+    }
+    const int all = Apply(ids.join(QLatin1Char(',')).toUtf8().constData(), R"({"blRotateFile": true})");
+    QVERIFY(all > pid);
+    list->SlotBatchProcessStart(all);
+    QVERIFY(list->GetProgressBox() && list->GetProgressBox() != box.data());
+    QTRY_COMPARE_WITH_TIMEOUT(BatchCalls(from, "BatchEditProgressDone").size(), 2, kWaitMs);
+    const Json::Value targets = BatchCalls(from, "BatchEditTask").last()["targets"];
+    QList<int> reached;
+    for (const Json::Value &id : targets)
+        reached << id.asInt();
+    QVERIFY(!reached.contains(81));
+    QVERIFY(!reached.contains(83));  // deleted
+    QVERIFY(!reached.contains(92));  // migrating
+    QVERIFY(reached.contains(84) && reached.contains(96));
+    QTRY_VERIFY_WITH_TIMEOUT(JsonIn(arch->GetTaskJson(96), "blRotateFile", false), kWaitMs);
+    QVERIFY(!ShownMsgBox());
+}
+
+void tst_ArchivingListSim::batchJobEnds_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("polls");
+    QTest::addColumn<bool>("failedShown");
+    QTest::newRow("exactly 100") << "rise" << 4 << false;
+    QTest::newRow("past 100") << "past" << 2 << false;
+    QTest::newRow("stalled below 100") << "stall" << 3 << true;
+    QTest::newRow("poll failed") << "fail" << 2 << false;
+}
+
+void tst_ArchivingListSim::batchJobEnds()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, polls);
+    QFETCH(bool, failedShown);
+    if (!m_window)
+        QVERIFY(SignInAndOpen());
+    DropMsgBoxes();
+    ArchivingListWidget *list = m_window->GetListWidget();
+    const int from = int(m_sim.Control("GET", QStringLiteral("/__sim/archiving/batch"), Json::Value())["data"]["calls"].size());
+    Json::Value body;
+    body["progress"] = mode.toStdString();
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/archiving/batch"), body)["success"].asBool());
+    const int pid = Apply("84", R"({"blUseRecDet": true})");
+    QVERIFY(pid > 0);
+    // Each reading of the clock is as much later as the helper waits for a progress to move:
+    // a progress reported twice in a row has stalled.
+    qint64 now = 0;
+    list->SlotBatchProcessStart(pid);
+    list->GetBatchHelper()->SetClock([&now] { return now += ArchBatchEditHelper::kStallMs; });
+    QSignalSpy progress(list->GetBatchHelper(), &ArchBatchEditHelper::SigUpdateAddProgress);
+    QTRY_COMPARE_WITH_TIMEOUT(BatchCalls(from, "BatchEditProgressDone").size(), 1, kWaitMs);
+    QCOMPARE(BatchCalls(from, "BatchEditProgressDone").first()["params"]["pid"].asInt(), pid);
+    QCOMPARE(BatchCalls(from, "GetBatchEditProgress").size(), polls);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetProgressBox(), kWaitMs);
+    QCOMPARE(bool(ShownMsgBox()), failedShown);
+    if (failedShown)
+        QVERIFY(ShownMsgBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_error_system)));
+    // No poll follows the end, and the box never read past 100.
+    QTest::qWait(ArchBatchEditHelper::kPollMs + 300);
+    QCOMPARE(BatchCalls(from, "GetBatchEditProgress").size(), polls);
+    for (const QList<QVariant> &args : progress)
+        QVERIFY(args.first().toInt() <= 100);
+    list->GetBatchHelper()->SetClock([] { return qint64(0); });
+    DropMsgBoxes();
+}
+
+void tst_ArchivingListSim::batchApplyRefused()
+{
+    if (!m_window)
+        QVERIFY(SignInAndOpen());
+    QVERIFY(Control(QStringLiteral("/__sim/archiving/batch"), R"({"applyFail": 117})")["success"].asBool());
+    ArchBatchEditHelper helper(nullptr);
+    QSignalSpy failed(&helper, &ArchBatchEditHelper::SigBatchEditFailed);
+    QSignalSpy applied(&helper, &ArchBatchEditHelper::SigBatchEditApplied);
+    Json::Value params;
+    params["taskIds"] = "84";
+    params["attrs"] = ParseJsonOk(R"({"blUseRecDet": false})");
+    helper.BatchEdit(params);
+    QVERIFY(failed.wait(kWaitMs));
+    QVERIFY(!failed.first().first().toString().isEmpty());
+    QCOMPARE(applied.count(), 0);
 }
 
 QTEST_MAIN(tst_ArchivingListSim)

@@ -492,7 +492,7 @@ void tst_RecAppExtrasSim::archiveWindowBookkeeping()
     QVERIFY(archiving);
     archiving->Show(nullptr);
     QVERIFY(archiving->GetListWidget()->SelectTask(81));
-    archiving->GetListWidget()->SlotOpenRecordings();
+    archiving->GetListWidget()->SlotLaunchRecApp();
     QPointer<ArchRecApp> first = ArchRecApp::GetArchRecApp(81);
     QVERIFY(first);
     QCOMPARE(first->GetAppTitle(), QStringLiteral("Recording - Nightly pull"));

@@ -1425,7 +1425,7 @@ void TestMainDialog::recordingExportAdvancedAndArchiveWindows()
     QVERIFY(archiving);
     archiving->Show(nullptr);
     QVERIFY(archiving->GetListWidget()->SelectTask(81));
-    archiving->GetListWidget()->SlotOpenRecordings();
+    archiving->GetListWidget()->SlotLaunchRecApp();
     ArchRecApp *window = ArchRecApp::GetArchRecApp(81);
     QVERIFY(window && window->isVisible());
     window->resize(1100, 600);

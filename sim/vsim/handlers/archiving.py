@@ -37,7 +37,32 @@ refused with 120. The answer is {"id"}; the task reaches the list only through t
 The source's cameras: one with and one without "volumeSpace", one of the cloud vendor
 (Netatmo). Task 85 stores camera 7, which the source no longer has; task 91 stores all cameras.
 
+"EnableTask" and "DisableTask" v1 set "enabled" of the tasks named by "id" (decimal ids joined
+by ","; an unknown one fails with 117, a malformed list with 120); "DeleteTask" v1 with
+"keepRec" 1 marks a live task deleted (disabled, its archives kept) and removes a task already
+marked, with "keepRec" 0 removes the tasks. Each answers {} and then pushes "archTaskUpdate"
+("updData" with the changed records, "delData" with the removed ids).
+
+"BatchEditTask" v1 copies "attrs" (an object) onto the tasks of "taskIds" (decimal ids joined by
+","; repeats ignored; 120 for a malformed list or attrs, 117 for an unknown id). A leading -1
+stands for every task that is neither deleted nor migrating, less the ids the client lists
+after it when they leave one task out (the base the client copies from) - else every such task.
+It answers {"pid"} of a new job and pushes the edited tasks. "GetBatchEditProgress" v1 {"pid"}
+answers {"progress"} rising by 40 per poll to 100 (117 for an unknown pid); on demand it stays
+below 100, jumps past 100 or fails. "BatchEditProgressDone" v1 {"pid"} is recorded.
+
 Test control (test mode only):
+    POST /__sim/archiving/batch {"progress": "rise" | "stall" | "past" | "fail", "applyFail": code}
+                    how the next jobs report progress ("stall": 60 for ever, "past": 130 after
+                    the first poll, "fail": code 117 from the second poll on); the next
+                    "BatchEditTask" fails with applyFail
+    GET  /__sim/archiving/batch
+                    {"calls": [{"method", "params", "result"}]}: every batch call, in order
+    POST /__sim/archiving/command {"refuse": {"EnableTask": code, "DisableTask": code,
+                    "DeleteTask": code}}
+                    each named command fails with its code and changes nothing, until set to 0
+    GET  /__sim/archiving/command
+                    {"calls": [{"method", "params", "result"}]}: every command call, in order
     POST /__sim/archiving/source {"fail": code, "rangeValid": true | false | null,
                     "checkFail": code, "saveFail": code, "noCameras": bool}
                     the next "LoginSourceCRV" fails with the code; "CheckSrcRecording" answers
@@ -302,6 +327,207 @@ async def save_task(ctx):
     return ctx.ok({"id": task["id"]})
 
 
+# Enable, disable and delete ---------------------------------------------------------------------
+COMMANDS = ("EnableTask", "DisableTask", "DeleteTask")
+
+
+def _commands(state) -> dict:
+    data = state[KEY]
+    if "_commands" not in data:
+        data["_commands"] = {"calls": [], "refuse": {m: 0 for m in COMMANDS}}
+    return data["_commands"]
+
+
+def _id_list(value):
+    """The ids of a comma-joined decimal text; None when it is not one."""
+    if not isinstance(value, str) or not value:
+        return None
+    ids = []
+    for part in value.split(","):
+        if not part.isdigit() or len(part) > 9:
+            return None
+        ids.append(int(part))
+    return ids
+
+
+def task_command(state, method, params):
+    """The reply of a command and the push group of what changed (None when nothing did)."""
+    runtime = _commands(state)
+    record = {"method": method, "params": {k: v for k, v in params.items() if k not in ("api", "method", "version")}}
+    runtime["calls"].append(record)
+    refused = runtime["refuse"].get(method, 0)
+    ids = _id_list(params.get("id"))
+    keep = params.get("keepRec", 0)
+    tasks = _tasks(state)
+    by_id = {t.get("id"): t for t in tasks}
+    if refused:
+        code = refused
+    elif ids is None or (method == "DeleteTask" and (not _is_int(keep) or keep not in (0, 1))):
+        code = 120
+    elif any(i not in by_id for i in ids):
+        code = 117
+    else:
+        code = 0
+    record["result"] = code
+    if code:
+        return {"success": False, "error": {"code": code}}, None
+    updated, removed = [], []
+    for i in dict.fromkeys(ids):
+        task = by_id[i]
+        if method == "EnableTask":
+            task["enabled"] = True
+            updated.append(copy.deepcopy(task))
+        elif method == "DisableTask":
+            task["enabled"] = False
+            updated.append(copy.deepcopy(task))
+        elif keep == 1 and not task.get("deleted"):
+            task.update({"deleted": True, "enabled": False})
+            updated.append(copy.deepcopy(task))
+        else:
+            removed.append(i)
+    if removed:
+        tasks[:] = [t for t in tasks if t.get("id") not in removed]
+    group = {}
+    if updated:
+        group["updData"] = {"data": {"task": updated}}
+    if removed:
+        group["delData"] = {"data": [{"id": i} for i in removed]}
+    return {"success": True, "data": {}}, group or None
+
+
+async def _push_group_later(group):
+    await asyncio.sleep(0.01)  # after the answer has left
+    await push_channel.broadcast({"archTaskUpdate": {"archTaskRecord": group}})
+
+
+async def _task_command(ctx, method):
+    reply, group = task_command(ctx.state, method, ctx.params)
+    if group is not None:
+        asyncio.get_running_loop().create_task(_push_group_later(group))
+    if reply["success"]:
+        return ctx.ok(reply["data"])
+    return ctx.fail(reply["error"]["code"])
+
+
+@vsim.api("BORV.Vantory.Archiving.Pull", "EnableTask")
+async def enable_task(ctx):
+    return await _task_command(ctx, "EnableTask")
+
+
+@vsim.api("BORV.Vantory.Archiving.Pull", "DisableTask")
+async def disable_task(ctx):
+    return await _task_command(ctx, "DisableTask")
+
+
+@vsim.api("BORV.Vantory.Archiving.Pull", "DeleteTask")
+async def delete_task(ctx):
+    return await _task_command(ctx, "DeleteTask")
+
+
+# Batch edit ---------------------------------------------------------------------------------------
+PROGRESS_MODES = ("rise", "stall", "past", "fail")
+
+
+def _batch(state) -> dict:
+    data = state[KEY]
+    if "_batch" not in data:
+        data["_batch"] = {"calls": [], "jobs": {}, "next": 1, "mode": "rise", "applyFail": 0}
+    return data["_batch"]
+
+
+def batch_targets(tasks, ids):
+    """The ids a batch edit reaches, or None when one is unknown."""
+    live = [t["id"] for t in tasks if _is_int(t.get("id")) and not t.get("deleted") and not t.get("migrating")]
+    known = {t.get("id") for t in tasks}
+    if ids and ids[0] == -1:
+        listed = [i for i in ids[1:] if i != -1]
+        if any(i not in known for i in listed):
+            return None
+        left_out = [i for i in live if i not in listed]
+        base = left_out[0] if listed and len(left_out) == 1 else None
+        return [i for i in live if i != base]
+    if any(i not in known for i in ids):
+        return None
+    return [i for i in dict.fromkeys(ids) if i in live]
+
+
+def _batch_ids(value):
+    if not isinstance(value, str) or not value:
+        return None
+    ids = []
+    for part in value.split(","):
+        if part == "-1" and not ids:
+            ids.append(-1)
+        elif part.isdigit() and len(part) <= 9:
+            ids.append(int(part))
+        else:
+            return None
+    return ids
+
+
+def _batch_record(ctx, method):
+    record = {"method": method, "params": {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}}
+    _batch(ctx.state)["calls"].append(record)
+    return record
+
+
+@vsim.api("BORV.Vantory.Archiving.Pull", "BatchEditTask")
+async def batch_edit_task(ctx):
+    runtime = _batch(ctx.state)
+    record = _batch_record(ctx, "BatchEditTask")
+    attrs = ctx.params.get("attrs")
+    ids = _batch_ids(ctx.params.get("taskIds"))
+    tasks = _tasks(ctx.state)
+    targets = batch_targets(tasks, ids) if ids is not None else None
+    code = runtime["applyFail"]
+    runtime["applyFail"] = 0
+    if not code and (not isinstance(attrs, dict) or ids is None):
+        code = 120
+    if not code and targets is None:
+        code = 117
+    record["result"] = code
+    if code:
+        return ctx.fail(code)
+    record["targets"] = targets
+    edited = []
+    for task in tasks:
+        if task.get("id") in targets:
+            task.update(copy.deepcopy(attrs))
+            edited.append(copy.deepcopy(task))
+    pid = runtime["next"]
+    runtime["next"] += 1
+    runtime["jobs"][pid] = {"polls": 0, "mode": runtime["mode"]}
+    if edited:
+        asyncio.get_running_loop().create_task(_push_group_later({"updData": {"data": {"task": edited}}}))
+    return ctx.ok({"pid": pid})
+
+
+@vsim.api("BORV.Vantory.Archiving.Pull", "GetBatchEditProgress")
+async def get_batch_edit_progress(ctx):
+    record = _batch_record(ctx, "GetBatchEditProgress")
+    job = _batch(ctx.state)["jobs"].get(ctx.params.get("pid"))
+    if job is None or (job["mode"] == "fail" and job["polls"] >= 1):
+        record["result"] = 117
+        return ctx.fail(117)
+    job["polls"] += 1
+    if job["mode"] == "stall":
+        progress = min(60, 40 * job["polls"])
+    elif job["mode"] == "past" and job["polls"] > 1:
+        progress = 130
+    else:
+        progress = min(100, 40 * (job["polls"] - 1))
+    record["result"] = 0
+    record["progress"] = progress
+    return ctx.ok({"progress": progress})
+
+
+@vsim.api("BORV.Vantory.Archiving.Pull", "BatchEditProgressDone")
+async def batch_edit_progress_done(ctx):
+    record = _batch_record(ctx, "BatchEditProgressDone")
+    record["result"] = 0
+    return ctx.ok({})
+
+
 # Test control --------------------------------------------------------------------------------
 async def _read_json(request):
     try:
@@ -397,9 +623,46 @@ async def _ctl_source_get(request):
     return _ok({"calls": runtime["calls"]})
 
 
+async def _ctl_command(request):
+    body = await _read_json(request)
+    refuse = body.get("refuse") if isinstance(body, dict) else None
+    if not isinstance(refuse, dict) or any(k not in COMMANDS or not _is_int(v) for k, v in refuse.items()):
+        return _bad()
+    _commands(request.app["vsim"].state)["refuse"].update(refuse)
+    return _ok({})
+
+
+async def _ctl_command_get(request):
+    return _ok({"calls": _commands(request.app["vsim"].state)["calls"]})
+
+
+async def _ctl_batch(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return _bad()
+    runtime = _batch(request.app["vsim"].state)
+    if "progress" in body:
+        if body["progress"] not in PROGRESS_MODES:
+            return _bad()
+        runtime["mode"] = body["progress"]
+    if "applyFail" in body:
+        if not _is_int(body["applyFail"]):
+            return _bad()
+        runtime["applyFail"] = body["applyFail"]
+    return _ok({})
+
+
+async def _ctl_batch_get(request):
+    return _ok({"calls": _batch(request.app["vsim"].state)["calls"]})
+
+
 def routes(app):
     vsim.add_control_route(app, "POST", "archiving/change", _ctl_change)
     vsim.add_control_route(app, "POST", "archiving/service", _ctl_service)
     vsim.add_control_route(app, "POST", "archiving/size", _ctl_size)
     vsim.add_control_route(app, "POST", "archiving/source", _ctl_source)
     vsim.add_control_route(app, "GET", "archiving/source", _ctl_source_get)
+    vsim.add_control_route(app, "POST", "archiving/command", _ctl_command)
+    vsim.add_control_route(app, "GET", "archiving/command", _ctl_command_get)
+    vsim.add_control_route(app, "POST", "archiving/batch", _ctl_batch)
+    vsim.add_control_route(app, "GET", "archiving/batch", _ctl_batch_get)

@@ -3,13 +3,15 @@
 // and serial taken from it), a stored task or search record through the source page's import,
 // a "GetInfo" batch into the search window's rows, a "schedule" text through the schedule
 // reader, the source's camera list into the cameras page and a stored task's members into the
-// storage, recording and advanced pages. Nothing may throw; texts stay bounded.
+// storage, recording and advanced pages, and the batch edit and list command replies (the
+// job's pid, its progress, the error text of a refusal). Nothing may throw; texts stay bounded.
 #include <QApplication>
 #include <QStandardItemModel>
 
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/archiving/ArchBatchEditHelper.h"
 #include "apps/archiving/ArchivingAdvPage.h"
 #include "apps/archiving/ArchivingCamerasPage.h"
 #include "apps/archiving/ArchivingPageMgr.h"
@@ -22,6 +24,7 @@
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvLineEdit.h"
 
 namespace {
@@ -58,6 +61,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string logged = ArchivingPageMgr::LoggableParams(value);
     (void)logged;
 
+    const Json::Value *inner = VTRYJson::FindMember(value, "data");
+    // A batch edit or command reply, and its data member.
+    for (const Json::Value *reply : {static_cast<const Json::Value *>(&value), inner}) {
+        if (!reply)
+            continue;
+        ArchBatchEditHelper::ReadPid(*reply);
+        ArchBatchEditHelper::ReadProgress(*reply);
+    }
+    FuzzSupport::Require(!GetErrorMsg(value).isEmpty());
+
     // A stored task (or the record of a found server) into the source page.
     static ArchivingSourcePage *page = new ArchivingSourcePage(nullptr, nullptr);
     page->Import(value);
@@ -68,7 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     page->IsLocked();
 
     // A search batch, record by record.
-    const Json::Value *inner = VTRYJson::FindMember(value, "data");
     int count = -1;
     const QList<CrvRecord> records = CMSCrvSearcher::ReadBatch(inner ? *inner : value, &count);
     FuzzSupport::Require(records.size() <= count);
