@@ -1,4 +1,5 @@
-// The joystick's device layer, polling worker, thread and mouse emulation over a fake joystick
+// The joystick's settings model (orders, factory defaults, the options text and button
+// lookups), and its device layer, polling worker, thread and mouse emulation over a fake joystick
 // source (exact raw readings, plug and unplug at will) and a fake pointer (also run under
 // ThreadSanitizer): axis scaling, device types, button changes and GUID identity; the L+R mode
 // switch and what it releases; mouse steps and the main dialog's edges; plug checks; and the
@@ -12,6 +13,7 @@
 
 #include "apps/joystick/JoystickInputSdl.h"
 #include "apps/joystick/JoystickSdlApi.h"
+#include "apps/joystick/JoystickSetting.h"
 #include "apps/joystick/JoystickThread.h"
 #include "apps/joystick/JoystickWorker.h"
 #include "apps/joystick/MouseCtrl/MouseCtrlX11.h"
@@ -247,6 +249,15 @@ private slots:
     void mouseEdges();
     void getModeOfUnknownProduct();
     void workerStartStopConcurrency();
+    void settingOrder_data();
+    void settingOrder();
+    void factoryDefaults();
+    void parseOptions_data();
+    void parseOptions();
+    void optionsRoundTrip_data();
+    void optionsRoundTrip();
+    void buttonLookups_data();
+    void buttonLookups();
 };
 
 void tst_JoystickConcurrency::axisScaling_data()
@@ -584,6 +595,124 @@ void tst_JoystickConcurrency::workerStartStopConcurrency()
     thread.Stop();
     QVERIFY(!thread.GetWorker());
     QVERIFY(!sdl.IsInit());  // the worker's end closed the subsystem it had started
+}
+
+void tst_JoystickConcurrency::settingOrder_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("six buttons") << kAxis << QList<int>{4, 5, 0, 1, 2, 3};
+    QTest::newRow("twelve buttons") << kCh << QList<int>{10, 11, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("lower case") << kAxis.toLower() << QList<int>{};
+    QTest::newRow("the server's title") << "AXIS - T8311" << QList<int>{};
+    QTest::newRow("other") << "WISENET PAD" << QList<int>{};
+}
+
+void tst_JoystickConcurrency::settingOrder()
+{
+    QFETCH(QString, product);
+    QFETCH(QList<int>, order);
+    QCOMPARE(GetSettingOrder(product), order);
+}
+
+void tst_JoystickConcurrency::factoryDefaults()
+{
+    const JoystickSetting ch = GetDefaultSetting(kCh);
+    QCOMPARE(ch.speedControl, int(PT_SPEED_CTRL_FIXED));
+    QCOMPARE(ch.buttonMap.size(), 12);
+    QCOMPARE(GetButtonItem(kCh, ch, 2), JoystickButtonItem(JOYSTICK_OPT_TO_PRESET, 1));
+    QCOMPARE(GetButtonItem(kCh, ch, 9), JoystickButtonItem(JOYSTICK_OPT_HOME, 0));
+    QCOMPARE(GetButtonItem(kCh, ch, 10), JoystickButtonItem(JOYSTICK_OPT_SELECT_CHANNEL, 0));
+    QCOMPARE(GetItemButton(kCh, ch, {JOYSTICK_OPT_SETTING, 0}), 11);
+    const JoystickSetting axis = GetDefaultSetting(kAxis);
+    QCOMPARE(axis.buttonMap.size(), 6);
+    QCOMPARE(GetButtonItem(kAxis, axis, 0), JoystickButtonItem(JOYSTICK_OPT_SINGLE_MULTI_LAYOUT_SWITCH, 0));
+    QCOMPARE(GetButtonItem(kAxis, axis, 3), JoystickButtonItem(JOYSTICK_OPT_SHOW_HIDE_INFO, 0));
+    QCOMPARE(GetItemButton(kAxis, axis, {JOYSTICK_OPT_SETTING, 0}), 5);
+    QCOMPARE(GetItemButton(kAxis, axis, {JOYSTICK_OPT_SNAPSHOT, 0}), -1);
+    const JoystickSetting other = GetDefaultSetting(QStringLiteral("ch products ip desktop controller"));
+    QCOMPARE(other.speedControl, 0);
+    QVERIFY(other.buttonMap.isEmpty());
+}
+
+void tst_JoystickConcurrency::parseOptions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pairs");  // "action/sub" joined by spaces
+    QTest::newRow("two pairs") << R"([["1","0"],["2","0"]])" << "1/0 2/0";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter as action") << R"([["x","3"]])" << "0/3";
+    QTest::newRow("negative action dropped, later kept") << R"([["-4","0"],["5","0"]])" << "5/0";
+    QTest::newRow("negative sub-option dropped") << R"([["4","-1"],["6","0"]])" << "6/0";
+    QTest::newRow("no sub-option") << R"([["4"]])" << "";
+    QTest::newRow("no closing quote") << R"([["4)" << "";
+    QTest::newRow("spaces and noise skipped") << R"(junk [["9","0"]] , ["10","2"] tail)" << "9/0 10/2";
+    QTest::newRow("number too large reads 0") << R"([["99999999999","1"]])" << "0/1";
+    QTest::newRow("not json at all") << "{\"a\":1}" << "";
+}
+
+void tst_JoystickConcurrency::parseOptions()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pairs);
+    QList<JoystickButtonItem> out{{JOYSTICK_OPT_HOME, 7}};  // cleared first
+    JoystickSetting::ParseOptions(text, out);
+    QStringList got;
+    for (const JoystickButtonItem &item : out) {
+        got.append(QStringLiteral("%1/%2").arg(int(item.first)).arg(item.second));
+    }
+    QCOMPARE(got.join(' '), pairs);
+}
+
+void tst_JoystickConcurrency::optionsRoundTrip_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("twelve buttons") << kCh << R"([["1","0"],["2","0"],["10","0"],)";
+    QTest::newRow("six buttons") << kAxis << R"([["1","0"],["2","0"],["3","0"],["8","0"],["5","0"],["6","0"]])";
+}
+
+void tst_JoystickConcurrency::optionsRoundTrip()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, prefix);
+    const QList<JoystickButtonItem> map = GetDefaultSetting(product).buttonMap;
+    const QString text = JoystickSetting::OptionsText(map);
+    QVERIFY2(text.startsWith(prefix), qPrintable(text));
+    QVERIFY(text.endsWith(QLatin1String("\"]]")));
+    QList<JoystickButtonItem> parsed;
+    JoystickSetting::ParseOptions(text, parsed);
+    QCOMPARE(parsed, map);
+    // A text past the size limit gives nothing rather than a partial map.
+    JoystickSetting::ParseOptions(text.repeated(JoystickSetting::kMaxOptionsChars / text.size() + 1), parsed);
+    QVERIFY(parsed.isEmpty());
+}
+
+void tst_JoystickConcurrency::buttonLookups_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("sub");
+    // Twelve-button order 10, 11, 0, 1, ...: position 2 is button 0.
+    QTest::newRow("position 2 is button 0") << R"([["1","0"],["2","0"],["16","3"]])" << 0 << 16 << 3;
+    QTest::newRow("map shorter than the order") << R"([["1","0"],["2","0"],["16","3"]])" << 1 << 0 << 0;
+    QTest::newRow("button missing from the order") << R"([["1","0"],["2","0"],["16","3"]])" << 12 << 0 << 0;
+    QTest::newRow("negative button") << R"([["1","0"]])" << -1 << 0 << 0;
+}
+
+void tst_JoystickConcurrency::buttonLookups()
+{
+    QFETCH(QString, options);
+    QFETCH(int, button);
+    QFETCH(int, action);
+    QFETCH(int, sub);
+    JoystickSetting setting;
+    JoystickSetting::ParseOptions(options, setting.buttonMap);
+    QCOMPARE(GetButtonItem(kCh, setting, button), JoystickButtonItem(JOYSTICK_SETTING_ITEM(action), sub));
+    if (action != 0) {
+        QCOMPARE(GetItemButton(kCh, setting, {JOYSTICK_SETTING_ITEM(action), sub}), button);
+    }
 }
 
 QTEST_MAIN(tst_JoystickConcurrency)
