@@ -20,7 +20,7 @@ enum PT_SPEED_CTRL
 };
 
 // The action of a button; the value is also the row of the settings app's action list.
-enum JOYSTICK_SETTING_ITEM
+enum JOYSTICK_SETTING_ITEM : int
 {
     JOYSTICK_OPT_NO_ACTION = 0,
     JOYSTICK_OPT_SELECT_CHANNEL = 1,
