@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "apps/joystick/JoystickVirtual.h"
 #include "apps/joystick/MouseCtrl/MouseCtrlBase.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
@@ -65,6 +66,9 @@ void JoystickWorker::SlotStart()
     JoystickInputBase::InitAll();
     m_sdlStarted = true;
     if (!m_plugTimer->isActive()) {
+        if (!qEnvironmentVariableIsEmpty(JoystickVirtual::kEnvironment)) {
+            JoystickVirtual::AttachFromEnvironment();
+        }
         CheckPlugged();
         CheckUnplugged();
         m_plugTimer->start();

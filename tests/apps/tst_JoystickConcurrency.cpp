@@ -15,6 +15,7 @@
 #include "apps/joystick/JoystickSdlApi.h"
 #include "apps/joystick/JoystickSetting.h"
 #include "apps/joystick/JoystickThread.h"
+#include "apps/joystick/JoystickVirtual.h"
 #include "apps/joystick/JoystickWorker.h"
 #include "apps/joystick/MouseCtrl/MouseCtrlX11.h"
 #include "desktop/JoystickLink.h"
@@ -249,6 +250,7 @@ private slots:
     void mouseEdges();
     void getModeOfUnknownProduct();
     void workerStartStopConcurrency();
+    void sdlVirtualJoysticks();
     void settingOrder_data();
     void settingOrder();
     void factoryDefaults();
@@ -595,6 +597,53 @@ void tst_JoystickConcurrency::workerStartStopConcurrency()
     thread.Stop();
     QVERIFY(!thread.GetWorker());
     QVERIFY(!sdl.IsInit());  // the worker's end closed the subsystem it had started
+}
+
+// SDL itself, with virtual joysticks of both models: two units of one GUID, plug and unplug in
+// one check, the L+R switch and full deflection read through SDL.
+void tst_JoystickConcurrency::sdlVirtualJoysticks()
+{
+    FakeMouse mouse;
+    JoystickWorker worker;
+    worker.SetMouseCtrl(&mouse);
+    QSignalSpy notices(&worker, &JoystickWorker::SigUpdateJoystickNotify);
+    QSignalSpy axes(&worker, &JoystickWorker::SigAxisStateChanged);
+    worker.SlotStart();
+    const int before = notices.count();  // a real joystick of this machine, if any
+    const int first = JoystickVirtual::Attach(kAxis, 6);
+    const int twin = JoystickVirtual::Attach(kAxis, 6);
+    const int desk = JoystickVirtual::Attach(QStringLiteral("CH Products IP Desktop Controller"), 12);
+    if (first < 0 || twin < 0 || desk < 0) {
+        worker.SlotStop();
+        QSKIP("SDL offers no virtual joysticks here");
+    }
+    worker.SlotPolling();
+    QCOMPARE(notices.count(), before + 2);
+    QCOMPARE(notices.at(before).at(1).toString(), kAxis);
+    QCOMPARE(notices.at(before + 1).at(1).toString(), kCh);  // upper-cased
+    QCOMPARE(worker.GetMode(kAxis), JOYSTICK_MODE_MOUSE);
+    JoystickVirtual::SetButton(first, 4, true);
+    JoystickVirtual::SetButton(first, 5, true);
+    worker.SlotUpdate();
+    JoystickVirtual::SetButton(first, 4, false);
+    JoystickVirtual::SetButton(first, 5, false);
+    worker.SlotUpdate();
+    QCOMPARE(worker.GetMode(kAxis), JOYSTICK_MODE_JOYSTICK);
+    QCOMPARE(mouse.Take(), QStringList());
+    JoystickVirtual::SetAxis(first, 0, 32767);
+    JoystickVirtual::SetAxis(first, 2, -32768);
+    worker.SlotUpdate();
+    QVERIFY(!axes.isEmpty());
+    QCOMPARE(axes.last().at(0).value<QList<int>>(), (QList<int>{511, 0, -511}));
+    // All pulled out before one check: both kept devices are reported gone.
+    JoystickVirtual::Detach(desk);
+    JoystickVirtual::Detach(twin);
+    JoystickVirtual::Detach(first);
+    worker.SlotPolling();
+    QCOMPARE(notices.count(), before + 4);
+    QCOMPARE(notices.last().at(0).toBool(), false);
+    QVERIFY(!worker.IsUpdating() || before > 0);
+    worker.SlotStop();
 }
 
 void tst_JoystickConcurrency::settingOrder_data()
