@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "apps/joystick/JoystickInputSdl.h"
+#include "apps/joystick/JoystickPtzProcessor.h"
 #include "apps/joystick/JoystickSdlApi.h"
 #include "apps/joystick/JoystickSetting.h"
 #include "apps/joystick/JoystickThread.h"
@@ -226,6 +227,61 @@ struct Rig
     }
 };
 
+// The PTZ helper of a cell: writes down every request it gets.
+class FakePtzHelper : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList requests;
+public slots:
+    void SlotSendPtzReq(LMX_PTZ_TYPE type, bool start, int speed)
+    {
+        requests.append(QStringLiteral("%1 %2 %3").arg(int(type)).arg(start ? "start" : "stop").arg(speed));
+    }
+};
+
+// A cell of a PTZ camera with eight directions, optical zoom and a digital zoom.
+struct FakeCell
+{
+    QObject key;
+    FakePtzHelper helper;
+    bool optical = true;
+    bool digitallyZoomed = false;
+    QStringList zooms;
+};
+
+class FakeCellView : public JoystickPtzProcessor::View
+{
+public:
+    explicit FakeCellView(FakeCell *cell) : m_cell(cell) {}
+    QObject *Key() const override { return &m_cell->key; }
+    QObject *PtzHelper() const override { return &m_cell->helper; }
+    LensPtzCap Capability() const override
+    {
+        LensPtzCap cap;
+        cap.ptzCap = PTZ_CAP_PAN | PTZ_CAP_TILT;
+        cap.ptzDirection = 8;
+        return cap;
+    }
+    bool IsOpticalZoomEnabled() const override { return m_cell->optical; }
+    bool IsDigitalZoomed() const override { return m_cell->digitallyZoomed; }
+    void ZoomJoystick(bool zoomIn, bool start) override
+    {
+        m_cell->zooms.append(QStringLiteral("optical %1 %2").arg(zoomIn ? "in" : "out", start ? "start" : "stop"));
+    }
+    void DigitalZoom(bool zoomIn) override { m_cell->zooms.append(zoomIn ? "digital in" : "digital out"); }
+
+private:
+    FakeCell *m_cell;
+};
+
+// The move timer running out, at once.
+void ExpireMoveTimer(JoystickPtzProcessor &processor)
+{
+    processor.GetMoveTimer()->stop();
+    processor.SlotStartNewDirContPtz();
+}
+
 }  // namespace tst_JoystickConcurrency_
 
 using namespace tst_JoystickConcurrency_;
@@ -251,6 +307,12 @@ private slots:
     void getModeOfUnknownProduct();
     void workerStartStopConcurrency();
     void sdlVirtualJoysticks();
+    void ptzPacing();
+    void ptzSpeed_data();
+    void ptzSpeed();
+    void ptzZoom_data();
+    void ptzZoom();
+    void ptzResetStopsMove();
     void settingOrder_data();
     void settingOrder();
     void factoryDefaults();
@@ -644,6 +706,123 @@ void tst_JoystickConcurrency::sdlVirtualJoysticks()
     QCOMPARE(notices.last().at(0).toBool(), false);
     QVERIFY(!worker.IsUpdating() || before > 0);
     worker.SlotStop();
+}
+
+void tst_JoystickConcurrency::ptzPacing()
+{
+    FakeCell cell;
+    JoystickPtzProcessor processor;
+    processor.SetView(std::make_unique<FakeCellView>(&cell));
+    processor.SlotPanTiltChanged(511, 0, PT_SPEED_CTRL_AMPLITUDE);
+    QCOMPARE(cell.helper.requests, QStringList{"0 start 5"});
+    // Held: the same request is not sent again, and a new direction waits for the timer.
+    processor.SlotPanTiltChanged(511, 0, PT_SPEED_CTRL_AMPLITUDE);
+    processor.SlotPanTiltChanged(511, -511, PT_SPEED_CTRL_AMPLITUDE);
+    QCOMPARE(cell.helper.requests.size(), 1);
+    ExpireMoveTimer(processor);
+    QCOMPARE(cell.helper.requests.last(), QStringLiteral("4 start 5"));
+    ExpireMoveTimer(processor);  // nothing changed meanwhile
+    QCOMPARE(cell.helper.requests.size(), 2);
+    // Released: one stop at once (amplitude: speed 1), then nothing.
+    processor.SlotPanTiltChanged(0, 0, PT_SPEED_CTRL_AMPLITUDE);
+    QCOMPARE(cell.helper.requests.last(), QStringLiteral("0 stop 1"));
+    QVERIFY(!processor.GetMoveTimer()->isActive());
+    processor.SlotPanTiltChanged(0, 0, PT_SPEED_CTRL_AMPLITUDE);
+    processor.SlotStartNewDirContPtz();
+    QCOMPARE(cell.helper.requests.size(), 3);
+    // A null view is refused and the cell stays controlled.
+    processor.SetView(nullptr);
+    QVERIFY(processor.GetView());
+}
+
+void tst_JoystickConcurrency::ptzSpeed_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("speedCtrl");
+    QTest::addColumn<QStringList>("requests");
+    QTest::newRow("fixed") << 511 << 0 << 0 << QStringList{"0 start 0", "0 stop 0"};
+    QTest::newRow("small deflection raised to 1") << 101 << 0 << 1 << QStringList{"0 start 1", "0 stop 1"};
+    QTest::newRow("three") << 306 << 0 << 1 << QStringList{"0 start 3", "0 stop 1"};
+    QTest::newRow("diagonal capped at 5") << 511 << 511 << 1 << QStringList{"28 start 5", "0 stop 1"};
+    QTest::newRow("another speed control sends nothing") << 511 << 0 << 7 << QStringList{};
+}
+
+void tst_JoystickConcurrency::ptzSpeed()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, speedCtrl);
+    QFETCH(QStringList, requests);
+    FakeCell cell;
+    JoystickPtzProcessor processor;
+    processor.SetView(std::make_unique<FakeCellView>(&cell));
+    processor.SlotPanTiltChanged(x, y, speedCtrl);
+    processor.SlotPanTiltChanged(0, 0, speedCtrl);
+    QCOMPARE(cell.helper.requests, requests);
+}
+
+void tst_JoystickConcurrency::ptzZoom_data()
+{
+    // Twist values in order; "t" lets the zoom timer run out.
+    QTest::addColumn<bool>("optical");
+    QTest::addColumn<bool>("digitallyZoomed");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("zooms");
+    QTest::newRow("optical from 100, stop below")
+        << true << false << QStringList{"100", "99"} << QStringList{"optical in start", "optical in stop"};
+    QTest::newRow("optical held out: again after each 500 ms")
+        << true << false << QStringList{"-300", "-300", "t", "-300"}
+        << QStringList{"optical out start", "optical out start"};
+    QTest::newRow("digital at exactly 100 does nothing") << false << false << QStringList{"100"} << QStringList{};
+    QTest::newRow("digital above 100, one step per 500 ms")
+        << false << false << QStringList{"101", "300", "t", "300"} << QStringList{"digital in", "digital in"};
+    QTest::newRow("digitally zoomed: digital even with optical zoom")
+        << true << true << QStringList{"-200"} << QStringList{"digital out"};
+}
+
+void tst_JoystickConcurrency::ptzZoom()
+{
+    QFETCH(bool, optical);
+    QFETCH(bool, digitallyZoomed);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, zooms);
+    FakeCell cell;
+    cell.optical = optical;
+    cell.digitallyZoomed = digitallyZoomed;
+    JoystickPtzProcessor processor;
+    processor.SlotZoomChanged(300);  // no view: nothing
+    processor.SetView(std::make_unique<FakeCellView>(&cell));
+    for (const QString &step : steps) {
+        if (step == QLatin1String("t")) {
+            processor.GetZoomTimer()->stop();
+        } else {
+            processor.SlotZoomChanged(step.toInt());
+        }
+    }
+    QCOMPARE(cell.zooms, zooms);
+}
+
+void tst_JoystickConcurrency::ptzResetStopsMove()
+{
+    FakeCell cell;
+    JoystickPtzProcessor processor;
+    processor.SetView(std::make_unique<FakeCellView>(&cell));
+    processor.SlotPanTiltChanged(-511, 0, PT_SPEED_CTRL_FIXED);
+    processor.SlotZoomChanged(400);
+    QVERIFY(!processor.Reset());
+    QCOMPARE(cell.helper.requests, (QStringList{"16 start 0", "16 stop 0"}));
+    QCOMPARE(cell.zooms, (QStringList{"optical in start", "optical out stop"}));
+    QVERIFY(!processor.GetView());
+    // Disconnected: later input reaches the old cell no more.
+    processor.SlotPanTiltChanged(511, 0, PT_SPEED_CTRL_FIXED);
+    QCOMPARE(cell.helper.requests.size(), 2);
+    // A new cell is driven from a fresh start.
+    FakeCell other;
+    processor.SetView(std::make_unique<FakeCellView>(&other));
+    processor.SlotPanTiltChanged(511, 0, PT_SPEED_CTRL_FIXED);
+    QCOMPARE(other.helper.requests, QStringList{"0 start 0"});
+    processor.Reset();
 }
 
 void tst_JoystickConcurrency::settingOrder_data()
