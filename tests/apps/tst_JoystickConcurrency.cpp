@@ -19,7 +19,10 @@
 #include "apps/joystick/JoystickVirtual.h"
 #include "apps/joystick/JoystickWorker.h"
 #include "apps/joystick/MouseCtrl/MouseCtrlX11.h"
+#include "desktop/BorvAppFactory.h"
 #include "desktop/JoystickLink.h"
+#include "store/BorvAppsStatus.h"
+#include "store/GlobalStore.h"
 
 namespace tst_JoystickConcurrency_ {
 
@@ -307,6 +310,8 @@ private slots:
     void getModeOfUnknownProduct();
     void workerStartStopConcurrency();
     void sdlVirtualJoysticks();
+    void pollingFollowsAppState_data();
+    void pollingFollowsAppState();
     void ptzPacing();
     void ptzSpeed_data();
     void ptzSpeed();
@@ -823,6 +828,35 @@ void tst_JoystickConcurrency::ptzResetStopsMove()
     processor.SlotPanTiltChanged(511, 0, PT_SPEED_CTRL_FIXED);
     QCOMPARE(other.helper.requests, QStringList{"0 start 0"});
     processor.Reset();
+}
+
+void tst_JoystickConcurrency::pollingFollowsAppState_data()
+{
+    QTest::addColumn<QString>("appsStatus");
+    QTest::addColumn<bool>("polling");
+    QTest::newRow("no entry: enabled") << R"({"appsStatus": {}})" << true;
+    QTest::newRow("enabled") << R"({"appsStatus": {"Joystick": true}})" << true;
+    QTest::newRow("disabled") << R"({"appsStatus": {"Joystick": false}})" << false;
+}
+
+// Each report of the app states starts or stops polling by the joystick app's state.
+void tst_JoystickConcurrency::pollingFollowsAppState()
+{
+    QFETCH(QString, appsStatus);
+    QFETCH(bool, polling);
+    BorvAppFactory::Install();
+    Json::Value data;
+    QVERIFY(Json::Reader().parse(appsStatus.toStdString(), data));
+    BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    apps->UpdateAppStatus(data);
+    JoystickThread thread;
+    QSignalSpy starts(&thread, &JoystickThread::SigStartWorker);
+    QSignalSpy stops(&thread, &JoystickThread::SigStopWorker);
+    emit apps->SigLoadAppsStatusDone();
+    QCOMPARE(starts.count(), polling ? 1 : 0);
+    QCOMPARE(stops.count(), polling ? 0 : 1);
+    apps->Reset();
+    BorvAppFactory::Uninstall();
 }
 
 void tst_JoystickConcurrency::settingOrder_data()
