@@ -636,7 +636,10 @@ void tst_JoystickConcurrency::workerStartStopConcurrency()
     FakeMouse mouse;
     JoystickThread thread;
     thread.GetWorker()->SetMouseCtrl(&mouse);
-    QSignalSpy modes(thread.GetWorker(), &JoystickWorker::SigModeStateChanged);
+    // Counted on this thread (queued): a spy would write on the joystick thread.
+    QObject receiver;
+    int modes = 0;
+    connect(thread.GetWorker(), &JoystickWorker::SigModeStateChanged, &receiver, [&modes] { ++modes; });
     thread.Start();
     const int id = sdl.Plug(kAxis, 6, QStringLiteral("a"));
     for (int round = 0; round < 20; ++round) {
@@ -656,7 +659,7 @@ void tst_JoystickConcurrency::workerStartStopConcurrency()
     QTRY_COMPARE_WITH_TIMEOUT(thread.GetMode(kAxis), JOYSTICK_MODE_TO_JOYSTICK, kWaitMs);
     sdl.SetPressed(id, {});
     QTRY_COMPARE_WITH_TIMEOUT(thread.GetMode(kAxis), JOYSTICK_MODE_JOYSTICK, kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(modes.count(), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(modes, 1, kWaitMs);
     sdl.Unplug(id);
     QMetaObject::invokeMethod(thread.GetWorker(), "SlotPolling", Qt::QueuedConnection);
     QTRY_VERIFY_WITH_TIMEOUT(!JoystickLink::GetInstance()->IsJoystickPlugged(), kWaitMs);
