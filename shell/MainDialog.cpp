@@ -39,7 +39,7 @@
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/notify/NotificationCenter.h"
 #include "apps/audio/AudioAlertThread.h"
-#include "desktop/standin/JoystickThread.h"
+#include "apps/joystick/JoystickThread.h"
 #include "desktop/standin/QpaHandler.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"

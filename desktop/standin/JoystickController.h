@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in: the joystick controller. Replaced by the joystick control layer; until then there is
-// no device: the stand-in worker says whether a joystick is plugged, and the stick and button
-// actions come only from whoever calls HandleAxis and HandleButton (tests, the gallery).
+// Stand-in: the joystick controller. Replaced by the joystick control layer's controller; until
+// then the plug state comes from JoystickLink, and the stick and button actions come only from
+// whoever calls HandleAxis and HandleButton (tests, the gallery).
 //
 // Routing: one app window at a time gets the actions (SetActiveWindow with its slot texts, as
 // SLOT() makes them; the previous window is detached). Stick moves reach the window only while
@@ -20,7 +20,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "desktop/standin/JoystickWorker.h"
+#include "desktop/JoystickLink.h"
 #include "desktop/standin/StandInSingleton.h"
 #include "store/AudioSourceInfo.h"
 
@@ -52,7 +52,7 @@ class JoystickController : public QObject, public StandInSingleton<JoystickContr
     friend class StandInSingleton<JoystickController>;
 
 public:
-    static bool IsJoystickPlugged() { return JoystickWorker::GetInstance()->IsPlugged(); }
+    static bool IsJoystickPlugged() { return JoystickLink::GetInstance()->IsJoystickPlugged(); }
 
     // ---- the window that gets the actions ----
     void SetActiveWindow(QObject *window, const char *axisSlot, const char *buttonSlot)

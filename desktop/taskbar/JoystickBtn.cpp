@@ -4,14 +4,15 @@
 
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
+#include "desktop/JoystickLink.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/standin/JoystickController.h"
 #include "desktop/standin/JoystickMenu.h"
 #include "desktop/standin/JoystickSettingWidget.h"
-#include "desktop/standin/JoystickThread.h"
 #include "desktop/notify/NotificationCenter.h"
 #include "desktop/taskqueue/TaskBaseInfo.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -28,9 +29,9 @@ JoystickBtn::JoystickBtn(QWidget *parent)
                      BTN_TYPE_JOYSTICK)
 {
     m_popup = new JoystickMenu(this, dynamic_cast<ScreenBase *>(FindScreen(parent)));
-    JoystickThread::ConnectToWorker(SIGNAL(SigUpdateJoystickNotify(bool, QString)), this,
-                                    SLOT(SlotUpdateJoystickList(bool, QString)));
-    JoystickThread::ConnectToWorker(SIGNAL(SigShowJoystickPlugged(bool)), this, SLOT(setVisible(bool)));
+    JoystickLink::ConnectToWorker(SIGNAL(SigUpdateJoystickNotify(bool, QString)), this,
+                                  SLOT(SlotUpdateJoystickList(bool, QString)));
+    JoystickLink::ConnectToWorker(SIGNAL(SigShowJoystickPlugged(bool)), this, SLOT(setVisible(bool)));
     setVisible(JoystickController::IsJoystickPlugged());
 }
 

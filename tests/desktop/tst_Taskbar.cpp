@@ -22,7 +22,6 @@
 #include "desktop/download/DownloadHistoryWidget.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/JoystickSettingWidget.h"
-#include "desktop/standin/JoystickWorker.h"
 #include "desktop/mainmenu/AppViewIcon.h"
 #include "strings/StrTable.h"
 #include "desktop/mainmenu/MainMenu.h"
@@ -44,6 +43,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/desktop/JoystickPlugs.h"
 #include "TestDesk.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvFilterTextBar.h"
@@ -612,34 +612,34 @@ private slots:
         auto *button =
             static_cast<JoystickBtn *>(desk.taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_JOYSTICK));
         QVERIFY(button && button->isHidden());
-        JoystickWorker::GetInstance()->Plug(true, QStringLiteral("VJ-100 Pro"));
-        JoystickWorker::GetInstance()->Plug(true, QStringLiteral("VJ-200 Desk"));
+        PlugJoystick(true, QStringLiteral("AXIS T8311"));
+        PlugJoystick(true, QStringLiteral("CH PRODUCTS IP DESKTOP CONTROLLER"));
         QVERIFY(!button->isHidden());
         // The plug-in is announced by a notice of the notification centre.
         QStringList notices;
         for (TaskQueueAnimatedPanel *panel : desk.dialog.findChildren<TaskQueueAnimatedPanel *>()) {
             notices.append(panel->GetTextLabel()->text());
         }
-        QVERIFY2(notices.contains(QStringLiteral("Joystick [VJ-100] is plugged in.")), qPrintable(notices.join('|')));
+        QVERIFY2(notices.contains(QStringLiteral("Joystick [AXIS - T8311] is plugged in.")), qPrintable(notices.join('|')));
         button->click();
         QWidget *menu = button->GetPopup();
         QVERIFY(menu->isVisible());
-        JoystickWorker::GetInstance()->Plug(false, QStringLiteral("VJ-200 Desk"));
+        PlugJoystick(false, QStringLiteral("CH PRODUCTS IP DESKTOP CONTROLLER"));
         QVERIFY(!button->isHidden());
         QVERIFY(!menu->isVisible());
         QVERIFY(!button->isChecked());
         button->click();
         QWidget *settings = JoystickSettingWidget::GetCurSettingWidget();
         QVERIFY(settings);
-        QCOMPARE(settings->windowTitle(), QStringLiteral("VJ-100 Pro"));
+        QCOMPARE(settings->windowTitle(), QStringLiteral("AXIS T8311"));
         settings->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!button->isChecked());
         StandInTrace::Take();
-        JoystickWorker::GetInstance()->Plug(true, QStringLiteral("Gamepad X"));
+        PlugJoystick(true, QStringLiteral("Gamepad X"));
         QVERIFY(StandInTrace::Lines().isEmpty());
-        JoystickWorker::GetInstance()->Plug(false, QStringLiteral("Gamepad X"));
-        JoystickWorker::GetInstance()->Plug(false, QStringLiteral("VJ-100 Pro"));
+        PlugJoystick(false, QStringLiteral("Gamepad X"));
+        PlugJoystick(false, QStringLiteral("AXIS T8311"));
         QVERIFY(button->isHidden());
     }
 

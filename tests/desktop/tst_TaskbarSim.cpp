@@ -21,7 +21,7 @@
 #include "desktop/miniwidget/MiniWidgetUtils.h"
 #include "desktop/miniwidget/NetIfMenuButton.h"
 #include "desktop/miniwidget/ResourceMonitorMiniWidget.h"
-#include "desktop/standin/JoystickWorker.h"
+#include "tests/desktop/JoystickPlugs.h"
 #include "desktop/mainmenu/AppViewIcon.h"
 #include "desktop/mainmenu/MainMenu.h"
 #include "MainMenuDrag.h"
@@ -380,9 +380,9 @@ private slots:
     {
         Desk desk;
         QSignalSpy forced(TaskQueueMgr::GetInstance(), &TaskQueueMgr::SigForceToQueryTaskQueueList);
-        JoystickWorker::GetInstance()->Plug(true, QStringLiteral("VJ-300 Pro"));
-        JoystickWorker::GetInstance()->Plug(false, QStringLiteral("VJ-300 Pro"));
-        JoystickWorker::GetInstance()->Plug(true, QStringLiteral("Gamepad X"));  // unknown: no entry
+        PlugJoystick(true, QStringLiteral("AXIS T8311"));
+        PlugJoystick(false, QStringLiteral("AXIS T8311"));
+        PlugJoystick(true, QStringLiteral("Gamepad X"));  // unknown: no entry
         Json::Value logs;
         QTRY_VERIFY_WITH_TIMEOUT((logs = Control("/__sim/taskbar/logs", "", "GET")).size() == 2, kWaitMs);
         // The two requests travel on their own connections: the server may take them in either order.
@@ -390,14 +390,14 @@ private slots:
         for (const Json::Value &log : logs) {
             types.append(log["logType"].asInt());
             QCOMPARE(log["itemId"].asInt(), 0);
-            QCOMPARE(log["param1"].asString(), std::string("VJ-300"));
+            QCOMPARE(log["param1"].asString(), std::string("AXIS - T8311"));
         }
         std::sort(types.begin(), types.end());
         QList<int> expected{JoystickBtn::kLogPlugged, JoystickBtn::kLogUnplugged};
         std::sort(expected.begin(), expected.end());
         QCOMPARE(types, expected);
         QTRY_COMPARE_WITH_TIMEOUT(forced.count(), 2, kWaitMs);
-        JoystickWorker::GetInstance()->Plug(false, QStringLiteral("Gamepad X"));
+        PlugJoystick(false, QStringLiteral("Gamepad X"));
     }
 
     void cmsLockButton_data()

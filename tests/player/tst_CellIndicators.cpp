@@ -11,7 +11,7 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/standin/JoystickController.h"
-#include "desktop/standin/JoystickWorker.h"
+#include "desktop/JoystickLink.h"
 #include "player/BorvPlayer.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/GpuIndicator.h"
@@ -322,7 +322,7 @@ void TestCellIndicators::joystickMarkFollowsActiveCell()
     // No joystick: the active cell shows nothing, also in PTZ mode.
     joystick->SetActiveView(first.get(), true);
     QVERIFY(first->GetJoystickIndicator()->isHidden());
-    JoystickWorker::GetInstance()->Plug(true, QStringLiteral("VJ-1 pad"));
+    JoystickLink::GetInstance()->SlotShowJoystickPlugged(true);
     joystick->ReloadActiveView(first.get());
     QVERIFY(!first->GetJoystickIndicator()->isHidden());
     joystick->SetActiveView(second.get(), true);
@@ -338,7 +338,7 @@ void TestCellIndicators::joystickMarkFollowsActiveCell()
     joystick->RemoveActiveView(second.get());
     QVERIFY(second->GetJoystickIndicator()->isHidden());
     QVERIFY(!joystick->GetActiveView());
-    JoystickWorker::GetInstance()->Plug(false, QStringLiteral("VJ-1 pad"));
+    JoystickLink::GetInstance()->SlotShowJoystickPlugged(false);
     JoystickController::FreeInstance();
 }
 
