@@ -20,7 +20,7 @@
 
 #include "BenchRatioReporter.h"
 #include "apps/dualauth/DualAuthApp.h"
-#include "apps/dualauth/DualAuthListSpec.h"
+#include "apps/dualauth/DualAuthRowSource.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -183,12 +183,12 @@ void BM_BarePaintReference(benchmark::State &state)
         QPainter painter(&image);
         for (int row = 0; row < kPainted; ++row) {
             const QModelIndex index = app->GetModel()->index(row, 0);
-            painter.drawText(QPoint(90, 20), index.data(DualAuthListSpec::ROLE_USER).toString());
-            painter.drawText(QPoint(90, 40), index.data(DualAuthListSpec::ROLE_PROFILE_NAME).toString());
+            painter.drawText(QPoint(90, 20), index.data(DualAuthRowSource::ROLE_USER).toString());
+            painter.drawText(QPoint(90, 40), index.data(DualAuthRowSource::ROLE_PROFILE_NAME).toString());
             painter.drawText(QPoint(700, 40), QStringLiteral("Supervisor count: 3"));
             if (row % 2 == 0) {
                 painter.drawText(QPoint(90, 70), QStringLiteral("Schedule"));
-                schedule.DrawSchedule(&painter, QPoint(90, 80), index.data(DualAuthListSpec::ROLE_SCHEDULE).toString());
+                schedule.DrawSchedule(&painter, QPoint(90, 80), index.data(DualAuthRowSource::ROLE_SCHEDULE).toString());
             }
         }
     }

@@ -9,7 +9,7 @@
 #include "apps/dualauth/DualAuthAddWizard.h"
 #include "apps/dualauth/DualAuthEditor.h"
 #include "apps/dualauth/DualAuthListSignals.h"
-#include "apps/dualauth/DualAuthListSpec.h"
+#include "apps/dualauth/DualAuthRowSource.h"
 #include "apps/dualauth/DualAuthListViewDelegateBuilder.h"
 #include "apps/dualauth/DualAuthRules.h"
 #include "apps/dualauth/DualAuthStore.h"
@@ -200,7 +200,7 @@ void DualAuthApp::InitListView()
 void DualAuthApp::CreateDelegate()
 {
     DualAuthListViewDelegateBuilder builder;
-    builder.SetRowSource(QSharedPointer<DualAuthListSpec>::create(m_photos));
+    builder.SetRowSource(QSharedPointer<DualAuthRowSource>::create(m_photos));
     StandardListViewDelegate *delegate = builder.BuildDelegate(m_listView);
     m_listView->setItemDelegate(delegate);
     auto *relay = new DualAuthListSignals(delegate);
@@ -298,7 +298,7 @@ void DualAuthApp::LoadCallBack(bool ok, const Json::Value &data, const Json::Val
 
 void DualAuthApp::RefreshModel()
 {
-    using Rows = DualAuthListSpec;
+    using Rows = DualAuthRowSource;
     m_listView->BackupSelection(Rows::ROLE_ID);
     m_model->clear();
     emit SigCollapseListView();
@@ -355,7 +355,7 @@ void DualAuthApp::SlotUpdateButtonStatus()
     bool anyEnabled = false;
     bool anyDisabled = false;
     for (const QModelIndex &row : rows) {
-        if (row.data(DualAuthListSpec::ROLE_ENABLED).toBool()) {
+        if (row.data(DualAuthRowSource::ROLE_ENABLED).toBool()) {
             anyEnabled = true;
         } else {
             anyDisabled = true;
@@ -376,7 +376,7 @@ QString DualAuthApp::SelectedUids() const
 {
     QStringList uids;
     for (const QModelIndex &row : SelectedRows()) {
-        uids.append(QString::number(row.data(DualAuthListSpec::ROLE_UID).toUInt()));
+        uids.append(QString::number(row.data(DualAuthRowSource::ROLE_UID).toUInt()));
     }
     return uids.join(QLatin1Char(','));
 }
@@ -446,7 +446,7 @@ void DualAuthApp::SlotEdit()
     if (rows.size() != 1) {
         return;
     }
-    const auto found = m_store->rules.constFind(rows.first().data(DualAuthListSpec::ROLE_ID).toUInt());
+    const auto found = m_store->rules.constFind(rows.first().data(DualAuthRowSource::ROLE_ID).toUInt());
     if (found == m_store->rules.cend()) {
         return;
     }
@@ -459,7 +459,7 @@ void DualAuthApp::SlotEdit()
 
 void DualAuthApp::SlotOpenUserApp(const QModelIndex &Index)
 {
-    const auto found = m_store->rules.constFind(Index.data(DualAuthListSpec::ROLE_ID).toUInt());
+    const auto found = m_store->rules.constFind(Index.data(DualAuthRowSource::ROLE_ID).toUInt());
     if (found == m_store->rules.cend()) {
         return;
     }

@@ -2,11 +2,11 @@
 
 #include <QModelIndex>
 
-#include "apps/dualauth/DualAuthListSpec.h"
+#include "apps/dualauth/DualAuthRowSource.h"
 
 QRect ProfileButton::GetTriggerRect(QSize size, const QModelIndex &index) const
 {
-    if (index.data(DualAuthListSpec::ROLE_PROFILE_NAME).toString().isEmpty()) {
+    if (index.data(DualAuthRowSource::ROLE_PROFILE_NAME).toString().isEmpty()) {
         return QRect(0, 0, -1, -1);
     }
     return ItemViewTextFnButton::GetTriggerRect(size, index);

@@ -2,7 +2,7 @@
 
 #include <QModelIndex>
 
-#include "apps/dualauth/DualAuthListSpec.h"
+#include "apps/dualauth/DualAuthRowSource.h"
 #include "skin/Skin.h"
 #include "widget/BorvScheduleDelegate.h"
 
@@ -27,5 +27,5 @@ int ScheduleTableItem::HeightForWidth(const QModelIndex &, int) const
 void ScheduleTableItem::Paint(QPainter *painter, const QStyleOptionViewItem &, const QRect &rect,
                               const QModelIndex &index) const
 {
-    m_schedule->DrawSchedule(painter, rect.topLeft(), index.data(DualAuthListSpec::ROLE_SCHEDULE).toString());
+    m_schedule->DrawSchedule(painter, rect.topLeft(), index.data(DualAuthRowSource::ROLE_SCHEDULE).toString());
 }

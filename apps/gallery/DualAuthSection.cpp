@@ -14,7 +14,7 @@
 #include "GallerySection.h"
 #include "apps/dualauth/DualAuthApp.h"
 #include "apps/dualauth/DualAuthGeneralTab.h"
-#include "apps/dualauth/DualAuthListSpec.h"
+#include "apps/dualauth/DualAuthRowSource.h"
 #include "apps/dualauth/DualAuthListViewDelegateBuilder.h"
 #include "apps/dualauth/DualAuthRules.h"
 #include "apps/dualauth/DualAuthStore.h"
@@ -43,15 +43,15 @@ const char kStore[] = R"({
 })";
 
 // The photo of a row whose record names one: a drawn face instead of a download.
-class GalleryRuleRows : public DualAuthListSpec
+class GalleryRuleRows : public DualAuthRowSource
 {
 public:
-    GalleryRuleRows() : DualAuthListSpec(nullptr) {}
+    GalleryRuleRows() : DualAuthRowSource(nullptr) {}
 
     QPixmap Icon(const QModelIndex &index) const override
     {
         if (index.data(ROLE_PHOTO_NAME).toString().isEmpty()) {
-            return DualAuthListSpec::Icon(index);
+            return DualAuthRowSource::Icon(index);
         }
         QPixmap photo(120, 90);
         photo.fill(QColor(0x4E, 0x9C, 0xC7));
@@ -69,14 +69,14 @@ void AddRule(QStandardItemModel *model, uint id, const QString &user, int state,
              bool photo, const QString &schedule)
 {
     auto *item = new QStandardItem;
-    item->setData(id, DualAuthListSpec::ROLE_ID);
-    item->setData(photo ? QStringLiteral("%1.png").arg(user) : QString(), DualAuthListSpec::ROLE_PHOTO_NAME);
-    item->setData(user, DualAuthListSpec::ROLE_USER);
-    item->setData(state, DualAuthListSpec::ROLE_STATUS);
-    item->setData(profile, DualAuthListSpec::ROLE_PROFILE_NAME);
-    item->setData(count, DualAuthListSpec::ROLE_SUPERVISOR_COUNT);
-    item->setData(schedule, DualAuthListSpec::ROLE_SCHEDULE);
-    item->setData(state != 1, DualAuthListSpec::ROLE_ENABLED);
+    item->setData(id, DualAuthRowSource::ROLE_ID);
+    item->setData(photo ? QStringLiteral("%1.png").arg(user) : QString(), DualAuthRowSource::ROLE_PHOTO_NAME);
+    item->setData(user, DualAuthRowSource::ROLE_USER);
+    item->setData(state, DualAuthRowSource::ROLE_STATUS);
+    item->setData(profile, DualAuthRowSource::ROLE_PROFILE_NAME);
+    item->setData(count, DualAuthRowSource::ROLE_SUPERVISOR_COUNT);
+    item->setData(schedule, DualAuthRowSource::ROLE_SCHEDULE);
+    item->setData(state != 1, DualAuthRowSource::ROLE_ENABLED);
     model->appendRow(item);
 }
 

@@ -5,6 +5,7 @@
 // editor on a custom and on a built-in profile. Each list has a controller of its own fed with an
 // "Enum" reply.
 
+#include <QMap>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,16 +55,19 @@ Json::Value Reply(int accounts, bool groups)
         a["privProfileName"] = i % 5 == 0 ? "admin" : "user";
         list.append(a);
     }
-    Json::Value counts(Json::objectValue);
-    for (const char *key : {"managerCnt", "spectatorCnt", "normalCnt", "unexpiredCnt", "disabledCnt", "expiredCnt"}) {
-        counts[key] = 0;
-    }
     // Counted from the values the accounts were given above.
+    QMap<QString, int> tally;
+    for (const char *key : {"managerCnt", "spectatorCnt", "normalCnt", "unexpiredCnt", "disabledCnt", "expiredCnt"}) {
+        tally[QLatin1String(key)] = 0;
+    }
     const char *statusKeys[] = {"normalCnt", "disabledCnt", "expiredCnt", "unexpiredCnt"};
     for (int i = 0; i < accounts; ++i) {
-        const char *privilege = i % 5 == 0 ? "managerCnt" : "spectatorCnt";
-        counts[privilege] = counts[privilege].asInt() + 1;
-        counts[statusKeys[i % 4]] = counts[statusKeys[i % 4]].asInt() + 1;
+        ++tally[QLatin1String(i % 5 == 0 ? "managerCnt" : "spectatorCnt")];
+        ++tally[QLatin1String(statusKeys[i % 4])];
+    }
+    Json::Value counts(Json::objectValue);
+    for (auto it = tally.cbegin(); it != tally.cend(); ++it) {
+        counts[it.key().toStdString()] = it.value();
     }
     reply["catogInfo"] = counts;
     VTRYJson::Parse(groups ? R"([

@@ -205,9 +205,9 @@ QString LogAdvancedWidget::GetLogCategTitle(int categ)
 
 QString LogAdvancedWidget::GetLogTypeText(const Json::Value &record)
 {
-    const Json::Value &key = record.isObject() ? record["logTypeKey"] : Json::Value::nullSingleton();
-    if (key.isString()) {
-        const int id = StrTable::LookupStrID(QStringLiteral("log_ui_desc_") + QString::fromStdString(key.asString()));
+    const std::string key = JsonIn(record, "logTypeKey", "");
+    if (!key.empty()) {
+        const int id = StrTable::LookupStrID(QStringLiteral("log_ui_desc_") + QString::fromStdString(key));
         if (id >= 0) {
             return StrTable::LoadStr(id);
         }

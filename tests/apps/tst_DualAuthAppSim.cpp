@@ -23,7 +23,7 @@
 #include "apps/dualauth/DualAuthApp.h"
 #include "apps/dualauth/DualAuthEditor.h"
 #include "apps/dualauth/DualAuthGeneralTab.h"
-#include "apps/dualauth/DualAuthListSpec.h"
+#include "apps/dualauth/DualAuthRowSource.h"
 #include "apps/dualauth/DualAuthRules.h"
 #include "apps/dualauth/DualAuthStore.h"
 #include "apps/dualauth/DualAuthSupervisorTab.h"
@@ -295,7 +295,7 @@ int tst_DualAuthAppSim::RowOfUser(const QString &name) const
 {
     QStandardItemModel *model = m_app->GetModel();
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->item(row)->data(DualAuthListSpec::ROLE_USER).toString() == name) {
+        if (model->item(row)->data(DualAuthRowSource::ROLE_USER).toString() == name) {
             return row;
         }
     }
@@ -506,20 +506,20 @@ void tst_DualAuthAppSim::rowTexts()
     QFETCH(int, icon);
     QStandardItemModel model;
     auto *item = new QStandardItem;
-    item->setData(4u, DualAuthListSpec::ROLE_ID);
-    item->setData(QStringLiteral("ann"), DualAuthListSpec::ROLE_USER);
-    item->setData(state, DualAuthListSpec::ROLE_STATUS);
-    item->setData(profile, DualAuthListSpec::ROLE_PROFILE_NAME);
-    item->setData(count, DualAuthListSpec::ROLE_SUPERVISOR_COUNT);
+    item->setData(4u, DualAuthRowSource::ROLE_ID);
+    item->setData(QStringLiteral("ann"), DualAuthRowSource::ROLE_USER);
+    item->setData(state, DualAuthRowSource::ROLE_STATUS);
+    item->setData(profile, DualAuthRowSource::ROLE_PROFILE_NAME);
+    item->setData(count, DualAuthRowSource::ROLE_SUPERVISOR_COUNT);
     model.appendRow(item);
     const QModelIndex index = model.index(0, 0);
-    DualAuthListSpec spec(nullptr);
-    QCOMPARE(spec.Id(index), QStringLiteral("4"));
+    DualAuthRowSource rows(nullptr);
+    QCOMPARE(rows.Id(index), QStringLiteral("4"));
 
-    const TextElementPtr title = spec.Title(index);
+    const TextElementPtr title = rows.Title(index);
     QCOMPARE(title->Text(), QStringLiteral("ann"));
     QCOMPARE(title->Weight(), int(QFont::Bold));
-    const TextElementPtr suffix = spec.TitleStatus(index);
+    const TextElementPtr suffix = rows.TitleStatus(index);
     if (statusColor < 0) {
         QVERIFY(suffix.isNull());
     } else {
@@ -527,8 +527,8 @@ void tst_DualAuthAppSim::rowTexts()
         QCOMPARE(suffix->Color(), GeneralColor(statusColor));
     }
 
-    const TextElementPtr desc = spec.Desc(index);
-    ProfileButton link(nullptr, [&spec](const QModelIndex &i) { return spec.Desc(i); });
+    const TextElementPtr desc = rows.Desc(index);
+    ProfileButton link(nullptr, [&rows](const QModelIndex &i) { return rows.Desc(i); });
     const QRect trigger = link.GetTriggerRect(QSize(300, 24), index);
     if (profile.isEmpty()) {
         QCOMPARE(desc->Text(), QStringLiteral("Unknown"));
@@ -541,7 +541,7 @@ void tst_DualAuthAppSim::rowTexts()
         QVERIFY(!trigger.isEmpty());
     }
 
-    const TextElementPtr right = spec.RightDesc(index);
+    const TextElementPtr right = rows.RightDesc(index);
     QCOMPARE(right->Text(), QStringLiteral("Supervisor count: %1").arg(count));
     QCOMPARE(right->Color(), GeneralColor(count == 0 ? SKIN_GENERAL::ALERT_RED_COLOR_HEX
                                                      : SKIN_GENERAL::PRIMARY_TEXT_COLOR));
@@ -553,7 +553,7 @@ void tst_DualAuthAppSim::rowTexts()
             : QPixmap(DpiUtils::GetImageDprReplacedPath(
                   GetSkinInstance()->GetPath(SKIN_MODULE::USER, SKIN_USER::ICON_SHORT_CUT_ERROR), 0));
     QVERIFY(!expected.isNull());
-    QCOMPARE(Image(spec.Icon(index)), Image(expected));
+    QCOMPARE(Image(rows.Icon(index)), Image(expected));
 }
 
 // ---- Supervisor tab -------------------------------------------------------------------------
@@ -757,11 +757,11 @@ void tst_DualAuthAppSim::appRowsAndActions()
     QCOMPARE(m_app->GetRuleOrder(), (QList<uint>{1, 2, 3, 4}));
     const QList<int> states{0, 1, 3, 2};
     for (int row = 0; row < 4; ++row) {
-        QCOMPARE(model->item(row)->data(DualAuthListSpec::ROLE_STATUS).toInt(), states[row]);
+        QCOMPARE(model->item(row)->data(DualAuthRowSource::ROLE_STATUS).toInt(), states[row]);
     }
     const int operatorRow = RowOfUser(QStringLiteral("operator"));
-    QCOMPARE(model->item(operatorRow)->data(DualAuthListSpec::ROLE_PROFILE_NAME).toString(), QStringLiteral("Night Watch"));
-    QCOMPARE(model->item(operatorRow)->data(DualAuthListSpec::ROLE_SUPERVISOR_COUNT).toInt(), 2);
+    QCOMPARE(model->item(operatorRow)->data(DualAuthRowSource::ROLE_PROFILE_NAME).toString(), QStringLiteral("Night Watch"));
+    QCOMPARE(model->item(operatorRow)->data(DualAuthRowSource::ROLE_SUPERVISOR_COUNT).toInt(), 2);
     // The built-in profiles take their translated names.
     QCOMPARE(QString::fromStdString(JsonIn(m_app->GetDualAuthStore()->profiles.value(2), "name", "")),
              Privilege::GetProfileNameWithCurLang(2, QString()));
@@ -791,12 +791,12 @@ void tst_DualAuthAppSim::appRowsAndActions()
     QTRY_COMPARE_WITH_TIMEOUT(Calls("Disable").size(), 1, kWaitMs);
     QCOMPARE(Calls("Disable").first()["uids"].asString(), std::string("1026,1028"));
     QTRY_VERIFY_WITH_TIMEOUT(Calls("List").size() > lists && m_app->GetRequestId() == 0, kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(model->item(0)->data(DualAuthListSpec::ROLE_STATUS).toInt(), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(model->item(0)->data(DualAuthRowSource::ROLE_STATUS).toInt(), 1, kWaitMs);
     QCOMPARE(m_app->SelectedUids(), QStringLiteral("1026,1028"));
     QVERIFY(!m_app->GetDisableEntry()->isEnabled());
     m_app->SlotEnable();
     QTRY_COMPARE_WITH_TIMEOUT(Calls("Enable").size(), 1, kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(model->item(1)->data(DualAuthListSpec::ROLE_STATUS).toInt(), 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(model->item(1)->data(DualAuthRowSource::ROLE_STATUS).toInt(), 0, kWaitMs);
 
     // A failed action shows the error and still reloads.
     QVERIFY(Control(Parse(R"({"fail": {"method": "Enable", "code": 117}})")));
@@ -1015,7 +1015,7 @@ void tst_DualAuthAppSim::editor()
     QCOMPARE(params["profileId"].asString(), std::string("4"));
     QCOMPARE(params["supervisorIds"].asString(), std::string("1024"));
     QTRY_VERIFY_WITH_TIMEOUT(Calls("List").size() > lists && m_app->GetRequestId() == 0, kWaitMs);
-    QCOMPARE(m_app->GetModel()->item(RowOfUser(QStringLiteral("operator")))->data(DualAuthListSpec::ROLE_PROFILE_NAME).toString(),
+    QCOMPARE(m_app->GetModel()->item(RowOfUser(QStringLiteral("operator")))->data(DualAuthRowSource::ROLE_PROFILE_NAME).toString(),
              QStringLiteral("Site Managers"));
     const int saves = Calls("Save").size();
     editor->SlotCheckSave();
@@ -1041,7 +1041,7 @@ void tst_DualAuthAppSim::invalidRuleAndProfileLink()
     m_app->SlotRefresh();
     const int row = RowOfUser(QStringLiteral("operator"));
     QTRY_VERIFY_WITH_TIMEOUT(
-        m_app->GetRequestId() == 0 && m_app->GetModel()->item(row)->data(DualAuthListSpec::ROLE_STATUS).toInt() == 2,
+        m_app->GetRequestId() == 0 && m_app->GetModel()->item(row)->data(DualAuthRowSource::ROLE_STATUS).toInt() == 2,
         kWaitMs);
 
     // viewer's rule links to "Site Managers" (4): the users app opens on its profile tab.

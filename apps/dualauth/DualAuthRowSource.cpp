@@ -1,4 +1,4 @@
-#include "apps/dualauth/DualAuthListSpec.h"
+#include "apps/dualauth/DualAuthRowSource.h"
 
 #include <QModelIndex>
 
@@ -11,7 +11,7 @@
 #include "widget/itemview/ItemViewText.h"
 #include "widget/itemview/ItemViewVerticalLayout.h"
 
-namespace DualAuthListSpecFile {
+namespace DualAuthRowSourceFile {
 
 constexpr int kCaptionHeight = 34;
 
@@ -34,16 +34,16 @@ QString Invalid(StrTable::StringID reason)
     return QStringLiteral("%1 (%2)").arg(StrTable::LoadStr(StrTable::action_rule_invalid), StrTable::LoadStr(reason));
 }
 
-}  // namespace DualAuthListSpecFile
+}  // namespace DualAuthRowSourceFile
 
-DualAuthListSpec::DualAuthListSpec(UserPhotoManager *photos) : m_photos(photos) {}
+DualAuthRowSource::DualAuthRowSource(UserPhotoManager *photos) : m_photos(photos) {}
 
-QString DualAuthListSpec::Id(const QModelIndex &index) const
+QString DualAuthRowSource::Id(const QModelIndex &index) const
 {
     return QString::number(index.data(ROLE_ID).toInt());
 }
 
-QPixmap DualAuthListSpec::Icon(const QModelIndex &index) const
+QPixmap DualAuthRowSource::Icon(const QModelIndex &index) const
 {
     const QString name = index.data(ROLE_PHOTO_NAME).toString();
     const int state = index.data(ROLE_STATUS).toInt();
@@ -68,25 +68,25 @@ QPixmap DualAuthListSpec::Icon(const QModelIndex &index) const
     return fallback;
 }
 
-QColor DualAuthListSpec::IconBackgroundColor(const QModelIndex &) const
+QColor DualAuthRowSource::IconBackgroundColor(const QModelIndex &) const
 {
-    return DualAuthListSpecFile::GeneralColor(SKIN_GENERAL::THUMBNAIL_BG_COLOR);
+    return DualAuthRowSourceFile::GeneralColor(SKIN_GENERAL::THUMBNAIL_BG_COLOR);
 }
 
-QColor DualAuthListSpec::IconBorderColor(const QModelIndex &) const
+QColor DualAuthRowSource::IconBorderColor(const QModelIndex &) const
 {
-    return DualAuthListSpecFile::GeneralColor(SKIN_GENERAL::THUMBNAIL_BORDER_COLOR);
+    return DualAuthRowSourceFile::GeneralColor(SKIN_GENERAL::THUMBNAIL_BORDER_COLOR);
 }
 
-TextElementPtr DualAuthListSpec::Title(const QModelIndex &index) const
+TextElementPtr DualAuthRowSource::Title(const QModelIndex &index) const
 {
     // The title line needs a run for every row, also for an empty name.
     return TextElementPtr::create(index.data(ROLE_USER).toString(),
                                   GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL),
-                                  DualAuthListSpecFile::GeneralColor(SKIN_GENERAL::PRIMARY_TEXT_COLOR), QFont::Bold, false);
+                                  DualAuthRowSourceFile::GeneralColor(SKIN_GENERAL::PRIMARY_TEXT_COLOR), QFont::Bold, false);
 }
 
-QString DualAuthListSpec::StatusText(int state)
+QString DualAuthRowSource::StatusText(int state)
 {
     switch (state) {
         case STATE_NORMAL:
@@ -94,54 +94,54 @@ QString DualAuthListSpec::StatusText(int state)
         case STATE_DISABLED:
             return StrTable::LoadStr(StrTable::vtry_common_common_disabled);
         case STATE_NO_PROFILE:
-            return DualAuthListSpecFile::Invalid(StrTable::dual_auth_profile_not_exist);
+            return DualAuthRowSourceFile::Invalid(StrTable::dual_auth_profile_not_exist);
         case STATE_PROFILE_CONFLICT:
-            return DualAuthListSpecFile::Invalid(StrTable::dual_auth_conflict_default_profile);
+            return DualAuthRowSourceFile::Invalid(StrTable::dual_auth_conflict_default_profile);
         default:
             return StrTable::LoadStr(StrTable::vtry_common_status_unknown);
     }
 }
 
-QColor DualAuthListSpec::StatusColor(int state)
+QColor DualAuthRowSource::StatusColor(int state)
 {
-    return DualAuthListSpecFile::GeneralColor(state == STATE_DISABLED ? SKIN_GENERAL::SECONDARY_TEXT_DISABLED_COLOR
+    return DualAuthRowSourceFile::GeneralColor(state == STATE_DISABLED ? SKIN_GENERAL::SECONDARY_TEXT_DISABLED_COLOR
                                                 : SKIN_GENERAL::ALERT_RED_COLOR_HEX);
 }
 
-TextElementPtr DualAuthListSpec::TitleStatus(const QModelIndex &index) const
+TextElementPtr DualAuthRowSource::TitleStatus(const QModelIndex &index) const
 {
     const int state = index.data(ROLE_STATUS).toInt();
-    return DualAuthListSpecFile::Run(StatusText(state), StatusColor(state), QFont::Normal);
+    return DualAuthRowSourceFile::Run(StatusText(state), StatusColor(state), QFont::Normal);
 }
 
-TextElementPtr DualAuthListSpec::Desc(const QModelIndex &index) const
+TextElementPtr DualAuthRowSource::Desc(const QModelIndex &index) const
 {
     const QString profile = index.data(ROLE_PROFILE_NAME).toString();
     if (profile.isEmpty()) {
-        return DualAuthListSpecFile::Run(StrTable::LoadStr(StrTable::vtry_common_status_unknown),
-                   DualAuthListSpecFile::GeneralColor(SKIN_GENERAL::PRIMARY_TEXT_COLOR), QFont::Normal);
+        return DualAuthRowSourceFile::Run(StrTable::LoadStr(StrTable::vtry_common_status_unknown),
+                   DualAuthRowSourceFile::GeneralColor(SKIN_GENERAL::PRIMARY_TEXT_COLOR), QFont::Normal);
     }
-    return DualAuthListSpecFile::Run(profile, DualAuthListSpecFile::GeneralColor(SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR), QFont::Normal, true);
+    return DualAuthRowSourceFile::Run(profile, DualAuthRowSourceFile::GeneralColor(SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR), QFont::Normal, true);
 }
 
-TextElementPtr DualAuthListSpec::RightDesc(const QModelIndex &index) const
+TextElementPtr DualAuthRowSource::RightDesc(const QModelIndex &index) const
 {
     const int count = index.data(ROLE_SUPERVISOR_COUNT).toInt();
-    return DualAuthListSpecFile::Run(QStringLiteral("%1: %2").arg(StrTable::LoadStr(StrTable::dual_auth_supervisor_count)).arg(count),
-               DualAuthListSpecFile::GeneralColor(count != 0 ? SKIN_GENERAL::PRIMARY_TEXT_COLOR : SKIN_GENERAL::ALERT_RED_COLOR_HEX),
+    return DualAuthRowSourceFile::Run(QStringLiteral("%1: %2").arg(StrTable::LoadStr(StrTable::dual_auth_supervisor_count)).arg(count),
+               DualAuthRowSourceFile::GeneralColor(count != 0 ? SKIN_GENERAL::PRIMARY_TEXT_COLOR : SKIN_GENERAL::ALERT_RED_COLOR_HEX),
                QFont::Normal);
 }
 
-ItemViewElement *DualAuthListSpec::ExpListExtraComponent() const
+ItemViewElement *DualAuthRowSource::ExpListExtraComponent() const
 {
     auto *layout = new ItemViewVerticalLayout(nullptr);
     layout->AddElement(new ItemViewText(
         layout,
         [](const QModelIndex &) {
-            return DualAuthListSpecFile::Run(StrTable::LoadStr(StrTable::vtry_common_schedule),
-                       DualAuthListSpecFile::GeneralColor(SKIN_GENERAL::PRIMARY_TEXT_COLOR), QFont::Bold);
+            return DualAuthRowSourceFile::Run(StrTable::LoadStr(StrTable::vtry_common_schedule),
+                       DualAuthRowSourceFile::GeneralColor(SKIN_GENERAL::PRIMARY_TEXT_COLOR), QFont::Bold);
         },
-        DualAuthListSpecFile::kCaptionHeight, Qt::AlignLeft | Qt::AlignVCenter));
+        DualAuthRowSourceFile::kCaptionHeight, Qt::AlignLeft | Qt::AlignVCenter));
     layout->AddElement(new ScheduleTableItem(layout));
     return layout;
 }

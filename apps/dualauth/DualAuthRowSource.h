@@ -11,7 +11,7 @@
 
 class UserPhotoManager;
 
-class DualAuthListSpec : public BorvListViewRowSource
+class DualAuthRowSource : public BorvListViewRowSource
 {
 public:
     // The roles of a rule row (the app window fills them from the rule record).
@@ -37,7 +37,7 @@ public:
         STATE_PROFILE_CONFLICT = 3,
     };
 
-    explicit DualAuthListSpec(UserPhotoManager *photos);
+    explicit DualAuthRowSource(UserPhotoManager *photos);
 
     QString Id(const QModelIndex &index) const override;
     QPixmap Icon(const QModelIndex &index) const override;
