@@ -8,6 +8,13 @@
 #include "skin/Skin.h"
 
 CamAppIcon::CamAppIcon(QWidget *parent, QString iconName, QString text)
+    : CamAppIcon(parent,
+                 PicturePath{GetSkinInstance()->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::CAMLIST_APP_ICON_PATH).arg(iconName)},
+                 std::move(text))
+{
+}
+
+CamAppIcon::CamAppIcon(QWidget *parent, const PicturePath &picture, QString text)
     : QPushButton(parent)
     , m_tooltip(text)
     , m_disabledTooltip(text)
@@ -21,10 +28,9 @@ CamAppIcon::CamAppIcon(QWidget *parent, QString iconName, QString text)
     m_iconArea = new QWidget(this);
     m_iconArea->setFixedHeight(48);
     m_iconArea->setAttribute(Qt::WA_StyledBackground);
-    const QString picture = skin->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::CAMLIST_APP_ICON_PATH).arg(iconName);
     m_iconArea->setStyleSheet(
         QStringLiteral("QWidget{background-image: url(%1); background-repeat: no-repeat; background-position: center;}")
-            .arg(picture));
+            .arg(picture.path));
 
     m_caption = new TwoLineLabel(this, Qt::AlignCenter);
     m_caption->SetSize(width - 2 * padding, labelHeight);

@@ -16,6 +16,12 @@ class CamAppIcon : public QPushButton
 public:
     // iconName: the picture's file name in the camera apps' image folder ("PTZ_48.png").
     CamAppIcon(QWidget *parent, QString iconName, QString text);
+    // The same icon for a picture given by its resource path (an app's registry icon).
+    struct PicturePath
+    {
+        QString path;
+    };
+    CamAppIcon(QWidget *parent, const PicturePath &picture, QString text);
 
     void SetDisabledTooltip(QString text);
     void UpdateTooltip();
