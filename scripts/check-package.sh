@@ -38,6 +38,7 @@ DESTDIR=$ROOT cmake --install "$BUILD_DIR" --prefix /usr --strip >"$STAGE/instal
 expected="usr/bin/vantory-client
 usr/lib/vantory/dpitest
 usr/lib/vantory/libvantory_apps_camrules.so
+usr/lib/vantory/libvantory_apps_gmaillogin.so
 usr/lib/vantory/libvantory_media_audioqt.so
 usr/share/applications/$APP_ID.desktop
 usr/share/icons/hicolor/256x256/apps/$APP_ID.png
@@ -51,7 +52,7 @@ runpath=$(readelf -d "$ROOT/usr/bin/vantory-client" | sed -n 's/.*(RUNPATH).*\[\
 [ "$runpath" = '$ORIGIN/../lib/vantory' ] || fail "the client's run path is '$runpath'"
 build_abs=$(cd "$BUILD_DIR" && pwd)
 for program in usr/bin/vantory-client usr/lib/vantory/dpitest usr/lib/vantory/libvantory_media_audioqt.so \
-  usr/lib/vantory/libvantory_apps_camrules.so; do
+  usr/lib/vantory/libvantory_apps_camrules.so usr/lib/vantory/libvantory_apps_gmaillogin.so; do
   libraries=$(ldd "$ROOT/$program")
   if grep -q "not found" <<<"$libraries" || grep -qF "$build_abs" <<<"$libraries"; then
     echo "$libraries"

@@ -22,6 +22,8 @@ PACKAGES=(
   qtkeychain-qt5-dev libsecret-1-0 gnome-keyring dbus-daemon
   # tests and benchmarks
   libbenchmark-dev libspdlog-dev xvfb xauth x11-utils imagemagick tinyproxy openssl
+  # the Gmail sign-in window's test trusts the simulator's certificate in a private NSS store
+  libnss3-tools
   # the OpenGL renderer's tests draw with Mesa's software rasteriser under Xvfb
   libgl1-mesa-dri
   pulseaudio pulseaudio-utils

@@ -80,6 +80,10 @@ NotifyEmailWidget::NotifyEmailWidget(QWidget *parent) : BorvScrollArea(parent, t
 NotifyEmailWidget::~NotifyEmailWidget()
 {
     AbortSlots();
+    // A sign-in window of a closed tab would hand its result to nobody.
+    if (m_gmailLogin) {
+        m_gmailLogin->close();
+    }
 }
 
 void NotifyEmailWidget::InitUi()
@@ -266,13 +270,13 @@ void NotifyEmailWidget::UpdateGmailRow()
     const bool oauth = m_curInfo->blOauth;
     m_gmailBtn->setText(StrTable::LoadStr(oauth ? StrTable::notification_email_gmail_logout
                                                 : StrTable::notification_email_gmail_login));
-    // Signing in needs the provider's pages in a web view, which this client does not carry: in
-    // place of the sign-in button the row says where to sign in. An applied sign-in can still be
-    // signed out here.
+    // Signing in needs the provider's pages in a web view: where its module is missing, the row
+    // says where to sign in instead. An applied sign-in can always be signed out here.
     const bool gmail = m_provider->currentIndex() == SMTP_SERVER_GMAIL;
-    m_gmailBtn->setVisible(gmail && oauth);
-    m_gmailHint->setVisible(gmail && !oauth);
-    m_gmailHintText->setVisible(gmail && !oauth);
+    const bool hint = gmail && !oauth && m_noWebView;
+    m_gmailBtn->setVisible(gmail && !hint);
+    m_gmailHint->setVisible(hint);
+    m_gmailHintText->setVisible(hint);
 }
 
 QString NotifyEmailWidget::DefaultPresetHost(int provider)
@@ -746,7 +750,20 @@ void NotifyEmailWidget::SlotLoginLogoutGmail()
         ShowMsg(StrTable::LoadStr(StrTable::vtry_common_forminvalid));
         return;
     }
-    ShowMsg(StrTable::LoadStr(StrTable::notification_email_gmail_hint));
+    if (!m_gmailLogin) {
+        m_gmailLogin = NotifyGmailLogin::Create();
+        if (!m_gmailLogin) {
+            m_noWebView = true;
+            UpdateGmailRow();
+            ShowMsg(StrTable::LoadStr(StrTable::notification_email_gmail_hint));
+            return;
+        }
+        connect(m_gmailLogin, &NotifyGmailLogin::SigLoggedIn, this, &NotifyEmailWidget::SlotSaveGmailAuthInfo);
+    }
+    m_gmailLogin->Login();
+    m_gmailLogin->show();
+    m_gmailLogin->raise();
+    m_gmailLogin->activateWindow();
 }
 
 void NotifyEmailWidget::SlotSaveGmailAuthInfo(QString strEmail, QString strAccessToken, qint64 ExpiresIn,

@@ -13,15 +13,17 @@
 //   save reloads; a failed one keeps the edits and says "The operation failed.".
 // - Passwords and tokens travel only as encrypted parameters and are never logged or shown (the
 //   password field shows dots). The test mail times out after 120 s (SetTestMailTimeout).
-// - The Gmail sign-in needs a web view that this client does not carry: the tab says so where
-//   the sign-in button would be (the hint text) and offers only the sign-out of an applied
-//   sign-in. SlotSaveGmailAuthInfo takes a sign-in result handed over from outside.
+// - Gmail's sign-in opens NotifyGmailLogin (one window at a time, top level, closed with the
+//   tab); its result is saved at once (SlotSaveGmailAuthInfo). Where the web view module cannot be
+//   loaded the row says to sign in on the web client instead (the hint text).
 // GUI thread only.
 
 #include <QMap>
+#include <QPointer>
 #include <QSharedPointer>
 
 #include "apps/notification/NotifyEmailInfo.h"
+#include "apps/notification/NotifyGmailLogin.h"
 #include "widget/BorvHelpIndexable.h"
 #include "widget/BorvRevertable.h"
 #include "widget/BorvScrollArea.h"
@@ -82,6 +84,7 @@ public:
     BorvCheckBox *GetAuthBox() const { return m_authBox; }
     BorvButton *GetGmailButton() const { return m_gmailBtn; }
     QLabel *GetGmailHint() const { return m_gmailHintText; }
+    NotifyGmailLogin *GetGmailLogin() const { return m_gmailLogin; }
     BorvLineEdit *GetUserField() const { return m_user; }
     BorvLineEdit *GetPasswordField() const { return m_password; }
     BorvCheckBox *GetSslBox() const { return m_sslBox; }
@@ -163,6 +166,9 @@ private:
     BorvButton *m_gmailBtn = nullptr;
     BorvInfoIcon *m_gmailHint = nullptr;
     QLabel *m_gmailHintText = nullptr;
+    QPointer<NotifyGmailLogin> m_gmailLogin;
+    // The web view module could not be loaded: signing in is for the web client.
+    bool m_noWebView = false;
     QLabel *m_userLabel = nullptr;
     BorvLineEdit *m_user = nullptr;
     QLabel *m_passwordLabel = nullptr;

@@ -573,9 +573,9 @@ private slots:
         panel.SlotSave();
         QCOMPARE(statuses.takeLast().at(0).value<WIDGET_STATUS_ID>(), STATUS_WARN_FORM_INVALID);
         QVERIFY(!panel.GetTestButton()->isEnabled());
-        // Signing in needs a web view this client lacks: the row says so instead of a button.
-        QVERIFY(panel.GetGmailButton()->isHidden());
-        QVERIFY(!panel.GetGmailHint()->isHidden());
+        // The row offers the sign-in (its web view is loaded when it is clicked).
+        QVERIFY(!panel.GetGmailButton()->isHidden());
+        QVERIFY(panel.GetGmailHint()->isHidden());
         // Combined notifications keep the snapshot box off whatever the enable box does.
         panel.SlotUpdateCompactMsg(true);
         panel.GetEnableBox()->setChecked(false);

@@ -5,7 +5,8 @@
 // relay loads UDT and libcurl. Qt Multimedia (and the sound server's libraries behind it) is
 // needed by nothing of the client but the audio device's module, which is loaded once the
 // sign-in window is up and brings up the Qt Multimedia device. Qt Qml is needed only by the
-// camera rule engine's module, which the first camera rule selector loads. The program is built
+// camera rule engine's module, which the first camera rule selector loads, and Qt WebEngine only
+// by the Gmail sign-in window's module, which the first sign-in loads. The program is built
 // as the client is, holding every layer itself.
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +17,7 @@
 #include <cstring>
 
 #include "apps/camera/DpCameraSelector.h"
+#include "apps/notification/NotifyGmailLogin.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "login/libpunch/CurlLib.h"
@@ -110,6 +112,7 @@ private slots:
     void startUpLeavesMediaLibrariesUnloaded();
     void qtMultimediaOnlyInTheAudioModule();
     void qtQmlOnlyInTheRuleModule();
+    void qtWebEngineOnlyInTheSignInModule();
 };
 
 void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
@@ -210,6 +213,27 @@ void TestStartUpLibraries::qtQmlOnlyInTheRuleModule()
     std::unique_ptr<DpCameraSelector> second(DpCameraSelector::Create(nullptr));
     QVERIFY(!second->IsCurSelectionReady());
     QCOMPARE(MappedPaths("libvantory_apps_camrules").size(), 1);
+}
+
+void TestStartUpLibraries::qtWebEngineOnlyInTheSignInModule()
+{
+    for (const QString &name : NeededLibraries(QStringLiteral("/proc/self/exe")))
+        QVERIFY2(!name.contains(QLatin1String("WebEngine")), qPrintable(name));
+    g_app->Init();
+    auto release = qScopeGuard([] { g_app->Release(); });
+    QVERIFY(!IsMapped("libQt5WebEngine"));
+    // The first window loads the module, which takes the layers' code from the program.
+    std::unique_ptr<NotifyGmailLogin> login(NotifyGmailLogin::Create());
+    QVERIFY(login);
+    QCOMPARE(login->metaObject()->className(), "NotifyGmailWebLogin");
+    QVERIFY(login->inherits("NotifyGmailLogin"));
+    const QStringList module = MappedPaths("libvantory_apps_gmaillogin");
+    QCOMPARE(module.size(), 1);
+    const QStringList needed = NeededLibraries(module.first());
+    QVERIFY(needed.contains(QStringLiteral("libQt5WebEngineWidgets.so.5")));
+    for (const QString &name : needed)
+        QVERIFY2(!name.startsWith(QLatin1String("libvantory_")), qPrintable(name));
+    QVERIFY(IsMapped("libQt5WebEngineWidgets"));
 }
 
 int main(int argc, char **argv)
