@@ -10,6 +10,7 @@
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvFootnoteLabel.h"
+#include "widget/BorvMenu.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvTickButton.h"

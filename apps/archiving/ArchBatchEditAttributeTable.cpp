@@ -117,7 +117,7 @@ QString ArchBatchEditAttributeTable::ValueText(ArrtEnum attr, const Json::Value 
     using ArchBatchEditAttributeTableFile::Str;
     switch (attr) {
         case ATTR_STORAGE_PATH:
-            return QString::fromStdString(JsonIn(task, "storagePath", std::string()));
+            return QString::fromStdString(JsonIn(task, "storagePath", ""));
         case ATTR_DAY_LIMIT:
             return BoolOf(task, "blLimitByDate") ? QString::number(JsonIn(task, "dayLimit", 0)) : QStringLiteral("--");
         case ATTR_SIZE_LIMIT:
@@ -181,6 +181,8 @@ void ArchBatchEditAttributeTable::InitContent()
     }
     GetHeaderView()->UpdateHeaderChecks(QModelIndex(), QModelIndex());
     SlotExpandAll();
+    // The empty-table hint of the constructor's empty model goes.
+    UpdateEmptyStyle();
 }
 
 void ArchBatchEditAttributeTable::AddAttribute(const QModelIndex &group, const QString &name,
@@ -275,7 +277,7 @@ void ArchBatchEditAttributeTable::ExportToJsonRecursive(Json::Value &attrs, cons
                key == QLatin1String("blSrcRecNoOverlap")) {
         attrs[name] = JsonIn(task, name.c_str(), false);
     } else {
-        attrs[name] = JsonIn(task, name.c_str(), std::string());
+        attrs[name] = JsonIn(task, name.c_str(), "");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "store/BorvArchivingInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "widget/WidgetUtils.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvTableDelegate.h"
@@ -77,14 +78,14 @@ void ArchBatchEditSelectTable::AddArch(const Json::Value &task)
 {
     const int type = JsonIn(task, "type", 0);
     const int id = JsonIn(task, "id", 0);
-    const QString name = QString::fromStdString(JsonIn(task, "name", std::string()));
+    const QString name = QString::fromStdString(JsonIn(task, "name", ""));
     auto *nameItem = new QStandardItem(name);
     nameItem->setEditable(false);
     nameItem->setData(name, kSortRole);
     nameItem->setData(type, kTypeRole);
     nameItem->setData(id, kIdRole);
     nameItem->setData(int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    nameItem->setData(QPixmap(GetArchIconPath(type, id)), Qt::DecorationRole);
+    nameItem->setData(LoadSkinPixmap(GetArchIconPath(type, id)), Qt::DecorationRole);
     auto *apply = new QStandardItem;
     apply->setEditable(false);
     apply->setSizeHint(QSize(22, 22));

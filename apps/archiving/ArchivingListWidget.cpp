@@ -289,10 +289,11 @@ void ArchivingListWidget::InitList()
     connect(m_delegate, &ArchivingListDelegate::SigServerChangedClicked, this,
             &ArchivingListWidget::SlotEdit);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_edit, m_editEntry);
-    m_listView->AddContextMenuItem(StrTable::vtry_common_batch_edit, m_batchEntry);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_enable, m_enableEntry);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_disable, m_disableEntry);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteBtn);
+    m_listView->AddContextMenuSeparator();
+    m_listView->AddContextMenuItem(StrTable::vtry_common_batch_edit, m_batchEntry);
     m_page->SetGridWidget(m_listView);
     m_category->SetContentWidget(m_page);
     InitTabPanel();

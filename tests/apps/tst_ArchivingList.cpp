@@ -35,6 +35,7 @@
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTabPanel.h"
 #include "widget/itemview/BorvItemRoles.h"
+#include "widget/itemview/CamBatchSearchHeaderView.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace {
@@ -129,6 +130,7 @@ private slots:
     void commandParams();
     void batchAttributes_data();
     void batchAttributes();
+    void batchAttributesCheckAll();
     void batchSelection();
     void batchSelectionPartialMarks_data();
     void batchSelectionPartialMarks();
@@ -789,6 +791,23 @@ void tst_ArchivingList::batchAttributes()
     }
     QCOMPARE(shown, tickedRows);
     QCOMPARE(tickedRows, oneTime ? 1 : ticked.size());
+}
+
+void tst_ArchivingList::batchAttributesCheckAll()
+{
+    // The header's check-all box of a one-time base task passes over the grey rows; the group
+    // rows it ticks add nothing to the export.
+    FillBatchStore(1);
+    ArchBatchEditAttributeTable table(nullptr, ArchBatchEditAttributeTable::MODE_EDIT, 5);
+    table.InitContent();
+    table.GetHeaderView()->ToggleCheckAll(ArchBatchEditAttributeTable::kApplyColumn);
+    const QModelIndex schedule = table.FindAttribute(QStringLiteral("schedule"));
+    QCOMPARE(schedule.sibling(schedule.row(), 1).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    Json::Value params;
+    table.Export(params);
+    QCOMPARE(params["attrs"], Rec(R"({"storagePath":"/arch/base","blLimitByDate":true,"dayLimit":30,
+        "recSchedule":"222","recMode":"1","blUseRecDet":true})"));
+    QVERIFY(!table.IsAllAttrGeneral());
 }
 
 void tst_ArchivingList::batchSelection()
