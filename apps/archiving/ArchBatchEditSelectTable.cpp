@@ -47,12 +47,13 @@ QSortFilterProxyModel *ArchBatchEditSelectTable::CreateProxyModel()
 
 void ArchBatchEditSelectTable::InitContent()
 {
+    // Filled with the proxy detached: one reset instead of a row insertion per task through the
+    // proxy and the view (a few thousand tasks took two frames).
+    QSortFilterProxyModel *proxy = GetProxyModel();
+    proxy->setSourceModel(nullptr);
     AddAllArch();
     BorvArchivingInfo *store = GlobalStore::GetArchInfo();
-    if (!store) {
-        return;
-    }
-    const QMap<int, ArchivingTaskData> tasks = store->GetTaskMap();
+    const QMap<int, ArchivingTaskData> tasks = store ? store->GetTaskMap() : QMap<int, ArchivingTaskData>();
     for (auto it = tasks.cbegin(); it != tasks.cend(); ++it) {
         if (it.key() == m_taskId) {
             continue;
@@ -63,6 +64,8 @@ void ArchBatchEditSelectTable::InitContent()
         }
         AddArch(task);
     }
+    proxy->setSourceModel(m_model);
+    m_header->SlotRowsChanged(QModelIndex(), 0, 0);
 }
 
 void ArchBatchEditSelectTable::AddAllArch()
@@ -85,7 +88,7 @@ void ArchBatchEditSelectTable::AddArch(const Json::Value &task)
     nameItem->setData(type, kTypeRole);
     nameItem->setData(id, kIdRole);
     nameItem->setData(int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    nameItem->setData(LoadSkinPixmap(GetArchIconPath(type, id)), Qt::DecorationRole);
+    nameItem->setData(LoadSkinPixmap(type == -1 ? GetArchIconPath(type, id) : IconPathOf(task)), Qt::DecorationRole);
     auto *apply = new QStandardItem;
     apply->setEditable(false);
     apply->setSizeHint(QSize(22, 22));
@@ -104,7 +107,11 @@ QString ArchBatchEditSelectTable::GetArchIconPath(int type, int id)
         return GetSkinInstance()->GetPath(SKIN_MODULE::BORV_SRC_LIST, SKIN_BORV_SRC_LIST::STW_ICON_ALL_CAM);
     }
     BorvArchivingInfo *store = GlobalStore::GetArchInfo();
-    const Json::Value task = store ? store->GetTaskJson(id) : Json::Value();
+    return IconPathOf(store ? store->GetTaskJson(id) : Json::Value());
+}
+
+QString ArchBatchEditSelectTable::IconPathOf(const Json::Value &task)
+{
     const char *state = "disabled";
     if (JsonIn(task, "enabled", false)) {
         state = ArchivingUtil::IsTaskAbnormalSts(JsonIn(task, "status", -1)) ? "error" : "normal";

@@ -36,6 +36,8 @@ public:
     void AddAllArch();
     void AddArch(const Json::Value &task);
     static QString GetArchIconPath(int type, int id);
+    // The state icon of a task record (disabled, normal or error).
+    static QString IconPathOf(const Json::Value &task);
     void SetPreviewMode(bool preview);
     bool IsPreviewMode() const { return m_preview; }
     void UpdateCheckedIcon(bool allGeneral);

@@ -34,6 +34,7 @@
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTabPanel.h"
+#include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
@@ -819,6 +820,8 @@ void tst_ArchivingList::batchSelection()
     // The all-tasks row first, then the tasks by id; the base, deleted and migrating ones left out.
     QCOMPARE(ShownNames(table), (QStringList{"All archiving tasks", "Once", "Night", "Yard"}));
     QVERIFY(table.IsNothingChecked());
+    // The header's check-all box follows the filled rows.
+    QVERIFY(table.GetHeader()->IsSectionEnabled(ArchBatchEditSelectTable::kApplyColumn));
     TickTask(table, 3);
     TickTask(table, 12);
     QCOMPARE(table.GetCheckedArchIdList(), (QStringList{"3", "12"}));
