@@ -15,12 +15,14 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
 #include <QItemSelectionModel>
 #include <QSortFilterProxyModel>
+#include "apps/archiving/ArchBatchEditSelectTable.h"
 #include "apps/archiving/ArchivingListDelegate.h"
 #include "apps/archiving/ArchivingListWidget.h"
 #include "core/DpiInfo.h"
@@ -333,6 +335,71 @@ void BM_SelectionWalkReference(benchmark::State &state)
 }
 BENCHMARK(BM_SelectionWalkReference)->Unit(benchmark::kMicrosecond);
 
+// The batch edit's task selection over the 2,000 tasks: filled, every row ticked (the all-tasks
+// row alone left shown), unticked, a name typed into the filter and preview switched on and off.
+void BM_BatchSelection(benchmark::State &state)
+{
+    Filled();
+    for (auto _ : state) {
+        ArchBatchEditSelectTable table(nullptr, 1001);
+        table.resize(600, 400);
+        table.InitContent();
+        table.UpdateCheckedIcon(false);
+        QStandardItemModel *model = table.GetSourceModel();
+        model->setData(model->index(0, ArchBatchEditSelectTable::kApplyColumn), true, Qt::DisplayRole);
+        QCoreApplication::processEvents();
+        model->setData(model->index(0, ArchBatchEditSelectTable::kApplyColumn), false, Qt::DisplayRole);
+        QCoreApplication::processEvents();
+        table.SlotUpdateFilter(QStringLiteral("Task 15"));
+        table.SetPreviewMode(true);
+        table.SetPreviewMode(false);
+        benchmark::DoNotOptimize(table.model()->rowCount());
+    }
+}
+BENCHMARK(BM_BatchSelection)->Unit(benchmark::kMillisecond);
+
+// The same with a bare model and sort-and-filter proxy: rows of the same roles, every tick set
+// and cleared, the filter typed and a ticked-only filter switched on and off.
+void BM_BatchSelectionReference(benchmark::State &state)
+{
+    BorvArchivingInfo *store = Filled();
+    for (auto _ : state) {
+        QStandardItemModel model(0, 2);
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        QTableView view;
+        view.setModel(&proxy);
+        view.resize(600, 400);
+        const QMap<int, ArchivingTaskData> tasks = store->GetTaskMap();
+        for (auto it = tasks.cbegin(); it != tasks.cend(); ++it) {
+            const Json::Value &task = it.value().data;
+            if (task["deleted"].asBool() || task["migrating"].asBool())
+                continue;
+            auto *name = new QStandardItem(it.value().name);
+            name->setData(it.value().name, Qt::UserRole);
+            name->setData(task["type"].asInt(), Qt::UserRole + 1);
+            name->setData(it.key(), Qt::UserRole + 2);
+            name->setData(QPixmap(), Qt::DecorationRole);
+            auto *apply = new QStandardItem;
+            apply->setData(false, Qt::DisplayRole);
+            model.appendRow({name, apply});
+        }
+        for (bool on : {true, false}) {
+            model.blockSignals(true);
+            for (int row = 0; row < model.rowCount(); ++row)
+                model.setData(model.index(row, 1), on, Qt::DisplayRole);
+            model.blockSignals(false);
+            proxy.invalidate();
+        }
+        proxy.setFilterFixedString(QStringLiteral("Task 15"));
+        proxy.setFilterFixedString(QString());
+        proxy.invalidate();
+        benchmark::DoNotOptimize(proxy.rowCount());
+    }
+}
+BENCHMARK(BM_BatchSelectionReference)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -348,7 +415,8 @@ int main(int argc, char **argv)
                                  {"BM_Counts", "BM_BareModelReference"},
                                  {"BM_EntryRecords", "BM_BareModelReference"},
                                  {"BM_PaintExpandedRows", "BM_PaintStyledReference"},
-                                 {"BM_EnablingRule", "BM_SelectionWalkReference"}});
+                                 {"BM_EnablingRule", "BM_SelectionWalkReference"},
+                                 {"BM_BatchSelection", "BM_BatchSelectionReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "apps/archiving/ArchBatchEditHelper.h"
+#include "apps/archiving/ArchBatchEditWizard.h"
 #include "apps/archiving/ArchivingAppIcon.h"
 #include "apps/archiving/ArchivingListDelegate.h"
 #include "apps/archiving/ArchivingEditor.h"
@@ -187,7 +188,8 @@ void ArchivingListWidget::InitButtonBar()
     m_editEntry = new BorvButton;
     connect(m_editEntry, &QAbstractButton::clicked, this, &ArchivingListWidget::SlotEdit);
     m_batchEntry = new BorvButton;
-    m_editMenu->UpdateBtnList({m_editEntry});
+    connect(m_batchEntry, &QAbstractButton::clicked, this, &ArchivingListWidget::SlotBatchEdit);
+    m_editMenu->UpdateBtnList({m_editEntry, m_batchEntry});
     m_buttonBar->AddButton(m_editMenu);
     m_enableMenu = new BorvMenuButton(m_buttonBar);
     m_enableEntry = new BorvButton;
@@ -290,6 +292,8 @@ void ArchivingListWidget::InitList()
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_enable, m_enableEntry);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_disable, m_disableEntry);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteBtn);
+    m_listView->AddContextMenuSeparator();
+    m_listView->AddContextMenuItem(StrTable::vtry_common_batch_edit, m_batchEntry);
     m_page->SetGridWidget(m_listView);
     m_category->SetContentWidget(m_page);
     InitTabPanel();
@@ -1078,6 +1082,24 @@ ArchivingEditor *ArchivingListWidget::OpenEditor(int taskId)
     }
     OpenModalWin(this, editor);
     return editor;
+}
+
+ArchBatchEditWizard *ArchivingListWidget::OpenBatchWizard(int taskId)
+{
+    auto *wizard = new ArchBatchEditWizard(taskId);
+    connect(wizard, &ArchBatchEditWizard::SigBatchEditProcessStart, this, &ArchivingListWidget::SlotBatchProcessStart);
+    OpenModalWin(this, wizard);
+    return wizard;
+}
+
+void ArchivingListWidget::SlotBatchEdit()
+{
+    const QList<int> ids = GetSelectedIds();
+    if (ids.size() != 1 || !IsEnableBtnBatchEdit(ids.first())) {
+        VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG, "Batch edit needs one task that can be edited");
+        return;
+    }
+    OpenBatchWizard(ids.first());
 }
 
 void ArchivingListWidget::SlotAdd()

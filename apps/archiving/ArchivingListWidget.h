@@ -44,6 +44,7 @@
 
 struct ArchivingTaskData;
 class ArchBatchEditHelper;
+class ArchBatchEditWizard;
 class ArchivingAppIcon;
 class ArchivingEditor;
 class ArchivingListDelegate;
@@ -212,6 +213,8 @@ public slots:
     void SlotUpdateButtonStatus();
     // The add-task wizard, also from the empty hint's link.
     void SlotAdd();
+    // Edit Batch: the batch edit wizard over the one selected task.
+    void SlotBatchEdit();
     // The one selected task's editor (one per task); also a double click and the "Source server
     // changed" link.
     void SlotEdit();
@@ -234,6 +237,7 @@ public:
     // The task's open editor brought forward, or a new one (on the Storage tab when its storage
     // is unavailable); null for a deleted or migrating task.
     ArchivingEditor *OpenEditor(int taskId);
+    ArchBatchEditWizard *OpenBatchWizard(int taskId);
 
 private:
     void InitButtonBar();

@@ -3,7 +3,9 @@
 // week's edges and on the server's clock, the row painter's texts, icons and heights, the
 // link's press, move and release, and the list window over a filled archiving store (push
 // updates and removals, the saved sort, the empty hint), the commands a selection enables and
-// the parameters of the commands it sends.
+// the parameters of the commands it sends; the batch edit wizard's attribute rows per base kind
+// with their exported members, and its task selection (rows, partial marks, tick-all, filter and
+// preview, the exported ids).
 #include <QtTest>
 
 #include <QImage>
@@ -12,6 +14,8 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
+#include "apps/archiving/ArchBatchEditAttributeTable.h"
+#include "apps/archiving/ArchBatchEditSelectTable.h"
 #include "apps/archiving/ArchivingListDelegate.h"
 #include "apps/archiving/ArchivingAppIcon.h"
 #include "apps/archiving/ArchivingListWidget.h"
@@ -30,6 +34,9 @@
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTabPanel.h"
+#include "widget/itemview/BorvCheckBoxHeaderView.h"
+#include "widget/itemview/BorvItemRoles.h"
+#include "widget/itemview/CamBatchSearchHeaderView.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace {
@@ -122,6 +129,12 @@ private slots:
     void commandRule();
     void commandParams_data();
     void commandParams();
+    void batchAttributes_data();
+    void batchAttributes();
+    void batchAttributesCheckAll();
+    void batchSelection();
+    void batchSelectionPartialMarks_data();
+    void batchSelectionPartialMarks();
 };
 
 void tst_ArchivingList::statusCategory_data()
@@ -663,6 +676,212 @@ void tst_ArchivingList::commandParams()
     QFETCH(int, keepRec);
     QFETCH(QString, expected);
     QCOMPARE(ArchivingListWidget::CommandParams(method, ids, keepRec), Rec(expected.toUtf8().constData()));
+}
+
+namespace {
+
+// A base task of each kind and the others a batch edit may reach.
+void FillBatchStore(int baseType)
+{
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    Json::Value base = Rec(R"({"id":5,"name":"Base","enabled":true,"status":0,"storagePath":"/arch/base",
+        "blLimitByDate":true,"dayLimit":30,"blLimitBySize":false,"sizeLimitGB":700,"blRotateFile":true,
+        "blUseRecDet":true,"blSrcRecNoOverlap":false,"recMode":"1","schedule":"111","recSchedule":"222"})");
+    base["type"] = baseType;
+    store->UpdateTask(base);
+    store->UpdateTask(Rec(R"({"id":9,"name":"Night","type":3,"enabled":true,"status":0})"));
+    store->UpdateTask(Rec(R"({"id":3,"name":"Once","type":1,"enabled":false,"status":0})"));
+    store->UpdateTask(Rec(R"({"id":12,"name":"Yard","type":4,"enabled":true,"status":0})"));
+    store->UpdateTask(Rec(R"({"id":14,"name":"Gone","type":3,"deleted":true})"));
+    store->UpdateTask(Rec(R"({"id":15,"name":"Moving","type":3,"migrating":true})"));
+}
+
+void Tick(ArchBatchEditAttributeTable &table, const char *key)
+{
+    const QModelIndex name = table.FindAttribute(QString::fromLatin1(key));
+    if (name.isValid() && (name.sibling(name.row(), 1).flags() & Qt::ItemIsUserCheckable)) {
+        table.GetSourceModel()->setData(name.sibling(name.row(), 1), int(Qt::Checked), Qt::CheckStateRole);
+    }
+}
+
+void TickTask(ArchBatchEditSelectTable &table, int id, bool on = true)
+{
+    QStandardItemModel *model = table.GetSourceModel();
+    model->setData(model->index(table.FindRow(id), ArchBatchEditSelectTable::kApplyColumn), on, Qt::DisplayRole);
+}
+
+QStringList ShownNames(const ArchBatchEditSelectTable &table)
+{
+    QStringList names;
+    for (int row = 0; row < table.model()->rowCount(); ++row) {
+        names << table.model()->index(row, 0).data().toString();
+    }
+    return names;
+}
+
+}  // namespace
+
+void tst_ArchivingList::batchAttributes_data()
+{
+    QTest::addColumn<int>("baseType");
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QString>("attrs");
+    QTest::addColumn<bool>("allGeneral");
+    QTest::newRow("scheduled: storage and day limit") << 3 << QStringList{"storagePath", "dayLimit"}
+        << R"({"storagePath":"/arch/base","blLimitByDate":true,"dayLimit":30})" << true;
+    QTest::newRow("scheduled: the size limit switched off") << 3 << QStringList{"sizeLimitGB"}
+        << R"({"blLimitBySize":false})" << false;
+    QTest::newRow("scheduled: every setting") << 4
+        << QStringList{"schedule", "storagePath", "dayLimit", "sizeLimitGB", "blRotateFile", "recSchedule", "recMode",
+                       "blUseRecDet", "blSrcRecNoOverlap"}
+        << R"({"schedule":"111","storagePath":"/arch/base","blLimitByDate":true,"dayLimit":30,"blLimitBySize":false,
+              "blRotateFile":true,"recSchedule":"222","recMode":"1","blUseRecDet":true,"blSrcRecNoOverlap":false})"
+        << false;
+    // A one-time base task has no schedule, size limit, rotation or overlap switch: ticks there
+    // do nothing.
+    QTest::newRow("one-time: scheduled-only rows cannot be ticked") << 1
+        << QStringList{"schedule", "sizeLimitGB", "blRotateFile", "blSrcRecNoOverlap", "recMode"}
+        << R"({"recMode":"1"})" << false;
+}
+
+void tst_ArchivingList::batchAttributes()
+{
+    QFETCH(int, baseType);
+    QFETCH(QStringList, ticked);
+    QFETCH(QString, attrs);
+    QFETCH(bool, allGeneral);
+    FillBatchStore(baseType);
+    ArchBatchEditAttributeTable table(nullptr, ArchBatchEditAttributeTable::MODE_EDIT, 5);
+    table.InitContent();
+    QStandardItemModel *model = table.GetSourceModel();
+    QCOMPARE(model->rowCount(), 4);
+    int rows = 0;
+    for (int g = 0; g < model->rowCount(); ++g) {
+        rows += model->rowCount(model->index(g, 0));
+    }
+    QCOMPARE(rows, 9);
+    const bool oneTime = ArchivingUtil::IsOneTimeType(baseType);
+    for (const char *key : {"schedule", "sizeLimitGB", "blRotateFile", "blSrcRecNoOverlap"}) {
+        const QModelIndex name = table.FindAttribute(QString::fromLatin1(key));
+        QVERIFY2(name.isValid(), key);
+        QCOMPARE(bool(name.sibling(name.row(), 1).flags() & Qt::ItemIsUserCheckable), !oneTime);
+        QCOMPARE(name.data(Qt::DisplayRole).toString().endsWith(QLatin1Char('*')), true);
+    }
+    const QModelIndex days = table.FindAttribute(QStringLiteral("dayLimit"));
+    QCOMPARE(days.data(ArchBatchEditAttributeTable::kValueRole).toString(), QStringLiteral("30"));
+    QCOMPARE(table.FindAttribute(QStringLiteral("sizeLimitGB")).data(ArchBatchEditAttributeTable::kValueRole).toString(),
+             oneTime ? QString() : QStringLiteral("--"));
+    QVERIFY(table.IsNothingChecked());
+    for (const QString &key : ticked) {
+        Tick(table, key.toLatin1().constData());
+    }
+    QCOMPARE(table.IsAllAttrGeneral(), allGeneral);
+    Json::Value params;
+    table.Export(params);
+    QCOMPARE(params["attrs"], Rec(attrs.toUtf8().constData()));
+    // Preview mode shows only the ticked settings under their groups.
+    table.SwitchMode(ArchBatchEditAttributeTable::MODE_PREVIEW);
+    int shown = 0;
+    for (int g = 0; g < table.model()->rowCount(); ++g) {
+        shown += table.model()->rowCount(table.model()->index(g, 0));
+    }
+    int tickedRows = 0;
+    for (const QString &key : ticked) {
+        const QModelIndex name = table.FindAttribute(key);
+        tickedRows += name.sibling(name.row(), 1).data(Qt::CheckStateRole).toInt() == Qt::Checked ? 1 : 0;
+    }
+    QCOMPARE(shown, tickedRows);
+    QCOMPARE(tickedRows, oneTime ? 1 : ticked.size());
+}
+
+void tst_ArchivingList::batchAttributesCheckAll()
+{
+    // The header's check-all box of a one-time base task passes over the grey rows; the group
+    // rows it ticks add nothing to the export.
+    FillBatchStore(1);
+    ArchBatchEditAttributeTable table(nullptr, ArchBatchEditAttributeTable::MODE_EDIT, 5);
+    table.InitContent();
+    table.GetHeaderView()->ToggleCheckAll(ArchBatchEditAttributeTable::kApplyColumn);
+    const QModelIndex schedule = table.FindAttribute(QStringLiteral("schedule"));
+    QCOMPARE(schedule.sibling(schedule.row(), 1).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    Json::Value params;
+    table.Export(params);
+    QCOMPARE(params["attrs"], Rec(R"({"storagePath":"/arch/base","blLimitByDate":true,"dayLimit":30,
+        "recSchedule":"222","recMode":"1","blUseRecDet":true})"));
+    QVERIFY(!table.IsAllAttrGeneral());
+}
+
+void tst_ArchivingList::batchSelection()
+{
+    FillBatchStore(3);
+    ArchBatchEditSelectTable table(nullptr, 5);
+    table.resize(500, 400);
+    table.InitContent();
+    // The all-tasks row first, then the tasks by id; the base, deleted and migrating ones left out.
+    QCOMPARE(ShownNames(table), (QStringList{"All archiving tasks", "Once", "Night", "Yard"}));
+    QVERIFY(table.IsNothingChecked());
+    // The header's check-all box follows the filled rows.
+    QVERIFY(table.GetHeader()->IsSectionEnabled(ArchBatchEditSelectTable::kApplyColumn));
+    TickTask(table, 3);
+    TickTask(table, 12);
+    QCOMPARE(table.GetCheckedArchIdList(), (QStringList{"3", "12"}));
+    Json::Value params;
+    table.Export(params);
+    QCOMPARE(params["taskIds"].asString(), std::string("3,12"));
+    // Ticking the last one ticks the all-tasks row, and the list shows that row only.
+    TickTask(table, 9);
+    QTRY_COMPARE(ShownNames(table), QStringList{"All archiving tasks"});
+    QCOMPARE(table.GetCheckedArchIdList(), (QStringList{"-1", "3", "9", "12"}));
+    table.Export(params);
+    QCOMPARE(params["taskIds"].asString(), std::string("-1,3,9,12"));
+    // Unticking it, the only row shown, unticks every row and brings the tasks back.
+    TickTask(table, -1, false);
+    QTRY_COMPARE(ShownNames(table).size(), 4);
+    QVERIFY(table.IsNothingChecked());
+    // A name filter hides the all-tasks row; ticking every shown task leaves the hidden ones.
+    table.SlotUpdateFilter(QStringLiteral("ni"));
+    QCOMPARE(ShownNames(table), QStringList{"Night"});
+    TickTask(table, 9);
+    QTest::qWait(20);
+    QCOMPARE(table.GetCheckedArchIdList(), QStringList{"9"});
+    table.SlotUpdateFilter(QString());
+    // Preview shows the ticked rows only; the all-tasks row ticked shows alone.
+    table.SetPreviewMode(true);
+    QCOMPARE(ShownNames(table), QStringList{"Night"});
+    table.SetPreviewMode(false);
+    TickTask(table, -1);
+    QTRY_COMPARE(ShownNames(table), QStringList{"All archiving tasks"});
+    table.SetPreviewMode(true);
+    QCOMPARE(ShownNames(table), QStringList{"All archiving tasks"});
+}
+
+void tst_ArchivingList::batchSelectionPartialMarks_data()
+{
+    QTest::addColumn<int>("baseType");
+    QTest::addColumn<bool>("allGeneral");
+    QTest::addColumn<QList<int>>("partialIds");
+    QTest::newRow("scheduled base, a scheduled-only setting") << 3 << false << QList<int>{-1, 3};
+    QTest::newRow("one-time base, a setting of scheduled tasks") << 1 << false << QList<int>{-1, 9, 12};
+    QTest::newRow("settings of every kind") << 1 << true << QList<int>{};
+}
+
+void tst_ArchivingList::batchSelectionPartialMarks()
+{
+    QFETCH(int, baseType);
+    QFETCH(bool, allGeneral);
+    QFETCH(QList<int>, partialIds);
+    FillBatchStore(baseType);
+    ArchBatchEditSelectTable table(nullptr, 5);
+    table.InitContent();
+    table.UpdateCheckedIcon(allGeneral);
+    QList<int> partial;
+    QStandardItemModel *model = table.GetSourceModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, ArchBatchEditSelectTable::kApplyColumn).data(BORV_ROLE_TICK_STYLE).toBool()) {
+            partial << model->index(row, 0).data(ArchBatchEditSelectTable::kIdRole).toInt();
+        }
+    }
+    QCOMPARE(partial, partialIds);
 }
 
 QTEST_MAIN(tst_ArchivingList)

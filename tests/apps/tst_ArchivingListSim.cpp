@@ -18,7 +18,12 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/archiving/ArchBatchEditAttributePage.h"
+#include "apps/archiving/ArchBatchEditAttributeTable.h"
 #include "apps/archiving/ArchBatchEditHelper.h"
+#include "apps/archiving/ArchBatchEditSelectPage.h"
+#include "apps/archiving/ArchBatchEditSelectTable.h"
+#include "apps/archiving/ArchBatchEditWizard.h"
 #include "apps/archiving/ArchivingAppIcon.h"
 #include "apps/archiving/ArchivingEditor.h"
 #include "apps/archiving/ArchivingListWidget.h"
@@ -75,6 +80,7 @@ private slots:
     void batchJobEnds_data();
     void batchJobEnds();
     void batchApplyRefused();
+    void batchWizardFromTheList();
 
 private:
     ArchivingMain *SignInAndOpen();
@@ -551,6 +557,61 @@ void tst_ArchivingListSim::batchApplyRefused()
     QVERIFY(failed.wait(kWaitMs));
     QVERIFY(!failed.first().first().toString().isEmpty());
     QCOMPARE(applied.count(), 0);
+}
+
+void tst_ArchivingListSim::batchWizardFromTheList()
+{
+    if (!m_window)
+        QVERIFY(SignInAndOpen());
+    DropMsgBoxes();
+    ArchivingListWidget *list = m_window->GetListWidget();
+    QVERIFY(Control(QStringLiteral("/__sim/archiving/batch"), R"({"progress": "rise", "applyFail": 117})")["success"].asBool());
+    const int from = int(m_sim.Control("GET", QStringLiteral("/__sim/archiving/batch"), Json::Value())["data"]["calls"].size());
+    QPointer<ArchBatchEditWizard> wizard = list->OpenBatchWizard(81);
+    QVERIFY(wizard);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->isVisible(), kWaitMs);
+    ArchBatchEditAttributeTable *attrs = wizard->GetAttrPage()->GetTable();
+    QTRY_VERIFY_WITH_TIMEOUT(attrs->FindAttribute(QStringLiteral("storagePath")).isValid(), kWaitMs);
+    // Next without a tick stays, with the message.
+    QMetaObject::invokeMethod(wizard, "SlotNext");
+    QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetAttrPage()));
+    DropMsgBoxes();
+    for (const char *key : {"storagePath", "blUseRecDet"}) {
+        const QModelIndex name = attrs->FindAttribute(QString::fromLatin1(key));
+        attrs->GetSourceModel()->setData(name.sibling(name.row(), 1), int(Qt::Checked), Qt::CheckStateRole);
+    }
+    QMetaObject::invokeMethod(wizard, "SlotNext");
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetSelectPage()), kWaitMs);
+    ArchBatchEditSelectTable *tasks = wizard->GetSelectPage()->GetTable();
+    QVERIFY(tasks->FindRow(81) < 0);
+    QVERIFY(tasks->FindRow(83) < 0);  // deleted
+    QVERIFY(tasks->FindRow(92) < 0);  // migrating
+    for (int id : {84, 91}) {
+        tasks->GetSourceModel()->setData(tasks->GetSourceModel()->index(tasks->FindRow(id), 1), true, Qt::DisplayRole);
+    }
+    // A refused apply: the server's text, the wizard open on its page and unmasked.
+    QMetaObject::invokeMethod(wizard, "SlotFinish");
+    QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
+    QVERIFY(wizard && wizard->isVisible());
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetSelectPage()));
+    DropMsgBoxes();
+    QVERIFY(Control(QStringLiteral("/__sim/archiving/batch"), R"({"applyFail": 0})")["success"].asBool());
+    QMetaObject::invokeMethod(wizard, "SlotFinish");
+    // Accepted: the wizard goes, the list follows the job to its end.
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    QVERIFY(list->GetBatchHelper());
+    QTRY_COMPARE_WITH_TIMEOUT(BatchCalls(from, "BatchEditProgressDone").size(), 1, kWaitMs);
+    const QList<Json::Value> applies = BatchCalls(from, "BatchEditTask");
+    QCOMPARE(applies.size(), 2);
+    const Json::Value sent = applies.last()["params"];
+    QCOMPARE(sent["taskIds"].asString(), std::string("84,91"));
+    QCOMPARE(sent["attrs"].size(), 2u);
+    QVERIFY(sent["attrs"].isMember("storagePath") && sent["attrs"].isMember("blUseRecDet"));
+    BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    QTRY_COMPARE_WITH_TIMEOUT(JsonIn(arch->GetTaskJson(84), "storagePath", ""), JsonIn(arch->GetTaskJson(81), "storagePath", ""),
+                              kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetProgressBox(), kWaitMs);
 }
 
 QTEST_MAIN(tst_ArchivingListSim)

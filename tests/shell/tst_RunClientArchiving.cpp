@@ -34,15 +34,21 @@ const QPoint kFirstRowName(520, 215);
 const QPoint kSourceTab(298, 158);
 const QPoint kCamerasTab(381, 158);
 const QPoint kSearchButton(590, 269);
-// The row menu's entries, opened on the first row's name.
-const QPoint kMenuBandwidth(590, 290);
-const QPoint kMenuAdd(546, 318);
+// The button bar's Add button and the Applications tab's Bandwidth Control icon.
+const QPoint kAddButton(127, 159);
+const QPoint kBandwidthIcon(558, 430);
+// The row menu's Edit Batch, opened on the first row's name.
+const QPoint kMenuBatch(565, 323);
+// In the batch edit wizard: the Apply box of "Archiving storage" and the Cancel button.
+const QPoint kBatchStorageTick(770, 375);
+const QPoint kBatchCancel(799, 605);
 // In the wizard: the general page's name field, the source page's address and password fields,
 // and the Next button.
 const QPoint kWizardName(480, 230);
 const QPoint kWizardIp(440, 270);
 const QPoint kWizardPassword(440, 359);
 const QPoint kWizardNext(709, 617);
+const QPoint kBatchNext(709, 605);
 const QPoint kSearchCancel(719, 555);
 const QPoint kEditorClose(799, 605);
 // The badge on the Hoardline icon of the menu, and the first row's state text.
@@ -124,19 +130,31 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task-cameras%1.png").arg(suffix));
     QVERIFY(RunClientSession::Press(at(kEditorClose)));
     QTest::qWait(1500);
-    // The row menu: the task's bandwidth window.
+    // The row menu: Edit, Enable, Disable, Delete and Edit Batch, which opens the batch edit
+    // wizard on its attribute page.
     QVERIFY(XvfbDisplay::Click(at(kFirstRowName), 3));
     QTest::qWait(1500);
-    QVERIFY(RunClientSession::Press(at(kMenuBandwidth)));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-rowmenu%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kMenuBatch)));
+    QTest::qWait(2500);
+    // "Archiving storage" ticked, then Next: the tasks that may take it.
+    QVERIFY(RunClientSession::Press(at(kBatchStorageTick)));
+    QTest::qWait(800);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-batch-attributes%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kBatchNext)));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-batch-tasks%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kBatchCancel)));
+    QTest::qWait(1000);
+    // The Applications tab's Bandwidth Control icon: the task's bandwidth window.
+    QVERIFY(RunClientSession::Press(at(kBandwidthIcon)));
     QTest::qWait(2500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-bandwidth%1.png").arg(suffix));
     // Its Close button sits where the editor's did.
     QVERIFY(RunClientSession::Press(at(kEditorClose)));
     QTest::qWait(1000);
-    // The row menu's "Add": the wizard on its general page.
-    QVERIFY(XvfbDisplay::Click(at(kFirstRowName), 3));
-    QTest::qWait(1500);
-    QVERIFY(RunClientSession::Press(at(kMenuAdd)));
+    // The Add button: the wizard on its general page.
+    QVERIFY(RunClientSession::Press(at(kAddButton)));
     QTest::qWait(2500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-wizard-general%1.png").arg(suffix));
     const auto type = [](const QList<const char *> &keys) {
