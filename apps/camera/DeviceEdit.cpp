@@ -37,7 +37,7 @@
 #include "apps/camera/WebApi/CapRenewer.h"
 #include "apps/camera/WebApi/ConnectionTester.h"
 #include "apps/camera/WebApi/SnapshotLoader.h"
-#include "apps/camera/standin/CamSearchDialog.h"
+#include "apps/camera/CamSearchDialog.h"
 #include "apps/camera/standin/CmdDeviceFieldsStandIn.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"

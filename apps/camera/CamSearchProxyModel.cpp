@@ -1,24 +1,27 @@
-#include "apps/camera/standin/CamSearchProxyModel.h"
+#include "apps/camera/CamSearchProxyModel.h"
 
 #include "core/JournalSender.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 
-CamSearchProxyModel::CamSearchProxyModel(QObject *parent, int brandColumn, int modelColumn, int ipColumn,
+CamSearchProxyModel::CamSearchProxyModel(QObject *parent, int vendorColumn, int modelColumn, int addressColumn,
                                          int portColumn)
-    : BorvProxyModel(parent), m_brand(brandColumn), m_model(modelColumn), m_ip(ipColumn), m_port(portColumn)
+    : BorvProxyModel(parent),
+      m_vendorColumn(vendorColumn),
+      m_modelColumn(modelColumn),
+      m_addressColumn(addressColumn),
+      m_portColumn(portColumn)
 {
 }
 
 void CamSearchProxyModel::EnableDupDevFilter(bool enable)
 {
     m_dupFilter = enable;
-    invalidateFilter();
 }
 
 bool CamSearchProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    // The standard fixed-string filter over every column.
+    // The plain keyword filter; the preview mode of the kit's proxy does not apply here.
     if (!QSortFilterProxyModel::filterAcceptsRow(sourceRow, sourceParent)) {
         return false;
     }
@@ -27,10 +30,10 @@ bool CamSearchProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
     }
     const QAbstractItemModel *rows = sourceModel();
     auto text = [&](int column) { return rows->index(sourceRow, column, sourceParent).data().toString(); };
-    const QString brand = text(m_brand);
-    const QString model = text(m_model);
-    const QString ip = text(m_ip);
-    const QString port = text(m_port);
+    const QString brand = text(m_vendorColumn);
+    const QString model = text(m_modelColumn);
+    const QString ip = text(m_addressColumn);
+    const QString port = text(m_portColumn);
     BorvSrcList *sources = GlobalStore::GetSrcList();
     const bool accept = !(sources && sources->IsCamExist(brand, model, ip, port));
     // Runs for every row at each filtering: the texts are converted only when the line is written.
