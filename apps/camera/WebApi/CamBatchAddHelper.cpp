@@ -9,6 +9,7 @@
 #include "core/VTRYJson.h"
 #include "player/camera/CameraUtils.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvCrypto.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
@@ -36,7 +37,7 @@ Json::Value StripPasswords(const Json::Value &value, int depth)
     if (value.isObject()) {
         Json::Value out(Json::objectValue);
         for (const std::string &key : value.getMemberNames()) {
-            if (key != "password") {
+            if (key != "password" && key != CamBatchAddHelper::kListKeyName) {
                 out[key] = StripPasswords(value[key], depth + 1);
             }
         }
@@ -50,6 +51,18 @@ Json::Value StripPasswords(const Json::Value &value, int depth)
         return out;
     }
     return value;
+}
+
+// The camera lists carry every account in clear and outgrow one RSA block after two cameras:
+// the member travels AES-encrypted under a fresh pass phrase, and only the pass phrase
+// ("listKey") goes into the request's RSA-encrypted block.
+QList<std::string> SealMember(Json::Value &params, const char *name)
+{
+    const QString phrase = GenerateRandomKey(32);
+    const QByteArray sealed = BorvAesEncrypt(QByteArray::fromStdString(VTRYJson::Write(params[name])), phrase);
+    params[name] = sealed.isEmpty() ? Json::Value() : Json::Value(sealed.toBase64().toStdString());
+    params[CamBatchAddHelper::kListKeyName] = phrase.toStdString();
+    return {CamBatchAddHelper::kListKeyName};
 }
 
 std::string LogText(const Json::Value &params)
@@ -160,8 +173,9 @@ void CamBatchAddHelper::VerifyCam(QList<CamVerifyData> camList)
     Json::Value params(Json::objectValue);
     params["camList"] = GetCamListJson(camList);
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Sending verify cam web api, params = '%s'", LogText(params).c_str());
+    const QList<std::string> encNames = SealMember(params, "camList");
     Send(QStringLiteral("BORV.Vantory.CameraCap"), QStringLiteral("CamBatAddVerify"), 1, 0, params,
-         &CamBatchAddHelper::VerifyBack, {"camList"});
+         &CamBatchAddHelper::VerifyBack, encNames);
 }
 
 void CamBatchAddHelper::VerifyBack(bool success, const Json::Value &reply, const Json::Value &,
@@ -211,7 +225,8 @@ void CamBatchAddHelper::CheckCam(QList<CamVerifyData> camList, const int &server
     params["data"]["mode"] = "quick";
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Sending check cam web api to crv [%d], params = '%s'", serverId,
              LogText(params).c_str());
-    Send(kWizardApi, QStringLiteral("CamBatAddCheck"), 2, serverId, params, &CamBatchAddHelper::CheckBack, {"data"});
+    const QList<std::string> encNames = SealMember(params, "data");
+    Send(kWizardApi, QStringLiteral("CamBatAddCheck"), 2, serverId, params, &CamBatchAddHelper::CheckBack, encNames);
 }
 
 void CamBatchAddHelper::CheckBack(bool success, const Json::Value &reply, const Json::Value &,
@@ -248,7 +263,8 @@ void CamBatchAddHelper::AddCam(QList<CamVerifyData> camList, BATCH_ADD_MODE mode
         return;
     }
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Sending add cam web api, params = '%s'", LogText(request).c_str());
-    Send(kWizardApi, QStringLiteral("CamBatAddSaveAll"), 2, 0, request, &CamBatchAddHelper::AddBack, {"data"});
+    const QList<std::string> encNames = SealMember(request, "data");
+    Send(kWizardApi, QStringLiteral("CamBatAddSaveAll"), 2, 0, request, &CamBatchAddHelper::AddBack, encNames);
 }
 
 void CamBatchAddHelper::AddBack(bool success, const Json::Value &reply, const Json::Value &,

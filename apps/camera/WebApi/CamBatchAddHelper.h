@@ -7,9 +7,11 @@
 // "BatAddProgressDone" v1 when the client stops following it).
 //
 // One request is in flight at a time: a new one aborts the pending one, whose answer never
-// arrives. The camera list carries every account in clear, so it travels in the encrypted block
-// ("camList" of the verification, "data" of the check and the add), and no journal line carries
-// a password. Polling ends at a progress of 100 or more (SigBatchProcessDone), at a refused poll,
+// arrives. The camera list carries every account in clear: its member ("camList" of the
+// verification, "data" of the check and the add) travels as the base64 text of its JSON
+// AES-encrypted under a fresh pass phrase, and the pass phrase ("listKey") travels in the
+// request's RSA-encrypted block (one RSA block would hold no more than two cameras). No journal
+// line carries a password. Polling ends at a progress of 100 or more (SigBatchProcessDone), at a refused poll,
 // or when the progress has not moved for kStallMs of the helper's clock (SigGetProgressFailed
 // with the timeout text); each end sends the stop request. GUI thread only.
 
@@ -41,6 +43,8 @@ class CamBatchAddHelper : public QObject
 public:
     // How long a task's progress may stand still before the helper gives the task up.
     static constexpr qint64 kStallMs = 5 * 60 * 1000;
+    // The request member that carries the pass phrase of the sealed camera list.
+    static constexpr const char *kListKeyName = "listKey";
 
     explicit CamBatchAddHelper(QObject *parent);
     ~CamBatchAddHelper() override;
