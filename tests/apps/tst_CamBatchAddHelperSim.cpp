@@ -1,0 +1,376 @@
+// The batch add helper: the camera objects of its requests (the model the server takes), the
+// journal's view of its parameters, and against the simulator a verification passing and
+// failing by account (the list sealed, no password in the request body), one camera per id
+// hash, an empty list without a request, a refusal; the duplicate check on the host and through
+// the redirect, its name list's forms; a check replacing a pending verification; the batch add
+// and an unknown mode; and the progress of a batch task polled to its end (at 100 or beyond), a
+// refused poll and a task that stalls, each followed by the stop request.
+
+#include <json/json.h>
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "apps/camera/WebApi/CamBatchAddHelper.h"
+#include "SimSignIn.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "core/VTRYJson.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+
+namespace {
+
+CamVerifyData Camera(const QString &ip, int port, const QString &user, const QString &password,
+                     const QString &name = QString())
+{
+    CamVerifyData cam;
+    cam.vendor = QStringLiteral("Korvix");
+    cam.model = QStringLiteral("KX-900");
+    cam.ip = ip;
+    cam.port = port;
+    cam.name = name.isEmpty() ? QStringLiteral("cam ") + ip : name;
+    cam.username = user;
+    cam.password = password;
+    cam.nativeIntegrated = true;
+    cam.tmpId = cam.GenIdHash();
+    return cam;
+}
+
+Json::Value Parsed(const QByteArray &text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text.toStdString(), value);
+    return value;
+}
+
+}  // namespace
+
+class TestCamBatchAddHelperSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        QVERIFY(SimSignIn::SignInWithStores(m_sim));
+    }
+    void cleanupTestCase()
+    {
+        WebSocketNotifier::GetInstance()->DeActivate();
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+    }
+
+    void camJson_data()
+    {
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("native");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("ONVIF") << "ONVIF" << "N/A" << true << "Generic_ONVIF";
+        QTest::newRow("onvif in lower case is a brand") << "onvif" << "LowerCase" << true << "LowerCase";
+        QTest::newRow("native model") << "Korvix" << "KX-900" << true << "KX-900";
+        QTest::newRow("not native: the brand's generic model") << "AXIS" << "P1375" << false << "Generic_AXIS";
+        QTest::newRow("not native, no generic model") << "Ambrel" << "Unknown" << false << "N/A";
+    }
+    void camJson()
+    {
+        QFETCH(QString, vendor);
+        QFETCH(QString, model);
+        QFETCH(bool, native);
+        QFETCH(QString, sent);
+        CamVerifyData cam = Camera(QStringLiteral("10.0.0.1"), 80, "admin", "secret");
+        cam.vendor = vendor;
+        cam.model = model;
+        cam.nativeIntegrated = native;
+        const Json::Value json = CamBatchAddHelper::GetCamJson(cam);
+        QCOMPARE(QString::fromStdString(json["model"].asString()), sent);
+        QCOMPARE(json["tmpId"].asString(), std::string("10.0.0.1_80"));
+        QCOMPARE(json["password"].asString(), std::string("secret"));
+        // The journal's copy keeps everything but the passwords.
+        Json::Value params(Json::objectValue);
+        params["data"]["camList"] = CamBatchAddHelper::GetCamListJson({cam, cam});
+        const std::string logged = VTRYJson::Write(CamBatchAddHelper::WithoutPasswords(params));
+        QVERIFY(logged.find("secret") == std::string::npos);
+        QVERIFY(logged.find("password") == std::string::npos);
+        QVERIFY(logged.find("10.0.0.1_80") != std::string::npos);
+    }
+
+    void verifyPassAndFail()
+    {
+        const Json::ArrayIndex from = m_sim.Log().size();
+        CamBatchAddHelper helper(nullptr);
+        QSignalSpy before(&helper, &CamBatchAddHelper::SigBeforeCamVerify);
+        QList<CamVerifyData> verified;
+        int answers = 0;
+        connect(&helper, &CamBatchAddHelper::SigVerified, this, [&](const QList<CamVerifyData> &list) {
+            verified = list;
+            ++answers;
+        });
+        // The fixture's accounts: 192.168.1.10:80 admin/kx900-pass; any other admin/admin1234.
+        const QList<CamVerifyData> cameras{
+            Camera("192.168.1.10", 80, "admin", "wrong"),  // replaced by the later record of its hash
+            Camera("192.168.1.10", 80, "admin", "kx900-pass", "Lobby"),
+            Camera("192.168.1.20", 80, "admin", "admin1234"),
+            Camera("192.168.1.30", 80, "admin", "nope"),
+        };
+        helper.VerifyCam(cameras);
+        QCOMPARE(before.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, TestSupport::kWaitMs);
+        QHash<QString, int> states;
+        for (const CamVerifyData &cam : verified) {
+            states.insert(cam.tmpId, cam.authState);
+        }
+        QCOMPARE(states.size(), 3);
+        QCOMPARE(states.value("192.168.1.10_80"), 0);
+        QCOMPARE(states.value("192.168.1.20_80"), 0);
+        QCOMPARE(states.value("192.168.1.30_80"), 1);
+
+        // The request lists all four, sealed: no password in the body, none in clear.
+        const Json::Value state = m_sim.Control("GET", "/__sim/camwizard/state");
+        const Json::Value &calls = state["data"]["calls"];
+        QVERIFY(calls.size() >= 1);
+        const Json::Value &call = calls[calls.size() - 1];
+        QCOMPARE(call["method"].asString(), std::string("CamBatAddVerify"));
+        QCOMPARE(int(call["params"]["camList"].size()), 4);
+        const Json::Value log = m_sim.Log();
+        bool seen = false;
+        for (Json::ArrayIndex i = from; i < log.size(); ++i) {
+            if (log[i]["api_method"].asString() != "CamBatAddVerify") {
+                continue;
+            }
+            seen = true;
+            const QByteArray body = QByteArray::fromBase64(QByteArray::fromStdString(log[i]["body_base64"].asString())) +
+                                    QByteArray::fromStdString(log[i]["query_string"].asString());
+            for (const char *secret : {"kx900-pass", "admin1234", "nope", "password"}) {
+                QVERIFY2(!body.contains(secret), secret);
+            }
+        }
+        QVERIFY(seen);
+    }
+
+    void verifyEmptyAndRefused()
+    {
+        const Json::ArrayIndex from = m_sim.Log().size();
+        CamBatchAddHelper helper(nullptr);
+        QStringList order;
+        connect(&helper, &CamBatchAddHelper::SigBeforeCamVerify, this, [&] { order << "before"; });
+        connect(&helper, &CamBatchAddHelper::SigVerified, this,
+                [&](const QList<CamVerifyData> &list) { order << QStringLiteral("verified %1").arg(list.size()); });
+        connect(&helper, &CamBatchAddHelper::SigVerifyFailed, this,
+                [&](const QString &text) { order << (text.isEmpty() ? "failed" : "failed with text"); });
+        helper.VerifyCam({});
+        QCOMPARE(order, (QStringList{"before", "verified 0"}));
+        QCOMPARE(m_sim.Log().size(), from);  // nothing sent
+
+        Json::Value script;
+        script["match"]["api"] = "BORV.Vantory.CameraCap";
+        script["match"]["method"] = "CamBatAddVerify";
+        script["reply"]["success"] = false;
+        script["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(script));
+        helper.VerifyCam({Camera("192.168.1.20", 80, "admin", "admin1234")});
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 4, TestSupport::kWaitMs);
+        QCOMPARE(order.mid(2), (QStringList{"before", "failed with text"}));
+    }
+
+    void checkOnHostAndRecServer_data()
+    {
+        QTest::addColumn<int>("serverId");
+        QTest::newRow("host") << 0;
+        QTest::newRow("recording server through the redirect") << 3;
+    }
+    void checkOnHostAndRecServer()
+    {
+        QFETCH(int, serverId);
+        CamBatchAddHelper helper(nullptr);
+        QList<QStringList> checked;
+        connect(&helper, &CamBatchAddHelper::SigChecked, this, [&](const QStringList &names) { checked << names; });
+        helper.CheckCam({Camera("192.168.1.20", 80, "admin", "a", "Lobby"), Camera("192.168.1.21", 80, "admin", "a", "Hall"),
+                         Camera("192.168.1.22", 80, "admin", "a", "Gate 2")},
+                        serverId);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, TestSupport::kWaitMs);
+        QCOMPARE(checked[0], (QStringList{"Lobby", "Gate 2"}));
+        const Json::Value calls = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"];
+        const Json::Value &call = calls[calls.size() - 1];
+        QCOMPARE(call["method"].asString(), std::string("CamBatAddCheck"));
+        QCOMPARE(call["crvId"].asInt(), serverId);
+        QCOMPARE(call["params"]["data"]["mode"].asString(), std::string("quick"));
+    }
+
+    void dupNameForms_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("empty parts dropped") << QByteArray(R"({"dupNameList":",a,,b,"})") << QStringList{"a", "b"};
+        QTest::newRow("empty") << QByteArray(R"({"dupNameList":""})") << QStringList{};
+        QTest::newRow("missing") << QByteArray("{}") << QStringList{};
+        QTest::newRow("not text") << QByteArray(R"({"dupNameList":["a"]})") << QStringList{};
+    }
+    void dupNameForms()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, names);
+        CamBatchAddHelper helper(nullptr);
+        QSignalSpy checked(&helper, &CamBatchAddHelper::SigChecked);
+        helper.CheckBack(true, Parsed(reply), Json::Value(), {});
+        QCOMPARE(checked.size(), 1);
+        QCOMPARE(checked[0][0].toStringList(), names);
+    }
+
+    // One request at a time: a check aborts the verification in flight, whose answer never comes.
+    void checkReplacesPendingVerify()
+    {
+        Json::Value script;
+        script["match"]["api"] = "BORV.Vantory.CameraCap";
+        script["match"]["method"] = "CamBatAddVerify";
+        script["delay_ms"] = 300;
+        QVERIFY(m_sim.Script(script));
+        CamBatchAddHelper helper(nullptr);
+        QSignalSpy verified(&helper, &CamBatchAddHelper::SigVerified);
+        QSignalSpy failed(&helper, &CamBatchAddHelper::SigVerifyFailed);
+        QSignalSpy checked(&helper, &CamBatchAddHelper::SigChecked);
+        helper.VerifyCam({Camera("192.168.1.20", 80, "admin", "admin1234")});
+        helper.CheckCam({Camera("192.168.1.20", 80, "admin", "admin1234")}, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, TestSupport::kWaitMs);
+        QTest::qWait(500);  // past the verification's delayed answer
+        QCOMPARE(verified.size() + failed.size(), 0);
+    }
+
+    void addAndUnknownMode()
+    {
+        CamBatchAddHelper helper(nullptr);
+        QSignalSpy added(&helper, &CamBatchAddHelper::SigAdded);
+        QSignalSpy failed(&helper, &CamBatchAddHelper::SigAddFailed);
+        Json::Value params(Json::objectValue);
+        params["data"]["crvId"] = 0;
+        helper.AddCam({Camera("192.168.1.20", 80, "admin", "admin1234", "Hall")}, BATCH_ADD_COMPLETE, params);
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, TestSupport::kWaitMs);
+        QVERIFY(added[0][0].toInt() >= 31);
+        const Json::Value calls = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"];
+        const Json::Value &call = calls[calls.size() - 1];
+        QCOMPARE(call["method"].asString(), std::string("CamBatAddSaveAll"));
+        QCOMPARE(call["params"]["data"]["mode"].asString(), std::string("complete"));
+        QCOMPARE(call["params"]["data"]["crvId"].asInt(), 0);  // the caller's members kept
+        QCOMPARE(call["params"]["data"]["camList"][0]["name"].asString(), std::string("Hall"));
+
+        const Json::ArrayIndex from = m_sim.Log().size();
+        helper.AddCam({Camera("192.168.1.20", 80, "admin", "admin1234")}, BATCH_ADD_MODE(7), params);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!failed[0][0].toString().isEmpty());
+        QCOMPARE(m_sim.Log().size(), from);
+    }
+
+    // Each way a followed task ends: the stop request is sent once, after the end signal.
+    void progressEnds_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("polled to 100") << R"({"progress":[10,40,40,75,100]})" << QList<int>{10, 40, 40, 75, 100}
+                                        << true << false;
+        QTest::newRow("beyond 100 ends too") << R"({"progress":[50,150]})" << QList<int>{50, 150} << true << false;
+        QTest::newRow("stalled at 40") << R"({"stall":40})" << QList<int>{40, 40, 40} << false << true;
+    }
+    void progressEnds()
+    {
+        QFETCH(QString, control);
+        QFETCH(QList<int>, shown);
+        QFETCH(bool, done);
+        QFETCH(bool, failed);
+        QVERIFY(!m_sim.Control("POST", "/__sim/camwizard", Parsed(control.toUtf8())).isNull());
+        CamBatchAddHelper adder(nullptr);
+        QSignalSpy added(&adder, &CamBatchAddHelper::SigAdded);
+        adder.AddCam({Camera("192.168.1.20", 80, "admin", "admin1234")}, BATCH_ADD_QUICK, Json::Value());
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, TestSupport::kWaitMs);
+        const int pid = added[0][0].toInt();
+
+        CamBatchAddHelper helper(nullptr);
+        qint64 now = 1000;
+        helper.SetClock([&] { return now; });
+        helper.SetPollInterval(5);
+        QStringList order;
+        QList<int> progress;
+        connect(&helper, &CamBatchAddHelper::SigUpdateAddProgress, this, [&](int value) {
+            progress << value;
+            // Half the stall bound between two answers: one repeat is no stall, two are.
+            now += CamBatchAddHelper::kStallMs / 2;
+        });
+        connect(&helper, &CamBatchAddHelper::SigBatchProcessDone, this, [&] { order << "done"; });
+        connect(&helper, &CamBatchAddHelper::SigGetProgressFailed, this, [&] { order << "failed"; });
+        helper.StartAddProgressPolling(pid);
+        QCOMPARE(helper.GetProcessId(), pid);
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 1, TestSupport::kWaitMs);
+        QCOMPARE(order[0], QString(done ? "done" : "failed"));
+        QVERIFY(done != failed);
+        QCOMPARE(progress, shown);
+        const QString key = QString::number(pid);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_sim.Control("GET", "/__sim/camwizard/state")["data"]["tasks"][key.toStdString()]["done"].asBool(),
+            TestSupport::kWaitMs);
+        QCOMPARE(m_sim.Control("GET", "/__sim/camwizard/state")["data"]["tasks"][key.toStdString()]["polls"].asInt(),
+                 shown.size());
+        QVERIFY(!m_sim.Control("POST", "/__sim/camwizard", Parsed(R"({"progress":[100]})")).isNull());
+    }
+
+    // A progress that keeps moving is no stall, however long the task takes.
+    void movingProgressIsNoStall()
+    {
+        CamBatchAddHelper helper(nullptr);
+        qint64 now = 0;
+        helper.SetClock([&] { return now; });
+        QSignalSpy failed(&helper, &CamBatchAddHelper::SigGetProgressFailed);
+        for (int value = 1; value < 10; ++value) {
+            now += CamBatchAddHelper::kStallMs;
+            Json::Value reply(Json::objectValue);
+            reply["progress"] = value;
+            helper.GetProgressBack(true, reply, Json::Value(), {});
+        }
+        QCOMPARE(failed.size(), 0);
+        now += CamBatchAddHelper::kStallMs - 1;
+        Json::Value reply(Json::objectValue);
+        reply["progress"] = 9;
+        helper.GetProgressBack(true, reply, Json::Value(), {});
+        QCOMPARE(failed.size(), 0);
+        now += 1;
+        helper.GetProgressBack(true, reply, Json::Value(), {});
+        QCOMPARE(failed.size(), 1);
+    }
+
+    void refusedPollStops()
+    {
+        Json::Value script;
+        script["match"]["api"] = "BORV.Vantory.Camera.Wizard";
+        script["match"]["method"] = "GetBatSaveProgress";
+        script["reply"]["success"] = false;
+        script["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(script));
+        CamBatchAddHelper adder(nullptr);
+        QSignalSpy added(&adder, &CamBatchAddHelper::SigAdded);
+        adder.AddCam({Camera("192.168.1.20", 80, "admin", "admin1234")}, BATCH_ADD_QUICK, Json::Value());
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, TestSupport::kWaitMs);
+        const std::string key = std::to_string(added[0][0].toInt());
+        CamBatchAddHelper helper(nullptr);
+        QSignalSpy failed(&helper, &CamBatchAddHelper::SigGetProgressFailed);
+        QSignalSpy progress(&helper, &CamBatchAddHelper::SigUpdateAddProgress);
+        helper.StartAddProgressPolling(added[0][0].toInt());
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, TestSupport::kWaitMs);
+        QVERIFY(!failed[0][0].toString().isEmpty());
+        QCOMPARE(progress.size(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim.Control("GET", "/__sim/camwizard/state")["data"]["tasks"][key]["done"].asBool(),
+                                 TestSupport::kWaitMs);
+    }
+
+private:
+    SimServer m_sim;
+};
+
+QTEST_MAIN(TestCamBatchAddHelperSim)
+#include "tst_CamBatchAddHelperSim.moc"
