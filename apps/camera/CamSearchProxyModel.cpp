@@ -22,8 +22,23 @@ void CamSearchProxyModel::EnableDupDevFilter(bool enable)
 bool CamSearchProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     // The plain keyword filter; the preview mode of the kit's proxy does not apply here.
-    if (!QSortFilterProxyModel::filterAcceptsRow(sourceRow, sourceParent)) {
-        return false;
+    if (m_filterColumns.isEmpty()) {
+        if (!QSortFilterProxyModel::filterAcceptsRow(sourceRow, sourceParent)) {
+            return false;
+        }
+    } else if (!filterRegExp().isEmpty()) {
+        const QRegExp keyword = filterRegExp();
+        bool found = false;
+        for (int column : m_filterColumns) {
+            const QString text = sourceModel()->index(sourceRow, column, sourceParent).data(filterRole()).toString();
+            if (keyword.indexIn(text) != -1) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            return false;
+        }
     }
     if (!m_dupFilter) {
         return true;

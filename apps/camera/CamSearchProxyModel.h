@@ -5,7 +5,8 @@
 // system (same brand, model, address and port in the global source list; for "ONVIF" only the
 // address and port). The four source columns are given in the order vendor, model, address,
 // port; any other column (a check box) is never compared. EnableDupDevFilter only stores the
-// flag: the caller re-filters. GUI thread only.
+// flag: the caller re-filters. SetFilterColumns narrows the keyword to the given columns (the
+// shown ones of a table whose hidden columns must not answer a typed probe). GUI thread only.
 
 #include "widget/itemview/BorvProxyModel.h"
 
@@ -17,6 +18,8 @@ public:
 
     void EnableDupDevFilter(bool enable);
     bool IsDupDevFilterEnabled() const { return m_dupFilter; }
+    // The columns the keyword is looked for in; empty (the default): every column.
+    void SetFilterColumns(const QList<int> &columns) { m_filterColumns = columns; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -27,4 +30,5 @@ private:
     int m_addressColumn;
     int m_portColumn;
     bool m_dupFilter = false;
+    QList<int> m_filterColumns;
 };

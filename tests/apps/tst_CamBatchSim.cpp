@@ -1,3 +1,8 @@
+// The batch search table: which cameras each filter type lists, rows exported with the model as
+// found and the account joined from outside the item model (a typed password finds nothing),
+// verification results merged by id hash into the first row of a duplicate, occupied names,
+// the header box under a filter, and a search against the simulator filling it.
+//
 // The batch add helper: the camera objects of its requests (the model the server takes), the
 // journal's view of its parameters, and against the simulator a verification passing and
 // failing by account (the list sealed, no password in the request body), one camera per id
@@ -9,14 +14,20 @@
 #include <json/json.h>
 
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QtTest>
 
+#include "apps/camera/Batch/CamBatchSearchTable.h"
+#include "apps/camera/Cgi/CamSearcher.h"
 #include "apps/camera/WebApi/CamBatchAddHelper.h"
+#include "widget/itemview/CamBatchSearchHeaderView.h"
 #include "SimSignIn.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
@@ -48,7 +59,7 @@ Json::Value Parsed(const QByteArray &text)
 
 }  // namespace
 
-class TestCamBatchAddHelperSim : public QObject
+class TestCamBatchSim : public QObject
 {
     Q_OBJECT
 private slots:
@@ -65,6 +76,153 @@ private slots:
         WebSocketNotifier::GetInstance()->DeActivate();
         BorvWebApiMgr::FreeInstance();
         m_sim.Stop();
+    }
+
+    void filterTypes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("native: a brand") << 0 << "Korvix" << "KX-900" << true;
+        QTest::newRow("native: not ONVIF") << 0 << "ONVIF" << "N/A" << false;
+        QTest::newRow("native: onvif in lower case") << 0 << "onvif" << "X" << true;
+        QTest::newRow("ONVIF: ONVIF") << 1 << "ONVIF" << "N/A" << true;
+        QTest::newRow("ONVIF: lower case is not") << 1 << "onvif" << "X" << false;
+        QTest::newRow("model: the same") << 2 << "Korvix" << "KX-900" << true;
+        QTest::newRow("model: case differs") << 2 << "Korvix" << "kx-900" << false;
+        QTest::newRow("model: other brand") << 2 << "Ambrel" << "KX-900" << false;
+        QTest::newRow("unknown type") << 7 << "Korvix" << "KX-900" << false;
+    }
+    void filterTypes()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, vendor);
+        QFETCH(QString, model);
+        QFETCH(bool, listed);
+        CamSearchFilterParams params;
+        params.type = type;
+        params.vendor = QStringLiteral("Korvix");
+        params.model = QStringLiteral("KX-900");
+        CamBatchSearchTable table(nullptr);
+        table.SetFilterParams(params);
+        CamVerifyData cam = Camera("10.0.0.1", 80, "", "");
+        cam.vendor = vendor;
+        cam.model = model;
+        table.AddVerifyData(cam);
+        QCOMPARE(table.GetSourceModel()->rowCount(), listed ? 1 : 0);
+    }
+
+    void tableRowsAndAccounts()
+    {
+        CamBatchSearchTable table(nullptr);
+        CamVerifyData unknown = Camera("10.0.0.5", 80, "", "", "Back door");
+        unknown.vendor = QStringLiteral("Ambrel");
+        unknown.model = QStringLiteral("Unknown");
+        unknown.nativeIntegrated = false;
+        table.AddVerifyData({Camera("10.0.0.1", 80, "", "", "Lobby"), Camera("10.0.0.1", 80, "", "", "Lobby copy"),
+                             Camera("10.0.0.2", 80, "", "", "Hall"), unknown});
+        QStandardItemModel *model = table.GetSourceModel();
+        QCOMPARE(model->rowCount(), 4);
+        // The model shows the translated "Unknown" and exports the model as found.
+        QCOMPARE(model->index(3, CamBatchSearchTable::COL_MODEL).data().toString(),
+                 StrTable::LoadStr(StrTable::vtry_common_status_unknown));
+        QCOMPARE(table.ExportVerifyData(model, 3).model, QStringLiteral("Unknown"));
+        QVERIFY(table.GetOccupiedNameList().isEmpty());
+        QVERIFY(!table.CheckAllVerified());  // nothing checked
+
+        // A verification result reaches the first row of its hash only.
+        CamVerifyData result = Camera("10.0.0.1", 80, "admin", "s3cret-pw", "Lobby");
+        result.checked = true;
+        result.authState = 0;
+        table.ApplyVerifyData(result);
+        CamVerifyData failed = Camera("10.0.0.2", 80, "root", "other-pw", "Lobby");
+        failed.authState = 1;
+        table.ApplyVerifyData(failed);
+        table.ApplyVerifyData(Camera("10.9.9.9", 80, "x", "y"));  // no such row: nothing changes
+        QCOMPARE(table.ExportVerifyData(model, 0).authState, 0);
+        QCOMPARE(table.ExportVerifyData(model, 1).authState, int(CamVerifyData::kAuthNotVerified));
+        QCOMPARE(table.ExportVerifyData(model, 1).name, QStringLiteral("Lobby copy"));
+        QCOMPARE(table.GetCheckedRows(), (QList<int>{0}));
+        QVERIFY(table.CheckAllVerified());
+        QStringList occupied = table.GetOccupiedNameList();
+        occupied.sort();
+        QCOMPARE(occupied, (QStringList{"Lobby"}));  // each once
+
+        // The account is exported joined, but no cell of the item model holds it.
+        const CamVerifyData exported = table.ExportVerifyData(model, 0);
+        QCOMPARE(exported.username, QStringLiteral("admin"));
+        QCOMPARE(exported.password, QStringLiteral("s3cret-pw"));
+        QCOMPARE(table.GetCheckedCams().at(0).password, QStringLiteral("s3cret-pw"));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QMap<int, QVariant> roles = model->itemData(model->index(row, column));
+                for (const QVariant &value : roles) {
+                    QVERIFY(!value.toString().contains(QLatin1String("s3cret")));
+                    QVERIFY(!value.toString().contains(QLatin1String("root")));
+                }
+            }
+        }
+        // Typing the password or the user name into the filter finds nothing; shown texts do.
+        QSortFilterProxyModel *proxy = table.GetProxyModel();
+        for (const char *probe : {"s3cret", "admin", "root", "10.0.0.1_80"}) {
+            table.SlotUpdateFilter(QString::fromLatin1(probe));
+            QCOMPARE(proxy->rowCount(), 0);
+        }
+        table.SlotUpdateFilter(QStringLiteral("lobby"));
+        QCOMPARE(proxy->rowCount(), 3);  // "Lobby", "Lobby copy" and the renamed failed camera
+
+        // Two checked rows of one name are a duplicate.
+        CamVerifyData second = Camera("10.0.0.2", 80, "root", "other-pw", "Lobby");
+        second.checked = true;
+        second.authState = 1;
+        table.ApplyVerifyData(second);
+        QVERIFY(table.IsSelectedNameDuplicated());
+        QVERIFY(!table.CheckAllVerified());
+    }
+
+    // Under a filter the header box acts on the shown rows only; the exports differ accordingly.
+    void headerUnderFilter()
+    {
+        CamBatchSearchTable table(nullptr);
+        table.AddVerifyData({Camera("10.0.0.1", 80, "", "", "Lobby"), Camera("10.0.0.2", 80, "", "", "Hall")});
+        table.SlotUpdateFilter(QStringLiteral("no such camera"));
+        table.GetHeader()->ToggleCheckAll(CamBatchSearchTable::COL_CHECK);
+        QVERIFY(table.IsNothingChecked());
+        table.SlotUpdateFilter(QStringLiteral("hall"));
+        table.GetHeader()->ToggleCheckAll(CamBatchSearchTable::COL_CHECK);
+        QCOMPARE(table.GetCheckedRows(), (QList<int>{1}));
+        table.SlotUpdateFilter(QStringLiteral("lobby"));
+        QCOMPARE(table.GetCheckedCams().size(), 1);  // hidden, still checked
+        QCOMPARE(table.GetCheckedCams().at(0).name, QStringLiteral("Hall"));
+        QCOMPARE(table.GetFilteredCam().size(), 1);
+        QCOMPARE(table.GetFilteredCam().at(0).name, QStringLiteral("Lobby"));
+        // A row added under the filter is filtered like the others.
+        table.AddVerifyData(Camera("10.0.0.3", 80, "", "", "Gate"));
+        QCOMPARE(table.GetProxyModel()->rowCount(), 1);
+    }
+
+    void searchFillsTheTable()
+    {
+        CamBatchSearchTable table(nullptr);
+        table.GetSearcher()->SetPollInterval(10);
+        QSignalSpy finished(&table, &CamBatchSearchTable::SigFinishSearch);
+        int rowsAtSignal = -1;
+        connect(&table, &CamBatchSearchTable::SigCamFound, this,
+                [&] { rowsAtSignal = table.GetSourceModel()->rowCount(); });
+        table.AddVerifyData(Camera("10.0.0.1", 80, "", "", "left over"));
+        table.StartSearch();  // starts empty
+        QCOMPARE(table.GetSourceModel()->rowCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestSupport::kWaitMs);
+        QStringList vendors;
+        for (const CamVerifyData &cam : table.GetFilteredCam()) {
+            vendors << cam.vendor;
+        }
+        QCOMPARE(vendors, (QStringList{"Korvix", "Korvix", "Ambrel", "onvif"}));  // type 0: no ONVIF
+        QCOMPARE(rowsAtSignal, 4);  // the row was there when the last camera was announced
+        QCOMPARE(table.GetFilteredCam().at(0).tmpId, QStringLiteral("127.0.0.1_8081"));
+        table.EnableDevDupFilter(true);  // Korvix KX-210 at 127.0.0.1:8081 is added already
+        QCOMPARE(table.GetProxyModel()->rowCount(), 3);
     }
 
     void camJson_data()
@@ -372,5 +530,5 @@ private:
     SimServer m_sim;
 };
 
-QTEST_MAIN(TestCamBatchAddHelperSim)
-#include "tst_CamBatchAddHelperSim.moc"
+QTEST_MAIN(TestCamBatchSim)
+#include "tst_CamBatchSim.moc"
