@@ -3,6 +3,12 @@
 // verification results merged by id hash into the first row of a duplicate, occupied names,
 // the header box under a filter, and a search against the simulator filling it.
 //
+// Batch naming: the rule's names kept or numbered, the base taken literally and the whole name
+// matched, all numbers taken, letter case; the single-camera form's names (characters the
+// field refuses, occupied and server names, a verified camera's own name), lock and dirty
+// state; the multi-camera form's names growing the occupied list, and a verification of both
+// forms against the simulator.
+//
 // The batch add helper: the camera objects of its requests (the model the server takes), the
 // journal's view of its parameters, and against the simulator a verification passing and
 // failing by account (the list sealed, no password in the request body), one camera per id
@@ -18,7 +24,10 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include "apps/camera/Batch/CamBatchMultiVerify.h"
+#include "apps/camera/Batch/CamBatchNaming.h"
 #include "apps/camera/Batch/CamBatchSearchTable.h"
+#include "apps/camera/Batch/CamBatchSingleVerify.h"
 #include "apps/camera/Cgi/CamSearcher.h"
 #include "apps/camera/WebApi/CamBatchAddHelper.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
@@ -31,6 +40,11 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "store/BorvSrcInfo.h"
+#include "store/BorvSrcList.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvRadioButton.h"
 
 namespace {
 
@@ -223,6 +237,199 @@ private slots:
         QCOMPARE(table.GetFilteredCam().at(0).tmpId, QStringLiteral("127.0.0.1_8081"));
         table.EnableDevDupFilter(true);  // Korvix KX-210 at 127.0.0.1:8081 is added already
         QCOMPARE(table.GetProxyModel()->rowCount(), 3);
+    }
+
+    void batchNames_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("bare model numbered") << "KX-900" << "KX-900" << QStringList{} << "KX-900-001";
+        QTest::newRow("first free number") << "KX-900" << "KX-900" << QStringList{"KX-900-001", "KX-900-002"}
+                                           << "KX-900-003";
+        QTest::newRow("free rule name kept") << "KX-900" << "KX-900-003" << QStringList{} << "KX-900-003";
+        QTest::newRow("taken rule name renumbered") << "KX-900" << "KX-900-003" << QStringList{"KX-900-003"}
+                                                    << "KX-900-001";
+        QTest::newRow("pattern characters are literal") << "A+B" << "AAB-001" << QStringList{} << "A+B-001";
+        QTest::newRow("dot is literal") << "v1.0" << "v1x0-004" << QStringList{} << "v1.0-001";
+        QTest::newRow("whole name must fit") << "cam" << "mycam-007x" << QStringList{} << "cam-001";
+        QTest::newRow("four digits do not fit") << "cam" << "cam-0007" << QStringList{} << "cam-001";
+        QTest::newRow("letter case counts") << "cam" << "cam" << QStringList{"CAM-001", "Cam-001"} << "cam-001";
+        QStringList all;
+        for (int n = 1; n <= 999; ++n) {
+            all << CamBatchNaming::Candidate(QStringLiteral("cam"), n);
+        }
+        QTest::newRow("all numbers taken: the last") << "cam" << "cam" << all << "cam-999";
+    }
+    void batchNames()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, name);
+        QFETCH(QStringList, taken);
+        QFETCH(QString, expected);
+        const QSet<QString> set(taken.begin(), taken.end());
+        QCOMPARE(CamBatchNaming::FindValidBatchName(base, name, [&](const QString &n) { return !set.contains(n); }),
+                 expected);
+        // The multi-camera form gives the same name with the names occupied.
+        CamBatchMultiVerify form;
+        form.SetOccupiedNameList(taken);
+        QCOMPARE(form.FindValidBatchName(base, name), expected);
+    }
+
+    // Deleted cameras of the server take their names (without the suffix) from new cameras.
+    void serverNamesOfDeletedCameras()
+    {
+        const BorvSrcInfo info = GlobalStore::GetSrcList()->GetServSrcInfo(0);
+        QVERIFY(!info.cameras.isEmpty());
+        const QSet<QString> names = CamBatchNaming::ServerNames(0);
+        QVERIFY(names.contains(info.cameras.first().name));
+        const QString suffix = QStringLiteral(" (%1)").arg(StrTable::LoadStr(StrTable::camera_camera_deleted));
+        for (const BorvDevInfo &deleted : info.deletedCameras) {
+            QVERIFY(!names.contains(deleted.name) || !deleted.name.contains(suffix));
+            QString bare = deleted.name;
+            QVERIFY(names.contains(bare.remove(suffix)));
+        }
+    }
+
+    void singleFormNames_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("occupied");
+        QTest::addColumn<int>("authState");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("model numbered") << "KX-900" << "KX-900" << QStringList{} << 2 << "KX-900-001" << false;
+        QTest::newRow("occupied skipped") << "KX-900" << "KX-900" << QStringList{"KX-900-001"} << 2 << "KX-900-002"
+                                          << false;
+        QTest::newRow("verified camera keeps its name") << "KX-900" << "KX-900-001" << QStringList{"KX-900-001"} << 0
+                                                        << "KX-900-001" << false;
+        QTest::newRow("pending camera does not") << "KX-900" << "KX-900-001" << QStringList{"KX-900-001"} << 2
+                                                 << "KX-900-002" << false;
+        QTest::newRow("letter case counts") << "KX-900" << "KX-900" << QStringList{"kx-900-001"} << 2 << "KX-900-001"
+                                            << false;
+        QTest::newRow("slash of N/A: no legal name") << "N/A" << "N/A" << QStringList{} << 2 << "N/A-999" << true;
+        QStringList all;
+        for (int n = 1; n <= 999; ++n) {
+            all << CamBatchNaming::Candidate(QStringLiteral("KX-900"), n);
+        }
+        QTest::newRow("every number taken") << "KX-900" << "KX-900" << all << 2 << "KX-900-999" << true;
+    }
+    void singleFormNames()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, name);
+        QFETCH(QStringList, occupied);
+        QFETCH(int, authState);
+        QFETCH(QString, expected);
+        QFETCH(bool, locked);
+        CamBatchSingleVerify form;
+        CamVerifyData cam = Camera("10.0.0.1", 80, "", "", name);
+        cam.model = model;
+        cam.authState = authState;
+        form.SetCamVerifyData(cam);
+        form.SetOccupiedNameList(occupied);
+        form.show();  // the rule is applied on the first show
+        QCOMPARE(form.GetNameEdit()->text(), expected);
+        QCOMPARE(form.IsLocked(), locked);
+    }
+
+    void singleFormPrefixLockAndDirty()
+    {
+        CamBatchSingleVerify form;
+        form.SetCamVerifyData(Camera("10.0.0.1", 80, "", "", "KX-900"));
+        form.SetAutoFillNamePassword(QStringLiteral("admin"), QStringLiteral("pw"));
+        form.show();
+        QVERIFY(!form.IsDirty());  // pre-filled credentials are no change
+        QCOMPARE(form.GetNameEdit()->text(), QStringLiteral("KX-900-001"));
+        form.GetNameEdit()->setText(QStringLiteral("Hand made"));
+        QVERIFY(!form.IsDirty());  // the name is not part of the state
+
+        form.GetRuleCombo()->setCurrentIndex(1);  // "Prefix-No."
+        QVERIFY(form.GetPrefixEdit()->isEnabled());
+        QCOMPARE(form.GetNameEdit()->text(), QStringLiteral("prefix-001"));
+        QVERIFY(form.IsDirty());
+        form.GetPrefixEdit()->setText(QStringLiteral("bad/prefix"));  // an invalid prefix
+        QCOMPARE(form.GetNameEdit()->text(), QStringLiteral("prefix-001"));  // left unchanged
+        QVERIFY(form.IsLocked());
+        form.GetRuleCombo()->setCurrentIndex(0);  // back to "Model-No.": "prefix" restored
+        QCOMPARE(form.GetPrefixEdit()->text(), QStringLiteral("prefix"));
+        QVERIFY(!form.GetPrefixEdit()->isEnabled());
+        QVERIFY(!form.IsLocked());
+        form.GetCustomRadio()->setChecked(true);
+        QVERIFY(form.GetNameEdit()->isEnabled());
+        QVERIFY(!form.GetRuleCombo()->isEnabled());
+        form.GetNameEdit()->setText(QString());
+        QVERIFY(form.IsLocked());  // blank names are refused
+    }
+
+    void multiFormGrowsOccupiedNames()
+    {
+        CamBatchMultiVerify form;
+        form.SetOccupiedNameList({QStringLiteral("KX-900-002"), QStringLiteral("Lobby")});
+        form.SetAutoFillNamePassword(QStringLiteral("admin"), QStringLiteral("pw"));
+        // "Lobby" is a verified row's own name: released, it becomes KX-900's next free name.
+        form.SetCamVerifyList({Camera("10.0.0.1", 80, "", "", "KX-900"), Camera("10.0.0.2", 80, "", "", "Lobby"),
+                               Camera("10.0.0.3", 80, "", "", "KX-900-006")});
+        form.UpdateVerifyList();
+        QStringList names;
+        for (const CamVerifyData &cam : form.GetCamVerifyList()) {
+            names << cam.name;
+            QCOMPARE(cam.password, QStringLiteral("pw"));
+        }
+        QCOMPARE(names, (QStringList{"KX-900-001", "KX-900-003", "KX-900-006"}));
+        QStringList occupied = form.GetOccupiedNameList();
+        occupied.sort();
+        QCOMPARE(occupied, (QStringList{"KX-900-001", "KX-900-002", "KX-900-003", "KX-900-006"}));
+        // A second attempt keeps the names given: each camera releases its own first.
+        form.UpdateVerifyList();
+        QStringList again;
+        for (const CamVerifyData &cam : form.GetCamVerifyList()) {
+            again << cam.name;
+        }
+        QCOMPARE(again, names);
+
+        // "Prefix-No." with an invalid prefix locks; back to "Model-No." restores "prefix".
+        form.GetRuleCombo()->setCurrentIndex(1);
+        form.GetPrefixEdit()->setText(QStringLiteral("a/b"));
+        form.GetPrefixEdit()->Validate();
+        QVERIFY(form.IsLocked());
+        form.GetRuleCombo()->setCurrentIndex(0);
+        QCOMPARE(form.GetPrefixEdit()->text(), QStringLiteral("prefix"));
+        // The restored prefix is legal: a form that no longer uses it is not held locked.
+        QVERIFY(!form.IsLocked());
+        form.GetRuleCombo()->setCurrentIndex(1);
+        QVERIFY(!form.IsLocked());
+    }
+
+    void formsVerifyAgainstTheSimulator()
+    {
+        CamBatchSingleVerify single;
+        single.SetCamVerifyData(Camera("192.168.1.10", 80, "", "", "KX-900"));
+        single.SetAutoFillNamePassword(QStringLiteral("admin"), QStringLiteral("kx900-pass"));
+        single.show();
+        QList<CamVerifyData> verified;
+        connect(&single, &CamBatchSingleVerify::SigVerified, this,
+                [&](const QList<CamVerifyData> &list) { verified = list; });
+        single.VerifyCam();
+        QTRY_COMPARE_WITH_TIMEOUT(verified.size(), 1, TestSupport::kWaitMs);
+        QCOMPARE(verified[0].authState, 0);
+        QCOMPARE(verified[0].name, QStringLiteral("KX-900-001"));
+
+        CamBatchMultiVerify multi;
+        multi.SetAutoFillNamePassword(QStringLiteral("admin"), QStringLiteral("admin1234"));
+        multi.SetCamVerifyList({Camera("192.168.1.10", 80, "", "", "KX-900"), Camera("192.168.1.20", 80, "", "", "KX-900")});
+        QList<CamVerifyData> many;
+        connect(&multi, &CamBatchMultiVerify::SigVerified, this, [&](const QList<CamVerifyData> &list) { many = list; });
+        multi.VerifyCam();
+        QTRY_COMPARE_WITH_TIMEOUT(many.size(), 2, TestSupport::kWaitMs);
+        QHash<QString, int> states;
+        for (const CamVerifyData &cam : many) {
+            states.insert(cam.tmpId, cam.authState);
+        }
+        QCOMPARE(states.value("192.168.1.10_80"), 1);  // its own account differs
+        QCOMPARE(states.value("192.168.1.20_80"), 0);
     }
 
     void camJson_data()
