@@ -79,6 +79,10 @@ void CamBatchSearchTable::InitModel()
     if (QSortFilterProxyModel *proxy = GetProxyModel()) {
         proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
         proxy->setFilterKeyColumn(-1);
+        // New rows are filtered and put in sorted place as they arrive: clearing the filter
+        // and applying it again (and sorting everything) per row cost seconds of the GUI
+        // thread for a search of a few thousand cameras.
+        proxy->setDynamicSortFilter(true);
     }
 }
 
@@ -399,9 +403,12 @@ QStringList CamBatchSearchTable::GetOccupiedNameList() const
     return names.values();
 }
 
+// A proxy that filters and sorts dynamically (the table's own) places new rows itself; only
+// a static one needs the filter taken off and put back around an insertion.
 void CamBatchSearchTable::SlotBeforeRowInserted()
 {
-    if (QSortFilterProxyModel *proxy = GetProxyModel(); proxy && !m_filterText.isEmpty()) {
+    QSortFilterProxyModel *proxy = GetProxyModel();
+    if (proxy && !proxy->dynamicSortFilter() && !m_filterText.isEmpty()) {
         proxy->setFilterFixedString(QString());
     }
 }
@@ -409,7 +416,7 @@ void CamBatchSearchTable::SlotBeforeRowInserted()
 void CamBatchSearchTable::SlotRowInserted()
 {
     QSortFilterProxyModel *proxy = GetProxyModel();
-    if (!proxy) {
+    if (!proxy || proxy->dynamicSortFilter()) {
         return;
     }
     if (!m_filterText.isEmpty()) {
