@@ -362,6 +362,11 @@ private slots:
         QVERIFY(!form.GetRuleCombo()->isEnabled());
         form.GetNameEdit()->setText(QString());
         QVERIFY(form.IsLocked());  // blank names are refused
+        form.SetOccupiedNameList({QStringLiteral("Taken")});
+        form.GetNameEdit()->setText(QStringLiteral("Taken"));
+        QVERIFY(form.IsLocked());  // a name another camera has
+        form.GetNameEdit()->setText(QStringLiteral("taken"));
+        QVERIFY(!form.IsLocked());  // letter case counts
     }
 
     void multiFormGrowsOccupiedNames()
