@@ -28,6 +28,9 @@
 #include "apps/camera/Batch/CamBatchNaming.h"
 #include "apps/camera/Batch/CamBatchSearchTable.h"
 #include "apps/camera/Batch/CamBatchSingleVerify.h"
+#include "apps/camera/Batch/CamMultiSelectPage.h"
+#include "apps/camera/Batch/CamMultiVerifyPage.h"
+#include "widget/BorvFilterTextBar.h"
 #include "apps/camera/Cgi/CamSearcher.h"
 #include "apps/camera/WebApi/CamBatchAddHelper.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
@@ -435,6 +438,64 @@ private slots:
         }
         QCOMPARE(states.value("192.168.1.10_80"), 1);  // its own account differs
         QCOMPARE(states.value("192.168.1.20_80"), 0);
+    }
+
+    // The verify wizard's pages: the candidates by filter, Next without a tick refused, the
+    // ticked cameras that did not pass handed on, the hint under a filter that hides every row.
+    void multiSelectPage()
+    {
+        CamMultiSelectPage page{CamSearchFilterParams()};
+        CamVerifyData onvif = Camera("10.0.0.9", 80, "", "", "O");
+        onvif.vendor = QStringLiteral("ONVIF");
+        CamVerifyData passed = Camera("10.0.0.1", 80, "", "", "Passed");
+        passed.authState = 0;
+        passed.checked = true;
+        CamVerifyData failed = Camera("10.0.0.2", 80, "", "", "Failed");
+        failed.authState = 1;
+        CamVerifyData pending = Camera("10.0.0.3", 80, "", "", "Pending");
+        page.SetCamVerifyList({onvif, passed, failed, pending});
+        QCOMPARE(page.GetTable()->GetSourceModel()->rowCount(), 3);  // type 0: no ONVIF
+        QVERIFY(page.GetTable()->isColumnHidden(CamBatchSearchTable::COL_AUTH));
+
+        QList<CamVerifyData> handed;
+        int fields = 0;
+        connect(&page, &BorvWizardPage::SigFieldChanged, this, [&](const QString &name, const QVariant &value) {
+            QCOMPARE(name, QStringLiteral("CamVerifyList"));
+            handed = value.value<CamVerifyDataList>();
+            ++fields;
+        });
+        // Only the passed camera is ticked: nothing is left to verify, an empty list goes on.
+        QCOMPARE(int(page.ValidatePage()), int(VALIDATE_PASS));
+        QCOMPARE(fields, 1);
+        QVERIFY(handed.isEmpty());
+        CamVerifyData tick = failed;
+        tick.checked = true;
+        page.GetTable()->ApplyVerifyData(tick);
+        tick = pending;
+        tick.checked = true;
+        page.GetTable()->ApplyVerifyData(tick);
+        QCOMPARE(int(page.ValidatePage()), int(VALIDATE_PASS));
+        QStringList names;
+        for (const CamVerifyData &cam : handed) {
+            names << cam.name;
+        }
+        QCOMPARE(names, (QStringList{"Failed", "Pending"}));
+
+        page.GetFilterBar()->setText(QStringLiteral("no such camera"));
+        QVERIFY(page.IsHintShown());
+        page.GetFilterBar()->setText(QString());
+        QVERIFY(!page.IsHintShown());
+
+        CamMultiSelectPage empty{CamSearchFilterParams()};
+        QCOMPARE(int(empty.ValidatePage()), int(VALIDATE_ERROR_SHOWN));  // nothing ticked
+
+        CamMultiVerifyPage verify;
+        QCOMPARE(verify.NextId(), -1);
+        QCOMPARE(int(verify.ValidatePage()), int(VALIDATE_PASS));
+        verify.GetForm()->GetRuleCombo()->setCurrentIndex(1);
+        verify.GetForm()->GetPrefixEdit()->setText(QStringLiteral("a/b"));
+        verify.GetForm()->GetPrefixEdit()->Validate();
+        QCOMPARE(int(verify.ValidatePage()), int(VALIDATE_ERROR_SHOWN));
     }
 
     void camJson_data()
