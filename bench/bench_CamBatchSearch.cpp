@@ -39,7 +39,9 @@ CamSearchData Result(int i)
     data.model = QStringLiteral("KX-%1").arg(100 + i % 9);
     data.ip = QStringLiteral("10.%1.%2.%3").arg(i / 62500).arg(i / 250 % 250).arg(i % 250 + 1);
     data.port = 80;
-    data.mac = QStringLiteral("00:11:32:00:%1:%2").arg(i / 256, 2, 16, QLatin1Char('0')).arg(i % 256, 2, 16, QLatin1Char('0'));
+    data.mac = QStringLiteral("00:11:32:00:%1:%2")
+                   .arg(i / 256, 2, 16, QLatin1Char('0'))
+                   .arg(i % 256, 2, 16, QLatin1Char('0'));
     return data;
 }
 
@@ -79,9 +81,9 @@ void BM_StandardItemProxyInsert2000Reference(benchmark::State &state)
         for (int i = 0; i < kResults; ++i) {
             const CamSearchData data = Result(i);
             QList<QStandardItem *> row;
-            for (const QString &text : {QString(), data.vendor, data.model, data.ip, QString::number(data.port),
-                                        QString(), data.model, QString(), QString(),
-                                        QStringLiteral("%1_%2").arg(data.ip).arg(data.port)}) {
+            for (const QString &text :
+                 {QString(), data.vendor, data.model, data.ip, QString::number(data.port), QString(),
+                  data.model, QString(), QString(), QStringLiteral("%1_%2").arg(data.ip).arg(data.port)}) {
                 auto *item = new QStandardItem(text);
                 item->setData(text, Qt::UserRole);
                 row << item;

@@ -4,8 +4,8 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 
-CamSearchProxyModel::CamSearchProxyModel(QObject *parent, int vendorColumn, int modelColumn, int addressColumn,
-                                         int portColumn)
+CamSearchProxyModel::CamSearchProxyModel(QObject *parent, int vendorColumn, int modelColumn,
+                                         int addressColumn, int portColumn)
     : BorvProxyModel(parent),
       m_vendorColumn(vendorColumn),
       m_modelColumn(modelColumn),
@@ -30,7 +30,8 @@ bool CamSearchProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
         const QRegExp keyword = filterRegExp();
         bool found = false;
         for (int column : m_filterColumns) {
-            const QString text = sourceModel()->index(sourceRow, column, sourceParent).data(filterRole()).toString();
+            const QString text =
+                sourceModel()->index(sourceRow, column, sourceParent).data(filterRole()).toString();
             if (keyword.indexIn(text) != -1) {
                 found = true;
                 break;

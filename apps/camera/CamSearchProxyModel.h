@@ -14,7 +14,8 @@ class CamSearchProxyModel : public BorvProxyModel
 {
     Q_OBJECT
 public:
-    CamSearchProxyModel(QObject *parent, int vendorColumn, int modelColumn, int addressColumn, int portColumn);
+    CamSearchProxyModel(QObject *parent, int vendorColumn, int modelColumn, int addressColumn,
+                        int portColumn);
 
     void EnableDupDevFilter(bool enable);
     bool IsDupDevFilterEnabled() const { return m_dupFilter; }

@@ -24,30 +24,30 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include "SimSignIn.h"
 #include "apps/camera/Batch/CamBatchMultiVerify.h"
 #include "apps/camera/Batch/CamBatchNaming.h"
 #include "apps/camera/Batch/CamBatchSearchTable.h"
 #include "apps/camera/Batch/CamBatchSingleVerify.h"
 #include "apps/camera/Batch/CamMultiSelectPage.h"
 #include "apps/camera/Batch/CamMultiVerifyPage.h"
-#include "widget/BorvFilterTextBar.h"
 #include "apps/camera/Cgi/CamSearcher.h"
 #include "apps/camera/WebApi/CamBatchAddHelper.h"
-#include "widget/itemview/CamBatchSearchHeaderView.h"
-#include "SimSignIn.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
+#include "store/BorvSrcInfo.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "store/BorvSrcInfo.h"
-#include "store/BorvSrcList.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvFilterTextBar.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvRadioButton.h"
+#include "widget/itemview/CamBatchSearchHeaderView.h"
 
 namespace {
 
@@ -101,15 +101,24 @@ private slots:
         QTest::addColumn<QString>("vendor");
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("listed");
-        QTest::newRow("native: a brand") << 0 << "Korvix" << "KX-900" << true;
-        QTest::newRow("native: not ONVIF") << 0 << "ONVIF" << "N/A" << false;
-        QTest::newRow("native: onvif in lower case") << 0 << "onvif" << "X" << true;
-        QTest::newRow("ONVIF: ONVIF") << 1 << "ONVIF" << "N/A" << true;
-        QTest::newRow("ONVIF: lower case is not") << 1 << "onvif" << "X" << false;
-        QTest::newRow("model: the same") << 2 << "Korvix" << "KX-900" << true;
-        QTest::newRow("model: case differs") << 2 << "Korvix" << "kx-900" << false;
-        QTest::newRow("model: other brand") << 2 << "Ambrel" << "KX-900" << false;
-        QTest::newRow("unknown type") << 7 << "Korvix" << "KX-900" << false;
+        QTest::newRow("native: a brand") << 0 << "Korvix"
+                                         << "KX-900" << true;
+        QTest::newRow("native: not ONVIF") << 0 << "ONVIF"
+                                           << "N/A" << false;
+        QTest::newRow("native: onvif in lower case") << 0 << "onvif"
+                                                     << "X" << true;
+        QTest::newRow("ONVIF: ONVIF") << 1 << "ONVIF"
+                                      << "N/A" << true;
+        QTest::newRow("ONVIF: lower case is not") << 1 << "onvif"
+                                                  << "X" << false;
+        QTest::newRow("model: the same") << 2 << "Korvix"
+                                         << "KX-900" << true;
+        QTest::newRow("model: case differs") << 2 << "Korvix"
+                                             << "kx-900" << false;
+        QTest::newRow("model: other brand") << 2 << "Ambrel"
+                                            << "KX-900" << false;
+        QTest::newRow("unknown type") << 7 << "Korvix"
+                                      << "KX-900" << false;
     }
     void filterTypes()
     {
@@ -137,7 +146,8 @@ private slots:
         unknown.vendor = QStringLiteral("Ambrel");
         unknown.model = QStringLiteral("Unknown");
         unknown.nativeIntegrated = false;
-        table.AddVerifyData({Camera("10.0.0.1", 80, "", "", "Lobby"), Camera("10.0.0.1", 80, "", "", "Lobby copy"),
+        table.AddVerifyData({Camera("10.0.0.1", 80, "", "", "Lobby"),
+                             Camera("10.0.0.1", 80, "", "", "Lobby copy"),
                              Camera("10.0.0.2", 80, "", "", "Hall"), unknown});
         QStandardItemModel *model = table.GetSourceModel();
         QCOMPARE(model->rowCount(), 4);
@@ -202,7 +212,8 @@ private slots:
     void headerUnderFilter()
     {
         CamBatchSearchTable table(nullptr);
-        table.AddVerifyData({Camera("10.0.0.1", 80, "", "", "Lobby"), Camera("10.0.0.2", 80, "", "", "Hall")});
+        table.AddVerifyData(
+            {Camera("10.0.0.1", 80, "", "", "Lobby"), Camera("10.0.0.2", 80, "", "", "Hall")});
         table.SlotUpdateFilter(QStringLiteral("no such camera"));
         table.GetHeader()->ToggleCheckAll(CamBatchSearchTable::COL_CHECK);
         QVERIFY(table.IsNothingChecked());
@@ -248,22 +259,32 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("taken");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("bare model numbered") << "KX-900" << "KX-900" << QStringList{} << "KX-900-001";
-        QTest::newRow("first free number") << "KX-900" << "KX-900" << QStringList{"KX-900-001", "KX-900-002"}
-                                           << "KX-900-003";
-        QTest::newRow("free rule name kept") << "KX-900" << "KX-900-003" << QStringList{} << "KX-900-003";
-        QTest::newRow("taken rule name renumbered") << "KX-900" << "KX-900-003" << QStringList{"KX-900-003"}
-                                                    << "KX-900-001";
-        QTest::newRow("pattern characters are literal") << "A+B" << "AAB-001" << QStringList{} << "A+B-001";
-        QTest::newRow("dot is literal") << "v1.0" << "v1x0-004" << QStringList{} << "v1.0-001";
-        QTest::newRow("whole name must fit") << "cam" << "mycam-007x" << QStringList{} << "cam-001";
-        QTest::newRow("four digits do not fit") << "cam" << "cam-0007" << QStringList{} << "cam-001";
-        QTest::newRow("letter case counts") << "cam" << "cam" << QStringList{"CAM-001", "Cam-001"} << "cam-001";
+        QTest::newRow("bare model numbered") << "KX-900"
+                                             << "KX-900" << QStringList{} << "KX-900-001";
+        QTest::newRow("first free number")
+            << "KX-900"
+            << "KX-900" << QStringList{"KX-900-001", "KX-900-002"} << "KX-900-003";
+        QTest::newRow("free rule name kept") << "KX-900"
+                                             << "KX-900-003" << QStringList{} << "KX-900-003";
+        QTest::newRow("taken rule name renumbered")
+            << "KX-900"
+            << "KX-900-003" << QStringList{"KX-900-003"} << "KX-900-001";
+        QTest::newRow("pattern characters are literal") << "A+B"
+                                                        << "AAB-001" << QStringList{} << "A+B-001";
+        QTest::newRow("dot is literal") << "v1.0"
+                                        << "v1x0-004" << QStringList{} << "v1.0-001";
+        QTest::newRow("whole name must fit") << "cam"
+                                             << "mycam-007x" << QStringList{} << "cam-001";
+        QTest::newRow("four digits do not fit") << "cam"
+                                                << "cam-0007" << QStringList{} << "cam-001";
+        QTest::newRow("letter case counts") << "cam"
+                                            << "cam" << QStringList{"CAM-001", "Cam-001"} << "cam-001";
         QStringList all;
         for (int n = 1; n <= 999; ++n) {
             all << CamBatchNaming::Candidate(QStringLiteral("cam"), n);
         }
-        QTest::newRow("all numbers taken: the last") << "cam" << "cam" << all << "cam-999";
+        QTest::newRow("all numbers taken: the last") << "cam"
+                                                     << "cam" << all << "cam-999";
     }
     void batchNames()
     {
@@ -272,7 +293,8 @@ private slots:
         QFETCH(QStringList, taken);
         QFETCH(QString, expected);
         const QSet<QString> set(taken.begin(), taken.end());
-        QCOMPARE(CamBatchNaming::FindValidBatchName(base, name, [&](const QString &n) { return !set.contains(n); }),
+        QCOMPARE(CamBatchNaming::FindValidBatchName(base, name,
+                                                    [&](const QString &n) { return !set.contains(n); }),
                  expected);
         // The multi-camera form gives the same name with the names occupied.
         CamBatchMultiVerify form;
@@ -287,7 +309,16 @@ private slots:
         QVERIFY(!info.cameras.isEmpty());
         const QSet<QString> names = CamBatchNaming::ServerNames(0);
         QVERIFY(names.contains(info.cameras.first().name));
-        const QString suffix = QStringLiteral(" (%1)").arg(StrTable::LoadStr(StrTable::camera_camera_deleted));
+        const QString suffix =
+            QStringLiteral(" (%1)").arg(StrTable::LoadStr(StrTable::camera_camera_deleted));
+        QVERIFY(!info.deletedCameras.isEmpty());
+        CamBatchMultiVerify form;
+        form.SetServerId(0);
+        QString bareName = info.deletedCameras.first().name;
+        bareName.remove(suffix);
+        QVERIFY(!form.CheckUnique(bareName));  // a deleted camera's name is taken
+        QVERIFY(!form.CheckUnique(info.cameras.first().name));
+        QVERIFY(form.CheckUnique(info.cameras.first().name.toUpper() + QStringLiteral("x")));
         for (const BorvDevInfo &deleted : info.deletedCameras) {
             QVERIFY(!names.contains(deleted.name) || !deleted.name.contains(suffix));
             QString bare = deleted.name;
@@ -303,21 +334,28 @@ private slots:
         QTest::addColumn<int>("authState");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("locked");
-        QTest::newRow("model numbered") << "KX-900" << "KX-900" << QStringList{} << 2 << "KX-900-001" << false;
-        QTest::newRow("occupied skipped") << "KX-900" << "KX-900" << QStringList{"KX-900-001"} << 2 << "KX-900-002"
-                                          << false;
-        QTest::newRow("verified camera keeps its name") << "KX-900" << "KX-900-001" << QStringList{"KX-900-001"} << 0
-                                                        << "KX-900-001" << false;
-        QTest::newRow("pending camera does not") << "KX-900" << "KX-900-001" << QStringList{"KX-900-001"} << 2
-                                                 << "KX-900-002" << false;
-        QTest::newRow("letter case counts") << "KX-900" << "KX-900" << QStringList{"kx-900-001"} << 2 << "KX-900-001"
-                                            << false;
-        QTest::newRow("slash of N/A: no legal name") << "N/A" << "N/A" << QStringList{} << 2 << "N/A-999" << true;
+        QTest::newRow("model numbered") << "KX-900"
+                                        << "KX-900" << QStringList{} << 2 << "KX-900-001" << false;
+        QTest::newRow("occupied skipped")
+            << "KX-900"
+            << "KX-900" << QStringList{"KX-900-001"} << 2 << "KX-900-002" << false;
+        QTest::newRow("verified camera keeps its name")
+            << "KX-900"
+            << "KX-900-001" << QStringList{"KX-900-001"} << 0 << "KX-900-001" << false;
+        QTest::newRow("pending camera does not")
+            << "KX-900"
+            << "KX-900-001" << QStringList{"KX-900-001"} << 2 << "KX-900-002" << false;
+        QTest::newRow("letter case counts")
+            << "KX-900"
+            << "KX-900" << QStringList{"kx-900-001"} << 2 << "KX-900-001" << false;
+        QTest::newRow("slash of N/A: no legal name") << "N/A"
+                                                     << "N/A" << QStringList{} << 2 << "N/A-999" << true;
         QStringList all;
         for (int n = 1; n <= 999; ++n) {
             all << CamBatchNaming::Candidate(QStringLiteral("KX-900"), n);
         }
-        QTest::newRow("every number taken") << "KX-900" << "KX-900" << all << 2 << "KX-900-999" << true;
+        QTest::newRow("every number taken") << "KX-900"
+                                            << "KX-900" << all << 2 << "KX-900-999" << true;
     }
     void singleFormNames()
     {
@@ -353,7 +391,7 @@ private slots:
         QVERIFY(form.GetPrefixEdit()->isEnabled());
         QCOMPARE(form.GetNameEdit()->text(), QStringLiteral("prefix-001"));
         QVERIFY(form.IsDirty());
-        form.GetPrefixEdit()->setText(QStringLiteral("bad/prefix"));  // an invalid prefix
+        form.GetPrefixEdit()->setText(QStringLiteral("bad/prefix"));         // an invalid prefix
         QCOMPARE(form.GetNameEdit()->text(), QStringLiteral("prefix-001"));  // left unchanged
         QVERIFY(form.IsLocked());
         form.GetRuleCombo()->setCurrentIndex(0);  // back to "Model-No.": "prefix" restored
@@ -378,7 +416,8 @@ private slots:
         form.SetOccupiedNameList({QStringLiteral("KX-900-002"), QStringLiteral("Lobby")});
         form.SetAutoFillNamePassword(QStringLiteral("admin"), QStringLiteral("pw"));
         // "Lobby" is a verified row's own name: released, it becomes KX-900's next free name.
-        form.SetCamVerifyList({Camera("10.0.0.1", 80, "", "", "KX-900"), Camera("10.0.0.2", 80, "", "", "Lobby"),
+        form.SetCamVerifyList({Camera("10.0.0.1", 80, "", "", "KX-900"),
+                               Camera("10.0.0.2", 80, "", "", "Lobby"),
                                Camera("10.0.0.3", 80, "", "", "KX-900-006")});
         form.UpdateVerifyList();
         QStringList names;
@@ -427,9 +466,11 @@ private slots:
 
         CamBatchMultiVerify multi;
         multi.SetAutoFillNamePassword(QStringLiteral("admin"), QStringLiteral("admin1234"));
-        multi.SetCamVerifyList({Camera("192.168.1.10", 80, "", "", "KX-900"), Camera("192.168.1.20", 80, "", "", "KX-900")});
+        multi.SetCamVerifyList(
+            {Camera("192.168.1.10", 80, "", "", "KX-900"), Camera("192.168.1.20", 80, "", "", "KX-900")});
         QList<CamVerifyData> many;
-        connect(&multi, &CamBatchMultiVerify::SigVerified, this, [&](const QList<CamVerifyData> &list) { many = list; });
+        connect(&multi, &CamBatchMultiVerify::SigVerified, this,
+                [&](const QList<CamVerifyData> &list) { many = list; });
         multi.VerifyCam();
         QTRY_COMPARE_WITH_TIMEOUT(many.size(), 2, TestSupport::kWaitMs);
         QHash<QString, int> states;
@@ -459,11 +500,12 @@ private slots:
 
         QList<CamVerifyData> handed;
         int fields = 0;
-        connect(&page, &BorvWizardPage::SigFieldChanged, this, [&](const QString &name, const QVariant &value) {
-            QCOMPARE(name, QStringLiteral("CamVerifyList"));
-            handed = value.value<CamVerifyDataList>();
-            ++fields;
-        });
+        connect(&page, &BorvWizardPage::SigFieldChanged, this,
+                [&](const QString &name, const QVariant &value) {
+                    QCOMPARE(name, QStringLiteral("CamVerifyList"));
+                    handed = value.value<CamVerifyDataList>();
+                    ++fields;
+                });
         // Only the passed camera is ticked: nothing is left to verify, an empty list goes on.
         QCOMPARE(int(page.ValidatePage()), int(VALIDATE_PASS));
         QCOMPARE(fields, 1);
@@ -504,11 +546,16 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("native");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("ONVIF") << "ONVIF" << "N/A" << true << "Generic_ONVIF";
-        QTest::newRow("onvif in lower case is a brand") << "onvif" << "LowerCase" << true << "LowerCase";
-        QTest::newRow("native model") << "Korvix" << "KX-900" << true << "KX-900";
-        QTest::newRow("not native: the brand's generic model") << "AXIS" << "P1375" << false << "Generic_AXIS";
-        QTest::newRow("not native, no generic model") << "Ambrel" << "Unknown" << false << "N/A";
+        QTest::newRow("ONVIF") << "ONVIF"
+                               << "N/A" << true << "Generic_ONVIF";
+        QTest::newRow("onvif in lower case is a brand") << "onvif"
+                                                        << "LowerCase" << true << "LowerCase";
+        QTest::newRow("native model") << "Korvix"
+                                      << "KX-900" << true << "KX-900";
+        QTest::newRow("not native: the brand's generic model") << "AXIS"
+                                                               << "P1375" << false << "Generic_AXIS";
+        QTest::newRow("not native, no generic model") << "Ambrel"
+                                                      << "Unknown" << false << "N/A";
     }
     void camJson()
     {
@@ -577,8 +624,9 @@ private slots:
                 continue;
             }
             seen = true;
-            const QByteArray body = QByteArray::fromBase64(QByteArray::fromStdString(log[i]["body_base64"].asString())) +
-                                    QByteArray::fromStdString(log[i]["query_string"].asString());
+            const QByteArray body =
+                QByteArray::fromBase64(QByteArray::fromStdString(log[i]["body_base64"].asString())) +
+                QByteArray::fromStdString(log[i]["query_string"].asString());
             for (const char *secret : {"kx900-pass", "admin1234", "nope", "password"}) {
                 QVERIFY2(!body.contains(secret), secret);
             }
@@ -592,8 +640,9 @@ private slots:
         CamBatchAddHelper helper(nullptr);
         QStringList order;
         connect(&helper, &CamBatchAddHelper::SigBeforeCamVerify, this, [&] { order << "before"; });
-        connect(&helper, &CamBatchAddHelper::SigVerified, this,
-                [&](const QList<CamVerifyData> &list) { order << QStringLiteral("verified %1").arg(list.size()); });
+        connect(&helper, &CamBatchAddHelper::SigVerified, this, [&](const QList<CamVerifyData> &list) {
+            order << QStringLiteral("verified %1").arg(list.size());
+        });
         connect(&helper, &CamBatchAddHelper::SigVerifyFailed, this,
                 [&](const QString &text) { order << (text.isEmpty() ? "failed" : "failed with text"); });
         helper.VerifyCam({});
@@ -622,8 +671,10 @@ private slots:
         QFETCH(int, serverId);
         CamBatchAddHelper helper(nullptr);
         QList<QStringList> checked;
-        connect(&helper, &CamBatchAddHelper::SigChecked, this, [&](const QStringList &names) { checked << names; });
-        helper.CheckCam({Camera("192.168.1.20", 80, "admin", "a", "Lobby"), Camera("192.168.1.21", 80, "admin", "a", "Hall"),
+        connect(&helper, &CamBatchAddHelper::SigChecked, this,
+                [&](const QStringList &names) { checked << names; });
+        helper.CheckCam({Camera("192.168.1.20", 80, "admin", "a", "Lobby"),
+                         Camera("192.168.1.21", 80, "admin", "a", "Hall"),
                          Camera("192.168.1.22", 80, "admin", "a", "Gate 2")},
                         serverId);
         QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, TestSupport::kWaitMs);
@@ -639,7 +690,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("empty parts dropped") << QByteArray(R"({"dupNameList":",a,,b,"})") << QStringList{"a", "b"};
+        QTest::newRow("empty parts dropped")
+            << QByteArray(R"({"dupNameList":",a,,b,"})") << QStringList{"a", "b"};
         QTest::newRow("empty") << QByteArray(R"({"dupNameList":""})") << QStringList{};
         QTest::newRow("missing") << QByteArray("{}") << QStringList{};
         QTest::newRow("not text") << QByteArray(R"({"dupNameList":["a"]})") << QStringList{};
@@ -705,9 +757,10 @@ private slots:
         QTest::addColumn<QList<int>>("shown");
         QTest::addColumn<bool>("done");
         QTest::addColumn<bool>("failed");
-        QTest::newRow("polled to 100") << R"({"progress":[10,40,40,75,100]})" << QList<int>{10, 40, 40, 75, 100}
-                                        << true << false;
-        QTest::newRow("beyond 100 ends too") << R"({"progress":[50,150]})" << QList<int>{50, 150} << true << false;
+        QTest::newRow("polled to 100")
+            << R"({"progress":[10,40,40,75,100]})" << QList<int>{10, 40, 40, 75, 100} << true << false;
+        QTest::newRow("beyond 100 ends too")
+            << R"({"progress":[50,150]})" << QList<int>{50, 150} << true << false;
         QTest::newRow("stalled at 40") << R"({"stall":40})" << QList<int>{40, 40, 40} << false << true;
     }
     void progressEnds()
@@ -744,9 +797,11 @@ private slots:
         QCOMPARE(progress, shown);
         const QString key = QString::number(pid);
         QTRY_VERIFY_WITH_TIMEOUT(
-            m_sim.Control("GET", "/__sim/camwizard/state")["data"]["tasks"][key.toStdString()]["done"].asBool(),
+            m_sim.Control("GET", "/__sim/camwizard/state")["data"]["tasks"][key.toStdString()]["done"]
+                .asBool(),
             TestSupport::kWaitMs);
-        QCOMPARE(m_sim.Control("GET", "/__sim/camwizard/state")["data"]["tasks"][key.toStdString()]["polls"].asInt(),
+        QCOMPARE(m_sim.Control("GET", "/__sim/camwizard/state")["data"]["tasks"][key.toStdString()]["polls"]
+                     .asInt(),
                  shown.size());
         QVERIFY(!m_sim.Control("POST", "/__sim/camwizard", Parsed(R"({"progress":[100]})")).isNull());
     }
@@ -795,8 +850,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, TestSupport::kWaitMs);
         QVERIFY(!failed[0][0].toString().isEmpty());
         QCOMPARE(progress.size(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim.Control("GET", "/__sim/camwizard/state")["data"]["tasks"][key]["done"].asBool(),
-                                 TestSupport::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_sim.Control("GET", "/__sim/camwizard/state")["data"]["tasks"][key]["done"].asBool(),
+            TestSupport::kWaitMs);
     }
 
 private:

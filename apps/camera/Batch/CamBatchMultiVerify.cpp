@@ -35,9 +35,11 @@ void CamBatchMultiVerify::InitContent()
     m_password = new BorvLineEdit(authContent, VTYPE_NONE, true, 0);
     m_password->SetKbdType(KBD_TYPE_ALL);
     m_password->setEchoMode(QLineEdit::Password);
-    authGrid->addWidget(new QLabel(CamEditFieldStyle::Label(StrTable::camera_camera_attr_user), authContent), 0, 0);
+    authGrid->addWidget(new QLabel(CamEditFieldStyle::Label(StrTable::camera_camera_attr_user), authContent),
+                        0, 0);
     authGrid->addWidget(m_user, 0, 1);
-    authGrid->addWidget(new QLabel(CamEditFieldStyle::Label(StrTable::camera_camera_attr_password), authContent), 1, 0);
+    authGrid->addWidget(
+        new QLabel(CamEditFieldStyle::Label(StrTable::camera_camera_attr_password), authContent), 1, 0);
     authGrid->addWidget(m_password, 1, 1);
     CamEditFieldStyle::InitFieldSet(auth, authContent);
 
@@ -45,14 +47,17 @@ void CamBatchMultiVerify::InitContent()
     naming->SetTitle(StrTable::LoadStr(StrTable::camera_batch_camera_name));
     QGridLayout *nameGrid = CamEditFieldStyle::NewFieldGrid(naming);
     QWidget *nameContent = nameGrid->parentWidget();
-    auto *ruleLabel = new QLabel(CamEditFieldStyle::Label(StrTable::vtry_centralized_naming_rule), nameContent);
+    auto *ruleLabel =
+        new QLabel(CamEditFieldStyle::Label(StrTable::vtry_centralized_naming_rule), nameContent);
     ruleLabel->setObjectName(QStringLiteral("NamingRule"));
     m_rule = new BorvComboBox(nameContent);
-    m_rule->addItem(StrTable::LoadStr(StrTable::camera_batch_naming_rule_model), int(CamBatchSingleVerify::RULE_MODEL));
+    m_rule->addItem(StrTable::LoadStr(StrTable::camera_batch_naming_rule_model),
+                    int(CamBatchSingleVerify::RULE_MODEL));
     m_rule->addItem(StrTable::LoadStr(StrTable::camera_batch_naming_rule_prefix),
                     int(CamBatchSingleVerify::RULE_PREFIX));
     m_rule->setCurrentIndex(0);
-    auto *prefixLabel = new QLabel(CamEditFieldStyle::Label(StrTable::camera_batch_naming_prefix), nameContent);
+    auto *prefixLabel =
+        new QLabel(CamEditFieldStyle::Label(StrTable::camera_batch_naming_prefix), nameContent);
     prefixLabel->setObjectName(QStringLiteral("CustomPrefix"));
     m_prefix = new BorvLineEdit(nameContent, VTYPE_NAME, false, 20);
     m_prefix->SetKbdType(KBD_TYPE_NAME);
@@ -127,20 +132,21 @@ bool CamBatchMultiVerify::CheckUnique(const QString &name) const
 
 QString CamBatchMultiVerify::FindValidBatchName(const QString &base, const QString &name) const
 {
-    return CamBatchNaming::FindValidBatchName(base, name, [this](const QString &candidate) { return CheckUnique(candidate); });
+    return CamBatchNaming::FindValidBatchName(
+        base, name, [this](const QString &candidate) { return CheckUnique(candidate); });
 }
 
 QString CamBatchMultiVerify::GetCamBatchName(const CamVerifyData &data) const
 {
     const int rule = m_rule->GetCurrentData(0).toInt();
     switch (rule) {
-    case CamBatchSingleVerify::RULE_MODEL:
-        return FindValidBatchName(data.model, data.name);
-    case CamBatchSingleVerify::RULE_PREFIX:
-        return FindValidBatchName(m_prefix->text(), data.name);
-    default:
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Unhandled prefix type '%d'", rule);
-        return QString();
+        case CamBatchSingleVerify::RULE_MODEL:
+            return FindValidBatchName(data.model, data.name);
+        case CamBatchSingleVerify::RULE_PREFIX:
+            return FindValidBatchName(m_prefix->text(), data.name);
+        default:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Unhandled prefix type '%d'", rule);
+            return QString();
     }
 }
 
@@ -173,7 +179,8 @@ CamBatchAddHelper *CamBatchMultiVerify::GetCamAddHelper()
 {
     if (!m_helper) {
         m_helper = new CamBatchAddHelper(this);
-        connect(m_helper, &CamBatchAddHelper::SigBeforeCamVerify, this, &CamBatchMultiVerify::SigBeforeCamVerify);
+        connect(m_helper, &CamBatchAddHelper::SigBeforeCamVerify, this,
+                &CamBatchMultiVerify::SigBeforeCamVerify);
         connect(m_helper, &CamBatchAddHelper::SigVerified, this, &CamBatchMultiVerify::SigVerified);
         connect(m_helper, &CamBatchAddHelper::SigVerifyFailed, this, &CamBatchMultiVerify::SigVerifyFailed);
     }

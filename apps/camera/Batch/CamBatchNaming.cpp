@@ -1,7 +1,5 @@
 #include "apps/camera/Batch/CamBatchNaming.h"
 
-
-
 #include "store/BorvSrcInfo.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
@@ -15,7 +13,8 @@ QString CamBatchNaming::Candidate(const QString &base, int number)
 bool CamBatchNaming::FitsRule(const QString &base, const QString &name)
 {
     // Cheaper than a pattern and literal by construction: the base, "-", three ASCII digits.
-    if (name.size() != base.size() + 4 || !name.startsWith(base) || name.at(base.size()) != QLatin1Char('-')) {
+    if (name.size() != base.size() + 4 || !name.startsWith(base) ||
+        name.at(base.size()) != QLatin1Char('-')) {
         return false;
     }
     for (int i = base.size() + 1; i < name.size(); ++i) {

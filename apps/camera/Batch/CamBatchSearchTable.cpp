@@ -29,13 +29,15 @@ CamBatchSearchTable::CamBatchSearchTable(QWidget *parent) : BorvTable(parent)
                 {COL_PORT, 0.1},   {COL_AUTH, 0.2},    {COL_NAME, 0.2}};
     const Skin *skin = GetSkinInstance();
     for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
-        m_checkIcon.addPixmap(QPixmap(skin->GetPath(SKIN_MODULE::BORV_CHECK_BOX, SKIN_BORV_CHECK_BOX::CHECKBOX_NORMAL)),
-                              mode, QIcon::Off);
+        m_checkIcon.addPixmap(
+            QPixmap(skin->GetPath(SKIN_MODULE::BORV_CHECK_BOX, SKIN_BORV_CHECK_BOX::CHECKBOX_NORMAL)), mode,
+            QIcon::Off);
         m_checkIcon.addPixmap(
             QPixmap(skin->GetPath(SKIN_MODULE::BORV_CHECK_BOX, SKIN_BORV_CHECK_BOX::CHECKBOX_CHECKED)), mode,
             QIcon::On);
     }
-    m_passIcon = QIcon(skin->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::OPTIMIZATIONADVANCE_SYNC_NOW_SUCCESS_ICON_PATH));
+    m_passIcon = QIcon(
+        skin->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::OPTIMIZATIONADVANCE_SYNC_NOW_SUCCESS_ICON_PATH));
     m_failIcon = QIcon(skin->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_ERROR_PATH));
     setIconSize(QSize(22, 22));
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -72,7 +74,8 @@ void CamBatchSearchTable::InitModel()
     }
     m_model->setHeaderData(COL_CHECK, Qt::Horizontal, m_checkIcon, Qt::DecorationRole);
     m_model->setHeaderData(COL_CHECK, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
-    connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, &CamBatchSearchTable::SlotBeforeRowInserted);
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            &CamBatchSearchTable::SlotBeforeRowInserted);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &CamBatchSearchTable::SlotRowInserted);
     setModel(m_model);
     SetSortingEnabled(true, kSortRole);
@@ -95,7 +98,8 @@ QSortFilterProxyModel *CamBatchSearchTable::CreateProxyModel()
 
 void CamBatchSearchTable::InitHeader()
 {
-    m_header = new CamBatchSearchHeaderView(Qt::Horizontal, this, CamBatchSearchHeaderView::HEADER_MODEL_TABLE);
+    m_header =
+        new CamBatchSearchHeaderView(Qt::Horizontal, this, CamBatchSearchHeaderView::HEADER_MODEL_TABLE);
     setHorizontalHeader(m_header);
     m_header->setSectionsClickable(true);
     m_header->setSortIndicator(-1, Qt::AscendingOrder);
@@ -161,15 +165,15 @@ bool CamBatchSearchTable::AcceptsByFilter(const CamSearchFilterParams &params, c
                                           const QString &model)
 {
     switch (params.type) {
-    case CamSearchFilterParams::TYPE_NATIVE:
-        return vendor != QLatin1String("ONVIF");
-    case CamSearchFilterParams::TYPE_ONVIF:
-        return vendor == QLatin1String("ONVIF");
-    case CamSearchFilterParams::TYPE_MODEL:
-        return vendor == params.vendor && model == params.model;
-    default:
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Unhandled filter type '%d'", params.type);
-        return false;
+        case CamSearchFilterParams::TYPE_NATIVE:
+            return vendor != QLatin1String("ONVIF");
+        case CamSearchFilterParams::TYPE_ONVIF:
+            return vendor == QLatin1String("ONVIF");
+        case CamSearchFilterParams::TYPE_MODEL:
+            return vendor == params.vendor && model == params.model;
+        default:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Unhandled filter type '%d'", params.type);
+            return false;
     }
 }
 
@@ -253,23 +257,25 @@ void CamBatchSearchTable::SetAuthState(int row, int state)
     item->setData(QVariant(), Qt::ToolTipRole);
     item->setData(state, kSortRole);
     switch (state) {
-    case 1:
-        item->setData(QString(), Qt::DisplayRole);
-        item->setData(m_failIcon, Qt::DecorationRole);
-        item->setData(QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(StrTable::camera_conn_test_err_auth)),
-                      Qt::ToolTipRole);
-        break;
-    case 0:
-        item->setData(QString(), Qt::DisplayRole);
-        item->setData(m_passIcon, Qt::DecorationRole);
-        item->setData(QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(StrTable::vtry_common_status_pass)),
-                      Qt::ToolTipRole);
-        break;
-    case CamVerifyData::kAuthNotVerified:
-        break;
-    default:
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Unhangled authentication state '%d'", state);
-        break;
+        case 1:
+            item->setData(QString(), Qt::DisplayRole);
+            item->setData(m_failIcon, Qt::DecorationRole);
+            item->setData(
+                QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(StrTable::camera_conn_test_err_auth)),
+                Qt::ToolTipRole);
+            break;
+        case 0:
+            item->setData(QString(), Qt::DisplayRole);
+            item->setData(m_passIcon, Qt::DecorationRole);
+            item->setData(
+                QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(StrTable::vtry_common_status_pass)),
+                Qt::ToolTipRole);
+            break;
+        case CamVerifyData::kAuthNotVerified:
+            break;
+        default:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Unhangled authentication state '%d'", state);
+            break;
     }
 }
 
@@ -358,7 +364,8 @@ QList<CamVerifyData> CamBatchSearchTable::GetCheckedCams() const
 QList<CamVerifyData> CamBatchSearchTable::GetFilteredCam() const
 {
     QList<CamVerifyData> cams;
-    QAbstractItemModel *shown = GetProxyModel() ? static_cast<QAbstractItemModel *>(GetProxyModel()) : m_model;
+    QAbstractItemModel *shown =
+        GetProxyModel() ? static_cast<QAbstractItemModel *>(GetProxyModel()) : m_model;
     for (int row = 0; row < shown->rowCount(); ++row) {
         cams << ExportVerifyData(shown, row);
     }
@@ -431,8 +438,8 @@ void CamBatchSearchTable::SlotUpdateFilter(QString strFilterText)
     QSortFilterProxyModel *proxy = GetProxyModel();
     if (proxy) {
         proxy->setFilterFixedString(strFilterText);
-        m_header->UpdateHeaderChecks(proxy->index(0, 0),
-                                     proxy->index(qMax(0, proxy->rowCount() - 1), qMax(0, proxy->columnCount() - 1)));
+        m_header->UpdateHeaderChecks(proxy->index(0, 0), proxy->index(qMax(0, proxy->rowCount() - 1),
+                                                                      qMax(0, proxy->columnCount() - 1)));
     }
     emit SigFilterUpdated();
 }
@@ -460,7 +467,8 @@ void CamBatchSearchTable::ResizeWithRatio()
             continue;
         }
         if (!m_ratios.contains(column)) {
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Column index = '%d' visible but no ratio assigned", column);
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Column index = '%d' visible but no ratio assigned",
+                     column);
             continue;
         }
         setColumnWidth(column, int(width * m_ratios.value(column) / sum));

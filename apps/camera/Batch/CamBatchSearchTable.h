@@ -47,10 +47,10 @@ public:
         COL_ID_HASH = 9,
         COL_COUNT = 10,
     };
-    static constexpr int kSortRole = Qt::UserRole;              // 256
-    static constexpr int kNativeRole = Qt::UserRole + 1;        // 257, column 2
-    static constexpr int kFoundModelRole = Qt::UserRole + 2;    // 258, column 2
-    static constexpr int kAccountKeyRole = Qt::UserRole + 3;    // 259, column 9
+    static constexpr int kSortRole = Qt::UserRole;            // 256
+    static constexpr int kNativeRole = Qt::UserRole + 1;      // 257, column 2
+    static constexpr int kFoundModelRole = Qt::UserRole + 2;  // 258, column 2
+    static constexpr int kAccountKeyRole = Qt::UserRole + 3;  // 259, column 9
 
     explicit CamBatchSearchTable(QWidget *parent);
     ~CamBatchSearchTable() override;
@@ -84,7 +84,8 @@ public:
     int FindRowByHash(const QString &hash) const;
 
     // Whether the filter parameters list a camera of that brand and model.
-    static bool AcceptsByFilter(const CamSearchFilterParams &params, const QString &vendor, const QString &model);
+    static bool AcceptsByFilter(const CamSearchFilterParams &params, const QString &vendor,
+                                const QString &model);
 
 signals:
     void SigCamFound(const CamSearchData &CamData);

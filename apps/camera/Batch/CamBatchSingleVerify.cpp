@@ -17,8 +17,9 @@
 CamBatchSingleVerify::CamBatchSingleVerify()
 {
     InitContent();
-    setStyleSheet(QStringLiteral("QLabel#NamingRule{padding-left: %1px;}QLabel#CustomPrefix{padding-left: %1px;}")
-                      .arg(CamEditFieldStyle::DependentIndent()));
+    setStyleSheet(
+        QStringLiteral("QLabel#NamingRule{padding-left: %1px;}QLabel#CustomPrefix{padding-left: %1px;}")
+            .arg(CamEditFieldStyle::DependentIndent()));
     UpdateUniqueNameList();
     SaveOriginalState();
 }
@@ -38,9 +39,11 @@ void CamBatchSingleVerify::InitContent()
     m_password = new BorvLineEdit(authContent, VTYPE_NONE, true, 0);
     m_password->SetKbdType(KBD_TYPE_ALL);
     m_password->setEchoMode(QLineEdit::Password);
-    authGrid->addWidget(new QLabel(CamEditFieldStyle::Label(StrTable::camera_camera_attr_user), authContent), 0, 0);
+    authGrid->addWidget(new QLabel(CamEditFieldStyle::Label(StrTable::camera_camera_attr_user), authContent),
+                        0, 0);
     authGrid->addWidget(m_user, 0, 1);
-    authGrid->addWidget(new QLabel(CamEditFieldStyle::Label(StrTable::camera_camera_attr_password), authContent), 1, 0);
+    authGrid->addWidget(
+        new QLabel(CamEditFieldStyle::Label(StrTable::camera_camera_attr_password), authContent), 1, 0);
     authGrid->addWidget(m_password, 1, 1);
     CamEditFieldStyle::InitFieldSet(auth, authContent);
 
@@ -48,21 +51,25 @@ void CamBatchSingleVerify::InitContent()
     naming->SetTitle(StrTable::LoadStr(StrTable::camera_batch_camera_name));
     QGridLayout *nameGrid = CamEditFieldStyle::NewFieldGrid(naming);
     QWidget *nameContent = nameGrid->parentWidget();
-    m_ruleRadio = new BorvRadioButton(StrTable::LoadStr(StrTable::vtry_centralized_apply_naming_rule), nameContent);
+    m_ruleRadio =
+        new BorvRadioButton(StrTable::LoadStr(StrTable::vtry_centralized_apply_naming_rule), nameContent);
     m_ruleRadio->setChecked(true);
-    auto *ruleLabel = new QLabel(CamEditFieldStyle::Label(StrTable::vtry_centralized_naming_rule), nameContent);
+    auto *ruleLabel =
+        new QLabel(CamEditFieldStyle::Label(StrTable::vtry_centralized_naming_rule), nameContent);
     ruleLabel->setObjectName(QStringLiteral("NamingRule"));
     m_rule = new BorvComboBox(nameContent);
     m_rule->addItem(StrTable::LoadStr(StrTable::camera_batch_naming_rule_model), int(RULE_MODEL));
     m_rule->addItem(StrTable::LoadStr(StrTable::camera_batch_naming_rule_prefix), int(RULE_PREFIX));
     m_rule->setCurrentIndex(0);
-    auto *prefixLabel = new QLabel(CamEditFieldStyle::Label(StrTable::camera_batch_naming_prefix), nameContent);
+    auto *prefixLabel =
+        new QLabel(CamEditFieldStyle::Label(StrTable::camera_batch_naming_prefix), nameContent);
     prefixLabel->setObjectName(QStringLiteral("CustomPrefix"));
     m_prefix = new BorvLineEdit(nameContent, VTYPE_NAME, false, 20);
     m_prefix->SetKbdType(KBD_TYPE_NAME);
     m_prefix->setText(QStringLiteral("prefix"));
     m_prefix->setEnabled(false);
-    m_customRadio = new BorvRadioButton(StrTable::LoadStr(StrTable::vtry_centralized_custom_name), nameContent);
+    m_customRadio =
+        new BorvRadioButton(StrTable::LoadStr(StrTable::vtry_centralized_custom_name), nameContent);
     m_name = new BorvLineEdit(nameContent, VTYPE_NAME, false, 0);
     m_name->SetKbdType(KBD_TYPE_NAME);
     m_name->setEnabled(false);
@@ -124,10 +131,11 @@ void CamBatchSingleVerify::UpdateCustomName(const QString &base)
     // Every candidate is validated by the field itself: characters, not blank, not taken. The
     // current name is validated too, so a name of the rule's form that is taken is replaced
     // at once rather than at OK.
-    const QString name = CamBatchNaming::FindValidBatchName(base, m_name->text(), [this](const QString &candidate) {
-        m_name->setText(candidate);
-        return m_name->Validate() == REASON_NONE;
-    });
+    const QString name =
+        CamBatchNaming::FindValidBatchName(base, m_name->text(), [this](const QString &candidate) {
+            m_name->setText(candidate);
+            return m_name->Validate() == REASON_NONE;
+        });
     if (m_name->text() != name) {
         m_name->setText(name);
         m_name->Validate();
@@ -138,18 +146,18 @@ void CamBatchSingleVerify::SlotUpdateCustomName()
 {
     const int rule = m_rule->GetCurrentData(0).toInt();
     switch (rule) {
-    case RULE_MODEL:
-        UpdateCustomName(m_data.model);
-        break;
-    case RULE_PREFIX:
-        if (m_prefix->Validate() != REASON_NONE) {
-            return;
-        }
-        UpdateCustomName(m_prefix->text());
-        break;
-    default:
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Unhandled prefix type '%d'", rule);
-        break;
+        case RULE_MODEL:
+            UpdateCustomName(m_data.model);
+            break;
+        case RULE_PREFIX:
+            if (m_prefix->Validate() != REASON_NONE) {
+                return;
+            }
+            UpdateCustomName(m_prefix->text());
+            break;
+        default:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Unhandled prefix type '%d'", rule);
+            break;
     }
 }
 
@@ -214,7 +222,8 @@ CamBatchAddHelper *CamBatchSingleVerify::GetCamAddHelper()
 {
     if (!m_helper) {
         m_helper = new CamBatchAddHelper(this);
-        connect(m_helper, &CamBatchAddHelper::SigBeforeCamVerify, this, &CamBatchSingleVerify::SigBeforeCamVerify);
+        connect(m_helper, &CamBatchAddHelper::SigBeforeCamVerify, this,
+                &CamBatchSingleVerify::SigBeforeCamVerify);
         connect(m_helper, &CamBatchAddHelper::SigVerified, this, &CamBatchSingleVerify::SigVerified);
         connect(m_helper, &CamBatchAddHelper::SigVerifyFailed, this, &CamBatchSingleVerify::SigVerifyFailed);
     }
@@ -226,10 +235,11 @@ void CamBatchSingleVerify::VerifyCam()
     m_data.name = m_name->text();
     m_data.username = m_user->text();
     m_data.password = m_password->text();
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Verify camera, vendor = '%s', model = '%s', ip = '%s', port = '%d', name = '%s',",
-             qUtf8Printable(m_data.vendor), qUtf8Printable(m_data.model), qUtf8Printable(m_data.ip), m_data.port,
-             qUtf8Printable(m_data.name));
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "username = '%s', id hash = '%s'", qUtf8Printable(m_data.username),
-             qUtf8Printable(m_data.tmpId));
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
+             "Verify camera, vendor = '%s', model = '%s', ip = '%s', port = '%d', name = '%s',",
+             qUtf8Printable(m_data.vendor), qUtf8Printable(m_data.model), qUtf8Printable(m_data.ip),
+             m_data.port, qUtf8Printable(m_data.name));
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "username = '%s', id hash = '%s'",
+             qUtf8Printable(m_data.username), qUtf8Printable(m_data.tmpId));
     GetCamAddHelper()->VerifyCam({m_data});
 }

@@ -45,14 +45,16 @@ CamMultiSelectPage::CamMultiSelectPage(CamSearchFilterParams params) : m_params(
     layout->addWidget(stacked, 1);
 
     m_table->SetFilterTextBar(m_filter);
-    connect(m_table, &CamBatchSearchTable::SigFilterUpdated, this, &CamMultiSelectPage::SlotUpdateStackLayout);
+    connect(m_table, &CamBatchSearchTable::SigFilterUpdated, this,
+            &CamMultiSelectPage::SlotUpdateStackLayout);
     SetPageContent(content);
 }
 
 void CamMultiSelectPage::SetCamVerifyList(QList<CamVerifyData> list)
 {
     if (!m_table) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Search table is not initialized yet, set verify list abort");
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR,
+                 "Search table is not initialized yet, set verify list abort");
         return;
     }
     m_table->AddVerifyData(list);
@@ -74,8 +76,8 @@ WIZARD_VALIDATE_RESULT CamMultiSelectPage::ValidatePage()
 {
     if (m_table->IsNothingChecked()) {
         BorvMsgWidget::ShowMsgBox(GetWizard() ? static_cast<QWidget *>(GetWizard()) : this,
-                                  StrTable::LoadStr(StrTable::camera_batch_must_sel_cam_to_add), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
+                                  StrTable::LoadStr(StrTable::camera_batch_must_sel_cam_to_add),
+                                  ICON_TYPE_NONE, MSG_BTNS_OK);
         return VALIDATE_ERROR_SHOWN;
     }
     QList<CamVerifyData> list;

@@ -73,7 +73,8 @@ bool CamSearcher::HandleStartResult(bool success, const Json::Value &data)
 void CamSearcher::StartCallback(bool success, const Json::Value &data, const Json::Value &,
                                 QSharedPointer<Destructible>)
 {
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Cam search start callback, cgi succuess = '%d'", int(success));
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Cam search start callback, cgi succuess = '%d'",
+             int(success));
     if (HandleStartResult(success, data)) {
         m_offset = 0;
         SlotFetchCameraInfo();
@@ -94,14 +95,15 @@ void CamSearcher::SlotFetchCameraInfo()
                  VTRYJson::Write(m_pollParams).c_str());
     }
     m_reqId = SendWebApi(kSearchApi, QStringLiteral("GetInfo"), 1, 0, m_pollParams,
-                         QSharedPointer<BorvWebApiCallback>(
-                             new BorvWebApiCallbackAdapter<CamSearcher>(this, &CamSearcher::InfogetCallback)));
+                         QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<CamSearcher>(
+                             this, &CamSearcher::InfogetCallback)));
 }
 
 void CamSearcher::InfogetCallback(bool success, const Json::Value &data, const Json::Value &,
                                   QSharedPointer<Destructible>)
 {
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Cam search infoget callback, cgi succuess = '%d'", int(success));
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Cam search infoget callback, cgi succuess = '%d'",
+             int(success));
     if (success) {
         // The running total of cameras found; a negative one counts as none.
         const int count = std::max(0, JsonIn(data, "camCount", 0));
@@ -109,7 +111,8 @@ void CamSearcher::InfogetCallback(bool success, const Json::Value &data, const J
         // Only the list's own elements, never more than the total: an absurd count costs nothing.
         const Json::Value &cameras = VTRYJson::MemberOrNull(data, "camList");
         if (cameras.isArray()) {
-            const Json::ArrayIndex shown = std::min<Json::ArrayIndex>(cameras.size(), Json::ArrayIndex(count));
+            const Json::ArrayIndex shown =
+                std::min<Json::ArrayIndex>(cameras.size(), Json::ArrayIndex(count));
             for (Json::ArrayIndex i = 0; i < shown; ++i) {
                 EmitCamData(cameras[i]);
             }

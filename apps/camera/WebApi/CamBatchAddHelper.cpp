@@ -59,7 +59,8 @@ Json::Value StripPasswords(const Json::Value &value, int depth)
 QList<std::string> SealMember(Json::Value &params, const char *name)
 {
     const QString phrase = GenerateRandomKey(32);
-    const QByteArray sealed = BorvAesEncrypt(QByteArray::fromStdString(VTRYJson::Write(params[name])), phrase);
+    const QByteArray sealed =
+        BorvAesEncrypt(QByteArray::fromStdString(VTRYJson::Write(params[name])), phrase);
     params[name] = sealed.isEmpty() ? Json::Value() : Json::Value(sealed.toBase64().toStdString());
     params[CamBatchAddHelper::kListKeyName] = phrase.toStdString();
     return {CamBatchAddHelper::kListKeyName};
@@ -72,7 +73,9 @@ std::string LogText(const Json::Value &params)
 
 }  // namespace
 
-CamBatchAddHelper::CamBatchAddHelper(QObject *parent) : QObject(parent), m_clock(MonotonicMs) {}
+CamBatchAddHelper::CamBatchAddHelper(QObject *parent) : QObject(parent), m_clock(MonotonicMs)
+{
+}
 
 CamBatchAddHelper::~CamBatchAddHelper()
 {
@@ -147,10 +150,10 @@ void CamBatchAddHelper::Send(const QString &api, const QString &method, int vers
         AbortReq(m_pendingReq);
         m_pendingReq = 0;
     }
-    m_pendingReq = SendWebApi(api, method, version, serverId, params, QSharedPointer<Destructible>(),
-                              QSharedPointer<BorvWebApiCallback>(
-                                  new BorvWebApiCallbackAdapter<CamBatchAddHelper>(this, handler)),
-                              std::move(encNames), nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    m_pendingReq = SendWebApi(
+        api, method, version, serverId, params, QSharedPointer<Destructible>(),
+        QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<CamBatchAddHelper>(this, handler)),
+        std::move(encNames), nullptr, BorvWebApi::REDIRECT_NONE, false, false);
 }
 
 // ---- Verification ----------------------------------------------------------------------------
@@ -172,7 +175,8 @@ void CamBatchAddHelper::VerifyCam(QList<CamVerifyData> camList)
     }
     Json::Value params(Json::objectValue);
     params["camList"] = GetCamListJson(camList);
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Sending verify cam web api, params = '%s'", LogText(params).c_str());
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Sending verify cam web api, params = '%s'",
+             LogText(params).c_str());
     const QList<std::string> encNames = SealMember(params, "camList");
     Send(QStringLiteral("BORV.Vantory.CameraCap"), QStringLiteral("CamBatAddVerify"), 1, 0, params,
          &CamBatchAddHelper::VerifyBack, encNames);
@@ -182,8 +186,8 @@ void CamBatchAddHelper::VerifyBack(bool success, const Json::Value &reply, const
                                    QSharedPointer<Destructible>)
 {
     m_pendingReq = 0;
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Verify cam back, success = '%d', response = '%s'", int(success),
-             LogText(reply).c_str());
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Verify cam back, success = '%d', response = '%s'",
+             int(success), LogText(reply).c_str());
     if (!success) {
         emit SigVerifyFailed(GetErrorMsg(reply));
         return;
@@ -208,8 +212,8 @@ void CamBatchAddHelper::UpdateVerifyData(const QString &id, const QString &name,
     auto found = m_verifyData.find(id);
     if (found == m_verifyData.end()) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Add helper cannot find verify data to update");
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Id = '%s', name = '%s', auth = '%d'", qUtf8Printable(id),
-                 qUtf8Printable(name), int(result == 0));
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Id = '%s', name = '%s', auth = '%d'",
+                 qUtf8Printable(id), qUtf8Printable(name), int(result == 0));
         return;
     }
     found->name = name;
@@ -223,18 +227,19 @@ void CamBatchAddHelper::CheckCam(QList<CamVerifyData> camList, const int &server
     Json::Value params(Json::objectValue);
     params["data"]["camList"] = GetCamListJson(camList);
     params["data"]["mode"] = "quick";
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Sending check cam web api to crv [%d], params = '%s'", serverId,
-             LogText(params).c_str());
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Sending check cam web api to crv [%d], params = '%s'",
+             serverId, LogText(params).c_str());
     const QList<std::string> encNames = SealMember(params, "data");
-    Send(kWizardApi, QStringLiteral("CamBatAddCheck"), 2, serverId, params, &CamBatchAddHelper::CheckBack, encNames);
+    Send(kWizardApi, QStringLiteral("CamBatAddCheck"), 2, serverId, params, &CamBatchAddHelper::CheckBack,
+         encNames);
 }
 
 void CamBatchAddHelper::CheckBack(bool success, const Json::Value &reply, const Json::Value &,
                                   QSharedPointer<Destructible>)
 {
     m_pendingReq = 0;
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Check cam back, success = '%d', response = '%s'", int(success),
-             LogText(reply).c_str());
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Check cam back, success = '%d', response = '%s'",
+             int(success), LogText(reply).c_str());
     if (!success) {
         emit SigCheckFailed(GetErrorMsg(reply));
         return;
@@ -251,20 +256,22 @@ void CamBatchAddHelper::AddCam(QList<CamVerifyData> camList, BATCH_ADD_MODE mode
     }
     request["data"]["camList"] = GetCamListJson(camList);
     switch (mode) {
-    case BATCH_ADD_QUICK:
-        request["data"]["mode"] = "quick";
-        break;
-    case BATCH_ADD_COMPLETE:
-        request["data"]["mode"] = "complete";
-        break;
-    default:
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled add mode = '%d'", int(mode));
-        emit SigAddFailed(GetErrorMsg(Json::Value()));
-        return;
+        case BATCH_ADD_QUICK:
+            request["data"]["mode"] = "quick";
+            break;
+        case BATCH_ADD_COMPLETE:
+            request["data"]["mode"] = "complete";
+            break;
+        default:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled add mode = '%d'", int(mode));
+            emit SigAddFailed(GetErrorMsg(Json::Value()));
+            return;
     }
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Sending add cam web api, params = '%s'", LogText(request).c_str());
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Sending add cam web api, params = '%s'",
+             LogText(request).c_str());
     const QList<std::string> encNames = SealMember(request, "data");
-    Send(kWizardApi, QStringLiteral("CamBatAddSaveAll"), 2, 0, request, &CamBatchAddHelper::AddBack, encNames);
+    Send(kWizardApi, QStringLiteral("CamBatAddSaveAll"), 2, 0, request, &CamBatchAddHelper::AddBack,
+         encNames);
 }
 
 void CamBatchAddHelper::AddBack(bool success, const Json::Value &reply, const Json::Value &,
@@ -284,15 +291,16 @@ void CamBatchAddHelper::BatchEditCam(const Json::Value &params)
 {
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Sending batch edit apply web api, params = '%s'",
              LogText(params).c_str());
-    Send(kWizardApi, QStringLiteral("CamBatEditCopyApply"), 1, 0, params, &CamBatchAddHelper::BatchEditBack, {});
+    Send(kWizardApi, QStringLiteral("CamBatEditCopyApply"), 1, 0, params, &CamBatchAddHelper::BatchEditBack,
+         {});
 }
 
 void CamBatchAddHelper::BatchEditBack(bool success, const Json::Value &reply, const Json::Value &,
                                       QSharedPointer<Destructible>)
 {
     m_pendingReq = 0;
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "batch edit back, success = '%d', response = '%s'", int(success),
-             LogText(reply).c_str());
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "batch edit back, success = '%d', response = '%s'",
+             int(success), LogText(reply).c_str());
     if (!success) {
         emit SigBatchEditFailed(GetErrorMsg(reply));
         return;
@@ -315,16 +323,18 @@ void CamBatchAddHelper::SlotGetAddProgress()
 {
     Json::Value params(Json::objectValue);
     params["pid"] = m_taskId;
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Start polling add progress, params = '%s'", LogText(params).c_str());
-    Send(kWizardApi, QStringLiteral("GetBatSaveProgress"), 1, 0, params, &CamBatchAddHelper::GetProgressBack, {});
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Start polling add progress, params = '%s'",
+             LogText(params).c_str());
+    Send(kWizardApi, QStringLiteral("GetBatSaveProgress"), 1, 0, params, &CamBatchAddHelper::GetProgressBack,
+         {});
 }
 
 void CamBatchAddHelper::GetProgressBack(bool success, const Json::Value &reply, const Json::Value &,
                                         QSharedPointer<Destructible>)
 {
     m_pendingReq = 0;
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Get progress back, success = '%d', response = '%s'", int(success),
-             LogText(reply).c_str());
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Get progress back, success = '%d', response = '%s'",
+             int(success), LogText(reply).c_str());
     if (!success) {
         emit SigGetProgressFailed(GetErrorMsg(reply));
         StopAddProgressPolling();
@@ -356,14 +366,16 @@ void CamBatchAddHelper::StopAddProgressPolling()
     GetPollingTimer()->stop();
     Json::Value params(Json::objectValue);
     params["pid"] = m_taskId;
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Stop polling add progress, params = '%s'", LogText(params).c_str());
-    Send(kWizardApi, QStringLiteral("BatAddProgressDone"), 1, 0, params, &CamBatchAddHelper::StopProgressBack, {});
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Stop polling add progress, params = '%s'",
+             LogText(params).c_str());
+    Send(kWizardApi, QStringLiteral("BatAddProgressDone"), 1, 0, params, &CamBatchAddHelper::StopProgressBack,
+         {});
 }
 
 void CamBatchAddHelper::StopProgressBack(bool success, const Json::Value &reply, const Json::Value &,
                                          QSharedPointer<Destructible>)
 {
     m_pendingReq = 0;
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Stop progress back, success = '%d', response = '%s'", int(success),
-             LogText(reply).c_str());
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Stop progress back, success = '%d', response = '%s'",
+             int(success), LogText(reply).c_str());
 }

@@ -11,9 +11,9 @@
 // verification, "data" of the check and the add) travels as the base64 text of its JSON
 // AES-encrypted under a fresh pass phrase, and the pass phrase ("listKey") travels in the
 // request's RSA-encrypted block (one RSA block would hold no more than two cameras). No journal
-// line carries a password. Polling ends at a progress of 100 or more (SigBatchProcessDone), at a refused poll,
-// or when the progress has not moved for kStallMs of the helper's clock (SigGetProgressFailed
-// with the timeout text); each end sends the stop request. GUI thread only.
+// line carries a password. Polling ends at a progress of 100 or more (SigBatchProcessDone), at a refused
+// poll, or when the progress has not moved for kStallMs of the helper's clock (SigGetProgressFailed with the
+// timeout text); each end sends the stop request. GUI thread only.
 
 #include <QHash>
 #include <QList>
@@ -74,7 +74,8 @@ public:
                     QSharedPointer<Destructible> owner);
     void CheckBack(bool success, const Json::Value &reply, const Json::Value &params,
                    QSharedPointer<Destructible> owner);
-    void AddBack(bool success, const Json::Value &reply, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void AddBack(bool success, const Json::Value &reply, const Json::Value &params,
+                 QSharedPointer<Destructible> owner);
     void BatchEditBack(bool success, const Json::Value &reply, const Json::Value &params,
                        QSharedPointer<Destructible> owner);
     void GetProgressBack(bool success, const Json::Value &reply, const Json::Value &params,

@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QObject::connect(&helper, &CamBatchAddHelper::SigAdded, [&](int) { ++answers; });
         QObject::connect(&helper, &CamBatchAddHelper::SigAddFailed, [&](const QString &) { ++answers; });
         QObject::connect(&helper, &CamBatchAddHelper::SigBatchEditApplied, [&](int) { ++answers; });
-        QObject::connect(&helper, &CamBatchAddHelper::SigBatchEditFailed, [&](const QString &) { ++answers; });
+        QObject::connect(&helper, &CamBatchAddHelper::SigBatchEditFailed,
+                         [&](const QString &) { ++answers; });
 
         // Held cameras (no manager: nothing is sent), then the input as their answer.
         QList<CamVerifyData> held;
@@ -72,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         helper.VerifyBack(success, value, Json::Value(), {});
         Require(answers == 1 && (!success || verified.size() == 2));
         for (const CamVerifyData &cam : verified)
-            Require(cam.authState == 0 || cam.authState == 1 || cam.authState == CamVerifyData::kAuthNotVerified);
+            Require(cam.authState == 0 || cam.authState == 1 ||
+                    cam.authState == CamVerifyData::kAuthNotVerified);
         helper.CheckBack(success, value, Json::Value(), {});
         helper.AddBack(success, value, Json::Value(), {});
         helper.BatchEditBack(success, value, Json::Value(), {});
