@@ -5,8 +5,8 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 
-#include "apps/camera/CamSearchTable.h"
 #include "apps/camera/CamSearchProxyModel.h"
+#include "apps/camera/CamSearchTable.h"
 #include "apps/camera/Cgi/CamSearcher.h"
 #include "core/JournalSender.h"
 #include "player/camera/CameraUtils.h"

@@ -59,13 +59,13 @@
 #include "webapi/BorvWebApiModel.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvCheckBox.h"
-#include "widget/BorvProgressWidget.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvConditionBar.h"
 #include "widget/BorvConditionButton.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMultiLayerComboBoxes.h"
 #include "widget/BorvNoteLabel.h"
+#include "widget/BorvProgressWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
@@ -843,8 +843,9 @@ void tst_CamListSim::batchTaskFollowedToItsEnd()
     QTRY_VERIFY_WITH_TIMEOUT(m_app->GetProgressWidget()->isHidden(), kWaitMs);
     QCOMPARE(progress.last()[0].toInt(), 100);
     const std::string key = std::to_string(pid);
-    QTRY_VERIFY_WITH_TIMEOUT(m_sim.Control("GET", QStringLiteral("/__sim/camwizard/state"))["data"]["tasks"][key]["done"].asBool(),
-                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_sim.Control("GET", QStringLiteral("/__sim/camwizard/state"))["data"]["tasks"][key]["done"].asBool(),
+        kWaitMs);
 }
 
 QTEST_MAIN(tst_CamListSim)

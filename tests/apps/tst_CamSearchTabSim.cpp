@@ -16,12 +16,12 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include "SimSignIn.h"
 #include "apps/camera/BorvCamSearchTab.h"
 #include "apps/camera/CamSearchDialog.h"
 #include "apps/camera/CamSearchProxyModel.h"
 #include "apps/camera/CamSearchTable.h"
 #include "apps/camera/Cgi/CamSearcher.h"
-#include "SimSignIn.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "store/GlobalStore.h"
@@ -58,7 +58,8 @@ QList<Json::Value> Polls(SimServer &sim, Json::ArrayIndex from)
     const Json::Value log = sim.Log();
     for (Json::ArrayIndex i = from; i < log.size(); ++i) {
         const Json::Value &entry = log[i];
-        if (entry["api"].asString() == "BORV.Vantory.Camera.Search" && entry["api_method"].asString() == "GetInfo") {
+        if (entry["api"].asString() == "BORV.Vantory.Camera.Search" &&
+            entry["api_method"].asString() == "GetInfo") {
             polls << entry["params"];
         }
     }
@@ -246,37 +247,50 @@ private slots:
             << R"({"pid":4})" << QStringLiteral(R"({"searchStatus":true,"camCount":3,"camList":%1})").arg(two)
             << QStringList{"A", "B"} << 2 << 3 << 4;
         QTest::newRow("count 1, list of 2: one")
-            << R"({"pid":4})" << QStringLiteral(R"({"searchStatus":false,"camCount":1,"camList":%1})").arg(two)
+            << R"({"pid":4})"
+            << QStringLiteral(R"({"searchStatus":false,"camCount":1,"camList":%1})").arg(two)
             << QStringList{"A"} << 1 << -1 << 4;
         QTest::newRow("absurd count: the list only")
             << R"({"pid":4})"
             << QStringLiteral(R"({"searchStatus":true,"camCount":2000000000,"camList":%1})").arg(two)
             << QStringList{"A", "B"} << 2 << 2000000000 << 4;
         QTest::newRow("negative count: none, offset 0")
-            << R"({"pid":4})" << QStringLiteral(R"({"searchStatus":true,"camCount":-5,"camList":%1})").arg(two)
-            << QStringList{} << 2 << 0 << 4;
+            << R"({"pid":4})"
+            << QStringLiteral(R"({"searchStatus":true,"camCount":-5,"camList":%1})").arg(two) << QStringList{}
+            << 2 << 0 << 4;
         QTest::newRow("count as text: none")
-            << R"({"pid":4})" << QStringLiteral(R"({"searchStatus":false,"camCount":"2","camList":%1})").arg(two)
+            << R"({"pid":4})"
+            << QStringLiteral(R"({"searchStatus":false,"camCount":"2","camList":%1})").arg(two)
             << QStringList{} << 1 << -1 << 4;
         QTest::newRow("list an object: none")
-            << R"({"pid":4})" << R"({"searchStatus":false,"camCount":2,"camList":{"0":{"model":"A"}}})"
-            << QStringList{} << 1 << -1 << 4;
+            << R"({"pid":4})"
+            << R"({"searchStatus":false,"camCount":2,"camList":{"0":{"model":"A"}}})" << QStringList{} << 1
+            << -1 << 4;
         QTest::newRow("elements of other kinds skipped")
-            << R"({"pid":4})" << QStringLiteral(R"({"searchStatus":false,"camCount":3,"camList":[5,"x",%1]})").arg(cam.arg("C").arg(3))
+            << R"({"pid":4})"
+            << QStringLiteral(R"({"searchStatus":false,"camCount":3,"camList":[5,"x",%1]})")
+                   .arg(cam.arg("C").arg(3))
             << QStringList{"C"} << 1 << -1 << 4;
         QTest::newRow("no searchStatus keeps searching")
             << R"({"pid":4})" << QStringLiteral(R"({"camCount":1,"camList":[%1]})").arg(cam.arg("A").arg(1))
             << QStringList{"A"} << 2 << 1 << 4;
         QTest::newRow("empty model is N/A")
-            << R"({"pid":4})" << R"({"searchStatus":false,"camCount":1,"camList":[{"vendor":"ONVIF","model":""}]})"
+            << R"({"pid":4})"
+            << R"({"searchStatus":false,"camCount":1,"camList":[{"vendor":"ONVIF","model":""}]})"
             << QStringList{"N/A"} << 1 << -1 << 4;
-        QTest::newRow("pid 0 polls") << R"({"pid":0})" << R"({"searchStatus":false,"camCount":0})" << QStringList{}
-                                     << 1 << -1 << 0;
-        QTest::newRow("pid -1: no poll") << R"({"pid":-1})" << "" << QStringList{} << 0 << -1 << -1;
-        QTest::newRow("no pid: no poll") << R"({})" << "" << QStringList{} << 0 << -1 << -1;
-        QTest::newRow("pid as text: no poll") << R"({"pid":"4"})" << "" << QStringList{} << 0 << -1 << -1;
-        QTest::newRow("refused start: no poll") << "" << "" << QStringList{} << 0 << -1 << -1;
-        QTest::newRow("refused poll: ends") << R"({"pid":4})" << "refused" << QStringList{} << 1 << -1 << 4;
+        QTest::newRow("pid 0 polls") << R"({"pid":0})"
+                                     << R"({"searchStatus":false,"camCount":0})" << QStringList{} << 1 << -1
+                                     << 0;
+        QTest::newRow("pid -1: no poll") << R"({"pid":-1})"
+                                         << "" << QStringList{} << 0 << -1 << -1;
+        QTest::newRow("no pid: no poll") << R"({})"
+                                         << "" << QStringList{} << 0 << -1 << -1;
+        QTest::newRow("pid as text: no poll") << R"({"pid":"4"})"
+                                              << "" << QStringList{} << 0 << -1 << -1;
+        QTest::newRow("refused start: no poll") << ""
+                                                << "" << QStringList{} << 0 << -1 << -1;
+        QTest::newRow("refused poll: ends") << R"({"pid":4})"
+                                            << "refused" << QStringList{} << 1 << -1 << 4;
     }
     void searcherReplyForms()
     {
@@ -373,7 +387,8 @@ private slots:
         QTest::newRow("added camera") << QStringList{"x", "Korvix", "KX-210", "127.0.0.1", "8081"} << false;
         QTest::newRow("other port") << QStringList{"x", "Korvix", "KX-210", "127.0.0.1", "8082"} << true;
         QTest::newRow("other model") << QStringList{"x", "Korvix", "KX-900", "127.0.0.1", "8081"} << true;
-        QTest::newRow("ONVIF by address and port") << QStringList{"x", "ONVIF", "Any", "127.0.0.1", "8083"} << false;
+        QTest::newRow("ONVIF by address and port")
+            << QStringList{"x", "ONVIF", "Any", "127.0.0.1", "8083"} << false;
         QTest::newRow("onvif in lower case is a brand")
             << QStringList{"x", "onvif", "Any", "127.0.0.1", "8083"} << true;
         QTest::newRow("check column not compared")
