@@ -5,9 +5,9 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 
+#include "apps/camera/CamSearchProxyModel.h"
 #include "apps/camera/CamSearchTable.h"
-#include "apps/camera/standin/CamSearchProxyModel.h"
-#include "apps/camera/standin/CamSearcher.h"
+#include "apps/camera/Cgi/CamSearcher.h"
 #include "core/JournalSender.h"
 #include "player/camera/CameraUtils.h"
 #include "storeutil/StatusStrUtils.h"

@@ -32,7 +32,7 @@
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/standin/AnalyticsApp.h"
 #include "apps/audio/AudioApp.h"
-#include "apps/camera/standin/CamBatchAddHelper.h"
+#include "apps/camera/WebApi/CamBatchAddHelper.h"
 #include "apps/camera/standin/CamBatchAddWizard.h"
 #include "apps/camera/standin/CamBatchEditWizard.h"
 #include "apps/camera/standin/CameraAddWizard.h"

@@ -1,6 +1,6 @@
 #include "apps/camera/CamSearchTable.h"
 
-#include "apps/camera/standin/CamSearchProxyModel.h"
+#include "apps/camera/CamSearchProxyModel.h"
 
 CamSearchTable::CamSearchTable(QWidget *parent) : BorvTable(parent) {}
 

@@ -36,6 +36,7 @@
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CamListWidget.h"
+#include "apps/camera/WebApi/CamBatchAddHelper.h"
 #include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
 #include "common/PeakMemory.h"
@@ -64,6 +65,7 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMultiLayerComboBoxes.h"
 #include "widget/BorvNoteLabel.h"
+#include "widget/BorvProgressWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
@@ -114,6 +116,7 @@ private slots:
     void centralStateArrivingAfterTheListOpened();
     void moreCamerasThanTheBound_data();
     void moreCamerasThanTheBound();
+    void batchTaskFollowedToItsEnd();
 
 private:
     CamListWidget *Open(int rows = kAllCameras);
@@ -813,6 +816,36 @@ void tst_CamListSim::moreCamerasThanTheBound()
     } else {
         QVERIFY(!note || !note->isVisibleTo(m_app));
     }
+}
+
+// A batch task that a wizard hands to the list: the list's own helper polls the simulator's task
+// until it reaches 100, then hides the progress and tells the server it stopped following.
+void tst_CamListSim::batchTaskFollowedToItsEnd()
+{
+    QVERIFY(Open());
+    CamBatchAddHelper adder(nullptr);
+    QSignalSpy added(&adder, &CamBatchAddHelper::SigAdded);
+    CamVerifyData cam;
+    cam.vendor = QStringLiteral("Korvix");
+    cam.model = QStringLiteral("KX-900");
+    cam.ip = QStringLiteral("192.168.1.20");
+    cam.port = 80;
+    cam.name = QStringLiteral("Hall");
+    cam.tmpId = cam.GenIdHash();
+    adder.AddCam({cam}, BATCH_ADD_QUICK, Json::Value());
+    QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, kWaitMs);
+    const int pid = added[0][0].toInt();
+
+    m_app->GetBatchAddHelper()->SetPollInterval(10);
+    QSignalSpy progress(m_app->GetBatchAddHelper(), &CamBatchAddHelper::SigUpdateAddProgress);
+    m_app->SlotBatchProcessStart(pid);
+    QVERIFY(!m_app->GetProgressWidget()->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetProgressWidget()->isHidden(), kWaitMs);
+    QCOMPARE(progress.last()[0].toInt(), 100);
+    const std::string key = std::to_string(pid);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_sim.Control("GET", QStringLiteral("/__sim/camwizard/state"))["data"]["tasks"][key]["done"].asBool(),
+        kWaitMs);
 }
 
 QTEST_MAIN(tst_CamListSim)

@@ -2,26 +2,35 @@
 // simulator a full search (polled until "searchStatus" is false) split into the supported and
 // the ONVIF tab, the filter ignoring case, the duplicate filter hiding cameras already added
 // without removing them, the picked camera read back (an invalid port as 80), the empty-table
-// hint, and a search whose start fails.
+// hint, and a search whose start fails. The searcher itself: reply forms of the start and the
+// polls (scripted), the offset and process id each poll sends, abort and restart; the duplicate
+// filter over the batch table's columns; the search dialog's buttons and the generic-model
+// question.
 
 #include <json/json.h>
 
 #include <QHeaderView>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QtTest>
 
-#include "apps/camera/BorvCamSearchTab.h"
-#include "apps/camera/CamSearchTable.h"
-#include "apps/camera/standin/CamSearcher.h"
 #include "SimSignIn.h"
+#include "apps/camera/BorvCamSearchTab.h"
+#include "apps/camera/CamSearchDialog.h"
+#include "apps/camera/CamSearchProxyModel.h"
+#include "apps/camera/CamSearchTable.h"
+#include "apps/camera/Cgi/CamSearcher.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
@@ -33,6 +42,53 @@ QStringList Column(QAbstractItemModel *model, int column)
         texts << model->index(row, column).data().toString();
     }
     return texts;
+}
+
+Json::Value Parsed(const std::string &text)
+{
+    Json::Value value;
+    Json::Reader().parse(text, value);
+    return value;
+}
+
+// The parameters of every poll the simulator received from the log entry `from` on, in order.
+QList<Json::Value> Polls(SimServer &sim, Json::ArrayIndex from)
+{
+    QList<Json::Value> polls;
+    const Json::Value log = sim.Log();
+    for (Json::ArrayIndex i = from; i < log.size(); ++i) {
+        const Json::Value &entry = log[i];
+        if (entry["api"].asString() == "BORV.Vantory.Camera.Search" &&
+            entry["api_method"].asString() == "GetInfo") {
+            polls << entry["params"];
+        }
+    }
+    return polls;
+}
+
+QList<BorvMsgWidget *> VisibleBoxes()
+{
+    QList<BorvMsgWidget *> boxes;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget); box && box->isVisible()) {
+            boxes << box;
+        }
+    }
+    return boxes;
+}
+
+Json::Value ScriptOf(const char *method, const std::string &replyData, bool success = true)
+{
+    Json::Value script;
+    script["match"]["api"] = "BORV.Vantory.Camera.Search";
+    script["match"]["method"] = method;
+    script["reply"]["success"] = success;
+    if (success) {
+        script["reply"]["data"] = Parsed(replyData);
+    } else {
+        script["reply"]["error"]["code"] = 117;
+    }
+    return script;
 }
 
 }  // namespace
@@ -173,6 +229,252 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestSupport::kWaitMs);
         QVERIFY(!tab.GetCamSearcher()->IsSearching());
         QCOMPARE(tab.GetGeneralModel()->rowCount(), 0);
+    }
+
+    // One scripted start and one scripted poll; a poll that goes on reaches the simulator's own
+    // handler, which has no search running and ends it.
+    void searcherReplyForms_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("poll");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<int>("polls");
+        QTest::addColumn<int>("nextOffset");
+        QTest::addColumn<int>("sentPid");
+        const QString cam = R"({"vendor":"Korvix","model":"%1","ip":"10.0.0.%2","port":80})";
+        const QString two = QStringLiteral("[%1,%2]").arg(cam.arg("A").arg(1), cam.arg("B").arg(2));
+        QTest::newRow("count 3, list of 2: both, next offset 3")
+            << R"({"pid":4})" << QStringLiteral(R"({"searchStatus":true,"camCount":3,"camList":%1})").arg(two)
+            << QStringList{"A", "B"} << 2 << 3 << 4;
+        QTest::newRow("count 1, list of 2: one")
+            << R"({"pid":4})"
+            << QStringLiteral(R"({"searchStatus":false,"camCount":1,"camList":%1})").arg(two)
+            << QStringList{"A"} << 1 << -1 << 4;
+        QTest::newRow("absurd count: the list only")
+            << R"({"pid":4})"
+            << QStringLiteral(R"({"searchStatus":true,"camCount":2000000000,"camList":%1})").arg(two)
+            << QStringList{"A", "B"} << 2 << 2000000000 << 4;
+        QTest::newRow("negative count: none, offset 0")
+            << R"({"pid":4})"
+            << QStringLiteral(R"({"searchStatus":true,"camCount":-5,"camList":%1})").arg(two) << QStringList{}
+            << 2 << 0 << 4;
+        QTest::newRow("count as text: none")
+            << R"({"pid":4})"
+            << QStringLiteral(R"({"searchStatus":false,"camCount":"2","camList":%1})").arg(two)
+            << QStringList{} << 1 << -1 << 4;
+        QTest::newRow("list an object: none")
+            << R"({"pid":4})"
+            << R"({"searchStatus":false,"camCount":2,"camList":{"0":{"model":"A"}}})" << QStringList{} << 1
+            << -1 << 4;
+        QTest::newRow("elements of other kinds skipped")
+            << R"({"pid":4})"
+            << QStringLiteral(R"({"searchStatus":false,"camCount":3,"camList":[5,"x",%1]})")
+                   .arg(cam.arg("C").arg(3))
+            << QStringList{"C"} << 1 << -1 << 4;
+        QTest::newRow("no searchStatus keeps searching")
+            << R"({"pid":4})" << QStringLiteral(R"({"camCount":1,"camList":[%1]})").arg(cam.arg("A").arg(1))
+            << QStringList{"A"} << 2 << 1 << 4;
+        QTest::newRow("empty model is N/A")
+            << R"({"pid":4})"
+            << R"({"searchStatus":false,"camCount":1,"camList":[{"vendor":"ONVIF","model":""}]})"
+            << QStringList{"N/A"} << 1 << -1 << 4;
+        QTest::newRow("pid 0 polls") << R"({"pid":0})"
+                                     << R"({"searchStatus":false,"camCount":0})" << QStringList{} << 1 << -1
+                                     << 0;
+        QTest::newRow("pid -1: no poll") << R"({"pid":-1})"
+                                         << "" << QStringList{} << 0 << -1 << -1;
+        QTest::newRow("no pid: no poll") << R"({})"
+                                         << "" << QStringList{} << 0 << -1 << -1;
+        QTest::newRow("pid as text: no poll") << R"({"pid":"4"})"
+                                              << "" << QStringList{} << 0 << -1 << -1;
+        QTest::newRow("refused start: no poll") << ""
+                                                << "" << QStringList{} << 0 << -1 << -1;
+        QTest::newRow("refused poll: ends") << R"({"pid":4})"
+                                            << "refused" << QStringList{} << 1 << -1 << 4;
+    }
+    void searcherReplyForms()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, poll);
+        QFETCH(QStringList, found);
+        QFETCH(int, polls);
+        QFETCH(int, nextOffset);
+        QFETCH(int, sentPid);
+        const Json::ArrayIndex from = m_sim.Log().size();
+        QVERIFY(m_sim.Script(ScriptOf("Start", start.toStdString(), !start.isEmpty())));
+        if (!poll.isEmpty()) {
+            QVERIFY(m_sim.Script(ScriptOf("GetInfo", poll.toStdString(), poll != QLatin1String("refused"))));
+        }
+        CamSearcher searcher(nullptr);
+        searcher.SetPollInterval(10);
+        QStringList models;
+        connect(&searcher, &CamSearcher::SigCamFound, this, [&](const CamSearchData &data) {
+            models << data.model;
+            if (data.vendor == QLatin1String("ONVIF")) {
+                QVERIFY(data.nativeIntegrated);  // missing flag: natively integrated
+            }
+        });
+        QSignalSpy finished(&searcher, &CamSearcher::SigFinishSearch);
+        QSignalSpy aborted(&searcher, &CamSearcher::SigAbortSearch);
+        searcher.StartSearch();
+        QVERIFY(searcher.IsSearching());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestSupport::kWaitMs);
+        QVERIFY(!searcher.IsSearching());
+        QCOMPARE(aborted.size(), 0);
+        QCOMPARE(models, found);
+        const QList<Json::Value> sent = Polls(m_sim, from);
+        QCOMPARE(sent.size(), polls);
+        if (polls > 0) {
+            QCOMPARE(sent[0]["target"].asString(), std::string("all"));
+            QCOMPARE(sent[0]["pid"].asInt(), sentPid);
+            QCOMPARE(sent[0]["offset"].asInt(), 0);
+        }
+        if (polls > 1) {
+            QCOMPARE(sent[1]["offset"].asInt(), nextOffset);
+        }
+    }
+
+    // The simulator checks every poll's process id and offset: a full search across its polls
+    // ends by itself; a restart aborts the old one, whose process id is never polled again.
+    void searcherAbortAndRestart()
+    {
+        const Json::ArrayIndex from = m_sim.Log().size();
+        CamSearcher searcher(nullptr);
+        searcher.SetPollInterval(60000);  // waits between polls until the test moves on
+        QStringList order;
+        int found = 0;
+        connect(&searcher, &CamSearcher::SigStartSearch, this, [&] { order << "start"; });
+        connect(&searcher, &CamSearcher::SigAbortSearch, this, [&] { order << "abort"; });
+        connect(&searcher, &CamSearcher::SigFinishSearch, this, [&] { order << "finish"; });
+        connect(&searcher, &CamSearcher::SigCamFound, this, [&] { ++found; });
+        searcher.StartSearch();
+        QTRY_COMPARE_WITH_TIMEOUT(found, 2, TestSupport::kWaitMs);  // the first of three polls
+        QCOMPARE(searcher.GetOffset(), 2);
+        QVERIFY(searcher.IsSearching());  // still searching while the timer waits
+        const int firstPid = searcher.GetProcessId();
+        QVERIFY(firstPid >= 7);
+
+        searcher.SetPollInterval(10);
+        searcher.StartSearch();
+        QCOMPARE(order, (QStringList{"start", "abort", "start"}));
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 4, TestSupport::kWaitMs);
+        QCOMPARE(order.last(), QStringLiteral("finish"));
+        QCOMPARE(found, 2 + 6);
+        const QList<Json::Value> sent = Polls(m_sim, from);
+        QCOMPARE(sent.size(), 1 + 3);
+        QCOMPARE(sent[0]["pid"].asInt(), firstPid);
+        QList<int> offsets;
+        for (int i = 1; i < sent.size(); ++i) {
+            QCOMPARE(sent[i]["pid"].asInt(), firstPid + 1);
+            offsets << sent[i]["offset"].asInt();
+        }
+        QCOMPARE(offsets, (QList<int>{0, 2, 4}));
+
+        // Aborting an idle searcher says nothing; aborting a running one says so once.
+        searcher.AbortSearch();
+        QCOMPARE(order.size(), 4);
+        searcher.StartSearch();
+        searcher.AbortSearch();
+        QCOMPARE(order.mid(4), (QStringList{"start", "abort"}));
+        QVERIFY(!searcher.IsSearching());
+    }
+
+    // The batch table's layout: column 0 holds a check box whose text is never compared.
+    void duplicateFilter_data()
+    {
+        QTest::addColumn<QStringList>("row");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("added camera") << QStringList{"x", "Korvix", "KX-210", "127.0.0.1", "8081"} << false;
+        QTest::newRow("other port") << QStringList{"x", "Korvix", "KX-210", "127.0.0.1", "8082"} << true;
+        QTest::newRow("other model") << QStringList{"x", "Korvix", "KX-900", "127.0.0.1", "8081"} << true;
+        QTest::newRow("ONVIF by address and port")
+            << QStringList{"x", "ONVIF", "Any", "127.0.0.1", "8083"} << false;
+        QTest::newRow("onvif in lower case is a brand")
+            << QStringList{"x", "onvif", "Any", "127.0.0.1", "8083"} << true;
+        QTest::newRow("check column not compared")
+            << QStringList{"Korvix", "", "KX-210", "127.0.0.1", "8081"} << true;
+    }
+    void duplicateFilter()
+    {
+        QFETCH(QStringList, row);
+        QFETCH(bool, shown);
+        QStandardItemModel model(0, 5);
+        QList<QStandardItem *> items;
+        for (const QString &text : row) {
+            items << new QStandardItem(text);
+        }
+        model.appendRow(items);
+        CamSearchProxyModel proxy(nullptr, 1, 2, 3, 4);
+        proxy.setSourceModel(&model);
+        QCOMPARE(proxy.rowCount(), 1);
+        proxy.EnableDupDevFilter(true);
+        proxy.invalidate();
+        QCOMPARE(proxy.rowCount(), shown ? 1 : 0);
+        proxy.EnableDupDevFilter(false);
+        proxy.invalidate();
+        QCOMPARE(proxy.rowCount(), 1);
+    }
+
+    void dialogButtons_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("supported camera at once") << 0 << "KX-900" << false;
+        QTest::newRow("unsupported camera asks first") << 0 << "Unknown" << true;
+        QTest::newRow("ONVIF tab at once") << 1 << "Generic_ONVIF" << false;
+    }
+    void dialogButtons()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, model);
+        QFETCH(bool, asks);
+        auto *dialog = new CamSearchDialog();
+        QPointer<CamSearchDialog> alive(dialog);
+        BorvCamSearchTab *tabs = dialog->GetSearchTab();
+        tabs->GetCamSearcher()->SetPollInterval(60000);  // holds the search after its first poll
+        QList<CamSearchData> selected;
+        connect(dialog, &CamSearchDialog::SigCameraSelected, this, [&](const CamSearchData &data) {
+            QVERIFY(!alive || !alive->isVisible());  // emitted after the dialog closed itself
+            selected << data;
+        });
+        BorvAppWindow owner(BORV_APP(0), 0, nullptr);
+        owner.resize(1200, 850);
+        owner.show();
+        dialog->ShowAsModalWindow(&owner);  // as the device page shows it over the editor
+        // Showing starts a search: Search and OK are off until it ends and a row is chosen.
+        QTRY_VERIFY_WITH_TIMEOUT(tabs->GetGeneralModel()->rowCount() > 0, TestSupport::kWaitMs);
+        QVERIFY(tabs->GetCamSearcher()->IsSearching());
+        QVERIFY(!dialog->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+        QVERIFY(!dialog->GetButton(BOTTOM_BTN_OK)->isEnabled());
+        tabs->GetCamSearcher()->SetPollInterval(10);  // restarts the waiting timer
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->GetButton(BOTTOM_BTN_SEARCH)->isEnabled(), TestSupport::kWaitMs);
+        QVERIFY(!dialog->GetButton(BOTTOM_BTN_OK)->isEnabled());
+
+        tabs->setCurrentIndex(tab);
+        CamSearchTable *table = tabs->GetCurrentTable();
+        const QStringList models = Column(table->GetProxyModel(), 1);
+        QVERIFY2(models.contains(model), qPrintable(models.join(',')));
+        table->selectRow(models.indexOf(model));
+        dialog->SlotUpdateOkButton();
+        QVERIFY(dialog->GetButton(BOTTOM_BTN_OK)->isEnabled());
+        dialog->GetButton(BOTTOM_BTN_OK)->click();
+        QList<BorvMsgWidget *> boxes = VisibleBoxes();
+        QCOMPARE(boxes.size(), asks ? 1 : 0);
+        if (asks) {
+            // No leaves the dialog open; Yes picks the camera.
+            QCOMPARE(selected.size(), 0);
+            boxes[0]->GetButton(MSG_BTN_NO)->click();
+            QVERIFY(alive && dialog->isVisible());
+            QCOMPARE(selected.size(), 0);
+            dialog->GetButton(BOTTOM_BTN_OK)->click();
+            boxes = VisibleBoxes();
+            QCOMPARE(boxes.size(), 1);
+            boxes[0]->GetButton(MSG_BTN_YES)->click();
+        }
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected[0].model, model);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, TestSupport::kWaitMs);  // closed and deleted
     }
 
 private:

@@ -11,9 +11,11 @@
 // account rows, the button reading "Test Connection") and tests it: the stream is probed, the camera tested
 // and its snapshot shown. A third run selects "Parking Lot", which has an audio output, and opens Two Way
 // Audio from the Applications tab: the window loads the camera's gain list and says whether it can talk.
+// A fourth run presses the device page's camera search button: the camera search dialog opens over the
+// editor and lists the cameras the simulator's network search finds across its polls.
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the camera list, the editor,
 // the tested editor, its video and advanced tabs, its streaming page, the open event menu and the two-way
-// audio window.
+// audio window and the camera search dialog.
 #include <QProcess>
 #include <QtTest>
 
@@ -38,6 +40,8 @@ const QPoint kVideoTab(528, 97);
 const QPoint kAdvancedTab(611, 97);
 const QPoint kLiveviewLeftTab(230, 161);
 const QPoint kEventButton(628, 348);
+// The device page's camera search button, right of the IP address.
+const QPoint kCamSearchButton(756, 180);
 // The camera list's search field (which opens the filter), the filter's keyword check box, field
 // and OK button, and the list's first row.
 const QPoint kSearchField(1160, 89);
@@ -69,6 +73,8 @@ private slots:
     void userDefinedCameraTested();
     void twoWayAudioFromTheCameraList_data() { editorOpenedFromTheCameraList_data(); }
     void twoWayAudioFromTheCameraList();
+    void searchDialogFromTheDevicePage_data() { editorOpenedFromTheCameraList_data(); }
+    void searchDialogFromTheDevicePage();
 
 private:
     // Signs in at the scale, clicks the tutorial through and opens IP Camera from the desktop
@@ -234,6 +240,31 @@ void TestRunClientCameraEdit::twoWayAudioFromTheCameraList()
     QTest::qWait(5000);
     QVERIFY2(Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("two-way-audio%1.png").arg(suffix));
+}
+
+void TestRunClientCameraEdit::searchDialogFromTheDevicePage()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QPoint origin;
+    OpenCameraList(xvfb, run, scale, origin);
+    if (QTest::currentTestFailed())
+        return;
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    QVERIFY(XvfbDisplay::DoubleClick(at(kBackDoorRow)));
+    QTest::qWait(8000);
+    const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::Click(at(kCamSearchButton)));
+    // The search runs over three polls a second apart.
+    QTest::qWait(6000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-search%1.png").arg(suffix));
+    QVERIFY2(Changed(editor, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 }
 
 QTEST_GUILESS_MAIN(TestRunClientCameraEdit)

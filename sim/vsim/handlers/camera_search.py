@@ -2,15 +2,21 @@
 "GetInfo" v1.
 
 Fixture: data/camera_search.json: "cameras", the search results in the order found ("vendor",
-"model", "ip", "port", "mac", "blNativeIntegrated"), and "polls", the number of "GetInfo" polls
-a search runs. The results cover both tabs ("ONVIF" and other brands, "onvif" in lower case
-among the others), ports -1 and 0, a host name that is no IPv4 address, an unknown model and
-cameras already added (Korvix KX-210 at 127.0.0.1:8081, an ONVIF camera at 127.0.0.1:8083).
+"model", "ip", "port", "mac", "blNativeIntegrated"), "polls", the number of "GetInfo" polls a
+search runs, and "pid", the process id of the first search (later searches count up from it).
+The results cover both tabs ("ONVIF", the standard-interface brand, and other brands, "onvif" in
+lower case among the others), empty and unknown models, ports -1 and 0, a host name that is no
+IPv4 address and cameras already added (Korvix KX-210 at 127.0.0.1:8081, an ONVIF camera at
+127.0.0.1:8083).
 
-"Start" begins a new search (the old one is dropped). Each "GetInfo" answers {"searchStatus",
-"camList"}: the results are spread over the polls, "searchStatus" is true until the last poll,
-which answers false. "GetInfo" without a started search answers searchStatus false and no
-cameras. Failures come from the framework's scripted answers.
+"Start" begins a new search (the old one is dropped) and answers {"pid"}. Each "GetInfo"
+({"target": "all", "pid", "offset"}) reveals a further share of the results: "camCount" is the
+running total found so far, "camList" the found cameras from the offset sent, and
+"searchStatus" is true until the last poll, which answers false. The parameters are checked:
+a "target" other than "all", a "pid" other than the running search's or an "offset" other than
+the total of the previous answer (0 for the first poll) is refused (error 400). "GetInfo"
+without a started search answers searchStatus false and no cameras. Refused starts, pid 0 and
+absurd counts come from the framework's scripted answers.
 """
 
 import vsim
@@ -22,23 +28,28 @@ API = "BORV.Vantory.Camera.Search"
 
 @vsim.api(API, "Start")
 async def start(ctx):
-    ctx.state[RUNTIME] = {"poll": 0}
-    return ctx.ok()
+    previous = ctx.state.get(RUNTIME) or {}
+    pid = previous.get("next_pid", int(ctx.state[KEY].get("pid", 7)))
+    ctx.state[RUNTIME] = {"poll": 0, "pid": pid, "total": 0, "next_pid": pid + 1}
+    return ctx.ok({"pid": pid})
 
 
 @vsim.api(API, "GetInfo")
 async def get_info(ctx):
     run = ctx.state.get(RUNTIME)
-    if not run:
-        return ctx.ok({"searchStatus": False, "camList": []})
+    if not run or run.get("pid") is None:
+        return ctx.ok({"searchStatus": False, "camCount": 0, "camList": []})
+    if ctx.param("target") != "all" or ctx.param("pid") != run["pid"] or ctx.param("offset") != run["total"]:
+        return ctx.fail(400)
     data = ctx.state[KEY]
     polls = max(1, int(data.get("polls", 1)))
     cameras = data["cameras"]
-    index = run["poll"]
     run["poll"] += 1
     per = -(-len(cameras) // polls)
-    batch = cameras[index * per:(index + 1) * per]
+    found = cameras[:min(len(cameras), per * run["poll"])]
+    offset = run["total"]
+    run["total"] = len(found)
     done = run["poll"] >= polls
     if done:
-        ctx.state[RUNTIME] = None
-    return ctx.ok({"searchStatus": not done, "camList": batch})
+        ctx.state[RUNTIME] = {"next_pid": run["next_pid"], "pid": None}
+    return ctx.ok({"searchStatus": not done, "camCount": len(found), "camList": found[offset:]})

@@ -1,4 +1,4 @@
-#include "apps/camera/standin/CamSearchDialog.h"
+#include "apps/camera/CamSearchDialog.h"
 
 #include "apps/camera/BorvCamSearchTab.h"
 #include "apps/camera/CamSearchTable.h"

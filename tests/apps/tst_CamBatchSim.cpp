@@ -1,0 +1,863 @@
+// The batch search table: which cameras each filter type lists, rows exported with the model as
+// found and the account joined from outside the item model (a typed password finds nothing),
+// verification results merged by id hash into the first row of a duplicate, occupied names,
+// the header box under a filter, and a search against the simulator filling it.
+//
+// Batch naming: the rule's names kept or numbered, the base taken literally and the whole name
+// matched, all numbers taken, letter case; the single-camera form's names (characters the
+// field refuses, occupied and server names, a verified camera's own name), lock and dirty
+// state; the multi-camera form's names growing the occupied list, and a verification of both
+// forms against the simulator.
+//
+// The batch add helper: the camera objects of its requests (the model the server takes), the
+// journal's view of its parameters, and against the simulator a verification passing and
+// failing by account (the list sealed, no password in the request body), one camera per id
+// hash, an empty list without a request, a refusal; the duplicate check on the host and through
+// the redirect, its name list's forms; a check replacing a pending verification; the batch add
+// and an unknown mode; and the progress of a batch task polled to its end (at 100 or beyond), a
+// refused poll and a task that stalls, each followed by the stop request.
+
+#include <json/json.h>
+
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include "SimSignIn.h"
+#include "apps/camera/Batch/CamBatchMultiVerify.h"
+#include "apps/camera/Batch/CamBatchNaming.h"
+#include "apps/camera/Batch/CamBatchSearchTable.h"
+#include "apps/camera/Batch/CamBatchSingleVerify.h"
+#include "apps/camera/Batch/CamMultiSelectPage.h"
+#include "apps/camera/Batch/CamMultiVerifyPage.h"
+#include "apps/camera/Cgi/CamSearcher.h"
+#include "apps/camera/WebApi/CamBatchAddHelper.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "core/VTRYJson.h"
+#include "store/BorvSrcInfo.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/itemview/CamBatchSearchHeaderView.h"
+
+namespace {
+
+CamVerifyData Camera(const QString &ip, int port, const QString &user, const QString &password,
+                     const QString &name = QString())
+{
+    CamVerifyData cam;
+    cam.vendor = QStringLiteral("Korvix");
+    cam.model = QStringLiteral("KX-900");
+    cam.ip = ip;
+    cam.port = port;
+    cam.name = name.isEmpty() ? QStringLiteral("cam ") + ip : name;
+    cam.username = user;
+    cam.password = password;
+    cam.nativeIntegrated = true;
+    cam.tmpId = cam.GenIdHash();
+    return cam;
+}
+
+Json::Value Parsed(const QByteArray &text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text.toStdString(), value);
+    return value;
+}
+
+}  // namespace
+
+class TestCamBatchSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        QVERIFY(SimSignIn::SignInWithStores(m_sim));
+    }
+    void cleanupTestCase()
+    {
+        WebSocketNotifier::GetInstance()->DeActivate();
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+    }
+
+    void filterTypes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("native: a brand") << 0 << "Korvix"
+                                         << "KX-900" << true;
+        QTest::newRow("native: not ONVIF") << 0 << "ONVIF"
+                                           << "N/A" << false;
+        QTest::newRow("native: onvif in lower case") << 0 << "onvif"
+                                                     << "X" << true;
+        QTest::newRow("ONVIF: ONVIF") << 1 << "ONVIF"
+                                      << "N/A" << true;
+        QTest::newRow("ONVIF: lower case is not") << 1 << "onvif"
+                                                  << "X" << false;
+        QTest::newRow("model: the same") << 2 << "Korvix"
+                                         << "KX-900" << true;
+        QTest::newRow("model: case differs") << 2 << "Korvix"
+                                             << "kx-900" << false;
+        QTest::newRow("model: other brand") << 2 << "Ambrel"
+                                            << "KX-900" << false;
+        QTest::newRow("unknown type") << 7 << "Korvix"
+                                      << "KX-900" << false;
+    }
+    void filterTypes()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, vendor);
+        QFETCH(QString, model);
+        QFETCH(bool, listed);
+        CamSearchFilterParams params;
+        params.type = type;
+        params.vendor = QStringLiteral("Korvix");
+        params.model = QStringLiteral("KX-900");
+        CamBatchSearchTable table(nullptr);
+        table.SetFilterParams(params);
+        CamVerifyData cam = Camera("10.0.0.1", 80, "", "");
+        cam.vendor = vendor;
+        cam.model = model;
+        table.AddVerifyData(cam);
+        QCOMPARE(table.GetSourceModel()->rowCount(), listed ? 1 : 0);
+    }
+
+    void tableRowsAndAccounts()
+    {
+        CamBatchSearchTable table(nullptr);
+        CamVerifyData unknown = Camera("10.0.0.5", 80, "", "", "Back door");
+        unknown.vendor = QStringLiteral("Ambrel");
+        unknown.model = QStringLiteral("Unknown");
+        unknown.nativeIntegrated = false;
+        table.AddVerifyData({Camera("10.0.0.1", 80, "", "", "Lobby"),
+                             Camera("10.0.0.1", 80, "", "", "Lobby copy"),
+                             Camera("10.0.0.2", 80, "", "", "Hall"), unknown});
+        QStandardItemModel *model = table.GetSourceModel();
+        QCOMPARE(model->rowCount(), 4);
+        // The model shows the translated "Unknown" and exports the model as found.
+        QCOMPARE(model->index(3, CamBatchSearchTable::COL_MODEL).data().toString(),
+                 StrTable::LoadStr(StrTable::vtry_common_status_unknown));
+        QCOMPARE(table.ExportVerifyData(model, 3).model, QStringLiteral("Unknown"));
+        QVERIFY(table.GetOccupiedNameList().isEmpty());
+        QVERIFY(!table.CheckAllVerified());  // nothing checked
+
+        // A verification result reaches the first row of its hash only.
+        CamVerifyData result = Camera("10.0.0.1", 80, "admin", "s3cret-pw", "Lobby");
+        result.checked = true;
+        result.authState = 0;
+        table.ApplyVerifyData(result);
+        CamVerifyData failed = Camera("10.0.0.2", 80, "root", "other-pw", "Lobby");
+        failed.authState = 1;
+        table.ApplyVerifyData(failed);
+        table.ApplyVerifyData(Camera("10.9.9.9", 80, "x", "y"));  // no such row: nothing changes
+        QCOMPARE(table.ExportVerifyData(model, 0).authState, 0);
+        QCOMPARE(table.ExportVerifyData(model, 1).authState, int(CamVerifyData::kAuthNotVerified));
+        QCOMPARE(table.ExportVerifyData(model, 1).name, QStringLiteral("Lobby copy"));
+        QCOMPARE(table.GetCheckedRows(), (QList<int>{0}));
+        QVERIFY(table.CheckAllVerified());
+        QStringList occupied = table.GetOccupiedNameList();
+        occupied.sort();
+        QCOMPARE(occupied, (QStringList{"Lobby"}));  // each once
+
+        // The account is exported joined, but no cell of the item model holds it.
+        const CamVerifyData exported = table.ExportVerifyData(model, 0);
+        QCOMPARE(exported.username, QStringLiteral("admin"));
+        QCOMPARE(exported.password, QStringLiteral("s3cret-pw"));
+        QCOMPARE(table.GetCheckedCams().at(0).password, QStringLiteral("s3cret-pw"));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QMap<int, QVariant> roles = model->itemData(model->index(row, column));
+                for (const QVariant &value : roles) {
+                    QVERIFY(!value.toString().contains(QLatin1String("s3cret")));
+                    QVERIFY(!value.toString().contains(QLatin1String("root")));
+                }
+            }
+        }
+        // Typing the password or the user name into the filter finds nothing; shown texts do.
+        QSortFilterProxyModel *proxy = table.GetProxyModel();
+        for (const char *probe : {"s3cret", "admin", "root", "10.0.0.1_80"}) {
+            table.SlotUpdateFilter(QString::fromLatin1(probe));
+            QCOMPARE(proxy->rowCount(), 0);
+        }
+        table.SlotUpdateFilter(QStringLiteral("lobby"));
+        QCOMPARE(proxy->rowCount(), 3);  // "Lobby", "Lobby copy" and the renamed failed camera
+
+        // Two checked rows of one name are a duplicate.
+        CamVerifyData second = Camera("10.0.0.2", 80, "root", "other-pw", "Lobby");
+        second.checked = true;
+        second.authState = 1;
+        table.ApplyVerifyData(second);
+        QVERIFY(table.IsSelectedNameDuplicated());
+        QVERIFY(!table.CheckAllVerified());
+    }
+
+    // Under a filter the header box acts on the shown rows only; the exports differ accordingly.
+    void headerUnderFilter()
+    {
+        CamBatchSearchTable table(nullptr);
+        table.AddVerifyData(
+            {Camera("10.0.0.1", 80, "", "", "Lobby"), Camera("10.0.0.2", 80, "", "", "Hall")});
+        table.SlotUpdateFilter(QStringLiteral("no such camera"));
+        table.GetHeader()->ToggleCheckAll(CamBatchSearchTable::COL_CHECK);
+        QVERIFY(table.IsNothingChecked());
+        table.SlotUpdateFilter(QStringLiteral("hall"));
+        table.GetHeader()->ToggleCheckAll(CamBatchSearchTable::COL_CHECK);
+        QCOMPARE(table.GetCheckedRows(), (QList<int>{1}));
+        table.SlotUpdateFilter(QStringLiteral("lobby"));
+        QCOMPARE(table.GetCheckedCams().size(), 1);  // hidden, still checked
+        QCOMPARE(table.GetCheckedCams().at(0).name, QStringLiteral("Hall"));
+        QCOMPARE(table.GetFilteredCam().size(), 1);
+        QCOMPARE(table.GetFilteredCam().at(0).name, QStringLiteral("Lobby"));
+        // A row added under the filter is filtered like the others.
+        table.AddVerifyData(Camera("10.0.0.3", 80, "", "", "Gate"));
+        QCOMPARE(table.GetProxyModel()->rowCount(), 1);
+    }
+
+    void searchFillsTheTable()
+    {
+        CamBatchSearchTable table(nullptr);
+        table.GetSearcher()->SetPollInterval(10);
+        QSignalSpy finished(&table, &CamBatchSearchTable::SigFinishSearch);
+        int rowsAtSignal = -1;
+        connect(&table, &CamBatchSearchTable::SigCamFound, this,
+                [&] { rowsAtSignal = table.GetSourceModel()->rowCount(); });
+        table.AddVerifyData(Camera("10.0.0.1", 80, "", "", "left over"));
+        table.StartSearch();  // starts empty
+        QCOMPARE(table.GetSourceModel()->rowCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestSupport::kWaitMs);
+        QStringList vendors;
+        for (const CamVerifyData &cam : table.GetFilteredCam()) {
+            vendors << cam.vendor;
+        }
+        QCOMPARE(vendors, (QStringList{"Korvix", "Korvix", "Ambrel", "onvif"}));  // type 0: no ONVIF
+        QCOMPARE(rowsAtSignal, 4);  // the row was there when the last camera was announced
+        QCOMPARE(table.GetFilteredCam().at(0).tmpId, QStringLiteral("127.0.0.1_8081"));
+        table.EnableDevDupFilter(true);  // Korvix KX-210 at 127.0.0.1:8081 is added already
+        QCOMPARE(table.GetProxyModel()->rowCount(), 3);
+    }
+
+    void batchNames_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("bare model numbered") << "KX-900"
+                                             << "KX-900" << QStringList{} << "KX-900-001";
+        QTest::newRow("first free number")
+            << "KX-900"
+            << "KX-900" << QStringList{"KX-900-001", "KX-900-002"} << "KX-900-003";
+        QTest::newRow("free rule name kept") << "KX-900"
+                                             << "KX-900-003" << QStringList{} << "KX-900-003";
+        QTest::newRow("taken rule name renumbered")
+            << "KX-900"
+            << "KX-900-003" << QStringList{"KX-900-003"} << "KX-900-001";
+        QTest::newRow("pattern characters are literal") << "A+B"
+                                                        << "AAB-001" << QStringList{} << "A+B-001";
+        QTest::newRow("dot is literal") << "v1.0"
+                                        << "v1x0-004" << QStringList{} << "v1.0-001";
+        QTest::newRow("whole name must fit") << "cam"
+                                             << "mycam-007x" << QStringList{} << "cam-001";
+        QTest::newRow("four digits do not fit") << "cam"
+                                                << "cam-0007" << QStringList{} << "cam-001";
+        QTest::newRow("letter case counts") << "cam"
+                                            << "cam" << QStringList{"CAM-001", "Cam-001"} << "cam-001";
+        QStringList all;
+        for (int n = 1; n <= 999; ++n) {
+            all << CamBatchNaming::Candidate(QStringLiteral("cam"), n);
+        }
+        QTest::newRow("all numbers taken: the last") << "cam"
+                                                     << "cam" << all << "cam-999";
+    }
+    void batchNames()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, name);
+        QFETCH(QStringList, taken);
+        QFETCH(QString, expected);
+        const QSet<QString> set(taken.begin(), taken.end());
+        QCOMPARE(CamBatchNaming::FindValidBatchName(base, name,
+                                                    [&](const QString &n) { return !set.contains(n); }),
+                 expected);
+        // The multi-camera form gives the same name with the names occupied.
+        CamBatchMultiVerify form;
+        form.SetOccupiedNameList(taken);
+        QCOMPARE(form.FindValidBatchName(base, name), expected);
+    }
+
+    // Deleted cameras of the server take their names (without the suffix) from new cameras.
+    void serverNamesOfDeletedCameras()
+    {
+        const BorvSrcInfo info = GlobalStore::GetSrcList()->GetServSrcInfo(0);
+        QVERIFY(!info.cameras.isEmpty());
+        const QSet<QString> names = CamBatchNaming::ServerNames(0);
+        QVERIFY(names.contains(info.cameras.first().name));
+        const QString suffix =
+            QStringLiteral(" (%1)").arg(StrTable::LoadStr(StrTable::camera_camera_deleted));
+        QVERIFY(!info.deletedCameras.isEmpty());
+        CamBatchMultiVerify form;
+        form.SetServerId(0);
+        QString bareName = info.deletedCameras.first().name;
+        bareName.remove(suffix);
+        QVERIFY(!form.CheckUnique(bareName));  // a deleted camera's name is taken
+        QVERIFY(!form.CheckUnique(info.cameras.first().name));
+        QVERIFY(form.CheckUnique(info.cameras.first().name.toUpper() + QStringLiteral("x")));
+        for (const BorvDevInfo &deleted : info.deletedCameras) {
+            QVERIFY(!names.contains(deleted.name) || !deleted.name.contains(suffix));
+            QString bare = deleted.name;
+            QVERIFY(names.contains(bare.remove(suffix)));
+        }
+    }
+
+    void singleFormNames_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("occupied");
+        QTest::addColumn<int>("authState");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("model numbered") << "KX-900"
+                                        << "KX-900" << QStringList{} << 2 << "KX-900-001" << false;
+        QTest::newRow("occupied skipped")
+            << "KX-900"
+            << "KX-900" << QStringList{"KX-900-001"} << 2 << "KX-900-002" << false;
+        QTest::newRow("verified camera keeps its name")
+            << "KX-900"
+            << "KX-900-001" << QStringList{"KX-900-001"} << 0 << "KX-900-001" << false;
+        QTest::newRow("pending camera does not")
+            << "KX-900"
+            << "KX-900-001" << QStringList{"KX-900-001"} << 2 << "KX-900-002" << false;
+        QTest::newRow("letter case counts")
+            << "KX-900"
+            << "KX-900" << QStringList{"kx-900-001"} << 2 << "KX-900-001" << false;
+        QTest::newRow("slash of N/A: no legal name") << "N/A"
+                                                     << "N/A" << QStringList{} << 2 << "N/A-999" << true;
+        QStringList all;
+        for (int n = 1; n <= 999; ++n) {
+            all << CamBatchNaming::Candidate(QStringLiteral("KX-900"), n);
+        }
+        QTest::newRow("every number taken") << "KX-900"
+                                            << "KX-900" << all << 2 << "KX-900-999" << true;
+    }
+    void singleFormNames()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, name);
+        QFETCH(QStringList, occupied);
+        QFETCH(int, authState);
+        QFETCH(QString, expected);
+        QFETCH(bool, locked);
+        CamBatchSingleVerify form;
+        CamVerifyData cam = Camera("10.0.0.1", 80, "", "", name);
+        cam.model = model;
+        cam.authState = authState;
+        form.SetCamVerifyData(cam);
+        form.SetOccupiedNameList(occupied);
+        form.show();  // the rule is applied on the first show
+        QCOMPARE(form.GetNameEdit()->text(), expected);
+        QCOMPARE(form.IsLocked(), locked);
+    }
+
+    void singleFormPrefixLockAndDirty()
+    {
+        CamBatchSingleVerify form;
+        form.SetCamVerifyData(Camera("10.0.0.1", 80, "", "", "KX-900"));
+        form.SetAutoFillNamePassword(QStringLiteral("admin"), QStringLiteral("pw"));
+        form.show();
+        QVERIFY(!form.IsDirty());  // pre-filled credentials are no change
+        QCOMPARE(form.GetNameEdit()->text(), QStringLiteral("KX-900-001"));
+        form.GetNameEdit()->setText(QStringLiteral("Hand made"));
+        QVERIFY(!form.IsDirty());  // the name is not part of the state
+
+        form.GetRuleCombo()->setCurrentIndex(1);  // "Prefix-No."
+        QVERIFY(form.GetPrefixEdit()->isEnabled());
+        QCOMPARE(form.GetNameEdit()->text(), QStringLiteral("prefix-001"));
+        QVERIFY(form.IsDirty());
+        form.GetPrefixEdit()->setText(QStringLiteral("bad/prefix"));         // an invalid prefix
+        QCOMPARE(form.GetNameEdit()->text(), QStringLiteral("prefix-001"));  // left unchanged
+        QVERIFY(form.IsLocked());
+        form.GetRuleCombo()->setCurrentIndex(0);  // back to "Model-No.": "prefix" restored
+        QCOMPARE(form.GetPrefixEdit()->text(), QStringLiteral("prefix"));
+        QVERIFY(!form.GetPrefixEdit()->isEnabled());
+        QVERIFY(!form.IsLocked());
+        form.GetCustomRadio()->setChecked(true);
+        QVERIFY(form.GetNameEdit()->isEnabled());
+        QVERIFY(!form.GetRuleCombo()->isEnabled());
+        form.GetNameEdit()->setText(QString());
+        QVERIFY(form.IsLocked());  // blank names are refused
+        form.SetOccupiedNameList({QStringLiteral("Taken")});
+        form.GetNameEdit()->setText(QStringLiteral("Taken"));
+        QVERIFY(form.IsLocked());  // a name another camera has
+        form.GetNameEdit()->setText(QStringLiteral("taken"));
+        QVERIFY(!form.IsLocked());  // letter case counts
+    }
+
+    void multiFormGrowsOccupiedNames()
+    {
+        CamBatchMultiVerify form;
+        form.SetOccupiedNameList({QStringLiteral("KX-900-002"), QStringLiteral("Lobby")});
+        form.SetAutoFillNamePassword(QStringLiteral("admin"), QStringLiteral("pw"));
+        // "Lobby" is a verified row's own name: released, it becomes KX-900's next free name.
+        form.SetCamVerifyList({Camera("10.0.0.1", 80, "", "", "KX-900"),
+                               Camera("10.0.0.2", 80, "", "", "Lobby"),
+                               Camera("10.0.0.3", 80, "", "", "KX-900-006")});
+        form.UpdateVerifyList();
+        QStringList names;
+        for (const CamVerifyData &cam : form.GetCamVerifyList()) {
+            names << cam.name;
+            QCOMPARE(cam.password, QStringLiteral("pw"));
+        }
+        QCOMPARE(names, (QStringList{"KX-900-001", "KX-900-003", "KX-900-006"}));
+        QStringList occupied = form.GetOccupiedNameList();
+        occupied.sort();
+        QCOMPARE(occupied, (QStringList{"KX-900-001", "KX-900-002", "KX-900-003", "KX-900-006"}));
+        // A second attempt keeps the names given: each camera releases its own first.
+        form.UpdateVerifyList();
+        QStringList again;
+        for (const CamVerifyData &cam : form.GetCamVerifyList()) {
+            again << cam.name;
+        }
+        QCOMPARE(again, names);
+
+        // "Prefix-No." with an invalid prefix locks; back to "Model-No." restores "prefix".
+        form.GetRuleCombo()->setCurrentIndex(1);
+        form.GetPrefixEdit()->setText(QStringLiteral("a/b"));
+        form.GetPrefixEdit()->Validate();
+        QVERIFY(form.IsLocked());
+        form.GetRuleCombo()->setCurrentIndex(0);
+        QCOMPARE(form.GetPrefixEdit()->text(), QStringLiteral("prefix"));
+        // The restored prefix is legal: a form that no longer uses it is not held locked.
+        QVERIFY(!form.IsLocked());
+        form.GetRuleCombo()->setCurrentIndex(1);
+        QVERIFY(!form.IsLocked());
+    }
+
+    void formsVerifyAgainstTheSimulator()
+    {
+        CamBatchSingleVerify single;
+        single.SetCamVerifyData(Camera("192.168.1.10", 80, "", "", "KX-900"));
+        single.SetAutoFillNamePassword(QStringLiteral("admin"), QStringLiteral("kx900-pass"));
+        single.show();
+        QList<CamVerifyData> verified;
+        connect(&single, &CamBatchSingleVerify::SigVerified, this,
+                [&](const QList<CamVerifyData> &list) { verified = list; });
+        single.VerifyCam();
+        QTRY_COMPARE_WITH_TIMEOUT(verified.size(), 1, TestSupport::kWaitMs);
+        QCOMPARE(verified[0].authState, 0);
+        QCOMPARE(verified[0].name, QStringLiteral("KX-900-001"));
+
+        CamBatchMultiVerify multi;
+        multi.SetAutoFillNamePassword(QStringLiteral("admin"), QStringLiteral("admin1234"));
+        multi.SetCamVerifyList(
+            {Camera("192.168.1.10", 80, "", "", "KX-900"), Camera("192.168.1.20", 80, "", "", "KX-900")});
+        QList<CamVerifyData> many;
+        connect(&multi, &CamBatchMultiVerify::SigVerified, this,
+                [&](const QList<CamVerifyData> &list) { many = list; });
+        multi.VerifyCam();
+        QTRY_COMPARE_WITH_TIMEOUT(many.size(), 2, TestSupport::kWaitMs);
+        QHash<QString, int> states;
+        for (const CamVerifyData &cam : many) {
+            states.insert(cam.tmpId, cam.authState);
+        }
+        QCOMPARE(states.value("192.168.1.10_80"), 1);  // its own account differs
+        QCOMPARE(states.value("192.168.1.20_80"), 0);
+    }
+
+    // The verify wizard's pages: the candidates by filter, Next without a tick refused, the
+    // ticked cameras that did not pass handed on, the hint under a filter that hides every row.
+    void multiSelectPage()
+    {
+        CamMultiSelectPage page{CamSearchFilterParams()};
+        CamVerifyData onvif = Camera("10.0.0.9", 80, "", "", "O");
+        onvif.vendor = QStringLiteral("ONVIF");
+        CamVerifyData passed = Camera("10.0.0.1", 80, "", "", "Passed");
+        passed.authState = 0;
+        passed.checked = true;
+        CamVerifyData failed = Camera("10.0.0.2", 80, "", "", "Failed");
+        failed.authState = 1;
+        CamVerifyData pending = Camera("10.0.0.3", 80, "", "", "Pending");
+        page.SetCamVerifyList({onvif, passed, failed, pending});
+        QCOMPARE(page.GetTable()->GetSourceModel()->rowCount(), 3);  // type 0: no ONVIF
+        QVERIFY(page.GetTable()->isColumnHidden(CamBatchSearchTable::COL_AUTH));
+
+        QList<CamVerifyData> handed;
+        int fields = 0;
+        connect(&page, &BorvWizardPage::SigFieldChanged, this,
+                [&](const QString &name, const QVariant &value) {
+                    QCOMPARE(name, QStringLiteral("CamVerifyList"));
+                    handed = value.value<CamVerifyDataList>();
+                    ++fields;
+                });
+        // Only the passed camera is ticked: nothing is left to verify, an empty list goes on.
+        QCOMPARE(int(page.ValidatePage()), int(VALIDATE_PASS));
+        QCOMPARE(fields, 1);
+        QVERIFY(handed.isEmpty());
+        CamVerifyData tick = failed;
+        tick.checked = true;
+        page.GetTable()->ApplyVerifyData(tick);
+        tick = pending;
+        tick.checked = true;
+        page.GetTable()->ApplyVerifyData(tick);
+        QCOMPARE(int(page.ValidatePage()), int(VALIDATE_PASS));
+        QStringList names;
+        for (const CamVerifyData &cam : handed) {
+            names << cam.name;
+        }
+        QCOMPARE(names, (QStringList{"Failed", "Pending"}));
+
+        page.GetFilterBar()->setText(QStringLiteral("no such camera"));
+        QVERIFY(page.IsHintShown());
+        page.GetFilterBar()->setText(QString());
+        QVERIFY(!page.IsHintShown());
+
+        CamMultiSelectPage empty{CamSearchFilterParams()};
+        QCOMPARE(int(empty.ValidatePage()), int(VALIDATE_ERROR_SHOWN));  // nothing ticked
+
+        CamMultiVerifyPage verify;
+        QCOMPARE(verify.NextId(), -1);
+        QCOMPARE(int(verify.ValidatePage()), int(VALIDATE_PASS));
+        verify.GetForm()->GetRuleCombo()->setCurrentIndex(1);
+        verify.GetForm()->GetPrefixEdit()->setText(QStringLiteral("a/b"));
+        verify.GetForm()->GetPrefixEdit()->Validate();
+        QCOMPARE(int(verify.ValidatePage()), int(VALIDATE_ERROR_SHOWN));
+    }
+
+    void camJson_data()
+    {
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("native");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("ONVIF") << "ONVIF"
+                               << "N/A" << true << "Generic_ONVIF";
+        QTest::newRow("onvif in lower case is a brand") << "onvif"
+                                                        << "LowerCase" << true << "LowerCase";
+        QTest::newRow("native model") << "Korvix"
+                                      << "KX-900" << true << "KX-900";
+        QTest::newRow("not native: the brand's generic model") << "AXIS"
+                                                               << "P1375" << false << "Generic_AXIS";
+        QTest::newRow("not native, no generic model") << "Ambrel"
+                                                      << "Unknown" << false << "N/A";
+    }
+    void camJson()
+    {
+        QFETCH(QString, vendor);
+        QFETCH(QString, model);
+        QFETCH(bool, native);
+        QFETCH(QString, sent);
+        CamVerifyData cam = Camera(QStringLiteral("10.0.0.1"), 80, "admin", "secret");
+        cam.vendor = vendor;
+        cam.model = model;
+        cam.nativeIntegrated = native;
+        const Json::Value json = CamBatchAddHelper::GetCamJson(cam);
+        QCOMPARE(QString::fromStdString(json["model"].asString()), sent);
+        QCOMPARE(json["tmpId"].asString(), std::string("10.0.0.1_80"));
+        QCOMPARE(json["password"].asString(), std::string("secret"));
+        // The journal's copy keeps everything but the passwords.
+        Json::Value params(Json::objectValue);
+        params["data"]["camList"] = CamBatchAddHelper::GetCamListJson({cam, cam});
+        const std::string logged = VTRYJson::Write(CamBatchAddHelper::WithoutPasswords(params));
+        QVERIFY(logged.find("secret") == std::string::npos);
+        QVERIFY(logged.find("password") == std::string::npos);
+        QVERIFY(logged.find("10.0.0.1_80") != std::string::npos);
+    }
+
+    void verifyPassAndFail()
+    {
+        const Json::ArrayIndex from = m_sim.Log().size();
+        CamBatchAddHelper helper(nullptr);
+        QSignalSpy before(&helper, &CamBatchAddHelper::SigBeforeCamVerify);
+        QList<CamVerifyData> verified;
+        int answers = 0;
+        connect(&helper, &CamBatchAddHelper::SigVerified, this, [&](const QList<CamVerifyData> &list) {
+            verified = list;
+            ++answers;
+        });
+        // The fixture's accounts: 192.168.1.10:80 admin/kx900-pass; any other admin/admin1234.
+        const QList<CamVerifyData> cameras{
+            Camera("192.168.1.10", 80, "admin", "wrong"),  // replaced by the later record of its hash
+            Camera("192.168.1.10", 80, "admin", "kx900-pass", "Lobby"),
+            Camera("192.168.1.20", 80, "admin", "admin1234"),
+            Camera("192.168.1.30", 80, "admin", "nope"),
+        };
+        helper.VerifyCam(cameras);
+        QCOMPARE(before.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, TestSupport::kWaitMs);
+        QHash<QString, int> states;
+        for (const CamVerifyData &cam : verified) {
+            states.insert(cam.tmpId, cam.authState);
+        }
+        QCOMPARE(states.size(), 3);
+        QCOMPARE(states.value("192.168.1.10_80"), 0);
+        QCOMPARE(states.value("192.168.1.20_80"), 0);
+        QCOMPARE(states.value("192.168.1.30_80"), 1);
+
+        // The request lists all four, sealed: no password in the body, none in clear.
+        const Json::Value state = m_sim.Control("GET", "/__sim/camwizard/state");
+        const Json::Value &calls = state["data"]["calls"];
+        QVERIFY(calls.size() >= 1);
+        const Json::Value &call = calls[calls.size() - 1];
+        QCOMPARE(call["method"].asString(), std::string("CamBatAddVerify"));
+        QCOMPARE(int(call["params"]["camList"].size()), 4);
+        const Json::Value log = m_sim.Log();
+        bool seen = false;
+        for (Json::ArrayIndex i = from; i < log.size(); ++i) {
+            if (log[i]["api_method"].asString() != "CamBatAddVerify") {
+                continue;
+            }
+            seen = true;
+            const QByteArray body =
+                QByteArray::fromBase64(QByteArray::fromStdString(log[i]["body_base64"].asString())) +
+                QByteArray::fromStdString(log[i]["query_string"].asString());
+            for (const char *secret : {"kx900-pass", "admin1234", "nope", "password"}) {
+                QVERIFY2(!body.contains(secret), secret);
+            }
+        }
+        QVERIFY(seen);
+    }
+
+    void verifyEmptyAndRefused()
+    {
+        const Json::ArrayIndex from = m_sim.Log().size();
+        CamBatchAddHelper helper(nullptr);
+        QStringList order;
+        connect(&helper, &CamBatchAddHelper::SigBeforeCamVerify, this, [&] { order << "before"; });
+        connect(&helper, &CamBatchAddHelper::SigVerified, this, [&](const QList<CamVerifyData> &list) {
+            order << QStringLiteral("verified %1").arg(list.size());
+        });
+        connect(&helper, &CamBatchAddHelper::SigVerifyFailed, this,
+                [&](const QString &text) { order << (text.isEmpty() ? "failed" : "failed with text"); });
+        helper.VerifyCam({});
+        QCOMPARE(order, (QStringList{"before", "verified 0"}));
+        QCOMPARE(m_sim.Log().size(), from);  // nothing sent
+
+        Json::Value script;
+        script["match"]["api"] = "BORV.Vantory.CameraCap";
+        script["match"]["method"] = "CamBatAddVerify";
+        script["reply"]["success"] = false;
+        script["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(script));
+        helper.VerifyCam({Camera("192.168.1.20", 80, "admin", "admin1234")});
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 4, TestSupport::kWaitMs);
+        QCOMPARE(order.mid(2), (QStringList{"before", "failed with text"}));
+    }
+
+    void checkOnHostAndRecServer_data()
+    {
+        QTest::addColumn<int>("serverId");
+        QTest::newRow("host") << 0;
+        QTest::newRow("recording server through the redirect") << 3;
+    }
+    void checkOnHostAndRecServer()
+    {
+        QFETCH(int, serverId);
+        CamBatchAddHelper helper(nullptr);
+        QList<QStringList> checked;
+        connect(&helper, &CamBatchAddHelper::SigChecked, this,
+                [&](const QStringList &names) { checked << names; });
+        helper.CheckCam({Camera("192.168.1.20", 80, "admin", "a", "Lobby"),
+                         Camera("192.168.1.21", 80, "admin", "a", "Hall"),
+                         Camera("192.168.1.22", 80, "admin", "a", "Gate 2")},
+                        serverId);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, TestSupport::kWaitMs);
+        QCOMPARE(checked[0], (QStringList{"Lobby", "Gate 2"}));
+        const Json::Value calls = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"];
+        const Json::Value &call = calls[calls.size() - 1];
+        QCOMPARE(call["method"].asString(), std::string("CamBatAddCheck"));
+        QCOMPARE(call["crvId"].asInt(), serverId);
+        QCOMPARE(call["params"]["data"]["mode"].asString(), std::string("quick"));
+    }
+
+    void dupNameForms_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("empty parts dropped")
+            << QByteArray(R"({"dupNameList":",a,,b,"})") << QStringList{"a", "b"};
+        QTest::newRow("empty") << QByteArray(R"({"dupNameList":""})") << QStringList{};
+        QTest::newRow("missing") << QByteArray("{}") << QStringList{};
+        QTest::newRow("not text") << QByteArray(R"({"dupNameList":["a"]})") << QStringList{};
+    }
+    void dupNameForms()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, names);
+        CamBatchAddHelper helper(nullptr);
+        QSignalSpy checked(&helper, &CamBatchAddHelper::SigChecked);
+        helper.CheckBack(true, Parsed(reply), Json::Value(), {});
+        QCOMPARE(checked.size(), 1);
+        QCOMPARE(checked[0][0].toStringList(), names);
+    }
+
+    // One request at a time: a check aborts the verification in flight, whose answer never comes.
+    void checkReplacesPendingVerify()
+    {
+        Json::Value script;
+        script["match"]["api"] = "BORV.Vantory.CameraCap";
+        script["match"]["method"] = "CamBatAddVerify";
+        script["delay_ms"] = 300;
+        QVERIFY(m_sim.Script(script));
+        CamBatchAddHelper helper(nullptr);
+        QSignalSpy verified(&helper, &CamBatchAddHelper::SigVerified);
+        QSignalSpy failed(&helper, &CamBatchAddHelper::SigVerifyFailed);
+        QSignalSpy checked(&helper, &CamBatchAddHelper::SigChecked);
+        helper.VerifyCam({Camera("192.168.1.20", 80, "admin", "admin1234")});
+        helper.CheckCam({Camera("192.168.1.20", 80, "admin", "admin1234")}, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, TestSupport::kWaitMs);
+        QTest::qWait(500);  // past the verification's delayed answer
+        QCOMPARE(verified.size() + failed.size(), 0);
+    }
+
+    void addAndUnknownMode()
+    {
+        CamBatchAddHelper helper(nullptr);
+        QSignalSpy added(&helper, &CamBatchAddHelper::SigAdded);
+        QSignalSpy failed(&helper, &CamBatchAddHelper::SigAddFailed);
+        Json::Value params(Json::objectValue);
+        params["data"]["crvId"] = 0;
+        helper.AddCam({Camera("192.168.1.20", 80, "admin", "admin1234", "Hall")}, BATCH_ADD_COMPLETE, params);
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, TestSupport::kWaitMs);
+        QVERIFY(added[0][0].toInt() >= 31);
+        const Json::Value calls = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"];
+        const Json::Value &call = calls[calls.size() - 1];
+        QCOMPARE(call["method"].asString(), std::string("CamBatAddSaveAll"));
+        QCOMPARE(call["params"]["data"]["mode"].asString(), std::string("complete"));
+        QCOMPARE(call["params"]["data"]["crvId"].asInt(), 0);  // the caller's members kept
+        QCOMPARE(call["params"]["data"]["camList"][0]["name"].asString(), std::string("Hall"));
+
+        const Json::ArrayIndex from = m_sim.Log().size();
+        helper.AddCam({Camera("192.168.1.20", 80, "admin", "admin1234")}, BATCH_ADD_MODE(7), params);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!failed[0][0].toString().isEmpty());
+        QCOMPARE(m_sim.Log().size(), from);
+    }
+
+    // Each way a followed task ends: the stop request is sent once, after the end signal.
+    void progressEnds_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("polled to 100")
+            << R"({"progress":[10,40,40,75,100]})" << QList<int>{10, 40, 40, 75, 100} << true << false;
+        QTest::newRow("beyond 100 ends too")
+            << R"({"progress":[50,150]})" << QList<int>{50, 150} << true << false;
+        QTest::newRow("stalled at 40") << R"({"stall":40})" << QList<int>{40, 40, 40} << false << true;
+    }
+    void progressEnds()
+    {
+        QFETCH(QString, control);
+        QFETCH(QList<int>, shown);
+        QFETCH(bool, done);
+        QFETCH(bool, failed);
+        QVERIFY(!m_sim.Control("POST", "/__sim/camwizard", Parsed(control.toUtf8())).isNull());
+        CamBatchAddHelper adder(nullptr);
+        QSignalSpy added(&adder, &CamBatchAddHelper::SigAdded);
+        adder.AddCam({Camera("192.168.1.20", 80, "admin", "admin1234")}, BATCH_ADD_QUICK, Json::Value());
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, TestSupport::kWaitMs);
+        const int pid = added[0][0].toInt();
+
+        CamBatchAddHelper helper(nullptr);
+        qint64 now = 1000;
+        helper.SetClock([&] { return now; });
+        helper.SetPollInterval(5);
+        QStringList order;
+        QList<int> progress;
+        connect(&helper, &CamBatchAddHelper::SigUpdateAddProgress, this, [&](int value) {
+            progress << value;
+            // Half the stall bound between two answers: one repeat is no stall, two are.
+            now += CamBatchAddHelper::kStallMs / 2;
+        });
+        connect(&helper, &CamBatchAddHelper::SigBatchProcessDone, this, [&] { order << "done"; });
+        connect(&helper, &CamBatchAddHelper::SigGetProgressFailed, this, [&] { order << "failed"; });
+        helper.StartAddProgressPolling(pid);
+        QCOMPARE(helper.GetProcessId(), pid);
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 1, TestSupport::kWaitMs);
+        QCOMPARE(order[0], QString(done ? "done" : "failed"));
+        QVERIFY(done != failed);
+        QCOMPARE(progress, shown);
+        const QString key = QString::number(pid);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_sim.Control("GET", "/__sim/camwizard/state")["data"]["tasks"][key.toStdString()]["done"]
+                .asBool(),
+            TestSupport::kWaitMs);
+        QCOMPARE(m_sim.Control("GET", "/__sim/camwizard/state")["data"]["tasks"][key.toStdString()]["polls"]
+                     .asInt(),
+                 shown.size());
+        QVERIFY(!m_sim.Control("POST", "/__sim/camwizard", Parsed(R"({"progress":[100]})")).isNull());
+    }
+
+    // A progress that keeps moving is no stall, however long the task takes.
+    void movingProgressIsNoStall()
+    {
+        CamBatchAddHelper helper(nullptr);
+        qint64 now = 0;
+        helper.SetClock([&] { return now; });
+        QSignalSpy failed(&helper, &CamBatchAddHelper::SigGetProgressFailed);
+        for (int value = 1; value < 10; ++value) {
+            now += CamBatchAddHelper::kStallMs;
+            Json::Value reply(Json::objectValue);
+            reply["progress"] = value;
+            helper.GetProgressBack(true, reply, Json::Value(), {});
+        }
+        QCOMPARE(failed.size(), 0);
+        now += CamBatchAddHelper::kStallMs - 1;
+        Json::Value reply(Json::objectValue);
+        reply["progress"] = 9;
+        helper.GetProgressBack(true, reply, Json::Value(), {});
+        QCOMPARE(failed.size(), 0);
+        now += 1;
+        helper.GetProgressBack(true, reply, Json::Value(), {});
+        QCOMPARE(failed.size(), 1);
+    }
+
+    void refusedPollStops()
+    {
+        Json::Value script;
+        script["match"]["api"] = "BORV.Vantory.Camera.Wizard";
+        script["match"]["method"] = "GetBatSaveProgress";
+        script["reply"]["success"] = false;
+        script["reply"]["error"]["code"] = 117;
+        QVERIFY(m_sim.Script(script));
+        CamBatchAddHelper adder(nullptr);
+        QSignalSpy added(&adder, &CamBatchAddHelper::SigAdded);
+        adder.AddCam({Camera("192.168.1.20", 80, "admin", "admin1234")}, BATCH_ADD_QUICK, Json::Value());
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, TestSupport::kWaitMs);
+        const std::string key = std::to_string(added[0][0].toInt());
+        CamBatchAddHelper helper(nullptr);
+        QSignalSpy failed(&helper, &CamBatchAddHelper::SigGetProgressFailed);
+        QSignalSpy progress(&helper, &CamBatchAddHelper::SigUpdateAddProgress);
+        helper.StartAddProgressPolling(added[0][0].toInt());
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, TestSupport::kWaitMs);
+        QVERIFY(!failed[0][0].toString().isEmpty());
+        QCOMPARE(progress.size(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_sim.Control("GET", "/__sim/camwizard/state")["data"]["tasks"][key]["done"].asBool(),
+            TestSupport::kWaitMs);
+    }
+
+private:
+    SimServer m_sim;
+};
+
+QTEST_MAIN(TestCamBatchSim)
+#include "tst_CamBatchSim.moc"

@@ -1,0 +1,110 @@
+"""The simulator's network camera search and batch wizard calls: the search's process id, its
+running total and the list from the offset sent (a wrong offset or process id refused); the
+verification of a sealed camera list by account (a list in clear refused); the duplicate check's
+name list with empty parts; a batch add's task polled through its progress sequence and ended."""
+
+import base64
+import json
+import os
+import sys
+from urllib.parse import urlencode
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+from cryptography.hazmat.primitives import padding as sym_padding  # noqa: E402
+from cryptography.hazmat.primitives.asymmetric import padding  # noqa: E402
+from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+from vsim.handlers import session, webapi_path  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+PHRASE = "pass-phrase-of-the-list"
+
+
+def rsa_block(**params):
+    plain = urlencode({k: json.dumps(v) for k, v in params.items()}).encode("utf-8")
+    cipher = webapi_path._PRIVATE_KEY.public_key().encrypt(plain, padding.PKCS1v15())
+    return base64.b64encode(cipher).decode("ascii")
+
+
+def sealed(value):
+    salt = b"12345678"
+    key, iv = session._evp_bytes_to_key(PHRASE.encode("utf-8"), salt)
+    padder = sym_padding.PKCS7(128).padder()
+    data = padder.update(json.dumps(value).encode("utf-8")) + padder.finalize()
+    encryptor = Cipher(algorithms.AES(key), modes.CBC(iv)).encryptor()
+    blob = b"Salted__" + salt + encryptor.update(data) + encryptor.finalize()
+    return base64.b64encode(blob).decode("ascii")
+
+
+class CameraWizardTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def call(self, api, method, version=1, plain=None, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        data.update(plain or {})
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version={version}", data=data,
+                                      cookies={"id": self.sid})
+        return await resp.json()
+
+    async def test_search_offsets_checked(self):
+        api = "BORV.Vantory.Camera.Search"
+        pid = (await self.call(api, "Start"))["data"]["pid"]
+        first = await self.call(api, "GetInfo", target="all", pid=pid, offset=0)
+        self.assertTrue(first["success"])
+        total = first["data"]["camCount"]
+        self.assertEqual(len(first["data"]["camList"]), total)
+        refused = await self.call(api, "GetInfo", target="all", pid=pid, offset=0)
+        self.assertFalse(refused["success"])
+        wrong_pid = await self.call(api, "GetInfo", target="all", pid=pid + 1, offset=total)
+        self.assertFalse(wrong_pid["success"])
+        seen = list(first["data"]["camList"])
+        status = first["data"]["searchStatus"]
+        while status:
+            reply = (await self.call(api, "GetInfo", target="all", pid=pid, offset=total))["data"]
+            self.assertEqual(reply["camCount"], total + len(reply["camList"]))
+            total = reply["camCount"]
+            seen += reply["camList"]
+            status = reply["searchStatus"]
+        self.assertEqual(len(seen), 6)
+        self.assertEqual(len({(c["ip"], c["port"]) for c in seen}), 6)
+        self.assertEqual((await self.call(api, "Start"))["data"]["pid"], pid + 1)
+
+    async def test_verify_sealed_list(self):
+        cameras = [{"ip": "192.168.1.10", "port": 80, "tmpId": "a", "name": "A", "username": "admin",
+                    "password": "kx900-pass"},
+                   {"ip": "192.168.1.30", "port": 80, "tmpId": "b", "name": "B", "username": "admin",
+                    "password": "wrong"}]
+        clear = await self.call("BORV.Vantory.CameraCap", "CamBatAddVerify", camList=cameras)
+        self.assertFalse(clear["success"])
+        reply = await self.call("BORV.Vantory.CameraCap", "CamBatAddVerify", camList=sealed(cameras),
+                                plain={webapi_path.CIPHER_KEY: rsa_block(listKey=PHRASE)})
+        self.assertEqual(reply["data"]["resultList"], [{"tmpId": "a", "name": "A", "result": 0},
+                                                       {"tmpId": "b", "name": "B", "result": 1}])
+        state = (await (await self.client.get("/__sim/camwizard/state")).json())["data"]
+        self.assertNotIn("password", json.dumps(state))
+
+    async def test_check_add_and_progress(self):
+        api = "BORV.Vantory.Camera.Wizard"
+        data = {"camList": [{"name": "Lobby"}, {"name": "Hall"}, {"name": "Gate 2"}], "mode": "quick"}
+        block = {webapi_path.CIPHER_KEY: rsa_block(listKey=PHRASE)}
+        check = await self.call(api, "CamBatAddCheck", 2, plain=block, data=sealed(data))
+        self.assertEqual(check["data"]["dupNameList"], ",Lobby,,Gate 2,")
+        await self.client.post("/__sim/camwizard", data=json.dumps({"progress": [20, 100]}))
+        pid = (await self.call(api, "CamBatAddSaveAll", 2, plain=block, data=sealed(data)))["data"]["pid"]
+        progress = [(await self.call(api, "GetBatSaveProgress", pid=pid))["data"]["progress"] for _ in range(3)]
+        self.assertEqual(progress, [20, 100, 100])
+        self.assertTrue((await self.call(api, "BatAddProgressDone", pid=pid))["success"])
+        self.assertFalse((await self.call(api, "GetBatSaveProgress", pid=pid))["success"])
+        self.assertFalse((await self.call(api, "GetBatSaveProgress", pid=pid + 50))["success"])
