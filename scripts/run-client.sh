@@ -4,7 +4,8 @@
 # the simulator and the desktop follows.
 #   scripts/run-client.sh      (PORT defaults to 5000, 0 picks a free one; DISPLAY must be
 #                               set, or Xvfb is used; NO_BUILD=1 skips installing and building;
-#                               SIM_DATA names another fixture folder than sim/data)
+#                               SIM_DATA names another fixture folder than sim/data;
+#                               SIM_TEST_MODE=1 opens the simulator's test control under /__sim/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -20,7 +21,9 @@ if [ "${NO_BUILD:-0}" != 1 ]; then
 fi
 
 SIM_OUT=$(mktemp)
-/usr/bin/python3 sim/vantory_sim.py --port "$PORT" --data "$SIM_DATA" >"$SIM_OUT" &
+SIM_ARGS=(--port "$PORT" --data "$SIM_DATA")
+if [ "${SIM_TEST_MODE:-0}" = 1 ]; then SIM_ARGS+=(--test-mode); fi
+/usr/bin/python3 sim/vantory_sim.py "${SIM_ARGS[@]}" >"$SIM_OUT" &
 SIM_PID=$!
 trap 'kill $SIM_PID 2>/dev/null || true; rm -f "$SIM_OUT"' EXIT
 # The simulator prints "LISTENING <port>" once it accepts connections.

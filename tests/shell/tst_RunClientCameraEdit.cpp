@@ -10,13 +10,16 @@
 // stream with its account in the stream path), opens its editor (source type, stream path with its prefix, no
 // account rows, the button reading "Test Connection") and tests it: the stream is probed, the camera tested
 // and its snapshot shown. A third run selects "Parking Lot", which has an audio output, and opens Two Way
-// Audio from the Applications tab: the window loads the camera's gain list and says whether it can talk.
+// Audio from the Applications tab: the window loads the camera's gain list and talks. The run has a
+// private sound server whose default input is a steady tone, so the talk is heard: the simulator's
+// upload sink receives the camera's talk channel with that sound in it (skipped without PulseAudio).
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the camera list, the editor,
 // the tested editor, its video and advanced tabs, its streaming page, the open event menu and the two-way
 // audio window.
 #include <QProcess>
 #include <QtTest>
 
+#include "ToneMicrophone.h"
 #include "common/RunClientSession.h"
 #include "common/XvfbDisplay.h"
 
@@ -50,6 +53,8 @@ constexpr int kTutorialClicks = 5;
 const QPoint kParkingLotRow(355, 215);
 // The Applications tab's "Two Way Audio" icon for a camera with PTZ and an audio output.
 const QPoint kTwoWayAudioIcon(378, 599);
+
+constexpr int kTalkTimeoutMs = 60000;
 
 // Whether two grabs of the same place differ: something opened or closed there.
 bool Changed(const QImage &before, const QImage &after)
@@ -210,16 +215,23 @@ void TestRunClientCameraEdit::userDefinedCameraTested()
 
 
 // Two-way audio from the camera list: "Parking Lot" selected, the Applications tab's two-way
-// audio icon opens its window, which loads the camera's gain list and starts talking.
+// audio icon opens its window, which loads the camera's gain list and talks: the microphone's
+// tone arrives at the simulator's talk sink for camera 2.
 void TestRunClientCameraEdit::twoWayAudioFromTheCameraList()
 {
     QFETCH(int, scale);
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    if (!ToneMicrophone::Available()) {
+        QSKIP("no PulseAudio here: the run has no microphone to talk with");
+    }
     XvfbDisplay xvfb;
     if (!xvfb.Start(QSize(1280, 1024) * scale)) {
         QSKIP("Xvfb cannot run here");
     }
+    ToneMicrophone microphone;
+    QVERIFY2(microphone.Start(), qPrintable(microphone.Error()));
     RunClientSession run;
+    run.SetSimTestMode(true);
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
     if (QTest::currentTestFailed())
@@ -233,7 +245,17 @@ void TestRunClientCameraEdit::twoWayAudioFromTheCameraList()
     QVERIFY(XvfbDisplay::Click(at(kTwoWayAudioIcon)));
     QTest::qWait(5000);
     QVERIFY2(Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+    // A second of talk (8000 stereo mu-law frames of two bytes) carrying the tone.
+    int bytes = 0;
+    double level = 0;
+    auto heard = [&] {
+        level = ToneMicrophone::TalkLevel(run.SimControl(QStringLiteral("audio/uploads")), 2, &bytes);
+        return bytes >= 16000 && level > ToneMicrophone::kHeardLevel;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(heard(), qPrintable(QStringLiteral("%1 bytes of talk at level %2").arg(bytes).arg(level)),
+                              kTalkTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("two-way-audio%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 
 QTEST_GUILESS_MAIN(TestRunClientCameraEdit)
