@@ -18,7 +18,9 @@ a home that cannot be bound, no speed bits, no auto-pan) are set through /__sim/
 access controller uses (data/source_tree.json) lists those doors with the operations the
 signed-in user may perform on each: "doors": [{"id": n, "operationPriv": bits}] (bit 0 lock,
 1 unlock, 2 grant access; door 101 of camera 1: lock and access, door 103 of camera 2: unlock).
-The name, "deleted" and "camStatus" follow the host's camera list of sources.py, so a camera
+The digital I/O members ("DINum", "DONum", "multiDI", "setDICap", "setDOCap" and an intercom's
+"door_lock" and "rex_button") come from the camera's entry of camera_list.py's fixture. The name,
+"deleted" and "camStatus" follow the host's camera list of sources.py, so a camera
 renamed or marked deleted there answers so here; a camera removed there has no record.
 
 camera_detail.py hands over the ids its own fixture does not hold (host_records).
@@ -98,8 +100,22 @@ def _listed(state) -> dict:
     return {c["id"]: c for c in sources.all_cameras(state) if c.get("ownerCrvId", 0) == 0}
 
 
+# The digital I/O members a camera's record takes from its camera-list entry (camera_list.py):
+# input and output counts and whether they can be set, and an intercom's door ports.
+IO_MEMBERS = ("DINum", "DONum", "multiDI", "setDICap", "setDOCap", "door_lock", "rex_button")
+
+
+def _io_members(state, cam_id: int) -> dict:
+    from vsim.handlers import camera_list  # pylint: disable=import-outside-toplevel
+    for entry in camera_list.cameras(state):
+        if entry.get("id") == cam_id:
+            return {k: copy.deepcopy(entry[k]) for k in IO_MEMBERS if k in entry}
+    return {}
+
+
 def record_of(state, cam: dict, listed=None) -> dict:
     record = _base(cam)
+    record.update(_io_members(state, cam["id"]))
     doors = _doors(state, cam["id"])
     if doors:
         record["doors"] = doors
@@ -119,7 +135,8 @@ def list_record(entry: dict) -> dict:
     25 fps when it lists none)."""
     streams = entry.get("stm_info") or [{"resolution": "1280x720", "fps": 25}, {"resolution": "640x360", "fps": 25}]
     crv = entry.get("ownerCrvId", 0)
-    return {
+    io = {k: copy.deepcopy(entry[k]) for k in IO_MEMBERS if k in entry}
+    return {**io,
         "id": entry["id"], "name": entry.get("name", ""), "ownerCrvId": crv,
         "camIdOnRecServer": entry.get("camIdOnRecServer", 0) or entry["id"], "crvPort": 5000,
         "vendor": entry.get("vendor", ""), "model": entry.get("model", ""), "type": entry.get("type", 3),
