@@ -131,7 +131,7 @@ int RunClientSession::SimPort()
     return m_simPort;
 }
 
-Json::Value RunClientSession::SimControl(const QString &name)
+Json::Value RunClientSession::SimControl(const QString &name, const Json::Value &body)
 {
     const int port = SimPort();
     if (port == 0) {
@@ -140,22 +140,28 @@ Json::Value RunClientSession::SimControl(const QString &name)
     QNetworkAccessManager manager;
     QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/__sim/%2").arg(port).arg(name)));
     request.setTransferTimeout(30000);
-    QNetworkReply *reply = manager.get(request);
+    QNetworkReply *reply = nullptr;
+    if (body.isNull()) {
+        reply = manager.get(request);
+    } else {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        reply = manager.post(request, QByteArray::fromStdString(Json::writeString(Json::StreamWriterBuilder(), body)));
+    }
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
-    const QByteArray body = reply->readAll();
+    const QByteArray answer = reply->readAll();
     const bool ok = reply->error() == QNetworkReply::NoError;
     delete reply;
     Json::Value root;
     Json::CharReaderBuilder builder;
     std::string errors;
-    std::istringstream in(body.toStdString());
+    std::istringstream in(answer.toStdString());
     if (!ok || !Json::parseFromStream(builder, in, &root, &errors) || !root.isObject() ||
         !root["success"].isBool() || !root["success"].asBool()) {
         return Json::Value();
     }
-    return root["data"];
+    return root.isMember("data") ? root["data"] : Json::Value(Json::objectValue);
 }
 
 QByteArray RunClientSession::Output()

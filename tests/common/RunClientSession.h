@@ -41,9 +41,10 @@ public:
     void SetSimTestMode(bool on) { m_simTestMode = on; }
     // The simulator's port once the run reported it (0 before).
     int SimPort();
-    // One GET of a test-control endpoint of the run's simulator ("/__sim/<name>"): the JSON
-    // answer's "data", or null when the call failed or the simulator is not in test mode.
-    Json::Value SimControl(const QString &name);
+    // One call of a test-control endpoint of the run's simulator ("/__sim/<name>"): a GET, or a
+    // POST of the JSON body when one is given; the JSON answer's "data" (an empty object when it
+    // has none), or null when the call failed or the simulator is not in test mode.
+    Json::Value SimControl(const QString &name, const Json::Value &body = Json::Value());
     // The main dialog's place on the screen once Start succeeded.
     QRect Desktop() const { return m_desktop; }
     bool IsRunning() const { return m_run.state() == QProcess::Running; }
