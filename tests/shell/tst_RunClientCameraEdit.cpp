@@ -13,6 +13,8 @@
 // Audio from the Applications tab: the window loads the camera's gain list and talks. The run has a
 // private sound server whose default input is a steady tone, so the talk is heard: the simulator's
 // upload sink receives the camera's talk channel with that sound in it (skipped without PulseAudio).
+// A fourth run selects "Lobby", which has two digital inputs and an output, and opens I/O Port from the
+// Applications tab: the window shows its "Digital Input" and "Digital Output" tabs.
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the camera list, the editor,
 // the tested editor, its video and advanced tabs, its streaming page, the open event menu and the two-way
 // audio window.
@@ -53,6 +55,9 @@ constexpr int kTutorialClicks = 5;
 const QPoint kParkingLotRow(355, 215);
 // The Applications tab's "Two Way Audio" icon for a camera with PTZ and an audio output.
 const QPoint kTwoWayAudioIcon(378, 599);
+// For "Lobby" (the first row, no PTZ and no audio output) the tab shows Live View Analytics and then
+// I/O Port.
+const QPoint kIoPortIcon(378, 599);
 
 constexpr int kTalkTimeoutMs = 60000;
 
@@ -74,6 +79,8 @@ private slots:
     void userDefinedCameraTested();
     void twoWayAudioFromTheCameraList_data() { editorOpenedFromTheCameraList_data(); }
     void twoWayAudioFromTheCameraList();
+    void ioPortFromTheCameraList_data() { editorOpenedFromTheCameraList_data(); }
+    void ioPortFromTheCameraList();
 
 private:
     // Signs in at the scale, clicks the tutorial through and opens IP Camera from the desktop
@@ -255,6 +262,36 @@ void TestRunClientCameraEdit::twoWayAudioFromTheCameraList()
     QTRY_VERIFY2_WITH_TIMEOUT(heard(), qPrintable(QStringLiteral("%1 bytes of talk at level %2").arg(bytes).arg(level)),
                               kTalkTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("two-way-audio%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+// The I/O port window from the camera list: "Lobby" selected, the Applications tab's I/O Port icon
+// opens its window with a tab for its inputs and one for its output.
+void TestRunClientCameraEdit::ioPortFromTheCameraList()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QPoint origin;
+    OpenCameraList(xvfb, run, scale, origin);
+    if (QTest::currentTestFailed())
+        return;
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    QVERIFY(XvfbDisplay::Click(at(kFirstRow)));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("io-port-list%1.png").arg(suffix));
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::Click(at(kIoPortIcon)));
+    QTRY_VERIFY_WITH_TIMEOUT(XvfbDisplay::ViewableTitles(xvfb.Display()).size() > 0 &&
+                                 Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)),
+                             30000);
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("io-port%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 
