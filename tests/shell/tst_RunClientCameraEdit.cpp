@@ -58,6 +58,8 @@ const QPoint kTwoWayAudioIcon(378, 599);
 // For "Lobby" (the first row, no PTZ and no audio output) the tab shows Live View Analytics and then
 // I/O Port.
 const QPoint kIoPortIcon(378, 599);
+// The taskbar's second app slot, where an opened app window's icon shows (vivid) beside IP Camera's.
+const QRect kSecondTaskbarSlot(200, 8, 24, 24);
 
 constexpr int kTalkTimeoutMs = 60000;
 
@@ -286,8 +288,12 @@ void TestRunClientCameraEdit::ioPortFromTheCameraList()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("io-port-list%1.png").arg(suffix));
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
+    auto slot = [&] {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(kSecondTaskbarSlot.topLeft()), kSecondTaskbarSlot.size() * scale));
+    };
+    QVERIFY(RunClientSession::VividShare(slot(), 150, 100) < 0.3);
     QVERIFY(XvfbDisplay::Click(at(kIoPortIcon)));
-    QTRY_VERIFY_WITH_TIMEOUT(XvfbDisplay::ViewableTitles(xvfb.Display()).size() > 0 &&
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(slot(), 150, 100) > 0.3 &&
                                  Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)),
                              30000);
     QTest::qWait(3000);
