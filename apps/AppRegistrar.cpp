@@ -13,6 +13,7 @@
 #include "apps/audio/AudioPatternWidget.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/cameragroup/CameraGroupApp.h"
+#include "apps/io_port/CamDigitalIoApp.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewWidget.h"
 #include "apps/notification/NotifyWidget.h"
@@ -78,6 +79,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_BANDWIDTH_CONTROL, [] { return new AppFactory<BandwidthControlApp>(); });
     BorvAppFactory::RegisterFactory(APP_CAMERA_GROUP, [] { return new AppFactory<CameraGroupApp>(); });
     BorvAppFactory::RegisterFactory(APP_PTZ_CONTROL, [] { return new AppFactory<PtzAppMain>(); });
+    BorvAppFactory::RegisterFactory(APP_IO_PORT, [] { return new AppFactory<CamDigitalIoApp>(); });
     BorvAppFactory::RegisterFactory(APP_NOTIFICATION, [] { return new AppFactory<NotifyWidget>(); });
     BorvAppFactory::RegisterFactory(APP_CMS, [] { return new AppFactory<CMSWidget>(); });
     BorvAppFactory::RegisterFactory(APP_LOG, [] { return new AppFactory<LogWidget>(); });

@@ -4,7 +4,9 @@
 # the simulator and the desktop follows.
 #   scripts/run-client.sh      (PORT defaults to 5000, 0 picks a free one; DISPLAY must be
 #                               set, or Xvfb is used; NO_BUILD=1 skips installing and building;
-#                               SIM_DATA names another fixture folder than sim/data)
+#                               SIM_DATA names another fixture folder than sim/data;
+#                               SIM_TEST_MODE=1 opens the simulator's test control under /__sim/,
+#                               with the live view's layouts of a developer run all the same)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -20,7 +22,9 @@ if [ "${NO_BUILD:-0}" != 1 ]; then
 fi
 
 SIM_OUT=$(mktemp)
-/usr/bin/python3 sim/vantory_sim.py --port "$PORT" --data "$SIM_DATA" >"$SIM_OUT" &
+SIM_ARGS=(--port "$PORT" --data "$SIM_DATA")
+if [ "${SIM_TEST_MODE:-0}" = 1 ]; then SIM_ARGS+=(--test-mode); fi
+/usr/bin/python3 sim/vantory_sim.py "${SIM_ARGS[@]}" >"$SIM_OUT" &
 SIM_PID=$!
 trap 'kill $SIM_PID 2>/dev/null || true; rm -f "$SIM_OUT"' EXIT
 # The simulator prints "LISTENING <port>" once it accepts connections.
@@ -37,6 +41,12 @@ if ! grep -q '^LISTENING ' "$SIM_OUT"; then
   exit 1
 fi
 PORT=$(sed -n 's/^LISTENING \([0-9]*\)$/\1/p' "$SIM_OUT" | head -n1)
+if [ "${SIM_TEST_MODE:-0}" = 1 ]; then
+  # In test mode the live view's layout set waits for a test to ask for it; a run shows it at once.
+  /usr/bin/python3 -c 'import sys, urllib.request
+urllib.request.urlopen(urllib.request.Request(sys.argv[1], data=b"{}", method="POST"), timeout=30).read()' \
+    "http://127.0.0.1:$PORT/__sim/layouts/liveview" >/dev/null
+fi
 echo "run-client: simulator listening on 127.0.0.1:$PORT"
 
 # The fake update service over TLS with a certificate made now; the client's store points its

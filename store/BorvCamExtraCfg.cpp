@@ -1,5 +1,7 @@
 #include "store/BorvCamExtraCfg.h"
 
+#include <limits>
+
 #include <QSet>
 
 #include "core/JournalSender.h"
@@ -140,9 +142,13 @@ void BorvCamExtraCfg::InsertRegion(int crvId, int camId, const Json::Value &list
         const Json::Value &panes = VTRYJson::MemberOrNull(element, "regions");
         if (panes.isArray()) {
             for (const Json::Value &pane : panes) {
-                // A fractional zoom is cut toward zero; a missing one is 25.
+                // A fractional zoom is cut toward zero; a missing one, or one no integer holds, is 25.
                 const Json::Value &zoom = VTRYJson::MemberOrNull(pane, "zoom");
-                const int zoomValue = zoom.isNumeric() ? static_cast<int>(zoom.asDouble()) : 25;
+                const double zoomNumber = zoom.isNumeric() ? zoom.asDouble() : 25.0;
+                const int zoomValue = zoomNumber > std::numeric_limits<int>::min() - 1.0 &&
+                                              zoomNumber < std::numeric_limits<int>::max() + 1.0
+                                          ? static_cast<int>(zoomNumber)
+                                          : 25;
                 region.subregions.append(FisheyeSubregionInfo(
                     JsonIn(pane, "type", 0), JsonIn(pane, "posX", 0), JsonIn(pane, "posY", 0), zoomValue));
             }

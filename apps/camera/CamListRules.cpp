@@ -103,6 +103,7 @@ std::array<CamListRules::IconState, CamListRules::APP_ICON_COUNT> CamListRules::
     icons[APP_ICON_FISHEYE] = {camera->fisheyeType > 0, usable};
     icons[APP_ICON_INTERCOM] = {(camera->deviceType & 128) != 0, camera->status != 10 && camera->status != 3};
     icons[APP_ICON_ANALYTICS] = {true, usable};
+    icons[APP_ICON_IO_PORT] = {camera->diNum > 0 || camera->doNum > 0, usable};
     return icons;
 }
 

@@ -64,10 +64,12 @@ public:
         APP_ICON_FISHEYE = 2,
         APP_ICON_INTERCOM = 3,
         APP_ICON_ANALYTICS = 4,
-        APP_ICON_COUNT = 5,
+        APP_ICON_IO_PORT = 5,
+        APP_ICON_COUNT = 6,
     };
     // The single selected camera the icons follow: status (266), status flags (268), audio
-    // output (285), PTZ icon flag (295), fisheye type (305), device type (306).
+    // output (285), PTZ icon flag (295), fisheye type (305), device type (306), digital input
+    // and output counts (298, 300).
     struct AppCamera
     {
         int status = 0;
@@ -76,6 +78,8 @@ public:
         bool ptzIcon = false;
         int fisheyeType = 0;
         int deviceType = 0;
+        int diNum = 0;
+        int doNum = 0;
     };
     struct IconState
     {

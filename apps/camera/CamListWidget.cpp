@@ -38,6 +38,7 @@
 #include "apps/camera/standin/CameraAddWizard.h"
 #include "apps/camera/standin/FisheyeApp.h"
 #include "apps/camera/standin/IntercomApp.h"
+#include "apps/io_port/CamDigitalIoApp.h"
 #include "apps/ptz/PtzAppMain.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -1845,6 +1846,7 @@ void CamListWidget::InitTabPanel()
         {"Fisheye_48.png", StrTable::camera_edit_fisheye_dewarping, SLOT(SlotLaunchFisheyeApp())},
         {"Intercom_48.png", StrTable::camera_intercom_acs_log, SLOT(SlotLaunchIntercomApp())},
         {"Analytics_48.png", StrTable::vtry_common_common_liveview_analytics, SLOT(SlotLaunchAnlysApp())},
+        {"I_O_port_48.png", StrTable::camera_io_port, SLOT(SlotLaunchIoApp())},
     };
     for (const auto &icon : icons) {
         auto *button = new CamAppIcon(holder, QLatin1String(icon.icon), StrTable::LoadStr(icon.text));
@@ -1855,7 +1857,7 @@ void CamListWidget::InitTabPanel()
     m_appIcons.at(CamListRules::APP_ICON_ANALYTICS)
         ->SetDisabledTooltip(StrTable::LoadStr(StrTable::vtry_common_common_liveview_analytics));
     for (int icon : {CamListRules::APP_ICON_INTERCOM, CamListRules::APP_ICON_PTZ, CamListRules::APP_ICON_TWO_WAY_AUDIO,
-                     CamListRules::APP_ICON_FISHEYE, CamListRules::APP_ICON_ANALYTICS})
+                     CamListRules::APP_ICON_FISHEYE, CamListRules::APP_ICON_ANALYTICS, CamListRules::APP_ICON_IO_PORT})
         flow->addWidget(m_appIcons.at(icon));
     holder->setMinimumHeight(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::APP_ICON_WIDGET_HEIGHT).height());
     scroll->setWidget(holder);
@@ -1889,6 +1891,8 @@ void CamListWidget::UpdateCamAppTabPanel(const QModelIndexList &selected)
         camera.ptzIcon = index.data(CAM_ROLE_PTZ_ICON).toBool();
         camera.fisheyeType = index.data(CAM_ROLE_FISHEYE_TYPE).toInt();
         camera.deviceType = index.data(CAM_ROLE_DEVICE_TYPE).toInt();
+        camera.diNum = index.data(CAM_ROLE_DI_NUM).toInt();
+        camera.doNum = index.data(CAM_ROLE_DO_NUM).toInt();
         single = &camera;
     }
     const auto states = CamListRules::EvaluateAppIcons(single, PrivUtils::IsOperAllow(CamListWidgetFile::kOperEdit));
@@ -1932,6 +1936,11 @@ void CamListWidget::SlotLaunchAnlysApp()
 {
     const QModelIndex index = CurrentIndex();
     AnalyticsApp::OpenAnalyticsApp(this, index.data(CAM_ROLE_ID).toInt(), index.data(CAM_ROLE_NAME).toString());
+}
+
+void CamListWidget::SlotLaunchIoApp()
+{
+    CamDigitalIoApp::OpenIoApp(this, CurrentIndex());
 }
 
 void CamListWidget::SlotPlayPreview(QModelIndex index)

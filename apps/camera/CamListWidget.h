@@ -249,6 +249,7 @@ public slots:
     void SlotTwoWayAudio();
     void SlotLaunchPtzApp();
     void SlotLaunchFisheyeApp();
+    void SlotLaunchIoApp();
     void SlotLaunchIntercomApp();
     void SlotLaunchAnlysApp();
     void SlotPlayPreview(QModelIndex index);

@@ -34,10 +34,11 @@ QWidget *IconRow(QWidget *parent, const CamListRules::AppCamera &camera, bool ed
         {"Fisheye_48.png", StrTable::camera_edit_fisheye_dewarping},
         {"Intercom_48.png", StrTable::camera_intercom_acs_log},
         {"Analytics_48.png", StrTable::vtry_common_common_liveview_analytics},
+        {"I_O_port_48.png", StrTable::camera_io_port},
     };
     const auto states = CamListRules::EvaluateAppIcons(&camera, edit);
     for (int i : {CamListRules::APP_ICON_INTERCOM, CamListRules::APP_ICON_PTZ, CamListRules::APP_ICON_TWO_WAY_AUDIO,
-                  CamListRules::APP_ICON_FISHEYE, CamListRules::APP_ICON_ANALYTICS}) {
+                  CamListRules::APP_ICON_FISHEYE, CamListRules::APP_ICON_ANALYTICS, CamListRules::APP_ICON_IO_PORT}) {
         auto *icon = new CamAppIcon(row, QLatin1String(icons[i].icon), StrTable::LoadStr(icons[i].text));
         icon->setEnabled(states[i].enabled);
         icon->setVisible(states[i].visible);
@@ -47,7 +48,7 @@ QWidget *IconRow(QWidget *parent, const CamListRules::AppCamera &camera, bool ed
     return row;
 }
 
-CamListRules::AppCamera Camera(int status, int flags, bool audio, bool ptz, int fisheye, int device)
+CamListRules::AppCamera Camera(int status, int flags, bool audio, bool ptz, int fisheye, int device, int ports = 0)
 {
     CamListRules::AppCamera camera;
     camera.status = status;
@@ -56,6 +57,8 @@ CamListRules::AppCamera Camera(int status, int flags, bool audio, bool ptz, int 
     camera.ptzIcon = ptz;
     camera.fisheyeType = fisheye;
     camera.deviceType = device;
+    camera.diNum = ports;
+    camera.doNum = ports;
     return camera;
 }
 
@@ -68,10 +71,10 @@ QWidget *CameraAppsPage(QWidget *parent)
         grid->addWidget(new QLabel(caption, page), row++, 0);
         grid->addWidget(widget, row++, 0);
     };
-    add(QStringLiteral("Applications of a normal PTZ camera with audio output and a fisheye stream: enabled"),
-        IconRow(page, Camera(1, 0, true, true, 1, 4), true));
+    add(QStringLiteral("Applications of a normal PTZ camera with audio output, a fisheye stream and I/O ports: enabled"),
+        IconRow(page, Camera(1, 0, true, true, 1, 4, 2), true));
     add(QStringLiteral("The same camera disabled: veiled, except the intercom access log"),
-        IconRow(page, Camera(7, 0, true, true, 1, 128), true));
+        IconRow(page, Camera(7, 0, true, true, 1, 128, 2), true));
     add(QStringLiteral("A plain camera: only live-view analytics, without the right to edit"),
         IconRow(page, Camera(1, 0, false, false, 0, 1), false));
 

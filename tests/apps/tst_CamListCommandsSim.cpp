@@ -31,6 +31,7 @@
 #include "apps/camera/CamListWidget.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/standin/CamSubAppStandIn.h"
+#include "apps/io_port/CamDigitalIoApp.h"
 #include "apps/ptz/PtzAppMain.h"
 #include "apps/camera/standin/CameraAddWizard.h"
 #include "common/JsonFixtures.h"
@@ -651,6 +652,7 @@ void tst_CamListCommandsSim::applicationsTab()
     CamAppIcon *ptz = m_app->GetAppIcon(CamListRules::APP_ICON_PTZ);
     QVERIFY(!ptz->isHidden() && ptz->isEnabled());
     QVERIFY(m_app->GetAppIcon(CamListRules::APP_ICON_INTERCOM)->isHidden());
+    QVERIFY(m_app->GetAppIcon(CamListRules::APP_ICON_IO_PORT)->isHidden());  // no inputs or outputs
     ptz->click();
     PtzAppMain *ptzWindow = PtzAppMain::GetPtzApp(2);
     QVERIFY(ptzWindow);
@@ -674,6 +676,16 @@ void tst_CamListCommandsSim::applicationsTab()
     intercom->click();
     QCOMPARE(CamSubAppStandIn::Requests().last().type, APP_INTERCOM);
     QCOMPARE(CamSubAppStandIn::Requests().last().camIdOnRec, 9);
+    // It has inputs and outputs: I/O Port opens its window, once per camera.
+    CamAppIcon *io = m_app->GetAppIcon(CamListRules::APP_ICON_IO_PORT);
+    QVERIFY(!io->isHidden() && io->isEnabled());
+    io->click();
+    CamDigitalIoApp *ports = CamDigitalIoApp::GetIoApp(9);
+    QVERIFY(ports);
+    QCOMPARE(ports->GetAppTitle(), QStringLiteral("I/O Port - Front Intercom"));
+    io->click();
+    QCOMPARE(CamDigitalIoApp::GetIoAppList().size(), 1);
+    ports->SlotClose();
 
     Select({4});  // camera 1001 of recording server 3, disconnected: analytics veiled
     CamAppIcon *analytics = m_app->GetAppIcon(CamListRules::APP_ICON_ANALYTICS);

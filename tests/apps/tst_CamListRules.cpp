@@ -237,19 +237,19 @@ void tst_CamListRules::appIcons_data()
     QTest::addColumn<int>("flags");
     QTest::addColumn<int>("deviceType");
     QTest::addColumn<bool>("edit");
-    // Per icon in tab order (two-way audio, PTZ, fisheye, intercom, analytics): "-" hidden,
-    // "v" shown disabled, "V" shown enabled.
+    // Per icon in APP_ICON order (two-way audio, PTZ, fisheye, intercom, analytics, I/O port):
+    // "-" hidden, "v" shown disabled, "V" shown enabled.
     QTest::addColumn<QString>("icons");
 
-    // Every camera below has audio output, a PTZ icon and a fisheye stream.
-    QTest::newRow("normal PTZ camera") << true << 1 << 0 << 4 << true << "VVV-V";
-    QTest::newRow("disconnected") << true << 3 << 0 << 4 << true << "vvv-v";
-    QTest::newRow("disconnected intercom") << true << 3 << 0 << 128 << true << "vvvvv";
-    QTest::newRow("server disconnected intercom") << true << 10 << 0 << 128 << true << "vvvvv";
-    QTest::newRow("disabled intercom: its log stays usable") << true << 7 << 0 << 128 << true << "vvvVv";
-    QTest::newRow("disabling") << true << 1 << 2 << 1 << true << "vvv-v";
-    QTest::newRow("without op 17") << true << 1 << 0 << 1 << false << "vvv-v";
-    QTest::newRow("none or several selected") << false << 1 << 0 << 128 << true << "-----";
+    // Every camera below has audio output, a PTZ icon, a fisheye stream and digital inputs.
+    QTest::newRow("normal PTZ camera") << true << 1 << 0 << 4 << true << "VVV-VV";
+    QTest::newRow("disconnected") << true << 3 << 0 << 4 << true << "vvv-vv";
+    QTest::newRow("disconnected intercom") << true << 3 << 0 << 128 << true << "vvvvvv";
+    QTest::newRow("server disconnected intercom") << true << 10 << 0 << 128 << true << "vvvvvv";
+    QTest::newRow("disabled intercom: its log stays usable") << true << 7 << 0 << 128 << true << "vvvVvv";
+    QTest::newRow("disabling") << true << 1 << 2 << 1 << true << "vvv-vv";
+    QTest::newRow("without op 17") << true << 1 << 0 << 1 << false << "vvv-vv";
+    QTest::newRow("none or several selected") << false << 1 << 0 << 128 << true << "------";
 }
 
 void tst_CamListRules::appIcons()
@@ -267,6 +267,7 @@ void tst_CamListRules::appIcons()
     camera.audioOut = true;
     camera.ptzIcon = true;
     camera.fisheyeType = 1;
+    camera.diNum = 2;
     const auto states = CamListRules::EvaluateAppIcons(single ? &camera : nullptr, edit);
     QString got;
     for (const CamListRules::IconState &state : states)
@@ -279,7 +280,14 @@ void tst_CamListRules::appIcons()
     const auto bare = CamListRules::EvaluateAppIcons(&plain, true);
     QVERIFY(!bare[CamListRules::APP_ICON_TWO_WAY_AUDIO].visible && !bare[CamListRules::APP_ICON_PTZ].visible);
     QVERIFY(!bare[CamListRules::APP_ICON_FISHEYE].visible && !bare[CamListRules::APP_ICON_INTERCOM].visible);
-    QVERIFY(bare[CamListRules::APP_ICON_ANALYTICS].visible);
+    QVERIFY(bare[CamListRules::APP_ICON_ANALYTICS].visible && !bare[CamListRules::APP_ICON_IO_PORT].visible);
+    // The I/O port icon shows for inputs or outputs alone.
+    CamListRules::AppCamera outputs = plain;
+    outputs.doNum = 1;
+    QVERIFY(CamListRules::EvaluateAppIcons(&outputs, true)[CamListRules::APP_ICON_IO_PORT].visible);
+    CamListRules::AppCamera inputs = plain;
+    inputs.diNum = 1;
+    QVERIFY(CamListRules::EvaluateAppIcons(&inputs, true)[CamListRules::APP_ICON_IO_PORT].visible);
 }
 
 void tst_CamListRules::previewRules_data()

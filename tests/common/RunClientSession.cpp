@@ -3,11 +3,17 @@
 #include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <sys/types.h>
 #include <csignal>
+#include <sstream>
 
 #include "common/XvfbDisplay.h"
 
@@ -54,6 +60,7 @@ bool RunClientSession::Start(const QString &display, int scale, int timeoutMs,
 bool RunClientSession::Launch(const QString &display, int scale, int timeoutMs,
                               const std::function<void()> &loginSeen)
 {
+    m_simPort = 0;
     QProcessEnvironment env = XvfbDisplay::ProgramEnvironment(display, m_home.path());
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     env.insert(QStringLiteral("NO_BUILD"), QStringLiteral("1"));
@@ -61,6 +68,9 @@ bool RunClientSession::Launch(const QString &display, int scale, int timeoutMs,
     env.insert(QStringLiteral("BUILD_DIR"), qEnvironmentVariable("VANTORY_BINARY_DIR"));
     if (!m_simData.isEmpty()) {
         env.insert(QStringLiteral("SIM_DATA"), m_simData);
+    }
+    if (m_simTestMode) {
+        env.insert(QStringLiteral("SIM_TEST_MODE"), QStringLiteral("1"));
     }
     // The simulator's camera clips outlive the session's own home: a run after the first finds
     // them made (the user's cache, unless the test's environment names another).
@@ -102,10 +112,63 @@ bool RunClientSession::Launch(const QString &display, int scale, int timeoutMs,
     return false;
 }
 
+void RunClientSession::NoteSimPort(const QByteArray &output)
+{
+    static const QRegularExpression line(QStringLiteral("simulator listening on 127\\.0\\.0\\.1:(\\d+)"));
+    const QRegularExpressionMatch match = line.match(QString::fromLocal8Bit(output));
+    if (m_simPort == 0 && match.hasMatch()) {
+        m_simPort = match.captured(1).toInt();
+    }
+}
+
+int RunClientSession::SimPort()
+{
+    if (m_simPort == 0) {
+        // Kept for Output.
+        m_earlier += m_run.readAll();
+        NoteSimPort(m_earlier);
+    }
+    return m_simPort;
+}
+
+Json::Value RunClientSession::SimControl(const QString &name, const Json::Value &body)
+{
+    const int port = SimPort();
+    if (port == 0) {
+        return Json::Value();
+    }
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/__sim/%2").arg(port).arg(name)));
+    request.setTransferTimeout(30000);
+    QNetworkReply *reply = nullptr;
+    if (body.isNull()) {
+        reply = manager.get(request);
+    } else {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        reply = manager.post(request, QByteArray::fromStdString(Json::writeString(Json::StreamWriterBuilder(), body)));
+    }
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QByteArray answer = reply->readAll();
+    const bool ok = reply->error() == QNetworkReply::NoError;
+    delete reply;
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    std::istringstream in(answer.toStdString());
+    if (!ok || !Json::parseFromStream(builder, in, &root, &errors) || !root.isObject() ||
+        !root["success"].isBool() || !root["success"].asBool()) {
+        return Json::Value();
+    }
+    return root.isMember("data") ? root["data"] : Json::Value(Json::objectValue);
+}
+
 QByteArray RunClientSession::Output()
 {
     QByteArray output = m_earlier + m_run.readAll();
     m_earlier.clear();
+    NoteSimPort(output);
     return output;
 }
 

@@ -7,6 +7,8 @@
 // together). Click-throughs and screen pictures that every such test needs are here too. Used
 // on the test's thread only.
 
+#include <json/json.h>
+
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
@@ -34,6 +36,15 @@ public:
                const std::function<void()> &loginSeen = std::function<void()>());
     // The simulator's fixture folder for the next Start (sim/data when not set).
     void SetSimData(const QString &dir) { m_simData = dir; }
+    // Whether the next Start opens the simulator's test control (/__sim/), for a test that
+    // looks at what the simulator received.
+    void SetSimTestMode(bool on) { m_simTestMode = on; }
+    // The simulator's port once the run reported it (0 before).
+    int SimPort();
+    // One call of a test-control endpoint of the run's simulator ("/__sim/<name>"): a GET, or a
+    // POST of the JSON body when one is given; the JSON answer's "data" (an empty object when it
+    // has none), or null when the call failed or the simulator is not in test mode.
+    Json::Value SimControl(const QString &name, const Json::Value &body = Json::Value());
     // The main dialog's place on the screen once Start succeeded.
     QRect Desktop() const { return m_desktop; }
     bool IsRunning() const { return m_run.state() == QProcess::Running; }
@@ -58,11 +69,15 @@ public:
 private:
     // One start of the run; see Start.
     bool Launch(const QString &display, int scale, int timeoutMs, const std::function<void()> &loginSeen);
+    // Takes the simulator's port from the run's "simulator listening" line when it is in output.
+    void NoteSimPort(const QByteArray &output);
 
     QTemporaryDir m_home;
     QProcess m_run;
     QByteArray m_earlier;  // what an earlier start printed, until Output reads it
     QString m_display;
     QString m_simData;
+    bool m_simTestMode = false;
+    int m_simPort = 0;
     QRect m_desktop;
 };

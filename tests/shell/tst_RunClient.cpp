@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include "ToneMicrophone.h"
 #include "common/RunClientSession.h"
 #include "common/XvfbDisplay.h"
 
@@ -41,6 +42,11 @@ const QRect kAlertSettingsEnabled(255, 184, 20, 8);
 // The tutorial's steps: the click after the last ends it.
 constexpr int kTutorialClicks = 5;
 constexpr int kLiveVideoTimeoutMs = 60000;
+// The first cell (camera 1, "Lobby", which has an audio output): a point of its video, where the
+// pointer brings its on-screen buttons, and the microphone button of its bar.
+const QPoint kFirstCellCentre(565, 243);
+const QPoint kFirstCellMicrophone(612, 342);
+constexpr int kTalkTimeoutMs = 60000;
 
 // The share of an image's pixels that are vivid colours (the simulator's test pattern), not a
 // grey mask, a black cell or the window's background.
@@ -53,6 +59,8 @@ class TestRunClient : public QObject
 private slots:
     void signsInThroughLoginWindowAndOpensLiveView_data();
     void signsInThroughLoginWindowAndOpensLiveView();
+    void liveCellTalks_data() { signsInThroughLoginWindowAndOpensLiveView_data(); }
+    void liveCellTalks();
 };
 
 void TestRunClient::signsInThroughLoginWindowAndOpensLiveView_data()
@@ -130,6 +138,56 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
         kLiveVideoTimeoutMs);
     QTest::qWait(1500);  // the page's reply before the picture
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-alert-settings%1.png").arg(suffix));
+}
+
+// A live cell talking: the run has a private sound server whose default input is a steady tone;
+// in Live View the pointer over the "Lobby" cell brings its buttons, and its microphone button
+// starts the talk: the simulator's talk sink receives camera 1's channel with the tone in it. Skipped without PulseAudio. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
+// liveview-talk PNGs.
+void TestRunClient::liveCellTalks()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    if (!ToneMicrophone::Available()) {
+        QSKIP("no PulseAudio here: the run has no microphone to talk with");
+    }
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    ToneMicrophone microphone;
+    QVERIFY2(microphone.Start(), qPrintable(microphone.Error()));
+    RunClientSession run;
+    run.SetSimTestMode(true);
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    QTest::qWait(1500);
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(XvfbDisplay::Click(at(kLiveViewShortcut)));
+    const QRect cell(at(kFirstCellVideo.topLeft()), kFirstCellVideo.size() * scale);
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(XvfbDisplay::Grab(xvfb.Display(), cell), 150, 100) > 0.5,
+                             kLiveVideoTimeoutMs);
+    QTest::qWait(3000);  // the layout's other cameras join
+    // The cell is selected, then the pointer rests over it.
+    QVERIFY(RunClientSession::Press(at(kFirstCellCentre)));
+    QTest::qWait(1000);
+    QVERIFY(XvfbDisplay::MovePointer(at(kFirstCellCentre) - QPoint(5, 5)));
+    QTest::qWait(500);
+    QVERIFY(XvfbDisplay::MovePointer(at(kFirstCellCentre) + QPoint(5, 5)));
+    QTest::qWait(1000);  // the cell's tool bar shows
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-talk-buttons%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kFirstCellMicrophone)));
+    int bytes = 0;
+    double level = 0;
+    auto heard = [&] {
+        level = ToneMicrophone::TalkLevel(run.SimControl(QStringLiteral("audio/uploads")), 1, &bytes);
+        return bytes >= 16000 && level > ToneMicrophone::kHeardLevel;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(heard(), qPrintable(QStringLiteral("%1 bytes of talk at level %2").arg(bytes).arg(level)),
+                              kTalkTimeoutMs);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-talk%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 
 QTEST_GUILESS_MAIN(TestRunClient)

@@ -10,15 +10,20 @@
 // stream with its account in the stream path), opens its editor (source type, stream path with its prefix, no
 // account rows, the button reading "Test Connection") and tests it: the stream is probed, the camera tested
 // and its snapshot shown. A third run selects "Parking Lot", which has an audio output, and opens Two Way
-// Audio from the Applications tab: the window loads the camera's gain list and says whether it can talk.
+// Audio from the Applications tab: the window loads the camera's gain list and talks. The run has a
+// private sound server whose default input is a steady tone, so the talk is heard: the simulator's
+// upload sink receives the camera's talk channel with that sound in it (skipped without PulseAudio).
 // A fourth run presses the device page's camera search button: the camera search dialog opens over the
-// editor and lists the cameras the simulator's network search finds across its polls.
+// editor and lists the cameras the simulator's network search finds across its polls. A fifth selects
+// "Lobby", which has two digital inputs and an output, and opens I/O Port from the Applications tab:
+// the window shows its "Digital Input" and "Digital Output" tabs.
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the camera list, the editor,
 // the tested editor, its video and advanced tabs, its streaming page, the open event menu and the two-way
-// audio window and the camera search dialog.
+// audio window, the camera search dialog and the I/O port window.
 #include <QProcess>
 #include <QtTest>
 
+#include "ToneMicrophone.h"
 #include "common/RunClientSession.h"
 #include "common/XvfbDisplay.h"
 
@@ -54,6 +59,13 @@ constexpr int kTutorialClicks = 5;
 const QPoint kParkingLotRow(355, 215);
 // The Applications tab's "Two Way Audio" icon for a camera with PTZ and an audio output.
 const QPoint kTwoWayAudioIcon(378, 599);
+// For "Lobby" (the first row, no PTZ and no audio output) the tab shows Live View Analytics and then
+// I/O Port.
+const QPoint kIoPortIcon(378, 599);
+// The taskbar's second app slot, where an opened app window's icon shows (vivid) beside IP Camera's.
+const QRect kSecondTaskbarSlot(200, 8, 24, 24);
+
+constexpr int kTalkTimeoutMs = 60000;
 
 // Whether two grabs of the same place differ: something opened or closed there.
 bool Changed(const QImage &before, const QImage &after)
@@ -75,6 +87,8 @@ private slots:
     void twoWayAudioFromTheCameraList();
     void searchDialogFromTheDevicePage_data() { editorOpenedFromTheCameraList_data(); }
     void searchDialogFromTheDevicePage();
+    void ioPortFromTheCameraList_data() { editorOpenedFromTheCameraList_data(); }
+    void ioPortFromTheCameraList();
 
 private:
     // Signs in at the scale, clicks the tutorial through and opens IP Camera from the desktop
@@ -216,16 +230,23 @@ void TestRunClientCameraEdit::userDefinedCameraTested()
 
 
 // Two-way audio from the camera list: "Parking Lot" selected, the Applications tab's two-way
-// audio icon opens its window, which loads the camera's gain list and starts talking.
+// audio icon opens its window, which loads the camera's gain list and talks: the microphone's
+// tone arrives at the simulator's talk sink for camera 2.
 void TestRunClientCameraEdit::twoWayAudioFromTheCameraList()
 {
     QFETCH(int, scale);
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    if (!ToneMicrophone::Available()) {
+        QSKIP("no PulseAudio here: the run has no microphone to talk with");
+    }
     XvfbDisplay xvfb;
     if (!xvfb.Start(QSize(1280, 1024) * scale)) {
         QSKIP("Xvfb cannot run here");
     }
+    ToneMicrophone microphone;
+    QVERIFY2(microphone.Start(), qPrintable(microphone.Error()));
     RunClientSession run;
+    run.SetSimTestMode(true);
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
     if (QTest::currentTestFailed())
@@ -239,7 +260,51 @@ void TestRunClientCameraEdit::twoWayAudioFromTheCameraList()
     QVERIFY(XvfbDisplay::Click(at(kTwoWayAudioIcon)));
     QTest::qWait(5000);
     QVERIFY2(Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+    // A second of talk (8000 stereo mu-law frames of two bytes) carrying the tone.
+    int bytes = 0;
+    double level = 0;
+    auto heard = [&] {
+        level = ToneMicrophone::TalkLevel(run.SimControl(QStringLiteral("audio/uploads")), 2, &bytes);
+        return bytes >= 16000 && level > ToneMicrophone::kHeardLevel;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(heard(), qPrintable(QStringLiteral("%1 bytes of talk at level %2").arg(bytes).arg(level)),
+                              kTalkTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("two-way-audio%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+// The I/O port window from the camera list: "Lobby" selected, the Applications tab's I/O Port icon
+// opens its window with a tab for its inputs and one for its output.
+void TestRunClientCameraEdit::ioPortFromTheCameraList()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QPoint origin;
+    OpenCameraList(xvfb, run, scale, origin);
+    if (QTest::currentTestFailed())
+        return;
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    QVERIFY(XvfbDisplay::Click(at(kFirstRow)));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("io-port-list%1.png").arg(suffix));
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
+    auto slot = [&] {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(kSecondTaskbarSlot.topLeft()), kSecondTaskbarSlot.size() * scale));
+    };
+    QVERIFY(RunClientSession::VividShare(slot(), 150, 100) < 0.3);
+    QVERIFY(XvfbDisplay::Click(at(kIoPortIcon)));
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(slot(), 150, 100) > 0.3 &&
+                                 Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)),
+                             30000);
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("io-port%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 
 void TestRunClientCameraEdit::searchDialogFromTheDevicePage()

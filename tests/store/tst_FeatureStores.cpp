@@ -542,12 +542,16 @@ void tst_FeatureStores::camExtraSections()
     QList<int> cams = presets[0][0].value<QList<int>>();
     std::sort(cams.begin(), cams.end());
     QCOMPARE(cams, (QList<int>{3, 12}));  // camera 2 of server 3 is camera 12 on the host
-    // Panes: zoom cut toward zero, 25 when missing.
-    extra->InsertRegion(0, 3, J(R"([{"id": 1, "type": 4, "regions": [{"zoom": 32.9}, {}]}])"));
+    // Panes: zoom cut toward zero, 25 when missing or beyond an integer.
+    extra->InsertRegion(0, 3, J(R"([{"id": 1, "type": 4, "regions": [{"zoom": 32.9}, {}, {"zoom": 1e300},
+        {"zoom": -1e300}, {"zoom": -2.5}]}])"));
     const FisheyeRegionInfo region = extra->GetRegionInfo(0, 3, 1);
-    QCOMPARE(region.subregions.size(), 2);
+    QCOMPARE(region.subregions.size(), 5);
     QCOMPARE(region.subregions[0].zoom, 32);
     QCOMPARE(region.subregions[1].zoom, 25);
+    QCOMPARE(region.subregions[2].zoom, 25);
+    QCOMPARE(region.subregions[3].zoom, 25);
+    QCOMPARE(region.subregions[4].zoom, -2);
     QCOMPARE(extra->GetRegionInfo(0, 3, 9).type, -1);
     // A push for one camera of server 3 replaces only its list.
     extra->SlotWebSocketUpdate(

@@ -8,7 +8,7 @@ camera object with "detailInfo", "videoCapList", "uiStmNoList" with and without 
 "profileSettingList", "camSchedule", "io_list" with "DINum" and "DONum", "AppList",
 "param_chklist"; camera 107 has members of the wrong type). The camera list's (camera_list.py)
 cameras of each kind of device settings have their records here too: 5 an ONVIF camera (its
-account the probes' "probe-secret"), 19 a plain camera with its
+account the probes' "probe-secret"), 19 a plain camera with its two outputs (not settable) and its
 account, 10 a user-defined RTSP stream (account, port and a query), 16 a user-defined HTTP stream
 without a port, 17 a user-defined MP4 file, 18 a cloud camera ("Netatmo") whose host is its
 client id and secret joined by a comma. 20 a saved Korvix KX-320 (PAL, floor mount, video mode

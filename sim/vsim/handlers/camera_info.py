@@ -18,7 +18,10 @@ a home that cannot be bound, no speed bits, no auto-pan) are set through /__sim/
 access controller uses (data/source_tree.json) lists those doors with the operations the
 signed-in user may perform on each: "doors": [{"id": n, "operationPriv": bits}] (bit 0 lock,
 1 unlock, 2 grant access; door 101 of camera 1: lock and access, door 103 of camera 2: unlock).
-The name, "deleted" and "camStatus" follow the host's camera list of sources.py, so a camera
+The digital I/O members: "DINum" and "DONum" from the camera's entry of camera_list.py's fixture,
+and (IO_CAPS) camera 1's several settable inputs and settable output, and intercom 9's settable
+ports with its door lock on output 2 and its exit button on input 1. The name,
+"deleted" and "camStatus" follow the host's camera list of sources.py, so a camera
 renamed or marked deleted there answers so here; a camera removed there has no record.
 
 camera_detail.py hands over the ids its own fixture does not hold (host_records).
@@ -98,8 +101,32 @@ def _listed(state) -> dict:
     return {c["id"]: c for c in sources.all_cameras(state) if c.get("ownerCrvId", 0) == 0}
 
 
+# The digital I/O members of a camera's record: its input and output counts from its camera-list
+# entry (camera_list.py), and from here whether they can be set and an intercom's door ports.
+IO_COUNTS = ("DINum", "DONum")
+IO_CAPS = {
+    1: {"multiDI": True, "setDICap": True, "setDOCap": True},
+    9: {"setDICap": True, "setDOCap": True, "door_lock": 2, "rex_button": 1},
+}
+
+
+def _io_members(entry: dict) -> dict:
+    members = {k: entry[k] for k in IO_COUNTS if k in entry}
+    members.update(copy.deepcopy(IO_CAPS.get(entry.get("id"), {})))
+    return members
+
+
+def _io_of(state, cam_id: int) -> dict:
+    from vsim.handlers import camera_list  # pylint: disable=import-outside-toplevel
+    for entry in camera_list.cameras(state):
+        if entry.get("id") == cam_id:
+            return _io_members(entry)
+    return {}
+
+
 def record_of(state, cam: dict, listed=None) -> dict:
     record = _base(cam)
+    record.update(_io_of(state, cam["id"]))
     doors = _doors(state, cam["id"])
     if doors:
         record["doors"] = doors
@@ -119,7 +146,7 @@ def list_record(entry: dict) -> dict:
     25 fps when it lists none)."""
     streams = entry.get("stm_info") or [{"resolution": "1280x720", "fps": 25}, {"resolution": "640x360", "fps": 25}]
     crv = entry.get("ownerCrvId", 0)
-    return {
+    return {**_io_members(entry),
         "id": entry["id"], "name": entry.get("name", ""), "ownerCrvId": crv,
         "camIdOnRecServer": entry.get("camIdOnRecServer", 0) or entry["id"], "crvPort": 5000,
         "vendor": entry.get("vendor", ""), "model": entry.get("model", ""), "type": entry.get("type", 3),

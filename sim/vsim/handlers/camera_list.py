@@ -7,7 +7,9 @@ of the "Borvath" vendor, fisheye and intercom cameras, third streams, a remote r
 disabled recording, cameras of the recording servers 3 and 5 behind the central-management
 host, and camera 15 of server 8, which runs without recording: the tests add that server with
 "stores/crv", status 14; a user-defined HTTP stream, a user-defined MP4 file, a cloud camera and
-a plain one, 16 to 19, whose device settings camera_detail.py holds). A member a camera leaves
+a plain one, 16 to 19, whose device settings camera_detail.py holds; digital inputs and outputs
+for the I/O port app: 1 "Lobby" two inputs and one output, 9 "Front Intercom" two of each, 19
+"Reception" two outputs; camera_info.py adds what the ports can do). A member a camera leaves
 out takes the server's default (see _full). "analyticsType" and "rec_storage_status" are what the
 filter keys of the same names match. A camera without a "type" streams H.264 (3); its "GetInfo"
 record follows from its entry here (camera_info.list_record). The groups and layouts are
