@@ -51,7 +51,9 @@
 #include "apps/testsupport/FakeExtDIPortMenu.h"
 #include "apps/testsupport/FakeIOModuleCap.h"
 #include "apps/testsupport/FakeCameraEdit.h"
-#include "apps/testsupport/FakeScheduleMenus.h"
+#include "apps/testsupport/ScheduleMenuProbe.h"
+#include "apps/camera/DetectionModeMenu.h"
+#include "apps/camera/DigitalInputMenu.h"
 #include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -286,10 +288,10 @@ void tst_CamEditorPagesSim::savedCamerasThroughCommands()
     QCOMPARE(week.at(1).first(), 2);
     QCOMPARE(week.at(4).first(), 3);
     QCOMPARE(week.at(6).first(), 4);
-    QCOMPARE(editor.As<FakeDetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT)->CheckedMask(), 5);
-    auto *inputs = editor.As<FakeDigitalInputMenu>(EDITOR_IDX_CUSTOM1_DI_DETECT);
-    QCOMPARE(inputs->CheckedMask(), 3);
-    QVERIFY(inputs->IsExternalShown());
+    QCOMPARE(ScheduleMenuProbe::CheckedMask(editor.As<DetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT)), 5);
+    auto *inputs = editor.As<DigitalInputMenu>(EDITOR_IDX_CUSTOM1_DI_DETECT);
+    QCOMPARE(inputs->Export(), 3);
+    QVERIFY(ScheduleMenuProbe::IsExternalShown(inputs));
     QCOMPARE(editor.Line(EDITOR_IDX_MULTICAST_ADDRESS)->text(), QStringLiteral("239.10.20.30"));
     QCOMPARE(editor.Line(EDITOR_IDX_MULTICAST_AUDIO_PORT2)->text(), QStringLiteral("20015"));
     // The live view from the camera: multicast is switched off the page.
@@ -314,7 +316,7 @@ void tst_CamEditorPagesSim::savedCamerasThroughCommands()
     QVERIFY(editor.Line(EDITOR_IDX_MULTICAST_ADDRESS)->text().startsWith(QLatin1Char('2')));
     QVERIFY(editor.As<QRadioButton>(EDITOR_IDX_ADV_LIVE_DISABLE)->isChecked());
     // No saved masks: every input checked.
-    QCOMPARE(editor.As<FakeDigitalInputMenu>(EDITOR_IDX_CUSTOM2_DI_DETECT)->CheckedMask() & 3, 3);
+    QCOMPARE(editor.As<DigitalInputMenu>(EDITOR_IDX_CUSTOM2_DI_DETECT)->Export() & 3, 3);
 
     // The stored values change: the next load shows them.
     Json::Value changed = TestSupport::ParseJsonOk(R"({"camera":{"id":22,"name":"Dock gate","vendor":"Korvix",
