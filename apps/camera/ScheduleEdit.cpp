@@ -49,7 +49,7 @@ const QString kTimeLapseLink = QStringLiteral("TimeLapse");
 const QString kHomeModeLink = QStringLiteral("HomeMode");
 constexpr int kTimeLapseService = 8;
 
-int Skin(SKIN_CAMERA::Key key)
+int CameraSkin(SKIN_CAMERA::Id key)
 {
     return GetSkinInstance()->GetInt(SKIN_MODULE::CAMERA, key);
 }
@@ -75,7 +75,7 @@ using namespace ScheduleEditFile;
 ScheduleEdit::ScheduleEdit(QWidget *parent, SCHEDULE_EDIT_MODE mode)
     : QWidget(parent), m_mode(mode), m_owner(qobject_cast<FullCameraEdit *>(parent))
 {
-    const int indent = Skin(SKIN_CAMERA::SCHEDULEEDIT_LABEL_LEFT_INDENT);
+    const int indent = CameraSkin(SKIN_CAMERA::SCHEDULEEDIT_LABEL_LEFT_INDENT);
     setStyleSheet(QStringLiteral("QLabel#CustomSetting{padding-left: %1px;}QLabel#EventDetection{padding-left: "
                                  "%1px;}QLabel#DigitalInput{padding-left: %1px;}")
                       .arg(indent));
@@ -188,7 +188,7 @@ void ScheduleEdit::InitUI()
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(GetSkinInstance()->GetMargins(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_EDIT_MARGINS));
-    layout->setSpacing(Skin(SKIN_CAMERA::SCHEDULE_EDIT_VERTICAL_SPACING));
+    layout->setSpacing(CameraSkin(SKIN_CAMERA::SCHEDULE_EDIT_VERTICAL_SPACING));
     layout->addWidget(m_legend);
     layout->addWidget(m_customPanel);
     layout->addWidget(m_picker);
@@ -208,12 +208,12 @@ void ScheduleEdit::BuildCustomPanel(const QList<AcapAppInfo> &apps)
     m_customPanel = new QWidget(this);
     auto *grid = new QGridLayout(m_customPanel);
     grid->setContentsMargins(0, 0, 0, 0);
-    const int editWidth = Skin(SKIN_CAMERA::SCHEDULEEDIT_GRID_EDIT_STRETCH);
-    grid->setColumnMinimumWidth(0, Skin(SKIN_CAMERA::SCHEDULEEDIT_GRID_LABEL_STRETCH));
+    const int editWidth = CameraSkin(SKIN_CAMERA::SCHEDULEEDIT_GRID_EDIT_STRETCH);
+    grid->setColumnMinimumWidth(0, CameraSkin(SKIN_CAMERA::SCHEDULEEDIT_GRID_LABEL_STRETCH));
     grid->setColumnMinimumWidth(1, editWidth);
-    grid->setColumnMinimumWidth(2, Skin(SKIN_CAMERA::SCHEDULEEDIT_GRID_INFO_ICON_STRETCH));
+    grid->setColumnMinimumWidth(2, CameraSkin(SKIN_CAMERA::SCHEDULEEDIT_GRID_INFO_ICON_STRETCH));
     grid->setColumnStretch(3, 1);
-    const int spacing = Skin(SKIN_CAMERA::GENERAL_GRID_SPACING);
+    const int spacing = CameraSkin(SKIN_CAMERA::GENERAL_GRID_SPACING);
     grid->setVerticalSpacing(spacing);
     grid->setHorizontalSpacing(spacing);
 

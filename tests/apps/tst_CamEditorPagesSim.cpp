@@ -290,7 +290,9 @@ void tst_CamEditorPagesSim::savedCamerasThroughCommands()
     QCOMPARE(week.at(6).first(), 4);
     QCOMPARE(ScheduleMenuProbe::CheckedMask(editor.As<DetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT)), 5);
     auto *inputs = editor.As<DigitalInputMenu>(EDITOR_IDX_CUSTOM1_DI_DETECT);
-    QCOMPARE(inputs->Export(), 3);
+    // The model has no inputs of its own: of the saved mask 3 only the external input counts,
+    // at bit 0 just above them.
+    QCOMPARE(inputs->Export(), 1);
     QVERIFY(ScheduleMenuProbe::IsExternalShown(inputs));
     QCOMPARE(editor.Line(EDITOR_IDX_MULTICAST_ADDRESS)->text(), QStringLiteral("239.10.20.30"));
     QCOMPARE(editor.Line(EDITOR_IDX_MULTICAST_AUDIO_PORT2)->text(), QStringLiteral("20015"));
@@ -316,7 +318,8 @@ void tst_CamEditorPagesSim::savedCamerasThroughCommands()
     QVERIFY(editor.Line(EDITOR_IDX_MULTICAST_ADDRESS)->text().startsWith(QLatin1Char('2')));
     QVERIFY(editor.As<QRadioButton>(EDITOR_IDX_ADV_LIVE_DISABLE)->isChecked());
     // No saved masks: every input checked.
-    QCOMPARE(editor.As<DigitalInputMenu>(EDITOR_IDX_CUSTOM2_DI_DETECT)->Export() & 3, 3);
+    QVERIFY(editor.As<DigitalInputMenu>(EDITOR_IDX_CUSTOM2_DI_DETECT)->IsAllDigitalInput());
+    QCOMPARE(editor.As<DigitalInputMenu>(EDITOR_IDX_CUSTOM2_DI_DETECT)->Export(), 1);
 
     // The stored values change: the next load shows them.
     Json::Value changed = TestSupport::ParseJsonOk(R"({"camera":{"id":22,"name":"Dock gate","vendor":"Korvix",
