@@ -190,9 +190,13 @@ void FullCameraEdit::RunScheduleBatch()
     // A saved camera still loading fills the page when its capability arrives.
     if (m_mode == MODE_EDIT && !saved)
         return;
-    const CAMERA_EDIT_COMMAND_DATA_SOURCE source = saved ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
+    // A model the user picked offers its own detections and inputs, all chosen; the grid keeps
+    // what it shows.
+    const bool newModel = m_capSource != CMD_SOURCE_CAM_INFO;
+    const CAMERA_EDIT_COMMAND_DATA_SOURCE source = saved && !newModel ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
     ClearCommands();
-    AddCommand(new CmdSchedulePickerSelect(source));
+    if (!(saved && newModel))
+        AddCommand(new CmdSchedulePickerSelect(source));
     AddCommand(new CmdScheduleDetectionLoad);
     AddCommand(new CmdScheduleDetectionSelect(source));
     AddCommand(new CmdScheduleDigitalInputLoad);
@@ -797,6 +801,8 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
             RunScheduleBatch();
             m_scheduleEdit->SaveOriginalState();
         }
+    } else if (m_capReady && m_scheduleEdit && m_scheduleEdit->IsUIInited()) {
+        RunScheduleBatch();
     }
     SlotSetStatusWidget(3, QString(), 2, 0);
     emit SigRefresh(m_capReady ? 0 : 1);

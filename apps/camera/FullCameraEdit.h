@@ -158,7 +158,8 @@ private:
     // The advanced device page's paired speaker and PTZ option.
     void RunDevAdvBatch();
     // The schedule page's grid and custom menus, from the saved camera once it and the
-    // capability are loaded (the menus' commands need both), else the model's defaults.
+    // capability are loaded (the menus' commands need both); after the user picked another model
+    // the menus alone, with that model's detections and inputs all chosen.
     void RunScheduleBatch();
     void QueryModelOptions();
     CamEditCmdParams RunParams() const;
