@@ -1542,6 +1542,12 @@ void tst_CamEditorPages::scheduleContract()
              QStringLiteral(R"([{"custom1_app_det":0,"custom2_app_det":0},{"custom1_app_det":0,"custom2_app_det":0}])"));
     edit.ExportState();
     QCOMPARE(built.count(), 1);
+    // A key neither map holds compares equal; one only the current map holds reads against 0 or
+    // an empty text.
+    QVERIFY(!edit.CompareStateInt(QStringLiteral("noSuchKey")));
+    QVERIFY(!edit.CompareStateString(QStringLiteral("noSuchKey")));
+    QVERIFY(!edit.CompareStateInt(QStringLiteral("custom1Detect")));
+    QVERIFY(edit.CompareStateString(QStringLiteral("recordSchedule")));
 
     QVERIFY(edit.GetEditor<BorvSchedulePicker>(EDITOR_IDX_SCHEDULE));
     QCOMPARE(edit.GetEditor(EDITOR_IDX_SCHEDULE_CUSTOM), edit.GetCustomPanel());
