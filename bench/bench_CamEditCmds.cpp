@@ -30,7 +30,8 @@
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/FakeCameraSelector.h"
-#include "apps/testsupport/FakeScheduleMenus.h"
+#include "apps/camera/DetectionModeMenu.h"
+#include "apps/camera/DigitalInputMenu.h"
 #include "apps/testsupport/SavedCameraFixture.h"
 #include "player/camera/ShareFolderInfo.h"
 #include "widget/BorvCheckBox.h"
@@ -226,13 +227,13 @@ void BM_SavedSettingsDirectReference(benchmark::State &state)
     for (auto _ : state) {
         ed.As<BorvSchedulePicker>(EDITOR_IDX_SCHEDULE)
             ->ImportSchedule(CamScheduleDayOrder::ToGrid(c.GetCamRecScheduleInfo().recSchedule));
-        ed.As<FakeDetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT)
+        ed.As<DetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT)
             ->Import(c.GetCamRecScheduleInfo().custom1Detect);
-        ed.As<FakeDetectionModeMenu>(EDITOR_IDX_CUSTOM2_DETECT)
+        ed.As<DetectionModeMenu>(EDITOR_IDX_CUSTOM2_DETECT)
             ->Import(c.GetCamRecScheduleInfo().custom2Detect);
-        ed.As<FakeDigitalInputMenu>(EDITOR_IDX_CUSTOM1_DI_DETECT)
+        ed.As<DigitalInputMenu>(EDITOR_IDX_CUSTOM1_DI_DETECT)
             ->Import(c.GetCamRecScheduleInfo().custom1DIDetect);
-        ed.As<FakeDigitalInputMenu>(EDITOR_IDX_CUSTOM2_DI_DETECT)
+        ed.As<DigitalInputMenu>(EDITOR_IDX_CUSTOM2_DI_DETECT)
             ->Import(c.GetCamRecScheduleInfo().custom2DIDetect);
         const CamRecInfo &rec = c.GetCamRecInfo();
         ed.As<BorvCheckBox>(EDITOR_IDX_RECORD_FOLDER_ENABLE)->setChecked(rec.setRecFolder);

@@ -38,6 +38,7 @@ public:
     QString application;   // "application"
     QString displayText;   // left empty by parsing
     bool asEvent = false;  // "asEvent"
+    QString vendor;        // the camera's vendor, set by the editor that lists it (not parsed)
 };
 
 // Capabilities and live-view options of a camera.

@@ -21,6 +21,9 @@
 #include "apps/camera/Command/CmdPassword.h"
 #include "apps/camera/Command/CmdPort.h"
 #include "apps/camera/Command/CmdRtspProtocol.h"
+#include "apps/camera/Command/CmdScheduleDetection.h"
+#include "apps/camera/Command/CmdScheduleDigitalInput.h"
+#include "apps/camera/Command/CmdSchedulePicker.h"
 #include "apps/camera/Command/CmdSourcePathFile.h"
 #include "apps/camera/Command/CmdSourcePathStm.h"
 #include "apps/camera/Command/CmdSourcePathStmProtocol.h"
@@ -39,6 +42,7 @@
 #include "apps/camera/DpCameraSelector.h"
 #include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/OnvifCapInfo.h"
+#include "apps/camera/ScheduleEdit.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/VideoEdit.h"
@@ -90,6 +94,11 @@ void FullCameraEdit::InitUi()
     m_liveviewTabs->AddTab(GetLiveviewEdit(), StrTable::LoadStr(StrTable::camera_streaming));
     m_leftTabs->AddTab(QString(), StrTable::camera_device_setting, m_deviceTabs);
     m_leftTabs->AddTab(QString(), StrTable::camera_liveview_setting_header, m_liveviewTabs);
+    // The Recording tab, with the pages of it this editor holds.
+    m_recordingTabs = new BorvTabWidget(m_leftTabs->GetTabWidgetContent());
+    m_recordingTabs->EnableDirtyCheck(false);
+    m_recordingTabs->AddTab(GetScheduleEdit(), StrTable::LoadStr(StrTable::camera_camera_schedule));
+    m_leftTabs->AddTab(QString(), StrTable::camera_recording, m_recordingTabs);
     layout->addWidget(m_leftTabs, 1);
 
     m_bottomBar = new BorvBottomBar(GetBody());
@@ -157,6 +166,46 @@ LiveviewEdit *FullCameraEdit::GetLiveviewEdit()
                 &FullCameraEdit::SlotEnsureVideoEditInited);
     }
     return m_liveviewEdit;
+}
+
+ScheduleEdit *FullCameraEdit::GetScheduleEdit()
+{
+    if (!m_scheduleEdit) {
+        m_scheduleEdit = new ScheduleEdit(this, SCHEDULE_EDIT_MODE_CAMERA);
+        connect(m_scheduleEdit, &ScheduleEdit::SigUIInited, this, &FullCameraEdit::SlotScheduleEditInit);
+        connect(m_scheduleEdit, &ScheduleEdit::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget);
+    }
+    return m_scheduleEdit;
+}
+
+void FullCameraEdit::SlotScheduleEditInit()
+{
+    RunScheduleBatch();
+    m_scheduleEdit->SaveOriginalState();
+}
+
+void FullCameraEdit::RunScheduleBatch()
+{
+    const bool saved = m_camInfo && m_camInfo->IsDataReady() && !m_refreshing;
+    // A saved camera still loading fills the page when its capability arrives.
+    if (m_mode == MODE_EDIT && !saved)
+        return;
+    // A model the user picked offers its own detections and inputs, all chosen; the grid keeps
+    // what it shows.
+    const bool newModel = m_capSource != CMD_SOURCE_CAM_INFO;
+    const CAMERA_EDIT_COMMAND_DATA_SOURCE source = saved && !newModel ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
+    ClearCommands();
+    if (!(saved && newModel))
+        AddCommand(new CmdSchedulePickerSelect(source));
+    AddCommand(new CmdScheduleDetectionLoad);
+    AddCommand(new CmdScheduleDetectionSelect(source));
+    AddCommand(new CmdScheduleDigitalInputLoad);
+    AddCommand(new CmdScheduleDigitalInputSelect(source));
+    AddCommand(new CmdScheduleDigitalInputEnable);
+    CamEditCmdParams params = RunParams();
+    params.capSource = source;
+    GetCmdExecutor()->SetCmdParams(params);
+    ExecuteAll();
 }
 
 void FullCameraEdit::SlotEnsureVideoEditInited()
@@ -615,6 +664,8 @@ QWidget *FullCameraEdit::GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant> args
             return GetDevAdvEdit()->GetEditor(index, args);
         case CAM_PAGE_LIVEVIEW:
             return GetLiveviewEdit()->GetEditor(index, args);
+        case CAM_PAGE_SCHEDULE:
+            return GetScheduleEdit()->GetEditor(index, args);
         default:
             // The page of this index is not part of this editor yet.
             return nullptr;
@@ -642,6 +693,9 @@ void FullCameraEdit::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QLi
             break;
         case CAM_PAGE_LIVEVIEW:
             GetLiveviewEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_SCHEDULE:
+            GetScheduleEdit()->SetEditorVisible(index, visible, args);
             break;
         default:
             break;
@@ -742,6 +796,13 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
             RunDevAdvBatch();
             m_devAdvEdit->SaveOriginalState();
         }
+        // A schedule page built before the data came is filled now.
+        if (m_scheduleEdit && m_scheduleEdit->IsUIInited()) {
+            RunScheduleBatch();
+            m_scheduleEdit->SaveOriginalState();
+        }
+    } else if (m_capReady && m_scheduleEdit && m_scheduleEdit->IsUIInited()) {
+        RunScheduleBatch();
     }
     SlotSetStatusWidget(3, QString(), 2, 0);
     emit SigRefresh(m_capReady ? 0 : 1);

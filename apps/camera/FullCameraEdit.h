@@ -39,6 +39,7 @@ class DeviceEdit;
 class LiveviewEdit;
 class VideoEdit;
 class OnvifCapInfo;
+class ScheduleEdit;
 class UpnpCapInfo;
 class UserDefinedCapInfo;
 class CamEditCmdParams;
@@ -83,6 +84,9 @@ public:
     VideoEdit *GetVideoEdit();
     DevAdvEdit *GetDevAdvEdit();
     LiveviewEdit *GetLiveviewEdit();
+    // The Recording tab's "Schedule" page (editors 65 to 70), made on the first call.
+    ScheduleEdit *GetScheduleEdit();
+    BorvTabWidget *GetRecordingTabWidget() const { return m_recordingTabs; }
     BorvLeftTabWidget *GetLeftTabWidget() const { return m_leftTabs; }
     BorvTabWidget *GetDeviceTabWidget() const { return m_deviceTabs; }
     BorvTabWidget *GetLiveviewTabWidget() const { return m_liveviewTabs; }
@@ -129,6 +133,7 @@ private slots:
     void SlotVideoEditInit();
     void SlotDevAdvEditInit();
     void SlotLiveviewEditInit();
+    void SlotScheduleEditInit();
     void SlotBrandChanged();
     // A model the user picked: its capability is fetched and applied as a new camera's.
     void SlotModelChanged();
@@ -152,6 +157,10 @@ private:
     void RunSavedVideoBatch();
     // The advanced device page's paired speaker and PTZ option.
     void RunDevAdvBatch();
+    // The schedule page's grid and custom menus, from the saved camera once it and the
+    // capability are loaded (the menus' commands need both); after the user picked another model
+    // the menus alone, with that model's detections and inputs all chosen.
+    void RunScheduleBatch();
     void QueryModelOptions();
     CamEditCmdParams RunParams() const;
 
@@ -167,9 +176,11 @@ private:
     VideoEdit *m_videoEdit = nullptr;
     DevAdvEdit *m_devAdvEdit = nullptr;
     LiveviewEdit *m_liveviewEdit = nullptr;
+    ScheduleEdit *m_scheduleEdit = nullptr;
     BorvLeftTabWidget *m_leftTabs = nullptr;
     BorvTabWidget *m_deviceTabs = nullptr;
     BorvTabWidget *m_liveviewTabs = nullptr;
+    BorvTabWidget *m_recordingTabs = nullptr;
     UpnpCapInfo *m_upnpCap = nullptr;
     OnvifCapInfo *m_onvifCap = nullptr;
     UserDefinedCapInfo *m_userCap = nullptr;

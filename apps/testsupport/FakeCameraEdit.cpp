@@ -1,10 +1,12 @@
 #include "apps/testsupport/FakeCameraEdit.h"
 
+#include "apps/camera/CamInfo.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
+#include "apps/camera/DetectionModeMenu.h"
+#include "apps/camera/DigitalInputMenu.h"
 #include "apps/camera/DpCameraSelector.h"
 #include "apps/camera/LiveviewEventMenu.h"
 #include "apps/testsupport/FakeAdvancedFields.h"
-#include "apps/testsupport/FakeScheduleMenus.h"
 #include "player/camera/CamCapUtils.h"
 #include "player/camera/CamEditCmdParams.h"
 #include "strings/StrTable.h"
@@ -181,11 +183,20 @@ QWidget *FakeCameraEdit::Make(CAMERA_EDITOR_IDX index)
         case EDITOR_IDX_SCHEDULE:
             return new BorvSchedulePicker(this, FakeCameraEditFile::ScheduleTypes());
         case EDITOR_IDX_CUSTOM1_DETECT:
-        case EDITOR_IDX_CUSTOM2_DETECT:
-            return new FakeDetectionModeMenu(this);
+        case EDITOR_IDX_CUSTOM2_DETECT: {
+            // As on the schedule page: the saved camera's applications, with its vendor.
+            QList<AcapAppInfo> apps;
+            if (m_camInfo && m_camInfo->IsDataReady()) {
+                for (AcapAppInfo app : m_camInfo->GetAcapAppInfo()) {
+                    app.vendor = m_camInfo->GetCamDeviceInfo().vendor;
+                    apps << app;
+                }
+            }
+            return new DetectionModeMenu(new BorvTriggerButton(this), apps);
+        }
         case EDITOR_IDX_CUSTOM1_DI_DETECT:
         case EDITOR_IDX_CUSTOM2_DI_DETECT:
-            return new FakeDigitalInputMenu(this);
+            return new DigitalInputMenu(new BorvTriggerButton(this));
         // The three radios share this parent, so they exclude one another as on the page.
         case EDITOR_IDX_ADV_LIVE_DISABLE:
         case EDITOR_IDX_ADV_LIVE_AUTO:

@@ -1,8 +1,9 @@
 #pragma once
 // A camera editor for tests: every field of CAMERA_EDITOR_IDX as the kit widget the editor pages
 // hold (BorvLineEdit, BorvComboBox, BorvEditableComboBox, BorvElideLabel, BorvButton,
-// BorvCheckBox, BorvRadioButton, BorvFieldSet, BorvSchedulePicker, LiveviewEventMenu, and the
-// fake schedule menus of FakeScheduleMenus.h), the profile, duration and buffering boxes with
+// BorvCheckBox, BorvRadioButton, BorvFieldSet, BorvSchedulePicker, LiveviewEventMenu, the schedule
+// page's DetectionModeMenu, over the saved camera's applications when first asked for, and
+// DigitalInputMenu, each on a trigger button of its own), the profile, duration and buffering boxes with
 // the items their pages give them, made
 // with the editor and owned by it, the per-stream fields once per stream number (1 to 6) on
 // first use. A field can be taken away (the page that holds it not built): GetEditor then gives

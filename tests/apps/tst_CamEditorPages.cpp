@@ -17,15 +17,22 @@
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/Command/CmdStmProfile.h"
 #include "apps/camera/Command/CmdStmSetup.h"
+#include "apps/camera/DetectionModeChkBtn.h"
+#include "apps/camera/DetectionModeMenu.h"
 #include "apps/camera/DevAdvEdit.h"
+#include "apps/camera/DigitalInputChkBtn.h"
+#include "apps/camera/DigitalInputMenu.h"
 #include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/LiveviewEventMenu.h"
+#include "apps/camera/ScheduleEdit.h"
 #include "apps/camera/StmProfileEdit.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/VideoEdit.h"
 #include "apps/testsupport/FakeCameraSelector.h"
 #include "apps/testsupport/SavedCameraFixture.h"
+#include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
+#include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "player/camera/CamCapUtils.h"
 #include "store/BorvAppsStatus.h"
@@ -33,9 +40,12 @@
 #include "store/StoreLinks.h"
 #include "strings/StrTable.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvFootnoteLabel.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvInfoIcon.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvScheduleLegend.h"
+#include "widget/BorvSchedulePicker.h"
 #include "widget/BorvTriggerButton.h"
 
 namespace tst_CamEditorPages_ {
@@ -166,6 +176,71 @@ QString Positions(const Ints &positions)
     return text;
 }
 
+
+AcapAppInfo VendorApp(int idx, const QString &name, const QString &vendor, bool asEvent = true)
+{
+    AcapAppInfo app = App(idx, name, asEvent);
+    app.vendor = vendor;
+    return app;
+}
+
+// The texts of the entries not hidden, in menu order.
+QStringList ShownTexts(const CamSelectionMenu &menu)
+{
+    QStringList texts;
+    for (const BorvAction *entry : menu.GetEntries()) {
+        if (!CamSelectionMenu::IsEntryHidden(entry))
+            texts << entry->GetCompleteText();
+    }
+    return texts;
+}
+
+DetectionModeChkBtn *FirstOf(const DetectionModeMenu &menu, int mode)
+{
+    for (DetectionModeChkBtn *entry : menu.GetModes()) {
+        if (entry->GetMode() == mode)
+            return entry;
+    }
+    return nullptr;
+}
+
+QList<DetectionModeChkBtn *> AppEntries(const DetectionModeMenu &menu)
+{
+    QList<DetectionModeChkBtn *> apps;
+    for (DetectionModeChkBtn *entry : menu.GetModes()) {
+        if (entry->GetMode() == SCHEDULE_DETECTION_APPLICATION)
+            apps << entry;
+    }
+    return apps;
+}
+
+// The week with every half-hour of the digit, one half-hour (day, slot) set to another.
+QString Week(QChar digit, int day = -1, int slot = 0, QChar other = QLatin1Char('0'))
+{
+    QString text(ScheduleDefs::kTextLength, digit);
+    if (day >= 0)
+        text[day * ScheduleDefs::kSlots + slot] = other;
+    return text;
+}
+
+// A click on a cell of the grid (default skin geometry), as the user paints it.
+void PaintCell(BorvSchedulePicker *picker, int day, int slot)
+{
+    const QPoint pos(52 + 12 * slot + 5, 25 + 25 * day + 12);
+    QMouseEvent move(QEvent::MouseMove, pos, picker->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picker, &move);
+    QTest::mousePress(picker, Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseRelease(picker, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+int CountLines(const QStringList &lines, const QString &text)
+{
+    int count = 0;
+    for (const QString &line : lines)
+        count += line.contains(text) ? 1 : 0;
+    return count;
+}
+
 }  // namespace tst_CamEditorPages_
 
 using namespace tst_CamEditorPages_;
@@ -219,6 +294,34 @@ private slots:
     void liveviewDirtyOnlyWithEvents();
     void liveviewEnableCommand();
     void liveviewShowHideStatus();
+
+    void detectionMenuSummary_data();
+    void detectionMenuSummary();
+    void detectionMenuHiddenEntries();
+    void detectionMenuSelectMode_data();
+    void detectionMenuSelectMode();
+    void detectionMenuApplications_data();
+    void detectionMenuApplications();
+    void detectionMenuHomeMode_data();
+    void detectionMenuHomeMode();
+    void selectionSignalPerText();
+    void selectionMenuNullTrigger();
+    void selectionMenuPopupWidth();
+    void digitalInputRanges_data();
+    void digitalInputRanges();
+    void digitalInputImportKeepsOutside();
+
+    void scheduleContract();
+    void scheduleImportExport_data();
+    void scheduleImportExport();
+    void scheduleCustomPanel_data();
+    void scheduleCustomPanel();
+    void scheduleDirtyPerKey_data();
+    void scheduleDirtyPerKey();
+    void scheduleRevertAndReset();
+    void scheduleHomeModeForm();
+    void scheduleFindContains_data();
+    void scheduleFindContains();
 };
 
 void tst_CamEditorPages::initTestCase()
@@ -1017,6 +1120,730 @@ void tst_CamEditorPages::liveviewShowHideStatus()
     host.liveview->show();
     QCOMPARE(status.count(), 0);
     QCOMPARE(built.count(), 1);
+}
+
+// ---- Selection menus ---------------------------------------------------------------------------
+
+void tst_CamEditorPages::detectionMenuSummary_data()
+{
+    QTest::addColumn<Ints>("hidden");
+    QTest::addColumn<Ints>("checked");  // by hand, in this order
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("mask");
+    const Ints every{0, 1, 2, 3, 4, 8, 5, 9, 10};
+    QTest::newRow("nothing loaded") << Ints{} << Ints{} << "None" << 0;
+    QTest::newRow("one entry") << Ints{} << Ints{2} << "Audio Detection" << 4;
+    QTest::newRow("two entries in menu order, one comma, no blank")
+        << Ints{} << Ints{3, 0} << "Motion Detection,PIR" << 9;
+    QTest::newRow("intercom text") << Ints{} << Ints{8} << "Intercom - REX Detection" << 256;
+    QTest::newRow("last entry checked by hand") << Ints{} << every << "All Detections" << 0x73f;
+    QTest::newRow("hidden entry does not prevent all")
+        << Ints{3} << Ints{0, 1, 2, 4, 8, 5, 9, 10} << "All Detections" << 0x737;
+    QTest::newRow("hidden entries only: none") << Ints{1, 2} << Ints{} << "None" << 0;
+}
+
+void tst_CamEditorPages::detectionMenuSummary()
+{
+    QFETCH(Ints, hidden);
+    QFETCH(Ints, checked);
+    QFETCH(QString, text);
+    QFETCH(int, mask);
+    QWidget window;
+    auto *button = new BorvTriggerButton(&window);
+    DetectionModeMenu menu(button, {});
+    QCOMPARE(button->GetCompleteText(), QStringLiteral("None"));
+    for (int mode : hidden)
+        menu.HideMode(static_cast<SCHEDULE_DETECTION_MODE>(mode));
+    for (int mode : checked)
+        FirstOf(menu, mode)->setChecked(true);
+    QCOMPARE(button->GetCompleteText(), text);
+    QCOMPARE(menu.Export(), mask);
+    QCOMPARE(menu.IsNoneDetection(), mask == 0);
+    // One entry unchecked out of all: the others' texts.
+    if (text == QLatin1String("All Detections")) {
+        FirstOf(menu, 0)->setChecked(false);
+        QVERIFY(button->GetCompleteText().startsWith(QStringLiteral("Tampering Detection,")));
+        QVERIFY(!button->GetCompleteText().contains(QStringLiteral(", ")));
+    }
+}
+
+void tst_CamEditorPages::detectionMenuHiddenEntries()
+{
+    QWidget window;
+    auto *button = new BorvTriggerButton(&window);
+    DetectionModeMenu menu(button, {});
+    menu.GetAllAction()->click();
+    QCOMPARE(menu.Export(), 0x73f);
+    // Hidden and so disabled: still checked, but neither listed nor exported.
+    menu.HideMode(SCHEDULE_DETECTION_AUDIO);
+    QVERIFY(FirstOf(menu, SCHEDULE_DETECTION_AUDIO)->isChecked());
+    QVERIFY(!FirstOf(menu, SCHEDULE_DETECTION_AUDIO)->isEnabled());
+    QCOMPARE(menu.Export(), 0x73b);
+    QCOMPARE(button->GetCompleteText(), QStringLiteral("All Detections"));
+    FirstOf(menu, SCHEDULE_DETECTION_PIR)->setChecked(false);
+    QVERIFY(!button->GetCompleteText().contains(QStringLiteral("Audio")));
+    menu.ShowMode(SCHEDULE_DETECTION_AUDIO);
+    QCOMPARE(menu.Export(), 0x737);
+    QVERIFY(button->GetCompleteText().contains(QStringLiteral("Audio Detection")));
+    // "All" checks hidden entries too; the mask still holds only the enabled ones.
+    menu.HideMode(SCHEDULE_DETECTION_TAMPERING);
+    menu.SelectMode(SCHEDULE_DETECTION_ALL);
+    QVERIFY(FirstOf(menu, SCHEDULE_DETECTION_TAMPERING)->isChecked());
+    QCOMPARE(menu.Export(), 0x73d);
+    // Import reaches hidden entries as well.
+    menu.Import(0);
+    QVERIFY(!FirstOf(menu, SCHEDULE_DETECTION_TAMPERING)->isChecked());
+    QCOMPARE(button->GetCompleteText(), QStringLiteral("None"));
+    menu.HideAllMode();
+    QVERIFY(ShownTexts(menu).isEmpty());
+    QVERIFY(menu.IsAllDetection() && menu.IsNoneDetection());
+}
+
+void tst_CamEditorPages::detectionMenuSelectMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("mask");  // from motion detection checked
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("motion again") << 0 << 1 << false;
+    QTest::newRow("first application") << 6 << (1 | 1 << 12) << false;
+    QTest::newRow("door unlock, others kept") << 10 << (1 | 1 << 10) << false;
+    QTest::newRow("none") << 7 << 0 << false;
+    QTest::newRow("all") << 11 << (0x73f | 1 << 12 | 1 << 15) << false;
+    QTest::newRow("past all") << 12 << 1 << true;
+    QTest::newRow("negative") << -1 << 1 << true;
+}
+
+void tst_CamEditorPages::detectionMenuSelectMode()
+{
+    QFETCH(int, mode);
+    QFETCH(int, mask);
+    QFETCH(bool, logged);
+    QWidget window;
+    DetectionModeMenu menu(new BorvTriggerButton(&window),
+                           {VendorApp(0, QStringLiteral("VMD"), QStringLiteral("AXIS")),
+                            VendorApp(3, QStringLiteral("Counter"), QStringLiteral("AXIS"))});
+    menu.SelectMode(SCHEDULE_DETECTION_MOTION);
+    JournalCapture journal;
+    menu.SelectMode(static_cast<SCHEDULE_DETECTION_MODE>(mode));
+    QCOMPARE(menu.Export(), mask);
+    QCOMPARE(journal.Contains(QStringLiteral("Invalid detection mode %1").arg(mode)), logged);
+}
+
+void tst_CamEditorPages::detectionMenuApplications_data()
+{
+    QTest::addColumn<Ints>("indexes");
+    QTest::addColumn<QList<bool>>("events");
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QStringList>("texts");  // of the application entries, in menu order
+    QTest::addColumn<int>("bits");           // of the applications after "All Detections"
+    QTest::addColumn<bool>("logged");        // an index left out
+    QTest::newRow("VMD after motion, another last")
+        << Ints{0, 2} << QList<bool>{true, true} << "AXIS" << QStringList{"ACAP VMD", "Advanced Event - App 2"}
+        << (1 << 12 | 1 << 14) << false;
+    QTest::newRow("index 4 is VMD too")
+        << Ints{4} << QList<bool>{true} << "AXIS" << QStringList{"ACAP VMD"} << (1 << 16) << false;
+    QTest::newRow("another vendor's index 0 is no VMD")
+        << Ints{0} << QList<bool>{true} << "Korvix" << QStringList{"Advanced Event - App 0"} << (1 << 12)
+        << false;
+    QTest::newRow("no event flag, no entry") << Ints{1} << QList<bool>{false} << "AXIS" << QStringList{} << 0
+                                             << false;
+    QTest::newRow("index 19 takes the last bit")
+        << Ints{19} << QList<bool>{true} << "Korvix" << QStringList{"Advanced Event - App 19"}
+        << static_cast<int>(1u << 31) << false;
+    QTest::newRow("index 20 has no bit") << Ints{20, 1} << QList<bool>{true, true} << "Korvix"
+                                         << QStringList{"Advanced Event - App 1"} << (1 << 13) << true;
+    QTest::newRow("negative index") << Ints{-1} << QList<bool>{true} << "Korvix" << QStringList{} << 0 << true;
+}
+
+void tst_CamEditorPages::detectionMenuApplications()
+{
+    QFETCH(Ints, indexes);
+    QFETCH(QList<bool>, events);
+    QFETCH(QString, vendor);
+    QFETCH(QStringList, texts);
+    QFETCH(int, bits);
+    QFETCH(bool, logged);
+    QList<AcapAppInfo> apps;
+    for (int i = 0; i < indexes.size(); ++i)
+        apps << VendorApp(indexes.at(i), QStringLiteral("App %1").arg(indexes.at(i)), vendor, events.at(i));
+    JournalCapture journal;
+    QWidget window;
+    DetectionModeMenu menu(new BorvTriggerButton(&window), apps);
+    QCOMPARE(journal.Contains(QStringLiteral("has no detection flag")), logged);
+    QStringList appTexts;
+    for (DetectionModeChkBtn *entry : AppEntries(menu))
+        appTexts << entry->GetCompleteText();
+    QCOMPARE(appTexts, texts);
+    const QStringList shown = ShownTexts(menu);
+    // A VMD application right after motion detection; the other applications last.
+    for (const QString &text : texts) {
+        const int at = shown.indexOf(text);
+        QCOMPARE(at, text == QLatin1String("ACAP VMD") ? 1 : shown.size() - texts.size() + texts.indexOf(text));
+    }
+    menu.GetAllAction()->click();
+    QCOMPARE(static_cast<unsigned>(menu.Export()) & ~0xfffu, static_cast<unsigned>(bits));
+    // Round trip through the mask, the sign bit included.
+    menu.Import(bits);
+    QCOMPARE(menu.Export(), bits);
+}
+
+void tst_CamEditorPages::detectionMenuHomeMode_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<QStringList>("checked");
+    QTest::newRow("modes and AXIS application")
+        << R"({"custom1_det":5,"rec_sch_custom_det_app_list":[{"custom1_app_det":4},{"custom1_app_det":0}]})" << 1
+        << QStringList{"Motion Detection", "Audio Detection", "Advanced Event - Count"};
+    QTest::newRow("other vendor's group")
+        << R"({"custom2_det":0,"rec_sch_custom_det_app_list":[{"custom2_app_det":1},{"custom2_app_det":2}]})" << 2
+        << QStringList{"ACAP VMD", "Advanced Event - Gate"};
+    QTest::newRow("the other profile's keys are not read")
+        << R"({"custom2_det":1,"rec_sch_custom_det_app_list":[{"custom2_app_det":5},{}]})" << 1 << QStringList{};
+    QTest::newRow("application bits of the mode mask are not read")
+        << R"({"custom1_det":4096})" << 1 << QStringList{};
+    QTest::newRow("keys missing") << "{}" << 1 << QStringList{};
+    QTest::newRow("members of other types")
+        << R"({"custom1_det":"5","rec_sch_custom_det_app_list":{"0":{"custom1_app_det":4}}})" << 1 << QStringList{};
+    QTest::newRow("elements of other types")
+        << R"({"custom1_det":1,"rec_sch_custom_det_app_list":[7,[1]]})" << 1 << QStringList{"Motion Detection"};
+    QTest::newRow("not an object") << "[1,2]" << 1 << QStringList{};
+}
+
+void tst_CamEditorPages::detectionMenuHomeMode()
+{
+    QFETCH(QString, json);
+    QFETCH(int, profile);
+    QFETCH(QStringList, checked);
+    QWidget window;
+    DetectionModeMenu menu(new BorvTriggerButton(&window),
+                           {VendorApp(0, QStringLiteral("VMD"), QStringLiteral("AXIS")),
+                            VendorApp(2, QStringLiteral("Count"), QStringLiteral("AXIS")),
+                            VendorApp(1, QStringLiteral("Gate"), QStringLiteral("Korvix"))});
+    menu.GetAllAction()->click();
+    Json::Value value;
+    QCOMPARE(VTRYJson::Parse(json.toStdString(), value), 0);
+    menu.ImportForHomeMode(value, profile);
+    QStringList texts;
+    for (DetectionModeChkBtn *entry : menu.GetModes()) {
+        if (entry->isChecked())
+            texts << entry->GetCompleteText();
+    }
+    QCOMPARE(texts, checked);
+
+    // Export: the AXIS applications in element 0, the others in element 1, without the base bit.
+    menu.Import(1 << 12 | 1 << 14 | 1 << 13);
+    const Json::Value first = menu.ExportForHomeMode(1);
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(first, true)),
+             QStringLiteral(R"([{"custom1_app_det":5,"custom2_app_det":0},{"custom1_app_det":2,"custom2_app_det":0}])"));
+    const Json::Value second = menu.ExportForHomeMode(2);
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(second, true)),
+             QStringLiteral(R"([{"custom1_app_det":0,"custom2_app_det":5},{"custom1_app_det":0,"custom2_app_det":2}])"));
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(menu.ExportForHomeMode(3), true)),
+             QStringLiteral(R"([{"custom1_app_det":0,"custom2_app_det":0},{"custom1_app_det":0,"custom2_app_det":0}])"));
+}
+
+void tst_CamEditorPages::selectionSignalPerText()
+{
+    QWidget window;
+    auto *detectionButton = new BorvTriggerButton(&window);
+    DetectionModeMenu detection(detectionButton, {});
+    DigitalInputMenu inputs(new BorvTriggerButton(&window));
+    QSignalSpy detectionSpy(&detection, &DetectionModeMenu::SigSelectionChange);
+    QSignalSpy inputSpy(&inputs, &DigitalInputMenu::SigSelectionChange);
+    detection.SetTriggerButtonText(QStringLiteral("None"));
+    detection.SetTriggerButtonText(QStringLiteral("None"));
+    QCOMPARE(detectionSpy.count(), 2);
+    inputs.SetTriggerButtonText(QStringLiteral("x"));
+    QCOMPARE(inputSpy.count(), 1);
+    // The digital-input import does not block the entries: each change reports.
+    inputs.SetDiSetting(3, true);
+    inputSpy.clear();
+    inputs.Import(5);
+    QVERIFY(inputSpy.count() >= 3);
+    // The detection import does: one summary.
+    detectionSpy.clear();
+    detection.Import(7);
+    QCOMPARE(detectionSpy.count(), 1);
+    QCOMPARE(detectionButton->GetCompleteText(),
+             QStringLiteral("Motion Detection,Tampering Detection,Audio Detection"));
+}
+
+void tst_CamEditorPages::selectionMenuNullTrigger()
+{
+    JournalCapture journal;
+    DetectionModeMenu detection(nullptr, {VendorApp(0, QStringLiteral("VMD"), QStringLiteral("AXIS"))});
+    QVERIFY(journal.Contains(QStringLiteral("Trigger button is null")));
+    detection.SelectMode(SCHEDULE_DETECTION_ALL);
+    detection.UncheckTriggerButton();
+    QCOMPARE(detection.Export(), 0x73f | 1 << 12);
+    journal.TakeNewLines();
+    DigitalInputMenu inputs(nullptr);
+    QVERIFY(CountLines(journal.TakeNewLines(), QStringLiteral("trigger button is null")) > 0);
+    inputs.EnableTriggerButton();
+    inputs.DisableTriggerButton();
+    QCOMPARE(CountLines(journal.TakeNewLines(), QStringLiteral("Trigger button is null")), 2);
+    inputs.SetDiSetting(2, true);
+    inputs.HideExternalDI();
+    inputs.Import(3);
+    QCOMPARE(inputs.Export(), 3);
+}
+
+void tst_CamEditorPages::selectionMenuPopupWidth()
+{
+    QWidget window;
+    window.resize(600, 500);
+    auto *detectionButton = new BorvTriggerButton(&window);
+    detectionButton->setGeometry(20, 20, 200, 30);
+    auto *inputButton = new BorvTriggerButton(&window);
+    inputButton->setGeometry(300, 20, 200, 30);
+    QList<AcapAppInfo> apps;
+    for (int i = 0; i < 4; ++i)
+        apps << VendorApp(i + 1, QStringLiteral("An application with a rather long name %1").arg(i),
+                          QStringLiteral("Korvix"));
+    DetectionModeMenu detection(detectionButton, apps);
+    DigitalInputMenu inputs(inputButton);
+    inputs.SetDiSetting(4, true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int width : {200, 140}) {
+        for (BorvTriggerButton *button : {detectionButton, inputButton}) {
+            button->resize(width, 30);
+            button->setChecked(true);
+            QWidget *menu = button == detectionButton ? static_cast<QWidget *>(&detection) : &inputs;
+            QTRY_VERIFY(menu->isVisible());
+            QCOMPARE(menu->width(), width);
+            button->setChecked(false);
+            QTRY_VERIFY(!menu->isVisible());
+        }
+    }
+}
+
+void tst_CamEditorPages::digitalInputRanges_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<bool>("external");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("all");  // Export after "All Digital Inputs"
+    QTest::addColumn<bool>("trigger");
+    QTest::newRow("numbered, external") << 2 << true << true << 0 << 2
+                                        << QStringList{"External Digital Input", "Digital Input 1", "Digital Input 2"}
+                                        << 7 << true;
+    QTest::newRow("numbered, no external")
+        << 2 << true << false << 1 << 2 << QStringList{"Digital Input 1", "Digital Input 2"} << 3 << true;
+    QTest::newRow("one plain input, external")
+        << 1 << false << true << 0 << 1 << QStringList{"External Digital Input", "Digital Input"} << 3 << true;
+    QTest::newRow("one plain input") << 1 << false << false << 1 << 1 << QStringList{} << 1 << true;
+    QTest::newRow("no inputs, external") << 0 << false << true << 0 << 0
+                                         << QStringList{"External Digital Input"} << 1 << true;
+    QTest::newRow("no inputs") << 0 << false << false << 1 << 0 << QStringList{} << 0 << false;
+    QTest::newRow("no inputs, numbered, external")
+        << 0 << true << true << 0 << 0 << QStringList{"External Digital Input"} << 1 << true;
+    QStringList numbered;
+    for (int i = 1; i <= 16; ++i)
+        numbered << QStringLiteral("Digital Input %1").arg(i);
+    QTest::newRow("sixteen inputs, external") << 16 << true << true << 0 << 16
+                                              << (QStringList{"External Digital Input"} + numbered) << 0x1ffff << true;
+    QTest::newRow("more than sixteen") << 20 << true << false << 1 << 16 << numbered << 0xffff << true;
+}
+
+void tst_CamEditorPages::digitalInputRanges()
+{
+    QFETCH(int, count);
+    QFETCH(bool, multi);
+    QFETCH(bool, external);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QStringList, shown);
+    QFETCH(int, all);
+    QFETCH(bool, trigger);
+    QWidget window;
+    auto *button = new BorvTriggerButton(&window);
+    DigitalInputMenu menu(button);
+    QCOMPARE(menu.Export(), 0);
+    QCOMPARE(button->GetCompleteText(), QStringLiteral("None"));
+    menu.SetDiSetting(count, multi);
+    if (external)
+        menu.ShowExternalDI();
+    else
+        menu.HideExternalDI();
+    QCOMPARE(menu.GetValidIndexRange(), qMakePair(first, last));
+    QCOMPARE(ShownTexts(menu), shown);
+    QCOMPARE(button->isEnabled(), trigger);
+    menu.GetAllAction()->click();
+    QCOMPARE(menu.Export(), all);
+    // The fixed text set last stays, also over an empty range.
+    QCOMPARE(button->GetCompleteText(), QStringLiteral("All Digital Inputs"));
+    menu.GetNoneAction()->click();
+    QCOMPARE(menu.Export(), 0);
+    // Round trip of the whole mask.
+    menu.Import(all);
+    QCOMPARE(menu.Export(), all);
+}
+
+void tst_CamEditorPages::digitalInputImportKeepsOutside()
+{
+    QWidget window;
+    auto *button = new BorvTriggerButton(&window);
+    DigitalInputMenu menu(button);
+    menu.SetDiSetting(2, true);
+    menu.ShowExternalDI();
+    // Input 2 and the external input: 2 + 4.
+    menu.GetInput(2)->setChecked(true);
+    menu.GetInput(0)->setChecked(true);
+    QCOMPARE(menu.Export(), 6);
+    QCOMPARE(button->GetCompleteText(), QStringLiteral("External Digital Input,Digital Input 2"));
+    // Without the external input its entry keeps its state, but never counts.
+    menu.HideExternalDI();
+    QCOMPARE(menu.Export(), 2);
+    menu.Import(1);
+    QVERIFY(menu.GetInput(0)->isChecked());
+    QCOMPARE(menu.Export(), 1);
+    QCOMPARE(button->GetCompleteText(), QStringLiteral("Digital Input 1"));
+    // An empty range reads "None" whatever is checked.
+    menu.SetDiSetting(0, false);
+    QVERIFY(menu.GetInput(1)->isChecked());
+    QCOMPARE(button->GetCompleteText(), QStringLiteral("None"));
+    QCOMPARE(menu.Export(), 0);
+}
+
+// ---- Schedule page -----------------------------------------------------------------------------
+
+void tst_CamEditorPages::scheduleContract()
+{
+    QWidget parent;
+    JournalCapture journal;
+    ScheduleEdit edit(&parent, SCHEDULE_EDIT_MODE_CAMERA);
+    QSignalSpy built(&edit, &ScheduleEdit::SigUIInited);
+    QSignalSpy status(&edit, &ScheduleEdit::SigSetStatusWidget);
+    // Not built: no widget, no effect, no log line; never dirty, never locked.
+    QVERIFY(!edit.GetEditor(EDITOR_IDX_SCHEDULE));
+    edit.SetEditorVisible(EDITOR_IDX_SCHEDULE_CUSTOM, true);
+    QVERIFY(!journal.Contains(QStringLiteral("unhandled in schedule edit")));
+    QVERIFY(!edit.IsDirty());
+    QVERIFY(!edit.IsLocked());
+    edit.SaveOriginalState();
+    edit.CommitChange();
+    QVERIFY(edit.GetOriginalState().isEmpty());
+    QVERIFY(journal.Contains(QStringLiteral("Schedule edit not built")));
+    QCOMPARE(built.count(), 0);
+
+    // A page never shown still exports its values: the export builds it.
+    const QHash<QString, QVariant> state = edit.ExportState();
+    QCOMPARE(built.count(), 1);
+    QVERIFY(status.isEmpty());
+    QCOMPARE(state.keys().size(), 6);
+    QCOMPARE(state.value(QStringLiteral("recordSchedule")).toString(), Week(QLatin1Char('1')));
+    QCOMPARE(state.value(QStringLiteral("custom1Detect")).toInt(), 0);
+    QCOMPARE(state.value(QStringLiteral("rec_sch_custom_det_app_list")).toString(),
+             QStringLiteral(R"([{"custom1_app_det":0,"custom2_app_det":0},{"custom1_app_det":0,"custom2_app_det":0}])"));
+    edit.ExportState();
+    QCOMPARE(built.count(), 1);
+    // A key neither map holds compares equal; one only the current map holds reads against 0 or
+    // an empty text.
+    QVERIFY(!edit.CompareStateInt(QStringLiteral("noSuchKey")));
+    QVERIFY(!edit.CompareStateString(QStringLiteral("noSuchKey")));
+    QVERIFY(!edit.CompareStateInt(QStringLiteral("custom1Detect")));
+    QVERIFY(edit.CompareStateString(QStringLiteral("recordSchedule")));
+
+    QVERIFY(edit.GetEditor<BorvSchedulePicker>(EDITOR_IDX_SCHEDULE));
+    QCOMPARE(edit.GetEditor(EDITOR_IDX_SCHEDULE_CUSTOM), edit.GetCustomPanel());
+    auto *first = edit.GetEditor<DetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT);
+    auto *second = edit.GetEditor<DetectionModeMenu>(EDITOR_IDX_CUSTOM2_DETECT);
+    QVERIFY(first && second && first != second);
+    QCOMPARE(first->GetTriggerButton(), edit.GetDetectionButton(1));
+    auto *inputs = edit.GetEditor<DigitalInputMenu>(EDITOR_IDX_CUSTOM2_DI_DETECT);
+    QVERIFY(inputs && inputs != edit.GetEditor(EDITOR_IDX_CUSTOM1_DI_DETECT));
+    QCOMPARE(inputs->GetTriggerButton(), edit.GetDigitalInputButton(2));
+    // The commands reach the menus through their interfaces.
+    QVERIFY(qobject_cast<DetectionModeMenuIf *>(edit.GetEditor(EDITOR_IDX_CUSTOM1_DETECT)));
+    QVERIFY(qobject_cast<DigitalInputMenuIf *>(edit.GetEditor(EDITOR_IDX_CUSTOM1_DI_DETECT)));
+    for (int index : {64, 71}) {
+        journal.TakeNewLines();
+        QVERIFY(!edit.GetEditor(static_cast<CAMERA_EDITOR_IDX>(index)));
+        QCOMPARE(CountLines(journal.TakeNewLines(),
+                            QStringLiteral("request index '%1' unhandled in schedule edit").arg(index)),
+                 1);
+    }
+    QVERIFY(!edit.IsLocked());
+    QCOMPARE(edit.GetHelpIndex().endsWith(QStringLiteral("recording_settings_sche.html")), true);
+    // Two footnotes in the camera editor, with their links.
+    QCOMPARE(edit.GetFootnotes().size(), 2);
+    QVERIFY(edit.GetFootnotes().at(0)->text().contains(QStringLiteral("href=\"TimeLapse\"")));
+    QVERIFY(edit.GetFootnotes().at(1)->text().contains(QStringLiteral("href=\"HomeMode\"")));
+
+    // The first show of a new page builds it between the loading status and its end.
+    ScheduleEdit shown(&parent, SCHEDULE_EDIT_MODE_CAMERA);
+    QSignalSpy shownStatus(&shown, &ScheduleEdit::SigSetStatusWidget);
+    QSignalSpy shownBuilt(&shown, &ScheduleEdit::SigUIInited);
+    parent.show();
+    shown.show();
+    QTRY_COMPARE(shownBuilt.count(), 1);
+    QCOMPARE(shownStatus.count(), 2);
+    QCOMPARE(shownStatus.at(0).at(0).toInt(), 0);
+    QCOMPARE(shownStatus.at(0).at(2).toInt(), 1);
+    QCOMPARE(shownStatus.at(1).at(0).toInt(), 3);
+    QCOMPARE(shownStatus.at(1).at(2).toInt(), 2);
+}
+
+void tst_CamEditorPages::scheduleImportExport_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("exported");
+    const QString week = Week(QLatin1Char('1'));
+    QString mixed;
+    for (int i = 0; i < ScheduleDefs::kTextLength; ++i)
+        mixed += QChar(QLatin1Char('0' + i % 5));
+    QTest::newRow("continuous all week") << week << week;
+    QTest::newRow("every type") << mixed << mixed;
+    QTest::newRow("one digit short, refused") << week.left(335) << week;
+    QTest::newRow("not a digit, refused") << Week(QLatin1Char('2'), 3, 7, QLatin1Char('x')) << week;
+}
+
+void tst_CamEditorPages::scheduleImportExport()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, exported);
+    QWidget parent;
+    ScheduleEdit edit(&parent, SCHEDULE_EDIT_MODE_CAMERA);
+    edit.InitUI();
+    edit.GetPicker()->ImportSchedule(text);
+    edit.SaveOriginalState();
+    QCOMPARE(edit.ExportState().value(QStringLiteral("recordSchedule")).toString(), exported);
+    QVERIFY(!edit.IsDirty());
+
+    // Monday 00:00 painted with custom 1: only position 48 changes, to 3, with one difference.
+    edit.GetLegend()->SetScheduleType(ScheduleEdit::TYPE_CUSTOM1);
+    edit.GetPicker()->resize(edit.GetPicker()->sizeHint());
+    JournalCapture journal;
+    PaintCell(edit.GetPicker(), 1, 0);
+    QString painted = exported;
+    painted[48] = QLatin1Char('3');
+    QCOMPARE(edit.ExportState().value(QStringLiteral("recordSchedule")).toString(), painted);
+    journal.TakeNewLines();
+    QCOMPARE(edit.IsDirty(), exported != painted);
+    const QStringList lines = journal.TakeNewLines();
+    QCOMPARE(CountLines(lines, QStringLiteral("is different")), exported != painted ? 1 : 0);
+    QCOMPARE(CountLines(lines, QStringLiteral("State 'recordSchedule' is different")), exported != painted ? 1 : 0);
+}
+
+void tst_CamEditorPages::scheduleCustomPanel_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("type");
+    // Shown: the two labels, the detection buttons 1 and 2, the input buttons 1 and 2, the icon.
+    QTest::addColumn<QList<bool>>("shown");
+    QTest::newRow("custom 1") << 0 << 3 << QList<bool>{true, true, true, false, true, false, false};
+    QTest::newRow("custom 2") << 0 << 4 << QList<bool>{true, true, false, true, false, true, false};
+    QTest::newRow("custom 1, home mode") << 1 << 3 << QList<bool>{true, true, true, false, true, false, true};
+    QTest::newRow("continuous") << 0 << 1 << QList<bool>{false, false, false, false, false, false, false};
+    QTest::newRow("motion") << 1 << 2 << QList<bool>{false, false, false, false, false, false, false};
+    QTest::newRow("delete") << 0 << 0 << QList<bool>{false, false, false, false, false, false, false};
+    // Another value changes nothing (after custom 2).
+    QTest::newRow("unknown type") << 0 << 9 << QList<bool>{true, true, false, true, false, true, false};
+}
+
+void tst_CamEditorPages::scheduleCustomPanel()
+{
+    QFETCH(int, mode);
+    QFETCH(int, type);
+    QFETCH(QList<bool>, shown);
+    QWidget parent;
+    ScheduleEdit edit(&parent, static_cast<SCHEDULE_EDIT_MODE>(mode));
+    edit.InitUI();
+    QCOMPARE(edit.GetLegend()->GetCurrentType(), static_cast<int>(ScheduleEdit::TYPE_CONTINUOUS));
+    QVERIFY(edit.GetDetectionButton(1)->isHidden());
+    QCOMPARE(edit.GetFootnotes().size(), mode == 0 ? 2 : 0);
+    QCOMPARE(edit.GetInfoIcon()->toolTip().isEmpty(), mode == 0);
+    JournalCapture journal;
+    if (type == 9) {
+        edit.GetLegend()->SetScheduleType(ScheduleEdit::TYPE_CUSTOM2);
+        edit.SlotUpdateCustomVisible(type);
+        QVERIFY(journal.Contains(QStringLiteral("Unhandled schedule type [9]")));
+    } else {
+        edit.GetLegend()->SetScheduleType(ScheduleEdit::TYPE_CUSTOM1);
+        edit.GetLegend()->SetScheduleType(type);
+        QCOMPARE(edit.GetPicker()->GetCurrentType(), type);
+    }
+    const QList<QWidget *> widgets{edit.GetCustomPanel()->findChild<QWidget *>(QStringLiteral("EventDetection")),
+                                   edit.GetCustomPanel()->findChild<QWidget *>(QStringLiteral("DigitalInput")),
+                                   edit.GetDetectionButton(1),
+                                   edit.GetDetectionButton(2),
+                                   edit.GetDigitalInputButton(1),
+                                   edit.GetDigitalInputButton(2),
+                                   edit.GetInfoIcon()};
+    for (int i = 0; i < widgets.size(); ++i) {
+        QVERIFY(widgets.at(i));
+        QCOMPARE(!widgets.at(i)->isHidden(), shown.at(i));
+    }
+}
+
+void tst_CamEditorPages::scheduleDirtyPerKey_data()
+{
+    QTest::addColumn<int>("change");  // 0 detection 1, 1 input 2, 2 schedule, 3 detection and back
+    QTest::addColumn<bool>("panelHidden");
+    QTest::addColumn<bool>("dirty");
+    QTest::addColumn<QString>("key");  // logged as different
+    QTest::newRow("detection, panel shown") << 0 << false << true << "custom1Detect";
+    QTest::newRow("detection, panel hidden") << 0 << true << false << "";
+    QTest::newRow("input, panel shown") << 1 << false << true << "custom2DIDetect";
+    QTest::newRow("input, panel hidden") << 1 << true << false << "";
+    QTest::newRow("schedule, panel hidden") << 2 << true << true << "recordSchedule";
+    QTest::newRow("detection changed back") << 3 << false << false << "";
+}
+
+void tst_CamEditorPages::scheduleDirtyPerKey()
+{
+    QFETCH(int, change);
+    QFETCH(bool, panelHidden);
+    QFETCH(bool, dirty);
+    QFETCH(QString, key);
+    QWidget parent;
+    ScheduleEdit edit(&parent, SCHEDULE_EDIT_MODE_CAMERA);
+    edit.InitUI();
+    auto *detection = edit.GetEditor<DetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT);
+    auto *inputs = edit.GetEditor<DigitalInputMenu>(EDITOR_IDX_CUSTOM2_DI_DETECT);
+    inputs->SetDiSetting(2, true);
+    detection->Import(2);
+    edit.GetPicker()->ImportSchedule(Week(QLatin1Char('2')));
+    edit.SetEditorVisible(EDITOR_IDX_SCHEDULE_CUSTOM, !panelHidden);
+    edit.SaveOriginalState();
+    QVERIFY(!edit.IsDirty());
+    switch (change) {
+        case 0:
+            detection->SelectMode(SCHEDULE_DETECTION_MOTION);
+            break;
+        case 1:
+            inputs->GetAllAction()->click();
+            break;
+        case 2:
+            edit.GetLegend()->SetScheduleType(ScheduleEdit::TYPE_CONTINUOUS);
+            edit.GetPicker()->resize(edit.GetPicker()->sizeHint());
+            PaintCell(edit.GetPicker(), 6, 47);
+            break;
+        default:
+            detection->SelectMode(SCHEDULE_DETECTION_MOTION);
+            QVERIFY(edit.IsDirty());
+            FirstOf(*detection, SCHEDULE_DETECTION_MOTION)->setChecked(false);
+            break;
+    }
+    JournalCapture journal;
+    QCOMPARE(edit.IsDirty(), dirty);
+    const QStringList lines = journal.Lines();
+    QCOMPARE(CountLines(lines, QStringLiteral("is different")), dirty ? 1 : 0);
+    if (dirty)
+        QCOMPARE(CountLines(lines, QStringLiteral("State '%1' is different").arg(key)), 1);
+}
+
+void tst_CamEditorPages::scheduleRevertAndReset()
+{
+    QWidget parent;
+    ScheduleEdit edit(&parent, SCHEDULE_EDIT_MODE_CAMERA);
+    edit.InitUI();
+    auto *detection = edit.GetEditor<DetectionModeMenu>(EDITOR_IDX_CUSTOM2_DETECT);
+    auto *inputs = edit.GetEditor<DigitalInputMenu>(EDITOR_IDX_CUSTOM1_DI_DETECT);
+    inputs->SetDiSetting(3, true);
+    inputs->Import(5);
+    detection->Import(6);
+    const QString saved = Week(QLatin1Char('0'), 2, 10, QLatin1Char('4'));
+    edit.GetPicker()->ImportSchedule(saved);
+    edit.SaveOriginalState();
+    edit.GetPicker()->resize(edit.GetPicker()->sizeHint());
+    edit.GetLegend()->SetScheduleType(ScheduleEdit::TYPE_MOTION);
+    PaintCell(edit.GetPicker(), 0, 0);
+    detection->GetNoneAction()->click();
+    inputs->GetAllAction()->click();
+    edit.GetDetectionButton(2)->setChecked(true);
+    edit.GetDetectionButton(2)->SetLegal(false);
+    QVERIFY(edit.IsDirty());
+    edit.Revert();
+    QCOMPARE(edit.ExportState().value(QStringLiteral("recordSchedule")).toString(), saved);
+    QCOMPARE(detection->Export(), 6);
+    QCOMPARE(inputs->Export(), 5);
+    QVERIFY(!edit.GetDetectionButton(2)->isChecked());
+    QVERIFY(edit.GetDetectionButton(2)->IsLegal());
+    QVERIFY(!edit.IsDirty());
+
+    // Reset: the legend back at "Continuous" (the grid paints it, the panel follows), the
+    // grid back at the schedule it received.
+    edit.GetLegend()->SetScheduleType(ScheduleEdit::TYPE_CUSTOM2);
+    PaintCell(edit.GetPicker(), 5, 5);
+    QVERIFY(!edit.GetDetectionButton(2)->isHidden());
+    edit.Reset();
+    QCOMPARE(edit.GetLegend()->GetCurrentType(), static_cast<int>(ScheduleEdit::TYPE_CONTINUOUS));
+    QCOMPARE(edit.GetPicker()->GetCurrentType(), static_cast<int>(ScheduleEdit::TYPE_CONTINUOUS));
+    QVERIFY(edit.GetDetectionButton(2)->isHidden());
+    QCOMPARE(edit.ExportState().value(QStringLiteral("recordSchedule")).toString(), saved);
+    // Commit makes the current state the original one.
+    detection->Import(1);
+    QVERIFY(edit.IsDirty());
+    edit.CommitChange();
+    QVERIFY(!edit.IsDirty());
+}
+
+void tst_CamEditorPages::scheduleHomeModeForm()
+{
+    // A home-mode profile's editor on a plain parent: built at once, its widgets by index, the
+    // applications of both menus in one array.
+    QWidget parent;
+    ScheduleEdit edit(&parent, SCHEDULE_EDIT_MODE_HOME_MODE);
+    QSignalSpy built(&edit, &ScheduleEdit::SigUIInited);
+    edit.InitUI();
+    QCOMPARE(built.count(), 1);
+    QCOMPARE(edit.GetOwnerCrvId(), 0);
+    auto *first = edit.GetEditor<DetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT);
+    auto *second = edit.GetEditor<DetectionModeMenu>(EDITOR_IDX_CUSTOM2_DETECT);
+    QVERIFY(first && second);
+    // The profile page's preparation: mode 0 only, the external input alone.
+    for (DetectionModeMenu *menu : {first, second}) {
+        menu->HideAllMode();
+        menu->ShowMode(SCHEDULE_DETECTION_MOTION);
+    }
+    auto *inputs = edit.GetEditor<DigitalInputMenu>(EDITOR_IDX_CUSTOM1_DI_DETECT);
+    inputs->SetDiSetting(0, true);
+    inputs->ShowExternalDI();
+    QCOMPARE(ShownTexts(*inputs), QStringList{QStringLiteral("External Digital Input")});
+    inputs->GetAllAction()->click();
+    first->SelectMode(SCHEDULE_DETECTION_ALL);
+    const QHash<QString, QVariant> state = edit.ExportState();
+    QCOMPARE(state.value(QStringLiteral("custom1Detect")).toInt(), 1);
+    QCOMPARE(state.value(QStringLiteral("custom1DIDetect")).toInt(), 1);
+    QCOMPARE(state.value(QStringLiteral("custom2Detect")).toInt(), 0);
+    Json::Value list;
+    QCOMPARE(VTRYJson::Parse(state.value(QStringLiteral("rec_sch_custom_det_app_list")).toString().toStdString(), list),
+             0);
+    QVERIFY(list.isArray() && list.size() == 2);
+    // The profile loads its own JSON form into the menus.
+    Json::Value profile;
+    QCOMPARE(VTRYJson::Parse(R"({"custom2_det":1,"rec_sch_custom_det_app_list":[{},{}]})", profile), 0);
+    second->ImportForHomeMode(profile, 2);
+    QCOMPARE(second->Export(), 1);
+}
+
+void tst_CamEditorPages::scheduleFindContains_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<bool>("found");
+    // In the list: AXIS 0 (VMD) and Korvix 3.
+    QTest::newRow("same vendor and index") << 3 << "Korvix" << true;
+    QTest::newRow("same index, other vendor") << 3 << "AXIS" << false;
+    QTest::newRow("another VMD of the vendor") << 4 << "AXIS" << true;
+    QTest::newRow("VMD index of another vendor") << 4 << "Korvix" << false;
+    QTest::newRow("new index") << 5 << "Korvix" << false;
+}
+
+void tst_CamEditorPages::scheduleFindContains()
+{
+    QFETCH(int, index);
+    QFETCH(QString, vendor);
+    QFETCH(bool, found);
+    const QList<AcapAppInfo> apps{VendorApp(0, QStringLiteral("VMD"), QStringLiteral("AXIS")),
+                                  VendorApp(3, QStringLiteral("Gate"), QStringLiteral("Korvix"))};
+    QCOMPARE(ScheduleEdit::FindContains(apps, index, vendor), found);
 }
 
 QTEST_MAIN(tst_CamEditorPages)

@@ -17,6 +17,7 @@
 #include <json/json.h>
 
 #include "SimSignIn.h"
+#include "apps/AppRegistrar.h"
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/Command/CmdExpoMode.h"
@@ -40,37 +41,48 @@
 #include "apps/camera/Command/CmdSpeakerAudio.h"
 #include "apps/camera/Command/CmdTimeSync.h"
 #include "apps/camera/Command/CmdVideoOri.h"
+#include "apps/camera/DetectionModeChkBtn.h"
+#include "apps/camera/DetectionModeMenu.h"
 #include "apps/camera/DevAdvEdit.h"
+#include "apps/camera/DigitalInputMenu.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/Intercom/CmdIntercom.h"
 #include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/LiveviewEventMenu.h"
+#include "apps/camera/ScheduleEdit.h"
 #include "apps/camera/StmProfileEdit.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/VideoEdit.h"
 #include "apps/testsupport/FakeExtDIPortMenu.h"
 #include "apps/testsupport/FakeIOModuleCap.h"
 #include "apps/testsupport/FakeCameraEdit.h"
-#include "apps/testsupport/FakeScheduleMenus.h"
+#include "apps/testsupport/ScheduleMenuProbe.h"
 #include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
+#include "core/VTRYJson.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "player/camera/CamCapUtils.h"
 #include "player/camera/CamEditCmdParams.h"
 #include "player/camera/CapRefreshParams.h"
 #include "player/camera/ShareFolderInfo.h"
 #include "store/BorvAppsStatus.h"
+#include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvLeftTabWidget.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvScheduleLegend.h"
 #include "widget/BorvSchedulePicker.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
@@ -171,6 +183,44 @@ bool LoadSaved(CamInfo &info, int camId)
     return (!done.isEmpty() || done.wait(kWaitMs)) && info.IsDataReady();
 }
 
+// The reply of one request sent by the test itself.
+class Reply : public QObject
+{
+    Q_OBJECT
+public:
+    void Done(bool ok, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>)
+    {
+        success = ok;
+        answered = true;
+    }
+    bool success = false;
+    bool answered = false;
+};
+
+// The camera save the Recording tab's save group sends, with the schedule page's state (the
+// group itself comes with the other recording pages).
+bool SaveSchedule(int camId, const QHash<QString, QVariant> &state)
+{
+    Json::Value params(Json::objectValue);
+    params["id"] = camId;
+    params["recordSchedule"] = state.value(QStringLiteral("recordSchedule")).toString().toStdString();
+    for (const char *key : {"custom1Detect", "custom2Detect", "custom1DIDetect", "custom2DIDetect"})
+        params[key] = state.value(QString::fromLatin1(key)).toInt();
+    Reply reply;
+    SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("Save"), 9, 0, params,
+               QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<Reply>(&reply, &Reply::Done)));
+    return QTest::qWaitFor([&reply] { return reply.answered; }, kWaitMs) && reply.success;
+}
+
+void PaintCell(BorvSchedulePicker *picker, int day, int slot)
+{
+    const QPoint pos(52 + 12 * slot + 5, 25 + 25 * day + 12);
+    QMouseEvent move(QEvent::MouseMove, pos, picker->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picker, &move);
+    QTest::mousePress(picker, Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseRelease(picker, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
 }  // namespace tst_CamEditorPagesSim_
 
 using namespace tst_CamEditorPagesSim_;
@@ -194,6 +244,11 @@ private slots:
     void savedCamerasThroughCommands();
     void liveviewPageFromTheSavedCamera();
     void groupsOfferedByTheServer();
+    void scheduleSavedAndReloaded();
+    void scheduleApplicationsOfTheCamera();
+    void scheduleTimeLapseByAddOnReply_data();
+    void scheduleTimeLapseByAddOnReply();
+    void scheduleLinksOfTheHost();
 
 private:
     bool Open(int camId);
@@ -201,6 +256,9 @@ private:
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
     QPointer<FullCameraEdit> m_editor;
+    // The apps' factories, for the tests that open app windows.
+    bool m_factories = false;
+    void InstallFactories();
 };
 
 void tst_CamEditorPagesSim::initTestCase()
@@ -235,6 +293,10 @@ void tst_CamEditorPagesSim::cleanup()
     delete m_editor;
     WebSocketNotifier::GetInstance()->DeActivate();
     WindowMgr::FreeInstance();
+    if (m_factories) {
+        BorvAppFactory::Uninstall();
+        m_factories = false;
+    }
     BorvScreenMaskMgr::FreeInstance();
     delete m_dialog;
     m_dialog = nullptr;
@@ -286,10 +348,12 @@ void tst_CamEditorPagesSim::savedCamerasThroughCommands()
     QCOMPARE(week.at(1).first(), 2);
     QCOMPARE(week.at(4).first(), 3);
     QCOMPARE(week.at(6).first(), 4);
-    QCOMPARE(editor.As<FakeDetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT)->CheckedMask(), 5);
-    auto *inputs = editor.As<FakeDigitalInputMenu>(EDITOR_IDX_CUSTOM1_DI_DETECT);
-    QCOMPARE(inputs->CheckedMask(), 3);
-    QVERIFY(inputs->IsExternalShown());
+    QCOMPARE(ScheduleMenuProbe::CheckedMask(editor.As<DetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT)), 5);
+    auto *inputs = editor.As<DigitalInputMenu>(EDITOR_IDX_CUSTOM1_DI_DETECT);
+    // The model has no inputs of its own: of the saved mask 3 only the external input counts,
+    // at bit 0 just above them.
+    QCOMPARE(inputs->Export(), 1);
+    QVERIFY(ScheduleMenuProbe::IsExternalShown(inputs));
     QCOMPARE(editor.Line(EDITOR_IDX_MULTICAST_ADDRESS)->text(), QStringLiteral("239.10.20.30"));
     QCOMPARE(editor.Line(EDITOR_IDX_MULTICAST_AUDIO_PORT2)->text(), QStringLiteral("20015"));
     // The live view from the camera: multicast is switched off the page.
@@ -314,7 +378,8 @@ void tst_CamEditorPagesSim::savedCamerasThroughCommands()
     QVERIFY(editor.Line(EDITOR_IDX_MULTICAST_ADDRESS)->text().startsWith(QLatin1Char('2')));
     QVERIFY(editor.As<QRadioButton>(EDITOR_IDX_ADV_LIVE_DISABLE)->isChecked());
     // No saved masks: every input checked.
-    QCOMPARE(editor.As<FakeDigitalInputMenu>(EDITOR_IDX_CUSTOM2_DI_DETECT)->CheckedMask() & 3, 3);
+    QVERIFY(editor.As<DigitalInputMenu>(EDITOR_IDX_CUSTOM2_DI_DETECT)->IsAllDigitalInput());
+    QCOMPARE(editor.As<DigitalInputMenu>(EDITOR_IDX_CUSTOM2_DI_DETECT)->Export(), 1);
 
     // The stored values change: the next load shows them.
     Json::Value changed = TestSupport::ParseJsonOk(R"({"camera":{"id":22,"name":"Dock gate","vendor":"Korvix",
@@ -413,6 +478,16 @@ void tst_CamEditorPagesSim::groupsOfferedByTheServer()
         editor.RunCommands({new CmdMulticastShow}, params);
         QCOMPARE(editor.VisibilityRequests().last(), qMakePair(int(EDITOR_IDX_MULTICAST_GROUP), enabled));
     }
+}
+
+void tst_CamEditorPagesSim::InstallFactories()
+{
+    // The application centre and home mode are an administrator's.
+    GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    m_factories = true;
 }
 
 bool tst_CamEditorPagesSim::Open(int camId)
@@ -652,6 +727,160 @@ void tst_CamEditorPagesSim::savedIntercomThroughTheCommands()
     QCOMPARE(Current(editor.Field(EDITOR_IDX_CALLING_NOTIFY)), QStringLiteral("off"));
     QCOMPARE(Current(pattern), QStringLiteral("Bell"));
     QCOMPARE(Current(editor.Field(EDITOR_IDX_CALLING_DURATION)), QStringLiteral("9"));
+}
+
+// ---- Schedule page -----------------------------------------------------------------------------
+
+void tst_CamEditorPagesSim::scheduleSavedAndReloaded()
+{
+    QVERIFY(Open(22));
+    m_editor->GetLeftTabWidget()->SwitchTab(m_editor->GetRecordingTabWidget());
+    ScheduleEdit *page = m_editor->GetScheduleEdit();
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsUIInited(), kWaitMs);
+    // Monday motion detection, Thursday customized 1, Saturday customized 2, on those days.
+    auto *picker = page->GetEditor<BorvSchedulePicker>(EDITOR_IDX_SCHEDULE);
+    QCOMPARE(picker->Export().at(1).first(), 2);
+    QCOMPARE(picker->Export().at(4).first(), 3);
+    QCOMPARE(picker->Export().at(6).first(), 4);
+    auto *first = page->GetEditor<DetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT);
+    auto *second = page->GetEditor<DetectionModeMenu>(EDITOR_IDX_CUSTOM2_DETECT);
+    // The model's tampering and audio detection are offered; the saved masks are imported.
+    QVERIFY(ScheduleMenuProbe::ShownModes(first).contains(SCHEDULE_DETECTION_AUDIO));
+    QCOMPARE(first->Export(), 5);
+    QCOMPARE(second->Export(), 2);
+    // No inputs of its own, the external input on: only the external entry, at bit 0.
+    auto *inputs = page->GetEditor<DigitalInputMenu>(EDITOR_IDX_CUSTOM1_DI_DETECT);
+    QCOMPARE(inputs->Export(), 1);
+    QVERIFY(ScheduleMenuProbe::IsTriggerEnabled(inputs));
+    QVERIFY(!page->IsDirty());
+
+    // Wednesday 05:00 painted with customized 2, tampering added to the first custom type.
+    page->GetLegend()->SetScheduleType(ScheduleEdit::TYPE_CUSTOM2);
+    QVERIFY(!page->GetDetectionButton(2)->isHidden());
+    picker->resize(picker->sizeHint());
+    PaintCell(picker, 3, 10);
+    first->SelectMode(SCHEDULE_DETECTION_TAMPERING);
+    QVERIFY(page->IsDirty());
+    const QHash<QString, QVariant> state = page->ExportState();
+    QCOMPARE(state.value(QStringLiteral("recordSchedule")).toString().at(3 * 48 + 10), QLatin1Char('4'));
+    QVERIFY(SaveSchedule(22, state));
+    const Json::Value saved = m_sim.Control("GET", QStringLiteral("/__sim/camschedule/state"), Json::Value());
+    const Json::Value &saves = saved["data"]["saves"];
+    QVERIFY(saves.isArray() && saves.size() == 1);
+    QCOMPARE(QString::fromStdString(saves[0]["recordSchedule"].asString()).at(3 * 48 + 10), QLatin1Char('4'));
+
+    // Reopened: the painted half-hour is on Wednesday again, the masks as saved.
+    delete m_editor;
+    QVERIFY(Open(22));
+    page = m_editor->GetScheduleEdit();
+    page->InitUI();
+    const QList<QList<int>> &week = page->GetPicker()->Export();
+    QCOMPARE(week.at(3).at(10), 4);
+    QCOMPARE(week.at(3).at(9), state.value(QStringLiteral("recordSchedule")).toString().at(3 * 48 + 9).digitValue());
+    QCOMPARE(week.at(1).first(), 2);
+    QCOMPARE(page->GetEditor<DetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT)->Export(), 7);
+    QCOMPARE(page->ExportState().value(QStringLiteral("recordSchedule")), state.value(QStringLiteral("recordSchedule")));
+    QVERIFY(!page->IsDirty());
+}
+
+void tst_CamEditorPagesSim::scheduleApplicationsOfTheCamera()
+{
+    QVERIFY(Open(27));
+    ScheduleEdit *page = m_editor->GetScheduleEdit();
+    page->InitUI();
+    QCOMPARE(page->GetOwnerCrvId(), 3);
+    auto *first = page->GetEditor<DetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT);
+    QStringList apps;
+    for (DetectionModeChkBtn *entry : first->GetModes()) {
+        if (entry->GetMode() == SCHEDULE_DETECTION_APPLICATION)
+            apps << entry->GetCompleteText();
+    }
+    // The camera's motion detection application and its other event application; the one
+    // without the event flag has no entry.
+    QCOMPARE(apps, (QStringList{QStringLiteral("ACAP VMD"), QStringLiteral("Advanced Event - Loitering")}));
+    QVERIFY(ScheduleMenuProbe::ShownModes(first).contains(SCHEDULE_DETECTION_PIR));
+    QCOMPARE(first->Export(), 1 | 1 << 12);
+    QCOMPARE(page->GetEditor<DetectionModeMenu>(EDITOR_IDX_CUSTOM2_DETECT)->Export(), 1 | 1 << 15);
+    Json::Value list;
+    QCOMPARE(VTRYJson::Parse(page->ExportState().value(QStringLiteral("rec_sch_custom_det_app_list"))
+                                 .toString()
+                                 .toStdString(),
+                             list),
+             0);
+    QCOMPARE(list[0]["custom1_app_det"].asInt(), 1);
+    QCOMPARE(list[0]["custom2_app_det"].asInt(), 8);
+    QVERIFY(!page->IsDirty());
+}
+
+void tst_CamEditorPagesSim::scheduleTimeLapseByAddOnReply_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("opened");  // app type, 0 for none
+    QTest::newRow("time lapse enabled") << "enabled" << int(APP_TIME_LAPSE);
+    QTest::newRow("time lapse disabled") << "disabled" << int(APP_APP_CENTER);
+    QTest::newRow("no time lapse service") << "absent" << int(APP_APP_CENTER);
+    QTest::newRow("list failed") << "fail" << 0;
+}
+
+void tst_CamEditorPagesSim::scheduleTimeLapseByAddOnReply()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, opened);
+    Json::Value body(Json::objectValue);
+    body["timeLapse"] = reply.toStdString();
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camschedule"), body)["success"].asBool());
+    InstallFactories();
+    QVERIFY(Open(27));
+    ScheduleEdit *page = m_editor->GetScheduleEdit();
+    page->InitUI();
+    QSignalSpy status(page, &ScheduleEdit::SigSetStatusWidget);
+    page->SlotLaunchTimeLapse();
+    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 2, kWaitMs);
+    QCOMPARE(status.at(0).at(0).toInt(), 0);
+    QCOMPARE(status.at(1).at(0).toInt(), 3);
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/camschedule/state"), Json::Value());
+    QCOMPARE(state["data"]["lists"].size(), 1u);
+    QCOMPARE(state["data"]["lists"][0].asInt(), 3);
+    WindowMgr *windows = WindowMgr::GetInstance();
+    for (BORV_APP type : {APP_TIME_LAPSE, APP_APP_CENTER}) {
+        if (type == opened)
+            QTRY_COMPARE_WITH_TIMEOUT(windows->RetrieveAppListByType(type, 3).size(), 1, kWaitMs);
+    }
+    QCoreApplication::processEvents();
+    for (BORV_APP type : {APP_TIME_LAPSE, APP_APP_CENTER}) {
+        if (type != opened)
+            QVERIFY(windows->RetrieveAppListByType(type, 3).isEmpty());
+    }
+}
+
+void tst_CamEditorPagesSim::scheduleLinksOfTheHost()
+{
+    // A camera of the signed-in server: the add-on store decides, without a request.
+    InstallFactories();
+    QVERIFY(Open(22));
+    ScheduleEdit *page = m_editor->GetScheduleEdit();
+    page->InitUI();
+    QCOMPARE(page->GetOwnerCrvId(), 0);
+    WindowMgr *windows = WindowMgr::GetInstance();
+    for (bool enabled : {false, true}) {
+        Json::Value body(Json::objectValue);
+        body["service"] = 8;
+        body["enabled"] = enabled;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/taskqueue/service"), body)["success"].asBool());
+        QSignalSpy changed(GlobalStore::GetSession(), &BorvSessionData::SigInfoChanged);
+        GlobalStore::GetSession()->Load();
+        QVERIFY(changed.wait(kWaitMs));
+        GlobalStore::GetAppsStatus()->ImportSessionServiceStatus();
+        QCOMPARE(GlobalStore::GetAppsStatus()->IsServiceEnabled(ADDON_SERVICE_TIMELAPSE), enabled);
+        page->SlotLaunchTimeLapse();
+        QTRY_COMPARE_WITH_TIMEOUT(windows->RetrieveAppListByType(enabled ? APP_TIME_LAPSE : APP_APP_CENTER, 0).size(),
+                                  1, kWaitMs);
+    }
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/camschedule/state"), Json::Value());
+    QCOMPARE(state["data"]["lists"].size(), 0u);
+    // The home-mode link opens home mode for the camera's server.
+    page->SlotLaunchHomeMode();
+    QTRY_COMPARE_WITH_TIMEOUT(windows->RetrieveAppListByType(APP_HOME_MODE, 0).size(), 1, kWaitMs);
 }
 
 QTEST_MAIN(tst_CamEditorPagesSim)

@@ -27,10 +27,12 @@
 #include "apps/camera/Command/CmdScheduleDigitalInput.h"
 #include "apps/camera/Command/CmdSchedulePicker.h"
 #include "apps/camera/Command/CmdScheduleRecord.h"
+#include "apps/camera/DetectionModeMenu.h"
+#include "apps/camera/DigitalInputMenu.h"
 #include "apps/camera/LiveviewEventMenu.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/testsupport/FakeCameraEdit.h"
-#include "apps/testsupport/FakeScheduleMenus.h"
+#include "apps/testsupport/ScheduleMenuProbe.h"
 #include "apps/testsupport/SavedCameraFixture.h"
 #include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
@@ -659,28 +661,30 @@ void tst_CamRecordLiveCmds::detectionMenus()
     Fixture f;
     QVERIFY(f.Load(cap, camera == "{}" ? QString("\"name\":\"C\"") : camera, detail));
     f.Run({new CmdScheduleDetectionLoad});
-    QCOMPARE(f.editor.As<FakeDetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT)->ShownModes(), shown);
-    QCOMPARE(f.editor.As<FakeDetectionModeMenu>(EDITOR_IDX_CUSTOM2_DETECT)->ShownModes(), shown);
+    QCOMPARE(ScheduleMenuProbe::ShownModes(f.editor.As<DetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT)), shown);
+    QCOMPARE(ScheduleMenuProbe::ShownModes(f.editor.As<DetectionModeMenu>(EDITOR_IDX_CUSTOM2_DETECT)), shown);
 }
 
 void tst_CamRecordLiveCmds::detectionSelect()
 {
     Fixture f;
     QVERIFY(f.Load(QString(), R"("name":"C")", R"("custom1Detect":5,"custom2Detect":2)"));
-    auto *first = f.editor.As<FakeDetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT);
-    auto *second = f.editor.As<FakeDetectionModeMenu>(EDITOR_IDX_CUSTOM2_DETECT);
+    auto *first = f.editor.As<DetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT);
+    auto *second = f.editor.As<DetectionModeMenu>(EDITOR_IDX_CUSTOM2_DETECT);
     f.Run({new CmdScheduleDetectionLoad, new CmdScheduleDetectionSelect(CMD_SOURCE_CAM_INFO)});
-    QCOMPARE(first->CheckedMask(), 5);
-    QCOMPARE(second->CheckedMask(), 2);
+    QCOMPARE(ScheduleMenuProbe::CheckedMask(first), 5);
+    QCOMPARE(ScheduleMenuProbe::CheckedMask(second), 2);
     f.Run({new CmdScheduleDetectionSelect(CMD_SOURCE_CAP_INFO)});
-    QVERIFY(first->IsChecked(SCHEDULE_DETECTION_MOTION) && first->IsChecked(SCHEDULE_DETECTION_DOOR_UNLOCK));
-    QVERIFY(second->IsChecked(SCHEDULE_DETECTION_TAMPERING));
+    QVERIFY(ScheduleMenuProbe::IsChecked(first, SCHEDULE_DETECTION_MOTION) &&
+            ScheduleMenuProbe::IsChecked(first, SCHEDULE_DETECTION_DOOR_UNLOCK));
+    QVERIFY(ScheduleMenuProbe::IsChecked(second, SCHEDULE_DETECTION_TAMPERING));
     // Absent masks (-1) check every entry.
     Fixture absent;
     QVERIFY(absent.Load(QString(), R"("name":"C")", QString()));
     absent.Run({new CmdScheduleDetectionSelect(CMD_SOURCE_CAM_INFO)});
-    auto *menu = absent.editor.As<FakeDetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT);
-    QVERIFY(menu->IsChecked(SCHEDULE_DETECTION_MOTION) && menu->IsChecked(SCHEDULE_DETECTION_AUDIO));
+    auto *menu = absent.editor.As<DetectionModeMenu>(EDITOR_IDX_CUSTOM1_DETECT);
+    QVERIFY(ScheduleMenuProbe::IsChecked(menu, SCHEDULE_DETECTION_MOTION) &&
+            ScheduleMenuProbe::IsChecked(menu, SCHEDULE_DETECTION_AUDIO));
 }
 
 void tst_CamRecordLiveCmds::digitalInputs_data()
@@ -689,12 +693,15 @@ void tst_CamRecordLiveCmds::digitalInputs_data()
     QTest::addColumn<bool>("multi");
     QTest::addColumn<bool>("extDI");
     QTest::addColumn<int>("shown");
-    QTest::addColumn<int>("mask");  // after Select from the saved camera (masks 6 and 6)
+    // Export after Select from the saved camera (masks 7 and 7): the inputs the camera has, the
+    // external input at the bit above them.
+    QTest::addColumn<int>("mask");
     QTest::addColumn<bool>("trigger");
     QTest::newRow("no inputs, no external") << 0 << false << false << 0 << 0 << false;
-    QTest::newRow("no inputs, external on the camera") << 0 << false << true << 0 << 6 << true;
-    QTest::newRow("one input") << 1 << false << false << 0 << 6 << true;
-    QTest::newRow("four inputs") << 4 << true << false << 4 << 6 << true;
+    QTest::newRow("no inputs, external on the camera") << 0 << false << true << 0 << 1 << true;
+    QTest::newRow("one input") << 1 << false << false << 0 << 1 << true;
+    QTest::newRow("four inputs") << 4 << true << false << 4 << 7 << true;
+    QTest::newRow("four inputs and external") << 4 << true << true << 4 << 7 << true;
 }
 
 void tst_CamRecordLiveCmds::digitalInputs()
@@ -710,20 +717,19 @@ void tst_CamRecordLiveCmds::digitalInputs()
                        .arg(inputs)
                        .arg(multi ? "true" : "false"),
                    QStringLiteral(R"("blEnableExtDI":%1)").arg(extDI ? "true" : "false"),
-                   R"("custom1DIDetect":6,"custom2DIDetect":6)"));
+                   R"("custom1DIDetect":7,"custom2DIDetect":7)"));
     f.Run({new CmdScheduleDigitalInputLoad, new CmdScheduleDigitalInputSelect(CMD_SOURCE_CAM_INFO),
            new CmdScheduleDigitalInputEnable});
     for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_CUSTOM1_DI_DETECT, EDITOR_IDX_CUSTOM2_DI_DETECT}) {
-        auto *menu = f.editor.As<FakeDigitalInputMenu>(index);
-        QCOMPARE(menu->ShownInputs(), shown);
-        QCOMPARE(menu->IsExternalShown(), extDI);
-        QCOMPARE(menu->CheckedMask(), mask);
-        QCOMPARE(menu->IsTriggerEnabled(), trigger);
+        auto *menu = f.editor.As<DigitalInputMenu>(index);
+        QCOMPARE(ScheduleMenuProbe::ShownInputs(menu), shown);
+        QCOMPARE(ScheduleMenuProbe::IsExternalShown(menu), extDI);
+        QCOMPARE(menu->Export(), mask);
+        QCOMPARE(ScheduleMenuProbe::IsTriggerEnabled(menu), trigger);
     }
     // The model's defaults: every input, or none without inputs.
     f.Run({new CmdScheduleDigitalInputSelect(CMD_SOURCE_CAP_INFO)});
-    QCOMPARE(f.editor.As<FakeDigitalInputMenu>(EDITOR_IDX_CUSTOM1_DI_DETECT)->CheckedMask() != 0,
-             inputs != 0);
+    QCOMPARE(f.editor.As<DigitalInputMenu>(EDITOR_IDX_CUSTOM1_DI_DETECT)->Export() != 0, inputs != 0);
 }
 
 void tst_CamRecordLiveCmds::externalInputSwitch()
@@ -731,18 +737,18 @@ void tst_CamRecordLiveCmds::externalInputSwitch()
     Fixture f;
     QVERIFY(f.Load(R"("vendor":"V","model":"M","DINum":0)", R"("blEnableExtDI":false)"));
     auto *extDI = f.editor.As<BorvCheckBox>(EDITOR_IDX_EXT_DI_ENABLE);
-    auto *first = f.editor.As<FakeDigitalInputMenu>(EDITOR_IDX_CUSTOM1_DI_DETECT);
-    auto *second = f.editor.As<FakeDigitalInputMenu>(EDITOR_IDX_CUSTOM2_DI_DETECT);
+    auto *first = f.editor.As<DigitalInputMenu>(EDITOR_IDX_CUSTOM1_DI_DETECT);
+    auto *second = f.editor.As<DigitalInputMenu>(EDITOR_IDX_CUSTOM2_DI_DETECT);
     extDI->setChecked(true);
     // In one run with the Enable of the same field: the two never count as one repeated command.
     f.Run({new CmdScheduleDigitalInputEnable, new CmdScheduleExtDIChanged});
-    QVERIFY(first->IsExternalShown());
-    QVERIFY(second->IsExternalShown());
-    QVERIFY(first->IsTriggerEnabled());
+    QVERIFY(ScheduleMenuProbe::IsExternalShown(first));
+    QVERIFY(ScheduleMenuProbe::IsExternalShown(second));
+    QVERIFY(ScheduleMenuProbe::IsTriggerEnabled(first));
     extDI->setChecked(false);
     f.Run({new CmdScheduleExtDIChanged});
-    QVERIFY(!first->IsExternalShown());
-    QVERIFY(!second->IsExternalShown());
+    QVERIFY(!ScheduleMenuProbe::IsExternalShown(first));
+    QVERIFY(!ScheduleMenuProbe::IsExternalShown(second));
 }
 
 // ---- Multicast -------------------------------------------------------------------------------

@@ -47,6 +47,12 @@ const QPoint kLiveviewLeftTab(230, 161);
 const QPoint kEventButton(628, 348);
 // The device page's camera search button, right of the IP address.
 const QPoint kCamSearchButton(756, 180);
+// The Recording left tab, its Schedule page's "Customize 1" legend entry and the first custom
+// type's detection button.
+const QPoint kDeviceLeftTab(230, 111);
+const QPoint kRecordingLeftTab(230, 210);
+const QPoint kCustom1Legend(442, 177);
+const QPoint kDetectionButton(662, 213);
 // The camera list's search field (which opens the filter), the filter's keyword check box, field
 // and OK button, and the list's first row.
 const QPoint kSearchField(1160, 89);
@@ -152,6 +158,26 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-tested%1.png").arg(suffix));
 
     const QImage tested = XvfbDisplay::Grab(xvfb.Display(), screen);
+
+    // The Recording tab's Schedule page with the simulator's week; customized 1 chosen in the
+    // legend shows its detection and input buttons, and the detection menu opens below its button.
+    QVERIFY(XvfbDisplay::Click(at(kRecordingLeftTab)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-schedule%1.png").arg(suffix));
+    const QImage schedule = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(tested, schedule), run.Output().constData());
+    QVERIFY(XvfbDisplay::Click(at(kCustom1Legend)));
+    QTest::qWait(800);
+    QVERIFY(XvfbDisplay::Click(at(kDetectionButton)));
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-schedule-menu%1.png").arg(suffix));
+    QVERIFY2(Changed(schedule, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+    // Back to the device pages (the schedule is unchanged: nothing asks to leave).
+    QVERIFY(XvfbDisplay::Click(at(kDetectionButton)));
+    QTest::qWait(500);
+    QVERIFY(XvfbDisplay::Click(at(kDeviceLeftTab)));
+    QTest::qWait(1500);
+
     QVERIFY(XvfbDisplay::Click(at(kVideoTab)));
     QTest::qWait(2000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-video%1.png").arg(suffix));
@@ -175,6 +201,7 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     QTest::qWait(1500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-events%1.png").arg(suffix));
     QVERIFY2(Changed(streaming, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -36,7 +36,10 @@ start 24, a position the model lacks, no rotation option, PTZ control off, the r
 server's speaker 42 unpaired, the I/O module 99 that no longer exists); 26 a saved Korvix KX-IC1
 intercom whose "io_list" names its two inputs and its first output only, with its door lock,
 doorbell, rex button, access and notification values; none of the three is in the camera list.
-Camera 5 also has three streams ("uiStmNoList" "1,2,3":
+27 "Loading dock" (an AXIS camera of recording server 3) carries the schedule page's applications,
+inputs, schedule and masks (camera_schedule.py, which also saves those members).
+Camera 5 also has a week "camSchedule" (weekdays' daytime motion, Saturday customized 1, a Sunday
+hour customized 2) with its detection masks, three streams ("uiStmNoList" "1,2,3":
 variable, constant and smart bit rate), live view switched on events (motion, digital input, the
 application of index 2 and the maximized display; 20 seconds), an application that is an event
 and one that is not, a paired speaker and codec optimisation; camera 108 ("AXIS") has six

@@ -93,10 +93,19 @@ async def get_stream_path(ctx):
     return ctx.ok({"pathInfos": [paths(ctx.state, cam_id, rtsp, http)]})
 
 
+# The other camera editor pages' members of this call: functions (ctx) that answer a call carrying
+# members of theirs, and None for any other call.
+CAMERA_SAVES = []
+
+
 @vsim.api(API, "Save")
 async def save_camera(ctx):
     if not _is_manager(ctx):
         return ctx.fail(errors.NO_PERMISSION)
+    for serve in CAMERA_SAVES:
+        reply = serve(ctx)
+        if reply is not None:
+            return reply
     cam_id = ctx.param("id")
     timeout = ctx.param("rtspPathTimeout")
     extra = set(ctx.params) - {"api", "method", "version", "id", "rtspPathTimeout"}
