@@ -31,9 +31,10 @@
 #include "apps/actionrule/ActRuleWizard.h"
 #include "apps/actionrule/InfoPage.h"
 #include "apps/actionrule/InfoWizardPage.h"
-#include "apps/actionrule/standin/ActionPage.h"
+#include "apps/actionrule/ActRuleActCodes.h"
+#include "apps/actionrule/ActionPage.h"
 #include "apps/actionrule/standin/EventPage.h"
-#include "apps/actionrule/standin/SchedulePage.h"
+#include "apps/actionrule/SchedulePage.h"
 #include "common/JournalCapture.h"
 #include "core/VTRYJson.h"
 #include "widget/BorvWindowHeader.h"
@@ -42,8 +43,10 @@
 #include "player/audio/AudioPatternInfo.h"
 #include "player/audio/AudioPatternUtils.h"
 #include "store/BorvAppsStatus.h"
+#include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
 #include "webapi/Destructible.h"
+#include "webapi/WebSocketUtils.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvTabWidget.h"
@@ -1073,6 +1076,22 @@ const char kRuleList[] = R"([
  {"name": "Dock", "ruleId": 9, "multiRuleId": 9, "events": [{"evtSrc": 0, "evtCrvId": 9, "evtId": 5}]}
 ])";
 
+// The devices the rules of these tests name, as the action field sets find them: host cameras
+// 1, 2, 10 and 11, camera 101 of recording server 3, I/O module 40 of server 3; servers 3 and 5
+// are enabled and normal.
+void FeedActionDevices(ActRulePageMgr &mgr)
+{
+    GlobalStore::GetServerList()->Reset();
+    GlobalStore::GetServerList()->SlotWebSocketUpdate(
+        WS_CMD_CRV_UPDATE, Parse(R"({"crvRecord":{"delData":{"data":[]},"updData":{"data":{"slavecrv":[)"
+                                 R"({"id":3,"name":"Rec 3","enable":true,"status":0},)"
+                                 R"({"id":5,"name":"Rec 5","enable":true,"status":0}]}}}})"));
+    mgr.CamListBack(true, Parse(R"({"cameras": [{"id": 1, "name": "C1"}, {"id": 2, "name": "C2"},
+                                   {"id": 10, "name": "C10"}, {"id": 11, "name": "C11"},
+                                   {"id": 101, "name": "R101", "ownerCrvId": 3, "camIdOnRecServer": 1001}]})"),
+                    Json::Value(), Owner(0));
+}
+
 QString BoxText(BorvMsgWidget *box)
 {
     QStringList texts;
@@ -1541,7 +1560,7 @@ void tst_ActRule::isReasonable_data()
         << R"({"actCrvId": 3, "actSrc": 0, "actDevId": 101, "actId": 4})" << disabled;
     QTest::newRow("recording server I/O module, host id translated")
         << 0 << R"({"evtCrvId": 3, "evtSrc": 7, "evtDevId": 14, "evtId": 2})"
-        << R"({"actCrvId": 3, "actSrc": 7, "actDevId": 40, "actId": 4})" << disabled;
+        << R"({"actCrvId": 3, "actSrc": 7, "actDevId": 40, "actId": 10})" << disabled;
     // An incoming webhook (source 13, event 1) with an outgoing webhook (source 13, action 1): no
     // device on either side, so not "the same device".
     QTest::newRow("entries without devices") << 0 << R"({"evtCrvId": 0, "evtSrc": 13, "evtId": 1})"
@@ -1560,9 +1579,10 @@ void tst_ActRule::isReasonable()
     QFETCH(QString, rejectedWith);
     QWidget parent;
     ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
-    mgr.CamListBack(true, Parse(R"({"cameras": [{"id": 101, "ownerCrvId": 3, "camIdOnRecServer": 1001}]})"),
-                    Json::Value(), Owner(0));
-    mgr.IOModuleBack(true, Parse(R"({"modules": [{"id": 40, "owner_crv_id": 3, "id_on_rec_server": 14}]})"),
+    FeedActionDevices(mgr);
+    // I/O module actions are offered with the I/O module add-on only.
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), true);
+    mgr.IOModuleBack(true, Parse(R"({"modules": [{"id": 40, "name": "M40", "owner_crv_id": 3, "id_on_rec_server": 14}]})"),
                      Json::Value(), {});
     Json::Value rule(Json::objectValue);
     rule["name"] = "R";
@@ -1572,7 +1592,9 @@ void tst_ActRule::isReasonable()
     rule["actions"].append(TestSupport::ParseJsonOk(action));
     mgr.SetUserInput(rule);
     QString text;
-    QCOMPARE(mgr.IsReasonable(text), rejectedWith.isEmpty());
+    const bool reasonable = mgr.IsReasonable(text);
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), false);
+    QCOMPARE(reasonable, rejectedWith.isEmpty());
     QCOMPARE(text, rejectedWith);
 }
 
@@ -1631,7 +1653,7 @@ void tst_ActRule::scheduleOccupancy_data()
         << 1 << -1 << "[" + lens10 + "," + lens10 + "]" << 48 << 2 << true << false;
     QTest::newRow("triggered rule: nothing marked, note shown") << 0 << -1 << "[" + lens10 + "]" << 0 << 0 << true << false;
     QTest::newRow("no lens action: note hidden")
-        << 1 << -1 << R"([{"actSrc": 0, "actId": 4, "actDevId": 10}, {"actSrc": 7, "actId": 5, "actDevId": 10}])" << 0 << 0 << false << false;
+        << 1 << -1 << R"([{"actSrc": 0, "actId": 4, "actDevId": 10}, {"actSrc": 4, "actId": 5, "actDevId": 10}])" << 0 << 0 << false << false;
     QTest::newRow("the edited rule itself is left out") << 1 << 1 << "[" + lens10 + "]" << 0 << 0 << true << false;
     // The dropped lens action is a change of the actions: the occupancy is worked out again, empty.
     QTest::newRow("a camera used all week: conflict") << 1 << -1 << "[" + lens11 + "]" << 0 << 0 << false << true;
@@ -1660,22 +1682,27 @@ void tst_ActRule::scheduleOccupancy()
     list[3]["actSchedule"] = std::string(336, '1');
     QWidget parent;
     ActRulePageMgr mgr(&parent, list, QString());
+    FeedActionDevices(mgr);
     Json::Value rule(Json::objectValue);
     rule["name"] = "Mine";
     rule["multiRuleId"] = multiRuleId;
     rule["ruleType"] = ruleType;
     rule["actions"] = TestSupport::ParseJsonOk(actions);
     rule["actSchedule"] = std::string(336, '1');
-    mgr.SetUserInput(rule);
+    // The action page announces its actions while it imports them: a conflict may show then.
     QSignalSpy conflicts(&mgr, &ActRulePageMgr::SigScheduleConflict);
+    mgr.SetUserInput(rule);
     mgr.SlotUpdateSchedule();
-    QCOMPARE(conflicts.count(), conflict ? 1 : 0);
+    QCOMPARE(conflicts.count() > 0, conflict);
     QCOMPARE(mgr.GetOccupancy()[0], firstCounter);
     const QString schedule = mgr.GetSchedulePage()->GetMarkedSchedule();
     if (conflict) {
-        // The schedule stays as it was and the lens action is dropped.
+        // The schedule stays as it was and the lens action is reset to the camera's first one.
         QCOMPARE(schedule, QString(336, QLatin1Char('1')));
-        QCOMPARE(mgr.GetActionPage()->Export()["actions"].size(), 0u);
+        const Json::Value actions = mgr.GetActionPage()->Export()["actions"];
+        QCOMPARE(actions.size(), 1u);
+        QCOMPARE(actions[0]["actSrc"].asInt(), 0);
+        QVERIFY(!ActRuleActCodes::IsLensAction(0, actions[0]["actId"].asInt()));
         return;
     }
     QCOMPARE(schedule, QString(marked, QLatin1Char('5')) + QString(336 - marked, QLatin1Char('1')));
@@ -1832,6 +1859,7 @@ void tst_ActRule::editorMessages()
     QVERIFY(BoxText(box).contains(StrTable::LoadStr(StrTable::action_rule_schedule_conflict)));
     // A pointless pair is shown with the event's text and nothing is sent.
     ActRulePageMgr *mgr = editor->GetPageMgr();
+    FeedActionDevices(*mgr);
     mgr->SetUserInput(Parse(R"({"name": "X", "ruleType": 0, "events": [{"evtSrc": 0, "evtDevId": 1, "evtId": 2}],
                                  "actions": [{"actSrc": 0, "actDevId": 1, "actId": 4}]})"));
     editor->SlotSendSaveWebapi();

@@ -30,7 +30,8 @@
 #include "apps/actionrule/ActRulePageMgr.h"
 #include "apps/actionrule/ActRuleWizard.h"
 #include "apps/actionrule/InfoPage.h"
-#include "apps/actionrule/standin/ActionFieldSet.h"
+#include "apps/actionrule/ActionFieldSet.h"
+#include "widget/BorvSyncPanel.h"
 #include "common/JournalCapture.h"
 #include "core/JournalConfigurer.h"
 #include "store/BorvAppsStatus.h"
@@ -908,44 +909,68 @@ void tst_ActRuleAppSim::externalTestRequests()
     journal.Configurer()->SetLevel(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG3);
     QWidget parent;
     ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
-    ActionFieldSet fieldSet;
-    QSignalSpy replied(&fieldSet, &ActionFieldSet::SigTestReplied);
-    Json::Value params(Json::objectValue);
+    auto *fieldSet = new ActionFieldSet(&parent, &mgr, 1);
+    fieldSet->GetCombo(ActionFieldSet::ROW_SRC)->SelectByData(webhook ? 1 : 12, -1);
     if (webhook) {
-        params["url"] = "https://hooks.example.net/test";
-        params["method"] = "POST";
-        params["username"] = "hook";
-        params["password"] = "hookPwSECRET";
-        mgr.TestSendReqWebhook(&fieldSet, params);
+        fieldSet->GetEdit(ActionFieldSet::ROW_URL)->setText(QStringLiteral("https://hooks.example.net/test"));
+        fieldSet->GetEdit(ActionFieldSet::ROW_USER)->setText(QStringLiteral("hook"));
+        fieldSet->GetEdit(ActionFieldSet::ROW_PASSWORD)->setText(QStringLiteral("hookPwSECRET"));
+        fieldSet->GetCombo(ActionFieldSet::ROW_METHOD)->SelectByData(2, -1);
+        fieldSet->GetEdit(ActionFieldSet::ROW_BODY)->setText(QStringLiteral("{\"door\": 1}"));
     } else {
-        params["eventName"] = "door_open";
-        params["key"] = "iftttKeySECRET";
-        mgr.TestSendReqIFTTT(&fieldSet, params);
+        fieldSet->GetEdit(ActionFieldSet::ROW_KEY)->setText(QStringLiteral("iftttKeySECRET"));
+        fieldSet->GetEdit(ActionFieldSet::ROW_EVENT)->setText(QStringLiteral("door_open"));
+        for (ActionFieldSet::ROW row : {ActionFieldSet::ROW_VALUE1, ActionFieldSet::ROW_VALUE2, ActionFieldSet::ROW_VALUE3}) {
+            fieldSet->GetEdit(row)->setText(QStringLiteral("v"));
+        }
     }
-    QTRY_COMPARE_WITH_TIMEOUT(replied.count(), 1, kWaitMs);
-    QCOMPARE(replied.at(0).at(0).toInt(), webhook ? 1 : 0);
-    QCOMPARE(replied.at(0).at(1).toBool(), code == 0);
+    BorvSyncPanel *panel = fieldSet->GetTestPanel();
+    QVERIFY(!panel->isHidden());
+    panel->GetButton(0)->click();
+    QCOMPARE(panel->GetSyncState(), BorvSyncPanel::SYNC_SYNCING);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->GetSyncState() != BorvSyncPanel::SYNC_SYNCING, kWaitMs);
+    QCOMPARE(panel->GetSyncState(), code == 0 ? BorvSyncPanel::SYNC_SUCCESS : BorvSyncPanel::SYNC_IDLE);
     if (code) {
-        QCOMPARE(replied.at(0).at(2).toInt(), code);
-        QVERIFY(!StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(code))).isEmpty());
+        const QString text = webhook ? StrTable::LoadStr(StrTable::action_rule_webhook_test_req_failed)
+                                     : StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(code)));
+        QVERIFY(!text.isEmpty());
+        BorvMsgWidget *box = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((box = ShownBoxWith(text)) != nullptr, kWaitMs);
+        box->close();
     }
-    // The secret travelled only inside the encrypted block, and reached no journal line.
+    // The form reached the server with the secret only inside the encrypted block, and no
+    // journal line holds it.
     const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/externaldevice"), Json::Value())["data"]["calls"];
     QCOMPARE(calls.size(), 1u);
     QCOMPARE(calls[0]["kind"].asString(), std::string(kind));
     QCOMPARE(calls[0]["clear"].size(), 0u);
     QVERIFY(calls[0]["secretSeen"].asBool());
     QVERIFY(calls[0]["encrypted"].toStyledString().find(webhook ? "password" : "key") != std::string::npos);
+    const Json::Value sent = calls[0]["params"];
+    if (webhook) {
+        QCOMPARE(QString::fromStdString(sent["extUrl"].asString()), QStringLiteral("https://hooks.example.net/test"));
+        QCOMPARE(QString::fromStdString(sent["userName"].asString()), QStringLiteral("hook"));
+        const Json::Value &method = sent["webhookReqMethod"];
+        QCOMPARE(method.isString() ? QString::fromStdString(method.asString()) : QString::number(method.asInt()),
+                 QStringLiteral("2"));
+    } else {
+        QCOMPARE(QString::fromStdString(sent["event"].asString()), QStringLiteral("door_open"));
+    }
+    QVERIFY(journal.Contains(webhook ? QStringLiteral("Test connection WEBHOOK params")
+                                     : QStringLiteral("Test connection IFTTT params")));
     QVERIFY(!journal.Contains(QStringLiteral("SECRET")));
     // A reply for a field set that is gone is dropped.
-    auto *gone = new ActionFieldSet;
+    Json::Value params(Json::objectValue);
+    params["event"] = "door_open";
+    params["key"] = "iftttKeySECRET";
+    auto *gone = new ActionFieldSet(&parent, &mgr, 2);
     mgr.TestSendReqIFTTT(gone, params);
     delete gone;
     QTRY_COMPARE_WITH_TIMEOUT(
         m_sim.Control("GET", QStringLiteral("/__sim/externaldevice"), Json::Value())["data"]["calls"].size(), 2u,
         kWaitMs);
     QTest::qWait(100);
-    QCOMPARE(replied.count(), 1);
+    QCOMPARE(VisibleWidgets<BorvMsgWidget>().size(), 0);
 }
 
 QTEST_MAIN(tst_ActRuleAppSim)

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "apps/actionrule/ActRulePageMgr.h"
-#include "apps/actionrule/standin/ActionFieldSet.h"
+#include "apps/actionrule/ActionFieldSet.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "player/audio/AudioPatternInfo.h"
