@@ -1119,6 +1119,7 @@ const char kRuleList[] = R"([
 void FillServerStore()
 {
     GlobalStore::GetServerList()->Reset();
+    GlobalStore::GetServerList()->RetranslateUi();
     GlobalStore::GetServerList()->SlotWebSocketUpdate(
         WS_CMD_CRV_UPDATE, Parse(R"({"crvRecord":{"delData":{"data":[]},"updData":{"data":{"slavecrv":[)"
                                  R"({"id":3,"name":"Rec 3","enable":true,"status":0},)"
@@ -1984,8 +1985,9 @@ struct ActionFixture
 
     explicit ActionFixture(int ruleType = 0)
     {
-        // The connected host only (its name is empty here, so the Server lists show nothing).
+        // The connected host only, named as after sign-in.
         GlobalStore::GetServerList()->Reset();
+        GlobalStore::GetServerList()->RetranslateUi();
         mgr.CamListBack(true, Parse(R"({"cameras": [
             {"id": 1, "name": "Lobby", "presetNum": 2, "autoPan": 1, "objTrack": true, "audioOut": true,
              "DONum": 1, "deviceType": 1},

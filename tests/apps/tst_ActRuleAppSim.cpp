@@ -54,6 +54,7 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
@@ -180,6 +181,8 @@ void tst_ActRuleAppSim::init()
     CMSInfo::GetInstance()->Reset();
     QVERIFY(m_sim.Reset());
     QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("admin")));
+    // The connected host's name, as the main dialog sets it after sign-in.
+    GlobalStore::GetServerList()->RetranslateUi();
     GlobalStore::GetGlobalInfo()->SetUserPriv(1);
     m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
     m_dialog->show();
@@ -650,7 +653,7 @@ void tst_ActRuleAppSim::editorLoadsAndSaves()
     QTRY_VERIFY_WITH_TIMEOUT(editor->GetHeader()->GetTitle().endsWith(QStringLiteral(" - Webhook renamed")), kWaitMs);
     const Json::Value state = SimState();
     QVERIFY(state["ruleNames"].toStyledString().find("Webhook renamed") != std::string::npos);
-    QCOMPARE(state["saved"][0]["actions"][0]["url"].asString(), std::string("https://hooks.example.net/alarm"));
+    QCOMPARE(state["saved"][0]["actions"][0]["extUrl"].asString(), std::string("https://hooks.example.net/alarm"));
     // The webhook password went to the server but into no journal line.
     QVERIFY(journal.Contains(QStringLiteral("Webhook renamed")));
     QVERIFY(!journal.Contains(QStringLiteral("webhook-secret-991")));
@@ -910,6 +913,7 @@ void tst_ActRuleAppSim::externalTestRequests()
     QWidget parent;
     ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
     auto *fieldSet = new ActionFieldSet(&parent, &mgr, 1);
+    parent.show();
     fieldSet->GetCombo(ActionFieldSet::ROW_SRC)->SelectByData(webhook ? 1 : 12, -1);
     if (webhook) {
         fieldSet->GetEdit(ActionFieldSet::ROW_URL)->setText(QStringLiteral("https://hooks.example.net/test"));
@@ -934,9 +938,18 @@ void tst_ActRuleAppSim::externalTestRequests()
         const QString text = webhook ? StrTable::LoadStr(StrTable::action_rule_webhook_test_req_failed)
                                      : StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(code)));
         QVERIFY(!text.isEmpty());
-        BorvMsgWidget *box = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((box = ShownBoxWith(text)) != nullptr, kWaitMs);
-        box->close();
+        // The field set is in no app window here: the box is made masked, not window-modal.
+        auto boxWith = [&text]() -> BorvMsgWidget * {
+            for (QWidget *widget : QApplication::allWidgets()) {
+                auto *box = qobject_cast<BorvMsgWidget *>(widget);
+                if (box && box->GetMsgLabel()->text().contains(text)) {
+                    return box;
+                }
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(boxWith() != nullptr, kWaitMs);
+        boxWith()->close();
     }
     // The form reached the server with the secret only inside the encrypted block, and no
     // journal line holds it.
@@ -970,7 +983,7 @@ void tst_ActRuleAppSim::externalTestRequests()
         m_sim.Control("GET", QStringLiteral("/__sim/externaldevice"), Json::Value())["data"]["calls"].size(), 2u,
         kWaitMs);
     QTest::qWait(100);
-    QCOMPARE(VisibleWidgets<BorvMsgWidget>().size(), 0);
+    QCOMPARE(panel->GetSyncState(), code == 0 ? BorvSyncPanel::SYNC_SUCCESS : BorvSyncPanel::SYNC_IDLE);
 }
 
 QTEST_MAIN(tst_ActRuleAppSim)
