@@ -679,11 +679,7 @@ void ActionFieldSet::UpdateCmbCamDeviceContent()
         ActRuleUtils::UpdateCmb(m_combos[ROW_CAM], m_mgr->GetCamNameIdList(server, ACTRULE_PAGE_ACTION), false, false);
         return;
     }
-    if (!m_camCapConnection) {
-        m_camCapConnection =
-            connect(m_mgr, &ActRulePageMgr::SigEnumRecCamCapDone, this, &ActionFieldSet::SlotEnumRecCamCapDone);
-    }
-    m_mgr->EnumRecCamCap(server);
+    RequestCameras(server);
 }
 
 void ActionFieldSet::UpdateCmbSendNotificationCamDevContent()
@@ -697,10 +693,17 @@ void ActionFieldSet::UpdateCmbSendNotificationCamDevContent()
                                 false);
         return;
     }
-    if (!m_camCapConnection) {
-        m_camCapConnection =
-            connect(m_mgr, &ActRulePageMgr::SigEnumRecCamCapDone, this, &ActionFieldSet::SlotEnumRecCamCapDone);
+    RequestCameras(server);
+}
+
+void ActionFieldSet::RequestCameras(int server)
+{
+    // One fetch at a time: the lists keep their content until it arrives.
+    if (m_camCapConnection) {
+        return;
     }
+    m_camCapConnection =
+        connect(m_mgr, &ActRulePageMgr::SigEnumRecCamCapDone, this, &ActionFieldSet::SlotEnumRecCamCapDone);
     m_mgr->EnumRecCamCap(server);
 }
 
@@ -858,7 +861,11 @@ void ActionFieldSet::UpdatePresetPatrolData()
         return;
     }
     const int cam = CapCamId();
-    if (m_mgr->HasPresetCap(Server(), cam) && !m_mgr->HasPresetPatrolCache(Server(), cam)) {
+    const QPair<int, int> key(Server(), cam);
+    // Each camera's lists are asked for once: the updates run again before they arrive.
+    if (m_mgr->HasPresetCap(Server(), cam) && !m_mgr->HasPresetPatrolCache(Server(), cam) &&
+        !m_presetAsked.contains(key)) {
+        m_presetAsked.insert(key);
         m_mgr->EnumPresetPatrol(Server(), cam);
     }
 }

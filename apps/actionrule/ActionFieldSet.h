@@ -21,6 +21,8 @@
 
 #include <QList>
 #include <QMetaObject>
+#include <QPair>
+#include <QSet>
 #include <QSharedPointer>
 
 #include <json/json.h>
@@ -172,6 +174,7 @@ private:
     int AppCrvId() const;
     bool IsCmsTop() const;
 
+    void RequestCameras(int server);
     void DoUpdateServerDepend();
     void DoUpdSendNotificationServerDepend();
     void CheckCmbServerValid(bool keep);
@@ -230,4 +233,5 @@ private:
     BorvInfoIcon *m_infoMethod = nullptr;
     BorvSyncPanel *m_testPanel = nullptr;
     QMetaObject::Connection m_camCapConnection;
+    QSet<QPair<int, int>> m_presetAsked;
 };

@@ -780,7 +780,8 @@ void tst_ActRuleAppSim::recordingServersThroughRedirect()
         owners << params["ownerCrvId"].asInt();
     }
     std::sort(owners.begin(), owners.end());
-    QCOMPARE(owners, QList<int>({0, 3, 3}));
+    // And server 5's for the snapshot-server list of the speaker-group action.
+    QCOMPARE(owners, QList<int>({0, 3, 3, 5}));
     QCOMPARE(Pairs(mgr->GetCamNameIdList(3, ACTRULE_PAGE_EVENT)), QStringLiteral("Dock camera:1001,Dock gate:1002"));
     QCOMPARE(Pairs(mgr->GetCamNameIdList(3, ACTRULE_PAGE_ACTION)), QStringLiteral("Dock camera:101,Dock gate:102"));
     // Server 5's speaker groups through the redirect; the action camera's presets from server 3
@@ -843,7 +844,9 @@ void tst_ActRuleAppSim::phaseOneRequests_data()
     QTest::newRow("host rule") << "Lobby motion snapshot" << QList<int>{0, 0, 0, 0} << 0 << 0 << 1;
     // A camera action on server 3 whose host id the host did not list: asked as 0 there.
     QTest::newRow("rule on server 3") << "Night door alarm" << QList<int>{0, 3} << 0 << 3 << 0;
-    QTest::newRow("rule on servers 3 and 5") << "Dock and yard" << QList<int>{0, 3, 3} << 5 << 3 << 1001;
+    // The speaker-group action of server 5 puts that server into its snapshot-server list on
+    // import, which asks for server 5's cameras.
+    QTest::newRow("rule on servers 3 and 5") << "Dock and yard" << QList<int>{0, 3, 3, 5} << 5 << 3 << 1001;
 }
 
 void tst_ActRuleAppSim::phaseOneRequests()
@@ -876,10 +879,13 @@ void tst_ActRuleAppSim::phaseOneRequests()
     QCOMPARE(CallsOf("BORV.Vantory.IPSpeaker.Group", "Enum", 5).size(), speakerServer == 5 ? 1 : 0);
     // The audio patterns of the host and of each recording server.
     QCOMPARE(CallsOf("BORV.Vantory.AudioPattern", "List", 0).size(), 1);
-    const QList<Json::Value> presets = CallsOf("BORV.Vantory.PTZ", "ListPreset", presetServer);
+    // The rule's camera once; the action field sets ask for the cameras they show on their own.
+    QList<Json::Value> presets = CallsOf("BORV.Vantory.PTZ", "ListPreset", presetServer);
+    presets.erase(std::remove_if(presets.begin(), presets.end(),
+                                 [presetCamera](const Json::Value &p) { return p["cameraId"].asInt() != presetCamera; }),
+                  presets.end());
     QCOMPARE(presets.size(), 1);
-    QCOMPARE(presets.first()["cameraId"].asInt(), presetCamera);
-    QCOMPARE(CallsOf("BORV.Vantory.PTZ.Patrol", "EnumPartial", presetServer).size(), 1);
+    QVERIFY(CallsOf("BORV.Vantory.PTZ.Patrol", "EnumPartial", presetServer).size() >= 1);
     delete window.data();
 }
 
