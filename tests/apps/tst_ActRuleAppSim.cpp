@@ -23,6 +23,7 @@
 
 #include <json/json.h>
 
+#include "RecordingAudioDevice.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/actionrule/ActRuleAdvWidget.h"
@@ -31,6 +32,10 @@
 #include "apps/actionrule/ActRuleWizard.h"
 #include "apps/actionrule/InfoPage.h"
 #include "apps/actionrule/ActionFieldSet.h"
+#include "apps/audio/AudioPatternThread.h"
+#include "media/audio/AudioDeviceBase.h"
+#include "media/audio/AudioMixerThread.h"
+#include "widget/BorvImgToggleButton.h"
 #include "widget/BorvSyncPanel.h"
 #include "common/JournalCapture.h"
 #include "core/JournalConfigurer.h"
@@ -120,6 +125,7 @@ private slots:
     void saveRefusalShown();
     void recordingServersThroughRedirect();
     void abortedPhaseOneStillUnmasks();
+    void audioPatternPreview();
     void phaseOneRequests_data();
     void phaseOneRequests();
     void externalTestRequests_data();
@@ -143,6 +149,7 @@ private:
 
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
+    RecordingAudioDevice *m_device = nullptr;
     QPointer<ActRuleWidget> m_app;
     QTemporaryDir m_home;
 };
@@ -165,13 +172,23 @@ void tst_ActRuleAppSim::initTestCase()
     settings.Save();
     QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("downloads"))));
     FileDownloadMgr::CreateInstance();
+    // The preview plays through the mixer into the audio tests' recording device.
+    m_device = new RecordingAudioDevice();
+    AudioDeviceBase::SetInstance(m_device);
+    AudioMixerThread::CreateInstance();
+    AudioMixerThread::GetInstance()->Start();
+    AudioPatternThread::CreateInstance();
 }
 
 void tst_ActRuleAppSim::cleanupTestCase()
 {
+    AudioPatternThread::FreeInstance();
+    AudioMixerThread::GetInstance()->Stop();
+    AudioMixerThread::FreeInstance();
     FileDownloadMgr::FreeInstance();
     WebSocketNotifier::GetInstance()->DeActivate();
     BorvWebApiMgr::FreeInstance();
+    AudioDeviceBase::FreeInstance();
     m_sim.Stop();
 }
 
@@ -829,6 +846,57 @@ void tst_ActRuleAppSim::abortedPhaseOneStillUnmasks()
     QVERIFY(!editor->GetPageMgr()->IsCrvCamLoaded(0));
     Control(R"({"release": true})");
     delete editor.data();
+}
+
+void tst_ActRuleAppSim::audioPatternPreview()
+{
+    AudioPatternThread *thread = AudioPatternThread::GetInstance();
+    thread->SetMsPerSecond(1000);
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
+    QSignalSpy patterns(&mgr, &ActRulePageMgr::SigEnumRecAdoPatternDone);
+    mgr.EnumRecAdoPatternData(0);
+    QTRY_VERIFY_WITH_TIMEOUT(mgr.HasAdoPatternData(0), kWaitMs);
+    const ActRuleNameIdList list = mgr.GetAdoPatternList(0);
+    QVERIFY(list.size() >= 2);
+    auto *fieldSet = new ActionFieldSet(&parent, &mgr, 1);
+    fieldSet->ResetContent();
+    // The server's own audio output: the first pattern is chosen and may be played.
+    fieldSet->GetCombo(ActionFieldSet::ROW_SRC)->SelectByData(4, -1);
+    BorvComboBox *patternList = fieldSet->GetCombo(ActionFieldSet::ROW_ADO_PATTERN);
+    BorvImgToggleButton *toggle = fieldSet->GetAdoPlayBtn();
+    QVERIFY(fieldSet->IsRowShown(ActionFieldSet::ROW_ADO_PATTERN));
+    QCOMPARE(patternList->currentData().toInt(), list.first().second);
+    QVERIFY(toggle->isEnabled());
+    toggle->click();
+    QVERIFY(toggle->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(thread->isRunning(), kWaitMs);
+    QCOMPARE(thread->GetRequester(), static_cast<QWidget *>(fieldSet));
+    QCOMPARE(thread->GetPatternInfo().id, list.first().second);
+    QVERIFY(!thread->GetPatternInfo().fileName.isEmpty());
+    // Another pattern stops the preview and unchecks the toggle.
+    QSignalSpy stopped(thread, &AudioPatternThread::SigAudioStop);
+    patternList->setCurrentIndex(1);
+    QVERIFY(!toggle->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(!thread->isRunning(), kWaitMs);
+    // Played again, it ends on its own: the stop signal unchecks the toggle.
+    thread->SetMsPerSecond(50);
+    toggle->click();
+    QTRY_VERIFY_WITH_TIMEOUT(thread->isRunning(), kWaitMs);
+    QCOMPARE(thread->GetPatternInfo().id, list.at(1).second);
+    QTRY_VERIFY_WITH_TIMEOUT(!toggle->isChecked(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!thread->isRunning(), kWaitMs);
+    QVERIFY(stopped.count() >= 1);
+    // Nothing chosen: the toggle is disabled.
+    patternList->setCurrentIndex(-1);
+    QVERIFY(!toggle->isEnabled());
+    // A field set that goes while it plays ends its playback.
+    patternList->setCurrentIndex(0);
+    thread->SetMsPerSecond(1000);
+    toggle->click();
+    QTRY_VERIFY_WITH_TIMEOUT(thread->isRunning(), kWaitMs);
+    delete fieldSet;
+    QTRY_VERIFY_WITH_TIMEOUT(!thread->isRunning(), kWaitMs);
 }
 
 void tst_ActRuleAppSim::phaseOneRequests_data()
