@@ -32,6 +32,7 @@
 #include "apps/actionrule/ActRuleWizard.h"
 #include "apps/actionrule/InfoPage.h"
 #include "apps/actionrule/ActionFieldSet.h"
+#include "apps/actionrule/ActionPage.h"
 #include "apps/audio/AudioPatternThread.h"
 #include "media/audio/AudioDeviceBase.h"
 #include "media/audio/AudioMixerThread.h"
@@ -126,6 +127,8 @@ private slots:
     void recordingServersThroughRedirect();
     void abortedPhaseOneStillUnmasks();
     void audioPatternPreview();
+    void actionFieldSetsOnCentralManagementHost();
+    void actionFieldSetFetchesServerCameras();
     void phaseOneRequests_data();
     void phaseOneRequests();
     void externalTestRequests_data();
@@ -897,6 +900,59 @@ void tst_ActRuleAppSim::audioPatternPreview()
     QTRY_VERIFY_WITH_TIMEOUT(thread->isRunning(), kWaitMs);
     delete fieldSet;
     QTRY_VERIFY_WITH_TIMEOUT(!thread->isRunning(), kWaitMs);
+}
+
+void tst_ActRuleAppSim::actionFieldSetsOnCentralManagementHost()
+{
+    Control(R"({"addCrossRule": true})");
+    QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Dock and yard"));
+    QVERIFY(editor);
+    ActRulePageMgr *mgr = editor->GetPageMgr();
+    const QList<ActionFieldSet *> fieldSets = mgr->GetActionPage()->GetFieldSets();
+    QCOMPARE(fieldSets.size(), 2);
+    // Server 5 ("Warehouse NVR", status 3) is disconnected: the import said so and kept it.
+    QVERIFY(editor->GetExistingMessageBox());
+    QVERIFY(editor->GetExistingMessageBox()->GetMsgLabel()->text().contains(QStringLiteral("Warehouse NVR")));
+    QCOMPARE(fieldSets[1]->Export()["actCrvId"].asInt(), 5);
+    // The camera action on server 3, with the Server row of a central-management host.
+    ActionFieldSet *camera = fieldSets[0];
+    QVERIFY(camera->IsRowShown(ActionFieldSet::ROW_SERVER));
+    QCOMPARE(camera->Export()["actCrvId"].asInt(), 3);
+    QCOMPARE(camera->Export()["actDevId"].asInt(), 101);
+    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Dock camera"));
+    DropMsgBoxes();
+    // Choosing the disconnected server reports it and falls back to the connected host.
+    camera->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(5, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetExistingMessageBox() && editor->GetExistingMessageBox()->isVisible(), kWaitMs);
+    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_SERVER)->currentData().toInt(), 0);
+    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Lobby Entrance"));
+    DropMsgBoxes();
+    // Server 3 again: its cameras are cached, no new request.
+    const int before = CallsOf("BORV.Vantory.Camera", "List", 0).size();
+    camera->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(3, -1);
+    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Dock camera"));
+    QCOMPARE(CallsOf("BORV.Vantory.Camera", "List", 0).size(), before);
+    delete editor.data();
+}
+
+void tst_ActRuleAppSim::actionFieldSetFetchesServerCameras()
+{
+    // A host-only rule: choosing server 3 asks the host for that server's cameras once and fills
+    // the device list when they arrive.
+    QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Lobby motion snapshot"));
+    QVERIFY(editor);
+    ActionFieldSet *camera = editor->GetPageMgr()->GetActionPage()->GetFieldSets().first();
+    QVERIFY(!editor->GetPageMgr()->IsCrvCamLoaded(3));
+    camera->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(3, -1);
+    QTRY_COMPARE_WITH_TIMEOUT(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Dock camera"),
+                              kWaitMs);
+    QList<int> owners;
+    for (const Json::Value &params : CallsOf("BORV.Vantory.Camera", "List", 0)) {
+        owners << params["ownerCrvId"].asInt();
+    }
+    QCOMPARE(owners.count(3), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    delete editor.data();
 }
 
 void tst_ActRuleAppSim::phaseOneRequests_data()
