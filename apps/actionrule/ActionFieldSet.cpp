@@ -141,7 +141,9 @@ void ActionFieldSet::InitUi()
     const QString noDevice = StrTable::LoadStr(StrTable::action_rule_no_avaliable_device);
     const QString noItems = StrTable::LoadStr(StrTable::notification_msg_no_items);
     const QString server = StrTable::LoadStr(StrTable::notification_grp_server);
-    AddCombo(ROW_SRC, StrTable::LoadStr(StrTable::action_rule_action_device), QString(), false);
+    // A stored source this client does not offer (its add-on is off here) leaves the list empty:
+    // the action is then incomplete rather than saved as a camera action.
+    AddCombo(ROW_SRC, StrTable::LoadStr(StrTable::action_rule_action_device), QString(), true);
     AddCombo(ROW_SERVER, server, QString(), true);
     AddCombo(ROW_CAM, device, noDevice, true);
     AddCombo(ROW_IOMODULE, device, noDevice, true);
@@ -1238,7 +1240,8 @@ void ActionFieldSet::CommitChange()
 
 bool ActionFieldSet::IsLocked()
 {
-    bool locked = false;
+    m_combos[ROW_SRC]->ValidateValue();
+    bool locked = !m_combos[ROW_SRC]->IsLegal();
     for (ROW row : {ROW_URL, ROW_EVENT, ROW_KEY, ROW_USER, ROW_PASSWORD, ROW_DURATION, ROW_BODY}) {
         if (IsRowShown(row) && m_edits[row]->isEnabled() && m_edits[row]->Validate() != REASON_NONE) {
             locked = true;

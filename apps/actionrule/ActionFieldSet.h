@@ -16,7 +16,9 @@
 // - A test send passes the form to the server through the page manager; the journal line of a
 //   test never holds the webhook password or the IFTTT key. The preview plays the chosen audio
 //   pattern through the audio-pattern thread and stops on its SigAudioStop.
-// - Clear() empties every text field (the editor closing drops the secrets it held).
+// - An action whose stored source is not offered here (its add-on is off) leaves the source list
+//   without selection and is incomplete (IsLocked), so it is never saved as another source.
+// - Clear() empties every text field.
 // GUI thread only.
 
 #include <QList>

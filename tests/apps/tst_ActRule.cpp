@@ -2334,6 +2334,8 @@ void tst_ActRule::fieldSetImportExport_data()
     QTest::newRow("IFTTT") << R"({"actSrc": 12, "actId": -2, "iftttKey": "k", "iftttEvent": "e", "param1": "1",
                                  "param2": "2", "param3": "3", "actTimes": 1, "actTimeUnit": 1})"
                            << R"({"actId": -2, "actDevId": 0, "iftttKey": "k", "iftttEvent": "e", "param3": "3"})" << false;
+    QTest::newRow("source of an add-on that is off: incomplete, not a camera action")
+        << R"({"actSrc": 9, "actDevId": 2, "actId": 9, "actItem": {"id": 1}})" << R"({"actSrc": 0})" << true;
     QTest::newRow("members of other types take their defaults")
         << R"({"actSrc": "0", "actDevId": [1], "actId": 1.5, "actItem": 5, "extUrl": 7, "webhookReqMethod": "2"})"
         << R"({"actSrc": 0, "actDevId": 0, "actId": 0, "actItemId": -1, "extUrl": "", "webhookReqMethod": 1})" << true;
