@@ -236,6 +236,8 @@ private slots:
     void fieldSetTitleStatus_data();
     void fieldSetTitleStatus();
     void fieldSetHomeModeAndSecrets();
+    void fieldSetModuleOutputs_data();
+    void fieldSetModuleOutputs();
     void actionPageAddDelete();
     void actionPageImport();
     void schedulePageText_data();
@@ -2239,7 +2241,7 @@ void tst_ActRule::fieldSetRows()
     QCOMPARE(seen.join(QLatin1Char(',')), shown);
     QVERIFY(fieldSet.IsRowShown(ActionFieldSet::ROW_CAM));
     QVERIFY(!fieldSet.IsRowShown(ActionFieldSet::ROW_SERVER));
-    const QString timesLabel = static_cast<QLabel *>(fieldSet.GetRowLabel(ActionFieldSet::ROW_TIMES))->text();
+    const QString timesLabel = static_cast<BorvElideLabel *>(fieldSet.GetRowLabel(ActionFieldSet::ROW_TIMES))->GetCompleteText();
     if (shown.contains(QLatin1String("times"))) {
         QCOMPARE(timesLabel, StrTable::LoadStr(ruleType ? StrTable::action_rule_loops_per_cycle : StrTable::action_rule_times) +
                                  QLatin1Char(':'));
@@ -2422,6 +2424,54 @@ void tst_ActRule::fieldSetHomeModeAndSecrets()
     QVERIFY(!journal.Contains(QStringLiteral("SECRET")));
     fieldSet.Clear();
     QCOMPARE(fieldSet.Export()["password"].asString(), std::string());
+}
+
+void tst_ActRule::fieldSetModuleOutputs_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("acts");
+    QTest::addColumn<QString>("outputs");
+    QTest::newRow("two outputs among the ports")
+        << R"({"id": 40, "name": "Gate IO", "DONum": 2, "io_list": [{"name": "Siren", "idx": 1, "io_type": 1},
+              {"name": "Contact", "idx": 0, "io_type": 3}, {"name": "Lamp", "idx": 2, "io_type": 1}]})"
+        << "10,14" << "Siren:2,Lamp:3";
+    QTest::newRow("no outputs: no output actions") << R"({"id": 40, "name": "Gate IO", "DONum": 0, "io_list": []})" << ""
+                                                   << "";
+    QTest::newRow("no DONum: every action, hostile ports skipped")
+        << R"({"id": 40, "name": "Gate IO", "io_list": [7, {"name": 5, "idx": "1", "io_type": 1}, {"io_type": "1"}]})"
+        << "10,14" << "";
+}
+
+void tst_ActRule::fieldSetModuleOutputs()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, acts);
+    QFETCH(QString, outputs);
+    ActionFixture fx;
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), true);
+    Json::Value reply(Json::objectValue);
+    reply["modules"].append(Parse(module.toUtf8().constData()));
+    fx.mgr.IOModuleBack(true, reply, Json::Value(), {});
+    ActionFieldSet fieldSet(&fx.parent, &fx.mgr, 1);
+    fieldSet.ResetContent();
+    fieldSet.GetCombo(ActionFieldSet::ROW_SRC)->SelectByData(7, -1);
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), false);
+    QVERIFY(fieldSet.IsRowShown(ActionFieldSet::ROW_IOMODULE));
+    QCOMPARE(fieldSet.GetCombo(ActionFieldSet::ROW_IOMODULE)->currentData().toInt(), 40);
+    QCOMPARE(ComboCodes(fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)), acts);
+    QStringList items;
+    BorvComboBox *list = fieldSet.GetCombo(ActionFieldSet::ROW_DO);
+    for (int i = 0; i < list->count(); ++i) {
+        items << QStringLiteral("%1:%2").arg(list->itemText(i)).arg(list->itemData(i).toInt());
+    }
+    if (!acts.isEmpty()) {
+        QVERIFY(fieldSet.IsRowShown(ActionFieldSet::ROW_DO));
+        QCOMPARE(static_cast<BorvElideLabel *>(fieldSet.GetRowLabel(ActionFieldSet::ROW_DO))->GetCompleteText(),
+                 StrTable::LoadStr(StrTable::action_rule_act_do_on) + QLatin1Char(':'));
+        QCOMPARE(items.join(QLatin1Char(',')), outputs);
+    } else {
+        QVERIFY(!fieldSet.IsRowShown(ActionFieldSet::ROW_DO));
+    }
 }
 
 void tst_ActRule::actionPageAddDelete()
