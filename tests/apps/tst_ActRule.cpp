@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 #include <json/json.h>
@@ -246,6 +247,7 @@ private slots:
     void deleteWindowTicks();
     void multiSelectField_data();
     void multiSelectField();
+    void multiSelectFieldTooltip();
 };
 
 void tst_ActRule::initTestCase()
@@ -2509,6 +2511,45 @@ void tst_ActRule::actionPageAddDelete()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(page->GetFieldSets().size(), 1);
     QCOMPARE(page->Export()["actions"].size(), 1u);
+    // Delete opens the window over the page's entries; its Save deletes the ticked one.
+    page->SlotAdd();
+    page->SlotAdd();
+    page->SlotDelete();
+    ActRuleDelWin *win = nullptr;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *found = qobject_cast<ActRuleDelWin *>(widget)) {
+            win = found;
+        }
+    }
+    QVERIFY(win);
+    QCOMPARE(win->GetModel()->rowCount(), 3);
+    QCOMPARE(win->GetModel()->index(0, 1).data().toString(), StrTable::LoadStr(StrTable::action_rule_action) + " 1");
+    win->GetModel()->setData(win->GetModel()->index(0, 0), true, Qt::DisplayRole);
+    win->SlotSave();
+    QCOMPARE(page->GetFieldSetCount(), 2);
+    QCOMPARE(page->GetFieldSets().first()->GetIdx(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_ActRule::multiSelectFieldTooltip()
+{
+    ActRuleMultiSelectField field;
+    field.setToolTip(QStringLiteral("ordinary"));
+    field.show();
+    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
+    // Legal, or illegal without an invalid tooltip: the button handles the event as ever.
+    field.SetLegal(false);
+    QApplication::sendEvent(&field, &tip);
+    QVERIFY(QToolTip::text() != QStringLiteral("Choose a camera"));
+    QToolTip::hideText();
+    field.SetInvalidTip(QStringLiteral("Choose a camera"));
+    field.SetLegal(true);
+    QApplication::sendEvent(&field, &tip);
+    QVERIFY(QToolTip::text() != QStringLiteral("Choose a camera"));
+    field.SetLegal(false);
+    QApplication::sendEvent(&field, &tip);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Choose a camera"));
+    QToolTip::hideText();
 }
 
 void tst_ActRule::actionPageImport()
