@@ -2405,10 +2405,10 @@ void tst_ActRule::fieldSetHomeModeAndSecrets()
     fieldSet.ResetContent();
     fieldSet.GetCombo(ActionFieldSet::ROW_SRC)->SelectByData(4, -1);
     QCOMPARE(ComboCodes(fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)), QStringLiteral("11,15,16,22"));
-    fx.mgr.GetEventPage()->SetMembers(Parse(R"({"events": [{"evtSrc": 4, "evtId": 20}]})"));
+    fx.mgr.GetEventPage()->Import(Parse(R"({"events": [{"evtSrc": 4, "evtId": 20}]})"));
     fieldSet.UpdateActionFromEvtChanged();
     QCOMPARE(ComboCodes(fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)), QStringLiteral("11,22"));
-    fx.mgr.GetEventPage()->SetMembers(Parse(R"({"events": []})"));
+    fx.mgr.GetEventPage()->Import(Parse(R"({"events": []})"));
     fieldSet.UpdateActionFromEvtChanged();
     QCOMPARE(ComboCodes(fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)), QStringLiteral("11,22,15,16"));
     // The dirty line lists flags only; Clear drops the secrets.
