@@ -124,7 +124,8 @@ struct BareGrid
     // The same lists and texts one imported action puts into a field set.
     void Load(int variant)
     {
-        const QList<QPair<QString, int>> sources = {{"Camera", 0}, {"Webhook", 1}, {"Vantory", 4}, {"IFTTT", 12}};
+        const QList<QPair<QString, int>> sources = {
+            {"Camera", 0}, {"Webhook", 1}, {"Vantory", 4}, {"IFTTT", 12}};
         Fill(combos[0], sources, 0);
         Fill(combos[1], {{"Local Host", 0}}, 0);
         Fill(combos[2], CameraItems(), 1 + variant);
@@ -141,7 +142,8 @@ struct BareGrid
         Fill(combos[9], times, 2);
         Fill(combos[10], {{"Door", 1}, {"Desk", 2}, {"None", -2}}, -2);
         Fill(combos[11], {{"Auto", 0}, {"GET", 1}, {"POST", 2}, {"PUT", 3}}, 2);
-        Fill(combos[12], {{"application/x-www-form-urlencoded", 0}, {"application/json", 1}, {"text/plain", 2}}, 1);
+        Fill(combos[12],
+             {{"application/x-www-form-urlencoded", 0}, {"application/json", 1}, {"text/plain", 2}}, 1);
         Fill(combos[13], {{"Disable", 2}, {"Enable", 1}}, 1);
         Fill(combos[14], CameraItems(), 2);
         for (size_t i = 0; i < edits.size(); ++i) {
@@ -209,7 +211,8 @@ void BM_BareComboRefillReference(benchmark::State &state)
     for (int n = 1; n <= 10; ++n) {
         repeat.append({QString::number(n), n});
     }
-    const QList<QPair<QString, int>> sourceItems = {{"Camera", 0}, {"Webhook", 1}, {"Vantory", 4}, {"IFTTT", 12}};
+    const QList<QPair<QString, int>> sourceItems = {
+        {"Camera", 0}, {"Webhook", 1}, {"Vantory", 4}, {"IFTTT", 12}};
     for (auto _ : state) {
         for (const auto &src : sourceItems) {
             Fill(&source, sourceItems, src.second);

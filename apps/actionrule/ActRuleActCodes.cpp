@@ -33,9 +33,9 @@ void Remove(QList<int> &acts, std::initializer_list<int> codes)
 
 QList<int> ActRuleActCodes::AllSources()
 {
-    return {ACTRULE_ACT_SRC_CAMERA, ACTRULE_ACT_SRC_WEBHOOK, ACTRULE_ACT_SRC_DOOR, ACTRULE_ACT_SRC_VANTORY,
-            ACTRULE_ACT_SRC_LUMENBOX, ACTRULE_ACT_SRC_IOMODULE, ACTRULE_ACT_SRC_SPEAKER, ACTRULE_ACT_SRC_SPEAKER_GRP,
-            ACTRULE_ACT_SRC_IFTTT};
+    return {ACTRULE_ACT_SRC_CAMERA,  ACTRULE_ACT_SRC_WEBHOOK,     ACTRULE_ACT_SRC_DOOR,
+            ACTRULE_ACT_SRC_VANTORY, ACTRULE_ACT_SRC_LUMENBOX,    ACTRULE_ACT_SRC_IOMODULE,
+            ACTRULE_ACT_SRC_SPEAKER, ACTRULE_ACT_SRC_SPEAKER_GRP, ACTRULE_ACT_SRC_IFTTT};
 }
 
 int ActRuleActCodes::SourceService(int src)
@@ -137,9 +137,10 @@ QList<int> ActRuleActCodes::ActionList(int src, int ruleType, bool homeModeEvt)
     QList<int> acts;
     switch (src) {
         case ACTRULE_ACT_SRC_CAMERA:
-            acts = {ACTRULE_ACT_START_RECORD, ACTRULE_ACT_STOP_RECORD, ACTRULE_ACT_SNAPSHOT, ACTRULE_ACT_PRESET,
-                    ACTRULE_ACT_PATROL, ACTRULE_ACT_AUTO_PAN, ACTRULE_ACT_AUTO_TRACK, ACTRULE_ACT_CAM_AUDIO,
-                    ACTRULE_ACT_DO_ON, ACTRULE_ACT_DO_OFF, ACTRULE_ACT_ENABLE_CAM, ACTRULE_ACT_DISABLE_CAM,
+            acts = {ACTRULE_ACT_START_RECORD, ACTRULE_ACT_STOP_RECORD, ACTRULE_ACT_SNAPSHOT,
+                    ACTRULE_ACT_PRESET,       ACTRULE_ACT_PATROL,      ACTRULE_ACT_AUTO_PAN,
+                    ACTRULE_ACT_AUTO_TRACK,   ACTRULE_ACT_CAM_AUDIO,   ACTRULE_ACT_DO_ON,
+                    ACTRULE_ACT_DO_OFF,       ACTRULE_ACT_ENABLE_CAM,  ACTRULE_ACT_DISABLE_CAM,
                     ACTRULE_ACT_INTERCOM};
             if (triggered) {
                 acts.append(ACTRULE_ACT_POPUP);
@@ -270,7 +271,8 @@ bool ActRuleActCodes::IsShowCmbRepeatTimes(int ruleType, int src, int act)
             return true;
         case ACTRULE_ACT_SRC_VANTORY:
         case ACTRULE_ACT_SRC_LUMENBOX:
-            return act != ACTRULE_ACT_ENTER_HOME && act != ACTRULE_ACT_LEAVE_HOME && act != ACTRULE_ACT_SEND_NOTI;
+            return act != ACTRULE_ACT_ENTER_HOME && act != ACTRULE_ACT_LEAVE_HOME &&
+                   act != ACTRULE_ACT_SEND_NOTI;
         case ACTRULE_ACT_SRC_CAMERA:
             return act == ACTRULE_ACT_SNAPSHOT || act == ACTRULE_ACT_PATROL || act == ACTRULE_ACT_CAM_AUDIO;
         default:

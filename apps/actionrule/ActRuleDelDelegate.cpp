@@ -16,8 +16,8 @@ ActRuleDelDelegate::ActRuleDelDelegate(QTableView *view, QObject *parent)
 
 ActRuleDelDelegate::~ActRuleDelDelegate() = default;
 
-bool ActRuleDelDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
-                                     const QModelIndex &index)
+bool ActRuleDelDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                     const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     m_checkBox->EditorEvent(event, model, option, index);
     return BorvGridDelegate::editorEvent(event, model, option, index);

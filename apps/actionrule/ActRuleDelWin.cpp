@@ -8,8 +8,8 @@
 #include "apps/actionrule/ActRuleDelDelegate.h"
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
-#include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
+#include "widget/itemview/BorvTable.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
 #include "widget/itemview/GridTableUtils.h"
 
@@ -21,7 +21,8 @@ constexpr int kTickColumnWidth = 48;
 constexpr int kNameColumnWidth = 162;
 }  // namespace ActRuleDelWinFile
 
-ActRuleDelWin::ActRuleDelWin(int count, const QString &itemWord) : m_count(qMax(0, count)), m_itemWord(itemWord)
+ActRuleDelWin::ActRuleDelWin(int count, const QString &itemWord)
+    : m_count(qMax(0, count)), m_itemWord(itemWord)
 {
     using namespace ActRuleDelWinFile;
     setAttribute(Qt::WA_DeleteOnClose);
@@ -55,7 +56,8 @@ ActRuleDelWin::ActRuleDelWin(int count, const QString &itemWord) : m_count(qMax(
     m_table->setColumnWidth(1, kNameColumnWidth);
     layout->addWidget(m_table, 1);
 
-    auto *note = new QLabel(QStringLiteral("* ") + StrTable::LoadStr(StrTable::action_rule_del_keep_one), content);
+    auto *note =
+        new QLabel(QStringLiteral("* ") + StrTable::LoadStr(StrTable::action_rule_del_keep_one), content);
     note->setObjectName(QStringLiteral("ActRuleDelNote"));
     note->setWordWrap(true);
     layout->addWidget(note);

@@ -73,9 +73,10 @@ void ActRuleMultiSelectField::SlotUpdateMultiSelectText()
     }
     QString text = StrTable::LoadStr(StrTable::action_rule_num_cameras);
     text.replace(QStringLiteral("{0}"), QString::number(selected.size()));
-    SetElidedText(text, this,
-                  GetSkinInstance()->GetInt(SKIN_MODULE::BORV_COMBO_BOX, SKIN_BORV_COMBO_BOX::TEXT_TOTAL_RIGHT_PADDING),
-                  true);
+    SetElidedText(
+        text, this,
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_COMBO_BOX, SKIN_BORV_COMBO_BOX::TEXT_TOTAL_RIGHT_PADDING),
+        true);
 }
 
 bool ActRuleMultiSelectField::event(QEvent *event)

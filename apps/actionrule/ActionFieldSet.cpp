@@ -63,7 +63,8 @@ ActionFieldSet::ActionFieldSet(QWidget *parent, ActRulePageMgr *mgr, int idx)
     setFocusPolicy(Qt::ClickFocus);
     m_content = new QWidget(this);
     m_content->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    m_content->setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::ACT_RULE, SKIN_ACT_RULE::FLDSET_MIN_SIZE));
+    m_content->setMinimumSize(
+        GetSkinInstance()->GetSize(SKIN_MODULE::ACT_RULE, SKIN_ACT_RULE::FLDSET_MIN_SIZE));
     SetIdx(idx);
     InitUi();
     InitContent();
@@ -95,7 +96,8 @@ BorvElideLabel *ActionFieldSet::AddLabel(ROW row, const QString &text, bool colo
     return label;
 }
 
-BorvComboBox *ActionFieldSet::AddCombo(ROW row, const QString &label, const QString &emptyText, bool invalidNone)
+BorvComboBox *ActionFieldSet::AddCombo(ROW row, const QString &label, const QString &emptyText,
+                                       bool invalidNone)
 {
     AddLabel(row, label);
     auto *combo = new BorvComboBox(m_content);
@@ -128,7 +130,8 @@ void ActionFieldSet::InitUi()
     m_grid = new QGridLayout(m_content);
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(0);
-    m_grid->setVerticalSpacing(skin->GetInt(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_SPACING));
+    m_grid->setVerticalSpacing(
+        skin->GetInt(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_SPACING));
     m_grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_grid->setColumnMinimumWidth(0, kLabelWidth);
     m_grid->setColumnMinimumWidth(1, kGapWidth);
@@ -168,12 +171,14 @@ void ActionFieldSet::InitUi()
     url->setPlaceholderText(QStringLiteral("http(s)://"));
     url->SetKbdType(KBD_TYPE_HOST);
     m_infoUrl = new BorvInfoIcon(m_content);
-    m_infoUrl->setToolTip(Tip(StrTable::LoadStr(StrTable::action_rule_webhook_url_tip) + QStringLiteral("<br>") +
+    m_infoUrl->setToolTip(Tip(StrTable::LoadStr(StrTable::action_rule_webhook_url_tip) +
+                              QStringLiteral("<br>") +
                               StrTable::LoadStr(StrTable::action_rule_webhook_url_example)));
     m_grid->addWidget(m_infoUrl, ROW_URL, 4, Qt::AlignLeft);
     m_rows[ROW_URL].widgets.append(m_infoUrl);
     AddEdit(ROW_USER, StrTable::LoadStr(StrTable::camera_camera_attr_user), true);
-    BorvLineEdit *password = AddEdit(ROW_PASSWORD, StrTable::LoadStr(StrTable::camera_camera_attr_password), true);
+    BorvLineEdit *password =
+        AddEdit(ROW_PASSWORD, StrTable::LoadStr(StrTable::camera_camera_attr_password), true);
     password->setEchoMode(QLineEdit::Password);
     password->SetKbdType(KBD_TYPE_ALL);
     AddEdit(ROW_KEY, StrTable::LoadStr(StrTable::youtube_live_key), false);
@@ -283,9 +288,11 @@ void ActionFieldSet::InitSignal()
     connect(m_btnAdoPlay, &QAbstractButton::clicked, this, &ActionFieldSet::SlotToggleAdoOut);
     connect(m_combos[ROW_METHOD], changed, this, &ActionFieldSet::SlotMethodChanged);
     connect(m_combos[ROW_SNAPSHOT], changed, this, &ActionFieldSet::SlotAttachSnapshot);
-    connect(m_testPanel->GetButton(kTestButton), &QAbstractButton::clicked, this, &ActionFieldSet::SlotTestSendReq);
+    connect(m_testPanel->GetButton(kTestButton), &QAbstractButton::clicked, this,
+            &ActionFieldSet::SlotTestSendReq);
     if (m_mgr) {
-        connect(m_mgr, &ActRulePageMgr::SigEnumRecAcsCtrlerDoorDone, this, &ActionFieldSet::UpdateCmbDoorDeviceContent);
+        connect(m_mgr, &ActRulePageMgr::SigEnumRecAcsCtrlerDoorDone, this,
+                &ActionFieldSet::UpdateCmbDoorDeviceContent);
         connect(m_mgr, &ActRulePageMgr::SigEnumRecIpSpeakerGrpDone, this,
                 &ActionFieldSet::UpdateCmbSpeakerDeviceContent);
     }
@@ -312,8 +319,9 @@ void ActionFieldSet::SetRowLabel(ROW row, const QString &text)
 
 bool ActionFieldSet::IsRowShown(ROW row) const
 {
-    const QWidget *widget = row == ROW_SNAPSHOT || m_rows[row].widgets.isEmpty() ? m_rows[row].label
-                                                                                  : m_rows[row].widgets.first();
+    const QWidget *widget = row == ROW_SNAPSHOT || m_rows[row].widgets.isEmpty()
+                                ? m_rows[row].label
+                                : m_rows[row].widgets.first();
     return widget && !widget->isHidden();
 }
 
@@ -399,8 +407,9 @@ int ActionFieldSet::GetDevId() const
             return Data(m_combos[ROW_SPEAKER]);
         case ACTRULE_ACT_SRC_VANTORY:
         case ACTRULE_ACT_SRC_LUMENBOX:
-            return Act() == ACTRULE_ACT_SEND_NOTI && Data(m_combos[ROW_SNAPSHOT]) == 1 ? Data(m_combos[ROW_SNAP_CAM])
-                                                                                         : 0;
+            return Act() == ACTRULE_ACT_SEND_NOTI && Data(m_combos[ROW_SNAPSHOT]) == 1
+                       ? Data(m_combos[ROW_SNAP_CAM])
+                       : 0;
         default:
             return 0;
     }
@@ -678,7 +687,8 @@ void ActionFieldSet::UpdateCmbCamDeviceContent()
     }
     const int server = Server();
     if (m_mgr->IsCrvCamLoaded(server)) {
-        ActRuleUtils::UpdateCmb(m_combos[ROW_CAM], m_mgr->GetCamNameIdList(server, ACTRULE_PAGE_ACTION), false, false);
+        ActRuleUtils::UpdateCmb(m_combos[ROW_CAM], m_mgr->GetCamNameIdList(server, ACTRULE_PAGE_ACTION),
+                                false, false);
         return;
     }
     RequestCameras(server);
@@ -691,8 +701,8 @@ void ActionFieldSet::UpdateCmbSendNotificationCamDevContent()
     }
     const int server = Data(m_combos[ROW_SNAP_SERVER]);
     if (m_mgr->IsCrvCamLoaded(server)) {
-        ActRuleUtils::UpdateCmb(m_combos[ROW_SNAP_CAM], m_mgr->GetCamNameIdList(server, ACTRULE_PAGE_ACTION), false,
-                                false);
+        ActRuleUtils::UpdateCmb(m_combos[ROW_SNAP_CAM], m_mgr->GetCamNameIdList(server, ACTRULE_PAGE_ACTION),
+                                false, false);
         return;
     }
     RequestCameras(server);
@@ -737,8 +747,8 @@ void ActionFieldSet::UpdateCmbCamDeviceVisible()
 void ActionFieldSet::UpdateCmbIOModuleDeviceContent()
 {
     if (m_mgr) {
-        ActRuleUtils::UpdateCmb(m_combos[ROW_IOMODULE], m_mgr->GetIOModuleNameIdList(Server(), ACTRULE_PAGE_ACTION),
-                                false, false);
+        ActRuleUtils::UpdateCmb(m_combos[ROW_IOMODULE],
+                                m_mgr->GetIOModuleNameIdList(Server(), ACTRULE_PAGE_ACTION), false, false);
     }
 }
 
@@ -826,8 +836,8 @@ void ActionFieldSet::UpdateCmbAction()
                 Json::Value cap;
                 if (!m_mgr->GetCamCap(Server(), CapCamId(), cap) ||
                     !ActRuleActCodes::FilterCamActions(acts, cap, ruleType)) {
-                    VTRY_LOG(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG, "Failed to parse cam cap, CrvId:%d, CamId:%d", Server(),
-                             Cam());
+                    VTRY_LOG(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG,
+                             "Failed to parse cam cap, CrvId:%d, CamId:%d", Server(), Cam());
                 }
             }
             ref = m_combos[ROW_CAM];
@@ -876,7 +886,8 @@ void ActionFieldSet::UpdateCmbPreset()
 {
     const bool shown = m_mgr && Src() == ACTRULE_ACT_SRC_CAMERA && Act() == ACTRULE_ACT_PRESET;
     if (shown) {
-        ActRuleUtils::UpdateCmb(m_combos[ROW_PRESET], m_mgr->GetCamPresetList(Server(), CapCamId()), false, false);
+        ActRuleUtils::UpdateCmb(m_combos[ROW_PRESET], m_mgr->GetCamPresetList(Server(), CapCamId()), false,
+                                false);
     }
     SetRowVisible(ROW_PRESET, shown);
 }
@@ -885,7 +896,8 @@ void ActionFieldSet::UpdateCmbPatrol()
 {
     const bool shown = m_mgr && Src() == ACTRULE_ACT_SRC_CAMERA && Act() == ACTRULE_ACT_PATROL;
     if (shown) {
-        ActRuleUtils::UpdateCmb(m_combos[ROW_PATROL], m_mgr->GetCamPatrolList(Server(), CapCamId()), false, false);
+        ActRuleUtils::UpdateCmb(m_combos[ROW_PATROL], m_mgr->GetCamPatrolList(Server(), CapCamId()), false,
+                                false);
     }
     SetRowVisible(ROW_PATROL, shown);
 }
@@ -898,7 +910,8 @@ QList<QPair<QString, int>> ActionFieldSet::GetCamDOList() const
         return items;
     }
     const int app = AppCrvId();
-    const BorvDevInfo cam = app != 0 ? sources->GetCamInfo(app, 0, Cam(), 0) : sources->GetCamInfo(Server(), Cam(), 0, 0);
+    const BorvDevInfo cam =
+        app != 0 ? sources->GetCamInfo(app, 0, Cam(), 0) : sources->GetCamInfo(Server(), Cam(), 0, 0);
     int n = 0;
     for (const IOPortDevInfo &port : cam.ioPorts) {
         if (port.ioType == 1) {
@@ -964,7 +977,8 @@ void ActionFieldSet::UpdateCmbIntercomActVisible()
 void ActionFieldSet::UpdateRecAdoPatternData()
 {
     const int src = Src();
-    if (!m_mgr || (src != ACTRULE_ACT_SRC_CAMERA && src != ACTRULE_ACT_SRC_SPEAKER && src != ACTRULE_ACT_SRC_SPEAKER_GRP)) {
+    if (!m_mgr || (src != ACTRULE_ACT_SRC_CAMERA && src != ACTRULE_ACT_SRC_SPEAKER &&
+                   src != ACTRULE_ACT_SRC_SPEAKER_GRP)) {
         return;
     }
     if (!m_mgr->HasAdoPatternData(Server())) {
@@ -984,8 +998,8 @@ void ActionFieldSet::UpdateCmbAdoPattern(bool keepNone)
         }
     }
     const int act = Act();
-    SetRowVisible(ROW_ADO_PATTERN,
-                  act == ACTRULE_ACT_CAM_AUDIO || act == ACTRULE_ACT_SERVER_AUDIO || act == ACTRULE_ACT_LUMENBOX_AUDIO);
+    SetRowVisible(ROW_ADO_PATTERN, act == ACTRULE_ACT_CAM_AUDIO || act == ACTRULE_ACT_SERVER_AUDIO ||
+                                       act == ACTRULE_ACT_LUMENBOX_AUDIO);
 }
 
 void ActionFieldSet::ResetInvalidCmbAdoPattern()
@@ -1082,7 +1096,8 @@ void ActionFieldSet::UpdateEditIntDuraValidRange()
 {
     const int unit = Data(m_cmbTimeUnit);
     const QPair<int, int> range = ActRuleActCodes::DurationRange(unit);
-    const bool known = unit == ACTRULE_TIME_UNIT_SECOND || unit == ACTRULE_TIME_UNIT_MINUTE || unit == ACTRULE_TIME_UNIT_HOUR;
+    const bool known = unit == ACTRULE_TIME_UNIT_SECOND || unit == ACTRULE_TIME_UNIT_MINUTE ||
+                       unit == ACTRULE_TIME_UNIT_HOUR;
     m_edits[ROW_DURATION]->SetIntRange(range.first, range.second, known);
 }
 
@@ -1099,7 +1114,8 @@ void ActionFieldSet::UpdateCmbReturnPosContent()
     if (!m_mgr) {
         return;
     }
-    ActRuleUtils::UpdateCmb(m_combos[ROW_RET_POS], m_mgr->GetReturnPosList(Server(), CapCamId()), false, false);
+    ActRuleUtils::UpdateCmb(m_combos[ROW_RET_POS], m_mgr->GetReturnPosList(Server(), CapCamId()), false,
+                            false);
     m_combos[ROW_RET_POS]->SelectByData(-2, m_combos[ROW_RET_POS]->currentIndex());
 }
 
@@ -1206,15 +1222,19 @@ bool ActionFieldSet::IsDirty()
     auto d = [this](ROW row) { return int(m_combos[row]->IsDirty()); };
     auto e = [this](ROW row) { return int(m_edits[row]->IsDirty()); };
     // Flags only: the line never carries the fields' values (the password among them).
-    VTRY_LOG(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG,
-             "Src:%d Server:%d CamDev:%d IODev:%d SpeakDev:%d DoorDev:%d Act:%d Pre:%d Pat:%d Ado:%d DO:%d IntAct:%d "
-             "Times:%d TimeUnit:%d RetPos:%d Url:%d Acc:%d Pwd:%d EditTime:%d Value1:%d Value2:%d Value3:%d Key:%d "
-             "Event:%d Method:%dAttachSnapshot:%d SendNotiServer:%d SendNotiDev:%d",
-             d(ROW_SRC), d(ROW_SERVER), d(ROW_CAM), d(ROW_IOMODULE), d(ROW_SPEAKER), d(ROW_DOOR), d(ROW_ACTION),
-             d(ROW_PRESET), d(ROW_PATROL), d(ROW_ADO_PATTERN), d(ROW_DO), d(ROW_INTERCOM), d(ROW_TIMES),
-             int(m_cmbTimeUnit->IsDirty()), d(ROW_RET_POS), e(ROW_URL), e(ROW_USER), e(ROW_PASSWORD), e(ROW_DURATION),
-             e(ROW_VALUE1), e(ROW_VALUE2), e(ROW_VALUE3), e(ROW_KEY), e(ROW_EVENT), d(ROW_METHOD), d(ROW_SNAPSHOT),
-             d(ROW_SNAP_SERVER), d(ROW_SNAP_CAM));
+    if (VTRY_LOG_ENABLED(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG,
+                 "Src:%d Server:%d CamDev:%d IODev:%d SpeakDev:%d DoorDev:%d Act:%d Pre:%d Pat:%d Ado:%d "
+                 "DO:%d IntAct:%d "
+                 "Times:%d TimeUnit:%d RetPos:%d Url:%d Acc:%d Pwd:%d EditTime:%d Value1:%d Value2:%d "
+                 "Value3:%d Key:%d "
+                 "Event:%d Method:%dAttachSnapshot:%d SendNotiServer:%d SendNotiDev:%d",
+                 d(ROW_SRC), d(ROW_SERVER), d(ROW_CAM), d(ROW_IOMODULE), d(ROW_SPEAKER), d(ROW_DOOR),
+                 d(ROW_ACTION), d(ROW_PRESET), d(ROW_PATROL), d(ROW_ADO_PATTERN), d(ROW_DO), d(ROW_INTERCOM),
+                 d(ROW_TIMES), int(m_cmbTimeUnit->IsDirty()), d(ROW_RET_POS), e(ROW_URL), e(ROW_USER),
+                 e(ROW_PASSWORD), e(ROW_DURATION), e(ROW_VALUE1), e(ROW_VALUE2), e(ROW_VALUE3), e(ROW_KEY),
+                 e(ROW_EVENT), d(ROW_METHOD), d(ROW_SNAPSHOT), d(ROW_SNAP_SERVER), d(ROW_SNAP_CAM));
+    }
     for (BorvComboBox *combo : AllCombos()) {
         if (combo->IsDirty()) {
             return true;
@@ -1333,8 +1353,10 @@ void ActionFieldSet::UpdateTitleStatus(const Json::Value &record)
     } else {
         status = StrTable::LoadStr(StrTable::action_rule_invalid);
     }
-    const QString colour = GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::ALERT_RED_COLOR_HEX);
-    SetTitleStatus(QStringLiteral(" - <span style=\"font-weight:bold; color:%1\">%2</span>").arg(colour, status));
+    const QString colour =
+        GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::ALERT_RED_COLOR_HEX);
+    SetTitleStatus(
+        QStringLiteral(" - <span style=\"font-weight:bold; color:%1\">%2</span>").arg(colour, status));
 }
 
 // ---- import and export ----
@@ -1342,7 +1364,8 @@ void ActionFieldSet::UpdateTitleStatus(const Json::Value &record)
 bool ActionFieldSet::Import(const Json::Value &record)
 {
     QList<QObject *> blocked;
-    for (ROW row : {ROW_SRC, ROW_SERVER, ROW_CAM, ROW_IOMODULE, ROW_SPEAKER, ROW_DOOR, ROW_ACTION, ROW_TIMES}) {
+    for (ROW row :
+         {ROW_SRC, ROW_SERVER, ROW_CAM, ROW_IOMODULE, ROW_SPEAKER, ROW_DOOR, ROW_ACTION, ROW_TIMES}) {
         blocked.append(m_combos[row]);
     }
     blocked.append(m_cmbTimeUnit);
@@ -1456,8 +1479,9 @@ Json::Value ActionFieldSet::Export() const
 {
     const int src = Src();
     const int act = Act();
-    const int server =
-        src == ACTRULE_ACT_SRC_VANTORY && act == ACTRULE_ACT_SEND_NOTI ? Data(m_combos[ROW_SNAP_SERVER]) : Server();
+    const int server = src == ACTRULE_ACT_SRC_VANTORY && act == ACTRULE_ACT_SEND_NOTI
+                           ? Data(m_combos[ROW_SNAP_SERVER])
+                           : Server();
     Json::Value out(Json::objectValue);
     out["id"] = m_recordId;
     out["actSrc"] = src;
@@ -1570,7 +1594,8 @@ void ActionFieldSet::PlayAdoPattern(int patternId)
     }
     thread->Stop(nullptr);
     thread->SetPatternInfo(this, info);
-    connect(thread, &AudioPatternThread::SigAudioStop, this, &ActionFieldSet::SlotStopAdoPattern, Qt::UniqueConnection);
+    connect(thread, &AudioPatternThread::SigAudioStop, this, &ActionFieldSet::SlotStopAdoPattern,
+            Qt::UniqueConnection);
     thread->Start();
 }
 

@@ -104,7 +104,8 @@ ActionFieldSet *ActionPage::AddActionFieldSet(bool reset)
     connect(fieldSet, &BorvPanel::SigSizeChanged, this, &ActionPage::SlotFieldSetSizeChanged);
     connect(fieldSet, &ActionFieldSet::SigActionChanged, this, &ActionPage::SigActionChanged);
     if (m_mgr) {
-        connect(fieldSet, &ActionFieldSet::SigUpdateCmbCamCapDone, m_mgr, &ActRulePageMgr::SigUpdateCmbCamCapDone);
+        connect(fieldSet, &ActionFieldSet::SigUpdateCmbCamCapDone, m_mgr,
+                &ActRulePageMgr::SigUpdateCmbCamCapDone);
     }
     return fieldSet;
 }
@@ -174,7 +175,8 @@ void ActionPage::Import(const Json::Value &rule)
 {
     Init();
     const Json::Value *actions = VTRYJson::FindMember(rule, "actions");
-    const int n = actions && actions->isArray() ? int(qMin<Json::ArrayIndex>(actions->size(), kMaxFieldSets)) : 0;
+    const int n =
+        actions && actions->isArray() ? int(qMin<Json::ArrayIndex>(actions->size(), kMaxFieldSets)) : 0;
     while (GetFieldSetCount() < n) {
         AddActionFieldSet(true);
     }

@@ -47,9 +47,13 @@ ActRulePageMgr *Manager(QWidget *holder)
         {"id": 2, "name": "Parking <East>", "presetNum": 0, "autoPan": 0, "objTrack": false, "audioOut": true,
          "DONum": 0, "deviceType": 1}]})"),
                      Json::Value(), owner);
-    mgr->PresetBack(true, Parse(R"({"cameraId": 1, "presets": [{"name": "Door", "position": 1}, {"name": "Desk", "position": 2}]})"),
-                    Json::Value(), owner);
-    mgr->PatrolBack(true, Parse(R"({"camId": 1, "patrol": [{"name": "Round", "id": 1}]})"), Json::Value(), owner);
+    mgr->PresetBack(
+        true,
+        Parse(
+            R"({"cameraId": 1, "presets": [{"name": "Door", "position": 1}, {"name": "Desk", "position": 2}]})"),
+        Json::Value(), owner);
+    mgr->PatrolBack(true, Parse(R"({"camId": 1, "patrol": [{"name": "Round", "id": 1}]})"), Json::Value(),
+                    owner);
     mgr->LocalAdoPatternBack(true, Parse(R"({"audioPattern": [{"id": 1, "name": "Bell", "length": 2}]})"),
                              Json::Value(), owner);
     return mgr;
@@ -86,36 +90,43 @@ QWidget *PagesPage(QWidget *parent)
     holder->hide();
     ActRulePageMgr *mgr = Manager(holder);
 
-    grid->addWidget(Cell(page, QStringLiteral("Camera: move to preset, return position"),
-                         FieldSet(page, mgr, 1, R"({"actSrc": 0, "actDevId": 1, "actId": 5, "actItem": {"id": 2},
+    grid->addWidget(
+        Cell(page, QStringLiteral("Camera: move to preset, return position"),
+             FieldSet(page, mgr, 1, R"({"actSrc": 0, "actDevId": 1, "actId": 5, "actItem": {"id": 2},
                              "actRetItem": {"id": 1}, "actTimeUnit": 2, "actTimeDur": 3, "actDevEnable": true})")),
-                    0, 0);
-    ActionFieldSet *webhook = FieldSet(page, mgr, 2, R"({"actSrc": 1, "actId": -1, "extUrl": "http://10.1.2.3/cgi?on=1",
+        0, 0);
+    ActionFieldSet *webhook =
+        FieldSet(page, mgr, 2, R"({"actSrc": 1, "actId": -1, "extUrl": "http://10.1.2.3/cgi?on=1",
         "userName": "admin", "password": "secret", "webhookReqMethod": 2, "httpContentType": 1,
         "httpBody": "{\"on\": 1}", "actTimes": 2, "actTimeUnit": 1, "actTimeDur": 10})");
     webhook->GetTestPanel()->SetSyncState(BorvSyncPanel::SYNC_SUCCESS);
     grid->addWidget(Cell(page, QStringLiteral("Webhook POST, test succeeded"), webhook), 0, 1);
-    ActionFieldSet *ifttt = FieldSet(page, mgr, 3, R"({"actSrc": 12, "actId": -2, "iftttKey": "k3y", "iftttEvent": "door_open",
+    ActionFieldSet *ifttt =
+        FieldSet(page, mgr, 3, R"({"actSrc": 12, "actId": -2, "iftttKey": "k3y", "iftttEvent": "door_open",
         "param1": "a", "param2": "b", "param3": "c", "actTimes": 1, "actTimeUnit": 1, "actTimeDur": 30})");
     ifttt->GetTestPanel()->SetSyncState(BorvSyncPanel::SYNC_SYNCING);
     grid->addWidget(Cell(page, QStringLiteral("IFTTT, test sending"), ifttt), 1, 0);
     ActionFieldSet *noti = FieldSet(page, mgr, 4, R"({"actSrc": 4, "actId": 22, "actDevId": 2})");
     noti->UpdateTitleStatus(Parse(R"({"actSrc": 4, "actId": 22, "actDevId": 9, "actDevEnable": false})"));
-    grid->addWidget(Cell(page, QStringLiteral("Send notification with a snapshot camera, Partial Invalid"), noti), 1, 1);
+    grid->addWidget(
+        Cell(page, QStringLiteral("Send notification with a snapshot camera, Partial Invalid"), noti), 1, 1);
     ActionFieldSet *invalid = FieldSet(page, mgr, 5, R"({"actSrc": 0, "actDevId": 2, "actId": 5})");
     invalid->UpdateTitleStatus(Parse(R"({"actSrc": 0, "actId": 5, "actDevEnable": false})"));
     invalid->IsLocked();
     invalid->ValidateSelection();
     grid->addWidget(Cell(page, QStringLiteral("Camera without presets: Invalid, error look"), invalid), 2, 0);
-    ActionFieldSet *empty = FieldSet(page, mgr, 1, R"({"actSrc": 1, "actId": -1, "webhookReqMethod": 0, "actTimes": 3, "actTimeUnit": 1})");
+    ActionFieldSet *empty =
+        FieldSet(page, mgr, 1,
+                 R"({"actSrc": 1, "actId": -1, "webhookReqMethod": 0, "actTimes": 3, "actTimeUnit": 1})");
     empty->IsLocked();
     grid->addWidget(Cell(page, QStringLiteral("Webhook Auto, empty URL, test idle"), empty), 2, 1);
 
     auto *schedule = new SchedulePage(page, mgr);
     schedule->Init();
     Json::Value rule(Json::objectValue);
-    rule["actSchedule"] = (QString(20, QLatin1Char('0')) + QString(16, QLatin1Char('5')) + QString(300, QLatin1Char('1')))
-                              .toStdString();
+    rule["actSchedule"] =
+        (QString(20, QLatin1Char('0')) + QString(16, QLatin1Char('5')) + QString(300, QLatin1Char('1')))
+            .toStdString();
     schedule->Import(rule);
     schedule->SetNoteVisible(true);
     schedule->setFixedSize(700, 330);
@@ -159,4 +170,5 @@ QWidget *PagesPage(QWidget *parent)
 
 }  // namespace ActionRulePagesSectionFile
 
-static const GallerySection kActionRulePages(QStringLiteral("Action rule pages"), &ActionRulePagesSectionFile::PagesPage);
+static const GallerySection kActionRulePages(QStringLiteral("Action rule pages"),
+                                             &ActionRulePagesSectionFile::PagesPage);
