@@ -152,7 +152,8 @@ void ActionFieldSet::InitUi()
     AddCombo(ROW_IOMODULE, device, noDevice, true);
     AddCombo(ROW_SPEAKER, device, noDevice, true);
     AddCombo(ROW_DOOR, device, noDevice, true);
-    AddCombo(ROW_ACTION, StrTable::LoadStr(StrTable::action_rule_action), QString(), false);
+    // Likewise a stored action type the device no longer offers: never saved as type 0.
+    AddCombo(ROW_ACTION, StrTable::LoadStr(StrTable::action_rule_action), QString(), true);
     AddCombo(ROW_PRESET, StrTable::LoadStr(StrTable::joystick_opt_to_preset),
              StrTable::LoadStr(StrTable::action_rule_no_preset), true);
     AddCombo(ROW_PATROL, StrTable::LoadStr(StrTable::camera_camera_guard),
@@ -1267,8 +1268,8 @@ bool ActionFieldSet::IsLocked()
             locked = true;
         }
     }
-    for (ROW row : {ROW_CAM, ROW_IOMODULE, ROW_SPEAKER, ROW_DOOR, ROW_PRESET, ROW_PATROL, ROW_ADO_PATTERN,
-                    ROW_CONTENT_TYPE}) {
+    for (ROW row : {ROW_ACTION, ROW_CAM, ROW_IOMODULE, ROW_SPEAKER, ROW_DOOR, ROW_PRESET, ROW_PATROL,
+                    ROW_ADO_PATTERN, ROW_CONTENT_TYPE}) {
         if (IsRowShown(row)) {
             m_combos[row]->ValidateValue();
             if (!m_combos[row]->IsLegal()) {

@@ -17,7 +17,8 @@
 //   test never holds the webhook password or the IFTTT key. The preview plays the chosen audio
 //   pattern through the audio-pattern thread and stops on its SigAudioStop.
 // - An action whose stored source is not offered here (its add-on is off) leaves the source list
-//   without selection and is incomplete (IsLocked), so it is never saved as another source.
+//   without selection and is incomplete (IsLocked), so it is never saved as another source; so
+//   is an action whose stored type the device no longer offers.
 // - Clear() empties every text field.
 // GUI thread only.
 

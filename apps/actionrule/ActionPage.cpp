@@ -202,6 +202,8 @@ void ActionPage::Import(const Json::Value &rule)
 
 void ActionPage::ResetContent()
 {
+    // Reset may come before the page was built: it then resets the first field set too.
+    Init();
     for (ActionFieldSet *fieldSet : GetFieldSets()) {
         fieldSet->ResetContent();
     }

@@ -1805,6 +1805,8 @@ void tst_ActRule::editorSaveAndClose()
 {
     QPointer<ActRuleEditor> editor = new ActRuleEditor(Parse(kRuleList), QStringLiteral("Gate"));
     ActRulePageMgr *mgr = editor->GetPageMgr();
+    // The host's cameras are in: the rule's new action is complete.
+    FeedActionDevices(*mgr);
     emit mgr->SigEnumDataDone();
     emit mgr->SigEnumPresetPatrolDone();
     BorvBottomBar *bar = editor->GetBottomBar();
@@ -1854,6 +1856,7 @@ void tst_ActRule::editorSaveAndClose()
     QVERIFY(editor);
     delete editor.data();
     editor = new ActRuleEditor(Parse(kRuleList), QStringLiteral("Gate"));
+    FeedActionDevices(*editor->GetPageMgr());
     emit editor->GetPageMgr()->SigEnumDataDone();
     editor->SlotClose();
     QTRY_VERIFY_WITH_TIMEOUT(!editor, TestSupport::kWaitMs);
@@ -2340,6 +2343,8 @@ void tst_ActRule::fieldSetImportExport_data()
                            << R"({"actId": -2, "actDevId": 0, "iftttKey": "k", "iftttEvent": "e", "param3": "3"})" << false;
     QTest::newRow("source of an add-on that is off: incomplete, not a camera action")
         << R"({"actSrc": 9, "actDevId": 2, "actId": 9, "actItem": {"id": 1}})" << R"({"actSrc": 0})" << true;
+    QTest::newRow("preset move on a camera without presets: incomplete")
+        << R"({"actSrc": 0, "actDevId": 3, "actId": 5, "actItem": {"id": 1}})" << R"({"actDevId": 3, "actId": 0})" << true;
     QTest::newRow("members of other types take their defaults")
         << R"({"actSrc": "0", "actDevId": [1], "actId": 1.5, "actItem": 5, "extUrl": 7, "webhookReqMethod": "2"})"
         << R"({"actSrc": 0, "actDevId": 0, "actId": 0, "actItemId": -1, "extUrl": "", "webhookReqMethod": 1})" << true;
