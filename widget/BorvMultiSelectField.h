@@ -61,6 +61,8 @@ public:
 
     void SetEmptyText(const QString &text) { m_emptyText = text; }
     void SetInvalidTip(const QString &tip) { m_invalidTip = tip; }
+    // Null until SetInvalidTip is called.
+    const QString &GetInvalidTip() const { return m_invalidTip; }
     void AllowNoSelect(bool allow) { m_allowNoSelect = allow; }
     bool IsLegal() const { return m_legal; }
     void SetLegal(bool legal);

@@ -14,20 +14,12 @@
 
 #include <QString>
 
+#include "apps/actionrule/ActRuleActCodes.h"
 #include "apps/actionrule/ActRuleUtils.h"
 
 namespace Json {
 class Value;
 }
-
-// "actTimeUnit" of an action entry.
-enum ACTRULE_TIME_UNIT : int
-{
-    ACTRULE_TIME_UNIT_SECOND = 1,
-    ACTRULE_TIME_UNIT_MINUTE = 2,
-    ACTRULE_TIME_UNIT_HOUR = 3,
-    ACTRULE_TIME_UNIT_FOREVER = -2,
-};
 
 class ActRuleDesc
 {

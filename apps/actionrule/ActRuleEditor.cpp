@@ -2,9 +2,9 @@
 
 #include "apps/actionrule/ActRulePageMgr.h"
 #include "apps/actionrule/InfoPage.h"
-#include "apps/actionrule/standin/ActionPage.h"
+#include "apps/actionrule/ActionPage.h"
 #include "apps/actionrule/standin/EventPage.h"
-#include "apps/actionrule/standin/SchedulePage.h"
+#include "apps/actionrule/SchedulePage.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 #include <json/json.h>
@@ -31,9 +32,14 @@
 #include "apps/actionrule/ActRuleWizard.h"
 #include "apps/actionrule/InfoPage.h"
 #include "apps/actionrule/InfoWizardPage.h"
-#include "apps/actionrule/standin/ActionPage.h"
+#include "apps/actionrule/ActRuleActCodes.h"
+#include "apps/actionrule/ActRuleDelWin.h"
+#include "apps/actionrule/ActRuleMultiSelectField.h"
+#include "apps/actionrule/ActionFieldSet.h"
+#include "apps/actionrule/ScheduleWizardPage.h"
+#include "apps/actionrule/ActionPage.h"
 #include "apps/actionrule/standin/EventPage.h"
-#include "apps/actionrule/standin/SchedulePage.h"
+#include "apps/actionrule/SchedulePage.h"
 #include "common/JournalCapture.h"
 #include "core/VTRYJson.h"
 #include "widget/BorvWindowHeader.h"
@@ -42,8 +48,10 @@
 #include "player/audio/AudioPatternInfo.h"
 #include "player/audio/AudioPatternUtils.h"
 #include "store/BorvAppsStatus.h"
+#include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
 #include "webapi/Destructible.h"
+#include "webapi/WebSocketUtils.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvTabWidget.h"
@@ -66,6 +74,11 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvStatusWidget.h"
+#include "widget/BorvSyncPanel.h"
+#include "widget/BorvMultiSelectMenu.h"
+#include "widget/BorvBottomBar.h"
+#include "common/JournalCapture.h"
+#include "core/JournalConfigurer.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvListView.h"
 
@@ -205,6 +218,36 @@ private slots:
     void editorUpdateUiAndEventTab();
     void editorMessages();
     void wizardPagesAndReplies();
+
+    void actionLists_data();
+    void actionLists();
+    void actionFilters_data();
+    void actionFilters();
+    void actionRows_data();
+    void actionRows();
+    void actionTimeDur_data();
+    void actionTimeDur();
+    void fieldSetSaveForm_data();
+    void fieldSetSaveForm();
+    void fieldSetRows_data();
+    void fieldSetRows();
+    void fieldSetTimeAndLock();
+    void fieldSetImportExport_data();
+    void fieldSetImportExport();
+    void fieldSetTitleStatus_data();
+    void fieldSetTitleStatus();
+    void fieldSetHomeModeAndSecrets();
+    void fieldSetModuleOutputs_data();
+    void fieldSetModuleOutputs();
+    void actionPageAddDelete();
+    void actionPageImport();
+    void schedulePageText_data();
+    void schedulePageText();
+    void deleteWindowTicks_data();
+    void deleteWindowTicks();
+    void multiSelectField_data();
+    void multiSelectField();
+    void multiSelectFieldTooltip();
 };
 
 void tst_ActRule::initTestCase()
@@ -1073,6 +1116,31 @@ const char kRuleList[] = R"([
  {"name": "Dock", "ruleId": 9, "multiRuleId": 9, "events": [{"evtSrc": 0, "evtCrvId": 9, "evtId": 5}]}
 ])";
 
+// The devices the rules of these tests name, as the action field sets find them: host cameras
+// 1, 2, 10 and 11, camera 101 of recording server 3, I/O module 40 of server 3; servers 3 and 5
+// are enabled and normal.
+// Recording servers 3 and 5 normal, 7 and 8 disconnected (status 1).
+void FillServerStore()
+{
+    GlobalStore::GetServerList()->Reset();
+    GlobalStore::GetServerList()->RetranslateUi();
+    GlobalStore::GetServerList()->SlotWebSocketUpdate(
+        WS_CMD_CRV_UPDATE, Parse(R"({"crvRecord":{"delData":{"data":[]},"updData":{"data":{"slavecrv":[)"
+                                 R"({"id":3,"name":"Rec 3","enable":true,"status":0},)"
+                                 R"({"id":5,"name":"Rec 5","enable":true,"status":0},)"
+                                 R"({"id":7,"name":"Rec 7","enable":true,"status":1},)"
+                                 R"({"id":8,"name":"Rec 8","enable":true,"status":1}]}}}})"));
+}
+
+void FeedActionDevices(ActRulePageMgr &mgr)
+{
+    FillServerStore();
+    mgr.CamListBack(true, Parse(R"({"cameras": [{"id": 1, "name": "C1"}, {"id": 2, "name": "C2"},
+                                   {"id": 10, "name": "C10"}, {"id": 11, "name": "C11"},
+                                   {"id": 101, "name": "R101", "ownerCrvId": 3, "camIdOnRecServer": 1001}]})"),
+                    Json::Value(), Owner(0));
+}
+
 QString BoxText(BorvMsgWidget *box)
 {
     QStringList texts;
@@ -1541,7 +1609,7 @@ void tst_ActRule::isReasonable_data()
         << R"({"actCrvId": 3, "actSrc": 0, "actDevId": 101, "actId": 4})" << disabled;
     QTest::newRow("recording server I/O module, host id translated")
         << 0 << R"({"evtCrvId": 3, "evtSrc": 7, "evtDevId": 14, "evtId": 2})"
-        << R"({"actCrvId": 3, "actSrc": 7, "actDevId": 40, "actId": 4})" << disabled;
+        << R"({"actCrvId": 3, "actSrc": 7, "actDevId": 40, "actId": 10})" << disabled;
     // An incoming webhook (source 13, event 1) with an outgoing webhook (source 13, action 1): no
     // device on either side, so not "the same device".
     QTest::newRow("entries without devices") << 0 << R"({"evtCrvId": 0, "evtSrc": 13, "evtId": 1})"
@@ -1560,9 +1628,10 @@ void tst_ActRule::isReasonable()
     QFETCH(QString, rejectedWith);
     QWidget parent;
     ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
-    mgr.CamListBack(true, Parse(R"({"cameras": [{"id": 101, "ownerCrvId": 3, "camIdOnRecServer": 1001}]})"),
-                    Json::Value(), Owner(0));
-    mgr.IOModuleBack(true, Parse(R"({"modules": [{"id": 40, "owner_crv_id": 3, "id_on_rec_server": 14}]})"),
+    FeedActionDevices(mgr);
+    // I/O module actions are offered with the I/O module add-on only.
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), true);
+    mgr.IOModuleBack(true, Parse(R"({"modules": [{"id": 40, "name": "M40", "owner_crv_id": 3, "id_on_rec_server": 14}]})"),
                      Json::Value(), {});
     Json::Value rule(Json::objectValue);
     rule["name"] = "R";
@@ -1572,7 +1641,9 @@ void tst_ActRule::isReasonable()
     rule["actions"].append(TestSupport::ParseJsonOk(action));
     mgr.SetUserInput(rule);
     QString text;
-    QCOMPARE(mgr.IsReasonable(text), rejectedWith.isEmpty());
+    const bool reasonable = mgr.IsReasonable(text);
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), false);
+    QCOMPARE(reasonable, rejectedWith.isEmpty());
     QCOMPARE(text, rejectedWith);
 }
 
@@ -1631,7 +1702,7 @@ void tst_ActRule::scheduleOccupancy_data()
         << 1 << -1 << "[" + lens10 + "," + lens10 + "]" << 48 << 2 << true << false;
     QTest::newRow("triggered rule: nothing marked, note shown") << 0 << -1 << "[" + lens10 + "]" << 0 << 0 << true << false;
     QTest::newRow("no lens action: note hidden")
-        << 1 << -1 << R"([{"actSrc": 0, "actId": 4, "actDevId": 10}, {"actSrc": 7, "actId": 5, "actDevId": 10}])" << 0 << 0 << false << false;
+        << 1 << -1 << R"([{"actSrc": 0, "actId": 4, "actDevId": 10}, {"actSrc": 4, "actId": 5, "actDevId": 10}])" << 0 << 0 << false << false;
     QTest::newRow("the edited rule itself is left out") << 1 << 1 << "[" + lens10 + "]" << 0 << 0 << true << false;
     // The dropped lens action is a change of the actions: the occupancy is worked out again, empty.
     QTest::newRow("a camera used all week: conflict") << 1 << -1 << "[" + lens11 + "]" << 0 << 0 << false << true;
@@ -1660,22 +1731,27 @@ void tst_ActRule::scheduleOccupancy()
     list[3]["actSchedule"] = std::string(336, '1');
     QWidget parent;
     ActRulePageMgr mgr(&parent, list, QString());
+    FeedActionDevices(mgr);
     Json::Value rule(Json::objectValue);
     rule["name"] = "Mine";
     rule["multiRuleId"] = multiRuleId;
     rule["ruleType"] = ruleType;
     rule["actions"] = TestSupport::ParseJsonOk(actions);
     rule["actSchedule"] = std::string(336, '1');
-    mgr.SetUserInput(rule);
+    // The action page announces its actions while it imports them: a conflict may show then.
     QSignalSpy conflicts(&mgr, &ActRulePageMgr::SigScheduleConflict);
+    mgr.SetUserInput(rule);
     mgr.SlotUpdateSchedule();
-    QCOMPARE(conflicts.count(), conflict ? 1 : 0);
+    QCOMPARE(conflicts.count() > 0, conflict);
     QCOMPARE(mgr.GetOccupancy()[0], firstCounter);
     const QString schedule = mgr.GetSchedulePage()->GetMarkedSchedule();
     if (conflict) {
-        // The schedule stays as it was and the lens action is dropped.
+        // The schedule stays as it was and the lens action is reset to the camera's first one.
         QCOMPARE(schedule, QString(336, QLatin1Char('1')));
-        QCOMPARE(mgr.GetActionPage()->Export()["actions"].size(), 0u);
+        const Json::Value actions = mgr.GetActionPage()->Export()["actions"];
+        QCOMPARE(actions.size(), 1u);
+        QCOMPARE(actions[0]["actSrc"].asInt(), 0);
+        QVERIFY(!ActRuleActCodes::IsLensAction(0, actions[0]["actId"].asInt()));
         return;
     }
     QCOMPARE(schedule, QString(marked, QLatin1Char('5')) + QString(336 - marked, QLatin1Char('1')));
@@ -1729,6 +1805,8 @@ void tst_ActRule::editorSaveAndClose()
 {
     QPointer<ActRuleEditor> editor = new ActRuleEditor(Parse(kRuleList), QStringLiteral("Gate"));
     ActRulePageMgr *mgr = editor->GetPageMgr();
+    // The host's cameras are in: the rule's new action is complete.
+    FeedActionDevices(*mgr);
     emit mgr->SigEnumDataDone();
     emit mgr->SigEnumPresetPatrolDone();
     BorvBottomBar *bar = editor->GetBottomBar();
@@ -1778,6 +1856,7 @@ void tst_ActRule::editorSaveAndClose()
     QVERIFY(editor);
     delete editor.data();
     editor = new ActRuleEditor(Parse(kRuleList), QStringLiteral("Gate"));
+    FeedActionDevices(*editor->GetPageMgr());
     emit editor->GetPageMgr()->SigEnumDataDone();
     editor->SlotClose();
     QTRY_VERIFY_WITH_TIMEOUT(!editor, TestSupport::kWaitMs);
@@ -1832,6 +1911,7 @@ void tst_ActRule::editorMessages()
     QVERIFY(BoxText(box).contains(StrTable::LoadStr(StrTable::action_rule_schedule_conflict)));
     // A pointless pair is shown with the event's text and nothing is sent.
     ActRulePageMgr *mgr = editor->GetPageMgr();
+    FeedActionDevices(*mgr);
     mgr->SetUserInput(Parse(R"({"name": "X", "ruleType": 0, "events": [{"evtSrc": 0, "evtDevId": 1, "evtId": 2}],
                                  "actions": [{"actSrc": 0, "actDevId": 1, "actId": 4}]})"));
     editor->SlotSendSaveWebapi();
@@ -1879,6 +1959,767 @@ void tst_ActRule::wizardPagesAndReplies()
     wizard->SlotGetSaveCallback(true, VTRY_WEBAPI_ERR_CODE(0));
     QCOMPARE(saved.count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!wizard, TestSupport::kWaitMs);
+}
+
+// ---- action codes, field sets, pages, schedule page, multi-select field, delete window ----
+
+namespace {
+
+QString Codes(const QList<int> &codes)
+{
+    QStringList out;
+    for (int code : codes) {
+        out << QString::number(code);
+    }
+    return out.join(QLatin1Char(','));
+}
+
+QString ComboCodes(const BorvComboBox *combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i) {
+        out << QString::number(combo->itemData(i).toInt());
+    }
+    return out.join(QLatin1Char(','));
+}
+
+// A page manager over fixture caches: host cameras 1 ("presetNum" 2, two presets, one patrol),
+// 2 (no capability keys), 3 (every key 0 or false) and 4 (an intercom); two audio patterns.
+struct ActionFixture
+{
+    QWidget parent;
+    ActRulePageMgr mgr{&parent, Json::Value(Json::arrayValue), QString()};
+
+    explicit ActionFixture(int ruleType = 0)
+    {
+        // The connected host only, named as after sign-in.
+        GlobalStore::GetServerList()->Reset();
+        GlobalStore::GetServerList()->RetranslateUi();
+        mgr.CamListBack(true, Parse(R"({"cameras": [
+            {"id": 1, "name": "Lobby", "presetNum": 2, "autoPan": 1, "objTrack": true, "audioOut": true,
+             "DONum": 1, "deviceType": 1},
+            {"id": 2, "name": "Yard"},
+            {"id": 3, "name": "Plain", "presetNum": 0, "autoPan": 0, "objTrack": false, "audioOut": false,
+             "DONum": 0, "deviceType": 1},
+            {"id": 4, "name": "Door phone", "presetNum": 0, "autoPan": 0, "objTrack": false, "audioOut": true,
+             "DONum": 0, "deviceType": 128}]})"),
+                        Json::Value(), Owner(0));
+        mgr.PresetBack(true, Parse(R"({"cameraId": 1, "presets": [{"name": "Desk", "position": 2},
+                                                                   {"name": "Door", "position": 5}]})"),
+                       Json::Value(), Owner(0));
+        mgr.PatrolBack(true, Parse(R"({"camId": 1, "patrol": [{"name": "Round", "id": 7}]})"), Json::Value(),
+                       Owner(0));
+        mgr.LocalAdoPatternBack(true, Parse(R"({"audioPattern": [{"id": 1, "name": "Bell", "length": 2},
+                                                                  {"id": 4, "name": "Siren", "length": 3}]})"),
+                                Json::Value(), {});
+        mgr.GetInfoPage()->GetRuleTypeCombo()->setCurrentIndex(ruleType);
+    }
+};
+
+}  // namespace
+
+void tst_ActRule::actionLists_data()
+{
+    QTest::addColumn<int>("src");
+    QTest::addColumn<int>("ruleType");
+    QTest::addColumn<bool>("home");
+    QTest::addColumn<QString>("acts");
+    QTest::newRow("camera, triggered") << 0 << 0 << false << "3,13,4,5,6,7,8,9,10,14,1,2,17,21";
+    QTest::newRow("camera, scheduled: no pop-up") << 0 << 1 << false << "3,13,4,5,6,7,8,9,10,14,1,2,17";
+    QTest::newRow("door, triggered") << 2 << 0 << false << "18,19,20";
+    QTest::newRow("door, scheduled starts with Lock") << 2 << 1 << false << "19,20";
+    QTest::newRow("vantory, triggered") << 4 << 0 << false << "11,15,16,22";
+    QTest::newRow("vantory, home-mode event") << 4 << 0 << true << "11,22";
+    QTest::newRow("vantory, scheduled") << 4 << 1 << false << "11,22";
+    QTest::newRow("lumenbox") << 6 << 0 << false << "12";
+    QTest::newRow("I/O module") << 7 << 1 << false << "10,14";
+    QTest::newRow("speaker") << 9 << 0 << false << "9";
+    QTest::newRow("speaker group") << 10 << 1 << false << "9";
+    QTest::newRow("webhook has no list") << 1 << 0 << false << "";
+    QTest::newRow("IFTTT has no list") << 12 << 0 << false << "";
+}
+
+void tst_ActRule::actionLists()
+{
+    QFETCH(int, src);
+    QFETCH(int, ruleType);
+    QFETCH(bool, home);
+    QFETCH(QString, acts);
+    QCOMPARE(Codes(ActRuleActCodes::ActionList(src, ruleType, home)), acts);
+}
+
+void tst_ActRule::actionFilters_data()
+{
+    QTest::addColumn<bool>("io");
+    QTest::addColumn<int>("ruleType");
+    QTest::addColumn<QString>("cap");
+    QTest::addColumn<bool>("parsed");
+    QTest::addColumn<QString>("acts");
+    const QString all = R"({"presetNum": 2, "autoPan": 1, "objTrack": true, "audioOut": true, "DONum": 2, "deviceType": 128})";
+    QTest::newRow("everything offered") << false << 0 << all << true << "3,13,4,5,6,7,8,9,10,14,1,2,17,21";
+    QTest::newRow("scheduled drops recording") << false << 1 << all << true << "4,5,6,7,8,9,10,14,1,2,17";
+    QTest::newRow("no presets") << false << 0
+        << R"({"presetNum": 0, "autoPan": 1, "objTrack": true, "audioOut": true, "DONum": 2, "deviceType": 128})" << true
+        << "3,13,4,7,8,9,10,14,1,2,17,21";
+    QTest::newRow("nothing but basics") << false << 0
+        << R"({"presetNum": 0, "autoPan": 0, "objTrack": false, "audioOut": false, "DONum": 0, "deviceType": 1})" << true
+        << "3,13,4,1,2,21";
+    QTest::newRow("a key missing: every action") << false << 1
+        << R"({"presetNum": 0, "autoPan": 0, "objTrack": false, "audioOut": false, "DONum": 0})" << false
+        << "3,13,4,5,6,7,8,9,10,14,1,2,17";
+    QTest::newRow("a key of another type reads as its default") << false << 0
+        << R"({"presetNum": "2", "autoPan": 1, "objTrack": true, "audioOut": true, "DONum": 2, "deviceType": 128})" << true
+        << "3,13,4,7,8,9,10,14,1,2,17,21";
+    QTest::newRow("not an object") << false << 0 << R"([1, 2])" << false << "3,13,4,5,6,7,8,9,10,14,1,2,17,21";
+    QTest::newRow("I/O module with outputs") << true << 0 << R"({"DONum": 2})" << true << "10,14";
+    QTest::newRow("I/O module without outputs") << true << 0 << R"({"DONum": 0})" << true << "";
+    QTest::newRow("I/O record without DONum") << true << 0 << R"({"io_list": []})" << false << "10,14";
+}
+
+void tst_ActRule::actionFilters()
+{
+    QFETCH(bool, io);
+    QFETCH(int, ruleType);
+    QFETCH(QString, cap);
+    QFETCH(bool, parsed);
+    QFETCH(QString, acts);
+    QList<int> list = ActRuleActCodes::ActionList(io ? 7 : 0, ruleType, false);
+    const Json::Value record = Parse(cap.toUtf8().constData());
+    const bool done = io ? ActRuleActCodes::FilterIOModuleActions(list, &record)
+                         : ActRuleActCodes::FilterCamActions(list, record, ruleType);
+    QCOMPARE(done, parsed);
+    QCOMPARE(Codes(list), acts);
+}
+
+void tst_ActRule::actionRows_data()
+{
+    QTest::addColumn<int>("ruleType");
+    QTest::addColumn<int>("src");
+    QTest::addColumn<int>("act");
+    QTest::addColumn<bool>("repeat");
+    QTest::addColumn<int>("timeRow");
+    QTest::addColumn<bool>("timeShown");
+    QTest::addColumn<bool>("lens");
+    QTest::newRow("snapshots") << 0 << 0 << 4 << true << 2 << true << false;
+    QTest::newRow("patrol, scheduled: loops") << 1 << 0 << 6 << true << 2 << true << true;
+    QTest::newRow("preset, triggered: duration") << 0 << 0 << 5 << false << 1 << true << true;
+    QTest::newRow("preset, scheduled: no duration") << 1 << 0 << 5 << false << 1 << false << true;
+    QTest::newRow("recording") << 0 << 0 << 3 << false << 1 << true << false;
+    QTest::newRow("enable camera") << 0 << 0 << 1 << false << 0 << false << false;
+    QTest::newRow("camera audio") << 0 << 0 << 9 << true << 2 << true << false;
+    QTest::newRow("vantory audio") << 0 << 4 << 11 << true << 2 << true << false;
+    QTest::newRow("home mode") << 0 << 4 << 15 << false << 0 << false << false;
+    QTest::newRow("notification") << 0 << 4 << 22 << false << 0 << false << false;
+    QTest::newRow("webhook") << 0 << 1 << -1 << true << 2 << true << false;
+    QTest::newRow("IFTTT, scheduled") << 1 << 12 << -2 << false << 2 << true << false;
+    QTest::newRow("I/O output") << 0 << 7 << 10 << false << 1 << true << false;
+    QTest::newRow("speaker group") << 0 << 10 << 9 << true << 2 << true << false;
+    QTest::newRow("door") << 0 << 2 << 19 << false << 0 << false << false;
+    QTest::newRow("auto pan on an I/O module is no lens action") << 0 << 7 << 7 << false << 1 << true << false;
+}
+
+void tst_ActRule::actionRows()
+{
+    QFETCH(int, ruleType);
+    QFETCH(int, src);
+    QFETCH(int, act);
+    QFETCH(bool, repeat);
+    QFETCH(int, timeRow);
+    QFETCH(bool, timeShown);
+    QFETCH(bool, lens);
+    QCOMPARE(ActRuleActCodes::IsShowCmbRepeatTimes(ruleType, src, act), repeat);
+    QCOMPARE(int(ActRuleActCodes::GetTimeRow(src, act)), timeRow);
+    QCOMPARE(ActRuleActCodes::IsTimeRowShown(ruleType, src, act), timeShown);
+    QCOMPARE(ActRuleActCodes::IsLensAction(src, act), lens);
+}
+
+void tst_ActRule::actionTimeDur_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("dur");
+    QTest::newRow("integer") << R"({"actTimeDur": 30})" << 30;
+    QTest::newRow("decimal text") << R"({"actTimeDur": "45"})" << 45;
+    QTest::newRow("missing") << R"({})" << 10;
+    QTest::newRow("text with a sign") << R"({"actTimeDur": "-5"})" << 10;
+    QTest::newRow("text with blanks") << R"({"actTimeDur": " 5"})" << 10;
+    QTest::newRow("empty text") << R"({"actTimeDur": ""})" << 10;
+    QTest::newRow("ten digits") << R"({"actTimeDur": "1234567890"})" << 10;
+    QTest::newRow("fraction") << R"({"actTimeDur": 2.5})" << 10;
+    QTest::newRow("bool") << R"({"actTimeDur": true})" << 10;
+    QTest::newRow("object") << R"({"actTimeDur": {"v": 1}})" << 10;
+    QTest::newRow("beyond int") << R"({"actTimeDur": 99999999999})" << 10;
+}
+
+void tst_ActRule::actionTimeDur()
+{
+    QFETCH(QString, action);
+    QFETCH(int, dur);
+    QCOMPARE(ActRuleActCodes::ReadTimeDur(Parse(action.toUtf8().constData())), dur);
+    QCOMPARE(ActRuleActCodes::DurationRange(1), qMakePair(1, 86400));
+    QCOMPARE(ActRuleActCodes::DurationRange(2), qMakePair(1, 1440));
+    QCOMPARE(ActRuleActCodes::DurationRange(3), qMakePair(1, 24));
+    QCOMPARE(ActRuleActCodes::DurationRange(-2), qMakePair(0, 1));
+}
+
+void tst_ActRule::fieldSetSaveForm_data()
+{
+    QTest::addColumn<int>("src");
+    QTest::addColumn<int>("actId");
+    QTest::addColumn<int>("devId");
+    QTest::addColumn<int>("itemId");
+    QTest::newRow("webhook") << 1 << -1 << -1 << -1;
+    QTest::newRow("IFTTT") << 12 << -2 << 0 << -1;
+    QTest::newRow("camera: first action") << 0 << 3 << 1 << -1;
+    QTest::newRow("vantory: audio output of the first pattern") << 4 << 11 << 0 << 1;
+}
+
+void tst_ActRule::fieldSetSaveForm()
+{
+    QFETCH(int, src);
+    QFETCH(int, actId);
+    QFETCH(int, devId);
+    QFETCH(int, itemId);
+    ActionFixture fx;
+    ActionFieldSet fieldSet(&fx.parent, &fx.mgr, 1);
+    fieldSet.ResetContent();
+    fieldSet.GetCombo(ActionFieldSet::ROW_SRC)->SelectByData(src, -1);
+    const Json::Value out = fieldSet.Export();
+    // Every key, whatever the source.
+    for (const char *key : {"id", "actSrc", "actCrvId", "actDevId", "actId", "actItemId", "actTimes", "actTimeUnit",
+                            "actTimeDur", "actRetPos", "extUrl", "userName", "password", "iftttKey", "iftttEvent",
+                            "param1", "param2", "param3", "webhookReqMethod", "httpContentType", "httpBody"}) {
+        QVERIFY2(out.isMember(key), key);
+    }
+    QCOMPARE(out.size(), 21u);
+    QCOMPARE(out["id"].asInt(), -1);
+    QCOMPARE(out["actSrc"].asInt(), src);
+    QCOMPARE(out["actId"].asInt(), actId);
+    QCOMPARE(out["actDevId"].asInt(), devId);
+    QCOMPARE(out["actItemId"].asInt(), itemId);
+    QVERIFY(out["actTimeDur"].isString());
+    QCOMPARE(out["actTimeDur"].asString(), std::string("10"));
+    QCOMPARE(out["webhookReqMethod"].asInt(), 1);
+    QCOMPARE(fieldSet.GetTitle(), StrTable::LoadStr(StrTable::action_rule_action) + QStringLiteral(" 1"));
+}
+
+void tst_ActRule::fieldSetRows_data()
+{
+    QTest::addColumn<int>("ruleType");
+    QTest::addColumn<int>("cam");
+    QTest::addColumn<int>("act");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("preset, triggered") << 0 << 1 << 5 << "3,13,4,5,6,7,8,9,10,14,1,2,21" << "preset,duration,retpos";
+    QTest::newRow("patrol, scheduled: loops") << 1 << 1 << 6 << "4,5,6,7,8,9,10,14,1,2" << "patrol,times,duration,retpos";
+    QTest::newRow("camera audio") << 0 << 1 << 9 << "3,13,4,5,6,7,8,9,10,14,1,2,21" << "audio,times,duration";
+    QTest::newRow("camera output") << 0 << 1 << 10 << "3,13,4,5,6,7,8,9,10,14,1,2,21" << "do,duration";
+    QTest::newRow("no capability record: every action") << 0 << 2 << 17 << "3,13,4,5,6,7,8,9,10,14,1,2,17,21" << "intercom";
+    QTest::newRow("plain camera") << 0 << 3 << 4 << "3,13,4,1,2,21" << "times,duration";
+    QTest::newRow("intercom camera") << 0 << 4 << 17 << "3,13,4,9,1,2,17,21" << "intercom";
+}
+
+void tst_ActRule::fieldSetRows()
+{
+    QFETCH(int, ruleType);
+    QFETCH(int, cam);
+    QFETCH(int, act);
+    QFETCH(QString, offered);
+    QFETCH(QString, shown);
+    ActionFixture fx(ruleType);
+    ActionFieldSet fieldSet(&fx.parent, &fx.mgr, 2);
+    fieldSet.ResetContent();
+    fieldSet.GetCombo(ActionFieldSet::ROW_CAM)->SelectByData(cam, -1);
+    QCOMPARE(ComboCodes(fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)), offered);
+    fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)->SelectByData(act, -1);
+    const QList<QPair<QString, ActionFieldSet::ROW>> rows = {
+        {"preset", ActionFieldSet::ROW_PRESET},     {"patrol", ActionFieldSet::ROW_PATROL},
+        {"audio", ActionFieldSet::ROW_ADO_PATTERN}, {"do", ActionFieldSet::ROW_DO},
+        {"intercom", ActionFieldSet::ROW_INTERCOM}, {"times", ActionFieldSet::ROW_TIMES},
+        {"duration", ActionFieldSet::ROW_DURATION}, {"retpos", ActionFieldSet::ROW_RET_POS},
+        {"url", ActionFieldSet::ROW_URL},           {"key", ActionFieldSet::ROW_KEY}};
+    QStringList seen;
+    for (const auto &row : rows) {
+        if (fieldSet.IsRowShown(row.second)) {
+            seen << row.first;
+        }
+    }
+    QCOMPARE(seen.join(QLatin1Char(',')), shown);
+    QVERIFY(fieldSet.IsRowShown(ActionFieldSet::ROW_CAM));
+    QVERIFY(!fieldSet.IsRowShown(ActionFieldSet::ROW_SERVER));
+    const QString timesLabel = static_cast<BorvElideLabel *>(fieldSet.GetRowLabel(ActionFieldSet::ROW_TIMES))->GetCompleteText();
+    if (shown.contains(QLatin1String("times"))) {
+        QCOMPARE(timesLabel, StrTable::LoadStr(ruleType ? StrTable::action_rule_loops_per_cycle : StrTable::action_rule_times) +
+                                 QLatin1Char(':'));
+    }
+}
+
+void tst_ActRule::fieldSetTimeAndLock()
+{
+    ActionFixture fx;
+    ActionFieldSet fieldSet(&fx.parent, &fx.mgr, 1);
+    fieldSet.ResetContent();
+    fieldSet.GetCombo(ActionFieldSet::ROW_CAM)->SelectByData(1, -1);
+    fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)->SelectByData(5, -1);
+    QCOMPARE(ComboCodes(fieldSet.GetTimeUnitCombo()), QStringLiteral("1,2,3,-2"));
+    QCOMPARE(ComboCodes(fieldSet.GetCombo(ActionFieldSet::ROW_PRESET)), QStringLiteral("2,5"));
+    QCOMPARE(ComboCodes(fieldSet.GetCombo(ActionFieldSet::ROW_RET_POS)), QStringLiteral("2,5,-2"));
+    QCOMPARE(fieldSet.GetCombo(ActionFieldSet::ROW_RET_POS)->currentData().toInt(), -2);
+    // Forever disables the number and the return position; minutes allow 1 to 1440.
+    fieldSet.GetTimeUnitCombo()->SelectByData(-2, -1);
+    QVERIFY(!fieldSet.GetEdit(ActionFieldSet::ROW_DURATION)->isEnabled());
+    QVERIFY(!fieldSet.GetCombo(ActionFieldSet::ROW_RET_POS)->isEnabled());
+    fieldSet.GetTimeUnitCombo()->SelectByData(2, -1);
+    QVERIFY(fieldSet.GetEdit(ActionFieldSet::ROW_DURATION)->isEnabled());
+    QCOMPARE(fieldSet.GetEdit(ActionFieldSet::ROW_DURATION)->GetIntRange(), std::make_pair(1, 1440));
+    QVERIFY(!fieldSet.IsLocked());
+    fieldSet.GetEdit(ActionFieldSet::ROW_DURATION)->setText(QStringLiteral("1441"));
+    QVERIFY(fieldSet.IsLocked());
+    fieldSet.GetEdit(ActionFieldSet::ROW_DURATION)->setText(QStringLiteral("30"));
+    QVERIFY(!fieldSet.IsLocked());
+    // Take snapshots once: no interval.
+    fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)->SelectByData(4, -1);
+    fieldSet.GetCombo(ActionFieldSet::ROW_TIMES)->SelectByData(1, -1);
+    QVERIFY(!fieldSet.GetEdit(ActionFieldSet::ROW_DURATION)->parentWidget()->isEnabled());
+    fieldSet.GetCombo(ActionFieldSet::ROW_TIMES)->SelectByData(3, -1);
+    QVERIFY(fieldSet.GetEdit(ActionFieldSet::ROW_DURATION)->parentWidget()->isEnabled());
+    // A camera without presets: the preset list is empty and the action cannot be saved.
+    fieldSet.GetCombo(ActionFieldSet::ROW_CAM)->SelectByData(2, -1);
+    fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)->SelectByData(5, -1);
+    QCOMPARE(fieldSet.GetCombo(ActionFieldSet::ROW_PRESET)->count(), 0);
+    QVERIFY(fieldSet.IsLocked());
+    // Webhook: GET hides content type and body; POST shows them and needs a body.
+    fieldSet.GetCombo(ActionFieldSet::ROW_SRC)->SelectByData(1, -1);
+    QVERIFY(!fieldSet.IsRowShown(ActionFieldSet::ROW_ACTION));
+    QVERIFY(!fieldSet.IsRowShown(ActionFieldSet::ROW_BODY));
+    QVERIFY(fieldSet.IsLocked());  // empty URL
+    fieldSet.GetEdit(ActionFieldSet::ROW_URL)->setText(QStringLiteral("http://10.0.0.9/cgi"));
+    QVERIFY(!fieldSet.IsLocked());
+    fieldSet.GetCombo(ActionFieldSet::ROW_METHOD)->SelectByData(2, -1);
+    QVERIFY(fieldSet.IsRowShown(ActionFieldSet::ROW_BODY));
+    QVERIFY(fieldSet.IsRowShown(ActionFieldSet::ROW_CONTENT_TYPE));
+    QVERIFY(fieldSet.IsLocked());
+    fieldSet.GetEdit(ActionFieldSet::ROW_BODY)->setText(QStringLiteral("on"));
+    QVERIFY(!fieldSet.IsLocked());
+    // Changing the rule type resets the action and the duration.
+    fieldSet.GetCombo(ActionFieldSet::ROW_SRC)->SelectByData(0, -1);
+    fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)->SelectByData(21, -1);
+    fieldSet.GetEdit(ActionFieldSet::ROW_DURATION)->setText(QStringLiteral("77"));
+    fx.mgr.GetInfoPage()->GetRuleTypeCombo()->setCurrentIndex(1);
+    fieldSet.UpdateRuleTypeChanged();
+    QCOMPARE(fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)->currentIndex(), 0);
+    QVERIFY(ComboCodes(fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)).indexOf(QLatin1String("21")) < 0);
+    QCOMPARE(fieldSet.GetEdit(ActionFieldSet::ROW_DURATION)->text(), QStringLiteral("10"));
+}
+
+void tst_ActRule::fieldSetImportExport_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("move to preset")
+        << R"({"id": 31, "actSrc": 0, "actDevId": 1, "actId": 5, "actItem": {"id": 5}, "actRetItem": {"id": 2},
+              "actTimes": 1, "actTimeUnit": 2, "actTimeDur": 30})"
+        << R"({"id": 31, "actCrvId": 0, "actDevId": 1, "actId": 5, "actItemId": 5, "actRetPos": 2, "actTimeUnit": 2,
+              "actTimeDur": "30"})" << false;
+    QTest::newRow("duration echoed as text") << R"({"actSrc": 0, "actDevId": 1, "actId": 3, "actTimeUnit": 1, "actTimeDur": "45"})"
+                                             << R"({"id": -1, "actId": 3, "actTimeDur": "45"})" << false;
+    QTest::newRow("patrol and audio") << R"({"actSrc": 0, "actDevId": 1, "actId": 6, "actItem": {"id": 7}, "actTimes": 4, "actTimeUnit": 1})"
+                                     << R"({"actId": 6, "actItemId": 7, "actTimes": 4})" << false;
+    QTest::newRow("camera no longer listed") << R"({"actSrc": 0, "actDevId": 99, "actId": 1})"
+                                             << R"({"actDevId": 0})" << true;
+    QTest::newRow("notification without snapshot")
+        << R"({"actSrc": 4, "actDevId": 0, "actId": 22})" << R"({"actDevId": 0, "actId": 22, "actItemId": -1})" << false;
+    QTest::newRow("notification with snapshot")
+        << R"({"actSrc": 4, "actDevId": 2, "actId": 22})" << R"({"actDevId": 2, "actCrvId": 0})" << false;
+    QTest::newRow("vantory audio") << R"({"actSrc": 4, "actId": 11, "actItem": {"id": 4}, "actTimes": 2, "actTimeUnit": 3, "actTimeDur": 5})"
+                                   << R"({"actId": 11, "actItemId": 4, "actTimeUnit": 3, "actTimeDur": "5"})" << false;
+    QTest::newRow("webhook post")
+        << R"({"actSrc": 1, "actId": -1, "extUrl": "http://h/x", "userName": "u", "password": "p",
+              "webhookReqMethod": 2, "httpContentType": 1, "httpBody": "b", "actTimes": 2, "actTimeUnit": 1})"
+        << R"({"actId": -1, "actDevId": -1, "extUrl": "http://h/x", "userName": "u", "password": "p",
+              "webhookReqMethod": 2, "httpContentType": 1, "httpBody": "b"})" << false;
+    QTest::newRow("IFTTT") << R"({"actSrc": 12, "actId": -2, "iftttKey": "k", "iftttEvent": "e", "param1": "1",
+                                 "param2": "2", "param3": "3", "actTimes": 1, "actTimeUnit": 1})"
+                           << R"({"actId": -2, "actDevId": 0, "iftttKey": "k", "iftttEvent": "e", "param3": "3"})" << false;
+    QTest::newRow("source of an add-on that is off: incomplete, not a camera action")
+        << R"({"actSrc": 9, "actDevId": 2, "actId": 9, "actItem": {"id": 1}})" << R"({"actSrc": 0})" << true;
+    QTest::newRow("preset move on a camera without presets: incomplete")
+        << R"({"actSrc": 0, "actDevId": 3, "actId": 5, "actItem": {"id": 1}})" << R"({"actDevId": 3, "actId": 0})" << true;
+    QTest::newRow("members of other types take their defaults")
+        << R"({"actSrc": "0", "actDevId": [1], "actId": 1.5, "actItem": 5, "extUrl": 7, "webhookReqMethod": "2"})"
+        << R"({"actSrc": 0, "actDevId": 0, "actId": 0, "actItemId": -1, "extUrl": "", "webhookReqMethod": 1})" << true;
+}
+
+void tst_ActRule::fieldSetImportExport()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, expected);
+    QFETCH(bool, locked);
+    ActionFixture fx;
+    ActionFieldSet fieldSet(&fx.parent, &fx.mgr, 1);
+    fieldSet.ResetContent();
+    QVERIFY(!fieldSet.Import(Parse(record.toUtf8().constData())));
+    fieldSet.CommitChange();
+    QVERIFY(!fieldSet.IsDirty());
+    const Json::Value out = fieldSet.Export();
+    const Json::Value want = Parse(expected.toUtf8().constData());
+    for (const std::string &key : want.getMemberNames()) {
+        QVERIFY2(out[key] == want[key], (key + ": " + VTRYJson::Write(out[key])).c_str());
+    }
+    QCOMPARE(fieldSet.IsLocked(), locked);
+    // Export then import gives the same record.
+    ActionFieldSet again(&fx.parent, &fx.mgr, 2);
+    again.ResetContent();
+    Json::Value readBack = out;
+    readBack["actItem"]["id"] = out["actItemId"];
+    readBack["actRetItem"]["id"] = out["actRetPos"];
+    again.Import(readBack);
+    QCOMPARE(VTRYJson::Write(again.Export()), VTRYJson::Write(out));
+}
+
+void tst_ActRule::fieldSetTitleStatus_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("valid") << R"({"actSrc": 4, "actId": 11})" << "";
+    QTest::newRow("invalid status bit") << R"({"actSrc": 4, "actId": 11, "status": 32})" << "invalid";
+    QTest::newRow("disabled camera") << R"({"actSrc": 0, "actId": 4, "actDevEnable": false})" << "invalid";
+    QTest::newRow("snapshot camera gone") << R"({"actSrc": 4, "actId": 22, "actDevId": 3, "actDevEnable": false})"
+                                          << "partial";
+}
+
+void tst_ActRule::fieldSetTitleStatus()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, status);
+    const Json::Value action = Parse(record.toUtf8().constData());
+    const bool partial = status == QLatin1String("partial");
+    QCOMPARE(ActRuleUtils::IsSendNotiAttachSnapshotCamDeleted(action), partial);
+    if (!partial) {
+        QCOMPARE(ActRuleUtils::IsActFldSetValid(action), status.isEmpty());
+    }
+    ActionFixture fx;
+    ActionFieldSet fieldSet(&fx.parent, &fx.mgr, 1);
+    fieldSet.UpdateTitleStatus(action);  // renders without a crash for every kind
+}
+
+void tst_ActRule::fieldSetHomeModeAndSecrets()
+{
+    ActionFixture fx;
+    ActionFieldSet fieldSet(&fx.parent, &fx.mgr, 1);
+    fieldSet.ResetContent();
+    fieldSet.GetCombo(ActionFieldSet::ROW_SRC)->SelectByData(4, -1);
+    QCOMPARE(ComboCodes(fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)), QStringLiteral("11,15,16,22"));
+    fx.mgr.GetEventPage()->Import(Parse(R"({"events": [{"evtSrc": 4, "evtId": 20}]})"));
+    fieldSet.UpdateActionFromEvtChanged();
+    QCOMPARE(ComboCodes(fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)), QStringLiteral("11,22"));
+    fx.mgr.GetEventPage()->Import(Parse(R"({"events": []})"));
+    fieldSet.UpdateActionFromEvtChanged();
+    QCOMPARE(ComboCodes(fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)), QStringLiteral("11,22,15,16"));
+    // The dirty line lists flags only; Clear drops the secrets.
+    JournalCapture journal;
+    journal.Configurer()->SetLevel(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG3);
+    fieldSet.GetCombo(ActionFieldSet::ROW_SRC)->SelectByData(1, -1);
+    fieldSet.GetEdit(ActionFieldSet::ROW_PASSWORD)->setText(QStringLiteral("pwSECRET"));
+    QCOMPARE(fieldSet.GetEdit(ActionFieldSet::ROW_PASSWORD)->echoMode(), QLineEdit::Password);
+    QVERIFY(fieldSet.IsDirty());
+    QVERIFY(journal.Contains(QStringLiteral("Pwd:1")));
+    // An incomplete test sends nothing and logs nothing.
+    fieldSet.SlotTestSendReq();
+    QCOMPARE(fieldSet.GetTestPanel()->GetSyncState(), BorvSyncPanel::SYNC_IDLE);
+    QVERIFY(!fieldSet.GetEdit(ActionFieldSet::ROW_URL)->IsLegal());
+    QVERIFY(!journal.Contains(QStringLiteral("SECRET")));
+    fieldSet.Clear();
+    QCOMPARE(fieldSet.Export()["password"].asString(), std::string());
+}
+
+void tst_ActRule::fieldSetModuleOutputs_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("acts");
+    QTest::addColumn<QString>("outputs");
+    QTest::newRow("two outputs among the ports")
+        << R"({"id": 40, "name": "Gate IO", "DONum": 2, "io_list": [{"name": "Siren", "idx": 1, "io_type": 1},
+              {"name": "Contact", "idx": 0, "io_type": 3}, {"name": "Lamp", "idx": 2, "io_type": 1}]})"
+        << "10,14" << "Siren:2,Lamp:3";
+    QTest::newRow("no outputs: no output actions") << R"({"id": 40, "name": "Gate IO", "DONum": 0, "io_list": []})" << ""
+                                                   << "";
+    QTest::newRow("no DONum: every action, hostile ports skipped")
+        << R"({"id": 40, "name": "Gate IO", "io_list": [7, {"name": 5, "idx": "1", "io_type": 1}, {"io_type": "1"}]})"
+        << "10,14" << "";
+}
+
+void tst_ActRule::fieldSetModuleOutputs()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, acts);
+    QFETCH(QString, outputs);
+    ActionFixture fx;
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), true);
+    Json::Value reply(Json::objectValue);
+    reply["modules"].append(Parse(module.toUtf8().constData()));
+    fx.mgr.IOModuleBack(true, reply, Json::Value(), {});
+    ActionFieldSet fieldSet(&fx.parent, &fx.mgr, 1);
+    fieldSet.ResetContent();
+    fieldSet.GetCombo(ActionFieldSet::ROW_SRC)->SelectByData(7, -1);
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), false);
+    QVERIFY(fieldSet.IsRowShown(ActionFieldSet::ROW_IOMODULE));
+    QCOMPARE(fieldSet.GetCombo(ActionFieldSet::ROW_IOMODULE)->currentData().toInt(), 40);
+    QCOMPARE(ComboCodes(fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)), acts);
+    QStringList items;
+    BorvComboBox *list = fieldSet.GetCombo(ActionFieldSet::ROW_DO);
+    for (int i = 0; i < list->count(); ++i) {
+        items << QStringLiteral("%1:%2").arg(list->itemText(i)).arg(list->itemData(i).toInt());
+    }
+    if (!acts.isEmpty()) {
+        QVERIFY(fieldSet.IsRowShown(ActionFieldSet::ROW_DO));
+        QCOMPARE(static_cast<BorvElideLabel *>(fieldSet.GetRowLabel(ActionFieldSet::ROW_DO))->GetCompleteText(),
+                 StrTable::LoadStr(StrTable::action_rule_act_do_on) + QLatin1Char(':'));
+        QCOMPARE(items.join(QLatin1Char(',')), outputs);
+    } else {
+        QVERIFY(!fieldSet.IsRowShown(ActionFieldSet::ROW_DO));
+    }
+}
+
+void tst_ActRule::actionPageAddDelete()
+{
+    ActionFixture fx;
+    ActionPage *page = fx.mgr.GetActionPage();
+    page->Init();
+    QCOMPARE(page->GetFieldSetCount(), 1);
+    QVERIFY(!page->GetDeleteBtn()->isEnabled());
+    for (int i = 0; i < 4; ++i) {
+        page->SlotAdd();
+    }
+    QCOMPARE(page->GetFieldSetCount(), 5);
+    QVERIFY(!page->GetAddBtn()->isEnabled());
+    QVERIFY(page->IsDirty());
+    page->CommitChange();
+    QVERIFY(!page->IsDirty());
+    page->SlotDelectAction({QStringLiteral("2"), QStringLiteral("4")});
+    QCOMPARE(page->GetFieldSetCount(), 3);
+    QStringList titles;
+    for (ActionFieldSet *fieldSet : page->GetFieldSets()) {
+        titles << QString::number(fieldSet->GetIdx());
+    }
+    QCOMPARE(titles.join(QLatin1Char(',')), QStringLiteral("1,2,3"));
+    QVERIFY(page->GetAddBtn()->isEnabled());
+    QVERIFY(page->IsDirty());
+    page->CommitChange();
+    page->SlotDelectAction({});
+    QCOMPARE(page->GetFieldSetCount(), 3);
+    QVERIFY(page->IsDirty());
+    // A list naming every position still keeps one.
+    page->SlotDelectAction({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    QCOMPARE(page->GetFieldSetCount(), 1);
+    QVERIFY(!page->GetDeleteBtn()->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(page->GetFieldSets().size(), 1);
+    QCOMPARE(page->Export()["actions"].size(), 1u);
+    // Delete opens the window over the page's entries; its Save deletes the ticked one.
+    page->SlotAdd();
+    page->SlotAdd();
+    page->SlotDelete();
+    ActRuleDelWin *win = nullptr;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *found = qobject_cast<ActRuleDelWin *>(widget)) {
+            win = found;
+        }
+    }
+    QVERIFY(win);
+    QCOMPARE(win->GetModel()->rowCount(), 3);
+    QCOMPARE(win->GetModel()->index(0, 1).data().toString(), StrTable::LoadStr(StrTable::action_rule_action) + " 1");
+    win->GetModel()->setData(win->GetModel()->index(0, 0), true, Qt::DisplayRole);
+    win->SlotSave();
+    QCOMPARE(page->GetFieldSetCount(), 2);
+    QCOMPARE(page->GetFieldSets().first()->GetIdx(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_ActRule::multiSelectFieldTooltip()
+{
+    ActRuleMultiSelectField field;
+    field.setToolTip(QStringLiteral("ordinary"));
+    field.show();
+    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
+    // Legal, or illegal without an invalid tooltip: the button handles the event as ever.
+    field.SetLegal(false);
+    QApplication::sendEvent(&field, &tip);
+    QVERIFY(QToolTip::text() != QStringLiteral("Choose a camera"));
+    QToolTip::hideText();
+    field.SetInvalidTip(QStringLiteral("Choose a camera"));
+    field.SetLegal(true);
+    QApplication::sendEvent(&field, &tip);
+    QVERIFY(QToolTip::text() != QStringLiteral("Choose a camera"));
+    field.SetLegal(false);
+    QApplication::sendEvent(&field, &tip);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Choose a camera"));
+    QToolTip::hideText();
+}
+
+void tst_ActRule::actionPageImport()
+{
+    ActionFixture fx;
+    FillServerStore();
+    ActionPage *page = fx.mgr.GetActionPage();
+    QSignalSpy disconnected(&fx.mgr, &ActRulePageMgr::SigShowServDisconnectMsg);
+    page->Import(Parse(R"({"actions": [{"actSrc": 0, "actDevId": 1, "actId": 4, "actTimes": 2, "actTimeUnit": 1},
+                                      {"actSrc": 4, "actId": 22}, {"actSrc": 4, "actId": 11, "actItem": {"id": 4}}]})"));
+    QCOMPARE(page->GetFieldSetCount(), 3);
+    QVERIFY(!page->IsDirty());
+    QCOMPARE(page->Export()["actions"][2]["actItemId"].asInt(), 4);
+    QCOMPARE(disconnected.count(), 0);
+    // Fewer actions: the third field set stays as it was.
+    page->Import(Parse(R"({"actions": [{"actSrc": 4, "actId": 11, "actItem": {"id": 1}}]})"));
+    QCOMPARE(page->GetFieldSetCount(), 3);
+    QCOMPARE(page->Export()["actions"][0]["actItemId"].asInt(), 1);
+    QCOMPARE(page->Export()["actions"][2]["actItemId"].asInt(), 4);
+    // Two actions on disconnected servers: each field set reports its own twice (its Server list
+    // and its snapshot-server list take "actCrvId"), the page once more with the second server's
+    // name; the servers stay selected.
+    disconnected.clear();
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), true);
+    page->Import(Parse(R"({"actions": [{"actSrc": 7, "actCrvId": 7, "actId": 10}, {"actSrc": 7, "actCrvId": 8, "actId": 10}]})"));
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), false);
+    QCOMPARE(disconnected.count(), 5);
+    QCOMPARE(disconnected.last().at(0).toString(), QStringLiteral("Rec 8"));
+    QCOMPARE(page->Export()["actions"][1]["actCrvId"].asInt(), 8);
+    // More than five actions: five field sets.
+    Json::Value many(Json::objectValue);
+    for (int i = 0; i < 8; ++i) {
+        many["actions"].append(Parse(R"({"actSrc": 4, "actId": 11})"));
+    }
+    page->Import(many);
+    QCOMPARE(page->GetFieldSetCount(), 5);
+    // Title status from the server's record.
+    page->SlotUpdateFldSetTitle(Parse(R"({"actions": [{"actSrc": 0, "actId": 4, "actDevEnable": false}]})"));
+    GlobalStore::GetServerList()->Reset();
+}
+
+void tst_ActRule::schedulePageText_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("exported");
+    const QString week = QString(48, QLatin1Char('1')) + QString(288, QLatin1Char('0'));
+    QTest::newRow("missing: all inactive") << R"({})" << QString(336, QLatin1Char('0'));
+    QTest::newRow("not a string") << R"({"actSchedule": 5})" << QString(336, QLatin1Char('0'));
+    QTest::newRow("short text padded with 0") << R"({"actSchedule": "111"})" << QStringLiteral("111") + QString(333, QLatin1Char('0'));
+    QTest::newRow("non-digits give 0") << R"({"actSchedule": "1x1"})" << QStringLiteral("101") + QString(333, QLatin1Char('0'));
+    QTest::newRow("marks saved as 0")
+        << QStringLiteral(R"({"actSchedule": "%1"})").arg(QString(10, QLatin1Char('5')) + QString(326, QLatin1Char('1')))
+        << QString(10, QLatin1Char('0')) + QString(326, QLatin1Char('1'));
+    QTest::newRow("unchanged") << QStringLiteral(R"({"actSchedule": "%1"})").arg(week) << week;
+}
+
+void tst_ActRule::schedulePageText()
+{
+    QFETCH(QString, rule);
+    QFETCH(QString, exported);
+    QWidget parent;
+    SchedulePage page(&parent, nullptr);
+    page.Init();
+    page.Import(Parse(rule.toUtf8().constData()));
+    QVERIFY(!page.IsDirty());
+    QVERIFY(!page.IsLocked());
+    QCOMPARE(QString::fromStdString(page.Export()["actSchedule"].asString()), exported);
+    page.SetNoteVisible(true);
+    QVERIFY(page.IsNoteVisible());
+    ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
+    ScheduleWizardPage wizardPage(&parent, &mgr);
+    QCOMPARE(wizardPage.NextId(), -1);
+    QCOMPARE(wizardPage.ValidatePage(), VALIDATE_PASS);
+}
+
+void tst_ActRule::deleteWindowTicks_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("ticks");
+    QTest::addColumn<QStringList>("sent");
+    QTest::newRow("one entry: its tick clears at once") << 1 << QList<int>{0} << QStringList();
+    QTest::newRow("rows 1 and 3 of three") << 3 << QList<int>{0, 2} << QStringList{"1", "3"};
+    QTest::newRow("all three: cleared") << 3 << QList<int>{0, 1, 2} << QStringList();
+    QTest::newRow("nothing ticked") << 4 << QList<int>{} << QStringList();
+}
+
+void tst_ActRule::deleteWindowTicks()
+{
+    QFETCH(int, count);
+    QFETCH(QList<int>, ticks);
+    QFETCH(QStringList, sent);
+    QPointer<ActRuleDelWin> win = new ActRuleDelWin(count, QStringLiteral("Action"));
+    QCOMPARE(win->GetModel()->rowCount(), count);
+    QCOMPARE(win->GetModel()->index(count - 1, 1).data().toString(), QStringLiteral("Action %1").arg(count));
+    QCOMPARE(win->size(), QSize(420, 315));
+    QSignalSpy deleted(win.data(), &ActRuleDelWin::SigDelectAction);
+    for (int row : ticks) {
+        win->GetModel()->setData(win->GetModel()->index(row, 0), true, Qt::DisplayRole);
+    }
+    win->SlotSave();
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.at(0).at(0).toStringList(), sent);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(win.isNull());
+    // Closing sends nothing.
+    win = new ActRuleDelWin(count, QStringLiteral("Event"));
+    QSignalSpy none(win.data(), &ActRuleDelWin::SigDelectAction);
+    win->GetButton(BOTTOM_BTN_CLOSE)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(none.count(), 0);
+}
+
+void tst_ActRule::multiSelectField_data()
+{
+    QTest::addColumn<int>("modes");
+    QTest::addColumn<bool>("withAll");
+    QTest::addColumn<bool>("withNone");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<bool>("summed");
+    QTest::addColumn<bool>("legal");
+    QTest::newRow("empty menu") << 0 << false << false << QList<int>{} << false << false;
+    QTest::newRow("two of five") << 5 << false << false << QList<int>{1, 2} << false << true;
+    QTest::newRow("three of five") << 5 << true << false << QList<int>{1, 2, 3} << true << true;
+    QTest::newRow("all five under an all entry") << 5 << true << false << QList<int>{1, 2, 3, 4, 5} << false << true;
+    QTest::newRow("all five without an all entry") << 5 << false << false << QList<int>{1, 2, 3, 4, 5} << true << true;
+    QTest::newRow("none entry, nothing chosen") << 3 << false << true << QList<int>{} << false << false;
+}
+
+void tst_ActRule::multiSelectField()
+{
+    QFETCH(int, modes);
+    QFETCH(bool, withAll);
+    QFETCH(bool, withNone);
+    QFETCH(QList<int>, selected);
+    QFETCH(bool, summed);
+    QFETCH(bool, legal);
+    ActRuleMultiSelectField field;
+    field.resize(400, 30);
+    if (withAll) {
+        field.MenuAddModeAll(StrTable::vtry_common_common_all);
+    }
+    if (withNone) {
+        field.MenuAddModeNone(StrTable::vtry_common_common_none);
+    }
+    for (int i = 1; i <= modes; ++i) {
+        field.MenuAddMode(i, QStringLiteral("Cam %1").arg(i));
+    }
+    field.AllowNoSelect(true);
+    field.Setup();
+    QCOMPARE(field.IsEmpty(), modes == 0);
+    QCOMPARE(field.property("Empty").toBool(), modes == 0);
+    field.Reset();
+    QCOMPARE(field.GetSelectedModes(), modes ? QList<int>{1} : QList<int>{});
+    field.SetMode(selected);
+    field.SlotUpdateMultiSelectText();
+    QString count = StrTable::LoadStr(StrTable::action_rule_num_cameras);
+    count.replace(QStringLiteral("{0}"), QString::number(selected.size()));
+    QCOMPARE(field.text() == count, summed);
+    QCOMPARE(field.IsSelectNone(), withNone && selected.isEmpty());
+    emit field.SigFloatMenuHide();
+    QCOMPARE(field.IsLegal(), legal);
+    emit field.GetMenu()->SigClick();
+    QCOMPARE(field.IsLegal(), modes > 0);
+    field.ValidateValue();
+    QCOMPARE(field.IsLegal(), legal);
 }
 
 QTEST_MAIN(tst_ActRule)

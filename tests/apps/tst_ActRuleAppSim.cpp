@@ -23,6 +23,7 @@
 
 #include <json/json.h>
 
+#include "RecordingAudioDevice.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/actionrule/ActRuleAdvWidget.h"
@@ -30,7 +31,13 @@
 #include "apps/actionrule/ActRulePageMgr.h"
 #include "apps/actionrule/ActRuleWizard.h"
 #include "apps/actionrule/InfoPage.h"
-#include "apps/actionrule/standin/ActionFieldSet.h"
+#include "apps/actionrule/ActionFieldSet.h"
+#include "apps/actionrule/ActionPage.h"
+#include "apps/audio/AudioPatternThread.h"
+#include "media/audio/AudioDeviceBase.h"
+#include "media/audio/AudioMixerThread.h"
+#include "widget/BorvImgToggleButton.h"
+#include "widget/BorvSyncPanel.h"
 #include "common/JournalCapture.h"
 #include "core/JournalConfigurer.h"
 #include "store/BorvAppsStatus.h"
@@ -53,6 +60,7 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
@@ -118,6 +126,9 @@ private slots:
     void saveRefusalShown();
     void recordingServersThroughRedirect();
     void abortedPhaseOneStillUnmasks();
+    void audioPatternPreview();
+    void actionFieldSetsOnCentralManagementHost();
+    void actionFieldSetFetchesServerCameras();
     void phaseOneRequests_data();
     void phaseOneRequests();
     void externalTestRequests_data();
@@ -141,6 +152,7 @@ private:
 
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
+    RecordingAudioDevice *m_device = nullptr;
     QPointer<ActRuleWidget> m_app;
     QTemporaryDir m_home;
 };
@@ -163,13 +175,23 @@ void tst_ActRuleAppSim::initTestCase()
     settings.Save();
     QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("downloads"))));
     FileDownloadMgr::CreateInstance();
+    // The preview plays through the mixer into the audio tests' recording device.
+    m_device = new RecordingAudioDevice();
+    AudioDeviceBase::SetInstance(m_device);
+    AudioMixerThread::CreateInstance();
+    AudioMixerThread::GetInstance()->Start();
+    AudioPatternThread::CreateInstance();
 }
 
 void tst_ActRuleAppSim::cleanupTestCase()
 {
+    AudioPatternThread::FreeInstance();
+    AudioMixerThread::GetInstance()->Stop();
+    AudioMixerThread::FreeInstance();
     FileDownloadMgr::FreeInstance();
     WebSocketNotifier::GetInstance()->DeActivate();
     BorvWebApiMgr::FreeInstance();
+    AudioDeviceBase::FreeInstance();
     m_sim.Stop();
 }
 
@@ -179,6 +201,8 @@ void tst_ActRuleAppSim::init()
     CMSInfo::GetInstance()->Reset();
     QVERIFY(m_sim.Reset());
     QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("admin")));
+    // The connected host's name, as the main dialog sets it after sign-in.
+    GlobalStore::GetServerList()->RetranslateUi();
     GlobalStore::GetGlobalInfo()->SetUserPriv(1);
     m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
     m_dialog->show();
@@ -649,7 +673,7 @@ void tst_ActRuleAppSim::editorLoadsAndSaves()
     QTRY_VERIFY_WITH_TIMEOUT(editor->GetHeader()->GetTitle().endsWith(QStringLiteral(" - Webhook renamed")), kWaitMs);
     const Json::Value state = SimState();
     QVERIFY(state["ruleNames"].toStyledString().find("Webhook renamed") != std::string::npos);
-    QCOMPARE(state["saved"][0]["actions"][0]["url"].asString(), std::string("https://hooks.example.net/alarm"));
+    QCOMPARE(state["saved"][0]["actions"][0]["extUrl"].asString(), std::string("https://hooks.example.net/alarm"));
     // The webhook password went to the server but into no journal line.
     QVERIFY(journal.Contains(QStringLiteral("Webhook renamed")));
     QVERIFY(!journal.Contains(QStringLiteral("webhook-secret-991")));
@@ -776,7 +800,8 @@ void tst_ActRuleAppSim::recordingServersThroughRedirect()
         owners << params["ownerCrvId"].asInt();
     }
     std::sort(owners.begin(), owners.end());
-    QCOMPARE(owners, QList<int>({0, 3, 3}));
+    // And server 5's for the snapshot-server list of the speaker-group action.
+    QCOMPARE(owners, QList<int>({0, 3, 3, 5}));
     QCOMPARE(Pairs(mgr->GetCamNameIdList(3, ACTRULE_PAGE_EVENT)), QStringLiteral("Dock camera:1001,Dock gate:1002"));
     QCOMPARE(Pairs(mgr->GetCamNameIdList(3, ACTRULE_PAGE_ACTION)), QStringLiteral("Dock camera:101,Dock gate:102"));
     // Server 5's speaker groups through the redirect; the action camera's presets from server 3
@@ -826,6 +851,110 @@ void tst_ActRuleAppSim::abortedPhaseOneStillUnmasks()
     delete editor.data();
 }
 
+void tst_ActRuleAppSim::audioPatternPreview()
+{
+    AudioPatternThread *thread = AudioPatternThread::GetInstance();
+    thread->SetMsPerSecond(1000);
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
+    QSignalSpy patterns(&mgr, &ActRulePageMgr::SigEnumRecAdoPatternDone);
+    mgr.EnumRecAdoPatternData(0);
+    QTRY_VERIFY_WITH_TIMEOUT(mgr.HasAdoPatternData(0), kWaitMs);
+    const ActRuleNameIdList list = mgr.GetAdoPatternList(0);
+    QVERIFY(list.size() >= 2);
+    auto *fieldSet = new ActionFieldSet(&parent, &mgr, 1);
+    fieldSet->ResetContent();
+    // The server's own audio output: the first pattern is chosen and may be played.
+    fieldSet->GetCombo(ActionFieldSet::ROW_SRC)->SelectByData(4, -1);
+    BorvComboBox *patternList = fieldSet->GetCombo(ActionFieldSet::ROW_ADO_PATTERN);
+    BorvImgToggleButton *toggle = fieldSet->GetAdoPlayBtn();
+    QVERIFY(fieldSet->IsRowShown(ActionFieldSet::ROW_ADO_PATTERN));
+    QCOMPARE(patternList->currentData().toInt(), list.first().second);
+    QVERIFY(toggle->isEnabled());
+    toggle->click();
+    QVERIFY(toggle->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(thread->isRunning(), kWaitMs);
+    QCOMPARE(thread->GetRequester(), static_cast<QWidget *>(fieldSet));
+    QCOMPARE(thread->GetPatternInfo().id, list.first().second);
+    QVERIFY(!thread->GetPatternInfo().fileName.isEmpty());
+    // Another pattern stops the preview and unchecks the toggle.
+    QSignalSpy stopped(thread, &AudioPatternThread::SigAudioStop);
+    patternList->setCurrentIndex(1);
+    QVERIFY(!toggle->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(!thread->isRunning(), kWaitMs);
+    // Played again, it ends on its own: the stop signal unchecks the toggle.
+    thread->SetMsPerSecond(50);
+    toggle->click();
+    QTRY_VERIFY_WITH_TIMEOUT(thread->isRunning(), kWaitMs);
+    QCOMPARE(thread->GetPatternInfo().id, list.at(1).second);
+    QTRY_VERIFY_WITH_TIMEOUT(!toggle->isChecked(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!thread->isRunning(), kWaitMs);
+    QVERIFY(stopped.count() >= 1);
+    // Nothing chosen: the toggle is disabled.
+    patternList->setCurrentIndex(-1);
+    QVERIFY(!toggle->isEnabled());
+    // A field set that goes while it plays ends its playback.
+    patternList->setCurrentIndex(0);
+    thread->SetMsPerSecond(1000);
+    toggle->click();
+    QTRY_VERIFY_WITH_TIMEOUT(thread->isRunning(), kWaitMs);
+    delete fieldSet;
+    QTRY_VERIFY_WITH_TIMEOUT(!thread->isRunning(), kWaitMs);
+}
+
+void tst_ActRuleAppSim::actionFieldSetsOnCentralManagementHost()
+{
+    Control(R"({"addCrossRule": true})");
+    QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Dock and yard"));
+    QVERIFY(editor);
+    ActRulePageMgr *mgr = editor->GetPageMgr();
+    const QList<ActionFieldSet *> fieldSets = mgr->GetActionPage()->GetFieldSets();
+    QCOMPARE(fieldSets.size(), 2);
+    // Server 5 ("Warehouse NVR", status 3) is disconnected: the import said so and kept it.
+    QVERIFY(editor->GetExistingMessageBox());
+    QVERIFY(editor->GetExistingMessageBox()->GetMsgLabel()->text().contains(QStringLiteral("Warehouse NVR")));
+    QCOMPARE(fieldSets[1]->Export()["actCrvId"].asInt(), 5);
+    // The camera action on server 3, with the Server row of a central-management host.
+    ActionFieldSet *camera = fieldSets[0];
+    QVERIFY(camera->IsRowShown(ActionFieldSet::ROW_SERVER));
+    QCOMPARE(camera->Export()["actCrvId"].asInt(), 3);
+    QCOMPARE(camera->Export()["actDevId"].asInt(), 101);
+    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Dock camera"));
+    DropMsgBoxes();
+    // Choosing the disconnected server reports it and falls back to the connected host.
+    camera->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(5, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetExistingMessageBox() && editor->GetExistingMessageBox()->isVisible(), kWaitMs);
+    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_SERVER)->currentData().toInt(), 0);
+    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Lobby Entrance"));
+    DropMsgBoxes();
+    // Server 3 again: its cameras are cached, no new request.
+    const int before = CallsOf("BORV.Vantory.Camera", "List", 0).size();
+    camera->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(3, -1);
+    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Dock camera"));
+    QCOMPARE(CallsOf("BORV.Vantory.Camera", "List", 0).size(), before);
+    delete editor.data();
+}
+
+void tst_ActRuleAppSim::actionFieldSetFetchesServerCameras()
+{
+    // A host-only rule: choosing server 3 asks the host for that server's cameras once and fills
+    // the device list when they arrive.
+    QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Lobby motion snapshot"));
+    QVERIFY(editor);
+    ActionFieldSet *camera = editor->GetPageMgr()->GetActionPage()->GetFieldSets().first();
+    QVERIFY(!editor->GetPageMgr()->IsCrvCamLoaded(3));
+    camera->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(3, -1);
+    QTRY_COMPARE_WITH_TIMEOUT(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Dock camera"),
+                              kWaitMs);
+    QList<int> owners;
+    for (const Json::Value &params : CallsOf("BORV.Vantory.Camera", "List", 0)) {
+        owners << params["ownerCrvId"].asInt();
+    }
+    QCOMPARE(owners.count(3), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    delete editor.data();
+}
+
 void tst_ActRuleAppSim::phaseOneRequests_data()
 {
     QTest::addColumn<QString>("ruleName");
@@ -839,7 +968,9 @@ void tst_ActRuleAppSim::phaseOneRequests_data()
     QTest::newRow("host rule") << "Lobby motion snapshot" << QList<int>{0, 0, 0, 0} << 0 << 0 << 1;
     // A camera action on server 3 whose host id the host did not list: asked as 0 there.
     QTest::newRow("rule on server 3") << "Night door alarm" << QList<int>{0, 3} << 0 << 3 << 0;
-    QTest::newRow("rule on servers 3 and 5") << "Dock and yard" << QList<int>{0, 3, 3} << 5 << 3 << 1001;
+    // The speaker-group action of server 5 puts that server into its snapshot-server list on
+    // import, which asks for server 5's cameras.
+    QTest::newRow("rule on servers 3 and 5") << "Dock and yard" << QList<int>{0, 3, 3, 5} << 5 << 3 << 1001;
 }
 
 void tst_ActRuleAppSim::phaseOneRequests()
@@ -872,10 +1003,13 @@ void tst_ActRuleAppSim::phaseOneRequests()
     QCOMPARE(CallsOf("BORV.Vantory.IPSpeaker.Group", "Enum", 5).size(), speakerServer == 5 ? 1 : 0);
     // The audio patterns of the host and of each recording server.
     QCOMPARE(CallsOf("BORV.Vantory.AudioPattern", "List", 0).size(), 1);
-    const QList<Json::Value> presets = CallsOf("BORV.Vantory.PTZ", "ListPreset", presetServer);
+    // The rule's camera once; the action field sets ask for the cameras they show on their own.
+    QList<Json::Value> presets = CallsOf("BORV.Vantory.PTZ", "ListPreset", presetServer);
+    presets.erase(std::remove_if(presets.begin(), presets.end(),
+                                 [presetCamera](const Json::Value &p) { return p["cameraId"].asInt() != presetCamera; }),
+                  presets.end());
     QCOMPARE(presets.size(), 1);
-    QCOMPARE(presets.first()["cameraId"].asInt(), presetCamera);
-    QCOMPARE(CallsOf("BORV.Vantory.PTZ.Patrol", "EnumPartial", presetServer).size(), 1);
+    QVERIFY(CallsOf("BORV.Vantory.PTZ.Patrol", "EnumPartial", presetServer).size() >= 1);
     delete window.data();
 }
 
@@ -908,44 +1042,78 @@ void tst_ActRuleAppSim::externalTestRequests()
     journal.Configurer()->SetLevel(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG3);
     QWidget parent;
     ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
-    ActionFieldSet fieldSet;
-    QSignalSpy replied(&fieldSet, &ActionFieldSet::SigTestReplied);
-    Json::Value params(Json::objectValue);
+    auto *fieldSet = new ActionFieldSet(&parent, &mgr, 1);
+    parent.show();
+    fieldSet->GetCombo(ActionFieldSet::ROW_SRC)->SelectByData(webhook ? 1 : 12, -1);
     if (webhook) {
-        params["url"] = "https://hooks.example.net/test";
-        params["method"] = "POST";
-        params["username"] = "hook";
-        params["password"] = "hookPwSECRET";
-        mgr.TestSendReqWebhook(&fieldSet, params);
+        fieldSet->GetEdit(ActionFieldSet::ROW_URL)->setText(QStringLiteral("https://hooks.example.net/test"));
+        fieldSet->GetEdit(ActionFieldSet::ROW_USER)->setText(QStringLiteral("hook"));
+        fieldSet->GetEdit(ActionFieldSet::ROW_PASSWORD)->setText(QStringLiteral("hookPwSECRET"));
+        fieldSet->GetCombo(ActionFieldSet::ROW_METHOD)->SelectByData(2, -1);
+        fieldSet->GetEdit(ActionFieldSet::ROW_BODY)->setText(QStringLiteral("{\"door\": 1}"));
     } else {
-        params["eventName"] = "door_open";
-        params["key"] = "iftttKeySECRET";
-        mgr.TestSendReqIFTTT(&fieldSet, params);
+        fieldSet->GetEdit(ActionFieldSet::ROW_KEY)->setText(QStringLiteral("iftttKeySECRET"));
+        fieldSet->GetEdit(ActionFieldSet::ROW_EVENT)->setText(QStringLiteral("door_open"));
+        for (ActionFieldSet::ROW row : {ActionFieldSet::ROW_VALUE1, ActionFieldSet::ROW_VALUE2, ActionFieldSet::ROW_VALUE3}) {
+            fieldSet->GetEdit(row)->setText(QStringLiteral("v"));
+        }
     }
-    QTRY_COMPARE_WITH_TIMEOUT(replied.count(), 1, kWaitMs);
-    QCOMPARE(replied.at(0).at(0).toInt(), webhook ? 1 : 0);
-    QCOMPARE(replied.at(0).at(1).toBool(), code == 0);
+    BorvSyncPanel *panel = fieldSet->GetTestPanel();
+    QVERIFY(!panel->isHidden());
+    panel->GetButton(0)->click();
+    QCOMPARE(panel->GetSyncState(), BorvSyncPanel::SYNC_SYNCING);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->GetSyncState() != BorvSyncPanel::SYNC_SYNCING, kWaitMs);
+    QCOMPARE(panel->GetSyncState(), code == 0 ? BorvSyncPanel::SYNC_SUCCESS : BorvSyncPanel::SYNC_IDLE);
     if (code) {
-        QCOMPARE(replied.at(0).at(2).toInt(), code);
-        QVERIFY(!StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(code))).isEmpty());
+        const QString text = webhook ? StrTable::LoadStr(StrTable::action_rule_webhook_test_req_failed)
+                                     : StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(code)));
+        QVERIFY(!text.isEmpty());
+        // The field set is in no app window here: the box is made masked, not window-modal.
+        auto boxWith = [&text]() -> BorvMsgWidget * {
+            for (QWidget *widget : QApplication::allWidgets()) {
+                auto *box = qobject_cast<BorvMsgWidget *>(widget);
+                if (box && box->GetMsgLabel()->text().contains(text)) {
+                    return box;
+                }
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(boxWith() != nullptr, kWaitMs);
+        boxWith()->close();
     }
-    // The secret travelled only inside the encrypted block, and reached no journal line.
+    // The form reached the server with the secret only inside the encrypted block, and no
+    // journal line holds it.
     const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/externaldevice"), Json::Value())["data"]["calls"];
     QCOMPARE(calls.size(), 1u);
     QCOMPARE(calls[0]["kind"].asString(), std::string(kind));
     QCOMPARE(calls[0]["clear"].size(), 0u);
     QVERIFY(calls[0]["secretSeen"].asBool());
     QVERIFY(calls[0]["encrypted"].toStyledString().find(webhook ? "password" : "key") != std::string::npos);
+    const Json::Value sent = calls[0]["params"];
+    if (webhook) {
+        QCOMPARE(QString::fromStdString(sent["extUrl"].asString()), QStringLiteral("https://hooks.example.net/test"));
+        QCOMPARE(QString::fromStdString(sent["userName"].asString()), QStringLiteral("hook"));
+        const Json::Value &method = sent["webhookReqMethod"];
+        QCOMPARE(method.isString() ? QString::fromStdString(method.asString()) : QString::number(method.asInt()),
+                 QStringLiteral("2"));
+    } else {
+        QCOMPARE(QString::fromStdString(sent["event"].asString()), QStringLiteral("door_open"));
+    }
+    QVERIFY(journal.Contains(webhook ? QStringLiteral("Test connection WEBHOOK params")
+                                     : QStringLiteral("Test connection IFTTT params")));
     QVERIFY(!journal.Contains(QStringLiteral("SECRET")));
     // A reply for a field set that is gone is dropped.
-    auto *gone = new ActionFieldSet;
+    Json::Value params(Json::objectValue);
+    params["event"] = "door_open";
+    params["key"] = "iftttKeySECRET";
+    auto *gone = new ActionFieldSet(&parent, &mgr, 2);
     mgr.TestSendReqIFTTT(gone, params);
     delete gone;
     QTRY_COMPARE_WITH_TIMEOUT(
         m_sim.Control("GET", QStringLiteral("/__sim/externaldevice"), Json::Value())["data"]["calls"].size(), 2u,
         kWaitMs);
     QTest::qWait(100);
-    QCOMPARE(replied.count(), 1);
+    QCOMPARE(panel->GetSyncState(), code == 0 ? BorvSyncPanel::SYNC_SUCCESS : BorvSyncPanel::SYNC_IDLE);
 }
 
 QTEST_MAIN(tst_ActRuleAppSim)

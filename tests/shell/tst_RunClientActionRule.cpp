@@ -2,9 +2,10 @@
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
 // the main menu's Action Rule opens the app window with the simulator's rules, Add opens the
 // add-rule wizard (its information page once the data are in) and, after the wizard is closed,
-// Edit on the first rule opens the rule editor with that rule. At scale 1 and 2. With
-// VANTORY_SCREENSHOT_DIR set, the screen is saved as action-rule-list, action-rule-wizard and
-// action-rule-editor PNGs there.
+// Edit on the first rule opens the rule editor with that rule, whose Action and Schedule tabs
+// show its actions and schedule. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is
+// saved as action-rule-list, action-rule-wizard, action-rule-editor, action-rule-editor-action
+// and action-rule-editor-schedule PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -27,6 +28,9 @@ const QPoint kAddButton(116, 203);
 const QPoint kEditButton(252, 203);
 const QPoint kFirstRow(418, 261);
 const QPoint kWizardCancel(799, 592);
+// The editor's Action and Schedule tabs.
+const QPoint kActionTab(307, 145);
+const QPoint kScheduleTab(392, 145);
 
 }  // namespace
 
@@ -85,6 +89,12 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kEditButton)));
     QTest::qWait(3000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kActionTab)));
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor-action%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kScheduleTab)));
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor-schedule%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -1,9 +1,7 @@
 #include "apps/actionrule/standin/ActRuleLeastWizardPage.h"
 
 #include "apps/actionrule/ActRulePageMgr.h"
-#include "apps/actionrule/standin/ActionPage.h"
 #include "apps/actionrule/standin/EventPage.h"
-#include "apps/actionrule/standin/SchedulePage.h"
 #include "strings/StrTable.h"
 
 ActRuleLeastWizardPage::ActRuleLeastWizardPage(QWidget *parent, const QString &title, ActRuleLeastPage *page,
@@ -18,16 +16,5 @@ ActRuleLeastWizardPage::ActRuleLeastWizardPage(QWidget *parent, const QString &t
 EventWizardPage::EventWizardPage(QWidget *parent, ActRulePageMgr *mgr)
     : ActRuleLeastWizardPage(parent, StrTable::LoadStr(StrTable::action_rule_event), mgr->GetEventPage(),
                              ACTRULE_PAGE_ACTION)
-{
-}
-
-ActionWizardPage::ActionWizardPage(QWidget *parent, ActRulePageMgr *mgr)
-    : ActRuleLeastWizardPage(parent, StrTable::LoadStr(StrTable::action_rule_action), mgr->GetActionPage(),
-                             ACTRULE_PAGE_SCHEDULE)
-{
-}
-
-ScheduleWizardPage::ScheduleWizardPage(QWidget *parent, ActRulePageMgr *mgr)
-    : ActRuleLeastWizardPage(parent, StrTable::LoadStr(StrTable::action_rule_schedule), mgr->GetSchedulePage(), -1)
 {
 }

@@ -1,6 +1,6 @@
 #pragma once
-// STAND-IN: the wizard page around a least event, action or schedule page until those pages are
-// built: it shows the page and always lets the wizard move on.
+// STAND-IN: the wizard page around the least event page until that page is built: it shows the
+// page and always lets the wizard move on.
 
 #include "widget/BorvWizardPage.h"
 
@@ -26,18 +26,4 @@ class EventWizardPage : public ActRuleLeastWizardPage
     Q_OBJECT
 public:
     EventWizardPage(QWidget *parent, ActRulePageMgr *mgr);
-};
-
-class ActionWizardPage : public ActRuleLeastWizardPage
-{
-    Q_OBJECT
-public:
-    ActionWizardPage(QWidget *parent, ActRulePageMgr *mgr);
-};
-
-class ScheduleWizardPage : public ActRuleLeastWizardPage
-{
-    Q_OBJECT
-public:
-    ScheduleWizardPage(QWidget *parent, ActRulePageMgr *mgr);
 };

@@ -26,7 +26,10 @@ DeleteHistory and SaveAdvanced need an administrator (error 105).
 "ruleType" 0/1, "actType" 0/1, "multiEvtSetting", "evtMinIntvl", "events", "actions" (arrays),
 "actSchedule" (336 digits)}); a new rule gets the next id, an existing one is replaced. Listed rules
 carry "ruleId" and "multiRuleId" (their "id"). The record as saved, the action secrets left out,
-is kept in "saved".
+is kept in "saved". A saved action is listed in the read form, as a host lists it: "actItemId"
+becomes "actItem" {"id"}, "actRetPos" "actRetItem" {"id"}, the text "actTimeDur" an integer (the
+save form writes it as decimal text); with {"durAsText": true} "List" answers every "actTimeDur"
+as a numeric string instead.
 
 What the rule editor enumerates ("enum" of the fixture): per server id, "servers" holds what that
 server answers itself (directly for the host "0", through the redirect for recording servers 3
@@ -54,6 +57,7 @@ Test control (test mode only):
     POST /__sim/actionrule {"noti": {...}}   the channel flags; {"fail": "GetNotiServiceStatus"}
                     refuses the call
     POST /__sim/actionrule {"addCrossRule": true}   adds the fixture's cross-server rule
+    POST /__sim/actionrule {"durAsText": bool}   "List" answers "actTimeDur" as text (or not)
     POST /__sim/actionrule {"recCameras": n}   recording servers 3 and 5 get n made cameras each
                     (ids there 1001.., host ids 3000.. and 5000..), listed by both the host and
                     the servers themselves
@@ -195,7 +199,26 @@ async def list_rules(ctx):
     if page is None:
         return ctx.fail(INVALID)
     listed = [dict(rule, ruleId=rule["id"], multiRuleId=rule["id"]) for rule in page]
+    if rt.get("durAsText"):
+        listed = [dict(rule, actions=[dict(a, actTimeDur=str(a["actTimeDur"]))
+                                      if isinstance(a, dict) and isinstance(a.get("actTimeDur"), int) else a
+                                      for a in rule.get("actions", [])]) for rule in listed]
     return ctx.ok({"actRule": listed, "total": len(rt["rules"])})
+
+
+def _read_form(action):
+    """A saved action as the host lists it."""
+    if not isinstance(action, dict):
+        return action
+    out = dict(action)
+    if "actItemId" in out:
+        out["actItem"] = {"id": out.pop("actItemId")}
+    if "actRetPos" in out:
+        out["actRetItem"] = {"id": out.pop("actRetPos")}
+    dur = out.get("actTimeDur")
+    if isinstance(dur, str):
+        out["actTimeDur"] = int(dur) if dur.isdigit() and len(dur) <= 9 else 10
+    return out
 
 
 def _switch(ctx, method, enabled):
@@ -484,6 +507,8 @@ async def save_rule(ctx):
     stored = {k: rec.get(k) for k in ("name", "ruleType", "actType", "multiEvtSetting", "evtMinIntvl", "events",
                                      "actions", "actSchedule")}
     shown = copy.deepcopy(stored)
+    if isinstance(stored["actions"], list):
+        stored["actions"] = [_read_form(action) for action in stored["actions"]]
     for action in shown["actions"]:
         if isinstance(action, dict):
             for key in SECRET_ACTION_MEMBERS:
@@ -550,6 +575,8 @@ async def _ctl_set(request):
             rt["enum"]["servers"].setdefault(str(crv), {})["cameras"] = own
             rt["enum"].setdefault("host_rec_cameras", {})[str(crv)] = [
                 dict(cam, id=crv * 1000 + n, ownerCrvId=crv) for n, cam in enumerate(own)]
+    if isinstance(body.get("durAsText"), bool):
+        rt["durAsText"] = body["durAsText"]
     if body.get("addCrossRule") is True and rt["enum"].get("cross_server_rule"):
         rule = copy.deepcopy(rt["enum"]["cross_server_rule"])
         rule["actSchedule"] = _schedule(rule.get("actSchedule"))

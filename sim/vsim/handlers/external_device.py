@@ -1,7 +1,8 @@
 """External services the action rules reach: the test requests of an IFTTT action
-("BORV.Vantory.ExternalDevice.IFTTT" "TestSendReq" v1: "eventName", "key", "value1".."value3") and
-of an outgoing webhook action ("BORV.Vantory.ExternalDevice.Webhook" "TestSendReq" v1: "url",
-"method", "username", "password", "body"...), and a new incoming-webhook token
+("BORV.Vantory.ExternalDevice.IFTTT" "TestSendReq" v1: "event", "key", "value1".."value3") and
+of an outgoing webhook action ("BORV.Vantory.ExternalDevice.Webhook" "TestSendReq" v1: "extUrl",
+"userName", "password", "webhookReqMethod", "httpContentType", "httpBody"), and a new
+incoming-webhook token
 ("BORV.Vantory.Webhook" "GenerateToken" v1 "crvId" -> {"token"}).
 
 "key" and "password" are taken only from the encrypted block; one that arrives in the clear is

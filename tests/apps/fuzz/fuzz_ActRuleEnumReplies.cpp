@@ -2,16 +2,20 @@
 // handler of the enumeration (cameras, I/O modules, access controllers, doors, access rules,
 // transaction devices, audio patterns, speaker groups, analytics tasks and groups, presets,
 // patrols) under the server id of its "h" member, then to the Save reply and the test-request
-// replies; every query runs over what was filed. Nothing may escape, a placeholder never shows
-// in a name list, and a failed Save always reports.
+// replies; every query runs over what was filed. Its "actions" (the read form of a listed rule's
+// actions) are imported into an action field set each, over those caches, and exported again.
+// Nothing may escape, a placeholder never shows in a name list, a failed Save always reports,
+// and every export is the whole save form with a decimal "actTimeDur".
 #include <QApplication>
 #include <QSignalSpy>
+
+#include <string>
 
 #include <cstddef>
 #include <cstdint>
 
 #include "apps/actionrule/ActRulePageMgr.h"
-#include "apps/actionrule/standin/ActionFieldSet.h"
+#include "apps/actionrule/ActionFieldSet.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "player/audio/AudioPatternInfo.h"
@@ -19,6 +23,7 @@
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "widget/BorvMsgWidget.h"
 
 namespace {
 
@@ -104,8 +109,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QSignalSpy saved(&mgr, &ActRulePageMgr::SigGetSaveCallback);
     mgr.SaveBack(false, value, Json::Value(), {});
     FuzzSupport::Require(saved.count() == 1 && !saved.at(0).at(0).toBool());
-    ActionFieldSet fieldSet;
-    fieldSet.TestSendReqIFTTTCallBack(false, value, Json::Value(), {});
-    fieldSet.TestSendReqWebhookCallBack(ok, value, Json::Value(), {});
+    {
+        ActionFieldSet fieldSet(parent, &mgr, 1);
+        fieldSet.ResetContent();
+        const Json::Value &actions = VTRYJson::MemberOrNull(value, "actions");
+        const Json::ArrayIndex count = actions.isArray() ? std::min<Json::ArrayIndex>(actions.size(), 8) : 0;
+        for (Json::ArrayIndex i = 0; i < count; ++i) {
+            fieldSet.Import(actions[i]);
+            fieldSet.UpdateTitleStatus(actions[i]);
+            const Json::Value out = fieldSet.Export();
+            FuzzSupport::Require(out.isObject() && out.size() == 21);
+            const std::string dur = JsonIn(out, "actTimeDur", "x");
+            FuzzSupport::Require(dur.find_first_not_of("-0123456789") == std::string::npos);
+            fieldSet.IsLocked();
+            fieldSet.IsDirty();
+        }
+        fieldSet.TestSendReqIFTTTCallBack(false, value, Json::Value(), {});
+        fieldSet.TestSendReqWebhookCallBack(ok, value, Json::Value(), {});
+    }
+    // The failed tests' message boxes.
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (qobject_cast<BorvMsgWidget *>(widget)) {
+            widget->deleteLater();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

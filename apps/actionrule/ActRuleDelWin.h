@@ -1,0 +1,46 @@
+#pragma once
+// The window in which the user ticks which of a rule's numbered events or actions to delete.
+// The action page opens it for the actions ("Action"), the event page for the events ("Event"),
+// modal over their window, and connect SigDelectAction to their delete slot.
+//
+// Contract: one row per entry, "<word> <n>" with n from 1, unticked at start. A rule keeps at
+// least one entry: whenever every row is ticked (the last tick or the header's check-all box) all
+// ticks are cleared. "Save" emits SigDelectAction once with the ticked numbers in row order
+// (decimal text, an empty list when none) and closes; "Close" and the header's close button send
+// nothing. The window deletes itself when closed. GUI thread only.
+
+#include <QStringList>
+
+#include "widget/BorvWindow.h"
+
+class ActRuleDelDelegate;
+class BorvTable;
+class QStandardItemModel;
+
+class ActRuleDelWin : public BorvWindow
+{
+    Q_OBJECT
+public:
+    ActRuleDelWin(int count, const QString &itemWord);
+    ~ActRuleDelWin() override;
+
+    QStandardItemModel *GetModel() const { return m_model; }
+    BorvTable *GetTable() const { return m_table; }
+    ActRuleDelDelegate *GetDelegate() const { return m_delegate; }
+    // The numbers of the rows ticked now, as SlotSave would send them.
+    QStringList GetCheckedIdxList() const;
+
+signals:
+    void SigDelectAction(QStringList strIdxList);
+
+public slots:
+    void SlotUpdateCheckStat();
+    void SlotSave();
+
+private:
+    int m_count = 0;
+    QString m_itemWord;
+    QStandardItemModel *m_model = nullptr;
+    BorvTable *m_table = nullptr;
+    ActRuleDelDelegate *m_delegate = nullptr;
+};

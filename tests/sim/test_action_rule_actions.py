@@ -1,0 +1,73 @@
+"""The simulator's action-rule actions: a saved action (the save form the client writes) is
+listed back in the read form ("actItem" and "actRetItem" objects, "actTimeDur" an integer, a
+text that is not a number reads as 10), and on demand every "actTimeDur" is listed as text."""
+
+import json
+import os
+import sys
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+API = "BORV.Vantory.ActionRule"
+
+
+def action(**over):
+    out = {"id": -1, "actSrc": 0, "actCrvId": 0, "actDevId": 1, "actId": 5, "actItemId": 2, "actTimes": 1,
+           "actTimeUnit": 2, "actTimeDur": "30", "actRetPos": -2, "extUrl": "", "userName": "", "password": "pw",
+           "iftttKey": "", "iftttEvent": "", "param1": "", "param2": "", "param3": "", "webhookReqMethod": 1,
+           "httpContentType": 0, "httpBody": ""}
+    out.update(over)
+    return out
+
+
+class ActionRuleActionsTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def call(self, method, version, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={API}&method={method}&version={version}",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def listed(self, name):
+        reply = await self.call("List", 3, start=0, limit=500)
+        self.assertTrue(reply["success"])
+        return next(rule for rule in reply["data"]["actRule"] if rule["name"] == name)
+
+    async def test_saved_actions_listed_in_read_form(self):
+        reply = await self.call("Save", 3, multiRuleId=-1, name="Preset move", ruleType=0, actType=0,
+                                multiEvtSetting=1, evtMinIntvl=0, events=[],
+                                actions=[action(), action(actTimeDur="1x"), action(actTimeDur=7)],
+                                actSchedule="1" * 336)
+        self.assertTrue(reply["success"], reply)
+        rule = await self.listed("Preset move")
+        first = rule["actions"][0]
+        self.assertEqual(first["actItem"], {"id": 2})
+        self.assertEqual(first["actRetItem"], {"id": -2})
+        self.assertNotIn("actItemId", first)
+        self.assertEqual(first["actTimeDur"], 30)
+        self.assertEqual(rule["actions"][1]["actTimeDur"], 10)
+        self.assertEqual(rule["actions"][2]["actTimeDur"], 7)
+
+    async def test_durations_as_text_on_demand(self):
+        resp = await self.client.post("/__sim/actionrule", data=json.dumps({"durAsText": True}))
+        self.assertTrue((await resp.json())["success"])
+        rule = await self.listed("Lobby motion snapshot")
+        self.assertEqual(rule["actions"][0]["actTimeDur"], "5")
+        await self.client.post("/__sim/actionrule", data=json.dumps({"durAsText": False}))
+        rule = await self.listed("Lobby motion snapshot")
+        self.assertEqual(rule["actions"][0]["actTimeDur"], 5)
