@@ -2,7 +2,6 @@
 
 #include "apps/actionrule/ActRulePageMgr.h"
 #include "apps/actionrule/standin/ActionPage.h"
-#include "apps/actionrule/standin/EventPage.h"
 #include "apps/actionrule/standin/SchedulePage.h"
 #include "strings/StrTable.h"
 
@@ -13,12 +12,6 @@ ActRuleLeastWizardPage::ActRuleLeastWizardPage(QWidget *parent, const QString &t
     SetPageTitle(title);
     SetPageContent(page);
     setParent(parent);
-}
-
-EventWizardPage::EventWizardPage(QWidget *parent, ActRulePageMgr *mgr)
-    : ActRuleLeastWizardPage(parent, StrTable::LoadStr(StrTable::action_rule_event), mgr->GetEventPage(),
-                             ACTRULE_PAGE_ACTION)
-{
 }
 
 ActionWizardPage::ActionWizardPage(QWidget *parent, ActRulePageMgr *mgr)

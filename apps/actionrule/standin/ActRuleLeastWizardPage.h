@@ -21,13 +21,6 @@ private:
     int m_nextId = -1;
 };
 
-class EventWizardPage : public ActRuleLeastWizardPage
-{
-    Q_OBJECT
-public:
-    EventWizardPage(QWidget *parent, ActRulePageMgr *mgr);
-};
-
 class ActionWizardPage : public ActRuleLeastWizardPage
 {
     Q_OBJECT
