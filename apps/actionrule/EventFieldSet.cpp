@@ -1237,7 +1237,8 @@ void EventFieldSet::ValidateSelection()
 
 void EventFieldSet::UpdateTitleStatus(const Json::Value &entry)
 {
-    if (ActRuleUtils::IsEvtFldSetValid(entry)) {
+    m_titleInvalid = !ActRuleUtils::IsEvtFldSetValid(entry);
+    if (!m_titleInvalid) {
         ClearTitleStatus();
         return;
     }

@@ -80,6 +80,8 @@ public:
     void UpdateSourceFromActChanged();
     void AdjustSize();
     bool IsImportPending() const { return m_importPending; }
+    // The title carries the "Invalid" mark.
+    bool IsTitleInvalid() const { return m_titleInvalid; }
 
     void Reset() override {}
     void Revert() override {}
@@ -183,6 +185,7 @@ private:
     bool m_doorWait = false;
     // A token request of this panel is outstanding.
     bool m_tokenPending = false;
+    bool m_titleInvalid = false;
 
     QWidget *m_content = nullptr;
     QGridLayout *m_grid = nullptr;
