@@ -1106,6 +1106,17 @@ bool ActRulePageMgr::IsReasonable(QString &eventText)
         const int evtSrc = JsonIn(event, "evtSrc", 0);
         const int evtDev = JsonIn(event, "evtDevId", 0);
         const int evtId = JsonIn(event, "evtId", 0);
+        // A camera event names its cameras in "evtDevIds"; any of them is the event's device.
+        QList<int> evtDevs{evtDev};
+        if (evtSrc == 0) {
+            for (const QString &part : QString::fromStdString(JsonIn(event, "evtDevIds", "")).split(QLatin1Char(','))) {
+                bool isNumber = false;
+                const int id = part.toInt(&isNumber);
+                if (isNumber) {
+                    evtDevs << id;
+                }
+            }
+        }
         for (const Json::Value &action : actions) {
             const int actCrv = JsonIn(action, "actCrvId", 0);
             const int actSrc = JsonIn(action, "actSrc", 0);
@@ -1123,7 +1134,7 @@ bool ActRulePageMgr::IsReasonable(QString &eventText)
             if (!HasJsonMember(event, "evtDevId") || !HasJsonMember(action, "actDevId")) {
                 continue;
             }
-            if (actCrv != evtCrv || actSrc != evtSrc || actDev != evtDev) {
+            if (actCrv != evtCrv || actSrc != evtSrc || !evtDevs.contains(actDev)) {
                 continue;
             }
             if (evtId == 2) {

@@ -330,6 +330,10 @@ void EventPage::CommitChange()
 
 bool EventPage::IsLocked()
 {
+    // A scheduled rule has no events: its hidden page never holds the rule back.
+    if (m_mgr && m_mgr->GetInfoRuleType() == 1) {
+        return false;
+    }
     for (EventFieldSet *set : GetEventFieldSets()) {
         if (set->IsLocked()) {
             return true;
