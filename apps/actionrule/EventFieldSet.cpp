@@ -253,8 +253,19 @@ void EventFieldSet::InitContent()
     ActRuleUtils::UpdateCmbItem(m_cmbSource, sources);
     ActRuleUtils::UpdateCmbItem(m_cmbTrigType, {qMakePair(S(StrTable::action_rule_one_time), 0),
                                                 qMakePair(S(StrTable::action_rule_constant), 1)});
+    // A server without a name yet (the host before its record arrived) keeps its place under
+    // the fallback name: the first entry must stay the host.
     BorvServerList *servers = GlobalStore::GetServerList();
-    ActRuleUtils::UpdateCmbItem(m_cmbServer, servers ? servers->GetServNameIdList(true) : Items{});
+    Items list = servers ? servers->GetServNameIdList(true) : Items{qMakePair(QString(), 0)};
+    for (auto &server : list) {
+        if (server.first.isEmpty()) {
+            server.first = servers ? servers->GetServName(server.second, true, true) : QString();
+        }
+        if (server.first.isEmpty()) {
+            server.first = QString::number(server.second);
+        }
+    }
+    ActRuleUtils::UpdateCmbItem(m_cmbServer, list);
 }
 
 void EventFieldSet::InitSignal()
