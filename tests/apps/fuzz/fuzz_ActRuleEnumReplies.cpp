@@ -2,8 +2,11 @@
 // handler of the enumeration (cameras, I/O modules, access controllers, doors, access rules,
 // transaction devices, audio patterns, speaker groups, analytics tasks and groups, presets,
 // patrols) under the server id of its "h" member, then to the Save reply and the test-request
-// replies; every query runs over what was filed. Nothing may escape, a placeholder never shows
-// in a name list, and a failed Save always reports.
+// replies; every query runs over what was filed. The value is then imported as a rule into the
+// event page (its event entries over the filed capability records) and handed to an event field
+// set as a token reply. Nothing may escape, a placeholder never shows in a name list, a failed
+// Save always reports, the page keeps one to five field sets whose entries are well typed, and
+// a token never breaks out of the URL's query value.
 #include <QApplication>
 #include <QSignalSpy>
 
@@ -11,6 +14,8 @@
 #include <cstdint>
 
 #include "apps/actionrule/ActRulePageMgr.h"
+#include "apps/actionrule/EventFieldSet.h"
+#include "apps/actionrule/EventPage.h"
 #include "apps/actionrule/standin/ActionFieldSet.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
@@ -107,5 +112,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ActionFieldSet fieldSet;
     fieldSet.TestSendReqIFTTTCallBack(false, value, Json::Value(), {});
     fieldSet.TestSendReqWebhookCallBack(ok, value, Json::Value(), {});
+
+    EventPage *page = mgr.GetEventPage();
+    page->Import(value);
+    FuzzSupport::Require(page->GetEventFieldSetCount() >= 1 && page->GetEventFieldSetCount() <= 5);
+    const Json::Value exported = page->Export();
+    for (const Json::Value &entry : exported["events"]) {
+        for (const char *member : {"id", "evtSrc", "evtCrvId", "evtDevId", "evtId", "evtTrig"}) {
+            FuzzSupport::Require(entry[member].isInt());
+        }
+        FuzzSupport::Require(entry["evtDevIds"].isString() && entry["evtWebhookToken"].isString());
+    }
+    page->IsDirty();
+    page->IsLocked();
+    page->SlotUpdateFldSetTitle(value);
+    EventFieldSet *set = page->GetEventFieldSets().first();
+    set->GetRefreshTokenCallBack(ok, reply, Json::Value(), {});
+    FuzzSupport::Require(set->GetWebhookToken().toUtf8().size() <= 1024);
+    const QString url = EventFieldSet::BuildWebhookUrl(QStringLiteral("https://h:1"), set->GetWebhookToken());
+    const int at = url.indexOf(QStringLiteral("&token="));
+    const QString query = url.mid(at + 7);
+    FuzzSupport::Require(at > 0 && !query.contains(QLatin1Char('&')) && !query.contains(QLatin1Char('=')) &&
+                         !query.contains(QLatin1Char('+')) && !query.contains(QLatin1Char('#')));
     return 0;
 }
