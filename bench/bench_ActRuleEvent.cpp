@@ -108,6 +108,7 @@ void BM_FieldSetEverySourceAndEvent(benchmark::State &state)
             }
         }
         benchmark::DoNotOptimize(set.Export());
+        QCoreApplication::sendPostedEvents();
     }
 }
 BENCHMARK(BM_FieldSetEverySourceAndEvent)->Unit(benchmark::kMillisecond);
@@ -154,6 +155,7 @@ void BM_BareComboRefillsReference(benchmark::State &state)
             }
         }
         benchmark::DoNotOptimize(event.count());
+        QCoreApplication::sendPostedEvents();
     }
 }
 BENCHMARK(BM_BareComboRefillsReference)->Unit(benchmark::kMillisecond);
@@ -174,6 +176,8 @@ void BM_EventPageImportFive(benchmark::State &state)
         page->Init();
         page->Import(rule);
         benchmark::DoNotOptimize(page->GetEventFieldSetCount());
+        // The frame's posted events (layout requests, deferred deletes) are the frame's work.
+        QCoreApplication::sendPostedEvents();
     }
 }
 BENCHMARK(BM_EventPageImportFive)->Unit(benchmark::kMillisecond);
@@ -205,6 +209,7 @@ void BM_BareGridsReference(benchmark::State &state)
             }
         }
         benchmark::DoNotOptimize(page.get());
+        QCoreApplication::sendPostedEvents();
     }
 }
 BENCHMARK(BM_BareGridsReference)->Unit(benchmark::kMillisecond);

@@ -26,6 +26,8 @@
 #include "core/JournalConfigurer.h"
 #include "core/VTRYJson.h"
 #include "store/BorvAppsStatus.h"
+#include "store/BorvServerList.h"
+#include "store/CMSInfo.h"
 #include "store/BorvSrcList.h"
 #include "widget/BorvMultiSelectMenu.h"
 #include "store/GlobalStore.h"
@@ -150,6 +152,7 @@ private slots:
     void importRestores_data();
     void importRestores();
     void importDeferredDoorData();
+    void serversOnCentralHost();
     void doorDataReachOnlyTheAskingPanel();
     void dirtyAndCommit();
     void lockedByDevice();
@@ -319,6 +322,55 @@ void tst_ActRuleEvent::importDeferredDoorData()
     QCOMPARE(JsonIn(set.Export(), "evtItem", 0), 3);
     QCOMPARE(JsonIn(set.Export(), "id", 0), 2);
     QVERIFY(!set.IsDirty());
+}
+
+void tst_ActRuleEvent::serversOnCentralHost()
+{
+    CMSInfo *cms = CMSInfo::GetInstance();
+    const Json::Value before = cms->GetInfo();
+    Json::Value host = before.isObject() ? before : Json::Value(Json::objectValue);
+    host["central_enable"] = true;
+    host["central_mode"] = 1;
+    cms->UpdateCmsInfo(host, false);
+    // Server 3 normal, server 5 disconnected (status 3).
+    GlobalStore::GetServerList()->SlotWebSocketUpdate(
+        WEBSOCKET_MSG_CMD(14), Parse(R"({"crvRecord": {"updData": {"data": {"slavecrv": [
+            {"id": 3, "name": "Dock", "status": 0, "enable": true},
+            {"id": 5, "name": "Yard", "status": 3, "enable": true}]}}}})"));
+    Fixture f;
+    f.Cameras({Cam(1, "{}")});
+    f.mgr.CamListBack(true, Parse(R"({"cameras": [{"id": 101, "name": "Dock cam", "ownerCrvId": 3, "camIdOnRecServer": 1001},
+                                                  {"id": 201, "name": "Yard cam", "ownerCrvId": 5, "camIdOnRecServer": 2001}]})"),
+                      Json::Value(), Owner(0));
+    QSignalSpy notices(&f.mgr, &ActRulePageMgr::SigShowServDisconnectMsg);
+    EventPage *page = f.mgr.GetEventPage();
+    page->Init();
+    page->ResetContent();
+    EventFieldSet *set = page->GetEventFieldSets().first();
+    QVERIFY(set->GetCmbServer()->isVisibleTo(set));
+    QCOMPARE(Values(set->GetCmbServer()), QStringLiteral("0,3,5"));
+    // An event of server 3 exports its server; the server's own events hide the row and export 0.
+    QVERIFY(!set->Import(Parse(R"({"evtSrc": 0, "evtCrvId": 3, "evtDevIds": "1001", "evtId": 5})")));
+    QCOMPARE(JsonIn(set->Export(), "evtCrvId", -1), 3);
+    QCOMPARE(QString::fromStdString(JsonIn(set->Export(), "evtDevIds", "")), QStringLiteral("1001"));
+    Choose(set->GetCmbSource(), 4);
+    QVERIFY(!set->GetCmbServer()->isVisibleTo(set));
+    QCOMPARE(JsonIn(set->Export(), "evtCrvId", -1), 0);
+    // A disconnected server: kept on import and reported, by the field set and once by the page.
+    notices.clear();
+    page->Import(Parse(R"({"events": [{"evtSrc": 0, "evtCrvId": 5, "evtDevIds": "2001", "evtId": 5}]})"));
+    QCOMPARE(set->GetServerId(), 5);
+    QCOMPARE(notices.count(), 2);
+    QCOMPARE(notices.at(1).at(0).toString(), QStringLiteral("Yard"));
+    // Chosen by hand, it is reported and the first server is chosen instead.
+    Choose(set->GetCmbServer(), 3);
+    notices.clear();
+    Choose(set->GetCmbServer(), 5);
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(set->GetServerId(), 0);
+    cms->UpdateCmsInfo(before, false);
+    GlobalStore::GetServerList()->SlotWebSocketUpdate(
+        WEBSOCKET_MSG_CMD(14), Parse(R"({"crvRecord": {"delData": {"data": [{"id": 3}, {"id": 5}]}}})"));
 }
 
 void tst_ActRuleEvent::doorDataReachOnlyTheAskingPanel()
