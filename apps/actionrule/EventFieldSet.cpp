@@ -175,7 +175,9 @@ void EventFieldSet::InitUi()
     area->addSpacing(10);
 
     // The command row.
+    // The row itself is shown and hidden with its button, so that the grid's height follows it.
     auto *command = new QWidget(m_content);
+    m_commandRow = command;
     auto *commandRow = new QHBoxLayout(command);
     commandRow->setContentsMargins(0, 0, 0, 0);
     m_btnGetCommand = new BorvButton(command);
@@ -213,8 +215,7 @@ void EventFieldSet::InitUi()
     if (!IsCmsHostEditing()) {
         SetRowVisible(m_lblServer, m_cmbServer, false);
     }
-    m_btnGetCommand->hide();
-    m_cmdTip->hide();
+    m_commandRow->hide();
     SetRowVisible(m_lblDI, m_cmbDI, false);
     SetRowVisible(m_lblApp, m_cmbApp, false);
     SetRowVisible(m_lblIntercom, m_cmbIntercom, false);
@@ -643,8 +644,12 @@ bool EventFieldSet::UpdateCmbDevice()
                 m_cmbDevice->addItem(group.first, group.second);
                 m_cmbDevice->setItemData(m_cmbDevice->count() - 1, true, kGroupRole);
             }
-            if (m_cmbDevice->currentIndex() < 0 && m_cmbDevice->count() > 0) {
-                m_cmbDevice->setCurrentIndex(0);
+            // Groups alone make a legal list too (the first item added to an empty combo is
+            // already current).
+            if (m_cmbDevice->count() > 0) {
+                if (m_cmbDevice->currentIndex() < 0) {
+                    m_cmbDevice->setCurrentIndex(0);
+                }
                 m_cmbDevice->SetLegal(true);
                 m_cmbDevice->setEnabled(true);
             }
@@ -1046,8 +1051,7 @@ void EventFieldSet::SlotCopyWebhookUrl()
 void EventFieldSet::UpdateBtnGetCommand()
 {
     const bool external = GetSource() == ACTRULE_EVT_SRC_EXTERNAL;
-    m_btnGetCommand->setVisible(external);
-    m_cmdTip->setVisible(external);
+    m_commandRow->setVisible(external);
 }
 
 void EventFieldSet::SlotShowExtCmdWin()

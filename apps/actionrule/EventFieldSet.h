@@ -214,6 +214,7 @@ private:
     BorvIconButton *m_btnRefresh = nullptr;
     BorvIconButton *m_btnCopy = nullptr;
     BorvTextEdit *m_urlField = nullptr;
+    QWidget *m_commandRow = nullptr;
     BorvButton *m_btnGetCommand = nullptr;
     BorvInfoIcon *m_cmdTip = nullptr;
 };

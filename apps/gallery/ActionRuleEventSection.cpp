@@ -16,6 +16,7 @@
 #include "apps/actionrule/EventPage.h"
 #include "core/VTRYJson.h"
 #include "store/BorvAppsStatus.h"
+#include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "webapi/Destructible.h"
 #include "widget/BorvComboBox.h"
@@ -41,6 +42,8 @@ ActRulePageMgr *Manager(QWidget *holder)
     for (int service : {5, 7, 9, 16}) {
         GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(service), true);
     }
+    // A deep-learning model: the analytics source is offered.
+    GlobalStore::GetServerList()->SetLocalhostModel(QStringLiteral("NV-DL8"));
     auto *mgr = new ActRulePageMgr(holder, Json::Value(Json::arrayValue), QString());
     mgr->CamListBack(true, Parse(R"({"cameras": [
         {"id": 1, "name": "Lobby Entrance", "ownerCrvId": 0, "camIdOnRecServer": 1, "DINum": 2, "multiDI": true,
@@ -60,7 +63,7 @@ ActRulePageMgr *Manager(QWidget *holder)
     mgr->DoorBack(true, Parse(R"([{"id": 3, "name": "Front door"}, {"id": 4, "name": "Back door"}])"), Json::Value(),
                   Host());
     mgr->AcsRuleBack(true, Parse(R"({"data": [{"id": 4, "name": "Staff hours"}]})"), Json::Value(), Host());
-    mgr->QvaTaskBack(true, Parse(R"({"task": [{"id": 5, "name": "Entrance count", "analyze_type": 1}]})"),
+    mgr->QvaTaskBack(true, Parse(R"({"task": [{"id": 5, "name": "Entrance count", "analyze_type": 1, "deleted": false}]})"),
                      Json::Value(), Host());
     mgr->QvaGrpBack(true, Parse(R"({"groups": [{"id": 2, "name": "Entrances"}]})"), Json::Value(), Host());
     return mgr;
@@ -107,8 +110,8 @@ QWidget *EventPageSection(QWidget *parent)
         {"Camera: live view analytics (tip)", R"({"evtSrc": 0, "evtDevIds": "1", "evtId": 15, "evtStatus": 1, "evtDevEnable": true})"},
         {"Door: access granted with its rule",
          R"({"evtSrc": 2, "evtDevId": 3, "evtId": 9, "evtItem": 4, "evtStatus": 1, "evtDevEnable": true})"},
-        {"External event: command button", R"({"evtSrc": 1, "evtDevId": -1, "evtId": -1, "evtItem": 3})"},
-        {"Webhook: URL", R"({"evtSrc": 13, "evtDevId": -1, "evtId": 0, "evtWebhookToken": "tok+0001/00=a&b=="})"},
+        {"External event: command button", R"({"evtSrc": 1, "evtDevId": -1, "evtId": -1, "evtItem": 3, "evtStatus": 1})"},
+        {"Webhook: URL", R"({"evtSrc": 13, "evtDevId": -1, "evtId": 0, "evtWebhookToken": "tok+0001/00=a&b==", "evtStatus": 1})"},
         {"I/O module input", R"({"evtSrc": 7, "evtDevId": 8, "evtId": 6, "evtItem": 2, "evtStatus": 1, "evtDevEnable": true})"},
         {"Title marked invalid (deleted camera)",
          R"({"evtSrc": 0, "evtDevIds": "", "evtId": 5, "evtStatus": 0, "evtDevEnable": false})"},
@@ -120,10 +123,10 @@ QWidget *EventPageSection(QWidget *parent)
         ++index;
     }
     // An analytics task and a task group, where the server offers analytics.
-    EventFieldSet *task = FieldSet(mgr, holder, index + 1, R"({"evtSrc": 11, "evtDevId": 5, "evtId": 22})");
+    EventFieldSet *task = FieldSet(mgr, holder, index + 1, R"({"evtSrc": 11, "evtDevId": 5, "evtId": 22, "evtStatus": 1, "evtDevEnable": true})");
     grid->addWidget(Cell(page, QStringLiteral("Analytics: a task"), task, width), index / 2, index % 2);
     ++index;
-    EventFieldSet *group = FieldSet(mgr, holder, index + 1, R"({"evtSrc": 11, "evtDevId": 2, "evtId": 33})");
+    EventFieldSet *group = FieldSet(mgr, holder, index + 1, R"({"evtSrc": 11, "evtDevId": 2, "evtId": 33, "evtStatus": 1, "evtDevEnable": true})");
     const int groupIndex = group->GetCmbDevice()->count() - 1;
     if (groupIndex >= 0) {
         group->GetCmbDevice()->setCurrentIndex(groupIndex);
@@ -135,11 +138,11 @@ QWidget *EventPageSection(QWidget *parent)
     EventPage *events = mgr->GetEventPage();
     events->Init();
     events->Import(Parse(R"({"multiEvtSetting": 1, "evtMinIntvl": 30, "events": [
-        {"evtSrc": 0, "evtDevIds": "1", "evtId": 5},
-        {"evtSrc": 7, "evtDevId": 8, "evtId": 18, "evtItem": -1},
-        {"evtSrc": 2, "evtDevId": 4, "evtId": 11},
-        {"evtSrc": 1, "evtId": -1, "evtItem": 1},
-        {"evtSrc": 4, "evtId": 20}]})"));
+        {"evtSrc": 0, "evtDevIds": "1", "evtId": 5, "evtStatus": 1, "evtDevEnable": true},
+        {"evtSrc": 7, "evtDevId": 8, "evtId": 18, "evtItem": -1, "evtStatus": 1, "evtDevEnable": true},
+        {"evtSrc": 2, "evtDevId": 4, "evtId": 11, "evtStatus": 1, "evtDevEnable": true},
+        {"evtSrc": 1, "evtId": -1, "evtItem": 1, "evtStatus": 1},
+        {"evtSrc": 4, "evtId": 20, "evtStatus": 1}]})"));
     events->setFixedHeight(900);
     grid->addWidget(Cell(page, QStringLiteral("Event page, five field sets"), events, width), 0, 2,
                     (index + 1) / 2, 1);

@@ -25,6 +25,8 @@
 #include "common/TestSupport.h"
 #include "core/JournalConfigurer.h"
 #include "core/VTRYJson.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvServerInfo.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvServerList.h"
 #include "store/CMSInfo.h"
@@ -164,6 +166,7 @@ private slots:
     void cameraEventFiltering_data();
     void cameraEventFiltering();
     void analyticsEvents();
+    void analyticsTaskAndGroup();
     void triggerTypes_data();
     void triggerTypes();
     void itemRows_data();
@@ -560,6 +563,41 @@ void tst_ActRuleEvent::analyticsEvents()
     QCOMPARE(values(EventFieldSet::SourceEvents(6, false, false, false)), QString());
     // User-defined transaction events have no blank before their digit.
     QCOMPARE(EventFieldSet::SourceEvents(8, false, false, false).value(1).first, QStringLiteral("User Define1"));
+}
+
+void tst_ActRuleEvent::analyticsTaskAndGroup()
+{
+    // A deep-learning model offers the analytics source.
+    const QString model = GlobalStore::GetServerList()->GetLocalhost().GetModel();
+    GlobalStore::GetServerList()->SetLocalhostModel(QStringLiteral("NV-DL8"));
+    Fixture f;
+    f.mgr.QvaTaskBack(true, Parse(R"({"task": [{"id": 5, "name": "Count", "deleted": false},
+                                                {"id": 6, "name": "Gone", "deleted": true}]})"),
+                      Json::Value(), Owner(0));
+    f.mgr.QvaGrpBack(true, Parse(R"({"groups": [{"id": 2, "name": "Entrances"}]})"), Json::Value(), Owner(0));
+    EventFieldSet set(&f.parent, &f.mgr, 1);
+    set.ResetContent();
+    QVERIFY(Values(set.GetCmbSource()).endsWith(QStringLiteral(",11")));
+    Choose(set.GetCmbSource(), 11);
+    QCOMPARE(set.GetDeviceLabelText(), LoadStrColon(StrTable::video_analytics_task));
+    QCOMPARE(Values(set.GetCmbDevice()), QStringLiteral("5,2"));
+    QVERIFY(!set.GetCmbDevice()->itemData(0, EventFieldSet::kGroupRole).toBool());
+    QVERIFY(set.GetCmbDevice()->itemData(1, EventFieldSet::kGroupRole).toBool());
+    QCOMPARE(Values(set.GetCmbEvent()).left(2), QStringLiteral("22"));
+    set.GetCmbDevice()->setCurrentIndex(1);
+    QCOMPARE(Values(set.GetCmbEvent()), QStringLiteral("33"));
+    QVERIFY(!set.GetCmbTrigType()->isEnabled());
+    QCOMPARE(set.GetCmbTrigType()->currentData().toInt(), 1);
+    // Groups alone still make a legal device row.
+    Fixture groupsOnly;
+    groupsOnly.mgr.QvaGrpBack(true, Parse(R"({"groups": [{"id": 2, "name": "Entrances"}]})"), Json::Value(), Owner(0));
+    EventFieldSet only(&groupsOnly.parent, &groupsOnly.mgr, 1);
+    only.ResetContent();
+    Choose(only.GetCmbSource(), 11);
+    QVERIFY(only.GetCmbDevice()->IsLegal());
+    QVERIFY(!only.IsLocked());
+    QCOMPARE(Values(only.GetCmbEvent()), QStringLiteral("33"));
+    GlobalStore::GetServerList()->SetLocalhostModel(model);
 }
 
 void tst_ActRuleEvent::triggerTypes_data()

@@ -38,6 +38,7 @@ QWidget *Init()
         UiEnvironment::Init(false);
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
+        qRegisterMetaType<VTRY_WEBAPI_ERR_CODE>("VTRY_WEBAPI_ERR_CODE");
         return new QWidget;
     }();
     return parent;
@@ -54,7 +55,10 @@ void RequireNoPlaceholder(const ActRuleNameIdList &list)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    QWidget *parent = Init();
+    Init();
+    // The pages live with their parent: one per input, so that nothing piles up.
+    QWidget holder;
+    QWidget *parent = &holder;
     Json::Value value;
     if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0) {
         return 0;
