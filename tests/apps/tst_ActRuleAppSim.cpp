@@ -10,6 +10,7 @@
 // phase-one request aborted, and the two external test requests (no secret in the journal).
 
 #include <QDir>
+#include <QTabBar>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -133,6 +134,7 @@ private slots:
     void externalTestRequests();
     void webhookUrlCalled();
     void webhookEventSaved();
+    void eventTabShowsTheRuleEvents();
 
 private:
     ActRuleWidget *Open(int crvId = 0);
@@ -1023,6 +1025,31 @@ void tst_ActRuleAppSim::webhookEventSaved()
     QCOMPARE(last["evtSrc"].asInt(), 13);
     QCOMPARE(last["evtDevId"].asInt(), -1);
     QCOMPARE(QString::fromStdString(last["evtWebhookToken"].asString()), added->GetWebhookToken());
+    delete editor.data();
+}
+
+void tst_ActRuleAppSim::eventTabShowsTheRuleEvents()
+{
+    QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Lobby motion snapshot"));
+    QVERIFY(editor);
+    BorvTabWidget *tabs = editor->GetTabWidget();
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+    QCOMPARE(tabs->currentIndex(), 1);
+    EventPage *page = editor->GetPageMgr()->GetEventPage();
+    QCOMPARE(tabs->currentWidget(), static_cast<QWidget *>(page));
+    // The rule's two camera events, each with its camera and event.
+    const QList<EventFieldSet *> sets = page->GetEventFieldSets();
+    QCOMPARE(sets.size(), 2);
+    QCOMPARE(sets[0]->GetDeviceIdList(), QList<int>{1});
+    QCOMPARE(sets[0]->GetEventId(), 5);
+    QCOMPARE(sets[1]->GetDeviceIdList(), QList<int>{2});
+    QCOMPARE(sets[1]->GetEventId(), 8);
+    // Camera 2 reports neither tampering detection nor digital inputs: those events are not offered.
+    QVERIFY(sets[1]->GetCmbEvent()->findData(7) < 0);
+    QVERIFY(sets[1]->GetCmbEvent()->findData(6) < 0);
+    QVERIFY(sets[0]->GetCmbEvent()->findData(7) >= 0);
+    QVERIFY(!editor->IsMasking());
     delete editor.data();
 }
 
