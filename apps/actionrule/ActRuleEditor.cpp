@@ -3,7 +3,7 @@
 #include "apps/actionrule/ActRulePageMgr.h"
 #include "apps/actionrule/InfoPage.h"
 #include "apps/actionrule/ActionPage.h"
-#include "apps/actionrule/standin/EventPage.h"
+#include "apps/actionrule/EventPage.h"
 #include "apps/actionrule/SchedulePage.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"

@@ -9,11 +9,11 @@
 #include "apps/actionrule/RecServiceMap.h"
 #include "apps/actionrule/ActionWizardPage.h"
 #include "apps/actionrule/ScheduleWizardPage.h"
-#include "apps/actionrule/standin/ActRuleLeastWizardPage.h"
 #include "apps/actionrule/ActionFieldSet.h"
 #include "apps/actionrule/ActionPage.h"
-#include "apps/actionrule/standin/EventFieldSet.h"
-#include "apps/actionrule/standin/EventPage.h"
+#include "apps/actionrule/EventFieldSet.h"
+#include "apps/actionrule/EventPage.h"
+#include "apps/actionrule/EventWizardPage.h"
 #include "apps/actionrule/SchedulePage.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -1107,6 +1107,17 @@ bool ActRulePageMgr::IsReasonable(QString &eventText)
         const int evtSrc = JsonIn(event, "evtSrc", 0);
         const int evtDev = JsonIn(event, "evtDevId", 0);
         const int evtId = JsonIn(event, "evtId", 0);
+        // A camera event names its cameras in "evtDevIds"; any of them is the event's device.
+        QList<int> evtDevs{evtDev};
+        if (evtSrc == 0) {
+            for (const QString &part : QString::fromStdString(JsonIn(event, "evtDevIds", "")).split(QLatin1Char(','))) {
+                bool isNumber = false;
+                const int id = part.toInt(&isNumber);
+                if (isNumber) {
+                    evtDevs << id;
+                }
+            }
+        }
         for (const Json::Value &action : actions) {
             const int actCrv = JsonIn(action, "actCrvId", 0);
             const int actSrc = JsonIn(action, "actSrc", 0);
@@ -1124,7 +1135,7 @@ bool ActRulePageMgr::IsReasonable(QString &eventText)
             if (!HasJsonMember(event, "evtDevId") || !HasJsonMember(action, "actDevId")) {
                 continue;
             }
-            if (actCrv != evtCrv || actSrc != evtSrc || actDev != evtDev) {
+            if (actCrv != evtCrv || actSrc != evtSrc || !evtDevs.contains(actDev)) {
                 continue;
             }
             if (evtId == 2) {

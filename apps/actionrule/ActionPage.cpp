@@ -7,7 +7,7 @@
 #include "apps/actionrule/ActRuleDelWin.h"
 #include "apps/actionrule/ActRulePageMgr.h"
 #include "apps/actionrule/ActionFieldSet.h"
-#include "apps/actionrule/standin/EventPage.h"
+#include "apps/actionrule/EventPage.h"
 #include "core/VTRYJson.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"

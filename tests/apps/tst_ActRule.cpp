@@ -38,7 +38,7 @@
 #include "apps/actionrule/ActionFieldSet.h"
 #include "apps/actionrule/ScheduleWizardPage.h"
 #include "apps/actionrule/ActionPage.h"
-#include "apps/actionrule/standin/EventPage.h"
+#include "apps/actionrule/EventPage.h"
 #include "apps/actionrule/SchedulePage.h"
 #include "common/JournalCapture.h"
 #include "core/VTRYJson.h"
@@ -50,6 +50,7 @@
 #include "store/BorvAppsStatus.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
+#include "store/CMSInfo.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebSocketUtils.h"
 #include "widget/BorvAppWindow.h"
@@ -1593,7 +1594,7 @@ void tst_ActRule::isReasonable_data()
     const QString disabled = StrTable::LoadStr(StrTable::action_rule_disabled);
     const QString enabled = StrTable::LoadStr(StrTable::action_rule_enabled);
     const QString lost = StrTable::LoadStr(StrTable::action_rule_connection_lost);
-    const char *cam1 = R"("evtCrvId": 0, "evtSrc": 0, "evtDevId": 1)";
+    const char *cam1 = R"("evtCrvId": 0, "evtSrc": 0, "evtDevIds": "1")";
     auto evt = [cam1](int id) { return QStringLiteral("{%1, \"evtId\": %2}").arg(QLatin1String(cam1)).arg(id); };
     QTest::newRow("scheduled rules are never compared") << 1 << evt(2) << R"({"actSrc": 0, "actDevId": 1, "actId": 1})" << QString();
     QTest::newRow("camera disabled, same camera") << 0 << evt(2) << R"({"actSrc": 0, "actDevId": 1, "actId": 4})" << disabled;
@@ -1605,18 +1606,18 @@ void tst_ActRule::isReasonable_data()
     QTest::newRow("other source") << 0 << evt(2) << R"({"actSrc": 7, "actDevId": 1, "actId": 4})" << QString();
     QTest::newRow("other server") << 0 << evt(2) << R"({"actCrvId": 3, "actSrc": 0, "actDevId": 1, "actId": 4})" << QString();
     QTest::newRow("recording server camera, host id translated")
-        << 0 << R"({"evtCrvId": 3, "evtSrc": 0, "evtDevId": 1001, "evtId": 2})"
+        << 0 << R"({"evtCrvId": 3, "evtSrc": 0, "evtDevIds": "1001", "evtId": 2})"
         << R"({"actCrvId": 3, "actSrc": 0, "actDevId": 101, "actId": 4})" << disabled;
     QTest::newRow("recording server I/O module, host id translated")
-        << 0 << R"({"evtCrvId": 3, "evtSrc": 7, "evtDevId": 14, "evtId": 2})"
-        << R"({"actCrvId": 3, "actSrc": 7, "actDevId": 40, "actId": 10})" << disabled;
+        << 0 << R"({"evtCrvId": 3, "evtSrc": 7, "evtDevId": 14, "evtId": 3})"
+        << R"({"actCrvId": 3, "actSrc": 7, "actDevId": 40, "actId": 10})" << lost;
     // An incoming webhook (source 13, event 1) with an outgoing webhook (source 13, action 1): no
     // device on either side, so not "the same device".
     QTest::newRow("entries without devices") << 0 << R"({"evtCrvId": 0, "evtSrc": 13, "evtId": 1})"
                                              << R"({"actCrvId": 0, "actSrc": 13, "actId": 1})" << QString();
     QTest::newRow("action without a device") << 0 << evt(2) << R"({"actSrc": 0, "actId": 4})" << QString();
     QTest::newRow("recording server camera compared untranslated is accepted")
-        << 0 << R"({"evtCrvId": 3, "evtSrc": 0, "evtDevId": 101, "evtId": 2})"
+        << 0 << R"({"evtCrvId": 3, "evtSrc": 0, "evtDevIds": "101", "evtId": 2})"
         << R"({"actCrvId": 3, "actSrc": 0, "actDevId": 101, "actId": 4})" << QString();
 }
 
@@ -1626,12 +1627,22 @@ void tst_ActRule::isReasonable()
     QFETCH(QString, event);
     QFETCH(QString, action);
     QFETCH(QString, rejectedWith);
+    // The I/O-module source is offered with its service only.
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), true);
+    // The event page shows an event of recording server 3 on a central-management host only.
+    CMSInfo *cms = CMSInfo::GetInstance();
+    const Json::Value before = cms->GetInfo();
+    Json::Value host = before.isObject() ? before : Json::Value(Json::objectValue);
+    host["central_enable"] = true;
+    host["central_mode"] = 1;
+    cms->UpdateCmsInfo(host, false);
+    GlobalStore::GetServerList()->SlotWebSocketUpdate(
+        WEBSOCKET_MSG_CMD(14), Parse(R"({"crvRecord": {"updData": {"data": {"slavecrv": [
+            {"id": 3, "name": "Rec3", "status": 0, "enable": true}]}}}})"));
     QWidget parent;
     ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
     FeedActionDevices(mgr);
-    // I/O module actions are offered with the I/O module add-on only.
-    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), true);
-    mgr.IOModuleBack(true, Parse(R"({"modules": [{"id": 40, "name": "M40", "owner_crv_id": 3, "id_on_rec_server": 14}]})"),
+    mgr.IOModuleBack(true, Parse(R"({"modules": [{"id": 40, "name": "RIO", "owner_crv_id": 3, "id_on_rec_server": 14}]})"),
                      Json::Value(), {});
     Json::Value rule(Json::objectValue);
     rule["name"] = "R";
@@ -1643,6 +1654,7 @@ void tst_ActRule::isReasonable()
     QString text;
     const bool reasonable = mgr.IsReasonable(text);
     GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), false);
+    cms->UpdateCmsInfo(before, false);
     QCOMPARE(reasonable, rejectedWith.isEmpty());
     QCOMPARE(text, rejectedWith);
 }
@@ -1912,7 +1924,7 @@ void tst_ActRule::editorMessages()
     // A pointless pair is shown with the event's text and nothing is sent.
     ActRulePageMgr *mgr = editor->GetPageMgr();
     FeedActionDevices(*mgr);
-    mgr->SetUserInput(Parse(R"({"name": "X", "ruleType": 0, "events": [{"evtSrc": 0, "evtDevId": 1, "evtId": 2}],
+    mgr->SetUserInput(Parse(R"({"name": "X", "ruleType": 0, "events": [{"evtSrc": 0, "evtDevIds": "1", "evtId": 2}],
                                  "actions": [{"actSrc": 0, "actDevId": 1, "actId": 4}]})"));
     editor->SlotSendSaveWebapi();
     QString expected = StrTable::LoadStr(StrTable::action_rule_evt_act_conflict);

@@ -10,6 +10,10 @@
 // phase-one request aborted, and the two external test requests (no secret in the journal).
 
 #include <QDir>
+#include <QTabBar>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <QFile>
@@ -30,6 +34,8 @@
 #include "apps/actionrule/ActRuleEditor.h"
 #include "apps/actionrule/ActRulePageMgr.h"
 #include "apps/actionrule/ActRuleWizard.h"
+#include "apps/actionrule/EventFieldSet.h"
+#include "apps/actionrule/EventPage.h"
 #include "apps/actionrule/InfoPage.h"
 #include "apps/actionrule/ActionFieldSet.h"
 #include "apps/actionrule/ActionPage.h"
@@ -40,8 +46,12 @@
 #include "widget/BorvSyncPanel.h"
 #include "common/JournalCapture.h"
 #include "core/JournalConfigurer.h"
+#include "core/VTRYJson.h"
 #include "store/BorvAppsStatus.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvTextEdit.h"
+#include <QApplication>
+#include <QClipboard>
 #include "widget/BorvWindowHeader.h"
 #include "apps/actionrule/ActRuleHistWidget.h"
 #include "apps/actionrule/ActRuleListDelegate.h"
@@ -133,6 +143,9 @@ private slots:
     void phaseOneRequests();
     void externalTestRequests_data();
     void externalTestRequests();
+    void webhookUrlCalled();
+    void webhookEventSaved();
+    void eventTabShowsTheRuleEvents();
 
 private:
     ActRuleWidget *Open(int crvId = 0);
@@ -1114,6 +1127,98 @@ void tst_ActRuleAppSim::externalTestRequests()
         kWaitMs);
     QTest::qWait(100);
     QCOMPARE(panel->GetSyncState(), code == 0 ? BorvSyncPanel::SYNC_SUCCESS : BorvSyncPanel::SYNC_IDLE);
+}
+
+
+void tst_ActRuleAppSim::webhookUrlCalled()
+{
+    JournalCapture journal;
+    journal.Configurer()->SetLevel(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3);
+    journal.Configurer()->SetLevel(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG3);
+    QWidget parent;
+    ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
+    EventFieldSet set(&parent, &mgr, 1);
+    set.ResetContent();
+    // Switching to the webhook source without a token asks for one; the simulator's tokens
+    // hold "+", "/", "&" and "=".
+    set.GetCmbSource()->setCurrentIndex(set.GetCmbSource()->findData(int(ACTRULE_EVT_SRC_WEBHOOK)));
+    QTRY_VERIFY_WITH_TIMEOUT(!set.GetWebhookToken().isEmpty(), kWaitMs);
+    const QString token = set.GetWebhookToken();
+    QVERIFY(token.contains(QLatin1Char('+')) && token.contains(QLatin1Char('/')) && token.contains(QLatin1Char('=')));
+    QCOMPARE(CallsOf("BORV.Vantory.Webhook", "GenerateToken", 0).size(), 1);
+    // Away and back with the token held: no second request.
+    set.GetCmbSource()->setCurrentIndex(set.GetCmbSource()->findData(int(ACTRULE_EVT_SRC_EXTERNAL)));
+    set.GetCmbSource()->setCurrentIndex(set.GetCmbSource()->findData(int(ACTRULE_EVT_SRC_WEBHOOK)));
+    QCOMPARE(CallsOf("BORV.Vantory.Webhook", "GenerateToken", 0).size(), 1);
+    // The copied URL, called as another system would, without signing in.
+    set.SlotCopyWebhookUrl();
+    const QString url = QApplication::clipboard()->text();
+    QCOMPARE(url, set.GetUrlField()->toPlainText());
+    QNetworkAccessManager net;
+    QNetworkReply *reply = net.get(QNetworkRequest(QUrl(url)));
+    connect(reply, &QNetworkReply::sslErrors, reply, [reply] { reply->ignoreSslErrors(); });
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), kWaitMs);
+    const Json::Value answer = TestSupport::ParseJson(reply->readAll());
+    reply->deleteLater();
+    QVERIFY2(answer["success"].asBool(), answer.toStyledString().c_str());
+    const Json::Value incoming =
+        m_sim.Control("GET", QStringLiteral("/__sim/externaldevice"), Json::Value())["data"]["incoming"];
+    QCOMPARE(incoming.size(), 1u);
+    QCOMPARE(QString::fromStdString(incoming[0].asString()), token);
+    // Neither the token nor the URL reached the journal.
+    QVERIFY(!journal.Contains(token));
+    QVERIFY(!journal.Contains(QString::fromLatin1(QUrl::toPercentEncoding(token))));
+    // Refresh: a new token, and the next export carries it.
+    set.SlotRefreshWebhookUrl();
+    QTRY_VERIFY_WITH_TIMEOUT(set.GetWebhookToken() != token, kWaitMs);
+    QCOMPARE(QString::fromStdString(JsonIn(set.Export(), "evtWebhookToken", "")), set.GetWebhookToken());
+}
+
+void tst_ActRuleAppSim::webhookEventSaved()
+{
+    QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Switched-off webhook"));
+    QVERIFY(editor);
+    ActRulePageMgr *mgr = editor->GetPageMgr();
+    EventPage *page = mgr->GetEventPage();
+    // A second event: a webhook with its own token, beside the rule's own events.
+    page->SlotAdd();
+    EventFieldSet *added = page->GetEventFieldSets().last();
+    added->GetCmbSource()->setCurrentIndex(added->GetCmbSource()->findData(int(ACTRULE_EVT_SRC_WEBHOOK)));
+    QTRY_VERIFY_WITH_TIMEOUT(!added->GetWebhookToken().isEmpty(), kWaitMs);
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("Save"), 1, kWaitMs);
+    const Json::Value events = Requests("Save").at(0)["params"]["events"];
+    QCOMPARE(int(events.size()), page->GetEventFieldSetCount());
+    const Json::Value last = events[events.size() - 1];
+    QCOMPARE(last["evtSrc"].asInt(), 13);
+    QCOMPARE(last["evtDevId"].asInt(), -1);
+    QCOMPARE(QString::fromStdString(last["evtWebhookToken"].asString()), added->GetWebhookToken());
+    delete editor.data();
+}
+
+void tst_ActRuleAppSim::eventTabShowsTheRuleEvents()
+{
+    QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Lobby motion snapshot"));
+    QVERIFY(editor);
+    BorvTabWidget *tabs = editor->GetTabWidget();
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+    QCOMPARE(tabs->currentIndex(), 1);
+    EventPage *page = editor->GetPageMgr()->GetEventPage();
+    QCOMPARE(tabs->currentWidget(), static_cast<QWidget *>(page));
+    // The rule's two camera events, each with its camera and event.
+    const QList<EventFieldSet *> sets = page->GetEventFieldSets();
+    QCOMPARE(sets.size(), 2);
+    QCOMPARE(sets[0]->GetDeviceIdList(), QList<int>{1});
+    QCOMPARE(sets[0]->GetEventId(), 5);
+    QCOMPARE(sets[1]->GetDeviceIdList(), QList<int>{2});
+    QCOMPARE(sets[1]->GetEventId(), 8);
+    // Camera 2 reports neither tampering detection nor digital inputs: those events are not offered.
+    QVERIFY(sets[1]->GetCmbEvent()->findData(7) < 0);
+    QVERIFY(sets[1]->GetCmbEvent()->findData(6) < 0);
+    QVERIFY(sets[0]->GetCmbEvent()->findData(7) >= 0);
+    QVERIFY(!editor->IsMasking());
+    delete editor.data();
 }
 
 QTEST_MAIN(tst_ActRuleAppSim)

@@ -2,8 +2,10 @@
 ("BORV.Vantory.ExternalDevice.IFTTT" "TestSendReq" v1: "event", "key", "value1".."value3") and
 of an outgoing webhook action ("BORV.Vantory.ExternalDevice.Webhook" "TestSendReq" v1: "extUrl",
 "userName", "password", "webhookReqMethod", "httpContentType", "httpBody"), and a new
-incoming-webhook token
-("BORV.Vantory.Webhook" "GenerateToken" v1 "crvId" -> {"token"}).
+incoming-webhook token ("BORV.Vantory.Webhook" "GenerateToken" v1 "crvId" -> {"token"}; the tokens
+hold "+", "/" and "=", as the server's base64 tokens do), and the call another system makes on that
+URL ("BORV.Vantory.Webhook" "Incoming" v1 "token", on the plain entry path, without sign-in): it
+records the token as it arrived and fails with 120 for a token never issued.
 
 "key" and "password" are taken only from the encrypted block; one that arrives in the clear is
 refused (120) and recorded as such. A test request without its secret fails with 545 (IFTTT) or
@@ -14,7 +16,8 @@ Test control (test mode only):
                     (544 no connection to the service, 545 key refused, 547 test failed);
                     "code": 0 ends it
     GET  /__sim/externaldevice  {"calls": [{"kind", "params" (secrets left out), "encrypted":
-                    [names], "clear": [secret names sent in the clear], "secretSeen": bool}]}
+                    [names], "clear": [secret names sent in the clear], "secretSeen": bool}],
+                    "incoming": [tokens of the "Incoming" calls, in order]}
 """
 
 import json
@@ -33,7 +36,7 @@ MISSING_SECRET = {"IFTTT": 545, "Webhook": 547}
 def _runtime(state):
     rt = state.get(RT_KEY)
     if rt is None:
-        rt = {"fail": {}, "calls": [], "tokens": 0}
+        rt = {"fail": {}, "calls": [], "tokens": 0, "issued": [], "incoming": []}
         state[RT_KEY] = rt
     return rt
 
@@ -78,7 +81,19 @@ async def generate_token(ctx):
         return ctx.fail(INVALID)
     rt = _runtime(ctx.state)
     rt["tokens"] += 1
-    return ctx.ok({"token": "tok%04d%02d" % (rt["tokens"], crv_id)})
+    token = "tok+%04d/%02d=a&b==" % (rt["tokens"], crv_id)
+    rt["issued"].append(token)
+    return ctx.ok({"token": token})
+
+
+@vsim.api("BORV.Vantory.Webhook", "Incoming", session=False)
+async def incoming(ctx):
+    token = ctx.param("token")
+    rt = _runtime(ctx.state)
+    rt["incoming"].append(token if isinstance(token, str) else None)
+    if ctx.version != 1 or token not in rt["issued"]:
+        return ctx.fail(INVALID)
+    return ctx.ok()
 
 
 async def _ctl_set(request):
@@ -100,7 +115,7 @@ async def _ctl_set(request):
 
 async def _ctl_state(request):
     rt = _runtime(request.app["vsim"].state)
-    return web.json_response({"success": True, "data": {"calls": rt["calls"]}})
+    return web.json_response({"success": True, "data": {"calls": rt["calls"], "incoming": rt["incoming"]}})
 
 
 def routes(app):

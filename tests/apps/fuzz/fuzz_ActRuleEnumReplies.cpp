@@ -3,9 +3,12 @@
 // transaction devices, audio patterns, speaker groups, analytics tasks and groups, presets,
 // patrols) under the server id of its "h" member, then to the Save reply and the test-request
 // replies; every query runs over what was filed. Its "actions" (the read form of a listed rule's
-// actions) are imported into an action field set each, over those caches, and exported again.
-// Nothing may escape, a placeholder never shows in a name list, a failed Save always reports,
-// and every export is the whole save form with a decimal "actTimeDur".
+// actions) are imported into an action field set each, over those caches, and exported again. The
+// value is then imported as a rule into the event page (its event entries over the filed
+// capability records) and handed to an event field set as a token reply. Nothing may escape, a
+// placeholder never shows in a name list, a failed Save always reports, every action export is the
+// whole save form with a decimal "actTimeDur", the page keeps one to five field sets whose entries
+// are well typed, and a token never breaks out of the URL's query value.
 #include <QApplication>
 #include <QSignalSpy>
 
@@ -16,6 +19,8 @@
 
 #include "apps/actionrule/ActRulePageMgr.h"
 #include "apps/actionrule/ActionFieldSet.h"
+#include "apps/actionrule/EventFieldSet.h"
+#include "apps/actionrule/EventPage.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "player/audio/AudioPatternInfo.h"
@@ -38,6 +43,7 @@ QWidget *Init()
         UiEnvironment::Init(false);
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
+        qRegisterMetaType<VTRY_WEBAPI_ERR_CODE>("VTRY_WEBAPI_ERR_CODE");
         return new QWidget;
     }();
     return parent;
@@ -54,7 +60,10 @@ void RequireNoPlaceholder(const ActRuleNameIdList &list)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    QWidget *parent = Init();
+    Init();
+    // The pages live with their parent: one per input, so that nothing piles up.
+    QWidget holder;
+    QWidget *parent = &holder;
     Json::Value value;
     if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0) {
         return 0;
@@ -134,5 +143,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EventPage *page = mgr.GetEventPage();
+    page->Import(value);
+    FuzzSupport::Require(page->GetEventFieldSetCount() >= 1 && page->GetEventFieldSetCount() <= 5);
+    const Json::Value exported = page->Export();
+    for (const Json::Value &entry : exported["events"]) {
+        for (const char *member : {"id", "evtSrc", "evtCrvId", "evtDevId", "evtId", "evtTrig"}) {
+            FuzzSupport::Require(entry[member].isInt());
+        }
+        FuzzSupport::Require(entry["evtDevIds"].isString() && entry["evtWebhookToken"].isString());
+    }
+    page->IsDirty();
+    page->IsLocked();
+    page->SlotUpdateFldSetTitle(value);
+    EventFieldSet *set = page->GetEventFieldSets().first();
+    set->GetRefreshTokenCallBack(ok, reply, Json::Value(), {});
+    FuzzSupport::Require(set->GetWebhookToken().toUtf8().size() <= 1024);
+    const QString url = EventFieldSet::BuildWebhookUrl(QStringLiteral("https://h:1"), set->GetWebhookToken());
+    const int at = url.indexOf(QStringLiteral("&token="));
+    const QString query = url.mid(at + 7);
+    FuzzSupport::Require(at > 0 && !query.contains(QLatin1Char('&')) && !query.contains(QLatin1Char('=')) &&
+                         !query.contains(QLatin1Char('+')) && !query.contains(QLatin1Char('#')));
     return 0;
 }
