@@ -36,6 +36,9 @@ class BorvTabWidget;
 class CamInfo;
 class DevAdvEdit;
 class DeviceEdit;
+class EventDetectionGroup;
+class EventDetectionMotion;
+class EventDetectionTab;
 class LiveviewEdit;
 class VideoEdit;
 class OnvifCapInfo;
@@ -83,6 +86,10 @@ public:
     VideoEdit *GetVideoEdit();
     DevAdvEdit *GetDevAdvEdit();
     LiveviewEdit *GetLiveviewEdit();
+    // The "Event Detection" left tab (made on the first call) and its motion page and save group.
+    EventDetectionTab *GetEventDetectionTab();
+    EventDetectionMotion *GetEventDetectionMotion();
+    EventDetectionGroup *GetEventDetectionGroup() const { return m_eventGroup; }
     BorvLeftTabWidget *GetLeftTabWidget() const { return m_leftTabs; }
     BorvTabWidget *GetDeviceTabWidget() const { return m_deviceTabs; }
     BorvTabWidget *GetLiveviewTabWidget() const { return m_liveviewTabs; }
@@ -133,6 +140,8 @@ private slots:
     // A model the user picked: its capability is fetched and applied as a new camera's.
     void SlotModelChanged();
     void SlotSourceTypeChanged();
+    // Save: the event detection tab saves its current sub-page while it is the current left tab.
+    void SlotSaveEventDetection();
 
 private:
     // The source that suits the chosen camera: user-defined, ONVIF (also generic models) or the
@@ -167,6 +176,8 @@ private:
     VideoEdit *m_videoEdit = nullptr;
     DevAdvEdit *m_devAdvEdit = nullptr;
     LiveviewEdit *m_liveviewEdit = nullptr;
+    EventDetectionTab *m_eventTab = nullptr;
+    EventDetectionGroup *m_eventGroup = nullptr;
     BorvLeftTabWidget *m_leftTabs = nullptr;
     BorvTabWidget *m_deviceTabs = nullptr;
     BorvTabWidget *m_liveviewTabs = nullptr;
