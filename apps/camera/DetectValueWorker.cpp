@@ -6,6 +6,7 @@
 
 #include "apps/camera/MultipartDetectReader.h"
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 
 DetectValueWorker::DetectValueWorker(QObject *parent) : QObject(parent)
 {

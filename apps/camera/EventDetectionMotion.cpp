@@ -22,6 +22,7 @@
 #include "apps/camera/standin/MDAreaSelectMask.h"
 #include "apps/camera/standin/RectangleMDAreaWindow.h"
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"

@@ -12,6 +12,7 @@
 #include "apps/camera/standin/EventDetectionPir.h"
 #include "apps/camera/standin/EventDetectionTampering.h"
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CameraUtils.h"
 #include "skin/Skin.h"

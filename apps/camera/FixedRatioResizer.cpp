@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "widget/BorvListener.h"
 
 FixedRatioResizer::FixedRatioResizer(QWidget *container, QWidget *target, float ratio, QMargins margins)
