@@ -70,6 +70,7 @@ QWidget *Row(QWidget *parent, const QString &label, QWidget *field, int labelWid
     if (!label.isNull()) {
         QLabel *text = new QLabel(label, row);
         text->setFixedWidth(labelWidth);
+        text->setWordWrap(true);
         layout->addWidget(text);
     }
     field->setParent(row);
@@ -129,7 +130,8 @@ void EventDetectionMotion::InitUi()
 {
     using namespace EventDetectionMotionFile;
     const int columnWidth = SkinInt(SKIN_CAMERA::EVENT_DETECTION_LEFT_AREA_W);
-    const int labelWidth = SkinInt(SKIN_CAMERA::EVENT_DETECTION_LEFT_COMP_W);
+    // Labels take a little less than half of the column, fields the rest.
+    const int labelWidth = qMax(SkinInt(SKIN_CAMERA::EVENT_DETECTION_LEFT_COMP_W), columnWidth * 45 / 100);
     const int fieldHeight = SkinInt(SKIN_CAMERA::EVENT_DETECTION_LEFT_COMP_H);
 
     BorvScrollArea *scroll = new BorvScrollArea(this);
