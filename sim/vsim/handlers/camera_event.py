@@ -85,6 +85,11 @@ DETECTION_BY_ID = {
 }
 
 
+# Members a camera record lacks that the detection player needs: the ONVIF camera 5 of the
+# camera editor's runs plays as H.264.
+DEFAULTS_BY_ID = {5: {"type": 3}}
+
+
 def add_detection_members(records: list) -> list:
     """The "GetInfo" records with the event detection members they lack (camera_detail.py)."""
     for record in records:
@@ -92,7 +97,8 @@ def add_detection_members(records: list) -> list:
             extra = DETECTION_BY_ID.get(record.get("id")) if record.get("ownerCrvId", 0) == 0 else None
             for name, value in (extra or {}).items():
                 record[name] = copy.deepcopy(value)
-            for name, value in DETECTION_MEMBERS.items():
+            defaults = DEFAULTS_BY_ID.get(record.get("id"), {}) if record.get("ownerCrvId", 0) == 0 else {}
+            for name, value in list(DETECTION_MEMBERS.items()) + list(defaults.items()):
                 record.setdefault(name, copy.deepcopy(value))
     return records
 
