@@ -133,6 +133,7 @@ private slots:
     void subTabs();
     void initialSubTab();
     void relatedEvents();
+    void playerStartsOnceTheDataIsThere();
     void motionControls_data();
     void motionControls();
     void modeList_data();
@@ -573,6 +574,28 @@ void tst_EventDetection::relatedEvents()
     m_tab->RequestAcapInfoDone(true, Parse(R"({"other":[]})"), Json::Value(), {});
     m_tab->UpdateRelatedEvents();
     QCOMPARE(m_tab->GetRelatedEventList(), expected);
+}
+
+void tst_EventDetection::playerStartsOnceTheDataIsThere()
+{
+    // Shown before the media information: nothing to play yet, so the player is not marked
+    // started, and starts when the page data is complete.
+    m_tab->resize(800, 500);
+    m_tab->show();
+    QVERIFY(!m_tab->IsPlayerStarted());
+    m_tab->SetCamData(1, EventDetectionTab::TAB_MOTION);
+    QVERIFY(!m_tab->IsPlayerStarted());
+    m_tab->RequestMediaInfoDone(true, Reply(Parse(R"({"id":1,"type":3,"MDCap":4})")), Json::Value(), {});
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    QSignalSpy done(m_tab, &EventDetectionTab::SigPageDataDone);
+    m_tab->SlotRequestPageDataDone();
+    QCOMPARE(done.count(), 1);
+    QVERIFY(m_tab->IsPlayerStarted());
+    QVERIFY(m_tab->GetPlayer()->IsPlayerPlaying());
+    QVERIFY(!m_tab->GetPlayer()->isHidden());
+    // The status is cleared and the editor unmasked.
+    QCOMPARE(statuses.first(), (QVariantList() << 3 << QString() << 2 << 0));
+    m_tab->hide();
 }
 
 // ---- Motion page ---------------------------------------------------------------------------
