@@ -14,9 +14,11 @@
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/LevelBar.h"
+#include "apps/camera/standin/MDAreaSelectMask.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
@@ -80,11 +82,13 @@ void tst_EventDetectionSim::initTestCase()
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
+    AppSignaler::CreateInstance();
 }
 
 void tst_EventDetectionSim::cleanupTestCase()
 {
     WebSocketNotifier::GetInstance()->DeActivate();
+    AppSignaler::FreeInstance();
     BorvWebApiMgr::FreeInstance();
     m_sim.Stop();
 }
@@ -153,6 +157,17 @@ void tst_EventDetectionSim::camerasLoadAndPlay()
     bool triggered = false;
     QTRY_VERIFY_WITH_TIMEOUT((seen.insert(bar->GetScore()), triggered |= bar->IsTriggered(), seen.size() >= 4 && triggered),
                              kWaitMs);
+    // Detection by the server on a playing player: the area overlay covers the video's panel.
+    QVERIFY(m_tab->GetPlayer()->IsPlaySuccess());
+    page->SlotUpdateVtryMdMask();
+    MDAreaSelectMask *overlay = page->GetAreaOverlay();
+    QVERIFY(!overlay->isHidden());
+    QPoint panelPos;
+    QSize panelSize;
+    m_tab->GetPlayer()->GetOsdPanelPosSize(panelPos, panelSize);
+    QCOMPARE(overlay->geometry(), QRect(m_tab->GetPlayer()->mapTo(page, panelPos), panelSize));
+    QCOMPARE(overlay->GetImgSize(), panelSize);
+    QCOMPARE(overlay->SelectedCount(), 20 * 15);  // the simulator's top-left quarter
     const Json::Value detect = State()["detect"];
     QVERIFY(detect.size() >= 1);
     QCOMPARE(QString::fromStdString(detect[detect.size() - 1]["key"].asString()), key);
@@ -165,11 +180,14 @@ void tst_EventDetectionSim::saveAndRefusal()
     EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
     QTRY_VERIFY_WITH_TIMEOUT(page->IsLoaded(), kWaitMs);
     QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    QSignalSpy changed(AppSignaler::GetInstance(), &AppSignaler::SigEventDetectionChanged);
     page->GetField(EventDetectionMotion::FIELD_SENSITIVITY)->setText(QStringLiteral("42"));
     m_editor->GetEventDetectionTab()->Save();
     QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.last().at(0).toInt() == 1, kWaitMs);
     QCOMPARE(statuses.last().at(1).toString(), QStringLiteral("Setting applied."));
     QVERIFY(!page->IsDirty());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0), (QVariantList() << 1 << 0));
     const Json::Value saves = State()["saves"];
     QCOMPARE(saves.size(), 1u);
     QCOMPARE(QString::fromStdString(saves[0u]["params"]["sensitivity"].asString()), QStringLiteral("42"));
@@ -186,6 +204,7 @@ void tst_EventDetectionSim::saveAndRefusal()
     QCOMPARE(statuses.last().at(2).toInt(), 2);
     QVERIFY(!statuses.last().at(1).toString().isEmpty());
     QVERIFY(page->IsDirty());
+    QCOMPARE(changed.count(), 1);
 }
 
 void tst_EventDetectionSim::secondLoadAbortsTheFirst()
