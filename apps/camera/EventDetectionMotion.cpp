@@ -654,6 +654,11 @@ void EventDetectionMotion::LoadSnapshot()
     QNetworkReply *reply = manager->get(BorvNetworkRequest(url.toString(QUrl::FullyEncoded), 0));
     m_snapshotReply = reply;
     connect(reply, &QNetworkReply::finished, this, &EventDetectionMotion::SlotLoadSnapshotBack);
+    // A body past the limit is not kept: the request ends as failed.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > EventDetectionMotionFile::kMaxSnapshotBytes)
+            reply->abort();
+    });
 }
 
 void EventDetectionMotion::SlotLoadSnapshotBack()

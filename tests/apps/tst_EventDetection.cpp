@@ -806,8 +806,13 @@ void tst_EventDetection::failedLoadKeepsThePage()
     QVERIFY(page->IsDirty());
     QCOMPARE(statuses.last().at(0).toInt(), 2);
     QCOMPARE(statuses.last().at(2).toInt(), 2);
+    page->GetShortLiveCombo()->SelectByData(7, 0);
     page->SaveDone(true, Json::Value(), Json::Value(), {});
     QVERIFY(!page->IsDirty());
+    // The commit keeps the short-lived choice too: a revert shows what was saved.
+    page->GetShortLiveCombo()->SelectByData(1, 0);
+    page->Revert();
+    QCOMPARE(page->GetShortLiveCombo()->GetCurrentData().toInt(), 7);
     QCOMPARE(statuses.last().at(1).toString(), QStringLiteral("Setting applied."));
     QCOMPARE(JsonIn(VTRYJson::MemberOrNull(page->GetStoredRecord(), "sensitivity"), "value", 0), 33);
 }
