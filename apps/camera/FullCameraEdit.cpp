@@ -39,6 +39,8 @@
 #include "apps/camera/Command/CmdVideoMode.h"
 #include "apps/camera/DevAdvEdit.h"
 #include "apps/camera/DeviceEdit.h"
+#include "apps/camera/EventDetectionGroup.h"
+#include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/DpCameraSelector.h"
 #include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/OnvifCapInfo.h"
@@ -99,9 +101,18 @@ void FullCameraEdit::InitUi()
     m_recordingTabs->EnableDirtyCheck(false);
     m_recordingTabs->AddTab(GetScheduleEdit(), StrTable::LoadStr(StrTable::camera_camera_schedule));
     m_leftTabs->AddTab(QString(), StrTable::camera_recording, m_recordingTabs);
+    m_leftTabs->AddTab(QString(), StrTable::camera_edit_event_detection, GetEventDetectionTab());
     layout->addWidget(m_leftTabs, 1);
 
     m_bottomBar = new BorvBottomBar(GetBody());
+    m_bottomBar->AddRight(BOTTOM_BTN_SAVE);
+    connect(m_bottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this,
+            &FullCameraEdit::SlotSaveEventDetection);
+    // Only the event detection tab saves here so far: Save shows with it.
+    m_bottomBar->GetButton(BOTTOM_BTN_SAVE)->hide();
+    connect(m_leftTabs, &BorvLeftTabWidget::SigLeftTabChanged, this, [this] {
+        m_bottomBar->GetButton(BOTTOM_BTN_SAVE)->setVisible(m_leftTabs->GetCurrentPage() == m_eventTab);
+    });
     m_bottomBar->AddRight(BOTTOM_BTN_CLOSE);
     connect(m_bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this,
             &FullCameraEdit::SlotClose);
@@ -722,6 +733,31 @@ void FullCameraEdit::Refresh()
     emit SigBeforeRefresh();
     GetCamInfo()->SetCamId(m_camId);
     m_camInfo->Refresh(false);
+    if (m_eventTab)
+        m_eventTab->SetCamData(m_camId, EventDetectionTab::TAB_MOTION);
+}
+
+EventDetectionTab *FullCameraEdit::GetEventDetectionTab()
+{
+    if (!m_eventTab) {
+        m_eventTab = new EventDetectionTab(m_leftTabs ? static_cast<QWidget *>(m_leftTabs->GetTabWidgetContent())
+                                                      : static_cast<QWidget *>(this),
+                                           this);
+        connect(m_eventTab, &EventDetectionTab::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget);
+        m_eventGroup = new EventDetectionGroup(this, m_eventTab);
+    }
+    return m_eventTab;
+}
+
+EventDetectionMotion *FullCameraEdit::GetEventDetectionMotion()
+{
+    return GetEventDetectionTab()->GetEventDetectionMotion();
+}
+
+void FullCameraEdit::SlotSaveEventDetection()
+{
+    if (m_eventGroup && m_leftTabs && m_leftTabs->GetCurrentPage() == m_eventTab)
+        m_eventGroup->Save();
 }
 
 void FullCameraEdit::SlotCamInfoBeforeRefresh()

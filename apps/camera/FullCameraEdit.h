@@ -36,6 +36,9 @@ class BorvTabWidget;
 class CamInfo;
 class DevAdvEdit;
 class DeviceEdit;
+class EventDetectionGroup;
+class EventDetectionMotion;
+class EventDetectionTab;
 class LiveviewEdit;
 class VideoEdit;
 class OnvifCapInfo;
@@ -87,6 +90,10 @@ public:
     // The Recording tab's "Schedule" page (editors 65 to 70), made on the first call.
     ScheduleEdit *GetScheduleEdit();
     BorvTabWidget *GetRecordingTabWidget() const { return m_recordingTabs; }
+    // The "Event Detection" left tab (made on the first call) and its motion page and save group.
+    EventDetectionTab *GetEventDetectionTab();
+    EventDetectionMotion *GetEventDetectionMotion();
+    EventDetectionGroup *GetEventDetectionGroup() const { return m_eventGroup; }
     BorvLeftTabWidget *GetLeftTabWidget() const { return m_leftTabs; }
     BorvTabWidget *GetDeviceTabWidget() const { return m_deviceTabs; }
     BorvTabWidget *GetLiveviewTabWidget() const { return m_liveviewTabs; }
@@ -138,6 +145,8 @@ private slots:
     // A model the user picked: its capability is fetched and applied as a new camera's.
     void SlotModelChanged();
     void SlotSourceTypeChanged();
+    // Save: the event detection tab saves its current sub-page while it is the current left tab.
+    void SlotSaveEventDetection();
 
 private:
     // The source that suits the chosen camera: user-defined, ONVIF (also generic models) or the
@@ -177,6 +186,8 @@ private:
     DevAdvEdit *m_devAdvEdit = nullptr;
     LiveviewEdit *m_liveviewEdit = nullptr;
     ScheduleEdit *m_scheduleEdit = nullptr;
+    EventDetectionTab *m_eventTab = nullptr;
+    EventDetectionGroup *m_eventGroup = nullptr;
     BorvLeftTabWidget *m_leftTabs = nullptr;
     BorvTabWidget *m_deviceTabs = nullptr;
     BorvTabWidget *m_liveviewTabs = nullptr;

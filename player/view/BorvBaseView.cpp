@@ -83,7 +83,18 @@ BorvBaseView::BorvBaseView(QWidget *parent, VIEW_TYPE type) : QWidget(parent), m
     InitUi();
 }
 
-BorvBaseView::~BorvBaseView() = default;
+BorvBaseView::~BorvBaseView()
+{
+    // The player goes first, while this view is not yet deleting its children: its stop signals
+    // reach this view's own signals, and a signal sent by a widget in the middle of deleting its
+    // children is misread as connected to QML once Qt Qml is loaded (the camera editor's rule
+    // engine), which crashed the editor's players on close.
+    if (m_player) {
+        disconnect(m_player, nullptr, this, nullptr);
+        delete m_player;
+        m_player = nullptr;
+    }
+}
 
 void BorvBaseView::InitUi()
 {

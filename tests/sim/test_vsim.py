@@ -843,6 +843,51 @@ class SimAppTest(AioHTTPTestCase):
         resp = await self.client.post("/__sim/camdetail", data=json.dumps({"snapshotError": "host:4", "status": 200}))
         self.assertEqual(resp.status, 400)
 
+    async def test_event_detection_settings_and_detect_value_stream(self):
+        admin = self.sign_in("admin")
+        _, body, _ = await self.entry("BORV.Vantory.Camera.Event", "MotionEnum", 1, form(camId=1), cookies=admin)
+        md = json.loads(body)["data"]["MDParam"]
+        self.assertEqual((md["source"], len(md["region"]), md["sensitivity"]["value"]), (1, 1200, 60))
+        cases = [("applied", form(camId=1, source=0, mode=1, sensitivity="42", shortLiveSecond=4), True, 42),
+                 ("out of range", form(camId=1, source=1, mode=0, sensitivity="420"), False, 42)]
+        for name, params, ok, value in cases:
+            with self.subTest(name):
+                _, body, _ = await self.entry("BORV.Vantory.Camera.Event", "MDParamSave", 1, params, cookies=admin)
+                self.assertEqual(json.loads(body)["success"], ok, body)
+                _, body, _ = await self.entry("BORV.Vantory.Camera.Event", "MotionEnum", 1, form(camId=1),
+                                              cookies=admin)
+                self.assertEqual(json.loads(body)["data"]["MDParam"]["sensitivity"]["value"], value)
+        await self.client.post("/__sim/camevent", data=json.dumps({"refuse": {"method": "MDParamSave",
+                                                                              "code": 117}}))
+        _, body, _ = await self.entry("BORV.Vantory.Camera.Event", "MDParamSave", 1, form(camId=1, source=1),
+                                      cookies=admin)
+        self.assertEqual(json.loads(body)["error"]["code"], 117)
+        _, body, _ = await self.entry("BORV.Vantory.Camera", "GetInfo", 8, form(cameraIds="2"), cookies=admin)
+        record = json.loads(body)["data"]["cameras"][0]
+        self.assertEqual((record["PDDepend"], record["MDModeList"]), (1, [0, 1, 16, 17]))
+        await self.client.post("/__sim/camevent", data=json.dumps({"text": "MDValue=37&MDTrigger=1",
+                                                                   "cycleMs": 20}))
+        resp = await self.client.get(f"{ENTRY}?api=BORV.Vantory.Camera&method=DetectValue&version=8&camId=1"
+                                     "&blCamMode=1", cookies=admin)
+        self.assertTrue(resp.headers["Content-Type"].startswith("multipart/x-mixed-replace"))
+        got = b""
+        while b"MDTrigger=1" not in got and len(got) < 4096:
+            got += await resp.content.read(256)
+        self.assertIn(b"Content-Length: 22\r\n\r\nMDValue=37&MDTrigger=1\r\n", got)
+        resp.close()
+        raw = ('{"api":"BORV.Vantory.Camera","method":"DetectValue","version":"8", "camId":"1001","blCamMode":0}')
+        from urllib.parse import quote
+        for name, web_api, multipart in (("encoded", quote(raw, safe=""), True), ("raw", raw.replace(" ", ""), False)):
+            with self.subTest(name):
+                from yarl import URL
+                url = URL(f"{ENTRY}?api=BORV.Vantory.CMS&version=1&method=Redirect&crvId=3&isMFStream=true"
+                          f"&webAPI={web_api}", encoded=True)  # sent as it stands
+                resp = await self.client.get(url, cookies=admin)
+                self.assertEqual(resp.headers["Content-Type"].startswith("multipart/"), multipart)
+                resp.close()
+        state = (await (await self.client.get("/__sim/camevent")).json())["data"]
+        self.assertEqual([(d["key"], d["blCamMode"]) for d in state["detect"]], [("host:1", 1), ("3:1001", 0)])
+
     async def test_emap_load_carries_the_picture_size(self):
         admin = self.sign_in("admin")
         _, body, _ = await self.entry("BORV.Vantory.Emap", "Load", 1, form(emapIds=1, includeImage=True),

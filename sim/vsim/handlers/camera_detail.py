@@ -72,6 +72,9 @@ Test control (test mode only):
                      "probes": [each CamCapRemote call without its password],
                      "snapshotQueries": [the raw query of each snapshot call, in arrival order]}
 
+Every GetInfo record also carries the event detection members of camera_event.py ("MDCap",
+"ADCap", "TDCap", "PDCap", "PDDepend", "MDModeList", "AppList") where it lacks them.
+
 "BORV.Vantory.CameraCap" "CamCapRemote" v1: see the section at the end.
 """
 
@@ -87,7 +90,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
-from vsim.handlers import camera_info, camera_list, webapi_path
+from vsim.handlers import camera_event, camera_info, camera_list, webapi_path
 
 KEY = "camera_detail"
 RUNTIME = "camera_detail_runtime"
@@ -157,7 +160,8 @@ async def camera_detail(ctx):
             out.append(host[i])
         elif i in listed:
             out.append(camera_info.list_record(listed[i]))
-    return ctx.ok({"cameras": out})
+    # The event detection members (capability masks, PIR dependency, motion modes, applications).
+    return ctx.ok({"cameras": camera_event.add_detection_members(out)})
 
 
 _JPEGS = {}

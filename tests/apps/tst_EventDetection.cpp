@@ -1,0 +1,932 @@
+// The event detection tab of the camera editor without a server: detection parts read per mode
+// (keys at a field's start only, missing keys, number forms, application masks and indexes), the
+// stream paths (host, redirect, camera-mode flag, encoding), the worker's reads through a scripted
+// reader (back-off and its cap, oversized and long parts), the level bar's geometry and colours,
+// the fixed-ratio sizes, the sub-tabs and titles from camera records, the related events, and the
+// motion page: controls per source, kept settings, the mode list, dirty state, legality, save
+// parameters, footnotes, region cells and the overlay.
+#include <QBuffer>
+#include <QtTest>
+
+#include <deque>
+#include <memory>
+
+#include "apps/camera/DetectPartReader.h"
+#include "apps/camera/DetectValueParser.h"
+#include "apps/camera/DetectValueWorker.h"
+#include "apps/camera/EventDetectionGroup.h"
+#include "apps/camera/EventDetectionMotion.h"
+#include "apps/camera/EventDetectionPlayerWidget.h"
+#include "apps/camera/EventDetectionTab.h"
+#include "apps/camera/FixedRatioResizer.h"
+#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/LevelBar.h"
+#include "apps/camera/standin/EventDetectionTampering.h"
+#include "apps/camera/standin/MDAreaSelectMask.h"
+#include "common/KitTestEnv.h"
+#include "core/VTRYJson.h"
+#include "store/GlobalStore.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvFootnoteLabel.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/WindowLookups.h"
+
+namespace tst_EventDetection_ {
+
+// A reader that answers from a script: each step a part (its text) or a failure code.
+class ScriptedReader : public DetectPartReader
+{
+public:
+    struct Step
+    {
+        int code = 0;
+        QByteArray text;
+        unsigned length = 0;  // 0: the text's
+    };
+    std::deque<Step> steps;
+    int reconnects = 0;
+    int fetches = 0;
+    Step current;
+
+    int NextPartInfo(unsigned &bodyLength, char *, unsigned) override
+    {
+        if (steps.empty())
+            return 4;
+        current = steps.front();
+        steps.pop_front();
+        bodyLength = current.length ? current.length : unsigned(current.text.size());
+        return current.code;
+    }
+    int FetchContent(unsigned char *dst, unsigned dstLength) override
+    {
+        ++fetches;
+        if (unsigned(current.text.size()) > dstLength)
+            return 7;
+        memcpy(dst, current.text.constData(), size_t(current.text.size()));
+        return 0;
+    }
+    void SetReconnect() override { ++reconnects; }
+    void AbortConnection() override {}
+};
+
+// CRC-32 of PNG chunks.
+quint32 Crc32(const QByteArray &data)
+{
+    quint32 crc = 0xffffffffu;
+    for (char c : data) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xffffffffu;
+}
+
+Json::Value Parse(const char *text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text, value);
+    return value;
+}
+
+Json::Value Reply(const Json::Value &record)
+{
+    Json::Value reply(Json::objectValue);
+    reply["cameras"].append(record);
+    return reply;
+}
+
+}  // namespace tst_EventDetection_
+
+using namespace tst_EventDetection_;
+
+Q_DECLARE_METATYPE(QMargins)
+
+class tst_EventDetection : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        GlobalStore::InitGlobalStore();
+    }
+    void init();
+    void cleanup();
+
+    void parts_data();
+    void parts();
+    void valuesAreCutAndBounded();
+    void streamPaths_data();
+    void streamPaths();
+    void workerReads_data();
+    void workerReads();
+    void backOffAndCap();
+    void workerResetsOnNewParameters();
+    void levelBarGeometry_data();
+    void levelBarGeometry();
+    void levelBarColours();
+    void resizerSizes_data();
+    void resizerSizes();
+    void resizerWaitsWhileHidden();
+    void subTabs_data();
+    void subTabs();
+    void initialSubTab();
+    void relatedEvents();
+    void playerStartsOnceTheDataIsThere();
+    void motionControls_data();
+    void motionControls();
+    void modeList_data();
+    void modeList();
+    void dirtyAndLegal();
+    void saveParams_data();
+    void saveParams();
+    void failedLoadKeepsThePage();
+    void footnote();
+    void regionCells_data();
+    void regionCells();
+    void overlayNeedsAPlayingServerSource();
+    void snapshotBodies_data();
+    void snapshotBodies();
+    void groupForwardsToTheTab();
+
+private:
+    EventDetectionTab *Load(const Json::Value &record);
+    void LoadMotion(const Json::Value &md);
+
+    FullCameraEdit *m_editor = nullptr;
+    EventDetectionTab *m_tab = nullptr;
+};
+
+void tst_EventDetection::init()
+{
+    m_editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    m_tab = m_editor->GetEventDetectionTab();
+}
+
+void tst_EventDetection::cleanup()
+{
+    delete m_editor;
+    m_editor = nullptr;
+    m_tab = nullptr;
+}
+
+EventDetectionTab *tst_EventDetection::Load(const Json::Value &record)
+{
+    m_tab->SetCamData(1, EventDetectionTab::TAB_MOTION);
+    m_tab->RequestMediaInfoDone(true, Reply(record), Json::Value(), {});
+    return m_tab;
+}
+
+void tst_EventDetection::LoadMotion(const Json::Value &md)
+{
+    Json::Value reply(Json::objectValue);
+    reply["MDParam"] = md;
+    m_tab->GetEventDetectionMotion()->RequestMDEnumDone(true, reply, Json::Value(), {});
+}
+
+// ---- Parts ---------------------------------------------------------------------------------
+
+void tst_EventDetection::parts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("appIdx");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("triggered");
+    QTest::addColumn<QList<int>>("apps");
+
+    QTest::newRow("motion") << QByteArray("MDValue=37&MDTrigger=1") << 0 << 0 << 37 << true << QList<int>();
+    QTest::newRow("motion text in audio mode") << QByteArray("MDValue=37&MDTrigger=1") << 1 << 0 << 0 << false
+                                               << QList<int>();
+    QTest::newRow("key inside a longer key") << QByteArray("XMDValue=99&MDValue=12") << 0 << 0 << 12 << false
+                                             << QList<int>();
+    QTest::newRow("longer key after the name") << QByteArray("MDValueX=5&MDValue=8&MDTriggerOld=1") << 0 << 0 << 8
+                                               << false << QList<int>();
+    QTest::newRow("no keys") << QByteArray("foo=1&bar=2") << 0 << 0 << 0 << false << QList<int>();
+    QTest::newRow("empty value") << QByteArray("MDValue=&MDTrigger=") << 0 << 0 << 0 << false << QList<int>();
+    QTest::newRow("name without =") << QByteArray("MDValue&MDTrigger=1") << 0 << 0 << 0 << true << QList<int>();
+    QTest::newRow("sign, blanks and letters") << QByteArray("ADValue= -7xyz&ADTrigger=+2") << 1 << 0 << -7 << true
+                                              << QList<int>();
+    QTest::newRow("too large") << QByteArray("TDValue=99999999999&TDTrigger=0") << 2 << 0 << INT_MAX << false
+                               << QList<int>();
+    QTest::newRow("lines") << QByteArray("PDValue=3\r\nPDTrigger=5\n") << 3 << 0 << 3 << true << QList<int>();
+    QTest::newRow("app triggered") << QByteArray("AppTrigger=4") << 4 << 2 << 100 << true << (QList<int>() << 2);
+    QTest::newRow("app not triggered") << QByteArray("AppTrigger=3") << 4 << 2 << 0 << false
+                                       << (QList<int>() << 0 << 1);
+    QTest::newRow("app index 31") << QByteArray("AppTrigger=-2147483648") << 4 << 31 << 100 << true << QList<int>();
+    QTest::newRow("app index past 31") << QByteArray("AppTrigger=-1") << 4 << 40 << 0 << false
+                                       << (QList<int>() << 0 << 1 << 2 << 3 << 4 << 5 << 6 << 7 << 8 << 9 << 10
+                                                        << 11 << 12 << 13 << 14 << 15);
+    QTest::newRow("negative app index") << QByteArray("AppTrigger=1") << 4 << -1 << 0 << false << (QList<int>() << 0);
+    QTest::newRow("unknown mode") << QByteArray("MDValue=37&MDTrigger=1") << 9 << 0 << 0 << false << QList<int>();
+}
+
+void tst_EventDetection::parts()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, mode);
+    QFETCH(int, appIdx);
+    const DetectPartResult result = DetectValueParser::Parse(text.constData(), size_t(text.size()), mode, appIdx);
+    QTEST(result.value, "value");
+    QTEST(result.triggered, "triggered");
+    QTEST(result.triggers.keys(), "apps");
+    QCOMPARE(result.app, mode == DET_MODE_APP);
+}
+
+void tst_EventDetection::valuesAreCutAndBounded()
+{
+    // A value past 1024 characters is cut; a text without its NUL is read to its length only.
+    const QByteArray text = "MDValue=" + QByteArray(5000, '7') + "&MDTrigger=1";
+    std::string out;
+    QVERIFY(DetectValueParser::GetValFromKey(text.constData(), size_t(text.size()), "MDValue", out));
+    QCOMPARE(int(out.size()), DetectValueParser::kMaxValueChars);
+    const char unterminated[] = {'M', 'D', 'V', 'a', 'l', 'u', 'e', '=', '4', '2'};
+    QVERIFY(DetectValueParser::GetValFromKey(unterminated, sizeof(unterminated), "MDValue", out));
+    QCOMPARE(out, std::string("42"));
+    QVERIFY(!DetectValueParser::GetValFromKey(unterminated, 7, "MDValue", out));
+    QVERIFY(out.empty());
+}
+
+void tst_EventDetection::streamPaths_data()
+{
+    QTest::addColumn<int>("server");
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("query");
+
+    const QString host = QStringLiteral("entry.cgi?api=BORV.Vantory.Camera&method=DetectValue&version=8&camId=%1&blCamMode=%2");
+    QTest::newRow("host, by camera") << 0 << 7 << 0 << host.arg(7).arg(1);
+    QTest::newRow("host, by server") << 0 << 7 << 1 << host.arg(7).arg(0);
+    QTest::newRow("host, disabled") << 0 << 7 << -1 << host.arg(7).arg(0);
+    QTest::newRow("recording server, by camera")
+        << 5 << 2001 << 0
+        << QStringLiteral("{\"api\":\"BORV.Vantory.Camera\",\"method\":\"DetectValue\",\"version\":\"8\", "
+                          "\"camId\":\"2001\",\"blCamMode\":1}");
+    QTest::newRow("recording server, disabled")
+        << 3 << 1001 << -1
+        << QStringLiteral("{\"api\":\"BORV.Vantory.Camera\",\"method\":\"DetectValue\",\"version\":\"8\", "
+                          "\"camId\":\"1001\",\"blCamMode\":0}");
+}
+
+void tst_EventDetection::streamPaths()
+{
+    QFETCH(int, server);
+    QFETCH(QString, query);
+    QFETCH(int, camId);
+    QFETCH(int, source);
+    const QString path = DetectValueParser::StreamPath(server, camId, source);
+    const QString prefix = QStringLiteral("/webapi/") + QString(55, QLatin1Char('_'));
+    QVERIFY(path.startsWith(prefix));
+    if (server == 0) {
+        QCOMPARE(path.mid(prefix.size()), query);
+        return;
+    }
+    const QString redirect =
+        QStringLiteral("entry.cgi?api=BORV.Vantory.CMS&version=1&method=Redirect&crvId=%1&isMFStream=true&webAPI=")
+            .arg(server);
+    QCOMPARE(path.mid(prefix.size(), redirect.size()), redirect);
+    const QString encoded = path.mid(prefix.size() + redirect.size());
+    // Nothing of the inner call stands raw in the request line; decoded it is the call, as written.
+    for (QChar c : QStringLiteral("\"{} :,"))
+        QVERIFY2(!encoded.contains(c), qPrintable(encoded));
+    QCOMPARE(QUrl::fromPercentEncoding(encoded.toLatin1()), query);
+}
+
+void tst_EventDetection::workerReads_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<unsigned>("length");
+    QTest::addColumn<bool>("parsed");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("reconnects");
+
+    QTest::newRow("short part") << QByteArray("MDValue=37&MDTrigger=1") << 0u << true << 37 << 0;
+    QTest::newRow("long part") << ("MDValue=61&MDTrigger=1&pad=" + QByteArray(3000, 'x')) << 0u << true << 61 << 0;
+    QTest::newRow("part above 64 KiB") << QByteArray("MDValue=5") << (64u * 1024 + 1) << false << 0 << 1;
+    QTest::newRow("part of 64 KiB") << ("MDValue=9&pad=" + QByteArray(64 * 1024 - 14, 'y')) << 0u << true << 9 << 0;
+}
+
+void tst_EventDetection::workerReads()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(unsigned, length);
+    ScriptedReader *reader = nullptr;
+    DetectValueWorker worker;
+    worker.SetReaderFactory([&reader](const DetectStreamTarget &, const QString &) {
+        auto made = std::make_unique<ScriptedReader>();
+        reader = made.get();
+        return std::unique_ptr<DetectPartReader>(std::move(made));
+    });
+    sMediaInfo info;
+    info.cameraId = 1;
+    worker.SlotSetParam(info, DET_MODE_MOTION, DET_SRC_SERVER, DetectStreamTarget());
+    QVERIFY(reader);
+    reader->steps.push_back({0, text, length});
+    QTEST(worker.FetchDetectData(), "parsed");
+    QTEST(worker.GetValue(), "value");
+    QTEST(reader->reconnects, "reconnects");
+    QCOMPARE(reader->fetches, length > DetectValueWorker::kMaxPartBytes ? 0 : 1);
+}
+
+void tst_EventDetection::backOffAndCap()
+{
+    QList<int> delays;
+    for (int failures = 0; failures <= 12; ++failures)
+        delays << DetectValueWorker::RetryDelayMs(failures);
+    QCOMPARE(delays, (QList<int>() << 180 << 180 << 180 << 180 << 180 << 360 << 720 << 1440 << 2880 << 3000 << 3000
+                                   << 3000 << 3000));
+    QCOMPARE(DetectValueWorker::RetryDelayMs(1000000), 3000);
+
+    // Failures count up while the last values stay; a good part brings the wait back.
+    ScriptedReader *reader = nullptr;
+    DetectValueWorker worker;
+    worker.SetReaderFactory([&reader](const DetectStreamTarget &, const QString &) {
+        auto made = std::make_unique<ScriptedReader>();
+        reader = made.get();
+        return std::unique_ptr<DetectPartReader>(std::move(made));
+    });
+    worker.SlotSetParam(sMediaInfo(), DET_MODE_MOTION, DET_SRC_SERVER, DetectStreamTarget());
+    reader->steps.push_back({0, "MDValue=40&MDTrigger=1", 0});
+    for (int i = 0; i < 7; ++i)
+        reader->steps.push_back({4, QByteArray(), 0});
+    reader->steps.push_back({0, "MDValue=3&MDTrigger=0", 0});
+    QVERIFY(worker.FetchDetectData());
+    for (int i = 0; i < 7; ++i)
+        QVERIFY(!worker.FetchDetectData());
+    QCOMPARE(worker.GetFailures(), 7);
+    QCOMPARE(worker.GetValue(), 40);
+    QVERIFY(worker.IsTriggered());
+    QVERIFY(worker.IsTimerRunning());
+    QVERIFY(worker.FetchDetectData());
+    QCOMPARE(worker.GetFailures(), 0);
+    QCOMPARE(worker.GetValue(), 3);
+    // Stopped: nothing read, no timer, zero values.
+    worker.SlotStopTimer();
+    QVERIFY(!worker.HasReader());
+    QVERIFY(!worker.IsTimerRunning());
+    QVERIFY(!worker.FetchDetectData());
+    QCOMPARE(worker.GetValue(), 0);
+}
+
+void tst_EventDetection::workerResetsOnNewParameters()
+{
+    QStringList paths;
+    QList<QByteArray> hosts;
+    DetectValueWorker worker;
+    worker.SetReaderFactory([&](const DetectStreamTarget &target, const QString &path) {
+        paths << path;
+        hosts << target.host + ":" + QByteArray::number(target.port) + (target.https ? "s" : "") + " " + target.cookie;
+        auto reader = std::make_unique<ScriptedReader>();
+        reader->steps.push_back({0, "MDValue=50&MDTrigger=1", 0});
+        return std::unique_ptr<DetectPartReader>(std::move(reader));
+    });
+    QSignalSpy levels(&worker, &DetectValueWorker::SigUpdateLevelBar);
+    sMediaInfo info;
+    info.serverId = 5;
+    info.cameraId = 2001;
+    DetectStreamTarget target;
+    target.host = "10.1.2.3";
+    target.port = 5001;
+    target.https = true;
+    target.cookie = "id=abc";
+    worker.SlotSetParam(info, DET_MODE_AUDIO, DET_SRC_NONE, target);
+    QCOMPARE(levels.count(), 1);
+    QCOMPARE(levels.at(0), (QVariantList() << 0 << false));
+    QCOMPARE(paths, QStringList() << DetectValueParser::StreamPath(5, 2001, -1));
+    QCOMPARE(hosts, QList<QByteArray>() << "10.1.2.3:5001s id=abc");
+    // Audio with detection disabled: the bar shows 0 and the stream is not read.
+    worker.SlotStartTimer();
+    QTRY_VERIFY_WITH_TIMEOUT(levels.count() >= 3, 10000);
+    for (const QVariantList &level : levels)
+        QCOMPARE(level, (QVariantList() << 0 << false));
+    QCOMPARE(worker.GetValue(), 0);
+    // Motion is read even then.
+    worker.SlotSetParam(info, DET_MODE_MOTION, DET_SRC_NONE, target);
+    levels.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(!levels.isEmpty() && levels.last() == (QVariantList() << 50 << true), 10000);
+    QCOMPARE(paths.size(), 2);
+}
+
+// ---- Level bar and resizer -----------------------------------------------------------------
+
+void tst_EventDetection::levelBarGeometry_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("segments");
+    QTest::addColumn<QList<int>>("lines");
+    QTest::addColumn<int>("top");
+
+    QTest::newRow("28 px, one segment") << 28 << 50 << 1 << QList<int>() << 14;
+    QTest::newRow("29 px, two segments") << 29 << 50 << 2 << (QList<int>() << 14) << 15;
+    QTest::newRow("score 0") << 100 << 0 << 5 << (QList<int>() << 20 << 40 << 60 << 80) << 100;
+    QTest::newRow("score 100") << 100 << 100 << 5 << (QList<int>() << 20 << 40 << 60 << 80) << 0;
+    QTest::newRow("score above 100") << 100 << 250 << 5 << (QList<int>() << 20 << 40 << 60 << 80) << 0;
+    QTest::newRow("negative score") << 100 << -20 << 5 << (QList<int>() << 20 << 40 << 60 << 80) << 100;
+    QTest::newRow("9 px") << 9 << 50 << 0 << QList<int>() << 5;
+    QTest::newRow("tall bar, huge score") << 2000 << INT_MAX << 105 << LevelBar::LineYs(2000) << 0;
+}
+
+void tst_EventDetection::levelBarGeometry()
+{
+    QFETCH(int, height);
+    QFETCH(int, score);
+    QTEST(LevelBar::SegmentCount(height), "segments");
+    QTEST(LevelBar::LineYs(height), "lines");
+    QTEST(LevelBar::LevelTop(height, score), "top");
+}
+
+void tst_EventDetection::levelBarColours()
+{
+    LevelBar bar;
+    bar.setFixedSize(16, 100);
+    const auto colourAt = [&bar](int y) { return bar.grab().toImage().pixelColor(8, y); };
+    const QColor empty = colourAt(30);
+    bar.SlotUpdateLevelBar(50, false);
+    const QColor level = colourAt(70);
+    QCOMPARE(colourAt(30), empty);
+    QVERIFY(level != empty);
+    bar.SlotUpdateLevelBar(50, true);
+    QVERIFY(colourAt(70) != level);
+    QVERIFY(colourAt(70) != empty);
+    QCOMPARE(colourAt(30), empty);
+}
+
+void tst_EventDetection::resizerSizes_data()
+{
+    QTest::addColumn<QSize>("container");
+    QTest::addColumn<float>("ratio");
+    QTest::addColumn<QMargins>("margins");
+    QTest::addColumn<QSize>("target");
+
+    QTest::newRow("width limits") << QSize(500, 300) << 0.5625f << QMargins(16, 0, 16, 0) << QSize(468, 263);
+    QTest::newRow("height limits") << QSize(500, 300) << 0.75f << QMargins(16, 0, 16, 0) << QSize(400, 300);
+    QTest::newRow("bottom bar") << QSize(400, 400) << 0.6f << QMargins(16, 0, 16, 44) << QSize(368, 220);
+    QTest::newRow("no room") << QSize(20, 10) << 0.5f << QMargins(16, 0, 16, 20) << QSize(-20, -10);
+}
+
+void tst_EventDetection::resizerSizes()
+{
+    QFETCH(QSize, container);
+    QFETCH(float, ratio);
+    QFETCH(QMargins, margins);
+    QTEST(FixedRatioResizer::TargetSize(container, ratio, margins), "target");
+}
+
+void tst_EventDetection::resizerWaitsWhileHidden()
+{
+    QWidget container;
+    QWidget *target = new QWidget(&container);
+    new FixedRatioResizer(&container, target, 0.5625f, QMargins(16, 0, 16, 0));
+    container.resize(500, 300);
+    QCoreApplication::processEvents();
+    QVERIFY(target->minimumSize() != QSize(468, 263));
+    container.show();
+    QTRY_COMPARE(target->size(), QSize(468, 263));
+    container.resize(500, 200);
+    QTRY_COMPARE(target->size(), QSize(355, 200));
+}
+
+// ---- Tab -----------------------------------------------------------------------------------
+
+void tst_EventDetection::subTabs_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<bool>("modeList");
+
+    QTest::newRow("H.264 with audio and tampering")
+        << QByteArray(R"({"id":1,"type":3,"MDCap":4,"ADCap":4,"TDCap":4,"PDCap":0,"AppList":[]})")
+        << (QStringList() << "Motion" << "Audio" << "Tampering") << false;
+    QTest::newRow("no detection for the codec")
+        << QByteArray(R"({"id":1,"type":1,"MDCap":4,"ADCap":4,"TDCap":4,"PDCap":4})") << (QStringList() << "Motion")
+        << false;
+    QTest::newRow("unknown video type")
+        << QByteArray(R"({"id":1,"type":0,"ADCap":31,"TDCap":31,"PDCap":31})") << (QStringList() << "Motion") << false;
+    QTest::newRow("PIR on its own") << QByteArray(R"({"id":1,"type":3,"PDCap":4,"PDDepend":0})")
+                                    << (QStringList() << "Motion" << "PIR") << false;
+    QTest::newRow("PIR only with motion") << QByteArray(R"({"id":1,"type":3,"PDCap":4,"PDDepend":1})")
+                                          << (QStringList() << "Motion") << true;
+    QTest::newRow("AXIS motion application only")
+        << QByteArray(R"({"id":1,"type":3,"vendor":"AXIS","AppList":[{"vendor":"AXIS","idx":0},{"vendor":"AXIS","idx":4}]})")
+        << (QStringList() << "Motion" << "ACAP VMD") << false;
+    QTest::newRow("AXIS with another application")
+        << QByteArray(R"({"id":1,"type":3,"vendor":"AXIS","AppList":[{"vendor":"AXIS","idx":0},{"vendor":"AXIS","idx":7}]})")
+        << (QStringList() << "Motion" << "ACAP VMD" << "Advanced Event (ACAP)") << false;
+    QTest::newRow("other vendor's application")
+        << QByteArray(R"({"id":1,"type":3,"vendor":"Axis","AppList":[{"vendor":"Axis","idx":3}]})")
+        << (QStringList() << "Motion" << "Advanced Event (Smart Event)") << false;
+    QTest::newRow("members of the wrong type")
+        << QByteArray(R"({"id":1,"type":3,"ADCap":"4","TDCap":[4],"PDDepend":"1","AppList":{"a":1},"vendor":7})")
+        << (QStringList() << "Motion") << false;
+}
+
+void tst_EventDetection::subTabs()
+{
+    QFETCH(QByteArray, record);
+    Load(Parse(record.constData()));
+    QStringList titles;
+    for (int i = 0; i < m_tab->count(); ++i)
+        titles << m_tab->tabText(i);
+    QTEST(titles, "titles");
+    QTEST(m_tab->GetEventDetectionMotion()->IsModeListInUse(), "modeList");
+    QCOMPARE(m_tab->currentWidget(), m_tab->GetPage(EventDetectionTab::TAB_MOTION));
+    // A page whose tab went is hidden; only shown pages count for IsDirty.
+    for (int t = EventDetectionTab::TAB_MOTION; t <= EventDetectionTab::TAB_ACAP; ++t) {
+        QWidget *page = m_tab->GetPage(EventDetectionTab::TAB(t));
+        if (m_tab->indexOf(page) < 0)
+            QVERIFY(page->isHidden());
+    }
+}
+
+void tst_EventDetection::initialSubTab()
+{
+    // A sub-tab the camera lacks leaves the motion tab current; one it has becomes current.
+    m_tab->SetCamData(1, EventDetectionTab::TAB_AUDIO);
+    m_tab->RequestMediaInfoDone(true, Reply(Parse(R"({"id":1,"type":3,"ADCap":0,"TDCap":4})")), Json::Value(), {});
+    QCOMPARE(m_tab->currentWidget(), m_tab->GetPage(EventDetectionTab::TAB_MOTION));
+    m_tab->SetCamData(1, EventDetectionTab::TAB_TAMPERING);
+    m_tab->RequestMediaInfoDone(true, Reply(Parse(R"({"id":1,"type":3,"ADCap":0,"TDCap":4})")), Json::Value(), {});
+    QCOMPARE(m_tab->currentWidget(), m_tab->GetPage(EventDetectionTab::TAB_TAMPERING));
+    // A failed load sends nothing more and keeps the pages as they were.
+    const int count = m_tab->count();
+    m_tab->RequestMediaInfoDone(false, Json::Value(), Json::Value(), {});
+    QCOMPARE(m_tab->count(), count);
+}
+
+void tst_EventDetection::relatedEvents()
+{
+    Load(Parse(R"({"id":1,"type":3,"ADCap":4,"TDCap":4})"));
+    QVERIFY(m_tab->GetRelatedEventList().isEmpty());
+    auto *tampering = qobject_cast<EventDetectionTampering *>(m_tab->GetPage(EventDetectionTab::TAB_TAMPERING));
+    QVERIFY(tampering);
+    tampering->RequestTDEnumDone(true, Parse(R"({"TDParam":{"source":0,"triggerMotion":true}})"), Json::Value(), {});
+    Json::Value apps = Parse(R"({"applicationList":[{"name":"Fence","triggerMotion":true},{"name":"Loiter"},
+                                                    {"name":"Crowd","triggerMotion":true},7]})");
+    m_tab->RequestAcapInfoDone(true, apps, Json::Value(), {});
+    m_tab->UpdateRelatedEvents();
+    const QList<QPair<QString, int>> expected = {{QStringLiteral("Tampering Detection"), 4},
+                                                 {QStringLiteral("Fence"), 6},
+                                                 {QStringLiteral("Crowd"), 6}};
+    QCOMPARE(m_tab->GetRelatedEventList(), expected);
+    // A reply without the list changes nothing.
+    m_tab->RequestAcapInfoDone(true, Parse(R"({"other":[]})"), Json::Value(), {});
+    m_tab->UpdateRelatedEvents();
+    QCOMPARE(m_tab->GetRelatedEventList(), expected);
+}
+
+void tst_EventDetection::playerStartsOnceTheDataIsThere()
+{
+    // Shown before the media information: nothing to play yet, so the player is not marked
+    // started, and starts when the page data is complete.
+    m_tab->resize(800, 500);
+    m_tab->show();
+    QVERIFY(!m_tab->IsPlayerStarted());
+    m_tab->SetCamData(1, EventDetectionTab::TAB_MOTION);
+    QVERIFY(!m_tab->IsPlayerStarted());
+    m_tab->RequestMediaInfoDone(true, Reply(Parse(R"({"id":1,"type":3,"MDCap":4})")), Json::Value(), {});
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    QSignalSpy done(m_tab, &EventDetectionTab::SigPageDataDone);
+    m_tab->SlotRequestPageDataDone();
+    QCOMPARE(done.count(), 1);
+    QVERIFY(m_tab->IsPlayerStarted());
+    QVERIFY(m_tab->GetPlayer()->IsPlayerPlaying());
+    QVERIFY(!m_tab->GetPlayer()->isHidden());
+    // The status is cleared and the editor unmasked.
+    QCOMPARE(statuses.first(), (QVariantList() << 3 << QString() << 2 << 0));
+    m_tab->hide();
+}
+
+// ---- Motion page ---------------------------------------------------------------------------
+
+void tst_EventDetection::motionControls_data()
+{
+    QTest::addColumn<int>("mdCap");
+    QTest::addColumn<QByteArray>("md");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QList<int>>("sources");
+    QTest::addColumn<QString>("shown");  // keep, mode, info, 5 rows, short, pir, area
+    QTest::addColumn<QString>("enabled");  // 5 fields, area
+    QTest::addColumn<QString>("sensitivity");
+
+    const QByteArray fields = R"("sensitivity":{"value":60,"minValue":1,"maxValue":99,"camCap":true,"ssCap":true},
+        "threshold":{"value":5,"minValue":1,"maxValue":99,"camCap":true,"ssCap":false},
+        "history":{"value":70,"minValue":1,"maxValue":99,"camCap":false,"ssCap":true},
+        "objectSize":{"value":30,"minValue":1,"maxValue":100,"camCap":false,"ssCap":true},
+        "percentage":{"value":20,"minValue":1,"maxValue":100,"camCap":true,"ssCap":false},
+        "shortLiveSecond":{"value":3})";
+    QTest::newRow("by server") << 4 << ("{\"source\":1," + fields + "}") << 1 << (QList<int>() << -1 << 0 << 1)
+                               << "000 10110 1 0 1" << "10110 1" << "60";
+    QTest::newRow("by camera, kept settings") << 4 << ("{\"source\":0,\"mode\":0," + fields + "}") << 0
+                                              << (QList<int>() << -1 << 0 << 1) << "101 11001 0 0 0" << "00000 0"
+                                              << "--";
+    QTest::newRow("by camera, own mode") << 4 << ("{\"source\":0,\"mode\":1," + fields + "}") << 0
+                                         << (QList<int>() << -1 << 0 << 1) << "101 11001 0 0 0" << "11001 0" << "60";
+    QTest::newRow("by camera, camera areas") << 4 << ("{\"source\":0,\"mode\":1,\"camRoi\":{\"type\":2}," + fields + "}")
+                                             << 0 << (QList<int>() << -1 << 0 << 1) << "101 00000 0 0 1" << "00000 1"
+                                             << "60";
+    QTest::newRow("camera areas, kept settings")
+        << 4 << ("{\"source\":0,\"mode\":0,\"camRoi\":{\"type\":2}," + fields + "}") << 0
+        << (QList<int>() << -1 << 0 << 1) << "101 00000 0 0 1" << "00000 0" << "--";
+    QTest::newRow("disabled") << 4 << ("{\"source\":-1," + fields + "}") << -1 << (QList<int>() << -1 << 0 << 1)
+                              << "000 00000 0 0 0" << "00000 0" << "60";
+    QTest::newRow("no camera detection for the codec")
+        << 1 << ("{\"source\":0," + fields + "}") << 1 << (QList<int>() << -1 << 1) << "000 10110 1 0 1" << "10110 1"
+        << "60";
+    QTest::newRow("no MDParam members") << 4 << QByteArray("{}") << 0 << (QList<int>() << -1 << 0 << 1)
+                                        << "101 00000 0 0 0" << "00000 0" << "--";
+}
+
+void tst_EventDetection::motionControls()
+{
+    QFETCH(int, mdCap);
+    QFETCH(QByteArray, md);
+    QFETCH(QString, shown);
+    QFETCH(QString, enabled);
+    Load(Parse(QStringLiteral(R"({"id":1,"type":3,"MDCap":%1,"MDModeList":[0,1]})").arg(mdCap).toUtf8().constData()));
+    LoadMotion(Parse(md.constData()));
+    EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
+    QVERIFY(page->IsLoaded());
+    QVERIFY(!page->IsDirty());
+    QTEST(page->GetSourceCombo()->GetCurrentData().toInt(), "source");
+    QList<int> sources;
+    for (int i = 0; i < page->GetSourceCombo()->count(); ++i)
+        sources << page->GetSourceCombo()->itemData(i).toInt();
+    QTEST(sources, "sources");
+    const auto flag = [](const QWidget *w) { return w->isHidden() ? '0' : '1'; };
+    QString got;
+    got += flag(page->GetKeepCheck());
+    got += flag(page->GetModeCombo());
+    got += flag(reinterpret_cast<QWidget *>(page->GetInfoIcon()));
+    got += ' ';
+    for (int f = 0; f < EventDetectionMotion::FIELD_COUNT; ++f)
+        got += flag(page->GetFieldRow(f));
+    got += ' ';
+    got += flag(page->GetShortLiveRow());
+    got += ' ';
+    got += flag(page->GetPirCheck());
+    got += ' ';
+    got += flag(reinterpret_cast<QWidget *>(page->GetEditAreaButton()));
+    QCOMPARE(got, shown);
+    QString on;
+    for (int f = 0; f < EventDetectionMotion::FIELD_COUNT; ++f)
+        on += page->GetField(f)->isEnabled() ? '1' : '0';
+    on += ' ';
+    on += reinterpret_cast<QWidget *>(page->GetEditAreaButton())->isEnabled() ? '1' : '0';
+    QCOMPARE(on, enabled);
+    QTEST(page->GetField(EventDetectionMotion::FIELD_SENSITIVITY)->text(), "sensitivity");
+    // The load commits the controls into the record: a source the codec lacks reads as by server.
+    QCOMPARE(JsonIn(page->GetStoredRecord(), "source", 99), page->GetSourceCombo()->GetCurrentData().toInt());
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_MOTION));
+    QCOMPARE(m_tab->GetPlayer()->GetDetectSource(), JsonIn(page->GetStoredRecord(), "source", -1));
+}
+
+void tst_EventDetection::modeList_data()
+{
+    QTest::addColumn<QByteArray>("modes");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<bool>("fieldsEnabled");
+
+    QTest::newRow("PIR modes") << QByteArray("[0,1,16,17]") << 17
+                               << (QStringList() << "Keep original camera settings" << "Image motion" << "PIR"
+                                                 << "Image motion & PIR")
+                               << true;
+    QTest::newRow("kept settings") << QByteArray("[0,16]") << 0
+                                   << (QStringList() << "Keep original camera settings" << "PIR") << false;
+    QTest::newRow("unknown modes and types") << QByteArray(R"([0,5,"x",16])") << 5
+                                             << (QStringList() << "Keep original camera settings" << "5" << "PIR")
+                                             << true;
+}
+
+void tst_EventDetection::modeList()
+{
+    QFETCH(QByteArray, modes);
+    QFETCH(int, mode);
+    Load(Parse(("{\"id\":1,\"type\":3,\"MDCap\":4,\"PDCap\":4,\"PDDepend\":1,\"MDModeList\":" + modes + "}")
+                   .constData()));
+    LoadMotion(Parse(QStringLiteral(R"({"source":0,"mode":%1,
+        "sensitivity":{"value":60,"minValue":1,"maxValue":99,"camCap":true,"ssCap":true}})")
+                         .arg(mode)
+                         .toUtf8()
+                         .constData()));
+    EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
+    QVERIFY(page->IsModeListInUse());
+    QVERIFY(page->GetKeepCheck()->isHidden());
+    QVERIFY(!page->GetModeCombo()->isHidden());
+    QStringList labels;
+    for (int i = 0; i < page->GetModeCombo()->count(); ++i)
+        labels << page->GetModeCombo()->itemText(i);
+    QTEST(labels, "labels");
+    QCOMPARE(page->GetModeCombo()->GetCurrentData().toInt(), mode);
+    QTEST(page->GetField(EventDetectionMotion::FIELD_SENSITIVITY)->isEnabled(), "fieldsEnabled");
+    QCOMPARE(JsonIn(page->SaveParams(), "mode", -1), mode);
+}
+
+void tst_EventDetection::dirtyAndLegal()
+{
+    Load(Parse(R"({"id":1,"type":3,"MDCap":4})"));
+    EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
+    QVERIFY(!page->IsDirty());  // not loaded yet
+    LoadMotion(Parse(R"({"source":1,"sensitivity":{"value":60,"minValue":1,"maxValue":99,"ssCap":true},
+                         "history":{"value":7,"minValue":1,"maxValue":9,"ssCap":false}})"));
+    QVERIFY(!page->IsDirty());
+    QVERIFY(page->IsLegal());
+    BorvLineEdit *sensitivity = page->GetField(EventDetectionMotion::FIELD_SENSITIVITY);
+    sensitivity->setText(QStringLiteral("61"));
+    QVERIFY(page->IsDirty());
+    QVERIFY(m_tab->IsDirty());
+    sensitivity->setText(QStringLiteral("100"));
+    QVERIFY(!page->IsLegal());
+    QVERIFY(!m_tab->IsLegal());
+    sensitivity->setText(QString());
+    QVERIFY(!page->IsLegal());
+    // A refused save sends nothing and says why.
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    page->Save();
+    QCOMPARE(statuses.count(), 1);
+    QCOMPARE(statuses.at(0).at(0).toInt(), 2);
+    QCOMPARE(statuses.at(0).at(1).toString(), QStringLiteral("Some of your settings are invalid. Please enter them again."));
+    QCOMPARE(page->GetPendingSave(), 0);
+    m_tab->Revert();
+    QVERIFY(!page->IsDirty());
+    QCOMPARE(sensitivity->text(), QStringLiteral("60"));
+    statuses.clear();
+    page->Save();
+    QCOMPARE(statuses.at(0).at(1).toString(), QStringLiteral("No settings were changed."));
+    QCOMPARE(statuses.at(0).at(3).toInt(), 5000);
+    // A hidden row's field does not count.
+    page->GetField(EventDetectionMotion::FIELD_HISTORY)->setText(QStringLiteral("99"));
+    QVERIFY(page->IsLegal());
+    QVERIFY(!page->IsDirty());
+}
+
+void tst_EventDetection::saveParams_data()
+{
+    QTest::addColumn<QByteArray>("md");
+    QTest::addColumn<QByteArray>("params");
+
+    const QByteArray fields = R"("sensitivity":{"value":60,"minValue":1,"maxValue":99,"camCap":true,"ssCap":true},
+        "threshold":{"value":5,"minValue":1,"maxValue":99,"camCap":false,"ssCap":true},
+        "shortLiveSecond":{"value":4},"enhanceMDWithPD":{"value":true})";
+    QTest::newRow("by server") << ("{\"source\":1," + fields + "}")
+                               << QByteArray(R"({"camId":1,"mode":0,"source":1,"sensitivity":"60","threshold":"5",
+                                                 "shortLiveSecond":4,"enhanceMDWithPD":true})");
+    QTest::newRow("by camera, kept") << ("{\"source\":0,\"mode\":0," + fields + "}")
+                                     << QByteArray(R"({"camId":1,"mode":0,"source":0})");
+    QTest::newRow("by camera, own mode") << ("{\"source\":0,\"mode\":1," + fields + "}")
+                                         << QByteArray(R"({"camId":1,"mode":1,"source":0,"sensitivity":"60"})");
+    QTest::newRow("disabled") << ("{\"source\":-1," + fields + "}") << QByteArray(R"({"camId":1,"mode":0,"source":-1})");
+}
+
+void tst_EventDetection::saveParams()
+{
+    QFETCH(QByteArray, md);
+    QFETCH(QByteArray, params);
+    Load(Parse(R"({"id":1,"camIdOnRecServer":1,"type":3,"MDCap":4,"PDCap":4})"));
+    LoadMotion(Parse(md.constData()));
+    QCOMPARE(VTRYJson::Write(m_tab->GetEventDetectionMotion()->SaveParams()),
+             VTRYJson::Write(Parse(params.constData())));
+}
+
+void tst_EventDetection::failedLoadKeepsThePage()
+{
+    Load(Parse(R"({"id":1,"type":3,"MDCap":4})"));
+    EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
+    page->RequestMDEnumDone(false, Json::Value(), Json::Value(), {});
+    QVERIFY(!page->IsLoaded());
+    QCOMPARE(page->GetSourceCombo()->count(), 0);
+    QVERIFY(!page->IsDirty());
+    // A save reply that fails keeps the operator's values and the page dirty.
+    LoadMotion(Parse(R"({"source":1,"sensitivity":{"value":60,"minValue":1,"maxValue":99,"ssCap":true}})"));
+    page->GetField(EventDetectionMotion::FIELD_SENSITIVITY)->setText(QStringLiteral("33"));
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    page->SaveDone(false, Parse(R"({"code":117})"), Json::Value(), {});
+    QVERIFY(page->IsDirty());
+    QCOMPARE(statuses.last().at(0).toInt(), 2);
+    QCOMPARE(statuses.last().at(2).toInt(), 2);
+    page->GetShortLiveCombo()->SelectByData(7, 0);
+    page->SaveDone(true, Json::Value(), Json::Value(), {});
+    QVERIFY(!page->IsDirty());
+    // The commit keeps the short-lived choice too: a revert shows what was saved.
+    page->GetShortLiveCombo()->SelectByData(1, 0);
+    page->Revert();
+    QCOMPARE(page->GetShortLiveCombo()->GetCurrentData().toInt(), 7);
+    QCOMPARE(statuses.last().at(1).toString(), QStringLiteral("Setting applied."));
+    QCOMPARE(JsonIn(VTRYJson::MemberOrNull(page->GetStoredRecord(), "sensitivity"), "value", 0), 33);
+}
+
+void tst_EventDetection::footnote()
+{
+    Load(Parse(R"({"id":1,"type":3,"MDCap":4,"TDCap":4})"));
+    EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
+    page->UpdateFootnote();
+    QVERIFY(page->GetFootnote()->isHidden());
+    auto *tampering = qobject_cast<EventDetectionTampering *>(m_tab->GetPage(EventDetectionTab::TAB_TAMPERING));
+    tampering->RequestTDEnumDone(true, Parse(R"({"TDParam":{"triggerMotion":true}})"), Json::Value(), {});
+    m_tab->RequestAcapInfoDone(true, Parse(R"({"applicationList":[{"name":"Fence","triggerMotion":true}]})"),
+                               Json::Value(), {});
+    page->UpdateFootnote();
+    QVERIFY(!page->GetFootnote()->isHidden());
+    const QString text = page->GetFootnote()->text();
+    QVERIFY2(text.contains(QStringLiteral("#event_win")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral(">2<")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("events selected to improve motion detection")));
+    // Other links do nothing.
+    page->HandleLink(QStringLiteral("#other"));
+    QVERIFY(!GetTopModalWindow(page, false));
+}
+
+void tst_EventDetection::regionCells_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QList<int>>("cells");
+
+    QTest::newRow("top-left only") << (QStringLiteral("1") + QString(1199, QLatin1Char('0'))) << (QList<int>() << 0);
+    QTest::newRow("short region") << QStringLiteral("011") << (QList<int>() << 1 << 2);
+    QTest::newRow("empty") << QString() << QList<int>();
+    QTest::newRow("other characters") << QStringLiteral("2a1 1") << (QList<int>() << 2 << 4);
+    QTest::newRow("past 1200 ignored") << (QString(1199, QLatin1Char('0')) + QStringLiteral("11")) << (QList<int>() << 1199);
+    QTest::newRow("last row") << (QString(1160, QLatin1Char('0')) + QString(40, QLatin1Char('1')))
+                              << [] { QList<int> c; for (int k = 1160; k < 1200; ++k) c << k; return c; }();
+}
+
+void tst_EventDetection::regionCells()
+{
+    QFETCH(QString, region);
+    const auto cells = EventDetectionMotion::RegionCells(region);
+    QList<int> set;
+    for (int k = 0; k < EventDetectionMotion::kRegionCells; ++k) {
+        if (cells[k])
+            set << k;
+    }
+    QTEST(set, "cells");
+    // The overlay gets the same cells.
+    EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
+    page->SetVtryMdMaskedRegion(region);
+    QCOMPARE(page->GetAreaOverlay()->SelectedCount(), set.size());
+}
+
+void tst_EventDetection::overlayNeedsAPlayingServerSource()
+{
+    Load(Parse(R"({"id":1,"type":3,"MDCap":4})"));
+    LoadMotion(Parse(R"({"source":1,"region":"1111"})"));
+    EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
+    QCOMPARE(page->GetAreaOverlay()->SelectedCount(), 4);
+    // The player has not played: no overlay, whatever the source.
+    QVERIFY(!page->IsShowVtryMdMask());
+    page->SlotUpdateVtryMdMask();
+    QVERIFY(page->GetAreaOverlay()->isHidden());
+    // A region saved in the grid editor reaches the overlay without making the page dirty.
+    page->SlotSaveRegionChange(QStringLiteral("1"));
+    QCOMPARE(page->GetAreaOverlay()->SelectedCount(), 1);
+    QCOMPARE(page->GetRegion(), QStringLiteral("1"));
+    QVERIFY(!page->IsDirty());
+}
+
+void tst_EventDetection::snapshotBodies_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("ok");
+
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QImage(32, 18, QImage::Format_RGB32).save(&png, "PNG");
+    QTest::newRow("png") << png.data() << true;
+    QTest::newRow("html page") << QByteArray("<html><body>500</body></html>") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("truncated png") << png.data().left(40) << false;
+    // A header that claims a picture of 100000 x 100000 pixels is not decoded.
+    QByteArray huge = png.data();
+    huge.replace(16, 8, QByteArray::fromHex("000186a0000186a0"));
+    const quint32 crc = Crc32(huge.mid(12, 17));
+    const char crcBytes[4] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+    huge.replace(29, 4, QByteArray(crcBytes, 4));
+    QTest::newRow("huge claimed size") << huge << false;
+}
+
+void tst_EventDetection::snapshotBodies()
+{
+    QFETCH(QByteArray, body);
+    QImage image;
+    QTEST(EventDetectionMotion::DecodeSnapshot(body, image), "ok");
+    QCOMPARE(image.isNull(), !EventDetectionMotion::DecodeSnapshot(body, image));
+}
+
+void tst_EventDetection::groupForwardsToTheTab()
+{
+    Load(Parse(R"({"id":1,"type":3,"MDCap":4})"));
+    LoadMotion(Parse(R"({"source":1,"sensitivity":{"value":60,"minValue":1,"maxValue":99,"ssCap":true}})"));
+    EventDetectionGroup *group = m_editor->GetEventDetectionGroup();
+    QVERIFY(group);
+    QVERIFY(!group->IsDirty());
+    m_tab->GetEventDetectionMotion()->GetField(EventDetectionMotion::FIELD_SENSITIVITY)->setText(QStringLiteral("9"));
+    QVERIFY(group->IsDirty());
+    group->Revert();
+    QVERIFY(!group->IsDirty());
+    QVERIFY(group->IsDefault());
+}
+
+QTEST_MAIN(tst_EventDetection)
+#include "tst_EventDetection.moc"

@@ -1,0 +1,262 @@
+// The event detection tab of the Edit Camera window against the simulator: a camera of the host
+// and one of a recording server load (media information, the five page requests to the camera's
+// server, the sub-tabs), the shown tab plays with a level bar that follows the simulator's
+// detection-value stream (directly, or through the redirect with its call encoded), the motion
+// page saves and is refused, a second load aborts the first, and both snapshot forms come back
+// (and a body that is no image fails).
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "SimSignIn.h"
+#include "apps/camera/EventDetectionMotion.h"
+#include "apps/camera/EventDetectionPlayerWidget.h"
+#include "apps/camera/EventDetectionTab.h"
+#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/LevelBar.h"
+#include "apps/camera/standin/MDAreaSelectMask.h"
+#include "common/KitTestEnv.h"
+#include "common/SimServer.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "store/GlobalStore.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
+
+namespace tst_EventDetectionSim_ {
+
+const int kWaitMs = 20000;
+
+Json::Value Parse(const char *text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text, value);
+    return value;
+}
+
+bool RequestsEnded()
+{
+    BorvWebApiMgr *mgr = BorvWebApiMgr::GetInstance();
+    QSignalSpy removed(mgr, &BorvWebApiMgr::SigReqRemoved);
+    while (!mgr->GetReqIdList(false).isEmpty()) {
+        if (!removed.wait(kWaitMs))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace tst_EventDetectionSim_
+
+using namespace tst_EventDetectionSim_;
+
+class tst_EventDetectionSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void camerasLoadAndPlay_data();
+    void camerasLoadAndPlay();
+    void saveAndRefusal();
+    void secondLoadAbortsTheFirst();
+    void snapshots_data();
+    void snapshots();
+
+private:
+    bool Open(int camId);
+    Json::Value State() { return m_sim.Control("GET", QStringLiteral("/__sim/camevent"))["data"]; }
+
+    SimServer m_sim;
+    FullCameraEdit *m_editor = nullptr;
+    EventDetectionTab *m_tab = nullptr;
+};
+
+void tst_EventDetectionSim::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    AppSignaler::CreateInstance();
+}
+
+void tst_EventDetectionSim::cleanupTestCase()
+{
+    WebSocketNotifier::GetInstance()->DeActivate();
+    AppSignaler::FreeInstance();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void tst_EventDetectionSim::init()
+{
+    GlobalStore::Reset();
+    QVERIFY(m_sim.Reset());
+    QVERIFY(SimSignIn::SignIn(m_sim));
+    m_editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    m_tab = m_editor->GetEventDetectionTab();
+    m_tab->resize(900, 600);
+}
+
+void tst_EventDetectionSim::cleanup()
+{
+    delete m_editor;
+    m_editor = nullptr;
+    m_tab = nullptr;
+    QVERIFY(RequestsEnded());
+}
+
+bool tst_EventDetectionSim::Open(int camId)
+{
+    QSignalSpy done(m_tab, &EventDetectionTab::SigPageDataDone);
+    m_tab->show();
+    m_tab->SetCamData(camId, EventDetectionTab::TAB_MOTION);
+    return done.wait(kWaitMs) && done.count() == 1;
+}
+
+void tst_EventDetectionSim::camerasLoadAndPlay_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("titles");
+
+    QTest::newRow("host camera") << 1 << QStringLiteral("host:1")
+                                 << (QStringList() << "Motion" << "Audio" << "Tampering");
+    QTest::newRow("recording server's camera") << 4 << QStringLiteral("3:1001")
+                                               << (QStringList() << "Motion" << "Audio" << "Tampering");
+}
+
+void tst_EventDetectionSim::camerasLoadAndPlay()
+{
+    QFETCH(int, camId);
+    QFETCH(QString, key);
+    QVERIFY(Open(camId));
+    QStringList titles;
+    for (int i = 0; i < m_tab->count(); ++i)
+        titles << m_tab->tabText(i);
+    QTEST(titles, "titles");
+    EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsLoaded(), kWaitMs);
+    QCOMPARE(page->GetSourceCombo()->GetCurrentData().toInt(), 1);
+    QCOMPARE(page->GetRegion().size(), 1200);
+    // The five page requests reached the camera's own server.
+    QTRY_COMPARE_WITH_TIMEOUT(State()["calls"].size(), 5u, kWaitMs);
+    const Json::Value calls = State()["calls"];
+    for (const Json::Value &call : calls)
+        QCOMPARE(QString::fromStdString(call["key"].asString()), key);
+    QVERIFY(m_tab->IsPlayerStarted());
+    QVERIFY(m_tab->GetPlayer()->IsPlayerPlaying());
+    // The level bar follows the stream: several values, triggered from 50 on.
+    LevelBar *bar = m_tab->GetPlayer()->GetLevelBar();
+    QSet<int> seen;
+    bool triggered = false;
+    QTRY_VERIFY_WITH_TIMEOUT((seen.insert(bar->GetScore()), triggered |= bar->IsTriggered(), seen.size() >= 4 && triggered),
+                             kWaitMs);
+    // Detection by the server on a playing player: the area overlay covers the video's panel.
+    QVERIFY(m_tab->GetPlayer()->IsPlaySuccess());
+    page->SlotUpdateVtryMdMask();
+    MDAreaSelectMask *overlay = page->GetAreaOverlay();
+    QVERIFY(!overlay->isHidden());
+    QPoint panelPos;
+    QSize panelSize;
+    m_tab->GetPlayer()->GetOsdPanelPosSize(panelPos, panelSize);
+    QCOMPARE(overlay->geometry(), QRect(m_tab->GetPlayer()->mapTo(page, panelPos), panelSize));
+    QCOMPARE(overlay->GetImgSize(), panelSize);
+    QCOMPARE(overlay->SelectedCount(), 20 * 15);  // the simulator's top-left quarter
+    const Json::Value detect = State()["detect"];
+    QVERIFY(detect.size() >= 1);
+    QCOMPARE(QString::fromStdString(detect[detect.size() - 1]["key"].asString()), key);
+    QCOMPARE(detect[detect.size() - 1]["blCamMode"].asInt(), 0);
+}
+
+void tst_EventDetectionSim::saveAndRefusal()
+{
+    QVERIFY(Open(1));
+    EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsLoaded(), kWaitMs);
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    QSignalSpy changed(AppSignaler::GetInstance(), &AppSignaler::SigEventDetectionChanged);
+    page->GetField(EventDetectionMotion::FIELD_SENSITIVITY)->setText(QStringLiteral("42"));
+    m_editor->GetEventDetectionTab()->Save();
+    QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.last().at(0).toInt() == 1, kWaitMs);
+    QCOMPARE(statuses.last().at(1).toString(), QStringLiteral("Setting applied."));
+    QVERIFY(!page->IsDirty());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0), (QVariantList() << 1 << 0));
+    const Json::Value saves = State()["saves"];
+    QCOMPARE(saves.size(), 1u);
+    QCOMPARE(QString::fromStdString(saves[0u]["params"]["sensitivity"].asString()), QStringLiteral("42"));
+    QCOMPARE(saves[0u]["params"]["source"].asInt(), 1);
+    // The level bar runs again after the reply.
+    QTRY_VERIFY_WITH_TIMEOUT(m_tab->GetPlayer()->GetLevelBar()->GetScore() > 0, kWaitMs);
+
+    m_sim.Control("POST", QStringLiteral("/__sim/camevent"),
+                  Parse(R"({"refuse": {"method": "MDParamSave", "code": 117}})"));
+    page->GetField(EventDetectionMotion::FIELD_SENSITIVITY)->setText(QStringLiteral("43"));
+    statuses.clear();
+    m_tab->Save();
+    QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.last().at(0).toInt() == 2, kWaitMs);
+    QCOMPARE(statuses.last().at(2).toInt(), 2);
+    QVERIFY(!statuses.last().at(1).toString().isEmpty());
+    QVERIFY(page->IsDirty());
+    QCOMPARE(changed.count(), 1);
+}
+
+void tst_EventDetectionSim::secondLoadAbortsTheFirst()
+{
+    QSignalSpy done(m_tab, &EventDetectionTab::SigPageDataDone);
+    m_tab->show();
+    m_tab->SetCamData(2, EventDetectionTab::TAB_MOTION);
+    m_tab->SetCamData(1, EventDetectionTab::TAB_MOTION);
+    QVERIFY(done.wait(kWaitMs));
+    QVERIFY(RequestsEnded());
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(m_tab->GetMediaInfo().cameraId, 1);
+    // Only the second load's page requests were answered: those of camera 1.
+    int motion = 0;
+    const Json::Value calls = State()["calls"];
+    for (const Json::Value &call : calls) {
+        if (call["method"].asString() == "MotionEnum")
+            ++motion;
+    }
+    QCOMPARE(motion, 1);
+    // Camera 2's PIR works only with motion detection; camera 1 has no PIR at all.
+    QVERIFY(!m_tab->GetEventDetectionMotion()->IsModeListInUse());
+}
+
+void tst_EventDetectionSim::snapshots_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<bool>("ok");
+
+    QTest::newRow("host camera") << 1 << QByteArray() << true;
+    QTest::newRow("recording server's camera") << 4 << QByteArray() << true;
+    QTest::newRow("no image") << 1 << QByteArray(R"({"snapshotError": "host:1"})") << false;
+    QTest::newRow("HTTP error") << 1 << QByteArray(R"({"snapshotError": "host:1", "status": 503})") << false;
+}
+
+void tst_EventDetectionSim::snapshots()
+{
+    QFETCH(int, camId);
+    QFETCH(QByteArray, control);
+    QVERIFY(Open(camId));
+    if (!control.isEmpty())
+        m_sim.Control("POST", QStringLiteral("/__sim/camdetail"), Parse(control.constData()));
+    EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
+    QSignalSpy snapshot(page, &EventDetectionMotion::SigLoadSnapshotDone);
+    page->LoadSnapshot();
+    QVERIFY(snapshot.wait(kWaitMs));
+    QTEST(snapshot.at(0).at(0).toBool(), "ok");
+    QCOMPARE(snapshot.at(0).at(1).value<QImage>().isNull(), !snapshot.at(0).at(0).toBool());
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/camdetail/state"));
+    QCOMPARE(state["data"]["snapshots"].size(), 1u);
+}
+
+QTEST_MAIN(tst_EventDetectionSim)
+#include "tst_EventDetectionSim.moc"

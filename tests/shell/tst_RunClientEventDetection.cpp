@@ -1,0 +1,86 @@
+// The developer run with the Edit Camera window's "Event Detection" tab, as a user works it
+// through a private X server: scripts/run-client.sh signs in to the simulator, the first-run
+// tutorial is clicked through, the desktop's IP Camera shortcut opens the camera list (its filter
+// cleared), a double click on the ONVIF camera "Back Door" opens the editor, and its "Event Detection" left tab loads
+// the camera's motion settings and plays the camera beside a level bar that follows the
+// simulator's detection-value stream (the bar's column changes between two grabs). At scale 1
+// and 2; with VANTORY_SCREENSHOT_DIR set the screen is saved with the tab and, a moment later,
+// with the bar moved.
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+
+// Places in the main dialog at scale 1 (as in the camera editor's run): the desktop's IP Camera
+// shortcut, an empty point of the taskbar, the camera list's filter-clearing cross, its fourth row
+// (camera 5, "Back Door"), the editor's "Event Detection" left tab and the level bar's column.
+const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kClearFilter(1242, 129);
+const QPoint kBackDoorRow(355, 351);
+const QPoint kEventLeftTab(230, 212);
+const QRect kLevelBar(721, 135, 12, 230);
+constexpr int kTutorialClicks = 5;
+
+}  // namespace
+
+class TestRunClientEventDetection : public QObject
+{
+    Q_OBJECT
+private slots:
+    void eventDetectionTabPlays_data();
+    void eventDetectionTabPlays();
+};
+
+void TestRunClientEventDetection::eventDetectionTabPlays_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientEventDetection::eventDetectionTabPlays()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    QTest::qWait(1500);
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
+    QTest::qWait(5000);
+    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
+    QTest::qWait(4000);
+    const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::DoubleClick(at(kBackDoorRow)));
+    QTest::qWait(8000);
+    const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-editor%1.png").arg(suffix));
+    QVERIFY2(list != editor, run.Output().constData());
+
+    QVERIFY(XvfbDisplay::Click(at(kEventLeftTab)));
+    QTest::qWait(6000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection%1.png").arg(suffix));
+    const QImage tab = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(tab != editor, run.Output().constData());
+    // The bar follows the stream: its column changes while the page stands still.
+    const QRect bar(at(kLevelBar.topLeft()), kLevelBar.size() * scale);
+    const QImage first = XvfbDisplay::Grab(xvfb.Display(), bar);
+    QTRY_VERIFY_WITH_TIMEOUT(first != XvfbDisplay::Grab(xvfb.Display(), bar), 20000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-moved%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_MAIN(TestRunClientEventDetection)
+#include "tst_RunClientEventDetection.moc"
