@@ -1,0 +1,77 @@
+"""The simulator's joystick settings: "Get" answers both models and a third, without
+"speedControl" on demand; "Save" keeps what it was sent and refuses wrong types; the
+joystick-setting event is queued as task type 6."""
+
+import json
+import os
+import sys
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+API = "BORV.Vantory.JoystickSetting"
+MODELS = "AXIS - T8311,CH Products - IPD-USB"
+
+
+class JoystickSettingTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def call(self, method, sid=True, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={API}&method={method}&version=1", data=data,
+                                      cookies={"id": self.sid} if sid else {})
+        return await resp.json()
+
+    async def test_get_lists_both_models_and_a_third(self):
+        reply = await self.call("Get", joystickModelList=MODELS)
+        self.assertTrue(reply["success"])
+        titles = [e["modelName"] for e in reply["data"]["joystick"]]
+        self.assertEqual(titles, ["AXIS - T8311", "CH Products - IPD-USB", "Logitech - Extreme 3D"])
+        self.assertTrue(all(isinstance(e["options"], str) for e in reply["data"]["joystick"]))
+
+    async def test_get_without_speed_control_on_demand(self):
+        await self.client.post("/__sim/joystick", data=json.dumps({"no_speed_control": True}))
+        reply = await self.call("Get", joystickModelList=MODELS)
+        self.assertNotIn("speedControl", reply["data"]["joystick"][0])
+        self.assertIn("speedControl", reply["data"]["joystick"][1])
+
+    async def test_get_needs_session_and_list(self):
+        self.assertEqual((await self.call("Get", sid=False, joystickModelList=MODELS))["error"]["code"], 106)
+        self.assertEqual((await self.call("Get"))["error"]["code"], 101)
+
+    async def test_save_is_kept(self):
+        reply = await self.call("Save", model="CH Products - IPD-USB", options='[["4","0"]]', speedControl=1)
+        self.assertTrue(reply["success"])
+        reply = await self.call("Get", joystickModelList=MODELS)
+        element = reply["data"]["joystick"][1]
+        self.assertEqual(element, {"modelName": "CH Products - IPD-USB", "options": '[["4","0"]]', "speedControl": 1})
+        state = await (await self.client.get("/__sim/joystick")).json()
+        self.assertEqual(len(state["data"]["saves"]), 1)
+
+    async def test_save_refuses_wrong_types(self):
+        for params in ({"model": 3, "options": "[]", "speedControl": 0},
+                       {"model": "AXIS - T8311", "options": [], "speedControl": 0},
+                       {"model": "AXIS - T8311", "options": "[]", "speedControl": "1"},
+                       {"model": "AXIS - T8311", "options": "[]", "speedControl": True}):
+            reply = await self.call("Save", **params)
+            self.assertEqual(reply["error"]["code"], 101, params)
+        state = await (await self.client.get("/__sim/joystick")).json()
+        self.assertEqual(state["data"]["saves"], [])
+
+    async def test_event_is_task_type_6(self):
+        resp = await self.client.post("/__sim/joystick/event")
+        message = (await resp.json())["data"]["message"]
+        self.assertEqual(message["taskqueueUpdate"]["taskqueue"][0]["type"], 6)
