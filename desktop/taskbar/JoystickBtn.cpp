@@ -6,9 +6,7 @@
 #include "core/JournalSender.h"
 #include "desktop/JoystickLink.h"
 #include "desktop/ScreenBase.h"
-#include "desktop/standin/JoystickController.h"
 #include "desktop/standin/JoystickMenu.h"
-#include "desktop/standin/JoystickSettingWidget.h"
 #include "desktop/notify/NotificationCenter.h"
 #include "desktop/taskqueue/TaskBaseInfo.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -32,7 +30,7 @@ JoystickBtn::JoystickBtn(QWidget *parent)
     JoystickLink::ConnectToWorker(SIGNAL(SigUpdateJoystickNotify(bool, QString)), this,
                                   SLOT(SlotUpdateJoystickList(bool, QString)));
     JoystickLink::ConnectToWorker(SIGNAL(SigShowJoystickPlugged(bool)), this, SLOT(setVisible(bool)));
-    setVisible(JoystickController::IsJoystickPlugged());
+    setVisible(JoystickLink::GetInstance()->IsJoystickPlugged());
 }
 
 void JoystickBtn::SlotUpdateJoystickList(bool blPlugged, QString trProductName)
@@ -89,7 +87,7 @@ void JoystickBtn::SlotClicked(bool checked)
     auto *menu = static_cast<JoystickMenu *>(m_popup);
     if (!checked) {
         menu->hide();
-        if (JoystickSettingWidget::GetCurSettingWidget()) {
+        if (JoystickLink::Control *joystick = JoystickLink::GetControl(); joystick && joystick->GetCurSettingWidget()) {
             setChecked(true);
         }
         return;
@@ -103,12 +101,17 @@ void JoystickBtn::SlotClicked(bool checked)
         menu->raise();
         return;
     }
-    if (QWidget *open = JoystickSettingWidget::GetCurSettingWidget()) {
+    JoystickLink::Control *joystick = JoystickLink::GetControl();
+    if (!joystick) {
+        setChecked(false);
+        return;
+    }
+    if (QWidget *open = joystick->GetCurSettingWidget()) {
         open->show();
         open->raise();
         return;
     }
-    if (QWidget *window = JoystickSettingWidget::ShowSettingWidget(*m_products.constBegin())) {
+    if (QWidget *window = joystick->ShowSettingWidget(*m_products.constBegin())) {
         connect(window, &QObject::destroyed, this, &JoystickBtn::SlotUnChecked);
     }
 }

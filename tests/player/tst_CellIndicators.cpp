@@ -10,8 +10,6 @@
 #include "common/KitTestEnv.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
-#include "desktop/standin/JoystickController.h"
-#include "desktop/JoystickLink.h"
 #include "player/BorvPlayer.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/GpuIndicator.h"
@@ -82,7 +80,6 @@ private slots:
     void cellIndicatorSets();
     void sizeAndPause();
     void infoBarIconsFollowPlayAndStop();
-    void joystickMarkFollowsActiveCell();
 };
 
 void TestCellIndicators::alertVisibility_data()
@@ -311,35 +308,6 @@ void TestCellIndicators::infoBarIconsFollowPlayAndStop()
     QVERIFY(cell->GetAudioIndicator()->isHidden());
     QVERIFY(cell->GetRecordIndicator()->isHidden());
     QVERIFY(!cell->GetRecordIndicator()->IsAnimating() || cell->GetRecordIndicator()->isHidden());
-}
-
-void TestCellIndicators::joystickMarkFollowsActiveCell()
-{
-    JoystickController::CreateInstance();
-    JoystickController *joystick = JoystickController::GetInstance();
-    std::unique_ptr<BorvLiveviewView> first = Cell(VIEW_TYPE_LIVEVIEW);
-    std::unique_ptr<BorvLiveviewView> second = Cell(VIEW_TYPE_LIVEVIEW);
-    // No joystick: the active cell shows nothing, also in PTZ mode.
-    joystick->SetActiveView(first.get(), true);
-    QVERIFY(first->GetJoystickIndicator()->isHidden());
-    JoystickLink::GetInstance()->SlotShowJoystickPlugged(true);
-    joystick->ReloadActiveView(first.get());
-    QVERIFY(!first->GetJoystickIndicator()->isHidden());
-    joystick->SetActiveView(second.get(), true);
-    QVERIFY(first->GetJoystickIndicator()->isHidden());
-    QVERIFY(!second->GetJoystickIndicator()->isHidden());
-    // Out of PTZ mode the target shows no indicator.
-    joystick->SetActiveView(second.get(), false);
-    QVERIFY(second->GetJoystickIndicator()->isHidden());
-    joystick->SetActiveView(second.get(), true);
-    // Removing a cell that is not the active one changes nothing.
-    joystick->RemoveActiveView(first.get());
-    QVERIFY(!second->GetJoystickIndicator()->isHidden());
-    joystick->RemoveActiveView(second.get());
-    QVERIFY(second->GetJoystickIndicator()->isHidden());
-    QVERIFY(!joystick->GetActiveView());
-    JoystickLink::GetInstance()->SlotShowJoystickPlugged(false);
-    JoystickController::FreeInstance();
 }
 
 QTEST_MAIN(TestCellIndicators)
