@@ -998,6 +998,12 @@ void TestLiveviewOutputsSim::joystickPtzOnCamera()
     QTRY_VERIFY_WITH_TIMEOUT(cell->GetCellMediaInfo().ptzCap & PTZ_CAP_PAN, kWaitMs);
     joystick->ReloadActiveView(cell);
     QTRY_VERIFY_WITH_TIMEOUT(!cell->GetJoystickIndicator()->isHidden(), kWaitMs);
+    // The indicator over the simulator's stream, for a look (VANTORY_SCREENSHOT_DIR).
+    const QString shots = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        QTest::qWait(1500);  // a few of the clip's pictures
+        window->grab().save(QDir(shots).filePath(QStringLiteral("joystick-cell.png")));
+    }
 
     joystick->SlotAxisChanged({500, 0, 0}, kAxisModel);
     Json::Value sent;
