@@ -11,6 +11,7 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
 #include "player/BorvPlayer.h"
+#include "player/osd/BorvOsdIndicatorPanel.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/GpuIndicator.h"
 #include "player/view/AlertIndicator.h"
@@ -80,6 +81,7 @@ private slots:
     void cellIndicatorSets();
     void sizeAndPause();
     void infoBarIconsFollowPlayAndStop();
+    void indicatorShownLaterStaysInside();
 };
 
 void TestCellIndicators::alertVisibility_data()
@@ -308,6 +310,30 @@ void TestCellIndicators::infoBarIconsFollowPlayAndStop()
     QVERIFY(cell->GetAudioIndicator()->isHidden());
     QVERIFY(cell->GetRecordIndicator()->isHidden());
     QVERIFY(!cell->GetRecordIndicator()->IsAnimating() || cell->GetRecordIndicator()->isHidden());
+}
+
+// An indicator shown while the cell is up (the joystick's, once the cell is under its control)
+// widens the strip: the strip keeps its right edge inside the cell.
+void TestCellIndicators::indicatorShownLaterStaysInside()
+{
+    std::unique_ptr<BorvLiveviewView> cell = Cell(VIEW_TYPE_LIVEVIEW);
+    cell->resize(480, 320);
+    cell->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cell.get()));
+    BorvOsdIndicatorPanel *strip = cell->GetIndicatorPanel();
+    QWidget *osd = strip->parentWidget();
+    QTRY_VERIFY(osd->width() > 400);
+    const int rightBefore = strip->geometry().right();
+    QVERIFY(rightBefore < osd->width());
+    cell->ShowJoyStickIndicator(true);
+    QTRY_VERIFY(strip->width() >= cell->GetJoystickIndicator()->width());
+    QCOMPARE(strip->geometry().right(), rightBefore);
+    const QRect mark(cell->GetJoystickIndicator()->mapTo(osd, QPoint(0, 0)), cell->GetJoystickIndicator()->size());
+    QVERIFY2(osd->rect().contains(mark), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5 wide")
+                                                         .arg(mark.x()).arg(mark.y()).arg(mark.width())
+                                                         .arg(mark.height()).arg(osd->width())));
+    cell->ShowJoyStickIndicator(false);
+    QTRY_COMPARE(strip->geometry().right(), rightBefore);
 }
 
 QTEST_MAIN(TestCellIndicators)
