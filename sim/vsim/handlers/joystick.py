@@ -10,7 +10,16 @@ Calls (session needed):
             element, also those of models not listed (as a server that keeps more models does)
     "Save"  "model", "options" (a string), "speedControl" (an int): replaces or adds the
             model's element; another type of either is error 101; answers {}
-A failing "Save" is scripted through /__sim/script like any other.
+    "Export" "name" (ending ".joystick"), "share", "optList" ("<model title>:<options>"),
+            "speedControl" (an int), "conflictChk" (a bool): writes the file into the share's
+            list, or answers {"conflict": 1} and writes nothing when asked to check and the
+            name is in use; else {"conflict": 0}
+    "ArchiveEnum" "shareName", "modelName": {"archivelist": [{"display", "value"}]}, the files
+            of that model in that share (none for a share without files)
+    "Import" v2 "shareName", "archiveName", "modelName": {"data": {"optList", "speedControl"}}
+            of the file; an unknown file is error 117. The fixture's "files" hold a map with
+            fewer pairs than the model has buttons and one with an empty "optList".
+A failing call is scripted through /__sim/script like any other.
 
 Test control (test mode only):
     POST /__sim/joystick {"no_speed_control": bool, "settings": [...]}
@@ -19,7 +28,8 @@ Test control (test mode only):
     POST /__sim/joystick/event
                     queues the joystick-setting event task (type 6) and pushes it to every
                     open push socket
-    GET  /__sim/joystick   {"settings": [...], "saves": [params of each accepted "Save"]}
+    GET  /__sim/joystick   {"settings": [...], "saves": [params of each accepted "Save"],
+                            "files": {share: [{"name", "model", "optList", "speedControl"}]}}
 """
 
 import copy
@@ -34,13 +44,19 @@ from vsim.handlers import push_channel, task_queue
 KEY = "joystick"
 API = "BORV.Vantory.JoystickSetting"
 EVENT_TYPE = 6
+NO_SUCH_FILE = 117
 
 
 def _data(state) -> dict:
     data = state[KEY]
     data.setdefault("saves", [])
     data.setdefault("no_speed_control", False)
+    data.setdefault("files", {})
     return data
+
+
+def _is_text(*values) -> bool:
+    return all(isinstance(v, str) for v in values)
 
 
 @vsim.api(API, "Get")
@@ -77,6 +93,52 @@ async def save_setting(ctx):
     else:
         data["settings"].append(element)
     return ctx.ok({})
+
+
+@vsim.api(API, "Export")
+async def export_setting(ctx):
+    if ctx.user is None:
+        return ctx.fail(errors.SESSION_EXPIRED)
+    name, share, opt_list = ctx.param("name"), ctx.param("share"), ctx.param("optList")
+    speed, check = ctx.param("speedControl"), ctx.param("conflictChk")
+    if (not _is_text(name, share, opt_list) or not name.endswith(".joystick") or isinstance(speed, bool)
+            or not isinstance(speed, int) or not isinstance(check, bool)):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    files = _data(ctx.state)["files"].setdefault(share, [])
+    existing = next((f for f in files if f["name"] == name), None)
+    if existing is not None and check:
+        return ctx.ok({"conflict": 1})
+    record = {"name": name, "model": opt_list.split(":", 1)[0], "optList": opt_list, "speedControl": speed}
+    if existing is not None:
+        files[files.index(existing)] = record
+    else:
+        files.append(record)
+    return ctx.ok({"conflict": 0})
+
+
+@vsim.api(API, "ArchiveEnum")
+async def archive_enum(ctx):
+    if ctx.user is None:
+        return ctx.fail(errors.SESSION_EXPIRED)
+    share, model = ctx.param("shareName"), ctx.param("modelName")
+    if not _is_text(share, model):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    files = _data(ctx.state)["files"].get(share, [])
+    listed = [{"display": f["name"].rsplit(".", 1)[0], "value": f["name"]} for f in files if f["model"] == model]
+    return ctx.ok({"archivelist": listed})
+
+
+@vsim.api(API, "Import")
+async def import_setting(ctx):
+    if ctx.user is None:
+        return ctx.fail(errors.SESSION_EXPIRED)
+    share, archive, model = ctx.param("shareName"), ctx.param("archiveName"), ctx.param("modelName")
+    if not _is_text(share, archive, model):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    for record in _data(ctx.state)["files"].get(share, []):
+        if record["name"] == archive and record["model"] == model:
+            return ctx.ok({"data": {"optList": record["optList"], "speedControl": record["speedControl"]}})
+    return ctx.fail(NO_SUCH_FILE)
 
 
 async def _ctl_set(request):
