@@ -15,6 +15,7 @@
 #include <QString>
 
 class QWidget;
+class ScreenBaseIf;
 
 class JoystickLink : public QObject
 {
@@ -33,6 +34,8 @@ public:
         // Opens the settings window for a product; null when one is open already or none could
         // be made.
         virtual QWidget *ShowSettingWidget(const QString &productName) = 0;
+        // The pop-up of the taskbar's joystick button (a BorvFloatMenu bound to the button).
+        virtual QWidget *MakeMenu(QWidget *taskbarButton, ScreenBaseIf *screen) = 0;
     };
 
     static JoystickLink *GetInstance();

@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include "apps/joystick/JoystickLiveCell.h"
+#include "apps/joystick/JoystickMenu.h"
 #include "apps/joystick/JoystickPtzProcessor.h"
 #include "apps/joystick/JoystickSettingWidget.h"
 #include "apps/joystick/JoystickThread.h"
@@ -59,8 +60,6 @@ void ShowIndicator(BorvLiveviewView *view, bool show)
 
 }  // namespace JoystickControllerFile
 
-using namespace JoystickControllerFile;
-
 // The controller as the layers below the apps see it.
 class JoystickController::LinkControl : public JoystickLink::Control
 {
@@ -72,12 +71,22 @@ public:
             m_owner->SetActiveView(cell, ptzViewMode);
         }
     }
-    void ReloadActiveView(QWidget *view) override { m_owner->ReloadActiveView(qobject_cast<BorvLiveviewView *>(view)); }
-    void RemoveActiveView(QWidget *view) override { m_owner->RemoveActiveView(qobject_cast<BorvLiveviewView *>(view)); }
+    void ReloadActiveView(QWidget *view) override
+    {
+        m_owner->ReloadActiveView(qobject_cast<BorvLiveviewView *>(view));
+    }
+    void RemoveActiveView(QWidget *view) override
+    {
+        m_owner->RemoveActiveView(qobject_cast<BorvLiveviewView *>(view));
+    }
     QWidget *GetCurSettingWidget() override { return JoystickSettingWidget::GetCurSettingWidget(); }
     QWidget *ShowSettingWidget(const QString &productName) override
     {
         return JoystickSettingWidget::ShowSettingWidget(productName);
+    }
+    QWidget *MakeMenu(QWidget *taskbarButton, ScreenBaseIf *screen) override
+    {
+        return new JoystickMenu(taskbarButton, screen);
     }
 
 private:
@@ -109,8 +118,10 @@ JoystickController::JoystickController() : m_link(new LinkControl(this))
     m_openSettingTimer.setSingleShot(true);
     m_openSettingTimer.setInterval(kOpenSettingMs);
     m_ptz = new JoystickPtzProcessor(this);
-    m_settings.insert(QLatin1String(kAxisProduct), GetDefaultSetting(QLatin1String(kAxisProduct)));
-    m_settings.insert(QLatin1String(kChProduct), GetDefaultSetting(QLatin1String(kChProduct)));
+    m_settings.insert(QLatin1String(JoystickControllerFile::kAxisProduct),
+                      GetDefaultSetting(QLatin1String(JoystickControllerFile::kAxisProduct)));
+    m_settings.insert(QLatin1String(JoystickControllerFile::kChProduct),
+                      GetDefaultSetting(QLatin1String(JoystickControllerFile::kChProduct)));
     InitSignal();
     JoystickLink::InstallControl(m_link.get());
 }
@@ -136,7 +147,8 @@ void JoystickController::InitSignal()
         connect(queue, &TaskQueueMgr::SigJoystickSetting, this, &JoystickController::SlotLoadSetting);
     }
     // The worker's reports; JoystickLink mirrors the plug state for the layers below.
-    JoystickLink::ConnectToWorker(SIGNAL(SigShowJoystickPlugged(bool)), this, SLOT(SlotUpdateActiveView(bool)));
+    JoystickLink::ConnectToWorker(SIGNAL(SigShowJoystickPlugged(bool)), this,
+                                  SLOT(SlotUpdateActiveView(bool)));
     JoystickThread::ConnectToWorker(SIGNAL(SigAxisStateChanged(QList<int>, QString)), this,
                                     SLOT(SlotAxisChanged(QList<int>, QString)));
     JoystickThread::ConnectToWorker(SIGNAL(SigButtonStateChanged(QList<int>, QString, int)), this,
@@ -188,7 +200,7 @@ void JoystickController::SetActiveView(BorvLiveviewView *view, bool ptzViewMode)
 {
     if (view != m_view) {
         if (m_view) {
-            ShowIndicator(m_view, false);
+            JoystickControllerFile::ShowIndicator(m_view, false);
             ResetPtz();
         }
         m_view = view;
@@ -211,7 +223,7 @@ void JoystickController::RemoveActiveView(BorvLiveviewView *view)
     if (!view || view != m_view) {
         return;
     }
-    ShowIndicator(view, false);
+    JoystickControllerFile::ShowIndicator(view, false);
     ResetPtz();
     m_view = nullptr;
 }
@@ -220,7 +232,9 @@ void JoystickController::SetPtzViewMode(bool on)
 {
     m_ptzViewMode = on;
     if (m_view) {
-        ShowIndicator(m_view, on && IsJoystickPlugged() && IsIndicatorState(m_view->GetCellMediaInfo().lvInfo.status));
+        JoystickControllerFile::ShowIndicator(
+            m_view, on && IsJoystickPlugged() &&
+                        JoystickControllerFile::IsIndicatorState(m_view->GetCellMediaInfo().lvInfo.status));
     }
 }
 
@@ -265,9 +279,10 @@ void JoystickController::SaveSetting(const Json::Value &params)
     if (m_saveReqId > 0) {
         AbortReq(m_saveReqId);
     }
-    m_saveReqId = SendWebApi(QLatin1String(kSettingApi), QStringLiteral("Save"), 1, 0, params,
-                             QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<JoystickController>(
-                                 this, &JoystickController::SaveCallback)));
+    m_saveReqId =
+        SendWebApi(QLatin1String(JoystickControllerFile::kSettingApi), QStringLiteral("Save"), 1, 0, params,
+                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<JoystickController>(
+                       this, &JoystickController::SaveCallback)));
 }
 
 // ---- audio sources ----
@@ -307,14 +322,17 @@ void JoystickController::SlotLoadSetting()
         });
     }
     m_loadReqIds.clear();
-    m_loadReqIds.append(SendWebApi(QLatin1String(kPatternApi), QStringLiteral("List"), 1, 0, Json::Value(),
-                                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<JoystickController>(
-                                       this, &JoystickController::AudioPatternCallback))));
+    m_loadReqIds.append(SendWebApi(
+        QLatin1String(JoystickControllerFile::kPatternApi), QStringLiteral("List"), 1, 0, Json::Value(),
+        QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<JoystickController>(
+            this, &JoystickController::AudioPatternCallback))));
     Json::Value params(Json::objectValue);
-    params["joystickModelList"] = std::string(kAxisTitle) + "," + kChTitle;
-    m_loadReqIds.append(SendWebApi(QLatin1String(kSettingApi), QStringLiteral("Get"), 1, 0, params,
-                                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<JoystickController>(
-                                       this, &JoystickController::GetSettingCallback))));
+    params["joystickModelList"] =
+        std::string(JoystickControllerFile::kAxisTitle) + "," + JoystickControllerFile::kChTitle;
+    m_loadReqIds.append(
+        SendWebApi(QLatin1String(JoystickControllerFile::kSettingApi), QStringLiteral("Get"), 1, 0, params,
+                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<JoystickController>(
+                       this, &JoystickController::GetSettingCallback))));
     if (m_loadGroup) {
         m_loadGroup->AddReq(m_loadReqIds);
     } else {
@@ -363,7 +381,7 @@ void JoystickController::GetSettingCallback(bool success, const Json::Value &dat
     if (!success) {
         return;
     }
-    if (VTRYJson::Validate(kSettingRule, data) != 0) {
+    if (VTRYJson::Validate(JoystickControllerFile::kSettingRule, data) != 0) {
         VTRY_LOG(LOG_CATEG_JOYSTICK, LOG_LEVEL_WARNING, "Json validation failed");
         return;
     }
@@ -372,7 +390,7 @@ void JoystickController::GetSettingCallback(bool success, const Json::Value &dat
     for (Json::ArrayIndex i = 0; i < count; ++i) {
         const Json::Value &element = list[i];
         const std::string title = JsonIn(element, "modelName", "");
-        if (title != kAxisTitle && title != kChTitle) {
+        if (title != JoystickControllerFile::kAxisTitle && title != JoystickControllerFile::kChTitle) {
             continue;
         }
         const QString product = GetJoystickProductNameByTitle(QString::fromStdString(title));
@@ -380,7 +398,8 @@ void JoystickController::GetSettingCallback(bool success, const Json::Value &dat
             continue;
         }
         JoystickSetting setting;
-        JoystickSetting::ParseOptions(QString::fromStdString(JsonIn(element, "options", "")), setting.buttonMap);
+        JoystickSetting::ParseOptions(QString::fromStdString(JsonIn(element, "options", "")),
+                                      setting.buttonMap);
         setting.speedControl = JsonIn(element, "speedControl", 0);
         m_settings.insert(product, setting);
     }
@@ -392,13 +411,14 @@ void JoystickController::AudioPatternCallback(bool success, const Json::Value &d
     if (!success) {
         return;
     }
-    if (VTRYJson::Validate(kPatternRule, data) != 0) {
+    if (VTRYJson::Validate(JoystickControllerFile::kPatternRule, data) != 0) {
         VTRY_LOG(LOG_CATEG_JOYSTICK, LOG_LEVEL_WARNING, "Json validation failed");
         return;
     }
     m_audioSources.clear();
-    m_audioSources.insert(0, AudioSource{QStringLiteral("Mircophone"),
-                                         QVariant::fromValue(AudioSourceInfo(AudioSourceInfo::SOURCE_MICROPHONE, 0, 0))});
+    m_audioSources.insert(
+        0, AudioSource{QStringLiteral("Mircophone"),
+                       QVariant::fromValue(AudioSourceInfo(AudioSourceInfo::SOURCE_MICROPHONE, 0, 0))});
     const Json::Value &list = data["audioPattern"];
     const Json::ArrayIndex count = qMin<Json::ArrayIndex>(list.size(), kMaxAudioSources);
     for (Json::ArrayIndex i = 0; i < count; ++i) {
@@ -410,10 +430,10 @@ void JoystickController::AudioPatternCallback(bool success, const Json::Value &d
         if (id == 0) {
             continue;  // key 0 is the microphone's
         }
-        m_audioSources.insert(id, AudioSource{QString::fromStdString(JsonIn(pattern, "name", "")),
-                                              QVariant::fromValue(AudioSourceInfo(
-                                                  AudioSourceInfo::SOURCE_AUDIO_PATTERN, id,
-                                                  JsonIn(pattern, "length", -1)))});
+        m_audioSources.insert(
+            id, AudioSource{QString::fromStdString(JsonIn(pattern, "name", "")),
+                            QVariant::fromValue(AudioSourceInfo(AudioSourceInfo::SOURCE_AUDIO_PATTERN, id,
+                                                                JsonIn(pattern, "length", -1)))});
     }
 }
 
@@ -423,7 +443,8 @@ void JoystickController::SaveCallback(bool success, const Json::Value &, const J
     m_saveReqId = 0;
     const std::string title = JsonIn(params, "model", "");
     const QString model = QString::fromStdString(title);
-    const bool known = title == kAxisTitle || title == kChTitle;
+    const bool known =
+        title == JoystickControllerFile::kAxisTitle || title == JoystickControllerFile::kChTitle;
     if (!known || !success) {
         VTRY_LOG(LOG_CATEG_JOYSTICK, LOG_LEVEL_ERROR, "Save joystick setting failed");
         emit SigSaveSettingFinished(known ? false : success, model);
@@ -432,7 +453,8 @@ void JoystickController::SaveCallback(bool success, const Json::Value &, const J
     // The setting kept is what was sent: the reply carries none.
     JoystickSetting &setting = m_settings[GetJoystickProductNameByTitle(model)];
     if (HasJsonMember(params, "options")) {
-        JoystickSetting::ParseOptions(QString::fromStdString(JsonIn(params, "options", "")), setting.buttonMap);
+        JoystickSetting::ParseOptions(QString::fromStdString(JsonIn(params, "options", "")),
+                                      setting.buttonMap);
     }
     setting.speedControl = JsonIn(params, "speedControl", 0);
     emit SigSaveSettingFinished(true, model);
@@ -449,7 +471,7 @@ void JoystickController::SlotUpdateActiveView(bool blPlug)
         SetPtzViewMode(m_ptzViewMode);
         return;
     }
-    ShowIndicator(m_view, false);
+    JoystickControllerFile::ShowIndicator(m_view, false);
     ResetPtz();
     m_view = nullptr;
 }
@@ -519,44 +541,44 @@ void JoystickController::ActOnView(JOYSTICK_SETTING_ITEM item, int sub)
         }
     };
     switch (item) {
-    case JOYSTICK_OPT_SNAPSHOT:
-        player->SlotTakeSnapshot();
-        break;
-    case JOYSTICK_OPT_HOME:
-        if (PtzActionHelper *ptz = osd->GetPtzControl()) {
-            ptz->SlotSendPtzHome();
-        }
-        break;
-    case JOYSTICK_OPT_FIX_ASPECT_RATIO_SWITCH:
-        if (player->IsOsdBtnVisible(OSD_BTN_FIX_ASPECT_RATIO)) {
-            player->ToggleOsdBtn(OSD_BTN_FIX_ASPECT_RATIO, false);
-        } else {
+        case JOYSTICK_OPT_SNAPSHOT:
+            player->SlotTakeSnapshot();
+            break;
+        case JOYSTICK_OPT_HOME:
+            if (PtzActionHelper *ptz = osd->GetPtzControl()) {
+                ptz->SlotSendPtzHome();
+            }
+            break;
+        case JOYSTICK_OPT_FIX_ASPECT_RATIO_SWITCH:
+            if (player->IsOsdBtnVisible(OSD_BTN_FIX_ASPECT_RATIO)) {
+                player->ToggleOsdBtn(OSD_BTN_FIX_ASPECT_RATIO, false);
+            } else {
+                emit SigButtonAction(item, sub);
+            }
+            break;
+        case JOYSTICK_OPT_MANUAL_RECORDING:
+            player->ToggleOsdBtn(OSD_BTN_MANUAL_REC, false);
+            break;
+        case JOYSTICK_OPT_PAUSE_RESUME:
+            player->ToggleOsdBtn(OSD_BTN_PAUSE, false);
+            break;
+        case JOYSTICK_OPT_AUTO_PAN:
+            if (player->IsOsdBtnVisible(OSD_BTN_AUTO_PAN)) {
+                clickStartStop(OSD_BTN_AUTO_PAN_START, OSD_BTN_AUTO_PAN_STOP);
+            } else {
+                emit SigButtonAction(item, sub);
+            }
+            break;
+        case JOYSTICK_OPT_OBJ_TRACKING:
+            if (player->IsOsdBtnVisible(OSD_BTN_OBJ_TRACKING)) {
+                clickStartStop(OSD_BTN_OBJ_TRACKING_START, OSD_BTN_OBJ_TRACKING_STOP);
+            } else {
+                emit SigButtonAction(item, sub);
+            }
+            break;
+        default:
             emit SigButtonAction(item, sub);
-        }
-        break;
-    case JOYSTICK_OPT_MANUAL_RECORDING:
-        player->ToggleOsdBtn(OSD_BTN_MANUAL_REC, false);
-        break;
-    case JOYSTICK_OPT_PAUSE_RESUME:
-        player->ToggleOsdBtn(OSD_BTN_PAUSE, false);
-        break;
-    case JOYSTICK_OPT_AUTO_PAN:
-        if (player->IsOsdBtnVisible(OSD_BTN_AUTO_PAN)) {
-            clickStartStop(OSD_BTN_AUTO_PAN_START, OSD_BTN_AUTO_PAN_STOP);
-        } else {
-            emit SigButtonAction(item, sub);
-        }
-        break;
-    case JOYSTICK_OPT_OBJ_TRACKING:
-        if (player->IsOsdBtnVisible(OSD_BTN_OBJ_TRACKING)) {
-            clickStartStop(OSD_BTN_OBJ_TRACKING_START, OSD_BTN_OBJ_TRACKING_STOP);
-        } else {
-            emit SigButtonAction(item, sub);
-        }
-        break;
-    default:
-        emit SigButtonAction(item, sub);
-        break;
+            break;
     }
 }
 

@@ -7,7 +7,9 @@
 #include "player/osd/processor/BorvOsdOpticalZoomProcessor.h"
 #include "player/view/BorvLiveviewView.h"
 
-JoystickLiveCell::JoystickLiveCell(BorvLiveviewView *cell) : m_cell(cell) {}
+JoystickLiveCell::JoystickLiveCell(BorvLiveviewView *cell) : m_cell(cell)
+{
+}
 
 QObject *JoystickLiveCell::Key() const
 {

@@ -6,7 +6,6 @@
 #include "core/JournalSender.h"
 #include "desktop/JoystickLink.h"
 #include "desktop/ScreenBase.h"
-#include "desktop/standin/JoystickMenu.h"
 #include "desktop/notify/NotificationCenter.h"
 #include "desktop/taskqueue/TaskBaseInfo.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -14,6 +13,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvFloatMenu.h"
 #include "widget/MainDialogBase.h"
 #include "widget/WindowLookups.h"
 
@@ -26,7 +26,14 @@ JoystickBtn::JoystickBtn(QWidget *parent)
     : TaskbarBaseBtn(parent, 44, StrTable::joystick_joystick_control, QStringLiteral("joystick"),
                      BTN_TYPE_JOYSTICK)
 {
-    m_popup = new JoystickMenu(this, dynamic_cast<ScreenBase *>(FindScreen(parent)));
+    JoystickLink::Control *joystick = JoystickLink::GetControl();
+    m_popup = joystick ? joystick->MakeMenu(this, FindScreen(parent)) : nullptr;
+    if (!m_popup) {
+        // Without the joystick layer the menu has nothing to list.
+        auto *empty = new BorvFloatMenu(nullptr);
+        connect(this, &QObject::destroyed, empty, &QObject::deleteLater);
+        m_popup = empty;
+    }
     JoystickLink::ConnectToWorker(SIGNAL(SigUpdateJoystickNotify(bool, QString)), this,
                                   SLOT(SlotUpdateJoystickList(bool, QString)));
     JoystickLink::ConnectToWorker(SIGNAL(SigShowJoystickPlugged(bool)), this, SLOT(setVisible(bool)));
@@ -40,7 +47,7 @@ void JoystickBtn::SlotUpdateJoystickList(bool blPlugged, QString trProductName)
     } else {
         m_products.remove(trProductName);
         if (m_products.size() <= 1) {
-            static_cast<JoystickMenu *>(m_popup)->hide();
+            m_popup->hide();
             setChecked(false);
         }
     }
@@ -84,7 +91,7 @@ void JoystickBtn::OnLogReply(bool ok, const Json::Value &, const Json::Value &, 
 
 void JoystickBtn::SlotClicked(bool checked)
 {
-    auto *menu = static_cast<JoystickMenu *>(m_popup);
+    QWidget *menu = m_popup;
     if (!checked) {
         menu->hide();
         if (JoystickLink::Control *joystick = JoystickLink::GetControl(); joystick && joystick->GetCurSettingWidget()) {

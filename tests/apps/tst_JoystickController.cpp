@@ -5,6 +5,8 @@
 // controller's handlers; the window manager, app registry and cells are the real ones over a
 // fake main dialog.
 
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -13,6 +15,7 @@
 #include <memory>
 
 #include "apps/joystick/JoystickController.h"
+#include "apps/joystick/JoystickMenu.h"
 #include "apps/joystick/JoystickPtzProcessor.h"
 #include "apps/joystick/JoystickSettingWidget.h"
 #include "common/KitTestEnv.h"
@@ -23,6 +26,7 @@
 #include "desktop/JoystickLink.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
+#include "desktop/taskbar/JoystickBtn.h"
 #include "player/BorvPlayer.h"
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
@@ -32,6 +36,7 @@
 #include "store/AudioSourceInfo.h"
 #include "store/sMediaInfo.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvFlatButton.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 Q_DECLARE_METATYPE(JOYSTICK_SETTING_ITEM)
@@ -130,6 +135,10 @@ private slots:
     void unplugForgetsView();
     void windowAccess();
     void linkControlForLowerLayers();
+    void menuPicksModel_data();
+    void menuPicksModel();
+    void menuFollowsButton();
+    void taskbarButtonOpensMenuOrWindow();
 
 private:
     JoystickController *C() { return JoystickController::GetInstance(); }
@@ -186,36 +195,39 @@ void tst_JoystickController::settingReplies_data()
     QTest::addColumn<int>("chFirstItem");
     const int axisDefault = GetDefaultSetting(kAxis).buttonMap.first().first;
     const int chDefault = GetDefaultSetting(kCh).buttonMap.first().first;
-    QTest::newRow("both models") << true
-                                 << R"({"joystick":[{"modelName":"AXIS - T8311","options":"[[\"4\",\"0\"]]","speedControl":1},
+    QTest::newRow("both models")
+        << true << R"({"joystick":[{"modelName":"AXIS - T8311","options":"[[\"4\",\"0\"]]","speedControl":1},
                                       {"modelName":"CH Products - IPD-USB","options":"[[\"9\",\"0\"]]","speedControl":0}]})"
-                                 << 1 << 4 << 9;
+        << 1 << 4 << 9;
     QTest::newRow("one model, the other kept")
-        << true << R"({"joystick":[{"modelName":"CH Products - IPD-USB","options":"[[\"9\",\"0\"]]","speedControl":1}]})"
+        << true
+        << R"({"joystick":[{"modelName":"CH Products - IPD-USB","options":"[[\"9\",\"0\"]]","speedControl":1}]})"
         << 0 << axisDefault << 9;
     QTest::newRow("a third model changes nothing")
-        << true << R"({"joystick":[{"modelName":"Logitech - Extreme 3D","options":"[[\"4\",\"0\"]]","speedControl":1}]})"
+        << true
+        << R"({"joystick":[{"modelName":"Logitech - Extreme 3D","options":"[[\"4\",\"0\"]]","speedControl":1}]})"
         << 0 << axisDefault << chDefault;
     QTest::newRow("a title in other case is another model")
-        << true << R"({"joystick":[{"modelName":"axis - t8311","options":"[[\"4\",\"0\"]]","speedControl":1}]})" << 0
+        << true
+        << R"({"joystick":[{"modelName":"axis - t8311","options":"[[\"4\",\"0\"]]","speedControl":1}]})" << 0
         << axisDefault << chDefault;
     QTest::newRow("no speedControl in one element: nothing at all")
-        << true
-        << R"({"joystick":[{"modelName":"AXIS - T8311","options":"[[\"4\",\"0\"]]"},
+        << true << R"({"joystick":[{"modelName":"AXIS - T8311","options":"[[\"4\",\"0\"]]"},
              {"modelName":"CH Products - IPD-USB","options":"[[\"9\",\"0\"]]","speedControl":1}]})"
         << 0 << axisDefault << chDefault;
-    QTest::newRow("speedControl a string") << true
-                                           << R"({"joystick":[{"modelName":"AXIS - T8311","options":"[]","speedControl":"1"}]})"
-                                           << 0 << axisDefault << chDefault;
-    QTest::newRow("options not a string") << true
-                                          << R"({"joystick":[{"modelName":"AXIS - T8311","options":[["4","0"]],"speedControl":1}]})"
-                                          << 0 << axisDefault << chDefault;
-    QTest::newRow("joystick an object") << true << R"({"joystick":{"modelName":"AXIS - T8311"}})" << 0 << axisDefault
-                                        << chDefault;
+    QTest::newRow("speedControl a string")
+        << true << R"({"joystick":[{"modelName":"AXIS - T8311","options":"[]","speedControl":"1"}]})" << 0
+        << axisDefault << chDefault;
+    QTest::newRow("options not a string")
+        << true << R"({"joystick":[{"modelName":"AXIS - T8311","options":[["4","0"]],"speedControl":1}]})"
+        << 0 << axisDefault << chDefault;
+    QTest::newRow("joystick an object")
+        << true << R"({"joystick":{"modelName":"AXIS - T8311"}})" << 0 << axisDefault << chDefault;
     QTest::newRow("data an array") << true << R"([1,2])" << 0 << axisDefault << chDefault;
-    QTest::newRow("failed call") << false
-                                 << R"({"joystick":[{"modelName":"AXIS - T8311","options":"[[\"4\",\"0\"]]","speedControl":1}]})"
-                                 << 0 << axisDefault << chDefault;
+    QTest::newRow("failed call")
+        << false
+        << R"({"joystick":[{"modelName":"AXIS - T8311","options":"[[\"4\",\"0\"]]","speedControl":1}]})" << 0
+        << axisDefault << chDefault;
 }
 
 void tst_JoystickController::settingReplies()
@@ -242,21 +254,23 @@ void tst_JoystickController::patternReplies_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("sourceId");
     QTest::addColumn<int>("sourceLength");
-    const char *both = R"({"total":3,"audioPattern":[{"id":1,"name":"Alarm Sound","length":8,"isDefault":true},
+    const char *both =
+        R"({"total":3,"audioPattern":[{"id":1,"name":"Alarm Sound","length":8,"isDefault":true},
         {"id":2,"name":"Alarm beeping","length":40,"isDefault":true},{"id":12,"name":"Mine","length":3}]})";
     // The list position 1 is the settings app's separator: positions 0 and 1 lead to the
     // microphone, 2 and 3 to patterns 1 and 2.
     QTest::newRow("microphone at 0") << both << QStringList{"Microphone", "Alarm", "Beep"} << 0 << 0 << 0;
-    QTest::newRow("the separator's position") << both << QStringList{"Microphone", "Alarm", "Beep"} << 1
-                                              << 0 << 0;
+    QTest::newRow("the separator's position")
+        << both << QStringList{"Microphone", "Alarm", "Beep"} << 1 << 0 << 0;
     QTest::newRow("first built-in") << both << QStringList{"Microphone", "Alarm", "Beep"} << 2 << 1 << 8;
     QTest::newRow("second built-in") << both << QStringList{"Microphone", "Alarm", "Beep"} << 3 << 2 << 40;
-    QTest::newRow("own pattern not offered") << both << QStringList{"Microphone", "Alarm", "Beep"} << 13
-                                             << -1 << 0;
+    QTest::newRow("own pattern not offered")
+        << both << QStringList{"Microphone", "Alarm", "Beep"} << 13 << -1 << 0;
     QTest::newRow("no length") << R"({"total":1,"audioPattern":[{"id":4,"name":"Siren","isDefault":true}]})"
                                << QStringList{"Microphone", "Siren"} << 5 << 4 << -1;
     QTest::newRow("a name that is no string: nothing changes")
-        << R"({"total":1,"audioPattern":[{"id":4,"name":4,"isDefault":true}]})" << QStringList() << 0 << -1 << 0;
+        << R"({"total":1,"audioPattern":[{"id":4,"name":4,"isDefault":true}]})" << QStringList() << 0 << -1
+        << 0;
     QTest::newRow("no total: nothing changes") << R"({"audioPattern":[]})" << QStringList() << 0 << -1 << 0;
 }
 
@@ -279,7 +293,8 @@ void tst_JoystickController::patternReplies()
     QVERIFY(source.source.canConvert<AudioSourceInfo>());
     const AudioSourceInfo info = source.source.value<AudioSourceInfo>();
     QCOMPARE(info.id, sourceId);
-    QCOMPARE(info.type, sourceId == 0 ? int(AudioSourceInfo::SOURCE_MICROPHONE) : int(AudioSourceInfo::SOURCE_AUDIO_PATTERN));
+    QCOMPARE(info.type, sourceId == 0 ? int(AudioSourceInfo::SOURCE_MICROPHONE)
+                                      : int(AudioSourceInfo::SOURCE_AUDIO_PATTERN));
     QCOMPARE(info.length, sourceLength);
     // A failed list afterwards keeps what was read.
     C()->AudioPatternCallback(false, Json::Value(), Json::Value(), {});
@@ -299,18 +314,19 @@ void tst_JoystickController::saveReplies_data()
         << true << R"({"model":"CH Products - IPD-USB","options":"[[\"9\",\"0\"]]","speedControl":1})" << true
         << "CH Products - IPD-USB" << 1 << 9;
     QTest::newRow("saved without options: the map stays, the speed is read")
-        << true << R"({"model":"CH Products - IPD-USB","speedControl":1})" << true << "CH Products - IPD-USB" << 1
-        << chDefault;
-    QTest::newRow("saved without speed: fixed") << true << R"({"model":"CH Products - IPD-USB","options":"[[\"9\",\"0\"]]"})"
-                                                << true << "CH Products - IPD-USB" << 0 << 9;
+        << true << R"({"model":"CH Products - IPD-USB","speedControl":1})" << true << "CH Products - IPD-USB"
+        << 1 << chDefault;
+    QTest::newRow("saved without speed: fixed")
+        << true << R"({"model":"CH Products - IPD-USB","options":"[[\"9\",\"0\"]]"})" << true
+        << "CH Products - IPD-USB" << 0 << 9;
     QTest::newRow("failed: nothing changes")
-        << false << R"({"model":"CH Products - IPD-USB","options":"[[\"9\",\"0\"]]","speedControl":1})" << false
-        << "CH Products - IPD-USB" << 0 << chDefault;
+        << false << R"({"model":"CH Products - IPD-USB","options":"[[\"9\",\"0\"]]","speedControl":1})"
+        << false << "CH Products - IPD-USB" << 0 << chDefault;
     QTest::newRow("another model: the server's flag")
         << true << R"({"model":"Logitech - Extreme 3D","options":"[[\"9\",\"0\"]]","speedControl":1})" << true
         << "Logitech - Extreme 3D" << 0 << chDefault;
-    QTest::newRow("another model failed") << false << R"({"model":"Logitech - Extreme 3D","speedControl":1})" << false
-                                          << "Logitech - Extreme 3D" << 0 << chDefault;
+    QTest::newRow("another model failed") << false << R"({"model":"Logitech - Extreme 3D","speedControl":1})"
+                                          << false << "Logitech - Extreme 3D" << 0 << chDefault;
 }
 
 void tst_JoystickController::saveReplies()
@@ -370,7 +386,8 @@ void tst_JoystickController::buttonsWithView_data()
     QTest::newRow("home on the cell") << int(JOYSTICK_OPT_HOME) << false << -1;
     QTest::newRow("pause on the cell") << int(JOYSTICK_OPT_PAUSE_RESUME) << false << int(OSD_BTN_PAUSE);
     // A live cell has no fixed-ratio button of its own: the window's acts.
-    QTest::newRow("fixed ratio without its button") << int(JOYSTICK_OPT_FIX_ASPECT_RATIO_SWITCH) << true << -1;
+    QTest::newRow("fixed ratio without its button")
+        << int(JOYSTICK_OPT_FIX_ASPECT_RATIO_SWITCH) << true << -1;
     QTest::newRow("auto pan without its button") << int(JOYSTICK_OPT_AUTO_PAN) << true << -1;
     QTest::newRow("tracking without its button") << int(JOYSTICK_OPT_OBJ_TRACKING) << true << -1;
     for (int item : {0, 1, 3, 6, 8, 11, 12, 15, 16}) {
@@ -407,8 +424,10 @@ void tst_JoystickController::startStopButtons_data()
     QTest::addColumn<int>("shown");
     QTest::addColumn<int>("sub");
     QTest::addColumn<int>("clicked");  // -1 none
-    QTest::newRow("auto pan start") << int(JOYSTICK_OPT_AUTO_PAN) << int(OSD_BTN_AUTO_PAN) << 0 << int(OSD_BTN_AUTO_PAN_START);
-    QTest::newRow("auto pan stop") << int(JOYSTICK_OPT_AUTO_PAN) << int(OSD_BTN_AUTO_PAN) << 1 << int(OSD_BTN_AUTO_PAN_STOP);
+    QTest::newRow("auto pan start") << int(JOYSTICK_OPT_AUTO_PAN) << int(OSD_BTN_AUTO_PAN) << 0
+                                    << int(OSD_BTN_AUTO_PAN_START);
+    QTest::newRow("auto pan stop") << int(JOYSTICK_OPT_AUTO_PAN) << int(OSD_BTN_AUTO_PAN) << 1
+                                   << int(OSD_BTN_AUTO_PAN_STOP);
     QTest::newRow("auto pan sub 2") << int(JOYSTICK_OPT_AUTO_PAN) << int(OSD_BTN_AUTO_PAN) << 2 << -1;
     QTest::newRow("tracking start") << int(JOYSTICK_OPT_OBJ_TRACKING) << int(OSD_BTN_OBJ_TRACKING) << 0
                                     << int(OSD_BTN_OBJ_TRACKING_START);
@@ -429,8 +448,9 @@ void tst_JoystickController::startStopButtons()
     cell->GetPlayer()->SetOsdBtnVisible(OSD_BUTTON_TYPE(shown), true);
     QVERIFY(cell->GetPlayer()->IsOsdBtnVisible(OSD_BUTTON_TYPE(shown)));
     QList<QSignalSpy *> spies;
-    QList<int> types{item == JOYSTICK_OPT_AUTO_PAN ? int(OSD_BTN_AUTO_PAN_START) : int(OSD_BTN_OBJ_TRACKING_START),
-                     item == JOYSTICK_OPT_AUTO_PAN ? int(OSD_BTN_AUTO_PAN_STOP) : int(OSD_BTN_OBJ_TRACKING_STOP)};
+    QList<int> types{
+        item == JOYSTICK_OPT_AUTO_PAN ? int(OSD_BTN_AUTO_PAN_START) : int(OSD_BTN_OBJ_TRACKING_START),
+        item == JOYSTICK_OPT_AUTO_PAN ? int(OSD_BTN_AUTO_PAN_STOP) : int(OSD_BTN_OBJ_TRACKING_STOP)};
     for (int type : types) {
         BorvOsdButton *osdButton = cell->GetOsdPanel()->GetOsdButton(OSD_BUTTON_TYPE(type));
         QVERIFY(osdButton);
@@ -649,6 +669,127 @@ void tst_JoystickController::linkControlForLowerLayers()
     // The controller gone, the lower layers find no control.
     JoystickController::FreeInstance();
     QVERIFY(!JoystickLink::GetControl());
+}
+
+// ---- the taskbar's menu ----
+
+void tst_JoystickController::menuPicksModel_data()
+{
+    QTest::addColumn<bool>("ch");
+    QTest::addColumn<QString>("product");
+    QTest::newRow("AXIS - T8311") << false << kAxis;
+    QTest::newRow("CH Products - IPD-USB") << true << kCh;
+}
+
+void tst_JoystickController::menuPicksModel()
+{
+    QFETCH(bool, ch);
+    QFETCH(QString, product);
+    QPushButton button(m_dialog.get());
+    button.setCheckable(true);
+    button.show();
+    QWidget *made = JoystickLink::GetControl()->MakeMenu(&button, m_dialog->GetScreen(0));
+    auto *menu = qobject_cast<JoystickMenu *>(made);
+    QVERIFY(menu);
+    QVERIFY(menu->isHidden());
+    QCOMPARE(menu->GetTitle()->text(), QStringLiteral("<b>Joystick</b>"));
+    QCOMPARE(menu->GetAxisItem()->GetButton()->text(), QStringLiteral("AXIS - T8311"));
+    QCOMPARE(menu->GetChItem()->GetButton()->text(), QStringLiteral("CH Products - IPD-USB"));
+    // Checking the button does not show the menu; showing it checks the button.
+    button.setChecked(true);
+    QVERIFY(menu->isHidden());
+    button.setChecked(false);
+    menu->SetVisible(true);
+    QVERIFY(menu->isVisible());
+    QVERIFY(button.isChecked());
+    // The pick opens the model's window and hides the menu; the button stays checked.
+    (ch ? menu->GetChItem() : menu->GetAxisItem())->GetButton()->click();
+    JoystickSettingWidget *window = JoystickSettingWidget::GetCurSettingWidget();
+    QVERIFY(window);
+    QCOMPARE(window->GetProductName(), product);
+    QVERIFY(menu->isHidden());
+    QVERIFY(button.isChecked());
+    // The checked state follows the window's activation and its close.
+    emit window->SigDeactivated();
+    QVERIFY(!button.isChecked());
+    emit window->SigActivated();
+    QVERIFY(button.isChecked());
+    // Shown and hidden again while the window is open: still checked.
+    menu->SetVisible(true);
+    menu->SetVisible(false);
+    QVERIFY(button.isChecked());
+    // A second pick while the window is open opens no other.
+    menu->SetVisible(true);
+    (ch ? menu->GetAxisItem() : menu->GetChItem())->GetButton()->click();
+    QCOMPARE(JoystickSettingWidget::GetCurSettingWidget(), window);
+    QCOMPARE(m_dialog->findChildren<JoystickSettingWidget *>().size(), 1);
+    window->SlotClose();
+    QVERIFY(!button.isChecked());
+    delete menu;
+}
+
+void tst_JoystickController::menuFollowsButton()
+{
+    QPushButton button(m_dialog.get());
+    button.setCheckable(true);
+    button.show();
+    auto *menu =
+        qobject_cast<JoystickMenu *>(JoystickLink::GetControl()->MakeMenu(&button, m_dialog->GetScreen(0)));
+    QVERIFY(menu);
+    menu->SetVisible(true);
+    QVERIFY(menu->isVisible());
+    // Unchecking the button hides the menu; without a window it stays unchecked.
+    button.setChecked(false);
+    QVERIFY(menu->isHidden());
+    QVERIFY(!button.isChecked());
+    menu->SetVisible(true);
+    menu->SetVisible(false);
+    QVERIFY(!button.isChecked());
+    // The menu goes with its button.
+    QPointer<JoystickMenu> guard(menu);
+    QPushButton *other = new QPushButton(m_dialog.get());
+    other->setCheckable(true);
+    QPointer<QWidget> second = JoystickLink::GetControl()->MakeMenu(other, m_dialog->GetScreen(0));
+    delete other;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!second);
+    delete menu;
+}
+
+// The taskbar's joystick button with the joystick layer's menu: one joystick opens its window at
+// once, two open the menu, whose pick opens the window; the button stays checked while it is open.
+void tst_JoystickController::taskbarButtonOpensMenuOrWindow()
+{
+    auto *button = new JoystickBtn(m_dialog.get());
+    auto *menu = qobject_cast<JoystickMenu *>(button->GetPopup());
+    QVERIFY(menu);
+    JoystickLink::GetInstance()->SlotUpdateJoystickNotify(true, kAxis);
+    JoystickLink::GetInstance()->SlotShowJoystickPlugged(true);
+    QVERIFY(!button->isHidden());
+    button->click();
+    JoystickSettingWidget *window = JoystickSettingWidget::GetCurSettingWidget();
+    QVERIFY(window);
+    QCOMPARE(window->GetProductName(), kAxis);
+    QVERIFY(menu->isHidden());
+    window->SlotClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY(!button->isChecked());
+    // Two plugged: the menu, then its pick.
+    JoystickLink::GetInstance()->SlotUpdateJoystickNotify(true, kCh);
+    button->click();
+    QVERIFY(menu->isVisible());
+    QVERIFY(!JoystickSettingWidget::IsSettingWidgetOpen());
+    menu->GetChItem()->GetButton()->click();
+    window = JoystickSettingWidget::GetCurSettingWidget();
+    QVERIFY(window);
+    QCOMPARE(window->GetProductName(), kCh);
+    QVERIFY(menu->isHidden());
+    QVERIFY(button->isChecked());
+    window->SlotClose();
+    QVERIFY(!button->isChecked());
+    JoystickLink::GetInstance()->SlotUpdateJoystickNotify(false, kCh);
+    JoystickLink::GetInstance()->SlotUpdateJoystickNotify(false, kAxis);
+    delete button;
 }
 
 QTEST_MAIN(tst_JoystickController)

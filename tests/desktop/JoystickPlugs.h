@@ -48,6 +48,7 @@ public:
         m_window->show();
         return m_window.data();
     }
+    QWidget *MakeMenu(QWidget *, ScreenBaseIf *) override { return nullptr; }
 
 private:
     QPointer<QWidget> m_window;
