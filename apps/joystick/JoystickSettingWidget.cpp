@@ -7,6 +7,7 @@
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
+#include "skin/Skin.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
 #include "widget/MainDialogBase.h"
@@ -17,6 +18,7 @@ JoystickSettingWidget::JoystickSettingWidget(int serverId, ScreenBaseIf *screen)
 {
     SetWindowFlag(WINDOW_FLAG_MINIMIZE, false);
     SetWindowFlag(WINDOW_FLAG_CENTER, true);
+    resize(GetSkinInstance()->GetSize(SKIN_MODULE::JOYSTICK, SKIN_JOYSTICK::WINDOW_SZ));
     RetranslateUi();
 }
 
@@ -80,9 +82,9 @@ void JoystickSettingWidget::Init()
     }
     m_modelLabel = new QLabel(GetContent());
     m_modelLabel->setObjectName(QStringLiteral("JoystickModelLabel"));
+    m_modelLabel->setAlignment(Qt::AlignCenter);
     GetContentLayout()->addWidget(m_modelLabel);
     RetranslateUi();
-    adjustSize();
 }
 
 void JoystickSettingWidget::RetranslateUi()
