@@ -14,6 +14,7 @@
 #include "apps/camera/CamListWidget.h"
 #include "apps/cameragroup/CameraGroupApp.h"
 #include "apps/io_port/CamDigitalIoApp.h"
+#include "apps/joystick/JoystickSettingWidget.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewWidget.h"
 #include "apps/notification/NotifyWidget.h"
@@ -67,6 +68,7 @@ void AppRegistrar::RegisterAll()
     AudioOutCtrl::Install();
     BorvAppFactory::RegisterFactory(APP_TWO_WAY_AUDIO, [] { return new AppFactory<AudioApp>(); });
     BorvAppFactory::RegisterFactory(APP_AUDIO_PATTERN, [] { return new AppFactory<AudioPatternWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_JOYSTICK, [] { return new AppFactory<JoystickSettingWidget>(); });
     LoginSessionArchiver::SetLockHook([] {
         if (AudioAlertThread *alerts = AudioAlertThread::GetInstance()) {
             alerts->Destroy();

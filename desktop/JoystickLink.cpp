@@ -6,6 +6,20 @@ JoystickLink *JoystickLink::GetInstance()
     return &s_link;
 }
 
+namespace {
+JoystickLink::Control *s_joystickControl = nullptr;
+}
+
+void JoystickLink::InstallControl(Control *control)
+{
+    s_joystickControl = control;
+}
+
+JoystickLink::Control *JoystickLink::GetControl()
+{
+    return s_joystickControl;
+}
+
 void JoystickLink::ConnectToWorker(const char *signal, const QObject *receiver, const char *slot)
 {
     QObject::connect(GetInstance(), signal, receiver, slot, Qt::UniqueConnection);

@@ -1121,8 +1121,12 @@ void LiveviewWidget::SetFocus(bool focus)
     if (focus) {
         joystick->SetActiveWindow(this, SLOT(SlotJoystickAxis(QList<int>)),
                                   SLOT(SlotJoystickButton(JOYSTICK_SETTING_ITEM, int)));
+        // The settings window opens out of full screen.
+        connect(joystick, &JoystickController::SigToggleFullScreen, m_FullScreenBtn, &QPushButton::setChecked,
+                Qt::UniqueConnection);
         SetJoystickView(m_FocusIdx, m_JoystickPtzMode);
     } else {
+        disconnect(joystick, &JoystickController::SigToggleFullScreen, m_FullScreenBtn, &QPushButton::setChecked);
         joystick->RemoveActiveWindow(this);
         RemoveJoystickView(m_FocusIdx);
     }
@@ -3034,22 +3038,22 @@ void LiveviewWidget::SlotJoystickAxis(QList<int> Axis)
 void LiveviewWidget::SlotJoystickButton(JOYSTICK_SETTING_ITEM Option, int SubOption)
 {
     switch (Option) {
-    case JOYSTICK_PTZ_CONTROL:
+    case JOYSTICK_OPT_SELECT_CHANNEL:
         SetJoystickView(m_FocusIdx, !m_JoystickPtzMode);
         break;
-    case JOYSTICK_SINGLE_MULTI_LAYOUT:
+    case JOYSTICK_OPT_SINGLE_MULTI_LAYOUT_SWITCH:
         SlotSwitchOneScreenMode();
         break;
-    case JOYSTICK_SHOW_HIDE_INFO:
+    case JOYSTICK_OPT_SHOW_HIDE_INFO:
         m_ShowInfoBtn->click();
         break;
-    case JOYSTICK_FIX_ASPECT_RATIO:
+    case JOYSTICK_OPT_FIX_ASPECT_RATIO_SWITCH:
         m_FixRatioBtn->click();
         break;
-    case JOYSTICK_FULL_SCREEN:
+    case JOYSTICK_OPT_FULL_SCREEN_SWITCH:
         m_FullScreenBtn->click();
         break;
-    case JOYSTICK_PRESET: {
+    case JOYSTICK_OPT_TO_PRESET: {
         m_ControlPanel->SetCollapse(m_PatrolPanel, false);
         const int pos =
             LiveviewJoystickUtils::PresetPosition(m_PresetCmb->GetCurrentIndex(), m_PresetCmb->GetCount(), SubOption);
@@ -3058,7 +3062,7 @@ void LiveviewWidget::SlotJoystickButton(JOYSTICK_SETTING_ITEM Option, int SubOpt
         }
         break;
     }
-    case JOYSTICK_PATROL: {
+    case JOYSTICK_OPT_TO_PATROL: {
         m_ControlPanel->SetCollapse(m_PatrolPanel, false);
         const int pos = SubOption - 1;
         if (pos >= 0 && pos < m_PatrolCmb->GetCount()) {
@@ -3066,7 +3070,7 @@ void LiveviewWidget::SlotJoystickButton(JOYSTICK_SETTING_ITEM Option, int SubOpt
         }
         break;
     }
-    case JOYSTICK_DIGITAL_OUTPUT: {
+    case JOYSTICK_OPT_DIGITAL_OUTPUT: {
         m_ControlPanel->SetCollapse(m_DoPanel, false);
         // The button names the output by its place among the listed outputs (1 the first).
         const int pos = SubOption - 1;
@@ -3081,13 +3085,13 @@ void LiveviewWidget::SlotJoystickButton(JOYSTICK_SETTING_ITEM Option, int SubOpt
         }
         break;
     }
-    case JOYSTICK_AUDIO_OUTPUT: {
+    case JOYSTICK_OPT_AUDIO_OUTPUT: {
         m_ControlPanel->SetCollapse(m_AoPanel, false);
         JoystickController *joystick = JoystickController::GetInstance();
         if (!m_AoSrcCmb->isEnabled() || !joystick) {
             break;
         }
-        const QVariant source = joystick->GetAudioPatternFromIndex(SubOption - 1);
+        const QVariant source = joystick->GetAudioPatternFromIndex(SubOption - 1).source;
         if (!source.canConvert<AudioSourceInfo>()) {
             break;
         }

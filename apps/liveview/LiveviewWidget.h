@@ -68,7 +68,7 @@
 
 #include "apps/alert/AlertCtrlAgent.h"
 #include "apps/liveview/LayoutConf.h"
-#include "desktop/standin/JoystickController.h"
+#include "apps/joystick/JoystickController.h"
 #include "desktop/idle/FocusHideSupport.h"
 #include "player/view/BorvViewUtils.h"
 #include "player/camera/CameraStatusInfo.h"

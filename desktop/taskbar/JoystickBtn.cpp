@@ -6,9 +6,6 @@
 #include "core/JournalSender.h"
 #include "desktop/JoystickLink.h"
 #include "desktop/ScreenBase.h"
-#include "desktop/standin/JoystickController.h"
-#include "desktop/standin/JoystickMenu.h"
-#include "desktop/standin/JoystickSettingWidget.h"
 #include "desktop/notify/NotificationCenter.h"
 #include "desktop/taskqueue/TaskBaseInfo.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -16,6 +13,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvFloatMenu.h"
 #include "widget/MainDialogBase.h"
 #include "widget/WindowLookups.h"
 
@@ -28,11 +26,18 @@ JoystickBtn::JoystickBtn(QWidget *parent)
     : TaskbarBaseBtn(parent, 44, StrTable::joystick_joystick_control, QStringLiteral("joystick"),
                      BTN_TYPE_JOYSTICK)
 {
-    m_popup = new JoystickMenu(this, dynamic_cast<ScreenBase *>(FindScreen(parent)));
+    JoystickLink::Control *joystick = JoystickLink::GetControl();
+    m_popup = joystick ? joystick->MakeMenu(this, FindScreen(parent)) : nullptr;
+    if (!m_popup) {
+        // Without the joystick layer the menu has nothing to list.
+        auto *empty = new BorvFloatMenu(nullptr);
+        connect(this, &QObject::destroyed, empty, &QObject::deleteLater);
+        m_popup = empty;
+    }
     JoystickLink::ConnectToWorker(SIGNAL(SigUpdateJoystickNotify(bool, QString)), this,
                                   SLOT(SlotUpdateJoystickList(bool, QString)));
     JoystickLink::ConnectToWorker(SIGNAL(SigShowJoystickPlugged(bool)), this, SLOT(setVisible(bool)));
-    setVisible(JoystickController::IsJoystickPlugged());
+    setVisible(JoystickLink::GetInstance()->IsJoystickPlugged());
 }
 
 void JoystickBtn::SlotUpdateJoystickList(bool blPlugged, QString trProductName)
@@ -42,7 +47,7 @@ void JoystickBtn::SlotUpdateJoystickList(bool blPlugged, QString trProductName)
     } else {
         m_products.remove(trProductName);
         if (m_products.size() <= 1) {
-            static_cast<JoystickMenu *>(m_popup)->hide();
+            m_popup->hide();
             setChecked(false);
         }
     }
@@ -86,10 +91,10 @@ void JoystickBtn::OnLogReply(bool ok, const Json::Value &, const Json::Value &, 
 
 void JoystickBtn::SlotClicked(bool checked)
 {
-    auto *menu = static_cast<JoystickMenu *>(m_popup);
+    QWidget *menu = m_popup;
     if (!checked) {
         menu->hide();
-        if (JoystickSettingWidget::GetCurSettingWidget()) {
+        if (JoystickLink::Control *joystick = JoystickLink::GetControl(); joystick && joystick->GetCurSettingWidget()) {
             setChecked(true);
         }
         return;
@@ -103,12 +108,17 @@ void JoystickBtn::SlotClicked(bool checked)
         menu->raise();
         return;
     }
-    if (QWidget *open = JoystickSettingWidget::GetCurSettingWidget()) {
+    JoystickLink::Control *joystick = JoystickLink::GetControl();
+    if (!joystick) {
+        setChecked(false);
+        return;
+    }
+    if (QWidget *open = joystick->GetCurSettingWidget()) {
         open->show();
         open->raise();
         return;
     }
-    if (QWidget *window = JoystickSettingWidget::ShowSettingWidget(*m_products.constBegin())) {
+    if (QWidget *window = joystick->ShowSettingWidget(*m_products.constBegin())) {
         connect(window, &QObject::destroyed, this, &JoystickBtn::SlotUnChecked);
     }
 }

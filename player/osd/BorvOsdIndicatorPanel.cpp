@@ -53,6 +53,12 @@ bool BorvOsdIndicatorPanel::IsAnyShow() const
     return false;
 }
 
+void BorvOsdIndicatorPanel::resizeEvent(QResizeEvent *event)
+{
+    BorvFloatable::resizeEvent(event);
+    Reposition();  // the right edge stays where it was
+}
+
 void BorvOsdIndicatorPanel::Reposition()
 {
     QWidget *parent = parentWidget();

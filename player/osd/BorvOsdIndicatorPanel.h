@@ -5,7 +5,9 @@
 // the left of the previous, and the panel is always as wide as its contents. It is transparent
 // for the mouse. Reposition keeps its right edge the skin's right margin away from the parent's
 // right edge (small or normal margins after the OSD item size) and then emits SigResize; it runs
-// when the parent is resized or moved and when the item size changes. GUI thread only.
+// when the parent is resized or moved, when the item size changes, and when the panel itself
+// grows or shrinks (an indicator shown or hidden), so that a new indicator never sticks out past
+// the parent's right edge. GUI thread only.
 
 #include "store/OsdButtonType.h"
 #include "widget/BorvFloatable.h"
@@ -29,6 +31,9 @@ public:
 
 signals:
     void SigResize();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QLayout *m_layout = nullptr;

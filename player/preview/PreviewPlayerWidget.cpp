@@ -12,7 +12,7 @@
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/HelpUtils.h"
-#include "desktop/standin/JoystickController.h"
+#include "desktop/JoystickLink.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "media/gpu/Common/GpuUtils.h"
 #include "player/BorvPlayer.h"
@@ -199,7 +199,7 @@ PreviewPatrolClock *PatrolClock()
 
 void ReloadJoystickView(QWidget *view)
 {
-    if (JoystickController *joystick = JoystickController::GetInstance()) {
+    if (JoystickLink::Control *joystick = JoystickLink::GetControl()) {
         joystick->ReloadActiveView(view);
     }
 }
@@ -833,7 +833,7 @@ QString PreviewPlayerWidget::GetHelpIndex()
 void PreviewPlayerWidget::SetFocus(bool focus)
 {
     BorvAppWindow::SetFocus(focus);
-    JoystickController *joystick = JoystickController::GetInstance();
+    JoystickLink::Control *joystick = JoystickLink::GetControl();
     if (!joystick || !d->view) {
         return;
     }

@@ -29,7 +29,9 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
-#include "desktop/standin/JoystickController.h"
+#include "apps/joystick/JoystickController.h"
+#include "desktop/JoystickLink.h"
+#include "player/view/JoystickIndicator.h"
 #include "desktop/standin/VAWebSocketHandler.h"
 #include "desktop/standin/VAWebSocketNotifier.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -64,6 +66,8 @@
 using TestSupport::kWaitMs;
 
 namespace tst_LiveviewOutputsSim_ {
+
+const QString kAxisModel = QStringLiteral("AXIS T8311");
 
 // The audio-output control of a cell, recording what the live view asks of it.
 class RecordingAudioOut : public BorvBaseAudioOut
@@ -173,6 +177,8 @@ private slots:
     void analyticsAlertStream();
     void joystickStick();
     void joystickButtons();
+    void joystickSettingsFromServer();
+    void joystickPtzOnCamera();
 
 private:
     std::unique_ptr<LiveviewWidget> OpenWindow(int layoutId);
@@ -771,30 +777,30 @@ void TestLiveviewOutputsSim::joystickStick()
     Focus(0);
     // Up-left from the bottom-right cell: up, then left.
     Focus(3);
-    joystick->HandleAxis({-500, -500});
+    joystick->SlotAxisChanged({-500, -500, 0}, kAxisModel);
     QCOMPARE(window->GetFocusIdx(), 0);
     QVERIFY(window->GetJoystickAxisTimer()->isActive());
     // Latched: further moves do nothing until the stick is centred.
-    joystick->HandleAxis({500, 0});
+    joystick->SlotAxisChanged({500, 0, 0}, kAxisModel);
     QCOMPARE(window->GetFocusIdx(), 0);
-    joystick->HandleAxis({0, 0});
+    joystick->SlotAxisChanged({0, 0, 0}, kAxisModel);
     QVERIFY(!window->GetJoystickAxisTimer()->isActive());
-    joystick->HandleAxis({500, 0});
+    joystick->SlotAxisChanged({500, 0, 0}, kAxisModel);
     QCOMPARE(window->GetFocusIdx(), 1);
     // A stick held deflected moves again once the latch has run out.
-    joystick->HandleAxis({0, 500});
+    joystick->SlotAxisChanged({0, 500, 0}, kAxisModel);
     QCOMPARE(window->GetFocusIdx(), 1);
     window->GetJoystickAxisTimer()->stop();  // its 500 ms are over
-    joystick->HandleAxis({0, 500});
+    joystick->SlotAxisChanged({0, 500, 0}, kAxisModel);
     QCOMPARE(window->GetFocusIdx(), 3);
     window->GetJoystickAxisTimer()->stop();
     // Inside the dead zone nothing moves and nothing latches.
-    joystick->HandleAxis({100, -100});
+    joystick->SlotAxisChanged({100, -100, 0}, kAxisModel);
     QCOMPARE(window->GetFocusIdx(), 3);
     QVERIFY(!window->GetJoystickAxisTimer()->isActive());
     // In PTZ mode the stick is the camera's, not the window's.
-    window->SlotJoystickButton(JOYSTICK_PTZ_CONTROL, 0);
-    joystick->HandleAxis({-500, 0});
+    window->SlotJoystickButton(JOYSTICK_OPT_SELECT_CHANNEL, 0);
+    joystick->SlotAxisChanged({-500, 0, 0}, kAxisModel);
     QCOMPARE(window->GetFocusIdx(), 3);
     window->SetFocus(false);
     QVERIFY(!joystick->GetActiveWindow());
@@ -807,46 +813,46 @@ void TestLiveviewOutputsSim::joystickButtons()
     BorvFocusWidget *frame = window->GetPlayerLayoutPanel()->GetFocusFrame();
     Focus(1);
     // PTZ mode on and off on the same cell; another cell turns it off.
-    window->SlotJoystickButton(JOYSTICK_PTZ_CONTROL, 0);
+    window->SlotJoystickButton(JOYSTICK_OPT_SELECT_CHANNEL, 0);
     QVERIFY(window->IsJoystickPtzMode());
     QCOMPARE(frame->GetFocusType(), FOCUS_TYPE_JOYSTICK);
     QCOMPARE(JoystickController::GetInstance()->GetActiveView(), Live(window.get(), 1));
-    window->SlotJoystickButton(JOYSTICK_PTZ_CONTROL, 0);
+    window->SlotJoystickButton(JOYSTICK_OPT_SELECT_CHANNEL, 0);
     QVERIFY(!window->IsJoystickPtzMode());
     QCOMPARE(frame->GetFocusType(), FOCUS_TYPE_NORMAL);
-    window->SlotJoystickButton(JOYSTICK_PTZ_CONTROL, 0);
+    window->SlotJoystickButton(JOYSTICK_OPT_SELECT_CHANNEL, 0);
     Focus(0);
     QVERIFY(!window->IsJoystickPtzMode());
 
     // Display buttons.
     const bool info = window->GetShowInfoBtn()->isChecked();
-    window->SlotJoystickButton(JOYSTICK_SHOW_HIDE_INFO, 0);
+    window->SlotJoystickButton(JOYSTICK_OPT_SHOW_HIDE_INFO, 0);
     QCOMPARE(window->GetShowInfoBtn()->isChecked(), !info);
     const bool ratio = window->GetFixRatioBtn()->isChecked();
-    window->SlotJoystickButton(JOYSTICK_FIX_ASPECT_RATIO, 0);
+    window->SlotJoystickButton(JOYSTICK_OPT_FIX_ASPECT_RATIO_SWITCH, 0);
     QCOMPARE(window->GetFixRatioBtn()->isChecked(), !ratio);
-    window->SlotJoystickButton(JOYSTICK_SINGLE_MULTI_LAYOUT, 0);
+    window->SlotJoystickButton(JOYSTICK_OPT_SINGLE_MULTI_LAYOUT_SWITCH, 0);
     QVERIFY(window->GetPlayerLayoutPanel()->IsOneScreenMode());
-    window->SlotJoystickButton(JOYSTICK_SINGLE_MULTI_LAYOUT, 0);
+    window->SlotJoystickButton(JOYSTICK_OPT_SINGLE_MULTI_LAYOUT_SWITCH, 0);
     QVERIFY(!window->GetPlayerLayoutPanel()->IsOneScreenMode());
-    window->SlotJoystickButton(JOYSTICK_SNAPSHOT, 0);  // not the window's
+    window->SlotJoystickButton(JOYSTICK_OPT_SNAPSHOT, 0);  // not the window's
 
     // Presets and patrols of camera 2 (cell 1).
     Focus(1);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetPresetCmb()->isEnabled(), kWaitMs);
     QCOMPARE(window->GetPresetCmb()->GetCount(), 2);
-    window->SlotJoystickButton(JOYSTICK_PRESET, 4);  // the second
+    window->SlotJoystickButton(JOYSTICK_OPT_TO_PRESET, 4);  // the second
     QCOMPARE(window->GetPresetCmb()->GetCurrentIndex(), 1);
-    window->SlotJoystickButton(JOYSTICK_PRESET, 1);  // next wraps to the first
+    window->SlotJoystickButton(JOYSTICK_OPT_TO_PRESET, 1);  // next wraps to the first
     QCOMPARE(window->GetPresetCmb()->GetCurrentIndex(), 0);
-    window->SlotJoystickButton(JOYSTICK_PRESET, 2);  // previous wraps to the last
+    window->SlotJoystickButton(JOYSTICK_OPT_TO_PRESET, 2);  // previous wraps to the last
     QCOMPARE(window->GetPresetCmb()->GetCurrentIndex(), 1);
     // Three quick choices: the first move goes at once, the last once it is answered; the one
     // between is passed over, and the camera ends at the last choice.
     Json::Value moved;
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "GoPreset", &moved), 2, kWaitMs);
     QCOMPARE(moved["presetId"].asInt(), 2);
-    window->SlotJoystickButton(JOYSTICK_PATROL, 1);
+    window->SlotJoystickButton(JOYSTICK_OPT_TO_PATROL, 1);
     QCOMPARE(window->GetPatrolCmb()->GetCurrentIndex(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "RunPatrol"), 1, kWaitMs);
 
@@ -854,17 +860,17 @@ void TestLiveviewOutputsSim::joystickButtons()
     Pick(31);
     Focus(0);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetDoCmb()->isEnabled(), kWaitMs);
-    window->SlotJoystickButton(JOYSTICK_DIGITAL_OUTPUT, 2);
+    window->SlotJoystickButton(JOYSTICK_OPT_DIGITAL_OUTPUT, 2);
     QCOMPARE(window->GetDoCmb()->GetCurrentKey().toInt(), 3);
     Json::Value sent;
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.DigitalOutput", "Save", &sent), 1, kWaitMs);
     QCOMPARE(sent["trigger_state"].asBool(), false);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetDoTriggerBtn()->isEnabled(), kWaitMs);
-    window->SlotJoystickButton(JOYSTICK_DIGITAL_OUTPUT, 2);
+    window->SlotJoystickButton(JOYSTICK_OPT_DIGITAL_OUTPUT, 2);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.DigitalOutput", "Save", &sent), 2, kWaitMs);
     QCOMPARE(sent["trigger_state"].asBool(), true);
     QCOMPARE(Calls("BORV.Vantory.DigitalOutput", "Enum"), 1);
-    window->SlotJoystickButton(JOYSTICK_DIGITAL_OUTPUT, 9);  // no such output
+    window->SlotJoystickButton(JOYSTICK_OPT_DIGITAL_OUTPUT, 9);  // no such output
     QTest::qWait(200);
     QCOMPARE(Calls("BORV.Vantory.DigitalOutput", "Enum"), 1);
 
@@ -873,13 +879,159 @@ void TestLiveviewOutputsSim::joystickButtons()
     window->GetAoSrcCmb()->AddItem(QStringLiteral("Pattern 4"),
                                    QVariant::fromValue(AudioSourceInfo(AudioSourceInfo::SOURCE_AUDIO_PATTERN, 4)));
     window->GetAoSrcCmb()->AddItem(QStringLiteral("Microphone"), QVariant::fromValue(AudioSourceInfo()));
-    window->SlotJoystickButton(JOYSTICK_AUDIO_OUTPUT, 1);
+    // The controller's sources: the microphone and built-in pattern 4 (sub-option 1 is list
+    // position 0, the microphone; sub-option 6 position 5, key 4).
+    JoystickController::GetInstance()->AudioPatternCallback(
+        true, Parse(R"({"total":1,"audioPattern":[{"id":4,"name":"Siren","length":5,"isDefault":true}]})"),
+        Json::Value(), {});
+    window->SlotJoystickButton(JOYSTICK_OPT_AUDIO_OUTPUT, 1);
     QCOMPARE(window->GetAoSrcCmb()->GetCurrentIndex(), 1);
     QVERIFY(window->GetTalkBtn()->isChecked());
-    JoystickController::GetInstance()->SetAudioPatterns({AudioSourceInfo(AudioSourceInfo::SOURCE_AUDIO_PATTERN, 4)});
-    window->SlotJoystickButton(JOYSTICK_AUDIO_OUTPUT, 2);
+    window->SlotJoystickButton(JOYSTICK_OPT_AUDIO_OUTPUT, 6);
     QCOMPARE(window->GetAoSrcCmb()->GetCurrentIndex(), 0);
-    JoystickController::GetInstance()->SetAudioPatterns({});
+}
+
+// The controller's settings and audio sources: loaded at sign-in (one load at a time), saved,
+// a failing save keeps the setting, loaded again on the task queue's joystick-setting event, and
+// a load cut by sign-out does not keep the next sign-in from loading.
+void TestLiveviewOutputsSim::joystickSettingsFromServer()
+{
+    // Made with this test's main dialog, as start-up makes it after the dialog.
+    JoystickController::FreeInstance();
+    JoystickController::CreateInstance();
+    JoystickController *joystick = JoystickController::GetInstance();
+    const QString ch = QStringLiteral("CH PRODUCTS IP DESKTOP CONTROLLER");
+    QSignalSpy loaded(joystick, &JoystickController::SigLoadSettingFinished);
+    emit m_dialog->SigSignInDone();
+    QVERIFY(joystick->IsLoading());
+    emit m_dialog->SigSignInDone();  // one load at a time
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, kWaitMs);
+    QVERIFY(joystick->IsSettingLoaded());
+    QVERIFY(!joystick->IsLoading());
+    Json::Value sent;
+    QCOMPARE(Calls("BORV.Vantory.JoystickSetting", "Get", &sent), 1);
+    QCOMPARE(sent["joystickModelList"].asString(), std::string("AXIS - T8311,CH Products - IPD-USB"));
+    QCOMPARE(Calls("BORV.Vantory.AudioPattern", "List"), 1);
+    QCOMPARE(joystick->GetSettingItems(kAxisModel).speedControl, 1);
+    QCOMPARE(joystick->GetSettingItems(kAxisModel).buttonMap.value(0), JoystickButtonItem(JOYSTICK_OPT_SNAPSHOT, 0));
+    QCOMPARE(joystick->GetSettingItems(kAxisModel).buttonMap.value(5), JoystickButtonItem(JOYSTICK_OPT_AUDIO_OUTPUT, 3));
+    QCOMPARE(joystick->GetSettingItems(ch).buttonMap.value(0), JoystickButtonItem(JOYSTICK_OPT_SELECT_CHANNEL, 0));
+    const QStringList names = joystick->GetAudioPatternNameList();
+    QVERIFY(names.size() > 1);
+    QCOMPARE(names.first(), QStringLiteral("Microphone"));
+    QCOMPARE(joystick->GetAudioPatternFromIndex(2).source.value<AudioSourceInfo>().id, 1);
+
+    // Saved: the server keeps it, and so does the controller.
+    QSignalSpy saved(joystick, &JoystickController::SigSaveSettingFinished);
+    Json::Value save;
+    save["model"] = "CH Products - IPD-USB";
+    save["options"] = "[[\"9\",\"0\"]]";
+    save["speedControl"] = 1;
+    joystick->SaveSetting(save);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, kWaitMs);
+    QCOMPARE(saved.at(0).at(0).toBool(), true);
+    QCOMPARE(saved.at(0).at(1).toString(), QStringLiteral("CH Products - IPD-USB"));
+    QCOMPARE(joystick->GetSettingItems(ch).buttonMap, (QList<JoystickButtonItem>{{JOYSTICK_OPT_MANUAL_RECORDING, 0}}));
+    const Json::Value stored = m_sim.Control("GET", QStringLiteral("/__sim/joystick"))["data"]["settings"][1];
+    QCOMPARE(stored["options"].asString(), save["options"].asString());
+    QCOMPARE(stored["speedControl"].asInt(), 1);
+    // A failing save changes nothing; one without a model is not sent.
+    Json::Value script;
+    script["match"]["api"] = "BORV.Vantory.JoystickSetting";
+    script["match"]["method"] = "Save";
+    script["reply"] = Parse(R"({"success":false,"error":{"code":117}})");
+    QVERIFY(m_sim.Script(script));
+    save["options"] = "[[\"4\",\"0\"]]";
+    joystick->SaveSetting(save);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 2, kWaitMs);
+    QCOMPARE(saved.at(1).at(0).toBool(), false);
+    QCOMPARE(joystick->GetSettingItems(ch).buttonMap, (QList<JoystickButtonItem>{{JOYSTICK_OPT_MANUAL_RECORDING, 0}}));
+    joystick->SaveSetting(Json::Value(Json::objectValue));
+
+    // Another client changed the AXIS map: the pushed event loads again.
+    Json::Value change;
+    Json::Value element;
+    element["modelName"] = "AXIS - T8311";
+    element["options"] = "[[\"6\",\"0\"]]";
+    element["speedControl"] = 0;
+    change["settings"].append(element);
+    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/joystick"), change), "success", false));
+    TaskQueueMgr::GetInstance()->SlotStart();
+    OpenPush();
+    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/joystick/event")), "success", false));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, kWaitMs);
+    QCOMPARE(joystick->GetSettingItems(kAxisModel).buttonMap, (QList<JoystickButtonItem>{{JOYSTICK_OPT_SHOW_HIDE_INFO, 0}}));
+    QCOMPARE(joystick->GetSettingItems(kAxisModel).speedControl, 0);
+    QCOMPARE(joystick->GetSettingItems(ch).buttonMap, (QList<JoystickButtonItem>{{JOYSTICK_OPT_MANUAL_RECORDING, 0}}));
+    QCOMPARE(Calls("BORV.Vantory.JoystickSetting", "Save"), 2);
+
+    // Sign-out while a load hangs: the load is dropped and the next sign-in loads again.
+    Json::Value hang;
+    hang["match"]["api"] = "BORV.Vantory.JoystickSetting";
+    hang["match"]["method"] = "Get";
+    hang["hang"] = true;
+    QVERIFY(m_sim.Script(hang));
+    const int gets = Calls("BORV.Vantory.JoystickSetting", "Get");
+    emit m_dialog->SigSignInDone();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.JoystickSetting", "Get"), gets + 1, kWaitMs);
+    QVERIFY(joystick->IsLoading());
+    emit m_dialog->SigSignOut();
+    QVERIFY(!joystick->IsLoading());
+    emit m_dialog->SigSignInDone();
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 3, kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.JoystickSetting", "Get"), gets + 2);
+}
+
+// The stick moves camera 2 (continuous, 8 directions) through its cell's PTZ helper, and the
+// twist zooms it optically; the simulator records the moves.
+void TestLiveviewOutputsSim::joystickPtzOnCamera()
+{
+    auto window = OpenWindow(11);
+    JoystickController *joystick = JoystickController::GetInstance();
+    window->SetFocus(true);
+    Focus(1);
+    JoystickLink::GetInstance()->SlotShowJoystickPlugged(true);
+    window->SlotJoystickButton(JOYSTICK_OPT_SELECT_CHANNEL, 0);
+    BorvLiveviewView *cell = Live(window.get(), 1);
+    QCOMPARE(joystick->GetActiveView(), cell);
+    QVERIFY(joystick->IsPtzViewMode());
+    QTRY_VERIFY_WITH_TIMEOUT(cell->GetCellMediaInfo().ptzCap & PTZ_CAP_PAN, kWaitMs);
+    joystick->ReloadActiveView(cell);
+    QTRY_VERIFY_WITH_TIMEOUT(!cell->GetJoystickIndicator()->isHidden(), kWaitMs);
+    // The indicator over the simulator's stream, for a look (VANTORY_SCREENSHOT_DIR).
+    const QString shots = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        QTest::qWait(1500);  // a few of the clip's pictures
+        window->grab().save(QDir(shots).filePath(QStringLiteral("joystick-cell.png")));
+    }
+
+    joystick->SlotAxisChanged({500, 0, 0}, kAxisModel);
+    Json::Value sent;
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Move", &sent), 1, kWaitMs);
+    QCOMPARE(sent["moveType"].asString(), std::string("Start"));
+    QCOMPARE(sent["cameraId"].asInt(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_sim.Control("GET", QStringLiteral("/__sim/ptz"))["data"]["cameras"]["2"]["moving"].empty(), kWaitMs);
+    joystick->SlotAxisChanged({0, 0, 0}, kAxisModel);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Move", &sent), 2, kWaitMs);
+    QCOMPARE(sent["moveType"].asString(), std::string("Stop"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_sim.Control("GET", QStringLiteral("/__sim/ptz"))["data"]["cameras"]["2"]["moving"].empty(), kWaitMs);
+
+    // The twist: a zoom in held, then let go.
+    joystick->SlotAxisChanged({0, 0, 300}, kAxisModel);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Zoom", &sent), 1, kWaitMs);
+    QCOMPARE(sent["control"].asString(), std::string("in"));
+    QCOMPARE(sent["moveType"].asString(), std::string("Start"));
+    joystick->SlotAxisChanged({0, 0, 0}, kAxisModel);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Zoom", &sent), 2, kWaitMs);
+    QCOMPARE(sent["moveType"].asString(), std::string("Stop"));
+
+    // Unplugged: the cell is no longer controlled.
+    JoystickLink::GetInstance()->SlotShowJoystickPlugged(false);
+    QVERIFY(cell->GetJoystickIndicator()->isHidden());
+    QVERIFY(!joystick->GetActiveView());
+    window->SetFocus(false);
 }
 
 QTEST_MAIN(TestLiveviewOutputsSim)

@@ -18,3 +18,38 @@ inline void PlugJoystick(bool plugged, const QString &productName)
     JoystickLink::GetInstance()->SlotUpdateJoystickNotify(plugged, productName);
     JoystickLink::GetInstance()->SlotShowJoystickPlugged(!s_plugged.isEmpty());
 }
+
+// The joystick layer's control as the taskbar meets it: ShowSettingWidget opens a top-level
+// widget titled with the product name (deleted when closed) unless one is open.
+#include <QPointer>
+#include <QWidget>
+
+class FakeJoystickControl : public JoystickLink::Control
+{
+public:
+    FakeJoystickControl() { JoystickLink::InstallControl(this); }
+    ~FakeJoystickControl() override
+    {
+        JoystickLink::InstallControl(nullptr);
+        delete m_window.data();
+    }
+    void SetActiveView(QWidget *, bool) override {}
+    void ReloadActiveView(QWidget *) override {}
+    void RemoveActiveView(QWidget *) override {}
+    QWidget *GetCurSettingWidget() override { return m_window.data(); }
+    QWidget *ShowSettingWidget(const QString &productName) override
+    {
+        if (m_window) {
+            return nullptr;
+        }
+        m_window = new QWidget();
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        m_window->setWindowTitle(productName);
+        m_window->show();
+        return m_window.data();
+    }
+    QWidget *MakeMenu(QWidget *, ScreenBaseIf *) override { return nullptr; }
+
+private:
+    QPointer<QWidget> m_window;
+};

@@ -21,7 +21,6 @@
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/DownloadHistoryWidget.h"
 #include "desktop/download/FileDownloadMgr.h"
-#include "desktop/standin/JoystickSettingWidget.h"
 #include "desktop/mainmenu/AppViewIcon.h"
 #include "strings/StrTable.h"
 #include "desktop/mainmenu/MainMenu.h"
@@ -612,6 +611,7 @@ private slots:
         auto *button =
             static_cast<JoystickBtn *>(desk.taskbar->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_JOYSTICK));
         QVERIFY(button && button->isHidden());
+        FakeJoystickControl control;
         PlugJoystick(true, QStringLiteral("AXIS T8311"));
         PlugJoystick(true, QStringLiteral("CH PRODUCTS IP DESKTOP CONTROLLER"));
         QVERIFY(!button->isHidden());
@@ -629,7 +629,7 @@ private slots:
         QVERIFY(!menu->isVisible());
         QVERIFY(!button->isChecked());
         button->click();
-        QWidget *settings = JoystickSettingWidget::GetCurSettingWidget();
+        QWidget *settings = control.GetCurSettingWidget();
         QVERIFY(settings);
         QCOMPARE(settings->windowTitle(), QStringLiteral("AXIS T8311"));
         settings->close();

@@ -10,9 +10,8 @@
 #include "common/KitTestEnv.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
-#include "desktop/standin/JoystickController.h"
-#include "desktop/JoystickLink.h"
 #include "player/BorvPlayer.h"
+#include "player/osd/BorvOsdIndicatorPanel.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/GpuIndicator.h"
 #include "player/view/AlertIndicator.h"
@@ -82,7 +81,7 @@ private slots:
     void cellIndicatorSets();
     void sizeAndPause();
     void infoBarIconsFollowPlayAndStop();
-    void joystickMarkFollowsActiveCell();
+    void indicatorShownLaterStaysInside();
 };
 
 void TestCellIndicators::alertVisibility_data()
@@ -313,33 +312,28 @@ void TestCellIndicators::infoBarIconsFollowPlayAndStop()
     QVERIFY(!cell->GetRecordIndicator()->IsAnimating() || cell->GetRecordIndicator()->isHidden());
 }
 
-void TestCellIndicators::joystickMarkFollowsActiveCell()
+// An indicator shown while the cell is up (the joystick's, once the cell is under its control)
+// widens the strip: the strip keeps its right edge inside the cell.
+void TestCellIndicators::indicatorShownLaterStaysInside()
 {
-    JoystickController::CreateInstance();
-    JoystickController *joystick = JoystickController::GetInstance();
-    std::unique_ptr<BorvLiveviewView> first = Cell(VIEW_TYPE_LIVEVIEW);
-    std::unique_ptr<BorvLiveviewView> second = Cell(VIEW_TYPE_LIVEVIEW);
-    // No joystick: the active cell shows nothing, also in PTZ mode.
-    joystick->SetActiveView(first.get(), true);
-    QVERIFY(first->GetJoystickIndicator()->isHidden());
-    JoystickLink::GetInstance()->SlotShowJoystickPlugged(true);
-    joystick->ReloadActiveView(first.get());
-    QVERIFY(!first->GetJoystickIndicator()->isHidden());
-    joystick->SetActiveView(second.get(), true);
-    QVERIFY(first->GetJoystickIndicator()->isHidden());
-    QVERIFY(!second->GetJoystickIndicator()->isHidden());
-    // Out of PTZ mode the target shows no indicator.
-    joystick->SetActiveView(second.get(), false);
-    QVERIFY(second->GetJoystickIndicator()->isHidden());
-    joystick->SetActiveView(second.get(), true);
-    // Removing a cell that is not the active one changes nothing.
-    joystick->RemoveActiveView(first.get());
-    QVERIFY(!second->GetJoystickIndicator()->isHidden());
-    joystick->RemoveActiveView(second.get());
-    QVERIFY(second->GetJoystickIndicator()->isHidden());
-    QVERIFY(!joystick->GetActiveView());
-    JoystickLink::GetInstance()->SlotShowJoystickPlugged(false);
-    JoystickController::FreeInstance();
+    std::unique_ptr<BorvLiveviewView> cell = Cell(VIEW_TYPE_LIVEVIEW);
+    cell->resize(480, 320);
+    cell->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cell.get()));
+    BorvOsdIndicatorPanel *strip = cell->GetIndicatorPanel();
+    QWidget *osd = strip->parentWidget();
+    QTRY_VERIFY(osd->width() > 400);
+    const int rightBefore = strip->geometry().right();
+    QVERIFY(rightBefore < osd->width());
+    cell->ShowJoyStickIndicator(true);
+    QTRY_VERIFY(strip->width() >= cell->GetJoystickIndicator()->width());
+    QCOMPARE(strip->geometry().right(), rightBefore);
+    const QRect mark(cell->GetJoystickIndicator()->mapTo(osd, QPoint(0, 0)), cell->GetJoystickIndicator()->size());
+    QVERIFY2(osd->rect().contains(mark), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5 wide")
+                                                         .arg(mark.x()).arg(mark.y()).arg(mark.width())
+                                                         .arg(mark.height()).arg(osd->width())));
+    cell->ShowJoyStickIndicator(false);
+    QTRY_COMPARE(strip->geometry().right(), rightBefore);
 }
 
 QTEST_MAIN(TestCellIndicators)

@@ -1,0 +1,105 @@
+// The developer run with virtual joysticks of both models attached (VANTORY_VIRTUAL_JOYSTICK),
+// as a user meets it through a private X server: scripts/run-client.sh signs in to the
+// simulator, the first-run tutorial is clicked through, and the taskbar shows the joystick
+// button once polling has found the joysticks; with two plugged it opens the joystick menu, whose
+// CH Products entry opens the joystick settings window. At scale 1 and 2. With
+// VANTORY_SCREENSHOT_DIR set, the screen is saved as joystick-desktop, joystick-menu and
+// joystick-settings PNGs there.
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kButtonTimeoutMs = 60000;
+constexpr int kTutorialClicks = 5;
+
+// Places in the main dialog at scale 1: an empty point of the taskbar and the joystick button
+// (left of the notification bell).
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kJoystickButton(928, 19);
+// The menu below the button: the left end of its title row (over the dark desktop while the menu
+// is closed) and the CH Products entry.
+const QPoint kMenuTitle(918, 66);
+const QPoint kChEntry(1016, 123);
+
+// The share of pixels of an image lighter than minValue (the taskbar's icons on its dark ground,
+// the menu's white over the desktop).
+double LightShare(const QImage &image, int minValue = 90)
+{
+    if (image.isNull() || image.width() * image.height() == 0) {
+        return 0;
+    }
+    int light = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (QColor(image.pixel(x, y)).value() > minValue) {
+                ++light;
+            }
+        }
+    }
+    return double(light) / (image.width() * image.height());
+}
+
+}  // namespace
+
+class TestRunClientJoystick : public QObject
+{
+    Q_OBJECT
+private slots:
+    void joystickButtonOnTheSignedInDesktop_data();
+    void joystickButtonOnTheSignedInDesktop();
+};
+
+void TestRunClientJoystick::joystickButtonOnTheSignedInDesktop_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientJoystick::joystickButtonOnTheSignedInDesktop()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    qputenv("VANTORY_VIRTUAL_JOYSTICK", "axis,ch");
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    qunsetenv("VANTORY_VIRTUAL_JOYSTICK");
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    QTest::qWait(1500);
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    const QRect button(kJoystickButton - QPoint(12, 8), QSize(24, 16));
+    auto grab = [&]() {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(button.topLeft()), button.size() * scale));
+    };
+    // The gamepad's outline shows once the worker has found the joysticks (a plug check runs
+    // every 3 s after sign-in).
+    QTRY_VERIFY_WITH_TIMEOUT(LightShare(grab()) > 0.08, kButtonTimeoutMs);
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-desktop%1.png").arg(suffix));
+    // Two joysticks: the button opens the menu (light over the dark desktop).
+    const QRect title(kMenuTitle - QPoint(8, 6), QSize(16, 12));
+    auto grabTitle = [&]() {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(title.topLeft()), title.size() * scale));
+    };
+    const double before = LightShare(grabTitle(), 200);
+    QVERIFY(RunClientSession::Press(at(kJoystickButton)));
+    QTRY_VERIFY_WITH_TIMEOUT(LightShare(grabTitle(), 200) > before + 0.5, kButtonTimeoutMs);
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-menu%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kChEntry)));
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-settings%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunClientJoystick)
+#include "tst_RunClientJoystick.moc"
