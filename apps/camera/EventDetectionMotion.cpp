@@ -695,7 +695,12 @@ bool EventDetectionMotion::DecodeSnapshot(const QByteArray &body, QImage &image)
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kMaxSnapshotSide || size.height() > kMaxSnapshotSide)
         return false;
-    return reader.read(&image) && !image.isNull();
+    // A picture whose data break off may leave a part decoded: the failure gives no image.
+    if (!reader.read(&image) || image.isNull()) {
+        image = QImage();
+        return false;
+    }
+    return true;
 }
 
 void EventDetectionMotion::SlotSaveRegionChange(QString strRegion)

@@ -1615,7 +1615,8 @@ void tst_ActRule::isReasonable_data()
     // device on either side, so not "the same device".
     QTest::newRow("entries without devices") << 0 << R"({"evtCrvId": 0, "evtSrc": 13, "evtId": 1})"
                                              << R"({"actCrvId": 0, "actSrc": 13, "actId": 1})" << QString();
-    QTest::newRow("action without a device") << 0 << evt(2) << R"({"actSrc": 0, "actId": 4})" << QString();
+    // The action page gives an action stored without a device its first camera, here the event's.
+    QTest::newRow("action without a device") << 0 << evt(2) << R"({"actSrc": 0, "actId": 4})" << disabled;
     QTest::newRow("recording server camera compared untranslated is accepted")
         << 0 << R"({"evtCrvId": 3, "evtSrc": 0, "evtDevIds": "101", "evtId": 2})"
         << R"({"actCrvId": 3, "actSrc": 0, "actDevId": 101, "actId": 4})" << QString();
@@ -2425,7 +2426,8 @@ void tst_ActRule::fieldSetHomeModeAndSecrets()
     fx.mgr.GetEventPage()->Import(Parse(R"({"events": [{"evtSrc": 4, "evtId": 20}]})"));
     fieldSet.UpdateActionFromEvtChanged();
     QCOMPARE(ComboCodes(fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)), QStringLiteral("11,22"));
-    fx.mgr.GetEventPage()->Import(Parse(R"({"events": []})"));
+    // (The page keeps one event: a camera's instead.)
+    fx.mgr.GetEventPage()->Import(Parse(R"({"events": [{"evtSrc": 0, "evtId": 5, "evtDevIds": "1"}]})"));
     fieldSet.UpdateActionFromEvtChanged();
     QCOMPARE(ComboCodes(fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)), QStringLiteral("11,22,15,16"));
     // The dirty line lists flags only; Clear drops the secrets.

@@ -459,7 +459,8 @@ void tst_ActRuleEvent::homeModeActionRemovesServerSource()
     QVERIFY(set);
     QVERIFY(!Values(set->GetCmbSource()).split(QLatin1Char(',')).contains(QStringLiteral("4")));
     // The action gone: "Vantory" comes back at the end of the list.
-    f.mgr.GetActionPage()->Import(Parse(R"({"actions": []})"));
+    // (The page keeps one action: a camera's instead.)
+    f.mgr.GetActionPage()->Import(Parse(R"({"actions": [{"actSrc": 0, "actId": 1, "actDevId": 1}]})"));
     emit f.mgr.GetActionPage()->SigActionChanged();
     QVERIFY(Values(set->GetCmbSource()).endsWith(QStringLiteral(",13,4")));
     f.mgr.GetActionPage()->Import(Parse(R"({"actions": [{"actSrc": 4, "actId": 16}]})"));

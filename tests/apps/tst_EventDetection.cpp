@@ -904,6 +904,11 @@ void tst_EventDetection::snapshotBodies_data()
     const char crcBytes[4] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
     huge.replace(29, 4, QByteArray(crcBytes, 4));
     QTest::newRow("huge claimed size") << huge << false;
+    // Its picture data fail their check part-way: a part of the picture was decoded.
+    QTest::newRow("picture data failing part-way")
+        << QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAACAAAAASCAIAAAC1qksFAAAAH0lEQVR4nGMQUDCgKWIYtWDUglELRi0Yt"
+                                  "WDUAnpYAACB8tgBk34l0wAAAABJRU5ErkJggg==")
+        << false;
 }
 
 void tst_EventDetection::snapshotBodies()
@@ -911,7 +916,8 @@ void tst_EventDetection::snapshotBodies()
     QFETCH(QByteArray, body);
     QImage image;
     QTEST(EventDetectionMotion::DecodeSnapshot(body, image), "ok");
-    QCOMPARE(image.isNull(), !EventDetectionMotion::DecodeSnapshot(body, image));
+    QFETCH(bool, ok);
+    QCOMPARE(image.isNull(), !ok);
 }
 
 void tst_EventDetection::groupForwardsToTheTab()
