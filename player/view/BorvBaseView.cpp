@@ -89,8 +89,13 @@ BorvBaseView::~BorvBaseView()
     // reach this view's own signals, and a signal sent by a widget in the middle of deleting its
     // children is misread as connected to QML once Qt Qml is loaded (the camera editor's rule
     // engine), which crashed the editor's players on close.
+    // The view's own parts (a derived view's slots and members) are gone by now: nothing the
+    // player's stop sets off (the on-screen display resetting its buttons, say) may reach them.
     if (m_player) {
         disconnect(m_player, nullptr, this, nullptr);
+        for (QObject *child : findChildren<QObject *>()) {
+            disconnect(child, nullptr, this, nullptr);
+        }
         delete m_player;
         m_player = nullptr;
     }
