@@ -42,6 +42,7 @@
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/VideoEdit.h"
+#include "apps/camera/standin/CmdCodecOptimizationStandIn.h"
 #include "apps/camera/standin/CmdDeviceFieldsStandIn.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
@@ -181,14 +182,20 @@ void FullCameraEdit::SlotDevAdvEditInit()
 
 void FullCameraEdit::RunDevAdvBatch()
 {
-    // The paired speaker from the source list and the PTZ option for the streams the video page
-    // chose (hidden until that page holds them).
+    // The paired speaker from the source list; with the capability the RTSP settings, the codec
+    // optimization group and the PTZ option for the streams the video page chose (hidden until
+    // that page holds them).
     const CAMERA_EDIT_COMMAND_DATA_SOURCE source =
         m_capSource == CMD_SOURCE_CAM_INFO ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
     ClearCommands();
     AddCommand(new CmdSpeakerAudioClear);
     AddCommand(new CmdSpeakerAudioLoad);
     if (m_capReady) {
+        AddCommand(new CmdRtspProtocolClear);
+        AddCommand(new CmdRtspProtocolLoad);
+        AddCommand(new CmdRtspProtocolSelect(source));
+        AddCommand(new CmdRtspProtocolEnable);
+        AddCommand(new CmdCodecOptimizationStandIn(source));
         AddCommand(new CmdPTZCapSettingsClear);
         AddCommand(new CmdPTZCapSettingsLoad);
         AddCommand(new CmdPTZCapSettingsSelect(source));
@@ -374,6 +381,7 @@ void FullCameraEdit::RunCapabilityBatch()
         AddCommand(new CmdRtspProtocolLoad);
         AddCommand(new CmdRtspProtocolSelect(source));
         AddCommand(new CmdRtspProtocolEnable);
+        AddCommand(new CmdCodecOptimizationStandIn(source));
     }
     // The live view page's profiles and dynamic stream settings, once that page is built.
     if (GetEditor(EDITOR_IDX_LIVE_PROFILE, {})) {

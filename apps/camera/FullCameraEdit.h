@@ -15,7 +15,8 @@
 // baseline. Once the capability is there the video page is built and filled from the saved
 // camera by the video format, stream setup and stream profile commands (the rule engine asked
 // for the model's options first), then its state becomes its baseline; the advanced device and
-// live view pages take theirs when built, the live view page after its profile and dynamic stream
+// live view pages take theirs when built, the advanced page after the speaker, RTSP, codec
+// optimization and PTZ commands, the live view page after its profile and dynamic stream
 // commands filled it from the saved camera (again whenever a capability is applied). A failed
 // load shows its text; a failed capability refresh leaves the device page locked once.
 //

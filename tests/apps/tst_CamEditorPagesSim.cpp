@@ -4,8 +4,9 @@
 // their variable, constant and smart bit rates; six possible streams of camera 108 of which 6, 4
 // and 1 are used), the pages' baselines are clean, the live view page's event menu holds the
 // camera's applications, and the speaker commands list the camera's server's speakers from the source
-// list, the paired one disabled and marked. Saved cameras 22 and 23 loaded through CamInfo and the
-// share list fill the recording, schedule and live view fields of the test editor through their
+// list, the paired one disabled and marked; a freshly opened advanced page is filled with the RTSP
+// and codec optimization fields of the model and the saved camera and is not locked. Saved
+// cameras 22 and 23 loaded through CamInfo and the share list fill the recording, schedule and live view fields of the test editor through their
 // commands, again after their stored values changed; the window's live view page is filled from
 // camera 5 by the live view commands. Saved cameras 24 to 26, with the speakers and I/O modules of
 // the signed-in stores, are shown by the optimization, rotation policy, forced restart, speaker, I/O
@@ -188,6 +189,8 @@ private slots:
     void videoPageFromTheRecord();
     void liveviewPageMenuOfTheCamera();
     void disabledSpeakerMarked();
+    void freshAdvancedPageUsable_data();
+    void freshAdvancedPageUsable();
     void savedCameraThroughTheCommands_data();
     void savedCameraThroughTheCommands();
     void savedIntercomThroughTheCommands();
@@ -522,6 +525,88 @@ void tst_CamEditorPagesSim::disabledSpeakerMarked()
     box->setChecked(false);
     QVERIFY(!list->isEnabled());
     QVERIFY(icon->isHidden());
+}
+
+void tst_CamEditorPagesSim::freshAdvancedPageUsable_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<QString>("detail");  // members over the fixture record's "detailInfo"
+    QTest::addColumn<bool>("groupShown");
+    QTest::addColumn<bool>("govChecked");
+    QTest::addColumn<QString>("govText");  // the keyframe list's current text
+    QTest::addColumn<QVariant>("interval");  // keyFrameInterval of the exported state
+    QTest::addColumn<bool>("rtspFilled");
+    // An ONVIF camera's probe tells nothing of key frames: the saved interval has no rows to
+    // show, and the keyframe box no longer locks the page.
+    QTest::newRow("no keyframe capability") << 5 << QString() << false << false << QString() << QVariant(-1)
+                                            << false;
+    // A model offering a list of intervals, saved without customisation.
+    QTest::newRow("list, not customised") << 20 << QString() << true << false << QString() << QVariant(-1)
+                                          << true;
+    QTest::newRow("list, saved interval")
+        << 20
+        << R"({"camApplyCodecOptimization":true,"camCodecOptimization":"H.264","camApplyKeyFrameInterval":true,
+              "camKeyFrameInterval":60,"camDynamicGop":true})"
+        << true << true << QStringLiteral("60") << QVariant(QStringLiteral("60")) << true;
+    // The last interval the user typed wins over the one in use; a saved interval the list lacks
+    // leaves the list without a choice.
+    QTest::newRow("list, last interval")
+        << 20
+        << R"({"camApplyKeyFrameInterval":true,"camKeyFrameInterval":60,"camLastKeyFrameInterval":15})"
+        << true << true << QStringLiteral("15") << QVariant(QStringLiteral("15")) << true;
+    QTest::newRow("MJPEG: no group")
+        << 20
+        << R"({"camVideoType":"MJPEG"})"
+        << false << false << QString() << QVariant(-1) << true;
+}
+
+void tst_CamEditorPagesSim::freshAdvancedPageUsable()
+{
+    QFETCH(int, camId);
+    QFETCH(QString, detail);
+    QFETCH(bool, groupShown);
+    QFETCH(bool, govChecked);
+    QFETCH(QString, govText);
+    QFETCH(QVariant, interval);
+    QFETCH(bool, rtspFilled);
+    if (!detail.isEmpty()) {
+        // Camera 20 of the fixture ("Loading bay"), its record given again with these members.
+        Json::Value body;
+        body["camera"] = TestSupport::ParseJsonOk(
+            R"({"id":20,"name":"Loading bay","host":"10.0.0.30","port":8080,"vendor":"Korvix","model":"KX-320",
+            "firmware":"3.0","videoMode":"Corridor","tvStandard":2,"camMountType":2,"channel_id":"1",
+            "camStatus":1,"ownerCrvId":0,"camIdOnRecServer":20,"detailInfo":{"camUserName":"root",
+            "camPassWord":"bay-secret","camVideoType":"H.264","camRtspProtocol":2,"extraDataSrc":1}})");
+        const Json::Value members = TestSupport::ParseJsonOk(detail.toUtf8());
+        for (const std::string &name : members.getMemberNames())
+            body["camera"]["detailInfo"][name] = members[name];
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camdetail"), body)["success"].asBool());
+    }
+    QVERIFY(Open(camId));
+    // Opened as a user does: the tab built on first show, after the capability arrived.
+    DevAdvEdit *page = m_editor->GetDevAdvEdit();
+    m_editor->GetDeviceTabWidget()->SetCurrentWidget(page);
+    QTRY_VERIFY(page->IsUIInited());
+    QVERIFY(!page->IsLocked());
+    QVERIFY(!page->IsDirty());
+    auto *govBox = qobject_cast<QAbstractButton *>(page->GetEditor(EDITOR_IDX_GOV_ENABLE));
+    auto *govList = qobject_cast<BorvComboBox *>(page->GetEditor(EDITOR_IDX_GOV_LIST));
+    QVERIFY(govBox && govList);
+    QCOMPARE(!page->GetEditor(EDITOR_IDX_CODEC_OPT_GROUP)->isHidden(), groupShown);
+    QCOMPARE(govBox->isChecked(), govChecked);
+    QCOMPARE(govList->currentText(), govText);
+    QCOMPARE(page->ExportState().value(QStringLiteral("keyFrameInterval")), interval);
+    auto *protocol = qobject_cast<BorvComboBox *>(page->GetEditor(EDITOR_IDX_TRANSPORT_PROTOCOL));
+    QCOMPARE(protocol->count() > 0, rtspFilled);
+    if (!govChecked)
+        return;
+    // Customisation switched off and on again brings the saved choice back.
+    govBox->setChecked(false);
+    QCOMPARE(page->ExportState().value(QStringLiteral("keyFrameInterval")), QVariant(-1));
+    QVERIFY(page->IsDirty());
+    govBox->setChecked(true);
+    QCOMPARE(govList->currentText(), govText);
+    QVERIFY(!page->IsDirty());
 }
 
 void tst_CamEditorPagesSim::savedCameraThroughTheCommands_data()
