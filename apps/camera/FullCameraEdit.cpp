@@ -14,6 +14,8 @@
 #include "apps/camera/Command/CmdIp.h"
 #include "apps/camera/Command/CmdLiveviewAdvance.h"
 #include "apps/camera/Command/CmdLiveviewSource.h"
+#include "apps/camera/Command/CmdLvAdvBufSetting.h"
+#include "apps/camera/Command/CmdMulticast.h"
 #include "apps/camera/Command/CmdModel.h"
 #include "apps/camera/Command/CmdPTZCapSettings.h"
 #include "apps/camera/Command/CmdMount.h"
@@ -37,6 +39,7 @@
 #include "apps/camera/DevAdvEdit.h"
 #include "apps/camera/DeviceEdit.h"
 #include "apps/camera/DpCameraSelector.h"
+#include "apps/camera/LiveviewAdvanceEdit.h"
 #include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/OnvifCapInfo.h"
 #include "apps/camera/UpnpCapInfo.h"
@@ -53,6 +56,7 @@
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
+#include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLeftTabWidget.h"
 #include "widget/BorvMsgWidget.h"
@@ -89,6 +93,7 @@ void FullCameraEdit::InitUi()
     m_liveviewTabs = new BorvTabWidget(m_leftTabs->GetTabWidgetContent());
     m_liveviewTabs->EnableDirtyCheck(false);
     m_liveviewTabs->AddTab(GetLiveviewEdit(), StrTable::LoadStr(StrTable::camera_streaming));
+    m_liveviewTabs->AddTab(GetLiveviewAdvanceEdit(), StrTable::LoadStr(StrTable::camera_camera_advanced));
     m_leftTabs->AddTab(QString(), StrTable::camera_device_setting, m_deviceTabs);
     m_leftTabs->AddTab(QString(), StrTable::camera_liveview_setting_header, m_liveviewTabs);
     layout->addWidget(m_leftTabs, 1);
@@ -163,6 +168,73 @@ LiveviewEdit *FullCameraEdit::GetLiveviewEdit()
 void FullCameraEdit::SlotEnsureVideoEditInited()
 {
     GetVideoEdit()->InitUI();
+}
+
+LiveviewAdvanceEdit *FullCameraEdit::GetLiveviewAdvanceEdit()
+{
+    if (!m_liveviewAdvanceEdit) {
+        m_liveviewAdvanceEdit = new LiveviewAdvanceEdit(this);
+        connect(m_liveviewAdvanceEdit, &LiveviewAdvanceEdit::SigUiInited, this,
+                &FullCameraEdit::SlotLiveviewAdvanceEditInit);
+        connect(m_liveviewAdvanceEdit, &LiveviewAdvanceEdit::SigSetStatusWidget, this,
+                &FullCameraEdit::SlotSetStatusWidget);
+        connect(m_liveviewAdvanceEdit, &LiveviewAdvanceEdit::SigEnsureVideoEditInited, this,
+                &FullCameraEdit::SlotEnsureVideoEditInited);
+    }
+    return m_liveviewAdvanceEdit;
+}
+
+void FullCameraEdit::SlotEnsureLiveviewAdvanceEditInited()
+{
+    GetLiveviewAdvanceEdit()->InitUi();
+}
+
+void FullCameraEdit::SlotLiveviewAdvanceEditInit()
+{
+    if (auto *check = qobject_cast<BorvCheckBox *>(m_liveviewAdvanceEdit->GetEditor(EDITOR_IDX_MULTICAST_ENABLE)))
+        connect(check, &QAbstractButton::toggled, this, &FullCameraEdit::SlotUpdateMulticastEnable);
+    if (!m_refreshing)
+        RunLiveviewAdvanceBatch();
+}
+
+void FullCameraEdit::RunLiveviewAdvanceBatch()
+{
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Init liveview advance edit data, Cap source = '%d', Dp source = '%d'",
+             m_capSource, m_dpSource);
+    const CAMERA_EDIT_COMMAND_DATA_SOURCE source =
+        m_capSource == CMD_SOURCE_CAM_INFO ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
+    ClearCommands();
+    AddCommand(new CmdLiveviewSourceClear);
+    AddCommand(new CmdLiveviewSourceLoad);
+    AddCommand(new CmdLiveviewSourceSelect);
+    AddCommand(new CmdLiveviewSourceShow);
+    AddCommand(new CmdMulticastSelect(source));
+    AddCommand(new CmdMulticastEnable);
+    AddCommand(new CmdMulticastShow);
+    AddCommand(new CmdLvAdvBufSettingClear);
+    AddCommand(new CmdLvAdvBufSettingSelect);
+    AddCommand(new CmdLvAdvBufSettingShow);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+    m_liveviewAdvanceEdit->SaveOriginalState();
+    m_liveviewAdvanceEdit->UpdateValidate();
+    if (m_liveviewTabs && !m_liveviewAdvanceEdit->IsVisible()) {
+        const int tab = m_liveviewTabs->indexOf(m_liveviewAdvanceEdit);
+        if (tab >= 0)
+            m_liveviewTabs->RemoveTab(tab);
+    }
+}
+
+void FullCameraEdit::SlotUpdateMulticastEnable()
+{
+    if (m_mode == MODE_ADD)
+        return;
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Update multicast enable");
+    ClearCommands();
+    AddCommand(new CmdMulticastEnable);
+    ExecuteAll();
+    if (m_liveviewAdvanceEdit)
+        m_liveviewAdvanceEdit->UpdateValidate();
 }
 
 void FullCameraEdit::SlotVideoEditInit()
@@ -623,6 +695,8 @@ QWidget *FullCameraEdit::GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant> args
             return GetDevAdvEdit()->GetEditor(index, args);
         case CAM_PAGE_LIVEVIEW:
             return GetLiveviewEdit()->GetEditor(index, args);
+        case CAM_PAGE_LIVEVIEW_ADVANCE:
+            return GetLiveviewAdvanceEdit()->GetEditor(index, args);
         default:
             // The page of this index is not part of this editor yet.
             return nullptr;
@@ -650,6 +724,9 @@ void FullCameraEdit::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QLi
             break;
         case CAM_PAGE_LIVEVIEW:
             GetLiveviewEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_LIVEVIEW_ADVANCE:
+            GetLiveviewAdvanceEdit()->SetEditorVisible(index, visible, args);
             break;
         default:
             break;
@@ -749,6 +826,14 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
         if (m_devAdvEdit && m_devAdvEdit->IsUIInited()) {
             RunDevAdvBatch();
             m_devAdvEdit->SaveOriginalState();
+        }
+        // The live view advanced page is built at once: whether its tab stays depends on what
+        // the camera offers.
+        if (m_mode == MODE_EDIT && m_camInfo && m_camInfo->IsDataReady()) {
+            if (GetLiveviewAdvanceEdit()->IsUiInited())
+                RunLiveviewAdvanceBatch();
+            else
+                m_liveviewAdvanceEdit->InitUi();
         }
     }
     SlotSetStatusWidget(3, QString(), 2, 0);

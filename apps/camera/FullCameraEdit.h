@@ -7,7 +7,9 @@
 // index; a page not part of this editor yet answers null).
 //
 // This form holds two left tabs: "Device Settings" with the device ("Information"), video and
-// advanced device pages, and "Live View Settings" with the live view page ("Streaming"); the
+// advanced device pages, and "Live View Settings" with the live view page ("Streaming") and its
+// advanced page ("Advanced", built once the first capability arrived; its tab is removed when
+// the camera offers none of its groups); the
 // editor's other pages, the saver groups and Save come with their own pages. Refresh (MODE_EDIT)
 // loads the saved camera, fills the device page with one command batch, fetches the capability
 // of the camera's kind (the model database, ONVIF, or the user-defined source) and reports it
@@ -37,6 +39,7 @@ class BorvTabWidget;
 class CamInfo;
 class DevAdvEdit;
 class DeviceEdit;
+class LiveviewAdvanceEdit;
 class LiveviewEdit;
 class VideoEdit;
 class OnvifCapInfo;
@@ -84,6 +87,7 @@ public:
     VideoEdit *GetVideoEdit();
     DevAdvEdit *GetDevAdvEdit();
     LiveviewEdit *GetLiveviewEdit();
+    LiveviewAdvanceEdit *GetLiveviewAdvanceEdit();
     BorvLeftTabWidget *GetLeftTabWidget() const { return m_leftTabs; }
     BorvTabWidget *GetDeviceTabWidget() const { return m_deviceTabs; }
     BorvTabWidget *GetLiveviewTabWidget() const { return m_liveviewTabs; }
@@ -121,6 +125,7 @@ public slots:
     void SlotUserDefinedCapTested(Json::Value jsonParam);
     void SlotClose();
     void SlotEnsureVideoEditInited();
+    void SlotEnsureLiveviewAdvanceEditInited();
 
 protected:
     void hideEvent(QHideEvent *event) override;
@@ -130,6 +135,9 @@ private slots:
     void SlotVideoEditInit();
     void SlotDevAdvEditInit();
     void SlotLiveviewEditInit();
+    void SlotLiveviewAdvanceEditInit();
+    // The multicast switch changed: the entries follow it and are validated again.
+    void SlotUpdateMulticastEnable();
     void SlotBrandChanged();
     // A model the user picked: its capability is fetched and applied as a new camera's.
     void SlotModelChanged();
@@ -153,6 +161,9 @@ private:
     void RunSavedVideoBatch();
     // The advanced device page's paired speaker and PTZ option.
     void RunDevAdvBatch();
+    // The live view advanced page's sources, multicast and buffering; a page with nothing to show
+    // loses its tab.
+    void RunLiveviewAdvanceBatch();
     void QueryModelOptions();
     CamEditCmdParams RunParams() const;
 
@@ -168,6 +179,7 @@ private:
     VideoEdit *m_videoEdit = nullptr;
     DevAdvEdit *m_devAdvEdit = nullptr;
     LiveviewEdit *m_liveviewEdit = nullptr;
+    LiveviewAdvanceEdit *m_liveviewAdvanceEdit = nullptr;
     BorvLeftTabWidget *m_leftTabs = nullptr;
     BorvTabWidget *m_deviceTabs = nullptr;
     BorvTabWidget *m_liveviewTabs = nullptr;
