@@ -44,6 +44,7 @@
 #include "apps/camera/DevAdvEdit.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/Intercom/CmdIntercom.h"
+#include "apps/camera/LiveviewAdvanceEdit.h"
 #include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/LiveviewEventMenu.h"
 #include "apps/camera/StmProfileEdit.h"
@@ -196,6 +197,8 @@ private slots:
     void savedIntercomThroughTheCommands();
     void savedCamerasThroughCommands();
     void liveviewPageFromTheSavedCamera();
+    void liveviewAdvancedPageOfTheWindow_data();
+    void liveviewAdvancedPageOfTheWindow();
     void groupsOfferedByTheServer();
 
 private:
@@ -356,6 +359,58 @@ void tst_CamEditorPagesSim::liveviewPageFromTheSavedCamera()
     QVERIFY(page->GetEventMenu()->ExportSingle());
     QVERIFY(page->GetEventMenu()->Export().startsWith(QLatin1String("1001")));
     QVERIFY(!page->IsDirty());
+}
+
+void tst_CamEditorPagesSim::liveviewAdvancedPageOfTheWindow_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<bool>("tabKept");
+    QTest::addColumn<int>("liveSource");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("multicastEnabled");
+    QTest::addColumn<int>("bufferSec");  // 0: buffering off
+    // Live view from the camera, a saved group and two seconds of buffering.
+    QTest::newRow("saved multicast and buffering") << 22 << true << 1 << "239.10.20.30" << false << 2;
+    QTest::newRow("ONVIF camera") << 5 << true << 0 << "" << true << 0;
+    // MJPEG: neither multicast nor buffering, and no camera of the server takes its live view
+    // from the camera: nothing to show, the tab goes.
+    QTest::newRow("MJPEG camera") << 23 << false << 0 << "" << true << 0;
+}
+
+void tst_CamEditorPagesSim::liveviewAdvancedPageOfTheWindow()
+{
+    QFETCH(int, camId);
+    QFETCH(bool, tabKept);
+    QFETCH(int, liveSource);
+    QFETCH(QString, address);
+    QFETCH(bool, multicastEnabled);
+    QFETCH(int, bufferSec);
+    QVERIFY(Open(camId));
+    // Built with the first capability, without being shown.
+    LiveviewAdvanceEdit *page = m_editor->GetLiveviewAdvanceEdit();
+    QTRY_VERIFY(page->IsUiInited());
+    QCOMPARE(m_editor->GetLiveviewTabWidget()->indexOf(page) >= 0, tabKept);
+    auto combo = [&](CAMERA_EDITOR_IDX i) { return qobject_cast<BorvComboBox *>(page->GetEditor(i)); };
+    QCOMPARE(combo(EDITOR_IDX_LIVE_SOURCE)->currentIndex(), liveSource);
+    auto *addressEdit = qobject_cast<BorvLineEdit *>(page->GetEditor(EDITOR_IDX_MULTICAST_ADDRESS));
+    if (!address.isEmpty())
+        QCOMPARE(addressEdit->text(), address);
+    QCOMPARE(page->GetEditor(EDITOR_IDX_MULTICAST_ENABLE)->isEnabled(), multicastEnabled);
+    auto *buffer = qobject_cast<BorvCheckBox *>(page->GetEditor(EDITOR_IDX_BUFFER_ENABLE));
+    QCOMPARE(buffer->isChecked(), bufferSec > 0);
+    if (bufferSec > 0)
+        QCOMPARE(combo(EDITOR_IDX_BUFFER_TIME)->currentData().toInt(), bufferSec);
+    QVERIFY(!page->IsDirty());
+    QVERIFY(!page->IsLocked());
+    if (!multicastEnabled)
+        return;
+    // Switched on through the window: the entries follow and a wrong group locks the page.
+    auto *check = qobject_cast<BorvCheckBox *>(page->GetEditor(EDITOR_IDX_MULTICAST_ENABLE));
+    check->setChecked(true);
+    QVERIFY(addressEdit->isEnabled());
+    addressEdit->setText(QStringLiteral("10.1.1.1"));
+    QVERIFY(page->IsLocked());
+    QVERIFY(page->IsDirty());
 }
 
 void tst_CamEditorPagesSim::groupsOfferedByTheServer()
