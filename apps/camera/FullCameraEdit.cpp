@@ -7,7 +7,11 @@
 #include <json/json.h>
 
 #include "apps/camera/CamEditorRoute.h"
+#include "apps/camera/CamDeviceCap.h"
+#include "apps/camera/CamDigitalIOCap.h"
 #include "apps/camera/CamInfo.h"
+#include "apps/camera/CamOptimizationCap.h"
+#include "apps/camera/CamRecCap.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/Command/CmdFirmware.h"
 #include "apps/camera/Command/CmdFov.h"
@@ -47,11 +51,25 @@
 #include "apps/camera/VideoEdit.h"
 #include "apps/camera/standin/CmdCodecOptimizationStandIn.h"
 #include "apps/camera/standin/CmdDeviceFieldsStandIn.h"
+#include "apps/camera/standin/DIEdit.h"
+#include "apps/camera/standin/DOEdit.h"
+#include "apps/camera/standin/EdgeRetrieveEdit.h"
+#include "apps/camera/standin/EdgeStorageEdit.h"
+#include "apps/camera/standin/EventDetectionTab.h"
+#include "apps/camera/standin/IntercomEdit.h"
+#include "apps/camera/standin/IoPortExtDiEdit.h"
+#include "apps/camera/standin/OptimizationAdvanced.h"
+#include "apps/camera/standin/OptimizationGeneral.h"
+#include "apps/camera/standin/RecAdvEdit.h"
+#include "apps/camera/standin/RecordEdit.h"
+#include "apps/camera/standin/RecordProfileEdit.h"
+#include "apps/camera/standin/ScheduleEdit.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "player/camera/CameraUtils.h"
 #include "skin/Skin.h"
+#include "store/BorvAppsStatus.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
@@ -60,6 +78,7 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLeftTabWidget.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvTabButton.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvWindowDefs.h"
 
@@ -96,6 +115,7 @@ void FullCameraEdit::InitUi()
     m_liveviewTabs->AddTab(GetLiveviewAdvanceEdit(), StrTable::LoadStr(StrTable::camera_camera_advanced));
     m_leftTabs->AddTab(QString(), StrTable::camera_device_setting, m_deviceTabs);
     m_leftTabs->AddTab(QString(), StrTable::camera_liveview_setting_header, m_liveviewTabs);
+    InitOtherTabs();
     layout->addWidget(m_leftTabs, 1);
 
     m_bottomBar = new BorvBottomBar(GetBody());
@@ -697,6 +717,26 @@ QWidget *FullCameraEdit::GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant> args
             return GetLiveviewEdit()->GetEditor(index, args);
         case CAM_PAGE_LIVEVIEW_ADVANCE:
             return GetLiveviewAdvanceEdit()->GetEditor(index, args);
+        case CAM_PAGE_RECORD:
+            return GetRecordEdit()->GetEditor(index, args);
+        case CAM_PAGE_RECORD_PROFILE:
+            return GetRecordProfileEdit()->GetEditor(index, args);
+        case CAM_PAGE_SCHEDULE:
+            return GetScheduleEdit()->GetEditor(index, args);
+        case CAM_PAGE_REC_ADV:
+            return GetRecAdvEdit()->GetEditor(index, args);
+        case CAM_PAGE_EDGE_STORAGE:
+            return GetEdgeStorageEdit()->GetEditor(index, args);
+        case CAM_PAGE_EDGE_RETRIEVE:
+            return GetEdgeRetrieveEdit()->GetEditor(index, args);
+        case CAM_PAGE_INTERCOM:
+            return GetIntercomEdit()->GetEditor(index, args);
+        case CAM_PAGE_OPT_GENERAL:
+            return GetOptimizationGeneral()->GetEditor(index, args);
+        case CAM_PAGE_OPT_ADVANCED:
+            return GetOptimizationAdvanced()->GetEditor(index, args);
+        case CAM_PAGE_EXT_DI:
+            return GetIoPortExtDiEdit()->GetEditor(index, args);
         default:
             // The page of this index is not part of this editor yet.
             return nullptr;
@@ -727,6 +767,36 @@ void FullCameraEdit::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QLi
             break;
         case CAM_PAGE_LIVEVIEW_ADVANCE:
             GetLiveviewAdvanceEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_RECORD:
+            GetRecordEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_RECORD_PROFILE:
+            GetRecordProfileEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_SCHEDULE:
+            GetScheduleEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_REC_ADV:
+            GetRecAdvEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_EDGE_STORAGE:
+            GetEdgeStorageEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_EDGE_RETRIEVE:
+            GetEdgeRetrieveEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_INTERCOM:
+            GetIntercomEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_OPT_GENERAL:
+            GetOptimizationGeneral()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_OPT_ADVANCED:
+            GetOptimizationAdvanced()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_EXT_DI:
+            GetIoPortExtDiEdit()->SetEditorVisible(index, visible, args);
             break;
         default:
             break;
@@ -810,6 +880,10 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
     if (m_capReady)
         RunCapabilityBatch();
     GetDeviceEdit()->SetCapRefreshSuccess(m_capReady);
+    if (m_mode == MODE_EDIT && m_uiInited) {
+        UpdateLeftTabPageVisible();
+        UpdateIoPortTab();
+    }
     emit SigCapRefreshed(m_capInfo);
     UpdateRenewCapVisible();
     if (m_refreshing) {
@@ -955,4 +1029,205 @@ void FullCameraEdit::hideEvent(QHideEvent *event)
 {
     SetTitle(StrTable::LoadStr(StrTable::camera_edit_camera));
     CamBaseEditWindow::hideEvent(event);
+}
+
+// ---- The other left tabs ---------------------------------------------------------------------
+
+namespace FullCameraEditFile {
+
+constexpr int kIntercomDeviceType = 128;
+
+bool ServiceEnabled(ADDON_SERVICE service)
+{
+    BorvAppsStatus *status = GlobalStore::GetAppsStatus();
+    return status && status->IsServiceEnabled(service);
+}
+
+template <typename Page>
+Page *MakePage(Page *&page, FullCameraEdit *editor)
+{
+    if (!page) {
+        page = new Page(editor);
+        QObject::connect(page, &Page::SigSetStatusWidget, editor, &FullCameraEdit::SlotSetStatusWidget);
+    }
+    return page;
+}
+
+}  // namespace FullCameraEditFile
+
+RecordEdit *FullCameraEdit::GetRecordEdit()
+{
+    return FullCameraEditFile::MakePage(m_recordEdit, this);
+}
+
+ScheduleEdit *FullCameraEdit::GetScheduleEdit()
+{
+    return FullCameraEditFile::MakePage(m_scheduleEdit, this);
+}
+
+RecordProfileEdit *FullCameraEdit::GetRecordProfileEdit()
+{
+    return FullCameraEditFile::MakePage(m_recordProfileEdit, this);
+}
+
+RecAdvEdit *FullCameraEdit::GetRecAdvEdit()
+{
+    return FullCameraEditFile::MakePage(m_recAdvEdit, this);
+}
+
+IntercomEdit *FullCameraEdit::GetIntercomEdit()
+{
+    return FullCameraEditFile::MakePage(m_intercomEdit, this);
+}
+
+OptimizationGeneral *FullCameraEdit::GetOptimizationGeneral()
+{
+    return FullCameraEditFile::MakePage(m_optGeneral, this);
+}
+
+OptimizationAdvanced *FullCameraEdit::GetOptimizationAdvanced()
+{
+    return FullCameraEditFile::MakePage(m_optAdvanced, this);
+}
+
+DIEdit *FullCameraEdit::GetDIEdit()
+{
+    return FullCameraEditFile::MakePage(m_diEdit, this);
+}
+
+DOEdit *FullCameraEdit::GetDOEdit()
+{
+    return FullCameraEditFile::MakePage(m_doEdit, this);
+}
+
+IoPortExtDiEdit *FullCameraEdit::GetIoPortExtDiEdit()
+{
+    return FullCameraEditFile::MakePage(m_extDiEdit, this);
+}
+
+EdgeStorageEdit *FullCameraEdit::GetEdgeStorageEdit()
+{
+    return FullCameraEditFile::MakePage(m_edgeStorageEdit, this);
+}
+
+EdgeRetrieveEdit *FullCameraEdit::GetEdgeRetrieveEdit()
+{
+    return FullCameraEditFile::MakePage(m_edgeRetrieveEdit, this);
+}
+
+EventDetectionTab *FullCameraEdit::GetEventDetectionTab()
+{
+    if (!m_eventDetectionTab) {
+        QWidget *parent = m_leftTabs ? m_leftTabs->GetTabWidgetContent() : static_cast<QWidget *>(this);
+        m_eventDetectionTab = new EventDetectionTab(parent, this);
+        connect(m_eventDetectionTab, &EventDetectionTab::SigSetStatusWidget, this,
+                &FullCameraEdit::SlotSetStatusWidget);
+    }
+    return m_eventDetectionTab;
+}
+
+void FullCameraEdit::InitOtherTabs()
+{
+    QWidget *content = m_leftTabs->GetTabWidgetContent();
+    m_recordTabs = new BorvTabWidget(content);
+    m_recordTabs->EnableDirtyCheck(false);
+    m_recordTabs->AddTab(GetRecordEdit(), StrTable::LoadStr(StrTable::camera_recording));
+    m_recordTabs->AddTab(GetScheduleEdit(), StrTable::LoadStr(StrTable::camera_camera_schedule));
+    m_recordTabs->AddTab(GetRecordProfileEdit(), StrTable::LoadStr(StrTable::vtry_common_stream));
+    m_recordTabs->AddTab(GetRecAdvEdit(), StrTable::LoadStr(StrTable::camera_camera_advanced));
+    m_leftTabs->AddTab(QString(), StrTable::camera_recording_setting_header, m_recordTabs);
+
+    m_leftTabs->AddTab(QString(), StrTable::camera_edit_intercom_settings, GetIntercomEdit());
+
+    m_optimizationTabs = new BorvTabWidget(content);
+    m_optimizationTabs->EnableDirtyCheck(false);
+    m_optimizationTabs->AddTab(GetOptimizationGeneral(), StrTable::LoadStr(StrTable::vtry_common_general));
+    m_optimizationTabs->AddTab(GetOptimizationAdvanced(), StrTable::LoadStr(StrTable::camera_camera_advanced));
+    m_leftTabs->AddTab(QString(), StrTable::camera_edit_optimization, m_optimizationTabs);
+
+    m_leftTabs->AddTab(QString(), StrTable::camera_edit_event_detection, GetEventDetectionTab());
+
+    // Its pages follow the capability (UpdateIoPortTab).
+    m_ioTabs = new BorvTabWidget(content);
+    m_leftTabs->AddTab(QString(), StrTable::camera_io_port, m_ioTabs);
+    m_leftTabs->HideTab(m_ioTabs);
+
+    m_edgeTabs = new BorvTabWidget(content);
+    m_edgeTabs->EnableDirtyCheck(false);
+    m_edgeTabs->AddTab(GetEdgeStorageEdit(), StrTable::LoadStr(StrTable::edge_storage_camera_storage_title));
+    m_edgeTabs->AddTab(GetEdgeRetrieveEdit(), StrTable::LoadStr(StrTable::edge_storage_retrieve_from_camera_title));
+    m_edgeTabs->hide();
+    if (FullCameraEditFile::ServiceEnabled(ADDON_SERVICE_EDGE_RECORDING)) {
+        m_leftTabs->AddTab(QString(), StrTable::edge_storage_edge_recording, m_edgeTabs);
+        m_leftTabs->HideTab(m_edgeTabs);
+    }
+    // Until the capability says otherwise.
+    m_leftTabs->HideTab(GetIntercomEdit());
+    m_leftTabs->HideTab(m_optimizationTabs);
+}
+
+bool FullCameraEdit::IsLeftTabShown(QWidget *page) const
+{
+    BorvTabButton *button = m_leftTabs ? m_leftTabs->GetTabBtn(page) : nullptr;
+    return button && !button->isHidden();
+}
+
+void FullCameraEdit::UpdateLeftTabPageVisible()
+{
+    if (!m_leftTabs || !m_capInfo)
+        return;
+    const int status = m_camInfo ? m_camInfo->GetCamStatus() : 0;
+    const bool normal = status == 1 || status == 5 || status == 9;
+    const CamRecCap *rec = m_capReady ? m_capInfo->GetCamRecCap() : nullptr;
+    const CamDeviceCap *device = m_capReady ? m_capInfo->GetCamDeviceCap() : nullptr;
+    const CamOptimizationCap *optimization = m_capReady ? m_capInfo->GetCamOptimizationCap() : nullptr;
+    const bool edge = rec && rec->hasEdgeStg;
+    // The intercom bit of the device type, as the camera list reads it.
+    const bool intercom = device && (device->deviceType & FullCameraEditFile::kIntercomDeviceType) != 0;
+    const bool params = optimization && optimization->camParamCap;
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Cam status normal = [%d], optimization cap = [%d]", normal ? 1 : 0,
+             params ? 1 : 0);
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Edge cap = [%d], intercom cap = [%d]", edge ? 1 : 0,
+             intercom ? 1 : 0);
+    auto show = [this](QWidget *page, bool visible) {
+        if (visible)
+            m_leftTabs->ShowTab(page);
+        else
+            m_leftTabs->HideTab(page);
+    };
+    show(m_edgeTabs, edge);
+    show(GetIntercomEdit(), intercom);
+    show(m_optimizationTabs, params);
+}
+
+void FullCameraEdit::UpdateIoPortTab()
+{
+    if (!m_ioTabs || !m_capInfo)
+        return;
+    setUpdatesEnabled(false);
+    QWidget *current = m_ioTabs->currentWidget();
+    while (m_ioTabs->count() > 0)
+        m_ioTabs->RemoveTab(0);
+    const CamDigitalIOCap *io = m_capReady ? m_capInfo->GetCamDigitalIOCap() : nullptr;
+    if (io && io->DINum > 0) {
+        m_ioTabs->AddTab(GetDIEdit(), StrTable::LoadStr(StrTable::camera_abbre_camera_digital_input));
+        m_diEdit->InitUi();
+        m_diEdit->SetDINum(io->DINum, io->DINum > 1);
+        m_diEdit->InitData();
+    }
+    if (io && io->DONum > 0) {
+        m_ioTabs->AddTab(GetDOEdit(), StrTable::LoadStr(StrTable::digital_output_digital_output));
+        m_doEdit->InitUi();
+        m_doEdit->SetDONum(io->DONum);
+        m_doEdit->InitData();
+    }
+    if (FullCameraEditFile::ServiceEnabled(ADDON_SERVICE_IOMODULE))
+        m_ioTabs->AddTab(GetIoPortExtDiEdit(), StrTable::LoadStr(StrTable::camera_iomodule_external_di_header));
+    if (current && m_ioTabs->indexOf(current) >= 0)
+        m_ioTabs->setCurrentWidget(current);
+    if (m_ioTabs->count() > 0)
+        m_leftTabs->ShowTab(m_ioTabs);
+    else
+        m_leftTabs->HideTab(m_ioTabs);
+    setUpdatesEnabled(true);
 }

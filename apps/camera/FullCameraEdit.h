@@ -37,6 +37,19 @@ class BorvBottomBar;
 class BorvLeftTabWidget;
 class BorvTabWidget;
 class CamInfo;
+class DIEdit;
+class DOEdit;
+class EdgeRetrieveEdit;
+class EdgeStorageEdit;
+class EventDetectionTab;
+class IntercomEdit;
+class IoPortExtDiEdit;
+class OptimizationAdvanced;
+class OptimizationGeneral;
+class RecAdvEdit;
+class RecordEdit;
+class RecordProfileEdit;
+class ScheduleEdit;
 class DevAdvEdit;
 class DeviceEdit;
 class LiveviewAdvanceEdit;
@@ -88,6 +101,26 @@ public:
     DevAdvEdit *GetDevAdvEdit();
     LiveviewEdit *GetLiveviewEdit();
     LiveviewAdvanceEdit *GetLiveviewAdvanceEdit();
+    // The pages of the other left tabs, each made on first call (see InitOtherTabs).
+    RecordEdit *GetRecordEdit();
+    ScheduleEdit *GetScheduleEdit();
+    RecordProfileEdit *GetRecordProfileEdit();
+    RecAdvEdit *GetRecAdvEdit();
+    IntercomEdit *GetIntercomEdit();
+    OptimizationGeneral *GetOptimizationGeneral();
+    OptimizationAdvanced *GetOptimizationAdvanced();
+    EventDetectionTab *GetEventDetectionTab();
+    DIEdit *GetDIEdit();
+    DOEdit *GetDOEdit();
+    IoPortExtDiEdit *GetIoPortExtDiEdit();
+    EdgeStorageEdit *GetEdgeStorageEdit();
+    EdgeRetrieveEdit *GetEdgeRetrieveEdit();
+    BorvTabWidget *GetRecordTabWidget() const { return m_recordTabs; }
+    BorvTabWidget *GetOptimizationTabWidget() const { return m_optimizationTabs; }
+    BorvTabWidget *GetIoPortTabWidget() const { return m_ioTabs; }
+    BorvTabWidget *GetEdgeTabWidget() const { return m_edgeTabs; }
+    // Whether the left tab of a page (a tab widget or a page of its own) is offered.
+    bool IsLeftTabShown(QWidget *page) const;
     BorvLeftTabWidget *GetLeftTabWidget() const { return m_leftTabs; }
     BorvTabWidget *GetDeviceTabWidget() const { return m_deviceTabs; }
     BorvTabWidget *GetLiveviewTabWidget() const { return m_liveviewTabs; }
@@ -161,6 +194,16 @@ private:
     void RunSavedVideoBatch();
     // The advanced device page's paired speaker and PTZ option.
     void RunDevAdvBatch();
+    // The left tabs after "Live View Settings": Recording, Intercom, Optimization, Event
+    // Detection, I/O Port and (with the edge recording add-on on) Edge recording, whose pages
+    // not built yet are least stand-ins. Edge recording, Intercom and Optimization start hidden.
+    void InitOtherTabs();
+    // The Edge recording tab for a camera with edge storage, Intercom for an intercom (device
+    // type 128), Optimization for a camera with settable parameters.
+    void UpdateLeftTabPageVisible();
+    // The I/O Port tab rebuilt: digital inputs and outputs as the capability counts them, the
+    // external inputs with the I/O module add-on on; the left tab hidden when none is there.
+    void UpdateIoPortTab();
     // The live view advanced page's sources, multicast and buffering; a page with nothing to show
     // loses its tab.
     void RunLiveviewAdvanceBatch();
@@ -180,6 +223,23 @@ private:
     DevAdvEdit *m_devAdvEdit = nullptr;
     LiveviewEdit *m_liveviewEdit = nullptr;
     LiveviewAdvanceEdit *m_liveviewAdvanceEdit = nullptr;
+    RecordEdit *m_recordEdit = nullptr;
+    ScheduleEdit *m_scheduleEdit = nullptr;
+    RecordProfileEdit *m_recordProfileEdit = nullptr;
+    RecAdvEdit *m_recAdvEdit = nullptr;
+    IntercomEdit *m_intercomEdit = nullptr;
+    OptimizationGeneral *m_optGeneral = nullptr;
+    OptimizationAdvanced *m_optAdvanced = nullptr;
+    EventDetectionTab *m_eventDetectionTab = nullptr;
+    DIEdit *m_diEdit = nullptr;
+    DOEdit *m_doEdit = nullptr;
+    IoPortExtDiEdit *m_extDiEdit = nullptr;
+    EdgeStorageEdit *m_edgeStorageEdit = nullptr;
+    EdgeRetrieveEdit *m_edgeRetrieveEdit = nullptr;
+    BorvTabWidget *m_recordTabs = nullptr;
+    BorvTabWidget *m_optimizationTabs = nullptr;
+    BorvTabWidget *m_ioTabs = nullptr;
+    BorvTabWidget *m_edgeTabs = nullptr;
     BorvLeftTabWidget *m_leftTabs = nullptr;
     BorvTabWidget *m_deviceTabs = nullptr;
     BorvTabWidget *m_liveviewTabs = nullptr;

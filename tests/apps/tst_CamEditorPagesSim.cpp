@@ -49,6 +49,9 @@
 #include "apps/camera/LiveviewEventMenu.h"
 #include "apps/camera/StmProfileEdit.h"
 #include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/standin/EventDetectionTab.h"
+#include "apps/camera/standin/IntercomEdit.h"
+#include "apps/camera/standin/ScheduleEdit.h"
 #include "apps/camera/VideoEdit.h"
 #include "apps/testsupport/FakeExtDIPortMenu.h"
 #include "apps/testsupport/FakeIOModuleCap.h"
@@ -198,6 +201,8 @@ private slots:
     void savedCamerasThroughCommands();
     void liveviewPageFromTheSavedCamera();
     void liveviewAdvancedPageOfTheWindow_data();
+    void leftTabsOfTheCamera_data();
+    void leftTabsOfTheCamera();
     void liveviewAdvancedPageOfTheWindow();
     void groupsOfferedByTheServer();
 
@@ -411,6 +416,59 @@ void tst_CamEditorPagesSim::liveviewAdvancedPageOfTheWindow()
     addressEdit->setText(QStringLiteral("10.1.1.1"));
     QVERIFY(page->IsLocked());
     QVERIFY(page->IsDirty());
+}
+
+void tst_CamEditorPagesSim::leftTabsOfTheCamera_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<bool>("edgeService");
+    QTest::addColumn<bool>("ioService");
+    QTest::addColumn<bool>("edge");
+    QTest::addColumn<bool>("intercom");
+    QTest::addColumn<bool>("optimization");
+    QTest::addColumn<QStringList>("ioPages");  // the I/O Port tab's pages; none: no left tab
+    const QString di = StrTable::LoadStr(StrTable::camera_abbre_camera_digital_input);
+    const QString dout = StrTable::LoadStr(StrTable::digital_output_digital_output);
+    const QString ext = StrTable::LoadStr(StrTable::camera_iomodule_external_di_header);
+    QTest::newRow("plain camera") << 22 << true << false << false << false << false << QStringList();
+    QTest::newRow("plain camera, I/O modules on") << 22 << false << true << false << false << false
+                                                 << QStringList{ext};
+    QTest::newRow("PTZ camera with parameters and I/O") << 24 << false << false << false << false << true
+                                                        << QStringList{di, dout};
+    QTest::newRow("intercom") << 26 << false << true << false << true << false << QStringList{di, ext};
+    QTest::newRow("edge storage") << 27 << true << false << true << false << false << QStringList();
+    QTest::newRow("edge storage, edge recording off") << 27 << false << false << false << false << false
+                                                      << QStringList();
+}
+
+void tst_CamEditorPagesSim::leftTabsOfTheCamera()
+{
+    QFETCH(int, camId);
+    QFETCH(bool, edgeService);
+    QFETCH(bool, ioService);
+    QFETCH(bool, edge);
+    QFETCH(bool, intercom);
+    QFETCH(bool, optimization);
+    QFETCH(QStringList, ioPages);
+    BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    apps->SetServiceStatus(ADDON_SERVICE_EDGE_RECORDING, edgeService);
+    apps->SetServiceStatus(ADDON_SERVICE_IOMODULE, ioService);
+    QVERIFY(Open(camId));
+    QVERIFY(m_editor->IsLeftTabShown(m_editor->GetDeviceTabWidget()));
+    QVERIFY(m_editor->IsLeftTabShown(m_editor->GetRecordTabWidget()));
+    QVERIFY(m_editor->IsLeftTabShown(m_editor->GetEventDetectionTab()));
+    QCOMPARE(m_editor->IsLeftTabShown(m_editor->GetEdgeTabWidget()), edge);
+    QCOMPARE(m_editor->IsLeftTabShown(m_editor->GetIntercomEdit()), intercom);
+    QCOMPARE(m_editor->IsLeftTabShown(m_editor->GetOptimizationTabWidget()), optimization);
+    QCOMPARE(m_editor->IsLeftTabShown(m_editor->GetIoPortTabWidget()), !ioPages.isEmpty());
+    QStringList shown;
+    for (int i = 0; i < m_editor->GetIoPortTabWidget()->count(); ++i)
+        shown << m_editor->GetIoPortTabWidget()->tabText(i);
+    QCOMPARE(shown, ioPages);
+    // The recording tab's pages are there in their order; a page not built yet answers null.
+    QCOMPARE(m_editor->GetRecordTabWidget()->count(), 4);
+    QVERIFY(!m_editor->GetEditor(EDITOR_IDX_RECORD_FOLDER, {}));
+    QVERIFY(!m_editor->GetScheduleEdit()->IsDirty());
 }
 
 void tst_CamEditorPagesSim::groupsOfferedByTheServer()

@@ -36,6 +36,7 @@ start 24, a position the model lacks, no rotation option, PTZ control off, the r
 server's speaker 42 unpaired, the I/O module 99 that no longer exists); 26 a saved Korvix KX-IC1
 intercom whose "io_list" names its two inputs and its first output only, with its door lock,
 doorbell, rex button, access and notification values; none of the three is in the camera list.
+27 "Warehouse edge" is a saved Ambrel AM-B2, a model with edge storage, for the Edge recording tab.
 Camera 5 also has three streams ("uiStmNoList" "1,2,3":
 variable, constant and smart bit rate), live view switched on events (motion, digital input, the
 application of index 2 and the maximized display; 20 seconds), an application that is an event
