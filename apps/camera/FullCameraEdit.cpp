@@ -2,6 +2,7 @@
 
 #include <QHideEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <json/json.h>
@@ -78,6 +79,7 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLeftTabWidget.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvProgressWidget.h"
 #include "widget/BorvTabButton.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvWindowDefs.h"
@@ -92,9 +94,15 @@ FullCameraEdit::FullCameraEdit(BorvBaseWindow *parent, MODE mode) : CamBaseEditW
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Camera editor mode invalid '%d'",
                  static_cast<int>(mode));
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &FullCameraEdit::SlotClose);
+    m_warmUp = new QTimer(this);
+    m_warmUp->setSingleShot(true);
+    m_warmUp->setInterval(10);
 }
 
-FullCameraEdit::~FullCameraEdit() = default;
+FullCameraEdit::~FullCameraEdit()
+{
+    m_warmUp->stop();
+}
 
 void FullCameraEdit::InitUi()
 {
@@ -116,6 +124,7 @@ void FullCameraEdit::InitUi()
     m_leftTabs->AddTab(QString(), StrTable::camera_device_setting, m_deviceTabs);
     m_leftTabs->AddTab(QString(), StrTable::camera_liveview_setting_header, m_liveviewTabs);
     InitOtherTabs();
+    connect(m_leftTabs, &BorvLeftTabWidget::SigLeftTabChanged, this, &FullCameraEdit::SlotTabChanged);
     layout->addWidget(m_leftTabs, 1);
 
     m_bottomBar = new BorvBottomBar(GetBody());
@@ -185,9 +194,127 @@ LiveviewEdit *FullCameraEdit::GetLiveviewEdit()
     return m_liveviewEdit;
 }
 
+bool FullCameraEdit::IsWarmingUp() const
+{
+    return m_warmUp->isActive();
+}
+
+void FullCameraEdit::ScheduleSlot(void (FullCameraEdit::*slot)())
+{
+    m_warmUp->disconnect();
+    connect(m_warmUp, &QTimer::timeout, this, slot);
+    m_warmUp->start();
+}
+
 void FullCameraEdit::SlotEnsureVideoEditInited()
 {
     GetVideoEdit()->InitUI();
+    ScheduleSlot(&FullCameraEdit::SlotEnsureRecordEditInited);
+}
+
+void FullCameraEdit::SlotEnsureRecordEditInited()
+{
+    GetRecordEdit()->InitUi();
+    ScheduleSlot(m_mode == MODE_EDIT ? &FullCameraEdit::SlotEnsureExtDiEditInited
+                                     : &FullCameraEdit::SlotEnsureRecordProfileEditInited);
+}
+
+void FullCameraEdit::SlotEnsureExtDiEditInited()
+{
+    GetIoPortExtDiEdit()->InitUi();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureRecordProfileEditInited);
+}
+
+void FullCameraEdit::SlotEnsureRecordProfileEditInited()
+{
+    GetRecordProfileEdit()->InitUi();
+    ScheduleSlot(&FullCameraEdit::SlotEnsureScheduleEditInited);
+}
+
+void FullCameraEdit::SlotEnsureScheduleEditInited()
+{
+    GetScheduleEdit()->InitUi();
+    ScheduleSlot(&FullCameraEdit::SlotEnsureDevAdvEditInited);
+}
+
+void FullCameraEdit::SlotEnsureDevAdvEditInited()
+{
+    GetDevAdvEdit()->InitUI();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureRecAdvEditInited);
+}
+
+void FullCameraEdit::SlotEnsureRecAdvEditInited()
+{
+    GetRecAdvEdit()->InitUi();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureEdgeStorageEditInited);
+}
+
+void FullCameraEdit::SlotEnsureEdgeStorageEditInited()
+{
+    GetEdgeStorageEdit()->InitUi();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureEdgeRetrieveEditInited);
+}
+
+void FullCameraEdit::SlotEnsureEdgeRetrieveEditInited()
+{
+    GetEdgeRetrieveEdit()->InitUi();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureLiveviewEditInited);
+}
+
+void FullCameraEdit::SlotEnsureLiveviewEditInited()
+{
+    GetLiveviewEdit()->InitUI();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureOptimizationEditInited);
+}
+
+void FullCameraEdit::SlotEnsureOptimizationEditInited()
+{
+    GetOptimizationGeneral()->InitUi();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureOptimizAdvEditInited);
+}
+
+void FullCameraEdit::SlotEnsureOptimizAdvEditInited()
+{
+    GetOptimizationAdvanced()->InitUi();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureIntercomEditInited);
+}
+
+void FullCameraEdit::SlotEnsureIntercomEditInited()
+{
+    GetIntercomEdit()->InitUi();
+}
+
+void FullCameraEdit::SlotTabChanged(int)
+{
+    if (auto *tabs = qobject_cast<BorvTabWidget *>(m_leftTabs->GetTabWidgetContent()->currentWidget()))
+        if (tabs->count() > 0)
+            tabs->setCurrentIndex(0);
+}
+
+void FullCameraEdit::SlotShowProgressWidget(QString text)
+{
+    if (m_mode == MODE_ADD || !m_uiInited)
+        return;
+    if (!m_progress)
+        m_progress = BorvProgressWidget::Create(this, QString(), BorvProgressWidget::AUTO_UPDATE);
+    m_progress->SetText(text);
+    m_progress->show();
+    m_progress->raise();
+}
+
+void FullCameraEdit::SlotHideProgressWidget()
+{
+    if (m_mode == MODE_ADD || !m_uiInited || !m_progress)
+        return;
+    m_progress->hide();
 }
 
 LiveviewAdvanceEdit *FullCameraEdit::GetLiveviewAdvanceEdit()
@@ -896,6 +1023,8 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
                 RunSavedVideoBatch();
             else
                 m_videoEdit->InitUI();
+            // The pages not built yet follow, one per tick.
+            ScheduleSlot(&FullCameraEdit::SlotEnsureVideoEditInited);
         }
         if (m_devAdvEdit && m_devAdvEdit->IsUIInited()) {
             RunDevAdvBatch();
@@ -1027,6 +1156,7 @@ void FullCameraEdit::SlotClose()
 
 void FullCameraEdit::hideEvent(QHideEvent *event)
 {
+    m_warmUp->stop();
     SetTitle(StrTable::LoadStr(StrTable::camera_edit_camera));
     CamBaseEditWindow::hideEvent(event);
 }
@@ -1048,6 +1178,9 @@ Page *MakePage(Page *&page, FullCameraEdit *editor)
 {
     if (!page) {
         page = new Page(editor);
+        // Until a tab holds it: a page not in a tab (an I/O page the camera lacks) would show as
+        // a loose child of the window.
+        page->hide();
         QObject::connect(page, &Page::SigSetStatusWidget, editor, &FullCameraEdit::SlotSetStatusWidget);
     }
     return page;

@@ -34,6 +34,8 @@
 #include <json/forwards.h>
 
 class BorvBottomBar;
+class BorvProgressWidget;
+class QTimer;
 class BorvLeftTabWidget;
 class BorvTabWidget;
 class CamInfo;
@@ -157,13 +159,36 @@ public slots:
     void SlotConnectionTested(const QString &strErrorMessage);
     void SlotUserDefinedCapTested(Json::Value jsonParam);
     void SlotClose();
+    // The warm-up chain: once the data are there the pages not built yet are built one per
+    // 10 ms tick, in this order (in MODE_EDIT all of them; in the other modes the video,
+    // recording, recording profile, schedule and advanced device pages). Each step builds its
+    // page when needed (which fills it) and schedules the next; hiding the window stops it.
     void SlotEnsureVideoEditInited();
+    void SlotEnsureRecordEditInited();
+    void SlotEnsureExtDiEditInited();
+    void SlotEnsureRecordProfileEditInited();
+    void SlotEnsureScheduleEditInited();
+    void SlotEnsureDevAdvEditInited();
+    void SlotEnsureRecAdvEditInited();
+    void SlotEnsureEdgeStorageEditInited();
+    void SlotEnsureEdgeRetrieveEditInited();
+    void SlotEnsureLiveviewEditInited();
+    void SlotEnsureOptimizationEditInited();
+    void SlotEnsureOptimizAdvEditInited();
+    void SlotEnsureIntercomEditInited();
+    bool IsWarmingUp() const;
+    // Builds the live view advanced page; schedules nothing.
     void SlotEnsureLiveviewAdvanceEditInited();
+    // The edge storage page's progress while it formats the camera's storage (MODE_EDIT only).
+    void SlotShowProgressWidget(QString text);
+    void SlotHideProgressWidget();
 
 protected:
     void hideEvent(QHideEvent *event) override;
 
 private slots:
+    // A left tab holding sub-tabs opens on its first.
+    void SlotTabChanged(int index);
     void SlotDeviceEditInit();
     void SlotVideoEditInit();
     void SlotDevAdvEditInit();
@@ -209,6 +234,7 @@ private:
     void RunLiveviewAdvanceBatch();
     void QueryModelOptions();
     CamEditCmdParams RunParams() const;
+    void ScheduleSlot(void (FullCameraEdit::*slot)());
 
     const MODE m_mode;
     int m_camId = 0;
@@ -252,4 +278,6 @@ private:
     DpCameraSelector *m_selector = nullptr;
     CamEditCmdExecutor *m_executor = nullptr;
     BorvBottomBar *m_bottomBar = nullptr;
+    QTimer *m_warmUp = nullptr;
+    BorvProgressWidget *m_progress = nullptr;
 };

@@ -49,7 +49,15 @@
 #include "apps/camera/LiveviewEventMenu.h"
 #include "apps/camera/StmProfileEdit.h"
 #include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/standin/EdgeRetrieveEdit.h"
+#include "apps/camera/standin/EdgeStorageEdit.h"
 #include "apps/camera/standin/EventDetectionTab.h"
+#include "apps/camera/standin/IoPortExtDiEdit.h"
+#include "apps/camera/standin/OptimizationAdvanced.h"
+#include "apps/camera/standin/OptimizationGeneral.h"
+#include "apps/camera/standin/RecAdvEdit.h"
+#include "apps/camera/standin/RecordEdit.h"
+#include "apps/camera/standin/RecordProfileEdit.h"
 #include "apps/camera/standin/IntercomEdit.h"
 #include "apps/camera/standin/ScheduleEdit.h"
 #include "apps/camera/VideoEdit.h"
@@ -76,6 +84,7 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvProgressWidget.h"
 #include "widget/BorvSchedulePicker.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
@@ -202,6 +211,8 @@ private slots:
     void liveviewPageFromTheSavedCamera();
     void liveviewAdvancedPageOfTheWindow_data();
     void leftTabsOfTheCamera_data();
+    void warmUpOrderOfTheWindow();
+    void warmUpOutsideTheWindow();
     void leftTabsOfTheCamera();
     void liveviewAdvancedPageOfTheWindow();
     void groupsOfferedByTheServer();
@@ -469,6 +480,74 @@ void tst_CamEditorPagesSim::leftTabsOfTheCamera()
     QCOMPARE(m_editor->GetRecordTabWidget()->count(), 4);
     QVERIFY(!m_editor->GetEditor(EDITOR_IDX_RECORD_FOLDER, {}));
     QVERIFY(!m_editor->GetScheduleEdit()->IsDirty());
+}
+
+void tst_CamEditorPagesSim::warmUpOrderOfTheWindow()
+{
+    // Without the I/O module add-on the external input page is built by the chain alone (with it,
+    // the I/O tab rebuilt for the capability would show it first).
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_IOMODULE, false);
+    m_editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    m_editor->InitUi();
+    QStringList built;
+    // Each page's UI-built signal, in the order they come.
+    connect(m_editor->GetVideoEdit(), &VideoEdit::SigUIInited, this, [&]() { built << "video"; });
+    connect(m_editor->GetRecordEdit(), &CamLeastPageStandIn::SigUiInited, this, [&]() { built << "record"; });
+    connect(m_editor->GetIoPortExtDiEdit(), &CamLeastPageStandIn::SigUiInited, this, [&]() { built << "ext di"; });
+    connect(m_editor->GetRecordProfileEdit(), &CamLeastPageStandIn::SigUiInited, this,
+            [&]() { built << "record profile"; });
+    connect(m_editor->GetScheduleEdit(), &CamLeastPageStandIn::SigUiInited, this, [&]() { built << "schedule"; });
+    connect(m_editor->GetDevAdvEdit(), &DevAdvEdit::SigUIInited, this, [&]() { built << "device advanced"; });
+    connect(m_editor->GetRecAdvEdit(), &CamLeastPageStandIn::SigUiInited, this, [&]() { built << "record advanced"; });
+    connect(m_editor->GetEdgeStorageEdit(), &CamLeastPageStandIn::SigUiInited, this,
+            [&]() { built << "edge storage"; });
+    connect(m_editor->GetEdgeRetrieveEdit(), &CamLeastPageStandIn::SigUiInited, this,
+            [&]() { built << "edge retrieve"; });
+    connect(m_editor->GetLiveviewEdit(), &LiveviewEdit::SigUIInited, this, [&]() { built << "live view"; });
+    connect(m_editor->GetLiveviewAdvanceEdit(), &LiveviewAdvanceEdit::SigUiInited, this,
+            [&]() { built << "live view advanced"; });
+    connect(m_editor->GetOptimizationGeneral(), &CamLeastPageStandIn::SigUiInited, this,
+            [&]() { built << "optimization"; });
+    connect(m_editor->GetOptimizationAdvanced(), &CamLeastPageStandIn::SigUiInited, this,
+            [&]() { built << "optimization advanced"; });
+    connect(m_editor->GetIntercomEdit(), &CamLeastPageStandIn::SigUiInited, this, [&]() { built << "intercom"; });
+    m_editor->SetCamId(22);
+    m_editor->SetCrvId(0);
+    // Opened with only the device page built.
+    QCOMPARE(built, QStringList());
+    m_editor->Refresh();
+    m_editor->show();
+    QTRY_VERIFY_WITH_TIMEOUT(m_editor->GetIntercomEdit()->IsUiInited(), kWaitMs);
+    QVERIFY(!m_editor->IsWarmingUp());
+    // The video page with the data, the live view advanced page at once, then one page a tick.
+    QCOMPARE(built, (QStringList{"video", "live view advanced", "record", "ext di", "record profile", "schedule",
+                                 "device advanced", "record advanced", "edge storage", "edge retrieve", "live view",
+                                 "optimization", "optimization advanced", "intercom"}));
+    // The pages built by the chain were filled: the advanced device page from the saved camera.
+    QVERIFY(!m_editor->GetDevAdvEdit()->IsDirty());
+    QVERIFY(!m_editor->GetDevAdvEdit()->IsLocked());
+}
+
+void tst_CamEditorPagesSim::warmUpOutsideTheWindow()
+{
+    // A wizard's editor: the chain builds the pages a wizard embeds and stops.
+    m_editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_ADD);
+    m_editor->SlotEnsureVideoEditInited();
+    QTRY_VERIFY_WITH_TIMEOUT(m_editor->GetDevAdvEdit()->IsUIInited(), kWaitMs);
+    QVERIFY(!m_editor->IsWarmingUp());
+    QVERIFY(m_editor->GetVideoEdit()->IsUIInited());
+    QVERIFY(m_editor->GetRecordEdit()->IsUiInited());
+    QVERIFY(m_editor->GetRecordProfileEdit()->IsUiInited());
+    QVERIFY(m_editor->GetScheduleEdit()->IsUiInited());
+    QVERIFY(!m_editor->GetIoPortExtDiEdit()->IsUiInited());
+    QVERIFY(!m_editor->GetRecAdvEdit()->IsUiInited());
+    QVERIFY(!m_editor->GetLiveviewEdit()->IsUIInited());
+    QVERIFY(!m_editor->GetIntercomEdit()->IsUiInited());
+    // No status display and no progress without the window.
+    m_editor->SlotSetStatusWidget(0, QStringLiteral("Loading"), 1, 0);
+    m_editor->SlotShowProgressWidget(QStringLiteral("Formatting"));
+    QVERIFY(!m_editor->IsMasking());
+    QVERIFY(m_editor->findChildren<BorvProgressWidget *>().isEmpty());
 }
 
 void tst_CamEditorPagesSim::groupsOfferedByTheServer()
