@@ -14,6 +14,7 @@
 #include "apps/camera/CamOptimizationCap.h"
 #include "apps/camera/CamRecCap.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
+#include "apps/camera/Command/CmdChannel.h"
 #include "apps/camera/Command/CmdFirmware.h"
 #include "apps/camera/Command/CmdFov.h"
 #include "apps/camera/Command/CmdIp.h"
@@ -581,6 +582,10 @@ void FullCameraEdit::RunCapabilityBatch()
     AddCommand(new CmdMountLoad);
     AddCommand(new CmdMountSelect);
     AddCommand(new CmdMountShow);
+    AddCommand(new CmdChannelClear);
+    AddCommand(new CmdChannelLoad);
+    AddCommand(new CmdChannelSelect);
+    AddCommand(new CmdChannelShow);
     if (m_newModel) {
         AddCommand(new CmdPortSelect);
         AddCommand(new CmdUserSelect(source));

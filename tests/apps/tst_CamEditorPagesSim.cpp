@@ -523,6 +523,12 @@ void tst_CamEditorPagesSim::warmUpOrderOfTheWindow()
     QCOMPARE(built, (QStringList{"video", "live view advanced", "record", "ext di", "record profile", "schedule",
                                  "device advanced", "record advanced", "edge storage", "edge retrieve", "live view",
                                  "optimization", "optimization advanced", "intercom"}));
+    // The capability batch filled the device page's channel: the model lists two, its mount
+    // type's display map names neither, so channel 1 alone is offered and the row shown.
+    auto *channel = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_CHANNEL, {}));
+    QCOMPARE(channel->count(), 1);
+    QCOMPARE(channel->currentText(), QStringLiteral("1"));
+    QVERIFY(!channel->isHidden());
     // The pages built by the chain were filled: the advanced device page from the saved camera.
     QVERIFY(!m_editor->GetDevAdvEdit()->IsDirty());
     QVERIFY(!m_editor->GetDevAdvEdit()->IsLocked());

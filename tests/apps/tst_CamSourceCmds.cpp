@@ -10,6 +10,7 @@
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/Command/CamEditCmdTriples.h"
+#include "apps/camera/Command/CmdChannel.h"
 #include "apps/camera/Command/CmdFov.h"
 #include "apps/camera/Command/CmdMount.h"
 #include "apps/camera/Command/CmdPassword.h"
@@ -29,6 +30,7 @@
 #include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
+#include "player/camera/CamCapUtils.h"
 #include "player/camera/CamEditCmdParams.h"
 #include "player/camera/CapRefreshParams.h"
 #include "widget/BorvButton.h"
@@ -115,6 +117,8 @@ private slots:
     void videoModeTvMount();
     void fov_data();
     void fov();
+    void channel_data();
+    void channel();
     void rtsp_data();
     void rtsp();
     void rtspEnabled_data();
@@ -153,6 +157,10 @@ void tst_CamSourceCmds::triples()
                                            new CmdMountLoad,
                                            new CmdMountSelect,
                                            new CmdMountShow,
+                                           new CmdChannelClear,
+                                           new CmdChannelLoad,
+                                           new CmdChannelSelect,
+                                           new CmdChannelShow,
                                            new CmdFovClear,
                                            new CmdFovLoad,
                                            new CmdFovSelect(CMD_SOURCE_CAP_INFO),
@@ -570,6 +578,81 @@ void tst_CamSourceCmds::fov()
     QCOMPARE(editor.Combo(CAMERA_EDITOR_FOV)->currentText(), selected);
     QCOMPARE(Visible(editor, CAMERA_EDITOR_FOV), fovCap);
     QCOMPARE(journal.Lines().filter("multiple times in list").count(), removeLines);
+}
+
+void tst_CamSourceCmds::channel_data()
+{
+    QTest::addColumn<QString>("capMembers");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("editorType");
+    QTest::addColumn<QString>("chosen");  // the saved camera's channel, or the batch filter's
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("removeLines");
+    const QString threeMounted = R"("ChanlList": [{"channel": "1"}, {"channel": "2"}, {"channel": "3"}],
+        "camMntTypeDispMode": {"0": {"1": true, "2": true, "3": false}})";
+    QTest::newRow("mount type offers 2 of 3")
+        << threeMounted << 0 << int(CAM_EDITOR_EDIT) << QString() << QStringList{"1", "2"} << "1" << true
+        << 0;
+    QTest::newRow("a channel not offered, twice")
+        << R"("ChanlList": [{"channel": "1"}, {"channel": "4"}, {"channel": "4"}],
+              "camMntTypeDispMode": {"0": {"1": true, "4": false}})"
+        << 0 << int(CAM_EDITOR_EDIT) << QString() << QStringList{"1"} << "1" << true << 2;
+    QTest::newRow("single channel hidden") << R"("ChanlList": [{"channel": "1"}])" << 0
+                                           << int(CAM_EDITOR_EDIT) << QString() << QStringList{"1"} << "1" << false
+                                           << 0;
+    QTest::newRow("no channel list") << QString("\"deviceType\": 1") << 0 << int(CAM_EDITOR_EDIT)
+                                     << QString() << QStringList{"1"} << "1" << false << 0;
+    QTest::newRow("batch filter's channel offered")
+        << threeMounted << 0 << int(CAM_EDITOR_BATCH_ADD) << "2" << QStringList{"1", "2"} << "2" << true
+        << 0;
+    QTest::newRow("batch filter's channel not offered")
+        << threeMounted << 0 << int(CAM_EDITOR_BATCH_ADD) << "3" << QStringList{"1", "2"} << "1" << true
+        << 0;
+    QTest::newRow("saved channel") << threeMounted << 1 << int(CAM_EDITOR_EDIT) << "2"
+                                   << QStringList{"1", "2"} << "2" << true << 0;
+    QTest::newRow("saved channel no longer offered") << threeMounted << 1 << int(CAM_EDITOR_EDIT) << "3"
+                                                     << QStringList{"1", "2"} << "1" << true << 0;
+    QTest::newRow("video mode map") << R"("ChanlList": [{"channel": "1"}, {"channel": "2"}],
+                                          "VideoModeChanlMap": {"Corridor": {"1": 1}})"
+                                    << 0 << int(CAM_EDITOR_EDIT) << QString() << QStringList{"1"} << "1"
+                                    << true << 0;
+}
+
+void tst_CamSourceCmds::channel()
+{
+    QFETCH(QString, capMembers);
+    QFETCH(int, source);
+    QFETCH(int, editorType);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, items);
+    QFETCH(QString, current);
+    QFETCH(bool, shown);
+    QFETCH(int, removeLines);
+    JournalCapture journal;
+    FakeCameraEdit editor;
+    UpnpCapInfo cap;
+    LoadCap(cap, capMembers);
+    editor.SetCapInfo(&cap);
+    CamInfo camera;
+    if (source == CMD_SOURCE_CAM_INFO) {
+        QVERIFY(SavedCameraFixture::Load(camera, QStringLiteral("\"channel_id\": \"%1\"").arg(chosen)));
+        editor.SetCamInfo(&camera);
+    }
+    // Mount type 0 of the display map.
+    editor.Combo(CAMERA_EDITOR_MOUNT_TYPE)->addItem(CamCapUtils::MapMountType(0));
+    editor.Combo(CAMERA_EDITOR_VIDEO_MODE)->addItem(QStringLiteral("Corridor"));
+    editor.Combo(CAMERA_EDITOR_CHANNEL)->addItem(QStringLiteral("stale"));
+    CamEditCmdParams params;
+    params.capSource = source;
+    params.editorType = editorType;
+    params.channel = chosen;
+    Run(editor, {new CmdChannelShow, new CmdChannelSelect, new CmdChannelLoad, new CmdChannelClear}, params);
+    QCOMPARE(Texts(editor.Combo(CAMERA_EDITOR_CHANNEL)), items);
+    QCOMPARE(editor.Combo(CAMERA_EDITOR_CHANNEL)->currentText(), current);
+    QCOMPARE(Visible(editor, CAMERA_EDITOR_CHANNEL), shown);
+    QCOMPARE(journal.Lines().filter("Remove channel string '4' multiple times in list").count(), removeLines);
 }
 
 void tst_CamSourceCmds::rtsp_data()

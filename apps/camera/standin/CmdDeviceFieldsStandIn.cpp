@@ -84,7 +84,7 @@ void CmdDeviceFieldsStandIn::Clear()
     AbstractCameraEdit *edit = GetCameraEdit();
     for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_CLIENT_ID, EDITOR_IDX_CLIENT_SECRET})
         SetText(Line(edit, index), QString());
-    for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_CHANNEL, EDITOR_IDX_VIDEO_FORMAT, EDITOR_IDX_AUDIO_FORMAT}) {
+    for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_VIDEO_FORMAT, EDITOR_IDX_AUDIO_FORMAT}) {
         if (auto *box = qobject_cast<BorvComboBox *>(edit->GetEditor(index, {}))) {
             BorvSignalBlocker blocker(box);
             box->clear();
