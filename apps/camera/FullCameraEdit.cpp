@@ -15,6 +15,7 @@
 #include "apps/camera/CamRecCap.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/Command/CmdChannel.h"
+#include "apps/camera/Command/CmdClientId.h"
 #include "apps/camera/Command/CmdFirmware.h"
 #include "apps/camera/Command/CmdFov.h"
 #include "apps/camera/Command/CmdIp.h"
@@ -52,7 +53,6 @@
 #include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/VideoEdit.h"
 #include "apps/camera/standin/CmdCodecOptimizationStandIn.h"
-#include "apps/camera/standin/CmdDeviceFieldsStandIn.h"
 #include "apps/camera/standin/DIEdit.h"
 #include "apps/camera/standin/DOEdit.h"
 #include "apps/camera/standin/EdgeRetrieveEdit.h"
@@ -503,7 +503,7 @@ CamEditCmdParams FullCameraEdit::RunParams() const
     return params;
 }
 
-void FullCameraEdit::QueueShowCommands(bool cloudRows)
+void FullCameraEdit::QueueShowCommands()
 {
     AddCommand(new CmdModelShow);
     AddCommand(new CmdIpEnable);
@@ -517,10 +517,8 @@ void FullCameraEdit::QueueShowCommands(bool cloudRows)
     AddCommand(new CmdTestBtnLoad);
     AddCommand(new CmdUserShow);
     AddCommand(new CmdPasswordShow);
-    // The cloud client identity rows, until their commands land (the saved camera's fill shows
-    // them itself: one run takes one command of the stand-in's triple).
-    if (cloudRows)
-        AddCommand(new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_SHOW));
+    AddCommand(new CmdClientIdShow);
+    AddCommand(new CmdClientSecretShow);
 }
 
 void FullCameraEdit::RunSavedDeviceBatch()
@@ -551,8 +549,9 @@ void FullCameraEdit::RunSavedDeviceBatch()
     AddCommand(new CmdPasswordClear);
     AddCommand(new CmdPasswordSelect(saved));
     // The cloud client identity, after the brand it depends on.
-    AddCommand(new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_FILL));
-    QueueShowCommands(false);
+    AddCommand(new CmdClientIdSelect);
+    AddCommand(new CmdClientSecretSelect);
+    QueueShowCommands();
     CamEditCmdParams params = RunParams();
     params.capSource = CMD_SOURCE_CAM_INFO;
     GetCmdExecutor()->SetCmdParams(params);

@@ -208,7 +208,7 @@ private:
     void RefreshCapInfo();
     void ConnectCapInfo(CameraCapInfo *info);
     // The rows the chosen brand and source type use, and the test button's label.
-    void QueueShowCommands(bool cloudRows = true);
+    void QueueShowCommands();
     // The device fields of the saved camera (brand, name, address, port, model, source, account).
     void RunSavedDeviceBatch();
     // The fields the capability just applied offers: firmware, video mode, TV standard, mount
