@@ -5,15 +5,16 @@
 // its device page (the simulator's record), and Test Connection brings the camera's snapshot; the
 // "Video" tab shows the camera's three streams, the "Advanced" tab its paired speaker among the
 // host's speakers, and the "Live View Settings" tab its streaming
-// page switched on events, whose event menu opens below its button.
+// page switched on events, whose event menu opens below its button, and the live view advanced
+// page beside it.
 // A second run filters the list by the keyword "custom" for the user-defined camera "Custom Stream" (an RTSP
 // stream with its account in the stream path), opens its editor (source type, stream path with its prefix, no
 // account rows, the button reading "Test Connection") and tests it: the stream is probed, the camera tested
 // and its snapshot shown. A third run selects "Parking Lot", which has an audio output, and opens Two Way
 // Audio from the Applications tab: the window loads the camera's gain list and says whether it can talk.
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the camera list, the editor,
-// the tested editor, its video and advanced tabs, its streaming page, the open event menu and the two-way
-// audio window.
+// the tested editor, its video and advanced tabs, its streaming page, the open event menu, the live view
+// advanced page and the two-way audio window.
 #include <QProcess>
 #include <QtTest>
 
@@ -38,6 +39,8 @@ const QPoint kVideoTab(528, 97);
 const QPoint kAdvancedTab(611, 97);
 const QPoint kLiveviewLeftTab(230, 161);
 const QPoint kEventButton(628, 348);
+// The "Live View Settings" tab's "Advanced" sub-tab.
+const QPoint kLiveviewAdvancedTab(533, 97);
 // The camera list's search field (which opens the filter), the filter's keyword check box, field
 // and OK button, and the list's first row.
 const QPoint kSearchField(1160, 89);
@@ -154,6 +157,15 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     QVERIFY(XvfbDisplay::Click(at(kEventButton)));
     QTest::qWait(1500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-events%1.png").arg(suffix));
+    QVERIFY2(Changed(streaming, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+
+    // The menu closed, the live view advanced page: the camera's multicast and buffering.
+    QVERIFY(XvfbDisplay::PressKey("Escape"));
+    QTest::qWait(500);
+    QVERIFY(XvfbDisplay::Click(at(kLiveviewAdvancedTab)));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-liveview-advanced%1.png").arg(suffix));
     QVERIFY2(Changed(streaming, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
