@@ -452,17 +452,17 @@ void tst_ActRuleEvent::sourcesPerService()
 void tst_ActRuleEvent::homeModeActionRemovesServerSource()
 {
     Fixture f;
-    f.mgr.GetActionPage()->SetMembers(Parse(R"({"actions": [{"actSrc": 4, "actId": 15}]})"));
+    f.mgr.GetActionPage()->Import(Parse(R"({"actions": [{"actSrc": 4, "actId": 15}]})"));
     EventPage *page = f.mgr.GetEventPage();
     page->Init();
     EventFieldSet *set = page->GetEventFieldSets().value(0);
     QVERIFY(set);
     QVERIFY(!Values(set->GetCmbSource()).split(QLatin1Char(',')).contains(QStringLiteral("4")));
     // The action gone: "Vantory" comes back at the end of the list.
-    f.mgr.GetActionPage()->SetMembers(Parse(R"({"actions": []})"));
+    f.mgr.GetActionPage()->Import(Parse(R"({"actions": []})"));
     emit f.mgr.GetActionPage()->SigActionChanged();
     QVERIFY(Values(set->GetCmbSource()).endsWith(QStringLiteral(",13,4")));
-    f.mgr.GetActionPage()->SetMembers(Parse(R"({"actions": [{"actSrc": 4, "actId": 16}]})"));
+    f.mgr.GetActionPage()->Import(Parse(R"({"actions": [{"actSrc": 4, "actId": 16}]})"));
     emit f.mgr.GetActionPage()->SigActionChanged();
     QVERIFY(!Values(set->GetCmbSource()).split(QLatin1Char(',')).contains(QStringLiteral("4")));
 }
