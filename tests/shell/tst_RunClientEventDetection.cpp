@@ -22,7 +22,7 @@ const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
 const QPoint kEmptyTaskbar(640, 20);
 const QPoint kClearFilter(1242, 129);
 const QPoint kBackDoorRow(355, 351);
-const QPoint kEventLeftTab(230, 212);
+const QPoint kEventLeftTab(230, 260);
 const QRect kLevelBar(721, 135, 12, 230);
 constexpr int kTutorialClicks = 5;
 
