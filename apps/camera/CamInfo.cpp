@@ -157,9 +157,21 @@ void CamInfo::LoadCallback(bool ok, const Json::Value &data, const Json::Value &
 
 bool CamInfo::ParseJsonData(const Json::Value &data)
 {
-    // The dump leaves out the camera account; it is formatted only when its level is on.
-    if (VTRY_LOG_ENABLED(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3))
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Cam info = '%s'", VTRYJson::WriteRedacted(data).c_str());
+    // The dump leaves out the camera account, and of a cloud camera's host ("client id,client
+    // secret") the secret; it is formatted only when its level is on.
+    if (VTRY_LOG_ENABLED(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3)) {
+        Json::Value shown = data;
+        if (shown.isObject() && shown["cameras"].isArray()) {
+            for (Json::Value &camera : shown["cameras"]) {
+                if (!camera.isObject() || !camera["host"].isString() || !camera["vendor"].isString() ||
+                    !IsNetatmoCamera(QString::fromStdString(camera["vendor"].asString())))
+                    continue;
+                const std::string host = camera["host"].asString();
+                camera["host"] = host.substr(0, host.find(','));
+            }
+        }
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Cam info = '%s'", VTRYJson::WriteRedacted(shown).c_str());
+    }
     Json::Value cameras;
     Json::Value camera;
     if (GetArray(cameras, data, QStringLiteral("cameras")) != 0 || cameras.size() != 1 ||

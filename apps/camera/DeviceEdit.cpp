@@ -19,6 +19,8 @@
 #include "apps/camera/CamStreamPathEdit.h"
 #include "apps/camera/CameraCapInfo.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
+#include "apps/camera/Command/CmdChannel.h"
+#include "apps/camera/Command/CmdClientId.h"
 #include "apps/camera/Command/CmdFirmware.h"
 #include "apps/camera/Command/CmdIp.h"
 #include "apps/camera/Command/CmdModel.h"
@@ -719,7 +721,8 @@ void DeviceEdit::Reset()
              new CmdVendorClear, new CmdNameClear, new CmdIpClear, new CmdPortClear, new CmdModelClear,
              new CmdFirmwareClear, new CmdVideoModeClear, new CmdSourceTypeClear, new CmdSourcePathStmClear,
              new CmdSourcePathFileClear, new CmdTvClear, new CmdMountClear, new CmdUserClear,
-             new CmdPasswordClear, new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_CLEAR)})
+             new CmdPasswordClear, new CmdChannelClear, new CmdClientIdClear, new CmdClientSecretClear,
+             new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_CLEAR)})
         m_editor->AddCommand(cmd);
     m_editor->ExecuteAll();
     HideFields();

@@ -57,7 +57,7 @@ constexpr int kMaxSnapshotSide = 8192;
 constexpr int kColumnMargin = 16;
 constexpr int kSpacing = 8;
 
-int SkinInt(int key)
+int MotionSkinInt(int key)
 {
     return GetSkinInstance()->GetInt(SKIN_MODULE::CAMERA, key);
 }
@@ -129,10 +129,10 @@ EventDetectionMotion::~EventDetectionMotion()
 void EventDetectionMotion::InitUi()
 {
     using namespace EventDetectionMotionFile;
-    const int columnWidth = SkinInt(SKIN_CAMERA::EVENT_DETECTION_LEFT_AREA_W);
+    const int columnWidth = MotionSkinInt(SKIN_CAMERA::EVENT_DETECTION_LEFT_AREA_W);
     // Labels take a little less than half of the column, fields the rest.
-    const int labelWidth = qMax(SkinInt(SKIN_CAMERA::EVENT_DETECTION_LEFT_COMP_W), columnWidth * 45 / 100);
-    const int fieldHeight = SkinInt(SKIN_CAMERA::EVENT_DETECTION_LEFT_COMP_H);
+    const int labelWidth = qMax(MotionSkinInt(SKIN_CAMERA::EVENT_DETECTION_LEFT_COMP_W), columnWidth * 45 / 100);
+    const int fieldHeight = MotionSkinInt(SKIN_CAMERA::EVENT_DETECTION_LEFT_COMP_H);
 
     BorvScrollArea *scroll = new BorvScrollArea(this);
     scroll->setFixedWidth(columnWidth);
@@ -194,7 +194,7 @@ void EventDetectionMotion::InitUi()
     QHBoxLayout *bar = new QHBoxLayout(m_buttonBar);
     bar->setContentsMargins(0, 0, 0, 0);
     m_editArea = new QPushButton(StrTable::LoadStr(StrTable::camera_edit_detection_area), m_buttonBar);
-    m_editArea->setMaximumWidth(SkinInt(SKIN_CAMERA::MD_EDIT_BTN_W));
+    m_editArea->setMaximumWidth(MotionSkinInt(SKIN_CAMERA::MD_EDIT_BTN_W));
     bar->addStretch(1);
     bar->addWidget(m_editArea);
     bar->addStretch(1);

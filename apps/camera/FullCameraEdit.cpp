@@ -2,18 +2,27 @@
 
 #include <QHideEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <json/json.h>
 
 #include "apps/camera/CamEditorRoute.h"
+#include "apps/camera/CamDeviceCap.h"
+#include "apps/camera/CamDigitalIOCap.h"
 #include "apps/camera/CamInfo.h"
+#include "apps/camera/CamOptimizationCap.h"
+#include "apps/camera/CamRecCap.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
+#include "apps/camera/Command/CmdChannel.h"
+#include "apps/camera/Command/CmdClientId.h"
 #include "apps/camera/Command/CmdFirmware.h"
 #include "apps/camera/Command/CmdFov.h"
 #include "apps/camera/Command/CmdIp.h"
 #include "apps/camera/Command/CmdLiveviewAdvance.h"
 #include "apps/camera/Command/CmdLiveviewSource.h"
+#include "apps/camera/Command/CmdLvAdvBufSetting.h"
+#include "apps/camera/Command/CmdMulticast.h"
 #include "apps/camera/Command/CmdModel.h"
 #include "apps/camera/Command/CmdPTZCapSettings.h"
 #include "apps/camera/Command/CmdMount.h"
@@ -42,25 +51,41 @@
 #include "apps/camera/EventDetectionGroup.h"
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/DpCameraSelector.h"
+#include "apps/camera/LiveviewAdvanceEdit.h"
 #include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/OnvifCapInfo.h"
 #include "apps/camera/ScheduleEdit.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/VideoEdit.h"
-#include "apps/camera/standin/CmdDeviceFieldsStandIn.h"
+#include "apps/camera/standin/CmdCodecOptimizationStandIn.h"
+#include "apps/camera/standin/DIEdit.h"
+#include "apps/camera/standin/DOEdit.h"
+#include "apps/camera/standin/EdgeRetrieveEdit.h"
+#include "apps/camera/standin/EdgeStorageEdit.h"
+#include "apps/camera/standin/IntercomEdit.h"
+#include "apps/camera/standin/IoPortExtDiEdit.h"
+#include "apps/camera/standin/OptimizationAdvanced.h"
+#include "apps/camera/standin/OptimizationGeneral.h"
+#include "apps/camera/standin/RecAdvEdit.h"
+#include "apps/camera/standin/RecordEdit.h"
+#include "apps/camera/standin/RecordProfileEdit.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "player/camera/CameraUtils.h"
 #include "skin/Skin.h"
+#include "store/BorvAppsStatus.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
+#include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLeftTabWidget.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvProgressWidget.h"
+#include "widget/BorvTabButton.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvWindowDefs.h"
 
@@ -74,9 +99,15 @@ FullCameraEdit::FullCameraEdit(BorvBaseWindow *parent, MODE mode) : CamBaseEditW
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Camera editor mode invalid '%d'",
                  static_cast<int>(mode));
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &FullCameraEdit::SlotClose);
+    m_warmUp = new QTimer(this);
+    m_warmUp->setSingleShot(true);
+    m_warmUp->setInterval(10);
 }
 
-FullCameraEdit::~FullCameraEdit() = default;
+FullCameraEdit::~FullCameraEdit()
+{
+    m_warmUp->stop();
+}
 
 void FullCameraEdit::InitUi()
 {
@@ -94,14 +125,11 @@ void FullCameraEdit::InitUi()
     m_liveviewTabs = new BorvTabWidget(m_leftTabs->GetTabWidgetContent());
     m_liveviewTabs->EnableDirtyCheck(false);
     m_liveviewTabs->AddTab(GetLiveviewEdit(), StrTable::LoadStr(StrTable::camera_streaming));
+    m_liveviewTabs->AddTab(GetLiveviewAdvanceEdit(), StrTable::LoadStr(StrTable::camera_camera_advanced));
     m_leftTabs->AddTab(QString(), StrTable::camera_device_setting, m_deviceTabs);
     m_leftTabs->AddTab(QString(), StrTable::camera_liveview_setting_header, m_liveviewTabs);
-    // The Recording tab, with the pages of it this editor holds.
-    m_recordingTabs = new BorvTabWidget(m_leftTabs->GetTabWidgetContent());
-    m_recordingTabs->EnableDirtyCheck(false);
-    m_recordingTabs->AddTab(GetScheduleEdit(), StrTable::LoadStr(StrTable::camera_camera_schedule));
-    m_leftTabs->AddTab(QString(), StrTable::camera_recording, m_recordingTabs);
-    m_leftTabs->AddTab(QString(), StrTable::camera_edit_event_detection, GetEventDetectionTab());
+    InitOtherTabs();
+    connect(m_leftTabs, &BorvLeftTabWidget::SigLeftTabChanged, this, &FullCameraEdit::SlotTabChanged);
     layout->addWidget(m_leftTabs, 1);
 
     m_bottomBar = new BorvBottomBar(GetBody());
@@ -219,9 +247,194 @@ void FullCameraEdit::RunScheduleBatch()
     ExecuteAll();
 }
 
+bool FullCameraEdit::IsWarmingUp() const
+{
+    return m_warmUp->isActive();
+}
+
+void FullCameraEdit::ScheduleSlot(void (FullCameraEdit::*slot)())
+{
+    m_warmUp->disconnect();
+    connect(m_warmUp, &QTimer::timeout, this, slot);
+    m_warmUp->start();
+}
+
 void FullCameraEdit::SlotEnsureVideoEditInited()
 {
     GetVideoEdit()->InitUI();
+    ScheduleSlot(&FullCameraEdit::SlotEnsureRecordEditInited);
+}
+
+void FullCameraEdit::SlotEnsureRecordEditInited()
+{
+    GetRecordEdit()->InitUi();
+    ScheduleSlot(m_mode == MODE_EDIT ? &FullCameraEdit::SlotEnsureExtDiEditInited
+                                     : &FullCameraEdit::SlotEnsureRecordProfileEditInited);
+}
+
+void FullCameraEdit::SlotEnsureExtDiEditInited()
+{
+    GetIoPortExtDiEdit()->InitUi();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureRecordProfileEditInited);
+}
+
+void FullCameraEdit::SlotEnsureRecordProfileEditInited()
+{
+    GetRecordProfileEdit()->InitUi();
+    ScheduleSlot(&FullCameraEdit::SlotEnsureScheduleEditInited);
+}
+
+void FullCameraEdit::SlotEnsureScheduleEditInited()
+{
+    GetScheduleEdit()->InitUI();
+    ScheduleSlot(&FullCameraEdit::SlotEnsureDevAdvEditInited);
+}
+
+void FullCameraEdit::SlotEnsureDevAdvEditInited()
+{
+    GetDevAdvEdit()->InitUI();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureRecAdvEditInited);
+}
+
+void FullCameraEdit::SlotEnsureRecAdvEditInited()
+{
+    GetRecAdvEdit()->InitUi();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureEdgeStorageEditInited);
+}
+
+void FullCameraEdit::SlotEnsureEdgeStorageEditInited()
+{
+    GetEdgeStorageEdit()->InitUi();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureEdgeRetrieveEditInited);
+}
+
+void FullCameraEdit::SlotEnsureEdgeRetrieveEditInited()
+{
+    GetEdgeRetrieveEdit()->InitUi();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureLiveviewEditInited);
+}
+
+void FullCameraEdit::SlotEnsureLiveviewEditInited()
+{
+    GetLiveviewEdit()->InitUI();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureOptimizationEditInited);
+}
+
+void FullCameraEdit::SlotEnsureOptimizationEditInited()
+{
+    GetOptimizationGeneral()->InitUi();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureOptimizAdvEditInited);
+}
+
+void FullCameraEdit::SlotEnsureOptimizAdvEditInited()
+{
+    GetOptimizationAdvanced()->InitUi();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureIntercomEditInited);
+}
+
+void FullCameraEdit::SlotEnsureIntercomEditInited()
+{
+    GetIntercomEdit()->InitUi();
+}
+
+void FullCameraEdit::SlotTabChanged(int)
+{
+    if (auto *tabs = qobject_cast<BorvTabWidget *>(m_leftTabs->GetTabWidgetContent()->currentWidget()))
+        if (tabs->count() > 0)
+            tabs->setCurrentIndex(0);
+}
+
+void FullCameraEdit::SlotShowProgressWidget(QString text)
+{
+    if (m_mode == MODE_ADD || !m_uiInited)
+        return;
+    if (!m_progress)
+        m_progress = BorvProgressWidget::Create(this, QString(), BorvProgressWidget::AUTO_UPDATE);
+    m_progress->SetText(text);
+    m_progress->show();
+    m_progress->raise();
+}
+
+void FullCameraEdit::SlotHideProgressWidget()
+{
+    if (m_mode == MODE_ADD || !m_uiInited || !m_progress)
+        return;
+    m_progress->hide();
+}
+
+LiveviewAdvanceEdit *FullCameraEdit::GetLiveviewAdvanceEdit()
+{
+    if (!m_liveviewAdvanceEdit) {
+        m_liveviewAdvanceEdit = new LiveviewAdvanceEdit(this);
+        connect(m_liveviewAdvanceEdit, &LiveviewAdvanceEdit::SigUiInited, this,
+                &FullCameraEdit::SlotLiveviewAdvanceEditInit);
+        connect(m_liveviewAdvanceEdit, &LiveviewAdvanceEdit::SigSetStatusWidget, this,
+                &FullCameraEdit::SlotSetStatusWidget);
+        connect(m_liveviewAdvanceEdit, &LiveviewAdvanceEdit::SigEnsureVideoEditInited, this,
+                &FullCameraEdit::SlotEnsureVideoEditInited);
+    }
+    return m_liveviewAdvanceEdit;
+}
+
+void FullCameraEdit::SlotEnsureLiveviewAdvanceEditInited()
+{
+    GetLiveviewAdvanceEdit()->InitUi();
+}
+
+void FullCameraEdit::SlotLiveviewAdvanceEditInit()
+{
+    if (auto *check = qobject_cast<BorvCheckBox *>(m_liveviewAdvanceEdit->GetEditor(EDITOR_IDX_MULTICAST_ENABLE)))
+        connect(check, &QAbstractButton::toggled, this, &FullCameraEdit::SlotUpdateMulticastEnable);
+    if (!m_refreshing)
+        RunLiveviewAdvanceBatch();
+}
+
+void FullCameraEdit::RunLiveviewAdvanceBatch()
+{
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Init liveview advance edit data, Cap source = '%d', Dp source = '%d'",
+             m_capSource, m_dpSource);
+    const CAMERA_EDIT_COMMAND_DATA_SOURCE source =
+        m_capSource == CMD_SOURCE_CAM_INFO ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
+    ClearCommands();
+    AddCommand(new CmdLiveviewSourceClear);
+    AddCommand(new CmdLiveviewSourceLoad);
+    AddCommand(new CmdLiveviewSourceSelect);
+    AddCommand(new CmdLiveviewSourceShow);
+    AddCommand(new CmdMulticastSelect(source));
+    AddCommand(new CmdMulticastEnable);
+    AddCommand(new CmdMulticastShow);
+    AddCommand(new CmdLvAdvBufSettingClear);
+    AddCommand(new CmdLvAdvBufSettingSelect);
+    AddCommand(new CmdLvAdvBufSettingShow);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+    m_liveviewAdvanceEdit->SaveOriginalState();
+    m_liveviewAdvanceEdit->UpdateValidate();
+    if (m_liveviewTabs && !m_liveviewAdvanceEdit->IsVisible()) {
+        const int tab = m_liveviewTabs->indexOf(m_liveviewAdvanceEdit);
+        if (tab >= 0)
+            m_liveviewTabs->RemoveTab(tab);
+    }
+}
+
+void FullCameraEdit::SlotUpdateMulticastEnable()
+{
+    if (m_mode == MODE_ADD)
+        return;
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Update multicast enable");
+    ClearCommands();
+    AddCommand(new CmdMulticastEnable);
+    ExecuteAll();
+    if (m_liveviewAdvanceEdit)
+        m_liveviewAdvanceEdit->UpdateValidate();
 }
 
 void FullCameraEdit::SlotVideoEditInit()
@@ -241,14 +454,20 @@ void FullCameraEdit::SlotDevAdvEditInit()
 
 void FullCameraEdit::RunDevAdvBatch()
 {
-    // The paired speaker from the source list and the PTZ option for the streams the video page
-    // chose (hidden until that page holds them).
+    // The paired speaker from the source list; with the capability the RTSP settings, the codec
+    // optimization group and the PTZ option for the streams the video page chose (hidden until
+    // that page holds them).
     const CAMERA_EDIT_COMMAND_DATA_SOURCE source =
         m_capSource == CMD_SOURCE_CAM_INFO ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
     ClearCommands();
     AddCommand(new CmdSpeakerAudioClear);
     AddCommand(new CmdSpeakerAudioLoad);
     if (m_capReady) {
+        AddCommand(new CmdRtspProtocolClear);
+        AddCommand(new CmdRtspProtocolLoad);
+        AddCommand(new CmdRtspProtocolSelect(source));
+        AddCommand(new CmdRtspProtocolEnable);
+        AddCommand(new CmdCodecOptimizationStandIn(source));
         AddCommand(new CmdPTZCapSettingsClear);
         AddCommand(new CmdPTZCapSettingsLoad);
         AddCommand(new CmdPTZCapSettingsSelect(source));
@@ -336,7 +555,7 @@ CamEditCmdParams FullCameraEdit::RunParams() const
     return params;
 }
 
-void FullCameraEdit::QueueShowCommands(bool cloudRows)
+void FullCameraEdit::QueueShowCommands()
 {
     AddCommand(new CmdModelShow);
     AddCommand(new CmdIpEnable);
@@ -350,10 +569,8 @@ void FullCameraEdit::QueueShowCommands(bool cloudRows)
     AddCommand(new CmdTestBtnLoad);
     AddCommand(new CmdUserShow);
     AddCommand(new CmdPasswordShow);
-    // The cloud client identity rows, until their commands land (the saved camera's fill shows
-    // them itself: one run takes one command of the stand-in's triple).
-    if (cloudRows)
-        AddCommand(new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_SHOW));
+    AddCommand(new CmdClientIdShow);
+    AddCommand(new CmdClientSecretShow);
 }
 
 void FullCameraEdit::RunSavedDeviceBatch()
@@ -384,8 +601,9 @@ void FullCameraEdit::RunSavedDeviceBatch()
     AddCommand(new CmdPasswordClear);
     AddCommand(new CmdPasswordSelect(saved));
     // The cloud client identity, after the brand it depends on.
-    AddCommand(new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_FILL));
-    QueueShowCommands(false);
+    AddCommand(new CmdClientIdSelect);
+    AddCommand(new CmdClientSecretSelect);
+    QueueShowCommands();
     CamEditCmdParams params = RunParams();
     params.capSource = CMD_SOURCE_CAM_INFO;
     GetCmdExecutor()->SetCmdParams(params);
@@ -415,6 +633,10 @@ void FullCameraEdit::RunCapabilityBatch()
     AddCommand(new CmdMountLoad);
     AddCommand(new CmdMountSelect);
     AddCommand(new CmdMountShow);
+    AddCommand(new CmdChannelClear);
+    AddCommand(new CmdChannelLoad);
+    AddCommand(new CmdChannelSelect);
+    AddCommand(new CmdChannelShow);
     if (m_newModel) {
         AddCommand(new CmdPortSelect);
         AddCommand(new CmdUserSelect(source));
@@ -434,6 +656,7 @@ void FullCameraEdit::RunCapabilityBatch()
         AddCommand(new CmdRtspProtocolLoad);
         AddCommand(new CmdRtspProtocolSelect(source));
         AddCommand(new CmdRtspProtocolEnable);
+        AddCommand(new CmdCodecOptimizationStandIn(source));
     }
     // The live view page's profiles and dynamic stream settings, once that page is built.
     if (GetEditor(EDITOR_IDX_LIVE_PROFILE, {})) {
@@ -675,8 +898,28 @@ QWidget *FullCameraEdit::GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant> args
             return GetDevAdvEdit()->GetEditor(index, args);
         case CAM_PAGE_LIVEVIEW:
             return GetLiveviewEdit()->GetEditor(index, args);
+        case CAM_PAGE_LIVEVIEW_ADVANCE:
+            return GetLiveviewAdvanceEdit()->GetEditor(index, args);
+        case CAM_PAGE_RECORD:
+            return GetRecordEdit()->GetEditor(index, args);
+        case CAM_PAGE_RECORD_PROFILE:
+            return GetRecordProfileEdit()->GetEditor(index, args);
         case CAM_PAGE_SCHEDULE:
             return GetScheduleEdit()->GetEditor(index, args);
+        case CAM_PAGE_REC_ADV:
+            return GetRecAdvEdit()->GetEditor(index, args);
+        case CAM_PAGE_EDGE_STORAGE:
+            return GetEdgeStorageEdit()->GetEditor(index, args);
+        case CAM_PAGE_EDGE_RETRIEVE:
+            return GetEdgeRetrieveEdit()->GetEditor(index, args);
+        case CAM_PAGE_INTERCOM:
+            return GetIntercomEdit()->GetEditor(index, args);
+        case CAM_PAGE_OPT_GENERAL:
+            return GetOptimizationGeneral()->GetEditor(index, args);
+        case CAM_PAGE_OPT_ADVANCED:
+            return GetOptimizationAdvanced()->GetEditor(index, args);
+        case CAM_PAGE_EXT_DI:
+            return GetIoPortExtDiEdit()->GetEditor(index, args);
         default:
             // The page of this index is not part of this editor yet.
             return nullptr;
@@ -705,8 +948,38 @@ void FullCameraEdit::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QLi
         case CAM_PAGE_LIVEVIEW:
             GetLiveviewEdit()->SetEditorVisible(index, visible, args);
             break;
+        case CAM_PAGE_LIVEVIEW_ADVANCE:
+            GetLiveviewAdvanceEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_RECORD:
+            GetRecordEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_RECORD_PROFILE:
+            GetRecordProfileEdit()->SetEditorVisible(index, visible, args);
+            break;
         case CAM_PAGE_SCHEDULE:
             GetScheduleEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_REC_ADV:
+            GetRecAdvEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_EDGE_STORAGE:
+            GetEdgeStorageEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_EDGE_RETRIEVE:
+            GetEdgeRetrieveEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_INTERCOM:
+            GetIntercomEdit()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_OPT_GENERAL:
+            GetOptimizationGeneral()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_OPT_ADVANCED:
+            GetOptimizationAdvanced()->SetEditorVisible(index, visible, args);
+            break;
+        case CAM_PAGE_EXT_DI:
+            GetIoPortExtDiEdit()->SetEditorVisible(index, visible, args);
             break;
         default:
             break;
@@ -815,6 +1088,10 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
     if (m_capReady)
         RunCapabilityBatch();
     GetDeviceEdit()->SetCapRefreshSuccess(m_capReady);
+    if (m_mode == MODE_EDIT && m_uiInited) {
+        UpdateLeftTabPageVisible();
+        UpdateIoPortTab();
+    }
     emit SigCapRefreshed(m_capInfo);
     UpdateRenewCapVisible();
     if (m_refreshing) {
@@ -827,10 +1104,20 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
                 RunSavedVideoBatch();
             else
                 m_videoEdit->InitUI();
+            // The pages not built yet follow, one per tick.
+            ScheduleSlot(&FullCameraEdit::SlotEnsureVideoEditInited);
         }
         if (m_devAdvEdit && m_devAdvEdit->IsUIInited()) {
             RunDevAdvBatch();
             m_devAdvEdit->SaveOriginalState();
+        }
+        // The live view advanced page is built at once: whether its tab stays depends on what
+        // the camera offers.
+        if (m_mode == MODE_EDIT && m_camInfo && m_camInfo->IsDataReady()) {
+            if (GetLiveviewAdvanceEdit()->IsUiInited())
+                RunLiveviewAdvanceBatch();
+            else
+                m_liveviewAdvanceEdit->InitUi();
         }
         // A schedule page built before the data came is filled now.
         if (m_scheduleEdit && m_scheduleEdit->IsUIInited()) {
@@ -957,6 +1244,199 @@ void FullCameraEdit::SlotClose()
 
 void FullCameraEdit::hideEvent(QHideEvent *event)
 {
+    m_warmUp->stop();
     SetTitle(StrTable::LoadStr(StrTable::camera_edit_camera));
     CamBaseEditWindow::hideEvent(event);
+}
+
+// ---- The other left tabs ---------------------------------------------------------------------
+
+namespace FullCameraEditFile {
+
+constexpr int kIntercomDeviceType = 128;
+
+bool ServiceEnabled(ADDON_SERVICE service)
+{
+    BorvAppsStatus *status = GlobalStore::GetAppsStatus();
+    return status && status->IsServiceEnabled(service);
+}
+
+template <typename Page>
+Page *MakePage(Page *&page, FullCameraEdit *editor)
+{
+    if (!page) {
+        page = new Page(editor);
+        // Until a tab holds it: a page not in a tab (an I/O page the camera lacks) would show as
+        // a loose child of the window.
+        page->hide();
+        QObject::connect(page, &Page::SigSetStatusWidget, editor, &FullCameraEdit::SlotSetStatusWidget);
+    }
+    return page;
+}
+
+}  // namespace FullCameraEditFile
+
+RecordEdit *FullCameraEdit::GetRecordEdit()
+{
+    return FullCameraEditFile::MakePage(m_recordEdit, this);
+}
+
+RecordProfileEdit *FullCameraEdit::GetRecordProfileEdit()
+{
+    return FullCameraEditFile::MakePage(m_recordProfileEdit, this);
+}
+
+RecAdvEdit *FullCameraEdit::GetRecAdvEdit()
+{
+    return FullCameraEditFile::MakePage(m_recAdvEdit, this);
+}
+
+IntercomEdit *FullCameraEdit::GetIntercomEdit()
+{
+    return FullCameraEditFile::MakePage(m_intercomEdit, this);
+}
+
+OptimizationGeneral *FullCameraEdit::GetOptimizationGeneral()
+{
+    return FullCameraEditFile::MakePage(m_optGeneral, this);
+}
+
+OptimizationAdvanced *FullCameraEdit::GetOptimizationAdvanced()
+{
+    return FullCameraEditFile::MakePage(m_optAdvanced, this);
+}
+
+DIEdit *FullCameraEdit::GetDIEdit()
+{
+    return FullCameraEditFile::MakePage(m_diEdit, this);
+}
+
+DOEdit *FullCameraEdit::GetDOEdit()
+{
+    return FullCameraEditFile::MakePage(m_doEdit, this);
+}
+
+IoPortExtDiEdit *FullCameraEdit::GetIoPortExtDiEdit()
+{
+    return FullCameraEditFile::MakePage(m_extDiEdit, this);
+}
+
+EdgeStorageEdit *FullCameraEdit::GetEdgeStorageEdit()
+{
+    return FullCameraEditFile::MakePage(m_edgeStorageEdit, this);
+}
+
+EdgeRetrieveEdit *FullCameraEdit::GetEdgeRetrieveEdit()
+{
+    return FullCameraEditFile::MakePage(m_edgeRetrieveEdit, this);
+}
+
+void FullCameraEdit::InitOtherTabs()
+{
+    QWidget *content = m_leftTabs->GetTabWidgetContent();
+    m_recordTabs = new BorvTabWidget(content);
+    m_recordTabs->EnableDirtyCheck(false);
+    m_recordTabs->AddTab(GetRecordEdit(), StrTable::LoadStr(StrTable::camera_recording));
+    m_recordTabs->AddTab(GetScheduleEdit(), StrTable::LoadStr(StrTable::camera_camera_schedule));
+    m_recordTabs->AddTab(GetRecordProfileEdit(), StrTable::LoadStr(StrTable::vtry_common_stream));
+    m_recordTabs->AddTab(GetRecAdvEdit(), StrTable::LoadStr(StrTable::camera_camera_advanced));
+    m_leftTabs->AddTab(QString(), StrTable::camera_recording_setting_header, m_recordTabs);
+
+    m_leftTabs->AddTab(QString(), StrTable::camera_edit_intercom_settings, GetIntercomEdit());
+
+    m_optimizationTabs = new BorvTabWidget(content);
+    m_optimizationTabs->EnableDirtyCheck(false);
+    m_optimizationTabs->AddTab(GetOptimizationGeneral(), StrTable::LoadStr(StrTable::vtry_common_general));
+    m_optimizationTabs->AddTab(GetOptimizationAdvanced(), StrTable::LoadStr(StrTable::camera_camera_advanced));
+    m_leftTabs->AddTab(QString(), StrTable::camera_edit_optimization, m_optimizationTabs);
+
+    m_leftTabs->AddTab(QString(), StrTable::camera_edit_event_detection, GetEventDetectionTab());
+
+    // Its pages follow the capability (UpdateIoPortTab).
+    m_ioTabs = new BorvTabWidget(content);
+    m_leftTabs->AddTab(QString(), StrTable::camera_io_port, m_ioTabs);
+    m_leftTabs->HideTab(m_ioTabs);
+
+    m_edgeTabs = new BorvTabWidget(content);
+    m_edgeTabs->EnableDirtyCheck(false);
+    m_edgeTabs->AddTab(GetEdgeStorageEdit(), StrTable::LoadStr(StrTable::edge_storage_camera_storage_title));
+    m_edgeTabs->AddTab(GetEdgeRetrieveEdit(), StrTable::LoadStr(StrTable::edge_storage_retrieve_from_camera_title));
+    m_edgeTabs->hide();
+    if (FullCameraEditFile::ServiceEnabled(ADDON_SERVICE_EDGE_RECORDING)) {
+        m_leftTabs->AddTab(QString(), StrTable::edge_storage_edge_recording, m_edgeTabs);
+        m_leftTabs->HideTab(m_edgeTabs);
+    }
+    // Until the capability says otherwise.
+    m_leftTabs->HideTab(GetIntercomEdit());
+    m_leftTabs->HideTab(m_optimizationTabs);
+}
+
+bool FullCameraEdit::IsLeftTabShown(QWidget *page) const
+{
+    BorvTabButton *button = m_leftTabs ? m_leftTabs->GetTabBtn(page) : nullptr;
+    return button && !button->isHidden();
+}
+
+void FullCameraEdit::UpdateLeftTabPageVisible()
+{
+    if (!m_leftTabs || !m_capInfo)
+        return;
+    const int status = m_camInfo ? m_camInfo->GetCamStatus() : 0;
+    const bool normal = status == 1 || status == 5 || status == 9;
+    const CamRecCap *rec = m_capReady ? m_capInfo->GetCamRecCap() : nullptr;
+    const CamDeviceCap *device = m_capReady ? m_capInfo->GetCamDeviceCap() : nullptr;
+    const CamOptimizationCap *optimization = m_capReady ? m_capInfo->GetCamOptimizationCap() : nullptr;
+    const bool edge = rec && rec->hasEdgeStg;
+    // The intercom bit of the device type, as the camera list reads it.
+    const bool intercom = device && (device->deviceType & FullCameraEditFile::kIntercomDeviceType) != 0;
+    const bool params = optimization && optimization->camParamCap;
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Cam status normal = [%d], optimization cap = [%d]", normal ? 1 : 0,
+             params ? 1 : 0);
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Edge cap = [%d], intercom cap = [%d]", edge ? 1 : 0,
+             intercom ? 1 : 0);
+    auto show = [this](QWidget *page, bool visible) {
+        if (visible)
+            m_leftTabs->ShowTab(page);
+        else
+            m_leftTabs->HideTab(page);
+    };
+    show(m_edgeTabs, edge);
+    show(GetIntercomEdit(), intercom);
+    show(m_optimizationTabs, params);
+}
+
+void FullCameraEdit::UpdateIoPortTab()
+{
+    if (!m_ioTabs || !m_capInfo)
+        return;
+    setUpdatesEnabled(false);
+    QWidget *current = m_ioTabs->currentWidget();
+    while (m_ioTabs->count() > 0)
+        m_ioTabs->RemoveTab(0);
+    const CamDigitalIOCap *io = m_capReady ? m_capInfo->GetCamDigitalIOCap() : nullptr;
+    if (io && io->DINum > 0) {
+        m_ioTabs->AddTab(GetDIEdit(), StrTable::LoadStr(StrTable::camera_abbre_camera_digital_input));
+        m_diEdit->InitUI();
+        m_diEdit->SetCamId(m_camId);
+        m_diEdit->SetDINum(io->DINum, io->DINum > 1);
+        m_diEdit->CheckDIFieldNum();
+        m_diEdit->InitData();
+    }
+    if (io && io->DONum > 0) {
+        m_ioTabs->AddTab(GetDOEdit(), StrTable::LoadStr(StrTable::digital_output_digital_output));
+        m_doEdit->InitUI();
+        m_doEdit->SetCamId(m_camId);
+        m_doEdit->SetDONum(io->DONum);
+        m_doEdit->CheckDOFieldNum();
+        m_doEdit->InitData();
+    }
+    if (FullCameraEditFile::ServiceEnabled(ADDON_SERVICE_IOMODULE))
+        m_ioTabs->AddTab(GetIoPortExtDiEdit(), StrTable::LoadStr(StrTable::camera_iomodule_external_di_header));
+    if (current && m_ioTabs->indexOf(current) >= 0)
+        m_ioTabs->setCurrentWidget(current);
+    if (m_ioTabs->count() > 0)
+        m_leftTabs->ShowTab(m_ioTabs);
+    else
+        m_leftTabs->HideTab(m_ioTabs);
+    setUpdatesEnabled(true);
 }

@@ -6,16 +6,21 @@
 // hands the pages' field widgets out by editor index (CamEditorRoute says which page holds an
 // index; a page not part of this editor yet answers null).
 //
-// This form holds two left tabs: "Device Settings" with the device ("Information"), video and
-// advanced device pages, and "Live View Settings" with the live view page ("Streaming"); the
-// editor's other pages, the saver groups and Save come with their own pages. Refresh (MODE_EDIT)
+// This form holds the left tabs "Device Settings" with the device ("Information"), video and
+// advanced device pages, and "Live View Settings" with the live view page ("Streaming") and its
+// advanced page ("Advanced", built once the first capability arrived; its tab is removed when
+// the camera offers none of its groups), then the left tabs of InitOtherTabs: Recording (its
+// "Schedule" page filled by the schedule commands), Intercom, Optimization, "Event Detection"
+// (whose save group Save runs while it is the current left tab), I/O Port and Edge recording;
+// the other pages' saver groups and Save come with their own pages. Refresh (MODE_EDIT)
 // loads the saved camera, fills the device page with one command batch, fetches the capability
 // of the camera's kind (the model database, ONVIF, or the user-defined source) and reports it
 // (SigCapRefreshed, which updates the footnote); the device page's state then becomes its
 // baseline. Once the capability is there the video page is built and filled from the saved
 // camera by the video format, stream setup and stream profile commands (the rule engine asked
 // for the model's options first), then its state becomes its baseline; the advanced device and
-// live view pages take theirs when built, the live view page after its profile and dynamic stream
+// live view pages take theirs when built, the advanced page after the speaker, RTSP, codec
+// optimization and PTZ commands, the live view page after its profile and dynamic stream
 // commands filled it from the saved camera (again whenever a capability is applied). A failed
 // load shows its text; a failed capability refresh leaves the device page locked once.
 //
@@ -31,14 +36,29 @@
 #include <json/forwards.h>
 
 class BorvBottomBar;
+class BorvProgressWidget;
+class QTimer;
 class BorvLeftTabWidget;
 class BorvTabWidget;
 class CamInfo;
+class DIEdit;
+class DOEdit;
+class EdgeRetrieveEdit;
+class EdgeStorageEdit;
+class EventDetectionTab;
+class IntercomEdit;
+class IoPortExtDiEdit;
+class OptimizationAdvanced;
+class OptimizationGeneral;
+class RecAdvEdit;
+class RecordEdit;
+class RecordProfileEdit;
+class ScheduleEdit;
 class DevAdvEdit;
 class DeviceEdit;
 class EventDetectionGroup;
 class EventDetectionMotion;
-class EventDetectionTab;
+class LiveviewAdvanceEdit;
 class LiveviewEdit;
 class VideoEdit;
 class OnvifCapInfo;
@@ -87,13 +107,31 @@ public:
     VideoEdit *GetVideoEdit();
     DevAdvEdit *GetDevAdvEdit();
     LiveviewEdit *GetLiveviewEdit();
-    // The Recording tab's "Schedule" page (editors 65 to 70), made on the first call.
+    LiveviewAdvanceEdit *GetLiveviewAdvanceEdit();
+    // The pages of the other left tabs, each made on first call (see InitOtherTabs).
+    RecordEdit *GetRecordEdit();
+    // The Recording tab's "Schedule" page (editors 65 to 70).
     ScheduleEdit *GetScheduleEdit();
-    BorvTabWidget *GetRecordingTabWidget() const { return m_recordingTabs; }
-    // The "Event Detection" left tab (made on the first call) and its motion page and save group.
+    RecordProfileEdit *GetRecordProfileEdit();
+    RecAdvEdit *GetRecAdvEdit();
+    IntercomEdit *GetIntercomEdit();
+    OptimizationGeneral *GetOptimizationGeneral();
+    OptimizationAdvanced *GetOptimizationAdvanced();
+    // The "Event Detection" left tab and its motion page and save group.
     EventDetectionTab *GetEventDetectionTab();
     EventDetectionMotion *GetEventDetectionMotion();
     EventDetectionGroup *GetEventDetectionGroup() const { return m_eventGroup; }
+    DIEdit *GetDIEdit();
+    DOEdit *GetDOEdit();
+    IoPortExtDiEdit *GetIoPortExtDiEdit();
+    EdgeStorageEdit *GetEdgeStorageEdit();
+    EdgeRetrieveEdit *GetEdgeRetrieveEdit();
+    BorvTabWidget *GetRecordTabWidget() const { return m_recordTabs; }
+    BorvTabWidget *GetOptimizationTabWidget() const { return m_optimizationTabs; }
+    BorvTabWidget *GetIoPortTabWidget() const { return m_ioTabs; }
+    BorvTabWidget *GetEdgeTabWidget() const { return m_edgeTabs; }
+    // Whether the left tab of a page (a tab widget or a page of its own) is offered.
+    bool IsLeftTabShown(QWidget *page) const;
     BorvLeftTabWidget *GetLeftTabWidget() const { return m_leftTabs; }
     BorvTabWidget *GetDeviceTabWidget() const { return m_deviceTabs; }
     BorvTabWidget *GetLiveviewTabWidget() const { return m_liveviewTabs; }
@@ -130,17 +168,44 @@ public slots:
     void SlotConnectionTested(const QString &strErrorMessage);
     void SlotUserDefinedCapTested(Json::Value jsonParam);
     void SlotClose();
+    // The warm-up chain: once the data are there the pages not built yet are built one per
+    // 10 ms tick, in this order (in MODE_EDIT all of them; in the other modes the video,
+    // recording, recording profile, schedule and advanced device pages). Each step builds its
+    // page when needed (which fills it) and schedules the next; hiding the window stops it.
     void SlotEnsureVideoEditInited();
+    void SlotEnsureRecordEditInited();
+    void SlotEnsureExtDiEditInited();
+    void SlotEnsureRecordProfileEditInited();
+    void SlotEnsureScheduleEditInited();
+    void SlotEnsureDevAdvEditInited();
+    void SlotEnsureRecAdvEditInited();
+    void SlotEnsureEdgeStorageEditInited();
+    void SlotEnsureEdgeRetrieveEditInited();
+    void SlotEnsureLiveviewEditInited();
+    void SlotEnsureOptimizationEditInited();
+    void SlotEnsureOptimizAdvEditInited();
+    void SlotEnsureIntercomEditInited();
+    bool IsWarmingUp() const;
+    // Builds the live view advanced page; schedules nothing.
+    void SlotEnsureLiveviewAdvanceEditInited();
+    // The edge storage page's progress while it formats the camera's storage (MODE_EDIT only).
+    void SlotShowProgressWidget(QString text);
+    void SlotHideProgressWidget();
 
 protected:
     void hideEvent(QHideEvent *event) override;
 
 private slots:
+    // A left tab holding sub-tabs opens on its first.
+    void SlotTabChanged(int index);
     void SlotDeviceEditInit();
     void SlotVideoEditInit();
     void SlotDevAdvEditInit();
     void SlotLiveviewEditInit();
     void SlotScheduleEditInit();
+    void SlotLiveviewAdvanceEditInit();
+    // The multicast switch changed: the entries follow it and are validated again.
+    void SlotUpdateMulticastEnable();
     void SlotBrandChanged();
     // A model the user picked: its capability is fetched and applied as a new camera's.
     void SlotModelChanged();
@@ -155,7 +220,7 @@ private:
     void RefreshCapInfo();
     void ConnectCapInfo(CameraCapInfo *info);
     // The rows the chosen brand and source type use, and the test button's label.
-    void QueueShowCommands(bool cloudRows = true);
+    void QueueShowCommands();
     // The device fields of the saved camera (brand, name, address, port, model, source, account).
     void RunSavedDeviceBatch();
     // The fields the capability just applied offers: firmware, video mode, TV standard, mount
@@ -170,8 +235,22 @@ private:
     // capability are loaded (the menus' commands need both); after the user picked another model
     // the menus alone, with that model's detections and inputs all chosen.
     void RunScheduleBatch();
+    // The left tabs after "Live View Settings": Recording, Intercom, Optimization, Event
+    // Detection, I/O Port and (with the edge recording add-on on) Edge recording, whose pages
+    // not built yet are least stand-ins. Edge recording, Intercom and Optimization start hidden.
+    void InitOtherTabs();
+    // The Edge recording tab for a camera with edge storage, Intercom for an intercom (device
+    // type 128), Optimization for a camera with settable parameters.
+    void UpdateLeftTabPageVisible();
+    // The I/O Port tab rebuilt: digital inputs and outputs as the capability counts them, the
+    // external inputs with the I/O module add-on on; the left tab hidden when none is there.
+    void UpdateIoPortTab();
+    // The live view advanced page's sources, multicast and buffering; a page with nothing to show
+    // loses its tab.
+    void RunLiveviewAdvanceBatch();
     void QueryModelOptions();
     CamEditCmdParams RunParams() const;
+    void ScheduleSlot(void (FullCameraEdit::*slot)());
 
     const MODE m_mode;
     int m_camId = 0;
@@ -185,13 +264,28 @@ private:
     VideoEdit *m_videoEdit = nullptr;
     DevAdvEdit *m_devAdvEdit = nullptr;
     LiveviewEdit *m_liveviewEdit = nullptr;
+    LiveviewAdvanceEdit *m_liveviewAdvanceEdit = nullptr;
+    RecordEdit *m_recordEdit = nullptr;
     ScheduleEdit *m_scheduleEdit = nullptr;
+    RecordProfileEdit *m_recordProfileEdit = nullptr;
+    RecAdvEdit *m_recAdvEdit = nullptr;
+    IntercomEdit *m_intercomEdit = nullptr;
+    OptimizationGeneral *m_optGeneral = nullptr;
+    OptimizationAdvanced *m_optAdvanced = nullptr;
     EventDetectionTab *m_eventTab = nullptr;
     EventDetectionGroup *m_eventGroup = nullptr;
+    DIEdit *m_diEdit = nullptr;
+    DOEdit *m_doEdit = nullptr;
+    IoPortExtDiEdit *m_extDiEdit = nullptr;
+    EdgeStorageEdit *m_edgeStorageEdit = nullptr;
+    EdgeRetrieveEdit *m_edgeRetrieveEdit = nullptr;
+    BorvTabWidget *m_recordTabs = nullptr;
+    BorvTabWidget *m_optimizationTabs = nullptr;
+    BorvTabWidget *m_ioTabs = nullptr;
+    BorvTabWidget *m_edgeTabs = nullptr;
     BorvLeftTabWidget *m_leftTabs = nullptr;
     BorvTabWidget *m_deviceTabs = nullptr;
     BorvTabWidget *m_liveviewTabs = nullptr;
-    BorvTabWidget *m_recordingTabs = nullptr;
     UpnpCapInfo *m_upnpCap = nullptr;
     OnvifCapInfo *m_onvifCap = nullptr;
     UserDefinedCapInfo *m_userCap = nullptr;
@@ -201,4 +295,6 @@ private:
     DpCameraSelector *m_selector = nullptr;
     CamEditCmdExecutor *m_executor = nullptr;
     BorvBottomBar *m_bottomBar = nullptr;
+    QTimer *m_warmUp = nullptr;
+    BorvProgressWidget *m_progress = nullptr;
 };

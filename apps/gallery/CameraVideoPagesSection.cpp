@@ -2,7 +2,10 @@
 // three and six streams in use (variable, constant and smart bit rates, so each control's rows
 // show; an illegal bit rate marked), the advanced device page (a disabled paired speaker marked,
 // the keyframe number and list), the live view page in each dynamic mode, and its event menu
-// (all events, some, the intercom and application entries) opened below its button.
+// (all events, some, the intercom and application entries) opened below its button; the
+// advanced live view page with multicast on, an illegal group address and equal ports marked,
+// buffering on, and the source information box its first show raises for the mobile viewer
+// taking its stream from the camera.
 
 #include <QGridLayout>
 #include <QRadioButton>
@@ -11,6 +14,7 @@
 
 #include "GallerySection.h"
 #include "apps/camera/DevAdvEdit.h"
+#include "apps/camera/LiveviewAdvanceEdit.h"
 #include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/LiveviewEventMenu.h"
 #include "apps/camera/StmProfileEdit.h"
@@ -137,6 +141,26 @@ LiveviewEdit *Liveview(QWidget *parent, int mode, const QString &events)
     return page;
 }
 
+LiveviewAdvanceEdit *LiveviewAdvance(QWidget *parent)
+{
+    auto *page = new LiveviewAdvanceEdit(parent);
+    page->InitUi();
+    auto line = [page](CAMERA_EDITOR_IDX i) { return qobject_cast<BorvLineEdit *>(page->GetEditor(i)); };
+    qobject_cast<BorvComboBox *>(page->GetEditor(EDITOR_IDX_MOBILE_SOURCE))->setCurrentIndex(1);
+    qobject_cast<BorvCheckBox *>(page->GetEditor(EDITOR_IDX_MULTICAST_ENABLE))->setChecked(true);
+    for (CAMERA_EDITOR_IDX i : {EDITOR_IDX_MULTICAST_ADDRESS, EDITOR_IDX_MULTICAST_VIDEO_PORT,
+                                EDITOR_IDX_MULTICAST_AUDIO_PORT})
+        line(i)->setEnabled(true);
+    line(EDITOR_IDX_MULTICAST_ADDRESS)->setText(QStringLiteral("240.1.1.1"));
+    line(EDITOR_IDX_MULTICAST_VIDEO_PORT)->setText(QStringLiteral("20000"));
+    line(EDITOR_IDX_MULTICAST_AUDIO_PORT)->setText(QStringLiteral("20000"));
+    qobject_cast<BorvCheckBox *>(page->GetEditor(EDITOR_IDX_BUFFER_ENABLE))->setChecked(true);
+    qobject_cast<BorvComboBox *>(page->GetEditor(EDITOR_IDX_BUFFER_TIME))->setCurrentIndex(1);
+    page->UpdateValidate();
+    page->setMinimumSize(420, 330);
+    return page;
+}
+
 QWidget *Menu(QWidget *parent, const QString &events)
 {
     auto *cell = new QWidget(parent);
@@ -172,6 +196,7 @@ QWidget *Pages(QWidget *parent)
     grid->addWidget(
         Liveview(root, 2, QStringLiteral("1001") + QString(60, QLatin1Char('0')) + QStringLiteral("1")), 1,
         2);
+    grid->addWidget(LiveviewAdvance(root), 1, 3);
     grid->addWidget(Menu(root, QString()), 2, 0);
     grid->addWidget(Menu(root, QStringLiteral("1") + QString(15, QLatin1Char('0')) + QStringLiteral("11")), 2,
                     1);

@@ -79,6 +79,8 @@ QWidget *FakeCameraEdit::Make(CAMERA_EDITOR_IDX index)
         case CAMERA_EDITOR_STREAM_PATH:
         case CAMERA_EDITOR_USER:
         case CAMERA_EDITOR_PASSWORD:
+        case EDITOR_IDX_CLIENT_ID:
+        case EDITOR_IDX_CLIENT_SECRET:
         case CAMERA_EDITOR_STM_AVG_BITRATE:
             return new BorvLineEdit(this);
         case CAMERA_EDITOR_STM_BITRATE:
@@ -207,6 +209,7 @@ QWidget *FakeCameraEdit::Make(CAMERA_EDITOR_IDX index)
         case EDITOR_IDX_VIDEO_SOURCE_GROUP:
         case EDITOR_IDX_MULTICAST_GROUP:
         case EDITOR_IDX_BUFFER_GROUP:
+        case EDITOR_IDX_SCHEDULE_CUSTOM:
             return new BorvFieldSet(this);
         default:
             break;

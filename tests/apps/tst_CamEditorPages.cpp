@@ -22,6 +22,7 @@
 #include "apps/camera/DevAdvEdit.h"
 #include "apps/camera/DigitalInputChkBtn.h"
 #include "apps/camera/DigitalInputMenu.h"
+#include "apps/camera/LiveviewAdvanceEdit.h"
 #include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/LiveviewEventMenu.h"
 #include "apps/camera/ScheduleEdit.h"
@@ -322,6 +323,18 @@ private slots:
     void scheduleHomeModeForm();
     void scheduleFindContains_data();
     void scheduleFindContains();
+
+    void lvAdvAddressChecks_data();
+    void lvAdvAddressChecks();
+    void lvAdvPortChecks_data();
+    void lvAdvPortChecks();
+    void lvAdvLastPorts();
+    void lvAdvMulticastOff();
+    void lvAdvSourceRules_data();
+    void lvAdvSourceRules();
+    void lvAdvDirtyRules_data();
+    void lvAdvDirtyRules();
+    void lvAdvVisibility();
 };
 
 void tst_CamEditorPages::initTestCase()
@@ -1844,6 +1857,235 @@ void tst_CamEditorPages::scheduleFindContains()
     const QList<AcapAppInfo> apps{VendorApp(0, QStringLiteral("VMD"), QStringLiteral("AXIS")),
                                   VendorApp(3, QStringLiteral("Gate"), QStringLiteral("Korvix"))};
     QCOMPARE(ScheduleEdit::FindContains(apps, index, vendor), found);
+}
+
+namespace tst_CamEditorPages_ {
+
+// A built advanced live view page with multicast switched on (as the enable command leaves it
+// for a live view through the recording server) and the given values.
+void LvAdvMulticast(LiveviewAdvanceEdit &page, const QString &address, const QString &video, const QString &audio)
+{
+    page.InitUi();
+    auto line = [&](CAMERA_EDITOR_IDX i) { return qobject_cast<BorvLineEdit *>(page.GetEditor(i)); };
+    auto *check = qobject_cast<BorvCheckBox *>(page.GetEditor(EDITOR_IDX_MULTICAST_ENABLE));
+    check->setEnabled(true);
+    check->setChecked(true);
+    line(EDITOR_IDX_MULTICAST_ADDRESS)->setText(address);
+    line(EDITOR_IDX_MULTICAST_VIDEO_PORT)->setText(video);
+    line(EDITOR_IDX_MULTICAST_AUDIO_PORT)->setText(audio);
+}
+
+}  // namespace tst_CamEditorPages_
+
+void tst_CamEditorPages::lvAdvAddressChecks_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("legal");
+    QTest::newRow("239.1.1.1") << "239.1.1.1" << true;
+    QTest::newRow("224.0.0.1") << "224.0.0.1" << true;
+    QTest::newRow("223.1.1.1") << "223.1.1.1" << false;
+    QTest::newRow("240.1.1.1") << "240.1.1.1" << false;
+    QTest::newRow("three parts") << "239.1.1" << false;
+    QTest::newRow("five parts") << "239.1.1.1.1" << false;
+    QTest::newRow("empty part dropped") << "239..1.1.1" << true;
+    QTest::newRow("part above a byte") << "239.1.1.256" << false;
+    QTest::newRow("part no number") << "239.a.1.1" << false;
+    QTest::newRow("negative part") << "239.-1.1.1" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_CamEditorPages::lvAdvAddressChecks()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, legal);
+    QCOMPARE(LiveviewAdvanceEdit::IsValidMulticastAddress(address), legal);
+    LiveviewAdvanceEdit page;
+    LvAdvMulticast(page, address, QStringLiteral("20000"), QStringLiteral("30000"));
+    QCOMPARE(page.IsLegal(), legal);
+    QCOMPARE(page.IsLocked(), !legal);
+    auto *edit = qobject_cast<BorvLineEdit *>(page.GetEditor(EDITOR_IDX_MULTICAST_ADDRESS));
+    QCOMPARE(edit->IsLegal(), legal);
+    if (!legal)
+        QVERIFY(edit->toolTip().contains(StrTable::LoadStr(StrTable::vtype_bad_multicast_ip)));
+}
+
+void tst_CamEditorPages::lvAdvPortChecks_data()
+{
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("audio");
+    QTest::addColumn<bool>("videoLegal");
+    QTest::addColumn<bool>("audioLegal");
+    QTest::newRow("lowest and highest") << "10000" << "65530" << true << true;
+    QTest::newRow("below the range") << "9998" << "20000" << false << true;
+    QTest::newRow("odd") << "20000" << "10001" << true << false;
+    QTest::newRow("65532: the pair passes the last port") << "65532" << "20000" << false << true;
+    QTest::newRow("65534") << "20000" << "65534" << true << false;
+    QTest::newRow("the same port") << "20000" << "20000" << false << false;
+    QTest::newRow("no number") << "abc" << "20000" << false << true;
+    QTest::newRow("empty") << "" << "20000" << false << true;
+}
+
+void tst_CamEditorPages::lvAdvPortChecks()
+{
+    QFETCH(QString, video);
+    QFETCH(QString, audio);
+    QFETCH(bool, videoLegal);
+    QFETCH(bool, audioLegal);
+    LiveviewAdvanceEdit page;
+    LvAdvMulticast(page, QStringLiteral("239.1.1.1"), video, audio);
+    QCOMPARE(page.IsLegal(), videoLegal && audioLegal);
+    auto line = [&](CAMERA_EDITOR_IDX i) { return qobject_cast<BorvLineEdit *>(page.GetEditor(i)); };
+    QCOMPARE(line(EDITOR_IDX_MULTICAST_VIDEO_PORT)->IsLegal(), videoLegal);
+    QCOMPARE(line(EDITOR_IDX_MULTICAST_AUDIO_PORT)->IsLegal(), audioLegal);
+    if (!videoLegal)
+        QVERIFY(line(EDITOR_IDX_MULTICAST_VIDEO_PORT)
+                    ->toolTip()
+                    .contains(StrTable::LoadStr(StrTable::camera_bad_multicast_port_tip)));
+}
+
+void tst_CamEditorPages::lvAdvLastPorts()
+{
+    LiveviewAdvanceEdit page;
+    LvAdvMulticast(page, QStringLiteral("239.1.1.1"), QStringLiteral("20000"), QStringLiteral("30010"));
+    auto line = [&](CAMERA_EDITOR_IDX i) { return qobject_cast<BorvLineEdit *>(page.GetEditor(i)); };
+    QCOMPARE(line(EDITOR_IDX_MULTICAST_VIDEO_PORT2)->text(), QStringLiteral("20005"));
+    QCOMPARE(line(EDITOR_IDX_MULTICAST_AUDIO_PORT2)->text(), QStringLiteral("30015"));
+    line(EDITOR_IDX_MULTICAST_VIDEO_PORT)->clear();
+    QCOMPARE(line(EDITOR_IDX_MULTICAST_VIDEO_PORT2)->text(), QStringLiteral("NaN"));
+    QCOMPARE(line(EDITOR_IDX_MULTICAST_AUDIO_PORT2)->text(), QStringLiteral("30015"));
+    // The last ports only display.
+    QVERIFY(!line(EDITOR_IDX_MULTICAST_VIDEO_PORT2)->isEnabled());
+    QVERIFY(!line(EDITOR_IDX_MULTICAST_AUDIO_PORT2)->isEnabled());
+}
+
+void tst_CamEditorPages::lvAdvMulticastOff()
+{
+    LiveviewAdvanceEdit page;
+    // Unbuilt: not legal, and the lock builds the page first.
+    QVERIFY(!page.IsLegal());
+    QVERIFY(!page.IsUiInited());
+    QVERIFY(!page.IsLocked());
+    QVERIFY(page.IsUiInited());
+    // Wrong values do not lock while multicast is unchecked, or checked but disabled.
+    LvAdvMulticast(page, QStringLiteral("1.2.3.4"), QStringLiteral("1"), QStringLiteral("1"));
+    QVERIFY(page.IsLocked());
+    auto *check = qobject_cast<BorvCheckBox *>(page.GetEditor(EDITOR_IDX_MULTICAST_ENABLE));
+    check->setChecked(false);
+    QVERIFY(!page.IsLocked());
+    check->setChecked(true);
+    check->setEnabled(false);
+    QVERIFY(!page.IsLocked());
+    QVERIFY(qobject_cast<BorvLineEdit *>(page.GetEditor(EDITOR_IDX_MULTICAST_ADDRESS))->IsLegal());
+}
+
+void tst_CamEditorPages::lvAdvSourceRules_data()
+{
+    QTest::addColumn<int>("liveFrom");
+    QTest::addColumn<int>("liveTo");
+    QTest::addColumn<int>("mobileFrom");
+    QTest::addColumn<int>("mobileTo");
+    QTest::addColumn<bool>("turnedOff");
+    QTest::addColumn<bool>("multicastEnabled");
+    QTest::newRow("live from the camera to the server") << 1 << 0 << 0 << 0 << true << true;
+    QTest::newRow("live from the server to the camera") << 0 << 1 << 0 << 0 << false << false;
+    QTest::newRow("mobile from the camera to the server") << 0 << 0 << 1 << 0 << true << true;
+    QTest::newRow("mobile to the camera, live stays at the camera") << 1 << 1 << 0 << 1 << false << false;
+    QTest::newRow("nothing moved") << 1 << 1 << 1 << 1 << false << false;
+}
+
+void tst_CamEditorPages::lvAdvSourceRules()
+{
+    QFETCH(int, liveFrom);
+    QFETCH(int, liveTo);
+    QFETCH(int, mobileFrom);
+    QFETCH(int, mobileTo);
+    QFETCH(bool, turnedOff);
+    QFETCH(bool, multicastEnabled);
+    LiveviewAdvanceEdit page;
+    page.InitUi();
+    auto combo = [&](CAMERA_EDITOR_IDX i) { return qobject_cast<BorvComboBox *>(page.GetEditor(i)); };
+    // The page's own two items: from the recording server, from the camera.
+    QCOMPARE(combo(EDITOR_IDX_LIVE_SOURCE)->count(), 2);
+    QCOMPARE(combo(EDITOR_IDX_LIVE_SOURCE)->itemText(0), StrTable::LoadStr(StrTable::camera_liveview_source_wardex));
+    combo(EDITOR_IDX_LIVE_SOURCE)->setCurrentIndex(liveFrom);
+    combo(EDITOR_IDX_MOBILE_SOURCE)->setCurrentIndex(mobileFrom);
+    page.SaveOriginalState();
+    combo(EDITOR_IDX_LIVE_SOURCE)->setCurrentIndex(liveTo);
+    combo(EDITOR_IDX_MOBILE_SOURCE)->setCurrentIndex(mobileTo);
+    page.IsDirty();  // records the current state
+    QCOMPARE(page.IsTurnOffLvFromCam(), turnedOff);
+    QCOMPARE(page.GetEditor(EDITOR_IDX_MULTICAST_ENABLE)->isEnabled(), multicastEnabled);
+}
+
+void tst_CamEditorPages::lvAdvDirtyRules_data()
+{
+    QTest::addColumn<bool>("multicast");
+    QTest::addColumn<bool>("buffering");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("dirty");
+    for (bool on : {false, true}) {
+        const char *suffix = on ? ", switched on" : ", switched off";
+        QTest::newRow(qPrintable(QStringLiteral("address") + suffix)) << on << false << "address" << on;
+        QTest::newRow(qPrintable(QStringLiteral("audio port") + suffix)) << on << false << "audio" << on;
+        QTest::newRow(qPrintable(QStringLiteral("seconds") + suffix)) << false << on << "seconds" << on;
+        QTest::newRow(qPrintable(QStringLiteral("mobile source") + suffix)) << on << on << "mobile" << true;
+    }
+    QTest::newRow("multicast switched") << false << false << "multicast" << true;
+    QTest::newRow("buffering switched") << false << false << "buffering" << true;
+    QTest::newRow("multicast disabled") << true << false << "disabled" << false;
+}
+
+void tst_CamEditorPages::lvAdvDirtyRules()
+{
+    QFETCH(bool, multicast);
+    QFETCH(bool, buffering);
+    QFETCH(QString, change);
+    QFETCH(bool, dirty);
+    LiveviewAdvanceEdit page;
+    LvAdvMulticast(page, QStringLiteral("239.1.1.1"), QStringLiteral("20000"), QStringLiteral("30000"));
+    auto *check = qobject_cast<BorvCheckBox *>(page.GetEditor(EDITOR_IDX_MULTICAST_ENABLE));
+    auto *buffer = qobject_cast<BorvCheckBox *>(page.GetEditor(EDITOR_IDX_BUFFER_ENABLE));
+    check->setChecked(multicast);
+    buffer->setChecked(buffering);
+    page.SaveOriginalState();
+    QVERIFY(!page.IsDirty());
+    if (change == QLatin1String("address"))
+        qobject_cast<BorvLineEdit *>(page.GetEditor(EDITOR_IDX_MULTICAST_ADDRESS))->setText("239.2.2.2");
+    else if (change == QLatin1String("audio"))
+        qobject_cast<BorvLineEdit *>(page.GetEditor(EDITOR_IDX_MULTICAST_AUDIO_PORT))->setText("30002");
+    else if (change == QLatin1String("seconds"))
+        qobject_cast<BorvComboBox *>(page.GetEditor(EDITOR_IDX_BUFFER_TIME))->setCurrentIndex(2);
+    else if (change == QLatin1String("mobile"))
+        qobject_cast<BorvComboBox *>(page.GetEditor(EDITOR_IDX_MOBILE_SOURCE))->setCurrentIndex(1);
+    else if (change == QLatin1String("multicast"))
+        check->setChecked(!check->isChecked());
+    else if (change == QLatin1String("buffering"))
+        buffer->setChecked(!buffer->isChecked());
+    else
+        check->setEnabled(false);
+    QCOMPARE(page.IsDirty(), dirty);
+    const QHash<QString, QVariant> state = page.ExportState();
+    QCOMPARE(state.value(QStringLiteral("multicastEnable")).toBool(), change != QLatin1String("disabled"));
+    QCOMPARE(state.value(QStringLiteral("liveBufferingSec")).toInt(), change == QLatin1String("seconds") ? 3 : 1);
+}
+
+void tst_CamEditorPages::lvAdvVisibility()
+{
+    LiveviewAdvanceEdit page;
+    QVERIFY(!page.IsVisible());
+    QVERIFY(!page.GetEditor(EDITOR_IDX_BUFFER_GROUP));
+    page.InitUi();
+    QVERIFY(page.IsVisible());
+    page.SetEditorVisible(EDITOR_IDX_VIDEO_SOURCE_GROUP, false);
+    page.SetEditorVisible(EDITOR_IDX_MULTICAST_GROUP, false);
+    QVERIFY(page.IsVisible());
+    page.SetEditorVisible(EDITOR_IDX_BUFFER_GROUP, false);
+    QVERIFY(!page.IsVisible());
+    // Rows follow their index; the source rows keep their information icons.
+    page.SetEditorVisible(EDITOR_IDX_BUFFER_GROUP, true);
+    page.SetEditorVisible(EDITOR_IDX_BUFFER_TIME, false);
+    QVERIFY(page.GetEditor(EDITOR_IDX_BUFFER_ENABLE)->isHidden());
+    QVERIFY(!page.GetEditor(EDITOR_IDX_CODEC_OPT));
 }
 
 QTEST_MAIN(tst_CamEditorPages)

@@ -4,8 +4,9 @@
 // their variable, constant and smart bit rates; six possible streams of camera 108 of which 6, 4
 // and 1 are used), the pages' baselines are clean, the live view page's event menu holds the
 // camera's applications, and the speaker commands list the camera's server's speakers from the source
-// list, the paired one disabled and marked. Saved cameras 22 and 23 loaded through CamInfo and the
-// share list fill the recording, schedule and live view fields of the test editor through their
+// list, the paired one disabled and marked; a freshly opened advanced page is filled with the RTSP
+// and codec optimization fields of the model and the saved camera and is not locked. Saved
+// cameras 22 and 23 loaded through CamInfo and the share list fill the recording, schedule and live view fields of the test editor through their
 // commands, again after their stored values changed; the window's live view page is filled from
 // camera 5 by the live view commands. Saved cameras 24 to 26, with the speakers and I/O modules of
 // the signed-in stores, are shown by the optimization, rotation policy, forced restart, speaker, I/O
@@ -47,11 +48,22 @@
 #include "apps/camera/DigitalInputMenu.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/Intercom/CmdIntercom.h"
+#include "apps/camera/LiveviewAdvanceEdit.h"
 #include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/LiveviewEventMenu.h"
 #include "apps/camera/ScheduleEdit.h"
 #include "apps/camera/StmProfileEdit.h"
 #include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/standin/EdgeRetrieveEdit.h"
+#include "apps/camera/standin/EdgeStorageEdit.h"
+#include "apps/camera/EventDetectionTab.h"
+#include "apps/camera/standin/IoPortExtDiEdit.h"
+#include "apps/camera/standin/OptimizationAdvanced.h"
+#include "apps/camera/standin/OptimizationGeneral.h"
+#include "apps/camera/standin/RecAdvEdit.h"
+#include "apps/camera/standin/RecordEdit.h"
+#include "apps/camera/standin/RecordProfileEdit.h"
+#include "apps/camera/standin/IntercomEdit.h"
 #include "apps/camera/VideoEdit.h"
 #include "apps/testsupport/FakeExtDIPortMenu.h"
 #include "apps/testsupport/FakeIOModuleCap.h"
@@ -82,6 +94,7 @@
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLeftTabWidget.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvProgressWidget.h"
 #include "widget/BorvScheduleLegend.h"
 #include "widget/BorvSchedulePicker.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -238,11 +251,19 @@ private slots:
     void videoPageFromTheRecord();
     void liveviewPageMenuOfTheCamera();
     void disabledSpeakerMarked();
+    void freshAdvancedPageUsable_data();
+    void freshAdvancedPageUsable();
     void savedCameraThroughTheCommands_data();
     void savedCameraThroughTheCommands();
     void savedIntercomThroughTheCommands();
     void savedCamerasThroughCommands();
     void liveviewPageFromTheSavedCamera();
+    void liveviewAdvancedPageOfTheWindow_data();
+    void leftTabsOfTheCamera_data();
+    void warmUpOrderOfTheWindow();
+    void warmUpOutsideTheWindow();
+    void leftTabsOfTheCamera();
+    void liveviewAdvancedPageOfTheWindow();
     void groupsOfferedByTheServer();
     void scheduleSavedAndReloaded();
     void scheduleApplicationsOfTheCamera();
@@ -418,6 +439,185 @@ void tst_CamEditorPagesSim::liveviewPageFromTheSavedCamera()
     QVERIFY(page->GetEventMenu()->ExportSingle());
     QVERIFY(page->GetEventMenu()->Export().startsWith(QLatin1String("1001")));
     QVERIFY(!page->IsDirty());
+}
+
+void tst_CamEditorPagesSim::liveviewAdvancedPageOfTheWindow_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<bool>("tabKept");
+    QTest::addColumn<int>("liveSource");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("multicastEnabled");
+    QTest::addColumn<int>("bufferSec");  // 0: buffering off
+    // Live view from the camera, a saved group and two seconds of buffering.
+    QTest::newRow("saved multicast and buffering") << 22 << true << 1 << "239.10.20.30" << false << 2;
+    QTest::newRow("ONVIF camera") << 5 << true << 0 << "" << true << 0;
+    // MJPEG: neither multicast nor buffering, and no camera of the server takes its live view
+    // from the camera: nothing to show, the tab goes.
+    QTest::newRow("MJPEG camera") << 23 << false << 0 << "" << true << 0;
+}
+
+void tst_CamEditorPagesSim::liveviewAdvancedPageOfTheWindow()
+{
+    QFETCH(int, camId);
+    QFETCH(bool, tabKept);
+    QFETCH(int, liveSource);
+    QFETCH(QString, address);
+    QFETCH(bool, multicastEnabled);
+    QFETCH(int, bufferSec);
+    QVERIFY(Open(camId));
+    // Built with the first capability, without being shown.
+    LiveviewAdvanceEdit *page = m_editor->GetLiveviewAdvanceEdit();
+    QTRY_VERIFY(page->IsUiInited());
+    QCOMPARE(m_editor->GetLiveviewTabWidget()->indexOf(page) >= 0, tabKept);
+    auto combo = [&](CAMERA_EDITOR_IDX i) { return qobject_cast<BorvComboBox *>(page->GetEditor(i)); };
+    QCOMPARE(combo(EDITOR_IDX_LIVE_SOURCE)->currentIndex(), liveSource);
+    auto *addressEdit = qobject_cast<BorvLineEdit *>(page->GetEditor(EDITOR_IDX_MULTICAST_ADDRESS));
+    if (!address.isEmpty())
+        QCOMPARE(addressEdit->text(), address);
+    QCOMPARE(page->GetEditor(EDITOR_IDX_MULTICAST_ENABLE)->isEnabled(), multicastEnabled);
+    auto *buffer = qobject_cast<BorvCheckBox *>(page->GetEditor(EDITOR_IDX_BUFFER_ENABLE));
+    QCOMPARE(buffer->isChecked(), bufferSec > 0);
+    if (bufferSec > 0)
+        QCOMPARE(combo(EDITOR_IDX_BUFFER_TIME)->currentData().toInt(), bufferSec);
+    QVERIFY(!page->IsDirty());
+    QVERIFY(!page->IsLocked());
+    if (!multicastEnabled)
+        return;
+    // Switched on through the window: the entries follow and a wrong group locks the page.
+    auto *check = qobject_cast<BorvCheckBox *>(page->GetEditor(EDITOR_IDX_MULTICAST_ENABLE));
+    check->setChecked(true);
+    QVERIFY(addressEdit->isEnabled());
+    addressEdit->setText(QStringLiteral("10.1.1.1"));
+    QVERIFY(page->IsLocked());
+    QVERIFY(page->IsDirty());
+}
+
+void tst_CamEditorPagesSim::leftTabsOfTheCamera_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<bool>("edgeService");
+    QTest::addColumn<bool>("ioService");
+    QTest::addColumn<bool>("edge");
+    QTest::addColumn<bool>("intercom");
+    QTest::addColumn<bool>("optimization");
+    QTest::addColumn<QStringList>("ioPages");  // the I/O Port tab's pages; none: no left tab
+    const QString di = StrTable::LoadStr(StrTable::camera_abbre_camera_digital_input);
+    const QString dout = StrTable::LoadStr(StrTable::digital_output_digital_output);
+    const QString ext = StrTable::LoadStr(StrTable::camera_iomodule_external_di_header);
+    QTest::newRow("plain camera") << 22 << true << false << false << false << false << QStringList();
+    QTest::newRow("plain camera, I/O modules on") << 22 << false << true << false << false << false
+                                                 << QStringList{ext};
+    QTest::newRow("PTZ camera with parameters and I/O") << 24 << false << false << false << false << true
+                                                        << QStringList{di, dout};
+    QTest::newRow("intercom") << 26 << false << true << false << true << false << QStringList{di, ext};
+    QTest::newRow("edge storage") << 28 << true << false << true << false << false << QStringList();
+    QTest::newRow("edge storage, edge recording off") << 28 << false << false << false << false << false
+                                                      << QStringList();
+}
+
+void tst_CamEditorPagesSim::leftTabsOfTheCamera()
+{
+    QFETCH(int, camId);
+    QFETCH(bool, edgeService);
+    QFETCH(bool, ioService);
+    QFETCH(bool, edge);
+    QFETCH(bool, intercom);
+    QFETCH(bool, optimization);
+    QFETCH(QStringList, ioPages);
+    BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    apps->SetServiceStatus(ADDON_SERVICE_EDGE_RECORDING, edgeService);
+    apps->SetServiceStatus(ADDON_SERVICE_IOMODULE, ioService);
+    QVERIFY(Open(camId));
+    QVERIFY(m_editor->IsLeftTabShown(m_editor->GetDeviceTabWidget()));
+    QVERIFY(m_editor->IsLeftTabShown(m_editor->GetRecordTabWidget()));
+    QVERIFY(m_editor->IsLeftTabShown(m_editor->GetEventDetectionTab()));
+    QCOMPARE(m_editor->IsLeftTabShown(m_editor->GetEdgeTabWidget()), edge);
+    QCOMPARE(m_editor->IsLeftTabShown(m_editor->GetIntercomEdit()), intercom);
+    QCOMPARE(m_editor->IsLeftTabShown(m_editor->GetOptimizationTabWidget()), optimization);
+    QCOMPARE(m_editor->IsLeftTabShown(m_editor->GetIoPortTabWidget()), !ioPages.isEmpty());
+    QStringList shown;
+    for (int i = 0; i < m_editor->GetIoPortTabWidget()->count(); ++i)
+        shown << m_editor->GetIoPortTabWidget()->tabText(i);
+    QCOMPARE(shown, ioPages);
+    // The recording tab's pages are there in their order; a page not built yet answers null.
+    QCOMPARE(m_editor->GetRecordTabWidget()->count(), 4);
+    QVERIFY(!m_editor->GetEditor(EDITOR_IDX_RECORD_FOLDER, {}));
+    QVERIFY(!m_editor->GetScheduleEdit()->IsDirty());
+}
+
+void tst_CamEditorPagesSim::warmUpOrderOfTheWindow()
+{
+    // Without the I/O module add-on the external input page is built by the chain alone (with it,
+    // the I/O tab rebuilt for the capability would show it first).
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_IOMODULE, false);
+    m_editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    m_editor->InitUi();
+    QStringList built;
+    // Each page's UI-built signal, in the order they come.
+    connect(m_editor->GetVideoEdit(), &VideoEdit::SigUIInited, this, [&]() { built << "video"; });
+    connect(m_editor->GetRecordEdit(), &CamLeastPageStandIn::SigUiInited, this, [&]() { built << "record"; });
+    connect(m_editor->GetIoPortExtDiEdit(), &CamLeastPageStandIn::SigUiInited, this, [&]() { built << "ext di"; });
+    connect(m_editor->GetRecordProfileEdit(), &CamLeastPageStandIn::SigUiInited, this,
+            [&]() { built << "record profile"; });
+    connect(m_editor->GetScheduleEdit(), &ScheduleEdit::SigUIInited, this, [&]() { built << "schedule"; });
+    connect(m_editor->GetDevAdvEdit(), &DevAdvEdit::SigUIInited, this, [&]() { built << "device advanced"; });
+    connect(m_editor->GetRecAdvEdit(), &CamLeastPageStandIn::SigUiInited, this, [&]() { built << "record advanced"; });
+    connect(m_editor->GetEdgeStorageEdit(), &CamLeastPageStandIn::SigUiInited, this,
+            [&]() { built << "edge storage"; });
+    connect(m_editor->GetEdgeRetrieveEdit(), &CamLeastPageStandIn::SigUiInited, this,
+            [&]() { built << "edge retrieve"; });
+    connect(m_editor->GetLiveviewEdit(), &LiveviewEdit::SigUIInited, this, [&]() { built << "live view"; });
+    connect(m_editor->GetLiveviewAdvanceEdit(), &LiveviewAdvanceEdit::SigUiInited, this,
+            [&]() { built << "live view advanced"; });
+    connect(m_editor->GetOptimizationGeneral(), &CamLeastPageStandIn::SigUiInited, this,
+            [&]() { built << "optimization"; });
+    connect(m_editor->GetOptimizationAdvanced(), &CamLeastPageStandIn::SigUiInited, this,
+            [&]() { built << "optimization advanced"; });
+    connect(m_editor->GetIntercomEdit(), &CamLeastPageStandIn::SigUiInited, this, [&]() { built << "intercom"; });
+    m_editor->SetCamId(22);
+    m_editor->SetCrvId(0);
+    // Opened with only the device page built.
+    QCOMPARE(built, QStringList());
+    m_editor->Refresh();
+    m_editor->show();
+    QTRY_VERIFY_WITH_TIMEOUT(m_editor->GetIntercomEdit()->IsUiInited(), kWaitMs);
+    QVERIFY(!m_editor->IsWarmingUp());
+    // The video page with the data, the live view advanced page at once, then one page a tick.
+    QCOMPARE(built, (QStringList{"video", "live view advanced", "record", "ext di", "record profile", "schedule",
+                                 "device advanced", "record advanced", "edge storage", "edge retrieve", "live view",
+                                 "optimization", "optimization advanced", "intercom"}));
+    // The capability batch filled the device page's channel: the model lists two, its mount
+    // type's display map names neither, so channel 1 alone is offered and the row shown.
+    auto *channel = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_CHANNEL, {}));
+    QCOMPARE(channel->count(), 1);
+    QCOMPARE(channel->currentText(), QStringLiteral("1"));
+    QVERIFY(!channel->isHidden());
+    // The pages built by the chain were filled: the advanced device page from the saved camera.
+    QVERIFY(!m_editor->GetDevAdvEdit()->IsDirty());
+    QVERIFY(!m_editor->GetDevAdvEdit()->IsLocked());
+}
+
+void tst_CamEditorPagesSim::warmUpOutsideTheWindow()
+{
+    // A wizard's editor: the chain builds the pages a wizard embeds and stops.
+    m_editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_ADD);
+    m_editor->SlotEnsureVideoEditInited();
+    QTRY_VERIFY_WITH_TIMEOUT(m_editor->GetDevAdvEdit()->IsUIInited(), kWaitMs);
+    QVERIFY(!m_editor->IsWarmingUp());
+    QVERIFY(m_editor->GetVideoEdit()->IsUIInited());
+    QVERIFY(m_editor->GetRecordEdit()->IsUiInited());
+    QVERIFY(m_editor->GetRecordProfileEdit()->IsUiInited());
+    QVERIFY(m_editor->GetScheduleEdit()->IsUIInited());
+    QVERIFY(!m_editor->GetIoPortExtDiEdit()->IsUiInited());
+    QVERIFY(!m_editor->GetRecAdvEdit()->IsUiInited());
+    QVERIFY(!m_editor->GetLiveviewEdit()->IsUIInited());
+    QVERIFY(!m_editor->GetIntercomEdit()->IsUiInited());
+    // No status display and no progress without the window.
+    m_editor->SlotSetStatusWidget(0, QStringLiteral("Loading"), 1, 0);
+    m_editor->SlotShowProgressWidget(QStringLiteral("Formatting"));
+    QVERIFY(!m_editor->IsMasking());
+    QVERIFY(m_editor->findChildren<BorvProgressWidget *>().isEmpty());
 }
 
 void tst_CamEditorPagesSim::groupsOfferedByTheServer()
@@ -599,6 +799,88 @@ void tst_CamEditorPagesSim::disabledSpeakerMarked()
     QVERIFY(icon->isHidden());
 }
 
+void tst_CamEditorPagesSim::freshAdvancedPageUsable_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<QString>("detail");  // members over the fixture record's "detailInfo"
+    QTest::addColumn<bool>("groupShown");
+    QTest::addColumn<bool>("govChecked");
+    QTest::addColumn<QString>("govText");  // the keyframe list's current text
+    QTest::addColumn<QVariant>("interval");  // keyFrameInterval of the exported state
+    QTest::addColumn<bool>("rtspFilled");
+    // An ONVIF camera's probe tells nothing of key frames: the saved interval has no rows to
+    // show, and the keyframe box no longer locks the page.
+    QTest::newRow("no keyframe capability") << 5 << QString() << false << false << QString() << QVariant(-1)
+                                            << false;
+    // A model offering a list of intervals, saved without customisation.
+    QTest::newRow("list, not customised") << 20 << QString() << true << false << QString() << QVariant(-1)
+                                          << true;
+    QTest::newRow("list, saved interval")
+        << 20
+        << R"({"camApplyCodecOptimization":true,"camCodecOptimization":"H.264","camApplyKeyFrameInterval":true,
+              "camKeyFrameInterval":60,"camDynamicGop":true})"
+        << true << true << QStringLiteral("60") << QVariant(QStringLiteral("60")) << true;
+    // The last interval the user typed wins over the one in use; a saved interval the list lacks
+    // leaves the list without a choice.
+    QTest::newRow("list, last interval")
+        << 20
+        << R"({"camApplyKeyFrameInterval":true,"camKeyFrameInterval":60,"camLastKeyFrameInterval":15})"
+        << true << true << QStringLiteral("15") << QVariant(QStringLiteral("15")) << true;
+    QTest::newRow("MJPEG: no group")
+        << 20
+        << R"({"camVideoType":"MJPEG"})"
+        << false << false << QString() << QVariant(-1) << true;
+}
+
+void tst_CamEditorPagesSim::freshAdvancedPageUsable()
+{
+    QFETCH(int, camId);
+    QFETCH(QString, detail);
+    QFETCH(bool, groupShown);
+    QFETCH(bool, govChecked);
+    QFETCH(QString, govText);
+    QFETCH(QVariant, interval);
+    QFETCH(bool, rtspFilled);
+    if (!detail.isEmpty()) {
+        // Camera 20 of the fixture ("Loading bay"), its record given again with these members.
+        Json::Value body;
+        body["camera"] = TestSupport::ParseJsonOk(
+            R"({"id":20,"name":"Loading bay","host":"10.0.0.30","port":8080,"vendor":"Korvix","model":"KX-320",
+            "firmware":"3.0","videoMode":"Corridor","tvStandard":2,"camMountType":2,"channel_id":"1",
+            "camStatus":1,"ownerCrvId":0,"camIdOnRecServer":20,"detailInfo":{"camUserName":"root",
+            "camPassWord":"bay-secret","camVideoType":"H.264","camRtspProtocol":2,"extraDataSrc":1}})");
+        const Json::Value members = TestSupport::ParseJsonOk(detail.toUtf8());
+        for (const std::string &name : members.getMemberNames())
+            body["camera"]["detailInfo"][name] = members[name];
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camdetail"), body)["success"].asBool());
+    }
+    QVERIFY(Open(camId));
+    // Opened as a user does: the tab built on first show, after the capability arrived.
+    DevAdvEdit *page = m_editor->GetDevAdvEdit();
+    m_editor->GetDeviceTabWidget()->SetCurrentWidget(page);
+    QTRY_VERIFY(page->IsUIInited());
+    QVERIFY(!page->IsLocked());
+    QVERIFY(!page->IsDirty());
+    auto *govBox = qobject_cast<QAbstractButton *>(page->GetEditor(EDITOR_IDX_GOV_ENABLE));
+    auto *govList = qobject_cast<BorvComboBox *>(page->GetEditor(EDITOR_IDX_GOV_LIST));
+    QVERIFY(govBox && govList);
+    QCOMPARE(!page->GetEditor(EDITOR_IDX_CODEC_OPT_GROUP)->isHidden(), groupShown);
+    QCOMPARE(govBox->isChecked(), govChecked);
+    QCOMPARE(govList->currentText(), govText);
+    QCOMPARE(page->ExportState().value(QStringLiteral("keyFrameInterval")), interval);
+    auto *protocol = qobject_cast<BorvComboBox *>(page->GetEditor(EDITOR_IDX_TRANSPORT_PROTOCOL));
+    QCOMPARE(protocol->count() > 0, rtspFilled);
+    if (!govChecked)
+        return;
+    // Customisation switched off and on again brings the saved choice back.
+    govBox->setChecked(false);
+    QCOMPARE(page->ExportState().value(QStringLiteral("keyFrameInterval")), QVariant(-1));
+    QVERIFY(page->IsDirty());
+    govBox->setChecked(true);
+    QCOMPARE(govList->currentText(), govText);
+    QVERIFY(!page->IsDirty());
+}
+
 void tst_CamEditorPagesSim::savedCameraThroughTheCommands_data()
 {
     QTest::addColumn<int>("camId");
@@ -734,7 +1016,7 @@ void tst_CamEditorPagesSim::savedIntercomThroughTheCommands()
 void tst_CamEditorPagesSim::scheduleSavedAndReloaded()
 {
     QVERIFY(Open(22));
-    m_editor->GetLeftTabWidget()->SwitchTab(m_editor->GetRecordingTabWidget());
+    m_editor->GetLeftTabWidget()->SwitchTab(m_editor->GetRecordTabWidget());
     ScheduleEdit *page = m_editor->GetScheduleEdit();
     QTRY_VERIFY_WITH_TIMEOUT(page->IsUIInited(), kWaitMs);
     // Monday motion detection, Thursday customized 1, Saturday customized 2, on those days.

@@ -10,6 +10,9 @@
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/Command/CamEditCmdTriples.h"
+#include "apps/camera/Command/CmdChannel.h"
+#include "apps/camera/Command/CmdClientId.h"
+#include "apps/camera/Command/CmdCustomSettings.h"
 #include "apps/camera/Command/CmdFov.h"
 #include "apps/camera/Command/CmdMount.h"
 #include "apps/camera/Command/CmdPassword.h"
@@ -29,8 +32,10 @@
 #include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
+#include "player/camera/CamCapUtils.h"
 #include "player/camera/CamEditCmdParams.h"
 #include "player/camera/CapRefreshParams.h"
+#include "strings/StrTable.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
@@ -115,6 +120,13 @@ private slots:
     void videoModeTvMount();
     void fov_data();
     void fov();
+    void clientIdentity_data();
+    void clientIdentity();
+    void clientHostNotLogged();
+    void customSettings_data();
+    void customSettings();
+    void channel_data();
+    void channel();
     void rtsp_data();
     void rtsp();
     void rtspEnabled_data();
@@ -153,6 +165,17 @@ void tst_CamSourceCmds::triples()
                                            new CmdMountLoad,
                                            new CmdMountSelect,
                                            new CmdMountShow,
+                                           new CmdChannelClear,
+                                           new CmdChannelLoad,
+                                           new CmdChannelSelect,
+                                           new CmdChannelShow,
+                                           new CmdClientIdClear,
+                                           new CmdClientIdSelect,
+                                           new CmdClientIdShow,
+                                           new CmdClientSecretClear,
+                                           new CmdClientSecretSelect,
+                                           new CmdClientSecretShow,
+                                           new CmdCustomSettingsShow,
                                            new CmdFovClear,
                                            new CmdFovLoad,
                                            new CmdFovSelect(CMD_SOURCE_CAP_INFO),
@@ -570,6 +593,171 @@ void tst_CamSourceCmds::fov()
     QCOMPARE(editor.Combo(CAMERA_EDITOR_FOV)->currentText(), selected);
     QCOMPARE(Visible(editor, CAMERA_EDITOR_FOV), fovCap);
     QCOMPARE(journal.Lines().filter("multiple times in list").count(), removeLines);
+}
+
+void tst_CamSourceCmds::clientIdentity_data()
+{
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("clientId");
+    QTest::addColumn<QString>("secret");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("cloud camera") << "Netatmo" << "a1b2,s3cr3t" << "a1b2" << "s3cr3t" << true;
+    QTest::newRow("trailing comma: an empty secret") << "Netatmo" << "a1b2," << "a1b2" << "" << true;
+    QTest::newRow("no comma: the fields keep their text") << "Netatmo" << "a1b2" << "old id" << "old secret"
+                                                          << true;
+    QTest::newRow("two commas: the fields keep their text") << "Netatmo" << "a,b,c" << "old id" << "old secret"
+                                                            << true;
+    QTest::newRow("another brand empties them") << "AXIS" << "a1b2,s3cr3t" << "" << "" << false;
+    QTest::newRow("the name in other letters") << "netatmo" << "a1b2,s3cr3t" << "" << "" << false;
+}
+
+void tst_CamSourceCmds::clientIdentity()
+{
+    QFETCH(QString, vendor);
+    QFETCH(QString, host);
+    QFETCH(QString, clientId);
+    QFETCH(QString, secret);
+    QFETCH(bool, shown);
+    FakeCameraEdit editor;
+    SetBrand(editor, vendor);
+    CamInfo camera;
+    QVERIFY(SavedCameraFixture::Load(camera, QStringLiteral("\"vendor\": \"%1\", \"host\": \"%2\"").arg(vendor, host)));
+    editor.SetCamInfo(&camera);
+    editor.Line(EDITOR_IDX_CLIENT_ID)->setText(QStringLiteral("old id"));
+    editor.Line(EDITOR_IDX_CLIENT_SECRET)->setText(QStringLiteral("old secret"));
+    Run(editor, {new CmdClientSecretShow, new CmdClientIdShow, new CmdClientSecretSelect, new CmdClientIdSelect});
+    QCOMPARE(editor.Line(EDITOR_IDX_CLIENT_ID)->text(), clientId);
+    QCOMPARE(editor.Line(EDITOR_IDX_CLIENT_SECRET)->text(), secret);
+    QCOMPARE(Visible(editor, EDITOR_IDX_CLIENT_ID), shown);
+    QCOMPARE(Visible(editor, EDITOR_IDX_CLIENT_SECRET), shown);
+    // The start of a long value stays in view.
+    if (!clientId.isEmpty() && clientId != QLatin1String("old id"))
+        QCOMPARE(editor.Line(EDITOR_IDX_CLIENT_ID)->cursorPosition(), 0);
+    Run(editor, {new CmdClientIdClear, new CmdClientSecretClear});
+    QVERIFY(editor.Line(EDITOR_IDX_CLIENT_ID)->text().isEmpty());
+    QVERIFY(editor.Line(EDITOR_IDX_CLIENT_SECRET)->text().isEmpty());
+}
+
+void tst_CamSourceCmds::clientHostNotLogged()
+{
+    // The record dump of a cloud camera names its client id, never its secret.
+    JournalCapture journal;
+    CamInfo camera;
+    QVERIFY(SavedCameraFixture::Load(camera, R"("vendor": "Netatmo", "host": "client-77,do-not-log-me")"));
+    QVERIFY(journal.Contains(QStringLiteral("client-77")));
+    QVERIFY(!journal.Contains(QStringLiteral("do-not-log-me")));
+    FakeCameraEdit editor;
+    SetBrand(editor, QStringLiteral("Netatmo"));
+    editor.SetCamInfo(&camera);
+    Run(editor, {new CmdClientIdSelect, new CmdClientSecretSelect});
+    QCOMPARE(editor.Line(EDITOR_IDX_CLIENT_SECRET)->text(), QStringLiteral("do-not-log-me"));
+    QVERIFY(!journal.Contains(QStringLiteral("do-not-log-me")));
+}
+
+void tst_CamSourceCmds::customSettings_data()
+{
+    QTest::addColumn<bool>("edgeCap");
+    QTest::addColumn<bool>("edgeOn");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("shown");
+    const QString schedule = StrTable::LoadStr(StrTable::edge_storage_retrieve_on_sch);
+    const QString restored = StrTable::LoadStr(StrTable::edge_storage_retrieve_lost_rec);
+    QTest::newRow("edge recording retrieved on schedule") << true << true << schedule << false;
+    QTest::newRow("retrieved when the connection is restored") << true << true << restored << true;
+    QTest::newRow("edge recording off") << true << false << schedule << true;
+    QTest::newRow("model without edge storage") << false << true << schedule << true;
+}
+
+void tst_CamSourceCmds::customSettings()
+{
+    QFETCH(bool, edgeCap);
+    QFETCH(bool, edgeOn);
+    QFETCH(QString, method);
+    QFETCH(bool, shown);
+    FakeCameraEdit editor;
+    UpnpCapInfo cap;
+    LoadCap(cap, edgeCap ? QStringLiteral("\"hasEdgeStg\": true") : QStringLiteral("\"deviceType\": 1"));
+    editor.SetCapInfo(&cap);
+    editor.As<QAbstractButton>(EDITOR_IDX_EDGE_ENABLE)->setChecked(edgeOn);
+    editor.Combo(EDITOR_IDX_RETRIEVE_METHOD)->addItem(method);
+    Run(editor, {new CmdCustomSettingsShow});
+    QCOMPARE(Visible(editor, EDITOR_IDX_SCHEDULE_CUSTOM), shown);
+}
+
+void tst_CamSourceCmds::channel_data()
+{
+    QTest::addColumn<QString>("capMembers");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("editorType");
+    QTest::addColumn<QString>("chosen");  // the saved camera's channel, or the batch filter's
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("removeLines");
+    const QString threeMounted = R"("ChanlList": [{"channel": "1"}, {"channel": "2"}, {"channel": "3"}],
+        "camMntTypeDispMode": {"0": {"1": true, "2": true, "3": false}})";
+    QTest::newRow("mount type offers 2 of 3")
+        << threeMounted << 0 << int(CAM_EDITOR_EDIT) << QString() << QStringList{"1", "2"} << "1" << true
+        << 0;
+    QTest::newRow("a channel not offered, twice")
+        << R"("ChanlList": [{"channel": "1"}, {"channel": "4"}, {"channel": "4"}],
+              "camMntTypeDispMode": {"0": {"1": true, "4": false}})"
+        << 0 << int(CAM_EDITOR_EDIT) << QString() << QStringList{"1"} << "1" << true << 2;
+    QTest::newRow("single channel hidden") << R"("ChanlList": [{"channel": "1"}])" << 0
+                                           << int(CAM_EDITOR_EDIT) << QString() << QStringList{"1"} << "1" << false
+                                           << 0;
+    QTest::newRow("no channel list") << QString("\"deviceType\": 1") << 0 << int(CAM_EDITOR_EDIT)
+                                     << QString() << QStringList{"1"} << "1" << false << 0;
+    QTest::newRow("batch filter's channel offered")
+        << threeMounted << 0 << int(CAM_EDITOR_BATCH_ADD) << "2" << QStringList{"1", "2"} << "2" << true
+        << 0;
+    QTest::newRow("batch filter's channel not offered")
+        << threeMounted << 0 << int(CAM_EDITOR_BATCH_ADD) << "3" << QStringList{"1", "2"} << "1" << true
+        << 0;
+    QTest::newRow("saved channel") << threeMounted << 1 << int(CAM_EDITOR_EDIT) << "2"
+                                   << QStringList{"1", "2"} << "2" << true << 0;
+    QTest::newRow("saved channel no longer offered") << threeMounted << 1 << int(CAM_EDITOR_EDIT) << "3"
+                                                     << QStringList{"1", "2"} << "1" << true << 0;
+    QTest::newRow("video mode map") << R"("ChanlList": [{"channel": "1"}, {"channel": "2"}],
+                                          "VideoModeChanlMap": {"Corridor": {"1": 1}})"
+                                    << 0 << int(CAM_EDITOR_EDIT) << QString() << QStringList{"1"} << "1"
+                                    << true << 0;
+}
+
+void tst_CamSourceCmds::channel()
+{
+    QFETCH(QString, capMembers);
+    QFETCH(int, source);
+    QFETCH(int, editorType);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, items);
+    QFETCH(QString, current);
+    QFETCH(bool, shown);
+    QFETCH(int, removeLines);
+    JournalCapture journal;
+    FakeCameraEdit editor;
+    UpnpCapInfo cap;
+    LoadCap(cap, capMembers);
+    editor.SetCapInfo(&cap);
+    CamInfo camera;
+    if (source == CMD_SOURCE_CAM_INFO) {
+        QVERIFY(SavedCameraFixture::Load(camera, QStringLiteral("\"channel_id\": \"%1\"").arg(chosen)));
+        editor.SetCamInfo(&camera);
+    }
+    // Mount type 0 of the display map.
+    editor.Combo(CAMERA_EDITOR_MOUNT_TYPE)->addItem(CamCapUtils::MapMountType(0));
+    editor.Combo(CAMERA_EDITOR_VIDEO_MODE)->addItem(QStringLiteral("Corridor"));
+    editor.Combo(CAMERA_EDITOR_CHANNEL)->addItem(QStringLiteral("stale"));
+    CamEditCmdParams params;
+    params.capSource = source;
+    params.editorType = editorType;
+    params.channel = chosen;
+    Run(editor, {new CmdChannelShow, new CmdChannelSelect, new CmdChannelLoad, new CmdChannelClear}, params);
+    QCOMPARE(Texts(editor.Combo(CAMERA_EDITOR_CHANNEL)), items);
+    QCOMPARE(editor.Combo(CAMERA_EDITOR_CHANNEL)->currentText(), current);
+    QCOMPARE(Visible(editor, CAMERA_EDITOR_CHANNEL), shown);
+    QCOMPARE(journal.Lines().filter("Remove channel string '4' multiple times in list").count(), removeLines);
 }
 
 void tst_CamSourceCmds::rtsp_data()

@@ -5,7 +5,8 @@
 // its device page (the simulator's record), and Test Connection brings the camera's snapshot; the
 // "Video" tab shows the camera's three streams, the "Advanced" tab its paired speaker among the
 // host's speakers, and the "Live View Settings" tab its streaming
-// page switched on events, whose event menu opens below its button.
+// page switched on events, whose event menu opens below its button, and the live view advanced
+// page beside it.
 // A second run filters the list by the keyword "custom" for the user-defined camera "Custom Stream" (an RTSP
 // stream with its account in the stream path), opens its editor (source type, stream path with its prefix, no
 // account rows, the button reading "Test Connection") and tests it: the stream is probed, the camera tested
@@ -18,8 +19,9 @@
 // "Lobby", which has two digital inputs and an output, and opens I/O Port from the Applications tab:
 // the window shows its "Digital Input" and "Digital Output" tabs.
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the camera list, the editor,
-// the tested editor, its video and advanced tabs, its streaming page, the open event menu and the two-way
-// audio window, the camera search dialog and the I/O port window.
+// the tested editor, its Recording tab's schedule page and open detection menu, its video and advanced
+// tabs, its streaming page, the open event menu, the live view advanced page and the two-way audio
+// window, the camera search dialog and the I/O port window.
 #include <QProcess>
 #include <QtTest>
 
@@ -47,12 +49,15 @@ const QPoint kLiveviewLeftTab(230, 161);
 const QPoint kEventButton(628, 348);
 // The device page's camera search button, right of the IP address.
 const QPoint kCamSearchButton(756, 180);
-// The Recording left tab, its Schedule page's "Customize 1" legend entry and the first custom
+// The Recording left tab, its "Schedule" sub-tab, that page's "Customize 1" legend entry and the first custom
 // type's detection button.
 const QPoint kDeviceLeftTab(230, 111);
+const QPoint kScheduleTab(533, 97);
 const QPoint kRecordingLeftTab(230, 210);
 const QPoint kCustom1Legend(442, 177);
 const QPoint kDetectionButton(662, 213);
+// The "Live View Settings" tab's "Advanced" sub-tab.
+const QPoint kLiveviewAdvancedTab(533, 97);
 // The camera list's search field (which opens the filter), the filter's keyword check box, field
 // and OK button, and the list's first row.
 const QPoint kSearchField(1160, 89);
@@ -162,6 +167,9 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     // The Recording tab's Schedule page with the simulator's week; customized 1 chosen in the
     // legend shows its detection and input buttons, and the detection menu opens below its button.
     QVERIFY(XvfbDisplay::Click(at(kRecordingLeftTab)));
+    QTest::qWait(1000);
+    // The Recording tab opens on its first sub-tab: the Schedule page is its second.
+    QVERIFY(XvfbDisplay::Click(at(kScheduleTab)));
     QTest::qWait(2500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-schedule%1.png").arg(suffix));
     const QImage schedule = XvfbDisplay::Grab(xvfb.Display(), screen);
@@ -202,6 +210,14 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-events%1.png").arg(suffix));
     QVERIFY2(Changed(streaming, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 
+    // The menu closed, the live view advanced page: the camera's multicast and buffering.
+    QVERIFY(XvfbDisplay::PressKey("Escape"));
+    QTest::qWait(500);
+    QVERIFY(XvfbDisplay::Click(at(kLiveviewAdvancedTab)));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-liveview-advanced%1.png").arg(suffix));
+    QVERIFY2(Changed(streaming, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -1,15 +1,9 @@
 #pragma once
-// STAND-IN: the cloud client identity fields of the device page (editors 17 and 18) and the
-// device fields whose commands have not landed (channel, video and audio format), filled by one
-// command until the cloud client identity and channel commands land; their issue takes them out
-// of here, and the camera editor's batches queue those commands in place of this one. Follows
-// the command contract (checks first, then the fields through GetEditor with their signals
-// blocked).
-//
-// ACTION_FILL writes the client id and secret split from the saved host ("id,secret") of a
-// cloud camera ("Netatmo"), after the brand command of its run, then ACTION_SHOW; ACTION_SHOW shows the client
-// identity rows for the cloud brand only; ACTION_CLEAR empties the client identity, channel and
-// video and audio format fields. Its triple is one no command class has. GUI thread only.
+// STAND-IN: clears the device fields whose commands have not landed (the video and audio format
+// lists) on the device page's reset, until the video format and audio commands take their place
+// there; their issues remove this file. Follows the command contract (checks first, then the
+// fields through GetEditor with their signals blocked). ACTION_CLEAR is its only action; its
+// triple is one no command class has. GUI thread only.
 
 #include "apps/camera/Command/AbstractCamEditCmd.h"
 
@@ -19,9 +13,7 @@ class CmdDeviceFieldsStandIn : public AbstractCamEditCmd
 public:
     enum ACTION : int
     {
-        ACTION_FILL = 0,
         ACTION_CLEAR = 2,
-        ACTION_SHOW = 3,
     };
 
     explicit CmdDeviceFieldsStandIn(ACTION action);
@@ -29,9 +21,5 @@ public:
     void Execute() override;
 
 private:
-    void Fill();
-    void Clear();
-    void Show();
-
     ACTION m_action;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// STAND-IN: the camera editor's digital input page, as the I/O port app hosts it (see
-// IoPortPageStandIn). Replaced by the I/O tab's own DIEdit. GUI thread only.
+// STAND-IN: the camera editor's digital input page (no editor index), as the I/O port app and
+// the Edit Camera window's "I/O Port" tab host it (see IoPortPageStandIn). Replaced by the I/O
+// tab's own DIEdit. GUI thread only.
 
 #include "apps/camera/standin/IoPortPageStandIn.h"
 
@@ -8,9 +9,10 @@ class DIEdit : public IoPortPageStandIn
 {
     Q_OBJECT
 public:
-    explicit DIEdit(QWidget *parent);
+    explicit DIEdit(QWidget *parent = nullptr);
 
     void SetDINum(int count, bool multiDI);
+    int GetDINum() const { return GetPortNum(); }
     void SetSetDICap(bool cap) { SetSetCap(cap); }
     void SetDoorButtonId(const int &port) { SetInUsePort(port); }
     void CheckDIFieldNum() { CheckFieldNum(); }

@@ -38,6 +38,7 @@ intercom whose "io_list" names its two inputs and its first output only, with it
 doorbell, rex button, access and notification values; none of the three is in the camera list.
 27 "Loading dock" (an AXIS camera of recording server 3) carries the schedule page's applications,
 inputs, schedule and masks (camera_schedule.py, which also saves those members).
+28 "Warehouse edge" is a saved Ambrel AM-B2, a model with edge storage, for the Edge recording tab.
 Camera 5 also has a week "camSchedule" (weekdays' daytime motion, Saturday customized 1, a Sunday
 hour customized 2) with its detection masks, three streams ("uiStmNoList" "1,2,3":
 variable, constant and smart bit rate), live view switched on events (motion, digital input, the

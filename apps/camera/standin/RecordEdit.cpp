@@ -1,0 +1,5 @@
+#include "apps/camera/standin/RecordEdit.h"
+
+RecordEdit::RecordEdit(QWidget *parent) : CamLeastPageStandIn(parent, "RecordEdit", 39, 51)
+{
+}
