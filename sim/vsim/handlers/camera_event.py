@@ -136,8 +136,8 @@ def _save(rt, key, cam_id, params) -> dict:
     for name in FIELDS:
         if name in params:
             number = wire.int_value(params[name] if not isinstance(params[name], int) else str(params[name]))
-            spec = md.get(name, {})
-            if number is None or not spec.get("minValue", 0) <= number <= spec.get("maxValue", 100):
+            bounds = md.get(name, {})
+            if number is None or not bounds.get("minValue", 0) <= number <= bounds.get("maxValue", 100):
                 return {"success": False, "error": {"code": 400}}
             update[name] = number
     rt["saves"].append({"key": key, "params": {k: v for k, v in params.items()
