@@ -28,6 +28,31 @@ protected:
     }
 };
 
+// Like EventThread, but stays in Execute after its quit until the test lets it go, so the
+// quitting state can be looked at while the thread still runs.
+class LingeringThread : public BaseThread
+{
+public:
+    ~LingeringThread() override
+    {
+        release.release();
+        Destroy();
+    }
+    QAtomicInt executed;
+    QSemaphore sawQuit;
+    QSemaphore release;
+
+protected:
+    void Execute() override
+    {
+        executed.ref();
+        while (WaitEvent(kWaitForever) != WAIT_QUIT) {
+        }
+        sawQuit.release();
+        release.acquire();
+    }
+};
+
 // A log thread under a chosen engine log level.
 class LevelLogThread : public LogThread
 {
@@ -125,12 +150,17 @@ void tst_BaseThread::waitAndTrigger()
 
 void tst_BaseThread::quittingThreadReturnsAtOnce()
 {
-    EventThread thread;
+    LingeringThread thread;
     thread.Start(QStringLiteral("Quitter"), QThread::NormalPriority);
     QTRY_COMPARE(thread.GetStatus(), int(BaseThread::STATUS_RUNNING));
     thread.PreDestroy();
-    QVERIFY(thread.IsQuit() || thread.IsReadyDestroy());
+    QVERIFY(thread.sawQuit.tryAcquire(1, 60000));
+    // Still quitting (the thread has not left Execute): every further wait returns at once, even
+    // with the trigger that announced the quit already taken.
+    QVERIFY(thread.IsQuit());
     QCOMPARE(thread.WaitEvent(60000), int(BaseThread::WAIT_QUIT));
+    QCOMPARE(thread.WaitEvent(BaseThread::kWaitForever), int(BaseThread::WAIT_QUIT));
+    thread.release.release();
     QTRY_VERIFY(thread.IsReadyDestroy());
     QCOMPARE(thread.executed.loadRelaxed(), 1);
     thread.Destroy();
