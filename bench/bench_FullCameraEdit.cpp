@@ -1,0 +1,276 @@
+// The Edit Camera window. Warm-up: after the window opens its other pages are built one per timer
+// tick, so that no click waits behind them; measured are the longest single GUI-thread step of
+// that chain and the chain's total work, beside building the same pages back to back in one step
+// (what opening would cost without the chain). Opening: construction and InitUi until the device
+// page's first paint, beside a bare BorvBaseWindow showing a bare form with as many labels, combo
+// boxes, line edits and buttons as the device page holds. Same run; ratios printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QThread>
+
+#include "BenchRatioReporter.h"
+#include "apps/camera/DeviceEdit.h"
+#include "apps/camera/FullCameraEdit.h"
+#include "core/DpiInfo.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvBaseWindow.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace {
+
+// Stops the loop below at a widget's first paint.
+class FirstPaintFilter : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Runs the event loop until `done`; each call of processEvents is one GUI-thread step, timed
+// alone (the waits between the chain's ticks are not work). Returns false on a 10 s time-out.
+template<typename Done>
+bool RunSteps(Done done, double *longestMs, double *totalMs)
+{
+    QElapsedTimer limit;
+    limit.start();
+    *longestMs = 0;
+    *totalMs = 0;
+    while (!done()) {
+        if (limit.elapsed() > 10000)
+            return false;
+        QElapsedTimer step;
+        step.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const double ms = step.nsecsElapsed() / 1e6;
+        // An idle turn of the loop is not a step.
+        if (ms > 0.05) {
+            *longestMs = std::max(*longestMs, ms);
+            *totalMs += ms;
+        }
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+FullCameraEdit *NewWindow()
+{
+    auto *editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    editor->InitUi();
+    return editor;
+}
+
+bool ChainDone(FullCameraEdit *editor)
+{
+    return !editor->IsWarmingUp();
+}
+
+// The chain as the window runs it: its first page built at once, then one per tick.
+void BM_WarmUpChain(benchmark::State &state)
+{
+    std::vector<double> longest;
+    std::vector<double> totals;
+    int failures = 0;
+    for (auto _ : state) {
+        FullCameraEdit *editor = NewWindow();
+        QElapsedTimer first;
+        first.start();
+        editor->SlotEnsureVideoEditInited();
+        const double firstMs = first.nsecsElapsed() / 1e6;
+        double longestMs = 0;
+        double totalMs = 0;
+        failures += RunSteps([editor]() { return ChainDone(editor); }, &longestMs, &totalMs) ? 0 : 1;
+        longest.push_back(std::max(firstMs, longestMs));
+        totals.push_back(firstMs + totalMs);
+        state.SetIterationTime((firstMs + totalMs) / 1000);
+        delete editor;
+    }
+    state.counters["failures"] = failures;
+    BenchRatioReporter::SetFigure("chain/longest", BenchRatioReporter::Median(longest));
+    BenchRatioReporter::SetFigure("chain/total", BenchRatioReporter::Median(totals));
+}
+
+// The same pages built back to back, in the chain's order, in one GUI-thread step.
+void BM_PagesBackToBack(benchmark::State &state)
+{
+    std::vector<double> totals;
+    for (auto _ : state) {
+        FullCameraEdit *editor = NewWindow();
+        QElapsedTimer timer;
+        timer.start();
+        editor->SlotEnsureVideoEditInited();
+        editor->SlotEnsureRecordEditInited();
+        editor->SlotEnsureExtDiEditInited();
+        editor->SlotEnsureRecordProfileEditInited();
+        editor->SlotEnsureScheduleEditInited();
+        editor->SlotEnsureDevAdvEditInited();
+        editor->SlotEnsureRecAdvEditInited();
+        editor->SlotEnsureEdgeStorageEditInited();
+        editor->SlotEnsureEdgeRetrieveEditInited();
+        editor->SlotEnsureLiveviewEditInited();
+        editor->SlotEnsureOptimizationEditInited();
+        editor->SlotEnsureOptimizAdvEditInited();
+        editor->SlotEnsureIntercomEditInited();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        totals.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+        delete editor;
+    }
+    BenchRatioReporter::SetFigure("backToBack/total", BenchRatioReporter::Median(totals));
+}
+
+// What the device page holds, counted on a built window, for the bare form.
+struct FieldCounts
+{
+    int labels = 0;
+    int combos = 0;
+    int edits = 0;
+    int buttons = 0;
+};
+
+FieldCounts g_fields;
+
+FieldCounts CountFields(QWidget *page)
+{
+    FieldCounts counts;
+    counts.labels = page->findChildren<QLabel *>().size();
+    counts.combos = page->findChildren<QComboBox *>().size();
+    // Editable combo boxes hold a line edit of their own.
+    counts.edits = page->findChildren<QLineEdit *>().size() - page->findChildren<QComboBox *>().size();
+    counts.edits = std::max(counts.edits, 0);
+    counts.buttons = page->findChildren<QAbstractButton *>().size();
+    return counts;
+}
+
+void BM_OpenToFirstPaint(benchmark::State &state)
+{
+    std::vector<double> times;
+    int failures = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        FullCameraEdit *editor = NewWindow();
+        FirstPaintFilter filter;
+        editor->GetDeviceEdit()->installEventFilter(&filter);
+        editor->show();
+        double longestMs = 0;
+        double totalMs = 0;
+        failures += RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs) ? 0 : 1;
+        const double ms = timer.nsecsElapsed() / 1e6;
+        times.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+        editor->GetDeviceEdit()->removeEventFilter(&filter);
+        // The warm-up the show started is not part of opening.
+        delete editor;
+    }
+    state.counters["failures"] = failures;
+    BenchRatioReporter::SetFigure("open/window", BenchRatioReporter::Median(times));
+}
+
+void BM_BareWindowReference(benchmark::State &state)
+{
+    std::vector<double> times;
+    int failures = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        auto *window = new BorvBaseWindow;
+        auto *form = new QWidget;
+        auto *layout = new QFormLayout(form);
+        const int rows = std::max({g_fields.labels, g_fields.combos + g_fields.edits, 1});
+        int combos = g_fields.combos;
+        int edits = g_fields.edits;
+        for (int row = 0; row < rows; ++row) {
+            QWidget *field = nullptr;
+            if (combos > 0) {
+                --combos;
+                field = new QComboBox(form);
+            } else if (edits > 0) {
+                --edits;
+                field = new QLineEdit(form);
+            }
+            if (row < g_fields.labels)
+                layout->addRow(new QLabel(QStringLiteral("Field %1:").arg(row), form), field);
+            else if (field)
+                layout->addRow(field);
+        }
+        for (int b = 0; b < g_fields.buttons; ++b)
+            layout->addRow(new QPushButton(QStringLiteral("Button %1").arg(b), form));
+        window->AddContent(form);
+        FirstPaintFilter filter;
+        form->installEventFilter(&filter);
+        window->resize(800, 600);
+        window->show();
+        double longestMs = 0;
+        double totalMs = 0;
+        failures += RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs) ? 0 : 1;
+        const double ms = timer.nsecsElapsed() / 1e6;
+        times.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+        form->removeEventFilter(&filter);
+        delete window;
+    }
+    state.counters["failures"] = failures;
+    BenchRatioReporter::SetFigure("open/bare", BenchRatioReporter::Median(times));
+}
+
+}  // namespace
+
+BENCHMARK(BM_WarmUpChain)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_PagesBackToBack)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_OpenToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_BareWindowReference)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!InitKitTestEnv()) {
+        std::fprintf(stderr, "the kit's resources did not load\n");
+        return 1;
+    }
+    GlobalStore::InitGlobalStore();
+    FakeMainDialog dialog({QRect(0, 0, 1400, 900)}, 30);
+    dialog.show();
+    dialog.SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    {
+        FullCameraEdit *editor = NewWindow();
+        g_fields = CountFields(editor->GetDeviceEdit());
+        delete editor;
+    }
+    std::printf("device page: %d labels, %d combo boxes, %d line edits, %d buttons\n", g_fields.labels,
+                g_fields.combos, g_fields.edits, g_fields.buttons);
+    benchmark::Initialize(&argc, argv);
+    BenchRatioReporter reporter;
+    reporter.AddFigureRatios("Warm-up (medians of 10)", "ms",
+                             {{"longest chain step / pages back to back", "chain/longest", "backToBack/total"},
+                              {"chain total / pages back to back", "chain/total", "backToBack/total"}});
+    reporter.AddFigureRatios("Opening to the device page's first paint (medians of 10)", "ms",
+                             {{"Edit Camera window / bare window and form", "open/window", "open/bare"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    BorvScreenMaskMgr::FreeInstance();
+    DpiInfo::FreeInstance();
+    return 0;
+}
