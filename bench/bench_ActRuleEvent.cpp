@@ -3,8 +3,8 @@
 //  - one event field set stepped through every source and each of its events with 16 chosen
 //    cameras (capability filtering and the item rows), beside bare QComboBox refills with the
 //    same lists;
-//  - a five-event rule imported into the event page, beside five bare grids of QComboBoxes
-//    filled with the same items.
+//  - a five-event rule imported into the event page (the editor's set-up and closing left out),
+//    beside five bare grids of QComboBoxes filled with the same items.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -171,13 +171,20 @@ void BM_EventPageImportFive(benchmark::State &state)
 {
     const Json::Value rule = Parse(kRule);
     for (auto _ : state) {
-        Fixture f;
-        EventPage *page = f.mgr.GetEventPage();
+        // The editor's set-up (its device lists) and its closing are clicks of their own.
+        state.PauseTiming();
+        auto f = std::make_unique<Fixture>();
+        state.ResumeTiming();
+        EventPage *page = f->mgr.GetEventPage();
         page->Init();
         page->Import(rule);
         benchmark::DoNotOptimize(page->GetEventFieldSetCount());
         // The frame's posted events (layout requests, deferred deletes) are the frame's work.
         QCoreApplication::sendPostedEvents();
+        state.PauseTiming();
+        f.reset();
+        QCoreApplication::sendPostedEvents();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_EventPageImportFive)->Unit(benchmark::kMillisecond);
@@ -187,7 +194,9 @@ void BM_BareGridsReference(benchmark::State &state)
 {
     const Json::Value rule = Parse(kRule);
     for (auto _ : state) {
-        Fixture f;
+        state.PauseTiming();
+        auto f = std::make_unique<Fixture>();
+        state.ResumeTiming();
         auto page = std::make_unique<QWidget>();
         for (int set = 0; set < 5; ++set) {
             auto *panel = new QWidget(page.get());
@@ -210,6 +219,11 @@ void BM_BareGridsReference(benchmark::State &state)
         }
         benchmark::DoNotOptimize(page.get());
         QCoreApplication::sendPostedEvents();
+        state.PauseTiming();
+        page.reset();
+        f.reset();
+        QCoreApplication::sendPostedEvents();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_BareGridsReference)->Unit(benchmark::kMillisecond);

@@ -61,7 +61,12 @@ BorvComboBox::BorvComboBox(QWidget *parent) : QComboBox(parent)
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     setMinimumSize(ComboInt(SKIN_BORV_COMBO_BOX::BOX_MIN_W), ComboInt(SKIN_BORV_COMBO_BOX::BOX_MIN_H));
     setContextMenuPolicy(Qt::NoContextMenu);
+    // QComboBox answers a font change by making its pop-up (a list view in a window) to give it
+    // the font; most boxes of a form are never opened, so the pop-up takes the font when it is
+    // first prepared instead.
+    m_constructing = true;
     SetFont(this, GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
+    m_constructing = false;
     setInsertPolicy(QComboBox::NoInsert);
 
     SetEmptyText(DefaultEmptyText());
@@ -451,6 +456,8 @@ void BorvComboBox::PreparePopup()
     m_popupPrepared = true;
     view()->setTextElideMode(Qt::ElideRight);
     QWidget *popup = view()->parentWidget();
+    // A window of its own, so the box's font does not reach it by itself.
+    popup->setFont(font());
     // The pop-up stays a pop-up; only its hints change, and its window does not exist yet: the
     // flags are taken as they are when it is first shown. setWindowFlags would re-parent it and
     // give its list, viewport and scroll bars their styles anew.
@@ -561,6 +568,12 @@ void BorvComboBox::changeEvent(QEvent *event)
     if (event->type() == QEvent::EnabledChange) {
         ValidateValue();
         setCursor(GetCursor(isEnabled() ? CURSOR_POINTING_HAND : CURSOR_ARROW));
+    }
+    if (event->type() == QEvent::FontChange && m_constructing && !m_popupPrepared) {
+        // No size hint is cached yet and no line edit exists: nothing but the pop-up would need
+        // the new font, and PreparePopup gives it.
+        QWidget::changeEvent(event);
+        return;
     }
     QComboBox::changeEvent(event);
 }

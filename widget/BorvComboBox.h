@@ -143,6 +143,8 @@ private:
 
     QPointer<BorvWidgetShadow> m_popupShadow;
     bool m_popupPrepared = false;
+    // Set while the constructor gives the box its font.
+    bool m_constructing = false;
     QWidget *m_tipWidget = nullptr;
     bool m_legal = true;
     QString m_emptyText;

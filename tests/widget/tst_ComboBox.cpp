@@ -85,8 +85,12 @@ void tst_ComboBox::construction()
     QCOMPARE(combo.contextMenuPolicy(), Qt::NoContextMenu);
     QCOMPARE(combo.GetTipWidget()->objectName(), QStringLiteral("TipWidget"));
     QCOMPARE(combo.GetStyle(), 1);
-    // The pop-up is made when first needed, with the kit's painter and a frameless window.
+    // The pop-up is made when first needed (not for the font the box is given), with the kit's
+    // painter, a frameless window and the box's font.
+    QVERIFY(combo.findChildren<QAbstractItemView *>().isEmpty());
     combo.PreparePopup();
+    QCOMPARE(combo.view()->font().pixelSize(), combo.font().pixelSize());
+    QVERIFY(combo.font().pixelSize() > 0);
     QVERIFY(qobject_cast<BorvComboBoxDelegate *>(combo.itemDelegate()));
     QVERIFY(combo.view()->parentWidget()->windowFlags().testFlag(Qt::FramelessWindowHint));
     // A painter the box was given stays.
