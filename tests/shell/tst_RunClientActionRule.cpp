@@ -2,10 +2,10 @@
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
 // the main menu's Action Rule opens the app window with the simulator's rules, Add opens the
 // add-rule wizard (its information page once the data are in) and, after the wizard is closed,
-// Edit on the first rule opens the rule editor with that rule, whose Action and Schedule tabs
-// show its actions and schedule. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is
-// saved as action-rule-list, action-rule-wizard, action-rule-editor, action-rule-editor-action
-// and action-rule-editor-schedule PNGs there.
+// Edit on the first rule opens the rule editor with that rule, whose Event, Action and Schedule
+// tabs show its events, actions and schedule. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is
+// saved as action-rule-list, action-rule-wizard, action-rule-editor, action-rule-editor-event,
+// action-rule-editor-action and action-rule-editor-schedule PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -28,7 +28,8 @@ const QPoint kAddButton(116, 203);
 const QPoint kEditButton(252, 203);
 const QPoint kFirstRow(418, 261);
 const QPoint kWizardCancel(799, 592);
-// The editor's Action and Schedule tabs.
+// The editor's Event, Action and Schedule tabs.
+const QPoint kEventTab(236, 145);
 const QPoint kActionTab(307, 145);
 const QPoint kScheduleTab(392, 145);
 
@@ -89,6 +90,9 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kEditButton)));
     QTest::qWait(3000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kEventTab)));
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor-event%1.png").arg(suffix));
     QVERIFY(RunClientSession::Press(at(kActionTab)));
     QTest::qWait(1500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor-action%1.png").arg(suffix));
