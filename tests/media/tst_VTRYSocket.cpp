@@ -179,7 +179,7 @@ void tst_VTRYSocket::reconnectsAfterPeerClose()
     });
     VTRYSocket socket(QStringLiteral("127.0.0.1"), server.Port(), false, 30, 0);
     char line[64];
-    for (const QByteArray expected : {QByteArray("first"), QByteArray("second")}) {
+    for (const QByteArray &expected : {QByteArray("first"), QByteArray("second")}) {
         QCOMPARE(socket.BuildConnect(), 0);
         QCOMPARE(socket.WriteData("GET / HTTP/1.0\r\n\r\n", 18), 18);
         QCOMPARE(socket.ReadToLineEnd(line, sizeof(line), false), expected.size());
