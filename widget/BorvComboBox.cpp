@@ -61,12 +61,7 @@ BorvComboBox::BorvComboBox(QWidget *parent) : QComboBox(parent)
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     setMinimumSize(ComboInt(SKIN_BORV_COMBO_BOX::BOX_MIN_W), ComboInt(SKIN_BORV_COMBO_BOX::BOX_MIN_H));
     setContextMenuPolicy(Qt::NoContextMenu);
-    // QComboBox answers a font change by making its pop-up (a list view in a window) to give it
-    // the font; most boxes of a form are never opened, so the pop-up takes the font when it is
-    // first prepared instead.
-    m_constructing = true;
     SetFont(this, GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
-    m_constructing = false;
     setInsertPolicy(QComboBox::NoInsert);
 
     SetEmptyText(DefaultEmptyText());
@@ -563,15 +558,43 @@ void BorvComboBox::paintEvent(QPaintEvent *event)
     painter.drawText(textRect, m_textAlignment | Qt::AlignVCenter, text);
 }
 
+QSize BorvComboBox::sizeHint() const
+{
+    m_hintsAsked = true;
+    return QComboBox::sizeHint();
+}
+
+QSize BorvComboBox::minimumSizeHint() const
+{
+    m_hintsAsked = true;
+    return QComboBox::minimumSizeHint();
+}
+
+bool BorvComboBox::HasPopupOrHints() const
+{
+    if (m_popupPrepared || m_hintsAsked || lineEdit()) {
+        return true;
+    }
+    // The pop-up is a direct child, made by whoever first asked for the view.
+    for (const QObject *child : children()) {
+        if (qstrcmp(child->metaObject()->className(), "QComboBoxPrivateContainer") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void BorvComboBox::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange) {
         ValidateValue();
         setCursor(GetCursor(isEnabled() ? CURSOR_POINTING_HAND : CURSOR_ARROW));
     }
-    if (event->type() == QEvent::FontChange && m_constructing && !m_popupPrepared) {
-        // No size hint is cached yet and no line edit exists: nothing but the pop-up would need
-        // the new font, and PreparePopup gives it.
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && !HasPopupOrHints()) {
+        // QComboBox answers both by making its pop-up (a list view in a window of its own) to
+        // give it the font and the style's item painter; most boxes of a form are never opened.
+        // With no pop-up, no line edit and no size hint asked yet, nothing else of its answer
+        // has work to do; PreparePopup gives the pop-up the font and the painter.
         QWidget::changeEvent(event);
         return;
     }

@@ -117,10 +117,14 @@ public:
 
     void showPopup() override;
     void hidePopup() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     // The pop-up list (frame, list view, scroll bars, shadow, item painter) is made when it is first
     // shown, not with the box: it is most of what a box costs, and most boxes of a window are never
     // opened. This makes it now (a caller that works on the list before it is shown).
     void PreparePopup();
+    // Whether QComboBox's own answer to a font or style change has anything to update.
+    bool HasPopupOrHints() const;
 
 public slots:
     void SlotCurrentIndexChanged();
@@ -143,8 +147,9 @@ private:
 
     QPointer<BorvWidgetShadow> m_popupShadow;
     bool m_popupPrepared = false;
-    // Set while the constructor gives the box its font.
-    bool m_constructing = false;
+    // Whether a layout has asked the size hints (QComboBox keeps them until a font or style
+    // change).
+    mutable bool m_hintsAsked = false;
     QWidget *m_tipWidget = nullptr;
     bool m_legal = true;
     QString m_emptyText;

@@ -50,6 +50,7 @@ private slots:
     void styleFollowsHighlight();
     void conditionValue();
     void popupOffsetAndUnderMouse();
+    void styleChangeBeforeAndAfterHints();
 };
 
 void tst_ComboBox::itemToolTipShowsTextAsWritten_data()
@@ -362,6 +363,47 @@ void tst_ComboBox::popupOffsetAndUnderMouse()
     const QPoint unmoved = popup->pos();
     combo->QComboBox::hidePopup();
     QCOMPARE(moved - unmoved, QPoint(0, below ? 3 : -3));
+}
+
+void tst_ComboBox::styleChangeBeforeAndAfterHints()
+{
+    // A style sheet given after a layout asked the size: the hint follows it.
+    const QString padded = QStringLiteral("QComboBox { padding: 4px 60px 4px 60px; font-size: 30px; }");
+    QWidget window;
+    auto *asked = new BorvComboBox(&window);
+    Fill(*asked, 3);
+    asked->ensurePolished();
+    const QSize before = asked->sizeHint();
+    const QSize beforeMinimum = asked->minimumSizeHint();
+    asked->setStyleSheet(padded);
+    asked->ensurePolished();
+    QVERIFY(asked->sizeHint().width() > before.width());
+    QVERIFY(asked->minimumSizeHint().width() > beforeMinimum.width());
+    // A box styled before anything asked: no pop-up made for the style or the font, and the same
+    // hints once asked.
+    auto *fresh = new BorvComboBox(&window);
+    Fill(*fresh, 3);
+    fresh->setStyleSheet(padded);
+    fresh->ensurePolished();
+    QVERIFY(fresh->findChildren<QAbstractItemView *>().isEmpty());
+    QCOMPARE(fresh->sizeHint(), asked->sizeHint());
+    QCOMPARE(fresh->minimumSizeHint(), asked->minimumSizeHint());
+    // Opened, its pop-up has the font and painter of one made before the style came.
+    auto *eager = new BorvComboBox(&window);
+    eager->PreparePopup();
+    Fill(*eager, 3);
+    eager->setStyleSheet(padded);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (BorvComboBox *box : {eager, fresh}) {
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        box->hidePopup();
+    }
+    QCOMPARE(fresh->view()->font(), eager->view()->font());
+    QCOMPARE(fresh->view()->parentWidget()->font(), eager->view()->parentWidget()->font());
+    QVERIFY(qobject_cast<BorvComboBoxDelegate *>(fresh->itemDelegate()));
+    QCOMPARE(fresh->sizeHint(), eager->sizeHint());
 }
 
 QTEST_MAIN(tst_ComboBox)
