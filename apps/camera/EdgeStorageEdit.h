@@ -29,6 +29,7 @@
 #include <QVariant>
 
 #include "apps/camera/AbstractCameraEdit.h"
+#include "strings/StrTable.h"
 #include "widget/BorvHelpIndexable.h"
 #include "widget/BorvLockable.h"
 #include "widget/BorvRevertable.h"
