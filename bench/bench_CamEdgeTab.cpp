@@ -105,11 +105,11 @@ void BM_CardCheck(benchmark::State &state)
     for (auto _ : state) {
         QEventLoop loop;
         QString text;
-        const QMetaObject::Connection done =
-            QObject::connect(&check, &CheckStorage::SigCheckDone, &loop, [&](const QString &message, const QString &) {
-                text = message;
-                loop.quit();
-            });
+        const QMetaObject::Connection done = QObject::connect(&check, &CheckStorage::SigCheckDone, &loop,
+                                                              [&](const QString &message, const QString &) {
+                                                                  text = message;
+                                                                  loop.quit();
+                                                              });
         check.Check();
         loop.exec();
         QObject::disconnect(done);
@@ -130,13 +130,15 @@ void BM_BareQtCardCheck(benchmark::State &state)
     form.addQueryItem(QStringLiteral("method"), QStringLiteral("CheckSDCardSize"));
     form.addQueryItem(QStringLiteral("version"), QStringLiteral("1"));
     form.addQueryItem(QStringLiteral("camId"), QStringLiteral("28"));
-    for (const auto &member : {std::make_pair("host", "10.0.0.44"), std::make_pair("port", "80"),
-                               std::make_pair("user", "admin"), std::make_pair("vendor", "Ambrel"),
-                               std::make_pair("model", "AM-B2"), std::make_pair("ch", "1")})
-        form.addQueryItem(QString::fromLatin1(member.first), QStringLiteral("\"%1\"").arg(QLatin1String(member.second)));
+    for (const auto &member :
+         {std::make_pair("host", "10.0.0.44"), std::make_pair("port", "80"), std::make_pair("user", "admin"),
+          std::make_pair("vendor", "Ambrel"), std::make_pair("model", "AM-B2"), std::make_pair("ch", "1")})
+        form.addQueryItem(QString::fromLatin1(member.first),
+                          QStringLiteral("\"%1\"").arg(QLatin1String(member.second)));
     const QByteArray body = form.toString(QUrl::FullyEncoded).toUtf8();
     QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QStringLiteral("application/x-www-form-urlencoded"));
     request.setHeader(QNetworkRequest::CookieHeader,
                       QVariant::fromValue(QList<QNetworkCookie>{QNetworkCookie("id", g_sid.toUtf8())}));
     int failures = 0;
@@ -179,7 +181,8 @@ void BM_EdgePagesToSaveParams(benchmark::State &state)
         host.ExecuteAll();
         Json::Value params(Json::objectValue);
         params["id"] = 28;
-        EdgeSettingsGroup::LoadEdgeSaveParams(params, host.storage->ExportState(), host.retrieve->ExportState());
+        EdgeSettingsGroup::LoadEdgeSaveParams(params, host.storage->ExportState(),
+                                              host.retrieve->ExportState());
         failures += params["edgeStgRecMode"].asInt() == 10 && params.size() == 13 ? 0 : 1;
         benchmark::DoNotOptimize(params);
     }
@@ -189,10 +192,12 @@ void BM_EdgePagesToSaveParams(benchmark::State &state)
 void BM_JsoncppFromHash(benchmark::State &state)
 {
     const QHash<QString, QVariant> values{
-        {"edgeStgEnabled", false},         {"edgeStgRecMode", 10},          {"edgeStgRecDays", 127},
-        {"edgeStgRecStartTime", "00:00"},  {"edgeStgRecStopTime", "24:00"}, {"edgeRecordProfile", 1},
-        {"edgeStgPreRecTime", "5"},        {"edgeStgPostRecTime", "5"},     {"edgeStgRecTime", "60"},
-        {"edgeStgRetEnabled", false},      {"edgeStgRetrieve", 2},          {"edgeStgDownloadSch", QString(336, '0')}};
+        {"edgeStgEnabled", false},       {"edgeStgRecMode", 10},
+        {"edgeStgRecDays", 127},         {"edgeStgRecStartTime", "00:00"},
+        {"edgeStgRecStopTime", "24:00"}, {"edgeRecordProfile", 1},
+        {"edgeStgPreRecTime", "5"},      {"edgeStgPostRecTime", "5"},
+        {"edgeStgRecTime", "60"},        {"edgeStgRetEnabled", false},
+        {"edgeStgRetrieve", 2},          {"edgeStgDownloadSch", QString(336, '0')}};
     for (auto _ : state) {
         Json::Value params(Json::objectValue);
         params["id"] = 28;

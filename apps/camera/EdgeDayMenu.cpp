@@ -134,14 +134,16 @@ void EdgeDayMenu::CheckOnly(const QList<int> &days)
     const QList<EdgeDayChkBtn *> entries = GetDays();
     for (EdgeDayChkBtn *entry : entries) {
         if (entry->GetDay() < EDGE_DAY_SUNDAY || entry->GetDay() > EDGE_DAY_SATURDAY) {
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "unrecognized day '%d'", static_cast<int>(entry->GetDay()));
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "unrecognized day '%d'",
+                     static_cast<int>(entry->GetDay()));
             continue;
         }
         if (days.contains(entry->GetDay()))
             entry->setChecked(true);
     }
     for (EdgeDayChkBtn *entry : entries) {
-        if (entry->GetDay() >= EDGE_DAY_SUNDAY && entry->GetDay() <= EDGE_DAY_SATURDAY && !days.contains(entry->GetDay()))
+        if (entry->GetDay() >= EDGE_DAY_SUNDAY && entry->GetDay() <= EDGE_DAY_SATURDAY &&
+            !days.contains(entry->GetDay()))
             entry->setChecked(false);
     }
 }

@@ -5,8 +5,8 @@
 // alone, "Weekdays" for Monday to Friday alone, else the checked days' names joined by ","; with
 // no day checked the menu clicks "Daily", so once built it always has a day. Export is the mask
 // of the checked days (bit 0 Sunday to bit 6 Saturday); Import checks by the mask, bits above 6
-// ignored, with the entries' signals on (the days to check first) and no recompute of its own. The fixed actions keep the
-// pop-up open. The menu has no selection signal. A new menu reads "Daily" and exports 127.
+// ignored, with the entries' signals on (the days to check first) and no recompute of its own. The fixed
+// actions keep the pop-up open. The menu has no selection signal. A new menu reads "Daily" and exports 127.
 // GUI thread only.
 
 #include "apps/camera/CamSelectionMenu.h"

@@ -55,7 +55,8 @@ void EdgeRetrieveEdit::InitUi()
     const QList<ScheduleInfo> &types = ScheduleTypes();
     m_content = new QWidget(viewport());
     m_layout = new QVBoxLayout(m_content);
-    m_layout->setContentsMargins(GetSkinInstance()->GetMargins(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_EDIT_MARGINS));
+    m_layout->setContentsMargins(
+        GetSkinInstance()->GetMargins(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_EDIT_MARGINS));
     m_layout->setSpacing(ErGeo(SKIN_CAMERA::GENERAL_GRID_SPACING));
     m_enable = new BorvCheckBox(StrTable::LoadStr(StrTable::edge_storage_enable_retrieve), m_content);
     m_methodRow = new QWidget(m_content);
@@ -185,7 +186,8 @@ void EdgeRetrieveEdit::Revert()
     m_enable->setChecked(original.value(kErEnabled).toBool());
     m_method->SelectByData(original.value(kErMethod).toInt(), -1);
     // A missing or short text reads as no download in the slots it lacks.
-    m_schedule->ImportSchedule(BorvSchedulePicker::ConvertGeneralToList(original.value(kErSchedule).toString()));
+    m_schedule->ImportSchedule(
+        BorvSchedulePicker::ConvertGeneralToList(original.value(kErSchedule).toString()));
     SlotUpdateUIStatus();
 }
 

@@ -29,9 +29,11 @@ struct EgMember
 };
 
 const EgMember kEgStorageMembers[] = {
-    {"edgeStgEnabled", EgKIND_BOOL},     {"edgeStgRecMode", EgKIND_INT},      {"edgeStgRecDays", EgKIND_INT},
-    {"edgeStgRecStartTime", EgKIND_TEXT}, {"edgeStgRecStopTime", EgKIND_TEXT}, {"edgeRecordProfile", EgKIND_INT},
-    {"edgeStgPreRecTime", EgKIND_TEXT},  {"edgeStgPostRecTime", EgKIND_TEXT}, {"edgeStgRecTime", EgKIND_TEXT},
+    {"edgeStgEnabled", EgKIND_BOOL},     {"edgeStgRecMode", EgKIND_INT},
+    {"edgeStgRecDays", EgKIND_INT},      {"edgeStgRecStartTime", EgKIND_TEXT},
+    {"edgeStgRecStopTime", EgKIND_TEXT}, {"edgeRecordProfile", EgKIND_INT},
+    {"edgeStgPreRecTime", EgKIND_TEXT},  {"edgeStgPostRecTime", EgKIND_TEXT},
+    {"edgeStgRecTime", EgKIND_TEXT},
 };
 const EgMember kEgRetrieveMembers[] = {
     {"edgeStgRetEnabled", EgKIND_BOOL},
@@ -85,11 +87,11 @@ void EdgeSettingsGroup::LoadEdgeSaveParams(Json::Value &params, const QHash<QStr
     for (const EgMember &member : kEgRetrieveMembers)
         EgWrite(params, member, retrieve);
     const int method = retrieve.value(QString::fromLatin1(kEgRetrieveMethod)).toInt();
-    params[kEgRetrieveMethod] =
-        method == EdgeRetrieveEdit::RETRIEVE_ON_SCHEDULE || method == EdgeRetrieveEdit::RETRIEVE_LOST_RECORDING ||
-                method == EdgeRetrieveEdit::RETRIEVE_DO_NOTHING
-            ? method
-            : kEgFallbackMethod;
+    params[kEgRetrieveMethod] = method == EdgeRetrieveEdit::RETRIEVE_ON_SCHEDULE ||
+                                        method == EdgeRetrieveEdit::RETRIEVE_LOST_RECORDING ||
+                                        method == EdgeRetrieveEdit::RETRIEVE_DO_NOTHING
+                                    ? method
+                                    : kEgFallbackMethod;
 }
 
 void EdgeSettingsGroup::Save()

@@ -35,7 +35,8 @@ public:
     void Save() override;
     int GetReqId() const { return m_reqId; }
 
-    void SaveCallback(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void SaveCallback(bool ok, const Json::Value &data, const Json::Value &params,
+                      QSharedPointer<Destructible> owner);
 
     // The edge members of the save from the two pages' exported states.
     static void LoadEdgeSaveParams(Json::Value &params, const QHash<QString, QVariant> &storage,

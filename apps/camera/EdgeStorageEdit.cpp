@@ -101,7 +101,8 @@ void EdgeStorageEdit::InitFieldStyle(QGridLayout *grid, QWidget *content)
     Skin *skin = GetSkinInstance();
     content->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     content->setMinimumSize(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_CONTENT_MIN_SIZE));
-    grid->setContentsMargins(skin->GetMargins(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_CONTENT_MARGINS));
+    grid->setContentsMargins(
+        skin->GetMargins(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_CONTENT_MARGINS));
     const int spacing = EsGeo(SKIN_CAMERA::GENERAL_GRID_SPACING);
     grid->setHorizontalSpacing(spacing);
     grid->setVerticalSpacing(spacing);
@@ -113,7 +114,8 @@ void EdgeStorageEdit::InitFieldStyle(QGridLayout *grid, QWidget *content)
 void EdgeStorageEdit::InitFieldSet(BorvFieldSet *set, QWidget *content)
 {
     if (!set || !content) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Field set or field set widget is null, init field set abort");
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR,
+                 "Field set or field set widget is null, init field set abort");
         return;
     }
     CamEditFieldStyle::InitFieldSet(set, content);
@@ -154,7 +156,8 @@ void EdgeStorageEdit::InitEdgeFrequency()
     m_modeButton->setEnabled(false);
     m_daysButton->setEnabled(false);
     connect(m_enable, &QAbstractButton::toggled, this, &EdgeStorageEdit::SlotEnableEdgeToggled);
-    connect(m_modeMenu, &EdgeModeMenu::SigSelectionChanged, this, &EdgeStorageEdit::SlotEdgeRecordModeChanged);
+    connect(m_modeMenu, &EdgeModeMenu::SigSelectionChanged, this,
+            &EdgeStorageEdit::SlotEdgeRecordModeChanged);
 }
 
 void EdgeStorageEdit::InitEdgeRecordTimeCell()
@@ -431,6 +434,8 @@ void EdgeStorageEdit::SlotEdgeCheckDone(const QString &strMessage, const QString
     m_panel->SetSyncState(BorvSyncPanel::SYNC_IDLE);
     m_panel->GetSyncingWidget()->setToolTip(QString());
     BorvElideLabel *label = m_panel->GetMessageLabel();
+    // The colour comes with the result (the card's state decides it), not from a state the style
+    // sheet could match: set on the label itself.
     label->setStyleSheet(QStringLiteral("BorvElideLabel{color: %1;}").arg(strColor));
     label->setText(strMessage);
     label->show();
@@ -438,12 +443,14 @@ void EdgeStorageEdit::SlotEdgeCheckDone(const QString &strMessage, const QString
 
 void EdgeStorageEdit::SlotFormatStorageClicked()
 {
-    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
-        this, StrTable::LoadStr(StrTable::edge_storage_format_warning_message), ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
-    if (box) {
-        connect(box, &BorvMsgWidget::SigYesClicked, this, &EdgeStorageEdit::SlotFormatStorage);
-        connect(box, &BorvMsgWidget::SigNoClicked, this, &EdgeStorageEdit::SlotCancelFormat);
-    }
+    BorvMsgWidget *box =
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::edge_storage_format_warning_message),
+                                  ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    // No box (no window to show it over): nothing to confirm, the buttons stay usable.
+    if (!box)
+        return;
+    connect(box, &BorvMsgWidget::SigYesClicked, this, &EdgeStorageEdit::SlotFormatStorage);
+    connect(box, &BorvMsgWidget::SigNoClicked, this, &EdgeStorageEdit::SlotCancelFormat);
     m_panel->SetButtonEnabled(false);
 }
 

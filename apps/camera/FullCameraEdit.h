@@ -244,8 +244,9 @@ private:
     // the menus alone, with that model's detections and inputs all chosen.
     void RunScheduleBatch();
     // The left tabs after "Live View Settings": Recording, Intercom, Optimization, Event
-    // Detection, I/O Port and (with the edge recording add-on on) Edge recording, whose pages
-    // not built yet are least stand-ins. Edge recording, Intercom and Optimization start hidden.
+    // Detection, I/O Port and (with the edge recording add-on on) Edge recording (saved by its
+    // own group), whose pages not built yet are least stand-ins. Edge recording, Intercom and
+    // Optimization start hidden.
     void InitOtherTabs();
     // The Edge recording tab for a camera with edge storage, Intercom for an intercom (device
     // type 128), Optimization for a camera with settable parameters.

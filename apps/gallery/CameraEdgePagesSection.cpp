@@ -1,6 +1,6 @@
-// Gallery sections "Camera edge menus", "Camera edge pages" and "Camera edge retrieve pages". The menus: the edge recording mode
-// menu with "Same as camera", continuous recording and a list of events; the day menu with its
-// three groups (daily, weekend, weekdays) and a list of days. The pages: the Camera Storage page's
+// Gallery sections "Camera edge menus", "Camera edge pages" and "Camera edge retrieve pages". The menus: the
+// edge recording mode menu with "Same as camera", continuous recording and a list of events; the day menu
+// with its three groups (daily, weekend, weekdays) and a list of days. The pages: the Camera Storage page's
 // card panel idle, checking, with a card ready and without a card; and (section "Camera edge
 // retrieve pages") the Retrieve Videos page with its grid enabled (retrieval on schedule) and
 // disabled.
@@ -78,9 +78,9 @@ EdgeStorageEdit *StoragePage(QWidget *parent, CamBaseEditWindow *host, int state
     check->blockSignals(false);
     edit->GetModeMenu()->GetTriggerButton()->setEnabled(true);
     edit->GetDayMenu()->GetTriggerButton()->setEnabled(true);
-    for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_EDGE_REC_START, EDITOR_IDX_EDGE_REC_STOP, EDITOR_IDX_EDGE_PROFILE,
-                                    EDITOR_IDX_EDGE_PRERECORD_TIME, EDITOR_IDX_EDGE_POSTRECORD_TIME,
-                                    EDITOR_IDX_EDGE_RECORD_TIME})
+    for (CAMERA_EDITOR_IDX index :
+         {EDITOR_IDX_EDGE_REC_START, EDITOR_IDX_EDGE_REC_STOP, EDITOR_IDX_EDGE_PROFILE,
+          EDITOR_IDX_EDGE_PRERECORD_TIME, EDITOR_IDX_EDGE_POSTRECORD_TIME, EDITOR_IDX_EDGE_RECORD_TIME})
         edit->GetEditor(index)->setEnabled(true);
     for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_EDGE_PRERECORD_TIME, EDITOR_IDX_EDGE_POSTRECORD_TIME}) {
         auto *box = qobject_cast<BorvComboBox *>(edit->GetEditor(index));
@@ -106,8 +106,9 @@ EdgeStorageEdit *StoragePage(QWidget *parent, CamBaseEditWindow *host, int state
                 skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR).name());
             break;
         case 3:
-            edit->SlotEdgeCheckDone(StrTable::LoadStr(StrTable::edge_storage_sd_card_no_card),
-                                    skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_RED_COLOR).name());
+            edit->SlotEdgeCheckDone(
+                StrTable::LoadStr(StrTable::edge_storage_sd_card_no_card),
+                skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_RED_COLOR).name());
             break;
         default:
             break;
@@ -135,7 +136,8 @@ EdgeRetrieveEdit *RetrievePage(QWidget *parent, CamBaseEditWindow *host, bool sc
     auto *grid = qobject_cast<BorvSchedulePicker *>(edit->GetEditor(EDITOR_IDX_RETRIEVE_SCHEDULE));
     QString week;
     for (int day = 0; day < 7; ++day)
-        week += QString(4, QLatin1Char('0')) + QString(12, QLatin1Char(day % 2 ? '1' : '0')) + QString(32, QLatin1Char('0'));
+        week += QString(4, QLatin1Char('0')) + QString(12, QLatin1Char(day % 2 ? '1' : '0')) +
+                QString(32, QLatin1Char('0'));
     grid->ImportSchedule(week);
     grid->setEnabled(scheduled);
     return edit;
@@ -185,7 +187,9 @@ QWidget *RetrievePages(QWidget *parent)
 
 }  // namespace CameraEdgePagesSectionFile
 
-static const GallerySection kCameraEdgeMenus(QStringLiteral("Camera edge menus"), &CameraEdgePagesSectionFile::MenusPage);
+static const GallerySection kCameraEdgeMenus(QStringLiteral("Camera edge menus"),
+                                             &CameraEdgePagesSectionFile::MenusPage);
 static const GallerySection kCameraEdgeRetrieve(QStringLiteral("Camera edge retrieve pages"),
                                                 &CameraEdgePagesSectionFile::RetrievePages);
-static const GallerySection kCameraEdgePages(QStringLiteral("Camera edge pages"), &CameraEdgePagesSectionFile::PagesPage);
+static const GallerySection kCameraEdgePages(QStringLiteral("Camera edge pages"),
+                                             &CameraEdgePagesSectionFile::PagesPage);

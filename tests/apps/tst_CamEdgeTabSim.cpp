@@ -41,6 +41,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
@@ -290,13 +291,16 @@ void tst_CamEdgeTabSim::modeMenuImport_data()
     QTest::newRow("same as camera") << 0 << 0 << Str(StrTable::edge_storage_trig_mode_same_with_cam);
     QTest::newRow("continuous") << 1 << 1 << Str(StrTable::vtry_common_trigger_continue);
     QTest::newRow("motion and input")
-        << 6 << 6 << Joined({StrTable::vtry_common_trigger_motion, StrTable::vtry_common_trigger_digital_input});
+        << 6 << 6
+        << Joined({StrTable::vtry_common_trigger_motion, StrTable::vtry_common_trigger_digital_input});
     QTest::newRow("bit 0 ignored") << 3 << 2 << Str(StrTable::vtry_common_trigger_motion);
     QTest::newRow("motion and audio")
         << 10 << 10 << Joined({StrTable::vtry_common_trigger_motion, StrTable::vtry_common_trigger_audio});
     QTest::newRow("all four") << 30 << 30
-                              << Joined({StrTable::vtry_common_trigger_motion, StrTable::vtry_common_trigger_digital_input,
-                                         StrTable::vtry_common_trigger_audio, StrTable::vtry_common_trigger_tampering});
+                              << Joined({StrTable::vtry_common_trigger_motion,
+                                         StrTable::vtry_common_trigger_digital_input,
+                                         StrTable::vtry_common_trigger_audio,
+                                         StrTable::vtry_common_trigger_tampering});
     QTest::newRow("bits 0 and 5 only") << 33 << 1 << Str(StrTable::vtry_common_trigger_continue);
 }
 
@@ -350,7 +354,8 @@ void tst_CamEdgeTabSim::modeMenuKeepsSameAsCameraOnReload()
     BorvTriggerButton button;
     EdgeModeMenu menu(&button);
     menu.Import(0);
-    for (EDGE_STORAGE_MODE mode : {EDGE_MODE_MOTION, EDGE_MODE_DIGITAL_INPUT, EDGE_MODE_AUDIO, EDGE_MODE_TAMPERING})
+    for (EDGE_STORAGE_MODE mode :
+         {EDGE_MODE_MOTION, EDGE_MODE_DIGITAL_INPUT, EDGE_MODE_AUDIO, EDGE_MODE_TAMPERING})
         menu.HideMode(mode);
     menu.ShowMode(EDGE_MODE_MOTION);
     QCOMPARE(menu.Export(), 0);
@@ -366,12 +371,14 @@ void tst_CamEdgeTabSim::dayMenuImport_data()
     QTest::newRow("weekend") << 127 << 65 << 65 << Str(StrTable::edge_storage_weekend);
     QTest::newRow("weekdays") << 127 << 62 << 62 << Str(StrTable::edge_storage_weekdays);
     QTest::newRow("daily") << 2 << 127 << 127 << Str(StrTable::edge_storage_daily);
-    QTest::newRow("two days") << 127 << 10 << 10 << Joined({StrTable::extlang_monday, StrTable::extlang_wednesday});
+    QTest::newRow("two days") << 127 << 10 << 10
+                              << Joined({StrTable::extlang_monday, StrTable::extlang_wednesday});
     QTest::newRow("nothing selects every day") << 127 << 0 << 127 << Str(StrTable::edge_storage_daily);
     // Monday alone, then Tuesday alone: unchecking Monday first would empty the menu on the
     // way and leave Sunday and Monday checked beside Tuesday.
     QTest::newRow("one day for another") << 2 << 4 << 4 << Str(StrTable::extlang_tuesday);
-    QTest::newRow("bits above Saturday ignored") << 127 << (128 | 256 | 2) << 2 << Str(StrTable::extlang_monday);
+    QTest::newRow("bits above Saturday ignored")
+        << 127 << (128 | 256 | 2) << 2 << Str(StrTable::extlang_monday);
 }
 
 void tst_CamEdgeTabSim::dayMenuImport()
@@ -462,7 +469,8 @@ void tst_CamEdgeTabSim::formatReply_data()
     QTest::newRow("no card") << true << R"({"result":-1})" << int(StrTable::edge_storage_sd_card_no_card);
     QTest::newRow("result 1") << true << R"({"result":1})" << int(StrTable::edge_storage_format_fail);
     QTest::newRow("result 3") << true << R"({"result":3})" << int(StrTable::edge_storage_format_fail);
-    QTest::newRow("result a text") << true << R"({"result":"2"})" << int(StrTable::edge_storage_format_successfully);
+    QTest::newRow("result a text") << true << R"({"result":"2"})"
+                                   << int(StrTable::edge_storage_format_successfully);
     QTest::newRow("request failed") << false << R"({"result":0})" << int(StrTable::edge_storage_format_fail);
 }
 
@@ -542,7 +550,8 @@ void tst_CamEdgeTabSim::storageEnableRule_data()
     QTest::newRow("events") << true << 10 << true << true << false << false << true << true << true;
     QTest::newRow("days fixed") << true << 1 << false << true << true << false << true << false << true;
     QTest::newRow("times fixed") << true << 2 << true << false << false << true << true << true << false;
-    QTest::newRow("off, same as camera") << false << 0 << true << true << true << true << false << false << false;
+    QTest::newRow("off, same as camera")
+        << false << 0 << true << true << true << true << false << false << false;
 }
 
 void tst_CamEdgeTabSim::storageEnableRule()
@@ -572,9 +581,9 @@ void tst_CamEdgeTabSim::storageEnableRule()
     host.storage->SlotUpdateEdgeEnable();
     QCOMPARE(host.storage->GetModeMenu()->GetTriggerButton()->isEnabled(), modeButton);
     QCOMPARE(host.storage->GetDayMenu()->GetTriggerButton()->isEnabled(), days);
-    for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_EDGE_REC_START, EDITOR_IDX_EDGE_REC_STOP, EDITOR_IDX_EDGE_PROFILE,
-                                    EDITOR_IDX_EDGE_PRERECORD_TIME, EDITOR_IDX_EDGE_POSTRECORD_TIME,
-                                    EDITOR_IDX_EDGE_RECORD_TIME})
+    for (CAMERA_EDITOR_IDX index :
+         {EDITOR_IDX_EDGE_REC_START, EDITOR_IDX_EDGE_REC_STOP, EDITOR_IDX_EDGE_PROFILE,
+          EDITOR_IDX_EDGE_PRERECORD_TIME, EDITOR_IDX_EDGE_POSTRECORD_TIME, EDITOR_IDX_EDGE_RECORD_TIME})
         QCOMPARE(host.Enabled(index), times);
     QCOMPARE(host.Enabled(EDITOR_IDX_EDGE_CHECK), checkSpace);
     QCOMPARE(host.Enabled(EDITOR_IDX_EDGE_FORMAT), format);
@@ -751,8 +760,10 @@ void tst_CamEdgeTabSim::retrieveScheduleAndRevert()
     host.EdgeModel();
     host.Fill(CMD_SOURCE_CAP_INFO);
     auto *grid = host.Field<BorvSchedulePicker>(EDITOR_IDX_RETRIEVE_SCHEDULE);
-    QCOMPARE(host.retrieve->ExportState().value("edgeStgDownloadSch").toString(), QString(336, QLatin1Char('0')));
-    QVERIFY(grid->ImportSchedule(QStringLiteral("11") + QString(333, QLatin1Char('0')) + QStringLiteral("1")));
+    QCOMPARE(host.retrieve->ExportState().value("edgeStgDownloadSch").toString(),
+             QString(336, QLatin1Char('0')));
+    QVERIFY(
+        grid->ImportSchedule(QStringLiteral("11") + QString(333, QLatin1Char('0')) + QStringLiteral("1")));
     const QString text = host.retrieve->ExportState().value("edgeStgDownloadSch").toString();
     QCOMPARE(text.left(3), QStringLiteral("110"));
     QCOMPARE(text.at(335), QLatin1Char('1'));
@@ -780,12 +791,15 @@ void tst_CamEdgeTabSim::saveMembers()
 {
     Json::Value params(Json::objectValue);
     params["id"] = 28;
-    EdgeSettingsGroup::LoadEdgeSaveParams(
-        params,
-        {{"edgeStgEnabled", true}, {"edgeStgRecMode", 6}, {"edgeStgRecDays", 62},
-         {"edgeStgRecStartTime", "00:00"}, {"edgeStgRecStopTime", "24:00"}, {"edgeRecordProfile", 2},
-         {"edgeStgPreRecTime", "5"}},
-        {{"edgeStgRetEnabled", false}, {"edgeStgRetrieve", 0}});
+    EdgeSettingsGroup::LoadEdgeSaveParams(params,
+                                          {{"edgeStgEnabled", true},
+                                           {"edgeStgRecMode", 6},
+                                           {"edgeStgRecDays", 62},
+                                           {"edgeStgRecStartTime", "00:00"},
+                                           {"edgeStgRecStopTime", "24:00"},
+                                           {"edgeRecordProfile", 2},
+                                           {"edgeStgPreRecTime", "5"}},
+                                          {{"edgeStgRetEnabled", false}, {"edgeStgRetrieve", 0}});
     QCOMPARE(params["id"].asInt(), 28);
     QVERIFY(params["edgeStgEnabled"].isBool() && params["edgeStgEnabled"].asBool());
     QCOMPARE(params["edgeStgRecMode"].asInt(), 6);
@@ -908,7 +922,10 @@ void tst_CamEdgeTabSim::windowFailedSaveStaysDirty()
     storage->GetDayMenu()->Import(2);
     EdgeSettingsGroup *group = m_editor->GetEdgeSettingsGroup();
     QSignalSpy status(group, &EdgeSettingsGroup::SigSetStatusWidget);
-    group->Save();
+    // The window's Save, shown on this tab, goes through the tab's group.
+    QAbstractButton *save = m_editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE);
+    QVERIFY(!save->isHidden());
+    save->click();
     QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 2, kWaitMs);
     // The server's reason as a warning, the window unmasked, the change kept.
     QCOMPARE(status.last().at(0).toInt(), 2);
@@ -927,8 +944,10 @@ void tst_CamEdgeTabSim::cardCheckPerState_data()
     QTest::addColumn<qlonglong>("used");
     QTest::addColumn<QString>("text");  // after "Card ready: ", empty for "No card"
     const QString gb = Str(StrTable::vtry_common_size_gb);
-    QTest::newRow("present") << "present" << 33554432LL << 16777216LL << QStringLiteral("16.0 / 32.0 (%1)").arg(gb);
-    QTest::newRow("four TiB") << "present" << 4294967296LL << 1048576LL << QStringLiteral("1.0 / 4096.0 (%1)").arg(gb);
+    QTest::newRow("present") << "present" << 33554432LL << 16777216LL
+                             << QStringLiteral("16.0 / 32.0 (%1)").arg(gb);
+    QTest::newRow("four TiB") << "present" << 4294967296LL << 1048576LL
+                              << QStringLiteral("1.0 / 4096.0 (%1)").arg(gb);
     QTest::newRow("absent") << "absent" << 0LL << 0LL << QString();
     QTest::newRow("busy") << "busy" << 0LL << 0LL << QString();
 }

@@ -165,7 +165,8 @@ void TestRunClientEdgeRecording::edgePagesOfTheCamera()
     // Waited for: the check is a request to the camera's recording server.
     QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("camedge/state"))["checks"].size() >= 1, 20000);
     QTest::qWait(1500);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-edge-checked%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-edge-checked%1.png").arg(suffix));
     const QImage checked = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(storage, checked), run.Output().constData());
     const Json::Value checks = run.SimControl(QStringLiteral("camedge/state"))["checks"];
@@ -175,7 +176,8 @@ void TestRunClientEdgeRecording::edgePagesOfTheCamera()
 
     QVERIFY(XvfbDisplay::Click(at(kRetrieveTab)));
     QTest::qWait(2500);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-edge-retrieve%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-edge-retrieve%1.png").arg(suffix));
     QVERIFY2(Changed(checked, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 }
 

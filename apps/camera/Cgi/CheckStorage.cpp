@@ -74,11 +74,13 @@ void CheckStorage::ReplyText(bool success, const Json::Value &data, QString &tex
         text = QStringLiteral("%1: %2 / %3 (%4)")
                    .arg(StrTable::LoadStr(StrTable::edge_storage_sd_card_ready), CsGib(used), CsGib(total),
                         StrTable::LoadStr(StrTable::vtry_common_size_gb));
-        color = skin ? skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR).name() : QString();
+        color = skin ? skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR).name()
+                     : QString();
         return;
     }
     text = StrTable::LoadStr(StrTable::edge_storage_sd_card_no_card);
-    color = skin ? skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_RED_COLOR).name() : QString();
+    color =
+        skin ? skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_RED_COLOR).name() : QString();
 }
 
 void CheckStorage::CheckWebApiCallback(bool success, const Json::Value &data, const Json::Value &,

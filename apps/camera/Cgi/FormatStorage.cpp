@@ -40,8 +40,12 @@ bool FormatStorage::BuildParams(AbstractCameraEdit *edit, Json::Value &params)
     params = Json::Value(Json::objectValue);
     if (!edit)
         return false;
-    auto line = [edit](CAMERA_EDITOR_IDX index) { return qobject_cast<BorvLineEdit *>(edit->GetEditor(index, {})); };
-    auto combo = [edit](CAMERA_EDITOR_IDX index) { return qobject_cast<BorvComboBox *>(edit->GetEditor(index, {})); };
+    auto line = [edit](CAMERA_EDITOR_IDX index) {
+        return qobject_cast<BorvLineEdit *>(edit->GetEditor(index, {}));
+    };
+    auto combo = [edit](CAMERA_EDITOR_IDX index) {
+        return qobject_cast<BorvComboBox *>(edit->GetEditor(index, {}));
+    };
     BorvLineEdit *host = line(EDITOR_IDX_IP);
     BorvLineEdit *port = line(EDITOR_IDX_PORT);
     BorvComboBox *vendor = combo(EDITOR_IDX_BRAND);

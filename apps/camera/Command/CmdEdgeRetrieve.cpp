@@ -17,7 +17,7 @@ namespace CmdEdgeRetrieveFile {
 
 const QList<CAMERA_EDITOR_IDX> kErMethodField{EDITOR_IDX_RETRIEVE_METHOD};
 const QList<CAMERA_EDITOR_IDX> kErAllFields{EDITOR_IDX_RETRIEVE_ENABLE, EDITOR_IDX_RETRIEVE_METHOD,
-                                          EDITOR_IDX_RETRIEVE_SCHEDULE};
+                                            EDITOR_IDX_RETRIEVE_SCHEDULE};
 
 template <typename T>
 T *ErField(AbstractCameraEdit *edit, CAMERA_EDITOR_IDX index)
@@ -78,7 +78,8 @@ void CmdEdgeRetrieveClear::Execute()
     box->clear();
 }
 
-CmdEdgeRetrieveLoad::CmdEdgeRetrieveLoad() : AbstractCamEditCmd(CMD_TYPE_LOAD, CMD_READ_CAP_INFO, CMD_WRITE_EDGE_RETRIEVE)
+CmdEdgeRetrieveLoad::CmdEdgeRetrieveLoad()
+    : AbstractCamEditCmd(CMD_TYPE_LOAD, CMD_READ_CAP_INFO, CMD_WRITE_EDGE_RETRIEVE)
 {
 }
 
@@ -139,8 +140,8 @@ void CmdEdgeRetrieveSelect::SelectFromCapInfo()
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Default retrieve checked = [%d], retrieve = [%s]", 0,
              qUtf8Printable(StrTable::LoadStr(StrTable::edge_storage_retrieve_lost_rec)));
     ErField<QAbstractButton>(m_edit, EDITOR_IDX_RETRIEVE_ENABLE)->setChecked(false);
-    ErSelectMethod(ErField<BorvComboBox>(m_edit, EDITOR_IDX_RETRIEVE_METHOD), EdgeRetrieveEdit::RETRIEVE_LOST_RECORDING,
-                 "Select edge retrieve default '%s' failed");
+    ErSelectMethod(ErField<BorvComboBox>(m_edit, EDITOR_IDX_RETRIEVE_METHOD),
+                   EdgeRetrieveEdit::RETRIEVE_LOST_RECORDING, "Select edge retrieve default '%s' failed");
     ErField<BorvSchedulePicker>(m_edit, EDITOR_IDX_RETRIEVE_SCHEDULE)->ImportSchedule(ErEmptyWeek());
 }
 
@@ -157,7 +158,7 @@ void CmdEdgeRetrieveSelect::SelectFromCamInfo()
              rec.edgeRetEnabled ? 1 : 0, qUtf8Printable(rec.edgeRetrieveAction));
     ErField<QAbstractButton>(m_edit, EDITOR_IDX_RETRIEVE_ENABLE)->setChecked(rec.edgeRetEnabled);
     ErSelectMethod(ErField<BorvComboBox>(m_edit, EDITOR_IDX_RETRIEVE_METHOD), rec.edgeRetrieveMethod,
-                 "Edge retrieve from cam info '%s' is not in edge retrieve combo box");
+                   "Edge retrieve from cam info '%s' is not in edge retrieve combo box");
     auto *grid = ErField<BorvSchedulePicker>(m_edit, EDITOR_IDX_RETRIEVE_SCHEDULE);
     if (!grid->ImportSchedule(info->GetCamRecScheduleInfo().edgeDownloadSchedule))
         grid->ImportSchedule(ErEmptyWeek());
@@ -184,6 +185,7 @@ void CmdEdgeRetrieveEnable::Execute()
     const bool on = check->isChecked();
     box->setEnabled(on);
     // By the method's code: the shown text is translated.
-    const bool scheduled = box->currentIndex() >= 0 && box->currentData().toInt() == EdgeRetrieveEdit::RETRIEVE_ON_SCHEDULE;
+    const bool scheduled =
+        box->currentIndex() >= 0 && box->currentData().toInt() == EdgeRetrieveEdit::RETRIEVE_ON_SCHEDULE;
     grid->setEnabled(on && scheduled);
 }

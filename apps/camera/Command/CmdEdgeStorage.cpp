@@ -16,17 +16,17 @@
 namespace CmdEdgeStorageFile {
 
 const QList<CAMERA_EDITOR_IDX> kEsListFields{EDITOR_IDX_EDGE_PRERECORD_TIME, EDITOR_IDX_EDGE_POSTRECORD_TIME,
-                                           EDITOR_IDX_EDGE_RECORD_TIME};
+                                             EDITOR_IDX_EDGE_RECORD_TIME};
 const QList<CAMERA_EDITOR_IDX> kEsLoadFields{EDITOR_IDX_EDGE_REC_MODE, EDITOR_IDX_EDGE_PRERECORD_TIME,
-                                           EDITOR_IDX_EDGE_POSTRECORD_TIME, EDITOR_IDX_EDGE_RECORD_TIME};
+                                             EDITOR_IDX_EDGE_POSTRECORD_TIME, EDITOR_IDX_EDGE_RECORD_TIME};
 const QList<CAMERA_EDITOR_IDX> kEsSelectFields{
     EDITOR_IDX_EDGE_ENABLE,         EDITOR_IDX_EDGE_REC_MODE,        EDITOR_IDX_EDGE_REC_DAYS,
     EDITOR_IDX_EDGE_REC_START,      EDITOR_IDX_EDGE_REC_STOP,        EDITOR_IDX_EDGE_PROFILE,
     EDITOR_IDX_EDGE_PRERECORD_TIME, EDITOR_IDX_EDGE_POSTRECORD_TIME, EDITOR_IDX_EDGE_RECORD_TIME};
 const QList<CAMERA_EDITOR_IDX> kEsEnableFields{
-    EDITOR_IDX_EDGE_ENABLE,         EDITOR_IDX_EDGE_REC_MODE,        EDITOR_IDX_EDGE_REC_DAYS,
-    EDITOR_IDX_EDGE_REC_START,      EDITOR_IDX_EDGE_REC_STOP,        EDITOR_IDX_EDGE_FORMAT,
-    EDITOR_IDX_EDGE_CHECK,          EDITOR_IDX_EDGE_PROFILE,         EDITOR_IDX_EDGE_PRERECORD_TIME,
+    EDITOR_IDX_EDGE_ENABLE,          EDITOR_IDX_EDGE_REC_MODE,   EDITOR_IDX_EDGE_REC_DAYS,
+    EDITOR_IDX_EDGE_REC_START,       EDITOR_IDX_EDGE_REC_STOP,   EDITOR_IDX_EDGE_FORMAT,
+    EDITOR_IDX_EDGE_CHECK,           EDITOR_IDX_EDGE_PROFILE,    EDITOR_IDX_EDGE_PRERECORD_TIME,
     EDITOR_IDX_EDGE_POSTRECORD_TIME, EDITOR_IDX_EDGE_RECORD_TIME};
 const QList<CAMERA_EDITOR_IDX> kEsShowFields{EDITOR_IDX_EDGE_PRERECORD_TIME, EDITOR_IDX_EDGE_POSTRECORD_TIME};
 
@@ -101,7 +101,8 @@ void CmdEdgeStorageClear::Execute()
     }
 }
 
-CmdEdgeStorageLoad::CmdEdgeStorageLoad() : AbstractCamEditCmd(CMD_TYPE_LOAD, CMD_READ_CAP_INFO, CMD_WRITE_EDGE_STORAGE)
+CmdEdgeStorageLoad::CmdEdgeStorageLoad()
+    : AbstractCamEditCmd(CMD_TYPE_LOAD, CMD_READ_CAP_INFO, CMD_WRITE_EDGE_STORAGE)
 {
 }
 
@@ -118,7 +119,8 @@ void CmdEdgeStorageLoad::Execute()
     QList<QObject *> objects = EsObjects(edit, kEsLoadFields);
     BorvSignalBlocker blocker(objects);
     auto *menu = EsField<EdgeModeMenu>(edit, EDITOR_IDX_EDGE_REC_MODE);
-    for (EDGE_STORAGE_MODE mode : {EDGE_MODE_MOTION, EDGE_MODE_DIGITAL_INPUT, EDGE_MODE_AUDIO, EDGE_MODE_TAMPERING})
+    for (EDGE_STORAGE_MODE mode :
+         {EDGE_MODE_MOTION, EDGE_MODE_DIGITAL_INPUT, EDGE_MODE_AUDIO, EDGE_MODE_TAMPERING})
         menu->HideMode(mode);
     for (int value : qAsConst(cap->edgeStgTrigModeList)) {
         switch (value) {
@@ -168,7 +170,8 @@ void CmdEdgeStorageSelect::Execute()
     const bool dataOk = m_source == CMD_SOURCE_CAM_INFO ? CheckCamInfo() : CheckCapInfo();
     AbstractCameraEdit *edit = GetCameraEdit();
     if (!CheckCameraEdit() || !dataOk || !CheckEditors(kEsSelectFields) ||
-        !EsField<QAbstractButton>(edit, EDITOR_IDX_EDGE_ENABLE) || !EsField<EdgeModeMenu>(edit, EDITOR_IDX_EDGE_REC_MODE) ||
+        !EsField<QAbstractButton>(edit, EDITOR_IDX_EDGE_ENABLE) ||
+        !EsField<EdgeModeMenu>(edit, EDITOR_IDX_EDGE_REC_MODE) ||
         !EsField<EdgeDayMenu>(edit, EDITOR_IDX_EDGE_REC_DAYS)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Edge storage select command abort");
         return;
@@ -209,9 +212,9 @@ void CmdEdgeStorageSelect::SelectFromCapInfo()
     EsField<EdgeModeMenu>(m_edit, EDITOR_IDX_EDGE_REC_MODE)->Import(mode);
     EsField<EdgeDayMenu>(m_edit, EDITOR_IDX_EDGE_REC_DAYS)->Import(kEsEveryDay);
     EsSelectText(EsField<BorvComboBox>(m_edit, EDITOR_IDX_EDGE_REC_START), QStringLiteral("00:00"),
-               "Select edge time from default [%s] failed");
+                 "Select edge time from default [%s] failed");
     EsSelectText(EsField<BorvComboBox>(m_edit, EDITOR_IDX_EDGE_REC_STOP), QStringLiteral("24:00"),
-               "Select edge time to default [%s] failed");
+                 "Select edge time to default [%s] failed");
     if (auto *profile = EsField<BorvComboBox>(m_edit, EDITOR_IDX_EDGE_PROFILE)) {
         if (profile->SelectByData(kEsDefaultProfile, -1) < 0) {
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Default edge profile [%d] is not in combo box",
@@ -220,11 +223,11 @@ void CmdEdgeStorageSelect::SelectFromCapInfo()
         }
     }
     EsSelectNumber(EsField<BorvComboBox>(m_edit, EDITOR_IDX_EDGE_PRERECORD_TIME), 5,
-                 "Default edge prerecord [%d] is not in combo box");
+                   "Default edge prerecord [%d] is not in combo box");
     EsSelectNumber(EsField<BorvComboBox>(m_edit, EDITOR_IDX_EDGE_POSTRECORD_TIME), 5,
-                 "Default edge postrecord [%d] is not in combo box");
+                   "Default edge postrecord [%d] is not in combo box");
     EsSelectNumber(EsField<BorvComboBox>(m_edit, EDITOR_IDX_EDGE_RECORD_TIME), 60,
-                 "Default edge clip length [%d] is not in combo box");
+                   "Default edge clip length [%d] is not in combo box");
 }
 
 void CmdEdgeStorageSelect::SelectFromCamInfo()
@@ -237,13 +240,15 @@ void CmdEdgeStorageSelect::SelectFromCamInfo()
     CamInfo *info = m_edit->GetCamInfo();
     const CamRecInfo &rec = info->GetCamRecInfo();
     const QList<int> &profiles = info->GetCamRecProfileInfo().profileList;
-    const int profileValue = profiles.size() > kEsEdgeProfileEntry ? profiles.at(kEsEdgeProfileEntry) : kEsDefaultProfile;
+    const int profileValue =
+        profiles.size() > kEsEdgeProfileEntry ? profiles.at(kEsEdgeProfileEntry) : kEsDefaultProfile;
     QString stopText = rec.edgeRecStopTime;
     stopText.replace(QStringLiteral("23:59"), QStringLiteral("24:00"));
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG,
-             "Edge check = [%d], Edge Day = [%d], Edge Mode = [%d], Edge time from = [%s], Edge time to = [%s]",
-             rec.edgeStgEnabled ? 1 : 0, rec.edgeRecDays, rec.edgeRecMode, qUtf8Printable(rec.edgeRecStartTime),
-             qUtf8Printable(stopText));
+    VTRY_LOG(
+        LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG,
+        "Edge check = [%d], Edge Day = [%d], Edge Mode = [%d], Edge time from = [%s], Edge time to = [%s]",
+        rec.edgeStgEnabled ? 1 : 0, rec.edgeRecDays, rec.edgeRecMode, qUtf8Printable(rec.edgeRecStartTime),
+        qUtf8Printable(stopText));
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG,
              "Edge profile = [%d], prerecord = [%d], postrecord = [%d], clip length = [%d]", profileValue,
              rec.edgePreRecTime, rec.edgePostRecTime, rec.edgeRecTime);
@@ -251,7 +256,7 @@ void CmdEdgeStorageSelect::SelectFromCamInfo()
     EsField<EdgeModeMenu>(m_edit, EDITOR_IDX_EDGE_REC_MODE)->Import(rec.edgeRecMode);
     EsField<EdgeDayMenu>(m_edit, EDITOR_IDX_EDGE_REC_DAYS)->Import(rec.edgeRecDays);
     EsSelectText(EsField<BorvComboBox>(m_edit, EDITOR_IDX_EDGE_REC_START), rec.edgeRecStartTime,
-               "Edge time from from cam info '%s' is not in time from combo box");
+                 "Edge time from from cam info '%s' is not in time from combo box");
     auto *stop = EsField<BorvComboBox>(m_edit, EDITOR_IDX_EDGE_REC_STOP);
     // The stop field lists the times after the start: recompute first, then select.
     if (auto *pair = qobject_cast<BorvPairTimeField *>(stop))
@@ -264,10 +269,12 @@ void CmdEdgeStorageSelect::SelectFromCamInfo()
         }
     }
     const std::tuple<CAMERA_EDITOR_IDX, int, int, const char *> times[] = {
-        {EDITOR_IDX_EDGE_PRERECORD_TIME, rec.edgePreRecTime, 5, "Edge prerecord from cam info [%d] is not in combo box"},
+        {EDITOR_IDX_EDGE_PRERECORD_TIME, rec.edgePreRecTime, 5,
+         "Edge prerecord from cam info [%d] is not in combo box"},
         {EDITOR_IDX_EDGE_POSTRECORD_TIME, rec.edgePostRecTime, 5,
          "Edge postrecord from cam info [%d] is not in combo box"},
-        {EDITOR_IDX_EDGE_RECORD_TIME, rec.edgeRecTime, 60, "Edge clip length from cam info [%d] is not in combo box"},
+        {EDITOR_IDX_EDGE_RECORD_TIME, rec.edgeRecTime, 60,
+         "Edge clip length from cam info [%d] is not in combo box"},
     };
     for (const auto &time : times) {
         auto *box = EsField<BorvComboBox>(m_edit, std::get<0>(time));
@@ -292,7 +299,8 @@ void CmdEdgeStorageEnable::Execute()
     auto *check = edit ? EsField<QAbstractButton>(edit, EDITOR_IDX_EDGE_ENABLE) : nullptr;
     auto *modes = edit ? EsField<EdgeModeMenu>(edit, EDITOR_IDX_EDGE_REC_MODE) : nullptr;
     auto *days = edit ? EsField<EdgeDayMenu>(edit, EDITOR_IDX_EDGE_REC_DAYS) : nullptr;
-    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(kEsEnableFields) || !cap || !check || !modes || !days) {
+    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors(kEsEnableFields) || !cap || !check || !modes ||
+        !days) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Enable edge storage abort");
         return;
     }
@@ -301,21 +309,22 @@ void CmdEdgeStorageEnable::Execute()
     // By the menu's value: the button's text is elided to its width and translated.
     const bool timed = enabled && modes->Export() != 0;
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG,
-             "Edge enable = [%d], edge check storage cap = [%d], edge enable time options = [%d]", enabled ? 1 : 0,
-             cap->edgeStgCheckSpace ? 1 : 0, timed ? 1 : 0);
+             "Edge enable = [%d], edge check storage cap = [%d], edge enable time options = [%d]",
+             enabled ? 1 : 0, cap->edgeStgCheckSpace ? 1 : 0, timed ? 1 : 0);
     if (BorvTriggerButton *button = modes->GetTriggerButton())
         button->setEnabled(enabled);
     if (BorvTriggerButton *button = days->GetTriggerButton())
         button->setEnabled(timed && cap->edgeStgSetDay);
-    for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_EDGE_REC_START, EDITOR_IDX_EDGE_REC_STOP, EDITOR_IDX_EDGE_PROFILE,
-                                    EDITOR_IDX_EDGE_PRERECORD_TIME, EDITOR_IDX_EDGE_POSTRECORD_TIME,
-                                    EDITOR_IDX_EDGE_RECORD_TIME})
+    for (CAMERA_EDITOR_IDX index :
+         {EDITOR_IDX_EDGE_REC_START, EDITOR_IDX_EDGE_REC_STOP, EDITOR_IDX_EDGE_PROFILE,
+          EDITOR_IDX_EDGE_PRERECORD_TIME, EDITOR_IDX_EDGE_POSTRECORD_TIME, EDITOR_IDX_EDGE_RECORD_TIME})
         edit->GetEditor(index, {})->setEnabled(timed && cap->edgeStgSetTime);
     edit->GetEditor(EDITOR_IDX_EDGE_CHECK, {})->setEnabled(cap->edgeStgCheckSpace);
     edit->GetEditor(EDITOR_IDX_EDGE_FORMAT, {})->setEnabled(cap->edgeStgFormat);
 }
 
-CmdEdgeStorageShow::CmdEdgeStorageShow() : AbstractCamEditCmd(CMD_TYPE_SHOW, CMD_READ_EDGE_STORAGE, CMD_WRITE_EDGE_STORAGE)
+CmdEdgeStorageShow::CmdEdgeStorageShow()
+    : AbstractCamEditCmd(CMD_TYPE_SHOW, CMD_READ_EDGE_STORAGE, CMD_WRITE_EDGE_STORAGE)
 {
 }
 
@@ -328,7 +337,8 @@ void CmdEdgeStorageShow::Execute()
         return;
     }
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Show edge storage start");
-    edit->SetEditorVisible(EDITOR_IDX_EDGE_PRERECORD_TIME, cap->hasEdgeStg && !cap->edgeStgPreRecList.isEmpty(), {});
-    edit->SetEditorVisible(EDITOR_IDX_EDGE_POSTRECORD_TIME, cap->hasEdgeStg && !cap->edgeStgPostRecList.isEmpty(),
-                           {});
+    edit->SetEditorVisible(EDITOR_IDX_EDGE_PRERECORD_TIME,
+                           cap->hasEdgeStg && !cap->edgeStgPreRecList.isEmpty(), {});
+    edit->SetEditorVisible(EDITOR_IDX_EDGE_POSTRECORD_TIME,
+                           cap->hasEdgeStg && !cap->edgeStgPostRecList.isEmpty(), {});
 }

@@ -46,14 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QString color;
     CheckStorage::ReplyText(ok, reply, text, color);
     const QString ready = StrTable::LoadStr(StrTable::edge_storage_sd_card_ready);
-    Require(text == StrTable::LoadStr(StrTable::edge_storage_sd_card_no_card) || text.startsWith(ready + ": "));
+    Require(text == StrTable::LoadStr(StrTable::edge_storage_sd_card_no_card) ||
+            text.startsWith(ready + ": "));
     Require(!color.isEmpty());
     // Sizes are never shown negative, whatever the reply says.
     Require(!text.startsWith(ready) || !text.contains(QLatin1Char('-')));
 
     const QString formatted = FormatStorage::ReplyText(ok, reply);
-    const StrTable::StringID ids[] = {StrTable::edge_storage_format_successfully, StrTable::edge_storage_format_busy,
-                                      StrTable::edge_storage_sd_card_no_card, StrTable::edge_storage_format_fail};
+    const StrTable::StringID ids[] = {
+        StrTable::edge_storage_format_successfully, StrTable::edge_storage_format_busy,
+        StrTable::edge_storage_sd_card_no_card, StrTable::edge_storage_format_fail};
     bool known = false;
     for (StrTable::StringID id : ids)
         known = known || formatted == StrTable::LoadStr(id);
@@ -63,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FormatStorage format(nullptr, nullptr);
     QString checked;
     QString done;
-    QObject::connect(&check, &CheckStorage::SigCheckDone, [&checked](QString msg, QString) { checked = msg; });
+    QObject::connect(&check, &CheckStorage::SigCheckDone,
+                     [&checked](QString msg, QString) { checked = msg; });
     QObject::connect(&format, &FormatStorage::SigFormatDone, [&done](QString msg) { done = msg; });
     check.CheckWebApiCallback(ok, reply, Json::Value(), QSharedPointer<Destructible>());
     format.FormatWebApiCallback(ok, reply, Json::Value(), QSharedPointer<Destructible>());
