@@ -1134,10 +1134,15 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
             m_scheduleEdit->SaveOriginalState();
         }
         // So are the edge pages.
-        RunEdgeStorageBatch();
-        RunEdgeRetrieveBatch();
-    } else if (m_capReady && m_scheduleEdit && m_scheduleEdit->IsUIInited()) {
-        RunScheduleBatch();
+        RunEdgeStorageBatch(true);
+        RunEdgeRetrieveBatch(true);
+    } else if (m_capReady) {
+        if (m_scheduleEdit && m_scheduleEdit->IsUIInited())
+            RunScheduleBatch();
+        // Another model's edge options (and defaults, for a model the user picked); the pages
+        // keep their baseline, so the change shows as unsaved.
+        RunEdgeStorageBatch(false);
+        RunEdgeRetrieveBatch(false);
     }
     SlotSetStatusWidget(3, QString(), 2, 0);
     emit SigRefresh(m_capReady ? 0 : 1);
@@ -1363,7 +1368,7 @@ CAMERA_EDIT_COMMAND_DATA_SOURCE FullCameraEdit::EdgeDataSource(bool &ready) cons
     return saved && m_capSource == CMD_SOURCE_CAM_INFO ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
 }
 
-void FullCameraEdit::RunEdgeStorageBatch()
+void FullCameraEdit::RunEdgeStorageBatch(bool baseline)
 {
     bool ready = false;
     const CAMERA_EDIT_COMMAND_DATA_SOURCE source = EdgeDataSource(ready);
@@ -1377,10 +1382,11 @@ void FullCameraEdit::RunEdgeStorageBatch()
     AddCommand(new CmdEdgeStorageShow);
     GetCmdExecutor()->SetCmdParams(RunParams());
     ExecuteAll();
-    m_edgeStorageEdit->SaveOriginalState();
+    if (baseline)
+        m_edgeStorageEdit->SaveOriginalState();
 }
 
-void FullCameraEdit::RunEdgeRetrieveBatch()
+void FullCameraEdit::RunEdgeRetrieveBatch(bool baseline)
 {
     bool ready = false;
     const CAMERA_EDIT_COMMAND_DATA_SOURCE source = EdgeDataSource(ready);
@@ -1393,17 +1399,18 @@ void FullCameraEdit::RunEdgeRetrieveBatch()
     AddCommand(new CmdEdgeRetrieveEnable);
     GetCmdExecutor()->SetCmdParams(RunParams());
     ExecuteAll();
-    m_edgeRetrieveEdit->SaveOriginalState();
+    if (baseline)
+        m_edgeRetrieveEdit->SaveOriginalState();
 }
 
 void FullCameraEdit::SlotEdgeStorageEditInit()
 {
-    RunEdgeStorageBatch();
+    RunEdgeStorageBatch(true);
 }
 
 void FullCameraEdit::SlotEdgeRetrieveEditInit()
 {
-    RunEdgeRetrieveBatch();
+    RunEdgeRetrieveBatch(true);
 }
 
 void FullCameraEdit::SlotSaveEdge()

@@ -257,8 +257,9 @@ private:
     // The live view advanced page's sources, multicast and buffering; a page with nothing to show
     // loses its tab.
     void RunLiveviewAdvanceBatch();
-    void RunEdgeStorageBatch();
-    void RunEdgeRetrieveBatch();
+    // baseline: the filled state becomes the page's original one.
+    void RunEdgeStorageBatch(bool baseline);
+    void RunEdgeRetrieveBatch(bool baseline);
     // The edge commands' data source; ready false while a saved camera still loads.
     CAMERA_EDIT_COMMAND_DATA_SOURCE EdgeDataSource(bool &ready) const;
     void QueryModelOptions();
