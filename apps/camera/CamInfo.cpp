@@ -303,6 +303,7 @@ void CamInfo::ParseCamRecInfo()
     r.edgeRecTime = JsonIn(detail, "edgeStgRecTime", -1);
     r.edgeRetEnabled = JsonIn(detail, "edgeStgRetEnabled", false);
     r.edgeRetrieveAction = CamCapUtils::MapEdgeRetrieve(JsonIn(detail, "edgeStgRetrieveAction", -1));
+    r.edgeRetrieveMethod = JsonIn(detail, "edgeStgRetrieveAction", -1);
 }
 
 void CamInfo::ParseCamRecProfileInfo()

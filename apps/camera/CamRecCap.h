@@ -34,4 +34,7 @@ public:
     QStringList edgeStgPreRecList;
     QStringList edgeStgPostRecList;
     QStringList edgeStgRetrieveList;  // display texts of the retrieval methods offered
+    // The retrieval methods offered (the codes the edge retrieve commands put in the method list).
+    bool edgeStgResumeRetrieve = false;
+    bool edgeStgScheduleRetrieve = false;
 };

@@ -30,4 +30,5 @@ public:
     int edgeRecTime = 60;
     bool edgeRetEnabled = false;
     QString edgeRetrieveAction;  // display text
+    int edgeRetrieveMethod = -1;  // the saved code: 1 on schedule, 2 on reconnection, 3 never
 };

@@ -342,6 +342,8 @@ int CameraCapInfo::ParseRecCap(const Json::Value &json)
     cap.hasEdgeStgPreRec = !cap.edgeStgPreRecList.isEmpty();
     cap.hasEdgeStgPostRec = !cap.edgeStgPostRecList.isEmpty();
     cap.edgeStgRetrieveList.clear();
+    cap.edgeStgResumeRetrieve = JsonIn(model, "edgeStgResumeRetrieve", false);
+    cap.edgeStgScheduleRetrieve = JsonIn(model, "edgeStgScheduleRetrieve", false);
     if (JsonIn(model, "edgeStgResumeRetrieve", false))
         cap.edgeStgRetrieveList.append(StrTable::LoadStr(StrTable::edge_storage_retrieve_lost_rec));
     if (JsonIn(model, "edgeStgScheduleRetrieve", false))

@@ -46,7 +46,12 @@
 #include "apps/camera/Command/CmdVendor.h"
 #include "apps/camera/Command/CmdVideo.h"
 #include "apps/camera/Command/CmdVideoMode.h"
+#include "apps/camera/Command/CmdEdgeRetrieve.h"
+#include "apps/camera/Command/CmdEdgeStorage.h"
 #include "apps/camera/DevAdvEdit.h"
+#include "apps/camera/EdgeRetrieveEdit.h"
+#include "apps/camera/EdgeSettingsGroup.h"
+#include "apps/camera/EdgeStorageEdit.h"
 #include "apps/camera/DeviceEdit.h"
 #include "apps/camera/EventDetectionGroup.h"
 #include "apps/camera/EventDetectionTab.h"
@@ -61,8 +66,6 @@
 #include "apps/camera/standin/CmdCodecOptimizationStandIn.h"
 #include "apps/camera/standin/DIEdit.h"
 #include "apps/camera/standin/DOEdit.h"
-#include "apps/camera/standin/EdgeRetrieveEdit.h"
-#include "apps/camera/standin/EdgeStorageEdit.h"
 #include "apps/camera/standin/IntercomEdit.h"
 #include "apps/camera/standin/IoPortExtDiEdit.h"
 #include "apps/camera/standin/OptimizationAdvanced.h"
@@ -140,6 +143,12 @@ void FullCameraEdit::InitUi()
     m_bottomBar->GetButton(BOTTOM_BTN_SAVE)->hide();
     connect(m_leftTabs, &BorvLeftTabWidget::SigLeftTabChanged, this, [this] {
         m_bottomBar->GetButton(BOTTOM_BTN_SAVE)->setVisible(m_leftTabs->GetCurrentPage() == m_eventTab);
+    });
+    // The Edge recording tab saves through its own group too.
+    connect(m_bottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &FullCameraEdit::SlotSaveEdge);
+    connect(m_leftTabs, &BorvLeftTabWidget::SigLeftTabChanged, this, [this] {
+        if (m_edgeTabs && m_leftTabs->GetCurrentPage() == m_edgeTabs)
+            m_bottomBar->GetButton(BOTTOM_BTN_SAVE)->show();
     });
     m_bottomBar->AddRight(BOTTOM_BTN_CLOSE);
     connect(m_bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this,
@@ -1124,8 +1133,16 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
             RunScheduleBatch();
             m_scheduleEdit->SaveOriginalState();
         }
-    } else if (m_capReady && m_scheduleEdit && m_scheduleEdit->IsUIInited()) {
-        RunScheduleBatch();
+        // So are the edge pages.
+        RunEdgeStorageBatch(true);
+        RunEdgeRetrieveBatch(true);
+    } else if (m_capReady) {
+        if (m_scheduleEdit && m_scheduleEdit->IsUIInited())
+            RunScheduleBatch();
+        // Another model's edge options (and defaults, for a model the user picked); the pages
+        // keep their baseline, so the change shows as unsaved.
+        RunEdgeStorageBatch(false);
+        RunEdgeRetrieveBatch(false);
     }
     SlotSetStatusWidget(3, QString(), 2, 0);
     emit SigRefresh(m_capReady ? 0 : 1);
@@ -1323,12 +1340,83 @@ IoPortExtDiEdit *FullCameraEdit::GetIoPortExtDiEdit()
 
 EdgeStorageEdit *FullCameraEdit::GetEdgeStorageEdit()
 {
-    return FullCameraEditFile::MakePage(m_edgeStorageEdit, this);
+    if (!m_edgeStorageEdit) {
+        FullCameraEditFile::MakePage(m_edgeStorageEdit, this);
+        connect(m_edgeStorageEdit, &EdgeStorageEdit::SigUiInited, this, &FullCameraEdit::SlotEdgeStorageEditInit);
+        connect(m_edgeStorageEdit, &EdgeStorageEdit::SigShowFormatProcess, this,
+                &FullCameraEdit::SlotShowProgressWidget);
+        connect(m_edgeStorageEdit, &EdgeStorageEdit::SigHideFormatProcess, this,
+                &FullCameraEdit::SlotHideProgressWidget);
+    }
+    return m_edgeStorageEdit;
 }
 
 EdgeRetrieveEdit *FullCameraEdit::GetEdgeRetrieveEdit()
 {
-    return FullCameraEditFile::MakePage(m_edgeRetrieveEdit, this);
+    if (!m_edgeRetrieveEdit) {
+        FullCameraEditFile::MakePage(m_edgeRetrieveEdit, this);
+        connect(m_edgeRetrieveEdit, &EdgeRetrieveEdit::SigUiInited, this, &FullCameraEdit::SlotEdgeRetrieveEditInit);
+    }
+    return m_edgeRetrieveEdit;
+}
+
+CAMERA_EDIT_COMMAND_DATA_SOURCE FullCameraEdit::EdgeDataSource(bool &ready) const
+{
+    const bool saved = m_camInfo && m_camInfo->IsDataReady() && !m_refreshing;
+    // A saved camera still loading fills the pages once its capability is there.
+    ready = m_capInfo && (m_mode != MODE_EDIT || saved);
+    return saved && m_capSource == CMD_SOURCE_CAM_INFO ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
+}
+
+void FullCameraEdit::RunEdgeStorageBatch(bool baseline)
+{
+    bool ready = false;
+    const CAMERA_EDIT_COMMAND_DATA_SOURCE source = EdgeDataSource(ready);
+    if (!ready || !m_edgeStorageEdit || !m_edgeStorageEdit->IsUiInited())
+        return;
+    ClearCommands();
+    AddCommand(new CmdEdgeStorageClear);
+    AddCommand(new CmdEdgeStorageLoad);
+    AddCommand(new CmdEdgeStorageSelect(source));
+    AddCommand(new CmdEdgeStorageEnable);
+    AddCommand(new CmdEdgeStorageShow);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+    if (baseline)
+        m_edgeStorageEdit->SaveOriginalState();
+}
+
+void FullCameraEdit::RunEdgeRetrieveBatch(bool baseline)
+{
+    bool ready = false;
+    const CAMERA_EDIT_COMMAND_DATA_SOURCE source = EdgeDataSource(ready);
+    if (!ready || !m_edgeRetrieveEdit || !m_edgeRetrieveEdit->IsUiInited())
+        return;
+    ClearCommands();
+    AddCommand(new CmdEdgeRetrieveClear);
+    AddCommand(new CmdEdgeRetrieveLoad);
+    AddCommand(new CmdEdgeRetrieveSelect(source));
+    AddCommand(new CmdEdgeRetrieveEnable);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+    if (baseline)
+        m_edgeRetrieveEdit->SaveOriginalState();
+}
+
+void FullCameraEdit::SlotEdgeStorageEditInit()
+{
+    RunEdgeStorageBatch(true);
+}
+
+void FullCameraEdit::SlotEdgeRetrieveEditInit()
+{
+    RunEdgeRetrieveBatch(true);
+}
+
+void FullCameraEdit::SlotSaveEdge()
+{
+    if (m_edgeGroup && m_leftTabs && m_edgeTabs && m_leftTabs->GetCurrentPage() == m_edgeTabs)
+        m_edgeGroup->Save();
 }
 
 void FullCameraEdit::InitOtherTabs()
@@ -1362,6 +1450,8 @@ void FullCameraEdit::InitOtherTabs()
     m_edgeTabs->AddTab(GetEdgeStorageEdit(), StrTable::LoadStr(StrTable::edge_storage_camera_storage_title));
     m_edgeTabs->AddTab(GetEdgeRetrieveEdit(), StrTable::LoadStr(StrTable::edge_storage_retrieve_from_camera_title));
     m_edgeTabs->hide();
+    m_edgeGroup = new EdgeSettingsGroup(this, m_edgeTabs);
+    connect(m_edgeGroup, &EdgeSettingsGroup::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget);
     if (FullCameraEditFile::ServiceEnabled(ADDON_SERVICE_EDGE_RECORDING)) {
         m_leftTabs->AddTab(QString(), StrTable::edge_storage_edge_recording, m_edgeTabs);
         m_leftTabs->HideTab(m_edgeTabs);

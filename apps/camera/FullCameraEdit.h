@@ -44,6 +44,7 @@ class CamInfo;
 class DIEdit;
 class DOEdit;
 class EdgeRetrieveEdit;
+class EdgeSettingsGroup;
 class EdgeStorageEdit;
 class EventDetectionTab;
 class IntercomEdit;
@@ -130,6 +131,8 @@ public:
     BorvTabWidget *GetOptimizationTabWidget() const { return m_optimizationTabs; }
     BorvTabWidget *GetIoPortTabWidget() const { return m_ioTabs; }
     BorvTabWidget *GetEdgeTabWidget() const { return m_edgeTabs; }
+    // The Edge recording tab's save group (made with the tabs).
+    EdgeSettingsGroup *GetEdgeSettingsGroup() const { return m_edgeGroup; }
     // Whether the left tab of a page (a tab widget or a page of its own) is offered.
     bool IsLeftTabShown(QWidget *page) const;
     BorvLeftTabWidget *GetLeftTabWidget() const { return m_leftTabs; }
@@ -212,6 +215,11 @@ private slots:
     void SlotSourceTypeChanged();
     // Save: the event detection tab saves its current sub-page while it is the current left tab.
     void SlotSaveEventDetection();
+    // Save: the Edge recording tab saves both its pages while it is the current left tab.
+    void SlotSaveEdge();
+    // The edge pages' fill batches, once built (and again when the data came later).
+    void SlotEdgeStorageEditInit();
+    void SlotEdgeRetrieveEditInit();
 
 private:
     // The source that suits the chosen camera: user-defined, ONVIF (also generic models) or the
@@ -236,8 +244,9 @@ private:
     // the menus alone, with that model's detections and inputs all chosen.
     void RunScheduleBatch();
     // The left tabs after "Live View Settings": Recording, Intercom, Optimization, Event
-    // Detection, I/O Port and (with the edge recording add-on on) Edge recording, whose pages
-    // not built yet are least stand-ins. Edge recording, Intercom and Optimization start hidden.
+    // Detection, I/O Port and (with the edge recording add-on on) Edge recording (saved by its
+    // own group), whose pages not built yet are least stand-ins. Edge recording, Intercom and
+    // Optimization start hidden.
     void InitOtherTabs();
     // The Edge recording tab for a camera with edge storage, Intercom for an intercom (device
     // type 128), Optimization for a camera with settable parameters.
@@ -248,6 +257,11 @@ private:
     // The live view advanced page's sources, multicast and buffering; a page with nothing to show
     // loses its tab.
     void RunLiveviewAdvanceBatch();
+    // baseline: the filled state becomes the page's original one.
+    void RunEdgeStorageBatch(bool baseline);
+    void RunEdgeRetrieveBatch(bool baseline);
+    // The edge commands' data source; ready false while a saved camera still loads.
+    CAMERA_EDIT_COMMAND_DATA_SOURCE EdgeDataSource(bool &ready) const;
     void QueryModelOptions();
     CamEditCmdParams RunParams() const;
     void ScheduleSlot(void (FullCameraEdit::*slot)());
@@ -279,6 +293,7 @@ private:
     IoPortExtDiEdit *m_extDiEdit = nullptr;
     EdgeStorageEdit *m_edgeStorageEdit = nullptr;
     EdgeRetrieveEdit *m_edgeRetrieveEdit = nullptr;
+    EdgeSettingsGroup *m_edgeGroup = nullptr;
     BorvTabWidget *m_recordTabs = nullptr;
     BorvTabWidget *m_optimizationTabs = nullptr;
     BorvTabWidget *m_ioTabs = nullptr;

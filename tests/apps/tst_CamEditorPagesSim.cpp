@@ -46,6 +46,8 @@
 #include "apps/camera/DetectionModeMenu.h"
 #include "apps/camera/DevAdvEdit.h"
 #include "apps/camera/DigitalInputMenu.h"
+#include "apps/camera/EdgeRetrieveEdit.h"
+#include "apps/camera/EdgeStorageEdit.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/Intercom/CmdIntercom.h"
 #include "apps/camera/LiveviewAdvanceEdit.h"
@@ -54,8 +56,6 @@
 #include "apps/camera/ScheduleEdit.h"
 #include "apps/camera/StmProfileEdit.h"
 #include "apps/camera/UpnpCapInfo.h"
-#include "apps/camera/standin/EdgeRetrieveEdit.h"
-#include "apps/camera/standin/EdgeStorageEdit.h"
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/standin/IoPortExtDiEdit.h"
 #include "apps/camera/standin/OptimizationAdvanced.h"
@@ -563,9 +563,9 @@ void tst_CamEditorPagesSim::warmUpOrderOfTheWindow()
     connect(m_editor->GetScheduleEdit(), &ScheduleEdit::SigUIInited, this, [&]() { built << "schedule"; });
     connect(m_editor->GetDevAdvEdit(), &DevAdvEdit::SigUIInited, this, [&]() { built << "device advanced"; });
     connect(m_editor->GetRecAdvEdit(), &CamLeastPageStandIn::SigUiInited, this, [&]() { built << "record advanced"; });
-    connect(m_editor->GetEdgeStorageEdit(), &CamLeastPageStandIn::SigUiInited, this,
+    connect(m_editor->GetEdgeStorageEdit(), &EdgeStorageEdit::SigUiInited, this,
             [&]() { built << "edge storage"; });
-    connect(m_editor->GetEdgeRetrieveEdit(), &CamLeastPageStandIn::SigUiInited, this,
+    connect(m_editor->GetEdgeRetrieveEdit(), &EdgeRetrieveEdit::SigUiInited, this,
             [&]() { built << "edge retrieve"; });
     connect(m_editor->GetLiveviewEdit(), &LiveviewEdit::SigUIInited, this, [&]() { built << "live view"; });
     connect(m_editor->GetLiveviewAdvanceEdit(), &LiveviewAdvanceEdit::SigUiInited, this,

@@ -38,7 +38,10 @@ intercom whose "io_list" names its two inputs and its first output only, with it
 doorbell, rex button, access and notification values; none of the three is in the camera list.
 27 "Loading dock" (an AXIS camera of recording server 3) carries the schedule page's applications,
 inputs, schedule and masks (camera_schedule.py, which also saves those members).
-28 "Warehouse edge" is a saved Ambrel AM-B2, a model with edge storage, for the Edge recording tab.
+28 "Warehouse edge" is a saved Ambrel AM-B2, a model with edge storage, for the Edge recording tab
+(camera_edge.py): edge recording on, motion and audio detection, weekdays 08:00 to 23:59, 10 s
+before and 5 s after, 5-minute clips, the low-bandwidth profile (entry 9), retrieval on schedule
+(Sunday 00:00 to 02:00 and Saturday 23:30 to 24:00).
 Camera 5 also has a week "camSchedule" (weekdays' daytime motion, Saturday customized 1, a Sunday
 hour customized 2) with its detection masks, three streams ("uiStmNoList" "1,2,3":
 variable, constant and smart bit rate), live view switched on events (motion, digital input, the

@@ -1,0 +1,185 @@
+// The developer run with the camera editor's Edge recording tab, as a user works it through a
+// private X server: scripts/run-client.sh signs in to the simulator (its fixture with the edge
+// recording add-on switched on), the first-run tutorial is clicked through, the desktop's IP Camera
+// shortcut opens the camera list (which lists the saved edge camera "Warehouse edge", an AM-B2, in
+// this run), the keyword "edge" finds it, a double click opens its "Edit Camera" window, and the
+// "Edge recording" left tab shows the "Camera Storage" page with the camera's saved settings;
+// "Check Camera Storage" asks the camera's recording server (the simulator's card, the password
+// encrypted) and the card's sizes show; the "Retrieve Videos" page follows. At scale 1 and 2. With
+// VANTORY_SCREENSHOT_DIR set, the screen is saved with the editor on both edge pages, the first
+// after the card check.
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+#include "core/VTRYJson.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kTutorialClicks = 5;
+// Places in the main dialog at scale 1 (as the camera editor's run has them): the desktop's IP
+// Camera shortcut, an empty point of the taskbar, the list's filter-clearing cross, its search
+// field, the filter's keyword check box, field and OK button, and the list's first row.
+const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kClearFilter(1242, 129);
+const QPoint kSearchField(1160, 89);
+const QPoint kKeywordCheck(697, 348);
+const QPoint kKeywordField(820, 373);
+const QPoint kFilterOk(959, 409);
+const QPoint kFirstRow(355, 147);
+// The editor's "Edge recording" left tab (the last shown), its "Retrieve Videos" sub-tab and the
+// storage page's "Check Camera Storage" button.
+const QPoint kEdgeLeftTab(230, 310);
+const QPoint kRetrieveTab(575, 97);
+const QPoint kCheckButton(676, 496);
+
+bool Changed(const QImage &before, const QImage &after)
+{
+    return !before.isNull() && !after.isNull() && before != after;
+}
+
+// The simulator's fixture with the edge recording add-on (service 17) on and the edge camera
+// listed, in dir.
+bool EdgeFixture(const QString &dir)
+{
+    const QDir source(qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/sim/data"));
+    for (const QString &name : source.entryList(QDir::Files)) {
+        if (!QFile::copy(source.filePath(name), dir + QLatin1Char('/') + name))
+            return false;
+    }
+    for (const QString &sub : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QDir(dir).mkpath(sub);
+        const QDir from(source.filePath(sub));
+        for (const QString &name : from.entryList(QDir::Files))
+            QFile::copy(from.filePath(name), dir + QLatin1Char('/') + sub + QLatin1Char('/') + name);
+    }
+    QFile stores(dir + QStringLiteral("/stores.json"));
+    if (!stores.open(QIODevice::ReadOnly))
+        return false;
+    Json::Value value;
+    if (VTRYJson::Parse(stores.readAll().toStdString(), value) != 0)
+        return false;
+    stores.close();
+    Json::Value &services = value["session"]["addonsService"]["serviceInfo"];
+    while (services.size() <= 17) {
+        Json::Value off;
+        off["blEnabled"] = false;
+        services.append(off);
+    }
+    services[17]["blEnabled"] = true;
+    if (!stores.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    stores.write(QByteArray::fromStdString(VTRYJson::Write(value, false)));
+    stores.close();
+    // The saved edge camera of the detail records, listed.
+    QFile list(dir + QStringLiteral("/camera_list.json"));
+    if (!list.open(QIODevice::ReadOnly) || VTRYJson::Parse(list.readAll().toStdString(), value) != 0)
+        return false;
+    list.close();
+    Json::Value camera;
+    camera["id"] = 28;
+    camera["name"] = "Warehouse edge";
+    camera["host"] = "10.0.0.44";
+    camera["port"] = 80;
+    camera["vendor"] = "Ambrel";
+    camera["model"] = "AM-B2";
+    camera["camStatus"] = 1;
+    camera["enabled"] = true;
+    value["cameras"].append(camera);
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    list.write(QByteArray::fromStdString(VTRYJson::Write(value, false)));
+    return true;
+}
+
+}  // namespace
+
+class TestRunClientEdgeRecording : public QObject
+{
+    Q_OBJECT
+private slots:
+    void edgePagesOfTheCamera_data();
+    void edgePagesOfTheCamera();
+};
+
+void TestRunClientEdgeRecording::edgePagesOfTheCamera_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientEdgeRecording::edgePagesOfTheCamera()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale))
+        QSKIP("Xvfb cannot run here");
+    QTemporaryDir data;
+    QVERIFY(EdgeFixture(data.path()));
+    RunClientSession run;
+    run.SetSimData(data.path());
+    run.SetSimTestMode(true);
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    QTest::qWait(1500);
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
+    QTest::qWait(5000);
+    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
+    QTest::qWait(4000);
+    QVERIFY(XvfbDisplay::Click(at(kSearchField)));
+    QTest::qWait(1500);
+    QVERIFY(XvfbDisplay::Click(at(kKeywordCheck)));
+    QTest::qWait(500);
+    QVERIFY(XvfbDisplay::Click(at(kKeywordField)));
+    QTest::qWait(500);
+    for (const char *key : {"e", "d", "g", "e"})
+        QVERIFY(XvfbDisplay::PressKey(key));
+    QTest::qWait(500);
+    QVERIFY(XvfbDisplay::Click(at(kFilterOk)));
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-list-edge%1.png").arg(suffix));
+    const QImage found = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::DoubleClick(at(kFirstRow)));
+    QTest::qWait(8000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-edge-device%1.png").arg(suffix));
+    const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(found, editor), run.Output().constData());
+
+    QVERIFY(XvfbDisplay::Click(at(kEdgeLeftTab)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-edge%1.png").arg(suffix));
+    const QImage storage = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(editor, storage), run.Output().constData());
+    QVERIFY(XvfbDisplay::Click(at(kCheckButton)));
+    // Waited for: the check is a request to the camera's recording server.
+    QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("camedge/state"))["checks"].size() >= 1, 20000);
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-edge-checked%1.png").arg(suffix));
+    const QImage checked = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(storage, checked), run.Output().constData());
+    const Json::Value checks = run.SimControl(QStringLiteral("camedge/state"))["checks"];
+    QVERIFY(checks[0]["passEncrypted"].asBool());
+    QVERIFY(checks[0]["passMatched"].asBool());
+    QCOMPARE(checks[0]["camId"].asInt(), 28);
+
+    QVERIFY(XvfbDisplay::Click(at(kRetrieveTab)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-edge-retrieve%1.png").arg(suffix));
+    QVERIFY2(Changed(checked, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+}
+
+QTEST_MAIN(TestRunClientEdgeRecording)
+#include "tst_RunClientEdgeRecording.moc"
