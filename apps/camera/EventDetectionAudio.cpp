@@ -91,7 +91,9 @@ void EventDetectionAudio::RequestADEnumDone(bool success, const Json::Value &dat
     m_stored = param.isObject() ? param : Json::Value(Json::objectValue);
     SetComboBox();
     m_loaded = true;
-    TellPlayer();
+    // The player follows this page only while it is the page shown with the player.
+    if (HoldsPlayer())
+        TellPlayer();
 }
 
 void EventDetectionAudio::SetComboBox()
@@ -264,6 +266,11 @@ void EventDetectionAudio::SaveDone(bool success, const Json::Value &data, const 
     TellPlayer();
     if (m_player)
         m_player->StartLevelBar();
+}
+
+bool EventDetectionAudio::HoldsPlayer() const
+{
+    return m_player && m_player->parentWidget() == m_form.right && !isHidden();
 }
 
 void EventDetectionAudio::TellPlayer()

@@ -77,6 +77,7 @@ private:
     void SetComboBox();
     void Validate();
     void TellPlayer();
+    bool HoldsPlayer() const;
     // The source the combo box shows for the stored record.
     int StoredSource() const;
     const Json::Value &Level() const;

@@ -83,7 +83,9 @@ void EventDetectionPir::RequestPirEnumDone(bool success, const Json::Value &data
     m_form.triggerCheck->SetChecked(JsonIn(param, "triggerMotion", false));
     m_loaded = true;
     CommitChange();
-    TellPlayer();
+    // The player follows this page only while it is the page shown with the player.
+    if (HoldsPlayer())
+        TellPlayer();
 }
 
 void EventDetectionPir::SlotComboBoxIndexChanged()
@@ -244,6 +246,11 @@ void EventDetectionPir::SaveDone(bool success, const Json::Value &data, const Js
     TellPlayer();
     if (m_player)
         m_player->StartLevelBar();
+}
+
+bool EventDetectionPir::HoldsPlayer() const
+{
+    return m_player && m_player->parentWidget() == m_form.right && !isHidden();
 }
 
 void EventDetectionPir::TellPlayer()

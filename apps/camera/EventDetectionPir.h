@@ -74,6 +74,7 @@ protected:
 private:
     void Validate();
     void TellPlayer();
+    bool HoldsPlayer() const;
 
     EventDetectionTab *m_tab;
     EventDetectionPlayerWidget *m_player;

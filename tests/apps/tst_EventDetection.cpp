@@ -1071,6 +1071,10 @@ void tst_EventDetection::pirControls()
     QTEST(form.field->text(), "text");
     QTEST(form.field->GetIntRange().second, "maximum");
     QTEST(page->IsTriggerMotionChecked(), "triggerMotion");
+    // The reply leaves the player to the motion page that holds it; taking it, the page tells it.
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_MOTION));
+    page->ObtainPlayer();
+    QCOMPARE(m_tab->GetPlayer()->parentWidget(), form.right);
     QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_PIR));
     QCOMPARE(m_tab->GetPlayer()->GetDetectSource(), source);
 }
@@ -1200,6 +1204,9 @@ void tst_EventDetection::audioControls()
     QTEST(form.field->isEnabled(), "enabled");
     QTEST(form.field->text(), "text");
     QTEST(form.field->GetIntRange().second, "maximum");
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_MOTION));
+    page->ObtainPlayer();
+    QCOMPARE(m_tab->GetPlayer()->parentWidget(), form.right);
     QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_AUDIO));
 }
 
