@@ -717,7 +717,8 @@ bool EventDetectionMotion::IsShowVtryMdMask() const
 
 void EventDetectionMotion::SlotUpdateVtryMdMask()
 {
-    if (!IsShowVtryMdMask()) {
+    // The shared player may be lent to another sub-page: the overlay follows it only here.
+    if (!IsShowVtryMdMask() || !isAncestorOf(m_player)) {
         m_overlay->hide();
         return;
     }

@@ -4,18 +4,25 @@
 // reader (back-off and its cap, oversized and long parts), the level bar's geometry and colours,
 // the fixed-ratio sizes, the sub-tabs and titles from camera records, the related events, and the
 // motion page: controls per source, kept settings, the mode list, dirty state, legality, save
-// parameters, footnotes, region cells and the overlay.
+// parameters, footnotes, region cells and the overlay; the PIR and audio pages: controls per
+// source, kept settings and capability, dirty state against the committed controls (PIR) or the
+// stored record (audio), legality, save parameters, save replies, footnotes and the detections
+// that raise motion events.
 #include <QBuffer>
 #include <QtTest>
 
 #include <deque>
 #include <memory>
 
+#include "apps/camera/CamDeviceCap.h"
+#include "apps/camera/CameraCapInfo.h"
 #include "apps/camera/DetectPartReader.h"
 #include "apps/camera/DetectValueParser.h"
 #include "apps/camera/DetectValueWorker.h"
+#include "apps/camera/EventDetectionAudio.h"
 #include "apps/camera/EventDetectionGroup.h"
 #include "apps/camera/EventDetectionMotion.h"
+#include "apps/camera/EventDetectionPir.h"
 #include "apps/camera/EventDetectionPlayerWidget.h"
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/FixedRatioResizer.h"
@@ -29,7 +36,9 @@
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvFootnoteLabel.h"
+#include "widget/BorvInfoIcon.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvWordWrapCheckBox.h"
 #include "widget/WindowLookups.h"
 
 namespace tst_EventDetection_ {
@@ -96,6 +105,42 @@ Json::Value Reply(const Json::Value &record)
     return reply;
 }
 
+// Edits of a PIR or audio form, ";"-separated: "text:T" types T into the number field,
+// "source:N" selects source N, "keep:0|1" and "trigger:0|1" set the two check boxes.
+void Edit(const DetectionSourceForm &form, const QString &script)
+{
+    for (const QString &step : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = step.section(QLatin1Char(':'), 0, 0);
+        const QString value = step.section(QLatin1Char(':'), 1);
+        if (name == QLatin1String("text"))
+            form.field->setText(value);
+        else if (name == QLatin1String("source"))
+            form.sourceCombo->SelectByData(value.toInt(), 0);
+        else if (name == QLatin1String("keep"))
+            form.keepCheck->setChecked(value == QLatin1String("1"));
+        else if (name == QLatin1String("trigger"))
+            form.triggerCheck->SetChecked(value == QLatin1String("1"));
+        else
+            QTest::qFail(qPrintable(QStringLiteral("unknown edit ") + step), __FILE__, __LINE__);
+    }
+}
+
+// Which parts of a form show, in the order keep box, info icon, number field, trigger box.
+QString Shown(const DetectionSourceForm &form)
+{
+    QString out;
+    out += form.keepCheck->isHidden() || form.keepRow->isHidden() ? '0' : '1';
+    out += reinterpret_cast<QWidget *>(form.infoIcon)->isHidden() ? '0' : '1';
+    out += form.IsFieldShown() ? '1' : '0';
+    out += form.triggerCheck->isHidden() ? '0' : '1';
+    return out;
+}
+
+QByteArray Compact(const Json::Value &value)
+{
+    return QByteArray::fromStdString(VTRYJson::Write(value));
+}
+
 }  // namespace tst_EventDetection_
 
 using namespace tst_EventDetection_;
@@ -149,10 +194,31 @@ private slots:
     void snapshotBodies_data();
     void snapshotBodies();
     void groupForwardsToTheTab();
+    void pirControls_data();
+    void pirControls();
+    void pirDirtyAndLegal_data();
+    void pirDirtyAndLegal();
+    void pirSaveParams_data();
+    void pirSaveParams();
+    void audioControls_data();
+    void audioControls();
+    void audioDirtyAndLegal_data();
+    void audioDirtyAndLegal();
+    void audioSaveParams_data();
+    void audioSaveParams();
+    void saveStatuses_data();
+    void saveStatuses();
+    void audioSaveKeepsWhatWasSent();
+    void sensorFootnotes_data();
+    void sensorFootnotes();
+    void sensorsRaisingMotion_data();
+    void sensorsRaisingMotion();
 
 private:
     EventDetectionTab *Load(const Json::Value &record);
     void LoadMotion(const Json::Value &md);
+    EventDetectionPir *LoadPir(const QByteArray &pd);
+    EventDetectionAudio *LoadAudio(const QByteArray &ad);
 
     FullCameraEdit *m_editor = nullptr;
     EventDetectionTab *m_tab = nullptr;
@@ -183,6 +249,28 @@ void tst_EventDetection::LoadMotion(const Json::Value &md)
     Json::Value reply(Json::objectValue);
     reply["MDParam"] = md;
     m_tab->GetEventDetectionMotion()->RequestMDEnumDone(true, reply, Json::Value(), {});
+}
+
+EventDetectionPir *tst_EventDetection::LoadPir(const QByteArray &pd)
+{
+    Load(Parse(R"({"id":1,"type":3,"PDCap":4})"));
+    auto *page = qobject_cast<EventDetectionPir *>(m_tab->GetPage(EventDetectionTab::TAB_PIR));
+    Json::Value reply(Json::objectValue);
+    reply["PDParam"] = Parse(pd.constData());
+    page->RequestPirEnumDone(true, reply, Json::Value(), {});
+    m_tab->SwitchToTab(EventDetectionTab::TAB_PIR);
+    return page;
+}
+
+EventDetectionAudio *tst_EventDetection::LoadAudio(const QByteArray &ad)
+{
+    Load(Parse(R"({"id":1,"type":3,"ADCap":4})"));
+    auto *page = qobject_cast<EventDetectionAudio *>(m_tab->GetPage(EventDetectionTab::TAB_AUDIO));
+    Json::Value reply(Json::objectValue);
+    reply["ADParam"] = Parse(ad.constData());
+    page->RequestADEnumDone(true, reply, Json::Value(), {});
+    m_tab->SwitchToTab(EventDetectionTab::TAB_AUDIO);
+    return page;
 }
 
 // ---- Parts ---------------------------------------------------------------------------------
@@ -932,6 +1020,438 @@ void tst_EventDetection::groupForwardsToTheTab()
     group->Revert();
     QVERIFY(!group->IsDirty());
     QVERIFY(group->IsDefault());
+}
+
+// ---- PIR and audio pages -------------------------------------------------------------------
+
+void tst_EventDetection::pirControls_data()
+{
+    QTest::addColumn<QByteArray>("pd");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<bool>("triggerMotion");
+
+    const QByteArray sensitivity = R"("sensitivity":{"value":70,"minValue":1,"maxValue":100,"cap":true})";
+    QTest::newRow("disabled") << ("{\"source\":-1,\"keep\":false,\"triggerMotion\":true," + sensitivity + "}") << -1
+                              << "0000" << true << "70" << 100 << false;
+    QTest::newRow("by camera") << ("{\"source\":0,\"keep\":false,\"triggerMotion\":true," + sensitivity + "}") << 0
+                               << "1111" << true << "70" << 100 << true;
+    QTest::newRow("by camera, kept") << ("{\"source\":0,\"keep\":true," + sensitivity + "}") << 0 << "1111" << false
+                                     << "--" << 100 << false;
+    QTest::newRow("no sensitivity capability")
+        << QByteArray(R"({"source":0,"keep":false,"sensitivity":{"value":70,"minValue":1,"maxValue":9,"cap":false}})")
+        << 0 << "1101" << true << "70" << 9 << false;
+    QTest::newRow("members missing") << QByteArray("{}") << -1 << "0000" << true << "0" << 0 << false;
+    QTest::newRow("members of another type")
+        << QByteArray(R"({"source":"0","keep":1,"sensitivity":{"value":"high","maxValue":[9]},"triggerMotion":"yes"})")
+        << -1 << "0000" << true << "0" << 0 << false;
+    QTest::newRow("a source the page does not offer") << ("{\"source\":1," + sensitivity + "}") << -1 << "0000"
+                                                      << true << "70" << 100 << false;
+}
+
+void tst_EventDetection::pirControls()
+{
+    QFETCH(QByteArray, pd);
+    QFETCH(int, source);
+    EventDetectionPir *page = LoadPir(pd);
+    QVERIFY(page->IsLoaded());
+    QVERIFY(!page->IsDirty());
+    QVERIFY(page->IsLegal());
+    const DetectionSourceForm &form = page->Form();
+    QList<int> sources;
+    for (int i = 0; i < form.sourceCombo->count(); ++i)
+        sources << form.sourceCombo->itemData(i).toInt();
+    QCOMPARE(sources, QList<int>() << -1 << 0);
+    QCOMPARE(form.CurrentSource(), source);
+    QTEST(Shown(form), "shown");
+    QTEST(form.field->isEnabled(), "enabled");
+    QTEST(form.field->text(), "text");
+    QTEST(form.field->GetIntRange().second, "maximum");
+    QTEST(page->IsTriggerMotionChecked(), "triggerMotion");
+    // The reply leaves the player to the motion page that holds it; taking it, the page tells it.
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_MOTION));
+    page->ObtainPlayer();
+    QCOMPARE(m_tab->GetPlayer()->parentWidget(), form.right);
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_PIR));
+    QCOMPARE(m_tab->GetPlayer()->GetDetectSource(), source);
+}
+
+void tst_EventDetection::pirDirtyAndLegal_data()
+{
+    QTest::addColumn<QByteArray>("pd");
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<bool>("dirty");
+    QTest::addColumn<bool>("legal");
+
+    const QByteArray open = R"({"source":0,"keep":false,"sensitivity":{"value":5,"minValue":1,"maxValue":10,"cap":true}})";
+    const QByteArray kept = R"({"source":0,"keep":true,"sensitivity":{"value":5,"minValue":1,"maxValue":10,"cap":true}})";
+    const QByteArray off = R"({"source":-1,"keep":false,"sensitivity":{"value":5,"minValue":1,"maxValue":10,"cap":true}})";
+    QTest::newRow("the same number") << open << "text:5" << false << true;
+    QTest::newRow("a leading zero") << open << "text:05" << true << true;
+    QTest::newRow("another number") << open << "text:9" << true << true;
+    QTest::newRow("above the range") << open << "text:11" << true << false;
+    QTest::newRow("below the range") << open << "text:0" << true << false;
+    QTest::newRow("empty") << open << "text:" << true << false;
+    QTest::newRow("kept: a typed value is gone") << open << "text:9;keep:1;keep:0" << false << true;
+    QTest::newRow("keeping the camera's own") << open << "keep:1" << true << true;
+    QTest::newRow("no longer kept") << kept << "keep:0" << true << true;
+    QTest::newRow("kept box toggled back") << kept << "keep:0;text:3;keep:1" << false << true;
+    QTest::newRow("disabled: the kept box does not count") << off << "keep:1" << false << true;
+    QTest::newRow("source switched on") << off << "source:0" << true << true;
+    QTest::newRow("source switched off") << open << "text:77;source:-1" << true << true;
+    QTest::newRow("raising motion events") << open << "trigger:1" << true << true;
+    QTest::newRow("and back") << open << "trigger:1;trigger:0" << false << true;
+}
+
+void tst_EventDetection::pirDirtyAndLegal()
+{
+    QFETCH(QByteArray, pd);
+    QFETCH(QString, edits);
+    EventDetectionPir *page = LoadPir(pd);
+    const DetectionSourceForm &form = page->Form();
+    const QString committed = form.field->text();
+    Edit(form, edits);
+    QTEST(page->IsDirty(), "dirty");
+    QTEST(page->IsLegal(), "legal");
+    QTEST(m_tab->IsLegal(), "legal");
+    // A refused save says why and sends nothing.
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    QFETCH(bool, legal);
+    QFETCH(bool, dirty);
+    if (!legal || !dirty) {
+        page->Save();
+        QCOMPARE(statuses.count(), 1);
+        QCOMPARE(statuses.at(0).at(0).toInt(), 2);
+        QCOMPARE(statuses.at(0).at(1).toString(), legal ? QStringLiteral("No settings were changed.")
+                                                         : QStringLiteral("Some of your settings are invalid. Please enter them again."));
+        QCOMPARE(statuses.at(0).at(3).toInt(), legal ? 5000 : 0);
+    }
+    page->Revert();
+    QVERIFY(!page->IsDirty());
+    QVERIFY(page->IsLegal());
+    QCOMPARE(form.field->text(), committed);
+}
+
+void tst_EventDetection::pirSaveParams_data()
+{
+    QTest::addColumn<QByteArray>("pd");
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<QByteArray>("params");
+
+    const QByteArray open = R"({"source":0,"keep":false,"sensitivity":{"value":5,"minValue":1,"maxValue":10,"cap":true}})";
+    QTest::newRow("a typed number") << open << "text:07;trigger:1"
+                                    << QByteArray(R"({"camId":1,"source":0,"keep":false,"triggerMotion":true,"sensitivity":"07"})");
+    QTest::newRow("kept") << open << "keep:1" << QByteArray(R"({"camId":1,"source":0,"keep":true,"triggerMotion":false})");
+    QTest::newRow("no capability")
+        << QByteArray(R"({"source":0,"keep":false,"sensitivity":{"value":5,"minValue":1,"maxValue":10,"cap":false}})")
+        << "trigger:1" << QByteArray(R"({"camId":1,"source":0,"keep":false,"triggerMotion":true})");
+    // The hidden field was never checked: what goes out is its committed value.
+    QTest::newRow("disabled after typing") << open << "text:99;source:-1"
+                                           << QByteArray(R"({"camId":1,"source":-1,"keep":false,"triggerMotion":false,"sensitivity":"5"})");
+}
+
+void tst_EventDetection::pirSaveParams()
+{
+    QFETCH(QByteArray, pd);
+    QFETCH(QString, edits);
+    QFETCH(QByteArray, params);
+    EventDetectionPir *page = LoadPir(pd);
+    Edit(page->Form(), edits);
+    QVERIFY(page->IsLegal());
+    QCOMPARE(Compact(page->SaveParams()), Compact(Parse(params.constData())));
+}
+
+void tst_EventDetection::audioControls_data()
+{
+    QTest::addColumn<QByteArray>("ad");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maximum");
+
+    const QByteArray level = R"("level":{"value":40,"minValue":0,"maxValue":100,"cap":true})";
+    QTest::newRow("by camera") << ("{\"source\":0,\"keep\":false," + level + "}") << 0 << "1111" << true << "40" << 100;
+    QTest::newRow("by camera, kept") << ("{\"source\":0,\"keep\":true," + level + "}") << 0 << "1111" << false << "--"
+                                     << 100;
+    QTest::newRow("disabled") << ("{\"source\":-1,\"keep\":true," + level + "}") << -1 << "0000" << true << "40" << 100;
+    QTest::newRow("no level capability")
+        << QByteArray(R"({"source":0,"keep":false,"level":{"value":40,"minValue":0,"maxValue":9,"cap":false}})") << 0
+        << "1101" << true << "40" << 9;
+    QTest::newRow("members missing") << QByteArray("{}") << 0 << "1101" << true << "0" << 0;
+    QTest::newRow("members of another type")
+        << QByteArray(R"({"source":"-1","keep":"no","level":[5],"triggerMotion":"yes"})") << 0 << "1101" << true << "0"
+        << 0;
+    QTest::newRow("a source the page does not offer") << ("{\"source\":1," + level + "}") << -1 << "0000" << true
+                                                      << "40" << 100;
+}
+
+void tst_EventDetection::audioControls()
+{
+    QFETCH(QByteArray, ad);
+    QFETCH(int, source);
+    EventDetectionAudio *page = LoadAudio(ad);
+    QVERIFY(page->IsLoaded());
+    QVERIFY(!page->IsDirty());
+    QVERIFY(page->IsLegal());
+    const DetectionSourceForm &form = page->Form();
+    QCOMPARE(form.sourceCombo->count(), 2);
+    QCOMPARE(form.CurrentSource(), source);
+    QTEST(Shown(form), "shown");
+    QTEST(form.field->isEnabled(), "enabled");
+    QTEST(form.field->text(), "text");
+    QTEST(form.field->GetIntRange().second, "maximum");
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_MOTION));
+    page->ObtainPlayer();
+    QCOMPARE(m_tab->GetPlayer()->parentWidget(), form.right);
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_AUDIO));
+}
+
+void tst_EventDetection::audioDirtyAndLegal_data()
+{
+    QTest::addColumn<QByteArray>("ad");
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<bool>("dirty");
+    QTest::addColumn<bool>("legal");
+
+    const QByteArray open = R"({"source":0,"keep":false,"level":{"value":5,"minValue":1,"maxValue":10,"cap":true}})";
+    const QByteArray kept = R"({"source":0,"keep":true,"level":{"value":5,"minValue":1,"maxValue":10,"cap":true}})";
+    const QByteArray off = R"({"source":-1,"keep":false,"level":{"value":5,"minValue":1,"maxValue":10,"cap":true}})";
+    QTest::newRow("the same number") << open << "text:5" << false << true;
+    QTest::newRow("a leading zero") << open << "text:05" << true << true;
+    QTest::newRow("another number") << open << "text:6" << true << true;
+    QTest::newRow("above the range") << open << "text:11" << true << false;
+    QTest::newRow("empty") << open << "text:" << true << false;
+    QTest::newRow("keeping the camera's own") << open << "keep:1" << true << true;
+    QTest::newRow("kept: the field does not count") << kept << "keep:0;text:7;keep:1" << false << true;
+    QTest::newRow("no longer kept") << kept << "keep:0" << true << true;
+    QTest::newRow("source switched off") << open << "text:7;source:-1" << true << true;
+    QTest::newRow("disabled: the level does not count") << off << "source:0;text:7;source:-1" << false << true;
+    QTest::newRow("raising motion events") << open << "trigger:1" << true << true;
+}
+
+void tst_EventDetection::audioDirtyAndLegal()
+{
+    QFETCH(QByteArray, ad);
+    QFETCH(QString, edits);
+    EventDetectionAudio *page = LoadAudio(ad);
+    const DetectionSourceForm &form = page->Form();
+    const QString stored = form.field->text();
+    Edit(form, edits);
+    QTEST(page->IsDirty(), "dirty");
+    QTEST(page->IsLegal(), "legal");
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    QFETCH(bool, legal);
+    QFETCH(bool, dirty);
+    if (!legal || !dirty) {
+        page->Save();
+        QCOMPARE(statuses.count(), 1);
+        QCOMPARE(statuses.at(0).at(1).toString(), legal ? QStringLiteral("No settings were changed.")
+                                                         : QStringLiteral("Some of your settings are invalid. Please enter them again."));
+    }
+    page->Revert();
+    QVERIFY(!page->IsDirty());
+    QCOMPARE(form.field->text(), stored);
+}
+
+void tst_EventDetection::audioSaveParams_data()
+{
+    QTest::addColumn<QByteArray>("ad");
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<QByteArray>("params");
+
+    const QByteArray open = R"({"source":0,"keep":false,"level":{"value":5,"minValue":1,"maxValue":10,"cap":true}})";
+    QTest::newRow("a typed level") << open << "text:08"
+                                   << QByteArray(R"({"camId":1,"keep":false,"source":0,"level":"08","triggerMotion":false})");
+    // A level typed before the box was checked does not go out with the kept settings.
+    QTest::newRow("typed, then kept") << open << "text:7;keep:1;trigger:1"
+                                      << QByteArray(R"({"camId":1,"keep":true,"source":0,"triggerMotion":true})");
+    QTest::newRow("disabled") << open << "text:7;source:-1"
+                              << QByteArray(R"({"camId":1,"keep":false,"source":-1,"triggerMotion":false})");
+    QTest::newRow("no capability")
+        << QByteArray(R"({"source":0,"keep":false,"level":{"value":5,"minValue":1,"maxValue":10,"cap":false}})")
+        << "trigger:1" << QByteArray(R"({"camId":1,"keep":false,"source":0,"triggerMotion":true})");
+}
+
+void tst_EventDetection::audioSaveParams()
+{
+    QFETCH(QByteArray, ad);
+    QFETCH(QString, edits);
+    QFETCH(QByteArray, params);
+    EventDetectionAudio *page = LoadAudio(ad);
+    Edit(page->Form(), edits);
+    QVERIFY(page->IsDirty());
+    QCOMPARE(Compact(page->SaveParams()), Compact(Parse(params.constData())));
+}
+
+void tst_EventDetection::saveStatuses_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QVariantList>("status");
+    QTest::addColumn<bool>("dirtyAfter");
+
+    QTest::newRow("PIR applied") << int(EventDetectionTab::TAB_PIR) << true
+                                 << (QVariantList() << 1 << "Setting applied." << 2 << 5000) << false;
+    QTest::newRow("PIR refused") << int(EventDetectionTab::TAB_PIR) << false
+                                 << (QVariantList() << 2 << "" << 2 << 5000) << true;
+    QTest::newRow("audio applied") << int(EventDetectionTab::TAB_AUDIO) << true
+                                   << (QVariantList() << 1 << "Setting applied." << 2 << 5000) << false;
+    QTest::newRow("audio refused") << int(EventDetectionTab::TAB_AUDIO) << false
+                                   << (QVariantList() << 2 << "" << 2 << 5000) << true;
+}
+
+void tst_EventDetection::saveStatuses()
+{
+    QFETCH(int, tab);
+    QFETCH(bool, success);
+    QFETCH(QVariantList, status);
+    const QByteArray record = tab == EventDetectionTab::TAB_PIR
+                                  ? R"({"source":0,"keep":false,"sensitivity":{"value":5,"minValue":1,"maxValue":10}})"
+                                  : R"({"source":0,"keep":false,"level":{"value":5,"minValue":1,"maxValue":10,"cap":true}})";
+    QWidget *page = tab == EventDetectionTab::TAB_PIR ? static_cast<QWidget *>(LoadPir(record))
+                                                      : static_cast<QWidget *>(LoadAudio(record));
+    auto *pir = qobject_cast<EventDetectionPir *>(page);
+    auto *audio = qobject_cast<EventDetectionAudio *>(page);
+    const DetectionSourceForm &form = pir ? pir->Form() : audio->Form();
+    Edit(form, QStringLiteral("text:8"));
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    m_tab->SwitchToTab(EventDetectionTab::TAB(tab));
+    m_tab->Save();
+    QCOMPARE(statuses.count(), 1);
+    QCOMPARE(statuses.at(0), (QVariantList() << 0 << QStringLiteral("Saving...") << 1 << 0));
+    // The level bar stops for the save and runs again after its reply.
+    const Json::Value reply = success ? Json::Value() : Parse(R"({"code":117})");
+    if (pir)
+        pir->SaveDone(success, reply, Json::Value(), {});
+    else
+        audio->SaveDone(success, reply, Json::Value(), {});
+    QCOMPARE(statuses.count(), 2);
+    QVariantList got = statuses.at(1);
+    QCOMPARE(got.at(0), status.at(0));
+    if (success)
+        QCOMPARE(got.at(1), status.at(1));
+    else
+        QVERIFY(!got.at(1).toString().isEmpty());
+    QCOMPARE(got.at(2), status.at(2));
+    QCOMPARE(got.at(3), status.at(3));
+    QTEST(pir ? pir->IsDirty() : audio->IsDirty(), "dirtyAfter");
+    QCOMPARE(form.field->text(), QStringLiteral("8"));
+    QCOMPARE(m_tab->GetPlayer()->GetDetectSource(), 0);
+    // After a save the committed state is what was saved: a revert keeps it.
+    if (pir)
+        pir->Revert();
+    else
+        audio->Revert();
+    QCOMPARE(form.field->text(), success ? QStringLiteral("8") : QStringLiteral("5"));
+}
+
+void tst_EventDetection::audioSaveKeepsWhatWasSent()
+{
+    EventDetectionAudio *page =
+        LoadAudio(R"({"source":0,"keep":false,"level":{"value":5,"minValue":1,"maxValue":10,"cap":true}})");
+    const DetectionSourceForm &form = page->Form();
+    Edit(form, QStringLiteral("text:06;trigger:1"));
+    m_tab->SwitchToTab(EventDetectionTab::TAB_AUDIO);
+    m_tab->Save();
+    // Edits while the save is on its way are not what the server took.
+    Edit(form, QStringLiteral("text:9;trigger:0"));
+    page->SaveDone(true, Json::Value(), Json::Value(), {});
+    const Json::Value &stored = page->GetStoredRecord();
+    QCOMPARE(JsonIn(VTRYJson::MemberOrNull(stored, "level"), "value", 0), 6);
+    QCOMPARE(JsonIn(stored, "triggerMotion", false), true);
+    QCOMPARE(JsonIn(VTRYJson::MemberOrNull(stored, "level"), "maxValue", 0), 10);
+    QVERIFY(page->IsTriggerMotionChecked());
+    page->Revert();
+    QCOMPARE(form.field->text(), QStringLiteral("6"));
+    QVERIFY(form.triggerCheck->IsChecked());
+    QVERIFY(!page->IsDirty());
+}
+
+void tst_EventDetection::sensorFootnotes_data()
+{
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("pir");
+    QTest::addColumn<QString>("audio");
+
+    QTest::newRow("both keys") << R"({DET_PIR:"Mind the lens cover",DET_AD:"Mind the microphone"})"
+                               << "Mind the lens cover" << "Mind the microphone";
+    QTest::newRow("PIR only") << R"({DET_PIR:"Mind the lens cover",DET_MD:"Mind the sun"})" << "Mind the lens cover"
+                              << "";
+    QTest::newRow("plain text") << "Mind the lens cover" << "" << "";
+    QTest::newRow("no hint") << "" << "" << "";
+}
+
+void tst_EventDetection::sensorFootnotes()
+{
+    QFETCH(QString, hint);
+    QFETCH(QString, pir);
+    QFETCH(QString, audio);
+    CameraCapInfo *cap = m_tab->GetCamCapInfo();
+    QVERIFY(cap && cap->GetCamDeviceCap());
+    cap->GetCamDeviceCap()->informationHint = hint;
+    auto *pirPage = qobject_cast<EventDetectionPir *>(m_tab->GetPage(EventDetectionTab::TAB_PIR));
+    auto *audioPage = qobject_cast<EventDetectionAudio *>(m_tab->GetPage(EventDetectionTab::TAB_AUDIO));
+    pirPage->UpdateFootnote();
+    audioPage->UpdateFootnote();
+    const BorvFootnoteLabel *pirNote = pirPage->Form().footnote;
+    const BorvFootnoteLabel *audioNote = audioPage->Form().footnote;
+    QCOMPARE(pirNote->isHidden(), pir.isEmpty());
+    QCOMPARE(audioNote->isHidden(), audio.isEmpty());
+    if (!pir.isEmpty())
+        QVERIFY2(pirNote->text().contains(pir), qPrintable(pirNote->text()));
+    if (!audio.isEmpty())
+        QVERIFY2(audioNote->text().contains(audio), qPrintable(audioNote->text()));
+}
+
+void tst_EventDetection::sensorsRaisingMotion_data()
+{
+    QTest::addColumn<QByteArray>("pd");
+    QTest::addColumn<QString>("pirEdits");
+    QTest::addColumn<QByteArray>("ad");
+    QTest::addColumn<QString>("audioEdits");
+    QTest::addColumn<QStringList>("related");
+
+    const QByteArray pirOn = R"({"source":0,"triggerMotion":true})";
+    const QByteArray pirOff = R"({"source":0,"triggerMotion":false})";
+    const QByteArray audioOn = R"({"source":0,"triggerMotion":true})";
+    const QByteArray audioOff = R"({"source":0,"triggerMotion":false})";
+    QTest::newRow("both stored") << pirOn << "" << audioOn << ""
+                                 << (QStringList() << "Audio Detection" << "PIR Motion Detection");
+    QTest::newRow("none") << pirOff << "" << audioOff << "" << QStringList();
+    // The PIR page asks its controls, the audio page its stored record.
+    QTest::newRow("unsaved ticks") << pirOff << "trigger:1" << audioOff << "trigger:1"
+                                   << (QStringList() << "PIR Motion Detection");
+    QTest::newRow("unsaved unticks") << pirOn << "trigger:0" << audioOn << "trigger:0"
+                                     << (QStringList() << "Audio Detection");
+    const QByteArray off = R"({"source":-1,"triggerMotion":true})";
+    QTest::newRow("disabled sources") << off << "" << off << "" << QStringList();
+    QTest::newRow("PIR switched off") << pirOn << "source:-1" << audioOff << "" << QStringList();
+}
+
+void tst_EventDetection::sensorsRaisingMotion()
+{
+    QFETCH(QByteArray, pd);
+    QFETCH(QByteArray, ad);
+    QFETCH(QString, pirEdits);
+    QFETCH(QString, audioEdits);
+    EventDetectionPir *pir = LoadPir(pd);
+    Json::Value reply(Json::objectValue);
+    reply["ADParam"] = Parse(ad.constData());
+    auto *audio = qobject_cast<EventDetectionAudio *>(m_tab->GetPage(EventDetectionTab::TAB_AUDIO));
+    audio->RequestADEnumDone(true, reply, Json::Value(), {});
+    Edit(pir->Form(), pirEdits);
+    Edit(audio->Form(), audioEdits);
+    m_tab->UpdateRelatedEvents();
+    QStringList names;
+    for (const auto &event : m_tab->GetRelatedEventList())
+        names << event.first;
+    QTEST(names, "related");
+    for (const auto &event : m_tab->GetRelatedEventList())
+        QCOMPARE(event.second, event.first.startsWith("PIR") ? int(EventDetectionTab::TAB_PIR) : int(EventDetectionTab::TAB_AUDIO));
 }
 
 QTEST_MAIN(tst_EventDetection)

@@ -3,13 +3,17 @@
 // server, the sub-tabs), the shown tab plays with a level bar that follows the simulator's
 // detection-value stream (directly, or through the redirect with its call encoded), the motion
 // page saves and is refused, a second load aborts the first, and both snapshot forms come back
-// (and a body that is no image fails).
+// (and a body that is no image fails); the PIR and audio pages load, save, reload and are refused
+// on a camera of the host and one of a recording server, and the level bar follows the detection
+// of the sub-page shown.
 #include <QtTest>
 
 #include <json/json.h>
 
 #include "SimSignIn.h"
+#include "apps/camera/EventDetectionAudio.h"
 #include "apps/camera/EventDetectionMotion.h"
+#include "apps/camera/EventDetectionPir.h"
 #include "apps/camera/EventDetectionPlayerWidget.h"
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/FullCameraEdit.h"
@@ -22,6 +26,7 @@
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLineEdit.h"
 
@@ -66,6 +71,9 @@ private slots:
     void secondLoadAbortsTheFirst();
     void snapshots_data();
     void snapshots();
+    void sensorPagesSaveAndReload_data();
+    void sensorPagesSaveAndReload();
+    void levelBarFollowsTheSubPage();
 
 private:
     bool Open(int camId);
@@ -129,6 +137,10 @@ void tst_EventDetectionSim::camerasLoadAndPlay_data()
                                  << (QStringList() << "Motion" << "Audio" << "Tampering");
     QTest::newRow("recording server's camera") << 4 << QStringLiteral("3:1001")
                                                << (QStringList() << "Motion" << "Audio" << "Tampering");
+    // Its fixture record carries no streams of its own: it plays those of its player's record.
+    QTest::newRow("ONVIF camera of the camera editor")
+        << 5 << QStringLiteral("host:5")
+        << (QStringList() << "Motion" << "Audio" << "Tampering" << "PIR" << "Advanced Event (Smart Event)");
 }
 
 void tst_EventDetectionSim::camerasLoadAndPlay()
@@ -256,6 +268,117 @@ void tst_EventDetectionSim::snapshots()
     QCOMPARE(snapshot.at(0).at(1).value<QImage>().isNull(), !snapshot.at(0).at(0).toBool());
     const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/camdetail/state"));
     QCOMPARE(state["data"]["snapshots"].size(), 1u);
+}
+
+void tst_EventDetectionSim::sensorPagesSaveAndReload_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("PIR of a host camera") << 5 << int(EventDetectionTab::TAB_PIR) << "host:5" << "PDParamSave"
+                                          << "sensitivity" << "42";
+    QTest::newRow("audio of a host camera") << 5 << int(EventDetectionTab::TAB_AUDIO) << "host:5" << "ADParamSave"
+                                            << "level" << "33";
+    QTest::newRow("PIR of a recording server's camera")
+        << 14 << int(EventDetectionTab::TAB_PIR) << "3:1002" << "PDParamSave" << "sensitivity" << "7";
+    QTest::newRow("audio of a recording server's camera")
+        << 14 << int(EventDetectionTab::TAB_AUDIO) << "3:1002" << "ADParamSave" << "level" << "60";
+}
+
+void tst_EventDetectionSim::sensorPagesSaveAndReload()
+{
+    QFETCH(int, camId);
+    QFETCH(int, tab);
+    QFETCH(QString, key);
+    QFETCH(QString, method);
+    QFETCH(QString, member);
+    QFETCH(QString, value);
+    m_editor->show();
+    QVERIFY(Open(camId));
+    QVERIFY(m_tab->indexOf(m_tab->GetPage(EventDetectionTab::TAB(tab))) >= 0);
+    m_tab->SwitchToTab(EventDetectionTab::TAB(tab));
+    auto *pir = qobject_cast<EventDetectionPir *>(m_tab->GetPage(EventDetectionTab::TAB(tab)));
+    auto *audio = qobject_cast<EventDetectionAudio *>(m_tab->GetPage(EventDetectionTab::TAB(tab)));
+    QTRY_VERIFY_WITH_TIMEOUT(pir ? pir->IsLoaded() : audio->IsLoaded(), kWaitMs);
+    auto dirty = [&] { return pir ? pir->IsDirty() : audio->IsDirty(); };
+    const DetectionSourceForm &form = pir ? pir->Form() : audio->Form();
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), pir ? int(DET_MODE_PIR) : int(DET_MODE_AUDIO));
+    // By camera, the camera's own settings not kept, a number typed.
+    form.sourceCombo->SelectByData(0, 0);
+    form.keepCheck->setChecked(false);
+    form.field->setText(value);
+    QVERIFY(dirty());
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    QSignalSpy changed(AppSignaler::GetInstance(), &AppSignaler::SigEventDetectionChanged);
+    m_tab->Save();
+    QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.last().at(0).toInt() == 1, kWaitMs);
+    QVERIFY(!dirty());
+    QCOMPARE(changed.count(), 1);
+    const Json::Value saves = State()["saves"];
+    QCOMPARE(saves.size(), 1u);
+    QCOMPARE(QString::fromStdString(saves[0u]["key"].asString()), key);
+    QCOMPARE(QString::fromStdString(saves[0u]["method"].asString()), method);
+    QCOMPARE(QString::fromStdString(saves[0u]["params"][member.toStdString()].asString()), value);
+    QCOMPARE(saves[0u]["params"]["source"].asInt(), 0);
+    QCOMPARE(saves[0u]["params"]["keep"].asBool(), false);
+
+    // A reload shows what the server keeps.
+    QVERIFY(Open(camId));
+    QTRY_COMPARE_WITH_TIMEOUT(form.field->text(), value, kWaitMs);
+    QCOMPARE(form.CurrentSource(), 0);
+    QVERIFY(!form.keepCheck->isChecked());
+    QVERIFY(!dirty());
+
+    // A refused save keeps the page dirty and says why.
+    m_sim.Control("POST", QStringLiteral("/__sim/camevent"),
+                  Parse(QStringLiteral(R"({"refuse": {"method": "%1", "code": 117}})").arg(method).toUtf8().constData()));
+    m_tab->SwitchToTab(EventDetectionTab::TAB(tab));
+    form.field->setText(QStringLiteral("1"));
+    statuses.clear();
+    m_tab->Save();
+    QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.last().at(0).toInt() == 2, kWaitMs);
+    QCOMPARE(statuses.last().at(2).toInt(), 2);
+    QVERIFY(!statuses.last().at(1).toString().isEmpty());
+    QVERIFY(dirty());
+    QCOMPARE(changed.count(), 1);
+}
+
+void tst_EventDetectionSim::levelBarFollowsTheSubPage()
+{
+    m_sim.Control("POST", QStringLiteral("/__sim/camevent"),
+                  Parse(R"({"text": "MDValue=10&MDTrigger=0&ADValue=70&ADTrigger=1&PDValue=30&PDTrigger=0"})"));
+    // The editor window shown: the sub-pages get their show events.
+    m_editor->show();
+    QVERIFY(Open(5));
+    LevelBar *bar = m_tab->GetPlayer()->GetLevelBar();
+    QTRY_COMPARE_WITH_TIMEOUT(bar->GetScore(), 10, kWaitMs);
+    const struct
+    {
+        EventDetectionTab::TAB tab;
+        int score;
+        bool triggered;
+    } steps[] = {{EventDetectionTab::TAB_AUDIO, 70, true},
+                 {EventDetectionTab::TAB_PIR, 30, false},
+                 {EventDetectionTab::TAB_MOTION, 10, false}};
+    for (const auto &step : steps) {
+        m_tab->SwitchToTab(step.tab);
+        // The player moved into the shown page.
+        QCOMPARE(m_tab->GetPlayer()->parentWidget()->parentWidget(), m_tab->GetPage(step.tab));
+        QTRY_VERIFY_WITH_TIMEOUT(bar->GetScore() == step.score && bar->IsTriggered() == step.triggered, kWaitMs);
+    }
+    // With PIR detection switched off the bar stays at 0.
+    m_tab->SwitchToTab(EventDetectionTab::TAB_PIR);
+    auto *pir = qobject_cast<EventDetectionPir *>(m_tab->GetPage(EventDetectionTab::TAB_PIR));
+    pir->Form().sourceCombo->SelectByData(-1, 0);
+    QVERIFY(pir->IsDirty());
+    m_tab->Save();
+    QTRY_VERIFY_WITH_TIMEOUT(!pir->IsDirty(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_tab->GetPlayer()->GetDetectSource(), -1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(bar->GetScore(), 0, kWaitMs);
 }
 
 QTEST_MAIN(tst_EventDetectionSim)

@@ -3,9 +3,10 @@
 // tutorial is clicked through, the desktop's IP Camera shortcut opens the camera list (its filter
 // cleared), a double click on the ONVIF camera "Back Door" opens the editor, and its "Event Detection" left tab loads
 // the camera's motion settings and plays the camera beside a level bar that follows the
-// simulator's detection-value stream (the bar's column changes between two grabs). At scale 1
-// and 2; with VANTORY_SCREENSHOT_DIR set the screen is saved with the tab and, a moment later,
-// with the bar moved.
+// simulator's detection-value stream (the bar's column changes between two grabs); its "Audio"
+// and "PIR" sub-tabs then show the camera's audio and PIR settings with the player moved beside
+// them. At scale 1 and 2; with VANTORY_SCREENSHOT_DIR set the screen is saved with the tab, a
+// moment later with the bar moved, and with each of the two sub-tabs.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -24,6 +25,10 @@ const QPoint kClearFilter(1242, 129);
 const QPoint kBackDoorRow(355, 351);
 const QPoint kEventLeftTab(230, 260);
 const QRect kLevelBar(721, 135, 12, 230);
+// The "Audio" and "PIR" sub-tabs of the tab, and the left column of the sub-pages' settings.
+const QPoint kAudioSubTab(495, 97);
+const QPoint kPirSubTab(660, 97);
+const QRect kSettingsColumn(383, 130, 318, 200);
 constexpr int kTutorialClicks = 5;
 
 }  // namespace
@@ -79,6 +84,26 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     const QImage first = XvfbDisplay::Grab(xvfb.Display(), bar);
     QTRY_VERIFY_WITH_TIMEOUT(first != XvfbDisplay::Grab(xvfb.Display(), bar), 20000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-moved%1.png").arg(suffix));
+
+    // Each sub-tab shows settings of its own: the column changes with every switch.
+    const QRect column(at(kSettingsColumn.topLeft()), kSettingsColumn.size() * scale);
+    QImage before = XvfbDisplay::Grab(xvfb.Display(), column);
+    const struct
+    {
+        QPoint tab;
+        const char *name;
+    } subTabs[] = {{kAudioSubTab, "audio"}, {kPirSubTab, "pir"}};
+    for (const auto &subTab : subTabs) {
+        QVERIFY(XvfbDisplay::Click(at(subTab.tab)));
+        QTRY_VERIFY_WITH_TIMEOUT(before != XvfbDisplay::Grab(xvfb.Display(), column), 10000);
+        QTest::qWait(2000);
+        RunClientSession::Screenshot(xvfb.Display(),
+                                     QStringLiteral("event-detection-%1%2.png").arg(QLatin1String(subTab.name), suffix));
+        // The player came along: its bar follows the sub-tab's detection of the camera.
+        const QImage barNow = XvfbDisplay::Grab(xvfb.Display(), bar);
+        QTRY_VERIFY_WITH_TIMEOUT(barNow != XvfbDisplay::Grab(xvfb.Display(), bar), 20000);
+        before = XvfbDisplay::Grab(xvfb.Display(), column);
+    }
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -888,6 +888,54 @@ class SimAppTest(AioHTTPTestCase):
         state = (await (await self.client.get("/__sim/camevent")).json())["data"]
         self.assertEqual([(d["key"], d["blCamMode"]) for d in state["detect"]], [("host:1", 1), ("3:1001", 0)])
 
+    async def test_pir_and_audio_settings_save_within_their_ranges(self):
+        admin = self.sign_in("admin")
+        api = "BORV.Vantory.Camera.Event"
+        # (name, save method, params, success, enum method, member, number member, value read back)
+        cases = [
+            ("PIR applied", "PDParamSave", form(camId=5, source=0, keep=False, triggerMotion=True,
+                                                sensitivity="05"), True, "PirEnum", "PDParam", "sensitivity", 5),
+            ("PIR out of range", "PDParamSave", form(camId=5, source=0, keep=False, sensitivity="101"), False,
+             "PirEnum", "PDParam", "sensitivity", 5),
+            ("PIR no number", "PDParamSave", form(camId=5, source=0, keep=False, sensitivity="high"), False,
+             "PirEnum", "PDParam", "sensitivity", 5),
+            ("PIR other source", "PDParamSave", form(camId=5, source=1, keep=False), False,
+             "PirEnum", "PDParam", "sensitivity", 5),
+            ("audio applied", "ADParamSave", form(camId=5, source=0, keep=False, level="0"), True,
+             "AudioEnum", "ADParam", "level", 0),
+            ("audio out of range", "ADParamSave", form(camId=5, source=0, keep=False, level="-1"), False,
+             "AudioEnum", "ADParam", "level", 0),
+        ]
+        for name, save, params, ok, enum, member, number, value in cases:
+            with self.subTest(name):
+                _, body, _ = await self.entry(api, save, 1, params, cookies=admin)
+                self.assertEqual(json.loads(body)["success"], ok, body)
+                _, body, _ = await self.entry(api, enum, 1, form(camId=5), cookies=admin)
+                self.assertEqual(json.loads(body)["data"][member][number]["value"], value)
+        _, body, _ = await self.entry(api, "PirEnum", 1, form(camId=5), cookies=admin)
+        self.assertEqual(json.loads(body)["data"]["PDParam"]["triggerMotion"], True)
+        # A scripted refusal answers its code; the bodies of the saves it let through are logged,
+        # those refused for their values too.
+        await self.client.post("/__sim/camevent", data=json.dumps({"refuse": {"method": "ADParamSave",
+                                                                              "code": 117}}))
+        _, body, _ = await self.entry(api, "ADParamSave", 1, form(camId=5, source=-1, keep=True), cookies=admin)
+        self.assertEqual(json.loads(body)["error"]["code"], 117)
+        state = (await (await self.client.get("/__sim/camevent")).json())["data"]
+        self.assertEqual([s["method"] for s in state["saves"]], ["PDParamSave"] * 4 + ["ADParamSave"] * 2)
+        # The capability members of the records: PIR of its own for camera 5, masks missing camera
+        # 19's codec.
+        _, body, _ = await self.entry("BORV.Vantory.Camera", "GetInfo", 8, form(cameraIds="5, 19"), cookies=admin)
+        records = {r["id"]: r for r in json.loads(body)["data"]["cameras"]}
+        self.assertEqual((records[5]["PDCap"], records[5]["PDDepend"]), (0x04, 0))
+        # Camera 5's fixture record has no streams of its own: it announces its player's codec and
+        # stream sizes, which a player needs to open it.
+        self.assertEqual(records[5]["type"], 3)
+        self.assertTrue(records[5]["stm_info"])
+        for stream in records[5]["stm_info"]:
+            width, height = (int(v) for v in stream["resolution"].split("x"))
+            self.assertTrue(width > 0 and height > 0, stream)
+        self.assertEqual((records[19]["PDCap"], records[19]["ADCap"]), (0x10, 0x01))
+
     async def test_emap_load_carries_the_picture_size(self):
         admin = self.sign_in("admin")
         _, body, _ = await self.entry("BORV.Vantory.Emap", "Load", 1, form(emapIds=1, includeImage=True),

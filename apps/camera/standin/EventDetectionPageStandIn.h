@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in: the least of the event detection sub-pages that are not built yet (ACAP VMD, audio,
-// tampering, PIR, camera applications). Replaced by those pages, which keep the names the tab
+// Stand-in: the least of the event detection sub-pages that are not built yet (ACAP VMD,
+// tampering, camera applications). Replaced by those pages, which keep the names the tab
 // calls. A stand-in page keeps its settings reply (the member named by its page), shows one line
 // of text, is always legal and never dirty, saves nothing, and counts as raising motion events
 // when its kept record says "triggerMotion" true. GUI thread.

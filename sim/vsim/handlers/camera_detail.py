@@ -76,6 +76,11 @@ Test control (test mode only):
                      "probes": [each CamCapRemote call without its password],
                      "snapshotQueries": [the raw query of each snapshot call, in arrival order]}
 
+A fixture record of a camera that the camera list also holds (5, 10, 16 to 19) takes the codec
+("type") and stream profiles ("stm_info") of its player's record (camera_info.py's list record)
+where it has none: the camera's players (the event detection tab's among them) pick a stream of
+its size and codec.
+
 Every GetInfo record also carries the event detection members of camera_event.py ("MDCap",
 "ADCap", "TDCap", "PDCap", "PDDepend", "MDModeList", "AppList") where it lacks them.
 
@@ -159,13 +164,26 @@ async def camera_detail(ctx):
     out = []
     for i in ids:
         if str(i) in cameras:
-            out.append(copy.deepcopy(cameras[str(i)]))
+            out.append(_with_stream_members(cameras[str(i)], listed.get(i)))
         elif i in host:
             out.append(host[i])
         elif i in listed:
             out.append(camera_info.list_record(listed[i]))
     # The event detection members (capability masks, PIR dependency, motion modes, applications).
     return ctx.ok({"cameras": camera_event.add_detection_members(out)})
+
+
+def _with_stream_members(fixture: dict, entry) -> dict:
+    """A copy of a fixture record; for a camera the camera list holds (one the simulator streams)
+    with the codec ("type") and stream profiles ("stm_info") of its player's record where the
+    fixture has none, so that a player of the record knows what it plays."""
+    record = copy.deepcopy(fixture)
+    if entry is not None:
+        player = camera_info.list_record(entry)
+        for name in ("type", "stm_info"):
+            if name not in record:
+                record[name] = player[name]
+    return record
 
 
 _JPEGS = {}

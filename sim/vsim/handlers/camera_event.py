@@ -8,13 +8,14 @@ through "BORV.Vantory.CMS" "Redirect" (the camera's id on that server), keyed "h
                           "sensitivity", "threshold", "history", "objectSize", "percentage"
                           ({"value", "minValue", "maxValue", "camCap", "ssCap"}),
                           "shortLiveSecond" {"value"} and "enhanceMDWithPD" {"value"}
-    "AudioEnum"           {"ADParam": {"source": -1, ...}}
+    "AudioEnum"           {"ADParam": ...} (camera_event_sensors.py)
     "TamperingEnum"       {"TDParam": {"source": -1, "triggerMotion": false, ...}}
-    "PirEnum"             {"PDParam": {"source": -1, ...}}
+    "PirEnum"             {"PDParam": ...} (camera_event_sensors.py)
     "GetApplicationInfo"  {"applicationList": []}
     "MDParamSave"         "camId", "source", "mode", the fields as texts, "shortLiveSecond",
                           "enhanceMDWithPD": applied to the camera's MDParam (a field text that is
                           no number or out of its range: error 400, nothing applied)
+    "PDParamSave", "ADParamSave"  the PIR and audio saves (camera_event_sensors.py)
 
 "BORV.Vantory.Camera" "DetectValue" v8 (camId, blCamMode), on the host or through the redirect with
 "isMFStream" true: a multipart/x-mixed-replace stream (boundary "vtrydetect") of text parts
@@ -48,7 +49,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors, wire
-from vsim.handlers import webapi_path
+from vsim.handlers import camera_event_sensors, webapi_path
 
 API = "BORV.Vantory.Camera.Event"
 BOUNDARY = "vtrydetect"
@@ -85,20 +86,15 @@ DETECTION_BY_ID = {
 }
 
 
-# Members a camera record lacks that the detection player needs: the ONVIF camera 5 of the
-# camera editor's runs plays as H.264.
-DEFAULTS_BY_ID = {5: {"type": 3}}
-
-
 def add_detection_members(records: list) -> list:
     """The "GetInfo" records with the event detection members they lack (camera_detail.py)."""
     for record in records:
         if isinstance(record, dict):
+            camera_event_sensors.add_members(record)
             extra = DETECTION_BY_ID.get(record.get("id")) if record.get("ownerCrvId", 0) == 0 else None
             for name, value in (extra or {}).items():
                 record[name] = copy.deepcopy(value)
-            defaults = DEFAULTS_BY_ID.get(record.get("id"), {}) if record.get("ownerCrvId", 0) == 0 else {}
-            for name, value in list(DETECTION_MEMBERS.items()) + list(defaults.items()):
+            for name, value in DETECTION_MEMBERS.items():
                 record.setdefault(name, copy.deepcopy(value))
     return records
 
@@ -155,19 +151,19 @@ def _save(rt, key, cam_id, params) -> dict:
     return {"success": True}
 
 
-def _answer(rt, key, cam_id, method, params):
+def _answer(state, key, cam_id, method, params):
+    rt = _runtime(state)
     rt["calls"].append({"key": key, "method": method})
     code = _refused(rt, method)
     if code is not None:
         return {"success": False, "error": {"code": code}}
+    sensors = camera_event_sensors.answer(state, key, method, params, rt["saves"])
+    if sensors is not None:
+        return sensors
     if method == "MotionEnum":
         return {"success": True, "data": {"MDParam": copy.deepcopy(_md(rt, key, cam_id))}}
-    if method == "AudioEnum":
-        return {"success": True, "data": {"ADParam": {"source": -1, "triggerMotion": False}}}
     if method == "TamperingEnum":
         return {"success": True, "data": {"TDParam": {"source": -1, "triggerMotion": False}}}
-    if method == "PirEnum":
-        return {"success": True, "data": {"PDParam": {"source": -1, "triggerMotion": False}}}
     if method == "GetApplicationInfo":
         return {"success": True, "data": {"applicationList": []}}
     if method == "MDParamSave":
@@ -180,11 +176,12 @@ def _make_handler(method):
         cam_id = wire.int_value(ctx.param("camId"))
         if cam_id is None:
             return ctx.fail(120)
-        return _answer(_runtime(ctx.state), f"host:{cam_id}", cam_id, method, ctx.params)
+        return _answer(ctx.state, f"host:{cam_id}", cam_id, method, ctx.params)
     return handler
 
 
-for _method in ("MotionEnum", "AudioEnum", "TamperingEnum", "PirEnum", "GetApplicationInfo", "MDParamSave"):
+for _method in ("MotionEnum", "AudioEnum", "TamperingEnum", "PirEnum", "GetApplicationInfo", "MDParamSave",
+                "PDParamSave", "ADParamSave"):
     vsim.api(API, _method)(_make_handler(_method))
 
 
@@ -194,7 +191,7 @@ def _redirected_call(state, crv_id, call):
     cam_id = wire.int_value(call.get("camId"))
     if cam_id is None:
         return None
-    return _answer(_runtime(state), f"{crv_id}:{cam_id}", cam_id, call.get("method"), call)
+    return _answer(state, f"{crv_id}:{cam_id}", cam_id, call.get("method"), call)
 
 
 webapi_path.REC_SERVER_CALLS.insert(0, _redirected_call)

@@ -1,13 +1,18 @@
 // The "MotionEnum" reply on the motion page (members of any type, missing or out of range), after
 // a "GetInfo" camera record taken from the same input's "camera" member: the page loads or stays
 // as it was, its controls are filled, the save parameters are built from them, the region's cells
-// go to the overlay, and a revert, a commit and the dirty check run over whatever was read.
+// go to the overlay, and a revert, a commit and the dirty check run over whatever was read. The
+// same input is then the "PirEnum" and "AudioEnum" reply of the PIR and audio pages ("PDParam",
+// "ADParam"): each loads, offers its two sources, builds its save parameters, and is clean after
+// a revert.
 #include <QApplication>
 
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/camera/EventDetectionAudio.h"
 #include "apps/camera/EventDetectionMotion.h"
+#include "apps/camera/EventDetectionPir.h"
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/standin/MDAreaSelectMask.h"
@@ -15,6 +20,7 @@
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
 #include "store/GlobalStore.h"
+#include "widget/BorvComboBox.h"
 
 namespace {
 
@@ -57,5 +63,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     page->CommitChange();
     Require(!page->IsDirty());
     page->UpdateFootnote();
+
+    auto *pir = qobject_cast<EventDetectionPir *>(tab->GetPage(EventDetectionTab::TAB_PIR));
+    pir->RequestPirEnumDone(true, value, Json::Value(), {});
+    Require(pir->IsLoaded() && pir->Form().sourceCombo->count() == 2);
+    const Json::Value pd = pir->SaveParams();
+    Require(pd["source"].isInt() && pd["keep"].isBool() && pd["triggerMotion"].isBool());
+    Require(!pd.isMember("sensitivity") || pd["sensitivity"].isString());
+    pir->IsLegal();
+    Require(!pir->IsDirty());
+    auto *audio = qobject_cast<EventDetectionAudio *>(tab->GetPage(EventDetectionTab::TAB_AUDIO));
+    audio->RequestADEnumDone(true, value, Json::Value(), {});
+    Require(audio->IsLoaded() && audio->GetStoredRecord().isObject());
+    const Json::Value ad = audio->SaveParams();
+    Require(ad["source"].isInt() && ad["keep"].isBool() && (!ad.isMember("level") || ad["level"].isString()));
+    audio->IsLegal();
+    Require(!audio->IsDirty());
+    audio->IsTriggerMotionChecked();
+    audio->Revert();
+    Require(!audio->IsDirty());
     return 0;
 }

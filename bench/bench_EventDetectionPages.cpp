@@ -1,0 +1,176 @@
+// The PIR and audio sub-pages of the event detection tab: the audio page's dirty test after an
+// edit (its record rebuilt from the controls and compared with the stored one) beside comparing
+// the same values held in plain members after the same edit of a bare QLineEdit; and switching
+// between the motion, audio and PIR sub-pages of a shown tab (the shared player moved into each
+// page, resized to its ratio and told the page's detection) beside moving a bare QWidget of the
+// player's size between the same number of bare pages of a QStackedWidget.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <json/json.h>
+
+#include "BenchRatioReporter.h"
+#include "apps/camera/EventDetectionAudio.h"
+#include "apps/camera/EventDetectionMotion.h"
+#include "apps/camera/EventDetectionPir.h"
+#include "apps/camera/EventDetectionPlayerWidget.h"
+#include "apps/camera/EventDetectionTab.h"
+#include "apps/camera/FullCameraEdit.h"
+#include "core/VTRYJson.h"
+#include "skin/UiEnvironment.h"
+#include "store/GlobalStore.h"
+#include "widget/BorvLineEdit.h"
+
+namespace {
+
+Json::Value Parse(const char *text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text, value);
+    return value;
+}
+
+// An editor whose tab has loaded a camera with motion, audio and PIR pages.
+FullCameraEdit *LoadedEditor()
+{
+    auto *editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    EventDetectionTab *tab = editor->GetEventDetectionTab();
+    tab->SetCamData(1, EventDetectionTab::TAB_MOTION);
+    Json::Value reply(Json::objectValue);
+    reply["cameras"].append(Parse(R"({"id":1,"type":3,"MDCap":4,"ADCap":4,"PDCap":4})"));
+    tab->RequestMediaInfoDone(true, reply, Json::Value(), {});
+    tab->GetEventDetectionMotion()->RequestMDEnumDone(
+        true, Parse(R"({"MDParam":{"source":1,"sensitivity":{"value":60,"minValue":1,"maxValue":99,"ssCap":true}}})"),
+        Json::Value(), {});
+    qobject_cast<EventDetectionAudio *>(tab->GetPage(EventDetectionTab::TAB_AUDIO))
+        ->RequestADEnumDone(true,
+                            Parse(R"({"ADParam":{"source":0,"keep":false,"triggerMotion":false,
+                                      "level":{"value":40,"minValue":0,"maxValue":100,"cap":true}}})"),
+                            Json::Value(), {});
+    qobject_cast<EventDetectionPir *>(tab->GetPage(EventDetectionTab::TAB_PIR))
+        ->RequestPirEnumDone(true,
+                             Parse(R"({"PDParam":{"source":0,"keep":false,"triggerMotion":true,
+                                       "sensitivity":{"value":70,"minValue":1,"maxValue":100,"cap":true}}})"),
+                             Json::Value(), {});
+    tab->SlotRequestPageDataDone();
+    return editor;
+}
+
+const QString kTexts[2] = {QStringLiteral("41"), QStringLiteral("040")};
+
+void BM_AudioDirtyOnEdit(benchmark::State &state)
+{
+    FullCameraEdit *editor = LoadedEditor();
+    auto *page = qobject_cast<EventDetectionAudio *>(
+        editor->GetEventDetectionTab()->GetPage(EventDetectionTab::TAB_AUDIO));
+    BorvLineEdit *field = page->Form().field;
+    int dirty = 0;
+    int i = 0;
+    for (auto _ : state) {
+        field->setText(kTexts[i++ & 1]);
+        dirty += page->IsDirty() ? 1 : 0;
+    }
+    if (dirty != int(state.iterations()))
+        state.SkipWithError("an edit read as clean");
+    delete editor;
+}
+BENCHMARK(BM_AudioDirtyOnEdit);
+
+void BM_PlainMembersDirtyReference(benchmark::State &state)
+{
+    struct Values
+    {
+        bool keep = false;
+        int source = 0;
+        QString level;
+        bool triggerMotion = false;
+    };
+    const Values stored{false, 0, QString::number(40), false};
+    QLineEdit field;
+    int dirty = 0;
+    int i = 0;
+    for (auto _ : state) {
+        field.setText(kTexts[i++ & 1]);
+        const Values now{false, 0, field.text(), false};
+        dirty += (now.keep != stored.keep || now.source != stored.source || now.triggerMotion != stored.triggerMotion
+                  || (!now.keep && now.level != stored.level))
+                     ? 1
+                     : 0;
+    }
+    if (dirty != int(state.iterations()))
+        state.SkipWithError("an edit read as clean");
+}
+BENCHMARK(BM_PlainMembersDirtyReference);
+
+const EventDetectionTab::TAB kCycle[3] = {EventDetectionTab::TAB_AUDIO, EventDetectionTab::TAB_PIR,
+                                          EventDetectionTab::TAB_MOTION};
+
+void BM_SwitchSubPages(benchmark::State &state)
+{
+    FullCameraEdit *editor = LoadedEditor();
+    EventDetectionTab *tab = editor->GetEventDetectionTab();
+    tab->setParent(nullptr);
+    tab->resize(1000, 600);
+    tab->show();
+    QCoreApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        const EventDetectionTab::TAB next = kCycle[i++ % 3];
+        tab->SwitchToTab(next);
+        QCoreApplication::processEvents();
+        if (tab->GetPlayer()->parentWidget()->parentWidget() != tab->GetPage(next)) {
+            state.SkipWithError("the player did not move");
+            break;
+        }
+    }
+    tab->hide();
+    tab->setParent(editor);
+    delete editor;
+}
+BENCHMARK(BM_SwitchSubPages)->Unit(benchmark::kMicrosecond);
+
+void BM_ReparentBareWidgetReference(benchmark::State &state)
+{
+    QStackedWidget stack;
+    stack.resize(1000, 600);
+    QVBoxLayout *layouts[3];
+    for (QVBoxLayout *&layout : layouts) {
+        auto *page = new QWidget(&stack);
+        layout = new QVBoxLayout(page);
+        layout->addStretch(1);
+        stack.addWidget(page);
+    }
+    auto *moved = new QWidget(stack.widget(0));
+    moved->setFixedSize(400, 225);
+    stack.show();
+    QCoreApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        const int next = i++ % 3;
+        stack.setCurrentIndex(next);
+        layouts[next]->insertWidget(0, moved, 1, Qt::AlignTop | Qt::AlignLeft);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(moved->geometry());
+    }
+}
+BENCHMARK(BM_ReparentBareWidgetReference)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    UiEnvironment::Init(false);
+    GlobalStore::InitGlobalStore();
+    benchmark::Initialize(&argc, argv);
+    BenchRatioReporter reporter({{"BM_AudioDirtyOnEdit", "BM_PlainMembersDirtyReference"},
+                                 {"BM_SwitchSubPages", "BM_ReparentBareWidgetReference"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
