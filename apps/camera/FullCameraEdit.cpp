@@ -54,6 +54,9 @@
 #include "apps/camera/LiveviewAdvanceEdit.h"
 #include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/OnvifCapInfo.h"
+#include "apps/camera/RecAdvEdit.h"
+#include "apps/camera/RecordEdit.h"
+#include "apps/camera/RecordProfileEdit.h"
 #include "apps/camera/ScheduleEdit.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/UserDefinedCapInfo.h"
@@ -67,9 +70,6 @@
 #include "apps/camera/standin/IoPortExtDiEdit.h"
 #include "apps/camera/standin/OptimizationAdvanced.h"
 #include "apps/camera/standin/OptimizationGeneral.h"
-#include "apps/camera/standin/RecAdvEdit.h"
-#include "apps/camera/standin/RecordEdit.h"
-#include "apps/camera/standin/RecordProfileEdit.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -267,7 +267,7 @@ void FullCameraEdit::SlotEnsureVideoEditInited()
 
 void FullCameraEdit::SlotEnsureRecordEditInited()
 {
-    GetRecordEdit()->InitUi();
+    GetRecordEdit()->InitUI();
     ScheduleSlot(m_mode == MODE_EDIT ? &FullCameraEdit::SlotEnsureExtDiEditInited
                                      : &FullCameraEdit::SlotEnsureRecordProfileEditInited);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // STAND-IN: the least form of a camera editor page whose own work has not landed (the
-// recording, recording profile and recording advanced pages, the edge storage and retrieval
+// edge storage and retrieval
 // pages, the optimisation pages, the external digital input page and the intercom page; the
 // digital input and output pages are IoPortPageStandIn's). Each such class derives
 // from this one under its own name, in a file of its own in this folder, so that the page's work
