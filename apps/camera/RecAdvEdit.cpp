@@ -148,15 +148,17 @@ void RecAdvEdit::SlotUpdateInfoIcon()
 
 void RecAdvEdit::SlotFieldSetSizeChanged()
 {
+    // The scroll area sizes its content: a size of the content's own would fight it.
     if (m_content) {
-        m_content->adjustSize();
+        m_content->updateGeometry();
     }
 }
 
 void RecAdvEdit::Refit(QWidget *content, BorvFieldSet *set)
 {
-    content->adjustSize();
+    content->updateGeometry();
     set->adjustSize();
+    SlotFieldSetSizeChanged();
 }
 
 void RecAdvEdit::showEvent(QShowEvent *event)

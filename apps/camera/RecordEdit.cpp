@@ -74,8 +74,6 @@ void RecordEdit::InitUI()
         return;
     }
     m_content = new QWidget(viewport());
-    m_content->setMinimumSize(300, 0);
-    m_content->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     InitRecordingFields();
     InitArchiveFields();
 
@@ -115,16 +113,9 @@ void RecordEdit::InitFieldSet(BorvFieldSet *set, QWidget *content)
 
 void RecordEdit::InitFieldStyle(QGridLayout *grid, QWidget *content)
 {
-    using RecordEditFile::Geo;
-    Skin *skin = GetSkinInstance();
-    grid->setContentsMargins(skin->GetMargins(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_CONTENT_MARGINS));
-    grid->setVerticalSpacing(Geo(SKIN_CAMERA::GENERAL_GRID_SPACING));
-    grid->setHorizontalSpacing(Geo(SKIN_CAMERA::GENERAL_GRID_SPACING));
-    content->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    content->setMinimumSize(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_CONTENT_MIN_SIZE));
-    grid->setColumnMinimumWidth(
-        0, Geo(SKIN_CAMERA::RECORDEDIT_LEFT_PADDING_WIDTH) + Geo(SKIN_CAMERA::RECORDEDIT_LABEL_WIDTH));
-    grid->setColumnStretch(2, 1);
+    CamEditFieldStyle::InitFieldGrid(grid, content);
+    grid->setColumnMinimumWidth(0, RecordEditFile::Geo(SKIN_CAMERA::RECORDEDIT_LEFT_PADDING_WIDTH) +
+                                       RecordEditFile::Geo(SKIN_CAMERA::RECORDEDIT_LABEL_WIDTH));
 }
 
 void RecordEdit::InitRecordingFields()
@@ -135,10 +126,12 @@ void RecordEdit::InitRecordingFields()
     auto *grid = new QGridLayout(m_recordingContent);
     InitFieldStyle(grid, m_recordingContent);
     const int shortWidth = Geo(SKIN_CAMERA::RECORDEDIT_SHORT_EDIT_WIDTH);
-    grid->setColumnMinimumWidth(1, shortWidth);
 
     m_preRecordLabel = new QLabel(m_recordingContent);
     m_preRecordLabel->setWordWrap(true);
+    const int labelWidth =
+        Geo(SKIN_CAMERA::RECORDEDIT_LEFT_PADDING_WIDTH) + Geo(SKIN_CAMERA::RECORDEDIT_LABEL_WIDTH);
+    m_preRecordLabel->setFixedWidth(labelWidth);
     m_preRecord = new BorvLineEdit(m_recordingContent, VTYPE_NUMBER, false);
     m_preRecordInfo = new BorvInfoIcon(m_recordingContent);
     auto *preRow = new QWidget(m_recordingContent);
@@ -150,6 +143,7 @@ void RecordEdit::InitRecordingFields()
     preLayout->addStretch(1);
     m_postRecordLabel = new QLabel(m_recordingContent);
     m_postRecordLabel->setWordWrap(true);
+    m_postRecordLabel->setFixedWidth(labelWidth);
     m_postRecord = new BorvLineEdit(m_recordingContent, VTYPE_NUMBER, false);
     m_keepDaysBox = new BorvCheckBox(m_recordingContent);
     m_keepDays = new BorvLineEdit(m_recordingContent, VTYPE_NUMBER, false);
@@ -199,7 +193,6 @@ void RecordEdit::InitArchiveFields()
     auto *grid = new QGridLayout(m_archiveContent);
     InitFieldStyle(grid, m_archiveContent);
     const int longWidth = Geo(SKIN_CAMERA::RECORDEDIT_LONG_EDIT_WIDTH);
-    grid->setColumnMinimumWidth(1, longWidth);
 
     m_folderBox = new BorvCheckBox(m_archiveContent);
     m_folder = new BorvLineEdit(m_archiveContent, VTYPE_NAME, false);
@@ -253,22 +246,17 @@ void RecordEdit::showEvent(QShowEvent *event)
     CamEditFieldStyle::BuildOnFirstShow(this);
 }
 
-void RecordEdit::resizeEvent(QResizeEvent *event)
-{
-    BorvScrollArea::resizeEvent(event);
-    UpdateLabelPathTextWidth();
-}
-
 void RecordEdit::OnFieldSetSizeChanged()
 {
+    // The scroll area sizes its content: a size of the content's own would fight it.
     if (m_content) {
-        m_content->adjustSize();
+        m_content->updateGeometry();
     }
 }
 
 void RecordEdit::UpdateFldSetGeometry(QWidget *content, BorvFieldSet *set)
 {
-    content->adjustSize();
+    content->updateGeometry();
     set->adjustSize();
     OnFieldSetSizeChanged();
 }
@@ -532,7 +520,11 @@ void RecordEdit::UpdateUniqueFolderNameList()
     BorvSrcList *sources = GlobalStore::GetSrcList();
     const int crvId = m_edit ? m_edit->GetCrvId() : 0;
     const int camId = m_edit ? m_edit->GetCamId() : 0;
-    const QSet<QString> names = sources ? FolderNamesInUse(sources->GetServSrcInfo(crvId), camId) : QSet<QString>();
+    SetFolderNamesInUse(sources ? FolderNamesInUse(sources->GetServSrcInfo(crvId), camId) : QSet<QString>());
+}
+
+void RecordEdit::SetFolderNamesInUse(const QSet<QString> &names)
+{
     if (names != m_folderNames) {
         m_folderNames = names;
         UpdateFolderPrefix();

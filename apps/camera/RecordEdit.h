@@ -92,6 +92,8 @@ public:
     bool IsLegal() const;
 
     void UpdateUniqueFolderNameList();
+    // Stores the folders in use (and hands them to the folder field) when they differ.
+    void SetFolderNamesInUse(const QSet<QString> &names);
     void UpdateFolderPrefix();
     QSet<QString> GetUniqueFolderNames() const { return m_folderNames; }
     // The folders in use on one server's cameras: every camera's but the edited one's (by id on
@@ -133,7 +135,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void InitRecordingFields();

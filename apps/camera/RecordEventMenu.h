@@ -25,4 +25,7 @@ class RecordEventMenu : public LiveviewEventMenu
     Q_OBJECT
 public:
     RecordEventMenu(BorvTriggerButton *trigger, QList<AcapAppInfo> apps, const QString &vendor);
+
+    // The menu has no single-view flag: the text alone.
+    void ImportString(QString text) { LiveviewEventMenu::ImportString(std::move(text), false); }
 };

@@ -189,8 +189,9 @@ void RecordProfileEdit::SlotUpdateAdvanceRecordEnable()
 
 void RecordProfileEdit::SlotFieldSetSizeChanged()
 {
+    // The scroll area sizes its content: a size of the content's own would fight it.
     if (m_content) {
-        m_content->adjustSize();
+        m_content->updateGeometry();
     }
 }
 

@@ -132,7 +132,8 @@ int SpaceEstimater::PerformEstimate()
     QString address = ip->text();
     QString portText = port->text();
     QString loggedAddress = address;
-    if (IsNetatmoCamera(vendorName)) {
+    // The cloud vendor in whatever letter case the model list spells it.
+    if (IsNetatmoCamera(vendorName) || vendorName.compare(QLatin1String("Netatmo"), Qt::CaseInsensitive) == 0) {
         BorvLineEdit *clientId = line(EDITOR_IDX_CLIENT_ID);
         BorvLineEdit *clientSecret = line(EDITOR_IDX_CLIENT_SECRET);
         if (!clientId || !clientSecret) {
