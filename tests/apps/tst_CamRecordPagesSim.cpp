@@ -10,6 +10,7 @@
 
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/Cgi/SpaceEstimater.h"
+#include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/RecAdvEdit.h"
 #include "apps/camera/RecordEdit.h"
 #include "apps/camera/RecordEventMenu.h"
@@ -34,7 +35,9 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvEditableComboBox.h"
 #include "widget/BorvInfoIcon.h"
+#include "widget/BorvLeftTabWidget.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvTabWidget.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -189,6 +192,9 @@ private slots:
     void eventMenuImportAndSummary();
     void eventMenuApplications();
     void profilePageDefaultsAndDirty();
+
+    // The Edit Camera window's Recording tab.
+    void windowFillsRecordingPages();
 
     // Advanced recording page.
     void advancedPageStateAndHints();
@@ -911,6 +917,85 @@ void tst_CamRecordPagesSim::profilePageDefaultsAndDirty()
     JournalCapture journal;
     QCOMPARE(page->GetEditor(CAMERA_EDITOR_IDX(63)), nullptr);
     QVERIFY(journal.Contains(QStringLiteral("Index '63' unhandled in record profile edit")));
+}
+
+// ---- The Edit Camera window -------------------------------------------------------------------
+
+void tst_CamRecordPagesSim::windowFillsRecordingPages()
+{
+    QVERIFY(m_sim.Reset());
+    GlobalStore::Reset();
+    QVERIFY(SimSignIn::SignInWithStores(m_sim));
+    auto open = [](int camId) {
+        QPointer<FullCameraEdit> editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+        QSignalSpy refreshed(editor.data(), &FullCameraEdit::SigRefresh);
+        editor->InitUi();
+        editor->SetCamId(camId);
+        editor->SetCrvId(0);
+        editor->Refresh();
+        editor->resize(1000, 700);
+        editor->show();
+        if (refreshed.isEmpty())
+            refreshed.wait(kWaitMs);
+        return editor;
+    };
+    QPointer<FullCameraEdit> editor = open(22);
+    QVERIFY(editor);
+    editor->GetLeftTabWidget()->SwitchTab(editor->GetRecordTabWidget());
+    RecordEdit *record = editor->GetRecordEdit();
+    QTRY_VERIFY_WITH_TIMEOUT(record->IsUIInited(), kWaitMs);
+    auto *folder = record->GetEditor<BorvLineEdit>(EDITOR_IDX_RECORD_FOLDER);
+    auto *share = record->GetEditor<BorvComboBox>(EDITOR_IDX_RECORD_STORAGE);
+    QCOMPARE(record->GetEditor<BorvLineEdit>(EDITOR_IDX_PRERECORD_TIME)->text(), QStringLiteral("7"));
+    QCOMPARE(record->GetEditor<BorvLineEdit>(EDITOR_IDX_POSTRECORD_TIME)->text(), QStringLiteral("12"));
+    QCOMPARE(folder->text(), QStringLiteral("Dock gate archive"));
+    QCOMPARE(record->GetEditor<BorvLineEdit>(EDITOR_IDX_KEEP_DAYS)->text(), QStringLiteral("14"));
+    QTRY_COMPARE_WITH_TIMEOUT(share->currentData().toString(), QStringLiteral("/volume2/archive"), kWaitMs);
+    QVERIFY(!record->IsDirty());
+    QVERIFY(!record->IsLocked());
+    // The saved camera's vendor and model: the estimate is offered.
+    QVERIFY(record->GetEditor<BorvButton>(EDITOR_IDX_ESTIMATE_SPACE)->isEnabled());
+
+    editor->GetRecordTabWidget()->setCurrentWidget(editor->GetRecAdvEdit());
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetRecAdvEdit()->IsUiInited(), kWaitMs);
+    QHash<QString, QVariant> advanced = editor->GetRecAdvEdit()->ExportState();
+    QCOMPARE(advanced.value(QStringLiteral("blDisableRec")).toBool(), true);
+    QCOMPARE(advanced.value(QStringLiteral("recordTime")).toString(), QStringLiteral("60"));
+    QVERIFY(!editor->GetRecAdvEdit()->IsDirty());
+    editor->GetRecordTabWidget()->setCurrentWidget(editor->GetRecordProfileEdit());
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetRecordProfileEdit()->IsUiInited(), kWaitMs);
+    QHash<QString, QVariant> profile = editor->GetRecordProfileEdit()->ExportState();
+    QCOMPARE(profile.value(QStringLiteral("customize1Profile")).toInt(), 2);
+
+    // An edit shows in the state and the page's dirty flag.
+    editor->GetRecordTabWidget()->setCurrentWidget(record);
+    folder->setText(QStringLiteral("Dock gate new"));
+    QVERIFY(record->IsDirty());
+    QCOMPARE(record->ExportState().value(QStringLiteral("recordFolder")).toString(), QStringLiteral("Dock gate new"));
+    editor->close();
+    delete editor;
+
+    // The stored record changes: the next window shows it.
+    Json::Value changed = TestSupport::ParseJsonOk(R"({"camera":{"id":22,"name":"Dock gate","vendor":"Korvix",
+        "model":"KX-320","ownerCrvId":0,"camIdOnRecServer":22,"camStatus":1,"blDisableRec":false,
+        "detailInfo":{"camVideoType":"H.264","camIsSetRecFolder":true,"camFolder":"Dock gate new",
+        "camIsSetEvtPrefix":false,"camPrefix":"","camIsRotByDate":false,"camRotByDate":30,
+        "camIsRotBySpace":true,"camRotBySpace":40,"camRecTime":120,"camPreRecTime":9,"camPostRecTime":15,
+        "camRecSharePath":"/volume1/wardex","profileSettingList":"1,1,1,1,1,1,1,1,1,1,1,0"}}})");
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camdetail"), changed)["success"].asBool());
+    editor = open(22);
+    QVERIFY(editor);
+    editor->GetLeftTabWidget()->SwitchTab(editor->GetRecordTabWidget());
+    record = editor->GetRecordEdit();
+    QTRY_VERIFY_WITH_TIMEOUT(record->IsUIInited(), kWaitMs);
+    QCOMPARE(record->GetEditor<BorvLineEdit>(EDITOR_IDX_PRERECORD_TIME)->text(), QStringLiteral("9"));
+    QCOMPARE(record->GetEditor<BorvLineEdit>(EDITOR_IDX_RECORD_FOLDER)->text(), QStringLiteral("Dock gate new"));
+    QVERIFY(record->GetEditor<BorvLineEdit>(EDITOR_IDX_KEEP_SIZE)->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(record->GetEditor<BorvComboBox>(EDITOR_IDX_RECORD_STORAGE)->currentData().toString(),
+                              QStringLiteral("/volume1/wardex"), kWaitMs);
+    QVERIFY(!record->IsDirty());
+    editor->close();
+    delete editor;
 }
 
 // ---- Advanced recording page -----------------------------------------------------------------
