@@ -42,6 +42,8 @@ int Geo(int key)
 }
 
 constexpr int kKeepDaysMax = 1825;
+// The time labels' width: the longest ("Post-recording time after an event (sec.):") in two lines.
+constexpr int kTimeLabelWidth = 220;
 constexpr int kKeepSizeLength = 5;
 
 }  // namespace RecordEditFile
@@ -129,8 +131,8 @@ void RecordEdit::InitRecordingFields()
 
     m_preRecordLabel = new QLabel(m_recordingContent);
     m_preRecordLabel->setWordWrap(true);
-    const int labelWidth =
-        Geo(SKIN_CAMERA::RECORDEDIT_LEFT_PADDING_WIDTH) + Geo(SKIN_CAMERA::RECORDEDIT_LABEL_WIDTH);
+    const int labelWidth = qMax(RecordEditFile::kTimeLabelWidth, Geo(SKIN_CAMERA::RECORDEDIT_LEFT_PADDING_WIDTH) +
+                                                                      Geo(SKIN_CAMERA::RECORDEDIT_LABEL_WIDTH));
     m_preRecordLabel->setFixedWidth(labelWidth);
     m_preRecord = new BorvLineEdit(m_recordingContent, VTYPE_NUMBER, false);
     m_preRecordInfo = new BorvInfoIcon(m_recordingContent);
@@ -208,6 +210,9 @@ void RecordEdit::InitArchiveFields()
     }
     m_location = new BorvElideLabel(m_archiveContent);
     m_location->setTextFormat(Qt::RichText);
+    // A long path must not widen the page: it wraps within what the label gets.
+    m_location->setWordWrap(true);
+    m_location->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     grid->addWidget(m_folderBox, 0, 0);
     grid->addWidget(m_folder, 0, 1);
@@ -278,7 +283,10 @@ void RecordEdit::UpdateLabelPathTextWidth()
         return;
     }
     const int width = m_archiveContent->width() - RecordEditFile::Geo(SKIN_CAMERA::STORAGE_DISPLAY_SPACING);
-    m_location->setMaximumWidth(qMax(0, width));
+    // Not laid out yet: the label keeps what the grid gives it.
+    if (width > 0 && m_archiveContent->isVisible()) {
+        m_location->setMaximumWidth(width);
+    }
 }
 
 // ---- Editor indexes --------------------------------------------------------------------------
@@ -557,8 +565,11 @@ void RecordEdit::SlotCmbShareFolderChanged(int)
     }
     const int quota = SelectedShareQuota();
     const QString path = m_share->currentData().toString();
-    QString location = StrTable::LoadStr(StrTable::camera_share_location);
-    location.replace(QStringLiteral("{0}"), QStringLiteral("<B>%1</B>").arg(path.toHtmlEscaped()));
+    QString location;
+    if (!path.isEmpty()) {
+        location = StrTable::LoadStr(StrTable::camera_share_location);
+        location.replace(QStringLiteral("{0}"), QStringLiteral("<B>%1</B>").arg(path.toHtmlEscaped()));
+    }
     UpdateLabelPathTextWidth();
     m_location->setText(location);
     UpdateFolderPrefix();

@@ -1,6 +1,8 @@
 #include "apps/camera/RecordProfileEdit.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPixmap>
 #include <QLabel>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -83,14 +85,25 @@ void RecordProfileEdit::InitScheduleRecord()
     auto *body = new QWidget(m_scheduleSet->GetBodyWidget());
     auto *grid = new QGridLayout(body);
     CamEditFieldStyle::InitFieldGrid(grid, body);
+    const int iconSize = 16;
     for (int row = 0; row < 4; ++row) {
-        m_profileLabels[row] = new QLabel(body);
+        auto *cell = new QWidget(body);
+        auto *cellLayout = new QHBoxLayout(cell);
+        cellLayout->setContentsMargins(0, 0, 0, 0);
+        cellLayout->setSpacing(6);
+        m_profileIcons[row] = new QLabel(cell);
+        m_profileIcons[row]->setFixedSize(iconSize, iconSize);
+        m_profileIcons[row]->setScaledContents(true);
+        m_profileIcons[row]->setPixmap(QPixmap(RecordProfileEditFile::ModeIcon(row)));
+        m_profileLabels[row] = new QLabel(cell);
         m_profileLabels[row]->setWordWrap(true);
-        m_profileLabels[row]->setFixedWidth(CamEditFieldStyle::LabelWidth());
+        cellLayout->addWidget(m_profileIcons[row]);
+        cellLayout->addWidget(m_profileLabels[row], 1);
+        cell->setFixedWidth(CamEditFieldStyle::LabelWidth() + iconSize);
         m_profiles[row] = new BorvComboBox(body);
         CamCapUtils::LoadProfile(m_profiles[row]);
         m_profiles[row]->SelectByData(1, -1);
-        grid->addWidget(m_profileLabels[row], row, 0, Qt::AlignVCenter);
+        grid->addWidget(cell, row, 0, Qt::AlignVCenter);
         grid->addWidget(m_profiles[row], row, 1, Qt::AlignVCenter);
     }
     CamEditFieldStyle::InitFieldSet(m_scheduleSet, body);
@@ -163,8 +176,7 @@ void RecordProfileEdit::RetranslateUi()
     using namespace RecordProfileEditFile;
     m_scheduleSet->SetTitle(StrTable::LoadStr(StrTable::camera_schedule_recording_type_header));
     for (int row = 0; row < 4; ++row) {
-        m_profileLabels[row]->setText(QStringLiteral("<img src=\"%1\" width=\"12\" height=\"12\">&nbsp;%2")
-                                          .arg(ModeIcon(row).toHtmlEscaped(), ModeText(row).toHtmlEscaped()));
+        m_profileLabels[row]->setText(ModeText(row));
     }
     m_advanceSet->SetTitle(StrTable::LoadStr(StrTable::camera_advanced_continuous_recording_header));
     m_keep->setText(StrTable::LoadStr(StrTable::camera_dont_change_stream_dynamic));
@@ -247,7 +259,7 @@ void RecordProfileEdit::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, 
         case EDITOR_IDX_CUSTOM1_PROFILE:
         case EDITOR_IDX_CUSTOM2_PROFILE: {
             const int row = index - EDITOR_IDX_CONTINUOUS_PROFILE;
-            widgets = {m_profileLabels[row], m_profiles[row]};
+            widgets = {m_profileIcons[row], m_profileLabels[row], m_profiles[row]};
             break;
         }
         case EDITOR_IDX_ADVANCE_RECORD_ENABLE:

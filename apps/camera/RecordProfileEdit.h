@@ -84,6 +84,7 @@ private:
     bool m_uiInited = false;
     QWidget *m_content = nullptr;
     BorvFieldSet *m_scheduleSet = nullptr;
+    QLabel *m_profileIcons[4] = {};
     QLabel *m_profileLabels[4] = {};
     BorvComboBox *m_profiles[4] = {};
     BorvFieldSet *m_advanceSet = nullptr;
