@@ -96,7 +96,7 @@ async def _ctl_set(request):
     state = request.app["vsim"].state
     rt = _runtime(state)
     if body.get("reset") is True:
-        state.pop(RUNTIME, None)
+        state[RUNTIME] = None
         rt = _runtime(state)
     if "result" in body:
         if not isinstance(body["result"], int) or isinstance(body["result"], bool):
