@@ -56,8 +56,6 @@ RecordProfileEdit::RecordProfileEdit(QWidget *parent)
     if (!m_edit) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Casting parent to camera edit failed");
     }
-    setStyleSheet(QStringLiteral("RecordProfileEdit QLabel#SwitchDependent{padding-left: %1px;}")
-                      .arg(CamEditFieldStyle::DependentIndent()));
 }
 
 void RecordProfileEdit::InitUi()
@@ -128,10 +126,11 @@ void RecordProfileEdit::InitAdvanceRecord()
     }
     m_eventMenu = new RecordEventMenu(m_trigger, apps, vendor);
     m_switchProfileLabel = new QLabel(body);
-    m_switchProfileLabel->setObjectName(QStringLiteral("SwitchDependent"));
+    // Under the switch radio button, indented as its dependants.
+    m_switchProfileLabel->setContentsMargins(CamEditFieldStyle::DependentIndent(), 0, 0, 0);
     m_switchProfile = new BorvComboBox(body);
     m_minDurationLabel = new QLabel(body);
-    m_minDurationLabel->setObjectName(QStringLiteral("SwitchDependent"));
+    m_minDurationLabel->setContentsMargins(CamEditFieldStyle::DependentIndent(), 0, 0, 0);
     m_minDuration = new BorvComboBox(body);
     for (QLabel *label : {m_eventLabel, m_switchProfileLabel, m_minDurationLabel}) {
         label->setWordWrap(true);
