@@ -26,7 +26,7 @@
 #include "player/camera/ShareFolderInfo.h"
 #include "store/BorvSrcInfo.h"
 #include "store/GlobalStore.h"
-#include "store/support/SimSignIn.h"
+#include "SimSignIn.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
