@@ -195,6 +195,8 @@ private slots:
 
     // The Edit Camera window's Recording tab.
     void windowFillsRecordingPages();
+    void windowShareQuota_data();
+    void windowShareQuota();
 
     // Advanced recording page.
     void advancedPageStateAndHints();
@@ -995,6 +997,47 @@ void tst_CamRecordPagesSim::windowFillsRecordingPages()
                               QStringLiteral("/volume1/wardex"), kWaitMs);
     QVERIFY(!record->IsDirty());
     editor->close();
+    delete editor;
+}
+
+void tst_CamRecordPagesSim::windowShareQuota_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<bool>("locked");
+    // The server lists wardex 500, archive 120, (moving 10, hidden while it migrates), cifs_rec 0,
+    // odd_fs 75, odd_mount 12; the combo orders them wardex, then by name: cifs_rec stands at
+    // another position than in the list, where a 10 GB quota would refuse 50.
+    QTest::newRow("cifs_rec, no quota") << "/volume1/cifs_rec" << true << false;
+    QTest::newRow("odd_mount, 12 GB") << "/volume1/odd_mount" << false << true;
+    QTest::newRow("odd_fs, 75 GB") << "/volume2/odd_fs" << false << false;
+    QTest::newRow("wardex, 500 GB") << "/volume1/wardex" << false << false;
+}
+
+void tst_CamRecordPagesSim::windowShareQuota()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, moved);
+    QFETCH(bool, locked);
+    QVERIFY(m_sim.Reset());
+    GlobalStore::Reset();
+    QVERIFY(SimSignIn::SignInWithStores(m_sim));
+    QPointer<FullCameraEdit> editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    QSignalSpy refreshed(editor.data(), &FullCameraEdit::SigRefresh);
+    editor->InitUi();
+    editor->SetCamId(22);
+    editor->SetCrvId(0);
+    editor->Refresh();
+    QVERIFY(refreshed.wait(kWaitMs));
+    RecordEdit *record = editor->GetRecordEdit();
+    record->InitUI();
+    auto *share = record->GetEditor<BorvComboBox>(EDITOR_IDX_RECORD_STORAGE);
+    QTRY_VERIFY_WITH_TIMEOUT(share->findData(path) >= 0, kWaitMs);
+    QCOMPARE(share->findData(path) != editor->GetShareFolderInfo()->GetSharePathList().indexOf(path), moved);
+    record->GetEditor<BorvLineEdit>(EDITOR_IDX_KEEP_SIZE)->setText(QStringLiteral("50"));
+    record->GetEditor<BorvCheckBox>(EDITOR_IDX_KEEP_SIZE_ENABLE)->setChecked(true);
+    share->setCurrentIndex(share->findData(path));
+    QCOMPARE(record->IsLocked(), locked);
     delete editor;
 }
 
