@@ -733,15 +733,26 @@ void tst_CamRecordPagesSim::estimateAbortedByReset()
     QSignalSpy succeeded(estimater, &SpaceEstimater::SigEstimateSuccess);
     QSignalSpy failed(estimater, &SpaceEstimater::SigEstimateFailed);
     // Abort with nothing pending does nothing.
+    QSignalSpy aborted(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqAborted);
+    QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
     estimater->Abort();
+    QCOMPARE(aborted.count() + removed.count(), 0);
+    // The first estimate is never answered: only the abort ends it.
+    Json::Value hang;
+    hang["match"]["api"] = "BORV.Vantory.Camera.VolEval";
+    hang["match"]["method"] = "CamVolEval";
+    hang["hang"] = true;
+    QVERIFY(m_sim.Script(hang));
     page->SlotSpaceEstimate();
     QVERIFY(estimater->IsPending());
     page->Reset();
     QVERIFY(!estimater->IsPending());
+    // The request that never answers ends with the abort.
+    QTRY_VERIFY_WITH_TIMEOUT(aborted.count() + removed.count() >= 1, kWaitMs);
     QVERIFY(editor.Page<BorvButton>(EDITOR_IDX_ESTIMATE_SPACE)->isEnabled());
-    // The aborted request never calls back.
-    QTest::qWait(300);
+    // Aborted: no signal follows, the page is ready for the next estimate.
     QCOMPARE(succeeded.count() + failed.count(), 0);
+    QVERIFY(page->GetEstimateLabel()->isHidden());
 }
 
 void tst_CamRecordPagesSim::estimateOnlyForSavedModel()
