@@ -10,7 +10,7 @@
 // advanced device pages, and "Live View Settings" with the live view page ("Streaming") and its
 // advanced page ("Advanced", built once the first capability arrived; its tab is removed when
 // the camera offers none of its groups), then the left tabs of InitOtherTabs: Recording (its
-// "Schedule" page filled by the schedule commands), Intercom, Optimization, "Event Detection"
+// "Recording", "Schedule", "Stream" and "Advanced" pages filled by their commands), Intercom, Optimization, "Event Detection"
 // (whose save group Save runs while it is the current left tab), I/O Port and Edge recording;
 // the other pages' saver groups and Save come with their own pages. Refresh (MODE_EDIT)
 // loads the saved camera, fills the device page with one command batch, fetches the capability
