@@ -711,8 +711,16 @@ void tst_CamRecordPagesSim::estimateAnsweredNo()
     QVERIFY(!page->GetSpaceEstimater()->IsPending());
     QCOMPARE(int(m_sim.Control("GET", QStringLiteral("/__sim/voleval"))["data"]["calls"].size()), 0);
 
-    // Yes sends it and shows the result.
+    // A question closed without an answer leaves the button usable.
     DropMsgBoxes();
+    button->click();
+    QVERIFY(!button->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, kWaitMs);
+    DropMsgBoxes();
+    QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), kWaitMs);
+    QCOMPARE(int(m_sim.Control("GET", QStringLiteral("/__sim/voleval"))["data"]["calls"].size()), 0);
+
+    // Yes sends it and shows the result.
     button->click();
     QTRY_COMPARE_WITH_TIMEOUT(ShownBoxes().size(), 1, kWaitMs);
     emit ShownBoxes().first()->SigYesClicked();
