@@ -27,11 +27,19 @@
 #include "apps/camera/Command/CmdPTZCapSettings.h"
 #include "apps/camera/Command/CmdMount.h"
 #include "apps/camera/Command/CmdName.h"
+#include "apps/camera/Command/CmdOtherRecord.h"
 #include "apps/camera/Command/CmdPassword.h"
 #include "apps/camera/Command/CmdPort.h"
+#include "apps/camera/Command/CmdPostrecordTime.h"
+#include "apps/camera/Command/CmdPrerecordTime.h"
+#include "apps/camera/Command/CmdRecordArchive.h"
+#include "apps/camera/Command/CmdRecordInterval.h"
+#include "apps/camera/Command/CmdRecording.h"
+#include "apps/camera/Command/CmdRotateSetting.h"
 #include "apps/camera/Command/CmdRtspProtocol.h"
 #include "apps/camera/Command/CmdScheduleDetection.h"
 #include "apps/camera/Command/CmdScheduleDigitalInput.h"
+#include "apps/camera/Command/CmdScheduleRecord.h"
 #include "apps/camera/Command/CmdSchedulePicker.h"
 #include "apps/camera/Command/CmdSourcePathFile.h"
 #include "apps/camera/Command/CmdSourcePathStm.h"
@@ -59,6 +67,9 @@
 #include "apps/camera/LiveviewAdvanceEdit.h"
 #include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/OnvifCapInfo.h"
+#include "apps/camera/RecAdvEdit.h"
+#include "apps/camera/RecordEdit.h"
+#include "apps/camera/RecordProfileEdit.h"
 #include "apps/camera/ScheduleEdit.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/UserDefinedCapInfo.h"
@@ -70,13 +81,11 @@
 #include "apps/camera/standin/IoPortExtDiEdit.h"
 #include "apps/camera/standin/OptimizationAdvanced.h"
 #include "apps/camera/standin/OptimizationGeneral.h"
-#include "apps/camera/standin/RecAdvEdit.h"
-#include "apps/camera/standin/RecordEdit.h"
-#include "apps/camera/standin/RecordProfileEdit.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "player/camera/CameraUtils.h"
+#include "player/camera/ShareFolderInfo.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/GlobalStore.h"
@@ -276,7 +285,7 @@ void FullCameraEdit::SlotEnsureVideoEditInited()
 
 void FullCameraEdit::SlotEnsureRecordEditInited()
 {
-    GetRecordEdit()->InitUi();
+    GetRecordEdit()->InitUI();
     ScheduleSlot(m_mode == MODE_EDIT ? &FullCameraEdit::SlotEnsureExtDiEditInited
                                      : &FullCameraEdit::SlotEnsureRecordProfileEditInited);
 }
@@ -1133,7 +1142,18 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
             RunScheduleBatch();
             m_scheduleEdit->SaveOriginalState();
         }
-        // So are the edge pages.
+        // So are the recording pages.
+        const bool record = m_recordEdit && m_recordEdit->IsUIInited();
+        const bool profile = m_recordProfileEdit && m_recordProfileEdit->IsUiInited();
+        const bool advanced = m_recAdvEdit && m_recAdvEdit->IsUiInited();
+        RunRecordingBatch(record, profile, advanced);
+        for (BorvStateSaver *page : {static_cast<BorvStateSaver *>(record ? m_recordEdit : nullptr),
+                                     static_cast<BorvStateSaver *>(profile ? m_recordProfileEdit : nullptr),
+                                     static_cast<BorvStateSaver *>(advanced ? m_recAdvEdit : nullptr)}) {
+            if (page)
+                page->SaveOriginalState();
+        }
+        // And the edge pages.
         RunEdgeStorageBatch(true);
         RunEdgeRetrieveBatch(true);
     } else if (m_capReady) {
@@ -1295,17 +1315,120 @@ Page *MakePage(Page *&page, FullCameraEdit *editor)
 
 RecordEdit *FullCameraEdit::GetRecordEdit()
 {
-    return FullCameraEditFile::MakePage(m_recordEdit, this);
+    if (!m_recordEdit) {
+        FullCameraEditFile::MakePage(m_recordEdit, this);
+        connect(m_recordEdit, &RecordEdit::SigUIInited, this, &FullCameraEdit::SlotRecordEditInit);
+    }
+    return m_recordEdit;
 }
 
 RecordProfileEdit *FullCameraEdit::GetRecordProfileEdit()
 {
-    return FullCameraEditFile::MakePage(m_recordProfileEdit, this);
+    if (!m_recordProfileEdit) {
+        FullCameraEditFile::MakePage(m_recordProfileEdit, this);
+        connect(m_recordProfileEdit, &RecordProfileEdit::SigUiInited, this,
+                &FullCameraEdit::SlotRecordProfileEditInit);
+    }
+    return m_recordProfileEdit;
 }
 
 RecAdvEdit *FullCameraEdit::GetRecAdvEdit()
 {
-    return FullCameraEditFile::MakePage(m_recAdvEdit, this);
+    if (!m_recAdvEdit) {
+        FullCameraEditFile::MakePage(m_recAdvEdit, this);
+        connect(m_recAdvEdit, &RecAdvEdit::SigUiInited, this, &FullCameraEdit::SlotRecAdvEditInit);
+    }
+    return m_recAdvEdit;
+}
+
+ShareFolderInfo *FullCameraEdit::GetShareFolderInfo()
+{
+    if (!m_shareFolders && m_mode == MODE_EDIT) {
+        m_shareFolders = new ShareFolderInfo(this);
+        // The archive rows follow the list once it is there, unless the user changed the page.
+        connect(m_shareFolders, &ShareFolderInfo::SigRefresh, this, [this]() {
+            if (m_recordEdit && m_recordEdit->IsUIInited() && !m_recordEdit->IsDirty()) {
+                RunRecordingBatch(true, false, false);
+                m_recordEdit->SaveOriginalState();
+            }
+        });
+        m_shareFolders->SetCrvId(GetCrvId());
+        m_shareFolders->Refresh();
+    }
+    return m_shareFolders;
+}
+
+void FullCameraEdit::SlotRecordEditInit()
+{
+    connect(m_recordEdit->GetEditor<BorvCheckBox>(EDITOR_IDX_RECORD_FOLDER_ENABLE), &QAbstractButton::toggled, this,
+            [this]() {
+                ClearCommands();
+                AddCommand(new CmdRecordFolderEnable);
+                ExecuteAll();
+            });
+    connect(m_recordEdit->GetEditor<BorvCheckBox>(EDITOR_IDX_RECORD_PREFIX_ENABLE), &QAbstractButton::toggled, this,
+            [this]() {
+                ClearCommands();
+                AddCommand(new CmdRecordPrefixEnable);
+                ExecuteAll();
+            });
+    RunRecordingBatch(true, false, false);
+    m_recordEdit->SaveOriginalState();
+}
+
+void FullCameraEdit::SlotRecordProfileEditInit()
+{
+    RunRecordingBatch(false, true, false);
+    m_recordProfileEdit->SaveOriginalState();
+}
+
+void FullCameraEdit::SlotRecAdvEditInit()
+{
+    RunRecordingBatch(false, false, true);
+    m_recAdvEdit->SaveOriginalState();
+}
+
+void FullCameraEdit::RunRecordingBatch(bool record, bool profile, bool advanced)
+{
+    const bool saved = m_camInfo && m_camInfo->IsDataReady() && !m_refreshing;
+    // A saved camera still loading fills the pages when its capability arrives.
+    if (m_mode != MODE_EDIT || !saved)
+        return;
+    const CAMERA_EDIT_COMMAND_DATA_SOURCE source = CMD_SOURCE_CAM_INFO;
+    ClearCommands();
+    if (record) {
+        GetShareFolderInfo();
+        AddCommand(new CmdPrerecordTimeClear);
+        AddCommand(new CmdPrerecordTimeLoad);
+        AddCommand(new CmdPrerecordTimeSelect(source));
+        AddCommand(new CmdPostrecordTimeClear);
+        AddCommand(new CmdPostrecordTimeLoad);
+        AddCommand(new CmdPostrecordTimeSelect(source));
+        AddCommand(new CmdRecordArchiveClear);
+        AddCommand(new CmdRecordArchiveSelect);
+        AddCommand(new CmdRecordArchiveEnable);
+        AddCommand(new CmdRecordArchiveShow);
+        AddCommand(new CmdRecordFolderEnable);
+        AddCommand(new CmdRecordPrefixEnable);
+    }
+    if (profile)
+        AddCommand(new CmdScheduleRecordSelect);
+    if (advanced) {
+        AddCommand(new CmdRecordingSelect);
+        AddCommand(new CmdRecordIntervalClear);
+        AddCommand(new CmdRecordIntervalLoad);
+        AddCommand(new CmdRecordIntervalSelect(source));
+        AddCommand(new CmdRotateSettingSelect(source));
+        AddCommand(new CmdOtherRecordSelect);
+    }
+    CamEditCmdParams params = RunParams();
+    params.capSource = source;
+    GetCmdExecutor()->SetCmdParams(params);
+    ExecuteAll();
+    if (record) {
+        m_recordEdit->UpdateUniqueFolderNameList();
+        m_recordEdit->SlotUpdateSpaceEstimateEnable();
+    }
 }
 
 IntercomEdit *FullCameraEdit::GetIntercomEdit()

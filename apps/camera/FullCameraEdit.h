@@ -10,7 +10,7 @@
 // advanced device pages, and "Live View Settings" with the live view page ("Streaming") and its
 // advanced page ("Advanced", built once the first capability arrived; its tab is removed when
 // the camera offers none of its groups), then the left tabs of InitOtherTabs: Recording (its
-// "Schedule" page filled by the schedule commands), Intercom, Optimization, "Event Detection"
+// "Recording", "Schedule", "Stream" and "Advanced" pages filled by their commands), Intercom, Optimization, "Event Detection"
 // (whose save group Save runs while it is the current left tab), I/O Port and Edge recording;
 // the other pages' saver groups and Save come with their own pages. Refresh (MODE_EDIT)
 // loads the saved camera, fills the device page with one command batch, fetches the capability
@@ -55,6 +55,7 @@ class RecAdvEdit;
 class RecordEdit;
 class RecordProfileEdit;
 class ScheduleEdit;
+class ShareFolderInfo;
 class DevAdvEdit;
 class DeviceEdit;
 class EventDetectionGroup;
@@ -97,6 +98,8 @@ public:
     // The current capability source; the model database's until another is chosen.
     CameraCapInfo *GetCapInfo() override;
     CamInfo *GetCamInfo() override;
+    // The recording shares of the camera's server (MODE_EDIT), listed on the first call.
+    ShareFolderInfo *GetShareFolderInfo() override;
     // Made on the first call, bound to this editor.
     DpCameraSelector *GetDpCameraSelector() override;
     int GetCamId() override { return m_camId; }
@@ -207,6 +210,11 @@ private slots:
     void SlotLiveviewEditInit();
     void SlotScheduleEditInit();
     void SlotLiveviewAdvanceEditInit();
+    // The Recording tab's recording, record profile and advanced pages: filled from the saved
+    // camera when built (again once the camera or capability arrives), then their baseline taken.
+    void SlotRecordEditInit();
+    void SlotRecordProfileEditInit();
+    void SlotRecAdvEditInit();
     // The multicast switch changed: the entries follow it and are validated again.
     void SlotUpdateMulticastEnable();
     void SlotBrandChanged();
@@ -243,6 +251,8 @@ private:
     // capability are loaded (the menus' commands need both); after the user picked another model
     // the menus alone, with that model's detections and inputs all chosen.
     void RunScheduleBatch();
+    // The built recording pages' fields from the saved camera (MODE_EDIT once it is loaded).
+    void RunRecordingBatch(bool record, bool profile, bool advanced);
     // The left tabs after "Live View Settings": Recording, Intercom, Optimization, Event
     // Detection, I/O Port and (with the edge recording add-on on) Edge recording (saved by its
     // own group), whose pages not built yet are least stand-ins. Edge recording, Intercom and
@@ -312,4 +322,5 @@ private:
     BorvBottomBar *m_bottomBar = nullptr;
     QTimer *m_warmUp = nullptr;
     BorvProgressWidget *m_progress = nullptr;
+    ShareFolderInfo *m_shareFolders = nullptr;
 };

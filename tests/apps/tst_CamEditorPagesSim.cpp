@@ -51,6 +51,9 @@
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/Intercom/CmdIntercom.h"
 #include "apps/camera/LiveviewAdvanceEdit.h"
+#include "apps/camera/RecAdvEdit.h"
+#include "apps/camera/RecordEdit.h"
+#include "apps/camera/RecordProfileEdit.h"
 #include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/LiveviewEventMenu.h"
 #include "apps/camera/ScheduleEdit.h"
@@ -60,9 +63,6 @@
 #include "apps/camera/standin/IoPortExtDiEdit.h"
 #include "apps/camera/standin/OptimizationAdvanced.h"
 #include "apps/camera/standin/OptimizationGeneral.h"
-#include "apps/camera/standin/RecAdvEdit.h"
-#include "apps/camera/standin/RecordEdit.h"
-#include "apps/camera/standin/RecordProfileEdit.h"
 #include "apps/camera/standin/IntercomEdit.h"
 #include "apps/camera/VideoEdit.h"
 #include "apps/testsupport/FakeExtDIPortMenu.h"
@@ -556,13 +556,13 @@ void tst_CamEditorPagesSim::warmUpOrderOfTheWindow()
     QStringList built;
     // Each page's UI-built signal, in the order they come.
     connect(m_editor->GetVideoEdit(), &VideoEdit::SigUIInited, this, [&]() { built << "video"; });
-    connect(m_editor->GetRecordEdit(), &CamLeastPageStandIn::SigUiInited, this, [&]() { built << "record"; });
+    connect(m_editor->GetRecordEdit(), &RecordEdit::SigUIInited, this, [&]() { built << "record"; });
     connect(m_editor->GetIoPortExtDiEdit(), &CamLeastPageStandIn::SigUiInited, this, [&]() { built << "ext di"; });
-    connect(m_editor->GetRecordProfileEdit(), &CamLeastPageStandIn::SigUiInited, this,
+    connect(m_editor->GetRecordProfileEdit(), &RecordProfileEdit::SigUiInited, this,
             [&]() { built << "record profile"; });
     connect(m_editor->GetScheduleEdit(), &ScheduleEdit::SigUIInited, this, [&]() { built << "schedule"; });
     connect(m_editor->GetDevAdvEdit(), &DevAdvEdit::SigUIInited, this, [&]() { built << "device advanced"; });
-    connect(m_editor->GetRecAdvEdit(), &CamLeastPageStandIn::SigUiInited, this, [&]() { built << "record advanced"; });
+    connect(m_editor->GetRecAdvEdit(), &RecAdvEdit::SigUiInited, this, [&]() { built << "record advanced"; });
     connect(m_editor->GetEdgeStorageEdit(), &EdgeStorageEdit::SigUiInited, this,
             [&]() { built << "edge storage"; });
     connect(m_editor->GetEdgeRetrieveEdit(), &EdgeRetrieveEdit::SigUiInited, this,
@@ -606,7 +606,7 @@ void tst_CamEditorPagesSim::warmUpOutsideTheWindow()
     QTRY_VERIFY_WITH_TIMEOUT(m_editor->GetDevAdvEdit()->IsUIInited(), kWaitMs);
     QVERIFY(!m_editor->IsWarmingUp());
     QVERIFY(m_editor->GetVideoEdit()->IsUIInited());
-    QVERIFY(m_editor->GetRecordEdit()->IsUiInited());
+    QVERIFY(m_editor->GetRecordEdit()->IsUIInited());
     QVERIFY(m_editor->GetRecordProfileEdit()->IsUiInited());
     QVERIFY(m_editor->GetScheduleEdit()->IsUIInited());
     QVERIFY(!m_editor->GetIoPortExtDiEdit()->IsUiInited());

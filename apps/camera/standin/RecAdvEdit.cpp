@@ -1,5 +1,0 @@
-#include "apps/camera/standin/RecAdvEdit.h"
-
-RecAdvEdit::RecAdvEdit(QWidget *parent) : CamLeastPageStandIn(parent, "RecAdvEdit", 108, 114)
-{
-}

@@ -1,5 +1,0 @@
-#include "apps/camera/standin/RecordEdit.h"
-
-RecordEdit::RecordEdit(QWidget *parent) : CamLeastPageStandIn(parent, "RecordEdit", 39, 51)
-{
-}

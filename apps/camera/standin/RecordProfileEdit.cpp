@@ -1,5 +1,0 @@
-#include "apps/camera/standin/RecordProfileEdit.h"
-
-RecordProfileEdit::RecordProfileEdit(QWidget *parent) : CamLeastPageStandIn(parent, "RecordProfileEdit", 54, 62)
-{
-}

@@ -1,0 +1,115 @@
+// The developer run with the camera editor's Recording tab, as a user works it through a private X
+// server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked
+// through, the desktop's IP Camera shortcut opens the camera list (its filter cleared), a double
+// click on "Back Door" opens its "Edit Camera" window, and the Recording left tab shows the
+// recording page with the simulator's record (times, kept days and size, folder, share). The
+// estimate button asks first; Yes sends the estimate to the simulator and the page shows the
+// usage per day. The record profile and advanced pages follow. At scale 1 and 2; with
+// VANTORY_SCREENSHOT_DIR set, the screen is saved on each page, with the question and after the
+// estimate.
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kTutorialClicks = 5;
+
+// Places in the main dialog at scale 1 (as the camera editor's run finds them): the desktop's IP
+// Camera shortcut, an empty point of the taskbar, the list's filter-clearing cross, its fourth row
+// ("Back Door"), the editor's Recording left tab and the Recording tab's sub-tabs, the recording
+// page's estimate button and the question's Yes button.
+const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kClearFilter(1242, 129);
+const QPoint kBackDoorRow(355, 351);
+const QPoint kRecordingLeftTab(230, 210);
+const QPoint kProfileTab(614, 97);
+const QPoint kAdvancedTab(703, 97);
+const QPoint kEstimateButton(485, 329);
+const QPoint kYesButton(758, 384);
+
+bool Changed(const QImage &before, const QImage &after)
+{
+    return !before.isNull() && !after.isNull() && before != after;
+}
+
+}  // namespace
+
+class TestRunClientCameraRecording : public QObject
+{
+    Q_OBJECT
+private slots:
+    void recordingTab_data();
+    void recordingTab();
+};
+
+void TestRunClientCameraRecording::recordingTab_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientCameraRecording::recordingTab()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    QTest::qWait(1500);
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
+    QTest::qWait(5000);
+    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
+    QTest::qWait(4000);
+    const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::DoubleClick(at(kBackDoorRow)));
+    QTest::qWait(8000);
+    QVERIFY2(Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+    const QImage device = XvfbDisplay::Grab(xvfb.Display(), screen);
+
+    QVERIFY(XvfbDisplay::Click(at(kRecordingLeftTab)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-recording%1.png").arg(suffix));
+    const QImage recording = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(device, recording), run.Output().constData());
+
+    QVERIFY(XvfbDisplay::Click(at(kEstimateButton)));
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-recording-question%1.png").arg(suffix));
+    const QImage question = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(recording, question), run.Output().constData());
+    QVERIFY(XvfbDisplay::Click(at(kYesButton)));
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-recording-estimate%1.png").arg(suffix));
+    const QImage estimated = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(question, estimated), run.Output().constData());
+    QVERIFY2(Changed(recording, estimated), run.Output().constData());
+
+    QVERIFY(XvfbDisplay::Click(at(kProfileTab)));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-record-profile%1.png").arg(suffix));
+    const QImage profile = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(estimated, profile), run.Output().constData());
+
+    QVERIFY(XvfbDisplay::Click(at(kAdvancedTab)));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-record-advanced%1.png").arg(suffix));
+    QVERIFY2(Changed(profile, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_MAIN(TestRunClientCameraRecording)
+#include "tst_RunClientCameraRecording.moc"
