@@ -525,7 +525,8 @@ void FisheyeApp::PlayRegion(const FisheyeRegionInfo &region)
     info.fisheyeRegion = region;
     m_dewarpPlayer->StartPlayer(info);
     m_dewarpPlayer->UpdateRegionInfo(region);
-    if (BorvBaseView *view = m_dewarpPlayer->GetView()) {
+    BorvBaseView *view = m_dewarpPlayer->GetView();
+    if (view && m_hasCamStatus) {
         view->UpdateCamStatus(m_camStatus);
     }
 }
@@ -798,12 +799,13 @@ void FisheyeApp::SlotOpenOriginPlayerWin(bool blChecked)
         }
         m_originWin = new FisheyeOriginPlayerWin();
         m_originWin->SetAnchorWidget(this);
-        m_originWin->Show(nullptr);
+        m_originWin->Show(this);
         sMediaInfo info = m_mediaInfo;
         info.fisheyeRegion.type = -1;
         info.fisheyeRegion.subregions.clear();
         m_originWin->StartPlayer(info);
-        if (BorvBaseView *view = m_originWin->GetView()) {
+        BorvBaseView *view = m_originWin->GetView();
+        if (view && m_hasCamStatus) {
             view->UpdateCamStatus(m_camStatus);
         }
         QPointer<FisheyeApp> self(this);
@@ -817,7 +819,13 @@ void FisheyeApp::SlotOpenOriginPlayerWin(bool blChecked)
     }
     if (blChecked) {
         UpdateFocusView(false);
-        m_originWin->Show(nullptr);
+        m_originWin->Show(this);
+        // The window manager may still count the hidden window as its focused one, and then
+        // shows nothing.
+        if (!m_originWin->isVisible()) {
+            m_originWin->show();
+            m_originWin->raise();
+        }
     } else {
         m_originWin->hide();
     }
@@ -860,6 +868,7 @@ void FisheyeApp::SlotUpdateCamStatus(CameraStatusInfo CamStsInfo)
         return;
     }
     m_camStatus = CamStsInfo;
+    m_hasCamStatus = true;
     if (m_dewarpPlayer->IsPlaying()) {
         m_dewarpPlayer->GetView()->UpdateCamStatus(CamStsInfo);
     }

@@ -158,6 +158,8 @@ private:
     QStringList m_regionNames;
     BorvSortInfo m_sortInfo;
     CameraStatusInfo m_camStatus;
+    // No status is passed on before the first one arrives.
+    bool m_hasCamStatus = false;
     int m_infoReq = 0;
     int m_loadReq = 0;
     int m_saveReq = 0;

@@ -53,7 +53,10 @@ void FisheyeDewarpPlayerWidget::UpdateRegionInfo(const FisheyeRegionInfo &region
 
 const FisheyeRegionInfo &FisheyeDewarpPlayerWidget::GetRegionInfo() const
 {
-    return m_player->GetRegionInfo();
+    // While the player is stopped between two tries (a stream that failed) its picture has no
+    // region; the region it plays with is still the one handed to it.
+    const FisheyeRegionInfo &shown = m_player->GetRegionInfo();
+    return shown.type != -1 ? shown : m_player->GetMediaInfo().fisheyeRegion;
 }
 
 bool FisheyeDewarpPlayerWidget::IsPlaying() const

@@ -30,6 +30,8 @@ public:
 
     void StartPlayer(const sMediaInfo &info);
     void UpdateRegionInfo(const FisheyeRegionInfo &region);
+    // The region the player uses: the picture's (the dewarp controls move it), or the one handed
+    // to it while no picture plays.
     const FisheyeRegionInfo &GetRegionInfo() const;
     BorvBaseView *GetView() const { return m_view; }
     BorvPlayer *GetPlayer() const { return m_player; }
