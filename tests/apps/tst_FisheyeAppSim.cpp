@@ -29,6 +29,9 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "player/BorvPlayer.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/FunctionBase.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/view/BorvBaseView.h"
 #include "store/CMSInfo.h"
@@ -151,11 +154,18 @@ void tst_FisheyeAppSim::initTestCase()
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
     TaskQueueMgr::CreateInstance();
+    // The players' picture clock and image processing (dewarping, detectors).
+    BorvVideoOutTimer::CreateInstance();
+    BorvImgProcThreadPool::CreateInstance();
 }
 
 void tst_FisheyeAppSim::cleanupTestCase()
 {
     WebSocketNotifier::GetInstance()->DeActivate();
+    FunctionBase::WaitForAllJobs();
+    QCoreApplication::sendPostedEvents();
+    BorvImgProcThreadPool::FreeInstance();
+    BorvVideoOutTimer::FreeInstance();
     BorvWebApiMgr::FreeInstance();
     m_sim.Stop();
 }

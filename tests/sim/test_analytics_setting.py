@@ -76,7 +76,7 @@ class AnalyticsSettingTest(AioHTTPTestCase):
 
     async def analytics_list(self, cam_ids):
         reply = await self.call("BORV.Vantory.Camera", "List", 8, camIdList=cam_ids, camStm=1, basic=True,
-                                liveviewAnalytics=True, blIncludeDeletedCam=True)
+                                liveviewAnalytics=True, blCameraIdChecked=True, blIncludeDeletedCam=True)
         return reply
 
     async def test_window_load_lists_the_asked_cameras_with_their_members(self):

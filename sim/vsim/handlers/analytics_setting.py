@@ -7,8 +7,8 @@ analytics members of its player record (camera_info.py: "analyticsType", "analyt
 "analyticsDirection", "analyticsObjSize", "analyticsRegion"), so the next load shows it. A member
 missing or of another type is refused (error 120). Every call is recorded.
 
-"BORV.Vantory.Camera" "List" v8 with "liveviewAnalytics" true (the window's load, through
-camera.py): the player's records (camera_info.py) of the host cameras in "camIdList" (one integer,
+"BORV.Vantory.Camera" "List" v8 with "liveviewAnalytics" and "blCameraIdChecked" true and a
+"camIdList" (the window's load, through camera.py): the player's records (camera_info.py) of the host cameras in "camIdList" (one integer,
 or ids as text joined by ","), in that order, unknown ids left out, each with every analytics
 member; until a save changes them, camera 1 has a No-Idle Zone with a quadrangle, 5 s dwell and
 direction 2, camera 2 a Foreign Object with an object size out of range (40) and camera 3 a
