@@ -221,7 +221,7 @@ QWidget *AnalyticsApp::InitFldSet(QWidget *parent)
     const Skin *skin = GetSkinInstance();
     m_zoneSet = new BorvFieldSet(parent);
     m_zoneSet->setFixedWidth(kAnalyticsColumnWidth);
-    auto *zoneBody = new QWidget(m_zoneSet);
+    auto *zoneBody = new QWidget(m_zoneSet->GetBodyWidget());
     zoneBody->setFixedWidth(kAnalyticsColumnWidth);
     auto *grid = new QGridLayout(zoneBody);
     grid->setContentsMargins(0, 8, 0, 8);
@@ -258,11 +258,11 @@ QWidget *AnalyticsApp::InitFldSet(QWidget *parent)
         grid->addWidget(button, spec.row, spec.column);
     }
     m_zoneGroup->button(ZONE_ADD)->setChecked(true);
-    InitFldset(m_zoneSet, zoneBody, false);
+    InitFldset(m_zoneSet, zoneBody, true);
 
     m_actionSet = new BorvFieldSet(parent);
     m_actionSet->setFixedWidth(kAnalyticsColumnWidth);
-    auto *actionBody = new QWidget(m_actionSet);
+    auto *actionBody = new QWidget(m_actionSet->GetBodyWidget());
     auto *list = new QVBoxLayout(actionBody);
     if (skin) {
         list->setContentsMargins(skin->GetMargins(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_MARGINS));
@@ -275,7 +275,7 @@ QWidget *AnalyticsApp::InitFldSet(QWidget *parent)
     list->addWidget(m_lineBox);
     list->addWidget(m_fenceBox);
     list->addStretch();
-    InitFldset(m_actionSet, actionBody, false);
+    InitFldset(m_actionSet, actionBody, true);
     return m_actionSet;
 }
 
@@ -414,8 +414,10 @@ void AnalyticsApp::LoadCamDataDone(bool success, const Json::Value &data, const 
 {
     m_loadReq = 0;
     const Json::Value &cameras = VTRYJson::MemberOrNull(data, "cameras");
-    if (success && cameras.isArray() && !cameras.empty() && cameras[0u].isObject() &&
-        ParseMediaInfoFromInfoV8(data, m_mediaInfo)) {
+    if (success && cameras.isArray() && !cameras.empty() && cameras[0u].isObject()) {
+        // A camera whose server address is unknown still shows its settings; only its video stays
+        // dark (and nothing counts as changed).
+        ParseMediaInfoFromInfoV8(data, m_mediaInfo);
         m_stored = m_mediaInfo.imageAnalysis;
         m_view->PlayVideo(m_mediaInfo);
         Reset();
