@@ -881,3 +881,8 @@ FisheyeOriginPlayerWin *FisheyeApp::GetOriginPlayerWin() const
 {
     return m_originWin.data();
 }
+
+void FisheyeApp::ApplyRegionList(const Json::Value &data)
+{
+    LoadFisheyeDataCallback(true, data, Json::Value(), QSharedPointer<Destructible>());
+}

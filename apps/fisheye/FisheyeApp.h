@@ -103,6 +103,8 @@ public:
     BorvButton *GetOriginButton() const { return m_originBtn; }
     BorvBottomBar *GetBottomBar() const { return m_bottomBar; }
     int GetPendingSelectId() const { return m_pendingSelectId; }
+    // Takes a region list reply as the load would (benchmarks, galleries).
+    void ApplyRegionList(const Json::Value &data);
 
 public slots:
     void SlotLoadCamData();
