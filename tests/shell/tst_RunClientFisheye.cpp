@@ -3,10 +3,10 @@
 // control open, so that the fisheye camera "Loading Dock" is switched on and streams), the
 // first-run tutorial is clicked through, the desktop's IP Camera shortcut opens the camera list,
 // and with "Loading Dock" selected the Applications tab's "Fisheye Dewarping" opens its window
-// (the camera's regions on the left, the dewarped preview playing) and "Open Original View" the
-// round picture; with "Lobby" selected "Live View Analytics" opens its window playing the camera
+// (the camera's regions on the left, the dewarped preview playing), "Quad View" chosen in its type
+// list shows four views, and "Open Original View" the round picture; with "Lobby" selected "Live View Analytics" opens its window playing the camera
 // with its zone editor. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
-// fisheye-list, fisheye, fisheye-original and analytics PNGs there.
+// fisheye-list, fisheye, fisheye-quad, fisheye-original, analytics-list and analytics PNGs there.
 #include <QtTest>
 
 #include <json/json.h>
@@ -31,6 +31,9 @@ const QPoint kThirdRow(355, 283);
 // camera Fisheye Dewarping comes first, then Live View Analytics.
 const QPoint kLobbyAnalyticsIcon(278, 599);
 const QPoint kFisheyeIcon(278, 599);
+// In the fisheye window: its type list and its "Open Original View" button.
+const QPoint kTypeList(915, 178);
+const QPoint kOriginButton(765, 513);
 // The taskbar's second app slot, where an opened app window's icon shows (vivid).
 const QRect kSecondTaskbarSlot(200, 8, 24, 24);
 
@@ -127,6 +130,26 @@ void TestRunClientFisheye::fisheyeWindowFromTheCameraList()
     // The stream's first pictures and their dewarping.
     QTest::qWait(8000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("fisheye%1.png").arg(suffix));
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    // "Quad View", the last type, chosen from the list by keys.
+    const QImage region = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::Click(at(kTypeList)));
+    QTest::qWait(800);
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(XvfbDisplay::PressKey("Down"));
+        QTest::qWait(150);
+    }
+    QVERIFY(XvfbDisplay::PressKey("Return"));
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("fisheye-quad%1.png").arg(suffix));
+    const QImage quad = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(Changed(region, quad));
+    // The round picture in its own window, with the sub-views' outline.
+    QVERIFY(XvfbDisplay::Click(at(kOriginButton)));
+    QTest::qWait(6000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("fisheye-original%1.png").arg(suffix));
+    QVERIFY(Changed(quad, XvfbDisplay::Grab(xvfb.Display(), screen)));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 
