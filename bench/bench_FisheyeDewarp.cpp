@@ -65,6 +65,9 @@ BorvImgDewarpParam QuadParam()
     param.region.mountType = 0;
     param.region.type = 4;
     param.region.param.valid = true;
+    param.region.param.radiusFactor = 1;
+    param.region.param.regionLimit = 0.9;
+    param.region.param.regionLimitPanorama = 0.9;
     param.region.subregions = FisheyeRegionReader::DefaultSubviews(4);
     for (int i = 0; i < param.region.subregions.size(); ++i) {
         FISHEYE_REGION_TYPE subType = 0;

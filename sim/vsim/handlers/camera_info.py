@@ -76,7 +76,11 @@ def _base(cam: dict) -> dict:
                        "presetSortInfo": "name,asc", "patrolSortInfo": "id,asc"})
     if cid == 3:
         record.update({"camMountType": 0, "fisheyeSortInfo": "name,asc",
-                       "fisheyeParam": {"centerX": 640, "centerY": 360, "radius": 350},
+                       # The lens as the client reads it (numbers as text), with the region
+                       # limits the dewarped views keep within.
+                       "fisheyeParam": {"centerX": 640, "centerY": 360, "radius": 350,
+                                        "radius_factor": "1", "region_limit": "0.9",
+                                        "radius_factor_panorama": "1", "region_limit_panorama": "0.9"},
                        "analyticsType": 1, "analyticsSens": 5, "analyticsFrame": True,
                        "analyticsRegion": ""})
     return record
