@@ -6,7 +6,7 @@
 // reselected by the returned id and deleted in one request, unique names, the unsaved-changes
 // question on row change, add and refresh, a failed save keeping the form, the original view
 // opened, closed and reopened, and a wall mount's types and its panorama that never counts as
-// changed.
+// changed, and a stored region that cannot be drawn keeping its row.
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -131,6 +131,7 @@ private slots:
     void originalViewOpenedClosedReopened();
     void panoramaMovesByMount_data();
     void panoramaMovesByMount();
+    void undrawableRegionKeepsItsRow();
 
 private:
     FisheyeApp *Open();
@@ -734,6 +735,27 @@ void tst_FisheyeAppSim::panoramaMovesByMount()
     QCOMPARE(m_app->IsDirty(), dirty);
     // A name change counts everywhere.
     m_app->GetNameEdit()->setText(QStringLiteral("Yard 2"));
+    QVERIFY(m_app->IsDirty());
+}
+
+void tst_FisheyeAppSim::undrawableRegionKeepsItsRow()
+{
+    // Camera 1's stored "Quad" region holds panorama sub-views a quad view is not made of: the
+    // row stays and shows as the empty view of its type.
+    FisheyeApp::OpenFisheyeApp(m_dialog, 0, 1, 1, QStringLiteral("Lobby"));
+    m_app = FisheyeApp::GetFisheyeApp(1);
+    QVERIFY(m_app);
+    QTRY_VERIFY_WITH_TIMEOUT(!Calls("BORV.Vantory.Fisheye", "Load").isEmpty(), kWaitMs);
+    QVERIFY(Idle());
+    QCOMPARE(Rows(m_app->GetPanel()->GetListView()->model()), QStringList{"Quad"});
+    QCOMPARE(m_app->GetCurRegionId(), 1);
+    QCOMPARE(m_app->GetTypeBox()->currentData().toInt(), 4);
+    QCOMPARE(m_app->GetDewarpPlayer()->GetDewarpRegionNum(), 0);
+    QVERIFY(!m_app->GetDewarpPlayer()->GetFocusBorder()->isVisible());
+    // Choosing its type again gives it the type's own views.
+    m_app->GetTypeBox()->SelectByData(0, 0);
+    m_app->GetTypeBox()->SelectByData(4, 0);
+    QCOMPARE(m_app->GetDewarpPlayer()->GetDewarpRegionNum(), 4);
     QVERIFY(m_app->IsDirty());
 }
 
