@@ -6,6 +6,7 @@
 #include "apps/recording/ArchRecApp.h"
 
 #include "apps/alert/CMSLiveviewSettingsWin.h"
+#include "apps/analytics/AnalyticsApp.h"
 #include "apps/cms/CMSWidget.h"
 #include "apps/dualauth/DualAuthApp.h"
 #include "apps/audio/AudioAlertThread.h"
@@ -13,6 +14,7 @@
 #include "apps/audio/AudioPatternWidget.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/cameragroup/CameraGroupApp.h"
+#include "apps/fisheye/FisheyeApp.h"
 #include "apps/io_port/CamDigitalIoApp.h"
 #include "apps/joystick/JoystickSettingWidget.h"
 #include "apps/liveview/LiveviewBridge.h"
@@ -82,6 +84,8 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_CAMERA_GROUP, [] { return new AppFactory<CameraGroupApp>(); });
     BorvAppFactory::RegisterFactory(APP_PTZ_CONTROL, [] { return new AppFactory<PtzAppMain>(); });
     BorvAppFactory::RegisterFactory(APP_IO_PORT, [] { return new AppFactory<CamDigitalIoApp>(); });
+    BorvAppFactory::RegisterFactory(APP_FISHEYE, [] { return new AppFactory<FisheyeApp>(); });
+    BorvAppFactory::RegisterFactory(APP_ANALYTICS, [] { return new AppFactory<AnalyticsApp>(); });
     BorvAppFactory::RegisterFactory(APP_NOTIFICATION, [] { return new AppFactory<NotifyWidget>(); });
     BorvAppFactory::RegisterFactory(APP_CMS, [] { return new AppFactory<CMSWidget>(); });
     BorvAppFactory::RegisterFactory(APP_LOG, [] { return new AppFactory<LogWidget>(); });

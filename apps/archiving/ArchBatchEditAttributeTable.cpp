@@ -7,6 +7,7 @@
 #include "apps/camera/standin/CamAttributeTableDelegate.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "skin/Skin.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"

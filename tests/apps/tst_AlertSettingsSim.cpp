@@ -18,10 +18,10 @@
 #include "apps/alert/LiveviewAlertSettingsCategory.h"
 #include "apps/alert/LiveviewAlertSettingsWidget.h"
 #include "apps/alert/LiveviewAlertWidget.h"
+#include "apps/analytics/AnalyticsApp.h"
 #include "apps/alert/standin/AlertSettingsAppOpener.h"
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListWidget.h"
-#include "apps/camera/standin/CamSubAppStandIn.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -323,7 +323,6 @@ private slots:
                                           R"({"itemType":5,"itemId":31},{"itemType":7,"itemId":71}])")));
         page->SelectCategory(LiveviewAlertSettingsWidget::kCategAll);
         AlertSettingsAppOpener::ClearRequests();
-        CamSubAppStandIn::ClearRequests();
         WindowMgr *windows = WindowMgr::GetInstance();
         for (BorvAppWindow *app : windows->RetrieveAppListByType(APP_CAMERA)) {
             app->close();
@@ -350,10 +349,12 @@ private slots:
             got = QStringLiteral("camera %1").arg(list->GetCurrentView()->currentIndex().data(CAM_ROLE_ID).toInt());
         } else if (!AlertSettingsAppOpener::Requests().isEmpty()) {
             got = AlertSettingsAppOpener::Requests().join(QLatin1Char(' '));
-        } else if (!CamSubAppStandIn::Requests().isEmpty()) {
-            const CamSubAppStandIn::Request request = CamSubAppStandIn::Requests().first();
-            QCOMPARE(request.type, APP_ANALYTICS);
-            got = QStringLiteral("analytics %1 %2").arg(request.camId).arg(request.name);
+        } else if (!AnalyticsApp::GetAnalyticsAppList().isEmpty()) {
+            AnalyticsApp *analytics = AnalyticsApp::GetAnalyticsAppList().first();
+            QVERIFY(analytics->isVisible());
+            got = QStringLiteral("analytics %1 %2").arg(analytics->GetCamIdOnHost()).arg(analytics->GetCamName());
+            analytics->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else {
             got = QStringLiteral("message ") + AlertSettingsRows::LatestBoxText();
         }

@@ -73,3 +73,30 @@ class AnalyticsSettingTest(AioHTTPTestCase):
         reply = await self.call("BORV.Vantory.Analytics.Setting", "Save", 1, **SAVE)
         self.assertEqual(reply["error"]["code"], 117)
         self.assertTrue((await self.call("BORV.Vantory.Analytics.Setting", "Save", 1, **SAVE))["success"])
+
+    async def analytics_list(self, cam_ids):
+        reply = await self.call("BORV.Vantory.Camera", "List", 8, camIdList=cam_ids, camStm=1, basic=True,
+                                liveviewAnalytics=True, blCameraIdChecked=True, blIncludeDeletedCam=True)
+        return reply
+
+    async def test_window_load_lists_the_asked_cameras_with_their_members(self):
+        reply = await self.analytics_list("3,1,99")
+        self.assertTrue(reply["success"], reply)
+        cameras = reply["data"]["cameras"]
+        self.assertEqual([c["id"] for c in cameras], [3, 1])
+        zone, quad = cameras[0], cameras[1]
+        self.assertEqual((zone["analyticsType"], len(zone["analyticsRegion"])), (1, 1200))
+        self.assertIn("1", zone["analyticsRegion"])
+        self.assertEqual((quad["analyticsType"], quad["analyticsDirection"], quad["analyticsDwellTime"]), (6, 2, 5))
+        self.assertEqual(len([p for p in quad["analyticsRegion"].split(",") if p]), 8)
+        self.assertIn("stm_info", quad)
+        out_of_range = (await self.analytics_list(2))["data"]["cameras"][0]
+        self.assertEqual(out_of_range["analyticsObjSize"], 40)
+        self.assertEqual((await self.analytics_list("1,x"))["error"]["code"], 120)
+
+    async def test_window_load_shows_a_save(self):
+        reply = await self.call("BORV.Vantory.Analytics.Setting", "Save", 1, **dict(SAVE, camId=3))
+        self.assertTrue(reply["success"], reply)
+        camera = (await self.analytics_list(3))["data"]["cameras"][0]
+        self.assertEqual((camera["analyticsType"], camera["analyticsObjSize"], camera["analyticsDirection"]), (3, 4, 3))
+        self.assertEqual(camera["analyticsRegion"], SAVE["region"])

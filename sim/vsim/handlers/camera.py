@@ -2,11 +2,13 @@
 app (camera_list.py); with the source list's parameters ("blIncludeIdsHash" or "camStm") the
 generated source fixture (sources.py); version 1 with "ownerCrvId" the action-rule editor's cameras
 (action_rule.py); version 7 with "ownerCrvId" the notification schedule editor's device list
-(notification_schedule.py)."""
+(notification_schedule.py); version 8 with "liveviewAnalytics", "blCameraIdChecked" and "camIdList" the live view analytics
+window's camera record (analytics_setting.py)."""
 
 import vsim
 from vsim import errors
 from vsim.handlers import action_rule
+from vsim.handlers import analytics_setting
 from vsim.handlers import camera_list as camera_list_app
 from vsim.handlers import notification_schedule
 from vsim.handlers import sources
@@ -27,6 +29,9 @@ async def camera_list(ctx):
         return await action_rule.camera_list_by_owner(ctx)
     if ctx.version == 8 and ctx.param("blFromCamList") is True:
         return camera_list_app.camera_list(ctx)
+    if (ctx.version == 8 and ctx.param("liveviewAnalytics") is True and ctx.param("blCameraIdChecked") is True
+            and ctx.param("camIdList") is not None):
+        return analytics_setting.camera_list(ctx)
     if ctx.version == 8 and (ctx.param("camStm") is not None or ctx.param("blIncludeIdsHash")):
         return sources.camera_list_v8(ctx)
     if ctx.version == 7 and ctx.param("ownerCrvId") is not None:

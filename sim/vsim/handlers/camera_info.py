@@ -8,7 +8,8 @@ analytics keys.
     camera 1 "Lobby": H.264 with three profiles 1920x1080, 1280x720 and 640x360 (a third
              stream), AAC sound, alert profile high on motion (flag 0 of "advLiveTrigEvt")
     camera 2 "Parking Lot": H.265, 1366x768 and 640x360, multicast on
-    camera 3 "Loading Dock": MJPEG fisheye 1280x720 (ceiling mount), client motion analytics
+    camera 3 "Loading Dock": MJPEG fisheye 1280x720 (ceiling mount; the fisheye window's list
+             sorted by name), client motion analytics
 
 The PTZ camera 2 carries its PTZ capabilities ("ptzCap", "ptzContinuous", "ptzDirection",
 "presetNum" 8, "ptzHomeType", "ptzSpeedConfig", "autoPan", "autoPanInitPos",
@@ -74,8 +75,12 @@ def _base(cam: dict) -> dict:
                        "autoPanPreSleepTime": 10, "blPresetSpeed": True,
                        "presetSortInfo": "name,asc", "patrolSortInfo": "id,asc"})
     if cid == 3:
-        record.update({"camMountType": 0, "fisheyeParam": {"centerX": 640, "centerY": 360,
-                                                          "radius": 350},
+        record.update({"camMountType": 0, "fisheyeSortInfo": "name,asc",
+                       # The lens as the client reads it (numbers as text), with the region
+                       # limits the dewarped views keep within.
+                       "fisheyeParam": {"centerX": 640, "centerY": 360, "radius": 350,
+                                        "radius_factor": "1", "region_limit": "0.9",
+                                        "radius_factor_panorama": "1", "region_limit_panorama": "0.9"},
                        "analyticsType": 1, "analyticsSens": 5, "analyticsFrame": True,
                        "analyticsRegion": ""})
     return record

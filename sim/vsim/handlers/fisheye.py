@@ -19,6 +19,9 @@ Test control (test mode only):
     POST /__sim/fisheye/switch {"fail": {"<method>": code}}   the next call of that method fails
                  with the code
     GET  /__sim/fisheye/calls  {"calls": [{"method", "params"}...] in order}
+    POST /__sim/fisheye/enable {"id": n}   switches the host camera n on (data/cameras.json:
+                 "enabled", "camStatus" 1), so that the fixture's disabled fisheye camera 3 streams
+                 its round picture
 """
 
 import copy
@@ -150,6 +153,20 @@ async def _ctl_calls(request):
     return web.json_response({"success": True, "data": {"calls": _data(request.app["vsim"].state)["calls"]}})
 
 
+async def _ctl_enable(request):
+    try:
+        body = json.loads(await request.read())
+    except ValueError:
+        body = None
+    cameras = request.app["vsim"].state["cameras"]["cameras"]
+    found = next((c for c in cameras if isinstance(body, dict) and c.get("id") == body.get("id")), None)
+    if found is None:
+        return web.json_response({"success": False, "error": "a host camera's id expected"}, status=400)
+    found.update({"enabled": True, "camStatus": 1})
+    return web.json_response({"success": True})
+
+
 def routes(app):
     vsim.add_control_route(app, "POST", "fisheye/switch", _ctl_switch)
     vsim.add_control_route(app, "GET", "fisheye/calls", _ctl_calls)
+    vsim.add_control_route(app, "POST", "fisheye/enable", _ctl_enable)

@@ -1,0 +1,178 @@
+// The developer run with the fisheye dewarping and live view analytics windows, as a user opens
+// them through a private X server: scripts/run-client.sh signs in to the simulator (its test
+// control open, so that the fisheye camera "Loading Dock" is switched on and streams), the
+// first-run tutorial is clicked through, the desktop's IP Camera shortcut opens the camera list,
+// and with "Loading Dock" selected the Applications tab's "Fisheye Dewarping" opens its window
+// (the camera's regions on the left, the dewarped preview playing), "Quad View" chosen in its type
+// list shows four views, and "Open Original View" the round picture; with "Lobby" selected "Live View Analytics" opens its window playing the camera
+// with its zone editor. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
+// fisheye-list, fisheye, fisheye-quad, fisheye-original, analytics-list and analytics PNGs there.
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kTutorialClicks = 5;
+
+// Places in the main dialog at scale 1 (those of the camera editor's run): the desktop's IP
+// Camera shortcut, an empty point of the taskbar, the list's filter-clearing cross, its first row
+// ("Lobby") and third row ("Loading Dock").
+const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kClearFilter(1242, 129);
+const QPoint kFirstRow(355, 147);
+const QPoint kThirdRow(355, 283);
+// The Applications tab: for "Lobby" Live View Analytics comes before I/O Port; for the fisheye
+// camera Fisheye Dewarping comes first, then Live View Analytics.
+const QPoint kLobbyAnalyticsIcon(278, 599);
+const QPoint kFisheyeIcon(278, 599);
+// In the fisheye window: its type list and its "Open Original View" button.
+const QPoint kTypeList(915, 178);
+const QPoint kOriginButton(765, 513);
+// The taskbar's second app slot, where an opened app window's icon shows (vivid).
+const QRect kSecondTaskbarSlot(200, 8, 24, 24);
+
+bool Changed(const QImage &before, const QImage &after)
+{
+    return !before.isNull() && !after.isNull() && before != after;
+}
+
+}  // namespace
+
+class TestRunClientFisheye : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fisheyeWindowFromTheCameraList_data();
+    void fisheyeWindowFromTheCameraList();
+    void analyticsWindowFromTheCameraList_data() { fisheyeWindowFromTheCameraList_data(); }
+    void analyticsWindowFromTheCameraList();
+
+private:
+    void OpenCameraList(XvfbDisplay &xvfb, RunClientSession &run, int scale, QPoint &origin);
+    void OpenApp(XvfbDisplay &xvfb, const QPoint &origin, int scale, const QPoint &row, const QPoint &icon,
+                 const QString &listShot);
+};
+
+void TestRunClientFisheye::OpenCameraList(XvfbDisplay &xvfb, RunClientSession &run, int scale, QPoint &origin)
+{
+    run.SetSimTestMode(true);
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    // The fisheye camera of the fixture is disabled: switched on, it streams its round picture.
+    Json::Value change(Json::objectValue);
+    change["update"]["id"] = 3;
+    change["update"]["camStatus"] = 1;
+    change["update"]["enabled"] = true;
+    run.SimControl(QStringLiteral("camlist/change"), change);
+    Json::Value enable(Json::objectValue);
+    enable["id"] = 3;
+    run.SimControl(QStringLiteral("fisheye/enable"), enable);
+    QTest::qWait(1500);
+    origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QImage desktopShot = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
+    QTest::qWait(5000);
+    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
+    QTest::qWait(4000);
+    QVERIFY2(Changed(desktopShot, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+}
+
+void TestRunClientFisheye::OpenApp(XvfbDisplay &xvfb, const QPoint &origin, int scale, const QPoint &row,
+                                   const QPoint &icon, const QString &listShot)
+{
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    QVERIFY(XvfbDisplay::Click(at(row)));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(), listShot);
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
+    auto slot = [&] {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(kSecondTaskbarSlot.topLeft()), kSecondTaskbarSlot.size() * scale));
+    };
+    const QImage before = slot();
+    QVERIFY(XvfbDisplay::Click(at(icon)));
+    // The window opens over the list and its icon joins the taskbar.
+    QTRY_VERIFY_WITH_TIMEOUT(Changed(before, slot()) && Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)),
+                             30000);
+}
+
+void TestRunClientFisheye::fisheyeWindowFromTheCameraList_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientFisheye::fisheyeWindowFromTheCameraList()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QPoint origin;
+    OpenCameraList(xvfb, run, scale, origin);
+    if (QTest::currentTestFailed())
+        return;
+    OpenApp(xvfb, origin, scale, kThirdRow, kFisheyeIcon, QStringLiteral("fisheye-list%1.png").arg(suffix));
+    if (QTest::currentTestFailed())
+        return;
+    // The stream's first pictures and their dewarping.
+    QTest::qWait(8000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("fisheye%1.png").arg(suffix));
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    // "Quad View", the last type, chosen from the list by keys.
+    const QImage region = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::Click(at(kTypeList)));
+    QTest::qWait(800);
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(XvfbDisplay::PressKey("Down"));
+        QTest::qWait(150);
+    }
+    QVERIFY(XvfbDisplay::PressKey("Return"));
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("fisheye-quad%1.png").arg(suffix));
+    const QImage quad = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(Changed(region, quad));
+    // The round picture in its own window, with the sub-views' outline.
+    QVERIFY(XvfbDisplay::Click(at(kOriginButton)));
+    QTest::qWait(6000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("fisheye-original%1.png").arg(suffix));
+    QVERIFY(Changed(quad, XvfbDisplay::Grab(xvfb.Display(), screen)));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+void TestRunClientFisheye::analyticsWindowFromTheCameraList()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QPoint origin;
+    OpenCameraList(xvfb, run, scale, origin);
+    if (QTest::currentTestFailed())
+        return;
+    OpenApp(xvfb, origin, scale, kFirstRow, kLobbyAnalyticsIcon, QStringLiteral("analytics-list%1.png").arg(suffix));
+    if (QTest::currentTestFailed())
+        return;
+    QTest::qWait(8000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("analytics%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_MAIN(TestRunClientFisheye)
+#include "tst_RunClientFisheye.moc"
