@@ -58,6 +58,8 @@ public:
     QStringList GetCbrList(int n) override { return stream.value(n).cbrs; }
     QStringList GetBitRateList(int n) override { return stream.value(n).bitrateCtrls; }
     QList<int> GetCbrRange(int n) override { return stream.value(n).cbrRange; }
+    QStringList GetAudioFormatList() override { return audioFormats; }
+    QString GetCurrentAudioFormat() override { return currentAudio; }
 
     bool ready = true;
     QStringList videoFormats;
@@ -69,4 +71,6 @@ public:
     int liveStm = 1;
     int mobileStm = 1;
     QHash<int, Stream> stream;
+    QStringList audioFormats;
+    QString currentAudio;
 };

@@ -1,0 +1,576 @@
+// The codec optimization, audio and advanced recording commands on the test editor over a
+// model's capability (and a saved camera where a row names one), and the full editor's own
+// capability handling that needs no server: the current record, when a refetch is due, the wait
+// that has nothing to fetch, and the one open question.
+
+#include <QTextDocumentFragment>
+#include <QtTest>
+
+#include "apps/camera/CamInfo.h"
+#include "apps/camera/Command/CamEditCmdExecutor.h"
+#include "apps/camera/Command/CamEditCmdTriples.h"
+#include "apps/camera/Command/CmdAdvanceRecord.h"
+#include "apps/camera/Command/CmdAudio.h"
+#include "apps/camera/Command/CmdCodecOptimization.h"
+#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/LiveviewEventCheck.h"
+#include "apps/camera/LiveviewEventMenu.h"
+#include "apps/camera/UpnpCapInfo.h"
+#include "apps/testsupport/FakeCameraEdit.h"
+#include "apps/testsupport/FakeCameraSelector.h"
+#include "apps/testsupport/SavedCameraFixture.h"
+#include "common/JsonFixtures.h"
+#include "common/KitTestEnv.h"
+#include "desktop/WindowMgr.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/testsupport/FakeMainDialog.h"
+#include "player/camera/CamEditCmdParams.h"
+#include "player/camera/CapRefreshParams.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvTriggerButton.h"
+
+namespace tst_CamCapCmds_ {
+
+QStringList Items(QComboBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+QString BoxText(BorvMsgWidget *box)
+{
+    return QTextDocumentFragment::fromHtml(box->GetMsgLabel()->text()).toPlainText();
+}
+
+CamEditCmdParams Params(int source)
+{
+    CamEditCmdParams params;
+    params.capSource = source;
+    return params;
+}
+
+struct Rig
+{
+    FakeCameraEdit editor;
+    UpnpCapInfo cap{&editor};
+    CamInfo cam;
+
+    explicit Rig(const QString &capMembers, const QString &detailMembers = QString())
+    {
+        cap.PreloadCap(TestSupport::ParseJsonOk(QStringLiteral("{\"camCap\": [{%1}]}").arg(capMembers)),
+                       QStringLiteral("V"), QStringLiteral("M"), QString());
+        CapRefreshParams params;
+        params.vendor = QStringLiteral("V");
+        params.model = QStringLiteral("M");
+        cap.LoadParams(params);
+        cap.ParseCamJson();
+        editor.SetCapInfo(&cap);
+        if (!detailMembers.isNull()) {
+            if (!SavedCameraFixture::Load(cam, QStringLiteral(R"("vendor": "V", "model": "M")"), detailMembers))
+                qWarning("saved camera not loaded");
+            editor.SetCamInfo(&cam);
+        }
+    }
+    void Run(const QList<AbstractCamEditCmd *> &cmds, int source = CMD_SOURCE_CAP_INFO)
+    {
+        editor.RunCommands(cmds, Params(source));
+    }
+    bool Visible(CAMERA_EDITOR_IDX index) const
+    {
+        bool visible = false;
+        bool seen = false;
+        for (const auto &request : editor.VisibilityRequests()) {
+            if (request.first == index) {
+                visible = request.second;
+                seen = true;
+            }
+        }
+        return seen && visible;
+    }
+    // The "Balanced" profile on stream 1 at the given frame rate.
+    void SetBalancedFps(const QString &fps)
+    {
+        editor.Combo(EDITOR_IDX_STREAM_BALANCED)->addItem(QStringLiteral("Stream 1"));
+        editor.Combo(EDITOR_IDX_STREAM_FPS, 1)->addItem(fps);
+    }
+    void Codec(int source)
+    {
+        Run({new CmdCodecOptimizationClear, new CmdCodecOptimizationLoad,
+             new CmdCodecOptimizationSelect(static_cast<CAMERA_EDIT_COMMAND_DATA_SOURCE>(source)),
+             new CmdCodecOptimizationShow},
+            source);
+    }
+};
+
+const QString kGov = QStringLiteral(
+    R"("codecOptimizationCap": ["Off", "Smart"], "defCodecOptimization": "Smart",
+       "keyFrameList": {"blKeyFrameList": %1, "keyFrameMin": 2, "keyFrameMax": 60, "list": [["15"], ["30"]]},
+       "keyFrameType": %2)");
+
+}  // namespace tst_CamCapCmds_
+
+using namespace tst_CamCapCmds_;
+
+class tst_CamCapCmds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+        m_dialog->show();
+        BorvScreenMaskMgr::CreateInstance();
+        WindowMgr::GetInstance();  // message boxes show modal over their window through it
+    }
+
+    void cleanupTestCase() { delete m_dialog; }
+    void triplesListed();
+    void codecFromDefaults_data();
+    void codecFromDefaults();
+    void codecFromSaved_data();
+    void codecFromSaved();
+    void codecRows_data();
+    void codecRows();
+    void audio_data();
+    void audio();
+    void audioFromRuleEngine_data();
+    void audioFromRuleEngine();
+    void advanceRecordEvents_data();
+    void advanceRecordEvents();
+    void advanceRecordValues_data();
+    void advanceRecordValues();
+    void switchCapTwice();
+    void refreshDue_data();
+    void refreshDue();
+    void waitWithNothingToFetch();
+    void oneQuestionOpen();
+
+private:
+    FakeMainDialog *m_dialog = nullptr;
+};
+
+void tst_CamCapCmds::triplesListed()
+{
+    const QList<AbstractCamEditCmd *> cmds{new CmdCodecOptimizationClear,
+                                           new CmdCodecOptimizationLoad,
+                                           new CmdCodecOptimizationSelect(CMD_SOURCE_CAP_INFO),
+                                           new CmdCodecOptimizationShow,
+                                           new CmdAudioClear,
+                                           new CmdAudioLoad(CMD_SOURCE_CAP_INFO),
+                                           new CmdAudioSelect(CMD_SOURCE_CAP_INFO),
+                                           new CmdAudioShow,
+                                           new CmdAdvanceRecordLoad,
+                                           new CmdAdvanceRecordSelect,
+                                           new CmdAdvanceRecordEnable};
+    for (AbstractCamEditCmd *cmd : cmds)
+        QVERIFY2(HasListedTriple(*cmd), cmd->metaObject()->className());
+    qDeleteAll(cmds);
+}
+
+void tst_CamCapCmds::codecFromDefaults_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("balancedFps");
+    QTest::addColumn<QString>("defCodec");
+    QTest::addColumn<QString>("interval");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("codec");
+    // Frames: one second of the balanced stream; 30 is offered in the list.
+    QTest::newRow("frames") << 0 << "30" << "Smart" << "30" << "(frame)" << "Smart";
+    // Without a frame rate the range's lower bound.
+    QTest::newRow("frames without fps") << 0 << "" << "Smart" << "2" << "(frame)" << "Smart";
+    QTest::newRow("seconds") << 1 << "30" << "Smart" << "2" << "(sec.)" << "Smart";
+    // A default the model does not list leaves no choice current.
+    QTest::newRow("default not listed") << 1 << "30" << "Zoom" << "2" << "(sec.)" << "";
+}
+
+void tst_CamCapCmds::codecFromDefaults()
+{
+    QFETCH(int, type);
+    QFETCH(QString, balancedFps);
+    QFETCH(QString, defCodec);
+    QFETCH(QString, interval);
+    QFETCH(QString, unit);
+    QFETCH(QString, codec);
+    QString members = kGov.arg(QStringLiteral("true")).arg(type);
+    members.replace(QStringLiteral("\"Smart\","), QStringLiteral("\"%1\",").arg(defCodec));
+    Rig rig(members);
+    if (!balancedFps.isEmpty())
+        rig.SetBalancedFps(balancedFps);
+    rig.editor.Combo(EDITOR_IDX_VIDEO_FORMAT)->addItem(QStringLiteral("H.264"));
+    // A page left customized: the defaults switch customizing off again.
+    rig.editor.As<BorvCheckBox>(EDITOR_IDX_GOV_ENABLE)->setChecked(true);
+    rig.Codec(CMD_SOURCE_CAP_INFO);
+
+    BorvLineEdit *value = rig.editor.Line(EDITOR_IDX_GOV_LENGTH);
+    BorvComboBox *list = rig.editor.Combo(EDITOR_IDX_GOV_LIST);
+    BorvComboBox *choices = rig.editor.Combo(EDITOR_IDX_CODEC_OPT);
+    QCOMPARE(value->text(), QStringLiteral("--"));
+    QCOMPARE(value->GetOriText(), interval);
+    QCOMPARE(list->currentText(), interval == QLatin1String("30") ? interval : QString());
+    QCOMPARE(Items(choices), QStringList({"Off", "Smart"}));
+    QCOMPARE(choices->currentText(), codec);
+    QVERIFY(rig.editor.As<BorvCheckBox>(EDITOR_IDX_GOV_ENABLE)->text().endsWith(unit));
+    QVERIFY(!rig.editor.As<BorvCheckBox>(EDITOR_IDX_GOV_ENABLE)->isChecked());
+    QVERIFY(!rig.editor.As<BorvCheckBox>(EDITOR_IDX_CODEC_OPT_ENABLE)->isChecked());
+    QVERIFY(!choices->isEnabled());
+    QVERIFY(!value->isEnabled());
+    QVERIFY(!list->isEnabled());
+    QCOMPARE(value->GetIntRange(), std::make_pair(2, 60));
+}
+
+void tst_CamCapCmds::codecFromSaved_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("codec");
+    const QString custom = QStringLiteral(R"("camApplyKeyFrameInterval": true, "camApplyCodecOptimization": true,)");
+    // What the user last typed wins over the interval in use.
+    QTest::newRow("last typed") << 0
+                                << custom + R"("camKeyFrameInterval": 60, "camLastKeyFrameInterval": 30,
+                                              "camCodecOptimization": "Off")"
+                                << "30" << "30" << "30" << "Off";
+    // Neither interval, frames and no saved frame rate: the text says so.
+    QTest::newRow("none in frames") << 0 << custom + R"("camCodecOptimization": "Off")" << "-1" << "-1" << ""
+                                    << "Off";
+    QTest::newRow("none in seconds") << 1 << custom + R"("camCodecOptimization": "Off")" << "2" << "2" << ""
+                                     << "Off";
+    // Not customized: "--" and no list item, the saved interval kept as the original.
+    QTest::newRow("not customized") << 0 << R"("camKeyFrameInterval": 15, "camCodecOptimization": "Smart")" << "--"
+                                    << "15" << "" << "Smart";
+    QTest::newRow("codec not listed") << 0 << custom + R"("camKeyFrameInterval": 15, "camCodecOptimization": "Zoom")"
+                                      << "15" << "15" << "15" << "";
+}
+
+void tst_CamCapCmds::codecFromSaved()
+{
+    QFETCH(int, type);
+    QFETCH(QString, saved);
+    QFETCH(QString, text);
+    QFETCH(QString, original);
+    QFETCH(QString, listed);
+    QFETCH(QString, codec);
+    Rig rig(kGov.arg(QStringLiteral("true")).arg(type), saved);
+    rig.editor.Combo(EDITOR_IDX_VIDEO_FORMAT)->addItem(QStringLiteral("H.264"));
+    rig.Codec(CMD_SOURCE_CAM_INFO);
+    BorvLineEdit *value = rig.editor.Line(EDITOR_IDX_GOV_LENGTH);
+    QCOMPARE(value->text(), text);
+    QCOMPARE(value->GetOriText(), original);
+    QCOMPARE(rig.editor.Combo(EDITOR_IDX_GOV_LIST)->currentText(), listed);
+    QCOMPARE(rig.editor.Combo(EDITOR_IDX_CODEC_OPT)->currentText(), codec);
+    const bool custom = text != QLatin1String("--");
+    QCOMPARE(value->isEnabled(), custom);
+    QCOMPARE(rig.editor.As<BorvCheckBox>(EDITOR_IDX_GOV_ENABLE)->isChecked(), custom);
+}
+
+void tst_CamCapCmds::codecRows_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("members");
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<bool>("govRow");
+    QTest::addColumn<bool>("listRow");
+    QTest::addColumn<bool>("editRow");
+    QTest::addColumn<bool>("dynamicFps");
+    QTest::newRow("mjpeg hides all") << "MJPEG" << kGov.arg("true").arg(0) + R"(, "hasDynamicFps": true)" << false
+                                     << true << true << false << true;
+    QTest::newRow("list of values") << "H.264" << kGov.arg("true").arg(0) << true << true << true << false << false;
+    QTest::newRow("free value") << "H.265" << kGov.arg("false").arg(1) << true << true << false << true << false;
+    QTest::newRow("dynamic fps alone") << "H.264" << R"("hasDynamicFps": true)" << true << false << false << false
+                                       << true;
+    QTest::newRow("no range") << "MPEG4" << R"("keyFrameList": {"keyFrameMin": -1, "keyFrameMax": 60})" << false
+                              << false << false << false << false;
+}
+
+void tst_CamCapCmds::codecRows()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, members);
+    QFETCH(bool, group);
+    QFETCH(bool, govRow);
+    QFETCH(bool, listRow);
+    QFETCH(bool, editRow);
+    QFETCH(bool, dynamicFps);
+    Rig rig(members);
+    rig.editor.Combo(EDITOR_IDX_VIDEO_FORMAT)->addItem(format);
+    rig.Codec(CMD_SOURCE_CAP_INFO);
+    QCOMPARE(rig.Visible(EDITOR_IDX_CODEC_OPT_GROUP), group);
+    QCOMPARE(rig.Visible(EDITOR_IDX_GOV_ENABLE), govRow);
+    QCOMPARE(rig.Visible(EDITOR_IDX_GOV_LIST), listRow);
+    QCOMPARE(rig.Visible(EDITOR_IDX_GOV_LENGTH), editRow);
+    QCOMPARE(rig.Visible(EDITOR_IDX_DYNAMIC_FPS), dynamicFps);
+    QCOMPARE(rig.editor.As<BorvCheckBox>(EDITOR_IDX_CODEC_OPT_ENABLE)->isEnabled(), group);
+    QCOMPARE(rig.editor.As<BorvCheckBox>(EDITOR_IDX_GOV_ENABLE)->isEnabled(), govRow);
+    // Without a range no values are offered.
+    QCOMPARE(rig.editor.Combo(EDITOR_IDX_GOV_LIST)->count() > 0, govRow);
+}
+
+void tst_CamCapCmds::audio_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("members");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("shown");
+    const QString off = QStringLiteral("[Disable]");
+    QTest::newRow("default listed") << int(CMD_SOURCE_CAP_INFO) << "H.264"
+                                    << R"("audioCap": true, "AudioList": 10, "defAudio": 2)" << QString()
+                                    << QStringList{off, "AAC", "G711"} << "G711" << true;
+    QTest::newRow("mjpeg carries none") << int(CMD_SOURCE_CAP_INFO) << "MJPEG"
+                                        << R"("audioCap": true, "AudioList": 10, "defAudio": 2)" << QString()
+                                        << QStringList{} << "" << false;
+    // The camera's own setting is not listed: the preferred formats in order.
+    QTest::newRow("preferred G726") << int(CMD_SOURCE_CAP_INFO) << "H.264"
+                                    << R"("audioCap": true, "AudioList": 5, "defAudio": 6)" << QString()
+                                    << QStringList{off, "G726", "PCM"} << "G726" << true;
+    QTest::newRow("only disable") << int(CMD_SOURCE_CAP_INFO) << "H.264"
+                                  << R"("audioCap": true, "AudioList": 0, "defAudio": 6)" << QString()
+                                  << QStringList{off} << off << false;
+    QTest::newRow("no audio") << int(CMD_SOURCE_CAP_INFO) << "H.264" << R"("AudioList": 10, "defAudio": 2)"
+                              << QString() << QStringList{off, "AAC", "G711"} << off << false;
+    // A saved format the model no longer lists is kept.
+    QTest::newRow("saved kept") << int(CMD_SOURCE_CAM_INFO) << "H.264"
+                                << R"("audioCap": true, "AudioList": 10, "defAudio": 2)" << R"("camAudioType": 5)"
+                                << QStringList{off, "AAC", "G711", "AMR"} << "AMR" << true;
+    QTest::newRow("saved listed") << int(CMD_SOURCE_CAM_INFO) << "H.264"
+                                  << R"("audioCap": true, "AudioList": 10, "defAudio": 2)" << R"("camAudioType": 4)"
+                                  << QStringList{off, "AAC", "G711"} << "AAC" << true;
+}
+
+void tst_CamCapCmds::audio()
+{
+    QFETCH(int, source);
+    QFETCH(QString, video);
+    QFETCH(QString, members);
+    QFETCH(QString, saved);
+    QFETCH(QStringList, items);
+    QFETCH(QString, current);
+    QFETCH(bool, shown);
+    Rig rig(members, saved);
+    rig.editor.Combo(EDITOR_IDX_VIDEO_FORMAT)->addItem(video);
+    BorvComboBox *box = rig.editor.Combo(EDITOR_IDX_AUDIO_FORMAT);
+    box->addItem(QStringLiteral("left over"));
+    QSignalSpy changed(box, QOverload<int>::of(&QComboBox::currentIndexChanged));
+    const auto from = static_cast<CAMERA_EDIT_COMMAND_DATA_SOURCE>(source);
+    rig.Run({new CmdAudioClear, new CmdAudioLoad(CMD_SOURCE_CAP_INFO), new CmdAudioSelect(from), new CmdAudioShow});
+    QCOMPARE(Items(box), items);
+    QCOMPARE(box->currentText(), current);
+    QCOMPARE(rig.Visible(EDITOR_IDX_AUDIO_FORMAT), shown);
+    QCOMPARE(changed.count(), 0);
+}
+
+void tst_CamCapCmds::audioFromRuleEngine_data()
+{
+    QTest::addColumn<QString>("currentAudio");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("listed") << "G711" << "G711";
+    // An empty choice takes the first format after "Disable".
+    QTest::newRow("empty") << "" << "AAC";
+    QTest::newRow("not listed") << "AMR" << "[Disable]";
+}
+
+void tst_CamCapCmds::audioFromRuleEngine()
+{
+    QFETCH(QString, currentAudio);
+    QFETCH(QString, expected);
+    Rig rig(R"("audioCap": true, "AudioList": 10)");
+    FakeCameraSelector *selector = FakeCameraSelector::Install(rig.editor);
+    selector->audioFormats = QStringList{QStringLiteral("[Disable]"), QStringLiteral("AAC"), QStringLiteral("G711")};
+    selector->currentAudio = currentAudio;
+    // MJPEG does not empty the rule engine's list: the engine decided for that format.
+    rig.editor.Combo(EDITOR_IDX_VIDEO_FORMAT)->addItem(QStringLiteral("MJPEG"));
+    rig.Run({new CmdAudioClear, new CmdAudioLoad(CMD_SOURCE_RULE_ENGINE), new CmdAudioSelect(CMD_SOURCE_RULE_ENGINE),
+             new CmdAudioShow});
+    BorvComboBox *box = rig.editor.Combo(EDITOR_IDX_AUDIO_FORMAT);
+    QCOMPARE(Items(box), selector->audioFormats);
+    QCOMPARE(box->currentText(), expected);
+}
+
+void tst_CamCapCmds::advanceRecordEvents_data()
+{
+    QTest::addColumn<QString>("members");
+    QTest::addColumn<bool>("extDi");
+    QTest::addColumn<QList<int>>("shown");
+    const QList<int> door{LIVEVIEW_EVENT_DOOR_ACCESS, LIVEVIEW_EVENT_DOOR_LOCK, LIVEVIEW_EVENT_DOOR_UNLOCK};
+    QTest::newRow("motion only") << "" << false << QList<int>{LIVEVIEW_EVENT_MOTION};
+    QTest::newRow("detections and doorbell")
+        << R"("TDCap": 1, "ADCap": 1, "DINum": 2, "doorbellNum": 1)" << true
+        << QList<int>{LIVEVIEW_EVENT_MOTION,       LIVEVIEW_EVENT_AUDIO,       LIVEVIEW_EVENT_TAMPERING,
+                      LIVEVIEW_EVENT_DIGITAL_INPUT, LIVEVIEW_EVENT_EXTERNAL_DI, LIVEVIEW_EVENT_DOORBELL};
+    // An intercom with inputs has its exit button too.
+    QTest::newRow("intercom with inputs") << R"("deviceType": 128, "DINum": 1)" << false
+                                          << (QList<int>{LIVEVIEW_EVENT_MOTION, LIVEVIEW_EVENT_DIGITAL_INPUT,
+                                                         LIVEVIEW_EVENT_REX} +
+                                              door);
+    QTest::newRow("intercom without inputs")
+        << R"("deviceType": 128)" << false << (QList<int>{LIVEVIEW_EVENT_MOTION} + door);
+}
+
+void tst_CamCapCmds::advanceRecordEvents()
+{
+    QFETCH(QString, members);
+    QFETCH(bool, extDi);
+    QFETCH(QList<int>, shown);
+    Rig rig(members);
+    auto *menu = rig.editor.As<LiveviewEventMenu>(EDITOR_IDX_ADVANCE_RECORD_EVENT);
+    QVERIFY(menu);
+    menu->SetEventChecked(LIVEVIEW_EVENT_EXTERNAL_DI, true);
+    rig.editor.As<BorvCheckBox>(EDITOR_IDX_EXT_DI_ENABLE)->setChecked(extDi);
+    rig.Run({new CmdAdvanceRecordLoad});
+    QList<int> visible;
+    for (LiveviewEventCheck *check : menu->GetEvents()) {
+        if (check->IsExplicitVisible() && check->GetId() != LIVEVIEW_EVENT_SINGLE_VIEW &&
+            !visible.contains(check->GetId()))
+            visible << check->GetId();
+    }
+    std::sort(visible.begin(), visible.end());
+    std::sort(shown.begin(), shown.end());
+    QCOMPARE(visible, shown);
+    // The external input's event follows its switch.
+    if (!extDi) {
+        for (LiveviewEventCheck *check : menu->GetEvents())
+            if (check->GetId() == LIVEVIEW_EVENT_EXTERNAL_DI)
+                QVERIFY(!check->isChecked());
+    }
+}
+
+void tst_CamCapCmds::advanceRecordValues_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("switching");
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<int>("duration");
+    QTest::addColumn<QString>("events");
+    QTest::newRow("defaults") << int(CMD_SOURCE_CAP_INFO) << QString() << false << 1 << 10 << "1111";
+    QTest::newRow("saved") << int(CMD_SOURCE_CAM_INFO)
+                           << R"("enableAdvCont": true, "advContTrigEvt": "0001", "advContMinDuration": 25,
+                                 "profileSettingList": "1,1,1,1,1,1,1,1,1,1,2,1")"
+                           << true << 2 << 25 << "0001";
+    // A duration the list does not offer shows its first item.
+    QTest::newRow("odd duration") << int(CMD_SOURCE_CAM_INFO)
+                                  << R"("enableAdvCont": false, "advContTrigEvt": "1", "advContMinDuration": 12,
+                                        "profileSettingList": "1,1,1,1,1,1,1,1,1,1,0,1")"
+                                  << false << 0 << 10 << "1000";
+    // A profile list without the switched-to entry leaves no profile current.
+    QTest::newRow("short profile list") << int(CMD_SOURCE_CAM_INFO)
+                                        << R"("enableAdvCont": true, "advContTrigEvt": "01", "profileSettingList": "1,1")"
+                                        << true << -1 << 10 << "0100";
+}
+
+void tst_CamCapCmds::advanceRecordValues()
+{
+    QFETCH(int, source);
+    QFETCH(QString, saved);
+    QFETCH(bool, switching);
+    QFETCH(int, profile);
+    QFETCH(int, duration);
+    QFETCH(QString, events);
+    Rig rig(R"("TDCap": 1, "ADCap": 1, "DINum": 1)", saved);
+    auto *enable = rig.editor.As<BorvRadioButton>(EDITOR_IDX_ADVANCE_RECORD_ENABLE);
+    auto *disable = rig.editor.As<BorvRadioButton>(EDITOR_IDX_ADVANCE_RECORD_DISABLE);
+    auto *menu = rig.editor.As<LiveviewEventMenu>(EDITOR_IDX_ADVANCE_RECORD_EVENT);
+    QVERIFY(enable && disable && menu);
+    // The opposite of what comes, so that a command that did nothing shows.
+    (switching ? disable : enable)->setChecked(true);
+    QSignalSpy toggled(enable, &QAbstractButton::toggled);
+    rig.Run({new CmdAdvanceRecordLoad, new CmdAdvanceRecordSelect, new CmdAdvanceRecordEnable}, source);
+    QCOMPARE(enable->isChecked(), switching);
+    QCOMPARE(disable->isChecked(), !switching);
+    BorvComboBox *profiles = rig.editor.Combo(EDITOR_IDX_ADVANCE_RECORD_PROFILE);
+    QCOMPARE(profiles->currentData(), profile < 0 ? QVariant() : QVariant(profile));
+    QCOMPARE(rig.editor.Combo(EDITOR_IDX_ADVANCE_RECORD_MIN_DURATION)->currentData().toInt(), duration);
+    QCOMPARE(menu->Export().left(4), events);
+    QCOMPARE(rig.editor.Combo(EDITOR_IDX_ADVANCE_RECORD_PROFILE)->isEnabled(), switching);
+    QCOMPARE(rig.editor.Combo(EDITOR_IDX_ADVANCE_RECORD_MIN_DURATION)->isEnabled(), switching);
+    QCOMPARE(menu->GetTriggerButton()->isEnabled(), switching);
+    QCOMPARE(toggled.count(), 0);
+}
+
+void tst_CamCapCmds::switchCapTwice()
+{
+    FullCameraEdit editor(nullptr, FullCameraEdit::MODE_BATCH_ADD);
+    // No vendor chosen: the model database's record.
+    QVERIFY(editor.CheckSwitchCap());
+    QCOMPARE(editor.GetCapInfo(), static_cast<CameraCapInfo *>(editor.GetUpnpCapInfo()));
+    QVERIFY(!editor.CheckSwitchCap());
+    QCOMPARE(editor.GetPrevCapInfo(), editor.GetCapInfo());
+}
+
+void tst_CamCapCmds::refreshDue_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("leaving");
+    QTest::addColumn<bool>("due");
+    // The model database's record is current in each row.
+    QTest::newRow("add, on the page") << int(FullCameraEdit::MODE_ADD) << false << true;
+    QTest::newRow("add, leaving") << int(FullCameraEdit::MODE_ADD) << true << false;
+    // Until its first load is over the saved camera's record is always due.
+    QTest::newRow("edit, loading, leaving") << int(FullCameraEdit::MODE_EDIT) << true << true;
+    QTest::newRow("batch add") << int(FullCameraEdit::MODE_BATCH_ADD) << false << false;
+}
+
+void tst_CamCapCmds::refreshDue()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, leaving);
+    QFETCH(bool, due);
+    FullCameraEdit editor(nullptr, static_cast<FullCameraEdit::MODE>(mode));
+    editor.GetCapInfo();
+    editor.SetLeavingPage(leaving);
+    QCOMPARE(editor.IsTimeToRefreshCap(), due);
+}
+
+void tst_CamCapCmds::waitWithNothingToFetch()
+{
+    FullCameraEdit editor(nullptr, FullCameraEdit::MODE_BATCH_ADD);
+    QSignalSpy refreshed(&editor, &FullCameraEdit::SigRefresh);
+    int calls = 0;
+    bool ready = false;
+    editor.WaitForNewCap([&](bool isReady) {
+        ++calls;
+        ready = isReady;
+    });
+    // Nothing was due: the refresh is over at once and the record counts as usable.
+    QCOMPARE(calls, 1);
+    QVERIFY(ready);
+    QVERIFY(!editor.IsWaitingForCap());
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(refreshed.first().first().toInt(), 0);
+}
+
+void tst_CamCapCmds::oneQuestionOpen()
+{
+    auto *editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    editor->InitUi();
+    editor->SlotCapRenewed(true);
+    QPointer<BorvMsgWidget> first = editor->GetPendingBox();
+    QVERIFY(first);
+    QCOMPARE(BoxText(first), QStringLiteral("Detected different camera capability values. Do you want to load "
+                                                 "the camera capability values again?"));
+    // A newer question closes the open one without its answer.
+    editor->SlotCapRenewed(false);
+    QPointer<BorvMsgWidget> second = editor->GetPendingBox();
+    QVERIFY(second && second != first);
+    QCOMPARE(BoxText(second), QStringLiteral("Camera capability was not changed."));
+    QTRY_VERIFY(!first);
+    QCOMPARE(MsgBoxes().size(), 1);
+    delete editor;
+    QTRY_VERIFY(!second);
+}
+
+QTEST_MAIN(tst_CamCapCmds)
+#include "tst_CamCapCmds.moc"
