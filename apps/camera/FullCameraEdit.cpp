@@ -1605,6 +1605,12 @@ void FullCameraEdit::QuerySelectionInfo(int action, int stmNo)
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "No rule engine or capability to query");
         return;
     }
+    // Before the first capability arrived there is nothing to decide on.
+    if (!cap->IsJsonReady()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Capability not fetched, no selection asked for action '%d'",
+                 action);
+        return;
+    }
     // A newer question replaces the one still open.
     ClosePendingBox();
     selector->SetCapType(static_cast<CAM_CAP_TYPE>(cap->GetCapType()));
@@ -1821,6 +1827,13 @@ void FullCameraEdit::ConfirmDeviceChange(const QString &text, void (FullCameraEd
     connect(box, &BorvMsgWidget::SigNoClicked, this, deny);
 }
 
+bool FullCameraEdit::HasFetchedCap()
+{
+    // These fields offer what a fetched capability lists; before one arrived their changes come
+    // from filling them, not from the user.
+    return m_capInfo && m_capInfo->IsJsonReady();
+}
+
 void FullCameraEdit::RevertDeviceField(CAMERA_EDITOR_IDX index)
 {
     QWidget *box = m_deviceEdit ? m_deviceEdit->GetEditor(index) : nullptr;
@@ -1907,6 +1920,8 @@ void FullCameraEdit::SlotDenyModelChange()
 
 void FullCameraEdit::SlotFirmwareChanged()
 {
+    if (!HasFetchedCap())
+        return;
     ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_firmware_change_reset),
                         &FullCameraEdit::SlotConfirmFirmwareChange, &FullCameraEdit::SlotDenyFirmwareChange);
 }
@@ -1925,6 +1940,8 @@ void FullCameraEdit::SlotDenyFirmwareChange()
 
 void FullCameraEdit::SlotVideoModeChanged()
 {
+    if (!HasFetchedCap())
+        return;
     ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_video_mode_change_reset),
                         &FullCameraEdit::SlotConfirmVideoModeChange, &FullCameraEdit::SlotDenyVideoModeChange);
 }
@@ -1951,6 +1968,8 @@ void FullCameraEdit::SlotDenyVideoModeChange()
 
 void FullCameraEdit::SlotTvStandardChanged()
 {
+    if (!HasFetchedCap())
+        return;
     ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_alert_tv_standard_change),
                         &FullCameraEdit::SlotConfirmTvStandardChange, &FullCameraEdit::SlotDenyTvStandardChange);
 }
@@ -1968,6 +1987,8 @@ void FullCameraEdit::SlotDenyTvStandardChange()
 
 void FullCameraEdit::SlotMntTypeChanged()
 {
+    if (!HasFetchedCap())
+        return;
     ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_alert_mount_type_change),
                         &FullCameraEdit::SlotConfirmMntTypeChange, &FullCameraEdit::SlotDenyMntTypeChange);
 }
@@ -1992,6 +2013,8 @@ void FullCameraEdit::SlotDenyMntTypeChange()
 
 void FullCameraEdit::SlotChannelChanged()
 {
+    if (!HasFetchedCap())
+        return;
     // Applied at once a channel change only asks the rule engine: the page's state keeps the
     // channel it had.
     if (m_mode != MODE_EDIT || m_refreshing) {

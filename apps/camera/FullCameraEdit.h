@@ -293,6 +293,7 @@ private:
     // Asks text (Yes runs confirm, No deny) in MODE_EDIT outside a reload, else runs confirm.
     void ConfirmDeviceChange(const QString &text, void (FullCameraEdit::*confirm)(),
                              void (FullCameraEdit::*deny)());
+    bool HasFetchedCap();
     // The device page's Revert of index with the field's signals blocked.
     void RevertDeviceField(CAMERA_EDITOR_IDX index);
     void FinishCapWait(bool replaced);

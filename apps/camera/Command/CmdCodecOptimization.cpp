@@ -290,12 +290,15 @@ void CmdCodecOptimizationSelect::SelectFromCamInfo()
     m_govLength->SetOriText(text);
     m_govList->SelectByText(text, -1);
     m_govList->CommitChange();
+    // A saved customized interval of a model without an interval range has no row to show: a
+    // checked hidden switch would hand the camera an interval it cannot take.
+    const bool applyGov = saved.applyKeyFrameInterval && HasGovCap(cap);
     m_codecEnable->setChecked(saved.applyCodecOptimization);
-    m_govEnable->setChecked(saved.applyKeyFrameInterval);
+    m_govEnable->setChecked(applyGov);
     m_codec->setEnabled(saved.applyCodecOptimization);
-    m_govLength->setEnabled(saved.applyKeyFrameInterval);
-    m_govList->setEnabled(saved.applyKeyFrameInterval);
-    if (!saved.applyKeyFrameInterval) {
+    m_govLength->setEnabled(applyGov);
+    m_govList->setEnabled(applyGov);
+    if (!applyGov) {
         m_govLength->setText(kNoValue);
         m_govList->setCurrentIndex(-1);
     }
