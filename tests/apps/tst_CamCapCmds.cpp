@@ -12,7 +12,9 @@
 #include "apps/camera/Command/CmdAdvanceRecord.h"
 #include "apps/camera/Command/CmdAudio.h"
 #include "apps/camera/Command/CmdCodecOptimization.h"
+#include "apps/camera/DeviceEdit.h"
 #include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/LiveviewEventCheck.h"
 #include "apps/camera/LiveviewEventMenu.h"
 #include "apps/camera/UpnpCapInfo.h"
@@ -152,6 +154,10 @@ private slots:
     void refreshDue();
     void waitWithNothingToFetch();
     void oneQuestionOpen();
+    void capBatch_data();
+    void capBatch();
+    void firmwareKeptOnce();
+    void selectionBatch();
 
 private:
     FakeMainDialog *m_dialog = nullptr;
@@ -570,6 +576,122 @@ void tst_CamCapCmds::oneQuestionOpen()
     QCOMPARE(MsgBoxes().size(), 1);
     delete editor;
     QTRY_VERIFY(!second);
+}
+
+namespace tst_CamCapCmds_ {
+
+QStringList Queued(FullCameraEdit &editor)
+{
+    QStringList names;
+    for (AbstractCamEditCmd *cmd : editor.GetCmdExecutor()->GetCommandList())
+        names << QString::fromLatin1(cmd->metaObject()->className());
+    return names;
+}
+
+void ChooseVendor(FullCameraEdit &editor, const QString &text, const QString &vendor)
+{
+    editor.GetDeviceEdit()->InitUi();
+    auto *brand = qobject_cast<BorvComboBox *>(editor.GetDeviceEdit()->GetEditor(EDITOR_IDX_BRAND));
+    const bool blocked = brand->blockSignals(true);
+    brand->clear();
+    brand->addItem(text, vendor);
+    brand->blockSignals(blocked);
+}
+
+}  // namespace tst_CamCapCmds_
+
+void tst_CamCapCmds::capBatch_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QString>("flags");  // l: leaving the page, r: renewing, s: reload after a save
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    const QStringList always{"CmdVideoModeClear", "CmdAudioLoad", "CmdAudioSelect", "CmdCodecOptimizationSelect",
+                             "CmdAdvanceRecordLoad", "CmdEdgeStorageLoad", "CmdIntercomLoad", "CmdClientSecretShow"};
+    QTest::newRow("edit") << int(FullCameraEdit::MODE_EDIT) << "Korvix" << ""
+                          << always + QStringList{"CmdFirmwareLoad", "CmdPortSelect", "CmdSourceTypeLoad"}
+                          << QStringList{"CmdUserClear", "CmdPasswordSelect"};
+    // Leaving keeps the port the user entered.
+    QTest::newRow("edit, leaving") << int(FullCameraEdit::MODE_EDIT) << "Korvix" << "l" << always
+                                   << QStringList{"CmdPortClear", "CmdPortSelect"};
+    QTest::newRow("add") << int(FullCameraEdit::MODE_ADD) << "Korvix" << ""
+                         << always + QStringList{"CmdUserClear", "CmdUserSelect", "CmdPasswordSelect"}
+                         << QStringList{};
+    // The account typed for a test or a renew stays.
+    QTest::newRow("add, renewing") << int(FullCameraEdit::MODE_ADD) << "Korvix" << "r" << always
+                                   << QStringList{"CmdUserClear", "CmdPasswordClear"};
+    // An ONVIF camera's account is the user's alone: emptied, nothing suggested.
+    QTest::newRow("add, onvif") << int(FullCameraEdit::MODE_ADD) << "ONVIF" << ""
+                                << always + QStringList{"CmdUserClear", "CmdPasswordClear"}
+                                << QStringList{"CmdUserSelect", "CmdPasswordSelect"};
+    QTest::newRow("batch add") << int(FullCameraEdit::MODE_BATCH_ADD) << "Korvix" << ""
+                               << always + QStringList{"CmdFirmwareLoad"} << QStringList{"CmdUserClear"};
+    // The reload after a save leaves the saved values on screen.
+    QTest::newRow("after a save") << int(FullCameraEdit::MODE_EDIT) << "Korvix" << "s"
+                                  << QStringList{"CmdSchedulePickerSelect"} << always;
+}
+
+void tst_CamCapCmds::capBatch()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, vendor);
+    QFETCH(QString, flags);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    FullCameraEdit editor(nullptr, static_cast<FullCameraEdit::MODE>(mode));
+    ChooseVendor(editor, vendor, vendor);
+    editor.CheckSwitchCap();
+    editor.SetLeavingPage(flags.contains(QLatin1Char('l')));
+    editor.SetRenewCap(flags.contains(QLatin1Char('r')));
+    editor.SetPostSaveRefresh(flags.contains(QLatin1Char('s')));
+    editor.ApplyCapInfo();
+    const QStringList queued = Queued(editor);
+    for (const QString &name : present)
+        QVERIFY2(queued.contains(name), qPrintable(name));
+    for (const QString &name : absent)
+        QVERIFY2(!queued.contains(name), qPrintable(name));
+    if (flags.contains(QLatin1Char('s')))
+        QCOMPARE(queued.size(), 1);
+    QVERIFY(!editor.IsLeavingPage() || flags.contains(QLatin1Char('s')));
+}
+
+void tst_CamCapCmds::firmwareKeptOnce()
+{
+    FullCameraEdit editor(nullptr, FullCameraEdit::MODE_BATCH_ADD);
+    ChooseVendor(editor, QStringLiteral("Korvix"), QStringLiteral("Korvix"));
+    // A confirmed firmware applies the capability at once in a batch add, the firmware left alone.
+    editor.SlotConfirmFirmwareChange();
+    QVERIFY(!Queued(editor).contains(QStringLiteral("CmdFirmwareLoad")));
+    QVERIFY(Queued(editor).contains(QStringLiteral("CmdVideoModeLoad")));
+    editor.ApplyCapInfo();
+    QVERIFY(Queued(editor).contains(QStringLiteral("CmdFirmwareLoad")));
+    // A user-defined camera that is being left in the editor keeps everything.
+    FullCameraEdit edit(nullptr, FullCameraEdit::MODE_EDIT);
+    ChooseVendor(edit, QStringLiteral("[User Define]"), QStringLiteral("User"));
+    edit.CheckSwitchCap();
+    QCOMPARE(edit.GetCapInfo(), static_cast<CameraCapInfo *>(edit.GetUserDefinedCapInfo()));
+    edit.SetLeavingPage(true);
+    edit.ApplyCapInfo();
+    QVERIFY(Queued(edit).isEmpty());
+    QVERIFY(edit.IsLeavingPage());
+}
+
+void tst_CamCapCmds::selectionBatch()
+{
+    FullCameraEdit editor(nullptr, FullCameraEdit::MODE_EDIT);
+    editor.ApplySelectionInfo();
+    const QStringList queued = Queued(editor);
+    for (const char *name : {"CmdVideoReload", "CmdAudioLoad", "CmdAudioSelect", "CmdFovSelect", "CmdStmSetupSelect",
+                             "CmdStmProfileSelect", "CmdPTZCapSettingsSelect", "CmdPreRecordTimeReload"})
+        QVERIFY2(queued.contains(QLatin1String(name)), name);
+    // The saved camera's firmware and account are not the rule engine's business.
+    QVERIFY(!queued.contains(QStringLiteral("CmdFirmwareLoad")));
+    QVERIFY(!queued.contains(QStringLiteral("CmdUserSelect")));
+    editor.SetPostSaveRefresh(true);
+    editor.ClearCommands();
+    editor.ApplySelectionInfo();
+    QVERIFY(Queued(editor).isEmpty());
 }
 
 QTEST_MAIN(tst_CamCapCmds)
