@@ -150,6 +150,8 @@ void FullCameraEdit::InitUi()
     m_deviceTabs->AddTab(GetDeviceEdit(), StrTable::LoadStr(StrTable::camera_camera_device));
     m_deviceTabs->AddTab(GetVideoEdit(), StrTable::LoadStr(StrTable::camera_camera_video));
     m_deviceTabs->AddTab(GetDevAdvEdit(), StrTable::LoadStr(StrTable::camera_camera_advanced));
+    // Leaving the device page with changed ONVIF parameters fetches their capability.
+    connect(m_deviceTabs, &BorvTabWidget::SigBeforeTabChange, this, &FullCameraEdit::SlotDeviceTabBeforeChange);
     m_liveviewTabs = new BorvTabWidget(m_leftTabs->GetTabWidgetContent());
     m_liveviewTabs->EnableDirtyCheck(false);
     m_liveviewTabs->AddTab(GetLiveviewEdit(), StrTable::LoadStr(StrTable::camera_streaming));
@@ -1060,6 +1062,8 @@ void FullCameraEdit::SlotCamInfoRefresh(bool blSuccess, QString strErrorMsg)
     RunSavedDeviceBatch();
     m_deviceEdit->UpdateUniqueNameList();
     SwitchCapInfo();
+    // The record of the saved camera is the accepted one: only a later switch counts as changed.
+    m_prevCapInfo = m_capInfo;
     RefetchCurrent();
 }
 
@@ -2183,4 +2187,24 @@ void FullCameraEdit::SlotUserDefinedCapTested(Json::Value jsonParam)
 BorvMsgWidget *FullCameraEdit::GetPendingBox() const
 {
     return m_pendingBox;
+}
+
+void FullCameraEdit::SlotDeviceTabBeforeChange(QWidget *pCurTabPage, QWidget *pNextTabPage)
+{
+    if (!m_deviceEdit || pCurTabPage != m_deviceEdit || pNextTabPage == m_deviceEdit || !m_deviceEdit->IsLegal())
+        return;
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Tab change from device to other detected");
+    if (!IsOnvifParamChanged())
+        return;
+    // The page changes at once; the loading mask covers the fetch, and its end settles the
+    // device page (dropped with the window). The port just typed is what is being fetched with:
+    // the refill keeps it.
+    m_skipPortOnce = true;
+    WaitForNewCap([this](bool ready) {
+        m_deviceEdit->SetCapRefreshSuccess(ready);
+        if (!ready)
+            return;
+        m_prevCapInfo = m_capInfo;
+        m_deviceEdit->SaveCurrentState();
+    });
 }

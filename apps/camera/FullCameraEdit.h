@@ -236,6 +236,8 @@ public slots:
     // The edge storage page's progress while it formats the camera's storage (MODE_EDIT only).
     void SlotShowProgressWidget(QString text);
     void SlotHideProgressWidget();
+    // Leaving the device page after its ONVIF parameters changed waits for their capability.
+    void SlotDeviceTabBeforeChange(QWidget *pCurTabPage, QWidget *pNextTabPage);
     // The rule engine's selection into the audio, field of view, stream and PTZ fields.
     void ApplySelectionInfo();
     // The device page's basic fields: applied at once, or in MODE_EDIT outside a reload after

@@ -15,6 +15,7 @@
 
 #include "apps/camera/DeviceEdit.h"
 #include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/VideoEdit.h"
 #include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
@@ -34,6 +35,7 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvSyncPanel.h"
+#include "widget/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace tst_DeviceEditSim_ {
@@ -88,6 +90,8 @@ private slots:
     void waitForCap();
     void replacedWait();
     void waitDroppedWithTheWindow();
+    void onvifParamsOnLeaving_data();
+    void onvifParamsOnLeaving();
 
 private:
     // The firmware of that item data chosen without the change handler (as a test sets it up).
@@ -578,6 +582,41 @@ void tst_DeviceEditSim::waitDroppedWithTheWindow()
     m_editor->close();  // deletes itself
     QTRY_VERIFY_WITH_TIMEOUT(m_editor.isNull(), kWaitMs);
     QCOMPARE(ends, 0);
+}
+
+void tst_DeviceEditSim::onvifParamsOnLeaving_data()
+{
+    QTest::addColumn<QString>("port");  // typed into the port field; empty: left as loaded
+    QTest::addColumn<bool>("fetched");
+    QTest::newRow("port changed") << "8081" << true;
+    QTest::newRow("nothing changed") << QString() << false;
+}
+
+void tst_DeviceEditSim::onvifParamsOnLeaving()
+{
+    QFETCH(QString, port);
+    QFETCH(bool, fetched);
+    QVERIFY(Open(5));  // an ONVIF camera
+    if (!port.isEmpty())
+        qobject_cast<BorvLineEdit *>(Field(EDITOR_IDX_PORT))->setText(port);
+    QSignalSpy before(m_editor.data(), &FullCameraEdit::SigBeforeRefresh);
+    QSignalSpy refreshed(m_editor.data(), &FullCameraEdit::SigRefresh);
+    // The user clicks the "Video" tab.
+    BorvTabWidget *tabs = m_editor->GetDeviceTabWidget();
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    QCOMPARE(tabs->currentWidget(), static_cast<QWidget *>(m_editor->GetVideoEdit()));
+    if (!fetched) {
+        QVERIFY(before.isEmpty());
+        QVERIFY(!m_editor->IsWaitingForCap());
+        return;
+    }
+    QCOMPARE(before.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!refreshed.isEmpty(), kWaitMs);
+    QCOMPARE(refreshed.last().first().toInt(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsWaitingForCap(), kWaitMs);
+    // The fetched parameters are the page's accepted ones now: leaving again fetches nothing.
+    QCOMPARE(m_page->GetCurrentState().value(QStringLiteral("port")).toString(), port);
+    QVERIFY(!m_editor->IsOnvifParamChanged());
 }
 
 QTEST_MAIN(tst_DeviceEditSim)
