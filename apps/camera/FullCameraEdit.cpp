@@ -548,6 +548,11 @@ void FullCameraEdit::RunSavedVideoBatch()
     AddCommand(new CmdVideoSelect);
     AddCommand(new CmdVideoEnable);
     AddCommand(new CmdVideoShow);
+    // The model's audio formats, the saved one chosen (kept when the model no longer lists it).
+    AddCommand(new CmdAudioClear);
+    AddCommand(new CmdAudioLoad(CMD_SOURCE_CAP_INFO));
+    AddCommand(new CmdAudioSelect(CMD_SOURCE_CAM_INFO));
+    AddCommand(new CmdAudioShow);
     AddCommand(new CmdStmSetupClear);
     AddCommand(new CmdStmSetupLoad);
     AddCommand(new CmdStmSetupSelect(CMD_SOURCE_CAM_INFO));

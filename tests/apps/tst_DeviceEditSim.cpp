@@ -14,6 +14,7 @@
 #include <json/json.h>
 
 #include "apps/camera/DeviceEdit.h"
+#include "apps/camera/CamInfo.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/VideoEdit.h"
 #include "common/JournalCapture.h"
@@ -476,6 +477,14 @@ void tst_DeviceEditSim::modelOrFirmwareChangeAsked()
     GlobalStore::GetCamVendorInfo()->SlotPreload();
     QTRY_VERIFY_WITH_TIMEOUT(GlobalStore::GetCamVendorInfo()->IsRefreshed(), kWaitMs);
     QVERIFY(Open(1));  // a KX-210: preloaded, its firmware 2.0 and the KX-100 are not
+    // The video page offers the model's audio formats with the saved one chosen.
+    QTRY_VERIFY_WITH_TIMEOUT(m_editor->GetVideoEdit()->IsUIInited(), kWaitMs);
+    auto *audio = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_AUDIO_FORMAT, {}));
+    QVERIFY(audio);
+    QVERIFY(audio->count() >= 4);
+    QCOMPARE(audio->itemText(0), QStringLiteral("[Disable]"));
+    QCOMPARE(audio->currentText(), m_editor->GetCamInfo()->GetCamVideoInfo().audioType);
+    QVERIFY(!audio->isHidden());
     auto *box = qobject_cast<BorvComboBox *>(Field(model ? EDITOR_IDX_MODEL : EDITOR_IDX_FIRMWARE));
     QVERIFY(box);
     const QString before = box->currentData().toString();
@@ -508,6 +517,8 @@ void tst_DeviceEditSim::modelOrFirmwareChangeAsked()
     QCOMPARE(m_editor->GetCapSource(), int(CMD_SOURCE_CAP_INFO));
     QCOMPARE(box->currentData().toString(), picked);
     QVERIFY(m_editor->IsCapReady());
+    // The KX-100 has no audio: the field goes; the KX-210's newer firmware keeps it.
+    QCOMPARE(audio->isHidden(), model);
 }
 
 void tst_DeviceEditSim::waitForCap_data()
