@@ -101,6 +101,8 @@ public:
     CamInfo *GetCamInfo() override;
     // Made on the first call, bound to this editor.
     DpCameraSelector *GetDpCameraSelector() override;
+    // Another rule engine (a test's) in place of the one made on the first call.
+    void SetDpCameraSelector(DpCameraSelector *selector) { m_selector = selector; }
     int GetCamId() override { return m_camId; }
     // 0 without a loaded camera; the id on the recording server for a camera of one.
     int GetCamIdOnRec() override;

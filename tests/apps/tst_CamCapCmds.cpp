@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "apps/camera/CamInfo.h"
+#include "apps/camera/CamRuleAction.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/Command/CamEditCmdTriples.h"
 #include "apps/camera/Command/CmdAdvanceRecord.h"
@@ -158,6 +159,11 @@ private slots:
     void capBatch();
     void firmwareKeptOnce();
     void selectionBatch();
+    void ruleAlert_data();
+    void ruleAlert();
+    void newerAlertReplacesTheOpenOne();
+    void deviceFieldConfirmed_data();
+    void deviceFieldConfirmed();
 
 private:
     FakeMainDialog *m_dialog = nullptr;
@@ -692,6 +698,174 @@ void tst_CamCapCmds::selectionBatch()
     editor.ClearCommands();
     editor.ApplySelectionInfo();
     QVERIFY(Queued(editor).isEmpty());
+}
+
+namespace tst_CamCapCmds_ {
+
+// An editor of a new Korvix camera whose model capability is held, with a test rule engine.
+struct AlertRig
+{
+    FullCameraEdit editor;
+    FakeCameraSelector *selector = new FakeCameraSelector(&editor);
+
+    explicit AlertRig(FullCameraEdit::MODE mode = FullCameraEdit::MODE_EDIT) : editor(nullptr, mode)
+    {
+        ChooseVendor(editor, QStringLiteral("Korvix"), QStringLiteral("Korvix"));
+        UpnpCapInfo *cap = editor.GetUpnpCapInfo();
+        cap->PreloadCap(TestSupport::ParseJsonOk(R"({"camCap": [{"vendor": "Korvix", "model": "KX-1"}]})"),
+                        QStringLiteral("Korvix"), QStringLiteral("KX-1"), QString());
+        CapRefreshParams params;
+        params.vendor = QStringLiteral("Korvix");
+        params.model = QStringLiteral("KX-1");
+        cap->LoadParams(params);
+        cap->ParseCamJson();
+        editor.CheckSwitchCap();
+        editor.SetDpCameraSelector(selector);
+        editor.ClearCommands();
+    }
+    // The selection batch ran: its first command is queued.
+    bool Applied() { return Queued(editor).contains(QStringLiteral("CmdVideoReload")); }
+};
+
+}  // namespace tst_CamCapCmds_
+
+void tst_CamCapCmds::ruleAlert_data()
+{
+    QTest::addColumn<bool>("alert");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<int>("button");  // -1 for none
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("no alert") << false << false << -1 << true;
+    QTest::newRow("asked, yes") << true << false << int(MSG_BTN_YES) << true;
+    QTest::newRow("asked, no") << true << false << int(MSG_BTN_NO) << false;
+    QTest::newRow("asked, unanswered") << true << false << -1 << false;
+    QTest::newRow("forced, ok") << true << true << int(MSG_BTN_OK) << true;
+}
+
+void tst_CamCapCmds::ruleAlert()
+{
+    QFETCH(bool, alert);
+    QFETCH(bool, force);
+    QFETCH(int, button);
+    QFETCH(bool, applied);
+    AlertRig rig;
+    rig.selector->alert = alert;
+    rig.selector->forceApply = force;
+    rig.editor.QuerySelectionInfo(SEL_RESOLUTION, 2);
+    QCOMPARE(rig.selector->queries, (QList<QPair<int, int>>{{SEL_RESOLUTION, 2}}));
+    BorvMsgWidget *box = rig.editor.GetPendingBox();
+    QCOMPARE(box != nullptr, alert);
+    if (box) {
+        QCOMPARE(BoxText(box),
+                 QStringLiteral("Some camera settings might be modified when the resolution is changed."));
+        // Nothing applied before the answer.
+        QVERIFY(!rig.Applied());
+        if (button >= 0)
+            box->GetButton(static_cast<MSG_BUTTON_ID>(button))->click();
+    }
+    QCOMPARE(rig.Applied(), applied);
+}
+
+void tst_CamCapCmds::newerAlertReplacesTheOpenOne()
+{
+    AlertRig rig;
+    rig.selector->alert = true;
+    rig.editor.QuerySelectionInfo(SEL_FPS, 1);
+    QPointer<BorvMsgWidget> first = rig.editor.GetPendingBox();
+    QVERIFY(first);
+    // A newer selection is asked about before the first answer.
+    rig.editor.QuerySelectionInfo(SEL_BITRATE_CTRL, 1);
+    QPointer<BorvMsgWidget> second = rig.editor.GetPendingBox();
+    QVERIFY(second && second != first);
+    QCOMPARE(BoxText(second),
+             QStringLiteral("Some camera settings might be modified when the bitrate control is changed."));
+    // The first answer no longer reaches the editor: its Yes would apply the newer selection.
+    if (first)
+        emit first->SigYesClicked();
+    QVERIFY(!rig.Applied());
+    QTRY_VERIFY(!first);
+    second->GetButton(MSG_BTN_YES)->click();
+    QVERIFY(rig.Applied());
+}
+
+void tst_CamCapCmds::deviceFieldConfirmed_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("answer");  // -1: applied without a question
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("text");
+    const QString tv = QStringLiteral("Some camera settings might be modified when the TV standard is changed. ");
+    const QString mount = QStringLiteral("Some camera settings might be modified when the mount type is changed.");
+    const QString channel =
+        QStringLiteral("Some camera settings may change when switching channels. Are you sure you want to continue?");
+    const QString mode =
+        QStringLiteral("After changing the video mode, some camera settings may be reset to default.");
+    const int edit = FullCameraEdit::MODE_EDIT;
+    QTest::newRow("TV standard, yes") << edit << int(EDITOR_IDX_TV_STANDARD) << int(MSG_BTN_YES)
+                                      << int(SEL_TV_STANDARD) << tv;
+    QTest::newRow("TV standard, no") << edit << int(EDITOR_IDX_TV_STANDARD) << int(MSG_BTN_NO) << -1 << tv;
+    QTest::newRow("mount type, yes") << edit << int(EDITOR_IDX_MOUNT_TYPE) << int(MSG_BTN_YES)
+                                     << int(SEL_MOUNT_TYPE) << mount;
+    QTest::newRow("mount type, no") << edit << int(EDITOR_IDX_MOUNT_TYPE) << int(MSG_BTN_NO) << -1 << mount;
+    QTest::newRow("channel, yes") << edit << int(EDITOR_IDX_CHANNEL) << int(MSG_BTN_YES) << int(SEL_CHANNEL)
+                                  << channel;
+    QTest::newRow("channel, no") << edit << int(EDITOR_IDX_CHANNEL) << int(MSG_BTN_NO) << -1 << channel;
+    QTest::newRow("video mode, yes") << edit << int(EDITOR_IDX_VIDEO_MODE) << int(MSG_BTN_YES)
+                                     << int(SEL_VIDEO_MODE) << mode;
+    QTest::newRow("video mode, no") << edit << int(EDITOR_IDX_VIDEO_MODE) << int(MSG_BTN_NO) << -1 << mode;
+    // A camera being added takes every change at once.
+    QTest::newRow("add, TV standard") << int(FullCameraEdit::MODE_ADD) << int(EDITOR_IDX_TV_STANDARD) << -1
+                                      << int(SEL_TV_STANDARD) << QString();
+    QTest::newRow("add, channel") << int(FullCameraEdit::MODE_ADD) << int(EDITOR_IDX_CHANNEL) << -1
+                                  << int(SEL_CHANNEL) << QString();
+}
+
+void tst_CamCapCmds::deviceFieldConfirmed()
+{
+    QFETCH(int, mode);
+    QFETCH(int, index);
+    QFETCH(int, answer);
+    QFETCH(int, action);
+    QFETCH(QString, text);
+    AlertRig rig(static_cast<FullCameraEdit::MODE>(mode));
+    // The reload of the saved camera is over: its fields are the accepted ones.
+    if (mode == FullCameraEdit::MODE_EDIT) {
+        rig.editor.SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_SUCCESS);
+        QVERIFY(!rig.editor.IsRefreshing());
+    }
+    DeviceEdit *page = rig.editor.GetDeviceEdit();
+    auto *box = qobject_cast<BorvComboBox *>(page->GetEditor(static_cast<CAMERA_EDITOR_IDX>(index)));
+    QVERIFY(box);
+    {
+        const bool blocked = box->blockSignals(true);
+        box->clear();
+        box->addItem(QStringLiteral("1"), QStringLiteral("1"));
+        box->addItem(QStringLiteral("2"), QStringLiteral("2"));
+        box->setCurrentIndex(0);
+        box->blockSignals(blocked);
+    }
+    page->SaveCurrentState();
+    rig.selector->queries.clear();
+    box->setCurrentIndex(1);
+    BorvMsgWidget *question = rig.editor.GetPendingBox();
+    if (answer < 0) {
+        QVERIFY(!question);
+    } else {
+        QVERIFY(question);
+        QCOMPARE(BoxText(question), text);
+        QVERIFY(rig.selector->queries.isEmpty());
+        question->GetButton(static_cast<MSG_BUTTON_ID>(answer))->click();
+    }
+    if (action < 0) {
+        // Refused: the accepted value is back, nothing asked.
+        QCOMPARE(box->currentIndex(), 0);
+        QVERIFY(rig.selector->queries.isEmpty());
+        QVERIFY(!rig.editor.GetPendingBox() || rig.editor.GetPendingBox() == question);
+        return;
+    }
+    QVERIFY(!rig.selector->queries.isEmpty());
+    QCOMPARE(rig.selector->queries.first().first, action);
 }
 
 QTEST_MAIN(tst_CamCapCmds)
