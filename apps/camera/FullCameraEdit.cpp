@@ -1615,7 +1615,7 @@ void FullCameraEdit::QuerySelectionInfo(int action, int stmNo)
         return;
     }
     // Before the first capability arrived there is nothing to decide on.
-    if (!cap->IsJsonReady()) {
+    if (!cap->IsDataReady()) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Capability not fetched, no selection asked for action '%d'",
                  action);
         return;
@@ -1840,7 +1840,7 @@ bool FullCameraEdit::HasFetchedCap()
 {
     // These fields offer what a fetched capability lists; before one arrived their changes come
     // from filling them, not from the user.
-    return m_capInfo && m_capInfo->IsJsonReady();
+    return m_capInfo && m_capInfo->IsDataReady();
 }
 
 void FullCameraEdit::RevertDeviceField(CAMERA_EDITOR_IDX index)

@@ -15,6 +15,7 @@
 #include "apps/camera/Command/CmdCodecOptimization.h"
 #include "apps/camera/DeviceEdit.h"
 #include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/OnvifCapInfo.h"
 #include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/LiveviewEventCheck.h"
 #include "apps/camera/LiveviewEventMenu.h"
@@ -164,6 +165,10 @@ private slots:
     void newerAlertReplacesTheOpenOne();
     void deviceFieldConfirmed_data();
     void deviceFieldConfirmed();
+    void renewAndTestReactions_data();
+    void renewAndTestReactions();
+    void userDefinedTestRunsItsOwnBatch();
+    void failedUpdateKeepsTheRecords();
 
 private:
     FakeMainDialog *m_dialog = nullptr;
@@ -866,6 +871,101 @@ void tst_CamCapCmds::deviceFieldConfirmed()
     }
     QVERIFY(!rig.selector->queries.isEmpty());
     QCOMPARE(rig.selector->queries.first().first, action);
+}
+
+void tst_CamCapCmds::renewAndTestReactions_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QString>("event");  // renewed, unchanged, tested, test failed
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("renewing");  // a renew fetch started (once, however often it comes)
+    const int edit = FullCameraEdit::MODE_EDIT;
+    const int add = FullCameraEdit::MODE_ADD;
+    const int batch = FullCameraEdit::MODE_BATCH_ADD;
+    QTest::newRow("edit, renewed") << edit << "ONVIF" << "renewed"
+                                   << "Detected different camera capability values. Do you want to load the camera "
+                                      "capability values again?"
+                                   << false;
+    QTest::newRow("edit, unchanged") << edit << "ONVIF" << "unchanged" << "Camera capability was not changed."
+                                     << false;
+    QTest::newRow("add, renewed") << add << "ONVIF" << "renewed" << "" << true;
+    QTest::newRow("batch, renewed") << batch << "ONVIF" << "renewed" << "" << false;
+    QTest::newRow("add, onvif tested") << add << "ONVIF" << "tested" << "" << true;
+    // A model database camera keeps its record after a test.
+    QTest::newRow("add, model tested") << add << "Korvix" << "tested" << "" << false;
+    QTest::newRow("add, test failed") << add << "ONVIF" << "test failed" << "" << false;
+    QTest::newRow("edit, tested") << edit << "ONVIF" << "tested" << "" << false;
+}
+
+void tst_CamCapCmds::renewAndTestReactions()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, vendor);
+    QFETCH(QString, event);
+    QFETCH(QString, question);
+    QFETCH(bool, renewing);
+    FullCameraEdit editor(nullptr, static_cast<FullCameraEdit::MODE>(mode));
+    ChooseVendor(editor, vendor, vendor);
+    QSignalSpy before(&editor, &FullCameraEdit::SigBeforeRefresh);
+    // Twice: a second report while a renew is under way changes nothing.
+    for (int i = 0; i < 2; ++i) {
+        if (event == QLatin1String("renewed") || event == QLatin1String("unchanged"))
+            editor.SlotCapRenewed(event == QLatin1String("renewed"));
+        else
+            editor.SlotConnectionTested(event == QLatin1String("tested") ? QString() : QStringLiteral("refused"));
+    }
+    BorvMsgWidget *box = editor.GetPendingBox();
+    QCOMPARE(box ? BoxText(box) : QString(), question);
+    QCOMPARE(editor.GetRenewCap(), renewing);
+    QCOMPARE(before.size(), renewing ? 1 : 0);
+    if (renewing)
+        QCOMPARE(editor.GetCapInfo(), static_cast<CameraCapInfo *>(editor.GetOnvifCapInfo()));
+}
+
+void tst_CamCapCmds::userDefinedTestRunsItsOwnBatch()
+{
+    AlertRig rig(FullCameraEdit::MODE_ADD);
+    ChooseVendor(rig.editor, QStringLiteral("[User Define]"), QStringLiteral("User"));
+    // What ran before: a batch of other fields, left queued.
+    rig.editor.ApplyCapInfo();
+    QVERIFY(Queued(rig.editor).size() > 5);
+    Json::Value found;
+    found["result"] = 0;
+    rig.editor.SlotUserDefinedCapTested(found);  // no video format: nothing
+    QVERIFY(!rig.editor.GetRenewCap());
+    found["videoType"] = "H.264";
+    // The selection waits for the user, so that the queue shows the test's own batch.
+    rig.selector->alert = true;
+    rig.editor.SlotUserDefinedCapTested(found);
+    QCOMPARE(Queued(rig.editor), (QStringList{"CmdVideoClear", "CmdVideoLoad", "CmdVideoSelect", "CmdVideoEnable",
+                                             "CmdVideoShow"}));
+    QVERIFY(rig.editor.GetRenewCap());
+    QCOMPARE(rig.selector->queries, (QList<QPair<int, int>>{{SEL_VIDEO_TYPE, -1}}));
+    // Once per renew.
+    rig.editor.SlotUserDefinedCapTested(found);
+    QCOMPARE(rig.selector->queries.size(), 1);
+}
+
+void tst_CamCapCmds::failedUpdateKeepsTheRecords()
+{
+    FullCameraEdit editor(nullptr, FullCameraEdit::MODE_EDIT);
+    ChooseVendor(editor, QStringLiteral("ONVIF"), QStringLiteral("ONVIF"));
+    editor.CheckSwitchCap();
+    editor.ResetDataSource();
+    QPointer<OnvifCapInfo> onvif = editor.GetOnvifCapInfo();
+    editor.SlotCapUpdated(QStringLiteral("The camera refused."));
+    QCOMPARE(editor.GetOnvifCapInfo(), onvif.data());
+    QCOMPARE(editor.GetCapSource(), int(CMD_SOURCE_CAM_INFO));
+    // Updated: fresh records, the capability's defaults, fetched again.
+    QSignalSpy before(&editor, &FullCameraEdit::SigBeforeRefresh);
+    editor.SlotCapUpdated(QString());
+    QTRY_VERIFY(!onvif);
+    QVERIFY(editor.GetOnvifCapInfo());
+    QCOMPARE(editor.GetCapInfo(), static_cast<CameraCapInfo *>(editor.GetOnvifCapInfo()));
+    QCOMPARE(editor.GetCapSource(), int(CMD_SOURCE_CAP_INFO));
+    QCOMPARE(editor.GetDpSource(), int(CMD_SOURCE_CAP_INFO));
+    QCOMPARE(before.size(), 1);
 }
 
 QTEST_MAIN(tst_CamCapCmds)
