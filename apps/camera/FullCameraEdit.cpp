@@ -2129,11 +2129,13 @@ void FullCameraEdit::SlotCapUpdated(const QString &strErrorMessage)
         BorvMsgWidget::ShowMsgBox(this, strErrorMessage, ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
         return;
     }
-    // The server holds the camera's new capability: fresh records, fetched again.
+    // The server holds the camera's new capability: fresh records, fetched again. The old ones
+    // are only cut off, not deleted: a page may still hold one (the event detection tab keeps
+    // the record it was made with); they go with the editor.
     for (CameraCapInfo *record : std::initializer_list<CameraCapInfo *>{m_upnpCap, m_onvifCap, m_userCap}) {
         if (record) {
             record->disconnect(this);
-            record->deleteLater();
+            disconnect(record, nullptr, this, nullptr);
         }
     }
     m_upnpCap = nullptr;

@@ -168,7 +168,7 @@ private slots:
     void renewAndTestReactions_data();
     void renewAndTestReactions();
     void userDefinedTestRunsItsOwnBatch();
-    void failedUpdateKeepsTheRecords();
+    void capabilityUpdate();
 
 private:
     FakeMainDialog *m_dialog = nullptr;
@@ -947,7 +947,7 @@ void tst_CamCapCmds::userDefinedTestRunsItsOwnBatch()
     QCOMPARE(rig.selector->queries.size(), 1);
 }
 
-void tst_CamCapCmds::failedUpdateKeepsTheRecords()
+void tst_CamCapCmds::capabilityUpdate()
 {
     FullCameraEdit editor(nullptr, FullCameraEdit::MODE_EDIT);
     ChooseVendor(editor, QStringLiteral("ONVIF"), QStringLiteral("ONVIF"));
@@ -960,8 +960,12 @@ void tst_CamCapCmds::failedUpdateKeepsTheRecords()
     // Updated: fresh records, the capability's defaults, fetched again.
     QSignalSpy before(&editor, &FullCameraEdit::SigBeforeRefresh);
     editor.SlotCapUpdated(QString());
-    QTRY_VERIFY(!onvif);
-    QVERIFY(editor.GetOnvifCapInfo());
+    QVERIFY(editor.GetOnvifCapInfo() && editor.GetOnvifCapInfo() != onvif.data());
+    // The old record stays for whoever still holds it, but speaks to the editor no more.
+    QVERIFY(onvif);
+    QSignalSpy refreshed(&editor, &FullCameraEdit::SigRefresh);
+    emit onvif->SigRefetch(CAMERA_CAP_REFETCH_FAILURE);
+    QVERIFY(refreshed.isEmpty());
     QCOMPARE(editor.GetCapInfo(), static_cast<CameraCapInfo *>(editor.GetOnvifCapInfo()));
     QCOMPARE(editor.GetCapSource(), int(CMD_SOURCE_CAP_INFO));
     QCOMPARE(editor.GetDpSource(), int(CMD_SOURCE_CAP_INFO));
