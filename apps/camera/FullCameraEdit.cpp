@@ -1724,6 +1724,9 @@ bool FullCameraEdit::RefreshCapInfo()
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Refreshing with user defined cap info");
     else
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Refreshing with unknown cap info");
+    // A refresh of its own replaces the one a wait is bound to (the record drops that request).
+    if (!m_startingWait)
+        FinishCapWait(true);
     if (!m_renewCap && !IsTimeToRefreshCap() && !IsOnvifParamChanged()) {
         emit SigRefresh(0);
         return false;
@@ -1749,7 +1752,10 @@ void FullCameraEdit::WaitForNewCap(std::function<void(bool ready)> then)
     m_capWait.active = true;
     m_capWait.then = std::move(then);
     m_refetchFailedNow = false;
-    if (RefreshCapInfo()) {
+    m_startingWait = true;
+    const bool sent = RefreshCapInfo();
+    m_startingWait = false;
+    if (sent) {
         // Still waiting unless the answer came at once.
         if (m_capWait.active)
             m_capWaitTimer->start(m_capWaitLimitMs);

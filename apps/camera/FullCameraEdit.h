@@ -390,6 +390,8 @@ private:
     bool m_skipPortOnce = false;
     // Set when a refetch reported failure while RefreshCapInfo ran.
     bool m_refetchFailedNow = false;
+    // WaitForNewCap's own RefreshCapInfo call is under way.
+    bool m_startingWait = false;
     QPointer<BorvMsgWidget> m_pendingBox;
     struct CapWait
     {

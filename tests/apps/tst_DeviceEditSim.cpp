@@ -89,6 +89,7 @@ private slots:
     void modelOrFirmwareChangeAsked();
     void waitForCap_data();
     void waitForCap();
+    void replacedWait_data();
     void replacedWait();
     void waitDroppedWithTheWindow();
     void onvifParamsOnLeaving_data();
@@ -564,19 +565,32 @@ void tst_DeviceEditSim::waitForCap()
     QTRY_COMPARE_WITH_TIMEOUT(CamCapCalls(), calls + 1, kWaitMs);
 }
 
+void tst_DeviceEditSim::replacedWait_data()
+{
+    QTest::addColumn<bool>("byWait");  // replaced by another wait, else by a refresh of its own
+    QTest::newRow("by a wait") << true;
+    QTest::newRow("by a refresh") << false;
+}
+
 void tst_DeviceEditSim::replacedWait()
 {
+    QFETCH(bool, byWait);
     QVERIFY(Open(1));
     PickFirmware(QStringLiteral("2.0"));
     QVERIFY(Control(TestSupport::ParseJsonOk(R"({"delay": "CamCap", "ms": 500})")));
     QList<bool> first;
     QList<bool> second;
     m_editor->WaitForNewCap([&](bool ready) { first << ready; });
+    QSignalSpy refreshed(m_editor.data(), &FullCameraEdit::SigRefresh);
     // A newer refresh replaces the one the first wait was bound to.
-    m_editor->WaitForNewCap([&](bool ready) { second << ready; });
+    if (byWait)
+        m_editor->WaitForNewCap([&](bool ready) { second << ready; });
+    else
+        QVERIFY(m_editor->RefreshCapInfo());
     QCOMPARE(first, QList<bool>{false});
-    QTRY_COMPARE_WITH_TIMEOUT(second.size(), 1, kWaitMs);
-    QCOMPARE(second.first(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!refreshed.isEmpty(), kWaitMs);
+    QCOMPARE(refreshed.first().first().toInt(), 0);
+    QCOMPARE(second, byWait ? QList<bool>{true} : QList<bool>{});
     QCOMPARE(first.size(), 1);
 }
 
