@@ -169,6 +169,10 @@ private slots:
     void renewAndTestReactions();
     void userDefinedTestRunsItsOwnBatch();
     void capabilityUpdate();
+    void recordPerCameraKind_data();
+    void recordPerCameraKind();
+    void onvifParamsChanged_data();
+    void onvifParamsChanged();
 
 private:
     FakeMainDialog *m_dialog = nullptr;
@@ -970,6 +974,73 @@ void tst_CamCapCmds::capabilityUpdate()
     QCOMPARE(editor.GetCapSource(), int(CMD_SOURCE_CAP_INFO));
     QCOMPARE(editor.GetDpSource(), int(CMD_SOURCE_CAP_INFO));
     QCOMPARE(before.size(), 1);
+}
+
+void tst_CamCapCmds::recordPerCameraKind_data()
+{
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("capType");  // 0 model database, 1 ONVIF, 2 user-defined
+    QTest::newRow("model database") << "Korvix" << "KX-210" << 0;
+    QTest::newRow("onvif") << "ONVIF" << "Generic_ONVIF" << 1;
+    // A generic model of a brand is read through ONVIF too.
+    QTest::newRow("generic") << "AXIS" << "Generic_AXIS" << 1;
+    QTest::newRow("user-defined") << "User" << "Custom" << 2;
+}
+
+void tst_CamCapCmds::recordPerCameraKind()
+{
+    QFETCH(QString, vendor);
+    QFETCH(QString, model);
+    QFETCH(int, capType);
+    FullCameraEdit editor(nullptr, FullCameraEdit::MODE_ADD);
+    ChooseVendor(editor, vendor, vendor);
+    auto *models = qobject_cast<BorvComboBox *>(editor.GetDeviceEdit()->GetEditor(EDITOR_IDX_MODEL));
+    const bool blocked = models->blockSignals(true);
+    models->clear();
+    models->addItem(model, model);
+    models->blockSignals(blocked);
+    QVERIFY(editor.CheckSwitchCap());
+    QCOMPARE(editor.GetCapInfo()->GetCapType(), capType);
+    QCOMPARE(editor.GetPrevCapInfo(), static_cast<CameraCapInfo *>(nullptr));
+    // Asked again for the same camera: no switch, the record counts as the previous one too.
+    QVERIFY(!editor.CheckSwitchCap());
+    QCOMPARE(editor.GetPrevCapInfo(), editor.GetCapInfo());
+}
+
+void tst_CamCapCmds::onvifParamsChanged_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<bool>("accepted");  // the ONVIF record was current at the last accepted refresh
+    QTest::addColumn<QString>("port");   // typed after the state was taken; empty: none
+    QTest::addColumn<bool>("changed");
+    const int edit = FullCameraEdit::MODE_EDIT;
+    QTest::newRow("edit, accepted, unchanged") << edit << "ONVIF" << true << "" << false;
+    QTest::newRow("edit, accepted, port typed") << edit << "ONVIF" << true << "8081" << true;
+    QTest::newRow("edit, just switched") << edit << "ONVIF" << false << "" << true;
+    QTest::newRow("edit, model database") << edit << "Korvix" << true << "8081" << false;
+    QTest::newRow("add, port typed") << int(FullCameraEdit::MODE_ADD) << "ONVIF" << true << "8081" << false;
+}
+
+void tst_CamCapCmds::onvifParamsChanged()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, vendor);
+    QFETCH(bool, accepted);
+    QFETCH(QString, port);
+    QFETCH(bool, changed);
+    FullCameraEdit editor(nullptr, static_cast<FullCameraEdit::MODE>(mode));
+    ChooseVendor(editor, vendor, vendor);
+    DeviceEdit *page = editor.GetDeviceEdit();
+    qobject_cast<BorvLineEdit *>(page->GetEditor(EDITOR_IDX_PORT))->setText(QStringLiteral("80"));
+    editor.CheckSwitchCap();
+    if (accepted)
+        editor.CheckSwitchCap();  // no switch: the current record is also the previous one
+    page->SaveCurrentState();
+    if (!port.isEmpty())
+        qobject_cast<BorvLineEdit *>(page->GetEditor(EDITOR_IDX_PORT))->setText(port);
+    QCOMPARE(editor.IsOnvifParamChanged(), changed);
 }
 
 QTEST_MAIN(tst_CamCapCmds)
