@@ -71,14 +71,15 @@ struct Editor
         edit->CheckSwitchCap();
         // Every page the warm-up chain builds, at once.
         edit->SlotEnsureLiveviewAdvanceEditInited();
-        for (auto step : {&FullCameraEdit::SlotEnsureVideoEditInited, &FullCameraEdit::SlotEnsureRecordEditInited,
-                          &FullCameraEdit::SlotEnsureExtDiEditInited, &FullCameraEdit::SlotEnsureRecordProfileEditInited,
-                          &FullCameraEdit::SlotEnsureScheduleEditInited, &FullCameraEdit::SlotEnsureDevAdvEditInited,
-                          &FullCameraEdit::SlotEnsureRecAdvEditInited, &FullCameraEdit::SlotEnsureEdgeStorageEditInited,
-                          &FullCameraEdit::SlotEnsureEdgeRetrieveEditInited,
-                          &FullCameraEdit::SlotEnsureLiveviewEditInited,
-                          &FullCameraEdit::SlotEnsureOptimizationEditInited,
-                          &FullCameraEdit::SlotEnsureOptimizAdvEditInited, &FullCameraEdit::SlotEnsureIntercomEditInited})
+        for (auto step :
+             {&FullCameraEdit::SlotEnsureVideoEditInited, &FullCameraEdit::SlotEnsureRecordEditInited,
+              &FullCameraEdit::SlotEnsureExtDiEditInited, &FullCameraEdit::SlotEnsureRecordProfileEditInited,
+              &FullCameraEdit::SlotEnsureScheduleEditInited, &FullCameraEdit::SlotEnsureDevAdvEditInited,
+              &FullCameraEdit::SlotEnsureRecAdvEditInited, &FullCameraEdit::SlotEnsureEdgeStorageEditInited,
+              &FullCameraEdit::SlotEnsureEdgeRetrieveEditInited,
+              &FullCameraEdit::SlotEnsureLiveviewEditInited,
+              &FullCameraEdit::SlotEnsureOptimizationEditInited,
+              &FullCameraEdit::SlotEnsureOptimizAdvEditInited, &FullCameraEdit::SlotEnsureIntercomEditInited})
             (edit->*step)();
         edit->ResetDataSource();
         if (!cap->IsJsonReady())

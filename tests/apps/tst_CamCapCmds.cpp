@@ -15,19 +15,17 @@
 #include "apps/camera/Command/CmdCodecOptimization.h"
 #include "apps/camera/DeviceEdit.h"
 #include "apps/camera/FullCameraEdit.h"
-#include "apps/camera/OnvifCapInfo.h"
-#include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/LiveviewEventCheck.h"
 #include "apps/camera/LiveviewEventMenu.h"
+#include "apps/camera/OnvifCapInfo.h"
 #include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/FakeCameraSelector.h"
 #include "apps/testsupport/SavedCameraFixture.h"
 #include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
 #include "desktop/WindowMgr.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/testsupport/FakeMainDialog.h"
 #include "player/camera/CamEditCmdParams.h"
 #include "player/camera/CapRefreshParams.h"
 #include "widget/BorvCheckBox.h"
@@ -35,7 +33,9 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioButton.h"
+#include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTriggerButton.h"
+#include "widget/testsupport/FakeMainDialog.h"
 
 namespace tst_CamCapCmds_ {
 
@@ -76,7 +76,8 @@ struct Rig
         cap.ParseCamJson();
         editor.SetCapInfo(&cap);
         if (!detailMembers.isNull()) {
-            if (!SavedCameraFixture::Load(cam, QStringLiteral(R"("vendor": "V", "model": "M")"), detailMembers))
+            if (!SavedCameraFixture::Load(cam, QStringLiteral(R"("vendor": "V", "model": "M")"),
+                                          detailMembers))
                 qWarning("saved camera not loaded");
             editor.SetCamInfo(&cam);
         }
@@ -205,12 +206,28 @@ void tst_CamCapCmds::codecFromDefaults_data()
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("codec");
     // Frames: one second of the balanced stream; 30 is offered in the list.
-    QTest::newRow("frames") << 0 << "30" << "Smart" << "30" << "(frame)" << "Smart";
+    QTest::newRow("frames") << 0 << "30"
+                            << "Smart"
+                            << "30"
+                            << "(frame)"
+                            << "Smart";
     // Without a frame rate the range's lower bound.
-    QTest::newRow("frames without fps") << 0 << "" << "Smart" << "2" << "(frame)" << "Smart";
-    QTest::newRow("seconds") << 1 << "30" << "Smart" << "2" << "(sec.)" << "Smart";
+    QTest::newRow("frames without fps") << 0 << ""
+                                        << "Smart"
+                                        << "2"
+                                        << "(frame)"
+                                        << "Smart";
+    QTest::newRow("seconds") << 1 << "30"
+                             << "Smart"
+                             << "2"
+                             << "(sec.)"
+                             << "Smart";
     // A default the model does not list leaves no choice current.
-    QTest::newRow("default not listed") << 1 << "30" << "Zoom" << "2" << "(sec.)" << "";
+    QTest::newRow("default not listed") << 1 << "30"
+                                        << "Zoom"
+                                        << "2"
+                                        << "(sec.)"
+                                        << "";
 }
 
 void tst_CamCapCmds::codecFromDefaults()
@@ -256,22 +273,38 @@ void tst_CamCapCmds::codecFromSaved_data()
     QTest::addColumn<QString>("original");
     QTest::addColumn<QString>("listed");
     QTest::addColumn<QString>("codec");
-    const QString custom = QStringLiteral(R"("camApplyKeyFrameInterval": true, "camApplyCodecOptimization": true,)");
+    const QString custom =
+        QStringLiteral(R"("camApplyKeyFrameInterval": true, "camApplyCodecOptimization": true,)");
     // What the user last typed wins over the interval in use.
-    QTest::newRow("last typed") << 0
-                                << custom + R"("camKeyFrameInterval": 60, "camLastKeyFrameInterval": 30,
+    QTest::newRow("last typed") << 0 << custom + R"("camKeyFrameInterval": 60, "camLastKeyFrameInterval": 30,
                                               "camCodecOptimization": "Off")"
-                                << "30" << "30" << "30" << "Off";
+                                << "30"
+                                << "30"
+                                << "30"
+                                << "Off";
     // Neither interval, frames and no saved frame rate: the text says so.
-    QTest::newRow("none in frames") << 0 << custom + R"("camCodecOptimization": "Off")" << "-1" << "-1" << ""
+    QTest::newRow("none in frames") << 0 << custom + R"("camCodecOptimization": "Off")"
+                                    << "-1"
+                                    << "-1"
+                                    << ""
                                     << "Off";
-    QTest::newRow("none in seconds") << 1 << custom + R"("camCodecOptimization": "Off")" << "2" << "2" << ""
+    QTest::newRow("none in seconds") << 1 << custom + R"("camCodecOptimization": "Off")"
+                                     << "2"
+                                     << "2"
+                                     << ""
                                      << "Off";
     // Not customized: "--" and no list item, the saved interval kept as the original.
-    QTest::newRow("not customized") << 0 << R"("camKeyFrameInterval": 15, "camCodecOptimization": "Smart")" << "--"
-                                    << "15" << "" << "Smart";
-    QTest::newRow("codec not listed") << 0 << custom + R"("camKeyFrameInterval": 15, "camCodecOptimization": "Zoom")"
-                                      << "15" << "15" << "15" << "";
+    QTest::newRow("not customized") << 0 << R"("camKeyFrameInterval": 15, "camCodecOptimization": "Smart")"
+                                    << "--"
+                                    << "15"
+                                    << ""
+                                    << "Smart";
+    QTest::newRow("codec not listed")
+        << 0 << custom + R"("camKeyFrameInterval": 15, "camCodecOptimization": "Zoom")"
+        << "15"
+        << "15"
+        << "15"
+        << "";
 }
 
 void tst_CamCapCmds::codecFromSaved()
@@ -304,14 +337,18 @@ void tst_CamCapCmds::codecRows_data()
     QTest::addColumn<bool>("listRow");
     QTest::addColumn<bool>("editRow");
     QTest::addColumn<bool>("dynamicFps");
-    QTest::newRow("mjpeg hides all") << "MJPEG" << kGov.arg("true").arg(0) + R"(, "hasDynamicFps": true)" << false
-                                     << true << true << false << true;
-    QTest::newRow("list of values") << "H.264" << kGov.arg("true").arg(0) << true << true << true << false << false;
-    QTest::newRow("free value") << "H.265" << kGov.arg("false").arg(1) << true << true << false << true << false;
-    QTest::newRow("dynamic fps alone") << "H.264" << R"("hasDynamicFps": true)" << true << false << false << false
-                                       << true;
-    QTest::newRow("no range") << "MPEG4" << R"("keyFrameList": {"keyFrameMin": -1, "keyFrameMax": 60})" << false
-                              << false << false << false << false;
+    QTest::newRow("mjpeg hides all") << "MJPEG" << kGov.arg("true").arg(0) + R"(, "hasDynamicFps": true)"
+                                     << false << true << true << false << true;
+    QTest::newRow("list of values") << "H.264" << kGov.arg("true").arg(0) << true << true << true << false
+                                    << false;
+    QTest::newRow("free value") << "H.265" << kGov.arg("false").arg(1) << true << true << false << true
+                                << false;
+    QTest::newRow("dynamic fps alone")
+        << "H.264"
+        << R"("hasDynamicFps": true)" << true << false << false << false << true;
+    QTest::newRow("no range") << "MPEG4"
+                              << R"("keyFrameList": {"keyFrameMin": -1, "keyFrameMax": 60})" << false << false
+                              << false << false << false;
 }
 
 void tst_CamCapCmds::codecRows()
@@ -350,9 +387,9 @@ void tst_CamCapCmds::audio_data()
     QTest::newRow("default listed") << int(CMD_SOURCE_CAP_INFO) << "H.264"
                                     << R"("audioCap": true, "AudioList": 10, "defAudio": 2)" << QString()
                                     << QStringList{off, "AAC", "G711"} << "G711" << true;
-    QTest::newRow("mjpeg carries none") << int(CMD_SOURCE_CAP_INFO) << "MJPEG"
-                                        << R"("audioCap": true, "AudioList": 10, "defAudio": 2)" << QString()
-                                        << QStringList{} << "" << false;
+    QTest::newRow("mjpeg carries none")
+        << int(CMD_SOURCE_CAP_INFO) << "MJPEG"
+        << R"("audioCap": true, "AudioList": 10, "defAudio": 2)" << QString() << QStringList{} << "" << false;
     // The camera's own setting is not listed: the preferred formats in order.
     QTest::newRow("preferred G726") << int(CMD_SOURCE_CAP_INFO) << "H.264"
                                     << R"("audioCap": true, "AudioList": 5, "defAudio": 6)" << QString()
@@ -360,15 +397,18 @@ void tst_CamCapCmds::audio_data()
     QTest::newRow("only disable") << int(CMD_SOURCE_CAP_INFO) << "H.264"
                                   << R"("audioCap": true, "AudioList": 0, "defAudio": 6)" << QString()
                                   << QStringList{off} << off << false;
-    QTest::newRow("no audio") << int(CMD_SOURCE_CAP_INFO) << "H.264" << R"("AudioList": 10, "defAudio": 2)"
-                              << QString() << QStringList{off, "AAC", "G711"} << off << false;
+    QTest::newRow("no audio") << int(CMD_SOURCE_CAP_INFO) << "H.264"
+                              << R"("AudioList": 10, "defAudio": 2)" << QString()
+                              << QStringList{off, "AAC", "G711"} << off << false;
     // A saved format the model no longer lists is kept.
     QTest::newRow("saved kept") << int(CMD_SOURCE_CAM_INFO) << "H.264"
-                                << R"("audioCap": true, "AudioList": 10, "defAudio": 2)" << R"("camAudioType": 5)"
-                                << QStringList{off, "AAC", "G711", "AMR"} << "AMR" << true;
+                                << R"("audioCap": true, "AudioList": 10, "defAudio": 2)"
+                                << R"("camAudioType": 5)" << QStringList{off, "AAC", "G711", "AMR"} << "AMR"
+                                << true;
     QTest::newRow("saved listed") << int(CMD_SOURCE_CAM_INFO) << "H.264"
-                                  << R"("audioCap": true, "AudioList": 10, "defAudio": 2)" << R"("camAudioType": 4)"
-                                  << QStringList{off, "AAC", "G711"} << "AAC" << true;
+                                  << R"("audioCap": true, "AudioList": 10, "defAudio": 2)"
+                                  << R"("camAudioType": 4)" << QStringList{off, "AAC", "G711"} << "AAC"
+                                  << true;
 }
 
 void tst_CamCapCmds::audio()
@@ -386,7 +426,8 @@ void tst_CamCapCmds::audio()
     box->addItem(QStringLiteral("left over"));
     QSignalSpy changed(box, QOverload<int>::of(&QComboBox::currentIndexChanged));
     const auto from = static_cast<CAMERA_EDIT_COMMAND_DATA_SOURCE>(source);
-    rig.Run({new CmdAudioClear, new CmdAudioLoad(CMD_SOURCE_CAP_INFO), new CmdAudioSelect(from), new CmdAudioShow});
+    rig.Run({new CmdAudioClear, new CmdAudioLoad(CMD_SOURCE_CAP_INFO), new CmdAudioSelect(from),
+             new CmdAudioShow});
     QCOMPARE(Items(box), items);
     QCOMPARE(box->currentText(), current);
     QCOMPARE(rig.Visible(EDITOR_IDX_AUDIO_FORMAT), shown);
@@ -397,10 +438,13 @@ void tst_CamCapCmds::audioFromRuleEngine_data()
 {
     QTest::addColumn<QString>("currentAudio");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("listed") << "G711" << "G711";
+    QTest::newRow("listed") << "G711"
+                            << "G711";
     // An empty choice takes the first format after "Disable".
-    QTest::newRow("empty") << "" << "AAC";
-    QTest::newRow("not listed") << "AMR" << "[Disable]";
+    QTest::newRow("empty") << ""
+                           << "AAC";
+    QTest::newRow("not listed") << "AMR"
+                                << "[Disable]";
 }
 
 void tst_CamCapCmds::audioFromRuleEngine()
@@ -409,12 +453,13 @@ void tst_CamCapCmds::audioFromRuleEngine()
     QFETCH(QString, expected);
     Rig rig(R"("audioCap": true, "AudioList": 10)");
     FakeCameraSelector *selector = FakeCameraSelector::Install(rig.editor);
-    selector->audioFormats = QStringList{QStringLiteral("[Disable]"), QStringLiteral("AAC"), QStringLiteral("G711")};
+    selector->audioFormats =
+        QStringList{QStringLiteral("[Disable]"), QStringLiteral("AAC"), QStringLiteral("G711")};
     selector->currentAudio = currentAudio;
     // MJPEG does not empty the rule engine's list: the engine decided for that format.
     rig.editor.Combo(EDITOR_IDX_VIDEO_FORMAT)->addItem(QStringLiteral("MJPEG"));
-    rig.Run({new CmdAudioClear, new CmdAudioLoad(CMD_SOURCE_RULE_ENGINE), new CmdAudioSelect(CMD_SOURCE_RULE_ENGINE),
-             new CmdAudioShow});
+    rig.Run({new CmdAudioClear, new CmdAudioLoad(CMD_SOURCE_RULE_ENGINE),
+             new CmdAudioSelect(CMD_SOURCE_RULE_ENGINE), new CmdAudioShow});
     BorvComboBox *box = rig.editor.Combo(EDITOR_IDX_AUDIO_FORMAT);
     QCOMPARE(Items(box), selector->audioFormats);
     QCOMPARE(box->currentText(), expected);
@@ -429,13 +474,12 @@ void tst_CamCapCmds::advanceRecordEvents_data()
     QTest::newRow("motion only") << "" << false << QList<int>{LIVEVIEW_EVENT_MOTION};
     QTest::newRow("detections and doorbell")
         << R"("TDCap": 1, "ADCap": 1, "DINum": 2, "doorbellNum": 1)" << true
-        << QList<int>{LIVEVIEW_EVENT_MOTION,       LIVEVIEW_EVENT_AUDIO,       LIVEVIEW_EVENT_TAMPERING,
+        << QList<int>{LIVEVIEW_EVENT_MOTION,        LIVEVIEW_EVENT_AUDIO,       LIVEVIEW_EVENT_TAMPERING,
                       LIVEVIEW_EVENT_DIGITAL_INPUT, LIVEVIEW_EVENT_EXTERNAL_DI, LIVEVIEW_EVENT_DOORBELL};
     // An intercom with inputs has its exit button too.
-    QTest::newRow("intercom with inputs") << R"("deviceType": 128, "DINum": 1)" << false
-                                          << (QList<int>{LIVEVIEW_EVENT_MOTION, LIVEVIEW_EVENT_DIGITAL_INPUT,
-                                                         LIVEVIEW_EVENT_REX} +
-                                              door);
+    QTest::newRow("intercom with inputs")
+        << R"("deviceType": 128, "DINum": 1)" << false
+        << (QList<int>{LIVEVIEW_EVENT_MOTION, LIVEVIEW_EVENT_DIGITAL_INPUT, LIVEVIEW_EVENT_REX} + door);
     QTest::newRow("intercom without inputs")
         << R"("deviceType": 128)" << false << (QList<int>{LIVEVIEW_EVENT_MOTION} + door);
 }
@@ -482,14 +526,16 @@ void tst_CamCapCmds::advanceRecordValues_data()
                                  "profileSettingList": "1,1,1,1,1,1,1,1,1,1,2,1")"
                            << true << 2 << 25 << "0001";
     // A duration the list does not offer shows its first item.
-    QTest::newRow("odd duration") << int(CMD_SOURCE_CAM_INFO)
-                                  << R"("enableAdvCont": false, "advContTrigEvt": "1", "advContMinDuration": 12,
+    QTest::newRow("odd duration")
+        << int(CMD_SOURCE_CAM_INFO)
+        << R"("enableAdvCont": false, "advContTrigEvt": "1", "advContMinDuration": 12,
                                         "profileSettingList": "1,1,1,1,1,1,1,1,1,1,0,1")"
-                                  << false << 0 << 10 << "1000";
+        << false << 0 << 10 << "1000";
     // A profile list without the switched-to entry leaves no profile current.
-    QTest::newRow("short profile list") << int(CMD_SOURCE_CAM_INFO)
-                                        << R"("enableAdvCont": true, "advContTrigEvt": "01", "profileSettingList": "1,1")"
-                                        << true << -1 << 10 << "0100";
+    QTest::newRow("short profile list")
+        << int(CMD_SOURCE_CAM_INFO)
+        << R"("enableAdvCont": true, "advContTrigEvt": "01", "profileSettingList": "1,1")" << true << -1 << 10
+        << "0100";
 }
 
 void tst_CamCapCmds::advanceRecordValues()
@@ -580,8 +626,9 @@ void tst_CamCapCmds::oneQuestionOpen()
     editor->SlotCapRenewed(true);
     QPointer<BorvMsgWidget> first = editor->GetPendingBox();
     QVERIFY(first);
-    QCOMPARE(BoxText(first), QStringLiteral("Detected different camera capability values. Do you want to load "
-                                                 "the camera capability values again?"));
+    QCOMPARE(BoxText(first),
+             QStringLiteral("Detected different camera capability values. Do you want to load "
+                            "the camera capability values again?"));
     // A newer question closes the open one without its answer.
     editor->SlotCapRenewed(false);
     QPointer<BorvMsgWidget> second = editor->GetPendingBox();
@@ -622,29 +669,32 @@ void tst_CamCapCmds::capBatch_data()
     QTest::addColumn<QString>("flags");  // l: leaving the page, r: renewing, s: reload after a save
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
-    const QStringList always{"CmdVideoModeClear", "CmdAudioLoad", "CmdAudioSelect", "CmdCodecOptimizationSelect",
-                             "CmdAdvanceRecordLoad", "CmdEdgeStorageLoad", "CmdIntercomLoad", "CmdClientSecretShow"};
-    QTest::newRow("edit") << int(FullCameraEdit::MODE_EDIT) << "Korvix" << ""
+    const QStringList always{
+        "CmdVideoModeClear",    "CmdAudioLoad",       "CmdAudioSelect",  "CmdCodecOptimizationSelect",
+        "CmdAdvanceRecordLoad", "CmdEdgeStorageLoad", "CmdIntercomLoad", "CmdClientSecretShow"};
+    QTest::newRow("edit") << int(FullCameraEdit::MODE_EDIT) << "Korvix"
+                          << ""
                           << always + QStringList{"CmdFirmwareLoad", "CmdPortSelect", "CmdSourceTypeLoad"}
                           << QStringList{"CmdUserClear", "CmdPasswordSelect"};
     // Leaving keeps the port the user entered.
-    QTest::newRow("edit, leaving") << int(FullCameraEdit::MODE_EDIT) << "Korvix" << "l" << always
-                                   << QStringList{"CmdPortClear", "CmdPortSelect"};
-    QTest::newRow("add") << int(FullCameraEdit::MODE_ADD) << "Korvix" << ""
-                         << always + QStringList{"CmdUserClear", "CmdUserSelect", "CmdPasswordSelect"}
+    QTest::newRow("edit, leaving") << int(FullCameraEdit::MODE_EDIT) << "Korvix"
+                                   << "l" << always << QStringList{"CmdPortClear", "CmdPortSelect"};
+    QTest::newRow("add") << int(FullCameraEdit::MODE_ADD) << "Korvix"
+                         << "" << always + QStringList{"CmdUserClear", "CmdUserSelect", "CmdPasswordSelect"}
                          << QStringList{};
     // The account typed for a test or a renew stays.
-    QTest::newRow("add, renewing") << int(FullCameraEdit::MODE_ADD) << "Korvix" << "r" << always
-                                   << QStringList{"CmdUserClear", "CmdPasswordClear"};
+    QTest::newRow("add, renewing") << int(FullCameraEdit::MODE_ADD) << "Korvix"
+                                   << "r" << always << QStringList{"CmdUserClear", "CmdPasswordClear"};
     // An ONVIF camera's account is the user's alone: emptied, nothing suggested.
-    QTest::newRow("add, onvif") << int(FullCameraEdit::MODE_ADD) << "ONVIF" << ""
-                                << always + QStringList{"CmdUserClear", "CmdPasswordClear"}
+    QTest::newRow("add, onvif") << int(FullCameraEdit::MODE_ADD) << "ONVIF"
+                                << "" << always + QStringList{"CmdUserClear", "CmdPasswordClear"}
                                 << QStringList{"CmdUserSelect", "CmdPasswordSelect"};
-    QTest::newRow("batch add") << int(FullCameraEdit::MODE_BATCH_ADD) << "Korvix" << ""
-                               << always + QStringList{"CmdFirmwareLoad"} << QStringList{"CmdUserClear"};
+    QTest::newRow("batch add") << int(FullCameraEdit::MODE_BATCH_ADD) << "Korvix"
+                               << "" << always + QStringList{"CmdFirmwareLoad"}
+                               << QStringList{"CmdUserClear"};
     // The reload after a save leaves the saved values on screen.
-    QTest::newRow("after a save") << int(FullCameraEdit::MODE_EDIT) << "Korvix" << "s"
-                                  << QStringList{"CmdSchedulePickerSelect"} << always;
+    QTest::newRow("after a save") << int(FullCameraEdit::MODE_EDIT) << "Korvix"
+                                  << "s" << QStringList{"CmdSchedulePickerSelect"} << always;
 }
 
 void tst_CamCapCmds::capBatch()
@@ -697,8 +747,9 @@ void tst_CamCapCmds::selectionBatch()
     FullCameraEdit editor(nullptr, FullCameraEdit::MODE_EDIT);
     editor.ApplySelectionInfo();
     const QStringList queued = Queued(editor);
-    for (const char *name : {"CmdVideoReload", "CmdAudioLoad", "CmdAudioSelect", "CmdFovSelect", "CmdStmSetupSelect",
-                             "CmdStmProfileSelect", "CmdPTZCapSettingsSelect", "CmdPreRecordTimeReload"})
+    for (const char *name :
+         {"CmdVideoReload", "CmdAudioLoad", "CmdAudioSelect", "CmdFovSelect", "CmdStmSetupSelect",
+          "CmdStmProfileSelect", "CmdPTZCapSettingsSelect", "CmdPreRecordTimeReload"})
         QVERIFY2(queued.contains(QLatin1String(name)), name);
     // The saved camera's firmware and account are not the rule engine's business.
     QVERIFY(!queued.contains(QStringLiteral("CmdFirmwareLoad")));
@@ -804,15 +855,17 @@ void tst_CamCapCmds::deviceFieldConfirmed_data()
     QTest::addColumn<int>("answer");  // -1: applied without a question
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("text");
-    const QString tv = QStringLiteral("Some camera settings might be modified when the TV standard is changed. ");
-    const QString mount = QStringLiteral("Some camera settings might be modified when the mount type is changed.");
-    const QString channel =
-        QStringLiteral("Some camera settings may change when switching channels. Are you sure you want to continue?");
+    const QString tv =
+        QStringLiteral("Some camera settings might be modified when the TV standard is changed. ");
+    const QString mount =
+        QStringLiteral("Some camera settings might be modified when the mount type is changed.");
+    const QString channel = QStringLiteral(
+        "Some camera settings may change when switching channels. Are you sure you want to continue?");
     const QString mode =
         QStringLiteral("After changing the video mode, some camera settings may be reset to default.");
     const int edit = FullCameraEdit::MODE_EDIT;
-    QTest::newRow("TV standard, yes") << edit << int(EDITOR_IDX_TV_STANDARD) << int(MSG_BTN_YES)
-                                      << int(SEL_TV_STANDARD) << tv;
+    QTest::newRow("TV standard, yes")
+        << edit << int(EDITOR_IDX_TV_STANDARD) << int(MSG_BTN_YES) << int(SEL_TV_STANDARD) << tv;
     QTest::newRow("TV standard, no") << edit << int(EDITOR_IDX_TV_STANDARD) << int(MSG_BTN_NO) << -1 << tv;
     QTest::newRow("mount type, yes") << edit << int(EDITOR_IDX_MOUNT_TYPE) << int(MSG_BTN_YES)
                                      << int(SEL_MOUNT_TYPE) << mount;
@@ -887,19 +940,34 @@ void tst_CamCapCmds::renewAndTestReactions_data()
     const int edit = FullCameraEdit::MODE_EDIT;
     const int add = FullCameraEdit::MODE_ADD;
     const int batch = FullCameraEdit::MODE_BATCH_ADD;
-    QTest::newRow("edit, renewed") << edit << "ONVIF" << "renewed"
-                                   << "Detected different camera capability values. Do you want to load the camera "
-                                      "capability values again?"
-                                   << false;
-    QTest::newRow("edit, unchanged") << edit << "ONVIF" << "unchanged" << "Camera capability was not changed."
-                                     << false;
-    QTest::newRow("add, renewed") << add << "ONVIF" << "renewed" << "" << true;
-    QTest::newRow("batch, renewed") << batch << "ONVIF" << "renewed" << "" << false;
-    QTest::newRow("add, onvif tested") << add << "ONVIF" << "tested" << "" << true;
+    QTest::newRow("edit, renewed")
+        << edit << "ONVIF"
+        << "renewed"
+        << "Detected different camera capability values. Do you want to load the camera "
+           "capability values again?"
+        << false;
+    QTest::newRow("edit, unchanged") << edit << "ONVIF"
+                                     << "unchanged"
+                                     << "Camera capability was not changed." << false;
+    QTest::newRow("add, renewed") << add << "ONVIF"
+                                  << "renewed"
+                                  << "" << true;
+    QTest::newRow("batch, renewed") << batch << "ONVIF"
+                                    << "renewed"
+                                    << "" << false;
+    QTest::newRow("add, onvif tested") << add << "ONVIF"
+                                       << "tested"
+                                       << "" << true;
     // A model database camera keeps its record after a test.
-    QTest::newRow("add, model tested") << add << "Korvix" << "tested" << "" << false;
-    QTest::newRow("add, test failed") << add << "ONVIF" << "test failed" << "" << false;
-    QTest::newRow("edit, tested") << edit << "ONVIF" << "tested" << "" << false;
+    QTest::newRow("add, model tested") << add << "Korvix"
+                                       << "tested"
+                                       << "" << false;
+    QTest::newRow("add, test failed") << add << "ONVIF"
+                                      << "test failed"
+                                      << "" << false;
+    QTest::newRow("edit, tested") << edit << "ONVIF"
+                                  << "tested"
+                                  << "" << false;
 }
 
 void tst_CamCapCmds::renewAndTestReactions()
@@ -917,7 +985,8 @@ void tst_CamCapCmds::renewAndTestReactions()
         if (event == QLatin1String("renewed") || event == QLatin1String("unchanged"))
             editor.SlotCapRenewed(event == QLatin1String("renewed"));
         else
-            editor.SlotConnectionTested(event == QLatin1String("tested") ? QString() : QStringLiteral("refused"));
+            editor.SlotConnectionTested(event == QLatin1String("tested") ? QString()
+                                                                         : QStringLiteral("refused"));
     }
     BorvMsgWidget *box = editor.GetPendingBox();
     QCOMPARE(box ? BoxText(box) : QString(), question);
@@ -942,8 +1011,8 @@ void tst_CamCapCmds::userDefinedTestRunsItsOwnBatch()
     // The selection waits for the user, so that the queue shows the test's own batch.
     rig.selector->alert = true;
     rig.editor.SlotUserDefinedCapTested(found);
-    QCOMPARE(Queued(rig.editor), (QStringList{"CmdVideoClear", "CmdVideoLoad", "CmdVideoSelect", "CmdVideoEnable",
-                                             "CmdVideoShow"}));
+    QCOMPARE(Queued(rig.editor), (QStringList{"CmdVideoClear", "CmdVideoLoad", "CmdVideoSelect",
+                                              "CmdVideoEnable", "CmdVideoShow"}));
     QVERIFY(rig.editor.GetRenewCap());
     QCOMPARE(rig.selector->queries, (QList<QPair<int, int>>{{SEL_VIDEO_TYPE, -1}}));
     // Once per renew.
@@ -981,11 +1050,15 @@ void tst_CamCapCmds::recordPerCameraKind_data()
     QTest::addColumn<QString>("vendor");
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("capType");  // 0 model database, 1 ONVIF, 2 user-defined
-    QTest::newRow("model database") << "Korvix" << "KX-210" << 0;
-    QTest::newRow("onvif") << "ONVIF" << "Generic_ONVIF" << 1;
+    QTest::newRow("model database") << "Korvix"
+                                    << "KX-210" << 0;
+    QTest::newRow("onvif") << "ONVIF"
+                           << "Generic_ONVIF" << 1;
     // A generic model of a brand is read through ONVIF too.
-    QTest::newRow("generic") << "AXIS" << "Generic_AXIS" << 1;
-    QTest::newRow("user-defined") << "User" << "Custom" << 2;
+    QTest::newRow("generic") << "AXIS"
+                             << "Generic_AXIS" << 1;
+    QTest::newRow("user-defined") << "User"
+                                  << "Custom" << 2;
 }
 
 void tst_CamCapCmds::recordPerCameraKind()
