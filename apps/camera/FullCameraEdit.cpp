@@ -151,7 +151,8 @@ void FullCameraEdit::InitUi()
     m_deviceTabs->AddTab(GetVideoEdit(), StrTable::LoadStr(StrTable::camera_camera_video));
     m_deviceTabs->AddTab(GetDevAdvEdit(), StrTable::LoadStr(StrTable::camera_camera_advanced));
     // Leaving the device page with changed ONVIF parameters fetches their capability.
-    connect(m_deviceTabs, &BorvTabWidget::SigBeforeTabChange, this, &FullCameraEdit::SlotDeviceTabBeforeChange);
+    connect(m_deviceTabs, &BorvTabWidget::SigBeforeTabChange, this,
+            &FullCameraEdit::SlotDeviceTabBeforeChange);
     m_liveviewTabs = new BorvTabWidget(m_leftTabs->GetTabWidgetContent());
     m_liveviewTabs->EnableDirtyCheck(false);
     m_liveviewTabs->AddTab(GetLiveviewEdit(), StrTable::LoadStr(StrTable::camera_streaming));
@@ -1469,8 +1470,8 @@ void FullCameraEdit::ApplyCapInfo()
         return;
     }
     const auto cap = static_cast<CAMERA_EDIT_COMMAND_DATA_SOURCE>(m_capSource);
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Update cap info, Cap source = '%d', Dp source = '%d'", m_capSource,
-             m_dpSource);
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Update cap info, Cap source = '%d', Dp source = '%d'",
+             m_capSource, m_dpSource);
     ClearCommands();
     if (m_skipFirmwareOnce) {
         m_skipFirmwareOnce = false;
@@ -1486,20 +1487,39 @@ void FullCameraEdit::ApplyCapInfo()
         AddCommand(new CmdPortClear);
         AddCommand(new CmdPortSelect);
     }
-    for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
-             new CmdVideoModeClear, new CmdVideoModeLoad, new CmdVideoModeSelect, new CmdVideoModeShow,
-             new CmdTvClear, new CmdTvLoad, new CmdTvSelect, new CmdTvShow, new CmdMountClear, new CmdMountLoad,
-             new CmdMountSelect, new CmdMountShow, new CmdChannelClear, new CmdChannelLoad, new CmdChannelSelect,
-             new CmdChannelShow, new CmdVideoClear, new CmdVideoLoad, new CmdVideoSelect, new CmdVideoEnable,
-             new CmdVideoShow, new CmdAudioClear, new CmdAudioLoad(CMD_SOURCE_CAP_INFO), new CmdAudioSelect(cap),
-             new CmdAudioShow})
+    for (AbstractCamEditCmd *cmd :
+         std::initializer_list<AbstractCamEditCmd *>{new CmdVideoModeClear,
+                                                     new CmdVideoModeLoad,
+                                                     new CmdVideoModeSelect,
+                                                     new CmdVideoModeShow,
+                                                     new CmdTvClear,
+                                                     new CmdTvLoad,
+                                                     new CmdTvSelect,
+                                                     new CmdTvShow,
+                                                     new CmdMountClear,
+                                                     new CmdMountLoad,
+                                                     new CmdMountSelect,
+                                                     new CmdMountShow,
+                                                     new CmdChannelClear,
+                                                     new CmdChannelLoad,
+                                                     new CmdChannelSelect,
+                                                     new CmdChannelShow,
+                                                     new CmdVideoClear,
+                                                     new CmdVideoLoad,
+                                                     new CmdVideoSelect,
+                                                     new CmdVideoEnable,
+                                                     new CmdVideoShow,
+                                                     new CmdAudioClear,
+                                                     new CmdAudioLoad(CMD_SOURCE_CAP_INFO),
+                                                     new CmdAudioSelect(cap),
+                                                     new CmdAudioShow})
         AddCommand(cmd);
     if (!m_leavingPage || m_capInfo != m_userCap) {
         for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
-                 new CmdSourceTypeClear, new CmdSourceTypeLoad, new CmdSourceTypeSelect(cap), new CmdSourceTypeShow,
-                 new CmdSourcePathStmClear, new CmdSourcePathStmSelect(cap), new CmdSourcePathStmShow,
-                 new CmdSourcePathStmProtocolLoad, new CmdSourcePathFileClear, new CmdSourcePathFileSelect(cap),
-                 new CmdSourcePathFileShow})
+                 new CmdSourceTypeClear, new CmdSourceTypeLoad, new CmdSourceTypeSelect(cap),
+                 new CmdSourceTypeShow, new CmdSourcePathStmClear, new CmdSourcePathStmSelect(cap),
+                 new CmdSourcePathStmShow, new CmdSourcePathStmProtocolLoad, new CmdSourcePathFileClear,
+                 new CmdSourcePathFileSelect(cap), new CmdSourcePathFileShow})
             AddCommand(cmd);
     }
     // A camera being added: the account the model suggests (none for ONVIF or a stream), unless
@@ -1512,36 +1532,103 @@ void FullCameraEdit::ApplyCapInfo()
             AddCommand(new CmdPasswordSelect(cap));
         }
     }
-    for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
-             new CmdPrerecordTimeClear, new CmdPrerecordTimeLoad, new CmdPrerecordTimeSelect(cap),
-             new CmdPostrecordTimeClear, new CmdPostrecordTimeLoad, new CmdPostrecordTimeSelect(cap),
-             new CmdRecordArchiveClear, new CmdRecordArchiveSelect, new CmdRecordArchiveEnable,
-             new CmdRecordArchiveShow, new CmdRecordFolderEnable, new CmdRecordPrefixEnable,
-             new CmdRotateSettingSelect(cap), new CmdEdgeStorageClear, new CmdEdgeStorageLoad,
-             new CmdEdgeStorageSelect, new CmdEdgeStorageEnable, new CmdEdgeStorageShow, new CmdEdgeRetrieveClear,
-             new CmdEdgeRetrieveLoad, new CmdEdgeRetrieveSelect, new CmdEdgeRetrieveEnable,
-             new CmdScheduleRecordSelect, new CmdAdvanceRecordLoad, new CmdAdvanceRecordSelect,
-             new CmdAdvanceRecordEnable, new CmdSchedulePickerSelect(cap), new CmdScheduleDetectionLoad,
-             new CmdScheduleDetectionSelect(cap), new CmdScheduleDigitalInputLoad,
-             new CmdScheduleDigitalInputSelect(cap), new CmdScheduleDigitalInputEnable, new CmdCustomSettingsShow,
-             new CmdSpeakerAudioClear, new CmdSpeakerAudioLoad, new CmdRtspProtocolClear, new CmdRtspProtocolLoad,
-             new CmdRtspProtocolSelect(cap), new CmdRtspProtocolEnable, new CmdCodecOptimizationClear,
-             new CmdCodecOptimizationLoad, new CmdCodecOptimizationSelect(cap), new CmdCodecOptimizationShow,
-             new CmdPTZCapSettingsClear, new CmdPTZCapSettingsLoad, new CmdPTZCapSettingsSelect(cap),
-             new CmdPTZCapSettingsShow, new CmdRecordIntervalClear, new CmdRecordIntervalLoad,
-             new CmdRecordIntervalSelect(cap), new CmdRecordIntervalShow, new CmdRecordingSelect,
-             new CmdOtherRecordSelect, new CmdLiveviewSourceClear, new CmdLiveviewSourceLoad,
-             new CmdLiveviewSourceSelect, new CmdLiveviewSourceShow, new CmdLiveviewProfileSelect,
-             new CmdLiveviewAdvanceLoad, new CmdLiveviewAdvanceSelect, new CmdLiveviewAdvanceEnable,
-             new CmdMulticastSelect(cap), new CmdMulticastEnable, new CmdMulticastShow, new CmdLvAdvBufSettingClear,
-             new CmdLvAdvBufSettingSelect, new CmdLvAdvBufSettingShow, new CmdIntercomClear, new CmdIntercomLoad,
-             new CmdIntercomSelect, new CmdIntercomEnable, new CmdTimeSyncClear, new CmdTimeSyncLoad,
-             new CmdTimeSyncSelect(cap), new CmdTimeSyncEnable, new CmdTimeSyncShow, new CmdVideoOriClear,
-             new CmdVideoOriLoad, new CmdVideoOriSelect(cap), new CmdVideoOriEnable, new CmdExpoModeClear,
-             new CmdExpoModeLoad, new CmdExpoModeSelect, new CmdExpoModeEnable, new CmdExpoModeShow,
-             new CmdOsdClear, new CmdOsdLoad, new CmdOsdSelect(cap), new CmdOsdEnable, new CmdForceRestartClear,
-             new CmdForceRestartSelect, new CmdForceRestartShow, new CmdIpEnable, new CmdPortEnable,
-             new CmdClientIdShow, new CmdClientSecretShow})
+    for (AbstractCamEditCmd *cmd :
+         std::initializer_list<AbstractCamEditCmd *>{new CmdPrerecordTimeClear,
+                                                     new CmdPrerecordTimeLoad,
+                                                     new CmdPrerecordTimeSelect(cap),
+                                                     new CmdPostrecordTimeClear,
+                                                     new CmdPostrecordTimeLoad,
+                                                     new CmdPostrecordTimeSelect(cap),
+                                                     new CmdRecordArchiveClear,
+                                                     new CmdRecordArchiveSelect,
+                                                     new CmdRecordArchiveEnable,
+                                                     new CmdRecordArchiveShow,
+                                                     new CmdRecordFolderEnable,
+                                                     new CmdRecordPrefixEnable,
+                                                     new CmdRotateSettingSelect(cap),
+                                                     new CmdEdgeStorageClear,
+                                                     new CmdEdgeStorageLoad,
+                                                     new CmdEdgeStorageSelect,
+                                                     new CmdEdgeStorageEnable,
+                                                     new CmdEdgeStorageShow,
+                                                     new CmdEdgeRetrieveClear,
+                                                     new CmdEdgeRetrieveLoad,
+                                                     new CmdEdgeRetrieveSelect,
+                                                     new CmdEdgeRetrieveEnable,
+                                                     new CmdScheduleRecordSelect,
+                                                     new CmdAdvanceRecordLoad,
+                                                     new CmdAdvanceRecordSelect,
+                                                     new CmdAdvanceRecordEnable,
+                                                     new CmdSchedulePickerSelect(cap),
+                                                     new CmdScheduleDetectionLoad,
+                                                     new CmdScheduleDetectionSelect(cap),
+                                                     new CmdScheduleDigitalInputLoad,
+                                                     new CmdScheduleDigitalInputSelect(cap),
+                                                     new CmdScheduleDigitalInputEnable,
+                                                     new CmdCustomSettingsShow,
+                                                     new CmdSpeakerAudioClear,
+                                                     new CmdSpeakerAudioLoad,
+                                                     new CmdRtspProtocolClear,
+                                                     new CmdRtspProtocolLoad,
+                                                     new CmdRtspProtocolSelect(cap),
+                                                     new CmdRtspProtocolEnable,
+                                                     new CmdCodecOptimizationClear,
+                                                     new CmdCodecOptimizationLoad,
+                                                     new CmdCodecOptimizationSelect(cap),
+                                                     new CmdCodecOptimizationShow,
+                                                     new CmdPTZCapSettingsClear,
+                                                     new CmdPTZCapSettingsLoad,
+                                                     new CmdPTZCapSettingsSelect(cap),
+                                                     new CmdPTZCapSettingsShow,
+                                                     new CmdRecordIntervalClear,
+                                                     new CmdRecordIntervalLoad,
+                                                     new CmdRecordIntervalSelect(cap),
+                                                     new CmdRecordIntervalShow,
+                                                     new CmdRecordingSelect,
+                                                     new CmdOtherRecordSelect,
+                                                     new CmdLiveviewSourceClear,
+                                                     new CmdLiveviewSourceLoad,
+                                                     new CmdLiveviewSourceSelect,
+                                                     new CmdLiveviewSourceShow,
+                                                     new CmdLiveviewProfileSelect,
+                                                     new CmdLiveviewAdvanceLoad,
+                                                     new CmdLiveviewAdvanceSelect,
+                                                     new CmdLiveviewAdvanceEnable,
+                                                     new CmdMulticastSelect(cap),
+                                                     new CmdMulticastEnable,
+                                                     new CmdMulticastShow,
+                                                     new CmdLvAdvBufSettingClear,
+                                                     new CmdLvAdvBufSettingSelect,
+                                                     new CmdLvAdvBufSettingShow,
+                                                     new CmdIntercomClear,
+                                                     new CmdIntercomLoad,
+                                                     new CmdIntercomSelect,
+                                                     new CmdIntercomEnable,
+                                                     new CmdTimeSyncClear,
+                                                     new CmdTimeSyncLoad,
+                                                     new CmdTimeSyncSelect(cap),
+                                                     new CmdTimeSyncEnable,
+                                                     new CmdTimeSyncShow,
+                                                     new CmdVideoOriClear,
+                                                     new CmdVideoOriLoad,
+                                                     new CmdVideoOriSelect(cap),
+                                                     new CmdVideoOriEnable,
+                                                     new CmdExpoModeClear,
+                                                     new CmdExpoModeLoad,
+                                                     new CmdExpoModeSelect,
+                                                     new CmdExpoModeEnable,
+                                                     new CmdExpoModeShow,
+                                                     new CmdOsdClear,
+                                                     new CmdOsdLoad,
+                                                     new CmdOsdSelect(cap),
+                                                     new CmdOsdEnable,
+                                                     new CmdForceRestartClear,
+                                                     new CmdForceRestartSelect,
+                                                     new CmdForceRestartShow,
+                                                     new CmdIpEnable,
+                                                     new CmdPortEnable,
+                                                     new CmdClientIdShow,
+                                                     new CmdClientSecretShow})
         AddCommand(cmd);
     GetCmdExecutor()->SetCmdParams(RunParams());
     ExecuteAll();
@@ -1559,26 +1646,46 @@ void FullCameraEdit::ApplyVendorInfo()
     GetUpnpCapInfo()->PreloadCap(vendors);
     GetOnvifCapInfo()->PreloadCap(vendors);
     const auto cap = static_cast<CAMERA_EDIT_COMMAND_DATA_SOURCE>(m_capSource);
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Apply vendor info, Cap source = '%d', Dp source = '%d'", m_capSource,
-             m_dpSource);
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Apply vendor info, Cap source = '%d', Dp source = '%d'",
+             m_capSource, m_dpSource);
     ClearCommands();
     if (m_mode == MODE_EDIT) {
-        for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
-                 new CmdNameClear, new CmdNameSelect, new CmdIpClear, new CmdIpSelect, new CmdIpEnable, new CmdIpShow,
-                 new CmdUserClear, new CmdUserSelect(cap), new CmdUserShow, new CmdPasswordClear,
-                 new CmdPasswordSelect(cap), new CmdPasswordShow, new CmdSourceTypeClear, new CmdSourceTypeLoad,
-                 new CmdSourceTypeSelect(cap), new CmdSourceTypeShow, new CmdSourcePathStmClear,
-                 new CmdSourcePathStmSelect(cap), new CmdSourcePathStmShow, new CmdSourcePathStmProtocolLoad,
-                 new CmdSourcePathFileClear, new CmdSourcePathFileSelect(cap), new CmdSourcePathFileShow})
+        for (AbstractCamEditCmd *cmd :
+             std::initializer_list<AbstractCamEditCmd *>{new CmdNameClear,
+                                                         new CmdNameSelect,
+                                                         new CmdIpClear,
+                                                         new CmdIpSelect,
+                                                         new CmdIpEnable,
+                                                         new CmdIpShow,
+                                                         new CmdUserClear,
+                                                         new CmdUserSelect(cap),
+                                                         new CmdUserShow,
+                                                         new CmdPasswordClear,
+                                                         new CmdPasswordSelect(cap),
+                                                         new CmdPasswordShow,
+                                                         new CmdSourceTypeClear,
+                                                         new CmdSourceTypeLoad,
+                                                         new CmdSourceTypeSelect(cap),
+                                                         new CmdSourceTypeShow,
+                                                         new CmdSourcePathStmClear,
+                                                         new CmdSourcePathStmSelect(cap),
+                                                         new CmdSourcePathStmShow,
+                                                         new CmdSourcePathStmProtocolLoad,
+                                                         new CmdSourcePathFileClear,
+                                                         new CmdSourcePathFileSelect(cap),
+                                                         new CmdSourcePathFileShow})
             AddCommand(cmd);
     }
     for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
-             new CmdPortClear, new CmdPortSelect, new CmdPortEnable, new CmdPortShow, new CmdVendorClear,
-             new CmdVendorLoad, new CmdVendorSelect(cap), new CmdModelClear, new CmdModelLoad, new CmdModelSelect(cap),
-             new CmdModelShow, new CmdFirmwareClear, new CmdFirmwareLoad, new CmdFirmwareSelect, new CmdFirmwareShow,
-             new CmdVideoModeClear, new CmdVideoModeLoad, new CmdVideoModeSelect, new CmdVideoModeShow,
-             new CmdClientIdClear, new CmdClientIdSelect, new CmdClientIdShow, new CmdClientSecretClear,
-             new CmdClientSecretSelect, new CmdClientSecretShow})
+             new CmdPortClear,         new CmdPortSelect,        new CmdPortEnable,
+             new CmdPortShow,          new CmdVendorClear,       new CmdVendorLoad,
+             new CmdVendorSelect(cap), new CmdModelClear,        new CmdModelLoad,
+             new CmdModelSelect(cap),  new CmdModelShow,         new CmdFirmwareClear,
+             new CmdFirmwareLoad,      new CmdFirmwareSelect,    new CmdFirmwareShow,
+             new CmdVideoModeClear,    new CmdVideoModeLoad,     new CmdVideoModeSelect,
+             new CmdVideoModeShow,     new CmdClientIdClear,     new CmdClientIdSelect,
+             new CmdClientIdShow,      new CmdClientSecretClear, new CmdClientSecretSelect,
+             new CmdClientSecretShow})
         AddCommand(cmd);
     GetCmdExecutor()->SetCmdParams(RunParams());
     ExecuteAll();
@@ -1616,8 +1723,8 @@ void FullCameraEdit::QuerySelectionInfo(int action, int stmNo)
     }
     // Before the first capability arrived there is nothing to decide on.
     if (!cap->IsDataReady()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Capability not fetched, no selection asked for action '%d'",
-                 action);
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG,
+                 "Capability not fetched, no selection asked for action '%d'", action);
         return;
     }
     // A newer question replaces the one still open.
@@ -1651,14 +1758,30 @@ void FullCameraEdit::ApplySelectionInfo()
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Apply selection info, Cap source = '%d', Dp source = '%d'",
              m_capSource, m_dpSource);
     ClearCommands();
-    for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
-             new CmdVideoReload, new CmdAudioClear, new CmdAudioLoad(CMD_SOURCE_RULE_ENGINE),
-             new CmdAudioSelect(CMD_SOURCE_RULE_ENGINE), new CmdAudioShow, new CmdFovClear, new CmdFovLoad,
-             new CmdFovSelect(CMD_SOURCE_CAP_INFO), new CmdFovShow, new CmdStmSetupClear, new CmdStmSetupLoad,
-             new CmdStmSetupSelect(CMD_SOURCE_CAP_INFO), new CmdStmProfileClear, new CmdStmProfileLoad,
-             new CmdStmProfileSelect(CMD_SOURCE_CAP_INFO), new CmdStmProfileShow, new CmdStmProfileEnable,
-             new CmdRtspProtocolEnable, new CmdPTZCapSettingsClear, new CmdPTZCapSettingsSelect(CMD_SOURCE_CAP_INFO),
-             new CmdPTZCapSettingsShow, new CmdPreRecordTimeReload, new CmdPostRecordTimeReload})
+    for (AbstractCamEditCmd *cmd :
+         std::initializer_list<AbstractCamEditCmd *>{new CmdVideoReload,
+                                                     new CmdAudioClear,
+                                                     new CmdAudioLoad(CMD_SOURCE_RULE_ENGINE),
+                                                     new CmdAudioSelect(CMD_SOURCE_RULE_ENGINE),
+                                                     new CmdAudioShow,
+                                                     new CmdFovClear,
+                                                     new CmdFovLoad,
+                                                     new CmdFovSelect(CMD_SOURCE_CAP_INFO),
+                                                     new CmdFovShow,
+                                                     new CmdStmSetupClear,
+                                                     new CmdStmSetupLoad,
+                                                     new CmdStmSetupSelect(CMD_SOURCE_CAP_INFO),
+                                                     new CmdStmProfileClear,
+                                                     new CmdStmProfileLoad,
+                                                     new CmdStmProfileSelect(CMD_SOURCE_CAP_INFO),
+                                                     new CmdStmProfileShow,
+                                                     new CmdStmProfileEnable,
+                                                     new CmdRtspProtocolEnable,
+                                                     new CmdPTZCapSettingsClear,
+                                                     new CmdPTZCapSettingsSelect(CMD_SOURCE_CAP_INFO),
+                                                     new CmdPTZCapSettingsShow,
+                                                     new CmdPreRecordTimeReload,
+                                                     new CmdPostRecordTimeReload})
         AddCommand(cmd);
     GetCmdExecutor()->SetCmdParams(RunParams());
     ExecuteAll();
@@ -1865,9 +1988,10 @@ void FullCameraEdit::SlotVendorChanged()
 {
     ClearCommands();
     for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
-             new CmdIpEnable, new CmdIpShow, new CmdPortEnable, new CmdPortShow, new CmdModelClear, new CmdModelLoad,
-             new CmdModelSelect(CMD_SOURCE_CAP_INFO), new CmdModelShow, new CmdUserShow, new CmdPasswordShow,
-             new CmdClientIdClear, new CmdClientIdShow, new CmdClientSecretClear, new CmdClientSecretShow})
+             new CmdIpEnable, new CmdIpShow, new CmdPortEnable, new CmdPortShow, new CmdModelClear,
+             new CmdModelLoad, new CmdModelSelect(CMD_SOURCE_CAP_INFO), new CmdModelShow, new CmdUserShow,
+             new CmdPasswordShow, new CmdClientIdClear, new CmdClientIdShow, new CmdClientSecretClear,
+             new CmdClientSecretShow})
         AddCommand(cmd);
     CamEditCmdParams params = RunParams();
     params.capSource = CMD_SOURCE_CAP_INFO;
@@ -1882,8 +2006,8 @@ void FullCameraEdit::SlotModelChanged()
     // The reload of a saved camera fetches its capability itself (SlotCamInfoRefresh).
     if (!m_deviceEdit || (m_mode == MODE_EDIT && m_refreshing))
         return;
-    ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_model_change_reset), &FullCameraEdit::SlotConfirmModelChange,
-                        &FullCameraEdit::SlotDenyModelChange);
+    ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_model_change_reset),
+                        &FullCameraEdit::SlotConfirmModelChange, &FullCameraEdit::SlotDenyModelChange);
 }
 
 void FullCameraEdit::SlotConfirmModelChange()
@@ -1922,9 +2046,10 @@ void FullCameraEdit::SlotDenyModelChange()
     // The model list of the vendor returned to, then its committed model.
     ClearCommands();
     for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
-             new CmdIpEnable, new CmdIpSelect, new CmdIpShow, new CmdPortEnable, new CmdPortSelect, new CmdPortShow,
-             new CmdModelClear, new CmdModelLoad, new CmdModelShow, new CmdUserShow, new CmdPasswordShow,
-             new CmdClientIdSelect, new CmdClientIdShow, new CmdClientSecretSelect, new CmdClientSecretShow})
+             new CmdIpEnable, new CmdIpSelect, new CmdIpShow, new CmdPortEnable, new CmdPortSelect,
+             new CmdPortShow, new CmdModelClear, new CmdModelLoad, new CmdModelShow, new CmdUserShow,
+             new CmdPasswordShow, new CmdClientIdSelect, new CmdClientIdShow, new CmdClientSecretSelect,
+             new CmdClientSecretShow})
         AddCommand(cmd);
     GetCmdExecutor()->SetCmdParams(RunParams());
     ExecuteAll();
@@ -1958,7 +2083,8 @@ void FullCameraEdit::SlotVideoModeChanged()
     if (!HasFetchedCap())
         return;
     ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_video_mode_change_reset),
-                        &FullCameraEdit::SlotConfirmVideoModeChange, &FullCameraEdit::SlotDenyVideoModeChange);
+                        &FullCameraEdit::SlotConfirmVideoModeChange,
+                        &FullCameraEdit::SlotDenyVideoModeChange);
 }
 
 void FullCameraEdit::SlotConfirmVideoModeChange()
@@ -1968,9 +2094,9 @@ void FullCameraEdit::SlotConfirmVideoModeChange()
     // The channels again without choosing one: the first offered becomes current.
     ClearCommands();
     for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
-             new CmdTvClear, new CmdTvLoad, new CmdTvSelect, new CmdTvShow, new CmdChannelClear, new CmdChannelLoad,
-             new CmdChannelShow, new CmdPTZCapSettingsClear, new CmdPTZCapSettingsSelect(CMD_SOURCE_CAP_INFO),
-             new CmdPTZCapSettingsShow})
+             new CmdTvClear, new CmdTvLoad, new CmdTvSelect, new CmdTvShow, new CmdChannelClear,
+             new CmdChannelLoad, new CmdChannelShow, new CmdPTZCapSettingsClear,
+             new CmdPTZCapSettingsSelect(CMD_SOURCE_CAP_INFO), new CmdPTZCapSettingsShow})
         AddCommand(cmd);
     GetCmdExecutor()->SetCmdParams(RunParams());
     ExecuteAll();
@@ -1986,7 +2112,8 @@ void FullCameraEdit::SlotTvStandardChanged()
     if (!HasFetchedCap())
         return;
     ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_alert_tv_standard_change),
-                        &FullCameraEdit::SlotConfirmTvStandardChange, &FullCameraEdit::SlotDenyTvStandardChange);
+                        &FullCameraEdit::SlotConfirmTvStandardChange,
+                        &FullCameraEdit::SlotDenyTvStandardChange);
 }
 
 void FullCameraEdit::SlotConfirmTvStandardChange()
@@ -2015,7 +2142,8 @@ void FullCameraEdit::SlotConfirmMntTypeChange()
     ClearCommands();
     for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
              new CmdChannelClear, new CmdChannelLoad, new CmdChannelSelect, new CmdChannelShow,
-             new CmdPTZCapSettingsClear, new CmdPTZCapSettingsSelect(CMD_SOURCE_CAP_INFO), new CmdPTZCapSettingsShow})
+             new CmdPTZCapSettingsClear, new CmdPTZCapSettingsSelect(CMD_SOURCE_CAP_INFO),
+             new CmdPTZCapSettingsShow})
         AddCommand(cmd);
     GetCmdExecutor()->SetCmdParams(RunParams());
     ExecuteAll();
@@ -2182,7 +2310,8 @@ void FullCameraEdit::SlotConnectionTested(const QString &strErrorMessage)
 
 void FullCameraEdit::SlotUserDefinedCapTested(Json::Value jsonParam)
 {
-    if (!IsCurrentCameraUserDefined() || !jsonParam.isObject() || !jsonParam.isMember("videoType") || m_renewCap)
+    if (!IsCurrentCameraUserDefined() || !jsonParam.isObject() || !jsonParam.isMember("videoType") ||
+        m_renewCap)
         return;
     CheckSwitchCap();
     GetUserDefinedCapInfo()->UpdateParam(jsonParam);
@@ -2204,7 +2333,8 @@ BorvMsgWidget *FullCameraEdit::GetPendingBox() const
 
 void FullCameraEdit::SlotDeviceTabBeforeChange(QWidget *pCurTabPage, QWidget *pNextTabPage)
 {
-    if (!m_deviceEdit || pCurTabPage != m_deviceEdit || pNextTabPage == m_deviceEdit || !m_deviceEdit->IsLegal())
+    if (!m_deviceEdit || pCurTabPage != m_deviceEdit || pNextTabPage == m_deviceEdit ||
+        !m_deviceEdit->IsLegal())
         return;
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Tab change from device to other detected");
     if (!IsOnvifParamChanged())

@@ -496,11 +496,13 @@ void tst_DeviceEditSim::modelOrFirmwareChangeAsked()
     QVERIFY(box->SelectByData(picked, -1) >= 0);
     // Nothing is fetched before the answer.
     QTRY_COMPARE_WITH_TIMEOUT(Boxes().size(), 1, kWaitMs);
-    QCOMPARE(BoxText(Boxes().first()),
-             model ? QStringLiteral("Changing the camera model will reset all camera settings to default, and close "
-                                    "related services.")
-                   : QStringLiteral("Changing firmware version will reset all camera settings to default, and "
-                                    "close related services."));
+    QCOMPARE(
+        BoxText(Boxes().first()),
+        model
+            ? QStringLiteral("Changing the camera model will reset all camera settings to default, and close "
+                             "related services.")
+            : QStringLiteral("Changing firmware version will reset all camera settings to default, and "
+                             "close related services."));
     QCOMPARE(CamCapCalls(), calls);
     Boxes().first()->GetButton(yes ? MSG_BTN_YES : MSG_BTN_NO)->click();
     if (!yes) {

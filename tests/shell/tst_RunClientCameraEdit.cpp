@@ -418,7 +418,8 @@ void TestRunClientCameraEdit::modelQuestionOverTheEditor()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-lobby-video%1.png").arg(suffix));
     QVERIFY(XvfbDisplay::Click(at(kAdvancedTab)));
     QTest::qWait(2000);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-lobby-advanced%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-lobby-advanced%1.png").arg(suffix));
     QVERIFY2(Changed(editor, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     QVERIFY(XvfbDisplay::Click(at(kInformationTab)));
     QTest::qWait(1500);
@@ -430,7 +431,8 @@ void TestRunClientCameraEdit::modelQuestionOverTheEditor()
     QTest::qWait(300);
     QVERIFY(XvfbDisplay::PressKey("Return"));
     QTest::qWait(2000);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-model-question%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-model-question%1.png").arg(suffix));
     QVERIFY2(Changed(editor, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
