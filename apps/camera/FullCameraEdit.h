@@ -24,6 +24,15 @@
 // commands filled it from the saved camera (again whenever a capability is applied). A failed
 // load shows its text; a failed capability refresh leaves the device page locked once.
 //
+// Capability handling: whenever the basis of the fields changes as a whole (another record, a
+// refetch, the vendor database, a rule-engine selection) the editor clears its executor, queues
+// one command per field and action and runs them (ApplyCapInfo, ApplyVendorInfo,
+// ApplySelectionInfo). A change of brand, model, firmware, video mode, TV standard, mount type or
+// channel of the saved camera is asked about first (outside a reload); Yes resets the data
+// sources to the capability and fetches or applies it, No restores the field. At most one
+// question is open: a newer one closes it unanswered. WaitForNewCap continues when the refresh
+// it started ends, fails, is replaced or outlasts its limit, never in a nested event loop.
+//
 // Lifecycle: made by the camera list without parent, InitUi, SetCamId, SetCrvId, Refresh, shown;
 // deleted when closed (the base window's SigClose tells the list). GUI thread only.
 
