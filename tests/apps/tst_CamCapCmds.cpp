@@ -65,7 +65,9 @@ struct Rig
     UpnpCapInfo cap{&editor};
     CamInfo cam;
 
-    explicit Rig(const QString &capMembers, const QString &detailMembers = QString())
+    // cameraMembers are added to the saved camera's own members (not its "detailInfo").
+    explicit Rig(const QString &capMembers, const QString &detailMembers = QString(),
+                 const QString &cameraMembers = QString())
     {
         cap.PreloadCap(TestSupport::ParseJsonOk(QStringLiteral("{\"camCap\": [{%1}]}").arg(capMembers)),
                        QStringLiteral("V"), QStringLiteral("M"), QString());
@@ -76,8 +78,10 @@ struct Rig
         cap.ParseCamJson();
         editor.SetCapInfo(&cap);
         if (!detailMembers.isNull()) {
-            if (!SavedCameraFixture::Load(cam, QStringLiteral(R"("vendor": "V", "model": "M")"),
-                                          detailMembers))
+            QString camera = QStringLiteral(R"("vendor": "V", "model": "M")");
+            if (!cameraMembers.isEmpty())
+                camera += QStringLiteral(", ") + cameraMembers;
+            if (!SavedCameraFixture::Load(cam, camera, detailMembers))
                 qWarning("saved camera not loaded");
             editor.SetCamInfo(&cam);
         }
@@ -470,18 +474,30 @@ void tst_CamCapCmds::advanceRecordEvents_data()
     QTest::addColumn<QString>("members");
     QTest::addColumn<bool>("extDi");
     QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<QString>("camera");  // the saved camera's members; null for no saved camera
     const QList<int> door{LIVEVIEW_EVENT_DOOR_ACCESS, LIVEVIEW_EVENT_DOOR_LOCK, LIVEVIEW_EVENT_DOOR_UNLOCK};
-    QTest::newRow("motion only") << "" << false << QList<int>{LIVEVIEW_EVENT_MOTION};
+    QTest::newRow("motion only") << "" << false << QList<int>{LIVEVIEW_EVENT_MOTION} << QString();
+    // PIR: the saved camera's detection covers its H.264 (mask 4) and depends on nothing.
+    QTest::newRow("pir") << "" << false << QList<int>{LIVEVIEW_EVENT_MOTION, LIVEVIEW_EVENT_PIR}
+                         << R"("PDCap": 4, "PDDepend": 0)";
+    QTest::newRow("pir of another codec")
+        << "" << false << QList<int>{LIVEVIEW_EVENT_MOTION} << R"("PDCap": 1, "PDDepend": 0)";
+    QTest::newRow("pir depending") << "" << false << QList<int>{LIVEVIEW_EVENT_MOTION}
+                                   << R"("PDCap": 4, "PDDepend": 1)";
+    // A camera that names no PIR capability has none, whatever its format.
+    QTest::newRow("pir not named") << "" << false << QList<int>{LIVEVIEW_EVENT_MOTION} << R"("PDDepend": 0)";
     QTest::newRow("detections and doorbell")
         << R"("TDCap": 1, "ADCap": 1, "DINum": 2, "doorbellNum": 1)" << true
         << QList<int>{LIVEVIEW_EVENT_MOTION,        LIVEVIEW_EVENT_AUDIO,       LIVEVIEW_EVENT_TAMPERING,
-                      LIVEVIEW_EVENT_DIGITAL_INPUT, LIVEVIEW_EVENT_EXTERNAL_DI, LIVEVIEW_EVENT_DOORBELL};
+                      LIVEVIEW_EVENT_DIGITAL_INPUT, LIVEVIEW_EVENT_EXTERNAL_DI, LIVEVIEW_EVENT_DOORBELL}
+        << QString();
     // An intercom with inputs has its exit button too.
     QTest::newRow("intercom with inputs")
         << R"("deviceType": 128, "DINum": 1)" << false
-        << (QList<int>{LIVEVIEW_EVENT_MOTION, LIVEVIEW_EVENT_DIGITAL_INPUT, LIVEVIEW_EVENT_REX} + door);
+        << (QList<int>{LIVEVIEW_EVENT_MOTION, LIVEVIEW_EVENT_DIGITAL_INPUT, LIVEVIEW_EVENT_REX} + door)
+        << QString();
     QTest::newRow("intercom without inputs")
-        << R"("deviceType": 128)" << false << (QList<int>{LIVEVIEW_EVENT_MOTION} + door);
+        << R"("deviceType": 128)" << false << (QList<int>{LIVEVIEW_EVENT_MOTION} + door) << QString();
 }
 
 void tst_CamCapCmds::advanceRecordEvents()
@@ -489,7 +505,8 @@ void tst_CamCapCmds::advanceRecordEvents()
     QFETCH(QString, members);
     QFETCH(bool, extDi);
     QFETCH(QList<int>, shown);
-    Rig rig(members);
+    QFETCH(QString, camera);
+    Rig rig(members, camera.isNull() ? QString() : QStringLiteral(R"("camVideoType": "H.264")"), camera);
     auto *menu = rig.editor.As<LiveviewEventMenu>(EDITOR_IDX_ADVANCE_RECORD_EVENT);
     QVERIFY(menu);
     menu->SetEventChecked(LIVEVIEW_EVENT_EXTERNAL_DI, true);
