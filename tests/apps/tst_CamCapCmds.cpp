@@ -165,6 +165,8 @@ private slots:
     void capBatch();
     void firmwareKeptOnce();
     void selectionBatch();
+    void vendorBatch_data();
+    void vendorBatch();
     void ruleAlert_data();
     void ruleAlert();
     void newerAlertReplacesTheOpenOne();
@@ -805,6 +807,39 @@ struct AlertRig
 };
 
 }  // namespace tst_CamCapCmds_
+
+void tst_CamCapCmds::vendorBatch_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("afterSave");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    const QStringList common{"CmdVendorLoad",    "CmdModelLoad",          "CmdFirmwareLoad",
+                             "CmdVideoModeLoad", "CmdClientSecretSelect", "CmdPortSelect"};
+    // A saved camera's identity and source come with the vendor database; a new camera's do not.
+    const QStringList saved{"CmdNameSelect", "CmdIpSelect", "CmdUserSelect", "CmdSourceTypeLoad",
+                            "CmdSourcePathFileSelect"};
+    QTest::newRow("edit") << int(FullCameraEdit::MODE_EDIT) << false << common + saved << QStringList{};
+    QTest::newRow("add") << int(FullCameraEdit::MODE_ADD) << false << common << saved;
+    QTest::newRow("after a save") << int(FullCameraEdit::MODE_EDIT) << true << QStringList{}
+                                  << common + saved;
+}
+
+void tst_CamCapCmds::vendorBatch()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, afterSave);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    FullCameraEdit editor(nullptr, static_cast<FullCameraEdit::MODE>(mode));
+    editor.SetPostSaveRefresh(afterSave);
+    editor.ApplyVendorInfo();
+    const QStringList queued = Queued(editor);
+    for (const QString &name : present)
+        QVERIFY2(queued.contains(name), qPrintable(name));
+    for (const QString &name : absent)
+        QVERIFY2(!queued.contains(name), qPrintable(name));
+}
 
 void tst_CamCapCmds::ruleAlert_data()
 {
