@@ -19,6 +19,7 @@
 #include "apps/camera/CamStreamPathEdit.h"
 #include "apps/camera/CameraCapInfo.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
+#include "apps/camera/Command/CmdAudio.h"
 #include "apps/camera/Command/CmdChannel.h"
 #include "apps/camera/Command/CmdClientId.h"
 #include "apps/camera/Command/CmdFirmware.h"
@@ -34,13 +35,13 @@
 #include "apps/camera/Command/CmdTv.h"
 #include "apps/camera/Command/CmdUser.h"
 #include "apps/camera/Command/CmdVendor.h"
+#include "apps/camera/Command/CmdVideo.h"
 #include "apps/camera/Command/CmdVideoMode.h"
 #include "apps/camera/DeviceEditRules.h"
 #include "apps/camera/StreamPathParts.h"
 #include "apps/camera/WebApi/CapRenewer.h"
 #include "apps/camera/WebApi/ConnectionTester.h"
 #include "apps/camera/WebApi/SnapshotLoader.h"
-#include "apps/camera/standin/CmdDeviceFieldsStandIn.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -722,7 +723,7 @@ void DeviceEdit::Reset()
              new CmdFirmwareClear, new CmdVideoModeClear, new CmdSourceTypeClear, new CmdSourcePathStmClear,
              new CmdSourcePathFileClear, new CmdTvClear, new CmdMountClear, new CmdUserClear,
              new CmdPasswordClear, new CmdChannelClear, new CmdClientIdClear, new CmdClientSecretClear,
-             new CmdDeviceFieldsStandIn(CmdDeviceFieldsStandIn::ACTION_CLEAR)})
+             new CmdVideoClear, new CmdAudioClear})
         m_editor->AddCommand(cmd);
     m_editor->ExecuteAll();
     HideFields();

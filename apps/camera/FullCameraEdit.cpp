@@ -13,7 +13,26 @@
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/CamOptimizationCap.h"
 #include "apps/camera/CamRecCap.h"
+#include "apps/camera/CamRuleAction.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
+#include "apps/camera/Command/CmdAdvanceRecord.h"
+#include "apps/camera/Command/CmdAudio.h"
+#include "apps/camera/Command/CmdCodecOptimization.h"
+#include "apps/camera/Command/CmdCustomSettings.h"
+#include "apps/camera/Command/CmdExpoMode.h"
+#include "apps/camera/Command/CmdForceRestart.h"
+#include "apps/camera/Command/CmdOsd.h"
+#include "apps/camera/Command/CmdOtherRecord.h"
+#include "apps/camera/Command/CmdPostrecordTime.h"
+#include "apps/camera/Command/CmdPrerecordTime.h"
+#include "apps/camera/Command/CmdRecordArchive.h"
+#include "apps/camera/Command/CmdRecordInterval.h"
+#include "apps/camera/Command/CmdRecording.h"
+#include "apps/camera/Command/CmdRotateSetting.h"
+#include "apps/camera/Command/CmdScheduleRecord.h"
+#include "apps/camera/Command/CmdTimeSync.h"
+#include "apps/camera/Command/CmdVideoOri.h"
+#include "apps/camera/Intercom/CmdIntercom.h"
 #include "apps/camera/Command/CmdChannel.h"
 #include "apps/camera/Command/CmdClientId.h"
 #include "apps/camera/Command/CmdFirmware.h"
@@ -74,7 +93,7 @@
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/VideoEdit.h"
-#include "apps/camera/standin/CmdCodecOptimizationStandIn.h"
+#include "apps/camera/standin/CmdEdgeStorage.h"
 #include "apps/camera/standin/DIEdit.h"
 #include "apps/camera/standin/DOEdit.h"
 #include "apps/camera/standin/IntercomEdit.h"
@@ -114,11 +133,20 @@ FullCameraEdit::FullCameraEdit(BorvBaseWindow *parent, MODE mode) : CamBaseEditW
     m_warmUp = new QTimer(this);
     m_warmUp->setSingleShot(true);
     m_warmUp->setInterval(10);
+    m_capWaitTimer = new QTimer(this);
+    m_capWaitTimer->setSingleShot(true);
+    connect(m_capWaitTimer, &QTimer::timeout, this, [this] {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Capability wait timed out");
+        m_capReady = false;
+        FinishCapWait(true);
+    });
 }
 
 FullCameraEdit::~FullCameraEdit()
 {
     m_warmUp->stop();
+    // A continuation waiting for a capability is dropped with the window.
+    m_capWait = CapWait();
 }
 
 void FullCameraEdit::InitUi()
@@ -134,6 +162,9 @@ void FullCameraEdit::InitUi()
     m_deviceTabs->AddTab(GetDeviceEdit(), StrTable::LoadStr(StrTable::camera_camera_device));
     m_deviceTabs->AddTab(GetVideoEdit(), StrTable::LoadStr(StrTable::camera_camera_video));
     m_deviceTabs->AddTab(GetDevAdvEdit(), StrTable::LoadStr(StrTable::camera_camera_advanced));
+    // Leaving the device page with changed ONVIF parameters fetches their capability.
+    connect(m_deviceTabs, &BorvTabWidget::SigBeforeTabChange, this,
+            &FullCameraEdit::SlotDeviceTabBeforeChange);
     m_liveviewTabs = new BorvTabWidget(m_leftTabs->GetTabWidgetContent());
     m_liveviewTabs->EnableDirtyCheck(false);
     m_liveviewTabs->AddTab(GetLiveviewEdit(), StrTable::LoadStr(StrTable::camera_streaming));
@@ -485,7 +516,10 @@ void FullCameraEdit::RunDevAdvBatch()
         AddCommand(new CmdRtspProtocolLoad);
         AddCommand(new CmdRtspProtocolSelect(source));
         AddCommand(new CmdRtspProtocolEnable);
-        AddCommand(new CmdCodecOptimizationStandIn(source));
+        AddCommand(new CmdCodecOptimizationClear);
+        AddCommand(new CmdCodecOptimizationLoad);
+        AddCommand(new CmdCodecOptimizationSelect(source));
+        AddCommand(new CmdCodecOptimizationShow);
         AddCommand(new CmdPTZCapSettingsClear);
         AddCommand(new CmdPTZCapSettingsLoad);
         AddCommand(new CmdPTZCapSettingsSelect(source));
@@ -533,6 +567,11 @@ void FullCameraEdit::RunSavedVideoBatch()
     AddCommand(new CmdVideoSelect);
     AddCommand(new CmdVideoEnable);
     AddCommand(new CmdVideoShow);
+    // The model's audio formats, the saved one chosen (kept when the model no longer lists it).
+    AddCommand(new CmdAudioClear);
+    AddCommand(new CmdAudioLoad(CMD_SOURCE_CAP_INFO));
+    AddCommand(new CmdAudioSelect(CMD_SOURCE_CAM_INFO));
+    AddCommand(new CmdAudioShow);
     AddCommand(new CmdStmSetupClear);
     AddCommand(new CmdStmSetupLoad);
     AddCommand(new CmdStmSetupSelect(CMD_SOURCE_CAM_INFO));
@@ -553,13 +592,23 @@ void FullCameraEdit::SlotDeviceEditInit()
     // The brand and the source type decide which rows the page shows.
     if (auto *brand = qobject_cast<BorvComboBox *>(m_deviceEdit->GetEditor(EDITOR_IDX_BRAND)))
         connect(brand, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                &FullCameraEdit::SlotBrandChanged);
+                &FullCameraEdit::SlotVendorChanged);
     if (auto *model = qobject_cast<BorvComboBox *>(m_deviceEdit->GetEditor(EDITOR_IDX_MODEL)))
         connect(model, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &FullCameraEdit::SlotModelChanged);
     if (auto *type = qobject_cast<BorvComboBox *>(m_deviceEdit->GetEditor(EDITOR_IDX_SOURCE_TYPE)))
         connect(type, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &FullCameraEdit::SlotSourceTypeChanged);
+    const QList<QPair<CAMERA_EDITOR_IDX, void (FullCameraEdit::*)()>> changes = {
+        {EDITOR_IDX_FIRMWARE, &FullCameraEdit::SlotFirmwareChanged},
+        {EDITOR_IDX_VIDEO_MODE, &FullCameraEdit::SlotVideoModeChanged},
+        {EDITOR_IDX_TV_STANDARD, &FullCameraEdit::SlotTvStandardChanged},
+        {EDITOR_IDX_MOUNT_TYPE, &FullCameraEdit::SlotMntTypeChanged},
+        {EDITOR_IDX_CHANNEL, &FullCameraEdit::SlotChannelChanged}};
+    for (const auto &change : changes) {
+        if (auto *box = qobject_cast<BorvComboBox *>(m_deviceEdit->GetEditor(change.first)))
+            connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, change.second);
+    }
 }
 
 CamEditCmdParams FullCameraEdit::RunParams() const
@@ -674,7 +723,10 @@ void FullCameraEdit::RunCapabilityBatch()
         AddCommand(new CmdRtspProtocolLoad);
         AddCommand(new CmdRtspProtocolSelect(source));
         AddCommand(new CmdRtspProtocolEnable);
-        AddCommand(new CmdCodecOptimizationStandIn(source));
+        AddCommand(new CmdCodecOptimizationClear);
+        AddCommand(new CmdCodecOptimizationLoad);
+        AddCommand(new CmdCodecOptimizationSelect(source));
+        AddCommand(new CmdCodecOptimizationShow);
     }
     // The live view page's profiles and dynamic stream settings, once that page is built.
     if (GetEditor(EDITOR_IDX_LIVE_PROFILE, {})) {
@@ -685,41 +737,6 @@ void FullCameraEdit::RunCapabilityBatch()
     }
     GetCmdExecutor()->SetCmdParams(RunParams());
     ExecuteAll();
-}
-
-void FullCameraEdit::SlotBrandChanged()
-{
-    // Another brand: its models, its default model selected, and the rows it uses.
-    ClearCommands();
-    AddCommand(new CmdModelClear);
-    AddCommand(new CmdModelLoad);
-    AddCommand(new CmdModelSelect(CMD_SOURCE_CAP_INFO));
-    QueueShowCommands();
-    CamEditCmdParams params = RunParams();
-    params.capSource = CMD_SOURCE_CAP_INFO;
-    GetCmdExecutor()->SetCmdParams(params);
-    ExecuteAll();
-    UpdateRenewCapVisible();
-    // The capability of another brand is not known yet: no footnote of the previous one stays.
-    m_deviceEdit->SlotUpdateFootnote(nullptr);
-    SlotModelChanged();
-}
-
-void FullCameraEdit::SlotModelChanged()
-{
-    if (m_refreshing || !m_deviceEdit)
-        return;
-    // The picked model is a new camera for the capability commands: its own defaults apply.
-    m_newModel = true;
-    m_capSource = CMD_SOURCE_CAP_INFO;
-    m_dpSource = CMD_SOURCE_CAP_INFO;
-    ClearCommands();
-    AddCommand(new CmdFirmwareClear);
-    ExecuteAll();
-    SwitchCapInfo();
-    // A user-defined source is known only once its stream or file is probed (Test Connection).
-    if (m_capInfo != m_userCap)
-        m_capInfo->Refetch();
 }
 
 void FullCameraEdit::SlotSourceTypeChanged()
@@ -1069,28 +1086,25 @@ void FullCameraEdit::SlotCamInfoRefresh(bool blSuccess, QString strErrorMsg)
     RunSavedDeviceBatch();
     m_deviceEdit->UpdateUniqueNameList();
     SwitchCapInfo();
-    RefreshCapInfo();
+    // The record of the saved camera is the accepted one: only a later switch counts as changed.
+    m_prevCapInfo = m_capInfo;
+    RefetchCurrent();
 }
 
 CameraCapInfo *FullCameraEdit::SwitchCapInfo()
 {
-    m_prevCapInfo = m_capInfo;
-    if (IsCurrentCameraUserDefined())
-        m_capInfo = GetUserDefinedCapInfo();
-    else if (IsCurrentCameraOnvif() || IsCurrentCameraGeneric())
-        m_capInfo = GetOnvifCapInfo();
-    else
-        m_capInfo = GetUpnpCapInfo();
+    CheckSwitchCap();
     return m_capInfo;
 }
 
-void FullCameraEdit::RefreshCapInfo()
+bool FullCameraEdit::RefetchCurrent()
 {
     // A user-defined source is known from the saved camera; asking the server would probe it.
-    if (m_capInfo == m_userCap)
+    if (m_capInfo == m_userCap) {
         m_userCap->FakeRefresh();
-    else
-        m_capInfo->Refetch();
+        return false;
+    }
+    return m_capInfo->Refetch();
 }
 
 void FullCameraEdit::SlotCapInfoBeforeRefresh()
@@ -1100,9 +1114,18 @@ void FullCameraEdit::SlotCapInfoBeforeRefresh()
 
 void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
 {
-    if (sender() != m_capInfo)
+    if (sender() && sender() != m_capInfo)
         return;
+    // The next ONVIF request is an ordinary one again.
+    if (m_capInfo && m_capInfo == m_onvifCap)
+        m_onvifCap->SetCommand(OnvifCapInfo::COMMAND_NORMAL);
+    if (!m_refreshing) {
+        CapRefetchedOutsideReload(state);
+        return;
+    }
     m_capReady = state == CAMERA_CAP_REFETCH_SUCCESS;
+    if (!m_capReady)
+        m_refetchFailedNow = true;
     if (m_capReady)
         RunCapabilityBatch();
     GetDeviceEdit()->SetCapRefreshSuccess(m_capReady);
@@ -1166,15 +1189,20 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
     }
     SlotSetStatusWidget(3, QString(), 2, 0);
     emit SigRefresh(m_capReady ? 0 : 1);
+    FinishCapWait(false);
 }
 
 void FullCameraEdit::SlotUserCapInfoRefreshError(QString strErrorMsg)
 {
     SlotSetStatusWidget(3, QString(), 2, 0);
     m_capReady = false;
+    m_renewCap = false;
+    m_leavingPage = false;
+    m_refetchFailedNow = true;
     if (m_uiInited)
         BorvMsgWidget::ShowMsgBox(this, strErrorMsg, ICON_TYPE_NONE, MSG_BTNS_OK);
     emit SigRefresh(0);
+    FinishCapWait(false);
 }
 
 void FullCameraEdit::UpdateRenewCapVisible()
@@ -1194,51 +1222,6 @@ void FullCameraEdit::SlotCamSearchApplied()
     UpdateRenewCapVisible();
     m_deviceEdit->SlotUpdateFootnote(nullptr);
     SlotModelChanged();
-}
-
-void FullCameraEdit::SlotCapRenewed(const bool &blCapNeedUpdate)
-{
-    if (m_mode != MODE_EDIT)
-        return;
-    if (!blCapNeedUpdate) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_cam_cap_unchanged),
-                                  ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
-        return;
-    }
-    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
-        this, StrTable::LoadStr(StrTable::camera_cam_cap_reload_ask), ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
-    connect(box, &BorvMsgWidget::SigYesClicked, m_deviceEdit, &DeviceEdit::SlotUpdateCap);
-}
-
-void FullCameraEdit::SlotCapUpdated(const QString &strErrorMessage)
-{
-    if (!strErrorMessage.isEmpty()) {
-        BorvMsgWidget::ShowMsgBox(this, strErrorMessage, ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
-        return;
-    }
-    // The server holds the camera's new capability: fetch it again.
-    m_capSource = CMD_SOURCE_CAP_INFO;
-    m_dpSource = CMD_SOURCE_CAP_INFO;
-    CamEditCmdParams params = GetCmdExecutor()->GetCmdParams();
-    params.capSource = m_capSource;
-    params.dpSource = m_dpSource;
-    m_executor->SetCmdParams(params);
-    SwitchCapInfo();
-    if (m_capInfo == m_onvifCap)
-        m_onvifCap->SetCommand(OnvifCapInfo::COMMAND_RENEWED);
-    RefreshCapInfo();
-}
-
-void FullCameraEdit::SlotConnectionTested(const QString &)
-{
-    // Only the add wizard's editor acts on a test; editing a saved camera changes nothing.
-}
-
-void FullCameraEdit::SlotUserDefinedCapTested(Json::Value jsonParam)
-{
-    if (!IsCurrentCameraUserDefined() || !jsonParam.isObject() || !jsonParam.isMember("videoType"))
-        return;
-    GetUserDefinedCapInfo()->UpdateParam(jsonParam);
 }
 
 void FullCameraEdit::SlotSetStatusWidget(int Type, QString strText, int Mask, int Interval)
@@ -1652,4 +1635,932 @@ void FullCameraEdit::UpdateIoPortTab()
     else
         m_leftTabs->HideTab(m_ioTabs);
     setUpdatesEnabled(true);
+}
+
+// ---- Capability application ------------------------------------------------------------------
+
+void FullCameraEdit::SetBothSources(int source)
+{
+    m_capSource = source;
+    m_dpSource = source;
+    CamEditCmdParams params = GetCmdExecutor()->GetCmdParams();
+    params.capSource = m_capSource;
+    params.dpSource = m_dpSource;
+    m_executor->SetCmdParams(params);
+}
+
+bool FullCameraEdit::CheckSwitchCap()
+{
+    m_prevCapInfo = m_capInfo;
+    CameraCapInfo *picked = nullptr;
+    if (IsCurrentCameraGeneric() || IsCurrentCameraOnvif()) {
+        picked = GetOnvifCapInfo();
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Switching cap to onvif");
+    } else if (IsCurrentCameraUserDefined()) {
+        picked = GetUserDefinedCapInfo();
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Switching cap to user defined");
+    } else {
+        picked = GetUpnpCapInfo();
+    }
+    if (picked == m_capInfo)
+        return false;
+    if (picked == m_upnpCap)
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Switching cap to upnp");
+    m_capInfo = picked;
+    return true;
+}
+
+void FullCameraEdit::ApplyCapInfo()
+{
+    GetCapInfo();
+    if (m_mode == MODE_EDIT && m_leavingPage && m_capInfo == m_userCap)
+        return;
+    if (m_postSaveRefresh) {
+        // The values just saved stay until the reload after the save is over.
+        ClearCommands();
+        AddCommand(new CmdSchedulePickerSelect(static_cast<CAMERA_EDIT_COMMAND_DATA_SOURCE>(m_capSource)));
+        ExecuteAll();
+        return;
+    }
+    const auto cap = static_cast<CAMERA_EDIT_COMMAND_DATA_SOURCE>(m_capSource);
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Update cap info, Cap source = '%d', Dp source = '%d'",
+             m_capSource, m_dpSource);
+    ClearCommands();
+    if (m_skipFirmwareOnce) {
+        m_skipFirmwareOnce = false;
+    } else {
+        AddCommand(new CmdFirmwareClear);
+        AddCommand(new CmdFirmwareLoad);
+        AddCommand(new CmdFirmwareSelect);
+        AddCommand(new CmdFirmwareShow);
+    }
+    if (m_skipPortOnce || m_leavingPage) {
+        m_skipPortOnce = false;
+    } else {
+        AddCommand(new CmdPortClear);
+        AddCommand(new CmdPortSelect);
+    }
+    for (AbstractCamEditCmd *cmd :
+         std::initializer_list<AbstractCamEditCmd *>{new CmdVideoModeClear,
+                                                     new CmdVideoModeLoad,
+                                                     new CmdVideoModeSelect,
+                                                     new CmdVideoModeShow,
+                                                     new CmdTvClear,
+                                                     new CmdTvLoad,
+                                                     new CmdTvSelect,
+                                                     new CmdTvShow,
+                                                     new CmdMountClear,
+                                                     new CmdMountLoad,
+                                                     new CmdMountSelect,
+                                                     new CmdMountShow,
+                                                     new CmdChannelClear,
+                                                     new CmdChannelLoad,
+                                                     new CmdChannelSelect,
+                                                     new CmdChannelShow,
+                                                     new CmdVideoClear,
+                                                     new CmdVideoLoad,
+                                                     new CmdVideoSelect,
+                                                     new CmdVideoEnable,
+                                                     new CmdVideoShow,
+                                                     new CmdAudioClear,
+                                                     new CmdAudioLoad(CMD_SOURCE_CAP_INFO),
+                                                     new CmdAudioSelect(cap),
+                                                     new CmdAudioShow})
+        AddCommand(cmd);
+    if (!m_leavingPage || m_capInfo != m_userCap) {
+        for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
+                 new CmdSourceTypeClear, new CmdSourceTypeLoad, new CmdSourceTypeSelect(cap),
+                 new CmdSourceTypeShow, new CmdSourcePathStmClear, new CmdSourcePathStmSelect(cap),
+                 new CmdSourcePathStmShow, new CmdSourcePathStmProtocolLoad, new CmdSourcePathFileClear,
+                 new CmdSourcePathFileSelect(cap), new CmdSourcePathFileShow})
+            AddCommand(cmd);
+    }
+    // A camera being added: the account the model suggests (none for ONVIF or a stream), unless
+    // the user is past the page or typed it for a test or a renew.
+    if (m_mode == MODE_ADD && !m_leavingPage && !m_renewCap) {
+        AddCommand(new CmdUserClear);
+        AddCommand(new CmdPasswordClear);
+        if (!IsCurrentCameraOnvif() && !IsCurrentCameraUserDefined()) {
+            AddCommand(new CmdUserSelect(cap));
+            AddCommand(new CmdPasswordSelect(cap));
+        }
+    }
+    for (AbstractCamEditCmd *cmd :
+         std::initializer_list<AbstractCamEditCmd *>{new CmdPrerecordTimeClear,
+                                                     new CmdPrerecordTimeLoad,
+                                                     new CmdPrerecordTimeSelect(cap),
+                                                     new CmdPostrecordTimeClear,
+                                                     new CmdPostrecordTimeLoad,
+                                                     new CmdPostrecordTimeSelect(cap),
+                                                     new CmdRecordArchiveClear,
+                                                     new CmdRecordArchiveSelect,
+                                                     new CmdRecordArchiveEnable,
+                                                     new CmdRecordArchiveShow,
+                                                     new CmdRecordFolderEnable,
+                                                     new CmdRecordPrefixEnable,
+                                                     new CmdRotateSettingSelect(cap),
+                                                     new CmdEdgeStorageClear,
+                                                     new CmdEdgeStorageLoad,
+                                                     new CmdEdgeStorageSelect,
+                                                     new CmdEdgeStorageEnable,
+                                                     new CmdEdgeStorageShow,
+                                                     new CmdEdgeRetrieveClear,
+                                                     new CmdEdgeRetrieveLoad,
+                                                     new CmdEdgeRetrieveSelect,
+                                                     new CmdEdgeRetrieveEnable,
+                                                     new CmdScheduleRecordSelect,
+                                                     new CmdAdvanceRecordLoad,
+                                                     new CmdAdvanceRecordSelect,
+                                                     new CmdAdvanceRecordEnable,
+                                                     new CmdSchedulePickerSelect(cap),
+                                                     new CmdScheduleDetectionLoad,
+                                                     new CmdScheduleDetectionSelect(cap),
+                                                     new CmdScheduleDigitalInputLoad,
+                                                     new CmdScheduleDigitalInputSelect(cap),
+                                                     new CmdScheduleDigitalInputEnable,
+                                                     new CmdCustomSettingsShow,
+                                                     new CmdSpeakerAudioClear,
+                                                     new CmdSpeakerAudioLoad,
+                                                     new CmdRtspProtocolClear,
+                                                     new CmdRtspProtocolLoad,
+                                                     new CmdRtspProtocolSelect(cap),
+                                                     new CmdRtspProtocolEnable,
+                                                     new CmdCodecOptimizationClear,
+                                                     new CmdCodecOptimizationLoad,
+                                                     new CmdCodecOptimizationSelect(cap),
+                                                     new CmdCodecOptimizationShow,
+                                                     new CmdPTZCapSettingsClear,
+                                                     new CmdPTZCapSettingsLoad,
+                                                     new CmdPTZCapSettingsSelect(cap),
+                                                     new CmdPTZCapSettingsShow,
+                                                     new CmdRecordIntervalClear,
+                                                     new CmdRecordIntervalLoad,
+                                                     new CmdRecordIntervalSelect(cap),
+                                                     new CmdRecordIntervalShow,
+                                                     new CmdRecordingSelect,
+                                                     new CmdOtherRecordSelect,
+                                                     new CmdLiveviewSourceClear,
+                                                     new CmdLiveviewSourceLoad,
+                                                     new CmdLiveviewSourceSelect,
+                                                     new CmdLiveviewSourceShow,
+                                                     new CmdLiveviewProfileSelect,
+                                                     new CmdLiveviewAdvanceLoad,
+                                                     new CmdLiveviewAdvanceSelect,
+                                                     new CmdLiveviewAdvanceEnable,
+                                                     new CmdMulticastSelect(cap),
+                                                     new CmdMulticastEnable,
+                                                     new CmdMulticastShow,
+                                                     new CmdLvAdvBufSettingClear,
+                                                     new CmdLvAdvBufSettingSelect,
+                                                     new CmdLvAdvBufSettingShow,
+                                                     new CmdIntercomClear,
+                                                     new CmdIntercomLoad,
+                                                     new CmdIntercomSelect,
+                                                     new CmdIntercomEnable,
+                                                     new CmdTimeSyncClear,
+                                                     new CmdTimeSyncLoad,
+                                                     new CmdTimeSyncSelect(cap),
+                                                     new CmdTimeSyncEnable,
+                                                     new CmdTimeSyncShow,
+                                                     new CmdVideoOriClear,
+                                                     new CmdVideoOriLoad,
+                                                     new CmdVideoOriSelect(cap),
+                                                     new CmdVideoOriEnable,
+                                                     new CmdExpoModeClear,
+                                                     new CmdExpoModeLoad,
+                                                     new CmdExpoModeSelect,
+                                                     new CmdExpoModeEnable,
+                                                     new CmdExpoModeShow,
+                                                     new CmdOsdClear,
+                                                     new CmdOsdLoad,
+                                                     new CmdOsdSelect(cap),
+                                                     new CmdOsdEnable,
+                                                     new CmdForceRestartClear,
+                                                     new CmdForceRestartSelect,
+                                                     new CmdForceRestartShow,
+                                                     new CmdIpEnable,
+                                                     new CmdPortEnable,
+                                                     new CmdClientIdShow,
+                                                     new CmdClientSecretShow})
+        AddCommand(cmd);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+    // The choice just made counts as unchanged.
+    if (auto *format = qobject_cast<BorvComboBox *>(GetEditor(EDITOR_IDX_VIDEO_FORMAT, {})))
+        format->CommitChange();
+    m_leavingPage = false;
+}
+
+void FullCameraEdit::ApplyVendorInfo()
+{
+    if (m_postSaveRefresh)
+        return;
+    CameraVendorInfo *vendors = GetVendorInfo();
+    GetUpnpCapInfo()->PreloadCap(vendors);
+    GetOnvifCapInfo()->PreloadCap(vendors);
+    const auto cap = static_cast<CAMERA_EDIT_COMMAND_DATA_SOURCE>(m_capSource);
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Apply vendor info, Cap source = '%d', Dp source = '%d'",
+             m_capSource, m_dpSource);
+    ClearCommands();
+    if (m_mode == MODE_EDIT) {
+        for (AbstractCamEditCmd *cmd :
+             std::initializer_list<AbstractCamEditCmd *>{new CmdNameClear,
+                                                         new CmdNameSelect,
+                                                         new CmdIpClear,
+                                                         new CmdIpSelect,
+                                                         new CmdIpEnable,
+                                                         new CmdIpShow,
+                                                         new CmdUserClear,
+                                                         new CmdUserSelect(cap),
+                                                         new CmdUserShow,
+                                                         new CmdPasswordClear,
+                                                         new CmdPasswordSelect(cap),
+                                                         new CmdPasswordShow,
+                                                         new CmdSourceTypeClear,
+                                                         new CmdSourceTypeLoad,
+                                                         new CmdSourceTypeSelect(cap),
+                                                         new CmdSourceTypeShow,
+                                                         new CmdSourcePathStmClear,
+                                                         new CmdSourcePathStmSelect(cap),
+                                                         new CmdSourcePathStmShow,
+                                                         new CmdSourcePathStmProtocolLoad,
+                                                         new CmdSourcePathFileClear,
+                                                         new CmdSourcePathFileSelect(cap),
+                                                         new CmdSourcePathFileShow})
+            AddCommand(cmd);
+    }
+    for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
+             new CmdPortClear,         new CmdPortSelect,        new CmdPortEnable,
+             new CmdPortShow,          new CmdVendorClear,       new CmdVendorLoad,
+             new CmdVendorSelect(cap), new CmdModelClear,        new CmdModelLoad,
+             new CmdModelSelect(cap),  new CmdModelShow,         new CmdFirmwareClear,
+             new CmdFirmwareLoad,      new CmdFirmwareSelect,    new CmdFirmwareShow,
+             new CmdVideoModeClear,    new CmdVideoModeLoad,     new CmdVideoModeSelect,
+             new CmdVideoModeShow,     new CmdClientIdClear,     new CmdClientIdSelect,
+             new CmdClientIdShow,      new CmdClientSecretClear, new CmdClientSecretSelect,
+             new CmdClientSecretShow})
+        AddCommand(cmd);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+}
+
+void FullCameraEdit::ClosePendingBox()
+{
+    if (!m_pendingBox)
+        return;
+    // Its answer belongs to a question that no longer stands.
+    BorvMsgWidget *box = m_pendingBox;
+    m_pendingBox = nullptr;
+    box->disconnect();
+    box->close();
+}
+
+BorvMsgWidget *FullCameraEdit::ShowPendingBox(const QString &text, int icon, int buttons)
+{
+    ClosePendingBox();
+    QWidget *parent = this;
+    if (m_mode != MODE_EDIT && GetWrapperWin())
+        parent = GetWrapperWin();
+    m_pendingBox = BorvMsgWidget::ShowMsgBox(parent, text, static_cast<BORV_ICON_TYPE>(icon),
+                                             static_cast<BORV_BOTTOM_BTN_TYPE>(buttons));
+    return m_pendingBox;
+}
+
+void FullCameraEdit::QuerySelectionInfo(int action, int stmNo)
+{
+    DpCameraSelector *selector = GetDpCameraSelector();
+    CameraCapInfo *cap = GetCapInfo();
+    if (!selector || !cap) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "No rule engine or capability to query");
+        return;
+    }
+    // Before the first capability arrived there is nothing to decide on.
+    if (!cap->IsDataReady()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG,
+                 "Capability not fetched, no selection asked for action '%d'", action);
+        return;
+    }
+    // A newer question replaces the one still open.
+    ClosePendingBox();
+    selector->SetCapType(static_cast<CAM_CAP_TYPE>(cap->GetCapType()));
+    selector->SetCamEditCmdParams(RunParams());
+    selector->GetRuledSelection(cap->GetRawJson(), action, stmNo);
+    if (!selector->IsNeedShowAlertMsg()) {
+        ApplySelectionInfo();
+        return;
+    }
+    const QString text = GetAlertString(action);
+    if (selector->IsForceApply()) {
+        BorvMsgWidget *box = ShowPendingBox(text, ICON_TYPE_NONE, MSG_BTNS_OK);
+        connect(box, &BorvMsgWidget::SigOkClicked, this, &FullCameraEdit::ApplySelectionInfo);
+        return;
+    }
+    BorvMsgWidget *box = ShowPendingBox(text, ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    connect(box, &BorvMsgWidget::SigYesClicked, this, &FullCameraEdit::ApplySelectionInfo);
+    const auto field = static_cast<CAMERA_EDITOR_IDX>(GetEditorIdxFromAction(action));
+    connect(box, &BorvMsgWidget::SigNoClicked, this, [this, field, stmNo] {
+        if (m_videoEdit)
+            m_videoEdit->Revert(field, {stmNo});
+    });
+}
+
+void FullCameraEdit::ApplySelectionInfo()
+{
+    if (m_postSaveRefresh)
+        return;
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Apply selection info, Cap source = '%d', Dp source = '%d'",
+             m_capSource, m_dpSource);
+    ClearCommands();
+    for (AbstractCamEditCmd *cmd :
+         std::initializer_list<AbstractCamEditCmd *>{new CmdVideoReload,
+                                                     new CmdAudioClear,
+                                                     new CmdAudioLoad(CMD_SOURCE_RULE_ENGINE),
+                                                     new CmdAudioSelect(CMD_SOURCE_RULE_ENGINE),
+                                                     new CmdAudioShow,
+                                                     new CmdFovClear,
+                                                     new CmdFovLoad,
+                                                     new CmdFovSelect(CMD_SOURCE_CAP_INFO),
+                                                     new CmdFovShow,
+                                                     new CmdStmSetupClear,
+                                                     new CmdStmSetupLoad,
+                                                     new CmdStmSetupSelect(CMD_SOURCE_CAP_INFO),
+                                                     new CmdStmProfileClear,
+                                                     new CmdStmProfileLoad,
+                                                     new CmdStmProfileSelect(CMD_SOURCE_CAP_INFO),
+                                                     new CmdStmProfileShow,
+                                                     new CmdStmProfileEnable,
+                                                     new CmdRtspProtocolEnable,
+                                                     new CmdPTZCapSettingsClear,
+                                                     new CmdPTZCapSettingsSelect(CMD_SOURCE_CAP_INFO),
+                                                     new CmdPTZCapSettingsShow,
+                                                     new CmdPreRecordTimeReload,
+                                                     new CmdPostRecordTimeReload})
+        AddCommand(cmd);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+    // The applied selection is what a later No returns to.
+    if (m_videoEdit)
+        m_videoEdit->SaveCurrentState();
+}
+
+// ---- Refetching and waiting ------------------------------------------------------------------
+
+bool FullCameraEdit::IsTimeToRefreshCap()
+{
+    const bool upnpCurrent = GetCapInfo() == m_upnpCap;
+    const bool due = m_leavingPage ? !upnpCurrent : upnpCurrent;
+    switch (m_mode) {
+        case MODE_ADD:
+            return due;
+        case MODE_EDIT:
+            return due || m_refreshing;
+        case MODE_BATCH_ADD:
+            return false;
+        default:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Is time to refresh unhandled mode [%d]",
+                     static_cast<int>(m_mode));
+            return false;
+    }
+}
+
+bool FullCameraEdit::IsOnvifParamChanged()
+{
+    if (m_mode != MODE_EDIT || !m_capInfo || m_capInfo != m_onvifCap)
+        return false;
+    if (m_prevCapInfo != m_onvifCap)
+        return true;
+    if (!m_deviceEdit)
+        return false;
+    const QHash<QString, QVariant> state = m_deviceEdit->GetCurrentState();
+    auto differs = [&state](const QString &key, const QVariant &value) {
+        return value.toString() != state.value(key).toString();
+    };
+    if (auto *model = qobject_cast<QComboBox *>(m_deviceEdit->GetEditor(EDITOR_IDX_MODEL)))
+        if (differs(QStringLiteral("model"), model->currentData()))
+            return true;
+    if (auto *vendor = qobject_cast<QComboBox *>(m_deviceEdit->GetEditor(EDITOR_IDX_BRAND)))
+        if (differs(QStringLiteral("vendor"), vendor->currentData()))
+            return true;
+    if (auto *ip = qobject_cast<QLineEdit *>(m_deviceEdit->GetEditor(EDITOR_IDX_IP)))
+        if (differs(QStringLiteral("ip"), ip->text()))
+            return true;
+    auto *port = qobject_cast<QLineEdit *>(m_deviceEdit->GetEditor(EDITOR_IDX_PORT));
+    return port && differs(QStringLiteral("port"), port->text());
+}
+
+bool FullCameraEdit::RefreshCapInfo()
+{
+    emit SigBeforeRefresh();
+    CameraCapInfo *cap = GetCapInfo();
+    if (cap == m_upnpCap)
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Refreshing with upnp cap info");
+    else if (cap == m_onvifCap)
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Refreshing with onvif cap info");
+    else if (cap == m_userCap)
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Refreshing with user defined cap info");
+    else
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Refreshing with unknown cap info");
+    // A refresh of its own replaces the one a wait is bound to (the record drops that request).
+    if (!m_startingWait)
+        FinishCapWait(true);
+    if (!m_renewCap && !IsTimeToRefreshCap() && !IsOnvifParamChanged()) {
+        emit SigRefresh(0);
+        return false;
+    }
+    return cap->Refetch();
+}
+
+void FullCameraEdit::FinishCapWait(bool replaced)
+{
+    if (!m_capWait.active)
+        return;
+    m_capWaitTimer->stop();
+    std::function<void(bool)> then = std::move(m_capWait.then);
+    m_capWait = CapWait();
+    if (then)
+        then(!replaced && m_capReady);
+}
+
+void FullCameraEdit::WaitForNewCap(std::function<void(bool ready)> then)
+{
+    // An earlier wait's refresh is replaced by this one: it ends as failed.
+    FinishCapWait(true);
+    m_capWait.active = true;
+    m_capWait.then = std::move(then);
+    m_refetchFailedNow = false;
+    m_startingWait = true;
+    const bool sent = RefreshCapInfo();
+    m_startingWait = false;
+    if (sent) {
+        // Still waiting unless the answer came at once.
+        if (m_capWait.active)
+            m_capWaitTimer->start(m_capWaitLimitMs);
+        return;
+    }
+    // Nothing was sent: ready unless the record reported a failure meanwhile.
+    if (!m_refetchFailedNow)
+        m_capReady = true;
+    FinishCapWait(false);
+}
+
+void FullCameraEdit::RestoreToDefaultCap()
+{
+    SetBothSources(CMD_SOURCE_CAP_INFO);
+    if (IsTimeToRefreshCap()) {
+        WaitForNewCap();
+        return;
+    }
+    GetDeviceEdit()->SlotUpdateFootnote(GetCapInfo());
+    if (m_capInfo == m_userCap)
+        m_userCap->FakeRefresh();
+    else
+        ApplyCapInfo();
+}
+
+void FullCameraEdit::CapRefetchedOutsideReload(CAMERA_CAP_REFETCH_STATE state)
+{
+    if (state == CAMERA_CAP_REFETCH_FAILURE) {
+        SlotSetStatusWidget(3, QString(), 2, 0);
+        m_capReady = false;
+        m_renewCap = false;
+        m_leavingPage = false;
+        m_refetchFailedNow = true;
+        if (m_uiInited)
+            BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_cam_cap_error), ICON_TYPE_NONE,
+                                      MSG_BTNS_OK);
+        emit SigRefresh(1);
+        FinishCapWait(false);
+        return;
+    }
+    const bool userLeaving = m_mode == MODE_EDIT && m_leavingPage && m_capInfo == m_userCap;
+    if (!userLeaving)
+        ApplyCapInfo();
+    m_capReady = true;
+    emit SigRefresh(0);
+    emit SigCapRefreshed(m_capInfo);
+    switch (m_mode) {
+        case MODE_EDIT:
+            if (m_uiInited) {
+                UpdateLeftTabPageVisible();
+                UpdateIoPortTab();
+            }
+            SlotEnsureVideoEditInited();
+            if (!userLeaving)
+                QuerySelectionInfo(SEL_MODEL, -1);
+            SlotSetStatusWidget(3, QString(), 2, 0);
+            break;
+        case MODE_BATCH_ADD:
+            m_refreshing = false;
+            QuerySelectionInfo(SEL_MODEL, -1);
+            break;
+        case MODE_ADD:
+            QuerySelectionInfo(SEL_MODEL, -1);
+            break;
+        default:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Invalid mode '%d'", static_cast<int>(m_mode));
+            break;
+    }
+    UpdateRenewCapVisible();
+    FinishCapWait(false);
+}
+
+// ---- Device field changes --------------------------------------------------------------------
+
+void FullCameraEdit::ConfirmDeviceChange(const QString &text, void (FullCameraEdit::*confirm)(),
+                                         void (FullCameraEdit::*deny)())
+{
+    if (m_mode != MODE_EDIT || m_refreshing) {
+        (this->*confirm)();
+        return;
+    }
+    BorvMsgWidget *box = ShowPendingBox(text, ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    connect(box, &BorvMsgWidget::SigYesClicked, this, confirm);
+    connect(box, &BorvMsgWidget::SigNoClicked, this, deny);
+}
+
+bool FullCameraEdit::HasFetchedCap()
+{
+    // These fields offer what a fetched capability lists; before one arrived their changes come
+    // from filling them, not from the user.
+    return m_capInfo && m_capInfo->IsDataReady();
+}
+
+void FullCameraEdit::RevertDeviceField(CAMERA_EDITOR_IDX index)
+{
+    QWidget *box = m_deviceEdit ? m_deviceEdit->GetEditor(index) : nullptr;
+    const bool blocked = box && box->signalsBlocked();
+    if (box)
+        box->blockSignals(true);
+    if (m_deviceEdit)
+        m_deviceEdit->Revert(index);
+    if (box)
+        box->blockSignals(blocked);
+}
+
+void FullCameraEdit::SlotVendorChanged()
+{
+    ClearCommands();
+    for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
+             new CmdIpEnable, new CmdIpShow, new CmdPortEnable, new CmdPortShow, new CmdModelClear,
+             new CmdModelLoad, new CmdModelSelect(CMD_SOURCE_CAP_INFO), new CmdModelShow, new CmdUserShow,
+             new CmdPasswordShow, new CmdClientIdClear, new CmdClientIdShow, new CmdClientSecretClear,
+             new CmdClientSecretShow})
+        AddCommand(cmd);
+    CamEditCmdParams params = RunParams();
+    params.capSource = CMD_SOURCE_CAP_INFO;
+    GetCmdExecutor()->SetCmdParams(params);
+    ExecuteAll();
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    SlotModelChanged();
+}
+
+void FullCameraEdit::SlotModelChanged()
+{
+    // The reload of a saved camera fetches its capability itself (SlotCamInfoRefresh).
+    if (!m_deviceEdit || (m_mode == MODE_EDIT && m_refreshing))
+        return;
+    ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_model_change_reset),
+                        &FullCameraEdit::SlotConfirmModelChange, &FullCameraEdit::SlotDenyModelChange);
+}
+
+void FullCameraEdit::SlotConfirmModelChange()
+{
+    auto *vendor = qobject_cast<BorvComboBox *>(GetDeviceEdit()->GetEditor(EDITOR_IDX_BRAND));
+    auto *model = qobject_cast<BorvComboBox *>(m_deviceEdit->GetEditor(EDITOR_IDX_MODEL));
+    m_deviceEdit->SetTestConnectEnabled(!IsCurrentCameraVirtualCamera());
+    if (!m_refreshing) {
+        ClearCommands();
+        AddCommand(new CmdFirmwareClear);
+        ExecuteAll();
+        HideEditor(EDITOR_IDX_FIRMWARE);
+    }
+    if (!vendor || !model) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Model or Vendor combo box is null");
+        return;
+    }
+    vendor->CommitChange();
+    model->CommitChange();
+    m_deviceEdit->SaveCurrentState();
+    emit SigModelChanged(model->currentData().toString());
+    SlotCapChanged();
+}
+
+void FullCameraEdit::SlotDenyModelChange()
+{
+    auto *vendor = qobject_cast<BorvComboBox *>(GetDeviceEdit()->GetEditor(EDITOR_IDX_BRAND));
+    auto *model = qobject_cast<BorvComboBox *>(m_deviceEdit->GetEditor(EDITOR_IDX_MODEL));
+    if (!vendor || !model) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Model or Vendor combo box is null");
+        return;
+    }
+    const bool vendorBlocked = vendor->blockSignals(true);
+    const bool modelBlocked = model->blockSignals(true);
+    vendor->Revert();
+    // The model list of the vendor returned to, then its committed model.
+    ClearCommands();
+    for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
+             new CmdIpEnable, new CmdIpSelect, new CmdIpShow, new CmdPortEnable, new CmdPortSelect,
+             new CmdPortShow, new CmdModelClear, new CmdModelLoad, new CmdModelShow, new CmdUserShow,
+             new CmdPasswordShow, new CmdClientIdSelect, new CmdClientIdShow, new CmdClientSecretSelect,
+             new CmdClientSecretShow})
+        AddCommand(cmd);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+    model->Revert();
+    model->blockSignals(modelBlocked);
+    vendor->blockSignals(vendorBlocked);
+}
+
+void FullCameraEdit::SlotFirmwareChanged()
+{
+    if (!HasFetchedCap())
+        return;
+    ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_firmware_change_reset),
+                        &FullCameraEdit::SlotConfirmFirmwareChange, &FullCameraEdit::SlotDenyFirmwareChange);
+}
+
+void FullCameraEdit::SlotConfirmFirmwareChange()
+{
+    GetDeviceEdit()->SaveCurrentState();
+    m_skipFirmwareOnce = true;
+    SlotCapChanged();
+}
+
+void FullCameraEdit::SlotDenyFirmwareChange()
+{
+    RevertDeviceField(EDITOR_IDX_FIRMWARE);
+}
+
+void FullCameraEdit::SlotVideoModeChanged()
+{
+    if (!HasFetchedCap())
+        return;
+    ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_video_mode_change_reset),
+                        &FullCameraEdit::SlotConfirmVideoModeChange,
+                        &FullCameraEdit::SlotDenyVideoModeChange);
+}
+
+void FullCameraEdit::SlotConfirmVideoModeChange()
+{
+    GetDeviceEdit()->SaveCurrentState();
+    QuerySelectionInfo(SEL_VIDEO_MODE, -1);
+    // The channels again without choosing one: the first offered becomes current.
+    ClearCommands();
+    for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
+             new CmdTvClear, new CmdTvLoad, new CmdTvSelect, new CmdTvShow, new CmdChannelClear,
+             new CmdChannelLoad, new CmdChannelShow, new CmdPTZCapSettingsClear,
+             new CmdPTZCapSettingsSelect(CMD_SOURCE_CAP_INFO), new CmdPTZCapSettingsShow})
+        AddCommand(cmd);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+}
+
+void FullCameraEdit::SlotDenyVideoModeChange()
+{
+    RevertDeviceField(EDITOR_IDX_VIDEO_MODE);
+}
+
+void FullCameraEdit::SlotTvStandardChanged()
+{
+    if (!HasFetchedCap())
+        return;
+    ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_alert_tv_standard_change),
+                        &FullCameraEdit::SlotConfirmTvStandardChange,
+                        &FullCameraEdit::SlotDenyTvStandardChange);
+}
+
+void FullCameraEdit::SlotConfirmTvStandardChange()
+{
+    GetDeviceEdit()->SaveCurrentState();
+    QuerySelectionInfo(SEL_TV_STANDARD, -1);
+}
+
+void FullCameraEdit::SlotDenyTvStandardChange()
+{
+    RevertDeviceField(EDITOR_IDX_TV_STANDARD);
+}
+
+void FullCameraEdit::SlotMntTypeChanged()
+{
+    if (!HasFetchedCap())
+        return;
+    ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_alert_mount_type_change),
+                        &FullCameraEdit::SlotConfirmMntTypeChange, &FullCameraEdit::SlotDenyMntTypeChange);
+}
+
+void FullCameraEdit::SlotConfirmMntTypeChange()
+{
+    GetDeviceEdit()->SaveCurrentState();
+    QuerySelectionInfo(SEL_MOUNT_TYPE, -1);
+    ClearCommands();
+    for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
+             new CmdChannelClear, new CmdChannelLoad, new CmdChannelSelect, new CmdChannelShow,
+             new CmdPTZCapSettingsClear, new CmdPTZCapSettingsSelect(CMD_SOURCE_CAP_INFO),
+             new CmdPTZCapSettingsShow})
+        AddCommand(cmd);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+}
+
+void FullCameraEdit::SlotDenyMntTypeChange()
+{
+    RevertDeviceField(EDITOR_IDX_MOUNT_TYPE);
+}
+
+void FullCameraEdit::SlotChannelChanged()
+{
+    if (!HasFetchedCap())
+        return;
+    // Applied at once a channel change only asks the rule engine: the page's state keeps the
+    // channel it had.
+    if (m_mode != MODE_EDIT || m_refreshing) {
+        QuerySelectionInfo(SEL_CHANNEL, -1);
+        return;
+    }
+    ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_alert_channel_change),
+                        &FullCameraEdit::SlotConfirmChannelChange, &FullCameraEdit::SlotDenyChannelChange);
+}
+
+void FullCameraEdit::SlotConfirmChannelChange()
+{
+    GetDeviceEdit()->SaveCurrentState();
+    QuerySelectionInfo(SEL_CHANNEL, -1);
+}
+
+void FullCameraEdit::SlotDenyChannelChange()
+{
+    RevertDeviceField(EDITOR_IDX_CHANNEL);
+}
+
+void FullCameraEdit::SlotCapChanged()
+{
+    m_renewCap = false;
+    CheckSwitchCap();
+    switch (m_mode) {
+        case MODE_EDIT:
+            UpdateRenewCapVisible();
+            if (!m_refreshing) {
+                RestoreToDefaultCap();
+                return;
+            }
+            m_prevCapInfo = m_capInfo;
+            if (m_capInfo == m_userCap && m_videoEdit)
+                m_videoEdit->InitUI();
+            WaitForNewCap();
+            return;
+        case MODE_BATCH_ADD:
+            GetDeviceEdit()->SlotUpdateFootnote(GetCapInfo());
+            ApplyCapInfo();
+            return;
+        case MODE_ADD:
+            UpdateRenewCapVisible();
+            if (!m_refreshing) {
+                ClearCommands();
+                AddCommand(new CmdNameComplete);
+                ExecuteAll();
+            }
+            if (IsTimeToRefreshCap()) {
+                WaitForNewCap();
+            } else if (!m_refreshing && !m_leavingPage && IsCurrentCameraGeneric()) {
+                // A generic camera shows the model database's values until its own are read.
+                m_capInfo = GetUpnpCapInfo();
+                m_capInfo->Refetch();
+            } else {
+                GetDeviceEdit()->SlotUpdateFootnote(GetCapInfo());
+                ApplyCapInfo();
+            }
+            return;
+        default:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled mode '%d'", static_cast<int>(m_mode));
+            return;
+    }
+}
+
+// ---- Renew, update and tests -------------------------------------------------------------------
+
+void FullCameraEdit::SlotCapRenewed(const bool &blCapNeedUpdate)
+{
+    switch (m_mode) {
+        case MODE_EDIT: {
+            if (!blCapNeedUpdate) {
+                ShowPendingBox(StrTable::LoadStr(StrTable::camera_cam_cap_unchanged), ICON_TYPE_EXCLAMATION,
+                               MSG_BTNS_OK);
+                return;
+            }
+            BorvMsgWidget *box = ShowPendingBox(StrTable::LoadStr(StrTable::camera_cam_cap_reload_ask),
+                                                ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+            connect(box, &BorvMsgWidget::SigYesClicked, GetDeviceEdit(), &DeviceEdit::SlotUpdateCap);
+            return;
+        }
+        case MODE_ADD:
+            if (m_renewCap)
+                return;
+            m_renewCap = true;
+            m_skipPortOnce = true;
+            CheckSwitchCap();
+            RefreshCapInfo();
+            return;
+        case MODE_BATCH_ADD:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Batch add is not able to use renew cap");
+            return;
+        default:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled camera editor mode = '%d'",
+                     static_cast<int>(m_mode));
+            return;
+    }
+}
+
+void FullCameraEdit::SlotCapUpdated(const QString &strErrorMessage)
+{
+    if (!strErrorMessage.isEmpty()) {
+        BorvMsgWidget::ShowMsgBox(this, strErrorMessage, ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
+        return;
+    }
+    // The server holds the camera's new capability: fresh records, fetched again. The old ones
+    // are only cut off, not deleted: a page may still hold one (the event detection tab keeps
+    // the record it was made with); they go with the editor.
+    for (CameraCapInfo *record : std::initializer_list<CameraCapInfo *>{m_upnpCap, m_onvifCap, m_userCap}) {
+        if (record) {
+            record->disconnect(this);
+            disconnect(record, nullptr, this, nullptr);
+        }
+    }
+    m_upnpCap = nullptr;
+    m_onvifCap = nullptr;
+    m_userCap = nullptr;
+    SetBothSources(CMD_SOURCE_CAP_INFO);
+    m_capInfo = nullptr;
+    m_prevCapInfo = nullptr;
+    m_skipPortOnce = true;
+    CheckSwitchCap();
+    if (m_capInfo == m_onvifCap)
+        m_onvifCap->SetCommand(OnvifCapInfo::COMMAND_RENEWED);
+    RefreshCapInfo();
+}
+
+void FullCameraEdit::SlotConnectionTested(const QString &strErrorMessage)
+{
+    if (!strErrorMessage.isEmpty())
+        return;
+    switch (m_mode) {
+        case MODE_ADD:
+            if (m_renewCap || !(IsCurrentCameraGeneric() || IsCurrentCameraOnvif()))
+                return;
+            m_renewCap = true;
+            m_skipPortOnce = true;
+            CheckSwitchCap();
+            RefreshCapInfo();
+            return;
+        case MODE_EDIT:
+        case MODE_BATCH_ADD:
+            return;
+        default:
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled mode in connection tested '%d'",
+                     static_cast<int>(m_mode));
+            return;
+    }
+}
+
+void FullCameraEdit::SlotUserDefinedCapTested(Json::Value jsonParam)
+{
+    if (!IsCurrentCameraUserDefined() || !jsonParam.isObject() || !jsonParam.isMember("videoType") ||
+        m_renewCap)
+        return;
+    CheckSwitchCap();
+    GetUserDefinedCapInfo()->UpdateParam(jsonParam);
+    // A batch of its own: the commands of the previous run do not run again with it.
+    ClearCommands();
+    for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
+             new CmdVideoClear, new CmdVideoLoad, new CmdVideoSelect, new CmdVideoEnable, new CmdVideoShow})
+        AddCommand(cmd);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+    m_renewCap = true;
+    QuerySelectionInfo(SEL_VIDEO_TYPE, -1);
+}
+
+BorvMsgWidget *FullCameraEdit::GetPendingBox() const
+{
+    return m_pendingBox;
+}
+
+void FullCameraEdit::SlotDeviceTabBeforeChange(QWidget *pCurTabPage, QWidget *pNextTabPage)
+{
+    if (!m_deviceEdit || pCurTabPage != m_deviceEdit || pNextTabPage == m_deviceEdit ||
+        !m_deviceEdit->IsLegal())
+        return;
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Tab change from device to other detected");
+    if (!IsOnvifParamChanged())
+        return;
+    // The page changes at once; the loading mask covers the fetch, and its end settles the
+    // device page (dropped with the window). The port just typed is what is being fetched with:
+    // the refill keeps it.
+    m_skipPortOnce = true;
+    WaitForNewCap([this](bool ready) {
+        m_deviceEdit->SetCapRefreshSuccess(ready);
+        if (!ready)
+            return;
+        m_prevCapInfo = m_capInfo;
+        m_deviceEdit->SaveCurrentState();
+    });
 }

@@ -24,10 +24,21 @@
 // commands filled it from the saved camera (again whenever a capability is applied). A failed
 // load shows its text; a failed capability refresh leaves the device page locked once.
 //
+// Capability handling: whenever the basis of the fields changes as a whole (another record, a
+// refetch, the vendor database, a rule-engine selection) the editor clears its executor, queues
+// one command per field and action and runs them (ApplyCapInfo, ApplyVendorInfo,
+// ApplySelectionInfo). A change of brand, model, firmware, video mode, TV standard, mount type or
+// channel of the saved camera is asked about first (outside a reload); Yes resets the data
+// sources to the capability and fetches or applies it, No restores the field. At most one
+// question is open: a newer one closes it unanswered. WaitForNewCap continues when the refresh
+// it started ends, fails, is replaced or outlasts its limit, never in a nested event loop.
+//
 // Lifecycle: made by the camera list without parent, InitUi, SetCamId, SetCrvId, Refresh, shown;
 // deleted when closed (the base window's SigClose tells the list). GUI thread only.
 
 #include <QPointer>
+
+#include <functional>
 
 #include "apps/camera/CamBaseEditWindow.h"
 #include "apps/camera/CameraCapInfo.h"
@@ -36,6 +47,7 @@
 #include <json/forwards.h>
 
 class BorvBottomBar;
+class BorvMsgWidget;
 class BorvProgressWidget;
 class QTimer;
 class BorvLeftTabWidget;
@@ -102,6 +114,8 @@ public:
     ShareFolderInfo *GetShareFolderInfo() override;
     // Made on the first call, bound to this editor.
     DpCameraSelector *GetDpCameraSelector() override;
+    // Another rule engine (a test's) in place of the one made on the first call.
+    void SetDpCameraSelector(DpCameraSelector *selector) { m_selector = selector; }
     int GetCamId() override { return m_camId; }
     // 0 without a loaded camera; the id on the recording server for a camera of one.
     int GetCamIdOnRec() override;
@@ -153,6 +167,48 @@ public:
     void UpdateRenewCapVisible();
     BorvBottomBar *GetBottomBar() const { return m_bottomBar; }
 
+    // ---- Capability handling ----
+    // Makes the record that suits the camera kind current (ONVIF for a generic or ONVIF camera,
+    // the user-defined one for a stream or file, else the model database's); true when it changed.
+    bool CheckSwitchCap();
+    CameraCapInfo *GetPrevCapInfo() const { return m_prevCapInfo; }
+    // Refills every capability-driven field in one batch (see the .cpp for what it leaves alone).
+    void ApplyCapInfo();
+    // The vendor database into the records, then the vendor, model and identity fields.
+    void ApplyVendorInfo();
+    // Asks the rule engine for action (CAM_RULE_ACTION) on stream stmNo (-1 for none); applies
+    // its selection at once or after the user answered. One question is pending at a time: a
+    // newer query or confirmation closes the pending box without running its answer.
+    void QuerySelectionInfo(int action, int stmNo);
+    // The open question or confirmation box, if any.
+    BorvMsgWidget *GetPendingBox() const;
+    // Whether the current record must be fetched: the model database's while the page is shown,
+    // the others when it is left; also always while a saved camera is (re)loaded in MODE_EDIT.
+    bool IsTimeToRefreshCap();
+    // Fetches the current record when a renew, a due fetch or a changed ONVIF parameter asks for
+    // it; true when a request went out (its end comes as SigRefresh).
+    bool RefreshCapInfo();
+    // MODE_EDIT with the ONVIF record current: switched to it since the last accepted refresh,
+    // or the device page's model, vendor, address or port differs from its current state.
+    bool IsOnvifParamChanged();
+    // Refreshes and calls then(ready) once that refresh is over: ready is IsCapReady(). A
+    // refresh that is replaced by a newer one or outlasts the wait limit ends as failed; closing
+    // the window drops the continuation. The wait never nests an event loop.
+    void WaitForNewCap(std::function<void(bool ready)> then = {});
+    bool IsWaitingForCap() const { return m_capWait.active; }
+    void SetCapWaitLimit(int ms) { m_capWaitLimitMs = ms; }
+    // Both data sources back to the capability, then its fields refilled (fetching when due).
+    void RestoreToDefaultCap();
+    bool IsCapReady() const { return m_capReady; }
+    bool IsRefreshing() const { return m_refreshing; }
+    void SetLeavingPage(bool leaving) { m_leavingPage = leaving; }
+    bool IsLeavingPage() const { return m_leavingPage; }
+    void SetRenewCap(bool renew) { m_renewCap = renew; }
+    bool GetRenewCap() const { return m_renewCap; }
+    void SetPostSaveRefresh(bool on) { m_postSaveRefresh = on; }
+    int GetCapSource() const { return m_capSource; }
+    int GetDpSource() const { return m_dpSource; }
+
 signals:
     void SigBeforeRefresh();
     void SigRefresh(int State);
@@ -197,6 +253,34 @@ public slots:
     // The edge storage page's progress while it formats the camera's storage (MODE_EDIT only).
     void SlotShowProgressWidget(QString text);
     void SlotHideProgressWidget();
+    // Leaving the device page after its ONVIF parameters changed waits for their capability.
+    void SlotDeviceTabBeforeChange(QWidget *pCurTabPage, QWidget *pNextTabPage);
+    // The rule engine's selection into the audio, field of view, stream and PTZ fields.
+    void ApplySelectionInfo();
+    // The device page's basic fields: applied at once, or in MODE_EDIT outside a reload after
+    // the user confirmed (a refusal restores the last accepted value).
+    void SlotVendorChanged();
+    void SlotModelChanged();
+    void SlotFirmwareChanged();
+    void SlotVideoModeChanged();
+    void SlotTvStandardChanged();
+    void SlotMntTypeChanged();
+    void SlotChannelChanged();
+    void SlotConfirmModelChange();
+    void SlotDenyModelChange();
+    void SlotConfirmFirmwareChange();
+    void SlotDenyFirmwareChange();
+    void SlotConfirmVideoModeChange();
+    void SlotDenyVideoModeChange();
+    void SlotConfirmTvStandardChange();
+    void SlotDenyTvStandardChange();
+    void SlotConfirmMntTypeChange();
+    void SlotDenyMntTypeChange();
+    void SlotConfirmChannelChange();
+    void SlotDenyChannelChange();
+    // After an accepted model or firmware change: the record that suits the camera, fetched or
+    // applied by mode.
+    void SlotCapChanged();
 
 protected:
     void hideEvent(QHideEvent *event) override;
@@ -217,9 +301,6 @@ private slots:
     void SlotRecAdvEditInit();
     // The multicast switch changed: the entries follow it and are validated again.
     void SlotUpdateMulticastEnable();
-    void SlotBrandChanged();
-    // A model the user picked: its capability is fetched and applied as a new camera's.
-    void SlotModelChanged();
     void SlotSourceTypeChanged();
     // Save: the event detection tab saves its current sub-page while it is the current left tab.
     void SlotSaveEventDetection();
@@ -233,7 +314,21 @@ private:
     // The source that suits the chosen camera: user-defined, ONVIF (also generic models) or the
     // model database; made current.
     CameraCapInfo *SwitchCapInfo();
-    void RefreshCapInfo();
+    // The record's own fetch (the user-defined one reports what it holds without asking).
+    bool RefetchCurrent();
+    // The box becomes the pending one; an earlier pending box closes without its answer.
+    BorvMsgWidget *ShowPendingBox(const QString &text, int icon, int buttons);
+    void ClosePendingBox();
+    // Asks text (Yes runs confirm, No deny) in MODE_EDIT outside a reload, else runs confirm.
+    void ConfirmDeviceChange(const QString &text, void (FullCameraEdit::*confirm)(),
+                             void (FullCameraEdit::*deny)());
+    bool HasFetchedCap();
+    // The device page's Revert of index with the field's signals blocked.
+    void RevertDeviceField(CAMERA_EDITOR_IDX index);
+    void FinishCapWait(bool replaced);
+    // The end of a refetch outside the reload of a saved camera.
+    void CapRefetchedOutsideReload(CAMERA_CAP_REFETCH_STATE state);
+    void SetBothSources(int source);
     void ConnectCapInfo(CameraCapInfo *info);
     // The rows the chosen brand and source type use, and the test button's label.
     void QueueShowCommands();
@@ -323,4 +418,22 @@ private:
     QTimer *m_warmUp = nullptr;
     BorvProgressWidget *m_progress = nullptr;
     ShareFolderInfo *m_shareFolders = nullptr;
+    bool m_leavingPage = false;
+    bool m_renewCap = false;
+    bool m_postSaveRefresh = false;
+    bool m_skipFirmwareOnce = false;
+    bool m_skipPortOnce = false;
+    // Set when a refetch reported failure while RefreshCapInfo ran.
+    bool m_refetchFailedNow = false;
+    // WaitForNewCap's own RefreshCapInfo call is under way.
+    bool m_startingWait = false;
+    QPointer<BorvMsgWidget> m_pendingBox;
+    struct CapWait
+    {
+        bool active = false;
+        std::function<void(bool)> then;
+    };
+    CapWait m_capWait;
+    QTimer *m_capWaitTimer = nullptr;
+    int m_capWaitLimitMs = 30000;
 };

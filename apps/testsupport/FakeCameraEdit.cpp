@@ -206,6 +206,42 @@ QWidget *FakeCameraEdit::Make(CAMERA_EDITOR_IDX index)
             return new BorvRadioButton(this);
         case EDITOR_IDX_ADV_LIVE_EVENT_MENU:
             return new LiveviewEventMenu(new BorvTriggerButton(this), m_eventApps, m_eventVendor);
+        // The recording profile page's switching options exclude each other, not the live view's.
+        case EDITOR_IDX_ADVANCE_RECORD_ENABLE:
+        case EDITOR_IDX_ADVANCE_RECORD_DISABLE: {
+            const QString name = QStringLiteral("advanceRecordRadios");
+            auto *holder = findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+            if (!holder) {
+                holder = new QWidget(this);
+                holder->setObjectName(name);
+            }
+            return new BorvRadioButton(holder);
+        }
+        case EDITOR_IDX_ADVANCE_RECORD_EVENT:
+            return new LiveviewEventMenu(new BorvTriggerButton(this), m_eventApps, m_eventVendor);
+        case EDITOR_IDX_ADVANCE_RECORD_PROFILE:
+            return FakeCameraEditFile::ProfileBox(this);
+        case EDITOR_IDX_ADVANCE_RECORD_MIN_DURATION: {
+            auto *box = new BorvComboBox(this);
+            CamCapUtils::LoadMinDuration(box);
+            return box;
+        }
+        // The advanced device page's codec optimization group.
+        case EDITOR_IDX_CODEC_OPT_GROUP:
+            return new BorvFieldSet(this);
+        case EDITOR_IDX_CODEC_OPT_ENABLE:
+        case EDITOR_IDX_GOV_ENABLE:
+        case EDITOR_IDX_DYNAMIC_GOV:
+        case EDITOR_IDX_DYNAMIC_FPS:
+            return new BorvCheckBox(this);
+        case EDITOR_IDX_CODEC_OPT:
+        case EDITOR_IDX_GOV_LIST:
+            return new BorvComboBox(this);
+        case EDITOR_IDX_GOV_LENGTH: {
+            auto *edit = new BorvLineEdit(this);
+            edit->SetVType(VTYPE_NUMBER);
+            return edit;
+        }
         case EDITOR_IDX_VIDEO_SOURCE_GROUP:
         case EDITOR_IDX_MULTICAST_GROUP:
         case EDITOR_IDX_BUFFER_GROUP:

@@ -3,8 +3,9 @@
 // hold (BorvLineEdit, BorvComboBox, BorvEditableComboBox, BorvElideLabel, BorvButton,
 // BorvCheckBox, BorvRadioButton, BorvFieldSet, BorvSchedulePicker, LiveviewEventMenu, the schedule
 // page's DetectionModeMenu, over the saved camera's applications when first asked for, and
-// DigitalInputMenu, each on a trigger button of its own), the profile, duration and buffering boxes with
-// the items their pages give them, made
+// DigitalInputMenu, each on a trigger button of its own; the recording profile page's event menu
+// as a LiveviewEventMenu, its two switching options excluding only each other), the profile,
+// duration and buffering boxes with the items their pages give them, made
 // with the editor and owned by it, the per-stream fields once per stream number (1 to 6) on
 // first use. A field can be taken away (the page that holds it not built): GetEditor then gives
 // null for it, as a real editor does. The ids, the capability source, the vendor list and the

@@ -11,6 +11,7 @@
 // GUI thread only.
 
 #include <QHash>
+#include <QPair>
 
 #include "apps/camera/DpCameraSelector.h"
 
@@ -58,6 +59,17 @@ public:
     QStringList GetCbrList(int n) override { return stream.value(n).cbrs; }
     QStringList GetBitRateList(int n) override { return stream.value(n).bitrateCtrls; }
     QList<int> GetCbrRange(int n) override { return stream.value(n).cbrRange; }
+    using DpCameraSelector::GetRuledSelection;
+    // Records the query and answers it as run.
+    bool GetRuledSelection(int action, int stmNo) override
+    {
+        queries.append({action, stmNo});
+        return true;
+    }
+    bool IsNeedShowAlertMsg() override { return alert; }
+    bool IsForceApply() override { return forceApply; }
+    QStringList GetAudioFormatList() override { return audioFormats; }
+    QString GetCurrentAudioFormat() override { return currentAudio; }
 
     bool ready = true;
     QStringList videoFormats;
@@ -69,4 +81,10 @@ public:
     int liveStm = 1;
     int mobileStm = 1;
     QHash<int, Stream> stream;
+    QStringList audioFormats;
+    QString currentAudio;
+    // What the last query decided about telling the user, and every query (action, stream).
+    bool alert = false;
+    bool forceApply = false;
+    QList<QPair<int, int>> queries;
 };

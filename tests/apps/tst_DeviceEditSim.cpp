@@ -3,7 +3,9 @@
 // streams, MP4 file, cloud camera) with no secret in the journal, a deleted camera's name
 // refused, the capability's footnote; the connection test with its snapshot, a failed test with
 // its message, the add wizard's silent test, the two-stage test of a user-defined stream and the
-// MP4 path; renewing the capability and updating it after the user agrees.
+// MP4 path; renewing the capability and updating it after the user agrees. A model or firmware
+// change asks first and fetches the new capability only on Yes; the wait for a capability ends
+// with its refresh, its failure, its time limit or a newer refresh, and is dropped with the window.
 #include <QApplication>
 #include <QTextDocumentFragment>
 #include <QTranslator>
@@ -12,11 +14,15 @@
 #include <json/json.h>
 
 #include "apps/camera/DeviceEdit.h"
+#include "apps/camera/CamInfo.h"
 #include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/VideoEdit.h"
 #include "common/JournalCapture.h"
+#include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "desktop/WindowMgr.h"
+#include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
 #include "SimSignIn.h"
 #include "strings/StrTable.h"
@@ -30,6 +36,7 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvSyncPanel.h"
+#include "widget/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace tst_DeviceEditSim_ {
@@ -78,8 +85,20 @@ private slots:
     void twoStageUserDefinedTest();
     void renewAndUpdate();
     void renewUnchanged();
+    void modelOrFirmwareChangeAsked_data();
+    void modelOrFirmwareChangeAsked();
+    void waitForCap_data();
+    void waitForCap();
+    void replacedWait_data();
+    void replacedWait();
+    void waitDroppedWithTheWindow();
+    void onvifParamsOnLeaving_data();
+    void onvifParamsOnLeaving();
 
 private:
+    // The firmware of that item data chosen without the change handler (as a test sets it up).
+    void PickFirmware(const QString &data);
+    int CamCapCalls() { return static_cast<int>(Calls("CamCap").size()); }
     bool Open(int camId);
     QWidget *Field(CAMERA_EDITOR_IDX index) { return m_page->GetEditor(index); }
     QString Text(CAMERA_EDITOR_IDX index) { return qobject_cast<BorvLineEdit *>(Field(index))->text(); }
@@ -431,6 +450,200 @@ void tst_DeviceEditSim::renewUnchanged()
     QTRY_COMPARE_WITH_TIMEOUT(Boxes().size(), 1, kWaitMs);
     QCOMPARE(BoxText(Boxes().first()), QStringLiteral("Camera capability was not changed."));
     QCOMPARE(Calls("ChangeCap").size(), 0u);
+}
+
+void tst_DeviceEditSim::PickFirmware(const QString &data)
+{
+    auto *box = qobject_cast<BorvComboBox *>(Field(EDITOR_IDX_FIRMWARE));
+    const bool blocked = box->blockSignals(true);
+    box->SelectByData(data, -1);
+    box->blockSignals(blocked);
+}
+
+void tst_DeviceEditSim::modelOrFirmwareChangeAsked_data()
+{
+    QTest::addColumn<bool>("model");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("model, yes") << true << true;
+    QTest::newRow("model, no") << true << false;
+    QTest::newRow("firmware, yes") << false << true;
+    QTest::newRow("firmware, no") << false << false;
+}
+
+void tst_DeviceEditSim::modelOrFirmwareChangeAsked()
+{
+    QFETCH(bool, model);
+    QFETCH(bool, yes);
+    // The model list of the vendor comes from the model database.
+    GlobalStore::GetCamVendorInfo()->SlotPreload();
+    QTRY_VERIFY_WITH_TIMEOUT(GlobalStore::GetCamVendorInfo()->IsRefreshed(), kWaitMs);
+    QVERIFY(Open(1));  // a KX-210: preloaded, its firmware 2.0 and the KX-100 are not
+    // The video page offers the model's audio formats with the saved one chosen.
+    QTRY_VERIFY_WITH_TIMEOUT(m_editor->GetVideoEdit()->IsUIInited(), kWaitMs);
+    auto *audio = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_AUDIO_FORMAT, {}));
+    QVERIFY(audio);
+    QVERIFY(audio->count() >= 4);
+    QCOMPARE(audio->itemText(0), QStringLiteral("[Disable]"));
+    QCOMPARE(audio->currentText(), m_editor->GetCamInfo()->GetCamVideoInfo().audioType);
+    QVERIFY(!audio->isHidden());
+    auto *box = qobject_cast<BorvComboBox *>(Field(model ? EDITOR_IDX_MODEL : EDITOR_IDX_FIRMWARE));
+    QVERIFY(box);
+    const QString before = box->currentData().toString();
+    const QString picked = model ? QStringLiteral("KX-100") : QStringLiteral("2.0");
+    QVERIFY(before != picked);
+    const int calls = CamCapCalls();
+    QSignalSpy refreshed(m_editor.data(), &FullCameraEdit::SigRefresh);
+    QVERIFY(box->SelectByData(picked, -1) >= 0);
+    // Nothing is fetched before the answer.
+    QTRY_COMPARE_WITH_TIMEOUT(Boxes().size(), 1, kWaitMs);
+    QCOMPARE(
+        BoxText(Boxes().first()),
+        model
+            ? QStringLiteral("Changing the camera model will reset all camera settings to default, and close "
+                             "related services.")
+            : QStringLiteral("Changing firmware version will reset all camera settings to default, and "
+                             "close related services."));
+    QCOMPARE(CamCapCalls(), calls);
+    Boxes().first()->GetButton(yes ? MSG_BTN_YES : MSG_BTN_NO)->click();
+    if (!yes) {
+        QCOMPARE(box->currentData().toString(), before);
+        QCOMPARE(CamCapCalls(), calls);
+        QVERIFY(refreshed.isEmpty());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!refreshed.isEmpty(), kWaitMs);
+    QCOMPARE(refreshed.last().first().toInt(), 0);
+    const Json::Value asked = Calls("CamCap");
+    QCOMPARE(static_cast<int>(asked.size()), calls + 1);
+    QCOMPARE(QString::fromStdString(asked[calls][model ? "model" : "firmware"].asString()), picked);
+    // The new model's defaults in the capability's own fields; the choice stays.
+    QCOMPARE(m_editor->GetCapSource(), int(CMD_SOURCE_CAP_INFO));
+    QCOMPARE(box->currentData().toString(), picked);
+    QVERIFY(m_editor->IsCapReady());
+    // The KX-100 has no audio: the field goes; the KX-210's newer firmware keeps it.
+    QCOMPARE(audio->isHidden(), model);
+}
+
+void tst_DeviceEditSim::waitForCap_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("limitMs");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<int>("state");  // the SigRefresh value, -1 for none
+    QTest::newRow("answered") << QString() << kWaitMs << true << 0;
+    QTest::newRow("failed") << R"({"fail": "CamCap"})" << kWaitMs << false << 1;
+    // The reply takes longer than the editor waits: the wait ends as a failed refetch.
+    QTest::newRow("time limit") << R"({"delay": "CamCap", "ms": 3000})" << 200 << false << -1;
+}
+
+void tst_DeviceEditSim::waitForCap()
+{
+    QFETCH(QString, control);
+    QFETCH(int, limitMs);
+    QFETCH(bool, ready);
+    QFETCH(int, state);
+    QVERIFY(Open(1));
+    PickFirmware(QStringLiteral("2.0"));
+    if (!control.isEmpty())
+        QVERIFY(Control(TestSupport::ParseJsonOk(control.toUtf8())));
+    const int calls = CamCapCalls();
+    m_editor->SetCapWaitLimit(limitMs);
+    QSignalSpy refreshed(m_editor.data(), &FullCameraEdit::SigRefresh);
+    int ends = 0;
+    bool result = !ready;
+    m_editor->WaitForNewCap([&](bool isReady) {
+        ++ends;
+        result = isReady;
+    });
+    QVERIFY(m_editor->IsWaitingForCap());
+    QTRY_COMPARE_WITH_TIMEOUT(ends, 1, kWaitMs);
+    QCOMPARE(result, ready);
+    QCOMPARE(m_editor->IsCapReady(), ready);
+    QVERIFY(!m_editor->IsWaitingForCap());
+    if (state >= 0) {
+        QCOMPARE(refreshed.size(), 1);
+        QCOMPARE(refreshed.first().first().toInt(), state);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(CamCapCalls(), calls + 1, kWaitMs);
+}
+
+void tst_DeviceEditSim::replacedWait_data()
+{
+    QTest::addColumn<bool>("byWait");  // replaced by another wait, else by a refresh of its own
+    QTest::newRow("by a wait") << true;
+    QTest::newRow("by a refresh") << false;
+}
+
+void tst_DeviceEditSim::replacedWait()
+{
+    QFETCH(bool, byWait);
+    QVERIFY(Open(1));
+    PickFirmware(QStringLiteral("2.0"));
+    QVERIFY(Control(TestSupport::ParseJsonOk(R"({"delay": "CamCap", "ms": 500})")));
+    QList<bool> first;
+    QList<bool> second;
+    m_editor->WaitForNewCap([&](bool ready) { first << ready; });
+    QSignalSpy refreshed(m_editor.data(), &FullCameraEdit::SigRefresh);
+    // A newer refresh replaces the one the first wait was bound to.
+    if (byWait)
+        m_editor->WaitForNewCap([&](bool ready) { second << ready; });
+    else
+        QVERIFY(m_editor->RefreshCapInfo());
+    QCOMPARE(first, QList<bool>{false});
+    QTRY_VERIFY_WITH_TIMEOUT(!refreshed.isEmpty(), kWaitMs);
+    QCOMPARE(refreshed.first().first().toInt(), 0);
+    QCOMPARE(second, byWait ? QList<bool>{true} : QList<bool>{});
+    QCOMPARE(first.size(), 1);
+}
+
+void tst_DeviceEditSim::waitDroppedWithTheWindow()
+{
+    QVERIFY(Open(1));
+    PickFirmware(QStringLiteral("2.0"));
+    QVERIFY(Control(TestSupport::ParseJsonOk(R"({"delay": "CamCap", "ms": 300})")));
+    const int calls = CamCapCalls();
+    int ends = 0;
+    m_editor->WaitForNewCap([&ends](bool) { ++ends; });
+    // The server holds the request while the window closes; its answer has nobody to tell.
+    QTRY_COMPARE_WITH_TIMEOUT(CamCapCalls(), calls + 1, kWaitMs);
+    m_editor->close();  // deletes itself
+    QTRY_VERIFY_WITH_TIMEOUT(m_editor.isNull(), kWaitMs);
+    QCOMPARE(ends, 0);
+}
+
+void tst_DeviceEditSim::onvifParamsOnLeaving_data()
+{
+    QTest::addColumn<QString>("port");  // typed into the port field; empty: left as loaded
+    QTest::addColumn<bool>("fetched");
+    QTest::newRow("port changed") << "8081" << true;
+    QTest::newRow("nothing changed") << QString() << false;
+}
+
+void tst_DeviceEditSim::onvifParamsOnLeaving()
+{
+    QFETCH(QString, port);
+    QFETCH(bool, fetched);
+    QVERIFY(Open(5));  // an ONVIF camera
+    if (!port.isEmpty())
+        qobject_cast<BorvLineEdit *>(Field(EDITOR_IDX_PORT))->setText(port);
+    QSignalSpy before(m_editor.data(), &FullCameraEdit::SigBeforeRefresh);
+    QSignalSpy refreshed(m_editor.data(), &FullCameraEdit::SigRefresh);
+    // The user clicks the "Video" tab.
+    BorvTabWidget *tabs = m_editor->GetDeviceTabWidget();
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    QCOMPARE(tabs->currentWidget(), static_cast<QWidget *>(m_editor->GetVideoEdit()));
+    if (!fetched) {
+        QVERIFY(before.isEmpty());
+        QVERIFY(!m_editor->IsWaitingForCap());
+        return;
+    }
+    QCOMPARE(before.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!refreshed.isEmpty(), kWaitMs);
+    QCOMPARE(refreshed.last().first().toInt(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsWaitingForCap(), kWaitMs);
+    // The fetched parameters are the page's accepted ones now: leaving again fetches nothing.
+    QCOMPARE(m_page->GetCurrentState().value(QStringLiteral("port")).toString(), port);
+    QVERIFY(!m_editor->IsOnvifParamChanged());
 }
 
 QTEST_MAIN(tst_DeviceEditSim)

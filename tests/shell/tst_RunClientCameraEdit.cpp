@@ -17,11 +17,14 @@
 // A fourth run presses the device page's camera search button: the camera search dialog opens over the
 // editor and lists the cameras the simulator's network search finds across its polls. A fifth selects
 // "Lobby", which has two digital inputs and an output, and opens I/O Port from the Applications tab:
-// the window shows its "Digital Input" and "Digital Output" tabs.
+// the window shows its "Digital Input" and "Digital Output" tabs. A sixth opens "Lobby", a model of the
+// model database, filled from its capability, and picks the next model of its brand: the editor asks
+// whether to reset the camera's settings before it fetches anything; its video and advanced pages
+// show the model's audio formats and codec optimization first.
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the camera list, the editor,
 // the tested editor, its Recording tab's schedule page and open detection menu, its video and advanced
 // tabs, its streaming page, the open event menu, the live view advanced page and the two-way audio
-// window, the camera search dialog and the I/O port window.
+// window, the camera search dialog, the I/O port window, Lobby's editor and its model question.
 #include <QProcess>
 #include <QtTest>
 
@@ -73,6 +76,10 @@ const QPoint kTwoWayAudioIcon(378, 599);
 // For "Lobby" (the first row, no PTZ and no audio output) the tab shows Live View Analytics and then
 // I/O Port.
 const QPoint kIoPortIcon(378, 599);
+// The device page's camera model list (the brand's models) and the "Information" tab.
+const QPoint kInformationTab(437, 97);
+const QPoint kIpField(639, 179);
+const QPoint kModelBox(655, 284);
 // The taskbar's second app slot, where an opened app window's icon shows (vivid) beside IP Camera's.
 const QRect kSecondTaskbarSlot(200, 8, 24, 24);
 
@@ -100,6 +107,8 @@ private slots:
     void searchDialogFromTheDevicePage();
     void ioPortFromTheCameraList_data() { editorOpenedFromTheCameraList_data(); }
     void ioPortFromTheCameraList();
+    void modelQuestionOverTheEditor_data() { editorOpenedFromTheCameraList_data(); }
+    void modelQuestionOverTheEditor();
 
 private:
     // Signs in at the scale, clicks the tutorial through and opens IP Camera from the desktop
@@ -373,6 +382,59 @@ void TestRunClientCameraEdit::searchDialogFromTheDevicePage()
     QTest::qWait(6000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-search%1.png").arg(suffix));
     QVERIFY2(Changed(editor, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+}
+
+void TestRunClientCameraEdit::modelQuestionOverTheEditor()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QPoint origin;
+    OpenCameraList(xvfb, run, scale, origin);
+    if (QTest::currentTestFailed())
+        return;
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::DoubleClick(at(kFirstRow)));
+    QTest::qWait(8000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-lobby%1.png").arg(suffix));
+    const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(list, editor), run.Output().constData());
+    // The simulator's record of Lobby has no address: one typed, so that the page can be left.
+    QVERIFY(XvfbDisplay::Click(at(kIpField)));
+    QTest::qWait(300);
+    for (const char *key : {"1", "0", "period", "0", "period", "0", "period", "1", "1"})
+        QVERIFY(XvfbDisplay::PressKey(key));
+    QTest::qWait(300);
+    // Its video page with the model's audio formats and its advanced page with the codec
+    // optimization the model offers, then back to the device page.
+    QVERIFY(XvfbDisplay::Click(at(kVideoTab)));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-lobby-video%1.png").arg(suffix));
+    QVERIFY(XvfbDisplay::Click(at(kAdvancedTab)));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-lobby-advanced%1.png").arg(suffix));
+    QVERIFY2(Changed(editor, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+    QVERIFY(XvfbDisplay::Click(at(kInformationTab)));
+    QTest::qWait(1500);
+
+    // The next model of the brand, picked from the open list.
+    QVERIFY(XvfbDisplay::Click(at(kModelBox)));
+    QTest::qWait(1000);
+    QVERIFY(XvfbDisplay::PressKey("Down"));
+    QTest::qWait(300);
+    QVERIFY(XvfbDisplay::PressKey("Return"));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-model-question%1.png").arg(suffix));
+    QVERIFY2(Changed(editor, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+    QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 
 QTEST_GUILESS_MAIN(TestRunClientCameraEdit)

@@ -2,6 +2,7 @@
 the models without a preloaded capability listed all the same), a model's capability by firmware,
 the user-defined probe taking the password only encrypted with its two errors, and the switches."""
 
+import asyncio
 import base64
 import json
 import os
@@ -106,6 +107,21 @@ class CameraCapTest(AioHTTPTestCase):
         calls = (await self.state())["calls"]
         self.assertEqual([c["passwordMatched"] for c in calls], [True, False, False, True])
         self.assertFalse(any("camPass" in c or "stream-secret" in json.dumps(c) for c in calls))
+
+    async def test_held_cap_counted_on_arrival(self):
+        # A held capability request is in the log while the client still waits for it.
+        await self.control({"delay": "CamCap", "ms": 400})
+        pending = asyncio.ensure_future(self.call("BORV.Vantory.CameraCap", "CamCap", vendor="Korvix",
+                                                  model="KX-100", firmware="", channel="1"))
+        seen = False
+        for _ in range(100):
+            if any(c["method"] == "CamCap" for c in (await self.state())["calls"]):
+                seen = True
+                break
+            await asyncio.sleep(0.01)
+        self.assertTrue(seen)
+        self.assertFalse(pending.done())
+        self.assertEqual((await pending)["data"]["result"], 0)
 
     async def test_switches(self):
         await self.control({"fail": "CamModelCapPreload"})

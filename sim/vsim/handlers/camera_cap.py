@@ -53,7 +53,7 @@ Test control (test mode only):
     POST /__sim/cameracap {"renewDiff": true | false | null}
                     what later "RenewCap" replies say ("Isdiff"; null: the member left out)
     POST /__sim/cameracap {"delay": method, "ms": n}
-                    later calls of that method ("CameraTest", "CamCapUserDefineReso",
+                    later calls of that method ("CamCap", "CameraTest", "CamCapUserDefineReso",
                     "RenewCap", "ChangeCap") wait n ms before answering (0: at once), so that a
                     test can start another request while one is in flight
     POST /__sim/cameracap {"probePassword": text}
@@ -152,7 +152,10 @@ async def cam_model_cap_preload(ctx):
 
 @vsim.api("BORV.Vantory.CameraCap", "CamCap")
 async def cam_cap(ctx):
-    if _record(ctx, "CamCap"):
+    # Recorded on arrival: a request the client gave up while it was held still counts.
+    failing = _record(ctx, "CamCap")
+    await _delay(ctx, "CamCap")
+    if failing:
         return ctx.fail(117)
     vendor, model = ctx.param("vendor"), ctx.param("model")
     firmware = ctx.param("firmware")
