@@ -93,7 +93,6 @@
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/VideoEdit.h"
-#include "apps/camera/standin/CmdEdgeStorage.h"
 #include "apps/camera/standin/DIEdit.h"
 #include "apps/camera/standin/DOEdit.h"
 #include "apps/camera/standin/IntercomEdit.h"
@@ -1761,12 +1760,12 @@ void FullCameraEdit::ApplyCapInfo()
                                                      new CmdRotateSettingSelect(cap),
                                                      new CmdEdgeStorageClear,
                                                      new CmdEdgeStorageLoad,
-                                                     new CmdEdgeStorageSelect,
+                                                     new CmdEdgeStorageSelect(cap),
                                                      new CmdEdgeStorageEnable,
                                                      new CmdEdgeStorageShow,
                                                      new CmdEdgeRetrieveClear,
                                                      new CmdEdgeRetrieveLoad,
-                                                     new CmdEdgeRetrieveSelect,
+                                                     new CmdEdgeRetrieveSelect(cap),
                                                      new CmdEdgeRetrieveEnable,
                                                      new CmdScheduleRecordSelect,
                                                      new CmdAdvanceRecordLoad,
