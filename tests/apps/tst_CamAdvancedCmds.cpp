@@ -948,7 +948,7 @@ void tst_CamAdvancedCmds::ioModule_data()
                                      << "All Ports";
     QTest::newRow("saved module 7, ports 1 and 3")
         << true << "\"extDIDev\": 7, \"blEnableExtDI\": true, \"extDIPorts\": 5" << true << "South"
-        << QStringList{"In A", "In B", "In C"} << 5 << true << "In A, In C";
+        << QStringList{"In A", "In B", "In C"} << 5 << true << "In A,In C";
     QTest::newRow("saved module gone: first module, off, every port")
         << true << "\"extDIDev\": 5, \"blEnableExtDI\": true, \"extDIPorts\": 1" << false << "North"
         << QStringList{"DI 1", "DI 2"} << 3 << false << "All Ports";
