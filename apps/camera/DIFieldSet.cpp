@@ -81,6 +81,7 @@ QString DIFieldSet::GetPortName() const
 
 void DIFieldSet::SetPortName(const QString &name)
 {
+    m_pageName = name;
     m_portName->setText(name);
     m_portName->SetUserEdited(false);
     m_portName->SetLegal(true);
@@ -93,7 +94,7 @@ void DIFieldSet::SetKeepChecked(bool checked)
 
 bool DIFieldSet::IsPortNameLegal() const
 {
-    if (m_portName->IsUserEdited())
+    if (m_portName->IsUserEdited() || m_portName->text() != m_pageName)
         m_portName->Validate();
     return m_portName->IsLegal();
 }

@@ -69,6 +69,8 @@ private:
 
     int m_index = 0;
     DIEdit *m_owner;
+    // The name the page last set: legal by rule until it is changed.
+    QString m_pageName;
     QList<QVariant> m_current;
     QList<QVariant> m_original;
     DI_STATE m_normalBackup = DI_STATE_OPEN_CIRCUIT;

@@ -109,6 +109,7 @@ QString DOFieldSet::GetPortName() const
 
 void DOFieldSet::SetPortName(const QString &name)
 {
+    m_pageName = name;
     m_portName->setText(name);
     m_portName->SetUserEdited(false);
     m_portName->SetLegal(true);
@@ -116,7 +117,7 @@ void DOFieldSet::SetPortName(const QString &name)
 
 bool DOFieldSet::IsPortNameLegal() const
 {
-    if (m_portName->IsUserEdited())
+    if (m_portName->IsUserEdited() || m_portName->text() != m_pageName)
         m_portName->Validate();
     return m_portName->IsLegal();
 }

@@ -77,6 +77,8 @@ private:
 
     int m_index = 0;
     DOEdit *m_owner;
+    // The name the page last set: legal by rule until it is changed.
+    QString m_pageName;
     QList<QVariant> m_current;
     QList<QVariant> m_original;
     DO_STATE m_normalBackup = DO_STATE_OPEN_CIRCUIT;

@@ -1,5 +1,7 @@
 #include "apps/camera/ExtDIPortMenu.h"
 
+#include <QSignalBlocker>
+
 #include "apps/camera/ExtDIPortChkBtn.h"
 #include "core/JournalSender.h"
 #include "widget/BorvTriggerButton.h"
@@ -68,9 +70,12 @@ int ExtDIPortMenu::Export() const
 
 void ExtDIPortMenu::Import(int mask)
 {
-    const QList<ExtDIPortChkBtn *> entries = m_ports;
-    for (ExtDIPortChkBtn *entry : entries)
+    // Signals held until every entry is set: a summary between two entries could find the
+    // selection empty and check every entry.
+    for (ExtDIPortChkBtn *entry : qAsConst(m_ports)) {
+        const QSignalBlocker blocker(entry);
         entry->setChecked((mask & ExtDIPortChkBtn::IndexToFlag(entry->GetIdx())) != 0);
+    }
     SlotUpdateTriggerButton();
 }
 

@@ -2,8 +2,8 @@
 // The port menu of the external digital input page (editor 188): the digital input ports of the
 // chosen I/O module as check entries (ExtDIPortChkBtn) below the fixed action "All Ports", in the
 // family of CamSelectionMenu. Port n (from 1) has the flag IndexToFlag(n); Export is the OR of the
-// checked, enabled entries' flags, Import checks exactly the entries whose flag is in the mask
-// (signals live, each change recomputes the summary, then once more).
+// checked, enabled entries' flags, Import checks exactly the entries whose flag is in the mask and
+// then recomputes the summary once (an empty mask thus checks every entry).
 //
 // Summary: "All Ports" while every enabled entry is checked (also without entries); else the
 // checked entries' names joined by ","; a selection left empty clicks "All Ports", so the port
