@@ -27,12 +27,12 @@
 #include <vector>
 
 #include "widget/BorvHelpIndexable.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvRevertable.h"
 
 #include <json/forwards.h>
 
 class BorvFootnoteLabel;
-class BorvMsgWidget;
 class BorvScrollArea;
 class DOFieldSet;
 class Destructible;

@@ -89,6 +89,8 @@ DOFieldSet::DOFieldSet(DOEdit *owner) : BorvFieldSet(owner), m_owner(owner)
     m_trigger->setText(StrTable::LoadStr(StrTable::camera_start_trigger));
     m_trigger->setCheckable(true);
     m_trigger->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Wide enough for the whole text (the button elides what does not fit).
+    m_trigger->setMinimumWidth(m_trigger->fontMetrics().horizontalAdvance(m_trigger->GetCompleteText()) + 32);
     m_trigger->setStyleSheet(QStringLiteral("QPushButton:unchecked {color: %1;}QPushButton:checked {color: %2;}")
                                  .arg(DOFieldSetFile::SkinColour(SKIN_CAMERA::DO_TRIGGER_BTN_UNCHECKED),
                                       DOFieldSetFile::SkinColour(SKIN_CAMERA::DO_TRIGGER_BTN_CHECKED)));

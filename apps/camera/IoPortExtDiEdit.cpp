@@ -67,6 +67,8 @@ void IoPortExtDiEdit::InitUi()
     const int space = IoPortExtDiEditFile::SkinInt(SKIN_CAMERA::RECADVEDIT_GRID_SPACE_STRETCH);
     grid->setColumnMinimumWidth(0, label);
     grid->setColumnMinimumWidth(1, edit);
+    grid->setColumnStretch(0, 0);
+    grid->setColumnStretch(1, 0);
     const float fraction = label + edit + space > 0 ? float(label) / float(label + edit + space) : 0.3f;
 
     m_enable = new BorvCheckBox(m_content);
@@ -83,6 +85,10 @@ void IoPortExtDiEdit::InitUi()
     m_portsButton = new BorvTriggerButton(m_content);
     m_portMenu = new ExtDIPortMenu(m_portsButton);
 
+    // The boxes as wide as the other pages' fields: module names and port lists are long.
+    const int field = IoPortExtDiEditFile::SkinInt(SKIN_CAMERA::DEVICEEDIT_GRID_EDIT_WIDTH);
+    m_module->setMinimumWidth(field);
+    m_portsButton->setMinimumWidth(field);
     grid->addWidget(m_enable, 0, 0, 1, 3);
     grid->addWidget(m_moduleLabel, 1, 0);
     grid->addWidget(m_module, 1, 1);

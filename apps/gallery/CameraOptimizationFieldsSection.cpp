@@ -31,6 +31,7 @@
 #include "player/camera/CapRefreshParams.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "widget/BorvTriggerButton.h"
 
 namespace CameraOptimizationFieldsSectionFile {
 
