@@ -168,8 +168,7 @@ void DIEdit::DIEnumCallBack(bool success, const Json::Value &data, const Json::V
     m_dataLoaded = true;
     if (!success || !m_uiInited) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Di enum FAILED");
-        if (isVisible())
-            emit SigSetStatusWidget(3, QString(), 2, 0);
+        ClearLoading(isVisible());
         return;
     }
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Di enum SUCCESS");
@@ -201,8 +200,7 @@ void DIEdit::DIEnumCallBack(bool success, const Json::Value &data, const Json::V
         set->SaveOriginalState();
     }
     UpdateDIFieldSetsVisible();
-    if (isVisible())
-        emit SigSetStatusWidget(3, QString(), 2, 0);
+    ClearLoading(isVisible());
     SlotStartTrigStsPolling();
 }
 
@@ -409,13 +407,13 @@ void DIEdit::DISaveCallBack(bool success, const Json::Value &data, const Json::V
 void DIEdit::showEvent(QShowEvent *event)
 {
     if (!m_uiInited) {
-        emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
+        ShowLoading();
         InitUI();
     }
     if (m_dataLoaded)
-        emit SigSetStatusWidget(3, QString(), 2, 0);
+        ClearLoading(true);
     else
-        emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
+        ShowLoading();
     QWidget::showEvent(event);
     if (m_pollOnShow)
         SlotStartTrigStsPolling();
@@ -424,8 +422,25 @@ void DIEdit::showEvent(QShowEvent *event)
 void DIEdit::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    // A page hidden while it loads leaves its window usable.
+    if (m_loadingMask)
+        ClearLoading(true);
     if (m_pollReq > 0 || m_gapTimer->isActive() || m_retryTimer->isActive()) {
         AbortPollingWebApi();
         m_pollOnShow = true;
     }
+}
+
+void DIEdit::ShowLoading()
+{
+    m_loadingMask = true;
+    emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
+}
+
+void DIEdit::ClearLoading(bool always)
+{
+    if (!always && !m_loadingMask)
+        return;
+    m_loadingMask = false;
+    emit SigSetStatusWidget(3, QString(), 2, 0);
 }

@@ -110,6 +110,8 @@ protected:
 private:
     DIFieldSet *AddFieldSet(int index);
     void ScheduleNextPoll();
+    void ShowLoading();
+    void ClearLoading(bool always);
 
     int m_camId = 0;
     int m_ownerCrvId = 0;
@@ -122,6 +124,8 @@ private:
     int m_pollReq = 0;
     bool m_uiInited = false;
     bool m_dataLoaded = false;
+    // The page masked its window while loading: the reply (or a hide) unmasks it, shown or not.
+    bool m_loadingMask = false;
     bool m_pollOnShow = false;
     qint64 m_lastPollStart = 0;
     Clock m_clock;

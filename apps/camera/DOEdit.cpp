@@ -1,5 +1,6 @@
 #include "apps/camera/DOEdit.h"
 
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -194,8 +195,7 @@ void DOEdit::DOEnumCallBack(bool success, const Json::Value &data, const Json::V
     } else {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Do enum FAILED");
     }
-    if (isVisible())
-        emit SigSetStatusWidget(3, QString(), 2, 0);
+    ClearLoading(isVisible());
 }
 
 void DOEdit::DoSync(int index)
@@ -480,12 +480,34 @@ void DOEdit::showEvent(QShowEvent *event)
 {
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Enter DOEdit show event");
     if (!m_uiInited) {
-        emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
+        ShowLoading();
         InitUI();
     }
     if (m_dataLoaded)
-        emit SigSetStatusWidget(3, QString(), 2, 0);
+        ClearLoading(true);
     else
-        emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
+        ShowLoading();
     QWidget::showEvent(event);
+}
+
+void DOEdit::ShowLoading()
+{
+    m_loadingMask = true;
+    emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
+}
+
+void DOEdit::ClearLoading(bool always)
+{
+    if (!always && !m_loadingMask)
+        return;
+    m_loadingMask = false;
+    emit SigSetStatusWidget(3, QString(), 2, 0);
+}
+
+void DOEdit::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A page hidden while it loads leaves its window usable.
+    if (m_loadingMask)
+        ClearLoading(true);
 }

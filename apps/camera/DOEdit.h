@@ -105,11 +105,14 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     DOFieldSet *AddFieldSet(int index);
     QString BaseTitle(int index, bool relay) const;
     void PutTriggerBack(int index);
+    void ShowLoading();
+    void ClearLoading(bool always);
     void SendTrigger(int index);
 
     int m_camId = 0;
@@ -120,6 +123,8 @@ private:
     int m_enumSaveReq = 0;
     bool m_uiInited = false;
     bool m_dataLoaded = false;
+    // The page masked its window while loading: the reply (or a hide) unmasks it, shown or not.
+    bool m_loadingMask = false;
     bool m_setDOCap = false;
     int m_doorLockId = -1;
     QList<DOFieldSet *> m_fieldSets;

@@ -123,6 +123,8 @@ private slots:
     void triggerAsksFirst();
     void failedTriggerPutsTheButtonBack();
     void unreadableOutputs();
+    void hiddenWhileLoadingUnmasks_data();
+    void hiddenWhileLoadingUnmasks();
     void inputsFollowTheContacts();
     void inputSaveAndPollParameters();
     void pollGapOnTheClock();
@@ -794,6 +796,39 @@ void tst_CamIoPortSim::unreadableOutputs()
     QTRY_VERIFY_WITH_TIMEOUT(page->IsDataLoaded() && !page->IsPollPending(0), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(page->GetFieldSet(0)->GetCurrentState()->text(), QStringLiteral("Open circuit"), kWaitMs);
     QVERIFY(page->GetFootnote()->isVisible());
+}
+
+void tst_CamIoPortSim::hiddenWhileLoadingUnmasks_data()
+{
+    QTest::addColumn<bool>("inputs");
+    QTest::newRow("outputs") << false;
+    QTest::newRow("inputs") << true;
+}
+
+// A page shown a moment while loading (as a tab widget does when the page is added) masks its
+// window: hidden before the reply, it unmasks it, and the later reply leaves the mask alone.
+void tst_CamIoPortSim::hiddenWhileLoadingUnmasks()
+{
+    QFETCH(bool, inputs);
+    QWidget *page = inputs ? static_cast<QWidget *>(NewInputs(1, 2, true, true))
+                           : static_cast<QWidget *>(NewOutputs(1, 2, true));
+    QSignalSpy status(page, SIGNAL(SigSetStatusWidget(int, QString, int, int)));
+    if (inputs)
+        static_cast<DIEdit *>(page)->InitData();
+    else
+        static_cast<DOEdit *>(page)->InitData();
+    page->show();
+    QCOMPARE(status.last().at(2).toInt(), 1);
+    page->hide();
+    QCOMPARE(status.last().at(0).toInt(), 3);
+    QCOMPARE(status.last().at(2).toInt(), 2);
+    const int count = status.size();
+    QTRY_VERIFY_WITH_TIMEOUT(inputs ? static_cast<DIEdit *>(page)->IsDataLoaded()
+                                    : static_cast<DOEdit *>(page)->IsDataLoaded(),
+                             kWaitMs);
+    QCOMPARE(status.size(), count);
+    page->show();
+    QCOMPARE(status.last().at(2).toInt(), 2);
 }
 
 // ---- Inputs against the simulator --------------------------------------------------------------

@@ -13,7 +13,7 @@ recording server):
     outputs {"<idx>": {"keep_setting", "normal_state", "current_state", "trigger_state",
             "relay_port", "name"}}: the panel's ports of data/liveview_outputs.json (camera 1
             at 1 and 3) named "Lobby siren" and "Lobby light"; intercom 9 "Relay 0" (a relay)
-            and its door lock (output 2); camera 19 two outputs, 24 "Floodlight"; any other camera none
+            and its door lock (output 2); camera 19 two outputs, 2 "Barrier" and 24 "Floodlight"; any other camera none
 Calls (session needed), every parameter checked (error 101):
     "DIEnum" {"camId"}                 {"DIParam": [{"keep", "normal", "name"}]}
     "DIParamSave" {"camId", "DIData": [{"idx", "keep", "name", "normal"?}]}   applied
@@ -72,6 +72,7 @@ _OUTPUTS = {
               "keep_setting": False, "name": "Relay"},
         "2": {"current_state": 0, "normal_state": 0, "trigger_state": False, "relay_port": False,
               "keep_setting": False, "name": "Door lock"}},
+    2: {"1": {"current_state": 0, "normal_state": 0, "trigger_state": False, "name": "Barrier"}},
     24: {"1": {"current_state": 0, "normal_state": 0, "trigger_state": False, "name": "Floodlight"}},
     19: {"1": {"current_state": 0, "normal_state": 0, "trigger_state": False, "name": "Output 1"},
          "2": {"current_state": 1, "normal_state": 1, "trigger_state": False, "name": "Output 2"}},
