@@ -46,6 +46,16 @@ void CamSelectionMenu::AddEntry(BorvAction *entry, bool connectToggled)
         connect(entry, &QAbstractButton::toggled, this, &CamSelectionMenu::SlotUpdateTriggerButton);
 }
 
+void CamSelectionMenu::RemoveEntry(BorvAction *entry)
+{
+    if (!entry || !m_entries.removeOne(entry))
+        return;
+    entry->disconnect();
+    disconnect(entry, nullptr, this, nullptr);
+    entry->hide();
+    RemoveWidget(entry);
+}
+
 void CamSelectionMenu::SetEntryHidden(BorvAction *entry, bool hidden, bool withEnabled)
 {
     entry->SetExplicitVisible(!hidden);

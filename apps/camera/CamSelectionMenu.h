@@ -62,6 +62,8 @@ protected:
     // Appends an entry (made checkable, with its check box shown) to the column and the list;
     // with connectToggled its toggled(bool) recomputes the summary.
     void AddEntry(BorvAction *entry, bool connectToggled);
+    // Takes the entry out of the list and the column (disconnected; deleted later by the menu).
+    void RemoveEntry(BorvAction *entry);
     // Hides or shows the entry; withEnabled also disables a hidden entry and enables a shown one.
     void SetEntryHidden(BorvAction *entry, bool hidden, bool withEnabled);
     // Checks or unchecks every entry, hidden and disabled ones included, with their signals.

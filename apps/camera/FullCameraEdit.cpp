@@ -75,6 +75,10 @@
 #include "apps/camera/Command/CmdVideoMode.h"
 #include "apps/camera/Command/CmdEdgeRetrieve.h"
 #include "apps/camera/Command/CmdEdgeStorage.h"
+#include "apps/camera/Command/CmdIOModule.h"
+#include "apps/camera/Command/CmdLiveviewAdvance.h"
+#include "apps/camera/DIEdit.h"
+#include "apps/camera/DOEdit.h"
 #include "apps/camera/DevAdvEdit.h"
 #include "apps/camera/EdgeRetrieveEdit.h"
 #include "apps/camera/EdgeSettingsGroup.h"
@@ -82,6 +86,9 @@
 #include "apps/camera/DeviceEdit.h"
 #include "apps/camera/EventDetectionGroup.h"
 #include "apps/camera/EventDetectionTab.h"
+#include "apps/camera/IOModuleCap.h"
+#include "apps/camera/IoPortExtDiEdit.h"
+#include "apps/camera/IoPortGroup.h"
 #include "apps/camera/DpCameraSelector.h"
 #include "apps/camera/LiveviewAdvanceEdit.h"
 #include "apps/camera/LiveviewEdit.h"
@@ -93,10 +100,7 @@
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/VideoEdit.h"
-#include "apps/camera/standin/DIEdit.h"
-#include "apps/camera/standin/DOEdit.h"
 #include "apps/camera/standin/IntercomEdit.h"
-#include "apps/camera/standin/IoPortExtDiEdit.h"
 #include "apps/camera/standin/OptimizationAdvanced.h"
 #include "apps/camera/standin/OptimizationGeneral.h"
 #include "core/JournalSender.h"
@@ -176,18 +180,17 @@ void FullCameraEdit::InitUi()
 
     m_bottomBar = new BorvBottomBar(GetBody());
     m_bottomBar->AddRight(BOTTOM_BTN_SAVE);
+    // The tabs that save here so far, each through its own group (each slot saves only while its
+    // tab is the current one): Save shows with them.
     connect(m_bottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this,
             &FullCameraEdit::SlotSaveEventDetection);
-    // Only the event detection tab saves here so far: Save shows with it.
+    connect(m_bottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &FullCameraEdit::SlotSaveEdge);
+    connect(m_bottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &FullCameraEdit::SlotSaveIoPort);
     m_bottomBar->GetButton(BOTTOM_BTN_SAVE)->hide();
     connect(m_leftTabs, &BorvLeftTabWidget::SigLeftTabChanged, this, [this] {
-        m_bottomBar->GetButton(BOTTOM_BTN_SAVE)->setVisible(m_leftTabs->GetCurrentPage() == m_eventTab);
-    });
-    // The Edge recording tab saves through its own group too.
-    connect(m_bottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &FullCameraEdit::SlotSaveEdge);
-    connect(m_leftTabs, &BorvLeftTabWidget::SigLeftTabChanged, this, [this] {
-        if (m_edgeTabs && m_leftTabs->GetCurrentPage() == m_edgeTabs)
-            m_bottomBar->GetButton(BOTTOM_BTN_SAVE)->show();
+        QWidget *page = m_leftTabs->GetCurrentPage();
+        m_bottomBar->GetButton(BOTTOM_BTN_SAVE)->setVisible(page && (page == m_eventTab || page == m_ioTabs ||
+                                                                     page == m_edgeTabs));
     });
     m_bottomBar->AddRight(BOTTOM_BTN_CLOSE);
     connect(m_bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this,
@@ -1082,6 +1085,9 @@ void FullCameraEdit::SlotCamInfoRefresh(bool blSuccess, QString strErrorMsg)
     SetTitle(QStringLiteral("%1 - %2").arg(StrTable::LoadStr(StrTable::camera_edit_camera),
                                            m_camInfo->GetCamDeviceInfo().name));
     GetDeviceEdit()->InitUi();
+    // The I/O modules of the camera's own recording server.
+    GetIOModuleCap()->SetCrvId(m_camInfo->GetOwnerCrvId());
+    m_ioModuleCap->Refresh();
     RunSavedDeviceBatch();
     m_deviceEdit->UpdateUniqueNameList();
     SwitchCapInfo();
@@ -1440,7 +1446,67 @@ DOEdit *FullCameraEdit::GetDOEdit()
 
 IoPortExtDiEdit *FullCameraEdit::GetIoPortExtDiEdit()
 {
-    return FullCameraEditFile::MakePage(m_extDiEdit, this);
+    if (!m_extDiEdit) {
+        FullCameraEditFile::MakePage(m_extDiEdit, this);
+        connect(m_extDiEdit, &IoPortExtDiEdit::SigUiInited, this, &FullCameraEdit::SlotIoPortExtDiEditInit);
+        connect(m_extDiEdit, &IoPortExtDiEdit::SigIOModualDevChanged, this, &FullCameraEdit::SlotIOModuleSelect);
+        connect(m_extDiEdit, &IoPortExtDiEdit::SigExtDIStsChanged, this, &FullCameraEdit::SlotExtDIStsChanged);
+    }
+    return m_extDiEdit;
+}
+
+IOModuleCap *FullCameraEdit::GetIOModuleCap()
+{
+    if (!m_ioModuleCap) {
+        m_ioModuleCap = new IOModuleCap(this);
+        connect(m_ioModuleCap, &IOModuleCap::SigRefresh, this, &FullCameraEdit::SlotUpdateIOModule);
+    }
+    return m_ioModuleCap;
+}
+
+void FullCameraEdit::RunIOModuleCommand(AbstractCamEditCmd *cmd)
+{
+    ClearCommands();
+    AddCommand(cmd);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+}
+
+void FullCameraEdit::SlotIoPortExtDiEditInit()
+{
+    RunIOModuleCommand(new CmdIOModuleLoad);
+    m_extDiEdit->SaveOriginalState();
+}
+
+void FullCameraEdit::SlotUpdateIOModule()
+{
+    // Only a built page has fields to fill; its build fills it.
+    if (!m_extDiEdit || !m_extDiEdit->IsUiInited())
+        return;
+    RunIOModuleCommand(new CmdIOModuleLoad);
+    m_extDiEdit->SaveOriginalState();
+}
+
+void FullCameraEdit::SlotIOModuleSelect()
+{
+    RunIOModuleCommand(new CmdIOModuleSelect);
+}
+
+void FullCameraEdit::SlotExtDIStsChanged()
+{
+    // The schedule's digital input menus offer the external input while it is on.
+    if (!m_scheduleEdit || !m_scheduleEdit->IsUIInited())
+        return;
+    ClearCommands();
+    AddCommand(new CmdScheduleExtDIChanged);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+}
+
+void FullCameraEdit::SlotSaveIoPort()
+{
+    if (m_ioGroup && m_leftTabs && m_leftTabs->GetCurrentPage() == m_ioTabs)
+        m_ioGroup->Save();
 }
 
 EdgeStorageEdit *FullCameraEdit::GetEdgeStorageEdit()
@@ -1549,6 +1615,7 @@ void FullCameraEdit::InitOtherTabs()
     m_ioTabs = new BorvTabWidget(content);
     m_leftTabs->AddTab(QString(), StrTable::camera_io_port, m_ioTabs);
     m_leftTabs->HideTab(m_ioTabs);
+    m_ioGroup = new IoPortGroup(this, m_ioTabs);
 
     m_edgeTabs = new BorvTabWidget(content);
     m_edgeTabs->EnableDirtyCheck(false);
@@ -1613,20 +1680,32 @@ void FullCameraEdit::UpdateIoPortTab()
         m_ioTabs->AddTab(GetDIEdit(), StrTable::LoadStr(StrTable::camera_abbre_camera_digital_input));
         m_diEdit->InitUI();
         m_diEdit->SetCamId(m_camId);
-        m_diEdit->SetDINum(io->DINum, io->DINum > 1);
+        m_diEdit->SetOwnerCrvId(m_camInfo ? m_camInfo->GetOwnerCrvId() : 0);
+        m_diEdit->SetCamIdOnRecServer(m_camInfo ? m_camInfo->GetCamIdOnRecServer() : m_camId);
+        m_diEdit->SetDINum(io->DINum, io->multiDI);
+        m_diEdit->SetSetDICap(m_camInfo && m_camInfo->GetSetDICap());
         m_diEdit->CheckDIFieldNum();
+        m_diEdit->HideAllDIFieldSets();
+        m_diEdit->SetDoorButtonId(m_camInfo ? m_camInfo->GetCamIntercomInfo().rexButton : 0);
         m_diEdit->InitData();
     }
     if (io && io->DONum > 0) {
         m_ioTabs->AddTab(GetDOEdit(), StrTable::LoadStr(StrTable::digital_output_digital_output));
         m_doEdit->InitUI();
         m_doEdit->SetCamId(m_camId);
+        m_doEdit->SetOwnerCrvId(m_camInfo ? m_camInfo->GetOwnerCrvId() : 0);
+        m_doEdit->SetCamIdOnRecServer(m_camInfo ? m_camInfo->GetCamIdOnRecServer() : m_camId);
         m_doEdit->SetDONum(io->DONum);
+        m_doEdit->SetSetDOCap(m_camInfo && m_camInfo->GetSetDOCap());
         m_doEdit->CheckDOFieldNum();
+        m_doEdit->HideAllDOFieldSets();
+        m_doEdit->SetDoorLockId(m_camInfo ? m_camInfo->GetCamIntercomInfo().doorLock : 0);
         m_doEdit->InitData();
     }
-    if (FullCameraEditFile::ServiceEnabled(ADDON_SERVICE_IOMODULE))
+    if (FullCameraEditFile::ServiceEnabled(ADDON_SERVICE_IOMODULE)) {
         m_ioTabs->AddTab(GetIoPortExtDiEdit(), StrTable::LoadStr(StrTable::camera_iomodule_external_di_header));
+        m_extDiEdit->SetCamId(m_camId);
+    }
     if (current && m_ioTabs->indexOf(current) >= 0)
         m_ioTabs->setCurrentWidget(current);
     if (m_ioTabs->count() > 0)

@@ -61,6 +61,9 @@ class EdgeStorageEdit;
 class EventDetectionTab;
 class IntercomEdit;
 class IoPortExtDiEdit;
+class IoPortGroup;
+class IOModuleCap;
+class AbstractCamEditCmd;
 class OptimizationAdvanced;
 class OptimizationGeneral;
 class RecAdvEdit;
@@ -142,6 +145,9 @@ public:
     DIEdit *GetDIEdit();
     DOEdit *GetDOEdit();
     IoPortExtDiEdit *GetIoPortExtDiEdit();
+    // The I/O modules of the camera's recording server, refreshed with the saved camera.
+    IOModuleCap *GetIOModuleCap() override;
+    IoPortGroup *GetIoPortGroup() const { return m_ioGroup; }
     EdgeStorageEdit *GetEdgeStorageEdit();
     EdgeRetrieveEdit *GetEdgeRetrieveEdit();
     BorvTabWidget *GetRecordTabWidget() const { return m_recordTabs; }
@@ -309,6 +315,15 @@ private slots:
     // The edge pages' fill batches, once built (and again when the data came later).
     void SlotEdgeStorageEditInit();
     void SlotEdgeRetrieveEditInit();
+    // Save on the I/O Port tab: its group saves the page on display.
+    void SlotSaveIoPort();
+    // The external digital input page: filled from the I/O module cache when built and when the
+    // cache refreshes, its ports refilled for another module, the schedule's input menus
+    // following its switch.
+    void SlotIoPortExtDiEditInit();
+    void SlotUpdateIOModule();
+    void SlotIOModuleSelect();
+    void SlotExtDIStsChanged();
 
 private:
     // The source that suits the chosen camera: user-defined, ONVIF (also generic models) or the
@@ -359,6 +374,7 @@ private:
     // The I/O Port tab rebuilt: digital inputs and outputs as the capability counts them, the
     // external inputs with the I/O module add-on on; the left tab hidden when none is there.
     void UpdateIoPortTab();
+    void RunIOModuleCommand(AbstractCamEditCmd *cmd);
     // The live view advanced page's sources, multicast and buffering; a page with nothing to show
     // loses its tab.
     void RunLiveviewAdvanceBatch();
@@ -396,6 +412,8 @@ private:
     DIEdit *m_diEdit = nullptr;
     DOEdit *m_doEdit = nullptr;
     IoPortExtDiEdit *m_extDiEdit = nullptr;
+    IoPortGroup *m_ioGroup = nullptr;
+    IOModuleCap *m_ioModuleCap = nullptr;
     EdgeStorageEdit *m_edgeStorageEdit = nullptr;
     EdgeRetrieveEdit *m_edgeRetrieveEdit = nullptr;
     EdgeSettingsGroup *m_edgeGroup = nullptr;

@@ -1,20 +1,38 @@
 #pragma once
-// What the I/O module commands ask of a camera editor's I/O module capability cache
-// (AbstractCameraEdit::GetIOModuleCap): the I/O modules known on the camera's server and the
-// names of their ports. The editor's cache implements it. GUI thread only.
+// The camera editor's cache of the I/O modules of one recording server and the names of their
+// digital input ports (type 3), by the module's id on that server; ports of other types are left
+// out, port names keep the module's port order. It asks no server: Refresh copies what the global
+// source list holds for the server and then emits SigRefresh (also when nothing changed). The
+// content is a snapshot until the next Refresh. The external digital input page and the I/O
+// module commands read it (AbstractCameraEdit::GetIOModuleCap). GUI thread only.
 
 #include <QMap>
+#include <QObject>
 #include <QStringList>
 
-class IOModuleCap
+class IOModuleCap : public QObject
 {
+    Q_OBJECT
 public:
-    virtual ~IOModuleCap() = default;
+    explicit IOModuleCap(QObject *parent = nullptr);
 
-    // Whether any I/O module is known for the camera's server.
-    virtual bool HasDevice() const = 0;
+    // The server whose modules are cached (0 the signed-in server); takes effect at Refresh.
+    void SetCrvId(int crvId) { m_crvId = crvId; }
+    int GetCrvId() const { return m_crvId; }
+    void Refresh();
+
+    // Whether any I/O module is known for the server (one without inputs counts).
+    bool HasDevice() const { return !m_names.isEmpty(); }
     // Module id to name, ascending by id.
-    virtual QMap<int, QString> GetIdNameMap() const = 0;
-    // The port names of a module; empty for an unknown id.
-    virtual QStringList GetPortList(int id) const = 0;
+    QMap<int, QString> GetIdNameMap() const { return m_names; }
+    // The digital input names of a module in port order; empty for an unknown id.
+    QStringList GetPortList(int id) const { return m_ports.value(id); }
+
+signals:
+    void SigRefresh();
+
+private:
+    int m_crvId = 0;
+    QMap<int, QString> m_names;
+    QMap<int, QStringList> m_ports;
 };

@@ -22,12 +22,16 @@
 #include "apps/camera/Command/CmdOsd.h"
 #include "apps/camera/Command/CmdTimeSync.h"
 #include "apps/camera/Command/CmdVideoOri.h"
+#include "apps/camera/ExtDIPortMenu.h"
+#include "apps/camera/IOModuleCap.h"
 #include "apps/camera/UpnpCapInfo.h"
-#include "apps/testsupport/FakeIOModuleCap.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/SavedCameraFixture.h"
 #include "player/camera/CamEditCmdParams.h"
 #include "player/camera/CapRefreshParams.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "widget/BorvTriggerButton.h"
 
 namespace CameraOptimizationFieldsSectionFile {
 
@@ -100,11 +104,16 @@ QWidget *Editor(QWidget *parent, const char *saved)
     cap->ParseCamJson();
     auto *cam = new CamInfo(editor);
     SavedCameraFixture::Load(*cam, QString::fromLatin1(saved));
-    auto *modules = new FakeIOModuleCap;
-    QObject::connect(editor, &QObject::destroyed, [modules] { delete modules; });
-    modules->SetModules({{21, QStringLiteral("Lobby IO")}, {22, QStringLiteral("Dock IO")}},
-                        {{21, {QStringLiteral("Door contact"), QStringLiteral("Window")}},
-                         {22, {QStringLiteral("Gate")}}});
+    GlobalStore::InitGlobalStore();
+    Json::Value modulesJson;
+    const std::string modulesText(R"({"modules": [
+        {"id": 21, "name": "Lobby IO", "io_list": [{"idx": 0, "name": "Door contact", "io_type": 3},
+                                                   {"idx": 1, "name": "Window", "io_type": 3}]},
+        {"id": 22, "name": "Dock IO", "io_list": [{"idx": 0, "name": "Gate", "io_type": 3}]}]})");
+    reader->parse(modulesText.data(), modulesText.data() + modulesText.size(), &modulesJson, &errors);
+    GlobalStore::GetSrcList()->UpdateIOModule(modulesJson, true);
+    auto *modules = new IOModuleCap(editor);
+    modules->Refresh();
     editor->SetCapInfo(cap);
     editor->SetCamInfo(cam);
     editor->SetIOModuleCap(modules);
@@ -119,7 +128,10 @@ QWidget *Editor(QWidget *parent, const char *saved)
             }
         }
         grid->addWidget(label ? label : new QLabel(QString::fromLatin1(r.title), editor), row, 0);
-        grid->addWidget(editor->Field(r.index), row, 1);
+        QWidget *field = editor->Field(r.index);
+        if (auto *menu = qobject_cast<ExtDIPortMenu *>(field))
+            field = menu->GetTriggerButton();
+        grid->addWidget(field, row, 1);
         ++row;
     }
     static_cast<QAbstractButton *>(editor->Field(EDITOR_IDX_SYNC_NOW))->setText(QStringLiteral("Sync Now"));

@@ -1,6 +1,6 @@
 // The apps gallery's I/O port app: the window of a camera with inputs only, outputs only and both,
-// each as its camera record's reply would build it (no server: the pages are the least stand-ins
-// of the camera editor's I/O pages), and one that tried to save with nothing changed.
+// each as its camera record's reply would build it (no server: the camera editor's I/O pages stay
+// without data), and one that tried to save with nothing changed.
 
 #include <QGridLayout>
 #include <QLabel>

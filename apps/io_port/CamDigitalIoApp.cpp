@@ -8,8 +8,8 @@
 
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/CamItemRoles.h"
-#include "apps/camera/standin/DIEdit.h"
-#include "apps/camera/standin/DOEdit.h"
+#include "apps/camera/DIEdit.h"
+#include "apps/camera/DOEdit.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"

@@ -1,6 +1,6 @@
 #include "apps/testsupport/FakeAdvancedFields.h"
 
-#include "apps/testsupport/FakeExtDIPortMenu.h"
+#include "apps/camera/ExtDIPortMenu.h"
 #include "apps/testsupport/FakeOsdFormatMenu.h"
 #include "apps/testsupport/FakeSyncTimeComboBox.h"
 #include "player/camera/CamCapUtils.h"
@@ -12,6 +12,7 @@
 #include "widget/BorvHourMinPicker.h"
 #include "widget/BorvInfoIcon.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvTriggerButton.h"
 #include "widget/BorvWidgetCombo.h"
 #include "widget/BorvWrapLabel.h"
 
@@ -85,7 +86,8 @@ QWidget *Make(CAMERA_EDITOR_IDX index, QWidget *parent)
         case EDITOR_IDX_FORCE_RESTART_GROUP:
             return new BorvFieldSet(parent);
         case EDITOR_IDX_EXT_DI_PORTS:
-            return new FakeExtDIPortMenu(parent);
+            // The menu hangs on its trigger button, which the field's holder shows.
+            return new ExtDIPortMenu(new BorvTriggerButton(parent));
         default:
             break;
     }

@@ -23,8 +23,9 @@
 #include "apps/camera/Command/CmdVideoOri.h"
 #include "apps/camera/Intercom/CmdIntercom.h"
 #include "apps/camera/UpnpCapInfo.h"
-#include "apps/testsupport/FakeExtDIPortMenu.h"
-#include "apps/testsupport/FakeIOModuleCap.h"
+#include "apps/camera/ExtDIPortMenu.h"
+#include "apps/camera/IOModuleCap.h"
+#include "store/BorvSrcList.h"
 #include "apps/testsupport/FakeOsdFormatMenu.h"
 #include "apps/testsupport/FakeSyncTimeComboBox.h"
 #include "apps/testsupport/FakeCameraEdit.h"
@@ -145,6 +146,27 @@ QString List(const char *key, const char *member, const QStringList &values)
 
 using namespace tst_CamAdvancedCmds_;
 
+namespace {
+
+// Modules 3 "North" (DI 1, DI 2, and an output) and 7 "South" (In A to In C) of the host, through
+// the global source list; without modules none.
+void LoadModules(IOModuleCap &cap, bool modules)
+{
+    const char *text = modules ? R"({"modules": [
+        {"id": 3, "name": "North", "io_list": [{"idx": 0, "name": "DI 1", "io_type": 3},
+                                               {"idx": 1, "name": "Relay", "io_type": 2},
+                                               {"idx": 2, "name": "DI 2", "io_type": 3}]},
+        {"id": 7, "name": "South", "io_list": [{"idx": 0, "name": "In A", "io_type": 3},
+                                               {"idx": 1, "name": "In B", "io_type": 3},
+                                               {"idx": 2, "name": "In C", "io_type": 3}]}]})"
+                               : R"({"modules": []})";
+    GlobalStore::GetSrcList()->UpdateIOModule(TestSupport::ParseJsonOk(text), true);
+    cap.SetCrvId(0);
+    cap.Refresh();
+}
+
+}  // namespace
+
 class tst_CamAdvancedCmds : public QObject
 {
     Q_OBJECT
@@ -238,17 +260,17 @@ void tst_CamAdvancedCmds::triples()
 void tst_CamAdvancedCmds::ioModuleSelectRunsBesideLoad()
 {
     Rig rig(QString(), QStringLiteral("\"extDIDev\": 3, \"blEnableExtDI\": true, \"extDIPorts\": 1"));
-    FakeIOModuleCap modules;
-    modules.SetModules({{3, "North"}, {7, "South"}}, {{3, {"DI 1", "DI 2"}}, {7, {"In A", "In B", "In C"}}});
+    IOModuleCap modules;
+    LoadModules(modules, true);
     rig.editor.SetIOModuleCap(&modules);
     CmdIOModuleLoad load;
     CmdIOModuleSelect select;
     QCOMPARE(select.GetType(), CMD_TYPE_SELECT);
     QVERIFY(!(select.GetType() == load.GetType() && select.GetReadPriority() == load.GetReadPriority()));
     rig.Run({new CmdIOModuleLoad, new CmdIOModuleSelect}, CMD_SOURCE_CAM_INFO);
-    auto *ports = At<FakeExtDIPortMenu>(rig.editor, EDITOR_IDX_EXT_DI_PORTS);
+    auto *ports = At<ExtDIPortMenu>(rig.editor, EDITOR_IDX_EXT_DI_PORTS);
     // Select ran after Load: the module's ports again, every one checked.
-    QCOMPARE(ports->GetPorts(), QStringList({"DI 1", "DI 2"}));
+    QCOMPARE(ports->GetPortNames(), QStringList({"DI 1", "DI 2"}));
     QCOMPARE(ports->Export(), 3);
 }
 
@@ -926,7 +948,7 @@ void tst_CamAdvancedCmds::ioModule_data()
                                      << "All Ports";
     QTest::newRow("saved module 7, ports 1 and 3")
         << true << "\"extDIDev\": 7, \"blEnableExtDI\": true, \"extDIPorts\": 5" << true << "South"
-        << QStringList{"In A", "In B", "In C"} << 5 << true << "In A, In C";
+        << QStringList{"In A", "In B", "In C"} << 5 << true << "In A,In C";
     QTest::newRow("saved module gone: first module, off, every port")
         << true << "\"extDIDev\": 5, \"blEnableExtDI\": true, \"extDIPorts\": 1" << false << "North"
         << QStringList{"DI 1", "DI 2"} << 3 << false << "All Ports";
@@ -943,18 +965,17 @@ void tst_CamAdvancedCmds::ioModule()
     QFETCH(bool, moduleBoxEnabled);
     QFETCH(QString, buttonText);
     Rig rig(QString(), camera);
-    FakeIOModuleCap cap;
-    if (modules)
-        cap.SetModules({{3, "North"}, {7, "South"}}, {{3, {"DI 1", "DI 2"}}, {7, {"In A", "In B", "In C"}}});
+    IOModuleCap cap;
+    LoadModules(cap, modules);
     rig.editor.SetIOModuleCap(&cap);
     rig.Run({new CmdIOModuleLoad}, CMD_SOURCE_CAM_INFO);
     auto *check = At<BorvCheckBox>(rig.editor, EDITOR_IDX_EXT_DI_ENABLE);
     auto *box = At<BorvComboBox>(rig.editor, EDITOR_IDX_EXT_DI_DEVICE);
-    auto *menu = At<FakeExtDIPortMenu>(rig.editor, EDITOR_IDX_EXT_DI_PORTS);
+    auto *menu = At<ExtDIPortMenu>(rig.editor, EDITOR_IDX_EXT_DI_PORTS);
     QCOMPARE(check->isChecked(), enabled);
     QCOMPARE(check->isEnabled(), modules);
     QCOMPARE(box->currentText(), module);
-    QCOMPARE(menu->GetPorts(), ports);
+    QCOMPARE(menu->GetPortNames(), ports);
     QCOMPARE(menu->Export(), mask);
     QCOMPARE(box->isEnabled(), moduleBoxEnabled);
     QCOMPARE(menu->GetTriggerButton()->isEnabled(), moduleBoxEnabled);
@@ -965,7 +986,7 @@ void tst_CamAdvancedCmds::ioModule()
     // Another module picked: its ports, every one checked.
     box->SelectByData(module == "North" ? 7 : 3, -1);
     rig.Run({new CmdIOModuleSelect}, CMD_SOURCE_CAM_INFO);
-    QCOMPARE(menu->GetPorts().size(), module == "North" ? 3 : 2);
+    QCOMPARE(menu->GetPortNames().size(), module == "North" ? 3 : 2);
     QCOMPARE(menu->Export(), module == "North" ? 7 : 3);
     QCOMPARE(menu->GetTriggerButton()->text(), QStringLiteral("All Ports"));
 }

@@ -12,11 +12,12 @@
 #include "apps/AppRegistrar.h"
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/CamItemRoles.h"
-#include "apps/camera/standin/DIEdit.h"
-#include "apps/camera/standin/DOEdit.h"
+#include "apps/camera/DIEdit.h"
+#include "apps/camera/DOEdit.h"
 #include "apps/io_port/CamDigitalIoApp.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -27,6 +28,7 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvFootnoteLabel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvStatusWidget.h"
@@ -60,6 +62,8 @@ private:
     static QStringList TabTexts(CamDigitalIoApp *app);
     static QString CurrentTab(CamDigitalIoApp *app);
     int GetInfoCalls();
+    // Calls of a method (of the API, when named) the simulator received.
+    int ApiCalls(const char *method, const char *api = nullptr);
 
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
@@ -151,6 +155,17 @@ int tst_CamDigitalIoAppSim::GetInfoCalls()
     return int(m_sim.Control("GET", QStringLiteral("/__sim/camdetail/state"))["data"]["getinfo"].size());
 }
 
+int tst_CamDigitalIoAppSim::ApiCalls(const char *method, const char *api)
+{
+    int calls = 0;
+    const Json::Value log = m_sim.Log();
+    for (const Json::Value &entry : log) {
+        if (JsonIn(entry, "api_method", "") == method && (!api || JsonIn(entry, "api", "") == api))
+            ++calls;
+    }
+    return calls;
+}
+
 // ---- Tabs from a camera description ------------------------------------------------------------
 
 void tst_CamDigitalIoAppSim::tabsByCounts_data()
@@ -195,17 +210,21 @@ void tst_CamDigitalIoAppSim::tabsByCounts()
     app.UpdateTab(item->index());
     QCOMPARE(TabTexts(&app).join(QLatin1Char('|')), tabs);
     QCOMPARE(CurrentTab(&app), current);
-    QCOMPARE(app.GetDIPage()->GetLoadCount(), inputs > 0 ? 2 : 0);
-    QCOMPARE(app.GetDOPage()->GetLoadCount(), outputs > 0 ? 2 : 0);
+    // Only a page the camera has is built (and loads).
+    QCOMPARE(app.GetDIPage()->IsUIInited(), inputs > 0);
+    QCOMPARE(app.GetDOPage()->IsUIInited(), outputs > 0);
     if (inputs > 0) {
         QCOMPARE(app.GetDIPage()->GetCamId(), 77);
         QCOMPARE(app.GetDIPage()->GetCamIdOnRecServer(), 9);
         QCOMPARE(app.GetDIPage()->GetOwnerCrvId(), 3);
-        QCOMPARE(app.GetDIPage()->GetRowTexts().size(), inputs);
+        // Without the multiple-input flag one input stands for all of them.
+        QCOMPARE(app.GetDIPage()->GetDINum(), 1);
+        QVERIFY(app.GetDIPage()->GetFootnote()->isVisibleTo(app.GetDIPage()));
     }
     if (outputs > 0) {
         QCOMPARE(app.GetDOPage()->GetCamId(), 77);
-        QCOMPARE(app.GetDOPage()->GetRowTexts().size(), outputs);
+        QCOMPARE(app.GetDOPage()->GetDONum(), outputs);
+        QVERIFY(app.GetDOPage()->GetFieldSets().size() >= outputs);
     }
     QCOMPARE(app.GetAppTitle(), QStringLiteral("I/O Port - Yard"));
 }
@@ -259,20 +278,19 @@ void tst_CamDigitalIoAppSim::loadedFromTheServer()
     DIEdit *in = app->GetDIPage();
     DOEdit *out = app->GetDOPage();
     if (inputs > 0) {
-        QCOMPARE(in->GetPortNum(), inputs);
+        QCOMPARE(in->GetDINum(), multiDI ? inputs : 1);
         QCOMPARE(in->IsMultiDI(), multiDI);
-        QCOMPARE(in->GetSetCap(), setDI);
-        QCOMPARE(in->GetInUsePort(), doorButton);
+        QCOMPARE(in->GetSetDICap(), setDI);
+        QCOMPARE(in->GetDoorButtonId(), doorButton);
         QCOMPARE(in->GetCamId(), camId);
-        QCOMPARE(in->GetLoadCount(), 1);
     }
-    QCOMPARE(in->GetLoadCount(), inputs > 0 ? 1 : 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ApiCalls("DIEnum"), inputs > 0 ? 1 : 0, kWaitMs);
     if (outputs > 0) {
-        QCOMPARE(out->GetPortNum(), outputs);
-        QCOMPARE(out->GetSetCap(), setDO);
-        QCOMPARE(out->GetInUsePort(), doorLock);
+        QCOMPARE(out->GetDONum(), outputs);
+        QCOMPARE(out->GetSetDOCap(), setDO);
+        QCOMPARE(out->GetDoorLockId(), doorLock);
     }
-    QCOMPARE(out->GetLoadCount(), outputs > 0 ? 1 : 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ApiCalls("Enum", "BORV.Vantory.DigitalOutput"), outputs > 0 ? 1 : 0, kWaitMs);
     QVERIFY(app->GetBottomBar()->GetStatusWidget()->isHidden());
 }
 
@@ -289,7 +307,7 @@ void tst_CamDigitalIoAppSim::secondOpeningSwitchesTab()
     QCOMPARE(CamDigitalIoApp::GetIoAppList().size(), 1);
     // Nothing reloads.
     QCOMPARE(GetInfoCalls(), calls);
-    QCOMPARE(first->GetDIPage()->GetLoadCount(), 1);
+    QCOMPARE(ApiCalls("DIEnum"), 1);
     CamDigitalIoApp *second = Open(9, QStringLiteral("Front Intercom"), DEVICE_IO_TAB_DO);
     QVERIFY(second && second != first);
     QVERIFY(Loaded(second));
@@ -319,21 +337,21 @@ void tst_CamDigitalIoAppSim::failedRecordLeavesNoTabs()
     QCOMPARE(app->GetTabs()->count(), 0);
     QVERIFY(!app->IsMasking());
     QVERIFY(app->GetBottomBar()->GetStatusWidget()->isHidden());
-    QCOMPARE(app->GetDIPage()->GetLoadCount(), 0);
+    QCOMPARE(ApiCalls("DIEnum"), 0);
 }
 
 void tst_CamDigitalIoAppSim::saveGoesToTheCurrentPage()
 {
     CamDigitalIoApp *app = Open(1, QStringLiteral("Lobby"), DEVICE_IO_TAB_DO);
     QVERIFY(Loaded(app));
-    const int calls = int(m_sim.Log().size());
+    QTRY_VERIFY_WITH_TIMEOUT(app->GetDOPage()->IsDataLoaded(), kWaitMs);
     app->SlotSave();
     BorvStatusWidget *status = app->GetBottomBar()->GetStatusWidget();
     QVERIFY(status->isVisible());
     QCOMPARE(status->GetTextLabel()->GetCompleteText(), QStringLiteral("No settings were changed."));
     QVERIFY(!app->IsMasking());
     // Nothing changed, so nothing is sent.
-    QCOMPARE(int(m_sim.Log().size()), calls + 0);
+    QCOMPARE(ApiCalls("SaveMulti") + ApiCalls("DIParamSave"), 0);
 }
 
 void tst_CamDigitalIoAppSim::fixedFrame()

@@ -60,13 +60,13 @@
 #include "apps/camera/StmProfileEdit.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/EventDetectionTab.h"
-#include "apps/camera/standin/IoPortExtDiEdit.h"
+#include "apps/camera/IoPortExtDiEdit.h"
 #include "apps/camera/standin/OptimizationAdvanced.h"
 #include "apps/camera/standin/OptimizationGeneral.h"
 #include "apps/camera/standin/IntercomEdit.h"
 #include "apps/camera/VideoEdit.h"
-#include "apps/testsupport/FakeExtDIPortMenu.h"
-#include "apps/testsupport/FakeIOModuleCap.h"
+#include "apps/camera/ExtDIPortMenu.h"
+#include "apps/camera/IOModuleCap.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/ScheduleMenuProbe.h"
 #include "common/JsonFixtures.h"
@@ -557,7 +557,7 @@ void tst_CamEditorPagesSim::warmUpOrderOfTheWindow()
     // Each page's UI-built signal, in the order they come.
     connect(m_editor->GetVideoEdit(), &VideoEdit::SigUIInited, this, [&]() { built << "video"; });
     connect(m_editor->GetRecordEdit(), &RecordEdit::SigUIInited, this, [&]() { built << "record"; });
-    connect(m_editor->GetIoPortExtDiEdit(), &CamLeastPageStandIn::SigUiInited, this, [&]() { built << "ext di"; });
+    connect(m_editor->GetIoPortExtDiEdit(), &IoPortExtDiEdit::SigUiInited, this, [&]() { built << "ext di"; });
     connect(m_editor->GetRecordProfileEdit(), &RecordProfileEdit::SigUiInited, this,
             [&]() { built << "record profile"; });
     connect(m_editor->GetScheduleEdit(), &ScheduleEdit::SigUIInited, this, [&]() { built << "schedule"; });
@@ -952,8 +952,9 @@ void tst_CamEditorPagesSim::savedCameraThroughTheCommands()
     CamInfo cam;
     UpnpCapInfo cap(&editor);
     QVERIFY(LoadSaved(editor, cam, cap, camId));
-    FakeIOModuleCap modules;
-    modules.Load(cam.GetOwnerCrvId());
+    IOModuleCap modules;
+    modules.SetCrvId(cam.GetOwnerCrvId());
+    modules.Refresh();
     QVERIFY(modules.HasDevice());
     editor.SetIOModuleCap(&modules);
     editor.show();
@@ -976,8 +977,8 @@ void tst_CamEditorPagesSim::savedCameraThroughTheCommands()
         QVERIFY2(editor.Field(CAMERA_EDITOR_IDX(index))->isVisibleTo(&editor), qPrintable(QString::number(index)));
     for (int index : hidden)
         QVERIFY2(!editor.Field(CAMERA_EDITOR_IDX(index))->isVisibleTo(&editor), qPrintable(QString::number(index)));
-    auto *ports = qobject_cast<FakeExtDIPortMenu *>(editor.Field(EDITOR_IDX_EXT_DI_PORTS));
-    QCOMPARE(ports->GetPorts(), QStringList{"Door contact"});
+    auto *ports = qobject_cast<ExtDIPortMenu *>(editor.Field(EDITOR_IDX_EXT_DI_PORTS));
+    QCOMPARE(ports->GetPortNames(), QStringList{"Door contact"});
     QCOMPARE(ports->Export(), portMask);
 }
 

@@ -13,7 +13,10 @@ Calls (session needed):
     "CtrlLED" v1    {"camId": n, "ctrlVal": 1 | 0}     the LED goes on or off
     "Enum" v1       {"camId": n}   {"list": [{"idx", "current_state", "trigger_state",
                                    "normal_state"}...]} of the camera's (or module's) outputs;
-                                   a device without outputs lists none
+                                   a device without outputs lists none; a camera's outputs
+                                   also carry the camera editor's "keep_setting",
+                                   "relay_port" and "name" (io_port.py, which also adds
+                                   intercom 9's and camera 19's outputs)
     "Save" v1       {"camId": n, "idx": i, "trigger_state": bool, "isCheckPriv": bool}
                                    switches the output and answers {"camId": n}; an unknown
                                    output is error 117
@@ -95,13 +98,21 @@ async def ctrl_led(ctx):
     return ctx.ok()
 
 
+def camera_ports(state) -> dict:
+    """The cameras' outputs: camera id (text) -> output index (text) -> port record."""
+    return _runtime(state)["ports"]["camera"]
+
+
 @vsim.api("BORV.Vantory.DigitalOutput", "Enum")
 async def enum_outputs(ctx):
     cam_id = ctx.param("camId")
     if not _is_int(cam_id):
         return ctx.fail(errors.INVALID_PARAMETER)
+    from vsim.handlers import io_port  # pylint: disable=import-outside-toplevel
     ports = _runtime(ctx.state)["ports"]
-    outputs = ports["camera"].get(str(cam_id)) or ports["iomodule"].get(str(cam_id)) or {}
+    # A camera's outputs carry the camera editor's members too ("keep_setting", "relay_port",
+    # "name"); see io_port.py.
+    outputs = io_port.outputs_of(ctx.state, cam_id) or ports["iomodule"].get(str(cam_id)) or {}
     return ctx.ok({"list": [dict(port, idx=int(idx)) for idx, port in sorted(outputs.items(),
                                                                               key=lambda p: int(p[0]))]})
 

@@ -11,7 +11,7 @@ does not know is answered with error 117, an id that is no integer with 101.
 or 1 (forever)}; managers only. The validity goes into the camera's detail record, which
 "GetInfo" (camera_detail.py, camera_info.py) answers with from then on, and changes the token.
 Members other than these two are refused with 101: this module serves the stream path window's
-save only.
+save only; the savers of CAMERA_SAVES (io_port.py: the external digital input) are asked first.
 
 While the RTSP peer runs (handlers/rtsp_peer.py: a developer run, or a test that started it) the
 addresses carry its port and the simulator's own (RTSP over HTTP: the peer's port, which tunnels);

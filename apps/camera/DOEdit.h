@@ -1,0 +1,137 @@
+#pragma once
+// The digital outputs of one camera, one DOFieldSet per output: name, keep, normal state, the
+// current state read back through the server and the "Activate Output" button. Two hosts use it
+// with the same calls: the Edit Camera window's I/O tab and the camera digital I/O app. Neither
+// fills it by editor index: the host calls InitUI, the setters (no side effects, any order),
+// CheckDOFieldNum, HideAllDOFieldSets and InitData; the page then loads ("Enum"), saves
+// ("SaveMulti", only the changed outputs, each with its whole edit state), triggers (one output
+// at once) and polls each output's state ("PollState") through "BORV.Vantory.DigitalOutput" v1.
+// Enumerate and poll go to the owner server with the camera's id there, saves to the signed-in
+// server with the host's camera id. Only field sets 0 to count - 1 take part in loading, dirty
+// test, revert and save; field sets are made when a camera needs more and never removed.
+//
+// A trigger acts at once and no Revert undoes it, so activating asks Yes/No first, naming the
+// output by its title; No (or a closed box) puts the button back and sends nothing; a trigger
+// that is sent is written to the journal (notice) with the camera, the output and the signed-in
+// account. Releasing an activated output goes at once.
+//
+// Progress and results go out through SigSetStatusWidget (state 0 loading, 1 success, 2 warning,
+// 3 clear; mask 1 mask, 2 unmask). Replies reach the page on the GUI thread and are dropped once
+// it is gone; the destructor aborts what is pending. GUI thread only.
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+#include "widget/BorvHelpIndexable.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvRevertable.h"
+
+#include <json/forwards.h>
+
+class BorvFootnoteLabel;
+class BorvScrollArea;
+class DOFieldSet;
+class Destructible;
+class QVBoxLayout;
+
+class DOEdit : public QWidget, public BorvRevertable, public BorvHelpIndexable
+{
+    Q_OBJECT
+public:
+    explicit DOEdit(QWidget *parent = nullptr);
+    ~DOEdit() override;
+
+    void InitUI();
+    bool IsUIInited() const { return m_uiInited; }
+    void SetCamId(int camId) { m_camId = camId; }
+    void SetOwnerCrvId(int crvId) { m_ownerCrvId = crvId; }
+    void SetCamIdOnRecServer(int camId) { m_camIdOnRec = camId; }
+    void SetDONum(int count) { m_doNum = count; }
+    void SetSetDOCap(bool cap) { m_setDOCap = cap; }
+    void SetDoorLockId(const int &id) { m_doorLockId = id; }
+    bool GetSetDOCap() const { return m_setDOCap; }
+    int GetCamId() const { return m_camId; }
+    int GetOwnerCrvId() const { return m_ownerCrvId; }
+    int GetCamIdOnRecServer() const { return m_camIdOnRec; }
+    int GetDONum() const { return m_doNum; }
+    int GetDoorLockId() const { return m_doorLockId; }
+
+    void CheckDOFieldNum();
+    void HideAllDOFieldSets();
+    void UpdateDOFieldSetsVisible();
+    void InitData();
+    void Save();
+    // One save of the given outputs; trigger: it comes from a trigger button.
+    void SaveMulti(std::vector<int> indexes, bool trigger = false);
+    void DoSync(int index);
+    void PollDoState(int index);
+    void DoSyncDone(int index);
+    bool IsPortNameLegal() const;
+
+    void Reset() override;
+    void Revert() override;
+    bool IsDirty() override;
+    bool IsDefault() override { return true; }
+    void CommitChange() override {}
+    QString GetHelpIndex() override;
+
+    const QList<DOFieldSet *> &GetFieldSets() const { return m_fieldSets; }
+    DOFieldSet *GetFieldSet(int index) const { return m_fieldSets.value(index, nullptr); }
+    BorvFootnoteLabel *GetFootnote() const { return m_footnote; }
+    bool IsDataLoaded() const { return m_dataLoaded; }
+    bool IsEnumOrSavePending() const { return m_enumSaveReq > 0; }
+    bool IsPollPending(int index) const { return m_pollReqs.value(index, 0) > 0; }
+    // The open Yes/No question of an activation, null when none.
+    BorvMsgWidget *GetTriggerQuestion() const { return m_question.data(); }
+
+    void DOEnumCallBack(bool success, const Json::Value &data, const Json::Value &params,
+                        QSharedPointer<Destructible> owner);
+    void DOPollStsCallback(bool success, const Json::Value &data, const Json::Value &params,
+                           QSharedPointer<Destructible> owner);
+    void SaveCallBack(bool success, const Json::Value &data, const Json::Value &params,
+                      QSharedPointer<Destructible> owner);
+
+signals:
+    void SigSetStatusWidget(int type, QString text, int mask, int interval);
+    void SigUIInited();
+
+public slots:
+    void SlotTrigger(int index);
+    void SlotUpdateHint();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    DOFieldSet *AddFieldSet(int index);
+    QString BaseTitle(int index, bool relay) const;
+    void PutTriggerBack(int index);
+    void ShowLoading();
+    void ClearLoading(bool always);
+    void SendTrigger(int index);
+
+    int m_camId = 0;
+    int m_ownerCrvId = 0;
+    int m_camIdOnRec = 0;
+    int m_doNum = 0;
+    QMap<int, int> m_pollReqs;
+    int m_enumSaveReq = 0;
+    bool m_uiInited = false;
+    bool m_dataLoaded = false;
+    // The page masked its window while loading: the reply (or a hide) unmasks it, shown or not.
+    bool m_loadingMask = false;
+    bool m_setDOCap = false;
+    int m_doorLockId = -1;
+    QList<DOFieldSet *> m_fieldSets;
+    QVBoxLayout *m_outer = nullptr;
+    BorvScrollArea *m_scroll = nullptr;
+    QWidget *m_content = nullptr;
+    QVBoxLayout *m_contentLayout = nullptr;
+    BorvFootnoteLabel *m_footnote = nullptr;
+    QPointer<BorvMsgWidget> m_question;
+};

@@ -1,0 +1,118 @@
+// The developer run with the Edit Camera window's I/O Port tab, as a user works it through a
+// private X server: scripts/run-client.sh signs in to the simulator (its test control open), the
+// I/O module add-on is switched on as the server announces it, the first-run tutorial is clicked
+// through, the desktop's IP Camera shortcut opens the camera list (its filter cleared), a double
+// click on "Parking Lot" (a model with a digital input and output) opens its "Edit Camera" window,
+// its address is typed in, and its I/O Port left tab shows "Digital Input" (its contact, polled), "Digital Output" (the
+// output's name and state read back) and "External Digital Input" (the host's I/O modules). At
+// scale 1 and 2; with VANTORY_SCREENSHOT_DIR set, the screen is saved on each of the three pages.
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kTutorialClicks = 5;
+// Places in the main dialog at scale 1 (see tst_RunClientCameraEdit): the desktop's IP Camera
+// shortcut, an empty point of the taskbar, the camera list's filter-clearing cross and its
+// second row (camera 2, "Parking Lot").
+const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kClearFilter(1242, 129);
+const QPoint kParkingLotRow(355, 215);
+// The device page's address field (the simulator's record of this camera has none, and the window
+// leaves no page with an invalid field), the editor's I/O Port left tab and the tab's three pages.
+const QPoint kAddressField(640, 179);
+const QPoint kIoLeftTab(230, 360);
+const QPoint kInputTab(440, 97);
+const QPoint kOutputTab(562, 97);
+const QPoint kExternalTab(715, 97);
+
+bool Changed(const QImage &before, const QImage &after)
+{
+    return !before.isNull() && !after.isNull() && before != after;
+}
+
+}  // namespace
+
+class TestRunClientCameraIoTab : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ioPagesOfTheEditor_data();
+    void ioPagesOfTheEditor();
+};
+
+void TestRunClientCameraIoTab::ioPagesOfTheEditor_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientCameraIoTab::ioPagesOfTheEditor()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    run.SetSimTestMode(true);
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    QTest::qWait(1500);
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    // The server announces the add-on on its push channel, which the desktop has open by now.
+    Json::Value apps;
+    apps["appsStatus"]["IOModule"] = true;
+    apps["service"] = 16;
+    QVERIFY(!run.SimControl(QStringLiteral("stores/apps"), apps).isNull());
+    QTest::qWait(1500);
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
+    QTest::qWait(5000);
+    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
+    QTest::qWait(4000);
+    const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::DoubleClick(at(kParkingLotRow)));
+    QTest::qWait(8000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-io-editor%1.png").arg(suffix));
+    const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(list, editor), run.Output().constData());
+
+    QVERIFY(XvfbDisplay::Click(at(kAddressField)));
+    QTest::qWait(500);
+    for (const char *key : {"1", "0", "period", "0", "period", "0", "period", "1", "2"})
+        QVERIFY(XvfbDisplay::PressKey(key));
+    QTest::qWait(500);
+    QVERIFY(XvfbDisplay::Click(at(kIoLeftTab)));
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-io-input%1.png").arg(suffix));
+    const QImage input = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(editor, input), run.Output().constData());
+
+    QVERIFY(XvfbDisplay::Click(at(kOutputTab)));
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-io-output%1.png").arg(suffix));
+    const QImage output = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(input, output), run.Output().constData());
+
+    QVERIFY(XvfbDisplay::Click(at(kExternalTab)));
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-io-external%1.png").arg(suffix));
+    QVERIFY2(Changed(output, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+    // Back to the inputs: the page polls again as it shows.
+    QVERIFY(XvfbDisplay::Click(at(kInputTab)));
+    QTest::qWait(1500);
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_MAIN(TestRunClientCameraIoTab)
+#include "tst_RunClientCameraIoTab.moc"
