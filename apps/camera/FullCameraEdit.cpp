@@ -2,6 +2,7 @@
 
 #include <QHideEvent>
 #include <QStackedWidget>
+#include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
