@@ -202,6 +202,8 @@ private slots:
     void SlotVideoEditInit();
     void SlotDevAdvEditInit();
     void SlotLiveviewEditInit();
+    void SlotOptimizationEditInit();
+    void SlotOptimizAdvEditInit();
     void SlotScheduleEditInit();
     void SlotLiveviewAdvanceEditInit();
     // The multicast switch changed: the entries follow it and are validated again.
@@ -248,6 +250,9 @@ private:
     // The live view advanced page's sources, multicast and buffering; a page with nothing to show
     // loses its tab.
     void RunLiveviewAdvanceBatch();
+    // The Optimization tab's fill commands, once the saved camera and its capability are there.
+    void RunOptimizationBatch();
+    void RunOptimizAdvBatch();
     void QueryModelOptions();
     CamEditCmdParams RunParams() const;
     void ScheduleSlot(void (FullCameraEdit::*slot)());

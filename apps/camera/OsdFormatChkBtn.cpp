@@ -1,0 +1,8 @@
+#include "apps/camera/OsdFormatChkBtn.h"
+
+OsdFormatChkBtn::OsdFormatChkBtn(QWidget *parent, StrTable::StringID id) : BorvAction(parent, id, true)
+{
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    setCheckable(true);
+    RetranslateUi();
+}
