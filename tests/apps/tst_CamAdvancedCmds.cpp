@@ -444,16 +444,18 @@ void tst_CamAdvancedCmds::osd_data()
     QTest::newRow("saved position the model lacks: default, changed")
         << cap << "\"param_chklist\": 64, \"osd_status\": true, \"osd_position\": 1, \"osd_format\": 0" << positions
         << "Enable" << "Bottom-right" << true << QList<int>{2} << true;
+    // Text alone is not offered: the offered entries end unchecked, which checks every entry.
     QTest::newRow("bit 6 clear: by camera, format and position off")
         << cap << "\"param_chklist\": 0, \"osd_status\": true, \"osd_position\": 3, \"osd_format\": 4" << positions
-        << kBy << QString() << true << QList<int>{4} << false;
+        << kBy << QString() << true << QList<int>{1, 2, 3, 4} << false;
     // A record without "osd_format" is no bit set of its own: the default alone.
     QTest::newRow("saved format missing: the default")
         << cap << "\"param_chklist\": 64, \"osd_status\": false, \"osd_position\": 2" << positions << "Disable"
         << QString() << true << QList<int>{2} << false;
+    // The menu keeps its first state, every entry checked.
     QTest::newRow("no osd: nothing loaded")
         << QStringLiteral("\"osdCap\": false") << "\"param_chklist\": 64, \"osd_status\": true" << QStringList()
-        << QString() << QString() << false << QList<int>{} << false;
+        << QString() << QString() << false << QList<int>{1, 2, 3, 4} << false;
 }
 
 void tst_CamAdvancedCmds::osd()
