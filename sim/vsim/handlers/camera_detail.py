@@ -39,6 +39,10 @@ doorbell, rex button, access and notification values; none of the three is in th
 27 "Loading dock" (an AXIS camera of recording server 3) carries the schedule page's applications,
 inputs, schedule and masks (camera_schedule.py, which also saves those members).
 28 "Warehouse edge" is a saved Ambrel AM-B2, a model with edge storage, for the Edge recording tab.
+29 "Lobby dome" is a saved Ambrel AM-D3 Dome, the optimization model with the combined date-and-time
+format item and text (saved as 7), no forced synchronisation and no forced restart, its time server
+"pool.ntp.org", time stamp at the bottom and rotation 180; the Optimization tab saves those members
+(camera_optimization.py).
 Camera 5 also has a week "camSchedule" (weekdays' daytime motion, Saturday customized 1, a Sunday
 hour customized 2) with its detection masks, three streams ("uiStmNoList" "1,2,3":
 variable, constant and smart bit rate), live view switched on events (motion, digital input, the
