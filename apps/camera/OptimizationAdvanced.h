@@ -32,6 +32,7 @@
 
 #include "apps/camera/AbstractCameraEdit.h"
 #include "apps/camera/OptimizationChoiceTexts.h"
+#include "strings/StrTable.h"
 #include "webapi/Destructible.h"
 #include "widget/BorvHelpIndexable.h"
 #include "widget/BorvLockable.h"

@@ -36,12 +36,14 @@
 
 #include "apps/camera/AbstractCameraEdit.h"
 #include "apps/camera/OptimizationChoiceTexts.h"
+#include "strings/StrTable.h"
 #include "webapi/Destructible.h"
 #include "widget/BorvHelpIndexable.h"
 #include "widget/BorvRevertable.h"
 #include "widget/BorvScrollArea.h"
 #include "widget/BorvStateSaver.h"
 
+class AbstractCamEditCmd;
 class BorvButton;
 class BorvCheckBox;
 class BorvComboBox;
@@ -140,7 +142,7 @@ private:
     BorvWidgetCombo *MakeChoice(QWidget *body);
     void InitTimeComboBox(BorvComboBox *box);
     void RefitSection(BorvFieldSet *set, QWidget *body);
-    void RunCommands(const QList<class AbstractCamEditCmd *> &commands);
+    void RunCommands(const QList<AbstractCamEditCmd *> &commands);
     static QString ChoiceValue(const BorvWidgetCombo *combo);
     bool IsTimeSyncDirty();
     bool IsOsdDirty();
