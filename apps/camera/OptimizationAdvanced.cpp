@@ -515,6 +515,11 @@ void OptimizationAdvanced::SlotTextChanged(const QString &text)
         edit->SetOriText(text);
 }
 
+BorvMsgWidget *OptimizationAdvanced::GetRestartQuestion() const
+{
+    return m_question.data();
+}
+
 void OptimizationAdvanced::SlotForceRestart()
 {
     if (m_question)

@@ -98,7 +98,7 @@ public:
 
     int GetRestartReqId() const { return m_restartReqId; }
     // The question "Restart Now" shows until answered (null when none).
-    BorvMsgWidget *GetRestartQuestion() const { return m_question.data(); }
+    BorvMsgWidget *GetRestartQuestion() const;
     void ForceRestartCallback(bool ok, const Json::Value &data, const Json::Value &params,
                               QSharedPointer<Destructible> owner);
 
