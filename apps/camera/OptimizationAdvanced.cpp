@@ -105,8 +105,10 @@ void OptimizationAdvanced::InitFieldStyle(QGridLayout *grid, QWidget *content)
     const int spacing = AdvancedGeo(SKIN_CAMERA::GENERAL_GRID_SPACING);
     grid->setVerticalSpacing(spacing);
     grid->setHorizontalSpacing(spacing);
-    grid->setColumnMinimumWidth(0, AdvancedGeo(SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_LABEL_STRETCH));
-    grid->setColumnMinimumWidth(1, AdvancedGeo(SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_EDIT_STRETCH));
+    // The skin's label and field columns are proportions; the fields keep the editor's width.
+    grid->setColumnMinimumWidth(0, qMax(AdvancedGeo(SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_LABEL_STRETCH), CamEditFieldStyle::LabelWidth()));
+    grid->setColumnMinimumWidth(1, qMax(AdvancedGeo(SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_EDIT_STRETCH),
+                                        AdvancedGeo(SKIN_CAMERA::DEVICEEDIT_GRID_EDIT_WIDTH)));
     grid->setColumnStretch(2, 1);
 }
 

@@ -138,8 +138,10 @@ void OptimizationGeneral::InitFieldStyle(QGridLayout *grid, QWidget *body)
     const int spacing = GeneralGeo(SKIN_CAMERA::GENERAL_GRID_SPACING);
     grid->setHorizontalSpacing(spacing);
     grid->setVerticalSpacing(spacing);
-    grid->setColumnMinimumWidth(0, GeneralGeo(SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_LABEL_STRETCH));
-    grid->setColumnMinimumWidth(1, GeneralGeo(SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_EDIT_STRETCH));
+    // The skin's label and field columns are proportions; the fields keep the editor's width.
+    grid->setColumnMinimumWidth(0, qMax(GeneralGeo(SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_LABEL_STRETCH), CamEditFieldStyle::LabelWidth()));
+    grid->setColumnMinimumWidth(1, qMax(GeneralGeo(SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_EDIT_STRETCH),
+                                        GeneralGeo(SKIN_CAMERA::DEVICEEDIT_GRID_EDIT_WIDTH)));
     grid->setColumnStretch(2, 1);
 }
 

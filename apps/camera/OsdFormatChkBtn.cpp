@@ -6,3 +6,8 @@ OsdFormatChkBtn::OsdFormatChkBtn(QWidget *parent, StrTable::StringID id) : BorvA
     setCheckable(true);
     RetranslateUi();
 }
+
+void OsdFormatChkBtn::RetranslateUi()
+{
+    setText(GetText().replace(QLatin1Char('&'), QLatin1String("&&")));
+}

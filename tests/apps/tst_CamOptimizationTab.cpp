@@ -191,7 +191,7 @@ void tst_CamOptimizationTab::formatMenu_data()
     QTest::newRow("the last one unchecked: all again")
         << Types{1, 2, 4} << "uncheck 1 2 4" << Types{1, 2, 4} << all << 7;
     QTest::newRow("combined and text, value 0: the default alone")
-        << Types{3, 4} << "import 0 3" << Types{3} << "Date & Time" << 3;
+        << Types{3, 4} << "import 0 3" << Types{3} << "Date && Time" << 3;  // shown as "Date & Time"
     QTest::newRow("date, time and text, value 5") << Types{1, 2, 4} << "import 5 1" << Types{1, 4} << "Date,Text" << 5;
     QTest::newRow("date and text offered, value 2: all again")
         << Types{1, 4} << "import 2 1" << Types{1, 4} << all << 5;
