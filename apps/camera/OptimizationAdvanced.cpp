@@ -70,9 +70,8 @@ OptimizationAdvanced::OptimizationAdvanced(QWidget *parent)
     : BorvScrollArea(parent, true), m_today([] { return ServerClock::Today(); })
 {
     setWidgetResizable(true);
-    setStyleSheet(QStringLiteral("QLabel#ScheduleRestart{padding-left: %1px}QLabel#ScheduleTime{padding-left: %1px}"
-                                 "QLabel#DisconnectInvterval{padding-left: %1px}")
-                      .arg(AdvancedGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT)));
+    // The three labels of the restart rows are indented one level by their margins (a style
+    // sheet of the page's own would re-style every field it holds).
 }
 
 // ---- Building --------------------------------------------------------------------------------
@@ -216,6 +215,7 @@ void OptimizationAdvanced::InitForceRestart()
     InitRestartNowRow();
     m_dayLabel = new BorvElideLabel(Colon(StrTable::camera_cam_param_force_restart_day), m_restartContent);
     m_dayLabel->setObjectName(QStringLiteral("ScheduleRestart"));
+    m_dayLabel->setContentsMargins(AdvancedGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT), 0, 0, 0);
     m_day = new BorvLineEdit(m_restartContent, VTYPE_NUMBER, false);
     m_day->SetKbdType(KBD_TYPE_DIGITS);
     m_day->SetIntRange(RestartDayValidator::kMinDays, RestartDayValidator::kMaxDays);
@@ -223,11 +223,13 @@ void OptimizationAdvanced::InitForceRestart()
     m_day->AddValidator(m_dayValidator);
     m_timeLabel = new BorvElideLabel(Colon(StrTable::vtry_common_run_time), m_restartContent);
     m_timeLabel->setObjectName(QStringLiteral("ScheduleTime"));
+    m_timeLabel->setContentsMargins(AdvancedGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT), 0, 0, 0);
     m_time = new BorvHourMinPicker(m_restartContent, HourMinPickerParams());
     m_disconnect =
         new BorvCheckBox(StrTable::LoadStr(StrTable::camera_cam_param_enable_force_restart_disconn), m_restartContent);
     m_intervalLabel = new BorvElideLabel(Colon(StrTable::camera_cam_param_force_restart_lost_min), m_restartContent);
     m_intervalLabel->setObjectName(QStringLiteral("DisconnectInvterval"));
+    m_intervalLabel->setContentsMargins(AdvancedGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT), 0, 0, 0);
     m_interval = new BorvLineEdit(m_restartContent, VTYPE_NUMBER, false);
     m_interval->SetIntRange(kIntervalMin, kIntervalMax);
     m_disconnectInfo = new BorvInfoIcon(m_restartContent);

@@ -97,15 +97,9 @@ void OptimizationGeneral::InitUI()
     m_layout->setContentsMargins(
         GetSkinInstance()->GetMargins(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_EDIT_MARGINS));
     m_layout->setSpacing(GeneralGeo(SKIN_CAMERA::GENERAL_FLDSET_SPACING));
-    const QString first = QString::number(GeneralGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT));
-    const QString second = QString::number(GeneralGeo(SKIN_CAMERA::GENERAL_SECOND_LEVEL_LEFT_INDENT));
-    m_content->setStyleSheet(
-        QStringLiteral("OptimizationGeneral QLabel#ScheduleLabel{padding-left: %1px;}"
-                       "OptimizationGeneral QLabel#FormatLabel{padding-left: %1px;}"
-                       "OptimizationGeneral QLabel#PositionLabel{padding-left: %1px;}"
-                       "OptimizationGeneral QLabel#SyncTimeLabel{padding-left: %2px;}"
-                       "OptimizationGeneral QCheckBox#ForceSyncChk{padding-left: %1px;}")
-            .arg(first, second));
+    // The day range, format, position and force-sync rows are indented one level, the execute
+    // time two, by margins: a style sheet of the page's own would re-style every field it holds
+    // (more than half of the page's build time).
     InitTimeSync();
     InitOsd();
     InitExpMode();
@@ -175,17 +169,22 @@ void OptimizationGeneral::InitTimeSync()
     QWidget *body = InitSection(m_timeSyncSet, m_timeSyncBody, m_timeSyncGrid, StrTable::camera_cam_param_time_sync);
     m_ntpLabel = MakeWrapLabel(StrTable::camera_cam_param_time_server, body);
     m_ntpSource = MakeChoice(body);
-    m_forceSync = new BorvCheckBox(StrTable::LoadStr(StrTable::camera_synchronize_time_periodically), body);
+    auto *forceCell = new QWidget(body);
+    auto *forceLayout = new QHBoxLayout(forceCell);
+    forceLayout->setContentsMargins(GeneralGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT), 0, 0, 0);
+    m_forceSync = new BorvCheckBox(StrTable::LoadStr(StrTable::camera_synchronize_time_periodically), forceCell);
     m_forceSync->setObjectName(QStringLiteral("ForceSyncChk"));
+    forceLayout->addWidget(m_forceSync);
     m_syncPeriod = new SyncTimeComboBox(body);
     m_forceSyncInfo = new BorvInfoIcon(body);
     m_forceSyncInfo->setToolTip(QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(StrTable::camera_sync_time_info)));
     m_execTimeLabel = new BorvElideLabel(StrTable::LoadStr(StrTable::vtry_common_run_time), body);
     m_execTimeLabel->setObjectName(QStringLiteral("SyncTimeLabel"));
+    m_execTimeLabel->setContentsMargins(GeneralGeo(SKIN_CAMERA::GENERAL_SECOND_LEVEL_LEFT_INDENT), 0, 0, 0);
     m_execTime = new BorvHourMinPicker(body, HourMinPickerParams());
     m_timeSyncGrid->addWidget(m_ntpLabel, 0, 0);
     m_timeSyncGrid->addWidget(m_ntpSource, 0, 1);
-    m_timeSyncGrid->addWidget(m_forceSync, 1, 0);
+    m_timeSyncGrid->addWidget(forceCell, 1, 0);
     m_timeSyncGrid->addWidget(m_syncPeriod, 1, 1);
     m_timeSyncGrid->addWidget(m_forceSyncInfo, 1, 2, Qt::AlignLeft);
     m_timeSyncGrid->addWidget(m_execTimeLabel, 2, 0);
@@ -234,11 +233,13 @@ void OptimizationGeneral::InitOsd()
     m_timeStamp = MakeChoice(body);
     m_formatLabel = new QLabel(StrTable::LoadStr(StrTable::camera_cam_param_format), body);
     m_formatLabel->setObjectName(QStringLiteral("FormatLabel"));
+    m_formatLabel->setContentsMargins(GeneralGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT), 0, 0, 0);
     m_formatBtn = new BorvTriggerButton(body);
     m_formatBtn->ShowDashOnDisabled(true);
     m_formatMenu = new OsdFormatMenu(m_formatBtn);
     m_positionLabel = new QLabel(StrTable::LoadStr(StrTable::camera_cam_param_position), body);
     m_positionLabel->setObjectName(QStringLiteral("PositionLabel"));
+    m_positionLabel->setContentsMargins(GeneralGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT), 0, 0, 0);
     m_position = new BorvComboBox(body);
     m_position->SetDisabledText(QStringLiteral("--"));
     m_osdGrid->addWidget(m_timeStampLabel, 0, 0);
@@ -268,6 +269,7 @@ void OptimizationGeneral::InitExpMode()
     m_dayNight = MakeChoice(body);
     m_dayRangeLabel = new QLabel(StrTable::LoadStr(StrTable::camera_cam_param_day_time), body);
     m_dayRangeLabel->setObjectName(QStringLiteral("ScheduleLabel"));
+    m_dayRangeLabel->setContentsMargins(GeneralGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT), 0, 0, 0);
     m_dayRange = new QWidget(body);
     auto *range = new QHBoxLayout(m_dayRange);
     range->setContentsMargins(0, 0, 0, 0);
