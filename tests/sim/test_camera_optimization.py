@@ -69,6 +69,11 @@ class CameraOptimizationTest(AioHTTPTestCase):
         self.assertTrue(reply["success"], reply)
         self.assert_saved(await self.record(25))
 
+    async def test_host_camera_keeps_them_in_its_player_record(self):
+        reply = await self.call("BORV.Vantory.Camera", "Save", 9, id=2, **MEMBERS)
+        self.assertTrue(reply["success"], reply)
+        self.assert_saved(await self.record(2))
+
     async def test_save_all_applies_its_data(self):
         reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2, data=dict(MEMBERS, id=29))
         self.assertTrue(reply["success"], reply)

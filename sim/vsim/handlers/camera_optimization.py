@@ -3,7 +3,8 @@ and the immediate restart.
 
 "BORV.Vantory.Camera" "Save" v9 on the host (a call carrying "camParamChkList"; the other members
 of this call are the other modules' of stream_path.CAMERA_SAVES): "id" (a camera of the detail
-fixture, camera_detail.py) with the optimization members "camParamChkList", "timeServer"
+fixture, camera_detail.py, or a host camera of cameras.json, whose player's record of
+camera_info.py then carries them) with the optimization members "camParamChkList", "timeServer"
 (text; "disable" for none), "expCtrl" (0 to 7), "expMode" (0 to 4), "dayBegin" and "dayEnd" (0
 to 23), "osdStatus" (0 or 1), "osdFormat" (0 to 10), "osdPosition" (0 to 6),
 "periodSyncTimeHour" (0 to 720) with "lastSyncTime" (a UTC date-time text) while it is above 0,
@@ -45,7 +46,7 @@ import json
 from aiohttp import web
 
 import vsim
-from vsim.handlers import camera_detail, stream_path, webapi_path
+from vsim.handlers import camera_detail, camera_info, stream_path, webapi_path
 
 RUNTIME = "camera_optimization_runtime"
 API = "BORV.Vantory.Camera"
@@ -133,11 +134,16 @@ def _apply(ctx, cam_id, members):
     if isinstance(cam_id, str) and cam_id.isdigit():
         cam_id = int(cam_id)
     cameras = ctx.state[camera_detail.KEY]["cameras"]
-    if not _is_int(cam_id) or str(cam_id) not in cameras:
+    host = {c["id"] for c in ctx.state["cameras"]["cameras"]}
+    if not _is_int(cam_id) or (str(cam_id) not in cameras and cam_id not in host):
         return ctx.fail(117)
     values = record_members(members)
     if values is None:
         return ctx.fail(120)
+    if str(cam_id) not in cameras:
+        # A host camera without a detail record: the player's record carries the members.
+        camera_info.merge_override(ctx.state, cam_id, values)
+        return ctx.ok({"id": cam_id})
     record = copy.deepcopy(cameras[str(cam_id)])
     record.update(values)
     cameras[str(cam_id)] = record
