@@ -237,9 +237,11 @@ private:
     // capability are loaded (the menus' commands need both); after the user picked another model
     // the menus alone, with that model's detections and inputs all chosen.
     void RunScheduleBatch();
-    // The left tabs after "Live View Settings": Recording, Intercom, Optimization, Event
-    // Detection, I/O Port and (with the edge recording add-on on) Edge recording, whose pages
-    // not built yet are least stand-ins. Edge recording, Intercom and Optimization start hidden.
+    // The left tabs after "Live View Settings": Recording, Intercom, Optimization (its General
+    // and Advanced pages, filled by the optimization commands once the saved camera and the
+    // capability are there), Event Detection, I/O Port and (with the edge recording add-on on)
+    // Edge recording, whose pages not built yet are least stand-ins. Edge recording, Intercom and
+    // Optimization start hidden.
     void InitOtherTabs();
     // The Edge recording tab for a camera with edge storage, Intercom for an intercom (device
     // type 128), Optimization for a camera with settable parameters.

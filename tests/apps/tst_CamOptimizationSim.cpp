@@ -77,11 +77,10 @@ QString Value(QWidget *widget)
     return combo ? combo->GetCurrentData().toString() : QString();
 }
 
-// The error box made for the window (an OK box with the text of the simulator's error 117); the
-// window manager holds it, the test's window being opened outside it.
-BorvMsgWidget *ErrorBox(QWidget *window)
+// The error box made for the window: an OK box with the text of the simulator's error 117 (held
+// by the window manager, the test's window being opened outside it).
+BorvMsgWidget *ErrorBox()
 {
-    Q_UNUSED(window);
     for (QWidget *widget : QApplication::allWidgets()) {
         auto *box = qobject_cast<BorvMsgWidget *>(widget);
         if (box && box->GetBtnType() == MSG_BTNS_OK &&
@@ -255,9 +254,9 @@ void tst_CamOptimizationSim::syncNow()
     QVERIFY(general->GetSyncBusyLabel()->isHidden());
     QCOMPARE(general->GetSyncReqId(), 0);
     QCOMPARE(general->GetSyncResultLabel()->isHidden(), fail);
-    QCOMPARE(ErrorBox(m_editor) != nullptr, fail);
+    QCOMPARE(ErrorBox() != nullptr, fail);
     if (fail)
-        QVERIFY(ErrorBox(m_editor));
+        QVERIFY(ErrorBox());
     else
         QVERIFY(general->GetSyncResultLabel()->text().contains(QStringLiteral("2026/12/29 07:00:00")));
     const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/camoptimization/state"));
@@ -298,9 +297,9 @@ void tst_CamOptimizationSim::restartNow()
         QVERIFY(advanced->GetBusyLabel()->isHidden());
         QVERIFY(button->isEnabled());
         QCOMPARE(advanced->GetDoneIcon()->isHidden(), fail);
-        QCOMPARE(ErrorBox(m_editor) != nullptr, fail);
+        QCOMPARE(ErrorBox() != nullptr, fail);
         if (fail)
-            QVERIFY(ErrorBox(m_editor));
+            QVERIFY(ErrorBox());
     } else {
         QCOMPARE(advanced->GetRestartReqId(), 0);
         QVERIFY(advanced->GetDoneIcon()->isHidden());

@@ -1,7 +1,7 @@
 #pragma once
 // STAND-IN: the least form of a camera editor page whose own work has not landed (the
 // recording, recording profile and recording advanced pages, the edge storage and retrieval
-// pages, the optimisation pages, the external digital input page and the intercom page; the
+// pages, the external digital input page and the intercom page; the
 // digital input and output pages are IoPortPageStandIn's). Each such class derives
 // from this one under its own name, in a file of its own in this folder, so that the page's work
 // replaces the file and the window keeps its calls. The page says in words that it is not
