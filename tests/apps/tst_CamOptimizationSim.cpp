@@ -2,7 +2,7 @@
 // filled by the window, changed, saved through the tab's camera save and through the save-all
 // call (both built by the parameter loader, as the tab group and the save-all will send them),
 // and shown again by a reopened window; "Sync Now" and "Restart Now" succeeding and failing (the
-// restart only after Yes); a narrow choice button and a language switched after the fill still
+// restart only after Yes, and then in the journal); a narrow choice button and a language switched after the fill still
 // save the chosen values.
 #include <QtTest>
 
@@ -15,6 +15,7 @@
 #include "apps/camera/OptimizationGeneral.h"
 #include "apps/camera/SyncTimeComboBox.h"
 #include "common/FixedTranslator.h"
+#include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "desktop/WindowMgr.h"
@@ -282,6 +283,7 @@ void tst_CamOptimizationSim::restartNow()
         control["fail"] = "restart";
         QVERIFY(!m_sim.Control("POST", QStringLiteral("/__sim/camoptimization"), control).isNull());
     }
+    JournalCapture journal;
     QVERIFY(Open(24));
     OptimizationAdvanced *advanced = m_editor->GetOptimizationAdvanced();
     auto *button = advanced->GetEditor<BorvBaseButton>(EDITOR_IDX_RESTART_NOW);
@@ -304,6 +306,9 @@ void tst_CamOptimizationSim::restartNow()
         QCOMPARE(advanced->GetRestartReqId(), 0);
         QVERIFY(advanced->GetDoneIcon()->isHidden());
     }
+    // A restart sent is in the journal with the camera and the account that asked for it.
+    QCOMPARE(journal.Contains(QStringLiteral("Restart of camera 'Yard PTZ' (id 24) asked by 'admin'")),
+             answer == QLatin1String("yes"));
     const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/camoptimization/state"));
     const Json::Value &restarts = state["data"]["restarts"];
     QCOMPARE(restarts.size(), answer == QLatin1String("yes") ? 1u : 0u);
