@@ -17,8 +17,8 @@
 #include "apps/camera/Command/CmdTimeSync.h"
 #include "apps/camera/Command/CmdVideoOri.h"
 #include "apps/camera/UpnpCapInfo.h"
-#include "apps/testsupport/FakeOsdFormatMenu.h"
-#include "apps/testsupport/FakeSyncTimeComboBox.h"
+#include "apps/camera/OsdFormatMenu.h"
+#include "apps/camera/SyncTimeComboBox.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/SavedCameraFixture.h"
 #include "player/camera/CamCapUtils.h"
@@ -121,7 +121,7 @@ void BM_DirectWidgetReference(benchmark::State &state)
     for (auto _ : state) {
         Fill(e.At<BorvWidgetCombo>(EDITOR_IDX_NTP_SERVER), {"Vantory", disable, "pool.ntp.org"}, "Vantory");
         e.At<BorvCheckBox>(EDITOR_IDX_FORCE_SYNC_ENABLE)->setChecked(true);
-        e.At<FakeSyncTimeComboBox>(EDITOR_IDX_FORCE_SYNC_INTERVAL)->SetHours(48);
+        e.At<SyncTimeComboBox>(EDITOR_IDX_FORCE_SYNC_INTERVAL)->SetHours(48);
         e.At<BorvHourMinPicker>(EDITOR_IDX_FORCE_SYNC_TIME)
             ->ImportUtcDateTime(QDateTime(QDate(2026, 12, 1), QTime(2, 30), Qt::UTC));
         e.editor.SetEditorVisible(EDITOR_IDX_FORCE_SYNC_ENABLE, true, {});
@@ -144,7 +144,7 @@ void BM_DirectWidgetReference(benchmark::State &state)
         position->addItem(CamCapUtils::MapOsdPosition(5));
         position->setCurrentIndex(1);
         position->CommitChange();
-        auto *format = e.At<FakeOsdFormatMenu>(EDITOR_IDX_OSD_FORMAT);
+        auto *format = e.At<OsdFormatMenu>(EDITOR_IDX_OSD_FORMAT);
         format->HideAllType();
         for (int type = OSD_FORMAT_DATE; type <= OSD_FORMAT_DATETIME; ++type)
             format->ShowType(OSD_FORMAT_TYPE(type));

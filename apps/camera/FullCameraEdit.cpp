@@ -80,6 +80,13 @@
 #include "apps/camera/Command/CmdLiveviewAdvance.h"
 #include "apps/camera/DIEdit.h"
 #include "apps/camera/DOEdit.h"
+#include "apps/camera/Command/CmdExpoMode.h"
+#include "apps/camera/Command/CmdForceRestart.h"
+#include "apps/camera/Command/CmdOsd.h"
+#include "apps/camera/Command/CmdTimeSync.h"
+#include "apps/camera/Command/CmdVideoOri.h"
+#include "apps/camera/OptimizationAdvanced.h"
+#include "apps/camera/OptimizationGeneral.h"
 #include "apps/camera/DevAdvEdit.h"
 #include "apps/camera/EdgeRetrieveEdit.h"
 #include "apps/camera/EdgeSettingsGroup.h"
@@ -102,8 +109,6 @@
 #include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/VideoEdit.h"
 #include "apps/camera/standin/IntercomEdit.h"
-#include "apps/camera/standin/OptimizationAdvanced.h"
-#include "apps/camera/standin/OptimizationGeneral.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -380,14 +385,14 @@ void FullCameraEdit::SlotEnsureLiveviewEditInited()
 
 void FullCameraEdit::SlotEnsureOptimizationEditInited()
 {
-    GetOptimizationGeneral()->InitUi();
+    GetOptimizationGeneral()->InitUI();
     if (m_mode == MODE_EDIT)
         ScheduleSlot(&FullCameraEdit::SlotEnsureOptimizAdvEditInited);
 }
 
 void FullCameraEdit::SlotEnsureOptimizAdvEditInited()
 {
-    GetOptimizationAdvanced()->InitUi();
+    GetOptimizationAdvanced()->InitUI();
     if (m_mode == MODE_EDIT)
         ScheduleSlot(&FullCameraEdit::SlotEnsureIntercomEditInited);
 }
@@ -1185,6 +1190,9 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
         // And the edge pages.
         RunEdgeStorageBatch(true);
         RunEdgeRetrieveBatch(true);
+        // So are the Optimization tab's pages.
+        RunOptimizationBatch();
+        RunOptimizAdvBatch();
     } else if (m_capReady) {
         if (m_scheduleEdit && m_scheduleEdit->IsUIInited())
             RunScheduleBatch();
@@ -1427,12 +1435,84 @@ IntercomEdit *FullCameraEdit::GetIntercomEdit()
 
 OptimizationGeneral *FullCameraEdit::GetOptimizationGeneral()
 {
-    return FullCameraEditFile::MakePage(m_optGeneral, this);
+    if (!m_optGeneral) {
+        FullCameraEditFile::MakePage(m_optGeneral, this);
+        m_optGeneral->SetCameraEdit(this);
+        connect(m_optGeneral, &OptimizationGeneral::SigUIInited, this, &FullCameraEdit::SlotOptimizationEditInit);
+        connect(m_optGeneral, &OptimizationGeneral::SigTimeStampChanged, this, [this] {
+            ClearCommands();
+            AddCommand(new CmdOsdEnable);
+            ExecuteAll();
+        });
+    }
+    return m_optGeneral;
 }
 
 OptimizationAdvanced *FullCameraEdit::GetOptimizationAdvanced()
 {
-    return FullCameraEditFile::MakePage(m_optAdvanced, this);
+    if (!m_optAdvanced) {
+        FullCameraEditFile::MakePage(m_optAdvanced, this);
+        m_optAdvanced->SetCameraEdit(this);
+        connect(m_optAdvanced, &OptimizationAdvanced::SigUIInited, this, &FullCameraEdit::SlotOptimizAdvEditInit);
+    }
+    return m_optAdvanced;
+}
+
+void FullCameraEdit::SlotOptimizationEditInit()
+{
+    RunOptimizationBatch();
+}
+
+void FullCameraEdit::SlotOptimizAdvEditInit()
+{
+    RunOptimizAdvBatch();
+}
+
+void FullCameraEdit::RunOptimizationBatch()
+{
+    // Before the saved camera and its capability are there the page keeps its empty fields; the
+    // capability's arrival fills it.
+    if (!m_optGeneral || !m_optGeneral->IsUIInited() || !m_capReady || m_refreshing)
+        return;
+    const CAMERA_EDIT_COMMAND_DATA_SOURCE source =
+        m_mode == MODE_EDIT && m_camInfo && m_camInfo->IsDataReady() ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
+    ClearCommands();
+    AddCommand(new CmdTimeSyncClear);
+    AddCommand(new CmdTimeSyncLoad);
+    AddCommand(new CmdTimeSyncSelect(source));
+    AddCommand(new CmdTimeSyncEnable);
+    AddCommand(new CmdTimeSyncShow);
+    AddCommand(new CmdExpoModeClear);
+    AddCommand(new CmdExpoModeLoad);
+    AddCommand(new CmdExpoModeSelect);
+    AddCommand(new CmdExpoModeEnable);
+    AddCommand(new CmdExpoModeShow);
+    AddCommand(new CmdOsdClear);
+    AddCommand(new CmdOsdLoad);
+    AddCommand(new CmdOsdSelect(source));
+    AddCommand(new CmdOsdEnable);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+    m_optGeneral->SaveOriginalState();
+}
+
+void FullCameraEdit::RunOptimizAdvBatch()
+{
+    if (!m_optAdvanced || !m_optAdvanced->IsUIInited() || !m_capReady || m_refreshing)
+        return;
+    const CAMERA_EDIT_COMMAND_DATA_SOURCE source =
+        m_mode == MODE_EDIT && m_camInfo && m_camInfo->IsDataReady() ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
+    ClearCommands();
+    AddCommand(new CmdVideoOriClear);
+    AddCommand(new CmdVideoOriLoad);
+    AddCommand(new CmdVideoOriSelect(source));
+    AddCommand(new CmdVideoOriEnable);
+    AddCommand(new CmdForceRestartClear);
+    AddCommand(new CmdForceRestartSelect);
+    AddCommand(new CmdForceRestartShow);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+    m_optAdvanced->SaveOriginalState();
 }
 
 DIEdit *FullCameraEdit::GetDIEdit()

@@ -298,6 +298,8 @@ private slots:
     void SlotVideoEditInit();
     void SlotDevAdvEditInit();
     void SlotLiveviewEditInit();
+    void SlotOptimizationEditInit();
+    void SlotOptimizAdvEditInit();
     void SlotScheduleEditInit();
     void SlotLiveviewAdvanceEditInit();
     // The Recording tab's recording, record profile and advanced pages: filled from the saved
@@ -363,9 +365,10 @@ private:
     void RunScheduleBatch();
     // The built recording pages' fields from the saved camera (MODE_EDIT once it is loaded).
     void RunRecordingBatch(bool record, bool profile, bool advanced);
-    // The left tabs after "Live View Settings": Recording, Intercom, Optimization, Event
-    // Detection, I/O Port and (with the edge recording add-on on) Edge recording (saved by its
-    // own group), whose pages not built yet are least stand-ins. Edge recording, Intercom and
+    // The left tabs after "Live View Settings": Recording, Intercom, Optimization (its General
+    // and Advanced pages, filled by the optimization commands once the saved camera and the
+    // capability are there), Event Detection, I/O Port and (with the edge recording add-on on)
+    // Edge recording (saved by its own group), whose pages not built yet are least stand-ins. Edge recording, Intercom and
     // Optimization start hidden.
     void InitOtherTabs();
     // The Edge recording tab for a camera with edge storage, Intercom for an intercom (device
@@ -383,6 +386,9 @@ private:
     void RunEdgeRetrieveBatch(bool baseline);
     // The edge commands' data source; ready false while a saved camera still loads.
     CAMERA_EDIT_COMMAND_DATA_SOURCE EdgeDataSource(bool &ready) const;
+    // The Optimization tab's fill commands, once the saved camera and its capability are there.
+    void RunOptimizationBatch();
+    void RunOptimizAdvBatch();
     void QueryModelOptions();
     CamEditCmdParams RunParams() const;
     void ScheduleSlot(void (FullCameraEdit::*slot)());

@@ -1,8 +1,8 @@
 #include "apps/testsupport/FakeAdvancedFields.h"
 
 #include "apps/camera/ExtDIPortMenu.h"
-#include "apps/testsupport/FakeOsdFormatMenu.h"
-#include "apps/testsupport/FakeSyncTimeComboBox.h"
+#include "apps/camera/OsdFormatMenu.h"
+#include "apps/camera/SyncTimeComboBox.h"
 #include "player/camera/CamCapUtils.h"
 #include "strings/StrTable.h"
 #include "widget/BorvButton.h"
@@ -74,7 +74,7 @@ QWidget *Make(CAMERA_EDITOR_IDX index, QWidget *parent)
         case EDITOR_IDX_ROTATE_LABEL:
             return new BorvWrapLabel(parent);
         case EDITOR_IDX_FORCE_SYNC_INTERVAL:
-            return new FakeSyncTimeComboBox(parent);
+            return new SyncTimeComboBox(parent);
         case EDITOR_IDX_FORCE_SYNC_TIME:
         case EDITOR_IDX_FORCE_RESTART_TIME:
             return new BorvHourMinPicker(parent);
@@ -82,7 +82,8 @@ QWidget *Make(CAMERA_EDITOR_IDX index, QWidget *parent)
         case EDITOR_IDX_RESTART_NOW:
             return new BorvButton(parent);
         case EDITOR_IDX_OSD_FORMAT:
-            return new FakeOsdFormatMenu(parent);
+            // The page's menu hangs on its format button.
+            return new OsdFormatMenu(new BorvTriggerButton(parent));
         case EDITOR_IDX_FORCE_RESTART_GROUP:
             return new BorvFieldSet(parent);
         case EDITOR_IDX_EXT_DI_PORTS:

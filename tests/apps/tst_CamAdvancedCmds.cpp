@@ -10,6 +10,9 @@
 #include <QtTest>
 
 #include "apps/camera/CamInfo.h"
+#include "apps/camera/OsdFormatChkBtn.h"
+#include "apps/camera/OsdFormatMenu.h"
+#include "apps/camera/SyncTimeComboBox.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/Command/CamEditCmdTriples.h"
 #include "apps/camera/Command/CmdExpoMode.h"
@@ -25,9 +28,9 @@
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/ExtDIPortMenu.h"
 #include "apps/camera/IOModuleCap.h"
+#include "apps/camera/OsdFormatMenu.h"
+#include "apps/camera/SyncTimeComboBox.h"
 #include "store/BorvSrcList.h"
-#include "apps/testsupport/FakeOsdFormatMenu.h"
-#include "apps/testsupport/FakeSyncTimeComboBox.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/SavedCameraFixture.h"
 #include "common/JsonFixtures.h"
@@ -399,7 +402,7 @@ void tst_CamAdvancedCmds::timeSync()
     QCOMPARE(Entries(choice), entries);
     QCOMPARE(Current(choice), server);
     QCOMPARE(At<BorvCheckBox>(rig.editor, EDITOR_IDX_FORCE_SYNC_ENABLE)->isChecked(), forced);
-    auto *interval = At<FakeSyncTimeComboBox>(rig.editor, EDITOR_IDX_FORCE_SYNC_INTERVAL);
+    auto *interval = At<SyncTimeComboBox>(rig.editor, EDITOR_IDX_FORCE_SYNC_INTERVAL);
     QCOMPARE(interval->GetHours(), hours);
     QCOMPARE(interval->isEnabled(), intervalEnabled);
     QCOMPARE(rig.editor.Field(EDITOR_IDX_FORCE_SYNC_TIME)->isEnabled(), forced);
@@ -433,7 +436,8 @@ void tst_CamAdvancedCmds::timeSyncIntervalBox()
     QFETCH(QString, unit);
     QFETCH(QString, number);
     QFETCH(int, back);
-    FakeSyncTimeComboBox box;
+    SyncTimeComboBox box;
+    box.SetDefault();
     box.SetHours(hours);
     QCOMPARE(box.GetUnitBox()->currentText(), unit);
     QCOMPARE(box.GetNumberBox()->currentText(), number);
@@ -464,16 +468,18 @@ void tst_CamAdvancedCmds::osd_data()
     QTest::newRow("saved position the model lacks: default, changed")
         << cap << "\"param_chklist\": 64, \"osd_status\": true, \"osd_position\": 1, \"osd_format\": 0" << positions
         << "Enable" << "Bottom-right" << true << QList<int>{2} << true;
+    // Text alone is not offered: the offered entries end unchecked, which checks every entry.
     QTest::newRow("bit 6 clear: by camera, format and position off")
         << cap << "\"param_chklist\": 0, \"osd_status\": true, \"osd_position\": 3, \"osd_format\": 4" << positions
-        << kBy << QString() << true << QList<int>{4} << false;
+        << kBy << QString() << true << QList<int>{1, 2, 3, 4} << false;
     // A record without "osd_format" is no bit set of its own: the default alone.
     QTest::newRow("saved format missing: the default")
         << cap << "\"param_chklist\": 64, \"osd_status\": false, \"osd_position\": 2" << positions << "Disable"
         << QString() << true << QList<int>{2} << false;
+    // The menu keeps its first state, every entry checked.
     QTest::newRow("no osd: nothing loaded")
         << QStringLiteral("\"osdCap\": false") << "\"param_chklist\": 64, \"osd_status\": true" << QStringList()
-        << QString() << QString() << false << QList<int>{} << false;
+        << QString() << QString() << false << QList<int>{1, 2, 3, 4} << false;
 }
 
 void tst_CamAdvancedCmds::osd()
@@ -491,21 +497,22 @@ void tst_CamAdvancedCmds::osd()
     rig.Run({new CmdOsdClear, new CmdOsdLoad, new CmdOsdSelect(source), new CmdOsdEnable}, source);
     auto *stamp = At<BorvWidgetCombo>(rig.editor, EDITOR_IDX_OSD_TIMESTAMP);
     auto *box = At<BorvComboBox>(rig.editor, EDITOR_IDX_OSD_POSITION);
-    auto *format = At<FakeOsdFormatMenu>(rig.editor, EDITOR_IDX_OSD_FORMAT);
+    auto *format = At<OsdFormatMenu>(rig.editor, EDITOR_IDX_OSD_FORMAT);
     QCOMPARE(Items(box), positions);
     QCOMPARE(Current(stamp), timeStamp);
     QCOMPARE(box->currentText(), position);
     QCOMPARE(box->IsDirty(), positionDirty);
     QList<int> checked;
     for (int type = OSD_FORMAT_DATE; type <= OSD_FORMAT_TEXT; ++type) {
-        if (format->IsTypeChecked(OSD_FORMAT_TYPE(type)))
+        if (format->GetType(OSD_FORMAT_TYPE(type))->isChecked())
             checked << type;
     }
     QCOMPARE(checked, checkedFormats);
     QCOMPARE(format->GetTriggerButton()->isEnabled(), formatEnabled);
     if (!positions.isEmpty()) {
-        QVERIFY(format->IsTypeShown(OSD_FORMAT_DATE) && format->IsTypeShown(OSD_FORMAT_TIME));
-        QVERIFY(!format->IsTypeShown(OSD_FORMAT_DATETIME) && !format->IsTypeShown(OSD_FORMAT_TEXT));
+        auto shown = [format](OSD_FORMAT_TYPE type) { return !CamSelectionMenu::IsEntryHidden(format->GetType(type)); };
+        QVERIFY(shown(OSD_FORMAT_DATE) && shown(OSD_FORMAT_TIME));
+        QVERIFY(!shown(OSD_FORMAT_DATETIME) && !shown(OSD_FORMAT_TEXT));
     }
     QCOMPARE(rig.editor.Field(EDITOR_IDX_OSD_TIMESTAMP_LABEL)->isEnabled(), cap.contains("true"));
 }

@@ -61,8 +61,8 @@
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/IoPortExtDiEdit.h"
-#include "apps/camera/standin/OptimizationAdvanced.h"
-#include "apps/camera/standin/OptimizationGeneral.h"
+#include "apps/camera/OptimizationAdvanced.h"
+#include "apps/camera/OptimizationGeneral.h"
 #include "apps/camera/standin/IntercomEdit.h"
 #include "apps/camera/VideoEdit.h"
 #include "apps/camera/ExtDIPortMenu.h"
@@ -570,9 +570,9 @@ void tst_CamEditorPagesSim::warmUpOrderOfTheWindow()
     connect(m_editor->GetLiveviewEdit(), &LiveviewEdit::SigUIInited, this, [&]() { built << "live view"; });
     connect(m_editor->GetLiveviewAdvanceEdit(), &LiveviewAdvanceEdit::SigUiInited, this,
             [&]() { built << "live view advanced"; });
-    connect(m_editor->GetOptimizationGeneral(), &CamLeastPageStandIn::SigUiInited, this,
+    connect(m_editor->GetOptimizationGeneral(), &OptimizationGeneral::SigUIInited, this,
             [&]() { built << "optimization"; });
-    connect(m_editor->GetOptimizationAdvanced(), &CamLeastPageStandIn::SigUiInited, this,
+    connect(m_editor->GetOptimizationAdvanced(), &OptimizationAdvanced::SigUIInited, this,
             [&]() { built << "optimization advanced"; });
     connect(m_editor->GetIntercomEdit(), &CamLeastPageStandIn::SigUiInited, this, [&]() { built << "intercom"; });
     m_editor->SetCamId(22);

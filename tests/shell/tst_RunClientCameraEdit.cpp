@@ -21,6 +21,9 @@
 // model database, filled from its capability, and picks the next model of its brand: the editor asks
 // whether to reset the camera's settings before it fetches anything; its video and advanced pages
 // show the model's audio formats and codec optimization first.
+// A seventh opens "Parking Lot"'s editor on its Optimization tab: the General page (the recording
+// server as time server, forced daily, the time stamp) and, after "Sync Now", the time the
+// simulator set; then the Advanced page with its orientation and forced restart.
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the camera list, the editor,
 // the tested editor, its Recording tab's schedule page and open detection menu, its video and advanced
 // tabs, its streaming page, the open event menu, the live view advanced page and the two-way audio
@@ -80,6 +83,11 @@ const QPoint kIoPortIcon(378, 599);
 const QPoint kInformationTab(437, 97);
 const QPoint kIpField(639, 179);
 const QPoint kModelBox(655, 284);
+// The Optimization left tab (Intercom is hidden for a camera that is none), "Sync Now" on its
+// General page and its "Advanced" sub-tab.
+const QPoint kOptimizationLeftTab(230, 260);
+const QPoint kSyncNowButton(439, 282);
+const QPoint kOptimizationAdvancedTab(520, 97);
 // The taskbar's second app slot, where an opened app window's icon shows (vivid) beside IP Camera's.
 const QRect kSecondTaskbarSlot(200, 8, 24, 24);
 
@@ -109,6 +117,8 @@ private slots:
     void ioPortFromTheCameraList();
     void modelQuestionOverTheEditor_data() { editorOpenedFromTheCameraList_data(); }
     void modelQuestionOverTheEditor();
+    void optimizationTabOfAListedCamera_data() { editorOpenedFromTheCameraList_data(); }
+    void optimizationTabOfAListedCamera();
 
 private:
     // Signs in at the scale, clicks the tutorial through and opens IP Camera from the desktop
@@ -434,6 +444,49 @@ void TestRunClientCameraEdit::modelQuestionOverTheEditor()
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-model-question%1.png").arg(suffix));
     QVERIFY2(Changed(editor, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+void TestRunClientCameraEdit::optimizationTabOfAListedCamera()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QPoint origin;
+    OpenCameraList(xvfb, run, scale, origin);
+    if (QTest::currentTestFailed())
+        return;
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::DoubleClick(at(kParkingLotRow)));
+    QTest::qWait(8000);
+    const QImage device = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(list, device), run.Output().constData());
+
+    QVERIFY(XvfbDisplay::Click(at(kOptimizationLeftTab)));
+    QTest::qWait(2500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-optimization%1.png").arg(suffix));
+    const QImage general = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(device, general), run.Output().constData());
+
+    // The simulator's answer shows beside the button.
+    QVERIFY(XvfbDisplay::Click(at(kSyncNowButton)));
+    QTRY_VERIFY_WITH_TIMEOUT(Changed(general, XvfbDisplay::Grab(xvfb.Display(), screen)), 20000);
+    QTest::qWait(1000);
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-optimization-synced%1.png").arg(suffix));
+    const QImage synced = XvfbDisplay::Grab(xvfb.Display(), screen);
+
+    QVERIFY(XvfbDisplay::Click(at(kOptimizationAdvancedTab)));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("camera-edit-optimization-advanced%1.png").arg(suffix));
+    QVERIFY2(Changed(synced, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

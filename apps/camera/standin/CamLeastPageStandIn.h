@@ -1,6 +1,6 @@
 #pragma once
 // STAND-IN: the least form of a camera editor page whose own work has not landed (the
-// optimisation pages and the intercom page). Each such class derives
+// intercom page). Each such class derives
 // from this one under its own name, in a file of its own in this folder, so that the page's work
 // replaces the file and the window keeps its calls. The page says in words that it is not
 // available yet; it is built once (InitUi, or its first show) and then emits SigUiInited; it

@@ -7,8 +7,9 @@ the models asked through the camera itself: ONVIF, generic and user-defined ones
 {version: {"preload", "cap": members that replace those of "cap"}}}. It holds every vendor and model
 of data/camera_list.json and a few more: a multi-stream model with two codecs, bitrate lists and
 constraint rules (Korvix KX-210, a second firmware adding H.265), a PTZ map with the RTSP and
-optimisation lists (KX-410 PTZ: time servers "Vantory", "disable" and a pool, defaults with the
-position as a key, a forced restart time), an intercom (KX-IC1), a fisheye with "camMntTypeDispMode"
+optimisation lists (KX-410 PTZ: time servers "Vantory", "disable" and a pool, the separate date, time
+and text format items, defaults with the position as a key, a forced restart time; AM-D3 Dome: the
+combined date-and-time item with text, no forced synchronisation, no forced restart time), an intercom (KX-IC1), a fisheye with "camMntTypeDispMode"
 (AM-F1 Fisheye), edge storage (AM-B2), the generic pairs of AXIS and AMCREST, "Netatmo", the legacy
 vendor "PSIA", a model whose codecs are listed out of the preference order (MJPEG, streamed over
 HTTP only, before H.264) with firmware versions, the default port 8080, a TV standard (PAL), video

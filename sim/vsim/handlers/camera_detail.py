@@ -42,6 +42,10 @@ inputs, schedule and masks (camera_schedule.py, which also saves those members).
 (camera_edge.py): edge recording on, motion and audio detection, weekdays 08:00 to 23:59, 10 s
 before and 5 s after, 5-minute clips, the low-bandwidth profile (entry 9), retrieval on schedule
 (Sunday 00:00 to 02:00 and Saturday 23:30 to 24:00).
+29 "Lobby dome" is a saved Ambrel AM-D3 Dome, the optimization model with the combined date-and-time
+format item and text (saved as 7), no forced synchronisation and no forced restart, its time server
+"pool.ntp.org", time stamp at the bottom and rotation 180; the Optimization tab saves those members
+(camera_optimization.py).
 Camera 5 also has a week "camSchedule" (weekdays' daytime motion, Saturday customized 1, a Sunday
 hour customized 2) with its detection masks, three streams ("uiStmNoList" "1,2,3":
 variable, constant and smart bit rate), live view switched on events (motion, digital input, the

@@ -74,6 +74,12 @@ def _base(cam: dict) -> dict:
                        "ptzHomeType": 0x6, "ptzSpeedConfig": 1, "autoPan": 1, "autoPanInitPos": -2,
                        "autoPanPreSleepTime": 10, "blPresetSpeed": True,
                        "presetSortInfo": "name,asc", "patrolSortInfo": "id,asc"})
+        # Its address, and its Optimization tab: the recording server as time server, forced daily
+        # at 02:30, the time stamp on, the rest left to the camera, a restart every 7 days.
+        record.update({"host": cam.get("ip", "127.0.0.1"), "port": cam.get("port", 80), "param_chklist": 65, "time_server": "Vantory", "period_sync_time_hour": 24,
+                       "last_sync_time": "2026-12-01T02:30:00Z", "osd_status": True, "osd_format": 3,
+                       "osd_position": 2, "restart_day": 7, "last_restart_time": "2026-11-30T02:30:00Z",
+                       "auto_restart_interval": 0})
     if cid == 3:
         record.update({"camMountType": 0, "fisheyeSortInfo": "name,asc",
                        # The lens as the client reads it (numbers as text), with the region
