@@ -57,7 +57,7 @@ const QString kDash = QStringLiteral("--");
 constexpr int kIntervalMin = 1;
 constexpr int kIntervalMax = 60;
 
-QString Colon(StrTable::StringID id)
+QString WithColon(StrTable::StringID id)
 {
     return QStringLiteral("%1%2").arg(StrTable::LoadStr(id), StrTable::LoadStr(StrTable::vtry_common_common_colon));
 }
@@ -213,7 +213,7 @@ void OptimizationAdvanced::InitForceRestart()
     m_restartGrid = new QGridLayout(m_restartContent);
     InitEnableForceRestartRow();
     InitRestartNowRow();
-    m_dayLabel = new BorvElideLabel(Colon(StrTable::camera_cam_param_force_restart_day), m_restartContent);
+    m_dayLabel = new BorvElideLabel(WithColon(StrTable::camera_cam_param_force_restart_day), m_restartContent);
     m_dayLabel->setObjectName(QStringLiteral("ScheduleRestart"));
     m_dayLabel->setContentsMargins(AdvancedGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT), 0, 0, 0);
     m_day = new BorvLineEdit(m_restartContent, VTYPE_NUMBER, false);
@@ -221,13 +221,13 @@ void OptimizationAdvanced::InitForceRestart()
     m_day->SetIntRange(RestartDayValidator::kMinDays, RestartDayValidator::kMaxDays);
     m_dayValidator = new RestartDayValidator(m_day);
     m_day->AddValidator(m_dayValidator);
-    m_timeLabel = new BorvElideLabel(Colon(StrTable::vtry_common_run_time), m_restartContent);
+    m_timeLabel = new BorvElideLabel(WithColon(StrTable::vtry_common_run_time), m_restartContent);
     m_timeLabel->setObjectName(QStringLiteral("ScheduleTime"));
     m_timeLabel->setContentsMargins(AdvancedGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT), 0, 0, 0);
     m_time = new BorvHourMinPicker(m_restartContent, HourMinPickerParams());
     m_disconnect =
         new BorvCheckBox(StrTable::LoadStr(StrTable::camera_cam_param_enable_force_restart_disconn), m_restartContent);
-    m_intervalLabel = new BorvElideLabel(Colon(StrTable::camera_cam_param_force_restart_lost_min), m_restartContent);
+    m_intervalLabel = new BorvElideLabel(WithColon(StrTable::camera_cam_param_force_restart_lost_min), m_restartContent);
     m_intervalLabel->setObjectName(QStringLiteral("DisconnectInvterval"));
     m_intervalLabel->setContentsMargins(AdvancedGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT), 0, 0, 0);
     m_interval = new BorvLineEdit(m_restartContent, VTYPE_NUMBER, false);
