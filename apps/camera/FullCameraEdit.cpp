@@ -1408,8 +1408,13 @@ void FullCameraEdit::RunRecordingBatch(bool record, bool profile, bool advanced)
         AddCommand(new CmdRecordFolderEnable);
         AddCommand(new CmdRecordPrefixEnable);
     }
-    if (profile)
+    if (profile) {
         AddCommand(new CmdScheduleRecordSelect);
+        // The advanced continuous recording's switch, events, profile and duration.
+        AddCommand(new CmdAdvanceRecordLoad);
+        AddCommand(new CmdAdvanceRecordSelect);
+        AddCommand(new CmdAdvanceRecordEnable);
+    }
     if (advanced) {
         AddCommand(new CmdRecordingSelect);
         AddCommand(new CmdRecordIntervalClear);

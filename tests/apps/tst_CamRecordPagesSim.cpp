@@ -987,6 +987,13 @@ void tst_CamRecordPagesSim::windowFillsRecordingPages()
     QTRY_VERIFY_WITH_TIMEOUT(editor->GetRecordProfileEdit()->IsUiInited(), kWaitMs);
     QHash<QString, QVariant> profile = editor->GetRecordProfileEdit()->ExportState();
     QCOMPARE(profile.value(QStringLiteral("customize1Profile")).toInt(), 2);
+    // The advanced continuous recording from the saved camera: no switching, its fields off.
+    RecordProfileEdit *profilePage = editor->GetRecordProfileEdit();
+    auto field = [profilePage](CAMERA_EDITOR_IDX index) { return profilePage->GetEditor(index); };
+    QVERIFY(qobject_cast<BorvRadioButton *>(field(EDITOR_IDX_ADVANCE_RECORD_DISABLE))->isChecked());
+    QVERIFY(!qobject_cast<BorvRadioButton *>(field(EDITOR_IDX_ADVANCE_RECORD_ENABLE))->isChecked());
+    QVERIFY(!field(EDITOR_IDX_ADVANCE_RECORD_PROFILE)->isEnabled());
+    QVERIFY(!profilePage->IsDirty());
 
     // An edit shows in the state and the page's dirty flag.
     editor->GetRecordTabWidget()->setCurrentWidget(record);
