@@ -60,7 +60,9 @@ BorvJoystickConfig::BorvJoystickConfig(QWidget *parent, int buttonIndex, const Q
     setObjectName(QStringLiteral("BorvJoystickConfig"));
     m_layout = new QGridLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
-    setMinimumHeight(Geometry(SKIN_JOYSTICK::SETTING_ROW_HEIGHT));
+    // As high as its boxes: a row with a sub-option box takes two lines, also in a full list.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_layout->setRowMinimumHeight(0, Geometry(SKIN_JOYSTICK::SETTING_ROW_HEIGHT));
     m_nameLabel = new BorvElideLabel(this);
     m_nameLabel->setFixedWidth(Geometry(SKIN_JOYSTICK::SETTING_NAME_WIDTH));
     m_optionBox = new BorvComboBox(this);
@@ -189,6 +191,7 @@ void BorvJoystickConfig::SetSubOption(JS_SETTING_ITEM_PAIR pair)
         const bool shown = HasSubOptions(item);
         m_subOptionBox->setVisible(shown);
         m_subOptionInfo->setVisible(shown);
+        m_layout->setRowMinimumHeight(1, shown ? BorvJoystickConfigFile::Geometry(SKIN_JOYSTICK::SETTING_ROW_HEIGHT) : 0);
         const int index = BorvJoystickConfigFile::CountsFromZero(item) ? pair.second : pair.second - 1;
         if (index >= 0 && index < m_subOptionBox->count() && !m_subOptionBox->IsSeparator(index)) {
             m_subOptionBox->setCurrentIndex(index);

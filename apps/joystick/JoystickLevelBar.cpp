@@ -48,12 +48,12 @@ JoystickLevelBar::JoystickLevelBar(QWidget *parent, const QString &productName)
         QWidget *&rightBar = m_bars[2 * axis + 1];
         QWidget *&leftFill = m_fills[2 * axis];
         QWidget *&rightFill = m_fills[2 * axis + 1];
+        // Stacked in the order they are made: the track lowest, the left bar over the left fill,
+        // the right fill over the right bar.
+        leftFill = ImageWidget(this, fill, SKIN_JOYSTICK_PANEL::SZF_LEVEL_BAR_LEFT_FILL);
         leftBar = ImageWidget(this, bar, SKIN_JOYSTICK_PANEL::SZF_LEVEL_BAR_LEFT);
         rightBar = ImageWidget(this, bar, SKIN_JOYSTICK_PANEL::SZF_LEVEL_BAR_RIGHT);
-        leftFill = ImageWidget(this, fill, SKIN_JOYSTICK_PANEL::SZF_LEVEL_BAR_LEFT_FILL);
         rightFill = ImageWidget(this, fill, SKIN_JOYSTICK_PANEL::SZF_LEVEL_BAR_RIGHT_FILL);
-        // Stacked in the order they are added: the track lowest, the left bar over the left fill,
-        // the right fill over the right bar.
         grid->addWidget(m_labels[axis], axis, 0, Qt::AlignVCenter);
         grid->addWidget(track, axis, 1, Qt::AlignVCenter);
         grid->addWidget(leftFill, axis, 1, Qt::AlignVCenter);

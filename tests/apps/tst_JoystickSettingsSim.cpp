@@ -777,7 +777,10 @@ void tst_JoystickSettingsSim::levelBars()
     QWidget parent;
     auto *bars = new JoystickLevelBar(&parent, kCh);
     parent.show();
+    const QObjectList stack = bars->children();  // later children paint over earlier ones
     for (int axis = 0; axis < 3; ++axis) {
+        QVERIFY(stack.indexOf(bars->GetLeftBar(axis)) > stack.indexOf(bars->GetLeftFill(axis)));
+        QVERIFY(stack.indexOf(bars->GetRightFill(axis)) > stack.indexOf(bars->GetRightBar(axis)));
         QCOMPARE(bars->GetLeftBar(axis)->width(), 199);
         QVERIFY(bars->GetRightFill(axis)->isHidden());
         QCOMPARE(LabelColour(bars->GetLabel(axis)), QStringLiteral("#7F8993"));
