@@ -66,27 +66,47 @@ BorvJoystickConfig::BorvJoystickConfig(QWidget *parent, int buttonIndex, const Q
     m_nameLabel = new BorvElideLabel(this);
     m_nameLabel->setFixedWidth(Geometry(SKIN_JOYSTICK::SETTING_NAME_WIDTH));
     m_optionBox = new BorvComboBox(this);
-    m_subOptionBox = new BorvComboBox(this);
-    const int boxWidth = Geometry(SKIN_JOYSTICK::SETTING_COMBOBOX_WIDTH);
-    m_optionBox->setFixedWidth(boxWidth);
-    m_subOptionBox->setFixedWidth(boxWidth);
+    m_optionBox->setFixedWidth(Geometry(SKIN_JOYSTICK::SETTING_COMBOBOX_WIDTH));
     m_optionInfo = new BorvInfoIcon(this);
-    m_subOptionInfo = new BorvInfoIcon(this);
-    const int iconWidth = Geometry(SKIN_JOYSTICK::SETTING_INFOICON_WIDTH);
-    m_optionInfo->setFixedWidth(iconWidth);
-    m_subOptionInfo->setFixedWidth(iconWidth);
+    m_optionInfo->setFixedWidth(Geometry(SKIN_JOYSTICK::SETTING_INFOICON_WIDTH));
     m_layout->addWidget(m_nameLabel, 0, 0);
     m_layout->addWidget(m_optionBox, 0, 1);
     m_layout->addWidget(m_optionInfo, 0, 2);
-    m_layout->addWidget(m_subOptionBox, 1, 1);
-    m_layout->addWidget(m_subOptionInfo, 1, 2);
     m_layout->setColumnStretch(2, 1);
-    m_subOptionBox->hide();
     m_optionInfo->hide();
-    m_subOptionInfo->hide();
     FillOptionBox();
     m_nameLabel->setText(LabelText(m_productName, m_buttonIndex));
     connect(m_optionBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &BorvJoystickConfig::SlotChangeOption);
+}
+
+void BorvJoystickConfig::MakeSubOption()
+{
+    if (m_subOptionBox) {
+        return;
+    }
+    // Made when an action with sub-options is first chosen: most rows never need one, and a
+    // window of twelve rows opens faster without them.
+    using namespace BorvJoystickConfigFile;
+    m_subOptionBox = new BorvComboBox(this);
+    m_subOptionBox->setFixedWidth(Geometry(SKIN_JOYSTICK::SETTING_COMBOBOX_WIDTH));
+    m_subOptionInfo = new BorvInfoIcon(this);
+    m_subOptionInfo->setFixedWidth(Geometry(SKIN_JOYSTICK::SETTING_INFOICON_WIDTH));
+    m_layout->addWidget(m_subOptionBox, 1, 1);
+    m_layout->addWidget(m_subOptionInfo, 1, 2);
+    m_subOptionBox->hide();
+    m_subOptionInfo->hide();
+}
+
+BorvComboBox *BorvJoystickConfig::GetSubOptionBox()
+{
+    MakeSubOption();
+    return m_subOptionBox;
+}
+
+BorvInfoIcon *BorvJoystickConfig::GetSubOptionInfo()
+{
+    MakeSubOption();
+    return m_subOptionInfo;
 }
 
 QString BorvJoystickConfig::LabelText(const QString &productName, int buttonIndex)
@@ -183,12 +203,22 @@ void BorvJoystickConfig::FillSubOptionBox(int item)
 void BorvJoystickConfig::SetSubOption(JS_SETTING_ITEM_PAIR pair)
 {
     const int item = pair.first;
+    const bool shown = HasSubOptions(item);
+    if (!shown && !m_subOptionBox) {
+        m_layout->setRowMinimumHeight(1, 0);
+        return;
+    }
+    MakeSubOption();
     m_layout->setEnabled(false);
     {
         BorvSignalBlocker block(m_subOptionBox);
-        m_subOptionBox->clear();
-        FillSubOptionBox(item);
-        const bool shown = HasSubOptions(item);
+        // The fixed lists are filled once per choice of action; the audio sources may have been
+        // reloaded since, so their list is filled again every time.
+        if (item != m_subItem || item == JOYSTICK_OPT_AUDIO_OUTPUT) {
+            m_subOptionBox->clear();
+            FillSubOptionBox(item);
+            m_subItem = item;
+        }
         m_subOptionBox->setVisible(shown);
         m_subOptionInfo->setVisible(shown);
         m_layout->setRowMinimumHeight(1, shown ? BorvJoystickConfigFile::Geometry(SKIN_JOYSTICK::SETTING_ROW_HEIGHT) : 0);
@@ -205,8 +235,8 @@ void BorvJoystickConfig::SetSubOption(JS_SETTING_ITEM_PAIR pair)
 
 int BorvJoystickConfig::SubValue(int item) const
 {
-    const int index = m_subOptionBox->currentIndex();
-    if (m_subOptionBox->count() == 0 || index < 0) {
+    const int index = m_subOptionBox ? m_subOptionBox->currentIndex() : -1;
+    if (index < 0 || m_subOptionBox->count() == 0) {
         return 0;  // never negative: the options text would drop the pair and shift the rest
     }
     return BorvJoystickConfigFile::CountsFromZero(item) ? index : index + 1;
@@ -245,7 +275,12 @@ void BorvJoystickConfig::SlotChangeOption(int Idx)
 void BorvJoystickConfig::UpdateInfoIcon(JOYSTICK_SETTING_ITEM item)
 {
     m_optionInfo->hide();
-    m_subOptionInfo->hide();
+    if (m_subOptionInfo) {
+        m_subOptionInfo->hide();
+    }
+    if (item == JOYSTICK_OPT_TO_PRESET || item == JOYSTICK_OPT_TO_PATROL) {
+        MakeSubOption();
+    }
     if (item == JOYSTICK_OPT_SETTING) {
         m_optionInfo->setToolTip(StrTable::LoadStr(StrTable::joystick_opt_setting_tip));
         m_optionInfo->show();
@@ -273,6 +308,7 @@ void BorvJoystickConfig::RetranslateUi()
     m_nameLabel->setText(LabelText(m_productName, m_buttonIndex));
     const JS_SETTING_ITEM_PAIR pair = GetOption();
     FillOptionBox();
+    m_subItem = -1;  // the texts of the sub-options change too
     SetSubOption(pair);
     UpdateInfoIcon(pair.first);
 }

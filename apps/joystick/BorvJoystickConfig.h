@@ -48,9 +48,10 @@ public:
 
     BorvElideLabel *GetNameLabel() const { return m_nameLabel; }
     BorvComboBox *GetOptionBox() const { return m_optionBox; }
-    BorvComboBox *GetSubOptionBox() const { return m_subOptionBox; }
+    // Made on first use.
+    BorvComboBox *GetSubOptionBox();
     BorvInfoIcon *GetOptionInfo() const { return m_optionInfo; }
-    BorvInfoIcon *GetSubOptionInfo() const { return m_subOptionInfo; }
+    BorvInfoIcon *GetSubOptionInfo();
 
     // The row label of a button of a model ("Button:" for other products).
     static QString LabelText(const QString &productName, int buttonIndex);
@@ -63,12 +64,14 @@ public slots:
     void SlotChangeOption(int Idx);
 
 private:
+    void MakeSubOption();
     void FillOptionBox();
     void FillSubOptionBox(int item);
     int SubValue(int item) const;
 
     int m_buttonIndex;
     int m_lastOption = 0;
+    int m_subItem = -1;  // the action whose sub-options the box holds
     QString m_productName;
     BorvElideLabel *m_nameLabel = nullptr;
     BorvComboBox *m_optionBox = nullptr;

@@ -190,7 +190,9 @@ void JoystickSettingWidget::Init()
     m_bottomBar->AddRight(BOTTOM_BTN_SAVE);
     BuildLayout();
     InitSignal();
+    m_initialising = true;
     RetranslateUi();
+    m_initialising = false;
     adjustSize();
     if (m_waitingForLoad) {
         SlotMask(true);
@@ -517,8 +519,10 @@ void JoystickSettingWidget::RetranslateUi()
         m_amplitudeRadio->setText(StrTable::LoadStr(StrTable::joystick_speed_amplitude));
         m_speedLabel->setText(StrTable::LoadStr(StrTable::joystick_pt_speed_control));
         m_speedInfo->setToolTip(StrTable::LoadStr(StrTable::joystick_pt_speed_tip));
-        for (BorvJoystickConfig *row : m_rows) {
-            row->RetranslateUi();
+        if (!m_initialising) {  // rows built a moment ago have their texts
+            for (BorvJoystickConfig *row : m_rows) {
+                row->RetranslateUi();
+            }
         }
         m_bottomBar->RetranslateUi();
     }

@@ -131,4 +131,5 @@ private:
     int m_ptzRow = -1;
     bool m_built = false;
     bool m_waitingForLoad = false;
+    bool m_initialising = false;
 };
