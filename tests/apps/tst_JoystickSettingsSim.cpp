@@ -176,6 +176,8 @@ private slots:
     // replies
     void importReplies_data();
     void importReplies();
+    void listReplies_data();
+    void listReplies();
     // against the simulator
     void saveToServer();
     void exportNameValidation_data();
@@ -371,6 +373,19 @@ void tst_JoystickSettingsSim::audioNames()
     row.SetOption({JOYSTICK_OPT_AUDIO_OUTPUT, 2});
     QCOMPARE(sub->currentIndex(), -1);
     QCOMPARE(row.GetOption(), JoystickButtonItem(JOYSTICK_OPT_AUDIO_OUTPUT, 0));
+    // A pattern without a name keeps its place, so later positions still match the sources.
+    JoystickController::GetInstance()->AudioPatternCallback(
+        true, Parse(R"({"total":2,"audioPattern":[{"id":1,"name":"","length":8,"isDefault":true},
+                    {"id":2,"name":"Siren","length":4,"isDefault":true}]})"),
+        Json::Value(), {});
+    row.SetOption({JOYSTICK_OPT_AUDIO_OUTPUT, 4});
+    QCOMPARE(sub->count(), 4);
+    QCOMPARE(sub->currentText(), QStringLiteral("Siren"));
+    QCOMPARE(JoystickController::GetInstance()
+                 ->GetAudioPatternFromIndex(row.GetOption().second - 1)
+                 .source.value<AudioSourceInfo>()
+                 .id,
+             2);
 }
 
 void tst_JoystickSettingsSim::rowLabels_data()
@@ -837,6 +852,47 @@ void tst_JoystickSettingsSim::importReplies()
     QCOMPARE(JoystickConfigReplies::ReadImport(Parse(reply), setting), read);
     QCOMPARE(JoystickSetting::OptionsText(setting.buttonMap), options);
     QCOMPARE(setting.speedControl, speed);
+}
+
+void tst_JoystickSettingsSim::listReplies_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("shares");
+    QTest::addColumn<QStringList>("shareNames");
+    QTest::addColumn<bool>("files");
+    QTest::addColumn<QStringList>("fileValues");
+    QTest::newRow("folders, free size missing or of another type")
+        << R"({"sharelist":[{"display":"public","value":"public"},{"display":"nvr","value":"nvr","freesize":"9"},5]})"
+        << true << QStringList{"public", "nvr"} << false << QStringList();
+    QTest::newRow("files: one without a name to ask for, one with a number")
+        << R"({"archivelist":[{"display":"lobby","value":"lobby.joystick"},{"display":"x"},{"display":"y","value":7}]})"
+        << false << QStringList() << true << QStringList{"lobby.joystick"};
+    QTest::newRow("lists of another type") << R"({"sharelist":{"a":1},"archivelist":"lobby"})" << false << QStringList()
+                                           << false << QStringList();
+    QTest::newRow("no object") << "[1,2]" << false << QStringList() << false << QStringList();
+}
+
+void tst_JoystickSettingsSim::listReplies()
+{
+    QFETCH(QString, reply);
+    QFETCH(bool, shares);
+    QFETCH(QStringList, shareNames);
+    QFETCH(bool, files);
+    QFETCH(QStringList, fileValues);
+    QList<QVariantMap> read;
+    QCOMPARE(JoystickConfigReplies::ReadShares(Parse(reply), read), shares);
+    QStringList names;
+    for (const QVariantMap &share : read) {
+        names << share.value(QStringLiteral("display")).toString();
+        QCOMPARE(share.value(QStringLiteral("freesize")).toInt(), 0);
+    }
+    QCOMPARE(names, shareNames);
+    QCOMPARE(JoystickConfigReplies::ReadFiles(Parse(reply), read), files);
+    QStringList values;
+    for (const QVariantMap &file : read) {
+        values << file.value(QStringLiteral("value")).toString();
+    }
+    QCOMPARE(values, fileValues);
 }
 
 // ---- against the simulator ----
