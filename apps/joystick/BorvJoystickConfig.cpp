@@ -145,9 +145,12 @@ void BorvJoystickConfig::FillOptionBox()
     BorvSignalBlocker block(m_optionBox);
     const int current = m_optionBox->currentIndex();
     m_optionBox->clear();
+    // One insertion of all the texts: the box index is the action's value.
+    QStringList texts;
     for (int item = 0; item < kItemCount; ++item) {
-        m_optionBox->addItem(BorvJoystickConfigFile::ItemText(item), item);
+        texts.append(BorvJoystickConfigFile::ItemText(item));
     }
+    m_optionBox->insertItems(0, texts);
     m_optionBox->setCurrentIndex(current < 0 ? 0 : current);
 }
 
