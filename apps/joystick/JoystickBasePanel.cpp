@@ -66,15 +66,15 @@ void JoystickBasePanel::BuildParts(Parts &parts, const QList<Marker> &markers, Q
     parts.picture = ImageLabel(this, PanelSize(SKIN_JOYSTICK_PANEL::BACKGROUND_SIZE),
                                PanelImage(SKIN_JOYSTICK_PANEL::SZF_JOYSTICK_CONTROLLER),
                                PanelPoint(SKIN_JOYSTICK_PANEL::AT8311_BAR_CENTER));
-    for (const Marker &spec : markers) {
-        centres.insert(spec.index, spec.centre);
+    for (const Marker &entry : markers) {
+        centres.insert(entry.index, entry.centre);
         auto *marker = new QLabel(this);
-        marker->setObjectName(QString::fromLatin1(spec.name));
-        marker->setFixedSize(PanelSize(spec.sizeKey));
-        marker->setProperty(kMarkerName, QString::fromLatin1(spec.name));
+        marker->setObjectName(QString::fromLatin1(entry.name));
+        marker->setFixedSize(PanelSize(entry.sizeKey));
+        marker->setProperty(kMarkerName, QString::fromLatin1(entry.name));
         PaintMarker(marker, false);
-        JoystickPanelUtils::SetCenter(marker, spec.centre);
-        parts.markers.insert(spec.index, marker);
+        JoystickPanelUtils::SetCenter(marker, entry.centre);
+        parts.markers.insert(entry.index, marker);
     }
     const QSize arrow = PanelSize(SKIN_JOYSTICK_PANEL::Z_ROTATE_SIZE);
     parts.leftArrow = ImageLabel(this, arrow, PanelImage(SKIN_JOYSTICK_PANEL::SZF_Z_ROTATE_LEFT),

@@ -37,7 +37,7 @@ public slots:
     virtual void SlotUpdateButton(QList<int> Buttons, QString strProductName, int Idx) = 0;
 
 protected:
-    // The pieces both models have, built and moved the same way.
+    // The widgets both models have, built and moved the same way.
     struct Parts
     {
         QWidget *picture = nullptr;

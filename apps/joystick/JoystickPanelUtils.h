@@ -1,5 +1,5 @@
 #pragma once
-// Placing and painting the pieces of the joystick test panels and level bars. Every helper does
+// Placing and painting the parts of the joystick test panels and level bars. Every helper does
 // nothing for a null widget. GUI thread only.
 
 #include <QPoint>
