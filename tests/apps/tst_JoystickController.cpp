@@ -536,7 +536,8 @@ void tst_JoystickController::holdTimer()
     QVERIFY(window);
     QCOMPARE(window->GetProductName(), kAxis);
     QVERIFY(window->isVisible());
-    QCOMPARE(window->GetModelLabel()->text(), QStringLiteral("AXIS - T8311"));
+    QCOMPARE(window->GetRows().size(), 6);
+    QCOMPARE(window->GetRow(4)->GetLabelText(), QStringLiteral("Button L:"));
     C()->SlotButtonChanged(Buttons(-1), kAxis, button);
     // Held again while it is open: it closes.
     C()->SlotButtonChanged(Buttons(button), kAxis, button);
@@ -635,7 +636,8 @@ void tst_JoystickController::windowAccess()
     JoystickSettingWidget *window = JoystickSettingWidget::ShowSettingWidget(kCh);
     QVERIFY(window);
     QCOMPARE(window->GetProductName(), kCh);
-    QCOMPARE(window->GetModelLabel()->text(), QStringLiteral("CH Products - IPD-USB"));
+    QCOMPARE(window->GetRows().size(), 12);
+    QCOMPARE(window->GetRow(11)->GetLabelText(), QStringLiteral("Button R:"));
     // While one is open no second opens, whatever the model; the open one keeps its model.
     QVERIFY(!JoystickSettingWidget::ShowSettingWidget(kAxis));
     QCOMPARE(JoystickSettingWidget::GetCurSettingWidget(), window);

@@ -2,9 +2,10 @@
 // as a user meets it through a private X server: scripts/run-client.sh signs in to the
 // simulator, the first-run tutorial is clicked through, and the taskbar shows the joystick
 // button once polling has found the joysticks; with two plugged it opens the joystick menu, whose
-// CH Products entry opens the joystick settings window. At scale 1 and 2. With
-// VANTORY_SCREENSHOT_DIR set, the screen is saved as joystick-desktop, joystick-menu and
-// joystick-settings PNGs there.
+// CH Products entry opens the joystick settings window with the server's settings, whose
+// Configuration menu opens the import window over the server's shared folders. At scale 1 and 2.
+// With VANTORY_SCREENSHOT_DIR set, the screen is saved as joystick-desktop, joystick-menu,
+// joystick-settings, joystick-config and joystick-import PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -24,6 +25,9 @@ const QPoint kJoystickButton(928, 19);
 // is closed) and the CH Products entry.
 const QPoint kMenuTitle(918, 66);
 const QPoint kChEntry(1016, 123);
+// The settings window's "Configuration" menu button and its "Import" entry.
+const QPoint kConfigButton(342, 89);
+const QPoint kImportEntry(246, 156);
 
 // The share of pixels of an image lighter than minValue (the taskbar's icons on its dark ground,
 // the menu's white over the desktop).
@@ -98,6 +102,13 @@ void TestRunClientJoystick::joystickButtonOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kChEntry)));
     QTest::qWait(3000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-settings%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kConfigButton)));
+    QTest::qWait(1500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-config%1.png").arg(suffix));
+    // Import: the window lists the server's shared folders, "public" chosen and its files listed.
+    QVERIFY(RunClientSession::Press(at(kImportEntry)));
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-import%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 
