@@ -227,7 +227,8 @@ QWidget *AnalyticsApp::InitFldSet(QWidget *parent)
     grid->setContentsMargins(0, 8, 0, 8);
     m_zoneGroup = new QButtonGroup(this);
     m_zoneGroup->setExclusive(true);
-    struct Spec
+    // Each zone button: its place in the grid, its pictures and whether it stays down.
+    struct ZoneButtonLook
     {
         ZONE_BUTTON id;
         int row;
@@ -237,7 +238,7 @@ QWidget *AnalyticsApp::InitFldSet(QWidget *parent)
         int pressed;
         bool checkable;
     };
-    const Spec specs[] = {
+    const ZoneButtonLook looks[] = {
         {ZONE_ADD, 0, 0, SKIN_CAMERA::GENERAL_BTN_ADD_NORMAL, SKIN_CAMERA::GENERAL_BTN_ADD_HOVER,
          SKIN_CAMERA::GENERAL_BTN_ADD_PRESSED, true},
         {ZONE_DELETE, 0, 1, SKIN_CAMERA::GENERAL_BTN_DELETE_NORMAL, SKIN_CAMERA::GENERAL_BTN_DELETE_HOVER,
@@ -247,15 +248,15 @@ QWidget *AnalyticsApp::InitFldSet(QWidget *parent)
         {ZONE_CLEAR_ALL, 1, 1, SKIN_CAMERA::GENERAL_BTN_CLEAR_ALL_NORMAL, SKIN_CAMERA::GENERAL_BTN_CLEAR_ALL_HOVER,
          SKIN_CAMERA::GENERAL_BTN_CLEAR_ALL_PRESSED, false},
     };
-    for (const Spec &spec : specs) {
+    for (const ZoneButtonLook &look : looks) {
         auto *button = new BorvButton(zoneBody);
         button->setFixedSize(32, 32);
         if (skin) {
-            button->setStyleSheet(AnalyticsButtonStyle(skin, spec.normal, spec.hover, spec.pressed));
+            button->setStyleSheet(AnalyticsButtonStyle(skin, look.normal, look.hover, look.pressed));
         }
-        button->setCheckable(spec.checkable);
-        m_zoneGroup->addButton(button, spec.id);
-        grid->addWidget(button, spec.row, spec.column);
+        button->setCheckable(look.checkable);
+        m_zoneGroup->addButton(button, look.id);
+        grid->addWidget(button, look.row, look.column);
     }
     m_zoneGroup->button(ZONE_ADD)->setChecked(true);
     InitFldset(m_zoneSet, zoneBody, true);
