@@ -163,10 +163,9 @@ bool CamInfo::ParseJsonData(const Json::Value &data)
         Json::Value shown = data;
         if (shown.isObject() && shown["cameras"].isArray()) {
             for (Json::Value &camera : shown["cameras"]) {
-                if (!camera.isObject() || !camera["host"].isString() || !camera["vendor"].isString() ||
-                    !IsNetatmoCamera(QString::fromStdString(camera["vendor"].asString())))
+                const std::string host = JsonIn(camera, "host", "");
+                if (host.empty() || !IsNetatmoCamera(QString::fromStdString(JsonIn(camera, "vendor", ""))))
                     continue;
-                const std::string host = camera["host"].asString();
                 camera["host"] = host.substr(0, host.find(','));
             }
         }
