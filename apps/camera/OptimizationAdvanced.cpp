@@ -1,5 +1,7 @@
 #include "apps/camera/OptimizationAdvanced.h"
 
+#include "apps/camera/OptimizationPageLayout.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,6 +41,15 @@
 #include "widget/ServerClock.h"
 
 namespace OptimizationAdvancedFile {
+
+// This page's label, field and space proportions.
+const OptimizationPageLayout &AdvancedLayout()
+{
+    static const OptimizationPageLayout layout(SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_LABEL_STRETCH,
+                                               SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_EDIT_STRETCH,
+                                               SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_SPACE_STRETCH);
+    return layout;
+}
 
 int AdvancedGeo(int key)
 {
@@ -97,18 +108,7 @@ void OptimizationAdvanced::InitUI()
 
 void OptimizationAdvanced::InitFieldStyle(QGridLayout *grid, QWidget *content)
 {
-    Skin *skin = GetSkinInstance();
-    content->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    content->setMinimumSize(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_CONTENT_MIN_SIZE));
-    grid->setContentsMargins(skin->GetMargins(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_CONTENT_MARGINS));
-    const int spacing = AdvancedGeo(SKIN_CAMERA::GENERAL_GRID_SPACING);
-    grid->setVerticalSpacing(spacing);
-    grid->setHorizontalSpacing(spacing);
-    // The skin's label and field columns are proportions; the fields keep the editor's width.
-    grid->setColumnMinimumWidth(0, qMax(AdvancedGeo(SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_LABEL_STRETCH), CamEditFieldStyle::LabelWidth()));
-    grid->setColumnMinimumWidth(1, qMax(AdvancedGeo(SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_EDIT_STRETCH),
-                                        AdvancedGeo(SKIN_CAMERA::DEVICEEDIT_GRID_EDIT_WIDTH)));
-    grid->setColumnStretch(2, 1);
+    AdvancedLayout().StyleGrid(grid, content);
 }
 
 void OptimizationAdvanced::InitFieldSet(BorvFieldSet *set, QWidget *content)
@@ -120,19 +120,12 @@ void OptimizationAdvanced::InitFieldSet(BorvFieldSet *set, QWidget *content)
 
 BorvWrapLabel *OptimizationAdvanced::MakeWrapLabel(StrTable::StringID id, QWidget *content)
 {
-    const float label = AdvancedGeo(SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_LABEL_STRETCH);
-    const float edit = AdvancedGeo(SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_EDIT_STRETCH);
-    const float space = AdvancedGeo(SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_SPACE_STRETCH);
-    const float sum = label + edit + space;
-    auto *wrap = new BorvWrapLabel(content, content, sum > 0 ? label / sum : 1.0f);
-    wrap->setText(StrTable::LoadStr(id));
-    return wrap;
+    return AdvancedLayout().MakeWrapLabel(id, content);
 }
 
 BorvWidgetCombo *OptimizationAdvanced::MakeChoice(QWidget *content)
 {
-    auto *choice = new BorvWidgetCombo(content, TEXT_UPDATE_AS_COMBO_BOX);
-    choice->ShowDashOnDisabled(true);
+    BorvWidgetCombo *choice = OptimizationPageLayout::MakeChoice(content);
     choice->setEnabled(false);
     return choice;
 }

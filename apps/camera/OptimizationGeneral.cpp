@@ -15,6 +15,7 @@
 #include "apps/camera/Command/AbstractCamEditCmd.h"
 #include "apps/camera/Command/CmdExpoMode.h"
 #include "apps/camera/Command/CmdTimeSync.h"
+#include "apps/camera/OptimizationPageLayout.h"
 #include "apps/camera/OsdFormatMenu.h"
 #include "apps/camera/SyncTimeComboBox.h"
 #include "core/DateTimeFormatter.h"
@@ -44,6 +45,15 @@
 #include "widget/ServerClock.h"
 
 namespace OptimizationGeneralFile {
+
+// This page's label, field and space proportions.
+const OptimizationPageLayout &GeneralLayout()
+{
+    static const OptimizationPageLayout layout(SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_LABEL_STRETCH,
+                                               SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_EDIT_STRETCH,
+                                               SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_SPACE_STRETCH);
+    return layout;
+}
 
 int GeneralGeo(int key)
 {
@@ -125,18 +135,7 @@ QWidget *OptimizationGeneral::InitSection(BorvFieldSet *&set, QWidget *&body, QG
 
 void OptimizationGeneral::InitFieldStyle(QGridLayout *grid, QWidget *body)
 {
-    Skin *skin = GetSkinInstance();
-    body->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    body->setMinimumSize(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_CONTENT_MIN_SIZE));
-    grid->setContentsMargins(skin->GetMargins(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_CONTENT_MARGINS));
-    const int spacing = GeneralGeo(SKIN_CAMERA::GENERAL_GRID_SPACING);
-    grid->setHorizontalSpacing(spacing);
-    grid->setVerticalSpacing(spacing);
-    // The skin's label and field columns are proportions; the fields keep the editor's width.
-    grid->setColumnMinimumWidth(0, qMax(GeneralGeo(SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_LABEL_STRETCH), CamEditFieldStyle::LabelWidth()));
-    grid->setColumnMinimumWidth(1, qMax(GeneralGeo(SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_EDIT_STRETCH),
-                                        GeneralGeo(SKIN_CAMERA::DEVICEEDIT_GRID_EDIT_WIDTH)));
-    grid->setColumnStretch(2, 1);
+    GeneralLayout().StyleGrid(grid, body);
 }
 
 void OptimizationGeneral::InitFieldSet(BorvFieldSet *set, QWidget *body)
@@ -148,19 +147,12 @@ void OptimizationGeneral::InitFieldSet(BorvFieldSet *set, QWidget *body)
 
 BorvWrapLabel *OptimizationGeneral::MakeWrapLabel(StrTable::StringID id, QWidget *body)
 {
-    const float label = GeneralGeo(SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_LABEL_STRETCH);
-    const float edit = GeneralGeo(SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_EDIT_STRETCH);
-    const float space = GeneralGeo(SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_SPACE_STRETCH);
-    const float sum = label + edit + space;
-    auto *wrap = new BorvWrapLabel(body, body, sum > 0 ? label / sum : 1.0f);
-    wrap->setText(StrTable::LoadStr(id));
-    return wrap;
+    return GeneralLayout().MakeWrapLabel(id, body);
 }
 
 BorvWidgetCombo *OptimizationGeneral::MakeChoice(QWidget *body)
 {
-    auto *choice = new BorvWidgetCombo(body, TEXT_UPDATE_AS_COMBO_BOX);
-    choice->ShowDashOnDisabled(true);
+    BorvWidgetCombo *choice = OptimizationPageLayout::MakeChoice(body);
     return choice;
 }
 
