@@ -91,9 +91,20 @@ if(VANTORY_TEST_OPT STREQUAL "")
   endif()
 endif()
 
+# The window layers of a clang sanitizer build compile without optimization: instrumented, the
+# optimizer took two thirds of their compile (an apps batch: 28 s of CPU at -O1, 9 s at -O0), and
+# what runs of them there (the sanitizer run's tests, the fuzz programs' readers) runs briefly.
+# The layers below them (the media pipeline, the readers of server replies, the players) keep
+# -O1: their tests and fuzz programs run long inputs through them.
+set(_vantory_light_dirs)
+if((VANTORY_ASAN OR VANTORY_FUZZ) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(_vantory_light_dirs widget desktop login apps shell)
+endif()
+
 # Qt and standard headers are compiled once into an object library and reused: vantory_pch for
 # the libraries and programs, vantory_test_pch (the same headers and Qt Test, compiled with the
-# tests' flags) for the test programs.
+# tests' flags) for the test programs, vantory_light_pch (without optimization) for the window
+# layers above.
 function(_vantory_add_pch target)
   cmake_parse_arguments(ARG "" "" "LINK;HEADERS;OPTIONS" ${ARGN})
   # Written only when it differs, so that configuring again rebuilds nothing.
@@ -120,17 +131,24 @@ function(vantory_setup_pch)
   if(VANTORY_TESTS)
     _vantory_add_pch(vantory_test_pch LINK Qt5::Test HEADERS <QtTest/QtTest> OPTIONS ${VANTORY_TEST_OPT})
   endif()
+  if(_vantory_light_dirs)
+    _vantory_add_pch(vantory_light_pch OPTIONS -O0)
+  endif()
 endfunction()
 
-#   _vantory_apply_common(<target> [TEST])
-# Warnings and the shared precompiled header; TEST: a test program's flags and header.
+#   _vantory_apply_common(<target> [TEST | LIGHT])
+# Warnings and the shared precompiled header; TEST: a test program's flags and header; LIGHT: a
+# window layer's library in a clang sanitizer build (see _vantory_light_dirs).
 function(_vantory_apply_common target)
-  cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "TEST;LIGHT" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${VANTORY_WARNINGS})
   set(pch vantory_pch)
   if(ARG_TEST)
     target_compile_options(${target} PRIVATE ${VANTORY_TEST_OPT})
     set(pch vantory_test_pch)
+  elseif(ARG_LIGHT)
+    target_compile_options(${target} PRIVATE -O0)
+    set(pch vantory_light_pch)
   endif()
   if(VANTORY_PCH AND TARGET ${pch})
     # The shared header needs the include paths of what it precompiles.
@@ -281,7 +299,11 @@ function(vantory_library folder)
     endif()
     target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
-    _vantory_apply_common(${target})
+    if(folder IN_LIST _vantory_light_dirs)
+      _vantory_apply_common(${target} LIGHT)
+    else()
+      _vantory_apply_common(${target})
+    endif()
     if(VANTORY_UNITY)
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
     endif()
