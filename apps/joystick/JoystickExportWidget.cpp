@@ -6,6 +6,7 @@
 
 #include "apps/joystick/JoystickConfigReplies.h"
 #include "apps/joystick/JoystickSettingWidget.h"
+#include "apps/joystick/JoystickShareBox.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
@@ -13,12 +14,12 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioButton.h"
-#include "widget/BorvSignalBlocker.h"
 
 namespace JoystickExportWidgetFile {
 
@@ -118,29 +119,24 @@ void JoystickExportWidget::LoadFolderSourceDone(bool blSuccess, const Json::Valu
 {
     m_folderReq = 0;
     EndRequest();
+    if (!blSuccess) {
+        ShowFailure(jsonResp);
+        return;
+    }
     QList<QVariantMap> shares;
-    if (!blSuccess || !JoystickConfigReplies::ReadShares(jsonResp, shares)) {
+    if (!JoystickConfigReplies::ReadShares(jsonResp, shares)) {
         return;
     }
-    BorvSignalBlocker block(m_folderBox);
-    m_folderBox->clear();
-    int publicIndex = -1;
-    for (const QVariantMap &share : shares) {
-        const QString display = share.value(QStringLiteral("display")).toString();
-        if (display == QLatin1String("public")) {
-            publicIndex = m_folderBox->count();
-        }
-        m_folderBox->addItem(QIcon(), display, share);
-    }
-    if (shares.isEmpty()) {
-        m_folderBox->setCurrentIndex(-1);
-        m_folderBox->SetEmptyText(StrTable::LoadStr(StrTable::share_folder_no_avaliable_folder));
-        m_folderBox->SetLegal(true);
-        return;
-    }
-    m_folderBox->setCurrentIndex(publicIndex);
-    m_folderBox->SetEmptyText(StrTable::LoadStr(StrTable::vtry_common_common_select));
+    JoystickShareBox::Fill(m_folderBox, shares);
+    m_folderBox->SetEmptyText(StrTable::LoadStr(shares.isEmpty() ? StrTable::share_folder_no_avaliable_folder
+                                                                 : StrTable::vtry_common_common_select));
     m_folderBox->SetLegal(true);
+}
+
+void JoystickExportWidget::ShowFailure(const Json::Value &reply)
+{
+    // The server's reason in the bottom bar; the window stays for another try.
+    SlotShowWarning(GetErrorMsg(reply));
 }
 
 bool JoystickExportWidget::Validate()
@@ -199,6 +195,7 @@ void JoystickExportWidget::SlotSaveDone(bool blSuccess, const Json::Value &jsonR
     EndRequest();
     if (!blSuccess) {
         VTRY_LOG(LOG_CATEG_JOYSTICK, LOG_LEVEL_ERROR, "Failed to saving export");
+        ShowFailure(jsonResp);
         return;
     }
     if (JoystickConfigReplies::ReadConflict(jsonResp) == 1) {

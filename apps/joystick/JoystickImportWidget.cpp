@@ -7,6 +7,7 @@
 
 #include "apps/joystick/JoystickConfigReplies.h"
 #include "apps/joystick/JoystickSettingWidget.h"
+#include "apps/joystick/JoystickShareBox.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
@@ -14,6 +15,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvMsgWidget.h"
@@ -124,30 +126,28 @@ void JoystickImportWidget::LoadFolderSourceDone(bool blSuccess, const Json::Valu
 {
     m_folderReq = 0;
     EndRequest();
-    QList<QVariantMap> shares;
-    if (!blSuccess || !JoystickConfigReplies::ReadShares(jsonResp, shares)) {
+    if (!blSuccess) {
+        ShowFailure(jsonResp);
         return;
     }
-    int publicIndex = -1;
-    {
-        BorvSignalBlocker block(m_folderBox);
-        m_folderBox->clear();
-        for (const QVariantMap &share : shares) {
-            const QString display = share.value(QStringLiteral("display")).toString();
-            if (display == QLatin1String("public")) {
-                publicIndex = m_folderBox->count();
-            }
-            m_folderBox->addItem(QIcon(), display, share);
-        }
-        m_folderBox->setCurrentIndex(publicIndex);
-        m_folderBox->SetEmptyText(StrTable::LoadStr(StrTable::vtry_common_common_select));
+    QList<QVariantMap> shares;
+    if (!JoystickConfigReplies::ReadShares(jsonResp, shares)) {
+        return;
     }
+    const int publicIndex = JoystickShareBox::Fill(m_folderBox, shares);
+    m_folderBox->SetEmptyText(StrTable::LoadStr(StrTable::vtry_common_common_select));
     if (publicIndex >= 0) {
         SlotLoadName(QStringLiteral("public"));
     }
     connect(m_folderBox, QOverload<const QString &>::of(&QComboBox::currentIndexChanged), this,
             &JoystickImportWidget::SlotLoadName, Qt::UniqueConnection);
     m_folderBox->SetLegal(true);
+}
+
+void JoystickImportWidget::ShowFailure(const Json::Value &reply)
+{
+    // The server's reason in the bottom bar; the window stays for another try.
+    SlotShowWarning(GetErrorMsg(reply));
 }
 
 void JoystickImportWidget::SlotLoadName(const QString &strShareName)
@@ -179,6 +179,7 @@ void JoystickImportWidget::LoadNameDone(bool blSuccess, const Json::Value &jsonR
     if (!blSuccess) {
         VTRY_LOG(LOG_CATEG_JOYSTICK, LOG_LEVEL_ERROR, "Failed load import files from '%s'",
                  JsonIn(params, "shareName", "").c_str());
+        ShowFailure(jsonResp);
         return;
     }
     QList<QVariantMap> files;
@@ -233,6 +234,7 @@ void JoystickImportWidget::LoadImportDone(bool blSuccess, const Json::Value &jso
     EndRequest();
     if (!blSuccess) {
         VTRY_LOG(LOG_CATEG_JOYSTICK, LOG_LEVEL_ERROR, "Failed to load import");
+        ShowFailure(jsonResp);
         return;
     }
     JoystickSetting setting;

@@ -50,6 +50,7 @@ public slots:
 
 private:
     void InitUi();
+    void ShowFailure(const Json::Value &reply);
     void InitSignal();
     void LoadFolderSource();
     void StartRequest();

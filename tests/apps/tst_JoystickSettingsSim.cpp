@@ -46,6 +46,7 @@
 #include "store/GlobalStore.h"
 #include "storeutil/StatusStrUtils.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
@@ -189,6 +190,8 @@ private slots:
     void importFillsWithoutSaving_data();
     void importFillsWithoutSaving();
     void importWithoutFiles();
+    void failuresSayWhy_data();
+    void failuresSayWhy();
     // virtual joysticks
     void virtualJoystickDrivesWindow();
 
@@ -1150,6 +1153,62 @@ void tst_JoystickSettingsSim::importWithoutFiles()
     QVERIFY(Idle(importer));
     QCOMPARE(importer->GetFileBox()->count(), 0);
     importer->close();
+}
+
+void tst_JoystickSettingsSim::failuresSayWhy_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::addColumn<QString>("api");
+    QTest::addColumn<QString>("method");
+    QTest::newRow("export folders") << true << "BORV.Vantory.Share" << "List";
+    QTest::newRow("export") << true << "BORV.Vantory.JoystickSetting" << "Export";
+    QTest::newRow("import folders") << false << "BORV.Vantory.Share" << "List";
+    QTest::newRow("import file list") << false << "BORV.Vantory.JoystickSetting" << "ArchiveEnum";
+    QTest::newRow("import") << false << "BORV.Vantory.JoystickSetting" << "Import";
+}
+
+// A refused request says why in the bottom bar and leaves the window open for another try.
+void tst_JoystickSettingsSim::failuresSayWhy()
+{
+    QFETCH(bool, exporting);
+    QFETCH(QString, api);
+    QFETCH(QString, method);
+    QVERIFY(SignIn());
+    JoystickSettingWidget *window = Open(kAxis);
+    QVERIFY(window);
+    const Json::Value refusal = Parse(R"({"success":false,"error":{"code":105}})");
+    Json::Value script;
+    script["match"]["api"] = api.toStdString();
+    script["match"]["method"] = method.toStdString();
+    script["reply"] = refusal;
+    QVERIFY(m_sim.Script(script));
+    QPointer<BorvWindow> opened;
+    if (exporting) {
+        auto *exporter = new JoystickExportWidget(window);
+        opened = exporter;
+        exporter->ShowAsModalWindow(window);
+        QVERIFY(Idle(exporter));
+        if (method == QLatin1String("Export")) {
+            exporter->GetNameEdit()->setText(QStringLiteral("lobby2"));
+            exporter->SlotExportCheckConflict();
+            QVERIFY(Idle(exporter));
+        }
+    } else {
+        auto *importer = new JoystickImportWidget(window);
+        opened = importer;
+        importer->ShowAsModalWindow(window);
+        QVERIFY(Idle(importer));
+        if (method == QLatin1String("Import")) {
+            QVERIFY(importer->GetFileBox()->SelectByText(QStringLiteral("lobby"), -1) >= 0);
+            importer->SlotLoadImport();
+            QVERIFY(Idle(importer));
+        }
+    }
+    QVERIFY(opened);
+    QVERIFY(!GetErrorMsg(refusal).isEmpty());
+    QCOMPARE(opened->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GetErrorMsg(refusal));
+    QVERIFY(opened->isVisible());
+    opened->close();
 }
 
 // ---- virtual joysticks ----
