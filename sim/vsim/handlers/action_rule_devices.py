@@ -14,8 +14,9 @@ pattern on server 3's speaker group. The doors themselves are those of data/sour
 While the set is off (the default, "enabled" false) none of it shows: the host's I/O module list
 stays that of data/sources.json. Switched on (by the fixture or by the control below), the host
 answers "IOModule" "Enum" calls without "ownerCrvId" with "io_modules", the cameras join the
-rule editor's lists, the rule is listed first, and the session's add-on service 16 (I/O
-modules) is enabled for later sign-ins.
+rule editor's lists and the rule is listed first. The control also enables the session's add-on
+service 16 (I/O modules) for later sign-ins; a fixture that starts with the set on enables it in
+its data/stores.json, since the session is made before the first rule-editor call.
 
 Test control (test mode only):
     POST /__sim/actionrule/devices {"enabled": true}   switches the set on (false: the I/O
