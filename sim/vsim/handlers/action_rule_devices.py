@@ -78,6 +78,9 @@ def _iomodule_enum(ctx):
     notification schedule editor's calls by owner."""
     if ctx.param("ownerCrvId") is not None:
         return None
+    # The rule editor's runtime is made here only when the fixture starts with the set on.
+    if ctx.state.get(action_rule.RT_KEY) is None and not _fixture(ctx.state).get("enabled", False):
+        return None
     rt = action_rule.runtime(ctx.state)
     if not rt.get("devicesOn"):
         return None
