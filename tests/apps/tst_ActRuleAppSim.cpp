@@ -116,6 +116,16 @@ QString ComboEntries(BorvComboBox *combo)
     return out.join(QLatin1Char(','));
 }
 
+// A list's item data, joined by ",".
+QString ComboCodes(BorvComboBox *combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i) {
+        out << QString::number(combo->itemData(i).toInt());
+    }
+    return out.join(QLatin1Char(','));
+}
+
 QString StatusText(BorvBottomBar *bar)
 {
     return bar->GetStatusWidget()->GetTextLabel()->GetCompleteText();
@@ -163,6 +173,8 @@ private slots:
     void ioModuleActionsPerModule();
     void doorActionsPerServer_data();
     void doorActionsPerServer();
+    void cameraActionsPerCapabilityRecord_data();
+    void cameraActionsPerCapabilityRecord();
 
 private:
     // Switches on the simulator's rule-editor device set (I/O modules with ports, the rule
@@ -1439,6 +1451,44 @@ void tst_ActRuleAppSim::doorActionsPerServer()
     QCOMPARE(exported["actCrvId"].asInt(), serverAfter);
     QCOMPARE(exported["actDevId"].asInt(), set->GetCombo(ActionFieldSet::ROW_DOOR)->currentData().toInt());
     DropMsgBoxes();
+    delete editor.data();
+}
+
+void tst_ActRuleAppSim::cameraActionsPerCapabilityRecord_data()
+{
+    QTest::addColumn<int>("server");
+    QTest::addColumn<int>("camera");
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<bool>("capParsed");
+    // Presets, auto pan, audio output and an output; no object tracking; not an intercom.
+    QTest::newRow("Lobby Entrance") << 0 << 1 << "3,13,4,5,6,7,9,10,14,1,2,21" << true;
+    // Object tracking, no auto pan, no audio output, no output.
+    QTest::newRow("Hall PTZ") << 0 << 4 << "3,13,4,5,6,8,1,2,21" << true;
+    // An intercom without presets.
+    QTest::newRow("Loading Bay") << 0 << 3 << "3,13,4,9,10,14,1,2,17,21" << true;
+    // Server 3's record lacks "autoPan", "objTrack" and "DONum": every camera action is offered.
+    QTest::newRow("Dock camera on server 3") << 3 << 101 << "3,13,4,5,6,7,8,9,10,14,1,2,17,21" << false;
+}
+
+void tst_ActRuleAppSim::cameraActionsPerCapabilityRecord()
+{
+    QFETCH(int, server);
+    QFETCH(int, camera);
+    QFETCH(QString, actions);
+    QFETCH(bool, capParsed);
+    EnableDevices();
+    QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Lobby motion snapshot"));
+    QVERIFY(editor);
+    ActionFieldSet *set = editor->GetPageMgr()->GetActionPage()->GetFieldSets().first();
+    JournalCapture journal;
+    journal.Configurer()->SetLevel(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG3);
+    set->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(server, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(set->GetCombo(ActionFieldSet::ROW_CAM)->findData(camera) >= 0, kWaitMs);
+    set->GetCombo(ActionFieldSet::ROW_CAM)->SelectByData(camera, -1);
+    QCOMPARE(set->GetCombo(ActionFieldSet::ROW_CAM)->currentData().toInt(), camera);
+    QCOMPARE(ComboCodes(set->GetCombo(ActionFieldSet::ROW_ACTION)), actions);
+    QCOMPARE(journal.Contains(QStringLiteral("Failed to parse cam cap")), !capParsed);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
     delete editor.data();
 }
 
