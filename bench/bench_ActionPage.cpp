@@ -1,11 +1,12 @@
 // The action pages of the rule editor, on warm caches (40 host cameras with presets and
-// patrols, audio patterns), offscreen:
+// patrols, audio patterns, 8 I/O modules with their ports, 10 doors; the door, speaker and
+// I/O-module add-ons on), offscreen:
 //  - ActionPage::Import of a five-action rule (camera preset move, webhook POST, IFTTT,
 //    notification with a snapshot camera, Vantory audio), every dependent update and re-fit
 //    included, beside five bare QWidget grids of QComboBoxes and QLineEdits filled with the
 //    same lists and texts, the rows shown and hidden alike, each grid re-fitted;
 //  - one action field set cycling its source through every offered code, beside refilling the
-//    same bare combo boxes (source, device, action, unit, repeat) with the same items.
+//    same bare combo boxes (source, device, action, output, unit, repeat) with the same items.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@
 #include "apps/actionrule/ActionPage.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
+#include "store/BorvAppsStatus.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -36,6 +38,8 @@
 namespace {
 
 constexpr int kCameras = 40;
+constexpr int kModules = 8;
+constexpr int kDoors = 10;
 constexpr int kRows = 29;
 QWidget *g_parent = nullptr;
 ActRulePageMgr *g_mgr = nullptr;
@@ -72,6 +76,31 @@ void FillCaches()
         g_mgr->PatrolBack(true, patrols, Json::Value(), {});
     }
     g_mgr->CamListBack(true, cams, Json::Value(), {});
+    Json::Value modules(Json::objectValue);
+    for (int n = 1; n <= kModules; ++n) {
+        Json::Value module(Json::objectValue);
+        module["id"] = n;
+        module["name"] = "I/O " + std::to_string(n);
+        module["owner_crv_id"] = 0;
+        module["DONum"] = 2;
+        for (int port = 0; port < 4; ++port) {
+            Json::Value entry(Json::objectValue);
+            entry["idx"] = port;
+            entry["name"] = (port % 2 ? "Output " : "Input ") + std::to_string(port);
+            entry["io_type"] = port % 2 ? 1 : 3;
+            module["io_list"].append(entry);
+        }
+        modules["modules"].append(module);
+    }
+    g_mgr->IOModuleBack(true, modules, Json::Value(), {});
+    Json::Value doors(Json::arrayValue);
+    for (int n = 1; n <= kDoors; ++n) {
+        Json::Value door(Json::objectValue);
+        door["id"] = n;
+        door["name"] = "Door " + std::to_string(n);
+        doors.append(door);
+    }
+    g_mgr->DoorBack(true, doors, Json::Value(), {});
     g_mgr->LocalAdoPatternBack(true, Parse(R"({"audioPattern": [{"id": 1, "name": "Bell", "length": 2},
         {"id": 2, "name": "Siren", "length": 4}, {"id": 3, "name": "Chime", "length": 1}]})"),
                                Json::Value(), {});
@@ -82,6 +111,15 @@ QList<QPair<QString, int>> CameraItems()
     QList<QPair<QString, int>> items;
     for (int n = 1; n <= kCameras; ++n) {
         items.append({QStringLiteral("Camera %1").arg(n), n});
+    }
+    return items;
+}
+
+QList<QPair<QString, int>> NumberedItems(const char *prefix, int count)
+{
+    QList<QPair<QString, int>> items;
+    for (int n = 1; n <= count; ++n) {
+        items.append({QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(n), n});
     }
     return items;
 }
@@ -206,18 +244,25 @@ BENCHMARK(BM_FieldSetSourceCycle)->Unit(benchmark::kMillisecond);
 void BM_BareComboRefillReference(benchmark::State &state)
 {
     QWidget holder;
-    QComboBox source(&holder), device(&holder), action(&holder), unit(&holder), times(&holder);
+    QComboBox source(&holder), device(&holder), action(&holder), output(&holder), unit(&holder), times(&holder);
     QList<QPair<QString, int>> repeat;
     for (int n = 1; n <= 10; ++n) {
         repeat.append({QString::number(n), n});
     }
-    const QList<QPair<QString, int>> sourceItems = {
-        {"Camera", 0}, {"Webhook", 1}, {"Vantory", 4}, {"IFTTT", 12}};
+    const QList<QPair<QString, int>> sourceItems = {{"Camera", 0},     {"Webhook", 1}, {"Door", 2},
+                                                    {"Vantory", 4},    {"I/O Module", 7}, {"Speaker", 9},
+                                                    {"Speaker group", 10}, {"IFTTT", 12}};
+    const QList<QPair<QString, int>> outputs = {{"Output 1", 2}, {"Output 3", 4}};
     for (auto _ : state) {
         for (const auto &src : sourceItems) {
             Fill(&source, sourceItems, src.second);
-            Fill(&device, src.second == 0 ? CameraItems() : QList<QPair<QString, int>>(), 1);
+            const QList<QPair<QString, int>> devices = src.second == 0   ? CameraItems()
+                                                       : src.second == 2 ? NumberedItems("Door", kDoors)
+                                                       : src.second == 7 ? NumberedItems("I/O", kModules)
+                                                                         : QList<QPair<QString, int>>();
+            Fill(&device, devices, 1);
             Fill(&action, ActRuleActCodes::ActionItems(ActRuleActCodes::ActionList(src.second, 0, false)), 0);
+            Fill(&output, src.second == 7 ? outputs : QList<QPair<QString, int>>(), 0);
             Fill(&unit, ActRuleActCodes::TimeUnitItems(src.second == 0), 1);
             Fill(&times, repeat, 1);
         }
@@ -239,6 +284,9 @@ int main(int argc, char **argv)
     GlobalStore::InitGlobalStore();
     QWidget parent;
     g_parent = &parent;
+    for (int service : {5, 9, 16}) {
+        GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(service), true);
+    }
     ActRulePageMgr mgr(&parent, Json::Value(Json::arrayValue), QString());
     g_mgr = &mgr;
     FillCaches();

@@ -551,7 +551,10 @@ void ActionFieldSet::SlotUpdateCamDeviceDepend()
 
 void ActionFieldSet::SlotUpdateIOModuleDeviceDepend()
 {
-    UpdateCmbDO();
+    // The actions follow the chosen module's outputs, as a camera's follow the camera: a module
+    // without outputs offers none, while another module of the server may.
+    UpdateCmbAction();
+    SlotUpdateActDepend();
 }
 
 void ActionFieldSet::SlotUpdateSpeakerDeviceDepend()
@@ -1277,6 +1280,15 @@ bool ActionFieldSet::IsLocked()
             }
         }
     }
+    // A device that offers no action (an I/O module without outputs) or an output action without
+    // an output to switch leaves its list empty and disabled, which the look counts as legal; the
+    // record would go out as action 0 or output 0.
+    for (ROW row : {ROW_ACTION, ROW_DO}) {
+        if (IsRowShown(row) && m_combos[row]->currentIndex() < 0) {
+            m_combos[row]->SetLegal(false);
+            locked = true;
+        }
+    }
     return locked;
 }
 
@@ -1400,7 +1412,7 @@ bool ActionFieldSet::Import(const Json::Value &record)
             break;
         case ACTRULE_ACT_SRC_IOMODULE:
             m_combos[ROW_IOMODULE]->SelectByData(devId, -1);
-            UpdateCmbDO();
+            SlotUpdateIOModuleDeviceDepend();
             break;
         case ACTRULE_ACT_SRC_SPEAKER:
         case ACTRULE_ACT_SRC_SPEAKER_GRP:

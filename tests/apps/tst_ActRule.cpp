@@ -2452,15 +2452,17 @@ void tst_ActRule::fieldSetModuleOutputs_data()
     QTest::addColumn<QString>("module");
     QTest::addColumn<QString>("acts");
     QTest::addColumn<QString>("outputs");
+    // Incomplete: an action or output list left empty would save action 0 or output 0.
+    QTest::addColumn<bool>("locked");
     QTest::newRow("two outputs among the ports")
         << R"({"id": 40, "name": "Gate IO", "DONum": 2, "io_list": [{"name": "Siren", "idx": 1, "io_type": 1},
               {"name": "Contact", "idx": 0, "io_type": 3}, {"name": "Lamp", "idx": 2, "io_type": 1}]})"
-        << "10,14" << "Siren:2,Lamp:3";
+        << "10,14" << "Siren:2,Lamp:3" << false;
     QTest::newRow("no outputs: no output actions") << R"({"id": 40, "name": "Gate IO", "DONum": 0, "io_list": []})" << ""
-                                                   << "";
+                                                   << "" << true;
     QTest::newRow("no DONum: every action, hostile ports skipped")
         << R"({"id": 40, "name": "Gate IO", "io_list": [7, {"name": 5, "idx": "1", "io_type": 1}, {"io_type": "1"}]})"
-        << "10,14" << "";
+        << "10,14" << "" << true;
 }
 
 void tst_ActRule::fieldSetModuleOutputs()
@@ -2468,6 +2470,7 @@ void tst_ActRule::fieldSetModuleOutputs()
     QFETCH(QString, module);
     QFETCH(QString, acts);
     QFETCH(QString, outputs);
+    QFETCH(bool, locked);
     ActionFixture fx;
     GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), true);
     Json::Value reply(Json::objectValue);
@@ -2493,6 +2496,7 @@ void tst_ActRule::fieldSetModuleOutputs()
     } else {
         QVERIFY(!fieldSet.IsRowShown(ActionFieldSet::ROW_DO));
     }
+    QCOMPARE(fieldSet.IsLocked(), locked);
 }
 
 void tst_ActRule::actionPageAddDelete()

@@ -7,7 +7,9 @@
 // arrives (and usable after a failed one); a rule selected by name once the list loads; the rule
 // editor and wizard: a rule edited and saved, one added, a notification rule with every channel
 // off, a refused save, a rule on recording servers 3 and 5 fetched through the redirect, a
-// phase-one request aborted, and the two external test requests (no secret in the journal).
+// phase-one request aborted, and the two external test requests (no secret in the journal);
+// with the simulator's device set on, a rule's I/O-module output and door actions on the host and
+// on server 3 read, listed per module and server (a disconnected one refused) and saved.
 
 #include <QDir>
 #include <QTabBar>
@@ -104,6 +106,26 @@ QString Pairs(const ActRuleNameIdList &list)
     return out.join(QLatin1Char(','));
 }
 
+// A list's entries as "text:data", joined by ",".
+QString ComboEntries(BorvComboBox *combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i) {
+        out << QStringLiteral("%1:%2").arg(combo->itemText(i)).arg(combo->itemData(i).toInt());
+    }
+    return out.join(QLatin1Char(','));
+}
+
+// A list's item data, joined by ",".
+QString ComboCodes(BorvComboBox *combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i) {
+        out << QString::number(combo->itemData(i).toInt());
+    }
+    return out.join(QLatin1Char(','));
+}
+
 QString StatusText(BorvBottomBar *bar)
 {
     return bar->GetStatusWidget()->GetTextLabel()->GetCompleteText();
@@ -146,8 +168,18 @@ private slots:
     void webhookUrlCalled();
     void webhookEventSaved();
     void eventTabShowsTheRuleEvents();
+    void deviceRuleActionsFromTheSimulator();
+    void ioModuleActionsPerModule_data();
+    void ioModuleActionsPerModule();
+    void doorActionsPerServer_data();
+    void doorActionsPerServer();
+    void cameraActionsPerCapabilityRecord_data();
+    void cameraActionsPerCapabilityRecord();
 
 private:
+    // Switches on the simulator's rule-editor device set (I/O modules with ports, the rule
+    // "Gate and doors") and the I/O-module add-on of the signed-in session.
+    void EnableDevices();
     ActRuleWidget *Open(int crvId = 0);
     ActRuleListWidget *OpenList();
     QList<Json::Value> Requests(const char *method);
@@ -1218,6 +1250,245 @@ void tst_ActRuleAppSim::eventTabShowsTheRuleEvents()
     QVERIFY(sets[1]->GetCmbEvent()->findData(6) < 0);
     QVERIFY(sets[0]->GetCmbEvent()->findData(7) >= 0);
     QVERIFY(!editor->IsMasking());
+    delete editor.data();
+}
+
+void tst_ActRuleAppSim::EnableDevices()
+{
+    QVERIFY(m_sim
+                .Control("POST", QStringLiteral("/__sim/actionrule/devices"),
+                         TestSupport::ParseJsonOk(QStringLiteral(R"({"enabled": true})")))
+                .isObject());
+    // The add-ons of the signed-in session (door access, speakers, ...), and the I/O modules
+    // that the switch enabled for later sign-ins.
+    GlobalStore::GetAppsStatus()->ImportSessionServiceStatus();
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE(16), true);
+}
+
+void tst_ActRuleAppSim::deviceRuleActionsFromTheSimulator()
+{
+    EnableDevices();
+    JournalCapture journal;
+    journal.Configurer()->SetLevel(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG3);
+    QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Gate and doors"));
+    QVERIFY(editor);
+    ActRulePageMgr *mgr = editor->GetPageMgr();
+    // Phase one asked the host for its I/O modules and the doors of the host and of server 3.
+    int moduleLists = 0;
+    for (const Json::Value &params : CallsOf("BORV.Vantory.IOModule", "Enum", 0)) {
+        moduleLists += params.isMember("blFromList") ? 0 : 1;  // not the source store's
+    }
+    QCOMPARE(moduleLists, 1);
+    QCOMPARE(CallsOf("BORV.Vantory.AxisAcsCtrler", "ListDoor", 0).size(), 1);
+    QCOMPARE(CallsOf("BORV.Vantory.AxisAcsCtrler", "ListDoor", 3).size(), 1);
+    const QList<ActionFieldSet *> sets = mgr->GetActionPage()->GetFieldSets();
+    QCOMPARE(sets.size(), 5);
+    // 1: output 2 of the host's Gate I/O.
+    ActionFieldSet *gate = sets[0];
+    QVERIFY(gate->IsRowShown(ActionFieldSet::ROW_IOMODULE));
+    QVERIFY(!gate->IsRowShown(ActionFieldSet::ROW_CAM));
+    QCOMPARE(ComboEntries(gate->GetCombo(ActionFieldSet::ROW_IOMODULE)),
+             QStringLiteral("Gate I/O:8,Spare I/O:9,Lobby IO:21"));
+    QCOMPARE(gate->GetCombo(ActionFieldSet::ROW_IOMODULE)->currentData().toInt(), 8);
+    QCOMPARE(ComboEntries(gate->GetCombo(ActionFieldSet::ROW_ACTION)),
+             QStringLiteral("Activate digital output:10,Deactivate digital output:14"));
+    QVERIFY(gate->IsRowShown(ActionFieldSet::ROW_DO));
+    QCOMPARE(ComboEntries(gate->GetCombo(ActionFieldSet::ROW_DO)), QStringLiteral("Barrier:2,Warning light:3"));
+    QCOMPARE(gate->GetCombo(ActionFieldSet::ROW_DO)->currentData().toInt(), 2);
+    QVERIFY(gate->IsRowShown(ActionFieldSet::ROW_DURATION));
+    QCOMPARE(gate->GetEdit(ActionFieldSet::ROW_DURATION)->text(), QStringLiteral("20"));
+    // 2: unlock the host's Front door.
+    ActionFieldSet *front = sets[1];
+    QVERIFY(front->IsRowShown(ActionFieldSet::ROW_DOOR));
+    QCOMPARE(ComboEntries(front->GetCombo(ActionFieldSet::ROW_DOOR)),
+             QStringLiteral("Front door:101,Back door:102,Store room:103"));
+    QCOMPARE(front->GetCombo(ActionFieldSet::ROW_DOOR)->currentData().toInt(), 101);
+    QCOMPARE(front->GetCombo(ActionFieldSet::ROW_ACTION)->currentData().toInt(), 20);
+    QVERIFY(!front->IsRowShown(ActionFieldSet::ROW_DO));
+    // 3: Dock IO of server 3, listed by the host under its host id, its ports under its id there.
+    ActionFieldSet *dock = sets[2];
+    QCOMPARE(dock->GetCombo(ActionFieldSet::ROW_SERVER)->currentData().toInt(), 3);
+    QCOMPARE(ComboEntries(dock->GetCombo(ActionFieldSet::ROW_IOMODULE)), QStringLiteral("Dock IO:22"));
+    QCOMPARE(dock->GetCombo(ActionFieldSet::ROW_ACTION)->currentData().toInt(), 14);
+    QCOMPARE(ComboEntries(dock->GetCombo(ActionFieldSet::ROW_DO)), QStringLiteral("Dock light:2"));
+    QCOMPARE(dock->GetTimeUnitCombo()->currentData().toInt(), 2);
+    // 4: lock server 3's Dock door.
+    ActionFieldSet *dockDoor = sets[3];
+    QCOMPARE(ComboEntries(dockDoor->GetCombo(ActionFieldSet::ROW_DOOR)), QStringLiteral("Dock door:7"));
+    QCOMPARE(dockDoor->GetCombo(ActionFieldSet::ROW_ACTION)->currentData().toInt(), 19);
+    // 5: a pattern on server 3's speaker group.
+    ActionFieldSet *speakers = sets[4];
+    QCOMPARE(ComboEntries(speakers->GetCombo(ActionFieldSet::ROW_SPEAKER)), QStringLiteral("Dock speakers:6"));
+    QVERIFY(speakers->IsRowShown(ActionFieldSet::ROW_ADO_PATTERN));
+    QCOMPARE(speakers->GetCombo(ActionFieldSet::ROW_ADO_PATTERN)->currentData().toInt(), 201);
+    for (ActionFieldSet *set : sets) {
+        QVERIFY2(!set->IsLocked(), qPrintable(QString::number(set->GetIdx())));
+        QVERIFY(!set->IsDirty());
+    }
+    QVERIFY(!editor->GetExistingMessageBox());
+    // Saved unchanged: each action in the save form, with the devices and items it was read with.
+    mgr->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Gate and doors saved"));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("Save"), 1, kWaitMs);
+    const Json::Value saved = SimState()["saved"][0]["actions"];
+    QCOMPARE(saved.size(), 5u);
+    const int expected[5][5] = {{7, 0, 8, 10, 2}, {2, 0, 101, 20, -1}, {7, 3, 22, 14, 2}, {2, 3, 7, 19, -1},
+                                {10, 3, 6, 9, 201}};
+    for (Json::ArrayIndex i = 0; i < saved.size(); ++i) {
+        const Json::Value &action = saved[i];
+        const QList<int> got{action["actSrc"].asInt(), action["actCrvId"].asInt(), action["actDevId"].asInt(),
+                             action["actId"].asInt(), action["actItemId"].asInt()};
+        const QList<int> want(std::begin(expected[i]), std::end(expected[i]));
+        QCOMPARE(got, want);
+    }
+    QCOMPARE(QString::fromStdString(saved[0]["actTimeDur"].asString()), QStringLiteral("20"));
+    QVERIFY(!journal.Contains(QStringLiteral("Failed to parse IOModule cap")));
+    delete editor.data();
+}
+
+void tst_ActRuleAppSim::ioModuleActionsPerModule_data()
+{
+    QTest::addColumn<int>("server");
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<QString>("outputs");
+    QTest::addColumn<bool>("capParsed");
+    QTest::addColumn<bool>("locked");
+    // Two outputs and "DONum" 2: both actions, both outputs.
+    QTest::newRow("Gate I/O") << 0 << 8 << "Activate digital output:10,Deactivate digital output:14"
+                              << "Barrier:2,Warning light:3" << true << false;
+    // "DONum" 0: neither output action is offered.
+    QTest::newRow("Spare I/O") << 0 << 9 << QString() << QString() << true << true;
+    // No "DONum" in the record: every action offered, but no output to switch.
+    QTest::newRow("Lobby IO without DONum") << 0 << 21 << "Activate digital output:10,Deactivate digital output:14"
+                                            << QString() << false << true;
+    // A module of recording server 3: its record is the one filed under its id there.
+    QTest::newRow("Dock IO on server 3") << 3 << 22 << "Activate digital output:10,Deactivate digital output:14"
+                                         << "Dock light:2" << true << false;
+}
+
+void tst_ActRuleAppSim::ioModuleActionsPerModule()
+{
+    QFETCH(int, server);
+    QFETCH(int, module);
+    QFETCH(QString, actions);
+    QFETCH(QString, outputs);
+    QFETCH(bool, capParsed);
+    QFETCH(bool, locked);
+    EnableDevices();
+    QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Gate and doors"));
+    QVERIFY(editor);
+    ActionFieldSet *set = editor->GetPageMgr()->GetActionPage()->GetFieldSets().first();
+    // Another module chosen in the list: the actions and outputs follow it.
+    set->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(server, -1);
+    set->GetCombo(ActionFieldSet::ROW_IOMODULE)->SelectByData(module, -1);
+    QCOMPARE(set->GetCombo(ActionFieldSet::ROW_IOMODULE)->currentData().toInt(), module);
+    QCOMPARE(ComboEntries(set->GetCombo(ActionFieldSet::ROW_ACTION)), actions);
+    QCOMPARE(set->IsRowShown(ActionFieldSet::ROW_DO), !actions.isEmpty());
+    if (!actions.isEmpty()) {
+        QCOMPARE(ComboEntries(set->GetCombo(ActionFieldSet::ROW_DO)), outputs);
+    }
+    QCOMPARE(set->IsLocked(), locked);
+    // A rule read with an output action on that module: the actions its record allows.
+    JournalCapture journal;
+    journal.Configurer()->SetLevel(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG3);
+    Json::Value record = TestSupport::ParseJsonOk(QStringLiteral(
+        R"({"id": 81, "actSrc": 7, "actId": 10, "actDevEnable": true, "enabled": true, "status": 0,
+            "actTimeDur": 5, "actTimeUnit": 1, "actItem": {"id": 2}})"));
+    record["actCrvId"] = server;
+    record["actDevId"] = module;
+    set->Import(record);
+    QCOMPARE(set->GetCombo(ActionFieldSet::ROW_IOMODULE)->currentData().toInt(), module);
+    QCOMPARE(ComboEntries(set->GetCombo(ActionFieldSet::ROW_ACTION)), actions);
+    QCOMPARE(journal.Contains(QStringLiteral("Failed to parse IOModule cap")), !capParsed);
+    QCOMPARE(set->IsRowShown(ActionFieldSet::ROW_DO), !actions.isEmpty());
+    if (!actions.isEmpty()) {
+        QCOMPARE(ComboEntries(set->GetCombo(ActionFieldSet::ROW_DO)), outputs);
+    }
+    QCOMPARE(set->IsLocked(), locked);
+    delete editor.data();
+}
+
+void tst_ActRuleAppSim::doorActionsPerServer_data()
+{
+    QTest::addColumn<int>("server");
+    QTest::addColumn<QString>("doors");
+    QTest::addColumn<int>("serverAfter");
+    QTest::addColumn<bool>("disconnectShown");
+    QTest::newRow("host") << 0 << "Front door:101,Back door:102,Store room:103" << 0 << false;
+    QTest::newRow("server 3") << 3 << "Dock door:7" << 3 << false;
+    // Server 5 is disconnected: the message, and the host's doors again.
+    QTest::newRow("disconnected server 5") << 5 << "Front door:101,Back door:102,Store room:103" << 0 << true;
+}
+
+void tst_ActRuleAppSim::doorActionsPerServer()
+{
+    QFETCH(int, server);
+    QFETCH(QString, doors);
+    QFETCH(int, serverAfter);
+    QFETCH(bool, disconnectShown);
+    EnableDevices();
+    // A rule that names no door: the doors of the chosen server are fetched when it is chosen.
+    QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Lobby motion snapshot"));
+    QVERIFY(editor);
+    ActRulePageMgr *mgr = editor->GetPageMgr();
+    ActionFieldSet *set = mgr->GetActionPage()->GetFieldSets().first();
+    set->GetCombo(ActionFieldSet::ROW_SRC)->SelectByData(2, -1);
+    QVERIFY(set->IsRowShown(ActionFieldSet::ROW_SERVER));
+    QVERIFY(set->IsRowShown(ActionFieldSet::ROW_DOOR));
+    set->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(server, -1);
+    QTRY_COMPARE_WITH_TIMEOUT(ComboEntries(set->GetCombo(ActionFieldSet::ROW_DOOR)), doors, kWaitMs);
+    QCOMPARE(set->GetCombo(ActionFieldSet::ROW_SERVER)->currentData().toInt(), serverAfter);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    QCOMPARE(editor->GetExistingMessageBox() != nullptr, disconnectShown);
+    if (disconnectShown) {
+        QVERIFY(editor->GetExistingMessageBox()->GetMsgLabel()->text().contains(QStringLiteral("Warehouse NVR")));
+    }
+    QCOMPARE(ComboEntries(set->GetCombo(ActionFieldSet::ROW_ACTION)), QStringLiteral("Access:18,Lock:19,Unlock:20"));
+    QCOMPARE(set->GetCombo(ActionFieldSet::ROW_DOOR)->currentIndex(), 0);
+    QVERIFY(!set->IsLocked());
+    const Json::Value exported = set->Export();
+    QCOMPARE(exported["actCrvId"].asInt(), serverAfter);
+    QCOMPARE(exported["actDevId"].asInt(), set->GetCombo(ActionFieldSet::ROW_DOOR)->currentData().toInt());
+    DropMsgBoxes();
+    delete editor.data();
+}
+
+void tst_ActRuleAppSim::cameraActionsPerCapabilityRecord_data()
+{
+    QTest::addColumn<int>("server");
+    QTest::addColumn<int>("camera");
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<bool>("capParsed");
+    // Presets, auto pan, audio output and an output; no object tracking; not an intercom.
+    QTest::newRow("Lobby Entrance") << 0 << 1 << "3,13,4,5,6,7,9,10,14,1,2,21" << true;
+    // Object tracking, no auto pan, no audio output, no output.
+    QTest::newRow("Hall PTZ") << 0 << 4 << "3,13,4,5,6,8,1,2,21" << true;
+    // An intercom without presets.
+    QTest::newRow("Loading Bay") << 0 << 3 << "3,13,4,9,10,14,1,2,17,21" << true;
+    // Server 3's record lacks "autoPan", "objTrack" and "DONum": every camera action is offered.
+    QTest::newRow("Dock camera on server 3") << 3 << 101 << "3,13,4,5,6,7,8,9,10,14,1,2,17,21" << false;
+}
+
+void tst_ActRuleAppSim::cameraActionsPerCapabilityRecord()
+{
+    QFETCH(int, server);
+    QFETCH(int, camera);
+    QFETCH(QString, actions);
+    QFETCH(bool, capParsed);
+    EnableDevices();
+    QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Lobby motion snapshot"));
+    QVERIFY(editor);
+    ActionFieldSet *set = editor->GetPageMgr()->GetActionPage()->GetFieldSets().first();
+    JournalCapture journal;
+    journal.Configurer()->SetLevel(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG3);
+    set->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(server, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(set->GetCombo(ActionFieldSet::ROW_CAM)->findData(camera) >= 0, kWaitMs);
+    set->GetCombo(ActionFieldSet::ROW_CAM)->SelectByData(camera, -1);
+    QCOMPARE(set->GetCombo(ActionFieldSet::ROW_CAM)->currentData().toInt(), camera);
+    QCOMPARE(ComboCodes(set->GetCombo(ActionFieldSet::ROW_ACTION)), actions);
+    QCOMPARE(journal.Contains(QStringLiteral("Failed to parse cam cap")), !capParsed);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
     delete editor.data();
 }
 

@@ -3,13 +3,22 @@
 // the main menu's Action Rule opens the app window with the simulator's rules, Add opens the
 // add-rule wizard (its information page once the data are in) and, after the wizard is closed,
 // Edit on the first rule opens the rule editor with that rule, whose Event, Action and Schedule
-// tabs show its events, actions and schedule. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is
+// tabs show its events, actions and schedule. The simulator's rule-editor device set is on: the
+// first rule, "Gate and doors", switches an I/O module's output and unlocks a door (and more on
+// recording server 3), so the Action tab shows those rows filled from the simulator's modules and
+// doors. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is
 // saved as action-rule-list, action-rule-wizard, action-rule-editor, action-rule-editor-event,
 // action-rule-editor-action and action-rule-editor-schedule PNGs there.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <json/json.h>
 
 #include "common/RunClientSession.h"
 #include "common/XvfbDisplay.h"
+#include "core/VTRYJson.h"
 
 namespace {
 
@@ -32,6 +41,48 @@ const QPoint kWizardCancel(799, 592);
 const QPoint kEventTab(236, 145);
 const QPoint kActionTab(307, 145);
 const QPoint kScheduleTab(392, 145);
+
+// Reads the JSON file, lets change edit it and writes it back.
+bool EditJsonFile(const QString &path, const std::function<void(Json::Value &)> &change)
+{
+    QFile file(path);
+    Json::Value value;
+    if (!file.open(QIODevice::ReadOnly) || VTRYJson::Parse(file.readAll().toStdString(), value) != 0)
+        return false;
+    file.close();
+    change(value);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(QByteArray::fromStdString(VTRYJson::Write(value, false))) > 0;
+}
+
+// The simulator's fixture in dir, with the rule editor's device set and the I/O-module add-on
+// (service 16) of the session on.
+bool DeviceFixture(const QString &dir)
+{
+    const QDir source(qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/sim/data"));
+    for (const QString &name : source.entryList(QDir::Files)) {
+        if (!QFile::copy(source.filePath(name), dir + QLatin1Char('/') + name))
+            return false;
+    }
+    for (const QString &sub : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QDir(dir).mkpath(sub);
+        const QDir from(source.filePath(sub));
+        for (const QString &name : from.entryList(QDir::Files))
+            QFile::copy(from.filePath(name), dir + QLatin1Char('/') + sub + QLatin1Char('/') + name);
+    }
+    const bool rules = EditJsonFile(dir + QStringLiteral("/action_rule.json"),
+                                    [](Json::Value &value) { value["devices"]["enabled"] = true; });
+    return rules && EditJsonFile(dir + QStringLiteral("/stores.json"), [](Json::Value &value) {
+               Json::Value &services = value["session"]["addonsService"]["serviceInfo"];
+               while (services.size() <= 16) {
+                   Json::Value off;
+                   off["blEnabled"] = false;
+                   services.append(off);
+               }
+               services[16]["blEnabled"] = true;
+           });
+}
 
 }  // namespace
 
@@ -58,7 +109,11 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
     if (!xvfb.Start(QSize(1280, 1024) * scale)) {
         QSKIP("Xvfb cannot run here");
     }
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    QVERIFY(DeviceFixture(data.path()));
     RunClientSession run;
+    run.SetSimData(data.path());
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };

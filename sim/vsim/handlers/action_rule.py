@@ -82,6 +82,9 @@ INVALID = 120
 NO_RIGHT = 105
 REFUSED = 117
 SLOTS = 336
+# Functions (state, runtime) that other modules' fixtures run once on a fresh runtime
+# (handlers/action_rule_devices.py adds its devices and rule).
+RUNTIME_HOOKS = []
 
 
 def _schedule(code):
@@ -130,6 +133,8 @@ def runtime(state) -> dict:
               "enum": copy.deepcopy(state[KEY].get("enum", {})), "saved": [], "hold": "", "holding": 0,
               "release": None}
         state[RT_KEY] = rt
+        for hook in RUNTIME_HOOKS:
+            hook(state, rt)
     return rt
 
 
