@@ -18,6 +18,8 @@
 #include "widget/intercom/IntercomUtils.h"
 #include "widget/itemview/BorvListView.h"
 
+using IntercomCalls = QList<QPair<int, int>>;
+
 namespace tst_IntercomRows_ {
 
 Json::Value ParseRows(const char *text)
@@ -215,25 +217,25 @@ void tst_IntercomRows::playButtonAndHoverText()
 void tst_IntercomRows::doorbellCallsOfAPush_data()
 {
     QTest::addColumn<QString>("data");
-    QTest::addColumn<QList<QPair<int, int>>>("calls");
+    QTest::addColumn<IntercomCalls>("calls");
 
     QTest::newRow("doorbell and lock")
         << R"({"intercomlog":[{"type":4,"crvId":2,"camera_id":7},{"type":1,"crvId":2,"camera_id":7}]})"
-        << QList<QPair<int, int>>{{2, 7}};
+        << IntercomCalls{{2, 7}};
     QTest::newRow("two bells in order")
         << R"({"intercomlog":[{"type":4,"camera_id":9},{"type":4,"crvId":3,"camera_id":1001}]})"
-        << QList<QPair<int, int>>{{0, 9}, {3, 1001}};
-    QTest::newRow("no intercomlog") << R"({"camId":9})" << QList<QPair<int, int>>{};
-    QTest::newRow("intercomlog no array") << R"({"intercomlog":{"type":4}})" << QList<QPair<int, int>>{};
+        << IntercomCalls{{0, 9}, {3, 1001}};
+    QTest::newRow("no intercomlog") << R"({"camId":9})" << IntercomCalls{};
+    QTest::newRow("intercomlog no array") << R"({"intercomlog":{"type":4}})" << IntercomCalls{};
     QTest::newRow("elements no objects") << R"({"intercomlog":[4,"x",null,[{"type":4}]]})"
-                                         << QList<QPair<int, int>>{};
-    QTest::newRow("data no object") << R"([{"type":4}])" << QList<QPair<int, int>>{};
+                                         << IntercomCalls{};
+    QTest::newRow("data no object") << R"([{"type":4}])" << IntercomCalls{};
 }
 
 void tst_IntercomRows::doorbellCallsOfAPush()
 {
     QFETCH(QString, data);
-    QFETCH(QList<QPair<int, int>>, calls);
+    QFETCH(IntercomCalls, calls);
     QCOMPARE(IntercomUtils::NeedShowAnimatedPanel(ParseRows(data.toUtf8().constData())), calls);
 }
 
