@@ -168,6 +168,10 @@ void IntercomEdit::InitDoorConnection()
         grid->addWidget(pair.second, row, 1, Qt::AlignTop);
         ++row;
     }
+    for (QWidget *editor : {static_cast<QWidget *>(m_doorLock), static_cast<QWidget *>(m_doorbell),
+                            static_cast<QWidget *>(m_rexButton)}) {
+        editor->setMinimumWidth(IeCameraInt(SKIN_CAMERA::DEVICEEDIT_GRID_EDIT_WIDTH));
+    }
     InitFieldSet(m_wireSet, body);
     m_wireSet->SetTitle(StrTable::LoadStr(StrTable::intercom_connected_wires));
 }
@@ -184,6 +188,7 @@ void IntercomEdit::InitDoorLock()
                                                                    m_accessDuration));
     m_accessDuration->SetIntRange(kAccessMin, kAccessMax);
     m_accessDuration->setText(QStringLiteral("0"));
+    m_accessDuration->setMinimumWidth(IeCameraInt(SKIN_CAMERA::DEVICEEDIT_GRID_EDIT_WIDTH));
     grid->addWidget(m_accessLabel, 0, 0, Qt::AlignTop);
     grid->addWidget(m_accessDuration, 0, 1, Qt::AlignTop);
     InitFieldSet(m_accessSet, body);
@@ -215,6 +220,9 @@ void IntercomEdit::InitVntSettings()
     grid->addWidget(m_playBtn, 1, 2, Qt::AlignTop | Qt::AlignLeft);
     grid->addWidget(m_durationLabel, 2, 0, Qt::AlignTop);
     grid->addWidget(m_notifyDuration, 2, 1, Qt::AlignTop);
+    for (QWidget *editor : {static_cast<QWidget *>(m_pattern), static_cast<QWidget *>(m_notifyDuration)}) {
+        editor->setMinimumWidth(IeCameraInt(SKIN_CAMERA::DEVICEEDIT_GRID_EDIT_WIDTH));
+    }
     InitFieldSet(m_vntSet, body);
     m_vntSet->SetTitle(StrTable::LoadStr(StrTable::intercom_vantory_settings));
     connect(m_notify, &QAbstractButton::toggled, this, &IntercomEdit::SlotDesktopNotifyToggled);

@@ -472,7 +472,7 @@ void IntercomLogWidget::UpdateBtnBarText()
                                                          : StrTable::user_report_this_category));
     m_reportAll->setText(
         StrTable::LoadStr(filtered ? StrTable::intercom_report_filtered : StrTable::user_report_all_categories));
-    m_buttonBar->adjustSize();
+    m_buttonBar->updateGeometry();
 }
 
 void IntercomLogWidget::UpdateBtnStatus()
