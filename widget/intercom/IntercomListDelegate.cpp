@@ -1,7 +1,6 @@
 #include "widget/intercom/IntercomListDelegate.h"
 
 #include <QPainter>
-#include <QPixmapCache>
 
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
@@ -134,19 +133,23 @@ QImage IntercomListDelegate::GetRowIcon(const QModelIndex &index) const
                 return image;
             }
         } else {
-            const QString key = QStringLiteral("intercom-snapshot:%1:%2").arg(qHash(snapshot)).arg(snapshot.size());
-            QPixmap cached;
-            if (QPixmapCache::find(key, &cached)) {
-                if (!cached.isNull()) {
-                    return cached.toImage();
+            const QPair<uint, int> key(qHash(snapshot), snapshot.size());
+            auto found = m_icons.constFind(key);
+            if (found == m_icons.constEnd()) {
+                if (m_icons.size() >= kMaxCachedIcons) {
+                    m_icons.clear();
                 }
-            } else {
+                // Kept at the drawn size (for the screen's ratio): a snapshot is decoded once.
                 const QImage image = IntercomUtils::DecodeSnapshot(snapshot);
-                // A snapshot that does not decode is remembered too, as a null entry.
-                QPixmapCache::insert(key, image.isNull() ? QPixmap() : QPixmap::fromImage(image));
-                if (!image.isNull()) {
-                    return image;
-                }
+                const qreal ratio = qMax<qreal>(1.0, DpiUtils::GetDpr());
+                const QSize size(qRound((m_compact ? kCompactIconWidth : kFullIconWidth) * ratio),
+                                 qRound(kIconHeight * ratio));
+                found = m_icons.insert(key, image.isNull() ? QImage()
+                                                           : image.scaled(size, Qt::IgnoreAspectRatio,
+                                                                          Qt::SmoothTransformation));
+            }
+            if (!found->isNull()) {
+                return *found;
             }
         }
     }

@@ -5,12 +5,14 @@
 // the short title, the time and the user. A row with a snapshot shows the play button.
 //
 // Contract: snapshots are outside input; one that is too long or no JPEG shows the default icon
-// (IntercomUtils::DecodeSnapshot). Decoded snapshots are kept in the process's pixmap cache by
-// their text, so a repaint decodes nothing again. Hover texts over the icon: in full form "There
+// (IntercomUtils::DecodeSnapshot). A decoded snapshot is kept at its drawn size by its text (at
+// most kMaxCachedIcons), so a repaint decodes nothing again. Hover texts over the icon: in full form "There
 // is no recording to play." for a row without play button; in compact form the rich text of
 // type, time and operator (user names escaped) when the panel is 76 pixels wide. GUI thread only.
 
+#include <QHash>
 #include <QImage>
+#include <QPair>
 #include <QString>
 
 #include "widget/itemview/BorvListDelegate.h"
@@ -22,6 +24,7 @@ public:
     static constexpr int kFullIconWidth = 64;
     static constexpr int kIconHeight = 48;
     static constexpr int kCompactPanelWidth = 76;
+    static constexpr int kMaxCachedIcons = 500;
 
     IntercomListDelegate(QObject *parent, bool compact);
 
@@ -55,4 +58,6 @@ private:
 
     const bool m_compact;
     bool m_cacheSnapshots = true;
+    // (hash, length) of a snapshot text -> its icon at the drawn size; null: not decodable.
+    mutable QHash<QPair<uint, int>, QImage> m_icons;
 };
