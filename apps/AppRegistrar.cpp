@@ -15,6 +15,7 @@
 #include "apps/camera/CamListWidget.h"
 #include "apps/cameragroup/CameraGroupApp.h"
 #include "apps/fisheye/FisheyeApp.h"
+#include "apps/intercom/IntercomApp.h"
 #include "apps/io_port/CamDigitalIoApp.h"
 #include "apps/joystick/JoystickSettingWidget.h"
 #include "apps/liveview/LiveviewBridge.h"
@@ -85,6 +86,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_PTZ_CONTROL, [] { return new AppFactory<PtzAppMain>(); });
     BorvAppFactory::RegisterFactory(APP_IO_PORT, [] { return new AppFactory<CamDigitalIoApp>(); });
     BorvAppFactory::RegisterFactory(APP_FISHEYE, [] { return new AppFactory<FisheyeApp>(); });
+    BorvAppFactory::RegisterFactory(APP_INTERCOM, [] { return new AppFactory<IntercomApp>(); });
     BorvAppFactory::RegisterFactory(APP_ANALYTICS, [] { return new AppFactory<AnalyticsApp>(); });
     BorvAppFactory::RegisterFactory(APP_NOTIFICATION, [] { return new AppFactory<NotifyWidget>(); });
     BorvAppFactory::RegisterFactory(APP_CMS, [] { return new AppFactory<CMSWidget>(); });

@@ -34,6 +34,7 @@
 #include "apps/camera/Command/CmdTimeSync.h"
 #include "apps/camera/Command/CmdVideoOri.h"
 #include "apps/camera/Intercom/CmdIntercom.h"
+#include "apps/camera/Intercom/IntercomEdit.h"
 #include "apps/camera/Command/CmdChannel.h"
 #include "apps/camera/Command/CmdClientId.h"
 #include "apps/camera/Command/CmdFirmware.h"
@@ -108,7 +109,6 @@
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/VideoEdit.h"
-#include "apps/camera/standin/IntercomEdit.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -1435,7 +1435,23 @@ void FullCameraEdit::RunRecordingBatch(bool record, bool profile, bool advanced)
 
 IntercomEdit *FullCameraEdit::GetIntercomEdit()
 {
-    return FullCameraEditFile::MakePage(m_intercomEdit, this);
+    if (!m_intercomEdit) {
+        FullCameraEditFile::MakePage(m_intercomEdit, this);
+        connect(m_intercomEdit, &IntercomEdit::SigUiInited, this, &FullCameraEdit::SlotIntercomEditInit);
+    }
+    return m_intercomEdit;
+}
+
+void FullCameraEdit::SlotIntercomEditInit()
+{
+    if (m_refreshing)
+        return;
+    ClearCommands();
+    AddCommand(new CmdIntercomClear);
+    AddCommand(new CmdIntercomLoad);
+    AddCommand(new CmdIntercomSelect);
+    AddCommand(new CmdIntercomEnable);
+    ExecuteAll();
 }
 
 OptimizationGeneral *FullCameraEdit::GetOptimizationGeneral()

@@ -253,6 +253,7 @@ public slots:
     void SlotEnsureOptimizationEditInited();
     void SlotEnsureOptimizAdvEditInited();
     void SlotEnsureIntercomEditInited();
+    void SlotIntercomEditInit();
     bool IsWarmingUp() const;
     // Builds the live view advanced page; schedules nothing.
     void SlotEnsureLiveviewAdvanceEditInited();

@@ -13,7 +13,6 @@
 #include "desktop/notify/TaskQueueAnimatedPanel.h"
 #include "desktop/notify/msglist/TaskQueueMessageWidget.h"
 #include "desktop/notify/settings/TaskQueueAdvancedWidget.h"
-#include "desktop/standin/IntercomUtils.h"
 #include "desktop/taskqueue/TaskBasePanel.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
@@ -30,6 +29,7 @@
 #include "widget/BorvWidgetShadow.h"
 #include "widget/MainDialogBase.h"
 #include "widget/ScreenBaseIf.h"
+#include "widget/intercom/IntercomUtils.h"
 
 namespace NotificationCenterFile {
 const int kPopupMs = 5000;
@@ -515,7 +515,10 @@ void NotificationCenter::NotifyAnimatedPanel(const TaskBaseInfo *info, const int
 
 void NotificationCenter::ShowAnimatedPanel(WEBSOCKET_MSG_CMD cmd, const Json::Value &data)
 {
-    for (const QPair<int, int> &call : IntercomUtils::NeedShowAnimatedPanel(cmd, data)) {
+    if (cmd != WS_CMD_INTERCOM_LOG_UPDATE) {
+        return;
+    }
+    for (const QPair<int, int> &call : IntercomUtils::NeedShowAnimatedPanel(data)) {
         const BorvDevInfo camera = GlobalStore::GetSrcList()->GetCamInfo(call.first, 0, call.second, 0);
         if (!camera.callingNotify) {
             continue;

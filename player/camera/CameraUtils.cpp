@@ -9,7 +9,7 @@
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CamCapUtils.h"
-#include "player/standin/AudioPatternData.h"
+#include "player/camera/AudioPatternData.h"
 #include "player/audio/AudioPatternInfo.h"
 #include "skin/Skin.h"
 #include "store/BorvServerList.h"

@@ -63,7 +63,7 @@
 #include "apps/camera/IoPortExtDiEdit.h"
 #include "apps/camera/OptimizationAdvanced.h"
 #include "apps/camera/OptimizationGeneral.h"
-#include "apps/camera/standin/IntercomEdit.h"
+#include "apps/camera/Intercom/IntercomEdit.h"
 #include "apps/camera/VideoEdit.h"
 #include "apps/camera/ExtDIPortMenu.h"
 #include "apps/camera/IOModuleCap.h"
@@ -574,7 +574,7 @@ void tst_CamEditorPagesSim::warmUpOrderOfTheWindow()
             [&]() { built << "optimization"; });
     connect(m_editor->GetOptimizationAdvanced(), &OptimizationAdvanced::SigUIInited, this,
             [&]() { built << "optimization advanced"; });
-    connect(m_editor->GetIntercomEdit(), &CamLeastPageStandIn::SigUiInited, this, [&]() { built << "intercom"; });
+    connect(m_editor->GetIntercomEdit(), &IntercomEdit::SigUiInited, this, [&]() { built << "intercom"; });
     m_editor->SetCamId(22);
     m_editor->SetCrvId(0);
     // Opened with only the device page built.

@@ -30,7 +30,7 @@
 #include "apps/camera/CamListStreamPathWin.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/camera/FullCameraEdit.h"
-#include "apps/camera/standin/CamSubAppStandIn.h"
+#include "apps/intercom/IntercomApp.h"
 #include "apps/io_port/CamDigitalIoApp.h"
 #include "apps/ptz/PtzAppMain.h"
 #include "apps/camera/standin/CameraAddWizard.h"
@@ -147,7 +147,6 @@ void tst_CamListCommandsSim::init()
     GlobalStore::Reset();
     CMSInfo::GetInstance()->Reset();
     QVERIFY(m_sim.Reset());
-    CamSubAppStandIn::ClearRequests();
 }
 
 bool tst_CamListCommandsSim::SignIn(const QString &account)
@@ -657,7 +656,6 @@ void tst_CamListCommandsSim::applicationsTab()
     PtzAppMain *ptzWindow = PtzAppMain::GetPtzApp(2);
     QVERIFY(ptzWindow);
     QCOMPARE(ptzWindow->GetCamName(), QStringLiteral("Parking Lot"));
-    QVERIFY(CamSubAppStandIn::Requests().isEmpty());
     // It has an audio output: two-way audio opens its window, once per camera.
     CamAppIcon *talk = m_app->GetAppIcon(CamListRules::APP_ICON_TWO_WAY_AUDIO);
     QVERIFY(!talk->isHidden() && talk->isEnabled());
@@ -667,15 +665,20 @@ void tst_CamListCommandsSim::applicationsTab()
     QCOMPARE(audio->GetAppTitle(), QStringLiteral("Two Way Audio - Parking Lot"));
     talk->click();
     QCOMPARE(AudioApp::GetAudioAppList().size(), 1);
-    QVERIFY(CamSubAppStandIn::Requests().isEmpty());
     audio->SlotClose();
 
     Select({9});  // the intercom
     CamAppIcon *intercom = m_app->GetAppIcon(CamListRules::APP_ICON_INTERCOM);
     QVERIFY(!intercom->isHidden() && intercom->isEnabled());
     intercom->click();
-    QCOMPARE(CamSubAppStandIn::Requests().last().type, APP_INTERCOM);
-    QCOMPARE(CamSubAppStandIn::Requests().last().camIdOnRec, 9);
+    // One window per server and camera: a second click raises it.
+    QCOMPARE(IntercomApp::GetIntercomAppList().size(), 1);
+    IntercomApp *log = IntercomApp::GetIntercomAppList().first();
+    QCOMPARE(log->GetCamId(), 9);
+    QCOMPARE(log->GetAppTitle(), QStringLiteral("Intercom Access Log - Front Intercom"));
+    intercom->click();
+    QCOMPARE(IntercomApp::GetIntercomAppList().size(), 1);
+    log->SlotClose();
     // It has inputs and outputs: I/O Port opens its window, once per camera.
     CamAppIcon *io = m_app->GetAppIcon(CamListRules::APP_ICON_IO_PORT);
     QVERIFY(!io->isHidden() && io->isEnabled());

@@ -1,13 +1,16 @@
 // The intercom call pop-up against the simulator: the snapshot, the Unlock and Access links by
 // privilege, the door command in the simulator's log and a refused command shown in the pop-up,
-// which stays.
+// which stays; the pop-ups a pushed doorbell raises.
 
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
 #include "common/SimServer.h"
+#include "core/VTRYJson.h"
 #include "desktop/notify/IntercomAnimatedPanel.h"
+#include "desktop/notify/NotificationCenter.h"
+#include "store/BorvSrcList.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
@@ -131,7 +134,57 @@ private slots:
         GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString());
     }
 
+    // A pushed "intercomLogUpdate" raises one pop-up per doorbell record of a camera whose
+    // calling notification is on.
+    void doorbellPushRaisesPopUps_data()
+    {
+        QTest::addColumn<int>("cmd");
+        QTest::addColumn<QString>("push");
+        QTest::addColumn<int>("popups");
+        QTest::newRow("doorbell") << int(WS_CMD_INTERCOM_LOG_UPDATE)
+                                  << R"({"intercomlog":[{"type":4,"crvId":0,"camera_id":9}]})" << 1;
+        QTest::newRow("doorbell and lock")
+            << int(WS_CMD_INTERCOM_LOG_UPDATE)
+            << R"({"intercomlog":[{"type":1,"crvId":0,"camera_id":9},{"type":4,"crvId":0,"camera_id":9}]})" << 1;
+        QTest::newRow("notification off") << int(WS_CMD_INTERCOM_LOG_UPDATE)
+                                          << R"({"intercomlog":[{"type":4,"crvId":0,"camera_id":8}]})" << 0;
+        QTest::newRow("old record form") << int(WS_CMD_INTERCOM_LOG_UPDATE) << R"({"camId":9,"crvId":0})" << 0;
+        QTest::newRow("another command") << int(WS_CMD_EVENTLOG_UPDATE)
+                                         << R"({"intercomlog":[{"type":4,"crvId":0,"camera_id":9}]})" << 0;
+    }
+    void doorbellPushRaisesPopUps()
+    {
+        QFETCH(int, cmd);
+        QFETCH(QString, push);
+        QFETCH(int, popups);
+        Json::Value cameras;
+        VTRYJson::Parse(R"({"cameras":[
+            {"id":9,"ownerCrvId":0,"name":"Front Intercom","isStatusUnrecognized":false,"deviceType":128,
+             "enable_calling_notify":true,"calling_notify_duration":30},
+            {"id":8,"ownerCrvId":0,"name":"Back Intercom","isStatusUnrecognized":false,"deviceType":128,
+             "enable_calling_notify":false}]})",
+                        cameras);
+        GlobalStore::GetSrcList()->UpdateCamList(cameras, false);
+        Json::Value data;
+        VTRYJson::Parse(push.toStdString(), data);
+        NotificationCenter::ShowAnimatedPanel(WEBSOCKET_MSG_CMD(cmd), data);
+        const QList<IntercomAnimatedPanel *> shown = PanelsShown();
+        QCOMPARE(shown.size(), popups);
+        qDeleteAll(shown);
+    }
+
 private:
+    static QList<IntercomAnimatedPanel *> PanelsShown()
+    {
+        QList<IntercomAnimatedPanel *> panels;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (auto *panel = qobject_cast<IntercomAnimatedPanel *>(widget)) {
+                panels << panel;
+            }
+        }
+        return panels;
+    }
+
     Json::Value DoorControls()
     {
         return m_sim.Control("GET", "/__sim/taskqueue/state")["data"]["door_controls"];

@@ -12,7 +12,7 @@
 #include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CameraUtils.h"
-#include "player/standin/AudioPatternData.h"
+#include "player/camera/AudioPatternData.h"
 #include "player/audio/AudioPatternInfo.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"

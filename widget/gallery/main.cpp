@@ -61,6 +61,7 @@
 #include "MenuTabSection.h"
 #include "SliderColorKeyboardSection.h"
 #include "RowsSection.h"
+#include "IntercomRowsSection.h"
 #include "CategorySection.h"
 #include "DatesMenusSection.h"
 #include "SelectorSection.h"
@@ -471,6 +472,7 @@ int main(int argc, char **argv)
     column->addWidget(SelectorSection(page));
     column->addWidget(SrcTreeSection(page));
     column->addWidget(LogPanelSection(page));
+    column->addWidget(IntercomRowsSection(page));
     column->addWidget(PasswordSection(page));
     column->addStretch();
     scroll.setWidget(page);
