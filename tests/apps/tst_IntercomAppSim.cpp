@@ -10,8 +10,10 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -31,7 +33,9 @@
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/ClientSettings.h"
 #include "desktop/WindowMgr.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "store/BorvSessionData.h"
 #include "store/CMSInfo.h"
@@ -109,6 +113,7 @@ private slots:
     // Against the simulator.
     void oneWindowPerServerAndCamera();
     void logPagedFilteredCleared();
+    void reportDownloaded();
     void buttonsByPrivileges_data();
     void buttonsByPrivileges();
     void pushesCoalesced();
@@ -121,6 +126,7 @@ private:
     bool Idle();
     QList<Json::Value> Calls(const char *method, const char *api = "BORV.Vantory.Camera.Intercom");
 
+    QTemporaryDir m_home;
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
     QPointer<IntercomApp> m_app;
@@ -129,15 +135,26 @@ private:
 
 void tst_IntercomAppSim::initTestCase()
 {
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
     QVERIFY(InitKitTestEnv());
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
     TaskQueueMgr::CreateInstance();
+    // Reports go to a folder of the test's own, without asking.
+    ClientSettings settings;
+    settings.SetDownloadLocation(m_home.filePath(QStringLiteral("downloads")));
+    settings.SetAlwaysAskDownloadLocation(false);
+    settings.Save();
+    QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("downloads"))));
+    FileDownloadMgr::CreateInstance();
 }
 
 void tst_IntercomAppSim::cleanupTestCase()
 {
+    FileDownloadMgr::FreeInstance();
     WebSocketNotifier::GetInstance()->DeActivate();
     BorvWebApiMgr::FreeInstance();
     m_sim.Stop();
@@ -443,6 +460,22 @@ void tst_IntercomAppSim::oneWindowPerServerAndCamera()
     second->SlotClose();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTRY_COMPARE_WITH_TIMEOUT(IntercomApp::GetIntercomAppList().size(), 1, kWaitMs);
+}
+
+// The whole log as a report: the download manager asks the camera's log and writes the page.
+void tst_IntercomAppSim::reportDownloaded()
+{
+    QVERIFY(OpenLog());
+    IntercomLogWidget *log = m_app->GetLogPage();
+    log->SlotDownloadAll();
+    const QString path = m_home.filePath(QStringLiteral("downloads/vtry_intercomlog.html"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path) && QFileInfo(path).size() > 0, kWaitMs);
+    const QList<Json::Value> calls = Calls("DownloadLog");
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first()["params"]["cameraId"].asInt(), 9);
+    QFile report(path);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QVERIFY(report.readAll().contains("<table"));
 }
 
 void tst_IntercomAppSim::logPagedFilteredCleared()
