@@ -56,8 +56,10 @@ QWidget *UserAppWidget::BuildGroupList(QWidget *parent)
     connect(m_groupList, &GroupListWidget::SigMask, this, &BorvBaseWindow::SigMask);
     connect(m_groupList, &GroupListWidget::SigUnmask, this, &BorvBaseWindow::SigUnmask);
     // What the controller has loaded so far, as the list would have shown it.
-    m_groupList->SlotReload();
-    m_groupList->SlotSetHintPanelVisible(m_controller->IsDomainSyncing());
+    if (m_controllerLoaded) {
+        m_groupList->SlotReload();
+        m_groupList->SlotSetHintPanelVisible(m_controller->IsDomainSyncing());
+    }
     return m_groupList;
 }
 
@@ -66,7 +68,9 @@ QWidget *UserAppWidget::BuildProfileList(QWidget *parent)
     m_profileList = new ProfileListWidget(this, m_controller, parent);
     connect(m_profileList, &ProfileListWidget::SigMask, this, &BorvBaseWindow::SigMask);
     connect(m_profileList, &ProfileListWidget::SigUnmask, this, &BorvBaseWindow::SigUnmask);
-    m_profileList->SlotReload();
+    if (m_controllerLoaded) {
+        m_profileList->SlotReload();
+    }
     return m_profileList;
 }
 
@@ -102,6 +106,7 @@ void UserAppWidget::InitMask()
     connect(m_userList, &UserListWidget::SigUnmask, this, &BorvBaseWindow::SigUnmask);
     connect(m_controller, &UserController::SigLoadStarted, this, &BorvBaseWindow::SigMask);
     connect(m_controller, &UserController::SigLoadDone, this, &BorvBaseWindow::SigUnmask);
+    connect(m_controller, &UserController::SigLoadDone, this, [this] { m_controllerLoaded = true; });
 }
 
 void UserAppWidget::LaunchCustom(const Json::Value &param)

@@ -51,4 +51,6 @@ private:
     GroupListWidget *m_groupList = nullptr;
     ProfileListWidget *m_profileList = nullptr;
     UserAdvancedWidget *m_advanced = nullptr;
+    // The controller has finished a load: a tab built later shows what it has.
+    bool m_controllerLoaded = false;
 };
