@@ -85,6 +85,10 @@ QWidget *LogWidget::BuildArchivePage(QWidget *parent)
                                            QStringLiteral("GetArchiveSetting"), QStringLiteral("SetArchiveSetting"));
     connect(m_archivePage, &ArchiveSettingPage::SigMaskAll, this, &BorvBaseWindow::SlotMask);
     connect(m_archivePage, &ArchiveSettingPage::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
+    // The page starts its first load as it is made, before it could ask for the mask.
+    if (m_archivePage->IsLoading()) {
+        SlotMask(false);
+    }
     return m_archivePage;
 }
 
