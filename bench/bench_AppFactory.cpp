@@ -9,8 +9,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QDir>
 
 #include "BenchRatioReporter.h"
 #include "apps/AppRegistrar.h"
@@ -88,22 +86,6 @@ void OpenApp(benchmark::State &state, BORV_APP type)
         }
         app->Show(nullptr);
         QCoreApplication::processEvents();
-        static QSet<int> grabbed;
-        const QString dir = qEnvironmentVariable("VANTORY_GRAB_DIR");
-        if (!dir.isEmpty() && !grabbed.contains(int(type))) {
-            grabbed.insert(int(type));
-            const QString base = dir + QStringLiteral("/") + BorvAppFactory::GetAppNameByType(type);
-            for (int pass = 0; pass < 2; ++pass) QCoreApplication::processEvents();
-            app->grab().save(base + QStringLiteral(".png"));
-            if (auto *tabs = app->findChild<QTabWidget *>()) {
-                for (int tab = 1; tab < tabs->count(); ++tab) {
-                    tabs->setCurrentIndex(tab);
-                    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
-                    app->grab().save(base + QStringLiteral("_tab%1.png").arg(tab));
-                }
-                tabs->setCurrentIndex(0);
-            }
-        }
         windows->CloseApp(app);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
