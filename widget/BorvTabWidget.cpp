@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "skin/Skin.h"
+#include "widget/BorvLazyTabPage.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvTabBar.h"
 
@@ -57,6 +58,19 @@ int BorvTabWidget::InsertTab(int index, QWidget *page, const QString &title, con
     return insertTab(index, page, title);
 }
 
+int BorvTabWidget::AddLazyTab(const std::function<QWidget *(QWidget *parent)> &build, const QString &title,
+                              const QString &key)
+{
+    return InsertTab(-1, new BorvLazyTabPage(build, GetPageParent()), title, key);
+}
+
+QWidget *BorvTabWidget::GetPage(int index)
+{
+    QWidget *page = widget(index);
+    auto *lazy = qobject_cast<BorvLazyTabPage *>(page);
+    return lazy ? lazy->GetPage() : page;
+}
+
 void BorvTabWidget::tabInserted(int index)
 {
     const auto position = std::min<size_t>(size_t(std::max(index, 0)), m_revertables.size());
@@ -97,9 +111,28 @@ void BorvTabWidget::SwitchTabByJSClassName(const QString &key)
     setCurrentIndex(index);
 }
 
+int BorvTabWidget::IndexOfPage(QWidget *page) const
+{
+    if (!page) {
+        return -1;
+    }
+    const int index = indexOf(page);
+    if (index >= 0) {
+        return index;
+    }
+    // A page built into the stand-in of a lazy tab.
+    for (int tab = 0; tab < count(); ++tab) {
+        auto *lazy = qobject_cast<BorvLazyTabPage *>(widget(tab));
+        if (lazy && lazy->GetBuiltPage() == page) {
+            return tab;
+        }
+    }
+    return -1;
+}
+
 void BorvTabWidget::SetCurrentWidget(QWidget *page)
 {
-    const int index = page ? indexOf(page) : -1;
+    const int index = IndexOfPage(page);
     if (index < 0 || HandleTabSwitch(index)) {
         return;
     }

@@ -14,6 +14,7 @@
 
 #include <QMap>
 #include <QTabWidget>
+#include <functional>
 #include <vector>
 
 #include "widget/BorvHelpIndexable.h"
@@ -37,6 +38,15 @@ public:
     // again, with all it holds) when it is added.
     QWidget *GetPageParent() const;
     int InsertTab(int index, QWidget *page, const QString &title, const QString &key = QString());
+    // A tab whose page build makes (with the parent it is given) when the tab is first shown or
+    // its page asked for with GetPage (a BorvLazyTabPage stands in for it until then).
+    int AddLazyTab(const std::function<QWidget *(QWidget *parent)> &build, const QString &title,
+                   const QString &key = QString());
+    // The page of the tab at index, built now when it was a lazy one not built yet; nullptr for
+    // an index out of range.
+    QWidget *GetPage(int index);
+    // The tab of page, also when page is the built page of a lazy tab; -1 when it has none.
+    int IndexOfPage(QWidget *page) const;
     void RemoveTab(int index);
     void SwitchTabByJSClassName(const QString &key);
     void SetCurrentWidget(QWidget *page);

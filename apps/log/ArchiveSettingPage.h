@@ -68,6 +68,8 @@ public:
 
     // Inspection (tests, gallery).
     int GetCurrentServerId() const { return m_serverId; }
+    // A load of the settings is under way (the first starts with the page).
+    bool IsLoading() const { return m_loadReqId > 0; }
     BorvCategory *GetCategory() const { return m_category; }
     LogArchiveFieldSet *GetFieldSet() const { return m_fieldSet; }
     BorvCheckBox *GetArchiveCheck() const { return m_archive; }

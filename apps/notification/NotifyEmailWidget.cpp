@@ -91,7 +91,9 @@ void NotifyEmailWidget::InitUi()
     using namespace NotifyEmailWidgetFile;
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
-    m_inner = new QWidget;
+    // Made in the viewport it is shown in: a filled page moved there would be styled again, all
+    // of it.
+    m_inner = new QWidget(viewport());
     m_inner->setAutoFillBackground(false);
     auto *grid = new QGridLayout(m_inner);
     grid->setContentsMargins(12, 0, 12, 0);

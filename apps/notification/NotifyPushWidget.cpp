@@ -87,7 +87,9 @@ void NotifyPushWidget::InitUi()
     using namespace NotifyPushWidgetFile;
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
-    m_inner = new QWidget;
+    // Made in the viewport it is shown in: a filled page moved there would be styled again, all
+    // of it.
+    m_inner = new QWidget(viewport());
     m_inner->setAutoFillBackground(false);
     auto *grid = new QGridLayout(m_inner);
     grid->setContentsMargins(12, 0, 12, 0);

@@ -17,6 +17,7 @@
 
 namespace NotifyWidgetFile {
 
+constexpr int kSmsIndex = 1;
 constexpr int kRulesIndex = 3;
 
 }  // namespace NotifyWidgetFile
@@ -38,19 +39,21 @@ void NotifyWidget::InitUi()
     m_tabs = new BorvTabWidget(GetContent());
     m_bridge = new NotifyDataBridge(this);
     QWidget *pages = m_tabs->GetPageParent();
+    // The e-mail, push and advanced tabs load at the first activation and are built with the
+    // window; the SMS and Rules tabs, loaded when first shown, are built then too.
     m_email = new NotifyEmailWidget(pages);
-    m_sms = new NotifySmsWidget(pages);
     m_push = new NotifyPushWidget(pages);
-    m_rules = new NotifySettingsWidget(pages);
     m_advanced = new NotifyAdvancedWidget(pages);
     m_bottomBar = new BorvBottomBar(this);
 
     m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_tabs->InsertTab(0, m_email, QString(), QStringLiteral("BORV.VTRY.App.Notification.EmailPanel"));
-    m_tabs->InsertTab(1, m_sms, QString(), QStringLiteral("BORV.VTRY.App.Notification.SmsPanel"));
-    m_tabs->InsertTab(2, m_push, QString(), QStringLiteral("BORV.VTRY.App.Notification.PushPanel"));
-    m_tabs->InsertTab(3, m_rules, QString(), QStringLiteral("BORV.VTRY.App.Notification.SettingsPanel"));
-    m_tabs->InsertTab(4, m_advanced, QString(), QStringLiteral("BORV.VTRY.App.Notification.AdvancedPanel"));
+    m_tabs->AddTab(m_email, QString(), QStringLiteral("BORV.VTRY.App.Notification.EmailPanel"));
+    m_tabs->AddLazyTab([this](QWidget *parent) { return BuildSmsPanel(parent); }, QString(),
+                       QStringLiteral("BORV.VTRY.App.Notification.SmsPanel"));
+    m_tabs->AddTab(m_push, QString(), QStringLiteral("BORV.VTRY.App.Notification.PushPanel"));
+    m_tabs->AddLazyTab([this](QWidget *parent) { return BuildRulesPanel(parent); }, QString(),
+                       QStringLiteral("BORV.VTRY.App.Notification.SettingsPanel"));
+    m_tabs->AddTab(m_advanced, QString(), QStringLiteral("BORV.VTRY.App.Notification.AdvancedPanel"));
     m_tabs->EnableDirtyCheck(true);
     GetContentLayout()->addWidget(m_tabs);
 
@@ -60,13 +63,51 @@ void NotifyWidget::InitUi()
     AddBottom(m_bottomBar);
 }
 
-void NotifyWidget::InitSignal()
+QWidget *NotifyWidget::BuildSmsPanel(QWidget *parent)
 {
-    connect(m_advanced, &NotifyAdvancedWidget::SigUpdateSyncCrvm, m_email, &NotifyEmailWidget::SlotUpdateSyncCrvm);
+    m_sms = new NotifySmsWidget(parent);
+    m_sms->RetranslateUi();
+    // What the advanced tab has told the others so far, then what it tells them next.
+    if (m_syncCrvm >= 0) {
+        m_sms->SlotUpdateSyncCrvm(m_syncCrvm == 1);
+    }
     connect(m_advanced, &NotifyAdvancedWidget::SigUpdateSyncCrvm, m_sms, &NotifySmsWidget::SlotUpdateSyncCrvm);
-    connect(m_advanced, &NotifyAdvancedWidget::SigUpdateSyncCrvm, m_push, &NotifyPushWidget::SlotUpdateSyncCrvm);
+    return m_sms;
+}
+
+QWidget *NotifyWidget::BuildRulesPanel(QWidget *parent)
+{
+    m_rules = new NotifySettingsWidget(parent);
+    m_rules->RetranslateUi();
+    if (m_syncCrvm >= 0) {
+        m_rules->SlotUpdateSyncCrvm(m_syncCrvm == 1);
+    }
+    if (m_crvmJoinCms >= 0) {
+        m_rules->SlotUpdateCrvmJoinCms(m_crvmJoinCms == 1);
+    }
     connect(m_advanced, &NotifyAdvancedWidget::SigUpdateSyncCrvm, m_rules, &NotifySettingsWidget::SlotUpdateSyncCrvm);
     connect(m_advanced, &NotifyAdvancedWidget::SigUpdateCrvmJoinCms, m_rules, &NotifySettingsWidget::SlotUpdateCrvmJoinCms);
+    return m_rules;
+}
+
+NotifySmsWidget *NotifyWidget::GetSmsPanel()
+{
+    m_tabs->GetPage(NotifyWidgetFile::kSmsIndex);
+    return m_sms;
+}
+
+NotifySettingsWidget *NotifyWidget::GetRulesPanel()
+{
+    m_tabs->GetPage(NotifyWidgetFile::kRulesIndex);
+    return m_rules;
+}
+
+void NotifyWidget::InitSignal()
+{
+    connect(m_advanced, &NotifyAdvancedWidget::SigUpdateSyncCrvm, this, [this](bool sync) { m_syncCrvm = sync ? 1 : 0; });
+    connect(m_advanced, &NotifyAdvancedWidget::SigUpdateCrvmJoinCms, this, [this](bool cms) { m_crvmJoinCms = cms ? 1 : 0; });
+    connect(m_advanced, &NotifyAdvancedWidget::SigUpdateSyncCrvm, m_email, &NotifyEmailWidget::SlotUpdateSyncCrvm);
+    connect(m_advanced, &NotifyAdvancedWidget::SigUpdateSyncCrvm, m_push, &NotifyPushWidget::SlotUpdateSyncCrvm);
     connect(m_advanced, &NotifyAdvancedWidget::SigUpdateCompactMsg, m_email, &NotifyEmailWidget::SlotUpdateCompactMsg);
     connect(m_advanced, &NotifyAdvancedWidget::SigUpdateCompactMsg, m_push, &NotifyPushWidget::SlotUpdateCompactMsg);
     connect(m_tabs, &QTabWidget::currentChanged, this, &NotifyWidget::SlotTabChanged);
@@ -83,10 +124,15 @@ void NotifyWidget::ShowCompactChkMsgBox()
 void NotifyWidget::RetranslateUi()
 {
     m_email->RetranslateUi();
-    m_sms->RetranslateUi();
     m_push->RetranslateUi();
-    m_rules->RetranslateUi();
     m_advanced->RetranslateUi();
+    // The SMS and Rules tabs take the texts when they are built.
+    if (m_sms) {
+        m_sms->RetranslateUi();
+    }
+    if (m_rules) {
+        m_rules->RetranslateUi();
+    }
     m_tabs->setTabText(0, StrTable::LoadStr(StrTable::notification_tab_email));
     m_tabs->setTabText(1, StrTable::LoadStr(StrTable::notification_tab_sms));
     m_tabs->setTabText(2, StrTable::LoadStr(StrTable::notification_tab_push));
@@ -122,7 +168,7 @@ void NotifyWidget::Activate()
 
 void NotifyWidget::SlotTabChanged()
 {
-    QWidget *page = m_tabs->currentWidget();
+    QWidget *page = m_tabs->GetPage(m_tabs->currentIndex());
     QAbstractButton *save = m_bottomBar->GetButton(BOTTOM_BTN_SAVE);
     m_bottomBar->SlotClearStatus();
     if (m_currentPanel) {

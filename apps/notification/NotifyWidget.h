@@ -2,10 +2,10 @@
 // The notification settings app (app 7, "Notification"): five tabs, e-mail, SMS, push service,
 // "Rules" (the notification events) and advanced settings. The window keeps no notification
 // data. It loads each tab at most once, the first time it is needed (the e-mail, push and
-// advanced tabs at the first activation, the SMS and Rules tabs when first shown); it wires
-// only the current tab to its loading mask and to the Save button and status line of its bottom
-// bar (the Rules tab saves with its own button: the bar is hidden while it is current); and it
-// relays the advanced tab's facts to the others (follow the CRVM, CRVM centrally managed,
+// advanced tabs at the first activation, the SMS and Rules tabs when first shown, which is also
+// when those two are built); it wires only the current tab to its loading mask and to the Save
+// button and status line of its bottom bar (the Rules tab saves with its own button: the bar is
+// hidden while it is current); and it relays the advanced tab's facts to the others (follow the CRVM, CRVM centrally managed,
 // combine notifications) and the attach-snapshot warning through NotifyDataBridge. A tab switch
 // away from unsaved changes asks first (the tab widget's dirty check).
 // GUI thread only.
@@ -45,9 +45,10 @@ public:
     BorvBottomBar *GetBottomBar() const { return m_bottomBar; }
     NotifyDataBridge *GetDataBridge() const { return m_bridge; }
     NotifyEmailWidget *GetEmailPanel() const { return m_email; }
-    NotifySmsWidget *GetSmsPanel() const { return m_sms; }
+    // The SMS and Rules tabs are built when first shown, or by these getters.
+    NotifySmsWidget *GetSmsPanel();
     NotifyPushWidget *GetPushPanel() const { return m_push; }
-    NotifySettingsWidget *GetRulesPanel() const { return m_rules; }
+    NotifySettingsWidget *GetRulesPanel();
     NotifyAdvancedWidget *GetAdvancedPanel() const { return m_advanced; }
     QWidget *GetCurrentPanel() const { return m_currentPanel; }
     bool IsLoaded(QWidget *panel) const { return m_loadedPanels.contains(panel); }
@@ -59,6 +60,8 @@ private:
     void InitUi();
     void InitSignal();
     void ShowCompactChkMsgBox();
+    QWidget *BuildSmsPanel(QWidget *parent);
+    QWidget *BuildRulesPanel(QWidget *parent);
 
     BorvTabWidget *m_tabs = nullptr;
     NotifyDataBridge *m_bridge = nullptr;
@@ -71,4 +74,8 @@ private:
     QPointer<QWidget> m_currentPanel;
     QSet<QWidget *> m_loadedPanels;
     bool m_barHidden = false;
+    // The advanced tab's last word on following the CRVM and on its central management, for
+    // tabs built after it: -1 none yet, else 0 or 1.
+    int m_syncCrvm = -1;
+    int m_crvmJoinCms = -1;
 };

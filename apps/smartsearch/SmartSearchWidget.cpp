@@ -114,7 +114,10 @@ SmartSearchWidget::SmartSearchWidget(int serverId, ScreenBaseIf *screen, SSViewT
     setFocusPolicy(Qt::WheelFocus);
     setMouseTracking(true);
     GetContent()->setMouseTracking(true);
-    m_view = BorvBaseView::CreateView(VIEW_TYPE_SMART_SEARCH, GetContent());
+    // The view is made in the play panel that shows it: moved there it would be styled again.
+    m_playPanel = new QWidget(GetContent());
+    m_playPanel->setObjectName(QStringLiteral("SSPlayPanel"));
+    m_view = BorvBaseView::CreateView(VIEW_TYPE_SMART_SEARCH, m_playPanel);
     if (auto *playback = qobject_cast<BorvPlaybackView *>(m_view)) {
         playback->SetTimelineWidget(this);
     }
@@ -402,8 +405,8 @@ void SmartSearchWidget::InitTimelinePanel()
 
 void SmartSearchWidget::InitPlayPanel()
 {
-    m_playPanel = new QWidget(GetContent());
-    m_playPanel->setObjectName(QStringLiteral("SSPlayPanel"));
+    // Above the panels built before it, as if made now.
+    m_playPanel->raise();
     m_buttonBar = new QWidget(m_playPanel);
     m_buttonBar->setObjectName(QStringLiteral("SSButtonBar"));
     m_buttonBar->setAttribute(Qt::WA_StyledBackground);
@@ -435,8 +438,8 @@ void SmartSearchWidget::InitPlayPanel()
     }
     row->addStretch(1);
     row->addWidget(m_resultsBtn);
+    m_view->raise();
 
-    m_view->setParent(m_playPanel);
     auto *column = new QVBoxLayout(m_playPanel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

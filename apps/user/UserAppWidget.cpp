@@ -23,6 +23,14 @@ UserAppWidget::UserAppWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_U
 
 UserAppWidget::~UserAppWidget() = default;
 
+namespace UserAppWidgetFile {
+
+constexpr int kGroupTab = 1;
+constexpr int kProfileTab = 2;
+constexpr int kAdvancedTab = 3;
+
+}  // namespace UserAppWidgetFile
+
 void UserAppWidget::InitUi()
 {
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::USER, SKIN_USER::APP_MIN_SIZE));
@@ -31,29 +39,74 @@ void UserAppWidget::InitUi()
     m_tabs->EnableDirtyCheck(true);
     GetContentLayout()->setContentsMargins(0, 0, 0, 0);
     GetContentLayout()->addWidget(m_tabs);
-    QWidget *pages = m_tabs->GetTabWidgetContent();
-    m_userList = new UserListWidget(this, m_controller, pages);
-    m_groupList = new GroupListWidget(this, m_controller, pages);
-    m_profileList = new ProfileListWidget(this, m_controller, pages);
-    m_advanced = new UserAdvancedWidget(pages);
+    // The user list is shown first; the other tabs are built when first shown.
+    m_userList = new UserListWidget(this, m_controller, m_tabs->GetTabWidgetContent());
     m_tabs->AddTab(m_userList, QString(), QStringLiteral("BORV.VTRY.App.User.ListPanel"));
-    m_tabs->AddTab(m_groupList, QString(), QStringLiteral("BORV.VTRY.App.User.Group"));
-    m_tabs->AddTab(m_profileList, QString(), QStringLiteral("BORV.VTRY.App.User.PrivProfilePanel"));
-    m_tabs->AddTab(m_advanced, QString(), QStringLiteral("BORV.VTRY.App.User.Advanced"));
+    m_tabs->AddLazyTab([this](QWidget *parent) { return BuildGroupList(parent); }, QString(),
+                       QStringLiteral("BORV.VTRY.App.User.Group"));
+    m_tabs->AddLazyTab([this](QWidget *parent) { return BuildProfileList(parent); }, QString(),
+                       QStringLiteral("BORV.VTRY.App.User.PrivProfilePanel"));
+    m_tabs->AddLazyTab([this](QWidget *parent) { return BuildAdvanced(parent); }, QString(),
+                       QStringLiteral("BORV.VTRY.App.User.Advanced"));
+}
+
+QWidget *UserAppWidget::BuildGroupList(QWidget *parent)
+{
+    m_groupList = new GroupListWidget(this, m_controller, parent);
+    connect(m_groupList, &GroupListWidget::SigMask, this, &BorvBaseWindow::SigMask);
+    connect(m_groupList, &GroupListWidget::SigUnmask, this, &BorvBaseWindow::SigUnmask);
+    // What the controller has loaded so far, as the list would have shown it.
+    if (m_controllerLoaded) {
+        m_groupList->SlotReload();
+        m_groupList->SlotSetHintPanelVisible(m_controller->IsDomainSyncing());
+    }
+    return m_groupList;
+}
+
+QWidget *UserAppWidget::BuildProfileList(QWidget *parent)
+{
+    m_profileList = new ProfileListWidget(this, m_controller, parent);
+    connect(m_profileList, &ProfileListWidget::SigMask, this, &BorvBaseWindow::SigMask);
+    connect(m_profileList, &ProfileListWidget::SigUnmask, this, &BorvBaseWindow::SigUnmask);
+    if (m_controllerLoaded) {
+        m_profileList->SlotReload();
+    }
+    return m_profileList;
+}
+
+QWidget *UserAppWidget::BuildAdvanced(QWidget *parent)
+{
+    m_advanced = new UserAdvancedWidget(parent);
+    connect(m_advanced, &UserAdvancedWidget::SigMask, this, &BorvBaseWindow::SlotMask);
+    connect(m_advanced, &UserAdvancedWidget::SigUnmask, this, &BorvBaseWindow::SigUnmask);
+    return m_advanced;
+}
+
+GroupListWidget *UserAppWidget::GetGroupList()
+{
+    m_tabs->GetPage(UserAppWidgetFile::kGroupTab);
+    return m_groupList;
+}
+
+ProfileListWidget *UserAppWidget::GetProfileList()
+{
+    m_tabs->GetPage(UserAppWidgetFile::kProfileTab);
+    return m_profileList;
+}
+
+UserAdvancedWidget *UserAppWidget::GetAdvanced()
+{
+    m_tabs->GetPage(UserAppWidgetFile::kAdvancedTab);
+    return m_advanced;
 }
 
 void UserAppWidget::InitMask()
 {
     connect(m_userList, &UserListWidget::SigMask, this, &BorvBaseWindow::SigMask);
     connect(m_userList, &UserListWidget::SigUnmask, this, &BorvBaseWindow::SigUnmask);
-    connect(m_groupList, &GroupListWidget::SigMask, this, &BorvBaseWindow::SigMask);
-    connect(m_groupList, &GroupListWidget::SigUnmask, this, &BorvBaseWindow::SigUnmask);
-    connect(m_profileList, &ProfileListWidget::SigMask, this, &BorvBaseWindow::SigMask);
-    connect(m_profileList, &ProfileListWidget::SigUnmask, this, &BorvBaseWindow::SigUnmask);
-    connect(m_advanced, &UserAdvancedWidget::SigMask, this, &BorvBaseWindow::SlotMask);
-    connect(m_advanced, &UserAdvancedWidget::SigUnmask, this, &BorvBaseWindow::SigUnmask);
     connect(m_controller, &UserController::SigLoadStarted, this, &BorvBaseWindow::SigMask);
     connect(m_controller, &UserController::SigLoadDone, this, &BorvBaseWindow::SigUnmask);
+    connect(m_controller, &UserController::SigLoadDone, this, [this] { m_controllerLoaded = true; });
 }
 
 void UserAppWidget::LaunchCustom(const Json::Value &param)
@@ -68,8 +121,8 @@ QString UserAppWidget::GetHelpIndex()
 
 void UserAppWidget::SwitchToProfilePage(int profileId)
 {
-    m_tabs->setCurrentWidget(m_profileList);
-    m_profileList->SetSelectProfile(profileId);
+    m_tabs->setCurrentIndex(UserAppWidgetFile::kProfileTab);
+    GetProfileList()->SetSelectProfile(profileId);
 }
 
 void UserAppWidget::RetranslateUi()

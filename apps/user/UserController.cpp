@@ -310,7 +310,8 @@ void UserController::DomainReloadCallback(bool success, const Json::Value &data,
         ApplyEnum(data);
     }
     emit SigLoadDone();
-    if (success && JsonIn(data, "isDomainSyncing", false)) {
+    m_domainSyncing = success && JsonIn(data, "isDomainSyncing", false);
+    if (m_domainSyncing) {
         emit SigSetSyncPanelVisible(true);
         QTimer::singleShot(m_domainRepeatMs, this, &UserController::SlotLoadAfterUpdateDomain);
     } else {

@@ -90,6 +90,8 @@ public:
     UserPhotoManager *PhotoManager() const { return m_photoManager; }
     bool IsAccountNumOverLimit() const { return m_accountNumOverLimit; }
     bool IsEnableDomain() const { return m_domainEnabled; }
+    // The last domain load said the server is still syncing its domain (the lists show "syncing").
+    bool IsDomainSyncing() const { return m_domainSyncing; }
     // [layer][entry]: layer 0 by privilege (all, managers, spectators), layer 1 by status (all,
     // usable, disabled or expired); empty before the first successful load.
     QVector<QVector<int>> UserCategoryCounts() const { return m_categoryCounts; }
@@ -221,6 +223,7 @@ private:
     Json::Value m_pendingUserParams{Json::objectValue};
     bool m_accountNumOverLimit = false;
     bool m_domainEnabled = false;
+    bool m_domainSyncing = false;
     QStringList m_storageUserNames;
     QStringList m_storageGroupNames;
     int m_opReqIds[UO_COUNT] = {};

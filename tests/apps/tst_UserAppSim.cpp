@@ -774,7 +774,7 @@ void tst_UserAppSim::advancedTab()
     UserAdvancedWidget *advanced = m_app->GetAdvanced();
     QTest::qWait(100);
     QCOMPARE(Calls("GetAdvSettings").size(), 0);
-    m_app->GetTabs()->setCurrentWidget(advanced);
+    m_app->GetTabs()->SetCurrentWidget(advanced);
     QTRY_VERIFY_WITH_TIMEOUT(Calls("GetAdvSettings").size() == 1 && !advanced->IsLoading(), kWaitMs);
     QVERIFY(advanced->GetButton(0)->isChecked());
     // Nothing changed: nothing sent.
@@ -800,7 +800,7 @@ void tst_UserAppSim::advancedTab()
     QTRY_VERIFY_WITH_TIMEOUT(!advanced->IsDirty(), kWaitMs);
     // Showing the tab again loads nothing more.
     m_app->GetTabs()->setCurrentIndex(0);
-    m_app->GetTabs()->setCurrentWidget(advanced);
+    m_app->GetTabs()->SetCurrentWidget(advanced);
     QTest::qWait(100);
     QCOMPARE(Calls("GetAdvSettings").size(), 1);
 }
@@ -809,7 +809,8 @@ void tst_UserAppSim::profilePageById()
 {
     QVERIFY(Open());
     m_app->SwitchToProfilePage(4);
-    QCOMPARE(m_app->GetTabs()->currentWidget(), static_cast<QWidget *>(m_app->GetProfileList()));
+    QCOMPARE(m_app->GetTabs()->GetPage(m_app->GetTabs()->currentIndex()),
+             static_cast<QWidget *>(m_app->GetProfileList()));
     QCOMPARE(m_app->GetProfileList()->SelectedProfileIds(), QStringList{QStringLiteral("4")});
     // A profile the list does not hold changes nothing.
     m_app->SwitchToProfilePage(4242);
@@ -821,7 +822,7 @@ void tst_UserAppSim::profilesAddedEditedDeleted()
     QVERIFY(Open());
     ProfileListWidget *tab = m_app->GetProfileList();
     UserController *controller = m_app->GetController();
-    m_app->GetTabs()->setCurrentWidget(tab);
+    m_app->GetTabs()->SetCurrentWidget(tab);
     QTRY_COMPARE_WITH_TIMEOUT(tab->GetColumnModel()->rowCount(), controller->ProfileModel()->rowCount(), kWaitMs);
     const int before = tab->GetColumnModel()->rowCount();
 

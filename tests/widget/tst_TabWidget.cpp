@@ -1,9 +1,11 @@
 // Tab widget: the switch guard (lock, dirty question, its Yes and No, presses that never ask),
 // revertable entries following tabs however they are inserted or removed, the pages' revert
 // operations, lock and help index through nested tab widgets, keyed pages, the pane flag and
-// the current-tab arrow, the tab bar's wheel, and the floating search box of tab areas.
+// the current-tab arrow, the tab bar's wheel, the floating search box of tab areas, and lazy
+// tabs (built once, when first shown or asked for, then standing for their page).
 
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -11,6 +13,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvDevFilterButton.h"
 #include "widget/BorvFilterTextBar.h"
+#include "widget/BorvLazyTabPage.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvTabBar.h"
 #include "widget/BorvTabFilterTextBar.h"
@@ -409,6 +412,144 @@ private slots:
         QCOMPARE(text.at(0).at(0).toString(), QStringLiteral("lobby"));
         QCOMPARE(filter.count(), 1);
         QVERIFY(filter.at(0).at(0).toBool());
+    }
+
+    // How a lazy tab is first reached: 0 click on its tab, 1 setCurrentIndex, 2 its key,
+    // 3 GetPage (which builds without showing).
+    void lazyTabBuiltOnceWhenReached_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("click") << 0 << true;
+        QTest::newRow("setCurrentIndex") << 1 << true;
+        QTest::newRow("key") << 2 << true;
+        QTest::newRow("GetPage") << 3 << false;
+    }
+    void lazyTabBuiltOnceWhenReached()
+    {
+        QFETCH(int, how);
+        QFETCH(bool, shown);
+        int builds = 0;
+        QPointer<Page> page;
+        const int index = m_tabs->AddLazyTab(
+            [&](QWidget *parent) {
+                ++builds;
+                page = new Page(QStringLiteral("lazyHelp"));
+                page->setParent(parent);
+                return page.data();
+            },
+            QStringLiteral("Lazy"), QStringLiteral("LazyKey"));
+        QCOMPARE(index, 3);
+        QCOMPARE(m_tabs->count(), 4);
+        QCOMPARE(builds, 0);
+        // Operations over all pages do not build it.
+        QVERIFY(!m_tabs->IsDirty());
+        m_tabs->Revert();
+        m_tabs->CommitChange();
+        QCOMPARE(builds, 0);
+        QWidget *got = nullptr;
+        switch (how) {
+        case 0:
+            ClickTab(m_tabs, index);
+            break;
+        case 1:
+            m_tabs->setCurrentIndex(index);
+            break;
+        case 2:
+            m_tabs->SwitchTabByJSClassName(QStringLiteral("LazyKey"));
+            break;
+        default:
+            got = m_tabs->GetPage(index);
+            break;
+        }
+        QCOMPARE(builds, 1);
+        QVERIFY(page);
+        if (got) {
+            QCOMPARE(got, static_cast<QWidget *>(page.data()));
+        }
+        QCOMPARE(m_tabs->currentIndex(), shown ? index : 0);
+        QCOMPARE(page->isVisible(), shown);
+        QWidget *standIn = m_tabs->widget(index);
+        QCOMPARE(page->parentWidget(), standIn);
+        if (shown) {
+            // The page fills its tab before anything is painted.
+            QCOMPARE(page->geometry(), standIn->rect());
+            QVERIFY(!standIn->rect().isEmpty());
+            QCOMPARE(m_tabs->GetHelpIndex(), QStringLiteral("lazyHelp"));
+        }
+        // Reached again: no second page.
+        ClickTab(m_tabs, 0);
+        ClickTab(m_tabs, index);
+        QCOMPARE(m_tabs->GetPage(index), static_cast<QWidget *>(page.data()));
+        QCOMPARE(builds, 1);
+        QCOMPARE(m_tabs->IndexOfPage(page), index);
+        QCOMPARE(m_tabs->IndexOfPage(m_pages[1]), 1);
+    }
+
+    void builtLazyPageStandsForItsTab()
+    {
+        Page *page = nullptr;
+        m_tabs->AddLazyTab(
+            [&](QWidget *parent) {
+                page = new Page(QStringLiteral("lazyHelp"));
+                page->setParent(parent);
+                return page;
+            },
+            QStringLiteral("Lazy"));
+        m_tabs->EnableDirtyCheck(true);
+        m_tabs->SetCurrentWidget(m_pages[0]);
+        ClickTab(m_tabs, 3);
+        QVERIFY(page);
+        // Dirty: leaving asks, and the tab widget's operations reach it.
+        page->committed = 1;
+        page->value = 6;
+        QVERIFY(m_tabs->IsDirty());
+        ClickTab(m_tabs, 0);
+        QCOMPARE(m_tabs->currentIndex(), 3);
+        QCOMPARE(OpenBoxes(m_dialog).size(), 1);
+        QTest::mouseClick(OpenBoxes(m_dialog)[0]->GetButton(MSG_BTN_YES), Qt::LeftButton);
+        QCOMPARE(m_tabs->currentIndex(), 0);
+        QCOMPARE(page->value, 1);
+        QCOMPARE(page->reverts, 1);
+        page->value = 4;
+        m_tabs->CommitChange();
+        QCOMPARE(page->committed, 4);
+        m_tabs->Reset();
+        QCOMPARE(page->resets, 1);
+        // The built page itself can be made current; a locked one is not left.
+        m_tabs->SetCurrentWidget(page);
+        QCOMPARE(m_tabs->currentIndex(), 3);
+        page->locked = true;
+        QVERIFY(m_tabs->IsLocked());
+        ClickTab(m_tabs, 1);
+        QCOMPARE(m_tabs->currentIndex(), 3);
+    }
+
+    void lazyTabCurrentWhenWindowShows()
+    {
+        QWidget window;
+        auto *tabs = new BorvTabWidget(&window);
+        tabs->setGeometry(0, 0, 400, 300);
+        tabs->AddTab(new QWidget, QStringLiteral("First"));
+        int builds = 0;
+        QWidget *page = nullptr;
+        tabs->AddLazyTab(
+            [&](QWidget *parent) {
+                ++builds;
+                page = new QLabel(QStringLiteral("Second page"), parent);
+                return page;
+            },
+            QStringLiteral("Second"));
+        tabs->setCurrentIndex(1);
+        QCOMPARE(builds, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(builds, 1);
+        QVERIFY(page->isVisible());
+        QCOMPARE(page->geometry(), tabs->widget(1)->rect());
+        // A plain page's tab answers GetPage with the page itself; out of range with nothing.
+        QCOMPARE(tabs->GetPage(0), tabs->widget(0));
+        QCOMPARE(tabs->GetPage(5), static_cast<QWidget *>(nullptr));
     }
 
 private:
