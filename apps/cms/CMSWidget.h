@@ -26,7 +26,7 @@ class CMSCustomShortcutCreator;
 class CMSCustomShortcutLauncher;
 class CMSFailoverServerWidget;
 class CMSFailoverSettingWidget;
-class CMSPlaceholderPage;
+class CMSMigrationWidget;
 class CMSRecServerWidget;
 class CMSServerWidget;
 
@@ -85,7 +85,7 @@ private:
     CMSServerWidget *m_recServ = nullptr;
     CMSFailoverServerWidget *m_failoverServ = nullptr;
     CMSFailoverSettingWidget *m_failoverSetting = nullptr;
-    CMSPlaceholderPage *m_migration = nullptr;
+    CMSMigrationWidget *m_migration = nullptr;
     CMSRecServerWidget *m_recServerSide = nullptr;
     CMSAdvancedWidget *m_advanced = nullptr;
     CMSCustomShortcutCreator *m_recCreator = nullptr;
