@@ -50,7 +50,6 @@ MigrateRecordPage::MigrateRecordPage(QWidget *parent) : BorvWizardPage(parent)
     auto *oldPanel = new QWidget(m_oldSet);
     auto *oldGrid = new QGridLayout(oldPanel);
     auto *question = new QLabel(StrTable::LoadStr(StrTable::cms_mig_old_question), oldPanel);
-    question->setWordWrap(true);
     oldGrid->addWidget(question, 0, 0);
     m_group = new BorvButtonGroup(this);
     const StrTable::StringID texts[] = {StrTable::cms_mig_reserve_rec, StrTable::cms_mig_delete_rec,
@@ -67,6 +66,7 @@ MigrateRecordPage::MigrateRecordPage(QWidget *parent) : BorvWizardPage(parent)
     m_group->button(BTN_RESERVE)->setChecked(true);
     oldGrid->setRowStretch(4, 1);
     oldGrid->setColumnStretch(1, 1);
+    oldPanel->setMinimumHeight(oldGrid->sizeHint().height());
     InitFldset(m_oldSet, oldPanel, true);
     m_oldSet->EnableAutoWidth(true);
 
