@@ -31,6 +31,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvMsgWidget.h"
@@ -391,7 +392,11 @@ void CMSServerWidget::RetranslateUi()
                        {"startFailover", StrTable::cms_reason_manual},
                        {"stopFailover", StrTable::cms_stop_failover}};
     for (const auto &entry : actionTexts) {
-        if (auto *button = qobject_cast<QAbstractButton *>(m_actions.value(QString::fromLatin1(entry.name)))) {
+        QWidget *widget = m_actions.value(QString::fromLatin1(entry.name));
+        // The kit's buttons size themselves by the text given to their own setText.
+        if (auto *kit = qobject_cast<BorvBaseButton *>(widget)) {
+            kit->setText(StrTable::LoadStr(entry.text));
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             button->setText(StrTable::LoadStr(entry.text));
         }
     }
