@@ -10,7 +10,16 @@
 // failover policy loaded and saved, and its failures; servers added from the list's add button in
 // both slave modes, refused, and through a one-time code; an edit that leaves the password alone
 // and one whose load fails; a LAN search through the host; the search window's choice, refusal
-// and hint paths, and a found server enabled first (refused once) and then chosen.
+// and hint paths, and a found server enabled first (refused once) and then chosen. The
+// "Migration" tab's cells, timed reload and failure, a cancel of the tasks the question was
+// opened for, the migration check over every page (and the question it brings when a server is
+// deleted), the migration wizard's page rules, parameters and source-list marks, and its storage
+// page when the destination's storages cannot be read; the list's button states per selection,
+// each list action's call and busy marks, the compatibility check over shown rows, a refusal
+// that keeps the marks, questions that take their ids when they open while the reload waits,
+// manual failover with its stops (by the link's own server) and a refusal; the app panel by
+// selection, add-ons, model and failover partner with an overtaken query, and an app opened
+// for a server and closed by server id.
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -159,6 +168,7 @@ private slots:
     void manualFailoverAndStop();
     void appPanelFollowsSelection();
     void appOfServerOpensAndCloses();
+    void failoverListAsksAboutMigration();
 
 private:
     CMSMigrationWidget *OpenMigrationTab();
@@ -2187,4 +2197,42 @@ void tst_CMSAppSim::appOfServerOpensAndCloses()
     CMSAppUtil::CloseAppByCrvId({6});
     QTRY_COMPARE_WITH_TIMEOUT(WindowMgr::GetInstance()->RetrieveAppListByType(APP_USER, 6).size(), 0, kWaitMs);
     QVERIFY(m_window);
+}
+
+void tst_CMSAppSim::failoverListAsksAboutMigration()
+{
+    QVERIFY(SignInAndOpen(true, true));
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    // Failover server 21 receives cameras on the second page of the tasks.
+    Json::Value tasks(Json::arrayValue);
+    for (int i = 0; i < 50; ++i)
+        tasks.append(ParseJsonOk(QStringLiteral(R"({"id": %1, "from": 3, "to": 6, "status": 2})").arg(i + 1).toUtf8().constData()));
+    tasks.append(ParseJsonOk(R"({"id": 77, "from": 3, "to": 21, "status": 0})"));
+    Json::Value body(Json::objectValue);
+    body["tasks"] = tasks;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/migration"), body)["success"].asBool());
+    CMSFailoverServerWidget *list = m_window->GetFailoverServerWidget();
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->GetKeptReply().isNull(), kWaitMs);
+    list->SendLoadWebapi();
+    QTRY_VERIFY_WITH_TIMEOUT(list->IsCategDataReady() && list->GetItem(21), kWaitMs);
+    list->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetProxyModel()->rowCount(), 3, kWaitMs);
+    // 21 is restoring (under failover, which has its own question): its restoration is stopped
+    // first, which leaves it a plain failover server.
+    QVERIFY(SelectId(list->GetListView(), 21));
+    list->SlotStopRecover();
+    QVERIFY(ConfirmCheckBox());
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetItem(21) && list->GetItem(21)->data(CMS_ROLE_FAILOVER_STATUS).toInt() == 0,
+                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!TopLevel<BorvSingleChkMsgBox>(), kWaitMs);
+    QVERIFY(SelectId(list->GetListView(), 21));
+    list->SlotDisable();
+    QString middle = StrTable::LoadStr(StrTable::cms_in_middle_of);
+    middle.replace(QStringLiteral("{0}"), StrTable::LoadStr(StrTable::cms_migration));
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(middle), kWaitMs);
+    QVERIFY(ClickYes());
+    QTRY_VERIFY_WITH_TIMEOUT(SimCalls(m_sim, "/__sim/cms/actions", "actions").size() == 1, kWaitMs);
+    QCOMPARE(SimCalls(m_sim, "/__sim/cms/actions", "actions")[0]["ids"][0].asInt(), 21);
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
 }
