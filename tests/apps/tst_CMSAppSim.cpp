@@ -169,6 +169,7 @@ private slots:
     void appPanelFollowsSelection();
     void appOfServerOpensAndCloses();
     void failoverListAsksAboutMigration();
+    void migrationWizardFileService();
 
 private:
     CMSMigrationWidget *OpenMigrationTab();
@@ -2235,4 +2236,65 @@ void tst_CMSAppSim::failoverListAsksAboutMigration()
     QTRY_VERIFY_WITH_TIMEOUT(SimCalls(m_sim, "/__sim/cms/actions", "actions").size() == 1, kWaitMs);
     QCOMPARE(SimCalls(m_sim, "/__sim/cms/actions", "actions")[0]["ids"][0].asInt(), 21);
     GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
+}
+
+void tst_CMSAppSim::migrationWizardFileService()
+{
+    CMSMigrationWidget *tab = OpenMigrationTab();
+    QVERIFY(tab);
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->IsRequestPending(), kWaitMs);
+    tab->SlotAdd();
+    QPointer<MigrateWizard> wizard = TopLevel<MigrateWizard>();
+    QVERIFY(wizard);
+    // A host camera and one of server 5, moved with their recordings to server 3, whose file
+    // service is off in the simulator.
+    const int owners[] = {0, 5};
+    for (int i = 0; i < 2; ++i) {
+        BorvDevInfo camera;
+        camera.id = 10 + i;
+        camera.crvId = owners[i];
+        wizard->GetCamPage()->GetPicker()->InsertToSelectedCamList(camera, QString::number(i));
+    }
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    MigrateServerTable *table = wizard->GetServerPage()->GetServerTable();
+    QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 2 && !wizard->IsMasking(), kWaitMs);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const int id = table->item(row, 0)->data(ServerTable::ROLE_CRV_ID).toInt();
+        // Server 5 owns a chosen camera: its row cannot be chosen.
+        if (id == 5)
+            QVERIFY(!(table->item(row, 0)->flags() & Qt::ItemIsEnabled));
+        if (id == 3)
+            table->selectRow(row);
+    }
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    MigrateRecordPage *record = wizard->GetRecordPage();
+    QTRY_VERIFY_WITH_TIMEOUT(record->GetStorageChoice()->count() > 0 && !wizard->IsMasking(), kWaitMs);
+    record->GetButtonGroup()->button(MigrateRecordPage::BTN_MIGRATE)->click();
+    auto checks = [this] { return SimCalls(m_sim, "/__sim/recexport", "sambaChecks"); };
+    auto migrated = [this] {
+        int count = 0;
+        for (const Json::Value &call : SimCalls(m_sim, "/__sim/migration"))
+            count += call["method"].asString() == "Migrate";
+        return count;
+    };
+    // Declined: nothing is migrated and the wizard stays.
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(StrTable::event_achieving_samba_is_not_enable_warning)),
+                             kWaitMs);
+    QCOMPARE(checks().size(), 1u);
+    QCOMPARE(checks()[0].asString(), std::string("3,5"));
+    TopLevel<BorvMsgWidget>()->GetButton(MSG_BTN_NO)->click();
+    QTest::qWait(200);
+    QCOMPARE(migrated(), 0);
+    QVERIFY(wizard);
+    // Agreed: one "Migrate" moving the recordings.
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(StrTable::event_achieving_samba_is_not_enable_warning)),
+                             kWaitMs);
+    QVERIFY(ClickYes());
+    QTRY_COMPARE_WITH_TIMEOUT(migrated(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    for (const Json::Value &call : SimCalls(m_sim, "/__sim/migration"))
+        if (call["method"].asString() == "Migrate")
+            QCOMPARE(call["params"]["delMode"].asInt(), 2);
 }
