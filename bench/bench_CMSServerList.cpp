@@ -9,7 +9,11 @@
 //    QStyledItemDelegate painting the same texts one by one;
 //  - the protected-server lists of 50 failover servers over 1,000 recording servers, as each fill
 //    of the failover-server list builds them, beside one pass of bare Qt building an
-//    id-to-servers map of the same data.
+//    id-to-servers map of the same data;
+//  - the action buttons' states over 1,000 shown rows with 500 selected (what every selection
+//    change recomputes), beside a bare loop reading the same roles from the model;
+//  - a 50-task "MigrationEnum" page shown by the migration tab (read, cells, status colours),
+//    beside a bare QStandardItemModel taking the same texts.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -26,6 +30,7 @@
 
 #include "BenchRatioReporter.h"
 #include "apps/cms/CMSFailoverServerWidget.h"
+#include "apps/cms/CMSMigrationWidget.h"
 #include "apps/cms/CMSServerDelegate.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "core/DpiInfo.h"
@@ -38,6 +43,8 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+#include <QItemSelectionModel>
 
 namespace {
 
@@ -458,6 +465,125 @@ void BM_BareProtectedMapReference(benchmark::State &state)
 }
 BENCHMARK(BM_BareProtectedMapReference)->Unit(benchmark::kMillisecond);
 
+void SelectHalf(QAbstractItemView *view)
+{
+    QItemSelection selection;
+    for (int row = 0; row < view->model()->rowCount(); row += 2)
+        selection.select(view->model()->index(row, 0), view->model()->index(row, 0));
+    view->selectionModel()->select(selection, QItemSelectionModel::Select);
+}
+
+void BM_ButtonStates(benchmark::State &state)
+{
+    CMSServerWidget list(nullptr);
+    list.resize(900, 600);
+    ProjectLoad(list, 0);
+    SelectHalf(list.GetListView());
+    if (list.SelectedIds().size() != kServers / 2) {
+        state.SkipWithError("the selection is not half the rows");
+        return;
+    }
+    for (auto _ : state) {
+        list.SlotUpdateBtnStatus();
+        benchmark::DoNotOptimize(list.GetActionButton(QStringLiteral("delete"))->isEnabled());
+    }
+}
+BENCHMARK(BM_ButtonStates)->Unit(benchmark::kMicrosecond);
+
+void BM_BareButtonStatesReference(benchmark::State &state)
+{
+    QStandardItemModel model;
+    Json::Value reply;
+    Json::Reader().parse(Reply(0), reply);
+    for (const Json::Value &record : reply["data"]["slavecrv"]) {
+        auto *item = new QStandardItem;
+        const QMap<int, QVariant> roles = BareRoles(record);
+        for (auto it = roles.constBegin(); it != roles.constEnd(); ++it)
+            item->setData(it.value(), it.key());
+        model.appendRow(item);
+    }
+    QItemSelectionModel selection(&model);
+    for (int row = 0; row < model.rowCount(); row += 2)
+        selection.select(model.index(row, 0), QItemSelectionModel::Select);
+    for (auto _ : state) {
+        int usable = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row, 0);
+            usable += index.data(CMS_ROLE_ENABLE).toBool() && index.data(CMS_ROLE_STATUS_FLAGS).toInt() == 0 &&
+                      index.data(CMS_ROLE_STATUS).toInt() == 0;
+        }
+        int flags = 0;
+        for (const QModelIndex &index : selection.selectedIndexes()) {
+            flags += index.data(CMS_ROLE_STATUS_FLAGS).toInt() + index.data(CMS_ROLE_ENABLE).toBool() +
+                     index.data(CMS_ROLE_LOCKED).toBool() + index.data(CMS_ROLE_STATUS).toInt() +
+                     index.data(CMS_ROLE_FAILOVER_STATUS).toInt() + index.data(CMS_ROLE_FAILOVER_REASON).toInt();
+        }
+        benchmark::DoNotOptimize(usable + flags);
+    }
+}
+BENCHMARK(BM_BareButtonStatesReference)->Unit(benchmark::kMicrosecond);
+
+const Json::Value &MigrationPage()
+{
+    static const Json::Value page = [] {
+        Json::Value data(Json::objectValue);
+        for (int n = 0; n < CMSMigrationWidget::kPageSize; ++n) {
+            Json::Value task(Json::objectValue);
+            task["id"] = n + 1;
+            task["name"] = "Camera " + std::to_string(n + 1) + " at the loading bay";
+            task["ip"] = "10.2.0." + std::to_string(n + 1);
+            task["from"] = n % 7;
+            task["to"] = (n + 3) % 7;
+            task["status"] = n % 5 - 1;
+            task["progress"] = n * 1.7;
+            task["occupied"] = std::to_string(n * 3.3);
+            task["rotation_by_space"] = "40";
+            task["is_rotated_by_space"] = n % 2 == 0;
+            data["camInfo"].append(task);
+        }
+        data["total"] = 500;
+        return data;
+    }();
+    return page;
+}
+
+void BM_MigrationPage(benchmark::State &state)
+{
+    CMSMigrationWidget tab(nullptr);
+    tab.resize(900, 600);
+    for (auto _ : state) {
+        tab.ApplyEnumReply(true, MigrationPage());
+        benchmark::DoNotOptimize(tab.GetModel()->rowCount());
+    }
+}
+BENCHMARK(BM_MigrationPage)->Unit(benchmark::kMicrosecond);
+
+void BM_BareMigrationPageReference(benchmark::State &state)
+{
+    QStandardItemModel model(0, 6);
+    const auto cell = [](const QString &text) {
+        auto *item = new QStandardItem(text);
+        item->setData(text, Qt::UserRole);
+        item->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
+        return item;
+    };
+    for (auto _ : state) {
+        model.removeRows(0, model.rowCount());
+        for (const Json::Value &task : MigrationPage()["camInfo"]) {
+            QList<QStandardItem *> row;
+            row << cell(QString::fromStdString(task["name"].asString()))
+                << cell(QString::fromStdString(task["ip"].asString())) << cell(QString::number(task["from"].asInt()))
+                << cell(QString::number(task["to"].asInt()))
+                << cell(QString::fromStdString(task["occupied"].asString()))
+                << cell(QString::number(task["progress"].asDouble()));
+            row.last()->setData(QColor(Qt::red), Qt::ForegroundRole);
+            model.appendRow(row);
+        }
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_BareMigrationPageReference)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -473,7 +599,9 @@ int main(int argc, char **argv)
     BenchRatioReporter reporter({{"BM_LoadReplyRebuild", "BM_BareRebuildReference"},
                                  {"BM_LoadReplyInPlace", "BM_BareInPlaceReference"},
                                  {"BM_PaintRows", "BM_BarePaintReference"},
-                                 {"BM_ProtectedLists", "BM_BareProtectedMapReference"}});
+                                 {"BM_ProtectedLists", "BM_BareProtectedMapReference"},
+                                 {"BM_ButtonStates", "BM_BareButtonStatesReference"},
+                                 {"BM_MigrationPage", "BM_BareMigrationPageReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

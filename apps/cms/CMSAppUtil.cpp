@@ -1,5 +1,13 @@
 #include "apps/cms/CMSAppUtil.h"
 
+#include "apps/cms/CMSMigrationWidget.h"
+#include "apps/recording/RecExportWidget.h"
+#include "apps/recording/RecWidget.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/WindowMgr.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/WindowLookups.h"
+
 #include <QStandardItem>
 
 #include "apps/cms/CrvRecord.h"
@@ -167,4 +175,58 @@ void CMSAppUtil::HandleVerifyRecord(CrvRecord &record, const Json::Value &reply,
 bool CMSAppUtil::IsSelfUnderFailover()
 {
     return ::IsUnderFailover() || CmsUtil::IsCrvUnderFailover(0);
+}
+
+// ---- Checks across windows -----------------------------------------------------------------------
+
+namespace CMSAppUtilFile {
+
+CMSMigrationWidget *MigrationListOf(QWidget *widget)
+{
+    BorvAppWindow *window = widget ? GetAppWindow(widget) : nullptr;
+    return window ? window->findChild<CMSMigrationWidget *>() : nullptr;
+}
+
+}  // namespace CMSAppUtilFile
+
+bool CMSAppUtil::IsSelectedServMigrating(QWidget *widget, const QList<int> &serverIds)
+{
+    CMSMigrationWidget *list = CMSAppUtilFile::MigrationListOf(widget);
+    return list && list->IsMigrating(serverIds);
+}
+
+void CMSAppUtil::QuerySelectedServMigrating(QWidget *widget, const QList<int> &serverIds, CheckAnswer answer)
+{
+    CMSMigrationWidget *list = CMSAppUtilFile::MigrationListOf(widget);
+    if (!list) {
+        answer(false);
+        return;
+    }
+    list->QueryMigrating(serverIds, std::move(answer));
+}
+
+void CMSAppUtil::QuerySelectedServExporting(const QList<int> &serverIds, CheckAnswer answer)
+{
+    WindowMgr *mgr = WindowMgr::PeekInstance();
+    const QList<BorvAppWindow *> windows = mgr ? mgr->RetrieveAppListByType(APP_EVENT, 0) : QList<BorvAppWindow *>();
+    auto *rec = windows.isEmpty() ? nullptr : qobject_cast<RecWidget *>(windows.first());
+    RecExportWidget *exports = rec ? rec->GetExportTab() : nullptr;
+    if (!exports) {
+        answer(false);
+        return;
+    }
+    exports->IsExporting(serverIds, std::move(answer));
+}
+
+void CMSAppUtil::CloseAppByCrvId(const QList<int> &serverIds)
+{
+    WindowMgr *mgr = WindowMgr::PeekInstance();
+    if (!mgr) {
+        return;
+    }
+    for (int id : serverIds) {
+        for (BorvAppWindow *window : mgr->GetAllAppWin(id, -1)) {
+            mgr->CloseApp(window);
+        }
+    }
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <json/json.h>
 
 #include "storeutil/CMSDefs.h"
@@ -18,6 +20,7 @@
 struct CrvRecord;
 
 class QStandardItem;
+class QWidget;
 
 class CMSAppUtil
 {
@@ -61,6 +64,19 @@ public:
     // "name" from the reply's "name" (empty when absent; "hostName" keeps the found name).
     static void HandleVerifyRecord(CrvRecord &record, const Json::Value &reply, const QString &account,
                                    const QString &password);
+
+    // Checks across windows before servers are removed or disabled. IsSelectedServMigrating
+    // asks the camera-migration list of the central-management window that holds the widget
+    // about the page it shows; QuerySelectedServMigrating asks it about every task of the host
+    // (false at once when there is no such window or list). QuerySelectedServExporting asks the
+    // first recording app window opened for the host about its exports (false at once without
+    // one). Both answer once, maybe at once, maybe later.
+    using CheckAnswer = std::function<void(bool)>;
+    static bool IsSelectedServMigrating(QWidget *widget, const QList<int> &serverIds);
+    static void QuerySelectedServMigrating(QWidget *widget, const QList<int> &serverIds, CheckAnswer answer);
+    static void QuerySelectedServExporting(const QList<int> &serverIds, CheckAnswer answer);
+    // Closes every app window opened for one of the servers.
+    static void CloseAppByCrvId(const QList<int> &serverIds);
 
     // A role of the index's model as an int, bool or text; 0, false or empty without a model.
     static int RoleInt(const QModelIndex &index, int role);

@@ -802,16 +802,39 @@ void CMSFailoverServerWidget::AskThenAct(const QString &title, const QString &me
         HoldReload(box);
         return;
     }
-    if (!askPlain) {
-        SendListAction(method, ids, busyBit);
-        return;
-    }
-    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::cms_delete_server_confirm),
-                                                   ICON_TYPE_NONE, MSG_BTNS_YES_NO);
-    if (box) {
-        connect(box, &BorvMsgWidget::SigYesClicked, this,
-                [this, method, ids, busyBit] { SendListAction(method, ids, busyBit); });
-    }
+    // A server migrating cameras or exporting recordings is asked about first; both checks may
+    // answer later.
+    QPointer<CMSFailoverServerWidget> self(this);
+    const auto ask = [self, method, ids, busyBit](const QString &text) {
+        BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(self, text, ICON_TYPE_NONE, MSG_BTNS_YES_NO);
+        if (box) {
+            connect(box, &BorvMsgWidget::SigYesClicked, self,
+                    [self, method, ids, busyBit] { self->SendListAction(method, ids, busyBit); });
+        }
+    };
+    CMSAppUtil::QuerySelectedServMigrating(this, ids, [self, ask, method, ids, busyBit, askPlain](bool migrating) {
+        if (!self) {
+            return;
+        }
+        const QString middle = StrTable::LoadStr(StrTable::cms_in_middle_of);
+        if (migrating) {
+            ask(QString(middle).replace(QStringLiteral("{0}"), StrTable::LoadStr(StrTable::cms_migration)));
+            return;
+        }
+        CMSAppUtil::QuerySelectedServExporting(ids, [self, ask, middle, method, ids, busyBit, askPlain](bool exporting) {
+            if (!self) {
+                return;
+            }
+            if (exporting) {
+                ask(QString(middle).replace(QStringLiteral("{0}"),
+                                            StrTable::LoadStr(StrTable::event_achieving_export_status_exporting)));
+            } else if (askPlain) {
+                ask(StrTable::LoadStr(StrTable::cms_delete_server_confirm));
+            } else {
+                self->SendListAction(method, ids, busyBit);
+            }
+        });
+    });
 }
 
 void CMSFailoverServerWidget::SlotDelete()

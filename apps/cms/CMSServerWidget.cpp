@@ -2,6 +2,8 @@
 
 #include <QBoxLayout>
 #include <QItemSelectionModel>
+#include <QPointer>
+#include <QPushButton>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "apps/cms/CMSAppPanel.h"
 #include "apps/cms/CMSAppUtil.h"
 #include "apps/cms/CMSCategorySortProxyModel.h"
 #include "apps/cms/CMSServerDelegate.h"
@@ -28,8 +31,15 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvButtonBar.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvSingleChkMsgBox.h"
+#include "widget/WindowLookups.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "store/BorvAppsStatus.h"
+#include "storeutil/ServerLookupUtils.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvIconType.h"
@@ -156,7 +166,7 @@ CMSServerWidget::CMSServerWidget(QWidget *parent) : QWidget(parent)
     InitList();
     m_emptyHint = new BorvHintPanel(m_container);
     m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
-    connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, &CMSServerWidget::SigAddServer);
+    connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, &CMSServerWidget::SlotAddServer);
     m_failedHint = new BorvHintPanel(m_container);
     m_failedHint->SetIcon(ICON_TYPE_EXCLAMATION);
     m_stack->addWidget(m_category);
@@ -186,21 +196,7 @@ CMSServerWidget::~CMSServerWidget()
 void CMSServerWidget::InitButtonBar()
 {
     m_buttonBar = new BorvButtonBar(this);
-    // INTERIM: the add buttons alone, until "Central management: camera migration wizard and list,
-    // cross-window server checks, recording-server list actions, app panel" brings the list's
-    // action buttons, which take its place.
-    auto *add = new BorvButton(StrTable::LoadStr(StrTable::cms_add_server), m_buttonBar);
-    add->setObjectName(QStringLiteral("cmsAddServer"));
-    add->setVisible(PrivUtils::IsAdmin());
-    connect(add, &QAbstractButton::clicked, this, &CMSServerWidget::SigAddServer);
-    m_buttonBar->AddButton(add);
-    m_addBtn = add;
-    auto *batch = new BorvButton(StrTable::LoadStr(StrTable::cms_add_batch), m_buttonBar);
-    batch->setObjectName(QStringLiteral("cmsAddBatch"));
-    batch->setVisible(PrivUtils::IsAdmin());
-    connect(batch, &QAbstractButton::clicked, this, &CMSServerWidget::SigAddBatch);
-    m_buttonBar->AddButton(batch);
-    m_addBatchBtn = batch;
+    InitActionButtons();
     m_filterBar = new BorvFilterTextBar(m_buttonBar, false, VTYPE_NONE);
     connect(m_filterBar, &QLineEdit::textChanged, this, &CMSServerWidget::SlotFilterKeyword);
     m_buttonBar->AddRightButton(m_filterBar);
@@ -227,6 +223,89 @@ void CMSServerWidget::InitButtonBar()
     m_viewMenu->UpdateBtnList({m_categMenu, nullptr, m_sortMenu});
     m_viewMenu->SetDropDownType(1);
     m_buttonBar->AddRightButton(m_viewMenu);
+}
+
+QPushButton *CMSServerWidget::AddEntry(const QString &name, void (CMSServerWidget::*slot)())
+{
+    auto *entry = new QPushButton;
+    entry->setObjectName(QStringLiteral("cms_") + name);
+    if (slot) {
+        connect(entry, &QAbstractButton::clicked, this, slot);
+    }
+    m_actions.insert(name, entry);
+    return entry;
+}
+
+void CMSServerWidget::InitActionButtons()
+{
+    auto *add = new BorvMenuButton(m_buttonBar);
+    add->setObjectName(QStringLiteral("cms_add"));
+    m_actions.insert(QStringLiteral("add"), add);
+    add->UpdateBtnList({AddEntry(QStringLiteral("addServer"), &CMSServerWidget::SlotAddServer),
+                        AddEntry(QStringLiteral("addBatch"), &CMSServerWidget::SlotAddBatch)});
+    m_addBtn = m_actions.value(QStringLiteral("addServer"));
+    m_addBatchBtn = m_actions.value(QStringLiteral("addBatch"));
+    auto *del = new BorvButton(QString(), m_buttonBar);
+    del->setObjectName(QStringLiteral("cms_delete"));
+    connect(del, &QAbstractButton::clicked, this, &CMSServerWidget::SlotDelete);
+    m_actions.insert(QStringLiteral("delete"), del);
+    auto *edit = new BorvButton(QString(), m_buttonBar);
+    edit->setObjectName(QStringLiteral("cms_edit"));
+    connect(edit, &QAbstractButton::clicked, this, &CMSServerWidget::SlotEdit);
+    m_actions.insert(QStringLiteral("edit"), edit);
+    auto *enable = new BorvMenuButton(m_buttonBar);
+    enable->setObjectName(QStringLiteral("cms_enableBtn"));
+    m_actions.insert(QStringLiteral("enableBtn"), enable);
+    enable->UpdateBtnList({AddEntry(QStringLiteral("enable"), &CMSServerWidget::SlotEnable),
+                           AddEntry(QStringLiteral("disable"), &CMSServerWidget::SlotDisable)});
+    auto *lock = new BorvMenuButton(m_buttonBar);
+    lock->setObjectName(QStringLiteral("cms_lockBtn"));
+    m_actions.insert(QStringLiteral("lockBtn"), lock);
+    auto *lockMenu = new BorvRightMenuButton;
+    lockMenu->setObjectName(QStringLiteral("cms_lock"));
+    m_actions.insert(QStringLiteral("lock"), lockMenu);
+    lockMenu->UpdateBtnList({AddEntry(QStringLiteral("lockSelected"), &CMSServerWidget::SlotLockSelected),
+                             AddEntry(QStringLiteral("lockAll"), &CMSServerWidget::SlotLockAll)});
+    auto *unlockMenu = new BorvRightMenuButton;
+    unlockMenu->setObjectName(QStringLiteral("cms_unlock"));
+    m_actions.insert(QStringLiteral("unlock"), unlockMenu);
+    unlockMenu->UpdateBtnList({AddEntry(QStringLiteral("unlockSelected"), &CMSServerWidget::SlotUnlockSelected),
+                               AddEntry(QStringLiteral("unlockAll"), &CMSServerWidget::SlotUnlockAll)});
+    lock->UpdateBtnList({lockMenu, unlockMenu});
+    auto *advanced = new BorvMenuButton(m_buttonBar);
+    advanced->setObjectName(QStringLiteral("cms_advanced"));
+    m_actions.insert(QStringLiteral("advanced"), advanced);
+    advanced->UpdateBtnList({AddEntry(QStringLiteral("startFailover"), &CMSServerWidget::SlotStartFailover),
+                             AddEntry(QStringLiteral("stopFailover"), &CMSServerWidget::SlotStopFailover)});
+    for (BorvMenuButton *button : {add, enable, lock, advanced}) {
+        button->SetDropDownType(0);
+    }
+    for (QWidget *button : {static_cast<QWidget *>(add), static_cast<QWidget *>(del), static_cast<QWidget *>(edit),
+                            static_cast<QWidget *>(enable), static_cast<QWidget *>(lock),
+                            static_cast<QWidget *>(advanced)}) {
+        // The actions are an administrator's; others see the list only.
+        button->setVisible(m_isAdmin);
+        m_buttonBar->AddButton(button);
+    }
+}
+
+void CMSServerWidget::InitContextMenu()
+{
+    if (!m_isAdmin) {
+        return;
+    }
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_edit, SLOT(SlotEdit()), m_actions.value("edit"), this);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_enable, SLOT(SlotEnable()), m_actions.value("enable"),
+                                   this);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_disable, SLOT(SlotDisable()),
+                                   m_actions.value("disable"), this);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDelete()), m_actions.value("delete"),
+                                   this);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLockSelected()),
+                                   m_actions.value("lockSelected"), this);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlockSelected()),
+                                   m_actions.value("unlockSelected"), this);
+    m_listView->AddContextMenuSeparator();
 }
 
 void CMSServerWidget::InitStore()
@@ -260,7 +339,7 @@ void CMSServerWidget::InitCategory()
 
 void CMSServerWidget::InitList()
 {
-    m_page = new BorvCategoryPage(m_category, false, false, true);
+    m_page = new BorvCategoryPage(m_category, true, false, true);
     // Every server is on one page: the bar shows their number only.
     m_page->SetButtonBarVisible(false);
     m_listView = new BorvMultiSelectListView(m_page);
@@ -275,17 +354,52 @@ void CMSServerWidget::InitList()
     m_listView->SetExpListBehavior(SLOT(SlotToggleExpList(QModelIndex)), this);
     connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
     connect(m_delegate, &CMSServerDelegate::SigServClicked, this, &CMSServerWidget::SigJumpToFailover);
+    connect(m_delegate, &CMSServerDelegate::SigStopFailover, this, &CMSServerWidget::SlotStopFailoverByLink);
     connect(m_listView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
-        if (index.isValid() && PrivUtils::IsAdmin()) {
-            emit SigEditServer(index.data(CMS_ROLE_ID).toInt(), index.data(CMS_ROLE_NAME).toString());
+        if (index.isValid() && m_isAdmin) {
+            SlotEdit();
         }
     });
+    InitContextMenu();
     m_page->SetGridWidget(m_listView);
     m_category->SetContentWidget(m_page);
+    m_appPanel = new CMSAppPanel(this);
+    m_appPanel->InitTabPanel(m_page);
 }
 
 void CMSServerWidget::RetranslateUi()
 {
+    const struct
+    {
+        const char *name;
+        StrTable::StringID text;
+    } actionTexts[] = {{"add", StrTable::vtry_common_common_add},
+                       {"addServer", StrTable::cms_add_server},
+                       {"addBatch", StrTable::cms_add_batch},
+                       {"delete", StrTable::vtry_common_common_delete},
+                       {"edit", StrTable::vtry_common_common_edit},
+                       {"enableBtn", StrTable::vtry_common_common_enable},
+                       {"enable", StrTable::vtry_common_common_enable},
+                       {"disable", StrTable::vtry_common_common_disable},
+                       {"lockBtn", StrTable::vtry_common_common_lock},
+                       {"lock", StrTable::vtry_common_common_lock},
+                       {"unlock", StrTable::vtry_common_common_unlock},
+                       {"lockSelected", StrTable::event_archive_lock_selected},
+                       {"lockAll", StrTable::snapshot_lock_all},
+                       {"unlockSelected", StrTable::event_archive_unlock_selected},
+                       {"unlockAll", StrTable::snapshot_unlock_all},
+                       {"advanced", StrTable::vtry_common_advanced},
+                       {"startFailover", StrTable::cms_reason_manual},
+                       {"stopFailover", StrTable::cms_stop_failover}};
+    for (const auto &entry : actionTexts) {
+        QWidget *widget = m_actions.value(QString::fromLatin1(entry.name));
+        // The kit's buttons size themselves by the text given to their own setText.
+        if (auto *kit = qobject_cast<BorvBaseButton *>(widget)) {
+            kit->setText(StrTable::LoadStr(entry.text));
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            button->setText(StrTable::LoadStr(entry.text));
+        }
+    }
     m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
     m_sortMenu->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
     m_entries["status"]->setText(StrTable::LoadStr(StrTable::vtry_common_status));
@@ -568,6 +682,11 @@ void CMSServerWidget::SendLoadWebapi()
 
 void CMSServerWidget::SlotReloadData()
 {
+    // A question is open: the reload would rebuild the rows behind it.
+    if (m_holdCount > 0) {
+        m_reloadDue = true;
+        return;
+    }
     SendLoadWebapi();
 }
 
@@ -879,10 +998,6 @@ void CMSServerWidget::SlotToggleExpList(QModelIndex Index)
     m_listView->RelayoutItem();
 }
 
-void CMSServerWidget::SlotUpdateBtnStatus()
-{
-    // The list's action buttons and the selected server's app panel come with their own parts.
-}
 
 void CMSServerWidget::SelectServ(int id)
 {
@@ -930,4 +1045,389 @@ void CMSServerWidget::LaunchCustom(const Json::Value &shortcut)
             m_launcher(launch);
         }
     });
+}
+
+// ---- Actions -------------------------------------------------------------------------------------
+
+QList<QModelIndex> CMSServerWidget::SelectedIndexes() const
+{
+    return m_listView->selectionModel() ? m_listView->selectionModel()->selectedIndexes() : QList<QModelIndex>();
+}
+
+QList<int> CMSServerWidget::SelectedIds() const
+{
+    QList<int> ids;
+    for (const QModelIndex &index : SelectedIndexes()) {
+        ids.append(index.data(CMS_ROLE_ID).toInt());
+    }
+    return ids;
+}
+
+void CMSServerWidget::SlotUpdateBtnStatus()
+{
+    const auto busy = [](const QModelIndex &index) { return CMSAppUtil::IsTransientSts(index); };
+    const auto online = [](const QModelIndex &index) { return IsCrvOnlineSts(index.data(CMS_ROLE_STATUS).toInt()); };
+    const auto enabled = [](const QModelIndex &index) { return index.data(CMS_ROLE_ENABLE).toBool(); };
+    const auto locked = [](const QModelIndex &index) { return index.data(CMS_ROLE_LOCKED).toBool(); };
+    bool someUsable = false;
+    for (int row = 0; row < m_proxy->rowCount() && !someUsable; ++row) {
+        const QModelIndex index = m_proxy->index(row, 0);
+        someUsable = enabled(index) && !busy(index) && online(index);
+    }
+    const QList<QModelIndex> selected = SelectedIndexes();
+    bool canEnable = false;
+    bool canDisable = false;
+    bool canLock = false;
+    bool canUnlock = false;
+    for (const QModelIndex &index : selected) {
+        if (busy(index)) {
+            continue;
+        }
+        canEnable = canEnable || !enabled(index);
+        canDisable = canDisable || enabled(index);
+        canLock = canLock || (enabled(index) && online(index) && !locked(index));
+        canUnlock = canUnlock || (enabled(index) && online(index) && locked(index));
+    }
+    bool canStart = false;
+    bool canStop = false;
+    const bool single = selected.size() == 1 && !busy(selected.first());
+    if (single) {
+        const QModelIndex index = selected.first();
+        canStart = !CMSAppUtil::IsFailoverNormalStatus(index.data(CMS_ROLE_FAILOVER_STATUS).toInt());
+        canStop = index.data(CMS_ROLE_FAILOVER_REASON).toInt() == FAILOVER_REASON_MANUAL ||
+                  index.data(CMS_ROLE_FAILOVER_STATUS).toInt() == FAILOVER_STS_MANUAL;
+    }
+    const BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    const bool failover = apps && apps->IsServiceEnabled(ADDON_SERVICE_CMS_FAILOVER);
+    const auto set = [this](const char *name, bool on) {
+        if (QWidget *button = m_actions.value(QString::fromLatin1(name))) {
+            button->setEnabled(on);
+        }
+    };
+    set("lock", someUsable);
+    set("unlock", someUsable);
+    for (const char *always : {"lockBtn", "lockAll", "unlockAll", "add", "addServer", "addBatch"}) {
+        set(always, true);
+    }
+    set("delete", !selected.isEmpty());
+    set("enableBtn", !selected.isEmpty() && (canEnable || canDisable));
+    set("edit", single);
+    set("startFailover", canStart && failover);
+    set("stopFailover", canStop && failover);
+    set("advanced", (canStart || canStop) && failover);
+    set("enable", canEnable);
+    set("disable", canDisable);
+    set("lockSelected", canLock);
+    set("unlockSelected", canUnlock);
+    m_viewMenu->setEnabled(m_proxy->rowCount() > 0);
+    m_filterBar->setEnabled(JsonIn(m_kept, "total", 0) > 0);
+    UpdateCategPageTab();
+}
+
+void CMSServerWidget::UpdateCategPageTab()
+{
+    if (m_appPanel) {
+        m_appPanel->Update(SelectedIndexes());
+    }
+}
+
+void CMSServerWidget::SlotAddServer()
+{
+    emit SigAddServer();
+}
+
+void CMSServerWidget::SlotAddBatch()
+{
+    emit SigAddBatch();
+}
+
+void CMSServerWidget::SlotEdit()
+{
+    const QList<QModelIndex> selected = SelectedIndexes();
+    if (selected.isEmpty() || CMSAppUtil::IsTransientSts(selected.first())) {
+        return;
+    }
+    emit SigEditServer(selected.first().data(CMS_ROLE_ID).toInt(), selected.first().data(CMS_ROLE_NAME).toString());
+}
+
+bool CMSServerWidget::CheckCrvCompatible(const QString &method, const QList<QModelIndex> &rows)
+{
+    if (method == QLatin1String("Delete") || method == QLatin1String("Enable")) {
+        return true;
+    }
+    for (const QModelIndex &index : rows) {
+        if (index.data(CMS_ROLE_STATUS).toInt() == CMS_CRV_STATUS_INCOMPATIBLE) {
+            BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_centralized_upgrade_required),
+                                      ICON_TYPE_NONE, MSG_BTNS_OK);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CMSServerWidget::SendCmsWebApi(const QString &method, const QList<int> &ids, int busyBit)
+{
+    const bool all = method == QLatin1String("LockAll") || method == QLatin1String("UnlockAll");
+    QList<QModelIndex> rows;
+    if (all) {
+        for (int row = 0; row < m_proxy->rowCount(); ++row) {
+            rows.append(m_proxy->index(row, 0));
+        }
+    } else {
+        for (int id : ids) {
+            if (QStandardItem *item = m_items.value(id)) {
+                rows.append(item->index());
+            }
+        }
+    }
+    if (!all && ids.isEmpty()) {
+        return;
+    }
+    if (!CheckCrvCompatible(method, rows)) {
+        return;
+    }
+    Json::Value params(Json::objectValue);
+    if (!all) {
+        QStringList texts;
+        for (int id : ids) {
+            texts.append(QString::number(id));
+        }
+        params["slavecrvlist"] = texts.join(QLatin1Char(',')).toStdString();
+    }
+    for (const QModelIndex &index : rows) {
+        const int flags = index.data(CMS_ROLE_STATUS_FLAGS).toInt();
+        const_cast<QAbstractItemModel *>(index.model())->setData(index, flags | busyBit, CMS_ROLE_STATUS_FLAGS);
+    }
+    QSharedPointer<BorvWebApiCallback> callback(
+        new BorvWebApiCallbackAdapter<CMSServerWidget>(this, &CMSServerWidget::CmsWebApiCallback));
+    SendWebApi(QString::fromLatin1(CMSServerWidgetFile::kApi), method, 1, 0, params, callback);
+    SlotUpdateBtnStatus();
+}
+
+void CMSServerWidget::CmsWebApiCallback(bool success, const Json::Value &data, const Json::Value &,
+                                        QSharedPointer<Destructible>)
+{
+    emit SigWebapiBack();
+    if (success) {
+        SendLoadWebapi();
+        return;
+    }
+    VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_ERROR, "Failed to update status [%d]", GetErrorCodeInt(data));
+}
+
+void CMSServerWidget::HoldReload(QWidget *window, bool closeOnBack)
+{
+    ++m_holdCount;
+    connect(window, &QObject::destroyed, this, &CMSServerWidget::ReleaseReload);
+    if (closeOnBack) {
+        connect(this, &CMSServerWidget::SigWebapiBack, window, &QWidget::close);
+    }
+    emit SigQuestionOpened(window);
+}
+
+void CMSServerWidget::ReleaseReload()
+{
+    if (m_holdCount > 0 && --m_holdCount == 0 && m_reloadDue) {
+        m_reloadDue = false;
+        SendLoadWebapi();
+    }
+}
+
+void CMSServerWidget::AskThenAct(const QString &method, int busyBit)
+{
+    const QList<int> ids = SelectedIds();
+    if (ids.isEmpty()) {
+        return;
+    }
+    const bool del = method == QLatin1String("Delete");
+    const QString title = StrTable::LoadStr(del ? StrTable::cms_delete_server : StrTable::cms_disable_server);
+    if (CMSAppUtil::IsSelectedHasFailovering(SelectedIndexes())) {
+        auto *box = new BorvSingleChkMsgBox(title, StrTable::LoadStr(StrTable::cms_confirm_leave_failover),
+                                            StrTable::LoadStr(StrTable::cms_confirm_leave_failover_chk),
+                                            BorvSingleChkMsgBox::CHK_BTNS_CONFIRM, false);
+        connect(box, &BorvSingleChkMsgBox::SigConfirm, this,
+                [this, method, ids, busyBit] { SendCmsWebApi(method, ids, busyBit); });
+        HoldReload(box, true);
+        OpenModalWin(this, box);
+        return;
+    }
+    // The checks may answer later: the reload waits with them.
+    ++m_holdCount;
+    QPointer<CMSServerWidget> self(this);
+    CMSAppUtil::QuerySelectedServMigrating(this, ids, [self, method, ids, busyBit](bool migrating) {
+        if (!self) {
+            return;
+        }
+        if (migrating) {
+            self->AskInMiddleOf(method, busyBit, ids, StrTable::LoadStr(StrTable::cms_migration));
+            self->ReleaseReload();
+            return;
+        }
+        CMSAppUtil::QuerySelectedServExporting(ids, [self, method, ids, busyBit](bool exporting) {
+            if (!self) {
+                return;
+            }
+            if (exporting) {
+                self->AskInMiddleOf(method, busyBit, ids,
+                                    StrTable::LoadStr(StrTable::event_achieving_export_status_exporting));
+            } else if (method == QLatin1String("Delete")) {
+                self->AskInMiddleOf(method, busyBit, ids, QString());
+            } else {
+                self->SendCmsWebApi(method, ids, busyBit);
+            }
+            self->ReleaseReload();
+        });
+    });
+}
+
+void CMSServerWidget::AskInMiddleOf(const QString &method, int busyBit, const QList<int> &ids, const QString &work)
+{
+    const QString text = work.isEmpty()
+                             ? StrTable::LoadStr(StrTable::cms_delete_server_confirm)
+                             : StrTable::LoadStr(StrTable::cms_in_middle_of).replace(QStringLiteral("{0}"), work);
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, text, ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    if (!box) {
+        return;
+    }
+    connect(box, &BorvMsgWidget::SigYesClicked, this,
+            [this, method, ids, busyBit] { SendCmsWebApi(method, ids, busyBit); });
+    HoldReload(box, false);
+}
+
+void CMSServerWidget::SlotDelete()
+{
+    AskThenAct(QStringLiteral("Delete"), CMS_FLAG_DELETING);
+}
+
+void CMSServerWidget::SlotDisable()
+{
+    AskThenAct(QStringLiteral("Disable"), CMS_FLAG_DISABLING);
+}
+
+void CMSServerWidget::SlotEnable()
+{
+    SendCmsWebApi(QStringLiteral("Enable"), SelectedIds(), CMS_FLAG_ENABLING);
+}
+
+void CMSServerWidget::SlotLockSelected()
+{
+    SendCmsWebApi(QStringLiteral("Lock"), SelectedIds(), CMS_FLAG_LOCKING);
+}
+
+void CMSServerWidget::SlotLockAll()
+{
+    SendCmsWebApi(QStringLiteral("LockAll"), {}, CMS_FLAG_LOCKING);
+}
+
+void CMSServerWidget::SlotUnlockSelected()
+{
+    SendCmsWebApi(QStringLiteral("Unlock"), SelectedIds(), CMS_FLAG_UNLOCKING);
+}
+
+void CMSServerWidget::SlotUnlockAll()
+{
+    SendCmsWebApi(QStringLiteral("UnlockAll"), {}, CMS_FLAG_UNLOCKING);
+}
+
+void CMSServerWidget::SendFailoverWebApi(const QString &method, int crvId)
+{
+    Json::Value params(Json::objectValue);
+    params["CrvId"] = crvId;
+    QSharedPointer<BorvWebApiCallback> callback(
+        new BorvWebApiCallbackAdapter<CMSServerWidget>(this, &CMSServerWidget::FailoverWebApiBack));
+    SendWebApi(QStringLiteral("BORV.Vantory.CMS.Failover"), method, 1, 0, params, callback);
+    if (QStandardItem *item = m_items.value(crvId)) {
+        item->setData(int(CMS_FLAG_CONFIGURING), CMS_ROLE_STATUS_FLAGS);
+    }
+    if (m_kept.isObject() && m_kept.isMember("slavecrv") && m_kept["slavecrv"].isArray()) {
+        for (Json::Value &record : m_kept["slavecrv"]) {
+            if (JsonIn(record, "id", -1) == crvId) {
+                record["status_flags"] = int(CMS_FLAG_CONFIGURING);
+            }
+        }
+    }
+    SlotUpdateBtnStatus();
+}
+
+void CMSServerWidget::FailoverWebApiBack(bool success, const Json::Value &data, const Json::Value &,
+                                         QSharedPointer<Destructible>)
+{
+    emit SigWebapiBack();
+    if (success) {
+        return;
+    }
+    VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_ERROR, "Failover call refused [%d]", GetErrorCodeInt(data));
+    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(GetErrorStrId(GetErrorCode(data))), ICON_TYPE_NONE,
+                              MSG_BTNS_OK);
+    SendLoadWebapi();
+}
+
+void CMSServerWidget::SlotStartFailover()
+{
+    const QList<int> ids = SelectedIds();
+    if (ids.isEmpty()) {
+        return;
+    }
+    // The cameras of the server move to a failover server: asked like the other moves.
+    const int id = ids.first();
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::cms_manual_failover_confirm),
+                                                   ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    if (!box) {
+        return;
+    }
+    connect(box, &BorvMsgWidget::SigYesClicked, this,
+            [this, id] { SendFailoverWebApi(QStringLiteral("ManualFailover"), id); });
+    HoldReload(box, false);
+}
+
+void CMSServerWidget::SlotStopFailover()
+{
+    const QList<QModelIndex> selected = SelectedIndexes();
+    if (selected.size() != 1) {
+        return;
+    }
+    const QModelIndex index = selected.first();
+    const int id = index.data(CMS_ROLE_ID).toInt();
+    if (index.data(CMS_ROLE_STATUS).toInt() != CMS_CRV_STATUS_DISCONNECTED) {
+        auto *box = new BorvSingleChkMsgBox(StrTable::LoadStr(StrTable::cms_stop_failover),
+                                            StrTable::LoadStr(StrTable::cms_stop_failover_msg),
+                                            StrTable::LoadStr(StrTable::cms_ack_irreversible),
+                                            BorvSingleChkMsgBox::CHK_BTNS_CONFIRM, false);
+        QPointer<BorvSingleChkMsgBox> guard(box);
+        connect(box, &BorvSingleChkMsgBox::SigConfirm, this, [this, id, guard] {
+            SendFailoverWebApi(QStringLiteral("ManualRestore"), id);
+            if (guard) {
+                guard->close();
+            }
+        });
+        HoldReload(box, false);
+        OpenModalWin(this, box);
+        return;
+    }
+    const int pkg = index.data(CMS_ROLE_PKG_STATUS).toInt();
+    const StrTable::StringID message = CMSAppUtil::IsPkgDisabled(pkg)      ? StrTable::cms_stop_pkg_stopped
+                                       : CMSAppUtil::IsPkgUpgrating(pkg)   ? StrTable::cms_stop_pkg_updating
+                                       : CMSAppUtil::IsPkgUninstalled(pkg) ? StrTable::cms_stop_pkg_uninstalled
+                                                                           : StrTable::cms_stop_disconnected;
+    auto *box = new BorvSingleChkMsgBox(StrTable::LoadStr(StrTable::cms_stop_manual_failover),
+                                        StrTable::LoadStr(message),
+                                        StrTable::LoadStr(StrTable::cms_confirm_leave_failover_chk),
+                                        BorvSingleChkMsgBox::CHK_BTNS_CONFIRM, false);
+    connect(box, &BorvSingleChkMsgBox::SigConfirm, this,
+            [this, id] { SendFailoverWebApi(QStringLiteral("ManualRestore"), id); });
+    HoldReload(box, true);
+    OpenModalWin(this, box);
+}
+
+void CMSServerWidget::SlotStopFailoverByLink(int CrvId)
+{
+    // The link names its own row's server: that one stops, whatever is selected.
+    auto *box = new BorvSingleChkMsgBox(StrTable::LoadStr(StrTable::cms_stop_failover),
+                                        StrTable::LoadStr(StrTable::cms_stop_failover_msg),
+                                        StrTable::LoadStr(StrTable::cms_ack_irreversible),
+                                        BorvSingleChkMsgBox::CHK_BTNS_CONFIRM, false);
+    connect(box, &BorvSingleChkMsgBox::SigConfirm, this,
+            [this, CrvId] { SendFailoverWebApi(QStringLiteral("ManualRestore"), CrvId); });
+    HoldReload(box, true);
+    OpenModalWin(this, box);
 }

@@ -14,7 +14,18 @@
 // load the single-shot reload timer re-arms: 5000 ms after a rebuild that found a busy server,
 // else 10000 ms; a failed load lifts the window's mask, shows the failure in the list area and
 // re-arms too, so the list recovers by itself. Records never keep the servers' cookies or
-// access tokens (the server list store keeps its own). GUI thread only.
+// access tokens (the server list store keeps its own).
+//
+// The action buttons (Add, Delete, Edit, Enable, Lock, Advanced) and the list's context menu act
+// on the selected servers: the list calls of "BORV.Vantory.CMS.SlavecrvList" mark the rows busy
+// until a load shows the outcome; "BORV.Vantory.CMS.Failover" "ManualFailover" and
+// "ManualRestore" mark the row configuring. Every question takes the servers' ids when it opens
+// and holds the timed reload while it is open (a reload rebuilding the rows would move the
+// selection onto other servers); a reload due meanwhile runs when the question closes. Deleting
+// or disabling asks first when a server is migrating cameras (any task of the host) or
+// exporting recordings; those checks may answer later, and the question waits for them.
+// Below the list the app panel (CMSAppPanel) opens the apps of the selected server. GUI thread
+// only.
 
 #include <QHash>
 #include <QMap>
@@ -35,7 +46,12 @@
 #include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvCategoryDelegate.h"
 
+class AppIcon;
+class BorvButton;
 class BorvButtonBar;
+class BorvWindow;
+class CMSAppPanel;
+class QPushButton;
 class BorvCategory;
 class BorvCategoryPage;
 class BorvFilterTextBar;
@@ -106,8 +122,19 @@ public:
     CMSCategorySortProxyModel *GetProxyModel() const { return m_proxy; }
     CMSServerDelegate *GetDelegate() const { return m_delegate; }
     BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
+    // The "Add Server" and "Add Batch" entries of the Add button.
     QWidget *GetAddButton() const { return m_addBtn; }
     QWidget *GetAddBatchButton() const { return m_addBatchBtn; }
+    // An action button or entry by name: "add", "addServer", "addBatch", "delete", "edit",
+    // "enableBtn", "enable", "disable", "lockBtn", "lock", "unlock", "lockSelected", "lockAll",
+    // "unlockSelected", "unlockAll", "advanced", "startFailover", "stopFailover".
+    QWidget *GetActionButton(const QString &name) const { return m_actions.value(name); }
+    CMSAppPanel *GetAppPanel() const { return m_appPanel; }
+    // Whether a question holds the timed reload.
+    bool IsReloadHeld() const { return m_holdCount > 0; }
+    // The ids of the selected rows, in selection order.
+    QList<int> SelectedIds() const;
+    QList<QModelIndex> SelectedIndexes() const;
     QTimer *GetReloadTimer() const { return m_reloadTimer; }
     const Json::Value &GetKeptReply() const { return m_kept; }
     BorvSortInfo GetSortInfo() const { return m_sortInfo; }
@@ -130,13 +157,15 @@ signals:
     void SigWebapiBack();
     void SigJumpToFailover(int FailoverCrvId);
     void SigCategDataReady();
-    // The empty hint's "add" link and the interim "Add Server" button: the window opens the add
-    // wizard.
+    // "Add Server" (the button entry, the empty hint's link): the window opens the add wizard.
     void SigAddServer();
-    // The interim "Add Batch" button: the window opens the batch-add window.
+    // "Add Batch": the window opens the batch-add window.
     void SigAddBatch();
-    // A double click on a server's row: the window opens its edit window.
+    // "Edit" (button, context menu, double click) on a server that is not busy: the window opens
+    // its edit window.
     void SigEditServer(int CrvId, const QString &strName);
+    // A question of the list opened (the tests and the gallery reach it through this).
+    void SigQuestionOpened(QWidget *pWindow);
 
 public slots:
     void SlotReloadData();
@@ -147,6 +176,19 @@ public slots:
     void SlotBeforeLoad(const BorvWebApiStore *pStore);
     void SlotLoad(const BorvWebApiStore *pStore, const RecordPtrList &Records);
     void SlotLoadCallback(const RecordPtrList &Records, bool blSuccess);
+    void SlotAddServer();
+    void SlotAddBatch();
+    void SlotDelete();
+    void SlotEdit();
+    void SlotEnable();
+    void SlotDisable();
+    void SlotLockSelected();
+    void SlotLockAll();
+    void SlotUnlockSelected();
+    void SlotUnlockAll();
+    void SlotStartFailover();
+    void SlotStopFailover();
+    void SlotStopFailoverByLink(int CrvId);
 
 private:
     // BorvCategoryDelegate
@@ -169,12 +211,34 @@ private:
     void SetItemData(QStandardItem *item, const Json::Value &record, bool isNew);
     void UpdateEmptyStyle();
     bool IsByStatus() const;
+    void InitActionButtons();
+    void InitContextMenu();
+    QPushButton *AddEntry(const QString &name, void (CMSServerWidget::*slot)());
+    // The list calls; ids empty for "LockAll" and "UnlockAll".
+    void SendCmsWebApi(const QString &method, const QList<int> &ids, int busyBit);
+    bool CheckCrvCompatible(const QString &method, const QList<QModelIndex> &rows);
+    void CmsWebApiCallback(bool success, const Json::Value &data, const Json::Value &params,
+                           QSharedPointer<Destructible> owner);
+    void SendFailoverWebApi(const QString &method, int crvId);
+    void FailoverWebApiBack(bool success, const Json::Value &data, const Json::Value &params,
+                            QSharedPointer<Destructible> owner);
+    // Delete or disable, with the questions the servers call for.
+    void AskThenAct(const QString &method, int busyBit);
+    void AskInMiddleOf(const QString &method, int busyBit, const QList<int> &ids, const QString &work);
+    // Opens a question window over the list, holding the reload until it is gone; closeOnBack
+    // closes it when a list call answers.
+    void HoldReload(QWidget *window, bool closeOnBack);
+    void ReleaseReload();
+    void UpdateCategPageTab();
 
     BorvButtonBar *m_buttonBar = nullptr;
     BorvFilterTextBar *m_filterBar = nullptr;
-    // INTERIM: "Add Server" until the list actions' button bar replaces it.
     QWidget *m_addBtn = nullptr;
     QWidget *m_addBatchBtn = nullptr;
+    QMap<QString, QWidget *> m_actions;
+    CMSAppPanel *m_appPanel = nullptr;
+    int m_holdCount = 0;
+    bool m_reloadDue = false;
     BorvMenuButton *m_viewMenu = nullptr;
     BorvRightMenuButton *m_categMenu = nullptr;
     BorvRightMenuButton *m_sortMenu = nullptr;

@@ -12,9 +12,9 @@
 #include "apps/cms/CMSRecServerWidget.h"
 #include "apps/cms/CMSEditWin.h"
 #include "apps/cms/CMSFailoverSettingWidget.h"
+#include "apps/cms/CMSMigrationWidget.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "apps/cms/CMSWindowRules.h"
-#include "apps/cms/standin/CMSPlaceholderPage.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/CmsUtil.h"
@@ -85,7 +85,8 @@ void CMSWidget::InitUi()
         InitRecServShortcuts();
         m_failoverServ = new CMSFailoverServerWidget(pages);
         m_failoverSetting = new CMSFailoverSettingWidget(pages);
-        m_migration = new CMSPlaceholderPage(pages, QStringLiteral("migration"));
+        m_migration = new CMSMigrationWidget(pages);
+        m_migration->setObjectName(QStringLiteral("migration"));
     } else {
         const CMSInfo *info = CMSInfo::GetInstance();
         m_recServerSide = new CMSRecServerWidget(pages, info ? info->GetCmsMode() : 0);

@@ -6,8 +6,8 @@
 // (CMSFailoverSettingWidget, reloaded whenever the add-on is reported enabled) while the failover
 // add-on (service 14) is enabled, "Migration" and "Advanced" (CMSAdvancedWidget); on any other
 // server "Server" (CMSRecServerWidget) and "Advanced". The tabs follow the add-on as it is
-// switched (the current tab kept when it still exists). The migration page is a marked stand-in
-// (CMSPlaceholderPage). Both server lists put their rows and category entries on the desktop
+// switched (the current tab kept when it still exists). "Migration" is the camera-migration list
+// (CMSMigrationWidget). Both server lists put their rows and category entries on the desktop
 // (CMSCustomShortcutCreator); a shortcut opens the list it came from on its entry and server. The window masks itself until the server list has shown a load (or
 // failed one), opens on the "Failed Over" category when the server list store counts a failed-over
 // recording server, and routes shortcut launches and jumps to the right list. GUI thread only.
@@ -26,7 +26,7 @@ class CMSCustomShortcutCreator;
 class CMSCustomShortcutLauncher;
 class CMSFailoverServerWidget;
 class CMSFailoverSettingWidget;
-class CMSPlaceholderPage;
+class CMSMigrationWidget;
 class CMSRecServerWidget;
 class CMSServerWidget;
 
@@ -42,6 +42,7 @@ public:
     bool IsFailoverAddonOn() const { return m_failoverAddon; }
     BorvTabWidget *GetTabWidget() const { return m_tabs; }
     CMSServerWidget *GetServerWidget() const { return m_recServ; }
+    CMSMigrationWidget *GetMigrationWidget() const { return m_migration; }
     CMSFailoverSettingWidget *GetFailoverSettingWidget() const { return m_failoverSetting; }
     CMSFailoverServerWidget *GetFailoverServerWidget() const { return m_failoverServ; }
     CMSAdvancedWidget *GetAdvancedWidget() const { return m_advanced; }
@@ -85,7 +86,7 @@ private:
     CMSServerWidget *m_recServ = nullptr;
     CMSFailoverServerWidget *m_failoverServ = nullptr;
     CMSFailoverSettingWidget *m_failoverSetting = nullptr;
-    CMSPlaceholderPage *m_migration = nullptr;
+    CMSMigrationWidget *m_migration = nullptr;
     CMSRecServerWidget *m_recServerSide = nullptr;
     CMSAdvancedWidget *m_advanced = nullptr;
     CMSCustomShortcutCreator *m_recCreator = nullptr;

@@ -10,7 +10,16 @@
 // failover policy loaded and saved, and its failures; servers added from the list's add button in
 // both slave modes, refused, and through a one-time code; an edit that leaves the password alone
 // and one whose load fails; a LAN search through the host; the search window's choice, refusal
-// and hint paths, and a found server enabled first (refused once) and then chosen.
+// and hint paths, and a found server enabled first (refused once) and then chosen. The
+// "Migration" tab's cells, timed reload and failure, a cancel of the tasks the question was
+// opened for, the migration check over every page (and the question it brings when a server is
+// deleted), the migration wizard's page rules, parameters and source-list marks, and its storage
+// page when the destination's storages cannot be read; the list's button states per selection,
+// each list action's call and busy marks, the compatibility check over shown rows, a refusal
+// that keeps the marks, questions that take their ids when they open while the reload waits,
+// manual failover with its stops (by the link's own server) and a refusal; the app panel by
+// selection, add-ons, model and failover partner with an overtaken query, and an app opened
+// for a server and closed by server id.
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -31,7 +40,22 @@
 #include "apps/cms/AddBatchListPage.h"
 #include "apps/cms/AddBatchListTable.h"
 #include "apps/cms/AddBatchListWizardPage.h"
+#include "apps/cms/AppIcon.h"
 #include "apps/cms/CMSAddBatchWin.h"
+#include "apps/cms/CMSAppPanel.h"
+#include "apps/cms/CMSAppUtil.h"
+#include "apps/cms/CMSMigrationWidget.h"
+#include "apps/cms/MigrateCamPage.h"
+#include "apps/cms/MigrateRecordPage.h"
+#include "apps/cms/MigrateServerPage.h"
+#include "apps/cms/MigrateServerTable.h"
+#include "apps/cms/MigrateWizard.h"
+#include "apps/camera/CamGroupCamSelectWidget.h"
+#include "store/BorvSrcList.h"
+#include "widget/BorvButtonGroup.h"
+#include "widget/BorvWrapLabel.h"
+#include "widget/category/BorvCategoryPageBar.h"
+#include "widget/itemview/BorvTable.h"
 #include "apps/cms/CMSAddWizard.h"
 #include "apps/cms/CMSAdvancedWidget.h"
 #include "apps/cms/CMSConfigHostWin.h"
@@ -130,8 +154,27 @@ private slots:
     void batchAddThroughHost();
     void batchVerifyPerAccount_data();
     void batchVerifyPerAccount();
+    void migrationListFollowsRunningTasks();
+    void migrationCancelTakesIdsAtOpening();
+    void migratingAcrossPages();
+    void migrationWizardCreatesTasks();
+    void migrationWizardStorageFailure();
+    void listButtonStates_data();
+    void listButtonStates();
+    void listActionsThroughHost_data();
+    void listActionsThroughHost();
+    void listActionRefusalsAndCompatibility();
+    void questionsTakeIdsAtOpening();
+    void manualFailoverAndStop();
+    void appPanelFollowsSelection();
+    void appOfServerOpensAndCloses();
+    void failoverListAsksAboutMigration();
+    void migrationWizardFileService();
 
 private:
+    CMSMigrationWidget *OpenMigrationTab();
+    QStringList EnabledActions() const;
+    void SelectIds(const QList<int> &ids);
     CMSWidget *SignInAndOpen(bool cmsHost, bool federation);
     void Close();
     Json::Value Control(const QString &path, const char *json);
@@ -753,6 +796,8 @@ void tst_CMSAppSim::editLeavesPasswordAlone()
             row = List()->GetProxyModel()->index(i, 0);
     }
     QVERIFY(row.isValid());
+    // As a double click does: the row is selected by the press, then Edit acts on it.
+    List()->GetListView()->setCurrentIndex(row);
     emit List()->GetListView()->doubleClicked(row);
     QPointer<CMSEditWin> win = TopLevel<CMSEditWin>();
     QVERIFY(win);
@@ -1298,7 +1343,7 @@ void tst_CMSAppSim::batchAddThroughHost()
          "version": "9.0.0-1000", "cmsMode": 1}], "done": true}]})")["success"].asBool());
     GlobalStore::GetGlobalInfo()->SetVntVersion(QStringLiteral("9.0.0-1000"));
     const int listed = int(List()->GetKeptReply()["slavecrv"].size());
-    QVERIFY(List()->GetAddBatchButton()->isVisible());
+    QVERIFY(List()->GetActionButton(QStringLiteral("add"))->isVisible() && List()->GetAddBatchButton()->isEnabled());
     QMetaObject::invokeMethod(List()->GetAddBatchButton(), "click");
     QPointer<CMSAddBatchWin> win = m_window->GetAddBatchWin();
     QVERIFY(win);
@@ -1492,3 +1537,764 @@ void tst_CMSAppSim::batchVerifyPerAccount()
 
 QTEST_MAIN(tst_CMSAppSim)
 #include "tst_CMSAppSim.moc"
+
+// ---- Camera migration, list actions, app panel ---------------------------------------------------
+
+namespace {
+
+// The sim's calls of a control path, in order.
+Json::Value SimCalls(SimServer &sim, const char *path, const char *member = "calls")
+{
+    return sim.Control("GET", QString::fromLatin1(path), Json::Value())["data"][member];
+}
+
+QStringList MigrationRow(QStandardItemModel *model, int row)
+{
+    QStringList cells;
+    for (int col = 0; col < CMSMigrationWidget::COL_COUNT; ++col)
+        cells.append(model->index(row, col).data().toString());
+    return cells;
+}
+
+void SelectRows(QAbstractItemView *view, const QList<int> &rows)
+{
+    view->clearSelection();
+    for (int row : rows)
+        view->selectionModel()->select(view->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+}  // namespace
+
+CMSMigrationWidget *tst_CMSAppSim::OpenMigrationTab()
+{
+    if (!SignInAndOpen(true, true))
+        return nullptr;
+    CMSMigrationWidget *tab = m_window->GetMigrationWidget();
+    if (tab)
+        m_window->GetTabWidget()->SetCurrentWidget(tab);
+    return tab;
+}
+
+void tst_CMSAppSim::migrationListFollowsRunningTasks()
+{
+    CMSMigrationWidget *tab = OpenMigrationTab();
+    QVERIFY(tab);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetModel()->rowCount(), 5, kWaitMs);
+    QVERIFY(tab->IsTablePageShown());
+    const QString gb = QStringLiteral(" (") + StrTable::LoadStr(StrTable::vtry_common_size_gb) + QStringLiteral(")");
+    const QString migrating = StrTable::LoadStr(StrTable::camera_migrating);
+    // Servers by name, the host by its own; two addresses show as "--"; space rounded up, down
+    // only when rotating by space beyond the limit.
+    const BorvServerList *servers = GlobalStore::GetServerList();
+    QCOMPARE(MigrationRow(tab->GetModel(), 0),
+             (QStringList{"Lobby Door", "192.168.10.21", servers->GetServName(3, false, false),
+                          servers->GetServName(6, false, false), "13" + gb, migrating + " (42%)"}));
+    QCOMPARE(MigrationRow(tab->GetModel(), 1).mid(2),
+             (QStringList{servers->GetServName(0, false, false), servers->GetServName(13, false, false), "10" + gb,
+                          migrating + " (0%)"}));
+    QCOMPARE(MigrationRow(tab->GetModel(), 2).mid(1, 1), QStringList{"--"});
+    QCOMPARE(MigrationRow(tab->GetModel(), 2).mid(4), (QStringList{"12" + gb, StrTable::LoadStr(StrTable::vtry_common_common_finish)}));
+    const QModelIndex mismatch = tab->GetModel()->index(4, CMSMigrationWidget::COL_STATUS);
+    QCOMPARE(mismatch.data(Qt::ToolTipRole).toString(), StrTable::LoadStr(StrTable::cms_lensmod_diff));
+    QCOMPARE(mismatch.data(Qt::ForegroundRole).value<QColor>(), QColor(QStringLiteral("#FA4B4B")));
+    // Running tasks: the page is asked for again 5 s after the reply.
+    QVERIFY(tab->GetReloadTimer()->isActive());
+    QCOMPARE(tab->GetReloadTimer()->interval(), 5000);
+    QVERIFY(tab->IsMigrating({3}));
+    QVERIFY(tab->IsMigrating({9, 13}));
+    QVERIFY(!tab->IsMigrating({12}));  // its task failed
+    // Once every task has ended, nothing more is asked.
+    QVERIFY(Control(QStringLiteral("/__sim/migration"), R"({"tasks": [
+        {"id": 7, "name": "Done", "ip": "10.0.0.7", "from": 3, "to": 6, "status": 2, "progress": 100}]})")["success"].asBool());
+    tab->GetReloadTimer()->stop();
+    QMetaObject::invokeMethod(tab->GetReloadTimer(), "timeout");
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetModel()->rowCount(), 1, kWaitMs);
+    QVERIFY(!tab->GetReloadTimer()->isActive());
+    QVERIFY(!tab->IsMigrating({3, 6}));
+    // A failed listing keeps the rows and says why.
+    QVERIFY(Control(QStringLiteral("/__sim/migration"), R"({"fail": {"MigrationEnum": 1}})")["success"].asBool());
+    tab->SlotReloadData();
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->IsRequestPending(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!AnyMessageText().isEmpty(), kWaitMs);
+    QCOMPARE(tab->GetModel()->rowCount(), 1);
+    CloseMessageBoxes();
+    // No task at all: the hint with its link, which opens the wizard.
+    QVERIFY(Control(QStringLiteral("/__sim/migration"), R"({"tasks": []})")["success"].asBool());
+    tab->SlotReloadData();
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->IsTablePageShown() && !tab->IsRequestPending(), kWaitMs);
+    QSignalSpy opened(tab, &CMSMigrationWidget::SigWizardOpened);
+    emit tab->GetEmptyHint()->SigLinkActivated(QStringLiteral("#AddMigration"));
+    QCOMPARE(opened.count(), 1);
+    QVERIFY(TopLevel<MigrateWizard>());
+    TopLevel<MigrateWizard>()->close();
+}
+
+void tst_CMSAppSim::migrationCancelTakesIdsAtOpening()
+{
+    CMSMigrationWidget *tab = OpenMigrationTab();
+    QVERIFY(tab);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetModel()->rowCount(), 5, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->IsRequestPending(), kWaitMs);
+    QVERIFY(!tab->GetDeleteButton()->isEnabled());
+    SelectRows(tab->GetTable(), {0, 2, 3});
+    QVERIFY(tab->GetDeleteButton()->isEnabled());
+    const QList<int> ids = tab->SelectedTaskIds();
+    QCOMPARE(ids.size(), 3);
+    tab->SlotConfirmDelete();
+    QTRY_VERIFY_WITH_TIMEOUT(TopLevel<BorvMsgWidget>(), kWaitMs);
+    QVERIFY(MessageText().contains(StrTable::LoadStr(StrTable::cms_mig_delete_confirm)));
+    // The selection moves while the question is open (a reload rebuilt the rows): the tasks
+    // asked about go.
+    SelectRows(tab->GetTable(), {1});
+    QVERIFY(ClickYes());
+    QTRY_VERIFY_WITH_TIMEOUT(SimCalls(m_sim, "/__sim/migration").size() >= 2, kWaitMs);
+    Json::Value cancel;
+    for (const Json::Value &call : SimCalls(m_sim, "/__sim/migration"))
+        if (call["method"].asString() == "MigrationCancel")
+            cancel = call;
+    QStringList expected;
+    for (int id : ids)
+        expected.append(QString::number(id));
+    QCOMPARE(QString::fromStdString(cancel["params"]["taskIds"].asString()), expected.join(QLatin1Char(',')));
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetModel()->rowCount(), 2, kWaitMs);
+}
+
+void tst_CMSAppSim::migratingAcrossPages()
+{
+    CMSMigrationWidget *tab = OpenMigrationTab();
+    QVERIFY(tab);
+    // Fifty finished tasks on the first page; server 5 migrates on the second.
+    Json::Value tasks(Json::arrayValue);
+    for (int i = 0; i < 50; ++i)
+        tasks.append(ParseJsonOk(QStringLiteral(R"({"id": %1, "name": "Cam %1", "ip": "10.0.1.%1", "from": 3,
+            "to": 6, "status": 2, "progress": 100})").arg(i + 1).toUtf8().constData()));
+    tasks.append(ParseJsonOk(R"({"id": 99, "name": "Moving", "ip": "10.0.2.1", "from": 5, "to": 13, "status": 1,
+        "progress": 3.5})"));
+    Json::Value body(Json::objectValue);
+    body["tasks"] = tasks;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/migration"), body)["success"].asBool());
+    tab->SlotReloadData();
+    QTRY_VERIFY_WITH_TIMEOUT(tab->GetModel()->rowCount() == 50 && !tab->IsRequestPending(), kWaitMs);
+    QCOMPARE(tab->GetPageBar()->GetPageCount(), 2);
+    QVERIFY(!tab->IsMigrating({5}));
+    QVERIFY(!CMSAppUtil::IsSelectedServMigrating(List(), {5}));
+    // Asked about every task, the answer comes from the second page.
+    int answers = 0;
+    bool migrating = false;
+    CMSAppUtil::QuerySelectedServMigrating(List(), {5, 9}, [&](bool yes) {
+        ++answers;
+        migrating = yes;
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, kWaitMs);
+    QVERIFY(migrating);
+    CMSAppUtil::QuerySelectedServMigrating(List(), {7}, [&](bool yes) {
+        ++answers;
+        migrating = yes;
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 2, kWaitMs);
+    QVERIFY(!migrating);
+    // A listing that fails cannot tell: it answers yes.
+    QVERIFY(Control(QStringLiteral("/__sim/migration"), R"({"fail": {"MigrationEnum": 1}})")["success"].asBool());
+    CMSAppUtil::QuerySelectedServMigrating(List(), {7}, [&](bool yes) {
+        ++answers;
+        migrating = yes;
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 3, kWaitMs);
+    QVERIFY(migrating);
+    // Deleting server 5 from the list asks about the migration, which only the second page shows.
+    m_window->GetTabWidget()->SetCurrentWidget(List());
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
+    List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);
+    List()->SelectServ(5);
+    QTRY_COMPARE_WITH_TIMEOUT(List()->SelectedIds(), QList<int>{5}, kWaitMs);
+    List()->SlotDelete();
+    QString middle = StrTable::LoadStr(StrTable::cms_in_middle_of);
+    middle.replace(QStringLiteral("{0}"), StrTable::LoadStr(StrTable::cms_migration));
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(middle), kWaitMs);
+    QVERIFY(List()->IsReloadHeld());
+    CloseMessageBoxes();
+    QTRY_VERIFY_WITH_TIMEOUT(!List()->IsReloadHeld(), kWaitMs);
+}
+
+void tst_CMSAppSim::migrationWizardCreatesTasks()
+{
+    CMSMigrationWidget *tab = OpenMigrationTab();
+    QVERIFY(tab);
+    QTRY_VERIFY_WITH_TIMEOUT(tab->GetModel()->rowCount() == 5 && !tab->IsRequestPending(), kWaitMs);
+    tab->SlotAdd();
+    QPointer<MigrateWizard> wizard = TopLevel<MigrateWizard>();
+    QVERIFY(wizard);
+    QSignalSpy done(wizard.data(), &MigrateWizard::SigMigrateDone);
+    // No camera: Next stays.
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(StrTable::cms_mig_no_camera)), kWaitMs);
+    CloseMessageBoxes();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetCamPage());
+    // Two cameras of the host.
+    for (int id : {1, 2}) {
+        BorvDevInfo camera;
+        camera.id = id;
+        camera.crvId = 0;
+        camera.name = QStringLiteral("Cam %1").arg(id);
+        wizard->GetCamPage()->GetPicker()->InsertToSelectedCamList(camera, camera.name);
+    }
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetServerPage());
+    MigrateServerTable *table = wizard->GetServerPage()->GetServerTable();
+    QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 2 && !wizard->IsMasking(), kWaitMs);
+    // The host owns the cameras: its row cannot be chosen; a server with room can.
+    auto rowOf = [table](int id) {
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0)->data(ServerTable::ROLE_CRV_ID).toInt() == id)
+                return row;
+        return -1;
+    };
+    QCOMPARE(rowOf(0), 0);
+    QVERIFY(!(table->item(0, 0)->flags() & Qt::ItemIsEnabled));
+    QVERIFY(rowOf(3) > 0);
+    QVERIFY(table->item(rowOf(3), 0)->flags() & Qt::ItemIsEnabled);
+    QCOMPARE(table->item(rowOf(3), 0)->data(ServerTable::ROLE_AVAIL_DEV_COUNT).toInt(), 40 - 12);
+    // No server: Next stays.
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(StrTable::vtry_common_select_server)), kWaitMs);
+    CloseMessageBoxes();
+    table->selectRow(rowOf(3));
+    QCOMPARE(wizard->GetSelectedCrvId(), 3);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    MigrateRecordPage *record = wizard->GetRecordPage();
+    QCOMPARE(wizard->CurrentPage(), record);
+    // Server 3's storages, the first chosen.
+    QTRY_VERIFY_WITH_TIMEOUT(record->GetStorageChoice()->count() > 0 && !wizard->IsMasking(), kWaitMs);
+    const QString path = record->GetSharedPath();
+    QVERIFY(!path.isEmpty());
+    // Delete the old recordings: asked first (it cannot be undone); no file-service check.
+    record->GetButtonGroup()->button(MigrateRecordPage::BTN_DELETE)->click();
+    QCOMPARE(record->GetTipLabel()->text(), StrTable::LoadStr(StrTable::cms_mig_delete_tip));
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(StrTable::cms_mig_delete_rec_confirm)), kWaitMs);
+    QVERIFY(ClickYes());
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    Json::Value migrate;
+    for (const Json::Value &call : SimCalls(m_sim, "/__sim/migration"))
+        if (call["method"].asString() == "Migrate")
+            migrate = call["params"];
+    QCOMPARE(migrate["serverId"].asInt(), 3);
+    QCOMPARE(migrate["camIdList"].asString(), std::string("1,2"));
+    QCOMPARE(migrate["delMode"].asInt(), 1);
+    QCOMPARE(QString::fromStdString(migrate["recSharePath"].asString()), path);
+    // Marked migrating at once; the tab lists the new tasks.
+    QList<int> statuses;
+    for (const BorvDevInfo &cam : GlobalStore::GetSrcList()->GetAllServerSrc().cameras)
+        if (cam.crvId == 0 && (cam.id == 1 || cam.id == 2))
+            statuses.append(cam.camStatus);
+    QCOMPARE(statuses, (QList<int>{11, 11}));
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetModel()->rowCount(), 7, kWaitMs);
+}
+
+void tst_CMSAppSim::migrationWizardStorageFailure()
+{
+    CMSMigrationWidget *tab = OpenMigrationTab();
+    QVERIFY(tab);
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->IsRequestPending(), kWaitMs);
+    tab->SlotAdd();
+    QPointer<MigrateWizard> wizard = TopLevel<MigrateWizard>();
+    QVERIFY(wizard);
+    BorvDevInfo camera;
+    camera.id = 3;
+    camera.crvId = 0;
+    wizard->GetCamPage()->GetPicker()->InsertToSelectedCamList(camera, QStringLiteral("c"));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    MigrateServerTable *table = wizard->GetServerPage()->GetServerTable();
+    QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 2 && !wizard->IsMasking(), kWaitMs);
+    // Server 6 lists no storages in the simulator: the list request fails.
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 0)->data(ServerTable::ROLE_CRV_ID).toInt() == 6)
+            table->selectRow(row);
+    QCOMPARE(wizard->GetSelectedCrvId(), 6);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    MigrateRecordPage *record = wizard->GetRecordPage();
+    // The mask comes off and the page says why there is no storage.
+    QTRY_VERIFY_WITH_TIMEOUT(record->IsStorageFailed(), kWaitMs);
+    QVERIFY(!wizard->IsMasking());
+    QCOMPARE(record->GetTipLabel()->text(), StrTable::LoadStr(StrTable::cms_mig_storage_failed));
+    QCOMPARE(record->GetStorageChoice()->count(), 0);
+    QCOMPARE(record->GetSharedPath(), QString());
+    wizard->close();
+}
+
+namespace {
+
+const char *const kStateNames[] = {"delete", "edit",         "enableBtn",     "enable",   "disable",
+                                   "lock",   "unlock",       "lockSelected",  "unlockSelected",
+                                   "advanced", "startFailover", "stopFailover"};
+
+// Rows in the states the buttons tell apart.
+const char *kButtonRecords = R"({"total": 8, "slavecrv": [
+  {"id": 1, "name": "A online", "status": 0, "enable": true},
+  {"id": 2, "name": "B disabled", "status": 1, "enable": false},
+  {"id": 3, "name": "C locked", "status": 0, "enable": true, "cms_locked": true},
+  {"id": 4, "name": "D deleting", "status": 0, "enable": true, "status_flags": 4},
+  {"id": 5, "name": "E incompatible", "status": 15, "enable": true},
+  {"id": 6, "name": "F manual failover", "status": 3, "enable": true, "failoverStatus": 4, "failoverReason": 4},
+  {"id": 7, "name": "G restoring a manual one", "status": 0, "enable": true, "failoverStatus": 2,
+   "failoverReason": 4},
+  {"id": 8, "name": "H failover failed", "status": 14, "enable": true, "failoverStatus": 3}]})";
+
+}  // namespace
+
+QStringList tst_CMSAppSim::EnabledActions() const
+{
+    QStringList on;
+    for (const char *name : kStateNames) {
+        QWidget *button = List()->GetActionButton(QString::fromLatin1(name));
+        if (button && button->isEnabled())
+            on.append(QString::fromLatin1(name));
+    }
+    return on;
+}
+
+void tst_CMSAppSim::SelectIds(const QList<int> &ids)
+{
+    QAbstractItemView *view = List()->GetListView();
+    view->clearSelection();
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        if (ids.contains(index.data(CMS_ROLE_ID).toInt()))
+            view->selectionModel()->select(index, QItemSelectionModel::Select);
+    }
+    List()->SlotUpdateBtnStatus();
+}
+
+void tst_CMSAppSim::listButtonStates_data()
+{
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<bool>("failover");
+    QTest::addColumn<QStringList>("enabled");
+    const QStringList sub{"lock", "unlock"};
+    QTest::newRow("none") << QList<int>{} << true << sub;
+    QTest::newRow("online") << QList<int>{1} << true
+                            << QStringList{"delete", "edit", "enableBtn", "disable", "lock", "unlock", "lockSelected",
+                                           "advanced", "startFailover"};
+    QTest::newRow("disabled") << QList<int>{2} << true
+                              << QStringList{"delete", "edit", "enableBtn", "enable", "lock", "unlock", "advanced",
+                                             "startFailover"};
+    QTest::newRow("enabled and disabled") << QList<int>{1, 2} << true
+                                          << QStringList{"delete", "enableBtn", "enable", "disable", "lock", "unlock",
+                                                         "lockSelected"};
+    QTest::newRow("locked") << QList<int>{3} << true
+                            << QStringList{"delete", "edit", "enableBtn", "disable", "lock", "unlock",
+                                           "unlockSelected", "advanced", "startFailover"};
+    QTest::newRow("busy") << QList<int>{4} << true << QStringList{"delete", "lock", "unlock"};
+    QTest::newRow("incompatible") << QList<int>{5} << true
+                                  << QStringList{"delete", "edit", "enableBtn", "disable", "lock", "unlock",
+                                                 "advanced", "startFailover"};
+    QTest::newRow("manual failover") << QList<int>{6} << true
+                                     << QStringList{"delete", "edit", "enableBtn", "disable", "lock", "unlock",
+                                                    "advanced", "stopFailover"};
+    QTest::newRow("manual reason, restoring") << QList<int>{7} << true
+                                              << QStringList{"delete", "edit", "enableBtn", "disable", "lock",
+                                                             "unlock", "lockSelected", "advanced", "stopFailover"};
+    QTest::newRow("manual reason, add-on off") << QList<int>{7} << false
+                                               << QStringList{"delete", "edit", "enableBtn", "disable", "lock",
+                                                              "unlock", "lockSelected"};
+    QTest::newRow("failover failed, storage removed") << QList<int>{8} << true
+                                                      << QStringList{"delete", "edit", "enableBtn", "disable", "lock",
+                                                                     "unlock", "lockSelected", "advanced",
+                                                                     "startFailover"};
+}
+
+void tst_CMSAppSim::listButtonStates()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(bool, failover);
+    QFETCH(QStringList, enabled);
+    // The rows of the table share one window, opened for the first.
+    if (!m_window || !List() || QByteArray(QTest::currentDataTag()) == "none") {
+        QVERIFY(SignInAndOpen(true, false));
+        QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
+        QObject::disconnect(List()->GetReloadTimer(), nullptr, List(), nullptr);
+        List()->ApplyLoadReply(true, ParseJsonOk(kButtonRecords));
+        // All servers (the window may still move to "Failed Over" once it sees the reply).
+        for (int tries = 0; tries < 100 && Rows() != 8; ++tries) {
+            List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+            QTest::qWait(50);
+        }
+    }
+    QCOMPARE(Rows(), 8);
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, failover);
+    SelectIds(selected);
+    QCOMPARE(EnabledActions(), enabled);
+    // Always reachable.
+    for (const char *name : {"add", "addServer", "addBatch", "lockBtn", "lockAll", "unlockAll"})
+        QVERIFY2(List()->GetActionButton(QString::fromLatin1(name))->isEnabled(), name);
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
+}
+
+void tst_CMSAppSim::listActionsThroughHost_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<int>("bit");
+    QTest::newRow("enable") << "SlotEnable" << QList<int>{7} << false << "Enable" << QList<int>{7} << 0x1;
+    QTest::newRow("disable, nothing under way") << "SlotDisable" << QList<int>{16, 10} << false << "Disable"
+                                                << QList<int>{16, 10} << 0x2;
+    QTest::newRow("delete always asks") << "SlotDelete" << QList<int>{16} << true << "Delete" << QList<int>{16} << 0x4;
+    QTest::newRow("lock selected") << "SlotLockSelected" << QList<int>{13, 6} << false << "Lock"
+                                   << QList<int>{13, 6} << 0x8;
+    QTest::newRow("unlock selected") << "SlotUnlockSelected" << QList<int>{6} << false << "Unlock" << QList<int>{6}
+                                     << 0x10;
+}
+
+void tst_CMSAppSim::listActionsThroughHost()
+{
+    QFETCH(QString, slot);
+    QFETCH(QList<int>, selected);
+    QFETCH(bool, asks);
+    QFETCH(QString, method);
+    QFETCH(QList<int>, marked);
+    QFETCH(int, bit);
+    QVERIFY(SignInAndOpen(true, true));
+    // No migration runs in this case: the questions come from the action itself.
+    QVERIFY(Control(QStringLiteral("/__sim/migration"), R"({"tasks": []})")["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
+    List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);
+    SelectIds(selected);
+    const QList<int> ids = List()->SelectedIds();
+    // The load that follows a success waits, so that the marks can be seen before it.
+    QVERIFY(Control(QStringLiteral("/__sim/cms/load"), R"({"delay_ms": 1500})")["success"].asBool());
+    QVERIFY(QMetaObject::invokeMethod(List(), slot.toLatin1().constData()));
+    if (asks) {
+        QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(StrTable::cms_delete_server_confirm)), kWaitMs);
+        QVERIFY(ClickYes());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(List()->GetItem(marked.first())->data(CMS_ROLE_STATUS_FLAGS).toInt() & bit,
+                                 kWaitMs);
+    }
+    for (int id : marked)
+        QVERIFY2(List()->GetItem(id)->data(CMS_ROLE_STATUS_FLAGS).toInt() & bit, qPrintable(QString::number(id)));
+    QStringList texts;
+    for (int id : ids)
+        texts.append(QString::number(id));
+    const bool lockCall = method.contains(QLatin1String("ock"));
+    auto sent = [&]() -> QString {
+        if (lockCall) {
+            for (const Json::Value &call : SimCalls(m_sim, "/__sim/cms_actions"))
+                if (call["method"].asString() == method.toStdString())
+                    return QString::fromStdString(call["params"]["slavecrvlist"].asString());
+            return QString();
+        }
+        for (const Json::Value &call : SimCalls(m_sim, "/__sim/cms/actions", "actions")) {
+            if (call["method"].asString() == method.toStdString()) {
+                QStringList got;
+                for (const Json::Value &id : call["ids"])
+                    got.append(QString::number(id.asInt()));
+                return got.join(QLatin1Char(','));
+            }
+        }
+        return QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(sent(), texts.join(QLatin1Char(',')), kWaitMs);
+    // A success reloads at once: the server's state replaces the marks.
+    const int loads = Loads();
+    QTRY_VERIFY_WITH_TIMEOUT(Loads() > loads || !List()->IsLoading(), kWaitMs);
+}
+
+void tst_CMSAppSim::listActionRefusalsAndCompatibility()
+{
+    QVERIFY(SignInAndOpen(true, true));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
+    List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);
+    // Lock all with the incompatible server 14 shown: refused here, no call, no mark.
+    List()->SlotLockAll();
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(StrTable::vtry_centralized_upgrade_required)), kWaitMs);
+    CloseMessageBoxes();
+    QCOMPARE(SimCalls(m_sim, "/__sim/cms_actions").size(), 0u);
+    QCOMPARE(List()->GetItem(3)->data(CMS_ROLE_STATUS_FLAGS).toInt() & 0x8, 0);
+    // Hidden by the filter, it does not stop the call; every shown row is marked.
+    List()->SlotFilterKeyword(QStringLiteral("Lobby"));
+    QCOMPARE(Rows(), 1);
+    List()->SlotLockAll();
+    QVERIFY(List()->GetItem(3)->data(CMS_ROLE_STATUS_FLAGS).toInt() & 0x8);
+    QCOMPARE(List()->GetItem(13)->data(CMS_ROLE_STATUS_FLAGS).toInt() & 0x8, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(int(SimCalls(m_sim, "/__sim/cms_actions").size()), 1, kWaitMs);
+    QVERIFY(!SimCalls(m_sim, "/__sim/cms_actions")[0]["params"].isMember("slavecrvlist"));
+    List()->SlotFilterKeyword(QString());
+    // A refused list call is logged only: the marks stay until a load replaces them.
+    QTRY_VERIFY_WITH_TIMEOUT(!List()->IsLoading(), kWaitMs);
+    QVERIFY(Control(QStringLiteral("/__sim/cms/actions"), R"({"fail": {"Enable": 1}})")["success"].asBool());
+    SelectIds({7});
+    QSignalSpy back(List(), &CMSServerWidget::SigWebapiBack);
+    List()->SlotEnable();
+    QVERIFY(back.wait(kWaitMs));
+    QVERIFY(List()->GetItem(7)->data(CMS_ROLE_STATUS_FLAGS).toInt() & 0x1);
+    QVERIFY(AnyMessageText().isEmpty());
+}
+
+void tst_CMSAppSim::questionsTakeIdsAtOpening()
+{
+    QVERIFY(SignInAndOpen(true, true));
+    QVERIFY(Control(QStringLiteral("/__sim/migration"), R"({"tasks": []})")["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
+    List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);
+    // Server 8 is failed over: disabling it asks with the check box.
+    SelectIds({8});
+    List()->SlotDisable();
+    QTRY_VERIFY_WITH_TIMEOUT(TopLevel<BorvSingleChkMsgBox>(), kWaitMs);
+    QVERIFY(List()->IsReloadHeld());
+    // The timed reload waits while the question is open; the selection moves meanwhile.
+    const int loads = Loads();
+    FireReload();
+    QTest::qWait(100);
+    QCOMPARE(Loads(), loads);
+    SelectIds({3});
+    QVERIFY(ConfirmCheckBox());
+    QTRY_VERIFY_WITH_TIMEOUT(!TopLevel<BorvSingleChkMsgBox>(), kWaitMs);
+    const Json::Value actions = SimCalls(m_sim, "/__sim/cms/actions", "actions");
+    QCOMPARE(actions.size(), 1u);
+    QCOMPARE(actions[0]["method"].asString(), std::string("Disable"));
+    QCOMPARE(actions[0]["ids"].size(), 1u);
+    QCOMPARE(actions[0]["ids"][0].asInt(), 8);
+    QTRY_VERIFY_WITH_TIMEOUT(!List()->IsReloadHeld() && Loads() > loads, kWaitMs);
+}
+
+void tst_CMSAppSim::manualFailoverAndStop()
+{
+    QVERIFY(SignInAndOpen(true, true));
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
+    List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);
+    SelectIds({13});
+    QVERIFY(List()->GetActionButton(QStringLiteral("startFailover"))->isEnabled());
+    // Asked first; then the row shows configuring until the next load.
+    List()->SlotStartFailover();
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(StrTable::cms_manual_failover_confirm)), kWaitMs);
+    QVERIFY(ClickYes());
+    QCOMPARE(List()->GetItem(13)->data(CMS_ROLE_STATUS_FLAGS).toInt(), 0x20);
+    auto failedOver = [this] {
+        for (const Json::Value &call : SimCalls(m_sim, "/__sim/cms_actions"))
+            if (call["method"].asString() == "ManualFailover")
+                return call["params"]["CrvId"].asInt();
+        return -1;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(failedOver(), 13, kWaitMs);
+    FireReload();
+    QTRY_VERIFY_WITH_TIMEOUT(List()->GetItem(13) &&
+                                 List()->GetItem(13)->data(CMS_ROLE_FAILOVER_STATUS).toInt() == FAILOVER_STS_MANUAL,
+                             kWaitMs);
+    // Stop it: the second form (the server is connected), confirmed with its check box.
+    SelectIds({13});
+    QVERIFY(List()->GetActionButton(QStringLiteral("stopFailover"))->isEnabled());
+    List()->SlotStopFailover();
+    QVERIFY(ConfirmCheckBox());
+    auto restored = [this](int id) {
+        for (const Json::Value &call : SimCalls(m_sim, "/__sim/cms_failover"))
+            if (call["method"].asString() == "ManualRestore" && call["params"]["CrvId"].asInt() == id)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(restored(13), kWaitMs);
+    // The link of server 11's row stops server 11, whatever is selected.
+    SelectIds({3});
+    List()->SlotStopFailoverByLink(11);
+    QVERIFY(ConfirmCheckBox());
+    QTRY_VERIFY_WITH_TIMEOUT(restored(11), kWaitMs);
+    QVERIFY(!restored(3));
+    // A refused failover shows the server's text and reloads at once.
+    QTRY_VERIFY_WITH_TIMEOUT(!TopLevel<BorvSingleChkMsgBox>(), kWaitMs);
+    QVERIFY(Control(QStringLiteral("/__sim/cms_actions"), R"({"fail": {"ManualFailover": 1}})")["success"].asBool());
+    SelectIds({3});
+    const int loads = Loads();
+    List()->SlotStartFailover();
+    QVERIFY(ClickYes());
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(117)))), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Loads() > loads, kWaitMs);
+    CloseMessageBoxes();
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
+}
+
+void tst_CMSAppSim::appPanelFollowsSelection()
+{
+    QVERIFY(SignInAndOpen(true, true));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
+    List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);
+    CMSAppPanel *panel = List()->GetAppPanel();
+    auto shown = [panel](BORV_APP app) { return !panel->GetIcon(app)->isHidden(); };
+    auto usable = [panel] { return panel->GetIcon(APP_NOTIFICATION)->isEnabled(); };
+    // Server 6: its add-on list shows Lumenbox, time lapse and client management, not the door
+    // controller; the analytics app follows the model.
+    SelectIds({6});
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->IsQueryPending() && shown(APP_LMX), kWaitMs);
+    QVERIFY(usable());
+    QVERIFY(!panel->GetPanelWidget()->isHidden());
+    QVERIFY(!shown(APP_AXIS_ACS_CTRLER));
+    QVERIFY(shown(BORV_APP(58)));
+    QVERIFY(shown(APP_CLIENT));
+    QVERIFY(!shown(APP_VIDEO_ANALYTICS));
+    QCOMPARE(panel->GetIcon(APP_USER)->GetCrvId(), 6);
+    // A disabled server: dimmed, not clickable, nothing asked.
+    const size_t asked = SimCalls(m_sim, "/__sim/cms_actions").size();
+    SelectIds({7});
+    QVERIFY(!usable());
+    QVERIFY(!panel->IsQueryPending());
+    QCOMPARE(SimCalls(m_sim, "/__sim/cms_actions").size(), asked);
+    // Two servers: the tab's empty view.
+    SelectIds({6, 13});
+    QVERIFY(panel->GetPanelWidget()->isHidden());
+    // A malformed add-on reply hides every service-bound icon.
+    SelectIds({12});
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->IsQueryPending() && !shown(APP_LMX), kWaitMs);
+    QVERIFY(!shown(APP_CLIENT) && !shown(BORV_APP(58)));
+    // Failed over: the icons work on the failover server standing in for it.
+    SelectIds({8});
+    QCOMPARE(panel->GetIcon(APP_USER)->GetCrvId(), 20);
+    // A slow reply overtaken by the next selection is dropped: only server 13's list counts.
+    QVERIFY(Control(QStringLiteral("/__sim/cms_actions"), R"({"addons_delay_ms": 400})")["success"].asBool());
+    SelectIds({6});
+    QVERIFY(panel->IsQueryPending());
+    SelectIds({13});
+    QCOMPARE(panel->GetQueriedCrvId(), 13);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->IsQueryPending(), kWaitMs);
+    QTest::qWait(600);
+    QVERIFY(shown(BORV_APP(57)));             // service 13 enabled on 13
+    QVERIFY(!shown(BORV_APP(56)));            // service 10: its later element says disabled
+    QVERIFY(!shown(APP_LMX));                 // 6's answer never applied
+}
+
+void tst_CMSAppSim::appOfServerOpensAndCloses()
+{
+    QVERIFY(SignInAndOpen(true, true));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
+    List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);
+    SelectIds({6});
+    AppIcon *icon = List()->GetAppPanel()->GetIcon(APP_USER);
+    QVERIFY(icon->isEnabled());
+    icon->click();
+    QTRY_COMPARE_WITH_TIMEOUT(WindowMgr::GetInstance()->RetrieveAppListByType(APP_USER, 6).size(), 1, kWaitMs);
+    // With no recording app open, nobody exports.
+    int answers = 0;
+    bool exporting = true;
+    CMSAppUtil::QuerySelectedServExporting({6}, [&](bool yes) {
+        ++answers;
+        exporting = yes;
+    });
+    QCOMPARE(answers, 1);
+    QVERIFY(!exporting);
+    // Closing the apps of other servers leaves server 6's window; its own closes it.
+    CMSAppUtil::CloseAppByCrvId({});
+    CMSAppUtil::CloseAppByCrvId({3});
+    QCOMPARE(WindowMgr::GetInstance()->RetrieveAppListByType(APP_USER, 6).size(), 1);
+    CMSAppUtil::CloseAppByCrvId({6});
+    QTRY_COMPARE_WITH_TIMEOUT(WindowMgr::GetInstance()->RetrieveAppListByType(APP_USER, 6).size(), 0, kWaitMs);
+    QVERIFY(m_window);
+}
+
+void tst_CMSAppSim::failoverListAsksAboutMigration()
+{
+    QVERIFY(SignInAndOpen(true, true));
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    // Failover server 21 receives cameras on the second page of the tasks.
+    Json::Value tasks(Json::arrayValue);
+    for (int i = 0; i < 50; ++i)
+        tasks.append(ParseJsonOk(QStringLiteral(R"({"id": %1, "from": 3, "to": 6, "status": 2})").arg(i + 1).toUtf8().constData()));
+    tasks.append(ParseJsonOk(R"({"id": 77, "from": 3, "to": 21, "status": 0})"));
+    Json::Value body(Json::objectValue);
+    body["tasks"] = tasks;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/migration"), body)["success"].asBool());
+    CMSFailoverServerWidget *list = m_window->GetFailoverServerWidget();
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->GetKeptReply().isNull(), kWaitMs);
+    list->SendLoadWebapi();
+    QTRY_VERIFY_WITH_TIMEOUT(list->IsCategDataReady() && list->GetItem(21), kWaitMs);
+    list->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetProxyModel()->rowCount(), 3, kWaitMs);
+    // 21 is restoring (under failover, which has its own question): its restoration is stopped
+    // first, which leaves it a plain failover server.
+    QVERIFY(SelectId(list->GetListView(), 21));
+    list->SlotStopRecover();
+    QVERIFY(ConfirmCheckBox());
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetItem(21) && list->GetItem(21)->data(CMS_ROLE_FAILOVER_STATUS).toInt() == 0,
+                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!TopLevel<BorvSingleChkMsgBox>(), kWaitMs);
+    QVERIFY(SelectId(list->GetListView(), 21));
+    list->SlotDisable();
+    QString middle = StrTable::LoadStr(StrTable::cms_in_middle_of);
+    middle.replace(QStringLiteral("{0}"), StrTable::LoadStr(StrTable::cms_migration));
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(middle), kWaitMs);
+    QVERIFY(ClickYes());
+    QTRY_VERIFY_WITH_TIMEOUT(SimCalls(m_sim, "/__sim/cms/actions", "actions").size() == 1, kWaitMs);
+    QCOMPARE(SimCalls(m_sim, "/__sim/cms/actions", "actions")[0]["ids"][0].asInt(), 21);
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
+}
+
+void tst_CMSAppSim::migrationWizardFileService()
+{
+    CMSMigrationWidget *tab = OpenMigrationTab();
+    QVERIFY(tab);
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->IsRequestPending(), kWaitMs);
+    tab->SlotAdd();
+    QPointer<MigrateWizard> wizard = TopLevel<MigrateWizard>();
+    QVERIFY(wizard);
+    // A host camera and one of server 5, moved with their recordings to server 3, whose file
+    // service is off in the simulator.
+    const int owners[] = {0, 5};
+    for (int i = 0; i < 2; ++i) {
+        BorvDevInfo camera;
+        camera.id = 10 + i;
+        camera.crvId = owners[i];
+        wizard->GetCamPage()->GetPicker()->InsertToSelectedCamList(camera, QString::number(i));
+    }
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    MigrateServerTable *table = wizard->GetServerPage()->GetServerTable();
+    QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 2 && !wizard->IsMasking(), kWaitMs);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const int id = table->item(row, 0)->data(ServerTable::ROLE_CRV_ID).toInt();
+        // Server 5 owns a chosen camera: its row cannot be chosen.
+        if (id == 5)
+            QVERIFY(!(table->item(row, 0)->flags() & Qt::ItemIsEnabled));
+        if (id == 3)
+            table->selectRow(row);
+    }
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    MigrateRecordPage *record = wizard->GetRecordPage();
+    QTRY_VERIFY_WITH_TIMEOUT(record->GetStorageChoice()->count() > 0 && !wizard->IsMasking(), kWaitMs);
+    record->GetButtonGroup()->button(MigrateRecordPage::BTN_MIGRATE)->click();
+    auto checks = [this] { return SimCalls(m_sim, "/__sim/recexport", "sambaChecks"); };
+    auto migrated = [this] {
+        int count = 0;
+        for (const Json::Value &call : SimCalls(m_sim, "/__sim/migration"))
+            count += call["method"].asString() == "Migrate";
+        return count;
+    };
+    // Declined: nothing is migrated and the wizard stays.
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(StrTable::event_achieving_samba_is_not_enable_warning)),
+                             kWaitMs);
+    QCOMPARE(checks().size(), 1u);
+    QCOMPARE(checks()[0].asString(), std::string("3,5"));
+    TopLevel<BorvMsgWidget>()->GetButton(MSG_BTN_NO)->click();
+    QTest::qWait(200);
+    QCOMPARE(migrated(), 0);
+    QVERIFY(wizard);
+    // Agreed: one "Migrate" moving the recordings.
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(StrTable::event_achieving_samba_is_not_enable_warning)),
+                             kWaitMs);
+    QVERIFY(ClickYes());
+    QTRY_COMPARE_WITH_TIMEOUT(migrated(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    for (const Json::Value &call : SimCalls(m_sim, "/__sim/migration"))
+        if (call["method"].asString() == "Migrate")
+            QCOMPARE(call["params"]["delMode"].asInt(), 2);
+}

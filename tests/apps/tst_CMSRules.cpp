@@ -20,6 +20,12 @@
 #include <QStandardItemModel>
 
 #include "apps/cms/AddBatchEditPage.h"
+#include "apps/cms/CMSAppPanel.h"
+#include "apps/cms/MigrateRecordPage.h"
+#include "apps/cms/MigrateServerPage.h"
+#include "apps/cms/MigrateServerTable.h"
+#include "apps/cms/MigrateTaskReader.h"
+#include "apps/cms/MigrateWizard.h"
 #include "apps/cms/AddBatchEditWizard.h"
 #include "apps/cms/AddBatchEditWizardPage.h"
 #include "apps/cms/AddBatchListPage.h"
@@ -151,6 +157,16 @@ class tst_CMSRules : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    void migrationCells_data();
+    void migrationCells();
+    void migrationReaderBounds();
+    void migrationWizardParams();
+    void migrationServerRule_data();
+    void migrationServerRule();
+    void addOnReader_data();
+    void addOnReader();
+    void appPanelOrder();
 
     void statusTable_data();
     void statusTable();
@@ -2998,6 +3014,166 @@ void tst_CMSRules::batchWinChecks()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(win.isNull());
     GlobalStore::GetGlobalInfo()->SetVntVersion(QString());
+}
+
+// ---- Camera migration and the app panel -----------------------------------------------------------
+
+void tst_CMSRules::migrationCells_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("red");
+    QTest::addColumn<bool>("tooltip");
+    QTest::addColumn<QString>("occupied");
+    QTest::addColumn<QString>("ip");
+    const QString migrating = StrTable::LoadStr(StrTable::camera_migrating);
+    const QString failed = StrTable::LoadStr(StrTable::action_rule_result_failed);
+    QTest::newRow("running, rounded up without rotation")
+        << R"({"status": 1, "progress": 42.9, "occupied": "12.3", "ip": "10.0.0.1"})" << migrating + " (42%)" << false
+        << false << "13" << "10.0.0.1";
+    QTest::newRow("rotating beyond the limit: down")
+        << R"({"status": 1, "progress": 99.99, "occupied": "12.3", "rotation_by_space": "10", "is_rotated_by_space": true})"
+        << migrating + " (99%)" << false << false << "12" << "";
+    QTest::newRow("rotating within the limit: up")
+        << R"({"status": 0, "progress": 55, "occupied": "9.2", "rotation_by_space": "10", "is_rotated_by_space": true})"
+        << migrating + " (0%)" << false << false << "10" << "";
+    QTest::newRow("progress beyond the scale") << R"({"status": 1, "progress": 250, "occupied": "0"})"
+                                               << migrating + " (100%)" << false << false << "0" << "";
+    QTest::newRow("finished, two addresses") << R"({"status": 2, "occupied": "7", "ip": "10.0.0.1,10.0.0.2"})"
+                                             << StrTable::LoadStr(StrTable::vtry_common_common_finish) << false << false
+                                             << "7" << "--";
+    QTest::newRow("failed") << R"({"status": -1, "occupied": "abc"})" << failed << true << false << "0" << "";
+    QTest::newRow("versions differ") << R"({"status": 3})" << failed << true << true << "0" << "";
+    QTest::newRow("unknown state") << R"({"status": 7})" << StrTable::LoadStr(StrTable::vtry_common_status_unknown)
+                                   << true << false << "0" << "";
+    QTest::newRow("no state: failed") << R"({"status": "1", "occupied": "-4"})" << failed << true << false << "0"
+                                      << "";
+}
+
+void tst_CMSRules::migrationCells()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, status);
+    QFETCH(bool, red);
+    QFETCH(bool, tooltip);
+    QFETCH(QString, occupied);
+    QFETCH(QString, ip);
+    Json::Value reply;
+    QVERIFY(VTRYJson::Parse(("{\"camInfo\": [" + task + "]}").toStdString(), reply) == 0);
+    const MigrateTaskPage page = MigrateTaskReader::Read(reply);
+    QCOMPARE(page.tasks.size(), 1);
+    const MigrateTask &read = page.tasks.first();
+    QCOMPARE(MigrateTaskReader::StatusText(read), status);
+    QCOMPARE(MigrateTaskReader::StatusColor(read), QColor(red ? QStringLiteral("#FA4B4B") : QStringLiteral("#36434D")));
+    QCOMPARE(MigrateTaskReader::StatusToolTip(read).isEmpty(), !tooltip);
+    QCOMPARE(MigrateTaskReader::OccupiedText(read),
+             occupied + " (" + StrTable::LoadStr(StrTable::vtry_common_size_gb) + ")");
+    QCOMPARE(MigrateTaskReader::IpText(read), ip);
+}
+
+void tst_CMSRules::migrationReaderBounds()
+{
+    // Records of other kinds are skipped; a missing list reads as none, whatever "total" says;
+    // more than the bound are cut.
+    Json::Value reply;
+    QVERIFY(VTRYJson::Parse(R"({"camInfo": [5, null, {"id": 4, "from": "3", "to": 6, "status": 1}], "total": 9})", reply) == 0);
+    MigrateTaskPage page = MigrateTaskReader::Read(reply);
+    QCOMPARE(page.total, 9);
+    QCOMPARE(page.tasks.size(), 1);
+    QCOMPARE(page.tasks.first().from, -1);
+    QVERIFY(page.tasks.first().Involves({6}));
+    QVERIFY(!page.tasks.first().Involves({3}));
+    QVERIFY(VTRYJson::Parse(R"({"camInfo": {"id": 1}, "total": 3})", reply) == 0);
+    QCOMPARE(MigrateTaskReader::Read(reply).tasks.size(), 0);
+    Json::Value many(Json::objectValue);
+    for (int i = 0; i < MigrateTaskReader::kMaxTasks + 5; ++i)
+        many["camInfo"][i]["id"] = i;
+    QCOMPARE(MigrateTaskReader::Read(many).tasks.size(), MigrateTaskReader::kMaxTasks);
+}
+
+void tst_CMSRules::migrationWizardParams()
+{
+    auto camera = [](int id, int crvId) {
+        BorvDevInfo info;
+        info.id = id;
+        info.crvId = crvId;
+        return info;
+    };
+    // The destination first, then every owner in picker order, repeats kept, the host left out.
+    QCOMPARE(MigrateWizard::SambaCrvIdList(7, {camera(1, 0), camera(2, 5)}), QStringLiteral("7,5"));
+    QCOMPARE(MigrateWizard::SambaCrvIdList(0, {camera(1, 3), camera(2, 3), camera(3, 0)}), QStringLiteral("3,3"));
+    const Json::Value params = MigrateWizard::MigrateParams(9, {camera(12, 3), camera(40, 0)}, 1, QStringLiteral("/v/r"));
+    QCOMPARE(params["serverId"].asInt(), 9);
+    QCOMPARE(params["camIdList"].asString(), std::string("12,40"));
+    QCOMPARE(params["delMode"].asInt(), 1);
+    QCOMPARE(params["recSharePath"].asString(), std::string("/v/r"));
+    const QMap<int, int> counts = MigrateServerPage::CountCamerasPerServer({camera(1, 3), camera(2, 5), camera(3, 3)});
+    QCOMPARE(counts, (QMap<int, int>{{3, 2}, {5, 1}}));
+    // The old-recording buttons: their delete modes and tips.
+    QCOMPARE((QList<int>{MigrateRecordPage::DelModeOf(1), MigrateRecordPage::DelModeOf(2),
+                         MigrateRecordPage::DelModeOf(3), MigrateRecordPage::DelModeOf(-1)}),
+             (QList<int>{0, 1, 2, -1}));
+    QCOMPARE(MigrateRecordPage::TipTextOf(3), StrTable::LoadStr(StrTable::cms_mig_move_tip));
+    QVERIFY(MigrateRecordPage::TipTextOf(-1).isEmpty());
+}
+
+void tst_CMSRules::migrationServerRule_data()
+{
+    QTest::addColumn<int>("crvId");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<bool>("available");
+    QTest::newRow("owns a chosen camera, with room") << 3 << 20 << false;
+    QTest::newRow("the host owning one") << 0 << 100 << false;
+    QTest::newRow("no room") << 7 << 0 << false;
+    QTest::newRow("over its maximum") << 7 << -2 << false;
+    QTest::newRow("room, no chosen camera") << 7 << 1 << true;
+}
+
+void tst_CMSRules::migrationServerRule()
+{
+    QFETCH(int, crvId);
+    QFETCH(int, room);
+    QFETCH(bool, available);
+    QCOMPARE(MigrateServerTable::IsCrvAvailable(crvId, room, {{0, 1}, {3, 2}, {5, 1}}), available);
+}
+
+void tst_CMSRules::addOnReader_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("services");
+    QTest::newRow("later element wins") << R"({"list": [{"service": 5, "info": {"blEnabled": false}},
+        {"service": 8, "info": {"blEnabled": true}}, {"service": 5, "info": {"blEnabled": true}}]})"
+                                        << true << "5=1,8=1";
+    QTest::newRow("members of other types") << R"({"list": [{"service": "5", "info": {"blEnabled": true}},
+        {"service": 3, "info": {"blEnabled": "yes"}}, {"service": 10, "info": []}, 7]})"
+                                            << true << "0=0,3=0,10=0";
+    QTest::newRow("no list array") << R"({"list": {"service": 3}})" << false << "";
+    QTest::newRow("no list") << R"({"total": 3})" << false << "";
+}
+
+void tst_CMSRules::addOnReader()
+{
+    QFETCH(QString, reply);
+    QFETCH(bool, ok);
+    QFETCH(QString, services);
+    Json::Value value;
+    QVERIFY(VTRYJson::Parse(reply.toStdString(), value) == 0);
+    bool read = !ok;
+    const QMap<int, bool> map = CMSAppPanel::ReadAddOns(value, &read);
+    QCOMPARE(read, ok);
+    QStringList texts;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        texts.append(QStringLiteral("%1=%2").arg(it.key()).arg(int(it.value())));
+    QCOMPARE(texts.join(QLatin1Char(',')), services);
+}
+
+void tst_CMSRules::appPanelOrder()
+{
+    QList<int> order;
+    for (BORV_APP app : CMSAppPanel::PanelApps())
+        order.append(int(app));
+    QCOMPARE(order, (QList<int>{7, 11, 14, 5, 6, 38, 40, 13, 39, 36, 45, 51, 58, 56, 15, 10, 57}));
 }
 
 QTEST_MAIN(tst_CMSRules)

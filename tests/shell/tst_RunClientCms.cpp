@@ -4,9 +4,11 @@
 // first-run tutorial is clicked through and the main menu's CMS opens the app window on the
 // recording-server list. The list is shown whole, on "Failed Over" and by model, with a row
 // expanded to its failover partners, and scrolled; then the "Failover Setting" tab, the add wizard
-// from the list's "Add Server" button with the search window of its search button, the edit
+// from the "Add Server" entry of the list's "Add" button with the search window of its search button, the edit
 // window of a listed server, the batch-add window of "Add Batch" with what the search found, and the "Failover Server" tab with the servers each failover server
 // protects; a desktop shortcut made from a recording server's row opens the window again on it.
+// A third run shows the list with one server selected above its "Applications" tab, and the
+// "Migration" tab with the host's tasks.
 // A second run signs in to a recording server paired with a host over a limited connection
 // (VANTORY_SIM_CMS_ROLE=paired), opens CMS on its "Server" tab and the host-address window from
 // its link. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as cms-* PNGs
@@ -49,14 +51,18 @@ const QPoint kNewShortcut(232, 340);
 const QPoint kFailoverRow(600, 250);
 // On a paired server's "Server" tab, the link of a limited connection.
 const QPoint kHostAddressLink(566, 317);
-const QPoint kAddServerButton(138, 204);
-const QPoint kAddBatchButton(238, 204);
+// The list's "Add" button and its entries "Add Server" and "Add Batch" below it.
+const QPoint kAddButton(118, 204);
+const QPoint kAddServerEntry(130, 238);
+const QPoint kAddBatchEntry(130, 266);
 const QPoint kListRow(627, 330);
 // The add wizard's Cancel button and the search button of its information page.
 const QPoint kWizardCancel(833, 580);
 const QPoint kWizardSearch(717, 283);
 // The header close button of the search window.
 const QPoint kSearchClose(1007, 57);
+// The "Migration" tab.
+const QPoint kMigrationTab(560, 159);
 
 }  // namespace
 
@@ -68,6 +74,8 @@ private slots:
     void cmsWindowOnTheSignedInDesktop();
     void pairedServerTab_data();
     void pairedServerTab();
+    void migrationTabAndAppPanel_data();
+    void migrationTabAndAppPanel();
 };
 
 void TestRunClientCms::cmsWindowOnTheSignedInDesktop_data()
@@ -139,7 +147,10 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     // The add wizard from the list's button, then the edit window of a listed server.
     QVERIFY(RunClientSession::Press(at(kRecServerTab)));
     QTest::qWait(1500);
-    QVERIFY(RunClientSession::Press(at(kAddServerButton)));
+    QVERIFY(RunClientSession::Press(at(kAddButton)));
+    QTest::qWait(1000);
+    shot("add-menu");
+    QVERIFY(RunClientSession::Press(at(kAddServerEntry)));
     QTest::qWait(3000);
     shot("add-wizard");
     // The search window of the information page, with what the host's LAN search found.
@@ -156,7 +167,9 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kWizardCancel)));
     QTest::qWait(1500);
     // The batch-add window of "Add Batch", once the host's LAN search has ended.
-    QVERIFY(RunClientSession::Press(at(kAddBatchButton)));
+    QVERIFY(RunClientSession::Press(at(kAddButton)));
+    QTest::qWait(1000);
+    QVERIFY(RunClientSession::Press(at(kAddBatchEntry)));
     QTest::qWait(6000);
     shot("batch-add");
     QVERIFY(RunClientSession::Press(at(kSearchClose)));
@@ -233,6 +246,55 @@ void TestRunClientCms::pairedServerTab()
     QVERIFY(RunClientSession::Press(at(kHostAddressLink)));
     QTest::qWait(2000);
     shot("host-address");
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+void TestRunClientCms::migrationTabAndAppPanel_data()
+{
+    cmsWindowOnTheSignedInDesktop_data();
+}
+
+// The recording-server list with one server selected and the apps of its "Applications" tab, then
+// the "Migration" tab with the host's tasks in every state.
+void TestRunClientCms::migrationTabAndAppPanel()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    qputenv("VANTORY_SIM_FEDERATION", "1");
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
+    };
+    auto shot = [&](const char *name) {
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
+    };
+    QTest::qWait(1500);
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
+    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
+    QTest::qWait(1000);
+    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
+        QVERIFY(RunClientSession::Press(at(kCmsIcon)));
+        QTest::qWait(3000);
+    }
+    QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kFirstRowIcon)) > 0.05; }, kWindowTimeoutMs),
+             run.Output().right(6000).constData());
+    QVERIFY(RunClientSession::Press(at(kAllStatusEntry)));
+    QTest::qWait(2500);
+    QVERIFY(RunClientSession::Press(at(kListRow)));
+    QTest::qWait(3000);
+    shot("app-panel");
+    QVERIFY(RunClientSession::Press(at(kMigrationTab)));
+    QTest::qWait(3000);
+    shot("migration");
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

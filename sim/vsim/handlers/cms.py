@@ -45,6 +45,9 @@ import vsim
 KEY = "cms"
 FAILOVER_SERVICE = 14
 
+# Functions (state) run before each app load is answered (cms_actions.py settles busy servers).
+LOAD_HOOKS = []
+
 
 def _data(state) -> dict:
     data = state[KEY]
@@ -88,6 +91,8 @@ async def slavecrv_load(ctx):
     data = _data(ctx.state)
     switches = data["_switches"]
     switches["loads"] += 1
+    for hook in LOAD_HOOKS:
+        hook(ctx.state)
     delay = switches["delay_ms"]
     switches["delay_ms"] = 0
     if delay > 0:

@@ -34,6 +34,10 @@ REC_SERVER_CALLS = []
 # return a reply, or None for calls they do not serve.
 REC_SERVER_CTX_CALLS = []
 
+# Calls the fake recording servers answer after a wait of their own: coroutines (state, crvId,
+# call) that return a reply, or None for calls they do not serve; asked before the others.
+REC_SERVER_ASYNC_CALLS = []
+
 # Streams the fake recording servers send through the host ("isMFStream" true): coroutines
 # (ctx, crvId, call) that return a response, or None for calls they do not serve.
 REC_SERVER_STREAMS = []
@@ -165,6 +169,10 @@ async def redirect(ctx):
             response = await serve(ctx, crv_id, call)
             if response is not None:
                 return response
+    for serve in REC_SERVER_ASYNC_CALLS:
+        reply = await serve(ctx.state, crv_id, call)
+        if reply is not None:
+            return reply
     for serve in REC_SERVER_CTX_CALLS:
         reply = serve(ctx, crv_id, call)
         if reply is not None:

@@ -1,0 +1,213 @@
+#include "apps/cms/CMSAppPanel.h"
+
+#include <QModelIndex>
+
+#include <algorithm>
+
+#include "apps/cms/AppIcon.h"
+#include "apps/cms/CMSAppUtil.h"
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppUtils.h"
+#include "skin/Skin.h"
+#include "store/BorvServerList.h"
+#include "store/GlobalStore.h"
+#include "storeutil/CMSDefs.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvServerInfo.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/Destructible.h"
+#include "widget/BorvFlowLayout.h"
+#include "widget/BorvScrollArea.h"
+#include "widget/category/BorvCategoryPage.h"
+
+namespace CMSAppPanelFile {
+
+// The system's app order, which the panel follows.
+const int kSystemOrder[] = {2,  7,  11, 14, 5,  6,  21, 8,  9,  43, 0,  1,  42, 3,  16, 38,
+                            40, 13, 39, 17, 36, 45, 48, 44, 51, 58, 55, 56, 15, 10, 57};
+const int kPanelApps[] = {7, 11, 14, 5, 6, 38, 40, 13, 39, 51, 57, 58, 10, 56, 36, 15, 45};
+const int kDefHide[] = {38, 40, 57, 58, 56, 36, 45};
+
+int OrderOf(int app)
+{
+    const int *end = std::end(kSystemOrder);
+    const int *found = std::find(std::begin(kSystemOrder), end, app);
+    return found == end ? int(std::size(kSystemOrder)) : int(found - std::begin(kSystemOrder));
+}
+
+}  // namespace CMSAppPanelFile
+
+CMSAppPanel::CMSAppPanel(QObject *parent) : QObject(parent)
+{
+}
+
+CMSAppPanel::~CMSAppPanel()
+{
+    if (m_pendingId > 0) {
+        AbortReq(m_pendingId);
+    }
+}
+
+QList<BORV_APP> CMSAppPanel::PanelApps()
+{
+    QList<BORV_APP> apps;
+    for (int app : CMSAppPanelFile::kPanelApps) {
+        apps.append(BORV_APP(app));
+    }
+    std::stable_sort(apps.begin(), apps.end(), [](BORV_APP a, BORV_APP b) {
+        return CMSAppPanelFile::OrderOf(a) < CMSAppPanelFile::OrderOf(b);
+    });
+    return apps;
+}
+
+QList<BORV_APP> CMSAppPanel::DefHideApps()
+{
+    QList<BORV_APP> apps;
+    for (int app : CMSAppPanelFile::kDefHide) {
+        apps.append(BORV_APP(app));
+    }
+    return apps;
+}
+
+QMap<int, bool> CMSAppPanel::ReadAddOns(const Json::Value &data, bool *ok)
+{
+    QMap<int, bool> services;
+    const Json::Value &list = VTRYJson::MemberOrNull(data, "list");
+    if (ok) {
+        *ok = list.isArray();
+    }
+    if (!list.isArray()) {
+        return services;
+    }
+    int read = 0;
+    for (const Json::Value &element : list) {
+        if (++read > kMaxAddOns) {
+            break;
+        }
+        const int service = JsonIn(element, "service", 0);
+        services[service] = JsonIn(VTRYJson::MemberOrNull(element, "info"), "blEnabled", false);
+    }
+    return services;
+}
+
+void CMSAppPanel::TargetOf(const QModelIndex &index, int *crvId, int *status)
+{
+    *crvId = CMSAppUtil::RoleInt(index, CMS_ROLE_ID);
+    *status = CMSAppUtil::RoleInt(index, CMS_ROLE_STATUS);
+    if (CMSAppUtil::IsUnderFailoverSts(CMSAppUtil::RoleInt(index, CMS_ROLE_FAILOVER_STATUS))) {
+        // The apps of a failed-over server open on the failover server standing in for it.
+        *crvId = CMSAppUtil::RoleInt(index, CMS_ROLE_FAILOVER_PAIR_ID);
+        const BorvServerList *servers = GlobalStore::GetServerList();
+        *status = servers ? int(servers->GetServInfoBeforeFailover(*crvId).GetStatus()) : -1;
+    }
+}
+
+void CMSAppPanel::InitTabPanel(BorvCategoryPage *page)
+{
+    m_page = page;
+    QWidget *tab = page->CreateTab(StrTable::desktop_user_app);
+    auto *scroll = new BorvScrollArea(tab, true);
+    m_panel = new QWidget(scroll->viewport());
+    m_panel->setObjectName(QStringLiteral("cmsAppPanel"));
+    auto *flow = new BorvFlowLayout(m_panel, 0, 0, true);
+    flow->setContentsMargins(0, 5, 0, 0);
+    flow->setSpacing(0);
+    flow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QList<BORV_APP> hidden = DefHideApps();
+    for (BORV_APP app : PanelApps()) {
+        auto *icon = new AppIcon(m_panel, app);
+        m_icons.append(icon);
+        flow->addWidget(icon);
+        icon->setVisible(!hidden.contains(app));
+    }
+    scroll->setWidget(m_panel);
+    scroll->setWidgetResizable(true);
+    page->SetTabHeight(GetSkinInstance()->GetInt(SKIN_MODULE::CMS, SKIN_CMS::APP_PANEL_HEIGHT));
+    page->AddContentToTab(scroll, StrTable::desktop_user_app);
+    page->RestoreTabCollapsed();
+    Update({});
+}
+
+AppIcon *CMSAppPanel::GetIcon(BORV_APP type) const
+{
+    for (AppIcon *icon : m_icons) {
+        if (icon->GetAppType() == type) {
+            return icon;
+        }
+    }
+    return nullptr;
+}
+
+void CMSAppPanel::Update(const QList<QModelIndex> &selected)
+{
+    if (!m_page) {
+        return;
+    }
+    bool usable = false;
+    int crvId = 0;
+    if (selected.size() == 1) {
+        int status = -1;
+        TargetOf(selected.first(), &crvId, &status);
+        usable = status == CMS_CRV_STATUS_NORMAL;
+        for (AppIcon *icon : m_icons) {
+            icon->SetCrvId(crvId);
+        }
+    }
+    m_panel->setVisible(selected.size() == 1);
+    m_page->ShowTabEmptyStyle(selected.size() != 1);
+    for (AppIcon *icon : m_icons) {
+        icon->setEnabled(usable);
+    }
+    if (usable) {
+        SendRecAddOnsWebApi(crvId);
+    }
+}
+
+void CMSAppPanel::SendRecAddOnsWebApi(int crvId)
+{
+    if (m_pendingId > 0) {
+        AbortReq(m_pendingId);
+        m_pendingId = 0;
+    }
+    m_queriedCrvId = crvId;
+    QSharedPointer<BorvWebApiCallback> callback(
+        new BorvWebApiCallbackAdapter<CMSAppPanel>(this, &CMSAppPanel::RecAddOnsBack));
+    m_pendingId = SendWebApi(QStringLiteral("BORV.Vantory.AddOns"), QStringLiteral("List"), 1, crvId,
+                             Json::Value(Json::objectValue), QSharedPointer<Destructible>(new IdHolder(crvId)),
+                             callback, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+}
+
+void CMSAppPanel::RecAddOnsBack(bool success, const Json::Value &data, const Json::Value &,
+                                QSharedPointer<Destructible> owner)
+{
+    m_pendingId = 0;
+    const auto *holder = dynamic_cast<const IdHolder *>(owner.data());
+    ApplyAddOns(holder ? holder->GetId() : 0, success, data);
+}
+
+void CMSAppPanel::ApplyAddOns(int crvId, bool success, const Json::Value &data)
+{
+    bool ok = false;
+    QMap<int, bool> services;
+    if (success) {
+        services = ReadAddOns(data, &ok);
+        if (!ok) {
+            VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_ERROR, "Wrong jsonResp format");
+        }
+    } else {
+        VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_ERROR, "Failed to list rec addons status");
+    }
+    for (AppIcon *icon : m_icons) {
+        const BORV_APP app = icon->GetAppType();
+        if (app == APP_VIDEO_ANALYTICS) {
+            icon->setVisible(AppUtils::IsCrvHasQva(crvId));
+            continue;
+        }
+        const int service = int(AppUtils::GetServiceIdFromAppType(app));
+        if (service != 0) {
+            icon->setVisible(services.value(service, false));
+        }
+    }
+}
