@@ -580,6 +580,9 @@ private slots:
         QVERIFY(!table.IsFlattened());
         QCOMPARE(ChildNames(model, model->index(0, 0, model->index(0, 0))),
                  (QStringList{"Twin", "Other firmware", "Other model"}));
+        // Back in edit mode the node counts all its cameras, not only the ticked ones preview showed.
+        QCOMPARE(CheckOf(model->index(0, 0, model->index(0, 0))), 0);
+        QCOMPARE(CheckOf(table.FindEntry(0, kTwin)), 2);
 
         // With the first node ticked nothing moves: it shows, collapsed, with its cameras.
         table.Press(model->index(0, 0, model->index(0, 0)));

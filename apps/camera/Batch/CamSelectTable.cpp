@@ -268,7 +268,14 @@ QStandardItem *CamSelectTable::AddCamera(QStandardItem *parent, const CamProfile
     }
     name->setData(record.deviceType, kDeviceTypeRole);
     name->setData(record.status, kStatusRole);
-    name->setData(GetCamPixmap(record.type, record.deviceType, record.status), Qt::DecorationRole);
+    // One skin look-up per kind of entry, not per row.
+    const quint64 pixmapKey = (quint64(quint32(record.type)) << 40) ^ (quint64(quint32(record.deviceType)) << 20) ^
+                              quint64(quint32(record.status));
+    auto pixmap = m_pixmaps.find(pixmapKey);
+    if (pixmap == m_pixmaps.end()) {
+        pixmap = m_pixmaps.insert(pixmapKey, GetCamPixmap(record.type, record.deviceType, record.status));
+    }
+    name->setData(pixmap.value(), Qt::DecorationRole);
     name->setData(int(Qt::AlignLeft), Qt::TextAlignmentRole);
     auto *apply = new QStandardItem;
     apply->setEditable(false);
@@ -413,8 +420,16 @@ void CamSelectTable::UpdateMode()
         return;
     }
     UpdateModeIcons();
-    UpdateAllCamTree();
-    static_cast<BorvGroupProxyModel *>(GetProxyModel())->SetFilterChecked(m_Mode != MODE_EDIT, kApplyColumn);
+    auto *proxy = static_cast<BorvGroupProxyModel *>(GetProxyModel());
+    if (m_Mode == MODE_EDIT) {
+        // Every row shows before the cameras go back under their node: the node's tick is
+        // recomputed over all its cameras, not over the ticked ones that preview showed.
+        proxy->SetFilterChecked(false, kApplyColumn);
+        UpdateAllCamTree();
+    } else {
+        UpdateAllCamTree();
+        proxy->SetFilterChecked(true, kApplyColumn);
+    }
     UpdateEmptyStyle();
 }
 
@@ -456,6 +471,15 @@ void CamSelectTable::SetAllCamFlatten(bool flatten)
         return;
     }
     m_flattened = flatten;
+    // The rows move with the proxy detached: one reset instead of a removal and an insertion
+    // through the proxy and the view per camera. The expanded state is kept across it.
+    SaveExpandedStateRecursive(QModelIndex(), BORV_ROLE_GROUP_EXPANDED);
+    QSortFilterProxyModel *proxy = GetProxyModel();
+    const bool attached = model() == proxy;
+    if (attached) {
+        proxy->setSourceModel(nullptr);
+    }
+    QList<QStandardItem *> nodes;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         QStandardItem *server = m_model->item(row, 0);
         QStandardItem *node = server ? server->child(0, 0) : nullptr;
@@ -466,8 +490,15 @@ void CamSelectTable::SetAllCamFlatten(bool flatten)
             ReparentNormalCam(node, server, 1);
         } else {
             ReparentNormalCam(server, node, 0);
-            UpdateAllCamNodeExpansion(node);
+            nodes.append(node);
         }
+    }
+    if (attached) {
+        proxy->setSourceModel(m_model);
+    }
+    RestoreExpandedStateRecursive(QModelIndex(), BORV_ROLE_GROUP_EXPANDED);
+    for (QStandardItem *node : nodes) {
+        UpdateAllCamNodeExpansion(node);
     }
 }
 
@@ -505,10 +536,11 @@ void CamSelectTable::ReparentNormalCam(QStandardItem *from, QStandardItem *to, i
     if (to->columnCount() < 2) {
         to->setColumnCount(2);
     }
+    // The cameras are one block: taken from its end, so that no row before them shifts.
     QList<QList<QStandardItem *>> rows;
     rows.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        rows.append(from->takeRow(first));
+    for (int i = first + count - 1; i >= first; --i) {
+        rows.prepend(from->takeRow(i));
     }
     for (int i = 0; i < count; ++i) {
         to->insertRow(position + i, rows.at(i));

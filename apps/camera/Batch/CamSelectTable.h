@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QPixmap>
 
 #include <json/forwards.h>
 
@@ -128,4 +129,5 @@ private:
     QStandardItemModel *m_model = nullptr;
     QIcon m_icons[4];
     QHash<int, DeviceRecord> m_devices;
+    QHash<quint64, QPixmap> m_pixmaps;
 };
