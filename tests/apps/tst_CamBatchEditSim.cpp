@@ -401,6 +401,11 @@ private slots:
         QVERIFY(table.isExpanded(ViewOf(table, host)));
         QVERIFY(table.isExpanded(ViewOf(table, model->index(0, 0, host))));
         QCOMPARE(model->index(0, 0, host).data(CamSelectTable::kTypeRole).toInt(), 2);
+        // A nameless all-cameras entry reads as all cameras.
+        CamSelectTable nameless(nullptr, CamSelectTable::MODE_EDIT, kGold);
+        nameless.SlotAddCamera({Entry(2, 0, 0, QString()), Entry(0, kTwin, 0, "Twin")});
+        QCOMPARE(ChildNames(nameless.GetSourceModel(), nameless.GetSourceModel()->index(0, 0)),
+                 QStringList{StrTable::LoadStr(StrTable::vtry_common_common_all_cameras)});
         const QModelIndex twin = table.FindEntry(0, kTwin);
         QCOMPARE(twin.data(CamSelectTable::kVendorRole).toString(), QString("Korvix"));
         QCOMPARE(twin.data(CamSelectTable::kModelRole).toString(), QString("KX-320"));

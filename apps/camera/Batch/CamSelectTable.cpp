@@ -253,8 +253,12 @@ QStandardItem *CamSelectTable::AddCamera(QStandardItem *parent, const CamProfile
     const bool blocked = m_model->blockSignals(true);
     auto *name = new QStandardItem;
     name->setEditable(false);
-    name->setData(record.objName, Qt::EditRole);
-    name->setData(record.objName, kNameRole);
+    // A server's all-cameras entry comes without a name of its own.
+    const QString text = record.type == PROFILE_ALL_CAMERAS && record.objName.isEmpty()
+                             ? StrTable::LoadStr(StrTable::vtry_common_common_all_cameras)
+                             : record.objName;
+    name->setData(text, Qt::EditRole);
+    name->setData(text, kNameRole);
     name->setData(record.type, kTypeRole);
     name->setData(record.objId, kIdRole);
     if (record.type == PROFILE_CAMERA) {
