@@ -618,6 +618,18 @@ private slots:
         QVERIFY(!table.IsNothingChecked());
     }
 
+    void columnWidthsSurviveTheReset()
+    {
+        CamSelectTable table(nullptr, CamSelectTable::MODE_EDIT, kGold);
+        table.resize(500, 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.SlotAddCamera(Profile());
+        QCOMPARE(table.columnWidth(0), int(float(table.width()) * 0.8f));
+        table.UpdateBatchFilterParams(Filter(true, "Korvix", "", false, ""));
+        QCOMPARE(table.columnWidth(0), int(float(table.width()) * 0.8f));
+    }
+
     void tooltips()
     {
         CamSelectTable table(nullptr, CamSelectTable::MODE_EDIT, kGold);

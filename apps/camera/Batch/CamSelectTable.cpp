@@ -197,6 +197,8 @@ void CamSelectTable::SlotAddCamera(QList<CamProfileData> CamList)
         AddCrvCamera(server, it.value(), expandLater);
     }
     proxy->setSourceModel(m_model);
+    // The reset gave the header its default section sizes.
+    ApplyColumnWidths();
     m_model->setHeaderData(kApplyColumn, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
     for (QStandardItem *item : expandLater) {
         setExpanded(proxy->mapFromSource(item->index()), true);
@@ -499,6 +501,7 @@ void CamSelectTable::SetAllCamFlatten(bool flatten)
     }
     if (attached) {
         proxy->setSourceModel(m_model);
+        ApplyColumnWidths();
     }
     RestoreExpandedStateRecursive(QModelIndex(), BORV_ROLE_GROUP_EXPANDED);
     for (QStandardItem *node : nodes) {
