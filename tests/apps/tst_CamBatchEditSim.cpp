@@ -18,6 +18,7 @@
 #include <json/json.h>
 
 #include <QHeaderView>
+#include <QVBoxLayout>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -733,7 +734,14 @@ private slots:
 
     void conditionBar()
     {
-        CamCameraSelectPage page(kGold);
+        QWidget window;
+        window.resize(700, 500);
+        auto *layout = new QVBoxLayout(&window);
+        auto *shown = new CamCameraSelectPage(kGold);
+        layout->addWidget(shown);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CamCameraSelectPage &page = *shown;
         page.GetTable()->SlotAddCamera(Profile());
         BorvConditionBar *bar = page.GetConditionBar();
         const QString modelKey = StrTable::LoadStr(StrTable::camera_camera_attr_model_name);
@@ -744,6 +752,8 @@ private slots:
         QCOMPARE(bar->GetConditionButtonCount(), 1);
         QCOMPARE(bar->GetConditionButtons()[0]->GetKey(), modelKey);
         QCOMPARE(bar->GetConditionButtons()[0]->GetValueList(), QStringList{"Korvix"});
+        // The first chip of a bar that was hidden shows: the bar had its width before it was added.
+        QVERIFY(!bar->GetConditionButtons()[0]->isHidden());
         QCOMPARE(bar->GetResultNumber(), 4);
 
         page.SlotFilterUpdateParams(Filter(true, "Korvix", "KX-410", false, ""));
@@ -758,6 +768,9 @@ private slots:
         page.SlotFilterUpdateParams(page.GetFilter()->GetFilterParams());
         QCOMPARE(bar->GetConditionButtonCount(), 2);
         QCOMPARE(bar->GetResultNumber(), 1);
+        for (BorvConditionButton *chip : bar->GetConditionButtons()) {
+            QVERIFY2(!chip->isHidden(), qPrintable(chip->GetKey()));
+        }
         BorvConditionButton *keyword = nullptr;
         for (BorvConditionButton *chip : bar->GetConditionButtons()) {
             if (chip->GetKey() == keywordKey) {
@@ -1056,8 +1069,8 @@ private slots:
         QVERIFY(!calls[0].isMember("malformed"));
         QCOMPARE(sent["goldCamId"].asInt(), 901);
         QCOMPARE(sent["camOwnerCrvId"].asInt(), 0);
-        QCOMPARE(VTRYJson::Write(sent["camIdList"]), std::string("2"));
-        QCOMPARE(VTRYJson::Write(sent["camGrpListId"]), std::string("2"));
+        QCOMPARE(sent["camIdList"].asString(), std::string("2"));
+        QCOMPARE(sent["camGrpListId"].asString(), std::string("2"));
         QVERIFY(sent["AttrConditionMask"]["blCamUserName"].asBool());
         QVERIFY(!sent["AttrConditionMask"]["blCamPasswd"].asBool());
         QCOMPARE(sent["camUserName"].asString(), std::string("batch-admin"));

@@ -164,7 +164,15 @@ void CamCameraSelectPage::SlotFilterUpdateParams(const CamBatchFilterParams &Fil
         m_conditionBar->hide();
         return;
     }
-    m_conditionBar->show();
+    if (m_conditionBar->isHidden()) {
+        // A hidden bar is left out of the layout: it gets its row's width before chips are
+        // measured against it, or they would all count as overflowing and stay hidden.
+        m_conditionBar->show();
+        m_layout->activate();
+        if (m_conditionBar->width() < m_content->width()) {
+            m_conditionBar->resize(m_content->width(), m_conditionBar->sizeHint().height());
+        }
+    }
     m_conditionBar->SetResultNumber(m_table->GetCamCount());
     const bool blocked = m_conditionBar->blockSignals(true);
     m_conditionBar->ClearConditionButtons();

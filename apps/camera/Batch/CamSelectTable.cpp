@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 
 #include "apps/camera/Batch/CamSelectProxyModel.h"
+#include "apps/camera/Batch/CamSelectTableDelegate.h"
 #include "apps/camera/WebApi/ProfileLoader.h"
 #include "core/JournalSender.h"
 #include "player/camera/CamBatchFilterParams.h"
@@ -59,6 +60,12 @@ CamSelectTable::CamSelectTable(QWidget *parent, BorvGroupTable::TABLE_MODE mode,
     m_icons[2] = CamSelectTableFile::NormalOff(TICKBOX_NORMAL);
     m_icons[3] = CamSelectTableFile::NormalOff(TICK_NORMAL);
     InitIcon();
+    QAbstractItemDelegate *old = itemDelegate();
+    m_pDelegate = new CamSelectTableDelegate(this);
+    setItemDelegate(m_pDelegate);
+    if (old) {
+        old->deleteLater();
+    }
     InitModel();
     SetupHeader();
     SetSortingEnabled(false, Qt::UserRole, {});

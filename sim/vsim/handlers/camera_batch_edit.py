@@ -1,9 +1,8 @@
 """The batch edit of cameras: "BORV.Vantory.Camera.Wizard" "CamBatEditCopyApply" v1 on the host.
 
 The request copies settings of one camera (the gold camera) to others: "goldCamId" and
-"camOwnerCrvId" (integers), "AttrConditionMask" (an object of booleans, one per setting key; its
-JSON text), "camIdList" and "camGrpListId" (decimal ids joined with ",", either may be empty but
-not both), and the gold camera's settings at the top level. A well-formed request is recorded and
+"camOwnerCrvId" (integers), "AttrConditionMask" (an object of booleans, one per setting key), "camIdList" and "camGrpListId" (decimal ids joined with ",", either may be empty but
+not both; a single id may arrive as a number), and the gold camera's settings at the top level. A well-formed request is recorded and
 starts a batch task of the camera wizard module (camera_wizard.py), so that "GetBatSaveProgress"
 and "BatAddProgressDone" follow it as they follow a batch add; the answer is {"pid"}. A malformed
 one is recorded with "malformed" and refused with error 120; other refusals come from the
@@ -15,7 +14,6 @@ Test control (test mode only):
 """
 
 import copy
-import json
 import re
 
 from aiohttp import web
@@ -35,15 +33,8 @@ def _runtime(state) -> dict:
     return rt
 
 
-def _decoded(value):
-    try:
-        return json.loads(value) if isinstance(value, str) else value
-    except ValueError:
-        return value
-
-
 def _without_secrets(params):
-    return {k: _decoded(v) for k, v in params.items() if "passw" not in k.lower()}
+    return {k: v for k, v in params.items() if "passw" not in k.lower()}
 
 
 def _id_text(value):
