@@ -15,7 +15,7 @@ CamBatchEditWizard::CamBatchEditWizard(const CamEditorParams &params) : m_params
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::BATCH_EDIT_WIZARD_SIZE));
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    SetWindowFlag(4, true);
+    SetWindowFlag(WINDOW_FLAG_MAXIMIZE, true);
     SetWizardTitle(StrTable::LoadStr(StrTable::camera_batch_camera_batch_edit));
     SetStartId(0);
 }
