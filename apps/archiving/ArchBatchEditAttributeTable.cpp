@@ -4,7 +4,7 @@
 #include <QResizeEvent>
 #include <QStandardItemModel>
 
-#include "apps/camera/standin/CamAttributeTableDelegate.h"
+#include "apps/camera/Batch/CamAttributeTableDelegate.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"

@@ -34,7 +34,7 @@
 #include "apps/audio/AudioApp.h"
 #include "apps/camera/WebApi/CamBatchAddHelper.h"
 #include "apps/camera/standin/CamBatchAddWizard.h"
-#include "apps/camera/standin/CamBatchEditWizard.h"
+#include "apps/camera/Batch/CamBatchEditWizard.h"
 #include "apps/camera/standin/CameraAddWizard.h"
 #include "apps/fisheye/FisheyeApp.h"
 #include "apps/intercom/IntercomApp.h"

@@ -35,6 +35,11 @@
 #include "apps/camera/CamFilter.h"
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListDelegate.h"
+#include "apps/camera/Batch/CamAttributeSelectPage.h"
+#include "apps/camera/Batch/CamAttributeTable.h"
+#include "apps/camera/Batch/CamBatchEditWizard.h"
+#include "apps/camera/Batch/CamCameraSelectPage.h"
+#include "apps/camera/Batch/CamSelectTable.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/camera/WebApi/CamBatchAddHelper.h"
 #include "common/JournalCapture.h"
@@ -117,6 +122,7 @@ private slots:
     void moreCamerasThanTheBound_data();
     void moreCamerasThanTheBound();
     void batchTaskFollowedToItsEnd();
+    void batchEditFollowedToItsEnd();
 
 private:
     CamListWidget *Open(int rows = kAllCameras);
@@ -846,6 +852,57 @@ void tst_CamListSim::batchTaskFollowedToItsEnd()
     QTRY_VERIFY_WITH_TIMEOUT(
         m_sim.Control("GET", QStringLiteral("/__sim/camwizard/state"))["data"]["tasks"][key]["done"].asBool(),
         kWaitMs);
+}
+
+// Edit Batch on the current camera: the wizard copies a setting of "Parking Lot" to "Lobby";
+// once the server accepts, the wizard is gone and the list's own helper follows the task to its
+// end with its progress widget.
+void tst_CamListSim::batchEditFollowedToItsEnd()
+{
+    QVERIFY(Open());
+    QAbstractItemView *view = m_app->GetListView();
+    QModelIndex parking;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        if (view->model()->index(row, 0).data(CAM_ROLE_ID).toInt() == 2)
+            parking = view->model()->index(row, 0);
+    }
+    QVERIFY(parking.isValid());
+    view->setCurrentIndex(parking);
+    m_app->SlotEditCamBatch();
+    QPointer<CamBatchEditWizard> wizard;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *found = qobject_cast<CamBatchEditWizard *>(widget))
+            wizard = found;
+    }
+    QVERIFY(wizard);
+    QCOMPARE(wizard->GetParams().camId, 2);
+    QSignalSpy started(wizard.data(), &CamBatchEditWizard::SigBatEditProcessStart);
+    CamAttributeTable *attributes = wizard->GetAttributeSelectPage()->GetTable();
+    QTRY_VERIFY_WITH_TIMEOUT(attributes->FindAttribute("blEnablePtzControl").isValid(), kWaitMs);
+    attributes->GetSourceModel()->setData(attributes->FindAttribute("blEnablePtzControl").siblingAtColumn(1),
+                                          int(Qt::Checked), Qt::CheckStateRole);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    CamSelectTable *cameras = wizard->GetCameraSelectPage()->GetTable();
+    QTRY_VERIFY_WITH_TIMEOUT(cameras->FindEntry(0, 1).isValid(), kWaitMs);
+    cameras->GetSourceModel()->setData(cameras->FindEntry(0, 1).siblingAtColumn(1), int(Qt::Checked),
+                                       Qt::CheckStateRole);
+
+    m_app->GetBatchAddHelper()->SetPollInterval(10);
+    QSignalSpy progress(m_app->GetBatchAddHelper(), &CamBatchAddHelper::SigUpdateAddProgress);
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, kWaitMs);
+    QTRY_VERIFY(!wizard);
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last()[0].toInt() == 100, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetProgressWidget()->isHidden(), kWaitMs);
+    const std::string key = std::to_string(started[0][0].toInt());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_sim.Control("GET", QStringLiteral("/__sim/camwizard/state"))["data"]["tasks"][key]["done"].asBool(),
+        kWaitMs);
+    const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/batchedit"))["data"]["calls"];
+    QCOMPARE(int(calls.size()), 1);
+    QCOMPARE(calls[0]["params"]["goldCamId"].asInt(), 2);
+    QCOMPARE(calls[0]["params"]["camIdList"].asString(), std::string("1"));
+    QVERIFY(calls[0]["params"]["AttrConditionMask"]["blEnablePtzControl"].asBool());
 }
 
 QTEST_MAIN(tst_CamListSim)

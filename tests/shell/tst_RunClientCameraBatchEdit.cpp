@@ -1,0 +1,93 @@
+// The developer run with the batch edit of cameras, as a user works it through a private X
+// server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked
+// through, the desktop's IP Camera shortcut opens the camera list (its filter cleared), the row
+// of "Parking Lot" is selected and Edit → "Edit Batch" opens the wizard over the list: its first
+// page lists the camera's settings by group with their values (the simulator's record and the
+// model's capabilities). One setting ticked, Next shows the camera page with the user's profile:
+// the host's row, its all-cameras node and the cameras the user may edit.
+// At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the list, the
+// attribute page, and the camera page.
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+
+// Places in the main dialog at scale 1: the desktop's IP Camera shortcut, an empty point of the
+// taskbar, the camera list's filter-clearing cross, the row of "Parking Lot", the list's Edit
+// button and its "Edit Batch" entry, the first setting's Apply box and the wizard's Next button.
+const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kClearFilter(1242, 129);
+const QPoint kParkingLotRow(355, 215);
+const QPoint kEditButton(201, 89);
+const QPoint kEditBatchEntry(225, 156);
+const QPoint kFirstApplyBox(940, 287);
+const QPoint kNextButton(880, 585);
+constexpr int kTutorialClicks = 5;
+
+bool Changed(const QImage &before, const QImage &after)
+{
+    return !before.isNull() && !after.isNull() && before != after;
+}
+
+}  // namespace
+
+class TestRunClientCameraBatchEdit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wizardFromTheCameraList_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("scale 1") << 1;
+        QTest::newRow("scale 2") << 2;
+    }
+    void wizardFromTheCameraList()
+    {
+        QFETCH(int, scale);
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        XvfbDisplay xvfb;
+        if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+            QSKIP("Xvfb cannot run here");
+        }
+        RunClientSession run;
+        QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+        QTest::qWait(1500);
+        const QPoint origin = run.Desktop().topLeft();
+        auto at = [&](const QPoint &point) { return origin + point * scale; };
+        QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+        const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+        QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
+        QTest::qWait(5000);
+        QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
+        QTest::qWait(4000);
+        QVERIFY(XvfbDisplay::Click(at(kParkingLotRow)));
+        QTest::qWait(1000);
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batch-list%1.png").arg(suffix));
+        const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
+
+        QVERIFY(XvfbDisplay::Click(at(kEditButton)));
+        QTest::qWait(1000);
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batch-menu%1.png").arg(suffix));
+        QVERIFY(XvfbDisplay::Click(at(kEditBatchEntry)));
+        QTest::qWait(6000);
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batch-attributes%1.png").arg(suffix));
+        const QImage attributes = XvfbDisplay::Grab(xvfb.Display(), screen);
+        QVERIFY2(Changed(list, attributes), run.Output().constData());
+
+        QVERIFY(XvfbDisplay::Click(at(kFirstApplyBox)));
+        QTest::qWait(800);
+        QVERIFY(XvfbDisplay::Click(at(kNextButton)));
+        QTest::qWait(5000);
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batch-cameras%1.png").arg(suffix));
+        QVERIFY2(Changed(attributes, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+        QVERIFY2(run.IsRunning(), run.Output().constData());
+    }
+};
+
+QTEST_MAIN(TestRunClientCameraBatchEdit)
+#include "tst_RunClientCameraBatchEdit.moc"
