@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "common/FuzzSupport.h"
+#include "tests/common/KitTestEnv.h"
 #include "core/VTRYJson.h"
 #include "widget/intercom/IntercomListDelegate.h"
 #include "widget/intercom/IntercomUtils.h"
@@ -20,7 +21,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using FuzzSupport::Require;
-    FuzzSupport::GuiApp();
+    // The default icons come from the skin, as in the client.
+    static const bool ready = [] {
+        FuzzSupport::GuiApp();
+        return InitKitTestEnv(false);
+    }();
+    Require(ready);
     const QByteArray raw(reinterpret_cast<const char *>(data), int(size));
     const QImage own = IntercomUtils::DecodeSnapshot(QString::fromLatin1(raw.toBase64()));
     Require(own.isNull() || (own.width() <= IntercomUtils::kMaxSnapshotSide &&
