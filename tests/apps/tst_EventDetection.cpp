@@ -29,7 +29,7 @@
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/LevelBar.h"
 #include "apps/camera/standin/EventDetectionTampering.h"
-#include "apps/camera/standin/MDAreaSelectMask.h"
+#include "apps/camera/MDArea/MDAreaSelectMask.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"

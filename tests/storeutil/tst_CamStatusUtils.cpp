@@ -10,7 +10,7 @@
 #include "storeutil/CamStatusUtils.h"
 #include "storeutil/NotifyUtils.h"
 #include "storeutil/SpeakerUtils.h"
-#include "storeutil/standin/AcapUtils.h"
+#include "storeutil/AcapUtils.h"
 #include "storeutil/standin/PosUtils.h"
 #include "strings/StrTable.h"
 
