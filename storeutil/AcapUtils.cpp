@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QVector>
 
+#include <cmath>
 #include <limits>
 #include <mutex>
 
@@ -38,6 +39,14 @@ bool AcapDigitsToInt(const QStringRef &digits, int &value)
     }
     value = int(v);
     return true;
+}
+
+// A coordinate in single precision; one that does not convert (too large for a float) is 0.
+float AcapCoordinate(const QStringRef &text)
+{
+    bool ok = false;
+    const float value = text.toFloat(&ok);
+    return ok && std::isfinite(value) ? value : 0.0f;
 }
 
 enum AcapDropped : int
@@ -107,9 +116,7 @@ bool AcapUtils::ParseAppDetectRegionPos(const QString &text, AcapPositionMap &po
             continue;
         }
         // Single precision, as the coordinates are sent; a number out of its range reads as 0.
-        const float x = match.capturedRef(1).toFloat();
-        const float y = match.capturedRef(2).toFloat();
-        list.append(QPointF(double(x), double(y)));
+        list.append(QPointF(double(AcapCoordinate(match.capturedRef(1))), double(AcapCoordinate(match.capturedRef(2)))));
     }
     if (dropped != 0) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING,
