@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "apps/snapshot/SnapshotWidget.h"
+#include "core/DpiUtils.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -33,6 +34,7 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/KeyboardEnableType.h"
+#include "widget/WidgetUtils.h"
 #include "widget/itemview/BorvAddDelListView.h"
 
 namespace RectangleMDAreaWindowFile {
@@ -145,8 +147,8 @@ void RectangleMDAreaWindow::InitUi()
 
     m_nameEdit = new BorvLineEdit(content, VTYPE_NONE, true, 32);
     m_typeCombo = new BorvComboBox(content);
-    m_typeCombo->addItem(QString(), WINDOW_TYPE_INCLUDE);
-    m_typeCombo->addItem(QString(), WINDOW_TYPE_EXCLUDE);
+    m_typeCombo->addItem(StrTable::LoadStr(StrTable::camera_md_area_include), WINDOW_TYPE_INCLUDE);
+    m_typeCombo->addItem(StrTable::LoadStr(StrTable::camera_md_area_exclude), WINDOW_TYPE_EXCLUDE);
     m_nameLabel = new BorvElideLabel(content);
     m_typeLabel = new BorvElideLabel(content);
     for (int k = 0; k < kParamCount; ++k) {
@@ -261,7 +263,12 @@ void RectangleMDAreaWindow::LoadMDParam()
         const bool shown = JsonIn(param, "camCap", false);
         m_paramLabels[k]->setVisible(shown);
         m_paramEdits[k]->setVisible(shown);
-        m_paramEdits[k]->SetIntRange(JsonIn(param, "minValue", 0), JsonIn(param, "maxValue", 0));
+        // A parameter without its range takes any number: a hidden field the user cannot reach
+        // must not make every save invalid.
+        if (HasJsonMember(param, "minValue") && HasJsonMember(param, "maxValue"))
+            m_paramEdits[k]->SetIntRange(JsonIn(param, "minValue", 0), JsonIn(param, "maxValue", 0));
+        else
+            m_paramEdits[k]->RemoveIntRange();
     }
     GetContent()->adjustSize();
     setFixedHeight(sizeHint().height());
@@ -644,7 +651,9 @@ void RectangleMDAreaWindow::AddDone(bool success, const Json::Value &data, const
     const Json::Value &roi = RectangleMDAreaWindowFile::RoiMember(data, "roi");
     if (success && roi.isObject()) {
         AppendRoiToAddDelPanel(roi);
-        m_panel->SetSelectItem(m_panel->GetRowCnt() - 1);
+        // The new ROI's row: with the list sorted it need not be the last one.
+        const QModelIndex added = m_panel->GetItem(JsonIn(roi, "idx", -1), ROLE_IDX);
+        m_panel->SetSelectItem(added.isValid() ? added.row() : m_panel->GetRowCnt() - 1);
         UpdateControlWidget();
     } else {
         m_bottomBar->SlotShowWarning(GetErrorMsg(data), 5000);
@@ -790,9 +799,10 @@ void RectangleMDAreaWindow::UpdateSnapshotBgColor(int colour)
         QStringLiteral("QWidget{background: %1;}").arg(GetSkinInstance()->GetColor(SKIN_MODULE::CAMERA, key).name()));
 }
 
-void RectangleMDAreaWindow::ShowPicture(const QImage &image)
+void RectangleMDAreaWindow::ShowPicture(const QImage &image, bool fit)
 {
-    const QImage scaled = image.scaled(m_snapshotContainer->size(), Qt::KeepAspectRatio, Qt::FastTransformation);
+    const QImage scaled =
+        fit ? image.scaled(m_snapshotContainer->size(), Qt::KeepAspectRatio, Qt::FastTransformation) : image;
     m_snapshot->m_Image = scaled;
     const qreal ratio = scaled.devicePixelRatio() > 0 ? scaled.devicePixelRatio() : 1.0;
     m_snapshot->setFixedSize(qRound(scaled.width() / ratio), qRound(scaled.height() / ratio));
@@ -807,7 +817,7 @@ void RectangleMDAreaWindow::SlotSetSnapshotImg(bool ok, QImage image)
     if (m_snapshotOk) {
         UpdateSnapshotBgColor(preference);
         m_showingSnapshot = true;
-        ShowPicture(image);
+        ShowPicture(image, true);
     } else {
         SlotDesktopBgColorChange(preference);
     }
@@ -825,9 +835,11 @@ void RectangleMDAreaWindow::SlotDesktopBgColorChange(int colour)
         key = SKIN_BORV_PLAYER::ICON_CAMERA_DISCONNECTED_BLACK_M;
     if (key < 0)
         return;
-    const QImage placeholder(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_PLAYER, key));
+    // The placeholder keeps its own size (in logical pixels).
+    const QPixmap placeholder = LoadSkinPixmap(
+        DpiUtils::GetImageDprReplacedPath(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_PLAYER, key), 0));
     if (!placeholder.isNull())
-        ShowPicture(placeholder);
+        ShowPicture(placeholder.toImage(), false);
 }
 
 bool RectangleMDAreaWindow::eventFilter(QObject *watched, QEvent *event)

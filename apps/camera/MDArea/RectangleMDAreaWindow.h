@@ -129,7 +129,7 @@ private:
     void AppendRoiToAddDelPanel(const Json::Value &roi);
     void RemoveRoiFromAddDelPanel();
     void UpdateSnapshotBgColor(int colour);
-    void ShowPicture(const QImage &image);
+    void ShowPicture(const QImage &image, bool fit);
     QRect RegionPixelRect(const BorvDragRegion *region) const;
     QStandardItem *SelectedItem() const;
     BorvMsgWidget *PrepareBox(const QString &text, bool question);
