@@ -96,6 +96,13 @@ public:
     // The list items in view order.
     QList<QStandardItem *> GetItemsInViewOrder() const;
 
+    // Reply handlers of "RoiListPoll", "RoiAdd", "RoiDel" and "RoiListSave" (the value is the
+    // reply's "data", or the reply with its "error" on failure).
+    void LoadDone(bool success, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible>);
+    void AddDone(bool success, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible>);
+    void DelDone(bool success, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible>);
+    void SaveDone(bool success, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible>);
+
 public slots:
     void SlotSetSnapshotImg(bool ok, QImage image);
     void SlotClearStatus();
@@ -136,10 +143,6 @@ private:
     int SendRoiRequest(const char *method, const Json::Value &params,
                        void (RectangleMDAreaWindow::*handler)(bool, const Json::Value &, const Json::Value &,
                                                               QSharedPointer<Destructible>));
-    void LoadDone(bool success, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible>);
-    void AddDone(bool success, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible>);
-    void DelDone(bool success, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible>);
-    void SaveDone(bool success, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible>);
 
     int m_camId;
     Json::Value m_params;
