@@ -79,6 +79,8 @@ void MDAreaEditWindow::InitContentArea()
                      .name()));
     m_imageArea->setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::MD_EDIT_IMAGE_SIZE));
     m_imageArea->setMouseTracking(true);
+    // The picture follows the area's size (a resize, a maximise, the first layout).
+    m_imageArea->installEventFilter(this);
     auto *areaLayout = new QVBoxLayout(m_imageArea);
     areaLayout->setContentsMargins(0, 0, 0, 0);
     m_imageLabel = new QLabel(m_imageArea);
@@ -226,6 +228,13 @@ void MDAreaEditWindow::resizeEvent(QResizeEvent *event)
 {
     BorvWindow::resizeEvent(event);
     ResizeImg();
+}
+
+bool MDAreaEditWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_imageArea && event->type() == QEvent::Resize)
+        ResizeImg();
+    return BorvWindow::eventFilter(watched, event);
 }
 
 void MDAreaEditWindow::SlotSetSnapshotImg(bool ok, QImage image)

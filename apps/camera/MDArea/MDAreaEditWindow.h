@@ -79,6 +79,7 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     virtual void InitContentArea();
     virtual void InitContentBtnArea();
 

@@ -392,8 +392,11 @@ BorvDragRegion *RectangleMDAreaWindow::GetDragRegion(int idx)
     if (!m_pool.isEmpty()) {
         region = m_pool.takeLast();
     } else {
-        auto colour = [](int key) { return GetSkinInstance()->GetColor(SKIN_MODULE::CAMERA, key).name(QColor::HexArgb); };
-        region = new BorvDragRegion(m_snapshot, GetContent());
+        auto colour = [](int key) {
+            const QColor c = GetSkinInstance()->GetColor(SKIN_MODULE::CAMERA, key);
+            return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+        };
+        region = new BorvDragRegion(m_snapshot, m_snapshot);
         region->hide();
         connect(region, &BorvDragRegion::SigSelected, this, &RectangleMDAreaWindow::SlotMDAreaSelected);
         const QString border = colour(SKIN_CAMERA::MD_AREA_DRAG_REGION_BORDER_COLOR);
@@ -846,6 +849,10 @@ bool RectangleMDAreaWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The shown rectangles follow the picture when it changes size: an unchanged one is placed
     // from its stored rectangle again, a moved one keeps its place in ratio units.
+    if (watched == m_snapshot && event->type() == QEvent::Move) {
+        for (BorvDragRegion *region : qAsConst(m_regions))
+            region->UpdateResizeRegion();
+    }
     if (watched == m_snapshot && event->type() == QEvent::Resize) {
         const QSize now = m_snapshot->size();
         const QSize before = m_placedSize;

@@ -96,6 +96,9 @@ public:
     // The list items in view order.
     QList<QStandardItem *> GetItemsInViewOrder() const;
 
+    // Shows the selection: the fields of one selected ROI, the rectangles of the selected ones.
+    void UpdateControlWidget();
+
     // Reply handlers of "RoiListPoll", "RoiAdd", "RoiDel" and "RoiListSave" (the value is the
     // reply's "data", or the reply with its "error" on failure).
     void LoadDone(bool success, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible>);
@@ -128,7 +131,6 @@ private:
     void Load();
     void LoadMDParam();
     void LoadRoi();
-    void UpdateControlWidget();
     void SetControlWidgetEnabled(bool enabled);
     void CommitControlWidgetChange();
     BorvDragRegion *GetDragRegion(int idx);
