@@ -10,11 +10,19 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "core/VTRYJson.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
+
+Json::Value VTRYJsonParsed(const char *text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text, value);
+    return value;
+}
 
 // Places in the main dialog at scale 1 (as in the camera editor's run): the desktop's IP Camera
 // shortcut, an empty point of the taskbar, the camera list's filter-clearing cross, its fourth row
@@ -29,6 +37,10 @@ const QRect kLevelBar(721, 135, 12, 230);
 const QPoint kAudioSubTab(495, 97);
 const QPoint kPirSubTab(660, 97);
 const QRect kSettingsColumn(383, 130, 318, 200);
+// The "Motion" sub-tab, its detection source box and its "Edit detection area" button.
+const QPoint kMotionSubTab(421, 97);
+const QPoint kSourceCombo(616, 146);
+const QPoint kEditArea(926, 400);
 constexpr int kTutorialClicks = 5;
 
 }  // namespace
@@ -57,7 +69,15 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
         QSKIP("Xvfb cannot run here");
     }
     RunClientSession run;
+    run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    // The camera keeps regions of interest of its own, and its snapshot is a JPEG of video size.
+    QVERIFY(!run.SimControl(QStringLiteral("camevent"),
+                            VTRYJsonParsed(R"({"md": {"key": "host:5", "camRoi": {"type": 1, "regionNumMax": 4}}})"))
+                 .isNull());
+    QVERIFY(!run.SimControl(QStringLiteral("camdetail"),
+                            VTRYJsonParsed(R"({"snapshotFormat": "jpeg", "snapshotSize": [640, 360]})"))
+                 .isNull());
     QTest::qWait(1500);
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
@@ -104,6 +124,15 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
         QTRY_VERIFY_WITH_TIMEOUT(barNow != XvfbDisplay::Grab(xvfb.Display(), bar), 20000);
         before = XvfbDisplay::Grab(xvfb.Display(), column);
     }
+
+    // "Edit detection area" of the server's detection: the grid editor over the camera's snapshot.
+    QVERIFY(XvfbDisplay::Click(at(kMotionSubTab)));
+    QTest::qWait(3000);
+    const QImage motion = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::Click(at(kEditArea)));
+    QTest::qWait(5000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-grid-editor%1.png").arg(suffix));
+    QVERIFY2(motion != XvfbDisplay::Grab(xvfb.Display(), screen), run.Output().constData());
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

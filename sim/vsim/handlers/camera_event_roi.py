@@ -13,9 +13,9 @@ scripted reports of the camera's own analytics applications.
                    record of an unknown index, a missing key or an edge outside 0..9999: error
                    400, nothing saved
 A ROI record: "idx", "name", "windowType" (0 include, 1 exclude), "sensitivity", "threshold",
-"history", "objectSize", "percentage", "left", "top", "right", "bottom". Camera 1 starts with
-three ROIs (indexes 1, 3 and 4, the last with an empty name) and "regionNumMax" 4; other cameras
-start with none. The failure switch of camera_event.py ("refuse") applies to these methods too.
+"history", "objectSize", "percentage", "left", "top", "right", "bottom". Cameras 1 and 5 start
+with three ROIs (indexes 1, 3 and 4, the last with an empty name) and "regionNumMax" 4; other
+cameras start with none (and a limit of 2). The failure switch of camera_event.py ("refuse") applies to these methods too.
 
 Scripted application reports (SCRIPTS): region texts and trigger masks of several applications,
 alert flags past position 64, stray points before the first record and numbers in every form
@@ -60,7 +60,7 @@ SCRIPTS = {
 
 
 def _default_rois(cam_id) -> list:
-    if cam_id != 1:
+    if cam_id not in (1, 5):
         return []
     def roi(idx, name, kind, box):
         return {"idx": idx, "name": name, "windowType": kind, "sensitivity": 50, "threshold": 10, "history": 40,
