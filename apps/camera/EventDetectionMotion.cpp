@@ -17,7 +17,7 @@
 #include "apps/camera/EventDetectionPlayerWidget.h"
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/FixedRatioResizer.h"
-#include "apps/camera/standin/EventDetectionTriggerWin.h"
+#include "apps/camera/EventDetectionTriggerWin.h"
 #include "apps/camera/MDArea/MDAreaEditWindow.h"
 #include "apps/camera/MDArea/MDAreaSelectMask.h"
 #include "apps/camera/MDArea/RectangleMDAreaWindow.h"
