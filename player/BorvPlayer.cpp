@@ -30,7 +30,7 @@
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/PlayerOsdVideoLabel.h"
 #include "player/osd/processor/BorvOsdDewarpProcessor.h"
-#include "player/standin/AcapDetectionRegion.h"
+#include "player/AcapDetectionRegion.h"
 #include "player/standin/EmapViewWidget.h"
 #include "player/standin/TransOsdMsgWidget.h"
 #include "player/view/BorvBaseView.h"

@@ -19,7 +19,7 @@
 #include "player/imgproc/BorvImgProcTask.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/imgproc/BorvImgScaleUtils.h"
-#include "player/standin/AcapDetectionRegion.h"
+#include "player/AcapDetectionRegion.h"
 
 namespace BorvVideoOutWidgetFile {
 

@@ -20,12 +20,7 @@
 #include <cstddef>
 #include <string>
 
-#include "storeutil/standin/AcapUtils.h"
-
-typedef QMap<int, AcapPositionInfo> AcapPositionMap;
-typedef QMap<int, bool> AcapTriggerMap;
-Q_DECLARE_METATYPE(AcapPositionMap)
-Q_DECLARE_METATYPE(AcapTriggerMap)
+#include "storeutil/AcapUtils.h"
 
 // What the level bar follows (the detection player's modes) and who detects.
 enum DET_MODE : int

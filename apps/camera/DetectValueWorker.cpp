@@ -10,8 +10,8 @@
 
 DetectValueWorker::DetectValueWorker(QObject *parent) : QObject(parent)
 {
-    qRegisterMetaType<AcapPositionMap>("AcapPositionMap");
-    qRegisterMetaType<AcapTriggerMap>("AcapTriggerMap");
+    // The two maps are registered with the application object (AcapUtils).
+    AcapUtils::RegisterMetaTypes();
     qRegisterMetaType<sMediaInfo>("sMediaInfo");
     qRegisterMetaType<DetectStreamTarget>("DetectStreamTarget");
     m_factory = [](const DetectStreamTarget &target, const QString &path) -> std::unique_ptr<DetectPartReader> {

@@ -17,10 +17,10 @@
 #include "apps/camera/EventDetectionPlayerWidget.h"
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/FixedRatioResizer.h"
-#include "apps/camera/standin/EventDetectionTriggerWin.h"
-#include "apps/camera/standin/MDAreaEditWindow.h"
-#include "apps/camera/standin/MDAreaSelectMask.h"
-#include "apps/camera/standin/RectangleMDAreaWindow.h"
+#include "apps/camera/EventDetectionTriggerWin.h"
+#include "apps/camera/MDArea/MDAreaEditWindow.h"
+#include "apps/camera/MDArea/MDAreaSelectMask.h"
+#include "apps/camera/MDArea/RectangleMDAreaWindow.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -106,9 +106,7 @@ const char *EventDetectionMotion::FieldMember(int field)
 std::array<bool, EventDetectionMotion::kRegionCells> EventDetectionMotion::RegionCells(const QString &region)
 {
     std::array<bool, kRegionCells> cells{};
-    const int n = qMin(region.size(), kRegionCells);
-    for (int k = 0; k < n; ++k)
-        cells[k] = region.at(k).digitValue() == 1;
+    MDRegionText::Read(region, cells.data());
     return cells;
 }
 
@@ -213,7 +211,7 @@ void EventDetectionMotion::InitUi()
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
 
-    m_overlay = new MDAreaSelectMask(this, 1);
+    m_overlay = new MDAreaSelectMask(this, MDAreaSelectMask::STYLE_PREVIEW);
     m_overlay->hide();
 
     if (m_player) {

@@ -7,7 +7,7 @@
 #include "player/BorvPlayer.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/osd/BorvOsdPanel.h"
-#include "player/standin/AcapDetectionRegion.h"
+#include "player/AcapDetectionRegion.h"
 #include "player/view/BorvBaseView.h"
 #include "skin/Skin.h"
 #include "store/ItemIdentifier.h"
@@ -43,9 +43,9 @@ EventDetectionPlayerWidget::EventDetectionPlayerWidget(QWidget *parent, DetectVa
     connect(this, &EventDetectionPlayerWidget::SigSetAppIdx, m_worker, &DetectValueWorker::SlotSetAppIdx);
     if (AcapDetectionRegion *region = GetAcapRegion()) {
         connect(m_worker, &DetectValueWorker::SigUpdateAcapPosition, region,
-                [region](const AcapPositionMap &positions) { region->SlotSetPositionMap(positions); });
+                &AcapDetectionRegion::SlotSetPositionMap);
         connect(m_worker, &DetectValueWorker::SigUpdateAcapTrigger, region,
-                [region](const AcapTriggerMap &triggers) { region->SlotSetTriggerMap(triggers); });
+                &AcapDetectionRegion::SlotSetTriggerMap);
     }
     m_thread->start(QThread::LowestPriority);
 
@@ -75,7 +75,7 @@ void EventDetectionPlayerWidget::SetDetectParam(int mode, int source)
     m_mode = mode;
     m_source = source;
     if (AcapDetectionRegion *region = GetAcapRegion())
-        region->setVisible(mode == DET_MODE_APP);
+        region->SetVisible(mode == DET_MODE_APP);
     emit SigSetParam(m_mediaInfo, m_mode, m_source, DetectStreamTarget::Capture());
 }
 
@@ -84,8 +84,7 @@ void EventDetectionPlayerWidget::SetAcapAppIdx(int index)
     emit SigSetAppIdx(index);
     if (AcapDetectionRegion *region = GetAcapRegion()) {
         // The overlay of the application shown starts empty.
-        region->SlotSetPositionMap({});
-        region->SlotSetTriggerMap({});
+        region->SetAppIdx(index);
     }
 }
 

@@ -16,7 +16,7 @@
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/LevelBar.h"
 #include "apps/camera/standin/EventDetectionTampering.h"
-#include "apps/camera/standin/MDAreaSelectMask.h"
+#include "apps/camera/MDArea/MDAreaSelectMask.h"
 #include "core/VTRYJson.h"
 
 namespace EventDetectionSectionFile {
@@ -98,7 +98,7 @@ QWidget *AreaOverlay(QWidget *parent)
     painter.end();
     picture->setPixmap(QPixmap::fromImage(image));
     picture->setFixedSize(400, 300);
-    auto *mask = new MDAreaSelectMask(picture, 1);
+    auto *mask = new MDAreaSelectMask(picture, MDAreaSelectMask::STYLE_PREVIEW);
     mask->setFixedSize(400, 300);
     mask->SetImgSize(QSize(400, 300));
     const auto cells = EventDetectionMotion::RegionCells(

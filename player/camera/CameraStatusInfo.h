@@ -21,7 +21,7 @@
 #include <QString>
 
 #include "player/camera/ItemStatusInfo.h"
-#include "storeutil/standin/AcapUtils.h"
+#include "storeutil/AcapUtils.h"
 
 class CameraStatusInfo;
 typedef QMap<ItemIdentifier, CameraStatusInfo> CameraStatusInfoMap;

@@ -6,7 +6,7 @@
 
 #include "core/JournalSender.h"
 #include "storeutil/ServerLookupUtils.h"
-#include "storeutil/standin/AcapUtils.h"
+#include "storeutil/AcapUtils.h"
 
 namespace CrvMfPartParserFile {
 

@@ -29,6 +29,7 @@
 #include "core/DpiInfo.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/camera/CameraUtils.h"
+#include "player/gallery/AcapRegionPage.h"
 #include "player/gallery/CellIndicatorsPage.h"
 #include "player/gallery/EmapCellsPage.h"
 #include "player/gallery/FisheyeOutlinesPage.h"
@@ -224,6 +225,8 @@ int main(int argc, char *argv[])
                QColor());
     for (int status = 0; status <= 9; ++status)
         AddRow(grid, QPixmap(), QStringLiteral("POS %1").arg(status), PosUtils::GetPosStatusStr(status), QColor());
+    right->addWidget(Section(QStringLiteral("Camera application regions"), &grid));
+    grid->addWidget(MakeAcapRegionPage(page), 0, 0, 1, 3);
     right->addStretch();
 
     // A page option replaces the status page by its own page.

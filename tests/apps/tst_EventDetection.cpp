@@ -25,11 +25,19 @@
 #include "apps/camera/EventDetectionPir.h"
 #include "apps/camera/EventDetectionPlayerWidget.h"
 #include "apps/camera/EventDetectionTab.h"
+#include "apps/camera/EventDetectionTriggerWin.h"
+#include "strings/StrTable.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/itemview/BorvItemRoles.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
+#include <QPointer>
+#include <QStackedWidget>
+#include <QStandardItemModel>
 #include "apps/camera/FixedRatioResizer.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/LevelBar.h"
 #include "apps/camera/standin/EventDetectionTampering.h"
-#include "apps/camera/standin/MDAreaSelectMask.h"
+#include "apps/camera/MDArea/MDAreaSelectMask.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
@@ -178,6 +186,8 @@ private slots:
     void subTabs();
     void initialSubTab();
     void relatedEvents();
+    void relatedEventsWindow_data();
+    void relatedEventsWindow();
     void playerStartsOnceTheDataIsThere();
     void motionControls_data();
     void motionControls();
@@ -662,6 +672,56 @@ void tst_EventDetection::relatedEvents()
     m_tab->RequestAcapInfoDone(true, Parse(R"({"other":[]})"), Json::Value(), {});
     m_tab->UpdateRelatedEvents();
     QCOMPARE(m_tab->GetRelatedEventList(), expected);
+}
+
+void tst_EventDetection::relatedEventsWindow_data()
+{
+    QTest::addColumn<QList<QPair<QString, int>>>("events");
+    QTest::addColumn<int>("clickRow");  // -1: none
+    QTest::newRow("none: the hint only") << QList<QPair<QString, int>>{} << -1;
+    QTest::newRow("the caller's order, second clicked")
+        << QList<QPair<QString, int>>{{QStringLiteral("Tampering Detection"), 4}, {QStringLiteral("Fence"), 6},
+                                      {QStringLiteral("Audio Detection"), 3}}
+        << 1;
+}
+
+void tst_EventDetection::relatedEventsWindow()
+{
+    using RelatedEvents = QList<QPair<QString, int>>;
+    QFETCH(RelatedEvents, events);
+    QFETCH(int, clickRow);
+    QPointer<EventDetectionTriggerWin> win = new EventDetectionTriggerWin(events);
+    win->show();
+    QSignalSpy switched(win.data(), &EventDetectionTriggerWin::SigSwitchToTab);
+    QCOMPARE(win->GetStack()->currentWidget(),
+             events.isEmpty() ? static_cast<QWidget *>(win->GetHintPanel()) : win->GetTable());
+    QCOMPARE(win->GetModel()->rowCount(), events.size());
+    for (int row = 0; row < events.size(); ++row) {
+        const QModelIndex index = win->GetModel()->index(row, 0);
+        QCOMPARE(index.data().toString(), events.at(row).first);
+        QCOMPARE(index.data(Qt::UserRole).toInt(), events.at(row).second);
+        QCOMPARE(index.data(Qt::TextAlignmentRole).toInt(), 129);
+    }
+    if (clickRow < 0) {
+        QCOMPARE(win->GetHintPanel()->GetText(), StrTable::LoadStr(StrTable::vtry_common_no_items));
+        delete win.data();
+        return;
+    }
+    BorvMultiSelectTable *table = win->GetTable();
+    const QModelIndex index = win->GetModel()->index(clickRow, 0);
+    // The link area is the drawn text: known once the row has been painted.
+    QTRY_VERIFY(index.data(BORV_ROLE_HYPERLINK_RECT).toRect().isValid());
+    const QRect link = index.data(BORV_ROLE_HYPERLINK_RECT).toRect().translated(table->visualRect(index).topLeft());
+    QCOMPARE(link.left() - table->visualRect(index).left(), 12);
+    // Beside the text: nothing.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(link.right() + 30, link.center().y()));
+    QCOMPARE(switched.count(), 0);
+    QVERIFY(win);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
+    QCOMPARE(switched.count(), 1);
+    QCOMPARE(switched.at(0).at(0).toInt(), events.at(clickRow).second);
+    QTRY_VERIFY(!win);
 }
 
 void tst_EventDetection::playerStartsOnceTheDataIsThere()

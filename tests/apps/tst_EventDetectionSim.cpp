@@ -18,7 +18,7 @@
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/LevelBar.h"
-#include "apps/camera/standin/MDAreaSelectMask.h"
+#include "apps/camera/MDArea/MDAreaSelectMask.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"

@@ -21,6 +21,7 @@
 #include "media/BorvMpeg4Player.h"
 #include "media/GlobalInfoBase.h"
 #include "media/MediaAgent.h"
+#include "player/AcapDetectionRegion.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/BorvVideoOutWidget.h"
@@ -202,6 +203,13 @@ private slots:
     void digitalZoom();
     void dragZoom();
     void audio();
+    void acapPointMapping_data();
+    void acapPointMapping();
+    void acapFlagsAndColours_data();
+    void acapFlagsAndColours();
+    void acapDrawOrderAndSelection();
+    void acapMapsWhileNotDrawing();
+    void acapStatusReachesOverlay();
 
 private:
     // The engine of the newest play, once its Play has begun.
@@ -1068,6 +1076,159 @@ void TestBorvPlayer::audio()
     QCOMPARE(engine->volume, 0);
     player->SlotSetAudio(true, 30);
     QCOMPARE(order.size(), 2);
+}
+
+// ---- Camera application region overlay ---------------------------------------------------
+
+namespace tst_BorvPlayer_ {
+
+QImage RenderAcap(AcapDetectionRegion &region)
+{
+    QImage image(region.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    region.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+QColor AcapSkin(int key)
+{
+    return GetSkinInstance()->GetColor(SKIN_MODULE::CAMERA, key);
+}
+
+AcapPositionInfo AcapLine(int flag, const QList<QPointF> &points)
+{
+    AcapPositionInfo info;
+    info.showAreaFlag = flag;
+    info.points = points;
+    return info;
+}
+
+}  // namespace tst_BorvPlayer_
+
+void TestBorvPlayer::acapPointMapping_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::newRow("centre") << QPointF(0, 0) << QPoint(320, 180);
+    QTest::newRow("top left") << QPointF(-1, 1) << QPoint(0, 0);
+    QTest::newRow("bottom right") << QPointF(1, -1) << QPoint(640, 360);
+    QTest::newRow("upper right quarter") << QPointF(0.5, 0.5) << QPoint(480, 90);
+    QTest::newRow("left of the edge truncates toward zero") << QPointF(-1.01, 0) << QPoint(-3, 180);
+    QTest::newRow("far outside stays in range") << QPointF(1e30, -1e30) << QPoint(1000000000, 1000000000);
+}
+
+void TestBorvPlayer::acapPointMapping()
+{
+    QFETCH(QPointF, point);
+    QFETCH(QPoint, pixel);
+    QCOMPARE(AcapDetectionRegion::MapPoint(point, 640, 360), pixel);
+}
+
+void TestBorvPlayer::acapFlagsAndColours_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<bool>("triggered");
+    QTest::addColumn<int>("colourKey");  // -1: nothing drawn
+    const int normal = SKIN_CAMERA::ACAP_REGION_NORMAL_COLOR;
+    const int trigger = SKIN_CAMERA::ACAP_REGION_TRIGGER_COLOR;
+    QTest::newRow("0 idle") << 0 << false << -1;
+    QTest::newRow("0 triggered") << 0 << true << -1;
+    QTest::newRow("1 idle") << 1 << false << normal;
+    QTest::newRow("1 triggered stays normal") << 1 << true << normal;
+    QTest::newRow("2 idle") << 2 << false << -1;
+    QTest::newRow("2 triggered") << 2 << true << trigger;
+    QTest::newRow("3 idle") << 3 << false << normal;
+    QTest::newRow("3 triggered") << 3 << true << trigger;
+    QTest::newRow("higher bits ignored") << 4 + 1 << true << normal;
+}
+
+void TestBorvPlayer::acapFlagsAndColours()
+{
+    using namespace tst_BorvPlayer_;
+    QFETCH(int, flag);
+    QFETCH(bool, triggered);
+    QFETCH(int, colourKey);
+    AcapDetectionRegion region(nullptr);
+    region.resize(640, 360);
+    // Three sides of a rectangle: the fourth is drawn only when the first point comes again.
+    region.SlotSetPositionMap(
+        {{2, AcapLine(flag, {QPointF(-0.5, 0.5), QPointF(0.5, 0.5), QPointF(0.5, -0.5), QPointF(-0.5, -0.5)})}});
+    region.SlotSetTriggerMap({{2, triggered}});
+    const QImage image = RenderAcap(region);
+    const QColor top = image.pixelColor(320, 90);
+    if (colourKey < 0) {
+        QCOMPARE(top.alpha(), 0);
+        return;
+    }
+    QCOMPARE(top.rgb(), AcapSkin(colourKey).rgb());
+    QCOMPARE(image.pixelColor(480, 180).rgb(), AcapSkin(colourKey).rgb());
+    QCOMPARE(image.pixelColor(160, 180).alpha(), 0);  // the open fourth side
+    QCOMPARE(image.pixelColor(320, 180).alpha(), 0);  // no fill
+}
+
+void TestBorvPlayer::acapDrawOrderAndSelection()
+{
+    using namespace tst_BorvPlayer_;
+    AcapDetectionRegion region(nullptr);
+    region.resize(200, 100);
+    const QList<QPointF> line{QPointF(-1, 0), QPointF(1, 0)};
+    // Index 1 is drawn before index 3, so 3 lies on top where they overlap.
+    region.SlotSetPositionMap({{3, AcapLine(1, line)}, {1, AcapLine(3, line)}});
+    region.SlotSetTriggerMap({{1, true}});
+    QCOMPARE(RenderAcap(region).pixelColor(100, 50).rgb(), AcapSkin(SKIN_CAMERA::ACAP_REGION_NORMAL_COLOR).rgb());
+
+    // One selected application: only it is drawn, and only from maps that arrive after the choice.
+    region.SetAppIdx(1);
+    QVERIFY(region.GetPositionMap().isEmpty());
+    QVERIFY(region.GetTriggerMap().isEmpty());
+    QCOMPARE(RenderAcap(region).pixelColor(100, 50).alpha(), 0);
+    region.SlotSetPositionMap({{3, AcapLine(1, line)}, {1, AcapLine(3, line)}});
+    region.SlotSetTriggerMap({{1, true}, {3, true}});
+    QCOMPARE(RenderAcap(region).pixelColor(100, 50).rgb(), AcapSkin(SKIN_CAMERA::ACAP_REGION_TRIGGER_COLOR).rgb());
+
+    // A selected index without points draws nothing, triggered or not; one point draws nothing.
+    region.SetAppIdx(6);
+    region.SetTrigger(6, true);
+    QCOMPARE(RenderAcap(region).pixelColor(100, 50).alpha(), 0);
+    region.SetPoints(6, AcapLine(1, {QPointF(0, 0)}));
+    const QImage single = RenderAcap(region);
+    for (int x = 95; x <= 105; ++x)
+        QCOMPARE(single.pixelColor(x, 50).alpha(), 0);
+    region.SetPoints(6, AcapLine(1, {QPointF(0, 1), QPointF(0, -1)}));
+    QCOMPARE(RenderAcap(region).pixelColor(100, 50).rgb(), AcapSkin(SKIN_CAMERA::ACAP_REGION_NORMAL_COLOR).rgb());
+}
+
+void TestBorvPlayer::acapMapsWhileNotDrawing()
+{
+    using namespace tst_BorvPlayer_;
+    AcapDetectionRegion region(nullptr);
+    region.resize(200, 100);
+    region.SetVisible(false);
+    region.SlotSetPositionMap({{0, AcapLine(1, {QPointF(-1, 0), QPointF(1, 0)})}});
+    QCOMPARE(region.GetPositionMap().size(), 1);
+    QCOMPARE(RenderAcap(region).pixelColor(100, 50).alpha(), 0);
+    region.SetVisible(true);
+    QCOMPARE(RenderAcap(region).pixelColor(100, 50).rgb(), AcapSkin(SKIN_CAMERA::ACAP_REGION_NORMAL_COLOR).rgb());
+    // A map without the region removes it: maps replace, they do not merge.
+    region.SlotSetPositionMap({{4, AcapLine(1, {QPointF(-1, 1), QPointF(-1, 1)})}});
+    QCOMPARE(RenderAcap(region).pixelColor(100, 50).alpha(), 0);
+    QVERIFY(region.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TestBorvPlayer::acapStatusReachesOverlay()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    AcapDetectionRegion *region = player->GetAcapRegion();
+    QVERIFY(region);
+    // The overlay covers the whole video-out widget.
+    QCOMPARE(region->parentWidget()->layout()->contentsMargins(), QMargins());
+    CameraStatusInfo status;
+    AcapUtils::ParseAppDetectRegionPos(QStringLiteral("appIdx=2&showAreaFlag=3 x=0,y=0 x=1,y=1"), status.appRegions);
+    AcapUtils::ParseAppTrigger(1 << 2, status.appTriggers);
+    player->UpdateAcapStatus(status);
+    QCOMPARE(region->GetPositionMap().value(2).points.size(), 2);
+    QCOMPARE(region->GetTriggerMap(), (AcapTriggerMap{{2, true}}));
 }
 
 QTEST_MAIN(TestBorvPlayer)

@@ -5,16 +5,27 @@
 // the camera's motion settings and plays the camera beside a level bar that follows the
 // simulator's detection-value stream (the bar's column changes between two grabs); its "Audio"
 // and "PIR" sub-tabs then show the camera's audio and PIR settings with the player moved beside
-// them. At scale 1 and 2; with VANTORY_SCREENSHOT_DIR set the screen is saved with the tab, a
-// moment later with the bar moved, and with each of the two sub-tabs.
+// them. Back on "Motion", "Edit detection area" opens the grid editor over the camera's snapshot
+// (closed again unchanged); with the camera's own detection chosen, its settings no longer kept
+// and saved, the same button opens the rectangle window, which lists the camera's regions of
+// interest. At scale 1 and 2; with VANTORY_SCREENSHOT_DIR set the screen is saved with the tab, a
+// moment later with the bar moved, with each of the two sub-tabs and with each area editor.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "core/VTRYJson.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
+
+Json::Value VTRYJsonParsed(const char *text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text, value);
+    return value;
+}
 
 // Places in the main dialog at scale 1 (as in the camera editor's run): the desktop's IP Camera
 // shortcut, an empty point of the taskbar, the camera list's filter-clearing cross, its fourth row
@@ -29,6 +40,19 @@ const QRect kLevelBar(721, 135, 12, 230);
 const QPoint kAudioSubTab(495, 97);
 const QPoint kPirSubTab(660, 97);
 const QRect kSettingsColumn(383, 130, 318, 200);
+// The "Motion" sub-tab, its detection source box and its "Edit detection area" button.
+const QPoint kMotionSubTab(421, 97);
+const QPoint kSourceCombo(616, 146);
+const QPoint kEditArea(926, 400);
+// The grid editor's header close button.
+const QPoint kGridEditorClose(1007, 106);
+// A part of the motion page's settings that the editor covers while it is open (no video in it).
+const QRect kUnderEditor(250, 117, 440, 440);
+// The camera editor's "Save": a changed detection source is saved before its area is edited.
+const QPoint kEditorSave(1109, 634);
+// The "Keep original camera settings" box of the camera's own detection (its area is edited
+// only with the box clear).
+const QPoint kKeepBox(393, 185);
 constexpr int kTutorialClicks = 5;
 
 }  // namespace
@@ -57,7 +81,15 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
         QSKIP("Xvfb cannot run here");
     }
     RunClientSession run;
+    run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    // The camera keeps regions of interest of its own, and its snapshot is a JPEG of video size.
+    QVERIFY(!run.SimControl(QStringLiteral("camevent"),
+                            VTRYJsonParsed(R"({"md": {"key": "host:5", "camRoi": {"type": 1, "regionNumMax": 4}}})"))
+                 .isNull());
+    QVERIFY(!run.SimControl(QStringLiteral("camdetail"),
+                            VTRYJsonParsed(R"({"snapshotFormat": "jpeg", "snapshotSize": [640, 360]})"))
+                 .isNull());
     QTest::qWait(1500);
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
@@ -104,6 +136,43 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
         QTRY_VERIFY_WITH_TIMEOUT(barNow != XvfbDisplay::Grab(xvfb.Display(), bar), 20000);
         before = XvfbDisplay::Grab(xvfb.Display(), column);
     }
+
+    // "Edit detection area" of the server's detection: the grid editor over the camera's snapshot.
+    QVERIFY(XvfbDisplay::Click(at(kMotionSubTab)));
+    QTest::qWait(3000);
+    const QRect under(at(kUnderEditor.topLeft()), kUnderEditor.size() * scale);
+    const QImage motion = XvfbDisplay::Grab(xvfb.Display(), under);
+    QVERIFY(XvfbDisplay::Click(at(kEditArea)));
+    QTest::qWait(5000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-grid-editor%1.png").arg(suffix));
+    QVERIFY2(motion != XvfbDisplay::Grab(xvfb.Display(), under), run.Output().constData());
+    QVERIFY(run.SimControl(QStringLiteral("camdetail/state"))["snapshots"]["host:5"].asInt() >= 1);
+    // Unchanged, it closes at once.
+    QVERIFY(XvfbDisplay::Click(at(kGridEditorClose)));
+    QTRY_VERIFY_WITH_TIMEOUT(motion == XvfbDisplay::Grab(xvfb.Display(), under), 10000);
+
+    // The camera's own detection: the rectangle window lists the camera's regions of interest.
+    QVERIFY(XvfbDisplay::Click(at(kSourceCombo)));
+    QTest::qWait(1000);
+    QVERIFY(XvfbDisplay::PressKey("Up"));
+    QVERIFY(XvfbDisplay::PressKey("Return"));
+    QTest::qWait(1500);
+    QVERIFY(XvfbDisplay::Click(at(kKeepBox)));
+    QTest::qWait(1000);
+    QVERIFY(XvfbDisplay::Click(at(kEditorSave)));
+    QTest::qWait(3000);
+    QVERIFY(XvfbDisplay::Click(at(kEditArea)));
+    QTest::qWait(4000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-roi-window%1.png").arg(suffix));
+    auto listed = [&run]() {
+        const Json::Value state = run.SimControl(QStringLiteral("camroi"));
+        for (const Json::Value &call : state["calls"]) {
+            if (call["method"].asString() == "RoiListPoll" && call["key"].asString() == "host:5")
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(listed(), 10000);
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

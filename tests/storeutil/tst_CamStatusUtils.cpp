@@ -10,7 +10,7 @@
 #include "storeutil/CamStatusUtils.h"
 #include "storeutil/NotifyUtils.h"
 #include "storeutil/SpeakerUtils.h"
-#include "storeutil/standin/AcapUtils.h"
+#include "storeutil/AcapUtils.h"
 #include "storeutil/standin/PosUtils.h"
 #include "strings/StrTable.h"
 
@@ -389,9 +389,43 @@ private slots:
             << "x=9,y=9 appIdx=1&showAreaFlag=0 x=1e3,y=1 x=0.1,y=0.2" << true << QList<int>{1} << QList<int>{0}
             << QList<Points>{{QPointF(double(0.1f), double(0.2f))}};
         QTest::newRow("no record") << "x=0.5,y=0.5" << false << QList<int>{} << QList<int>{} << QList<Points>{};
+        // Indexes outside 0..63 are dropped together with the points that follow them: those
+        // points must not fall to the record before.
         QTest::newRow("index too long for an int")
-            << "appIdx=99999999999999999999&showAreaFlag=1" << true << QList<int>{std::numeric_limits<int>::max()}
-            << QList<int>{1} << QList<Points>{Points{}};
+            << "appIdx=99999999999999999999&showAreaFlag=1 x=1,y=1" << true << QList<int>{} << QList<int>{}
+            << QList<Points>{};
+        QTest::newRow("index past 63 drops its points")
+            << "appIdx=63&showAreaFlag=1 x=1,y=1 appIdx=64&showAreaFlag=1 x=2,y=2" << true << QList<int>{63}
+            << QList<int>{1} << QList<Points>{{QPointF(1, 1)}};
+        QTest::newRow("flag too long for an int reads 0")
+            << "appIdx=3&showAreaFlag=4294967296 x=1,y=1" << true << QList<int>{3} << QList<int>{0}
+            << QList<Points>{{QPointF(1, 1)}};
+        QTest::newRow("digits of other scripts are no record")
+            << QString::fromUtf8("appIdx=\u0663&showAreaFlag=1 x=1,y=1") << false << QList<int>{} << QList<int>{}
+            << QList<Points>{};
+        QTest::newRow("number forms")
+            << "appIdx=0&showAreaFlag=1 x=+1,y=-1 x=-.5,y=.25 x=0.123456789,y=00.5" << true << QList<int>{0}
+            << QList<int>{1}
+            << QList<Points>{{QPointF(1, -1), QPointF(-0.5, 0.25), QPointF(double(0.123456789f), 0.5)}};
+        QTest::newRow("numbers out of single precision read 0")
+            << "appIdx=0&showAreaFlag=1 x=" + QString(60, '9') + ",y=1" << true << QList<int>{0} << QList<int>{1}
+            << QList<Points>{{QPointF(0, 1)}};
+        Points many;
+        QString manyText = "appIdx=1&showAreaFlag=1";
+        for (int k = 0; k < AcapUtils::kMaxPointsPerApp + 5; ++k) {
+            manyText += QString(" x=%1,y=0").arg(k);
+            if (k < AcapUtils::kMaxPointsPerApp)
+                many.append(QPointF(k, 0));
+        }
+        QTest::newRow("points per application bounded") << manyText << true << QList<int>{1} << QList<int>{1}
+                                                         << QList<Points>{many};
+        // Records past the bound end the text: the points after them go nowhere.
+        QString records;
+        for (int k = 0; k < AcapUtils::kMaxAppRecords; ++k)
+            records += "appIdx=7&showAreaFlag=1 ";
+        records += "x=1,y=1 appIdx=8&showAreaFlag=1 x=2,y=2";
+        QTest::newRow("records per text bounded")
+            << records << true << QList<int>{7} << QList<int>{1} << QList<Points>{{QPointF(1, 1)}};
     }
     void regions()
     {
@@ -421,6 +455,11 @@ private slots:
         const QString flags = QString(64, '1') + "0101";
         QCOMPARE(AcapUtils::AlertEventTypeToAppIndexFlags(flags), 0xA);
         QCOMPARE(AcapUtils::AlertEventTypeToAppIndexFlags(QString(64, '1')), 0);
+        QCOMPARE(AcapUtils::AlertEventTypeToAppIndexFlags(QString()), 0);
+        // Past position 64 and beyond the sixteen applications a mask can mark.
+        QMap<int, bool> far;
+        AcapUtils::ParseAppTrigger(AcapUtils::AlertEventTypeToAppIndexFlags(QString(64, '0') + "1" + QString(15, '0') + "11"), far);
+        QCOMPARE(far, (QMap<int, bool>{{0, true}}));
     }
 
 private:

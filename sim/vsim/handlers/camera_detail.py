@@ -73,6 +73,8 @@ Test control (test mode only):
                     (a body that is no image); with "status": s (400 to 599) an HTTP error s
     POST /__sim/camdetail {"snapshotFormat": "jpeg" | "png"}
                     the picture format of later snapshot answers (PNG at reset)
+    POST /__sim/camdetail {"snapshotSize": [w, h]}
+                    the size of later JPEG answers (32x18 at reset; 2 to 4096 a side)
     POST /__sim/camdetail {"snapshotDelayMs": n}
                     later snapshot answers wait n ms (0 at reset), for requests caught in flight
     GET  /__sim/camdetail/state
@@ -219,7 +221,8 @@ def _snapshot(state, key: str, seed, query: str = ""):
     if not isinstance(seed, int) or isinstance(seed, bool):
         return web.Response(body=_GREY_PNG, content_type="image/png")
     if rt["snapshot_format"] == "jpeg":
-        return web.Response(body=colour_jpeg(seed), content_type="image/jpeg")
+        size = rt.get("snapshot_size") or (32, 18)
+        return web.Response(body=colour_jpeg(seed, size[0], size[1]), content_type="image/jpeg")
     return web.Response(body=colour_png(seed), content_type="image/png")
 
 
@@ -270,6 +273,9 @@ async def _ctl(request):
         rt["snapshot_errors"][str(body["snapshotError"])] = (count, status)
     if body.get("snapshotFormat") in ("jpeg", "png"):
         rt["snapshot_format"] = body["snapshotFormat"]
+    size = body.get("snapshotSize")
+    if isinstance(size, list) and len(size) == 2 and all(isinstance(v, int) and 2 <= v <= 4096 for v in size):
+        rt["snapshot_size"] = (size[0], size[1])
     if isinstance(body.get("snapshotDelayMs"), int) and body["snapshotDelayMs"] >= 0:
         rt["snapshot_delay_ms"] = body["snapshotDelayMs"]
     return web.json_response({"success": True})

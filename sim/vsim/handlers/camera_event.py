@@ -4,7 +4,7 @@
 through "BORV.Vantory.CMS" "Redirect" (the camera's id on that server), keyed "host:<id>" or
 "<crvId>:<id>":
     "MotionEnum"          {"MDParam": {...}}: "source" (-1, 0, 1), "mode", "region" (1200 cells,
-                          the top-left quarter in), "camRoi" {"type"}, the five fields
+                          the top-left quarter in), "camRoi" {"type", "regionNumMax"}, the five fields
                           "sensitivity", "threshold", "history", "objectSize", "percentage"
                           ({"value", "minValue", "maxValue", "camCap", "ssCap"}),
                           "shortLiveSecond" {"value"} and "enhanceMDWithPD" {"value"}
@@ -13,8 +13,9 @@ through "BORV.Vantory.CMS" "Redirect" (the camera's id on that server), keyed "h
     "PirEnum"             {"PDParam": ...} (camera_event_sensors.py)
     "GetApplicationInfo"  {"applicationList": []}
     "MDParamSave"         "camId", "source", "mode", the fields as texts, "shortLiveSecond",
-                          "enhanceMDWithPD": applied to the camera's MDParam (a field text that is
-                          no number or out of its range: error 400, nothing applied)
+                          "enhanceMDWithPD", "region": applied to the camera's MDParam (a field text
+                          that is no number or out of its range, or a region that is not 1200
+                          characters "0" and "1": error 400, nothing applied)
     "PDParamSave", "ADParamSave"  the PIR and audio saves (camera_event_sensors.py)
 
 "BORV.Vantory.Camera" "DetectValue" v8 (camId, blCamMode), on the host or through the redirect with
@@ -103,7 +104,7 @@ def default_md(cam_id) -> dict:
     def field(value, lo, hi, cam_cap=True, ss_cap=True):
         return {"value": value, "minValue": lo, "maxValue": hi, "camCap": cam_cap, "ssCap": ss_cap}
     return {
-        "source": 1, "mode": 0, "region": _REGION, "camRoi": {"type": 0},
+        "source": 1, "mode": 0, "region": _REGION, "camRoi": {"type": 0, "regionNumMax": 4},
         "sensitivity": field(60, 1, 99), "threshold": field(5, 1, 99),
         "history": field(70, 1, 99, cam_cap=False), "objectSize": field(30, 1, 100, cam_cap=False),
         "percentage": field(20, 1, 100, ss_cap=False),
@@ -136,6 +137,9 @@ def _save(rt, key, cam_id, params) -> dict:
             if number is None or not bounds.get("minValue", 0) <= number <= bounds.get("maxValue", 100):
                 return {"success": False, "error": {"code": 400}}
             update[name] = number
+    region = params.get("region")
+    if region is not None and (not isinstance(region, str) or len(region) != 1200 or set(region) - {"0", "1"}):
+        return {"success": False, "error": {"code": 400}}
     rt["saves"].append({"key": key, "params": {k: v for k, v in params.items()
                                                if k not in ("api", "method", "version")}})
     for name, number in update.items():
@@ -146,6 +150,8 @@ def _save(rt, key, cam_id, params) -> dict:
             md[name] = value
     if wire.int_value(params.get("shortLiveSecond")) is not None:
         md["shortLiveSecond"] = {"value": wire.int_value(params["shortLiveSecond"])}
+    if region is not None:
+        md["region"] = region
     if isinstance(params.get("enhanceMDWithPD"), bool):
         md["enhanceMDWithPD"] = {"value": params["enhanceMDWithPD"]}
     return {"success": True}

@@ -15,7 +15,7 @@
 #include "apps/camera/EventDetectionPir.h"
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/FullCameraEdit.h"
-#include "apps/camera/standin/MDAreaSelectMask.h"
+#include "apps/camera/MDArea/MDAreaSelectMask.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
