@@ -36,6 +36,7 @@
 // Lifecycle: made by the camera list without parent, InitUi, SetCamId, SetCrvId, Refresh, shown;
 // deleted when closed (the base window's SigClose tells the list). GUI thread only.
 
+#include <QHash>
 #include <QPointer>
 
 #include <functional>
@@ -43,10 +44,13 @@
 #include "apps/camera/CamBaseEditWindow.h"
 #include "apps/camera/CameraCapInfo.h"
 #include "player/camera/CamEditCmdParams.h"
+#include "widget/BorvGroupable.h"
 
 #include <json/forwards.h>
 
+class BasicTabGroup;
 class BorvBottomBar;
+class CamEditLeftTabGroup;
 class BorvMsgWidget;
 class BorvProgressWidget;
 class QTimer;
@@ -84,7 +88,7 @@ class UpnpCapInfo;
 class UserDefinedCapInfo;
 class CamEditCmdParams;
 
-class FullCameraEdit : public CamBaseEditWindow
+class FullCameraEdit : public CamBaseEditWindow, public BorvGroupable
 {
     Q_OBJECT
 public:
@@ -173,6 +177,17 @@ public:
     void UpdateRenewCapVisible();
     BorvBottomBar *GetBottomBar() const { return m_bottomBar; }
 
+    // ---- Saving (MODE_EDIT) ----
+    // The left tabs' pages grouped by the saver that stores them (made by InitUi): the Device,
+    // Recording, Live View, Intercom and Optimization tabs share the basic group; Event
+    // Detection, I/O Port and Edge recording have one each.
+    BorvRevertable *GetGroupRevertable(QWidget *page) override;
+    bool IsSameGroup(QWidget *first, QWidget *second) override;
+    CamEditLeftTabGroup *GetGroup(QWidget *page) const { return m_groupHash.value(page); }
+    BasicTabGroup *GetBasicTabGroup() const { return m_basicGroup; }
+    // Every page's current state becomes its baseline (the pages not made yet are made).
+    void SaveAllEditOriginalState();
+
     // ---- Capability handling ----
     // Makes the record that suits the camera kind current (ONVIF for a generic or ONVIF camera,
     // the user-defined one for a stream or file, else the model database's); true when it changed.
@@ -236,6 +251,13 @@ public slots:
     void SlotConnectionTested(const QString &strErrorMessage);
     void SlotUserDefinedCapTested(Json::Value jsonParam);
     void SlotClose();
+    // Save: refuses while any page holds invalid input (showing that page) and when nothing
+    // changed; else saves the group of the current left tab (after the capability, when due).
+    void SlotSave();
+    void SlotPerformSave();
+    // The basic group's outcome: a success reloads the camera (its values the new baseline).
+    void SlotSaved(bool blSaveSuccess, QString strErrorMsg);
+    void PostSave();
     // The warm-up chain: once the data are there the pages not built yet are built one per
     // 10 ms tick, in this order (in MODE_EDIT all of them; in the other modes the video,
     // recording, recording profile, schedule and advanced device pages). Each step builds its
@@ -371,6 +393,10 @@ private:
     // Edge recording (saved by its own group), whose pages not built yet are least stand-ins. Edge recording, Intercom and
     // Optimization start hidden.
     void InitOtherTabs();
+    // The saver groups of the left tabs and the group hash (after the tab tree).
+    void InitGroups();
+    // The first locked page of any left tab, made current; true when there was one.
+    bool ShowLockedPage();
     // The Edge recording tab for a camera with edge storage, Intercom for an intercom (device
     // type 128), Optimization for a camera with settable parameters.
     void UpdateLeftTabPageVisible();
@@ -423,6 +449,8 @@ private:
     EdgeStorageEdit *m_edgeStorageEdit = nullptr;
     EdgeRetrieveEdit *m_edgeRetrieveEdit = nullptr;
     EdgeSettingsGroup *m_edgeGroup = nullptr;
+    BasicTabGroup *m_basicGroup = nullptr;
+    QHash<QWidget *, CamEditLeftTabGroup *> m_groupHash;
     BorvTabWidget *m_recordTabs = nullptr;
     BorvTabWidget *m_optimizationTabs = nullptr;
     BorvTabWidget *m_ioTabs = nullptr;
