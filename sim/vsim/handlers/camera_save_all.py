@@ -221,8 +221,11 @@ def _json_member(value):
 def _plain_and_encrypted(ctx):
     params = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}
     encrypted = []
-    if webapi_path.CIPHER_KEY in params:
-        block = decrypt_blocks(params.pop(webapi_path.CIPHER_KEY)) or {}
+    raw = params.pop(webapi_path.CIPHER_KEY, None)
+    if raw is None:
+        raw = ctx.param(webapi_path.CIPHER_KEY)
+    if raw is not None:
+        block = decrypt_blocks(raw) or {}
         block.pop(webapi_path.CIPHER_TOKEN, None)
         for name, value in block.items():
             params[name] = _json_member(value)
