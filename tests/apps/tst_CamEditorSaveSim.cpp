@@ -118,6 +118,7 @@ private slots:
     void lockedPageOnHiddenTabRefuses();
     void failedSaveKeepsEdits();
     void closeAsksWhenDirty();
+    void shownTextsRetranslatedKeepCodes();
 
 private:
     bool StartSim();
@@ -613,6 +614,27 @@ void tst_CamEditorSaveSim::closeAsksWhenDirty()
     QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange)));
     emit box->SigYesClicked();
     QTRY_VERIFY_WITH_TIMEOUT(!m_editor, kSaveWaitMs);
+}
+
+// The fill kept each choice's code beside its text: texts shown in another language afterwards
+// (as a language switch redraws them) still send the saved camera's codes.
+void tst_CamEditorSaveSim::shownTextsRetranslatedKeepCodes()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(20));
+    auto *mount = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_MOUNT_TYPE, {}));
+    QVERIFY(mount);
+    QCOMPARE(mount->currentText(), CamCapUtils::MapMountType(2));
+    mount->setItemText(mount->currentIndex(), QStringLiteral("Bodenmontage"));
+    auto *protocol = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_TRANSPORT_PROTOCOL, {}));
+    QVERIFY(protocol);
+    const int rtsp = CamCapUtils::MapRtspProtocol(protocol->currentText());
+    QVERIFY(rtsp > 0);
+    protocol->setItemText(protocol->currentIndex(), QStringLiteral("Protokoll"));
+    const Json::Value params = m_editor->GetBasicTabGroup()->BuildSaveAllParams();
+    QCOMPARE(QString::fromStdString(params["data"]["mountType"].asString()), QStringLiteral("2"));
+    QCOMPARE(params["data"]["rtspProtocol"].asInt(), rtsp);
+    QCOMPARE(params["camId"].asInt(), 20);
 }
 
 QTEST_MAIN(tst_CamEditorSaveSim)
