@@ -53,6 +53,14 @@ public:
     QList<INDEPENDENT_PAGE> DirtyIndependentPages();
     const QList<INDEPENDENT_PAGE> &GetPendingPages() const { return m_pending; }
     bool IsSaving() const { return m_saving; }
+    // A save under way with these pages still to store (empty: the save-all request), as the
+    // replies of a test or the fuzz program find it.
+    void SetSaveUnderWay(const QList<INDEPENDENT_PAGE> &pending)
+    {
+        m_saving = true;
+        m_pending = pending;
+        m_stored.clear();
+    }
 
     // The request parameters of the save-all call (also for a benchmark or test).
     Json::Value BuildSaveAllParams();

@@ -11,8 +11,11 @@
 // advanced page ("Advanced", built once the first capability arrived; its tab is removed when
 // the camera offers none of its groups), then the left tabs of InitOtherTabs: Recording (its
 // "Recording", "Schedule", "Stream" and "Advanced" pages filled by their commands), Intercom, Optimization, "Event Detection"
-// (whose save group Save runs while it is the current left tab), I/O Port and Edge recording;
-// the other pages' saver groups and Save come with their own pages. Refresh (MODE_EDIT)
+// I/O Port and Edge recording. Save stores the group of the current left tab (InitGroups: the
+// basic group for the Device, Recording, Live View, Intercom and Optimization tabs, one group
+// each for the others), refusing while a page of a shown tab holds invalid input and when nothing
+// changed; a basic save is followed by a reload that bypasses the cache and makes the saved
+// values every page's baseline ("Setting applied." stays meanwhile). Refresh (MODE_EDIT)
 // loads the saved camera, fills the device page with one command batch, fetches the capability
 // of the camera's kind (the model database, ONVIF, or the user-defined source) and reports it
 // (SigCapRefreshed, which updates the footnote); the device page's state then becomes its
