@@ -490,6 +490,7 @@ void FullCameraEdit::SlotUpdateMulticastEnable()
 
 void FullCameraEdit::SlotVideoEditInit()
 {
+    ConnectVideoEditChange();
     // Before the saved camera and its capability are there the page keeps its empty fields; the
     // capability's arrival fills it.
     if (!m_refreshing && m_camInfo && m_camInfo->IsDataReady())
@@ -2868,12 +2869,16 @@ void FullCameraEdit::SlotPerformSave()
         // meanwhile drops the continuation.
         QPointer<FullCameraEdit> self(this);
         WaitForNewCap([self, group](bool ready) {
-            if (!self || !ready)
+            if (!self)
                 return;
-            group->Save();
+            self->m_leavingPage = false;
+            if (ready)
+                group->Save();
         });
         return;
     }
+    // The page is not left after all: later capability answers are the page's own again.
+    m_leavingPage = false;
     if (m_capReady)
         group->Save();
 }
@@ -2931,4 +2936,133 @@ void FullCameraEdit::SaveAllEditOriginalState()
     GetIntercomEdit()->SaveOriginalState();
     GetOptimizationGeneral()->SaveOriginalState();
     GetOptimizationAdvanced()->SaveOriginalState();
+}
+
+void FullCameraEdit::DisableVideoForUserDefined()
+{
+    auto *device = qobject_cast<BorvComboBox *>(GetDeviceEdit()->GetEditor(EDITOR_IDX_VIDEO_FORMAT));
+    auto *video = qobject_cast<BorvComboBox *>(GetVideoEdit()->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
+    if (!device || !video) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Video combobox from device or video is null");
+        return;
+    }
+    const bool deviceBlocked = device->blockSignals(true);
+    const bool videoBlocked = video->blockSignals(true);
+    if (IsCurrentCameraUserDefined()) {
+        video->clear();
+        video->addItem(device->currentText());
+        video->setEnabled(false);
+    } else {
+        video->setEnabled(true);
+    }
+    video->blockSignals(videoBlocked);
+    device->blockSignals(deviceBlocked);
+}
+
+// ---- The video page's changes ----------------------------------------------------------------
+
+void FullCameraEdit::ConnectVideoEditChange()
+{
+    if (!m_videoEdit || !m_videoEdit->IsUIInited())
+        return;
+    const std::pair<CAMERA_EDITOR_IDX, void (FullCameraEdit::*)()> boxes[] = {
+        {EDITOR_IDX_VIDEO_FORMAT, &FullCameraEdit::SlotVideoFormatChanged},
+        {EDITOR_IDX_AUDIO_FORMAT, &FullCameraEdit::SlotAudioFormatChanged},
+        {EDITOR_IDX_FOV, &FullCameraEdit::SlotFovChanged}};
+    for (const auto &entry : boxes) {
+        if (auto *box = qobject_cast<BorvComboBox *>(m_videoEdit->GetEditor(entry.first, {})))
+            connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, entry.second,
+                    Qt::UniqueConnection);
+    }
+    connect(m_videoEdit, &VideoEdit::SigStmAllocChanged, this, &FullCameraEdit::SlotStmAllocChanged,
+            Qt::UniqueConnection);
+    connect(m_videoEdit, &VideoEdit::SigStmProfileChanged, this, &FullCameraEdit::SlotStmProfileChanged,
+            Qt::UniqueConnection);
+}
+
+void FullCameraEdit::SlotVideoFormatChanged()
+{
+    if (m_mode != MODE_EDIT) {
+        QuerySelectionInfo(SEL_VIDEO_TYPE, -1);
+        return;
+    }
+    BorvMsgWidget *box = ShowPendingBox(StrTable::LoadStr(StrTable::camera_video_format_change_reset),
+                                        ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    connect(box, &BorvMsgWidget::SigYesClicked, this, &FullCameraEdit::SlotApplyVideoChange);
+    connect(box, &BorvMsgWidget::SigNoClicked, this, &FullCameraEdit::SlotRevertVideoChange);
+}
+
+void FullCameraEdit::SlotApplyVideoChange()
+{
+    ClearCommands();
+    AddCommand(new CmdMulticastShow);
+    AddCommand(new CmdLvAdvBufSettingShow);
+    AddCommand(new CmdCodecOptimizationShow);
+    ExecuteAll();
+    if (auto *box = qobject_cast<BorvComboBox *>(GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}))) {
+        box->CommitChange();
+        QuerySelectionInfo(SEL_VIDEO_TYPE, -1);
+    }
+}
+
+void FullCameraEdit::SlotRevertVideoChange()
+{
+    if (auto *box = qobject_cast<BorvComboBox *>(GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}))) {
+        const bool blocked = box->blockSignals(true);
+        box->Revert();
+        box->blockSignals(blocked);
+    }
+}
+
+void FullCameraEdit::SlotAudioFormatChanged()
+{
+    QuerySelectionInfo(SEL_AUDIO_TYPE, -1);
+}
+
+void FullCameraEdit::SlotFovChanged()
+{
+    if (m_mode != MODE_EDIT) {
+        SlotApplyFovChange();
+        return;
+    }
+    BorvMsgWidget *box = ShowPendingBox(StrTable::LoadStr(StrTable::camera_fov_change_reset), ICON_TYPE_QUESTION,
+                                        MSG_BTNS_YES_NO);
+    connect(box, &BorvMsgWidget::SigYesClicked, this, &FullCameraEdit::SlotApplyFovChange);
+    connect(box, &BorvMsgWidget::SigNoClicked, this, &FullCameraEdit::SlotRevertFovChange);
+}
+
+void FullCameraEdit::SlotApplyFovChange()
+{
+    if (auto *box = qobject_cast<BorvComboBox *>(GetEditor(EDITOR_IDX_FOV, {}))) {
+        box->CommitChange();
+        QuerySelectionInfo(SEL_FOV, -1);
+    }
+}
+
+void FullCameraEdit::SlotRevertFovChange()
+{
+    if (auto *box = qobject_cast<BorvComboBox *>(GetEditor(EDITOR_IDX_FOV, {}))) {
+        const bool blocked = box->blockSignals(true);
+        box->Revert();
+        box->blockSignals(blocked);
+    }
+}
+
+int FullCameraEdit::StreamNumberOf(const QString &text)
+{
+    for (int number = 1; number <= 6; ++number) {
+        if (text.contains(QString::number(number)))
+            return number;
+    }
+    return -1;
+}
+
+void FullCameraEdit::SlotStmAllocChanged(const QString &strStreamNo)
+{
+    QuerySelectionInfo(SEL_STREAM_NO, StreamNumberOf(strStreamNo));
+}
+
+void FullCameraEdit::SlotStmProfileChanged(int Action, int StmNo)
+{
+    QuerySelectionInfo(Action, StmNo);
 }

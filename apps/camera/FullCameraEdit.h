@@ -188,8 +188,14 @@ public:
     bool IsSameGroup(QWidget *first, QWidget *second) override;
     CamEditLeftTabGroup *GetGroup(QWidget *page) const { return m_groupHash.value(page); }
     BasicTabGroup *GetBasicTabGroup() const { return m_basicGroup; }
+    // The stream number a stream allocation text names: the first of 1 to 6 whose digit occurs
+    // in it, -1 for none.
+    static int StreamNumberOf(const QString &text);
     // Every page's current state becomes its baseline (the pages not made yet are made).
     void SaveAllEditOriginalState();
+    // A wizard shows its video page: for a user-defined camera the video format is the device
+    // page's (one item, not to be changed); for any other camera the choice is open again.
+    void DisableVideoForUserDefined();
 
     // ---- Capability handling ----
     // Makes the record that suits the camera kind current (ONVIF for a generic or ONVIF camera,
@@ -254,6 +260,20 @@ public slots:
     void SlotConnectionTested(const QString &strErrorMessage);
     void SlotUserDefinedCapTested(Json::Value jsonParam);
     void SlotClose();
+    // The video page filled again from the current data (a wizard's new model selection).
+    void SlotVideoEditInit();
+    // The video page's changes: another format or field of view (asked first while a saved camera
+    // is edited; No restores the last committed choice), audio format, stream allocation or a
+    // stream's profile field go to the rule engine.
+    void SlotVideoFormatChanged();
+    void SlotApplyVideoChange();
+    void SlotRevertVideoChange();
+    void SlotAudioFormatChanged();
+    void SlotFovChanged();
+    void SlotApplyFovChange();
+    void SlotRevertFovChange();
+    void SlotStmAllocChanged(const QString &strStreamNo);
+    void SlotStmProfileChanged(int Action, int StmNo);
     // Save: refuses while any page holds invalid input (showing that page) and when nothing
     // changed; else saves the group of the current left tab (after the capability, when due).
     void SlotSave();
@@ -320,7 +340,6 @@ private slots:
     // A left tab holding sub-tabs opens on its first.
     void SlotTabChanged(int index);
     void SlotDeviceEditInit();
-    void SlotVideoEditInit();
     void SlotDevAdvEditInit();
     void SlotLiveviewEditInit();
     void SlotOptimizationEditInit();
@@ -396,6 +415,8 @@ private:
     // Edge recording (saved by its own group), whose pages not built yet are least stand-ins. Edge recording, Intercom and
     // Optimization start hidden.
     void InitOtherTabs();
+    // The video page's fields to their change slots (once; fields not built are skipped).
+    void ConnectVideoEditChange();
     // The saver groups of the left tabs and the group hash (after the tab tree).
     void InitGroups();
     // The first locked page of any left tab, made current; true when there was one.

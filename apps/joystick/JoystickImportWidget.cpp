@@ -9,6 +9,7 @@
 #include "apps/joystick/JoystickSettingWidget.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"

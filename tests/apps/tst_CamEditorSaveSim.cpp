@@ -13,6 +13,12 @@
 
 #include "SimSignIn.h"
 #include "apps/camera/BasicTabGroup.h"
+#include "apps/camera/CamIntercomCap.h"
+#include "apps/camera/CamRecordEditPage.h"
+#include "apps/camera/CamScheduleEditPage.h"
+#include "apps/camera/CamVideoEditPage.h"
+#include "apps/camera/ScheduleEdit.h"
+#include "apps/camera/VideoEdit.h"
 #include "apps/camera/CamDeviceCap.h"
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/DeviceEdit.h"
@@ -42,6 +48,7 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvWindowHeader.h"
+#include "widget/BorvWizard.h"
 #include "widget/BorvWidgetCombo.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -119,6 +126,17 @@ private slots:
     void failedSaveKeepsEdits();
     void closeAsksWhenDirty();
     void shownTextsRetranslatedKeepCodes();
+
+    void streamAllocNumber_data();
+    void streamAllocNumber();
+    void videoFormatChangeAsksAndReverts();
+
+    // ---- The batch-add wizard's editor pages, driven by a test wizard ----
+    void batchPagesChain_data();
+    void batchPagesChain();
+    void batchVideoPageRefillsOncePerSelection_data();
+    void batchVideoPageRefillsOncePerSelection();
+    void batchRecordPageRefusesInvalidInput();
 
 private:
     bool StartSim();
@@ -635,6 +653,128 @@ void tst_CamEditorSaveSim::shownTextsRetranslatedKeepCodes()
     QCOMPARE(QString::fromStdString(params["data"]["mountType"].asString()), QStringLiteral("2"));
     QCOMPARE(params["data"]["rtspProtocol"].asInt(), rtsp);
     QCOMPARE(params["camId"].asInt(), 20);
+}
+
+void tst_CamEditorSaveSim::streamAllocNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::newRow("one digit") << "2" << 2;
+    QTest::newRow("stream text") << "Stream 6" << 6;
+    QTest::newRow("no digit 1 to 6") << "Stream 9" << -1;
+    QTest::newRow("the lowest number wins") << "3 and 1" << 1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void tst_CamEditorSaveSim::streamAllocNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QCOMPARE(FullCameraEdit::StreamNumberOf(text), number);
+}
+
+// Another video format of a saved camera asks first; No puts the committed format back without
+// asking again.
+void tst_CamEditorSaveSim::videoFormatChangeAsksAndReverts()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(22));
+    auto *format = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
+    QVERIFY(format);
+    if (format->count() < 2)
+        QSKIP("the model offers one video format");
+    format->CommitChange();
+    const QString before = format->currentText();
+    format->setCurrentIndex((format->currentIndex() + 1) % format->count());
+    BorvMsgWidget *box = m_editor->GetPendingBox();
+    QVERIFY(box);
+    emit box->SigNoClicked();
+    QCOMPARE(format->currentText(), before);
+    QCOMPARE(m_editor->GetPendingBox(), box);
+}
+
+// The batch-add wizard stays a placeholder until its own work: this test wizard holds the three
+// pages under the ids the real one gives them.
+class TestBatchWizard : public BorvWizard
+{
+public:
+    explicit TestBatchWizard(FullCameraEdit *editor, CAM_EDITOR_TYPE type)
+        : video(new CamVideoEditPage(editor, type)),
+          record(new CamRecordEditPage(editor, type)),
+          schedule(new CamScheduleEditPage(editor))
+    {
+        SetPage(5, video);
+        SetPage(6, record);
+        SetPage(7, schedule);
+        SetStartId(5);
+    }
+    CamVideoEditPage *video;
+    CamRecordEditPage *record;
+    CamScheduleEditPage *schedule;
+
+protected:
+    void DoFinish() override {}
+};
+
+void tst_CamEditorSaveSim::batchPagesChain_data()
+{
+    QTest::addColumn<bool>("intercom");
+    QTest::addColumn<int>("afterSchedule");
+    QTest::newRow("intercom model: the intercom step follows") << true << 8;
+    QTest::newRow("other model: the schedule step is the last") << false << -1;
+}
+
+void tst_CamEditorSaveSim::batchPagesChain()
+{
+    QFETCH(bool, intercom);
+    QFETCH(int, afterSchedule);
+    FullCameraEdit editor(nullptr, FullCameraEdit::MODE_BATCH_ADD);
+    editor.GetCapInfo()->GetCamIntercomCap()->intercomCap = intercom;
+    TestBatchWizard wizard(&editor, CAM_EDITOR_BATCH_ADD);
+    QCOMPARE(wizard.video->NextId(), 6);
+    QCOMPARE(wizard.record->NextId(), 7);
+    QCOMPARE(wizard.schedule->NextId(), afterSchedule);
+    // The editor's own pages are the wizard pages' content.
+    QCOMPARE(wizard.video->GetVideoEdit(), editor.GetVideoEdit());
+    QVERIFY(wizard.video->isAncestorOf(editor.GetVideoEdit()));
+    QVERIFY(wizard.schedule->isAncestorOf(editor.GetScheduleEdit()));
+    QCOMPARE(wizard.schedule->ValidatePage(), VALIDATE_PASS);
+}
+
+void tst_CamEditorSaveSim::batchVideoPageRefillsOncePerSelection_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("handled");
+    QTest::newRow("batch add") << static_cast<int>(CAM_EDITOR_BATCH_ADD) << true;
+    QTest::newRow("add: the field is not its") << static_cast<int>(CAM_EDITOR_ADD) << false;
+}
+
+void tst_CamEditorSaveSim::batchVideoPageRefillsOncePerSelection()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, handled);
+    FullCameraEdit editor(nullptr, FullCameraEdit::MODE_BATCH_ADD);
+    TestBatchWizard wizard(&editor, static_cast<CAM_EDITOR_TYPE>(kind));
+    emit wizard.schedule->SigFieldChanged(QStringLiteral("sel_changed"), QVariant(true));
+    QCOMPARE(wizard.Field(QStringLiteral("sel_changed")).toBool(), true);
+    wizard.video->InitializePage();
+    // The batch kind took the selection change (and refilled the page); the next entry finds it
+    // taken.
+    QCOMPARE(wizard.Field(QStringLiteral("sel_changed")).toBool(), !handled);
+    wizard.video->InitializePage();
+    QCOMPARE(wizard.Field(QStringLiteral("sel_changed")).toBool(), !handled);
+}
+
+void tst_CamEditorSaveSim::batchRecordPageRefusesInvalidInput()
+{
+    FullCameraEdit editor(nullptr, FullCameraEdit::MODE_BATCH_ADD);
+    TestBatchWizard wizard(&editor, CAM_EDITOR_BATCH_ADD);
+    RecordEdit *record = editor.GetRecordEdit();
+    record->InitUI();
+    auto *pre = qobject_cast<BorvLineEdit *>(record->GetEditor(EDITOR_IDX_PRERECORD_TIME));
+    QVERIFY(pre);
+    pre->setText(QStringLiteral("x"));
+    QCOMPARE(wizard.record->ValidatePage(), VALIDATE_INVALID);
 }
 
 QTEST_MAIN(tst_CamEditorSaveSim)

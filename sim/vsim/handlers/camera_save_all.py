@@ -11,7 +11,8 @@ and "profileSettingList". "data" may travel encrypted: the encryption member (we
 CIPHER_KEY) then holds one or more base64 RSA blocks joined by ","; their plain texts, joined,
 are the form-encoded block. A member present with the wrong form fails the call with 120 and
 changes nothing; a camera without a detail record fails with 117. Members that are absent are
-left as stored.
+left as stored. The camera list's row of a listed camera (camera_list.py) takes the saved name,
+address, port, vendor and model.
 
 "BORV.Vantory.Camera" "SaveLiveviewParam" v8: "cameraIds" (one integer) with the record profile
 and live view members ("enableAdvCont", "advContTrigEvt", "advContMinDuration", "enableAdvLive",
@@ -44,7 +45,7 @@ from aiohttp import web
 from cryptography.hazmat.primitives.asymmetric import padding
 
 import vsim
-from vsim.handlers import camera_detail, camera_optimization, stream_path, webapi_path
+from vsim.handlers import camera_detail, camera_list, camera_optimization, stream_path, webapi_path
 
 RUNTIME = "camera_save_all_runtime"
 API = "BORV.Vantory.Camera"
@@ -298,6 +299,10 @@ def _apply(ctx, cam_id, members, names=None):
         info.update(detail)
         record["detailInfo"] = info
     cameras[str(cam_id)] = record
+    # The camera list's row of the camera shows the saved name and address too.
+    for row in camera_list._runtime(ctx.state)["cameras"]:
+        if row.get("id") == cam_id:
+            row.update({k: v for k, v in top.items() if k in ("name", "host", "port", "vendor", "model")})
     return None
 
 
