@@ -1291,6 +1291,17 @@ void FullCameraEdit::hideEvent(QHideEvent *event)
 {
     m_warmUp->stop();
     SetTitle(StrTable::LoadStr(StrTable::camera_edit_camera));
+    // The next showing starts on the first page of every tab (without asking about changes).
+    if (m_leftTabs && m_deviceTabs)
+        m_leftTabs->SetTabChecked(m_leftTabs->GetPageList().indexOf(m_deviceTabs));
+    const std::pair<BorvTabWidget *, QWidget *> firstPages[] = {{m_deviceTabs, m_deviceEdit},
+                                                               {m_recordTabs, m_recordEdit},
+                                                               {m_edgeTabs, m_edgeStorageEdit},
+                                                               {m_liveviewTabs, m_liveviewEdit}};
+    for (const auto &entry : firstPages) {
+        if (entry.first && entry.second && entry.first->indexOf(entry.second) >= 0)
+            entry.first->setCurrentWidget(entry.second);
+    }
     CamBaseEditWindow::hideEvent(event);
 }
 

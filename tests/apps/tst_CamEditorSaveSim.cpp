@@ -125,6 +125,7 @@ private slots:
     void lockedPageOnHiddenTabRefuses();
     void failedSaveKeepsEdits();
     void closeAsksWhenDirty();
+    void hideReturnsToFirstPages();
     void shownTextsRetranslatedKeepCodes();
 
     void streamAllocNumber_data();
@@ -632,6 +633,19 @@ void tst_CamEditorSaveSim::closeAsksWhenDirty()
     QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange)));
     emit box->SigYesClicked();
     QTRY_VERIFY_WITH_TIMEOUT(!m_editor, kSaveWaitMs);
+}
+
+void tst_CamEditorSaveSim::hideReturnsToFirstPages()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(22));
+    m_editor->GetLeftTabWidget()->SwitchTab(m_editor->GetRecordTabWidget());
+    m_editor->GetRecordTabWidget()->setCurrentWidget(m_editor->GetScheduleEdit());
+    QCOMPARE(m_editor->GetLeftTabWidget()->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetRecordTabWidget()));
+    m_editor->hide();
+    QCOMPARE(m_editor->GetLeftTabWidget()->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetDeviceTabWidget()));
+    QCOMPARE(m_editor->GetRecordTabWidget()->currentWidget(), static_cast<QWidget *>(m_editor->GetRecordEdit()));
+    QCOMPARE(m_editor->GetHeader()->GetTitle(), StrTable::LoadStr(StrTable::camera_edit_camera));
 }
 
 // The fill kept each choice's code beside its text: texts shown in another language afterwards
