@@ -122,6 +122,7 @@ private slots:
     void independentPagesInOrder_data();
     void independentPagesInOrder();
     void nothingChangedSendsNothing();
+    void groupSaveWithNothingToSendEnds();
     void lockedPageOnHiddenTabRefuses();
     void failedSaveKeepsEdits();
     void closeAsksWhenDirty();
@@ -508,6 +509,8 @@ void tst_CamEditorSaveSim::independentPagesInOrder_data()
     QTest::newRow("both, in order") << true << true << "" << QStringList{"SaveLiveviewParam", "Save"} << true;
     QTest::newRow("first fails: the second is not sent")
         << true << true << "SaveLiveviewParam" << QStringList{"SaveLiveviewParam"} << false;
+    QTest::newRow("second fails: the first stays stored") << true << true << "Save" << QStringList{"SaveLiveviewParam"}
+                                                          << false;
 }
 
 void tst_CamEditorSaveSim::independentPagesInOrder()
@@ -518,7 +521,11 @@ void tst_CamEditorSaveSim::independentPagesInOrder()
     QFETCH(QStringList, methods);
     QFETCH(bool, success);
     QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
-    if (!failing.isEmpty()) {
+    if (failing == "Save") {
+        Json::Value fail;
+        fail["fail"] = "save";
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camoptimization"), fail)["success"].asBool());
+    } else if (!failing.isEmpty()) {
         Json::Value fail;
         fail["fail"] = failing.toStdString();
         QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camsaveall"), fail)["success"].asBool());
@@ -558,6 +565,31 @@ void tst_CamEditorSaveSim::independentPagesInOrder()
     }
     if (!success)
         QVERIFY(group->IsDirty());
+    if (failing == "Save") {
+        // What the first request stored no longer counts as changed; the failed page still does.
+        QVERIFY(!m_editor->GetLiveviewAdvanceEdit()->IsDirty());
+        QVERIFY(m_editor->GetOptimizationGeneral()->IsDirty());
+    }
+}
+
+// A save with nothing to send (the connection parameters changed alone) still ends: unmasked,
+// "No settings were changed.", no request and no outcome signal that would reload the camera.
+void tst_CamEditorSaveSim::groupSaveWithNothingToSendEnds()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(22));
+    BasicTabGroup *group = m_editor->GetBasicTabGroup();
+    QSignalSpy status(group, &BasicTabGroup::SigSetStatusWidget);
+    QSignalSpy saved(group, &BasicTabGroup::SigSaved);
+    group->Save();
+    QCOMPARE(status.count(), 2);
+    QCOMPARE(status.last().at(0).toInt(), 2);
+    QCOMPARE(status.last().at(1).toString(), StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
+    QCOMPARE(status.last().at(2).toInt(), 2);
+    QVERIFY(!m_editor->IsMasking());
+    QVERIFY(!group->IsSaving());
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(Requests().size(), 0u);
 }
 
 void tst_CamEditorSaveSim::nothingChangedSendsNothing()
