@@ -458,7 +458,7 @@ set(VANTORY_ASAN_TESTS
     apps_tst_RecListRules apps_tst_AlertControllerSim apps_tst_AlertSettingsTable
     apps_tst_RuleEngineHost apps_tst_RuleScripts apps_tst_DpCameraSelector apps_tst_CamEditorPages
     apps_tst_JoystickController apps_tst_CamRecordPagesSim apps_tst_CamIoPortSim apps_tst_CamOptimizationTab
-    apps_tst_JoystickSettingsSim
+    apps_tst_JoystickSettingsSim apps_tst_CamEditorSaveSim
     widget_tst_IntercomRows)
 
 # Every tests/<folder>/tst_*.cpp becomes one test executable linked with the library of

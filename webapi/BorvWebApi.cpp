@@ -13,6 +13,7 @@
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "webapi/BorvCrypto.h"
+#include "webapi/ParamEncryptHelper.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvReplyParser.h"
 #include "webapi/BorvWebApiCallback.h"
@@ -223,13 +224,21 @@ Json::Value BorvWebApi::GetEncParam(Json::Value &params, const QList<std::string
     block[tokenName] = JsonIn(encInfo, "server_time", 0);
 
     const QString text = QString::fromUtf8(JsonValueToPostData(EncodeParams(block)));
-    const QByteArray cipher =
-        BorvRsaPublicEncrypt(text, QString::fromUtf8(JsonIn(encInfo, "public_key", "").c_str()));
-    if (cipher.isEmpty()) {
-        return Json::Value();
+    const QString key = QString::fromUtf8(JsonIn(encInfo, "public_key", "").c_str());
+    // A block longer than one RSA block holds goes in pieces joined by "," (see SplitForRsa).
+    QByteArray sealed;
+    for (const QString &part : ParamEncryptHelper::SplitForRsa(text, key)) {
+        const QByteArray cipher = BorvRsaPublicEncrypt(part, key);
+        if (cipher.isEmpty()) {
+            return Json::Value();
+        }
+        if (!sealed.isEmpty()) {
+            sealed.append(',');
+        }
+        sealed.append(cipher.toBase64());
     }
     Json::Value result(Json::objectValue);
-    result[JsonIn(encInfo, "cipherkey", "")] = cipher.toBase64().constData();
+    result[JsonIn(encInfo, "cipherkey", "")] = sealed.constData();
     for (const std::string &name : names) {
         if (params.isObject()) {
             params.removeMember(name);

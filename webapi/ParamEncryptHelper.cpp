@@ -1,5 +1,9 @@
 #include "webapi/ParamEncryptHelper.h"
 
+#include <QStringList>
+
+#include <cctype>
+
 #include <QUrl>
 
 #include "core/JournalSender.h"
@@ -117,6 +121,36 @@ void ParamEncryptHelper::SendCheckLoginGetRequest(int id, const Json::Value &enc
                      call->GetCallback(), false, true);
 }
 
+QStringList ParamEncryptHelper::SplitForRsa(const QString &plain, const QString &hexKey)
+{
+    int digits = 0;
+    while (digits < hexKey.size() && isxdigit(static_cast<unsigned char>(hexKey.at(digits).toLatin1())))
+        ++digits;
+    const int room = digits / 2 - 11;
+    if (room <= 0 || plain.toUtf8().size() <= room)
+        return {plain};
+    QStringList parts;
+    QString current;
+    int bytes = 0;
+    for (int i = 0; i < plain.size(); ++i) {
+        // A surrogate pair stays in one piece.
+        const int width = plain.at(i).isHighSurrogate() && i + 1 < plain.size() ? 2 : 1;
+        const QString ch = plain.mid(i, width);
+        const int size = ch.toUtf8().size();
+        if (bytes + size > room && !current.isEmpty()) {
+            parts << current;
+            current.clear();
+            bytes = 0;
+        }
+        current += ch;
+        bytes += size;
+        i += width - 1;
+    }
+    if (!current.isEmpty())
+        parts << current;
+    return parts;
+}
+
 QString ParamEncryptHelper::GetEncParam(QSharedPointer<WebApiInfoEncryptParam> call,
                                         const Json::Value &encryptionInfo)
 {
@@ -135,12 +169,17 @@ QString ParamEncryptHelper::GetEncParam(QSharedPointer<WebApiInfoEncryptParam> c
         params.removeMember(key);
     }
     block[JsonIn(encryptionInfo, "ciphertoken", "")] = JsonIn(encryptionInfo, "server_time", 0);
-    const QByteArray cipher =
-        BorvRsaPublicEncrypt(QString::fromUtf8(BorvWebApi::JsonValueToPostData(block)),
-                             QString::fromUtf8(JsonIn(encryptionInfo, "public_key", "").c_str()));
+    const QString key = QString::fromUtf8(JsonIn(encryptionInfo, "public_key", "").c_str());
+    // One RSA block holds the key's size less 11 bytes of padding: a longer block text is sealed
+    // in pieces of whole characters, joined by "," (which base64 does not use); the receiver
+    // joins their plain texts.
+    QStringList pieces;
+    for (const QString &part : SplitForRsa(QString::fromUtf8(BorvWebApi::JsonValueToPostData(block)), key)) {
+        const QByteArray cipher = BorvRsaPublicEncrypt(part, key);
+        pieces << BorvHex2B64(QString::fromLatin1(cipher.toHex()));
+    }
     // Percent-encoded: a "+" of the base64 alphabet would otherwise arrive as a blank.
-    const QString base64 = QString::fromLatin1(
-        QUrl::toPercentEncoding(QString::fromLatin1(BorvHex2B64(QString::fromLatin1(cipher.toHex())))));
+    const QString base64 = QString::fromLatin1(QUrl::toPercentEncoding(pieces.join(QLatin1Char(','))));
     return QStringLiteral("&%1&%2=%3")
         .arg(QString::fromUtf8(BorvWebApi::JsonValueToPostData(params)),
              QString::fromUtf8(JsonIn(encryptionInfo, "cipherkey", "").c_str()), base64);

@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QSharedPointer>
+#include <QStringList>
 
 #include <json/json.h>
 
@@ -49,6 +50,9 @@ public:
     void SendCheckLoginGetRequest(int id, const Json::Value &encryptionInfo);
     static QString GetEncParam(QSharedPointer<WebApiInfoEncryptParam> call,
                                const Json::Value &encryptionInfo);
+    // The block text in pieces that one RSA block of the key (hexadecimal modulus) each holds;
+    // the whole text when it fits (or the key is unreadable).
+    static QStringList SplitForRsa(const QString &plain, const QString &hexKey);
 
     // For tests: the id that the next call continues from.
     void SetLastRequestId(int id) { m_lastId = id; }

@@ -325,6 +325,11 @@ void DevAdvEdit::SaveState(QHash<QString, QVariant> &state)
     state.insert(QStringLiteral("pairedSpeakerEnabled"), m_speakerEnable->isChecked());
     state.insert(QStringLiteral("pairedSpeakerId"), m_speaker->GetCurrentData(0).toInt());
     state.insert(QStringLiteral("rtspProtocol"), m_protocol->currentText());
+    const QVariant protocolCode = m_protocol->currentData(Qt::UserRole);
+    if (protocolCode.type() == QVariant::Int)
+        state.insert(QStringLiteral("rtspProtocolCode"), protocolCode);
+    else
+        state.remove(QStringLiteral("rtspProtocolCode"));
     state.insert(QStringLiteral("rtspKeepAlive"), m_keepAlive->currentIndex());
     state.insert(QStringLiteral("extraDataSrc"), m_extraData->currentIndex());
     state.insert(QStringLiteral("applyCodecOptimization"), m_codecEnable->isChecked());

@@ -597,6 +597,12 @@ void DeviceEdit::SaveState(QHash<QString, QVariant> &state)
     state[QStringLiteral("firmware")] = m_firmware->GetCurrentData(QString());
     state[QStringLiteral("videoMode")] = m_videoMode->currentText();
     state[QStringLiteral("mountType")] = m_mountType->currentText();
+    // The code the text stands for, kept as item data: a language switch does not change it.
+    const QVariant mountCode = m_mountType->currentData(Qt::UserRole);
+    if (mountCode.type() == QVariant::Int)
+        state[QStringLiteral("mountTypeCode")] = mountCode;
+    else
+        state.remove(QStringLiteral("mountTypeCode"));
     state[QStringLiteral("channel")] = m_channel->currentText();
     state[QStringLiteral("videoType")] = m_videoFormat->currentText();
     state[QStringLiteral("audioType")] = m_audioFormat->currentText();

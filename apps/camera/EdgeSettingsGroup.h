@@ -17,14 +17,14 @@
 
 #include <json/forwards.h>
 
-#include "widget/BorvRevertableGroup.h"
+#include "apps/camera/CamEditLeftTabGroup.h"
 #include "widget/BorvSavable.h"
 
 class BorvTabWidget;
 class Destructible;
 class FullCameraEdit;
 
-class EdgeSettingsGroup : public QObject, public BorvRevertableGroup, public BorvSavable
+class EdgeSettingsGroup : public QObject, public CamEditLeftTabGroup
 {
     Q_OBJECT
 public:

@@ -6,13 +6,13 @@
 #include <QObject>
 #include <QString>
 
-#include "widget/BorvRevertableGroup.h"
+#include "apps/camera/CamEditLeftTabGroup.h"
 #include "widget/BorvSavable.h"
 
 class EventDetectionTab;
 class FullCameraEdit;
 
-class EventDetectionGroup : public QObject, public BorvRevertableGroup, public BorvSavable
+class EventDetectionGroup : public QObject, public CamEditLeftTabGroup
 {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@
 
 #include <json/json.h>
 
+#include "apps/camera/BasicTabGroup.h"
 #include "apps/camera/CamEditorRoute.h"
 #include "apps/camera/CamDeviceCap.h"
 #include "apps/camera/CamDigitalIOCap.h"
@@ -122,6 +123,8 @@
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvGroupedLeftTabWidget.h"
+#include "widget/BorvLockable.h"
 #include "widget/BorvLeftTabWidget.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvProgressWidget.h"
@@ -165,7 +168,7 @@ void FullCameraEdit::InitUi()
     auto *content = new QWidget(GetContent());
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 10, 10, 0);
-    m_leftTabs = new BorvLeftTabWidget(content);
+    m_leftTabs = new BorvGroupedLeftTabWidget(this, content);
     m_deviceTabs = new BorvTabWidget(m_leftTabs->GetTabWidgetContent());
     m_deviceTabs->EnableDirtyCheck(false);
     m_deviceTabs->AddTab(GetDeviceEdit(), StrTable::LoadStr(StrTable::camera_camera_device));
@@ -181,23 +184,14 @@ void FullCameraEdit::InitUi()
     m_leftTabs->AddTab(QString(), StrTable::camera_device_setting, m_deviceTabs);
     m_leftTabs->AddTab(QString(), StrTable::camera_liveview_setting_header, m_liveviewTabs);
     InitOtherTabs();
+    InitGroups();
     connect(m_leftTabs, &BorvLeftTabWidget::SigLeftTabChanged, this, &FullCameraEdit::SlotTabChanged);
     layout->addWidget(m_leftTabs, 1);
 
     m_bottomBar = new BorvBottomBar(GetBody());
     m_bottomBar->AddRight(BOTTOM_BTN_SAVE);
-    // The tabs that save here so far, each through its own group (each slot saves only while its
-    // tab is the current one): Save shows with them.
-    connect(m_bottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this,
-            &FullCameraEdit::SlotSaveEventDetection);
-    connect(m_bottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &FullCameraEdit::SlotSaveEdge);
-    connect(m_bottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &FullCameraEdit::SlotSaveIoPort);
-    m_bottomBar->GetButton(BOTTOM_BTN_SAVE)->hide();
-    connect(m_leftTabs, &BorvLeftTabWidget::SigLeftTabChanged, this, [this] {
-        QWidget *page = m_leftTabs->GetCurrentPage();
-        m_bottomBar->GetButton(BOTTOM_BTN_SAVE)->setVisible(page && (page == m_eventTab || page == m_ioTabs ||
-                                                                     page == m_edgeTabs));
-    });
+    // Save stores the group of the current left tab.
+    connect(m_bottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &FullCameraEdit::SlotSave);
     m_bottomBar->AddRight(BOTTOM_BTN_CLOSE);
     connect(m_bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this,
             &FullCameraEdit::SlotClose);
@@ -496,6 +490,7 @@ void FullCameraEdit::SlotUpdateMulticastEnable()
 
 void FullCameraEdit::SlotVideoEditInit()
 {
+    ConnectVideoEditChange();
     // Before the saved camera and its capability are there the page keeps its empty fields; the
     // capability's arrival fills it.
     if (!m_refreshing && m_camInfo && m_camInfo->IsDataReady())
@@ -1084,6 +1079,7 @@ void FullCameraEdit::SlotCamInfoRefresh(bool blSuccess, QString strErrorMsg)
 {
     if (!blSuccess) {
         BorvMsgWidget::ShowMsgBox(this, strErrorMsg, ICON_TYPE_NONE, MSG_BTNS_OK);
+        m_postSaveRefresh = false;
         SlotSetStatusWidget(3, QString(), 2, 0);
         m_refreshing = false;
         return;
@@ -1193,6 +1189,15 @@ void FullCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
         // So are the Optimization tab's pages.
         RunOptimizationBatch();
         RunOptimizAdvBatch();
+        if (m_postSaveRefresh) {
+            // The reload after a save is over: the saved values are every page's baseline.
+            SaveAllEditOriginalState();
+            m_postSaveRefresh = false;
+            SlotUnmask();
+            emit SigRefresh(m_capReady ? 0 : 1);
+            FinishCapWait(false);
+            return;
+        }
     } else if (m_capReady) {
         if (m_scheduleEdit && m_scheduleEdit->IsUIInited())
             RunScheduleBatch();
@@ -1242,7 +1247,12 @@ void FullCameraEdit::SlotSetStatusWidget(int Type, QString strText, int Mask, in
 {
     if (m_mode == MODE_ADD || !m_uiInited)
         return;
-    switch (Type) {
+    // While the camera reloads after a save, "Setting applied." stays: loading and clear
+    // requests change only the mask.
+    const bool keepStatus = m_postSaveRefresh && Type != 1 && Type != 2;
+    switch (keepStatus ? -1 : Type) {
+        case -1:
+            break;
         case 0:
             m_bottomBar->SlotShowLoading(strText, Interval);
             break;
@@ -1266,7 +1276,8 @@ void FullCameraEdit::SlotSetStatusWidget(int Type, QString strText, int Mask, in
 
 void FullCameraEdit::SlotClose()
 {
-    if (m_deviceEdit && m_deviceEdit->IsUiInited() && m_deviceEdit->IsDirty()) {
+    auto *grouped = qobject_cast<BorvGroupedLeftTabWidget *>(m_leftTabs);
+    if (grouped && grouped->IsCurrentGroupDirty()) {
         BorvMsgWidget *box =
             BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange),
                                       ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
@@ -1280,6 +1291,17 @@ void FullCameraEdit::hideEvent(QHideEvent *event)
 {
     m_warmUp->stop();
     SetTitle(StrTable::LoadStr(StrTable::camera_edit_camera));
+    // The next showing starts on the first page of every tab (without asking about changes).
+    if (m_leftTabs && m_deviceTabs)
+        m_leftTabs->SetTabChecked(m_leftTabs->GetPageList().indexOf(m_deviceTabs));
+    const std::pair<BorvTabWidget *, QWidget *> firstPages[] = {{m_deviceTabs, m_deviceEdit},
+                                                               {m_recordTabs, m_recordEdit},
+                                                               {m_edgeTabs, m_edgeStorageEdit},
+                                                               {m_liveviewTabs, m_liveviewEdit}};
+    for (const auto &entry : firstPages) {
+        if (entry.first && entry.second && entry.first->indexOf(entry.second) >= 0)
+            entry.first->setCurrentWidget(entry.second);
+    }
     CamBaseEditWindow::hideEvent(event);
 }
 
@@ -2743,4 +2765,331 @@ void FullCameraEdit::SlotDeviceTabBeforeChange(QWidget *pCurTabPage, QWidget *pN
         m_prevCapInfo = m_capInfo;
         m_deviceEdit->SaveCurrentState();
     });
+}
+
+// ---- Saving ----------------------------------------------------------------------------------
+
+void FullCameraEdit::InitGroups()
+{
+    m_groupHash.clear();
+    if (!m_basicGroup) {
+        m_basicGroup = new BasicTabGroup(this);
+        connect(m_basicGroup, &BasicTabGroup::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget);
+        connect(m_basicGroup, &BasicTabGroup::SigSaved, this, &FullCameraEdit::SlotSaved);
+    }
+    for (QWidget *page : {static_cast<QWidget *>(m_deviceTabs), static_cast<QWidget *>(m_recordTabs),
+                          static_cast<QWidget *>(m_liveviewTabs), static_cast<QWidget *>(GetIntercomEdit()),
+                          static_cast<QWidget *>(m_optimizationTabs)}) {
+        if (page)
+            m_groupHash.insert(page, m_basicGroup);
+    }
+    if (m_eventTab && m_eventGroup) {
+        m_groupHash.insert(m_eventTab, m_eventGroup);
+        connect(m_eventGroup, &EventDetectionGroup::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget,
+                Qt::UniqueConnection);
+    }
+    if (m_ioTabs && m_ioGroup) {
+        m_groupHash.insert(m_ioTabs, m_ioGroup);
+        connect(m_ioGroup, &IoPortGroup::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget,
+                Qt::UniqueConnection);
+    }
+    if (m_edgeTabs && m_edgeGroup)
+        m_groupHash.insert(m_edgeTabs, m_edgeGroup);
+}
+
+BorvRevertable *FullCameraEdit::GetGroupRevertable(QWidget *page)
+{
+    if (!page) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "widget for getting group revertable is null");
+        return nullptr;
+    }
+    CamEditLeftTabGroup *group = m_groupHash.value(page);
+    if (!group)
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "widget not found in group hash");
+    return group;
+}
+
+bool FullCameraEdit::IsSameGroup(QWidget *first, QWidget *second)
+{
+    if (!first) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "first widget for checking same group is null");
+        return true;
+    }
+    if (!second) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "second widget for checking same group is null");
+        return true;
+    }
+    CamEditLeftTabGroup *a = m_groupHash.value(first);
+    if (!a) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "first widget not found in group hash");
+        return true;
+    }
+    CamEditLeftTabGroup *b = m_groupHash.value(second);
+    if (!b) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "second widget not found in group hash");
+        return true;
+    }
+    return a == b;
+}
+
+bool FullCameraEdit::ShowLockedPage()
+{
+    if (!m_leftTabs)
+        return false;
+    const QString text = StrTable::LoadStr(StrTable::vtry_common_forminvalid);
+    auto refuse = [this, &text] {
+        SlotSetStatusWidget(2, text, 2, 5000);
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Current left tab is locked, saving abort");
+        return true;
+    };
+    QWidget *current = m_leftTabs->GetCurrentPage();
+    auto *currentLock = dynamic_cast<BorvLockable *>(current);
+    if (currentLock && currentLock->IsLocked())
+        return refuse();
+    for (QWidget *page : m_leftTabs->GetPageList()) {
+        auto *tabs = qobject_cast<BorvTabWidget *>(page);
+        // A tab the camera does not offer cannot be reached, so it cannot hold the save back.
+        if (!tabs || !IsLeftTabShown(tabs))
+            continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+            QWidget *inner = tabs->widget(i);
+            auto *lock = dynamic_cast<BorvLockable *>(inner);
+            if (!lock || !lock->IsLocked())
+                continue;
+            if (m_leftTabs->GetCurrentPage() != tabs)
+                m_leftTabs->SetTabChecked(m_leftTabs->GetPageList().indexOf(tabs));
+            tabs->SetCurrentWidget(inner);
+            return refuse();
+        }
+    }
+    return false;
+}
+
+void FullCameraEdit::SlotSave()
+{
+    if (m_mode != MODE_EDIT || !m_leftTabs)
+        return;
+    QWidget *current = m_leftTabs->GetCurrentPage();
+    CamEditLeftTabGroup *group = m_groupHash.value(current);
+    if (!group) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Group hash does not contain the needed group instance");
+        return;
+    }
+    if (ShowLockedPage())
+        return;
+    if (IsOnvifParamChanged() || group->IsDirty()) {
+        SlotPerformSave();
+        return;
+    }
+    SlotSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_setting_nochange), 0, 5000);
+}
+
+void FullCameraEdit::SlotPerformSave()
+{
+    CamEditLeftTabGroup *group = m_leftTabs ? m_groupHash.value(m_leftTabs->GetCurrentPage()) : nullptr;
+    m_leavingPage = true;
+    if (!group)
+        return;
+    CameraCapInfo *cap = GetCapInfo();
+    if ((cap && !cap->IsJsonReady()) || IsOnvifParamChanged()) {
+        // The save goes on once the capability of the new parameters is there; a window closed
+        // meanwhile drops the continuation.
+        QPointer<FullCameraEdit> self(this);
+        WaitForNewCap([self, group](bool ready) {
+            if (!self)
+                return;
+            self->m_leavingPage = false;
+            if (ready)
+                group->Save();
+        });
+        return;
+    }
+    // The page is not left after all: later capability answers are the page's own again.
+    m_leavingPage = false;
+    if (m_capReady)
+        group->Save();
+}
+
+void FullCameraEdit::SlotSaved(bool blSaveSuccess, QString strErrorMsg)
+{
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "After save, Save success = '%d', Error msg = '%s'",
+             blSaveSuccess ? 1 : 0, qUtf8Printable(strErrorMsg));
+    if (blSaveSuccess) {
+        PostSave();
+        return;
+    }
+    BorvMsgWidget::ShowMsgBox(this, strErrorMsg, ICON_TYPE_NONE, MSG_BTNS_OK);
+}
+
+void FullCameraEdit::PostSave()
+{
+    emit SigSave();
+    if (m_mode == MODE_ADD) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Post save should not be called in create mode");
+        return;
+    }
+    if (m_mode != MODE_EDIT) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled mode '%d'", static_cast<int>(m_mode));
+        return;
+    }
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Handling post save");
+    m_refreshing = true;
+    ResetDataSource();
+    if (!IsValidCamId(m_camId)) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Cam id in camera editor is not valid");
+        return;
+    }
+    m_postSaveRefresh = true;
+    SlotSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
+    emit SigBeforeRefresh();
+    GetCamInfo()->SetCamId(m_camId);
+    // The saved record, not the cached one.
+    m_camInfo->Refresh(true);
+}
+
+void FullCameraEdit::SaveAllEditOriginalState()
+{
+    GetDeviceEdit()->SaveOriginalState();
+    GetVideoEdit()->SaveOriginalState();
+    GetDevAdvEdit()->SaveOriginalState();
+    GetRecordEdit()->SaveOriginalState();
+    GetRecordProfileEdit()->SaveOriginalState();
+    GetScheduleEdit()->SaveOriginalState();
+    GetRecAdvEdit()->SaveOriginalState();
+    GetEdgeStorageEdit()->SaveOriginalState();
+    GetEdgeRetrieveEdit()->SaveOriginalState();
+    GetLiveviewEdit()->SaveOriginalState();
+    GetLiveviewAdvanceEdit()->SaveOriginalState();
+    GetIntercomEdit()->SaveOriginalState();
+    GetOptimizationGeneral()->SaveOriginalState();
+    GetOptimizationAdvanced()->SaveOriginalState();
+}
+
+void FullCameraEdit::DisableVideoForUserDefined()
+{
+    auto *device = qobject_cast<BorvComboBox *>(GetDeviceEdit()->GetEditor(EDITOR_IDX_VIDEO_FORMAT));
+    auto *video = qobject_cast<BorvComboBox *>(GetVideoEdit()->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
+    if (!device || !video) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Video combobox from device or video is null");
+        return;
+    }
+    const bool deviceBlocked = device->blockSignals(true);
+    const bool videoBlocked = video->blockSignals(true);
+    if (IsCurrentCameraUserDefined()) {
+        video->clear();
+        video->addItem(device->currentText());
+        video->setEnabled(false);
+    } else {
+        video->setEnabled(true);
+    }
+    video->blockSignals(videoBlocked);
+    device->blockSignals(deviceBlocked);
+}
+
+// ---- The video page's changes ----------------------------------------------------------------
+
+void FullCameraEdit::ConnectVideoEditChange()
+{
+    if (!m_videoEdit || !m_videoEdit->IsUIInited())
+        return;
+    const std::pair<CAMERA_EDITOR_IDX, void (FullCameraEdit::*)()> boxes[] = {
+        {EDITOR_IDX_VIDEO_FORMAT, &FullCameraEdit::SlotVideoFormatChanged},
+        {EDITOR_IDX_AUDIO_FORMAT, &FullCameraEdit::SlotAudioFormatChanged},
+        {EDITOR_IDX_FOV, &FullCameraEdit::SlotFovChanged}};
+    for (const auto &entry : boxes) {
+        if (auto *box = qobject_cast<BorvComboBox *>(m_videoEdit->GetEditor(entry.first, {})))
+            connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, entry.second,
+                    Qt::UniqueConnection);
+    }
+    connect(m_videoEdit, &VideoEdit::SigStmAllocChanged, this, &FullCameraEdit::SlotStmAllocChanged,
+            Qt::UniqueConnection);
+    connect(m_videoEdit, &VideoEdit::SigStmProfileChanged, this, &FullCameraEdit::SlotStmProfileChanged,
+            Qt::UniqueConnection);
+}
+
+void FullCameraEdit::SlotVideoFormatChanged()
+{
+    if (m_mode != MODE_EDIT) {
+        QuerySelectionInfo(SEL_VIDEO_TYPE, -1);
+        return;
+    }
+    BorvMsgWidget *box = ShowPendingBox(StrTable::LoadStr(StrTable::camera_video_format_change_reset),
+                                        ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    connect(box, &BorvMsgWidget::SigYesClicked, this, &FullCameraEdit::SlotApplyVideoChange);
+    connect(box, &BorvMsgWidget::SigNoClicked, this, &FullCameraEdit::SlotRevertVideoChange);
+}
+
+void FullCameraEdit::SlotApplyVideoChange()
+{
+    ClearCommands();
+    AddCommand(new CmdMulticastShow);
+    AddCommand(new CmdLvAdvBufSettingShow);
+    AddCommand(new CmdCodecOptimizationShow);
+    ExecuteAll();
+    if (auto *box = qobject_cast<BorvComboBox *>(GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}))) {
+        box->CommitChange();
+        QuerySelectionInfo(SEL_VIDEO_TYPE, -1);
+    }
+}
+
+void FullCameraEdit::SlotRevertVideoChange()
+{
+    if (auto *box = qobject_cast<BorvComboBox *>(GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}))) {
+        const bool blocked = box->blockSignals(true);
+        box->Revert();
+        box->blockSignals(blocked);
+    }
+}
+
+void FullCameraEdit::SlotAudioFormatChanged()
+{
+    QuerySelectionInfo(SEL_AUDIO_TYPE, -1);
+}
+
+void FullCameraEdit::SlotFovChanged()
+{
+    if (m_mode != MODE_EDIT) {
+        SlotApplyFovChange();
+        return;
+    }
+    BorvMsgWidget *box = ShowPendingBox(StrTable::LoadStr(StrTable::camera_fov_change_reset), ICON_TYPE_QUESTION,
+                                        MSG_BTNS_YES_NO);
+    connect(box, &BorvMsgWidget::SigYesClicked, this, &FullCameraEdit::SlotApplyFovChange);
+    connect(box, &BorvMsgWidget::SigNoClicked, this, &FullCameraEdit::SlotRevertFovChange);
+}
+
+void FullCameraEdit::SlotApplyFovChange()
+{
+    if (auto *box = qobject_cast<BorvComboBox *>(GetEditor(EDITOR_IDX_FOV, {}))) {
+        box->CommitChange();
+        QuerySelectionInfo(SEL_FOV, -1);
+    }
+}
+
+void FullCameraEdit::SlotRevertFovChange()
+{
+    if (auto *box = qobject_cast<BorvComboBox *>(GetEditor(EDITOR_IDX_FOV, {}))) {
+        const bool blocked = box->blockSignals(true);
+        box->Revert();
+        box->blockSignals(blocked);
+    }
+}
+
+int FullCameraEdit::StreamNumberOf(const QString &text)
+{
+    for (int number = 1; number <= 6; ++number) {
+        if (text.contains(QString::number(number)))
+            return number;
+    }
+    return -1;
+}
+
+void FullCameraEdit::SlotStmAllocChanged(const QString &strStreamNo)
+{
+    QuerySelectionInfo(SEL_STREAM_NO, StreamNumberOf(strStreamNo));
+}
+
+void FullCameraEdit::SlotStmProfileChanged(int Action, int StmNo)
+{
+    QuerySelectionInfo(Action, StmNo);
 }

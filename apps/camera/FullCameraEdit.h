@@ -11,8 +11,11 @@
 // advanced page ("Advanced", built once the first capability arrived; its tab is removed when
 // the camera offers none of its groups), then the left tabs of InitOtherTabs: Recording (its
 // "Recording", "Schedule", "Stream" and "Advanced" pages filled by their commands), Intercom, Optimization, "Event Detection"
-// (whose save group Save runs while it is the current left tab), I/O Port and Edge recording;
-// the other pages' saver groups and Save come with their own pages. Refresh (MODE_EDIT)
+// I/O Port and Edge recording. Save stores the group of the current left tab (InitGroups: the
+// basic group for the Device, Recording, Live View, Intercom and Optimization tabs, one group
+// each for the others), refusing while a page of a shown tab holds invalid input and when nothing
+// changed; a basic save is followed by a reload that bypasses the cache and makes the saved
+// values every page's baseline ("Setting applied." stays meanwhile). Refresh (MODE_EDIT)
 // loads the saved camera, fills the device page with one command batch, fetches the capability
 // of the camera's kind (the model database, ONVIF, or the user-defined source) and reports it
 // (SigCapRefreshed, which updates the footnote); the device page's state then becomes its
@@ -36,6 +39,7 @@
 // Lifecycle: made by the camera list without parent, InitUi, SetCamId, SetCrvId, Refresh, shown;
 // deleted when closed (the base window's SigClose tells the list). GUI thread only.
 
+#include <QHash>
 #include <QPointer>
 
 #include <functional>
@@ -43,10 +47,13 @@
 #include "apps/camera/CamBaseEditWindow.h"
 #include "apps/camera/CameraCapInfo.h"
 #include "player/camera/CamEditCmdParams.h"
+#include "widget/BorvGroupable.h"
 
 #include <json/forwards.h>
 
+class BasicTabGroup;
 class BorvBottomBar;
+class CamEditLeftTabGroup;
 class BorvMsgWidget;
 class BorvProgressWidget;
 class QTimer;
@@ -84,7 +91,7 @@ class UpnpCapInfo;
 class UserDefinedCapInfo;
 class CamEditCmdParams;
 
-class FullCameraEdit : public CamBaseEditWindow
+class FullCameraEdit : public CamBaseEditWindow, public BorvGroupable
 {
     Q_OBJECT
 public:
@@ -173,6 +180,23 @@ public:
     void UpdateRenewCapVisible();
     BorvBottomBar *GetBottomBar() const { return m_bottomBar; }
 
+    // ---- Saving (MODE_EDIT) ----
+    // The left tabs' pages grouped by the saver that stores them (made by InitUi): the Device,
+    // Recording, Live View, Intercom and Optimization tabs share the basic group; Event
+    // Detection, I/O Port and Edge recording have one each.
+    BorvRevertable *GetGroupRevertable(QWidget *page) override;
+    bool IsSameGroup(QWidget *first, QWidget *second) override;
+    CamEditLeftTabGroup *GetGroup(QWidget *page) const { return m_groupHash.value(page); }
+    BasicTabGroup *GetBasicTabGroup() const { return m_basicGroup; }
+    // The stream number a stream allocation text names: the first of 1 to 6 whose digit occurs
+    // in it, -1 for none.
+    static int StreamNumberOf(const QString &text);
+    // Every page's current state becomes its baseline (the pages not made yet are made).
+    void SaveAllEditOriginalState();
+    // A wizard shows its video page: for a user-defined camera the video format is the device
+    // page's (one item, not to be changed); for any other camera the choice is open again.
+    void DisableVideoForUserDefined();
+
     // ---- Capability handling ----
     // Makes the record that suits the camera kind current (ONVIF for a generic or ONVIF camera,
     // the user-defined one for a stream or file, else the model database's); true when it changed.
@@ -236,6 +260,27 @@ public slots:
     void SlotConnectionTested(const QString &strErrorMessage);
     void SlotUserDefinedCapTested(Json::Value jsonParam);
     void SlotClose();
+    // The video page filled again from the current data (a wizard's new model selection).
+    void SlotVideoEditInit();
+    // The video page's changes: another format or field of view (asked first while a saved camera
+    // is edited; No restores the last committed choice), audio format, stream allocation or a
+    // stream's profile field go to the rule engine.
+    void SlotVideoFormatChanged();
+    void SlotApplyVideoChange();
+    void SlotRevertVideoChange();
+    void SlotAudioFormatChanged();
+    void SlotFovChanged();
+    void SlotApplyFovChange();
+    void SlotRevertFovChange();
+    void SlotStmAllocChanged(const QString &strStreamNo);
+    void SlotStmProfileChanged(int Action, int StmNo);
+    // Save: refuses while any page holds invalid input (showing that page) and when nothing
+    // changed; else saves the group of the current left tab (after the capability, when due).
+    void SlotSave();
+    void SlotPerformSave();
+    // The basic group's outcome: a success reloads the camera (its values the new baseline).
+    void SlotSaved(bool blSaveSuccess, QString strErrorMsg);
+    void PostSave();
     // The warm-up chain: once the data are there the pages not built yet are built one per
     // 10 ms tick, in this order (in MODE_EDIT all of them; in the other modes the video,
     // recording, recording profile, schedule and advanced device pages). Each step builds its
@@ -296,7 +341,6 @@ private slots:
     // A left tab holding sub-tabs opens on its first.
     void SlotTabChanged(int index);
     void SlotDeviceEditInit();
-    void SlotVideoEditInit();
     void SlotDevAdvEditInit();
     void SlotLiveviewEditInit();
     void SlotOptimizationEditInit();
@@ -372,6 +416,12 @@ private:
     // Edge recording (saved by its own group), whose pages not built yet are least stand-ins. Edge recording, Intercom and
     // Optimization start hidden.
     void InitOtherTabs();
+    // The video page's fields to their change slots (once; fields not built are skipped).
+    void ConnectVideoEditChange();
+    // The saver groups of the left tabs and the group hash (after the tab tree).
+    void InitGroups();
+    // The first locked page of any left tab, made current; true when there was one.
+    bool ShowLockedPage();
     // The Edge recording tab for a camera with edge storage, Intercom for an intercom (device
     // type 128), Optimization for a camera with settable parameters.
     void UpdateLeftTabPageVisible();
@@ -424,6 +474,8 @@ private:
     EdgeStorageEdit *m_edgeStorageEdit = nullptr;
     EdgeRetrieveEdit *m_edgeRetrieveEdit = nullptr;
     EdgeSettingsGroup *m_edgeGroup = nullptr;
+    BasicTabGroup *m_basicGroup = nullptr;
+    QHash<QWidget *, CamEditLeftTabGroup *> m_groupHash;
     BorvTabWidget *m_recordTabs = nullptr;
     BorvTabWidget *m_optimizationTabs = nullptr;
     BorvTabWidget *m_ioTabs = nullptr;

@@ -8,13 +8,13 @@
 
 #include <QObject>
 
-#include "widget/BorvRevertableGroup.h"
+#include "apps/camera/CamEditLeftTabGroup.h"
 #include "widget/BorvSavable.h"
 
 class BorvTabWidget;
 class FullCameraEdit;
 
-class IoPortGroup : public QObject, public BorvRevertableGroup, public BorvSavable
+class IoPortGroup : public QObject, public CamEditLeftTabGroup
 {
     Q_OBJECT
 public:

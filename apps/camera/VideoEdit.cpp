@@ -300,6 +300,12 @@ void VideoEdit::SaveState(QHash<QString, QVariant> &state)
     }
     state.insert(QStringLiteral("videoType"), m_videoFormat.box->currentText());
     state.insert(QStringLiteral("audioType"), m_audioFormat.box->currentText());
+    // The format's code, kept as item data by the audio commands.
+    const QVariant audioCode = m_audioFormat.box->currentData(Qt::UserRole);
+    if (audioCode.type() == QVariant::Int)
+        state.insert(QStringLiteral("audioTypeCode"), audioCode);
+    else
+        state.remove(QStringLiteral("audioTypeCode"));
     state.insert(QStringLiteral("fov"), m_fov.box->currentText());
     state.insert(QStringLiteral("recStreamNo"), StreamNumberText(m_highQuality.box));
     state.insert(QStringLiteral("liveStreamNo"), StreamNumberText(m_balanced.box));

@@ -5,7 +5,8 @@
 // click on "Parking Lot" (a model with a digital input and output) opens its "Edit Camera" window,
 // its address is typed in, and its I/O Port left tab shows "Digital Input" (its contact, polled), "Digital Output" (the
 // output's name and state read back) and "External Digital Input" (the host's I/O modules). At
-// scale 1 and 2; with VANTORY_SCREENSHOT_DIR set, the screen is saved on each of the three pages.
+// scale 1 and 2 (leaving the changed address asks first; Yes drops it); with VANTORY_SCREENSHOT_DIR
+// set, the screen is saved with the question and on each of the three pages.
 #include <QtTest>
 
 #include <json/json.h>
@@ -31,6 +32,8 @@ const QPoint kIoLeftTab(230, 360);
 const QPoint kInputTab(440, 97);
 const QPoint kOutputTab(562, 97);
 const QPoint kExternalTab(715, 97);
+// The Yes of the question over the editor.
+const QPoint kLeaveYesButton(708, 382);
 
 bool Changed(const QImage &before, const QImage &after)
 {
@@ -93,6 +96,11 @@ void TestRunClientCameraIoTab::ioPagesOfTheEditor()
         QVERIFY(XvfbDisplay::PressKey(key));
     QTest::qWait(500);
     QVERIFY(XvfbDisplay::Click(at(kIoLeftTab)));
+    QTest::qWait(1500);
+    // The typed address is a change of the basic settings, which the I/O Port tab does not save:
+    // leaving them asks, and Yes drops the change (the camera is read again) and shows the tab.
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-io-leave%1.png").arg(suffix));
+    QVERIFY(XvfbDisplay::Click(at(kLeaveYesButton)));
     QTest::qWait(3000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-io-input%1.png").arg(suffix));
     const QImage input = XvfbDisplay::Grab(xvfb.Display(), screen);

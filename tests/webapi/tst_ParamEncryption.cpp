@@ -43,6 +43,8 @@ private slots:
     void controllerFailsClosed_data();
     void controllerFailsClosed();
     void destroyedHelperDropsWaitingCalls();
+    void longBlockSplitForRsa_data();
+    void longBlockSplitForRsa();
 
 private:
     Json::Value EntriesAt(const std::string &path);
@@ -260,6 +262,36 @@ void tst_ParamEncryption::destroyedHelperDropsWaitingCalls()
     QTest::qWait(0);
     QVERIFY(rec.replies.isEmpty());
     QCOMPARE(EntriesAt("/webapi/entry.cgi").size(), 0u);
+}
+
+void tst_ParamEncryption::longBlockSplitForRsa_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<int>("keyBytes");
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("fits one block") << QString(501, QLatin1Char('a')) << 512 << 1;
+    QTest::newRow("one byte over") << QString(502, QLatin1Char('a')) << 512 << 2;
+    QTest::newRow("long form text") << QString(1600, QLatin1Char('b')) << 512 << 4;
+    // Three-byte characters: no piece ends inside one.
+    QTest::newRow("multibyte") << QString(400, QChar(0x20AC)) << 512 << 3;
+    QTest::newRow("surrogate pairs kept whole") << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(200) << 128 << 7;
+    QTest::newRow("unreadable key: one piece") << QString(900, QLatin1Char('c')) << 0 << 1;
+}
+
+void tst_ParamEncryption::longBlockSplitForRsa()
+{
+    QFETCH(QString, plain);
+    QFETCH(int, keyBytes);
+    QFETCH(int, pieces);
+    const QString key = keyBytes > 0 ? QString(keyBytes * 2, QLatin1Char('F')) : QStringLiteral("zz");
+    const QStringList parts = ParamEncryptHelper::SplitForRsa(plain, key);
+    QCOMPARE(parts.size(), pieces);
+    QCOMPARE(parts.join(QString()), plain);
+    for (const QString &part : parts) {
+        QCOMPARE(QString::fromUtf8(part.toUtf8()), part);
+        if (keyBytes > 0)
+            QVERIFY(part.toUtf8().size() <= keyBytes - 11);
+    }
 }
 
 QTEST_MAIN(tst_ParamEncryption)

@@ -1,5 +1,6 @@
 #include "apps/camera/Batch/CamMultiSelectPage.h"
 
+#include <QStandardItemModel>
 #include <QLabel>
 #include <QSortFilterProxyModel>
 #include <QStackedLayout>

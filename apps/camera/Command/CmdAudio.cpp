@@ -106,7 +106,7 @@ void CmdAudioLoad::LoadFromCapInfo()
     if (CamCapUtils::MapVideoType(m_video->currentText()) == VIDEO_TYPE_MJPEG)
         return;
     for (const QString &text : list)
-        m_audio->addItem(text);
+        m_audio->addItem(text, CamCapUtils::MapAudioType(text));
 }
 
 void CmdAudioLoad::LoadFromRuleEngine()
@@ -124,7 +124,7 @@ void CmdAudioLoad::LoadFromRuleEngine()
         return;
     }
     for (const QString &text : list)
-        m_audio->addItem(text);
+        m_audio->addItem(text, CamCapUtils::MapAudioType(text));
 }
 
 // ---- Select ----------------------------------------------------------------------------------
@@ -194,7 +194,7 @@ void CmdAudioSelect::SelectFromCamInfo()
     // A saved format the model no longer lists is still shown and kept.
     const QString saved = m_edit->GetCamInfo()->GetCamVideoInfo().audioType;
     if (m_audio->findText(saved, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-        m_audio->addItem(saved);
+        m_audio->addItem(saved, CamCapUtils::MapAudioType(saved));
     m_audio->SelectByText(saved, -1);
 }
 

@@ -55,7 +55,7 @@ void CmdMountLoad::Execute(const CamEditCmdParams &)
     box->blockSignals(true);
     // An unknown number maps to the empty text, which the box does not take.
     for (int type : qAsConst(cap->camMountTypeList))
-        box->addItem(CamCapUtils::MapMountType(type));
+        box->addItem(CamCapUtils::MapMountType(type), type);
     box->blockSignals(false);
 }
 

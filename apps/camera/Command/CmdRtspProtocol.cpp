@@ -4,6 +4,7 @@
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/CameraCapInfo.h"
 #include "core/JournalSender.h"
+#include "player/camera/CamCapUtils.h"
 #include "strings/StrTable.h"
 #include "widget/BorvComboBox.h"
 
@@ -108,8 +109,13 @@ void CmdRtspProtocolLoad::Execute()
          {StrTable::LoadStr(StrTable::rtsp_rtsp_path), StrTable::LoadStr(StrTable::camera_streaming)}}};
     for (const auto &fill : fills) {
         fill.first->blockSignals(true);
-        for (const QString &text : fill.second)
-            fill.first->addItem(text);
+        for (const QString &text : fill.second) {
+            // The transport's code goes with its text (a language switch keeps it).
+            if (fill.first == boxes.protocol)
+                fill.first->addItem(text, CamCapUtils::MapRtspProtocol(text));
+            else
+                fill.first->addItem(text);
+        }
         fill.first->blockSignals(false);
     }
 }

@@ -17,10 +17,9 @@ into the camera's record as the "GetInfo" v8 members ("param_chklist", "time_ser
 editor shows them. A member missing or of the wrong form fails the call with 120 and changes
 nothing; an unknown camera fails with 117.
 
-"BORV.Vantory.Camera.Wizard" "CamSaveAll" v2 on the host: "data", an object (or its JSON text)
-holding "id" and the same optimization members, applied the same way; its other members are
-kept with the call ("saveAlls") and not applied. This module holds the one handler of the call
-until the save-all of the whole editor has one of its own.
+"BORV.Vantory.Camera.Wizard" "CamSaveAll" v2 is camera_save_all.py's: it applies the same
+optimization members through record_members and keeps the "data" of each such call here
+("saveAlls"); a "save" failure switched on here fails it too.
 
 "BORV.Vantory.Camera" "ForceSyncTime" v8 on the host and on a recording server (through the
 host's redirect): "cameraId" (an integer), "dateFmt" and "timeFmt" (texts); answers
@@ -36,12 +35,11 @@ Test control (test mode only):
     GET  /__sim/camoptimization/state
                     {"syncs": [params of each ForceSyncTime, with "crvId"], "restarts": [params
                      of each ForceRestartCam], "saves": [params of each Save it applied],
-                     "saveAlls": [the "data" of each CamSaveAll]}
+                     "saveAlls": [the "data" of each CamSaveAll with optimization members]}
 """
 
 import copy
 import datetime
-import json
 
 from aiohttp import web
 
@@ -50,7 +48,6 @@ from vsim.handlers import camera_detail, camera_info, stream_path, webapi_path
 
 RUNTIME = "camera_optimization_runtime"
 API = "BORV.Vantory.Camera"
-WIZARD_API = "BORV.Vantory.Camera.Wizard"
 
 # Request member -> (record member, lowest, highest); booleans are stored as such.
 _INTS = {
@@ -163,25 +160,6 @@ def camera_save(ctx):
 
 
 stream_path.CAMERA_SAVES.append(camera_save)
-
-
-@vsim.api(WIZARD_API, "CamSaveAll")
-async def cam_save_all(ctx):
-    data = ctx.param("data")
-    if isinstance(data, str):
-        try:
-            data = json.loads(data)
-        except ValueError:
-            data = None
-    if not isinstance(data, dict):
-        return ctx.fail(120)
-    code = _failing(ctx.state, "save")
-    if code:
-        return ctx.fail(code)
-    reply = _apply(ctx, data.get("id"), data)
-    if reply.get("success"):
-        _runtime(ctx.state)["saveAlls"].append(data)
-    return reply
 
 
 def _sync_reply(ctx, crv_id, params):

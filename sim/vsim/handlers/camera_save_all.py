@@ -1,0 +1,386 @@
+"""The camera editor's saves of its basic settings, applied to the stored "GetInfo" v8 records of
+camera_detail.py (so the editor's reload shows them):
+
+"BORV.Vantory.Camera.Wizard" "CamSaveAll" v2 on the host: "actFromHost" (bool), "camId" (int) and
+"data", an object (or its JSON text) holding "camId" (or "id") and the members of every page of
+the editor: device ("name", "ip", "port", "vendor", "model", "firmware", "videoMode", "mountType",
+"tvStandard", "channel", "userName", "password", ...), video ("videoType", "audioType",
+"uiStmNoList", the three uses' stream members), recording, schedule, advanced, live view,
+intercom, external input, edge and optimization members (camera_optimization.py's rules for those)
+and "profileSettingList". "data" may travel encrypted: the encryption member (webapi_path's
+CIPHER_KEY) then holds one or more base64 RSA blocks joined by ","; their plain texts, joined,
+are the form-encoded block. A member present with the wrong form fails the call with 120 and
+changes nothing; a camera without a detail record fails with 117. Members that are absent are
+left as stored. The camera list's row of a listed camera (camera_list.py) takes the saved name,
+address, port, vendor and model.
+
+"BORV.Vantory.Camera" "SaveLiveviewParam" v8: "cameraIds" (one integer) with the record profile
+and live view members ("enableAdvCont", "advContTrigEvt", "advContMinDuration", "enableAdvLive",
+"advLiveTrigAuto", "advLiveTrigEvt", "advLiveTrigSingle", "advLiveMinDuration", "camLiveMode",
+"camMobileLiveMode", "enableMulticast", "multicastGrpAddr", "multicastVideoPort",
+"multicastAudioPort", "blEnableLiveBuffering", "liveBufferingSec", "profileSettingList").
+
+"BORV.Vantory.Camera" "Save" v9 carrying "doorLock" (the intercom page): "id" with "doorLock",
+"doorbell", "rexButton", "acsDuration", "enableCallingNotify", "CallingNotifyAdoSrcId",
+"CallingNotifyDuration" (stream_path.py's dispatch of "Save").
+
+Every call is logged with its method, version, parameters (the password and a cloud camera's
+client secret left out) and the names that arrived encrypted.
+
+Test control (test mode only):
+    POST /__sim/camsaveall {"fail": "CamSaveAll" | "SaveLiveviewParam" | "SaveIntercom",
+                            "count": k, "code": c}
+                    the next k (default 1) calls of that method fail with error c (default 117)
+    GET  /__sim/camsaveall/state
+                    {"requests": [{"method", "version", "params", "encrypted": [names],
+                                   "passwordSent": bool}]}
+"""
+
+import base64
+import copy
+import json
+from urllib.parse import parse_qsl
+
+from aiohttp import web
+from cryptography.hazmat.primitives.asymmetric import padding
+
+import vsim
+from vsim.handlers import camera_detail, camera_list, camera_optimization, stream_path, webapi_path
+
+RUNTIME = "camera_save_all_runtime"
+API = "BORV.Vantory.Camera"
+WIZARD_API = "BORV.Vantory.Camera.Wizard"
+_MAX_TEXT = 4096
+_MAX_BLOCKS = 64
+_METHODS = ("CamSaveAll", "SaveLiveviewParam", "SaveIntercom")
+
+# Request member -> (place, record member, kind). place "top" is the camera record, "detail" its
+# "detailInfo"; kind "text", "int" (an integer or its decimal text), "bool", "port" (as "int",
+# stored as an integer).
+_MEMBERS = {
+    "name": ("top", "name", "text"),
+    "ip": ("top", "host", "text"),
+    "port": ("top", "port", "int"),
+    "vendor": ("top", "vendor", "text"),
+    "model": ("top", "model", "text"),
+    "firmware": ("top", "firmware", "text"),
+    "videoMode": ("top", "videoMode", "text"),
+    "mountType": ("top", "camMountType", "int"),
+    "tvStandard": ("top", "tvStandard", "int"),
+    "fov": ("top", "camFov", "text"),
+    "blDisableRec": ("top", "blDisableRec", "bool"),
+    "blAudioDisableRec": ("top", "blAudioDisableRec", "bool"),
+    "camLiveMode": ("top", "camLiveMode", "int"),
+    "camMobileLiveMode": ("top", "camMobileLiveMode", "int"),
+    "enableMulticast": ("top", "enableMulticast", "bool"),
+    "multicastGrpAddr": ("top", "multicastGrpAddr", "text"),
+    "multicastVideoPort": ("top", "multicastVideoPort", "int"),
+    "multicastAudioPort": ("top", "multicastAudioPort", "int"),
+    "blEnableLiveBuffering": ("top", "blEnableLiveBuffering", "bool"),
+    "liveBufferingSec": ("top", "liveBufferingSec", "int"),
+    "enableExtDI": ("top", "blEnableExtDI", "bool"),
+    "extDIDev": ("top", "extDIDev", "int"),
+    "extDIPorts": ("top", "extDIPorts", "int"),
+    "doorLock": ("top", "door_lock", "int"),
+    "doorbell": ("top", "doorbell", "int"),
+    "rexButton": ("top", "rex_button", "int"),
+    "acsDuration": ("top", "acs_duration", "int"),
+    "enableCallingNotify": ("top", "enable_calling_notify", "bool"),
+    "CallingNotifyAdoSrcId": ("top", "calling_notify_ado_src_id", "int"),
+    "CallingNotifyDuration": ("top", "calling_notify_duration", "int"),
+    "userName": ("detail", "camUserName", "text"),
+    "password": ("detail", "camPassWord", "text"),
+    "videoType": ("detail", "camVideoType", "text"),
+    "audioType": ("detail", "camAudioType", "int"),
+    "userDefinePath": ("detail", "camSourcePath", "text"),
+    "enableSetRecordFolder": ("detail", "camIsSetRecFolder", "bool"),
+    "recordFolder": ("detail", "camFolder", "text"),
+    "enableSetRecordPrefix": ("detail", "camIsSetEvtPrefix", "bool"),
+    "recordPrefix": ("detail", "camPrefix", "text"),
+    "recordSharePath": ("detail", "camRecSharePath", "text"),
+    "enableRecordingKeepDays": ("detail", "camIsRotByDate", "bool"),
+    "recordingKeepDays": ("detail", "camRotByDate", "int"),
+    "enableRecordingKeepSize": ("detail", "camIsRotBySpace", "bool"),
+    "recordingKeepSize": ("detail", "camRotBySpace", "int"),
+    "recordTime": ("detail", "camRecTime", "int"),
+    "preRecordTime": ("detail", "camPreRecTime", "int"),
+    "postRecordTime": ("detail", "camPostRecTime", "int"),
+    "profileSettingList": ("detail", "profileSettingList", "text"),
+    "custom1Detect": ("detail", "custom1Detect", "int"),
+    "custom1DIDetect": ("detail", "custom1DIDetect", "int"),
+    "custom2Detect": ("detail", "custom2Detect", "int"),
+    "custom2DIDetect": ("detail", "custom2DIDetect", "int"),
+    "enableAdvCont": ("detail", "enableAdvCont", "bool"),
+    "advContTrigEvt": ("detail", "advContTrigEvt", "text"),
+    "advContMinDuration": ("detail", "advContMinDuration", "int"),
+    "enableAdvLive": ("detail", "enableAdvLive", "bool"),
+    "advLiveTrigAuto": ("detail", "advLiveTrigAuto", "bool"),
+    "advLiveTrigEvt": ("detail", "advLiveTrigEvt", "text"),
+    "advLiveTrigSingle": ("detail", "advLiveTrigSingle", "bool"),
+    "advLiveMinDuration": ("detail", "advLiveMinDuration", "int"),
+    "rtspProtocol": ("detail", "camRtspProtocol", "int"),
+    "rtspKeepAlive": ("detail", "camRtspKeepAlive", "int"),
+    "extraDataSrc": ("detail", "extraDataSrc", "int"),
+    "enablePtzControl": ("detail", "enablePtzControl", "bool"),
+    "applyCodecOptimization": ("detail", "camApplyCodecOptimization", "bool"),
+    "codecOptimization": ("detail", "camCodecOptimization", "text"),
+    "dynamicGop": ("detail", "camDynamicGop", "bool"),
+    "dynamicFps": ("detail", "camDynamicFps", "bool"),
+    "recStreamNo": ("detail", "camRecStreamNo", "int"),
+    "liveStreamNo": ("detail", "camLiveStreamNo", "int"),
+    "mobileStreamNo": ("detail", "camMobileStreamNo", "int"),
+    "uiStmNoList": ("top", "uiStmNoList", "text"),
+    "edgeStgEnabled": ("detail", "edgeStgEnabled", "bool"),
+    "edgeStgRecMode": ("detail", "edgeStgRecMode", "int"),
+    "edgeStgRecDays": ("detail", "edgeStgRecDays", "int"),
+    "edgeStgRecStartTime": ("detail", "edgeStgRecStartTime", "text"),
+    "edgeStgRecStopTime": ("detail", "edgeStgRecStopTime", "text"),
+    "edgeStgPreRecTime": ("detail", "edgeStgPreRecTime", "int"),
+    "edgeStgPostRecTime": ("detail", "edgeStgPostRecTime", "int"),
+    "edgeStgRecTime": ("detail", "edgeStgRecTime", "int"),
+    "edgeStgRetEnabled": ("detail", "edgeStgRetEnabled", "bool"),
+    "edgeStgRetrieve": ("detail", "edgeStgRetrieveAction", "int"),
+}
+
+_LIVEVIEW_MEMBERS = ("enableAdvCont", "advContTrigEvt", "advContMinDuration", "enableAdvLive", "advLiveTrigAuto",
+                     "advLiveTrigEvt", "advLiveTrigSingle", "advLiveMinDuration", "camLiveMode", "camMobileLiveMode",
+                     "enableMulticast", "multicastGrpAddr", "multicastVideoPort", "multicastAudioPort",
+                     "blEnableLiveBuffering", "liveBufferingSec", "profileSettingList")
+_INTERCOM_MEMBERS = ("doorLock", "doorbell", "rexButton", "acsDuration", "enableCallingNotify",
+                     "CallingNotifyAdoSrcId", "CallingNotifyDuration")
+
+
+def _runtime(state) -> dict:
+    rt = state.get(RUNTIME)
+    if rt is None:
+        rt = {"fail": {}, "requests": []}
+        state[RUNTIME] = rt
+    return rt
+
+
+def _failing(state, method):
+    fail = _runtime(state)["fail"].get(method)
+    if not fail or fail["count"] <= 0:
+        return None
+    fail["count"] -= 1
+    return fail["code"]
+
+
+def _is_int(value) -> bool:
+    return isinstance(value, int) and not isinstance(value, bool)
+
+
+def _convert(kind, value):
+    """The stored form of a request value, or raises ValueError."""
+    if kind == "text":
+        if not isinstance(value, str) or len(value) > _MAX_TEXT:
+            raise ValueError
+        return value
+    if kind == "bool":
+        if isinstance(value, bool):
+            return value
+        if _is_int(value) and value in (0, 1):
+            return bool(value)
+        raise ValueError
+    if isinstance(value, str) and value.strip().lstrip("-").isdigit() and len(value) < 12:
+        value = int(value)
+    if not _is_int(value) or not -(2 ** 31) <= value < 2 ** 31:
+        raise ValueError
+    return value
+
+
+def decrypt_blocks(text):
+    """The parameters of the encryption member: one or more base64 RSA blocks joined by ",",
+    whose plain texts joined are one form-encoded block; None when one does not decrypt."""
+    if not isinstance(text, str) or not text:
+        return None
+    pieces = text.split(",")
+    if len(pieces) > _MAX_BLOCKS:
+        return None
+    plain = b""
+    for piece in pieces:
+        try:
+            plain += webapi_path._PRIVATE_KEY.decrypt(base64.b64decode(piece, validate=True), padding.PKCS1v15())
+        except (ValueError, TypeError):
+            return None
+    try:
+        return dict(parse_qsl(plain.decode("utf-8"), keep_blank_values=True))
+    except UnicodeDecodeError:
+        return None
+
+
+def _json_member(value):
+    """A member that travels JSON-encoded (inside the block), or as it arrived."""
+    if isinstance(value, str):
+        try:
+            return json.loads(value)
+        except ValueError:
+            return value
+    return value
+
+
+def _plain_and_encrypted(ctx):
+    params = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}
+    encrypted = []
+    raw = params.pop(webapi_path.CIPHER_KEY, None)
+    if raw is None:
+        raw = ctx.param(webapi_path.CIPHER_KEY)
+    if raw is not None:
+        block = decrypt_blocks(raw) or {}
+        block.pop(webapi_path.CIPHER_TOKEN, None)
+        for name, value in block.items():
+            params[name] = _json_member(value)
+            encrypted.append(name)
+    return params, encrypted
+
+
+def _redacted(params):
+    out = copy.deepcopy(params)
+
+    def strip(obj):
+        if isinstance(obj, dict):
+            obj.pop("password", None)
+            if obj.get("vendor") == "Netatmo" and isinstance(obj.get("ip"), str):
+                obj["ip"] = obj["ip"].split(",", 1)[0]
+    strip(out)
+    if isinstance(out.get("data"), dict):
+        strip(out["data"])
+    return out
+
+
+def _log(ctx, method, version, params, encrypted, password_sent=False):
+    _runtime(ctx.state)["requests"].append({"method": method, "version": version, "params": _redacted(params),
+                                            "encrypted": sorted(encrypted), "passwordSent": password_sent})
+
+
+def _record_changes(members: dict, names=None):
+    """(top, detail) changes of the members, or None when one has the wrong form."""
+    top, detail = {}, {}
+    for name, value in members.items():
+        if names is not None and name not in names:
+            continue
+        entry = _MEMBERS.get(name)
+        if entry is None:
+            continue
+        place, key, kind = entry
+        if kind == "int" and value == "":
+            continue  # a number the page left empty: the stored one stays
+        try:
+            converted = _convert(kind, value)
+        except ValueError:
+            return None
+        (top if place == "top" else detail)[key] = converted
+    return top, detail
+
+
+def _apply(ctx, cam_id, members, names=None):
+    """Applies the members to the stored record; the error reply or None."""
+    if isinstance(cam_id, str) and cam_id.isdigit():
+        cam_id = int(cam_id)
+    cameras = ctx.state[camera_detail.KEY]["cameras"]
+    if not _is_int(cam_id) or str(cam_id) not in cameras:
+        return ctx.fail(117)
+    changes = _record_changes(members, names)
+    if changes is None:
+        return ctx.fail(120)
+    optimization = None
+    if names is None and "camParamChkList" in members:
+        optimization = camera_optimization.record_members(members)
+        if optimization is None:
+            return ctx.fail(120)
+    top, detail = changes
+    record = copy.deepcopy(cameras[str(cam_id)])
+    record.update(top)
+    if optimization:
+        record.update(optimization)
+    if detail:
+        info = record.get("detailInfo")
+        info = dict(info) if isinstance(info, dict) else {}
+        info.update(detail)
+        record["detailInfo"] = info
+    cameras[str(cam_id)] = record
+    # The camera list's row of the camera shows the saved name and address too.
+    for row in camera_list._runtime(ctx.state)["cameras"]:
+        if row.get("id") == cam_id:
+            row.update({k: v for k, v in top.items() if k in ("name", "host", "port", "vendor", "model")})
+    return None
+
+
+@vsim.api(WIZARD_API, "CamSaveAll")
+async def cam_save_all(ctx):
+    params, encrypted = _plain_and_encrypted(ctx)
+    data = _json_member(params.get("data"))
+    if isinstance(data, dict):
+        params["data"] = data
+    _log(ctx, "CamSaveAll", 2, params, encrypted, isinstance(data, dict) and "password" in data)
+    if not isinstance(data, dict):
+        return ctx.fail(120)
+    code = _failing(ctx.state, "CamSaveAll") or camera_optimization._failing(ctx.state, "save")
+    if code:
+        return ctx.fail(code)
+    cam_id = data.get("camId", data.get("id"))
+    error = _apply(ctx, cam_id, data)
+    if error is not None:
+        return error
+    if "camParamChkList" in data:
+        camera_optimization._runtime(ctx.state)["saveAlls"].append(data)
+    return ctx.ok({"camId": cam_id})
+
+
+@vsim.api(API, "SaveLiveviewParam")
+async def save_liveview_param(ctx):
+    params, encrypted = _plain_and_encrypted(ctx)
+    _log(ctx, "SaveLiveviewParam", 8, params, encrypted)
+    code = _failing(ctx.state, "SaveLiveviewParam")
+    if code:
+        return ctx.fail(code)
+    cam_id = params.get("cameraIds")
+    if isinstance(cam_id, str) and "," in cam_id:
+        return ctx.fail(120)
+    error = _apply(ctx, cam_id, params, _LIVEVIEW_MEMBERS)
+    if error is not None:
+        return error
+    return ctx.ok({})
+
+
+def _save_intercom(ctx):
+    if ctx.param("doorLock") is None:
+        return None
+    params, encrypted = _plain_and_encrypted(ctx)
+    _log(ctx, "Save", 9, params, encrypted)
+    code = _failing(ctx.state, "SaveIntercom")
+    if code:
+        return ctx.fail(code)
+    error = _apply(ctx, params.get("id"), params, _INTERCOM_MEMBERS)
+    if error is not None:
+        return error
+    return ctx.ok({"id": params.get("id")})
+
+
+stream_path.CAMERA_SAVES.append(_save_intercom)
+
+
+async def _ctl(request):
+    try:
+        body = await request.json()
+    except ValueError:
+        body = None
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    rt = _runtime(request.app["vsim"].state)
+    if "fail" in body:
+        method, count, code = body.get("fail"), body.get("count", 1), body.get("code", 117)
+        if method not in _METHODS or not _is_int(count) or not _is_int(code):
+            return web.json_response({"success": False}, status=400)
+        rt["fail"][method] = {"count": count, "code": code}
+    return web.json_response({"success": True})
+
+
+async def _ctl_state(request):
+    rt = _runtime(request.app["vsim"].state)
+    return web.json_response({"success": True, "data": {"requests": rt["requests"]}})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "camsaveall", _ctl)
+    vsim.add_control_route(app, "GET", "camsaveall/state", _ctl_state)

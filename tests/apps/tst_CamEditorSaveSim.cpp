@@ -1,0 +1,827 @@
+// The Edit Camera window's saving: the save parameters of every page (tables of page states),
+// the requests one Save sends per dirty page and their order, the refusals (invalid input on a
+// tab not shown, nothing changed), the reload that makes the saved values the baseline, close
+// with unsaved changes and the window's group answers, against the simulator's request log.
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "SimSignIn.h"
+#include "apps/camera/BasicTabGroup.h"
+#include "apps/camera/CamIntercomCap.h"
+#include "apps/camera/CamRecordEditPage.h"
+#include "apps/camera/CamScheduleEditPage.h"
+#include "apps/camera/CamVideoEditPage.h"
+#include "apps/camera/ScheduleEdit.h"
+#include "apps/camera/VideoEdit.h"
+#include "apps/camera/CamDeviceCap.h"
+#include "apps/camera/CamInfo.h"
+#include "apps/camera/DeviceEdit.h"
+#include "apps/camera/EventDetectionTab.h"
+#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/LiveviewAdvanceEdit.h"
+#include "apps/camera/Loader/SaveParamLoader.h"
+#include "apps/camera/OptimizationGeneral.h"
+#include "apps/camera/RecordEdit.h"
+#include "apps/testsupport/FakeCameraSelector.h"
+#include "common/KitTestEnv.h"
+#include "common/SimServer.h"
+#include "desktop/WindowMgr.h"
+#include "player/camera/CamCapUtils.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvGroupedLeftTabWidget.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvWindowHeader.h"
+#include "widget/BorvWizard.h"
+#include "widget/BorvWidgetCombo.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace tst_CamEditorSaveSim_ {
+
+const int kSaveWaitMs = 20000;
+
+QString Compact(const Json::Value &value)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return QString::fromStdString(Json::writeString(builder, value));
+}
+
+// The member as compact JSON text; "absent" when the loader did not write it.
+QString MemberText(const Json::Value &object, const char *name)
+{
+    return object.isMember(name) ? Compact(object[name]) : QStringLiteral("absent");
+}
+
+QString StatusText(FullCameraEdit *editor)
+{
+    return editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+}
+
+QVariantHash Profile(const QString &reso, const QString &ctrl, const QString &cbrRange, const QString &max,
+                     const QString &avg)
+{
+    QVariantHash p;
+    p["stmReso"] = reso;
+    p["stmFps"] = "25";
+    p["stmBitCtrl"] = ctrl;
+    p["stmCbrRange"] = cbrRange;
+    p["stmCbrList"] = "3072";
+    p["stmMaxBitrate"] = max;
+    p["stmVbr"] = "3";
+    p["stmAvgBitrate"] = avg;
+    return p;
+}
+
+}  // namespace tst_CamEditorSaveSim_
+
+using namespace tst_CamEditorSaveSim_;
+
+Q_DECLARE_METATYPE(QVariantHash)
+
+class tst_CamEditorSaveSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    // ---- The save parameters ----
+    void deviceMembers_data();
+    void deviceMembers();
+    void videoMembers_data();
+    void videoMembers();
+    void pageMembers_data();
+    void pageMembers();
+    void recordFolderAfterDevice_data();
+    void recordFolderAfterDevice();
+    void profileList();
+    void choiceCodeOutlivesLanguage();
+    void nullTargetWritesNothing();
+
+    // ---- The window against the simulator ----
+    void groupAnswers();
+    void saveAllStoresAndReloads();
+    void independentPagesInOrder_data();
+    void independentPagesInOrder();
+    void nothingChangedSendsNothing();
+    void groupSaveWithNothingToSendEnds();
+    void lockedPageOnHiddenTabRefuses();
+    void failedSaveKeepsEdits();
+    void closeAsksWhenDirty();
+    void hideReturnsToFirstPages();
+    void shownTextsRetranslatedKeepCodes();
+
+    void streamAllocNumber_data();
+    void streamAllocNumber();
+    void videoFormatChangeAsksAndReverts();
+
+    // ---- The batch-add wizard's editor pages, driven by a test wizard ----
+    void batchPagesChain_data();
+    void batchPagesChain();
+    void batchVideoPageRefillsOncePerSelection_data();
+    void batchVideoPageRefillsOncePerSelection();
+    void batchRecordPageRefusesInvalidInput();
+
+private:
+    bool StartSim();
+    bool Open(int camId);
+    Json::Value Requests();
+    int GetInfoCount();
+
+    SimServer m_sim;
+    bool m_simStarted = false;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<FullCameraEdit> m_editor;
+};
+
+void tst_CamEditorSaveSim::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+}
+
+void tst_CamEditorSaveSim::cleanupTestCase()
+{
+    delete m_editor;
+    if (m_simStarted) {
+        WebSocketNotifier::GetInstance()->DeActivate();
+        WindowMgr::FreeInstance();
+        BorvScreenMaskMgr::FreeInstance();
+        delete m_dialog;
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+    }
+}
+
+bool tst_CamEditorSaveSim::StartSim()
+{
+    if (!m_simStarted) {
+        if (!m_sim.Start())
+            return false;
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        m_simStarted = true;
+        m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+        m_dialog->show();
+        m_dialog->SetUserSignIn(true);
+        BorvScreenMaskMgr::CreateInstance();
+        WindowMgr::GetInstance();
+    }
+    delete m_editor;
+    GlobalStore::Reset();
+    return m_sim.Reset() && SimSignIn::SignInWithStores(m_sim);
+}
+
+bool tst_CamEditorSaveSim::Open(int camId)
+{
+    delete m_editor;
+    m_editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    QSignalSpy refreshed(m_editor.data(), &FullCameraEdit::SigRefresh);
+    m_editor->InitUi();
+    m_editor->SetCamId(camId);
+    m_editor->SetCrvId(0);
+    m_editor->Refresh();
+    m_editor->resize(1040, 700);
+    m_editor->show();
+    if (refreshed.isEmpty() && !refreshed.wait(kSaveWaitMs))
+        return false;
+    // The warm-up builds every page; a save reads them all.
+    if (!QTest::qWaitFor([this] { return !m_editor->IsWarmingUp(); }, kSaveWaitMs))
+        return false;
+    return !m_editor->GetBasicTabGroup()->IsDirty();
+}
+
+Json::Value tst_CamEditorSaveSim::Requests()
+{
+    return m_sim.Control("GET", QStringLiteral("/__sim/camsaveall/state"))["data"]["requests"];
+}
+
+int tst_CamEditorSaveSim::GetInfoCount()
+{
+    return static_cast<int>(m_sim.Control("GET", QStringLiteral("/__sim/camdetail/state"))["data"]["getinfo"].size());
+}
+
+// ---- The save parameters -----------------------------------------------------------------------
+
+void tst_CamEditorSaveSim::deviceMembers_data()
+{
+    QTest::addColumn<QVariantHash>("state");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("expected");
+    QVariantHash cloud{{"vendor", "Netatmo"}, {"ip", "10.0.0.9"}, {"port", "80"},
+                       {"camClientId", "client"}, {"camClientSecret", "secret"}};
+    QTest::newRow("cloud camera host") << cloud << "ip" << "\"client,secret\"";
+    QTest::newRow("cloud camera port") << cloud << "port" << "\"443\"";
+    QVariantHash lower = cloud;
+    lower["vendor"] = "netatmo";
+    QTest::newRow("other spelling is a plain vendor") << lower << "ip" << "\"10.0.0.9\"";
+    QTest::newRow("empty address") << QVariantHash{{"vendor", "AXIS"}} << "ip" << "\"127.0.0.1\"";
+    QTest::newRow("port held as a number") << QVariantHash{{"port", 554}} << "port" << "\"554\"";
+    QVariantHash device{{"vendor", "AXIS"}, {"model", "M3045"}};
+    QTest::newRow("device without firmware") << device << "device" << "\"AXIS M3045\"";
+    device["firmware"] = "5.1";
+    QTest::newRow("device with firmware") << device << "device" << "\"AXIS M3045|5.1\"";
+    QVariantHash user{{"vendor", "User"}, {"streamingType", 1}, {"userDefinePath", "10.0.0.5:554/live/ch%201?u=a&b=2"}};
+    QTest::newRow("user stream path: from the path on") << user << "userDefinePath" << "\"/live/ch 1?u=a&b=2\"";
+    user["streamingType"] = 3;
+    QTest::newRow("user file path unchanged") << user << "userDefinePath" << "\"10.0.0.5:554/live/ch%201?u=a&b=2\"";
+    QTest::newRow("empty path is the default text")
+        << QVariantHash{{"vendor", "AXIS"}} << "userDefinePath"
+        << QStringLiteral("\"%1\"").arg(StrTable::LoadStr(StrTable::camera_camera_default_path));
+    QTest::newRow("mount type from its text")
+        << QVariantHash{{"mountType", CamCapUtils::MapMountType(2)}} << "mountType" << "\"2\"";
+    QTest::newRow("mount type code before the text")
+        << QVariantHash{{"mountType", QStringLiteral("Deckenmontage")}, {"mountTypeCode", 1}} << "mountType" << "\"1\"";
+    QTest::newRow("empty state: no TV standard") << QVariantHash() << "tvStandard" << "0";
+    QTest::newRow("PAL") << QVariantHash{{"tvStandard", "PAL"}} << "tvStandard" << "2";
+    QTest::newRow("name is the default folder") << QVariantHash{{"name", "Gate"}} << "recordFolder" << "\"Gate\"";
+    QTest::newRow("no video format outside adding") << QVariantHash{{"videoType", "H.264"}} << "videoType" << "absent";
+}
+
+void tst_CamEditorSaveSim::deviceMembers()
+{
+    QFETCH(QVariantHash, state);
+    QFETCH(QString, member);
+    QFETCH(QString, expected);
+    Json::Value out(Json::objectValue);
+    SaveParamLoader loader(&out, nullptr);
+    loader.LoadDeviceState(&out, state);
+    QCOMPARE(MemberText(out, member.toLatin1().constData()), expected);
+}
+
+void tst_CamEditorSaveSim::videoMembers_data()
+{
+    QTest::addColumn<int>("streamCount");
+    QTest::addColumn<QVariantHash>("state");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("expected");
+    QVariantList six;
+    for (int i = 1; i <= 6; ++i)
+        six << QVariant(Profile(QStringLiteral("%1x%1").arg(i * 100), CamCapUtils::MapBitrateCtrl(2),
+                                QString::number(i * 1000), QString::number(i * 2000), QString::number(i * 500)));
+    QVariantHash base{{"videoType", "H.264"},     {"audioType", "AAC"},           {"recStreamNo", "Stream 1"},
+                      {"liveStreamNo", "Stream 2"}, {"mobileStreamNo", "Stream 3"}, {"stmProfileList", six}};
+    QTest::newRow("stream numbers") << 3 << base << "uiStmNoList" << "\"1,2,3\"";
+    QTest::newRow("no streams: numbers 0") << 0 << base << "liveStreamNo" << "0";
+    QTest::newRow("no streams: list kept") << 0 << base << "uiStmNoList" << "\"1,2,3\"";
+    QTest::newRow("no streams: profiles still written") << 0 << base << "liveResolution" << "\"200x200\"";
+    QTest::newRow("constant rate from the range") << 3 << base << "liveCbrBitrate" << "2000";
+    QTest::newRow("audio on") << 3 << base << "isEnableAudio" << "true";
+    QVariantHash noAudio = base;
+    noAudio["audioType"] = QStringLiteral("[%1]").arg(StrTable::LoadStr(StrTable::camera_audio_disable));
+    QTest::newRow("audio off") << 3 << noAudio << "isEnableAudio" << "false";
+    QVariantHash shortList = base;
+    shortList["liveStreamNo"] = "Stream 3";
+    shortList["stmProfileList"] = QVariantList{six.at(0), six.at(1)};
+    QTest::newRow("short list: no live members") << 3 << shortList << "liveResolution" << "absent";
+    QTest::newRow("short list: recording members") << 3 << shortList << "resolution" << "\"100x100\"";
+    QVariantHash smart = base;
+    smart["videoType"] = "H.265+";
+    QTest::newRow("smart stream 1: control 4") << 3 << smart << "recBitrateCtrl" << "4";
+    QTest::newRow("smart stream 1: its own control") << 3 << smart << "recSmartBitrateCtrl" << "2";
+    QTest::newRow("smart stream 1: the maximum rate") << 3 << smart << "recCbrBitrate" << "2000";
+    QTest::newRow("smart, stream 2: plain rules") << 3 << smart << "liveBitrateCtrl" << "2";
+    QTest::newRow("smart, stream 2: no smart control") << 3 << smart << "liveSmartBitrateCtrl" << "0";
+    QVariantHash bad = base;
+    QVariantList broken = six;
+    QVariantHash first = broken.at(0).toHash();
+    first["stmAvgBitrate"] = "fast";
+    broken[0] = first;
+    bad["stmProfileList"] = broken;
+    QTest::newRow("rate that is no number") << 3 << bad << "recAvgBitrate" << "0";
+}
+
+void tst_CamEditorSaveSim::videoMembers()
+{
+    QFETCH(int, streamCount);
+    QFETCH(QVariantHash, state);
+    QFETCH(QString, member);
+    QFETCH(QString, expected);
+    FullCameraEdit editor(nullptr, FullCameraEdit::MODE_EDIT);
+    editor.GetCapInfo()->GetCamDeviceCap()->streamCnt = streamCount;
+    auto *selector = new FakeCameraSelector(&editor);
+    editor.SetDpCameraSelector(selector);
+    Json::Value out(Json::objectValue);
+    SaveParamLoader(&out, &editor).LoadVideoState(&out, state);
+    QCOMPARE(MemberText(out, member.toLatin1().constData()), expected);
+}
+
+void tst_CamEditorSaveSim::pageMembers_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QVariantHash>("state");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("expected");
+    QVariantHash codec{{"applyCodecOptimization", false}, {"codecOptimization", "2"}, {"rtspProtocol", "TCP"}};
+    QTest::newRow("codec members present") << "devAdv" << codec << "codecOptimization" << "\"2\"";
+    QTest::newRow("codec members absent") << "devAdv" << QVariantHash{{"rtspProtocol", "TCP"}} << "dynamicGop"
+                                          << "absent";
+    QTest::newRow("transport") << "devAdv" << codec << "rtspProtocol" << "2";
+    QTest::newRow("third stream always off") << "devAdv" << codec << "blThirdStreamProfile" << "false";
+    QVariantHash multicast{{"multicastEnable", true}, {"enableMulticast", false}, {"multicastGrpAddr", "239.1.1.1"},
+                           {"multicastVideoPort", "5000"}, {"multicastAudioPort", "5002"}};
+    QTest::newRow("multicast off: no group") << "lvAdv" << multicast << "multicastGrpAddr" << "\"\"";
+    QTest::newRow("multicast off: port 0") << "lvAdv" << multicast << "multicastVideoPort" << "0";
+    multicast["enableMulticast"] = true;
+    QTest::newRow("multicast on: port text") << "lvAdv" << multicast << "multicastAudioPort" << "\"5002\"";
+    QTest::newRow("dynamic live view negated") << "liveview" << QVariantHash{{"disableAdvLive", true}}
+                                               << "enableAdvLive" << "false";
+    QTest::newRow("retrieval code kept") << "retrieve" << QVariantHash{{"edgeStgRetrieve", 3}} << "edgeStgRetrieve"
+                                         << "3";
+    QTest::newRow("retrieval text mapped")
+        << "retrieve" << QVariantHash{{"edgeStgRetrieve", StrTable::LoadStr(StrTable::edge_storage_retrieve_on_sch)}}
+        << "edgeStgRetrieve" << "1";
+    QTest::newRow("intercom sound id") << "intercom" << QVariantHash{{"callingNotifyAudioPatternId", 7}}
+                                       << "CallingNotifyAdoSrcId" << "7";
+    QTest::newRow("intercom access text") << "intercom" << QVariantHash{{"acsDuration", 12}} << "acsDuration"
+                                          << "\"12\"";
+    QTest::newRow("schedule detection") << "schedule" << QVariantHash{{"custom2Detect", "5"}} << "custom2Detect"
+                                        << "5";
+    QTest::newRow("external inputs") << "extDi" << QVariantHash{{"enableExtDI", true}} << "enableExtDI" << "true";
+    QTest::newRow("record keep days as text") << "record" << QVariantHash{{"recordingKeepDays", 14}}
+                                              << "recordingKeepDays" << "\"14\"";
+}
+
+void tst_CamEditorSaveSim::pageMembers()
+{
+    QFETCH(QString, page);
+    QFETCH(QVariantHash, state);
+    QFETCH(QString, member);
+    QFETCH(QString, expected);
+    Json::Value out(Json::objectValue);
+    SaveParamLoader loader(&out, nullptr);
+    if (page == "devAdv")
+        SaveParamLoader::LoadDevAdvState(&out, state);
+    else if (page == "lvAdv")
+        SaveParamLoader::LoadLiveviewAdvanceState(&out, state);
+    else if (page == "liveview")
+        loader.LoadLiveviewState(&out, state);
+    else if (page == "retrieve")
+        SaveParamLoader::LoadEdgeRetrieveState(&out, state);
+    else if (page == "intercom")
+        SaveParamLoader::LoadIntercomState(&out, state);
+    else if (page == "schedule")
+        SaveParamLoader::LoadScheduleState(&out, state);
+    else if (page == "extDi")
+        SaveParamLoader::LoadIOPortExtDiState(&out, state);
+    else if (page == "record")
+        SaveParamLoader::LoadRecordState(&out, state);
+    QCOMPARE(MemberText(out, member.toLatin1().constData()), expected);
+}
+
+void tst_CamEditorSaveSim::recordFolderAfterDevice_data()
+{
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("not customised: the camera name") << false << "\"Gate\"";
+    QTest::newRow("customised: the page's folder") << true << "\"Archive\"";
+}
+
+void tst_CamEditorSaveSim::recordFolderAfterDevice()
+{
+    QFETCH(bool, custom);
+    QFETCH(QString, folder);
+    Json::Value out(Json::objectValue);
+    SaveParamLoader loader(&out, nullptr);
+    loader.LoadDeviceState(&out, {{"name", "Gate"}});
+    SaveParamLoader::LoadRecordState(&out, {{"enableSetRecordFolder", custom}, {"recordFolder", "Archive"}});
+    QCOMPARE(MemberText(out, "recordFolder"), folder);
+}
+
+void tst_CamEditorSaveSim::profileList()
+{
+    Json::Value out(Json::objectValue);
+    SaveParamLoader loader(&out, nullptr);
+    QCOMPARE(loader.ProfileSettingText(), QStringLiteral("1,1,1,1,1,1,1,1,1,1,1,1"));
+    loader.LoadLiveviewState(&out, {{"camLiveProfile", 0}, {"camMobileProfile", "2"}, {"advanceLiveProfile", 2}});
+    loader.LoadRecordProfileState(&out, {{"continuousProfile", 0}, {"switchProfile", 2}});
+    loader.LoadRecAdvState(&out, {{"manualRecordProfile", 0}});
+    loader.LoadEdgeStorageState(&out, {{"edgeRecordProfile", 2}});
+    // An entry of a loaded page that its state lacks reads as 0.
+    QCOMPARE(loader.ProfileSettingText(), QStringLiteral("0,2,0,0,0,0,0,0,0,2,2,2"));
+}
+
+// A page that records its choice's code sends that code whatever language the texts are in now.
+void tst_CamEditorSaveSim::choiceCodeOutlivesLanguage()
+{
+    const QHash<QString, QVariant> state{{"rtspProtocol", QStringLiteral("Automatisch")}, {"rtspProtocolCode", 4}};
+    QCOMPARE(SaveParamLoader::ChoiceCode(state, "rtspProtocol", &CamCapUtils::MapRtspProtocol), 4);
+    const QHash<QString, QVariant> ctrl{{"stmBitCtrl", QStringLiteral("Konstant")}, {"stmBitCtrlCode", 2}};
+    QCOMPARE(SaveParamLoader::ChoiceCode(ctrl, "stmBitCtrl", &CamCapUtils::MapBitrateCtrl), 2);
+    // Without a code the text is all there is.
+    QCOMPARE(SaveParamLoader::ChoiceCode({{"rtspProtocol", "UDP"}}, "rtspProtocol", &CamCapUtils::MapRtspProtocol), 1);
+}
+
+void tst_CamEditorSaveSim::nullTargetWritesNothing()
+{
+    FullCameraEdit editor(nullptr, FullCameraEdit::MODE_EDIT);
+    SaveParamLoader(nullptr, &editor).LoadCamSaveAllParams();
+    Json::Value out(Json::objectValue);
+    SaveParamLoader(&out, nullptr).LoadLiveviewSaveParams();
+    QVERIFY(out.empty());
+}
+
+// ---- The window -------------------------------------------------------------------------------
+
+void tst_CamEditorSaveSim::groupAnswers()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(22));
+    FullCameraEdit *e = m_editor;
+    QVERIFY(e->IsSameGroup(e->GetDeviceTabWidget(), e->GetLiveviewTabWidget()));
+    QVERIFY(e->IsSameGroup(e->GetRecordTabWidget(), e->GetOptimizationTabWidget()));
+    QVERIFY(!e->IsSameGroup(e->GetDeviceTabWidget(), e->GetEventDetectionTab()));
+    QVERIFY(!e->IsSameGroup(e->GetIoPortTabWidget(), e->GetEdgeTabWidget()));
+    QWidget outside;
+    QVERIFY(e->IsSameGroup(&outside, e->GetDeviceTabWidget()));
+    QVERIFY(e->IsSameGroup(e->GetDeviceTabWidget(), nullptr));
+    QCOMPARE(e->GetGroupRevertable(e->GetDeviceTabWidget()), static_cast<BorvRevertable *>(e->GetBasicTabGroup()));
+    QCOMPARE(e->GetGroupRevertable(&outside), nullptr);
+}
+
+void tst_CamEditorSaveSim::saveAllStoresAndReloads()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(22));
+    QSignalSpy saved(m_editor->GetBasicTabGroup(), &BasicTabGroup::SigSaved);
+    QSignalSpy listReload(m_editor.data(), &FullCameraEdit::SigSave);
+    auto *name = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_NAME, {}));
+    QVERIFY(name);
+    name->setText(QStringLiteral("Dock gate north"));
+    QVERIFY(m_editor->GetBasicTabGroup()->IsDirty());
+    const int loadsBefore = GetInfoCount();
+    m_editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, kSaveWaitMs);
+    QVERIFY2(saved.at(0).at(0).toBool(), qPrintable(saved.at(0).at(1).toString()));
+    QCOMPARE(saved.at(0).at(1).toString(), QString());
+    QCOMPARE(listReload.count(), 1);
+    // The reload reads the stored record again and ends with the saved values as the baseline.
+    QTRY_VERIFY_WITH_TIMEOUT(GetInfoCount() > loadsBefore && !m_editor->IsRefreshing(), kSaveWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsMasking(), kSaveWaitMs);
+    QCOMPARE(name->text(), QStringLiteral("Dock gate north"));
+    QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
+    QVERIFY(m_editor->GetHeader()->GetTitle().endsWith(QStringLiteral("Dock gate north")));
+
+    const Json::Value requests = Requests();
+    QCOMPARE(requests.size(), 1u);
+    const Json::Value &call = requests[0];
+    QCOMPARE(QString::fromStdString(call["method"].asString()), QStringLiteral("CamSaveAll"));
+    QCOMPARE(call["version"].asInt(), 2);
+    // The block with the password travelled encrypted, and the password arrived.
+    QCOMPARE(Compact(call["encrypted"]), QStringLiteral("[\"data\"]"));
+    QVERIFY(call["passwordSent"].asBool());
+    const Json::Value &data = call["params"]["data"];
+    QCOMPARE(QString::fromStdString(data["name"].asString()), QStringLiteral("Dock gate north"));
+    QCOMPARE(data["camId"].asInt(), 22);
+    QCOMPARE(call["params"]["actFromHost"].asBool(), false);
+    QCOMPARE(data["camServerId"].asInt(), 0);
+    QCOMPARE(QString::fromStdString(data["profileSettingList"].asString()).count(','), 11);
+    QVERIFY(!data.isMember("password"));
+}
+
+void tst_CamEditorSaveSim::independentPagesInOrder_data()
+{
+    QTest::addColumn<bool>("liveview");
+    QTest::addColumn<bool>("optimization");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QStringList>("methods");
+    QTest::addColumn<bool>("success");
+    QTest::newRow("live view alone") << true << false << "" << QStringList{"SaveLiveviewParam"} << true;
+    QTest::newRow("optimization alone") << false << true << "" << QStringList{"Save"} << true;
+    QTest::newRow("both, in order") << true << true << "" << QStringList{"SaveLiveviewParam", "Save"} << true;
+    QTest::newRow("first fails: the second is not sent")
+        << true << true << "SaveLiveviewParam" << QStringList{"SaveLiveviewParam"} << false;
+    QTest::newRow("second fails: the first stays stored") << true << true << "Save" << QStringList{"SaveLiveviewParam"}
+                                                          << false;
+}
+
+void tst_CamEditorSaveSim::independentPagesInOrder()
+{
+    QFETCH(bool, liveview);
+    QFETCH(bool, optimization);
+    QFETCH(QString, failing);
+    QFETCH(QStringList, methods);
+    QFETCH(bool, success);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    if (failing == "Save") {
+        Json::Value fail;
+        fail["fail"] = "save";
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camoptimization"), fail)["success"].asBool());
+    } else if (!failing.isEmpty()) {
+        Json::Value fail;
+        fail["fail"] = failing.toStdString();
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camsaveall"), fail)["success"].asBool());
+    }
+    QVERIFY(Open(24));
+    BasicTabGroup *group = m_editor->GetBasicTabGroup();
+    if (liveview) {
+        auto *buffering = qobject_cast<BorvCheckBox *>(m_editor->GetEditor(EDITOR_IDX_BUFFER_ENABLE, {}));
+        QVERIFY(buffering);
+        buffering->setChecked(!buffering->isChecked());
+    }
+    if (optimization) {
+        OptimizationGeneral *general = m_editor->GetOptimizationGeneral();
+        general->GetEditor<BorvWidgetCombo>(EDITOR_IDX_EXPO_CTRL)->SelectByText(CamCapUtils::MapExpoCtrl(2), -1);
+    }
+    QVERIFY(!group->IsBasicPageDirty());
+    QSignalSpy saved(group, &BasicTabGroup::SigSaved);
+    group->Save();
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, kSaveWaitMs);
+    QCOMPARE(saved.at(0).at(0).toBool(), success);
+    QCOMPARE(saved.at(0).at(1).toString().isEmpty(), success);
+    QStringList sent;
+    const Json::Value requests = Requests();
+    for (const Json::Value &call : requests)
+        sent << QString::fromStdString(call["method"].asString());
+    // The optimization "Save" is not this log's: its presence shows in the record instead.
+    const Json::Value opt = m_sim.Control("GET", QStringLiteral("/__sim/camoptimization/state"))["data"]["saves"];
+    for (Json::ArrayIndex i = 0; i < opt.size(); ++i)
+        sent << QStringLiteral("Save");
+    QCOMPARE(sent, methods);
+    if (liveview && success) {
+        const Json::Value &params = requests[0]["params"];
+        QCOMPARE(params["cameraIds"].asInt(), 24);
+        const QStringList profiles = QString::fromStdString(params["profileSettingList"].asString()).split(',');
+        QCOMPARE(profiles.size(), 12);
+        QCOMPARE(profiles.mid(6, 4), QStringList({"1", "1", "1", "1"}));
+    }
+    if (!success)
+        QVERIFY(group->IsDirty());
+    if (failing == "Save") {
+        // What the first request stored no longer counts as changed; the failed page still does.
+        QVERIFY(!m_editor->GetLiveviewAdvanceEdit()->IsDirty());
+        QVERIFY(m_editor->GetOptimizationGeneral()->IsDirty());
+    }
+}
+
+// A save with nothing to send (the connection parameters changed alone) still ends: unmasked,
+// "No settings were changed.", no request and no outcome signal that would reload the camera.
+void tst_CamEditorSaveSim::groupSaveWithNothingToSendEnds()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(22));
+    BasicTabGroup *group = m_editor->GetBasicTabGroup();
+    QSignalSpy status(group, &BasicTabGroup::SigSetStatusWidget);
+    QSignalSpy saved(group, &BasicTabGroup::SigSaved);
+    group->Save();
+    QCOMPARE(status.count(), 2);
+    QCOMPARE(status.last().at(0).toInt(), 2);
+    QCOMPARE(status.last().at(1).toString(), StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
+    QCOMPARE(status.last().at(2).toInt(), 2);
+    QVERIFY(!m_editor->IsMasking());
+    QVERIFY(!group->IsSaving());
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(Requests().size(), 0u);
+}
+
+void tst_CamEditorSaveSim::nothingChangedSendsNothing()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(22));
+    m_editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(StatusText(m_editor),
+                              StrTable::LoadStr(StrTable::vtry_common_setting_nochange), kSaveWaitMs);
+    QCOMPARE(Requests().size(), 0u);
+    QVERIFY(!m_editor->IsMasking());
+}
+
+// Invalid input on a page of a tab that is not shown: Save takes the user there and sends nothing.
+void tst_CamEditorSaveSim::lockedPageOnHiddenTabRefuses()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(22));
+    auto *name = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_NAME, {}));
+    name->setText(QStringLiteral("Dock gate 2"));
+    auto *pre = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_PRERECORD_TIME, {}));
+    QVERIFY(pre);
+    pre->setText(QStringLiteral("x"));
+    QCOMPARE(m_editor->GetLeftTabWidget()->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetDeviceTabWidget()));
+    m_editor->SlotSave();
+    QCOMPARE(m_editor->GetLeftTabWidget()->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetRecordTabWidget()));
+    QCOMPARE(m_editor->GetRecordTabWidget()->currentWidget(), static_cast<QWidget *>(m_editor->GetRecordEdit()));
+    QCOMPARE(StatusText(m_editor), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    QTest::qWait(100);
+    QCOMPARE(Requests().size(), 0u);
+}
+
+void tst_CamEditorSaveSim::failedSaveKeepsEdits()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    Json::Value fail;
+    fail["fail"] = "CamSaveAll";
+    fail["code"] = 105;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camsaveall"), fail)["success"].asBool());
+    QVERIFY(Open(22));
+    auto *name = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_NAME, {}));
+    name->setText(QStringLiteral("Dock gate east"));
+    QSignalSpy saved(m_editor->GetBasicTabGroup(), &BasicTabGroup::SigSaved);
+    QSignalSpy listReload(m_editor.data(), &FullCameraEdit::SigSave);
+    const int loadsBefore = GetInfoCount();
+    m_editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, kSaveWaitMs);
+    QCOMPARE(saved.at(0).at(0).toBool(), false);
+    QVERIFY(!saved.at(0).at(1).toString().isEmpty());
+    QCOMPARE(listReload.count(), 0);
+    QVERIFY(!m_editor->IsMasking());
+    QCOMPARE(name->text(), QStringLiteral("Dock gate east"));
+    QVERIFY(m_editor->GetBasicTabGroup()->IsDirty());
+    QTest::qWait(200);
+    QCOMPARE(GetInfoCount(), loadsBefore);
+}
+
+void tst_CamEditorSaveSim::closeAsksWhenDirty()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(22));
+    auto *name = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_NAME, {}));
+    name->setText(QStringLiteral("Dock gate west"));
+    auto *grouped = qobject_cast<BorvGroupedLeftTabWidget *>(m_editor->GetLeftTabWidget());
+    QVERIFY(grouped);
+    QVERIFY(grouped->IsCurrentGroupDirty());
+    DropMsgBoxes();
+    m_editor->SlotClose();
+    QVERIFY(m_editor);
+    const QList<BorvMsgWidget *> boxes = MsgBoxes();
+    QCOMPARE(boxes.size(), 1);
+    BorvMsgWidget *box = boxes.first();
+    QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange)));
+    emit box->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor, kSaveWaitMs);
+}
+
+void tst_CamEditorSaveSim::hideReturnsToFirstPages()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(22));
+    m_editor->GetLeftTabWidget()->SwitchTab(m_editor->GetRecordTabWidget());
+    m_editor->GetRecordTabWidget()->setCurrentWidget(m_editor->GetScheduleEdit());
+    QCOMPARE(m_editor->GetLeftTabWidget()->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetRecordTabWidget()));
+    m_editor->hide();
+    QCOMPARE(m_editor->GetLeftTabWidget()->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetDeviceTabWidget()));
+    QCOMPARE(m_editor->GetRecordTabWidget()->currentWidget(), static_cast<QWidget *>(m_editor->GetRecordEdit()));
+    QCOMPARE(m_editor->GetHeader()->GetTitle(), StrTable::LoadStr(StrTable::camera_edit_camera));
+}
+
+// The fill kept each choice's code beside its text: texts shown in another language afterwards
+// (as a language switch redraws them) still send the saved camera's codes.
+void tst_CamEditorSaveSim::shownTextsRetranslatedKeepCodes()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(20));
+    auto *mount = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_MOUNT_TYPE, {}));
+    QVERIFY(mount);
+    QCOMPARE(mount->currentText(), CamCapUtils::MapMountType(2));
+    mount->setItemText(mount->currentIndex(), QStringLiteral("Bodenmontage"));
+    auto *protocol = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_TRANSPORT_PROTOCOL, {}));
+    QVERIFY(protocol);
+    const int rtsp = CamCapUtils::MapRtspProtocol(protocol->currentText());
+    QVERIFY(rtsp > 0);
+    protocol->setItemText(protocol->currentIndex(), QStringLiteral("Protokoll"));
+    const Json::Value params = m_editor->GetBasicTabGroup()->BuildSaveAllParams();
+    QCOMPARE(QString::fromStdString(params["data"]["mountType"].asString()), QStringLiteral("2"));
+    QCOMPARE(params["data"]["rtspProtocol"].asInt(), rtsp);
+    QCOMPARE(params["camId"].asInt(), 20);
+}
+
+void tst_CamEditorSaveSim::streamAllocNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::newRow("one digit") << "2" << 2;
+    QTest::newRow("stream text") << "Stream 6" << 6;
+    QTest::newRow("no digit 1 to 6") << "Stream 9" << -1;
+    QTest::newRow("the lowest number wins") << "3 and 1" << 1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void tst_CamEditorSaveSim::streamAllocNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QCOMPARE(FullCameraEdit::StreamNumberOf(text), number);
+}
+
+// Another video format of a saved camera asks first; No puts the committed format back without
+// asking again.
+void tst_CamEditorSaveSim::videoFormatChangeAsksAndReverts()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(22));
+    auto *format = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
+    QVERIFY(format);
+    if (format->count() < 2)
+        QSKIP("the model offers one video format");
+    format->CommitChange();
+    const QString before = format->currentText();
+    format->setCurrentIndex((format->currentIndex() + 1) % format->count());
+    BorvMsgWidget *box = m_editor->GetPendingBox();
+    QVERIFY(box);
+    emit box->SigNoClicked();
+    QCOMPARE(format->currentText(), before);
+    QCOMPARE(m_editor->GetPendingBox(), box);
+}
+
+// The batch-add wizard stays a placeholder until its own work: this test wizard holds the three
+// pages under the ids the real one gives them.
+class TestBatchWizard : public BorvWizard
+{
+public:
+    explicit TestBatchWizard(FullCameraEdit *editor, CAM_EDITOR_TYPE type)
+        : video(new CamVideoEditPage(editor, type)),
+          record(new CamRecordEditPage(editor, type)),
+          schedule(new CamScheduleEditPage(editor))
+    {
+        SetPage(5, video);
+        SetPage(6, record);
+        SetPage(7, schedule);
+        SetStartId(5);
+    }
+    CamVideoEditPage *video;
+    CamRecordEditPage *record;
+    CamScheduleEditPage *schedule;
+
+protected:
+    void DoFinish() override {}
+};
+
+void tst_CamEditorSaveSim::batchPagesChain_data()
+{
+    QTest::addColumn<bool>("intercom");
+    QTest::addColumn<int>("afterSchedule");
+    QTest::newRow("intercom model: the intercom step follows") << true << 8;
+    QTest::newRow("other model: the schedule step is the last") << false << -1;
+}
+
+void tst_CamEditorSaveSim::batchPagesChain()
+{
+    QFETCH(bool, intercom);
+    QFETCH(int, afterSchedule);
+    FullCameraEdit editor(nullptr, FullCameraEdit::MODE_BATCH_ADD);
+    editor.GetCapInfo()->GetCamIntercomCap()->intercomCap = intercom;
+    TestBatchWizard wizard(&editor, CAM_EDITOR_BATCH_ADD);
+    QCOMPARE(wizard.video->NextId(), 6);
+    QCOMPARE(wizard.record->NextId(), 7);
+    QCOMPARE(wizard.schedule->NextId(), afterSchedule);
+    // The editor's own pages are the wizard pages' content.
+    QCOMPARE(wizard.video->GetVideoEdit(), editor.GetVideoEdit());
+    QVERIFY(wizard.video->isAncestorOf(editor.GetVideoEdit()));
+    QVERIFY(wizard.schedule->isAncestorOf(editor.GetScheduleEdit()));
+    QCOMPARE(wizard.schedule->ValidatePage(), VALIDATE_PASS);
+}
+
+void tst_CamEditorSaveSim::batchVideoPageRefillsOncePerSelection_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("handled");
+    QTest::newRow("batch add") << static_cast<int>(CAM_EDITOR_BATCH_ADD) << true;
+    QTest::newRow("add: the field is not its") << static_cast<int>(CAM_EDITOR_ADD) << false;
+}
+
+void tst_CamEditorSaveSim::batchVideoPageRefillsOncePerSelection()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, handled);
+    FullCameraEdit editor(nullptr, FullCameraEdit::MODE_BATCH_ADD);
+    TestBatchWizard wizard(&editor, static_cast<CAM_EDITOR_TYPE>(kind));
+    emit wizard.schedule->SigFieldChanged(QStringLiteral("sel_changed"), QVariant(true));
+    QCOMPARE(wizard.Field(QStringLiteral("sel_changed")).toBool(), true);
+    wizard.video->InitializePage();
+    // The batch kind took the selection change (and refilled the page); the next entry finds it
+    // taken.
+    QCOMPARE(wizard.Field(QStringLiteral("sel_changed")).toBool(), !handled);
+    wizard.video->InitializePage();
+    QCOMPARE(wizard.Field(QStringLiteral("sel_changed")).toBool(), !handled);
+}
+
+void tst_CamEditorSaveSim::batchRecordPageRefusesInvalidInput()
+{
+    FullCameraEdit editor(nullptr, FullCameraEdit::MODE_BATCH_ADD);
+    TestBatchWizard wizard(&editor, CAM_EDITOR_BATCH_ADD);
+    RecordEdit *record = editor.GetRecordEdit();
+    record->InitUI();
+    auto *pre = qobject_cast<BorvLineEdit *>(record->GetEditor(EDITOR_IDX_PRERECORD_TIME));
+    QVERIFY(pre);
+    pre->setText(QStringLiteral("x"));
+    QCOMPARE(wizard.record->ValidatePage(), VALIDATE_INVALID);
+}
+
+QTEST_MAIN(tst_CamEditorSaveSim)
+#include "tst_CamEditorSaveSim.moc"

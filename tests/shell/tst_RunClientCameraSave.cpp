@@ -1,0 +1,159 @@
+// The developer run with the Edit Camera window's Save, as a user works it through a private X
+// server: scripts/run-client.sh signs in to the simulator (its fixture with the saved camera
+// "Dock gate", a Korvix KX-320, listed), the first-run tutorial is clicked through, the desktop's
+// IP Camera shortcut opens the camera list, the keyword "dock g" finds the camera, a double click
+// opens its "Edit Camera" window; the address is changed on the device page and Save sends one
+// "CamSaveAll" (its data encrypted); the window reloads the camera with the saved address, and
+// the list's row shows it once the editor is closed. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR
+// set, the screen is saved with the changed editor, after the save and with the list.
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+#include "core/VTRYJson.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kTutorialClicks = 5;
+// Places in the main dialog at scale 1 (as the camera editor's run has them).
+const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kClearFilter(1242, 129);
+const QPoint kSearchField(1160, 89);
+const QPoint kKeywordCheck(697, 348);
+const QPoint kKeywordField(820, 373);
+const QPoint kFilterOk(959, 409);
+const QPoint kFirstRow(355, 147);
+// The editor's address field and its Save button.
+const QPoint kIpField(639, 179);
+const QPoint kSaveButton(1110, 633);
+const QPoint kCloseButton(1020, 633);
+
+bool Changed(const QImage &before, const QImage &after)
+{
+    return !before.isNull() && !after.isNull() && before != after;
+}
+
+bool SaveFixture(const QString &dir)
+{
+    const QDir source(qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/sim/data"));
+    for (const QString &name : source.entryList(QDir::Files)) {
+        if (!QFile::copy(source.filePath(name), dir + QLatin1Char('/') + name))
+            return false;
+    }
+    for (const QString &sub : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QDir(dir).mkpath(sub);
+        const QDir from(source.filePath(sub));
+        for (const QString &name : from.entryList(QDir::Files))
+            QFile::copy(from.filePath(name), dir + QLatin1Char('/') + sub + QLatin1Char('/') + name);
+    }
+    // The saved camera "Dock gate" of the detail records, listed.
+    Json::Value value;
+    QFile list(dir + QStringLiteral("/camera_list.json"));
+    if (!list.open(QIODevice::ReadOnly) || VTRYJson::Parse(list.readAll().toStdString(), value) != 0)
+        return false;
+    list.close();
+    Json::Value camera;
+    camera["id"] = 22;
+    camera["name"] = "Dock gate";
+    camera["host"] = "10.0.0.32";
+    camera["port"] = 80;
+    camera["vendor"] = "Korvix";
+    camera["model"] = "KX-320";
+    camera["camStatus"] = 1;
+    camera["enabled"] = true;
+    value["cameras"].append(camera);
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    list.write(QByteArray::fromStdString(VTRYJson::Write(value, false)));
+    return true;
+}
+
+}  // namespace
+
+class TestRunClientCameraSave : public QObject
+{
+    Q_OBJECT
+private slots:
+    void saveAndReload_data();
+    void saveAndReload();
+};
+
+void TestRunClientCameraSave::saveAndReload_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientCameraSave::saveAndReload()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale))
+        QSKIP("Xvfb cannot run here");
+    QTemporaryDir data;
+    QVERIFY(SaveFixture(data.path()));
+    RunClientSession run;
+    run.SetSimData(data.path());
+    run.SetSimTestMode(true);
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    QTest::qWait(1500);
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
+    QTest::qWait(5000);
+    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
+    QTest::qWait(4000);
+    QVERIFY(XvfbDisplay::Click(at(kSearchField)));
+    QTest::qWait(1500);
+    QVERIFY(XvfbDisplay::Click(at(kKeywordCheck)));
+    QTest::qWait(500);
+    QVERIFY(XvfbDisplay::Click(at(kKeywordField)));
+    QTest::qWait(500);
+    for (const char *key : {"d", "o", "c", "k", "space", "g"})
+        QVERIFY(XvfbDisplay::PressKey(key));
+    QTest::qWait(500);
+    QVERIFY(XvfbDisplay::Click(at(kFilterOk)));
+    QTest::qWait(3000);
+    const QImage found = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::DoubleClick(at(kFirstRow)));
+    QTest::qWait(8000);
+    const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(found, editor), run.Output().constData());
+    // 10.0.0.32 becomes 10.0.0.33.
+    QVERIFY(XvfbDisplay::Click(at(kIpField)));
+    QTest::qWait(300);
+    for (const char *key : {"End", "BackSpace", "3"})
+        QVERIFY(XvfbDisplay::PressKey(key));
+    QTest::qWait(500);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-save-changed%1.png").arg(suffix));
+    QVERIFY(XvfbDisplay::Click(at(kSaveButton)));
+    QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("camsaveall/state"))["requests"].size() >= 1, 20000);
+    // The reload and the list's refresh follow the answer.
+    QTest::qWait(4000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-save-saved%1.png").arg(suffix));
+    const Json::Value requests = run.SimControl(QStringLiteral("camsaveall/state"))["requests"];
+    QCOMPARE(requests.size(), 1u);
+    QCOMPARE(QString::fromStdString(requests[0]["method"].asString()), QStringLiteral("CamSaveAll"));
+    QCOMPARE(requests[0]["encrypted"][0].asString(), std::string("data"));
+    QCOMPARE(requests[0]["params"]["data"]["ip"].asString(), std::string("10.0.0.33"));
+    QVERIFY(requests[0]["passwordSent"].asBool());
+    // Nothing is left to save: Close closes at once, and the list's row shows the saved address.
+    const QImage saved = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY(XvfbDisplay::Click(at(kCloseButton)));
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-save-list%1.png").arg(suffix));
+    QVERIFY2(Changed(saved, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+}
+
+QTEST_MAIN(TestRunClientCameraSave)
+#include "tst_RunClientCameraSave.moc"

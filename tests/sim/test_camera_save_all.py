@@ -1,0 +1,129 @@
+"""The simulator's saves of the camera editor's basic settings: "CamSaveAll" v2 (also with its
+"data" sealed in several RSA blocks), "SaveLiveviewParam" v8 and the intercom "Save" v9, each
+read back by "GetInfo"; members of the wrong form refused without a change, the failure switch
+per method, and the request log without the password."""
+
+import base64
+import json
+import os
+import sys
+from urllib.parse import urlencode
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+from cryptography.hazmat.primitives.asymmetric import padding  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+from vsim.handlers import webapi_path  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+
+
+def seal(members, piece=200):
+    """The encryption member of a block of members, cut into RSA blocks of piece bytes."""
+    block = dict(members, **{webapi_path.CIPHER_TOKEN: 0})
+    plain = urlencode({k: json.dumps(v) for k, v in block.items()}).encode()
+    key = webapi_path._PRIVATE_KEY.public_key()
+    parts = [plain[i:i + piece] for i in range(0, len(plain), piece)]
+    return ",".join(base64.b64encode(key.encrypt(p, padding.PKCS1v15())).decode() for p in parts)
+
+
+class CameraSaveAllTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def call(self, api, method, version, raw=None, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        data.update(raw or {})
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version={version}",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def record(self, cam_id):
+        reply = await self.call("BORV.Vantory.Camera", "GetInfo", 8, cameraIds=cam_id)
+        self.assertTrue(reply["success"], reply)
+        return reply["data"]["cameras"][0]
+
+    async def control(self, body):
+        resp = await self.client.post("/__sim/camsaveall", data=json.dumps(body))
+        self.assertEqual(resp.status, 200)
+
+    async def requests(self):
+        resp = await self.client.get("/__sim/camsaveall/state")
+        return (await resp.json())["data"]["requests"]
+
+    async def test_save_all_in_several_blocks_is_applied_and_logged_without_password(self):
+        data = {"camId": 22, "name": "North gate", "ip": "10.0.0.40", "port": "8080", "password": "new-secret",
+                "recordFolder": "North", "enableSetRecordFolder": True, "preRecordTime": "9",
+                "profileSettingList": "1,1,1,1,1,1,1,1,1,1,1,1", "liveBufferingSec": 3, "filler": "x" * 900}
+        reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2, actFromHost=False, camId=22,
+                                raw={webapi_path.CIPHER_KEY: seal({"data": data})})
+        self.assertTrue(reply["success"], reply)
+        record = await self.record(22)
+        self.assertEqual((record["name"], record["host"], record["port"]), ("North gate", "10.0.0.40", 8080))
+        self.assertEqual(record["liveBufferingSec"], 3)
+        info = record["detailInfo"]
+        self.assertEqual((info["camPassWord"], info["camFolder"], info["camPreRecTime"]), ("new-secret", "North", 9))
+        logged = (await self.requests())[-1]
+        self.assertEqual((logged["method"], logged["version"], logged["encrypted"]), ("CamSaveAll", 2, ["data"]))
+        self.assertTrue(logged["passwordSent"])
+        self.assertNotIn("password", logged["params"]["data"])
+
+    async def test_block_that_does_not_decrypt_brings_no_data(self):
+        reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2, camId=22,
+                                raw={webapi_path.CIPHER_KEY: seal({"data": {"camId": 22}}) + ",AAAA"})
+        self.assertEqual(reply["error"]["code"], 120)
+
+    async def test_wrong_member_changes_nothing(self):
+        before = await self.record(22)
+        for name, value in (("port", "eighty"), ("blDisableRec", "yes"), ("name", 5), ("camLiveMode", 2 ** 40)):
+            reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2,
+                                    data={"camId": 22, "name": "Changed", name: value})
+            self.assertEqual(reply["error"]["code"], 120, name)
+        reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2, data={"camId": 9999})
+        self.assertEqual(reply["error"]["code"], 117)
+        self.assertEqual(await self.record(22), before)
+
+    async def test_failure_switch_per_method(self):
+        await self.control({"fail": "SaveLiveviewParam", "count": 1, "code": 105})
+        reply = await self.call("BORV.Vantory.Camera", "SaveLiveviewParam", 8, cameraIds=22, camLiveMode=0)
+        self.assertEqual(reply["error"]["code"], 105)
+        reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2, data={"camId": 22})
+        self.assertTrue(reply["success"], reply)
+        reply = await self.call("BORV.Vantory.Camera", "SaveLiveviewParam", 8, cameraIds=22, camLiveMode=0,
+                                enableAdvLive=False, profileSettingList="2,2,1,1,1,1,1,1,1,1,1,2")
+        self.assertTrue(reply["success"], reply)
+        record = await self.record(22)
+        self.assertEqual(record["camLiveMode"], 0)
+        self.assertFalse(record["detailInfo"]["enableAdvLive"])
+        self.assertEqual(record["detailInfo"]["profileSettingList"], "2,2,1,1,1,1,1,1,1,1,1,2")
+        self.assertEqual([r["method"] for r in await self.requests()],
+                         ["SaveLiveviewParam", "CamSaveAll", "SaveLiveviewParam"])
+
+    async def test_live_view_save_takes_only_its_members(self):
+        reply = await self.call("BORV.Vantory.Camera", "SaveLiveviewParam", 8, cameraIds=22, name="Other",
+                                liveBufferingSec=4)
+        self.assertTrue(reply["success"], reply)
+        record = await self.record(22)
+        self.assertEqual((record["name"], record["liveBufferingSec"]), ("Dock gate", 4))
+
+    async def test_intercom_save(self):
+        await self.control({"fail": "SaveIntercom"})
+        members = {"doorLock": 2, "doorbell": 1, "rexButton": 0, "acsDuration": "15", "enableCallingNotify": True,
+                   "CallingNotifyAdoSrcId": 9, "CallingNotifyDuration": 40}
+        reply = await self.call("BORV.Vantory.Camera", "Save", 9, id=26, **members)
+        self.assertEqual(reply["error"]["code"], 117)
+        reply = await self.call("BORV.Vantory.Camera", "Save", 9, id=26, **members)
+        self.assertTrue(reply["success"], reply)
+        record = await self.record(26)
+        self.assertEqual((record["door_lock"], record["acs_duration"], record["calling_notify_ado_src_id"]),
+                         (2, 15, 9))
