@@ -16,7 +16,7 @@
 #include "apps/camera/RecordProfileEdit.h"
 #include "apps/camera/ScheduleEdit.h"
 #include "apps/camera/VideoEdit.h"
-#include "apps/camera/standin/IntercomEdit.h"
+#include "apps/camera/Intercom/IntercomEdit.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/CmsUtil.h"

@@ -1,12 +1,14 @@
 #include "apps/camera/EventDetectionTriggerWin.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 
 #include "apps/camera/EventDetectionTriggerWinDelegate.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 

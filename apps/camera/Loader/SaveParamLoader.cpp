@@ -21,7 +21,7 @@
 #include "apps/camera/RecordProfileEdit.h"
 #include "apps/camera/ScheduleEdit.h"
 #include "apps/camera/VideoEdit.h"
-#include "apps/camera/standin/IntercomEdit.h"
+#include "apps/camera/Intercom/IntercomEdit.h"
 #include "core/JournalSender.h"
 #include "player/camera/CamCapUtils.h"
 #include "player/camera/CameraUtils.h"
