@@ -1474,6 +1474,8 @@ void FullCameraEdit::SlotIntercomEditInit()
     AddCommand(new CmdIntercomSelect);
     AddCommand(new CmdIntercomEnable);
     ExecuteAll();
+    // Filled from the camera: the baseline of its changes, as for the other pages built late.
+    GetIntercomEdit()->SaveOriginalState();
 }
 
 OptimizationGeneral *FullCameraEdit::GetOptimizationGeneral()
