@@ -139,7 +139,19 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:handle_segv=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 stage_begin asan-run
-(cd "$ASAN_DIR" && run_ctest "${asan_select[@]}" --output-on-failure --timeout 900)
+# LeakSanitizer's own tracer may fail at a program's exit (signal 11 in the tracer while a thread
+# ends as it stops the others: "LeakSanitizer has encountered a fatal error"), after every test
+# function passed. That is no finding of the program: when every failed test failed so, and only
+# then, those tests run once more (scripts/sanitizer_tool_failures.py reads the run's output).
+asan_log="$ASAN_DIR/asan-run.log"
+if ! (cd "$ASAN_DIR" && run_ctest "${asan_select[@]}" --output-on-failure --timeout 900) 2>&1 | tee "$asan_log"; then
+  tool_failures=$(python3 scripts/sanitizer_tool_failures.py "$asan_log")
+  if [ -z "$tool_failures" ]; then
+    exit 1
+  fi
+  echo "asan-run: only the sanitizer's own tracer failed, in: $tool_failures; those run once more"
+  (cd "$ASAN_DIR" && ctest -R "^($tool_failures)\$" --output-on-failure --timeout 900)
+fi
 stage_end
 
 # Every reader of outside input has a fuzz program (tests/<folder>/fuzz/fuzz_<Name>.cpp). Each
