@@ -13,6 +13,7 @@
 #include "apps/camera/EdgeRetrieveEdit.h"
 #include "apps/camera/EdgeStorageEdit.h"
 #include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/Intercom/IntercomEdit.h"
 #include "apps/camera/IoPortExtDiEdit.h"
 #include "apps/camera/LiveviewAdvanceEdit.h"
 #include "apps/camera/LiveviewEdit.h"
@@ -21,8 +22,8 @@
 #include "apps/camera/RecordProfileEdit.h"
 #include "apps/camera/ScheduleEdit.h"
 #include "apps/camera/VideoEdit.h"
-#include "apps/camera/Intercom/IntercomEdit.h"
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "player/camera/CamCapUtils.h"
 #include "player/camera/CameraUtils.h"
 #include "strings/StrTable.h"
@@ -247,7 +248,7 @@ void SaveParamLoader::LoadVideoState(Json::Value *target, const State &state)
     if ((m_editor && m_editor->GetMode() == FullCameraEdit::MODE_EDIT) || !userDefined)
         out["videoType"] = Utf8(format);
     const QString protocolFormat =
-        smartFormat ? GetVideoFormatFallback(format) : QString::fromStdString(out.get("videoType", "").asString());
+        smartFormat ? GetVideoFormatFallback(format) : QString::fromStdString(JsonIn(out, "videoType", ""));
     out["streamingType"] = Utf8(cap ? cap->GetVideoStmProtocol(protocolFormat) : QString());
     const int audio = ChoiceCode(state, QStringLiteral("audioType"), &CamCapUtils::MapAudioType);
     out["audioType"] = audio;
