@@ -306,6 +306,10 @@ void TestPreviewPlayerSim::reuse()
     QFETCH(bool, same);
     AlertPreviewPlayerWidget::SetPopoutMaxCnt(5);
     PreviewPlayerWidget::OpenPreviewerWin(m_dialog, first);
+    // The first window's own camera request is answered before the count is taken.
+    for (PreviewPlayerWidget *window : AllPreviews()) {
+        QTRY_COMPARE_WITH_TIMEOUT(window->GetCamRequestId(), 0, kWaitMs);
+    }
     const int requests = Calls("BORV.Vantory.Camera", "GetInfo");
     PreviewPlayerWidget::OpenPreviewerWin(m_dialog, second);
     QCOMPARE(AllPreviews().size(), same ? 1 : 2);
