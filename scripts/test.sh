@@ -134,15 +134,19 @@ asan_targets=$(cd "$ASAN_DIR" && ctest -N "${asan_select[@]}" | awk '/Test +#[0-
 cmake --build "$ASAN_DIR" -j "$JOBS" --target $asan_targets vantory_fuzz_targets
 stage_end
 # No SEGV handler of AddressSanitizer's own: the client's crash handler is under test, and a
-# test waits until a handler for SIGSEGV is installed.
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:handle_segv=0"
+# test waits until a handler for SIGSEGV is installed. No tracking of dynamic thread-local storage
+# (__tls_get_addr): its record of the main thread's came out as a range from address 0x4772 of
+# 32 GB when other threads' storage was freed as they ended, and LeakSanitizer's tracer crashed
+# scanning it at the program's exit (a fifth of the runs of a test with ending threads, eight at a
+# time). Thread-local blocks stay reachable through the threads' own storage, which is scanned.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:handle_segv=0:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 stage_begin asan-run
-# LeakSanitizer's own tracer may fail at a program's exit (signal 11 in the tracer while a thread
-# ends as it stops the others: "LeakSanitizer has encountered a fatal error"), after every test
-# function passed. That is no finding of the program: when every failed test failed so, and only
-# then, those tests run once more (scripts/sanitizer_tool_failures.py reads the run's output).
+# Should LeakSanitizer's own tracer still fail at a program's exit ("LeakSanitizer has encountered
+# a fatal error") after every test function passed, that is no finding of the program: when every
+# failed test failed so, and only then, those tests run once more
+# (scripts/sanitizer_tool_failures.py reads the run's output).
 asan_log="$ASAN_DIR/asan-run.log"
 if ! (cd "$ASAN_DIR" && run_ctest "${asan_select[@]}" --output-on-failure --timeout 900) 2>&1 | tee "$asan_log"; then
   tool_failures=$(python3 scripts/sanitizer_tool_failures.py "$asan_log")
