@@ -17,6 +17,8 @@
 #include "apps/camera/CamRecordEditPage.h"
 #include "apps/camera/CamScheduleEditPage.h"
 #include "apps/camera/CamVideoEditPage.h"
+#include "apps/camera/Command/AbstractCamEditCmd.h"
+#include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/ScheduleEdit.h"
 #include "apps/camera/VideoEdit.h"
 #include "apps/camera/CamDeviceCap.h"
@@ -27,6 +29,8 @@
 #include "apps/camera/LiveviewAdvanceEdit.h"
 #include "apps/camera/Loader/SaveParamLoader.h"
 #include "apps/camera/OptimizationGeneral.h"
+#include "apps/camera/QuickCameraEdit.h"
+#include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/RecordEdit.h"
 #include "apps/testsupport/FakeCameraSelector.h"
 #include "common/KitTestEnv.h"
@@ -139,6 +143,10 @@ private slots:
     void batchVideoPageRefillsOncePerSelection_data();
     void batchVideoPageRefillsOncePerSelection();
     void batchRecordPageRefusesInvalidInput();
+
+    // ---- The add wizard's quick editor, driven by a test wizard ----
+    void quickEditorIndexRouting_data();
+    void quickEditorIndexRouting();
 
 private:
     bool StartSim();
@@ -821,6 +829,74 @@ void tst_CamEditorSaveSim::batchRecordPageRefusesInvalidInput()
     QVERIFY(pre);
     pre->setText(QStringLiteral("x"));
     QCOMPARE(wizard.record->ValidatePage(), VALIDATE_INVALID);
+}
+
+// ---- The quick editor ---------------------------------------------------------------------------
+
+namespace tst_CamEditorSaveSim_ {
+
+// A quick editor that notes the class names of every command batch it runs.
+class RecordingQuickEdit : public QuickCameraEdit
+{
+public:
+    RecordingQuickEdit() { SetDpCameraSelector(new FakeCameraSelector(this)); }
+    void ExecuteAll() override
+    {
+        QStringList names;
+        for (AbstractCamEditCmd *cmd : GetCmdExecutor()->GetCommandList())
+            names << QString::fromLatin1(cmd->metaObject()->className());
+        batches << names;
+        QuickCameraEdit::ExecuteAll();
+    }
+    QList<QStringList> batches;
+};
+
+}  // namespace tst_CamEditorSaveSim_
+
+void tst_CamEditorSaveSim::quickEditorIndexRouting_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("buildDevice");
+    QTest::addColumn<bool>("buildVideo");
+    QTest::addColumn<QString>("widgetClass");  // empty: null expected
+    QTest::newRow("name before the device page is built") << 0 << false << false << QString();
+    QTest::newRow("name") << 0 << true << false << "BorvLineEdit";
+    QTest::newRow("video format is the device page's") << 10 << true << false << "BorvComboBox";
+    QTest::newRow("audio format is the device page's") << 11 << true << false << "BorvComboBox";
+    QTest::newRow("password") << 20 << true << false << "BorvLineEdit";
+    QTest::newRow("21 names no field") << 21 << true << true << QString();
+    QTest::newRow("field of view before the video page is built") << 23 << true << false << QString();
+    QTest::newRow("field of view") << 23 << true << true << "BorvComboBox";
+    QTest::newRow("profile panel of stream 1") << 28 << true << true << "StmProfileEdit";
+    QTest::newRow("resolution of stream 1") << 29 << true << true << "BorvComboBox";
+    QTest::newRow("37 names no field") << 37 << true << true << QString();
+    QTest::newRow("recording page is not the quick editor's") << 39 << true << true << QString();
+    QTest::newRow("live view page is not the quick editor's") << 117 << true << true << QString();
+    QTest::newRow("190 is invalid") << 190 << true << true << QString();
+}
+
+void tst_CamEditorSaveSim::quickEditorIndexRouting()
+{
+    QFETCH(int, index);
+    QFETCH(bool, buildDevice);
+    QFETCH(bool, buildVideo);
+    QFETCH(QString, widgetClass);
+    QuickCameraEdit editor;
+    if (buildDevice)
+        editor.GetDeviceEdit()->InitUi();
+    if (buildVideo)
+        editor.GetVideoEdit()->InitUI();
+    QWidget *widget = editor.GetEditor(static_cast<CAMERA_EDITOR_IDX>(index), {1});
+    if (widgetClass.isEmpty()) {
+        QCOMPARE(widget, nullptr);
+        return;
+    }
+    QVERIFY(widget);
+    QVERIFY2(widget->inherits(widgetClass.toLatin1().constData()), widget->metaObject()->className());
+    if (index <= EDITOR_IDX_PASSWORD)
+        QVERIFY(editor.GetDeviceEdit()->isAncestorOf(widget));
+    else
+        QVERIFY(editor.GetVideoEdit()->isAncestorOf(widget));
 }
 
 QTEST_MAIN(tst_CamEditorSaveSim)

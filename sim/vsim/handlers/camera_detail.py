@@ -90,7 +90,8 @@ its size and codec.
 Every GetInfo record also carries the event detection members of camera_event.py ("MDCap",
 "ADCap", "TDCap", "PDCap", "PDDepend", "MDModeList", "AppList") where it lacks them.
 
-"BORV.Vantory.CameraCap" "CamCapRemote" v1: see the section at the end.
+"BORV.Vantory.CameraCap" "CamCapRemote" v1: see the section at the end (what the camera reports and
+the probe's failures are scripted in camera_remote_cap.py).
 """
 
 import asyncio
@@ -105,7 +106,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
-from vsim.handlers import camera_event, camera_info, camera_list, webapi_path
+from vsim.handlers import camera_event, camera_info, camera_list, camera_remote_cap, webapi_path
 
 KEY = "camera_detail"
 RUNTIME = "camera_detail_runtime"
@@ -319,6 +320,9 @@ async def cam_cap_remote(ctx):
         pass
     probe["passwordMatched"] = password == PROBE_PASSWORD
     probes.append(probe)
-    return ctx.ok({"result": 0, "camCap": [{"vendor": probe["vendor"], "model": probe["model"],
-                                            "ip": probe["camIP"], "port": probe["camPort"],
-                                            "cmd": probe["camCapCmd"]}]})
+    if camera_remote_cap.take_failure(ctx.state):
+        return ctx.fail(117)
+    cap = camera_remote_cap.scripted_members(ctx.state)
+    cap.update({"vendor": probe["vendor"], "model": probe["model"], "ip": probe["camIP"], "port": probe["camPort"],
+                "cmd": probe["camCapCmd"]})
+    return ctx.ok({"result": 0, "camCap": [cap]})
