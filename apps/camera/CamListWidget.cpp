@@ -35,7 +35,7 @@
 #include "apps/camera/WebApi/CamBatchAddHelper.h"
 #include "apps/camera/standin/CamBatchAddWizard.h"
 #include "apps/camera/Batch/CamBatchEditWizard.h"
-#include "apps/camera/standin/CameraAddWizard.h"
+#include "apps/camera/CameraAddWizard.h"
 #include "apps/fisheye/FisheyeApp.h"
 #include "apps/intercom/IntercomApp.h"
 #include "apps/io_port/CamDigitalIoApp.h"

@@ -9,7 +9,7 @@ ImportServerSelector::ImportServerSelector(QWidget *parent) : BorvWizardPage(par
 {
     SetPageTitle(StrTable::LoadStr(StrTable::camera_select_server_title));
     setFocusPolicy(Qt::ClickFocus);
-    m_table = new ServerTable(this, SERVER_TABLE_TYPE_HOST_AND_REC);
+    m_table = new ServerTable(this, SERVER_TABLE_SELECT);
     SetPageContent(m_table);
     connect(m_table, &ServerTable::SigRefresh, this, &ImportServerSelector::SlotTableUpdateDone);
 }

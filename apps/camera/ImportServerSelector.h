@@ -4,7 +4,7 @@
 // loads once per wizard; validation puts the chosen id into the field "camServerId". GUI thread
 // only.
 
-#include "apps/camera/standin/ServerTable.h"
+#include "apps/camera/ServerTable.h"
 #include "widget/BorvWizardPage.h"
 
 class ImportServerSelector : public BorvWizardPage

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QMap>
 
-#include "apps/camera/standin/ServerTable.h"
+#include "apps/camera/ServerTable.h"
 #include "store/BorvDevInfo.h"
 #include "widget/BorvWizardPage.h"
 

@@ -1,6 +1,8 @@
 #include "apps/cms/MigrateServerTable.h"
 
-MigrateServerTable::MigrateServerTable(QWidget *parent) : ServerTable(parent, SERVER_TABLE_TYPE_HOST_AND_REC)
+#include <QStandardItem>
+
+MigrateServerTable::MigrateServerTable(QWidget *parent) : ServerTable(parent, SERVER_TABLE_SELECT)
 {
 }
 
@@ -12,7 +14,7 @@ bool MigrateServerTable::IsCrvAvailable(int crvId, int availDevCount, const QMap
 void MigrateServerTable::UpdateCrvEnable()
 {
     for (int row = 0; row < rowCount(); ++row) {
-        QTableWidgetItem *cell = item(row, 0);
+        QStandardItem *cell = item(row, 0);
         SetRowEnabled(row, cell && IsCrvAvailable(cell->data(ROLE_CRV_ID).toInt(),
                                                   cell->data(ROLE_AVAIL_DEV_COUNT).toInt(), GetCrvIdCamCntMap()));
     }

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QStandardItemModel>
-#include <QTableWidgetItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -157,11 +156,8 @@ QWidget *MigrationPage(QWidget *parent)
                 {"Yard NVR (owns a chosen camera)", 64, 12, false}};
     for (const auto &row : rows) {
         const int at = table->rowCount();
-        table->insertRow(at);
-        auto *item = new QTableWidgetItem(QString::fromLatin1(row.name));
-        item->setData(ServerTable::ROLE_CRV_ID, row.id);
-        item->setData(ServerTable::ROLE_AVAIL_DEV_COUNT, row.room);
-        table->setItem(at, 0, item);
+        table->AddRow(QString::fromLatin1(row.name), QStringLiteral("10.0.0.%1").arg(row.id),
+                      QStringLiteral("RS2421+"), row.id, 0, row.room);
         table->SetRowEnabled(at, row.usable);
     }
     table->selectRow(1);

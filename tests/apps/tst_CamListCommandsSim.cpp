@@ -33,7 +33,7 @@
 #include "apps/intercom/IntercomApp.h"
 #include "apps/io_port/CamDigitalIoApp.h"
 #include "apps/ptz/PtzAppMain.h"
-#include "apps/camera/standin/CameraAddWizard.h"
+#include "apps/camera/CameraAddWizard.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"

@@ -53,6 +53,8 @@ WIZARD_API = "BORV.Vantory.Camera.Wizard"
 _MAX_TEXT = 4096
 _MAX_BLOCKS = 64
 _METHODS = ("CamSaveAll", "SaveLiveviewParam", "SaveIntercom")
+# Functions (ctx, params, data) that answer a "CamSaveAll" adding a camera ("camId" 0; camera_add.py).
+ADD_CAMERA = []
 
 # Request member -> (place, record member, kind). place "top" is the camera record, "detail" its
 # "detailInfo"; kind "text", "int" (an integer or its decimal text), "bool", "port" (as "int",
@@ -240,6 +242,7 @@ def _redacted(params):
     def strip(obj):
         if isinstance(obj, dict):
             obj.pop("password", None)
+            obj.pop("camClientSecret", None)
             if obj.get("vendor") == "Netatmo" and isinstance(obj.get("ip"), str):
                 obj["ip"] = obj["ip"].split(",", 1)[0]
     strip(out)
@@ -319,6 +322,9 @@ async def cam_save_all(ctx):
     if code:
         return ctx.fail(code)
     cam_id = data.get("camId", data.get("id"))
+    if cam_id == 0 and not isinstance(cam_id, bool):
+        for add in ADD_CAMERA:
+            return add(ctx, params, data)
     error = _apply(ctx, cam_id, data)
     if error is not None:
         return error

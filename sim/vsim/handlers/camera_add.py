@@ -1,0 +1,234 @@
+"""The add-camera wizard's calls: the recording servers of its server page, and the two adds.
+
+"BORV.Vantory.CMS.SlavedsList" "Load" v1 {"blNeedStatus": true, "blGetSortInfo": true, "UserId":
+the signed-in user's id (another id: 105)}: {"slaveds": [...], "total": n}, the host's servers of
+cms.py (stores.json "slavecrv" and, with the federation on, cms.json's) as their records stand.
+Served only while the signed-in server is a central-management host (stores.json "cms_info":
+"central_enable" and "central_mode" 1), else 105. With "varied" on, five servers join the list:
+one of status 1, one of "slave_mode" 1 and three failed over (states 1, 2 and 4).
+
+"BORV.Vantory.Camera" "Save" v9 carrying "newName" (the quick add; asked before stream_path.py's
+own save): "crvId", "port", "mountType", "tvStandard", "videoCodec", "audioCodec",
+"streamingType" integers, "newName", "ip", "vendor", "model", "firmware", "videoMode", "channel",
+"userName", "password", "userDefinePath" texts, "actFromHost" bool, "stream1" an optional
+object; "password" (and a cloud camera's "ip") may arrive encrypted. A member of the wrong form
+fails with 120. The camera joins the camera list (camera_list.py) under a new id and the answer
+is {"cameras": [the parameters with "id", without "password"]}.
+
+"BORV.Vantory.Camera.Wizard" "CamSaveAll" v2 with "camId" 0 in "data" (the full add; reached
+through camera_save_all.py's ADD_CAMERA): "data" holds the editor's members ("name", "ip",
+"port", "vendor", "model", "videoType", "audioType", the stream members "resolution"/"fps",
+"liveResolution"/"liveFps", "mobileResolution"/"mobileFps", ...) and "camServerId"; the camera
+joins the list and the answer is {"camId": id, "camera": [{"id", "name", "port",
+"camAudioType", "detailInfo": {"camIP", "camVendor", "camModel", "camVideoType"},
+"stm_info": three streams}]}.
+
+Both adds are logged in camera_save_all.py's request log (GET /__sim/camsaveall/state) with the
+names that arrived encrypted, the password and a cloud camera's client secret left out.
+
+Test control (test mode only):
+    POST /__sim/cameraadd {"slaveds": "ok" | "refuse" | "null" | "array" | "slaveds" | "total"
+                                      | "members",
+                           "varied": bool, "fail": {"Save": n, "CamSaveAll": n}, "code": c,
+                           "short_stm": bool}
+                    the next server lists are answered as named ("refuse": error 117; "null":
+                    data null; "array": data an array; "slaveds": "slaveds" no array; "total":
+                    "total" no integer; "members": every member of the wrong type); the next n
+                    adds of a method fail with c (default 117); "short_stm" answers the full add
+                    with one stream only
+    GET  /__sim/cameraadd
+                    {"loads": n, "added": [the ids added]}
+"""
+
+import copy
+
+from aiohttp import web
+
+import vsim
+from vsim.handlers import camera_list, camera_save_all, cms, stream_path
+
+KEY = "_camera_add"
+LIST_API = "BORV.Vantory.CMS.SlavedsList"
+
+_VARIED = [
+    {"id": 41, "name": "Busy NVR", "ip": "10.0.4.41", "crv_model": "CRV-920", "status": 1, "slave_mode": 0,
+     "failoverStatus": 0, "curr_dev_num": 2, "max_cam_num": 16},
+    {"id": 42, "name": "Standby NVR", "ip": "10.0.4.42", "crv_model": "CRV-920", "status": 0, "slave_mode": 1,
+     "failoverStatus": 0, "curr_dev_num": 0, "max_cam_num": 16},
+    {"id": 43, "name": "Harbour NVR", "ip": "10.0.4.43", "crv_model": "CRV-1600", "status": 0, "slave_mode": 0,
+     "failoverStatus": 1, "curr_dev_num": 5, "max_cam_num": 32},
+    {"id": 44, "name": "Quay NVR", "ip": "10.0.4.44", "crv_model": "CRV-1600", "status": 0, "slave_mode": 0,
+     "failoverStatus": 2, "curr_dev_num": 5, "max_cam_num": 32},
+    {"id": 45, "name": "Pier NVR", "ip": "10.0.4.45", "crv_model": "CRV-1600", "status": 0, "slave_mode": 0,
+     "failoverStatus": 4, "curr_dev_num": 5, "max_cam_num": 32},
+]
+
+_TEXTS = ("newName", "ip", "vendor", "model", "firmware", "videoMode", "channel", "userName", "password",
+          "userDefinePath")
+_INTS = ("crvId", "port", "mountType", "tvStandard", "videoCodec", "audioCodec", "streamingType")
+
+
+def _data(state) -> dict:
+    data = state.get(KEY)
+    if data is None:
+        data = {"slaveds": "ok", "varied": False, "fail": {}, "code": 117, "short_stm": False, "loads": 0,
+                "added": []}
+        state[KEY] = data
+    return data
+
+
+def _is_int(value) -> bool:
+    return isinstance(value, int) and not isinstance(value, bool)
+
+
+def _is_cms_host(state) -> bool:
+    info = state["stores"].get("cms_info") or {}
+    return bool(info.get("central_enable")) and info.get("central_mode") == 1
+
+
+@vsim.api(LIST_API, "Load")
+async def slaveds_load(ctx):
+    data = _data(ctx.state)
+    data["loads"] += 1
+    if ctx.param("UserId") != ctx.user["uid"] or not _is_cms_host(ctx.state):
+        return ctx.fail(105)
+    mode = data["slaveds"]
+    if mode == "refuse":
+        return ctx.fail(117)
+    if mode == "null":
+        return ctx.ok(None)
+    if mode == "array":
+        return ctx.ok([])
+    servers = [copy.deepcopy(s) for s in cms.host_servers(ctx.state)]
+    if data["varied"]:
+        servers += copy.deepcopy(_VARIED)
+    if mode == "slaveds":
+        return ctx.ok({"slaveds": {"0": servers[:1]}, "total": len(servers)})
+    if mode == "total":
+        return ctx.ok({"slaveds": servers, "total": str(len(servers))})
+    if mode == "members":
+        servers = [{"id": "3", "name": 7, "ip": [], "crv_model": {}, "status": "0", "slave_mode": None,
+                    "failoverStatus": "1"}] + servers
+    return ctx.ok({"slaveds": servers, "total": len(servers)})
+
+
+def _failing(state, method):
+    data = _data(state)
+    count = data["fail"].get(method, 0)
+    if count <= 0:
+        return None
+    data["fail"][method] = count - 1
+    return data["code"]
+
+
+def _new_id(state) -> int:
+    return max([c.get("id", 0) for c in camera_list._runtime(state)["cameras"]] + [0]) + 1
+
+
+def _list(state, cam_id, name, host, port, vendor, model):
+    camera_list._runtime(state)["cameras"].append(
+        {"id": cam_id, "name": name, "host": host, "port": port, "vendor": vendor, "model": model})
+    _data(state)["added"].append(cam_id)
+
+
+def _quick_add(ctx):
+    if ctx.param("newName") is None or ctx.param("id") is not None:
+        return None
+    params, encrypted = camera_save_all._plain_and_encrypted(ctx)
+    camera_save_all._log(ctx, "Save", 9, params, encrypted, "password" in params)
+    for name in _TEXTS:
+        if not isinstance(params.get(name, ""), str):
+            return ctx.fail(120)
+    for name in _INTS:
+        if not _is_int(params.get(name, 0)):
+            return ctx.fail(120)
+    if not isinstance(params.get("stream1", {}), dict):
+        return ctx.fail(120)
+    code = _failing(ctx.state, "Save")
+    if code:
+        return ctx.fail(code)
+    cam_id = _new_id(ctx.state)
+    _list(ctx.state, cam_id, params["newName"], params.get("ip", ""), params.get("port", 0),
+          params.get("vendor", ""), params.get("model", ""))
+    record = {k: v for k, v in params.items() if k != "password"}
+    record["id"] = cam_id
+    return ctx.ok({"cameras": [record]})
+
+
+def _fps(value) -> int:
+    if _is_int(value):
+        return value
+    if isinstance(value, str) and value.isdigit():
+        return int(value)
+    return 0
+
+
+def _full_add(ctx, params, data):
+    for name in ("name", "ip", "vendor", "model", "videoType"):
+        if not isinstance(data.get(name, ""), str):
+            return ctx.fail(120)
+    port = data.get("port", 0)
+    if isinstance(port, str) and port.isdigit():
+        port = int(port)
+    if not _is_int(port) or not _is_int(data.get("camServerId", 0)):
+        return ctx.fail(120)
+    code = _failing(ctx.state, "CamSaveAll")
+    if code:
+        return ctx.fail(code)
+    cam_id = _new_id(ctx.state)
+    _list(ctx.state, cam_id, data.get("name", ""), data.get("ip", ""), port, data.get("vendor", ""),
+          data.get("model", ""))
+    streams = [{"resolution": data.get(r, "") if isinstance(data.get(r, ""), str) else "", "fps": _fps(data.get(f))}
+               for r, f in (("resolution", "fps"), ("liveResolution", "liveFps"), ("mobileResolution", "mobileFps"))]
+    if _data(ctx.state)["short_stm"]:
+        streams = streams[:1]
+    audio = data.get("audioType", 0)
+    record = {"id": cam_id, "name": data.get("name", ""), "port": port,
+              "camAudioType": audio if _is_int(audio) else 0,
+              "detailInfo": {"camIP": data.get("ip", ""), "camVendor": data.get("vendor", ""),
+                             "camModel": data.get("model", ""), "camVideoType": data.get("videoType", "")},
+              "stm_info": streams}
+    return ctx.ok({"camId": cam_id, "camera": [record]})
+
+
+stream_path.CAMERA_SAVES.append(_quick_add)
+camera_save_all.ADD_CAMERA.append(_full_add)
+
+
+async def _ctl(request):
+    try:
+        body = await request.json()
+    except ValueError:
+        body = None
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    data = _data(request.app["vsim"].state)
+    if "slaveds" in body:
+        if body["slaveds"] not in ("ok", "refuse", "null", "array", "slaveds", "total", "members"):
+            return web.json_response({"success": False}, status=400)
+        data["slaveds"] = body["slaveds"]
+    for flag in ("varied", "short_stm"):
+        if flag in body:
+            if not isinstance(body[flag], bool):
+                return web.json_response({"success": False}, status=400)
+            data[flag] = body[flag]
+    if "fail" in body:
+        fail = body["fail"]
+        if not isinstance(fail, dict) or any(k not in ("Save", "CamSaveAll") or not _is_int(v) for k, v in fail.items()):
+            return web.json_response({"success": False}, status=400)
+        data["fail"].update(fail)
+    if "code" in body:
+        if not _is_int(body["code"]):
+            return web.json_response({"success": False}, status=400)
+        data["code"] = body["code"]
+    return web.json_response({"success": True})
+
+
+async def _ctl_state(request):
+    data = _data(request.app["vsim"].state)
+    return web.json_response({"success": True, "data": {"loads": data["loads"], "added": data["added"]}})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "cameraadd", _ctl)
+    vsim.add_control_route(app, "GET", "cameraadd", _ctl_state)
