@@ -25,6 +25,7 @@
 #include "apps/camera/EventDetectionPir.h"
 #include "apps/camera/EventDetectionPlayerWidget.h"
 #include "apps/camera/EventDetectionTab.h"
+#include "apps/camera/EventDetectionTampering.h"
 #include "apps/camera/EventDetectionTriggerWin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvHintPanel.h"
@@ -36,7 +37,6 @@
 #include "apps/camera/FixedRatioResizer.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/LevelBar.h"
-#include "apps/camera/standin/EventDetectionTampering.h"
 #include "apps/camera/MDArea/MDAreaSelectMask.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
@@ -223,12 +223,22 @@ private slots:
     void sensorFootnotes();
     void sensorsRaisingMotion_data();
     void sensorsRaisingMotion();
+    void tamperingControls_data();
+    void tamperingControls();
+    void tamperingNeverDirtyBeforeALoad();
+    void tamperingDirtyAndLegal_data();
+    void tamperingDirtyAndLegal();
+    void tamperingSaveBodies_data();
+    void tamperingSaveBodies();
+    void tamperingSaveReplies_data();
+    void tamperingSaveReplies();
 
 private:
     EventDetectionTab *Load(const Json::Value &record);
     void LoadMotion(const Json::Value &md);
     EventDetectionPir *LoadPir(const QByteArray &pd);
     EventDetectionAudio *LoadAudio(const QByteArray &ad);
+    EventDetectionTampering *LoadTampering(const QByteArray &td);
 
     FullCameraEdit *m_editor = nullptr;
     EventDetectionTab *m_tab = nullptr;
@@ -280,6 +290,17 @@ EventDetectionAudio *tst_EventDetection::LoadAudio(const QByteArray &ad)
     reply["ADParam"] = Parse(ad.constData());
     page->RequestADEnumDone(true, reply, Json::Value(), {});
     m_tab->SwitchToTab(EventDetectionTab::TAB_AUDIO);
+    return page;
+}
+
+EventDetectionTampering *tst_EventDetection::LoadTampering(const QByteArray &td)
+{
+    Load(Parse(R"({"id":1,"type":3,"TDCap":4})"));
+    auto *page = qobject_cast<EventDetectionTampering *>(m_tab->GetPage(EventDetectionTab::TAB_TAMPERING));
+    Json::Value reply(Json::objectValue);
+    reply["TDParam"] = Parse(td.constData());
+    page->RequestTDEnumDone(true, reply, Json::Value(), {});
+    m_tab->SwitchToTab(EventDetectionTab::TAB_TAMPERING);
     return page;
 }
 
@@ -972,7 +993,7 @@ void tst_EventDetection::footnote()
     page->UpdateFootnote();
     QVERIFY(page->GetFootnote()->isHidden());
     auto *tampering = qobject_cast<EventDetectionTampering *>(m_tab->GetPage(EventDetectionTab::TAB_TAMPERING));
-    tampering->RequestTDEnumDone(true, Parse(R"({"TDParam":{"triggerMotion":true}})"), Json::Value(), {});
+    tampering->RequestTDEnumDone(true, Parse(R"({"TDParam":{"source":0,"triggerMotion":true}})"), Json::Value(), {});
     m_tab->RequestAcapInfoDone(true, Parse(R"({"applicationList":[{"name":"Fence","triggerMotion":true}]})"),
                                Json::Value(), {});
     page->UpdateFootnote();
@@ -1436,13 +1457,16 @@ void tst_EventDetection::sensorFootnotes_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("pir");
     QTest::addColumn<QString>("audio");
+    QTest::addColumn<QString>("tampering");
 
     QTest::newRow("both keys") << R"({DET_PIR:"Mind the lens cover",DET_AD:"Mind the microphone"})"
-                               << "Mind the lens cover" << "Mind the microphone";
+                               << "Mind the lens cover" << "Mind the microphone" << "";
     QTest::newRow("PIR only") << R"({DET_PIR:"Mind the lens cover",DET_MD:"Mind the sun"})" << "Mind the lens cover"
-                              << "";
-    QTest::newRow("plain text") << "Mind the lens cover" << "" << "";
-    QTest::newRow("no hint") << "" << "" << "";
+                              << "" << "";
+    QTest::newRow("tampering only") << R"({DET_TD:"Mind the housing",DET_MD:"Mind the sun"})" << "" << ""
+                                    << "Mind the housing";
+    QTest::newRow("plain text") << "Mind the lens cover" << "" << "" << "";
+    QTest::newRow("no hint") << "" << "" << "" << "";
 }
 
 void tst_EventDetection::sensorFootnotes()
@@ -1465,6 +1489,13 @@ void tst_EventDetection::sensorFootnotes()
         QVERIFY2(pirNote->text().contains(pir), qPrintable(pirNote->text()));
     if (!audio.isEmpty())
         QVERIFY2(audioNote->text().contains(audio), qPrintable(audioNote->text()));
+    QFETCH(QString, tampering);
+    auto *tamperingPage = qobject_cast<EventDetectionTampering *>(m_tab->GetPage(EventDetectionTab::TAB_TAMPERING));
+    tamperingPage->UpdateFootnote();
+    const BorvFootnoteLabel *tamperingNote = tamperingPage->Form().footnote;
+    QCOMPARE(tamperingNote->isHidden(), tampering.isEmpty());
+    if (!tampering.isEmpty())
+        QVERIFY2(tamperingNote->text().contains(tampering), qPrintable(tamperingNote->text()));
 }
 
 void tst_EventDetection::sensorsRaisingMotion_data()
@@ -1512,6 +1543,232 @@ void tst_EventDetection::sensorsRaisingMotion()
     QTEST(names, "related");
     for (const auto &event : m_tab->GetRelatedEventList())
         QCOMPARE(event.second, event.first.startsWith("PIR") ? int(EventDetectionTab::TAB_PIR) : int(EventDetectionTab::TAB_AUDIO));
+}
+
+// ---- Tampering page ------------------------------------------------------------------------
+
+void tst_EventDetection::tamperingControls_data()
+{
+    QTest::addColumn<QByteArray>("td");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<bool>("triggerMotion");
+
+    const QByteArray duration = R"("duration":{"value":20,"minValue":5,"maxValue":30,"cap":true})";
+    QTest::newRow("disabled") << ("{\"source\":-1,\"keep\":false,\"triggerMotion\":true," + duration + "}") << -1
+                              << "0000" << true << "20" << 30 << false;
+    QTest::newRow("by camera") << ("{\"source\":0,\"keep\":false,\"triggerMotion\":true," + duration + "}") << 0
+                               << "1111" << true << "20" << 30 << true;
+    QTest::newRow("by camera, kept") << ("{\"source\":0,\"keep\":true," + duration + "}") << 0 << "1111" << false
+                                     << "--" << 30 << false;
+    QTest::newRow("duration not settable")
+        << QByteArray(R"({"source":0,"keep":false,"triggerMotion":true,"duration":{"value":20,"minValue":1,"maxValue":9,"cap":false}})")
+        << 0 << "1101" << true << "20" << 9 << true;
+    QTest::newRow("members missing") << QByteArray("{}") << -1 << "0000" << true << "0" << 0 << false;
+    QTest::newRow("by camera without a duration") << QByteArray(R"({"source":0})") << 0 << "1101" << true << "0" << 0
+                                                  << false;
+    QTest::newRow("members of another type")
+        << QByteArray(R"({"source":"0","keep":1,"duration":{"value":"long","cap":"yes","maxValue":[9]},"triggerMotion":"yes"})")
+        << -1 << "0000" << true << "0" << 0 << false;
+    QTest::newRow("duration of another type") << QByteArray(R"({"source":0,"duration":[20]})") << 0 << "1101" << true
+                                              << "0" << 0 << false;
+    QTest::newRow("a source the page does not offer") << ("{\"source\":1,\"triggerMotion\":true," + duration + "}")
+                                                      << -1 << "0000" << true << "20" << 30 << false;
+}
+
+void tst_EventDetection::tamperingControls()
+{
+    QFETCH(QByteArray, td);
+    QFETCH(int, source);
+    EventDetectionTampering *page = LoadTampering(td);
+    QVERIFY(page->IsLoaded());
+    QVERIFY(!page->IsDirty());
+    QVERIFY(page->IsLegal());
+    const DetectionSourceForm &form = page->Form();
+    QList<int> sources;
+    for (int i = 0; i < form.sourceCombo->count(); ++i)
+        sources << form.sourceCombo->itemData(i).toInt();
+    QCOMPARE(sources, QList<int>() << -1 << 0);
+    QCOMPARE(form.CurrentSource(), source);
+    QTEST(Shown(form), "shown");
+    QTEST(form.field->isEnabled(), "enabled");
+    QTEST(form.field->text(), "text");
+    QTEST(form.field->GetIntRange().second, "maximum");
+    QTEST(page->IsTriggerMotionChecked(), "triggerMotion");
+    QCOMPARE(form.fieldLabel->text(), QStringLiteral("Time to trigger (sec.):"));
+    page->ObtainPlayer();
+    QCOMPARE(m_tab->GetPlayer()->parentWidget(), form.right);
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_TAMPERING));
+    QCOMPARE(m_tab->GetPlayer()->GetDetectSource(), source);
+}
+
+void tst_EventDetection::tamperingNeverDirtyBeforeALoad()
+{
+    Load(Parse(R"({"id":1,"type":3,"TDCap":4})"));
+    auto *page = qobject_cast<EventDetectionTampering *>(m_tab->GetPage(EventDetectionTab::TAB_TAMPERING));
+    m_tab->SwitchToTab(EventDetectionTab::TAB_TAMPERING);
+    page->Form().keepCheck->setChecked(false);
+    page->Form().triggerCheck->SetChecked(true);
+    QVERIFY(!page->IsDirty());
+    QVERIFY(!m_tab->IsDirty());
+    // A failed reply leaves it so.
+    page->RequestTDEnumDone(false, Parse(R"({"code":117})"), Json::Value(), {});
+    QVERIFY(!page->IsLoaded());
+    QVERIFY(!page->IsDirty());
+    QVERIFY(!page->IsTriggerMotionChecked());
+}
+
+void tst_EventDetection::tamperingDirtyAndLegal_data()
+{
+    QTest::addColumn<QByteArray>("td");
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<bool>("dirty");
+    QTest::addColumn<bool>("legal");
+
+    const QByteArray open = R"({"source":0,"keep":false,"duration":{"value":10,"minValue":1,"maxValue":60,"cap":true}})";
+    const QByteArray kept = R"({"source":0,"keep":true,"duration":{"value":10,"minValue":1,"maxValue":60,"cap":true}})";
+    const QByteArray off = R"({"source":-1,"keep":false,"duration":{"value":10,"minValue":1,"maxValue":60,"cap":true}})";
+    const QByteArray fixed = R"({"source":0,"keep":false,"duration":{"value":10,"minValue":1,"maxValue":60,"cap":false}})";
+    QTest::newRow("the same duration") << open << "text:10" << false << true;
+    QTest::newRow("a leading zero") << open << "text:010" << true << true;
+    QTest::newRow("another duration") << open << "text:45" << true << true;
+    QTest::newRow("above the range") << open << "text:61" << true << false;
+    QTest::newRow("below the range") << open << "text:0" << true << false;
+    QTest::newRow("empty") << open << "text:" << true << false;
+    QTest::newRow("not digits") << open << "text:1a" << true << false;
+    QTest::newRow("keeping the camera's own") << open << "keep:1" << true << true;
+    QTest::newRow("kept: a typed duration is gone") << open << "text:99;keep:1;keep:0" << false << true;
+    QTest::newRow("kept: the field counts as legal") << kept << "text:999" << false << true;
+    QTest::newRow("no longer kept") << kept << "keep:0" << true << true;
+    QTest::newRow("source switched on") << off << "source:0" << true << true;
+    QTest::newRow("source switched off with a bad duration") << open << "text:99;source:-1" << true << true;
+    QTest::newRow("raising motion events") << open << "trigger:1" << true << true;
+    QTest::newRow("and back") << open << "trigger:1;trigger:0" << false << true;
+    QTest::newRow("not settable: the hidden field is not asked") << fixed << "text:99" << false << true;
+}
+
+void tst_EventDetection::tamperingDirtyAndLegal()
+{
+    QFETCH(QByteArray, td);
+    QFETCH(QString, edits);
+    QFETCH(bool, legal);
+    QFETCH(bool, dirty);
+    EventDetectionTampering *page = LoadTampering(td);
+    const DetectionSourceForm &form = page->Form();
+    const QString loaded = form.field->text();
+    Edit(form, edits);
+    QCOMPARE(page->IsDirty(), dirty);
+    QCOMPARE(page->IsLegal(), legal);
+    QCOMPARE(m_tab->IsLegal(), legal);
+    QCOMPARE(m_tab->IsDirty(), dirty);
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    if (!legal || !dirty) {
+        // A refused save says why and sends nothing.
+        page->Save();
+        QCOMPARE(statuses.count(), 1);
+        QCOMPARE(statuses.at(0).at(0).toInt(), 2);
+        QCOMPARE(statuses.at(0).at(1).toString(), legal ? QStringLiteral("No settings were changed.")
+                                                         : QStringLiteral("Some of your settings are invalid. Please enter them again."));
+        QCOMPARE(statuses.at(0).at(3).toInt(), legal ? 5000 : 0);
+        QCOMPARE(page->GetPendingSave(), 0);
+    } else {
+        // The page's own hint while shown: save to see the new state.
+        m_editor->show();
+        page->SlotCheckDirty();
+        QCOMPARE(statuses.last().at(1).toString(), QStringLiteral("Please save the settings to obtain the newest status."));
+    }
+    page->Revert();
+    QVERIFY(!page->IsDirty());
+    QVERIFY(page->IsLegal());
+    QCOMPARE(form.field->text(), loaded);
+}
+
+void tst_EventDetection::tamperingSaveBodies_data()
+{
+    QTest::addColumn<QByteArray>("td");
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<QByteArray>("params");
+
+    const QByteArray open = R"({"source":0,"keep":false,"duration":{"value":10,"minValue":1,"maxValue":60,"cap":true}})";
+    QTest::newRow("a typed duration, as typed") << open << "text:07;trigger:1"
+                                                << QByteArray(R"({"camId":1,"keep":false,"source":0,"duration":"07","triggerMotion":true})");
+    QTest::newRow("kept: no duration") << open << "text:30;keep:1"
+                                       << QByteArray(R"({"camId":1,"keep":true,"source":0,"triggerMotion":false})");
+    QTest::newRow("disabled: no duration") << open << "text:30;source:-1"
+                                           << QByteArray(R"({"camId":1,"keep":false,"source":-1,"triggerMotion":false})");
+    QTest::newRow("not settable: no duration")
+        << QByteArray(R"({"source":0,"keep":false,"duration":{"value":10,"minValue":1,"maxValue":60,"cap":false}})")
+        << "trigger:1" << QByteArray(R"({"camId":1,"keep":false,"source":0,"triggerMotion":true})");
+    QTest::newRow("switched on: the loaded duration")
+        << QByteArray(R"({"source":-1,"keep":false,"duration":{"value":10,"minValue":1,"maxValue":60,"cap":true}})")
+        << "source:0" << QByteArray(R"({"camId":1,"keep":false,"source":0,"duration":"10","triggerMotion":false})");
+}
+
+void tst_EventDetection::tamperingSaveBodies()
+{
+    QFETCH(QByteArray, td);
+    QFETCH(QString, edits);
+    QFETCH(QByteArray, params);
+    EventDetectionTampering *page = LoadTampering(td);
+    Edit(page->Form(), edits);
+    QVERIFY(page->IsDirty());
+    QVERIFY(page->IsLegal());
+    QCOMPARE(Compact(page->SaveParams()), Compact(Parse(params.constData())));
+}
+
+void tst_EventDetection::tamperingSaveReplies_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("applied") << true << QByteArray("null") << "Setting applied.";
+    QTest::newRow("camera disconnected") << false << QByteArray(R"({"error":{"code":400}})")
+                                         << "Operation failed because the camera is disconnected.";
+    QTest::newRow("other error") << false << QByteArray(R"({"error":{"code":117}})") << "";
+    QTest::newRow("error of another type") << false << QByteArray(R"({"error":{"code":"400"}})") << "";
+}
+
+void tst_EventDetection::tamperingSaveReplies()
+{
+    QFETCH(bool, success);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, text);
+    EventDetectionTampering *page = LoadTampering(
+        R"({"source":-1,"keep":true,"duration":{"value":10,"minValue":1,"maxValue":60,"cap":true}})");
+    page->ObtainPlayer();
+    QVERIFY(!page->IsTriggerMotionChecked());
+    Edit(page->Form(), QStringLiteral("source:0;keep:0;text:25;trigger:1"));
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    m_tab->Save();
+    QCOMPARE(statuses.count(), 1);
+    QCOMPARE(statuses.at(0), (QVariantList() << 0 << QStringLiteral("Saving...") << 1 << 0));
+    const Json::Value sent = page->SaveParams();
+    QCOMPARE(Compact(sent), QByteArray(R"({"camId":1,"duration":"25","keep":false,"source":0,"triggerMotion":true})"));
+    page->SaveDone(success, Parse(reply.constData()), sent, {});
+    QCOMPARE(statuses.count(), 2);
+    const QVariantList got = statuses.at(1);
+    QCOMPARE(got.at(0).toInt(), success ? 1 : 2);
+    if (!text.isEmpty())
+        QCOMPARE(got.at(1).toString(), text);
+    else
+        QVERIFY(!got.at(1).toString().isEmpty() && got.at(1).toString() != QStringLiteral("Operation failed because the camera is disconnected."));
+    QCOMPARE(got.at(2).toInt(), 2);
+    QCOMPARE(got.at(3).toInt(), 5000);
+    // Applied: the sent values are the loaded ones; refused: the loaded ones stay and the page
+    // stays dirty. The level bar follows the loaded source either way.
+    QCOMPARE(page->IsDirty(), !success);
+    QCOMPARE(page->IsTriggerMotionChecked(), success);
+    QCOMPARE(page->GetLoaded().duration, success ? 25 : 10);
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_TAMPERING));
+    QCOMPARE(m_tab->GetPlayer()->GetDetectSource(), success ? 0 : -1);
+    QCOMPARE(page->Form().field->text(), QStringLiteral("25"));
+    page->Revert();
+    QCOMPARE(page->Form().CurrentSource(), success ? 0 : -1);
+    QCOMPARE(page->Form().keepCheck->isChecked(), !success);
 }
 
 QTEST_MAIN(tst_EventDetection)

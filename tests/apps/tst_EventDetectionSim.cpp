@@ -5,7 +5,8 @@
 // page saves and is refused, a second load aborts the first, and both snapshot forms come back
 // (and a body that is no image fails); the PIR and audio pages load, save, reload and are refused
 // on a camera of the host and one of a recording server, and the level bar follows the detection
-// of the sub-page shown.
+// of the sub-page shown; the tampering page loads, saves (the editor masked, then unmasked),
+// reloads and is refused (error 400 as the disconnected camera).
 #include <QtTest>
 
 #include <json/json.h>
@@ -16,6 +17,7 @@
 #include "apps/camera/EventDetectionPir.h"
 #include "apps/camera/EventDetectionPlayerWidget.h"
 #include "apps/camera/EventDetectionTab.h"
+#include "apps/camera/EventDetectionTampering.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/LevelBar.h"
 #include "apps/camera/MDArea/MDAreaSelectMask.h"
@@ -29,6 +31,7 @@
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvWordWrapCheckBox.h"
 
 namespace tst_EventDetectionSim_ {
 
@@ -74,6 +77,8 @@ private slots:
     void sensorPagesSaveAndReload_data();
     void sensorPagesSaveAndReload();
     void levelBarFollowsTheSubPage();
+    void tamperingSaveAndReload_data();
+    void tamperingSaveAndReload();
 
 private:
     bool Open(int camId);
@@ -379,6 +384,102 @@ void tst_EventDetectionSim::levelBarFollowsTheSubPage()
     QTRY_VERIFY_WITH_TIMEOUT(!pir->IsDirty(), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_tab->GetPlayer()->GetDetectSource(), -1, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(bar->GetScore(), 0, kWaitMs);
+}
+
+void tst_EventDetectionSim::tamperingSaveAndReload_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("edits");  // "keep:0;text:25" style, as typed by the user
+    QTest::addColumn<QString>("duration");  // sent; empty: none sent
+    QTest::addColumn<int>("refuse");  // the error code the save is answered with; 0: applied
+    QTest::addColumn<QString>("error");  // expected warning; empty: any text
+
+    QTest::newRow("host camera") << 5 << "host:5" << "keep:0;text:25" << "25" << 0 << "";
+    QTest::newRow("recording server's camera") << 14 << "3:1002" << "text:7;trigger:1" << "7" << 0 << "";
+    QTest::newRow("duration not settable") << 1 << "host:1" << "trigger:1" << "" << 0 << "";
+    QTest::newRow("error 400") << 14 << "3:1002" << "text:8" << "8" << 400
+                               << "Operation failed because the camera is disconnected.";
+    QTest::newRow("other error") << 5 << "host:5" << "keep:0" << "20" << 117 << "";
+}
+
+void tst_EventDetectionSim::tamperingSaveAndReload()
+{
+    QFETCH(int, camId);
+    QFETCH(QString, key);
+    QFETCH(QString, edits);
+    QFETCH(QString, duration);
+    QFETCH(int, refuse);
+    QFETCH(QString, error);
+    if (refuse)
+        m_sim.Control("POST", QStringLiteral("/__sim/camevent"),
+                      Parse(QStringLiteral(R"({"refuse": {"method": "TDParamSave", "code": %1}})").arg(refuse).toUtf8().constData()));
+    m_editor->show();
+    QVERIFY(Open(camId));
+    auto *page = qobject_cast<EventDetectionTampering *>(m_tab->GetPage(EventDetectionTab::TAB_TAMPERING));
+    QVERIFY(m_tab->indexOf(page) >= 0);
+    m_tab->SwitchToTab(EventDetectionTab::TAB_TAMPERING);
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsLoaded(), kWaitMs);
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_TAMPERING));
+    const DetectionSourceForm &form = page->Form();
+    for (const QString &step : edits.split(QLatin1Char(';'))) {
+        const QString value = step.section(QLatin1Char(':'), 1);
+        if (step.startsWith(QLatin1String("keep")))
+            form.keepCheck->setChecked(value == QLatin1String("1"));
+        else if (step.startsWith(QLatin1String("text")))
+            form.field->setText(value);
+        else if (step.startsWith(QLatin1String("source")))
+            form.sourceCombo->SelectByData(value.toInt(), 0);
+        else if (step.startsWith(QLatin1String("trigger")))
+            form.triggerCheck->SetChecked(value == QLatin1String("1"));
+    }
+    QVERIFY(page->IsDirty());
+    QVERIFY(page->IsLegal());
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    QSignalSpy changed(AppSignaler::GetInstance(), &AppSignaler::SigEventDetectionChanged);
+    m_tab->Save();
+    // The editor is masked while the save runs and unmasked by its reply.
+    QCOMPARE(statuses.size(), 1);
+    QCOMPARE(statuses.at(0), (QVariantList() << 0 << QStringLiteral("Saving...") << 1 << 0));
+    QTRY_VERIFY_WITH_TIMEOUT(statuses.size() >= 2, kWaitMs);
+    const QVariantList last = statuses.last();
+    QCOMPARE(last.at(2).toInt(), 2);
+    QCOMPARE(last.at(0).toInt(), refuse ? 2 : 1);
+    if (!refuse)
+        QCOMPARE(last.at(1).toString(), QStringLiteral("Setting applied."));
+    else if (!error.isEmpty())
+        QCOMPARE(last.at(1).toString(), error);
+    else
+        QVERIFY(!last.at(1).toString().isEmpty());
+    QCOMPARE(page->IsDirty(), refuse != 0);
+    QCOMPARE(changed.count(), refuse ? 0 : 1);
+    // A refused call is answered before the simulator keeps anything.
+    const Json::Value saves = State()["saves"];
+    QCOMPARE(saves.size(), refuse ? 0u : 1u);
+    if (refuse) {
+        // The page keeps the user's values; a second try goes through.
+        QCOMPARE(form.field->text(), duration);
+        m_tab->Save();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->IsDirty(), kWaitMs);
+        QCOMPARE(State()["saves"].size(), 1u);
+        QCOMPARE(QString::fromStdString(State()["saves"][0u]["params"]["duration"].asString()), duration);
+        return;
+    }
+    const Json::Value &params = saves[0u]["params"];
+    QCOMPARE(QString::fromStdString(saves[0u]["key"].asString()), key);
+    QCOMPARE(QString::fromStdString(saves[0u]["method"].asString()), QStringLiteral("TDParamSave"));
+    QCOMPARE(params.isMember("duration"), !duration.isEmpty());
+    if (!duration.isEmpty())
+        QCOMPARE(QString::fromStdString(params["duration"].asString()), duration);
+    // A reload shows what the server keeps.
+    const bool trigger = form.triggerCheck->IsChecked();
+    QVERIFY(Open(camId));
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsLoaded() && !page->IsDirty(), kWaitMs);
+    QCOMPARE(form.CurrentSource(), 0);
+    QCOMPARE(form.triggerCheck->IsChecked(), trigger);
+    if (!duration.isEmpty())
+        QCOMPARE(form.field->text(), duration);
+    QCOMPARE(page->IsTriggerMotionChecked(), trigger);
 }
 
 QTEST_MAIN(tst_EventDetectionSim)
