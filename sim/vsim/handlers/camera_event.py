@@ -11,7 +11,8 @@ through "BORV.Vantory.CMS" "Redirect" (the camera's id on that server), keyed "h
     "AudioEnum"           {"ADParam": ...} (camera_event_sensors.py)
     "TamperingEnum"       {"TDParam": ...} (camera_event_apps.py)
     "PirEnum"             {"PDParam": ...} (camera_event_sensors.py)
-    "GetApplicationInfo"  {"applicationList": []}
+    "GetApplicationInfo"  {"applicationList": [...]} (camera_event_apps.py, with "AppEnum",
+                          "AppParamSave", "AppLiveViewParamSave" and "AppSyncData")
     "MDParamSave"         "camId", "source", "mode", the fields as texts, "shortLiveSecond",
                           "enhanceMDWithPD", "region": applied to the camera's MDParam (a field text
                           that is no number or out of its range, or a region that is not 1200
@@ -172,8 +173,6 @@ def _answer(state, key, cam_id, method, params):
         return apps
     if method == "MotionEnum":
         return {"success": True, "data": {"MDParam": copy.deepcopy(_md(rt, key, cam_id))}}
-    if method == "GetApplicationInfo":
-        return {"success": True, "data": {"applicationList": []}}
     if method == "MDParamSave":
         return _save(rt, key, cam_id, params)
     return None
@@ -189,7 +188,8 @@ def _make_handler(method):
 
 
 for _method in ("MotionEnum", "AudioEnum", "TamperingEnum", "PirEnum", "GetApplicationInfo", "MDParamSave",
-                "PDParamSave", "ADParamSave", "TDParamSave"):
+                "PDParamSave", "ADParamSave", "TDParamSave", "AppEnum", "AppParamSave", "AppLiveViewParamSave",
+                "AppSyncData"):
     vsim.api(API, _method)(_make_handler(_method))
 
 
