@@ -310,18 +310,31 @@ void EventDetectionAcapVmd::UpdateFootnote()
     m_footnote->SetFootnote(text);
 }
 
+void EventDetectionAcapVmd::WebPagePart(const Json::Value &record, bool installed, QString &path, QString &fragment)
+{
+    path.clear();
+    fragment.clear();
+    if (installed) {
+        path = QString::fromStdString(JsonIn(record, "configurationPage", ""));
+        return;
+    }
+    bool ok = false;
+    const int major =
+        QString::fromStdString(JsonIn(record, "firmwareVersion", "")).section(QLatin1Char('.'), 0, 0).toInt(&ok);
+    if (ok && major > 6)
+        fragment = QStringLiteral("settings/apps");
+    else
+        path = QStringLiteral("admin/devtools.shtml");
+}
+
 QUrl EventDetectionAcapVmd::WebPageUrl() const
 {
     const int version = CurrentVersion();
-    const Json::Value record = m_records.value(version, Json::Value(Json::objectValue));
-    if (m_installed.value(version, false))
-        return EventDetectionAcap::CameraPageUrl(m_mediaInfo, QString::fromStdString(JsonIn(record, "configurationPage", "")));
-    // Not installed: the camera's application settings, by the major firmware version.
-    bool ok = false;
-    const int major = QString::fromStdString(JsonIn(record, "firmwareVersion", "")).section(QLatin1Char('.'), 0, 0).toInt(&ok);
-    if (ok && major > 6)
-        return EventDetectionAcap::CameraPageUrl(m_mediaInfo, QString(), QStringLiteral("settings/apps"));
-    return EventDetectionAcap::CameraPageUrl(m_mediaInfo, QStringLiteral("admin/devtools.shtml"));
+    QString path;
+    QString fragment;
+    WebPagePart(m_records.value(version, Json::Value(Json::objectValue)), m_installed.value(version, false), path,
+                fragment);
+    return EventDetectionAcap::CameraPageUrl(m_mediaInfo, path, fragment);
 }
 
 void EventDetectionAcapVmd::HandleLink(const QString &link)

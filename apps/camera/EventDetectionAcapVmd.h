@@ -58,6 +58,9 @@ public:
     // The camera web page the "#axis_web" link opens for the chosen version (empty without an
     // address of the camera).
     QUrl WebPageUrl() const;
+    // The path (and fragment) on the camera's web server of an application record: its own page
+    // when installed, else the application settings by the major firmware version.
+    static void WebPagePart(const Json::Value &record, bool installed, QString &path, QString &fragment);
 
     QString GetHelpIndex() override;
     void Reset() override;

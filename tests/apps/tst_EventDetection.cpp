@@ -23,6 +23,7 @@
 #include "apps/camera/EventDetectionAcap.h"
 #include "apps/camera/EventDetectionAcapDelegate.h"
 #include "apps/camera/EventDetectionAcapLvEdit.h"
+#include "apps/camera/EventDetectionAcapVmd.h"
 #include "apps/camera/EventDetectionAudio.h"
 #include "apps/camera/EventDetectionGroup.h"
 #include "apps/camera/EventDetectionMotion.h"
@@ -45,6 +46,7 @@
 #include "apps/camera/MDArea/MDAreaSelectMask.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "player/AcapDetectionRegion.h"
 #include "widget/BorvButton.h"
@@ -54,6 +56,8 @@
 #include "widget/BorvInfoIcon.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvMultiSelectField.h"
+#include "widget/BorvMultiSelectMenu.h"
 #include "widget/BorvWordWrapCheckBox.h"
 #include "widget/WindowLookups.h"
 
@@ -256,6 +260,13 @@ private slots:
     void lvEditFlags_data();
     void lvEditFlags();
     void lvEditSaveReplies();
+    void vmdLoad_data();
+    void vmdLoad();
+    void vmdSaveBodies_data();
+    void vmdSaveBodies();
+    void vmdSaveReplies();
+    void vmdWebAddresses_data();
+    void vmdWebAddresses();
 
 private:
     EventDetectionTab *Load(const Json::Value &record);
@@ -264,6 +275,7 @@ private:
     EventDetectionAudio *LoadAudio(const QByteArray &ad);
     EventDetectionTampering *LoadTampering(const QByteArray &td);
     EventDetectionAcap *LoadAcap(const QByteArray &list, const char *vendor = "AXIS");
+    EventDetectionAcapVmd *LoadVmd(const QByteArray &list);
 
     FullCameraEdit *m_editor = nullptr;
     EventDetectionTab *m_tab = nullptr;
@@ -336,6 +348,15 @@ EventDetectionAcap *tst_EventDetection::LoadAcap(const QByteArray &list, const c
     auto *page = qobject_cast<EventDetectionAcap *>(m_tab->GetPage(EventDetectionTab::TAB_ACAP));
     m_tab->RequestAcapInfoDone(true, Parse(("{\"applicationList\":" + list + "}").constData()), Json::Value(), {});
     m_tab->SwitchToTab(EventDetectionTab::TAB_ACAP);
+    return page;
+}
+
+EventDetectionAcapVmd *tst_EventDetection::LoadVmd(const QByteArray &list)
+{
+    Load(Parse(R"({"id":1,"type":3,"vendor":"AXIS","AppList":[{"vendor":"AXIS","idx":0},{"vendor":"AXIS","idx":4}]})"));
+    auto *page = qobject_cast<EventDetectionAcapVmd *>(m_tab->GetPage(EventDetectionTab::TAB_ACAP_VMD));
+    m_tab->RequestAcapInfoDone(true, Parse(("{\"applicationList\":" + list + "}").constData()), Json::Value(), {});
+    m_tab->SwitchToTab(EventDetectionTab::TAB_ACAP_VMD);
     return page;
 }
 
@@ -2206,6 +2227,207 @@ void tst_EventDetection::lvEditSaveReplies()
     win->SaveAppShowAreaBack(true, Json::Value(), Json::Value(), {});
     QVERIFY(!win->IsDirty());
     QCOMPARE(win->CurrentFlag(), 0);
+}
+
+// ---- Motion-detection application page -----------------------------------------------------
+
+namespace tst_EventDetection_ {
+
+// Which controls of the motion-detection application page show: source, version, not-installed
+// icon, action, trigger box, footnote.
+QString VmdShown(EventDetectionAcapVmd *page)
+{
+    QString out;
+    out += page->GetSourceCombo()->isHidden() ? '0' : '1';
+    out += page->GetVersionCombo()->isHidden() || page->GetVersionLabel()->isHidden() ? '0' : '1';
+    out += reinterpret_cast<QWidget *>(page->GetNotInstalledIcon())->isHidden() ? '0' : '1';
+    out += page->GetActionField()->isHidden() || page->GetActionLabel()->isHidden() ? '0' : '1';
+    out += page->GetTriggerCheck()->isHidden() ? '0' : '1';
+    out += page->GetFootnote()->isHidden() ? '0' : '1';
+    return out;
+}
+
+const QByteArray kVmdBoth = R"([
+    {"vendor":"AXIS","idx":0,"installed":"yes","asEvent":false,"liveViewEdit":"include_area,detected_area","showAreaFlag":2},
+    {"vendor":"AXIS","idx":7,"installed":"yes","asEvent":true},
+    {"vendor":"AXIS","idx":4,"installed":"yes","asEvent":true,"triggerMotion":true}])";
+
+}  // namespace tst_EventDetection_
+
+void tst_EventDetection::vmdLoad_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("versions");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QList<int>>("actions");  // offered, selected after a "|" (-1)
+    QTest::addColumn<bool>("actionEnabled");
+    QTest::addColumn<bool>("trigger");
+    QTest::addColumn<QString>("footnote");
+
+    QTest::newRow("both installed, VMD4 as event") << kVmdBoth << 0 << 4
+        << (QStringList() << "ACAP - VMD3" << "ACAP - VMD4") << "110011" << (QList<int>() << 2 << -1 << 2) << true
+        << true << "You can edit the detection settings on";
+    QTest::newRow("VMD3 not installed, as event")
+        << QByteArray(R"([{"vendor":"AXIS","idx":0,"installed":"no","asEvent":true,"live_view_edit":"include_area","showAreaFlag":3},
+                         {"vendor":"AXIS","idx":4,"installed":"yes"}])")
+        << 0 << 0 << (QStringList() << "ACAP - VMD3 (not installed)" << "ACAP - VMD4") << "111111"
+        << (QList<int>() << 1 << -1 << 1) << false << false << "the application on your camera first";
+    QTest::newRow("VMD3 installed, as event: the sync sentence")
+        << QByteArray(R"([{"vendor":"AXIS","idx":0,"installed":"yes","asEvent":true,"triggerMotion":true,
+                           "liveViewEdit":"detected_area,other"}])")
+        << 0 << 0 << (QStringList() << "ACAP - VMD3") << "110111" << (QList<int>() << 1 << -1) << true << true
+        << "sync monitor area";
+    QTest::newRow("none as event") << QByteArray(R"([{"vendor":"AXIS","idx":0,"installed":"yes"}])") << -1 << 0
+        << (QStringList() << "ACAP - VMD3") << "100000" << (QList<int>() << 0 << -1) << true << false << "";
+    // VMD3 not listed and nothing used: the listed VMD4 is the one shown and described.
+    QTest::newRow("only VMD4, not used") << QByteArray(R"([{"vendor":"AXIS","idx":4,"installed":"no"}])") << -1 << 4
+        << (QStringList() << "ACAP - VMD4 (not installed)") << "100000" << (QList<int>() << 0 << -1) << false << false << "";
+    QTest::newRow("other vendors and records skipped")
+        << QByteArray(R"([{"vendor":"Vista","idx":0,"installed":"yes","asEvent":true},7,{"vendor":"AXIS","idx":5,"asEvent":true}])")
+        << -1 << 0 << QStringList() << "100000" << (QList<int>() << 0 << -1) << false << false << "";
+}
+
+void tst_EventDetection::vmdLoad()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, versions);
+    QFETCH(QList<int>, actions);
+    QFETCH(QString, footnote);
+    EventDetectionAcapVmd *page = LoadVmd(list);
+    m_editor->show();
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->GetSourceCombo()->currentIndex() < 0 ? -1 : page->CurrentSource(),
+             [&] { QFETCH(int, source); return source; }());
+    QTEST(page->CurrentVersion(), "version");
+    QStringList items;
+    for (int i = 0; i < page->GetVersionCombo()->count(); ++i)
+        items << page->GetVersionCombo()->itemText(i);
+    QCOMPARE(items, versions);
+    QTEST(VmdShown(page), "shown");
+    QList<int> got;
+    got << page->GetActionField()->GetModeCount() << -1;
+    for (int mode : page->GetActionField()->GetSelectedModes()) {
+        if (mode > 0)
+            got << mode;
+    }
+    QCOMPARE(got, actions);
+    QTEST(page->GetActionField()->isEnabled(), "actionEnabled");
+    QTEST(page->IsTriggerMotionChecked(), "trigger");
+    QVERIFY(!page->IsDirty());
+    if (footnote.isEmpty())
+        QVERIFY(page->GetFootnote()->isHidden());
+    else
+        QVERIFY2(page->GetFootnote()->text().contains(footnote), qPrintable(page->GetFootnote()->text()));
+    // The player follows the chosen application in the application mode.
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_APP));
+    QCOMPARE(m_tab->GetPlayer()->GetAcapRegion()->GetAppIdx(), page->CurrentVersion());
+    // A reply without the list changes nothing.
+    page->SetupForm(Parse(R"({"other":1})"));
+    QCOMPARE(page->GetVersionCombo()->count(), versions.size());
+}
+
+void tst_EventDetection::vmdSaveBodies_data()
+{
+    QTest::addColumn<QString>("edits");  // "source:N", "version:N", "trigger:0|1", "action:a,b"
+    QTest::addColumn<QByteArray>("app");
+    QTest::addColumn<QByteArray>("liveView");
+
+    QTest::newRow("as loaded, trigger off") << "trigger:0"
+        << QByteArray(R"([{"idx":0,"asEvent":false,"triggerMotion":false},{"idx":4,"asEvent":true,"triggerMotion":false}])")
+        << QByteArray(R"([{"idx":0,"showAreaFlag":2},{"idx":4,"showAreaFlag":0}])");
+    QTest::newRow("VMD3 with both areas") << "version:0;action:1,2"
+        << QByteArray(R"([{"idx":0,"asEvent":true,"triggerMotion":true},{"idx":4,"asEvent":false,"triggerMotion":false}])")
+        << QByteArray(R"([{"idx":0,"showAreaFlag":3},{"idx":4,"showAreaFlag":0}])");
+    QTest::newRow("disabled: nothing used, whatever the box") << "source:-1;action:"
+        << QByteArray(R"([{"idx":0,"asEvent":false,"triggerMotion":false},{"idx":4,"asEvent":false,"triggerMotion":false}])")
+        << QByteArray(R"([{"idx":0,"showAreaFlag":0},{"idx":4,"showAreaFlag":0}])");
+}
+
+void tst_EventDetection::vmdSaveBodies()
+{
+    QFETCH(QString, edits);
+    QFETCH(QByteArray, app);
+    QFETCH(QByteArray, liveView);
+    EventDetectionAcapVmd *page = LoadVmd(kVmdBoth);
+    for (const QString &step : edits.split(QLatin1Char(';'))) {
+        const QString name = step.section(QLatin1Char(':'), 0, 0);
+        const QString value = step.section(QLatin1Char(':'), 1);
+        if (name == QLatin1String("source"))
+            page->GetSourceCombo()->SelectByData(value.toInt(), 0);
+        else if (name == QLatin1String("version"))
+            page->GetVersionCombo()->SelectByData(value.toInt(), 0);
+        else if (name == QLatin1String("trigger"))
+            page->GetTriggerCheck()->SetChecked(value == QLatin1String("1"));
+        else if (name == QLatin1String("action")) {
+            QList<int> modes;
+            for (const QString &mode : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                modes << mode.toInt();
+            page->GetActionField()->SetMode(modes);
+        }
+    }
+    QVERIFY(page->IsDirty());
+    QCOMPARE(Compact(page->AppParams()["AppData"]), Compact(Parse(app.constData())));
+    QCOMPARE(Compact(page->LiveViewParams()["AppData"]), Compact(Parse(liveView.constData())));
+    QCOMPARE(page->AppParams()["camId"].asInt(), 1);
+    // The save: masked, the level bar stopped until the reply.
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    m_tab->Save();
+    QCOMPARE(statuses.last(), (QVariantList() << 0 << QStringLiteral("Saving...") << 1 << 0));
+    page->Revert();
+    QVERIFY(!page->IsDirty());
+}
+
+void tst_EventDetection::vmdSaveReplies()
+{
+    EventDetectionAcapVmd *page = LoadVmd(kVmdBoth);
+    page->GetTriggerCheck()->SetChecked(false);
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    // A part refused with 400: the camera is gone; the page keeps the user's values.
+    page->AppParamSaveBack(true, Json::Value(), Json::Value(), {});
+    page->LiveViewSaveBack(false, Parse(R"({"error":{"code":400}})"), Json::Value(), {});
+    page->SlotSaveDone();
+    QCOMPARE(statuses.last(), (QVariantList() << 2 << QStringLiteral("Operation failed because the camera is disconnected.") << 2 << 5000));
+    QVERIFY(page->IsDirty());
+    // Nothing changed: no save.
+    page->Revert();
+    statuses.clear();
+    page->Save();
+    QCOMPARE(statuses.last(), (QVariantList() << 2 << QStringLiteral("No settings were changed.") << 0 << 5000));
+}
+
+void tst_EventDetection::vmdWebAddresses_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("url");
+
+    QTest::newRow("installed: its page") << QByteArray(R"({"installed":"yes","configurationPage":"local/vmd/index.html"})")
+                                         << "http://10.0.0.9:8080/local/vmd/index.html";
+    QTest::newRow("not installed, firmware 7") << QByteArray(R"({"installed":"no","firmwareVersion":"7.10.1"})")
+                                               << "http://10.0.0.9:8080/#settings/apps";
+    QTest::newRow("not installed, firmware 6") << QByteArray(R"({"installed":"no","firmwareVersion":"6.50"})")
+                                               << "http://10.0.0.9:8080/admin/devtools.shtml";
+    QTest::newRow("not installed, no firmware") << QByteArray(R"({"installed":"no"})")
+                                                << "http://10.0.0.9:8080/admin/devtools.shtml";
+    QTest::newRow("not installed, firmware not a number") << QByteArray(R"({"installed":"no","firmwareVersion":"x.7"})")
+                                                          << "http://10.0.0.9:8080/admin/devtools.shtml";
+    QTest::newRow("not installed, firmware of another type") << QByteArray(R"({"installed":"no","firmwareVersion":7})")
+                                                             << "http://10.0.0.9:8080/admin/devtools.shtml";
+    QTest::newRow("a page naming another host") << QByteArray(R"({"installed":"yes","configurationPage":"//evil.example/"})")
+                                                << "http://10.0.0.9:8080///evil.example/";
+}
+
+void tst_EventDetection::vmdWebAddresses()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, url);
+    const Json::Value value = Parse(record.constData());
+    QString path;
+    QString fragment;
+    EventDetectionAcapVmd::WebPagePart(value, JsonIn(value, "installed", "") == std::string("yes"), path, fragment);
+    QCOMPARE(EventDetectionAcap::CameraPageUrl(QStringLiteral("10.0.0.9"), 8080, path, fragment).toString(QUrl::FullyEncoded),
+             url);
 }
 
 QTEST_MAIN(tst_EventDetection)

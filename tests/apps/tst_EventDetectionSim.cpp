@@ -10,7 +10,8 @@
 // lists, opens the camera's pages (addresses recorded), saves with applications the camera could
 // not enable and is refused; the display-area window loads, saves and synchronises (a second sync
 // aborting the first) with the overlay on its application; the related-events link switches the
-// sub-tab.
+// sub-tab; the motion-detection application page loads, opens the camera's pages by
+// installation and firmware, saves in one compound request, synchronises and is refused.
 #include <QDesktopServices>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -20,6 +21,7 @@
 #include "SimSignIn.h"
 #include "apps/camera/EventDetectionAcap.h"
 #include "apps/camera/EventDetectionAcapLvEdit.h"
+#include "apps/camera/EventDetectionAcapVmd.h"
 #include "apps/camera/EventDetectionAudio.h"
 #include "apps/camera/EventDetectionMotion.h"
 #include "apps/camera/EventDetectionPir.h"
@@ -41,6 +43,7 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvFootnoteLabel.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
@@ -123,6 +126,7 @@ private slots:
     void acapPageSaveAndAddresses();
     void displayAreaWindow();
     void relatedEventsSwitchTheSubTab();
+    void motionApplicationPage();
 
 private:
     bool Open(int camId);
@@ -698,6 +702,79 @@ void tst_EventDetectionSim::relatedEventsSwitchTheSubTab()
     QVERIFY(win);
     win->HandleClick(win->GetModel()->index(0, 0));
     QCOMPARE(m_tab->currentWidget(), static_cast<QWidget *>(tampering));
+}
+
+void tst_EventDetectionSim::motionApplicationPage()
+{
+    QVERIFY(SimSignIn::SignInWithStores(m_sim));
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "Open");
+    m_editor->show();
+    QVERIFY(Open(3));
+    auto *page = qobject_cast<EventDetectionAcapVmd *>(m_tab->GetPage(EventDetectionTab::TAB_ACAP_VMD));
+    QVERIFY(m_tab->indexOf(page) >= 0);
+    m_tab->SwitchToTab(EventDetectionTab::TAB_ACAP_VMD);
+    // VMD4 is used, with motion events; VMD3 is not installed.
+    QCOMPARE(page->CurrentSource(), 0);
+    QCOMPARE(page->CurrentVersion(), 4);
+    QCOMPARE(page->GetVersionCombo()->itemText(0), QStringLiteral("ACAP - VMD3 (not installed)"));
+    QVERIFY(page->IsTriggerMotionChecked());
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_APP));
+    QCOMPARE(m_tab->GetPlayer()->GetAcapRegion()->GetAppIdx(), 4);
+    page->HandleLink(QStringLiteral("#axis_web"));
+    page->GetVersionCombo()->SelectByData(0, 0);
+    QVERIFY(page->GetFootnote()->text().contains(QStringLiteral("the application on your camera first")));
+    page->HandleLink(QStringLiteral("#axis_web"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QCOMPARE(recorder.urls, (QList<QUrl>() << QUrl(QStringLiteral("http://127.0.0.1:8083/local/vmd/index.html"))
+                                           << QUrl(QStringLiteral("http://127.0.0.1:8083/#settings/apps"))));
+
+    // Back to VMD4 without motion events: both parts go in one request.
+    page->GetVersionCombo()->SelectByData(4, 0);
+    page->GetTriggerCheck()->SetChecked(false);
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    m_tab->Save();
+    QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.last().at(0).toInt() == 1, kWaitMs);
+    QCOMPARE(statuses.last().at(2).toInt(), 2);
+    QVERIFY(!page->IsDirty());
+    Json::Value saves = State()["saves"];
+    QCOMPARE(saves.size(), 2u);
+    QCOMPARE(QString::fromStdString(saves[0u]["method"].asString()), QStringLiteral("AppParamSave"));
+    QCOMPARE(QString::fromStdString(saves[1u]["method"].asString()), QStringLiteral("AppLiveViewParamSave"));
+    QCOMPARE(QString::fromStdString(saves[0u]["key"].asString()), QStringLiteral("host:3"));
+    QCOMPARE(Json::FastWriter().write(saves[0u]["params"]["AppData"]),
+             std::string("[{\"asEvent\":false,\"idx\":0,\"triggerMotion\":false},"
+                         "{\"asEvent\":true,\"idx\":4,\"triggerMotion\":false}]\n"));
+    // One request carried both.
+    int compounds = 0;
+    int alone = 0;
+    const Json::Value log = m_sim.Control("GET", QStringLiteral("/__sim/log"));
+    for (const Json::Value &entry : log) {
+        if (entry["api"].asString() == "BORV.Entry.Request")
+            ++compounds;
+        else if (entry["api_method"].asString() == "AppParamSave" || entry["api_method"].asString() == "AppLiveViewParamSave")
+            ++alone;
+    }
+    QCOMPARE(compounds, 1);
+    QCOMPARE(alone, 0);
+
+    // The monitored area synchronised on the camera's server.
+    statuses.clear();
+    page->HandleLink(QStringLiteral("#sync"));
+    QCOMPARE(statuses.at(0), (QVariantList() << 0 << QStringLiteral("Syncing...") << 1 << 0));
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetPendingRequest() == 0, kWaitMs);
+    QCOMPARE(statuses.last(), (QVariantList() << 3 << QString() << 2 << 0));
+    QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/camevent/apps"))["data"]["syncs"]["host:3"].asInt(), 1);
+
+    // Refused with 400: the disconnected camera; the page stays dirty.
+    m_sim.Control("POST", QStringLiteral("/__sim/camevent"), Parse(R"({"refuse": {"method": "AppLiveViewParamSave", "code": 400}})"));
+    page->GetSourceCombo()->SelectByData(-1, 0);
+    statuses.clear();
+    m_tab->Save();
+    QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.last().at(0).toInt() == 2 && page->GetPendingRequest() == 0,
+                             kWaitMs);
+    QCOMPARE(statuses.last().at(1).toString(), QStringLiteral("Operation failed because the camera is disconnected."));
+    QVERIFY(page->IsDirty());
 }
 
 QTEST_MAIN(tst_EventDetectionSim)
