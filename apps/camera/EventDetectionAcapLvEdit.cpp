@@ -96,7 +96,9 @@ void EventDetectionAcapLvEdit::InitUi()
     m_fieldSet = new BorvFieldSet(m_main);
     m_fieldSet->setFixedWidth(
         GetSkinInstance()->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::EVENT_DETECTION_ACAP_CROSSLINE_LEFT_COMP_W));
-    auto *boxes = new QWidget;
+    // Made in the field set's body, where it is shown; kept as wide as the field set, so that the
+    // title and the box texts have the field set's width.
+    auto *boxes = new QWidget(m_fieldSet->GetBodyWidget());
     auto *boxLayout = new QVBoxLayout(boxes);
     boxLayout->setContentsMargins(0, 8, 0, 0);
     boxLayout->setSpacing(4);
@@ -105,7 +107,7 @@ void EventDetectionAcapLvEdit::InitUi()
     boxLayout->addWidget(m_firstCheck);
     boxLayout->addWidget(m_secondCheck);
     boxLayout->addStretch(1);
-    InitFldset(m_fieldSet, boxes, false);
+    InitFldset(m_fieldSet, boxes, true);
     left->addWidget(m_fieldSet);
     left->addStretch(1);
     row->addLayout(left);

@@ -35,6 +35,7 @@
 #include "widget/BorvFootnoteLabel.h"
 #include "widget/BorvInfoIcon.h"
 #include "widget/BorvMultiSelectField.h"
+#include "widget/BorvScrollArea.h"
 #include "widget/BorvWordWrapCheckBox.h"
 
 namespace EventDetectionAcapVmdFile {
@@ -85,15 +86,26 @@ EventDetectionAcapVmd::~EventDetectionAcapVmd()
 void EventDetectionAcapVmd::InitUi()
 {
     using namespace EventDetectionAcapVmdFile;
-    const QSize comp(VmdSkinInt(SKIN_CAMERA::EVENT_DETECTION_LEFT_COMP_W), VmdSkinInt(SKIN_CAMERA::EVENT_DETECTION_LEFT_COMP_H));
-    m_left = new QWidget(this);
-    m_left->setFixedWidth(VmdSkinInt(SKIN_CAMERA::EVENT_DETECTION_LEFT_AREA_W) + 18);
-    m_left->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // The controls take five eighths of the column (the skin's own width cuts "Detection source:"); the
+    // column scrolls when the page is lower than its controls.
+    const int areaWidth = VmdSkinInt(SKIN_CAMERA::EVENT_DETECTION_LEFT_AREA_W);
+    const QSize comp(qMax(VmdSkinInt(SKIN_CAMERA::EVENT_DETECTION_LEFT_COMP_W), areaWidth * 5 / 8),
+                     VmdSkinInt(SKIN_CAMERA::EVENT_DETECTION_LEFT_COMP_H));
+    auto *area = new BorvScrollArea(this);
+    area->setFixedWidth(areaWidth + 18);
+    area->setWidgetResizable(true);
+    area->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_scroll = area;
+    m_left = new QWidget(area);
     auto *left = new QVBoxLayout(m_left);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(0);
     auto fixed = [&comp](QWidget *widget) {
         widget->setFixedSize(comp);
+        return widget;
+    };
+    auto wide = [&comp, areaWidth](QWidget *widget) {
+        widget->setFixedSize(areaWidth, comp.height());
         return widget;
     };
     m_sourceLabel = new QLabel(LoadStrColon(StrTable::event_detection_detection_source), m_left);
@@ -118,15 +130,16 @@ void EventDetectionAcapVmd::InitUi()
     QString trigger = StrTable::LoadStr(StrTable::event_detection_event_trigger_motion);
     trigger.replace(QStringLiteral("{0}"), StrTable::LoadStr(StrTable::event_detection_app_vmd));
     m_triggerCheck = new BorvWordWrapCheckBox(trigger, m_left, false);
-    m_triggerCheck->setFixedWidth(comp.width());
-    left->addWidget(fixed(m_sourceLabel));
+    m_triggerCheck->setFixedWidth(areaWidth);
+    left->addWidget(wide(m_sourceLabel));
     left->addWidget(fixed(m_sourceCombo));
-    left->addWidget(fixed(m_versionLabel));
+    left->addWidget(wide(m_versionLabel));
     left->addWidget(versionRow, 0, Qt::AlignLeft);
-    left->addWidget(fixed(m_actionLabel));
+    left->addWidget(wide(m_actionLabel));
     left->addWidget(fixed(m_actionField));
     left->addWidget(m_triggerCheck);
     left->addStretch(1);
+    area->setWidget(m_left);
 
     m_right = new QWidget(this);
     m_rightLayout = new QVBoxLayout(m_right);
@@ -140,7 +153,7 @@ void EventDetectionAcapVmd::InitUi()
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    grid->addWidget(m_left, 0, 0);
+    grid->addWidget(area, 0, 0);
     grid->addWidget(m_right, 0, 1, -1, 1);
     grid->addWidget(m_footnote, 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
     grid->setColumnStretch(1, 1);
@@ -556,7 +569,7 @@ void EventDetectionAcapVmd::ObtainPlayer()
 
 void EventDetectionAcapVmd::SetComponentVisible(bool visible)
 {
-    m_left->setVisible(visible);
+    m_scroll->setVisible(visible);
     m_right->setVisible(visible);
 }
 

@@ -120,6 +120,7 @@ private:
     int m_saveGeneration = 0;
     bool m_saveSuccess = true;
     Json::Value m_failedReply;
+    QWidget *m_scroll = nullptr;
     QWidget *m_left = nullptr;
     QWidget *m_right = nullptr;
     QVBoxLayout *m_rightLayout = nullptr;
