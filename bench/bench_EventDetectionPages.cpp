@@ -3,10 +3,18 @@
 // the same values held in plain members after the same edit of a bare QLineEdit; and switching
 // between the motion, audio and PIR sub-pages of a shown tab (the shared player moved into each
 // page, resized to its ratio and told the page's detection) beside moving a bare QWidget of the
-// player's size between the same number of bare pages of a QStackedWidget.
+// player's size between the same number of bare pages of a QStackedWidget; and the camera
+// applications page taking a reply of 64 applications (SetupForm) with one paint of its table,
+// beside filling a bare QStandardItemModel with the same cells under a QTableView with a
+// QStyledItemDelegate and painting it once.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -14,6 +22,7 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
+#include "apps/camera/EventDetectionAcap.h"
 #include "apps/camera/EventDetectionAudio.h"
 #include "apps/camera/EventDetectionMotion.h"
 #include "apps/camera/EventDetectionPir.h"
@@ -24,6 +33,7 @@
 #include "skin/UiEnvironment.h"
 #include "store/GlobalStore.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/itemview/BorvTable.h"
 
 namespace {
 
@@ -159,6 +169,90 @@ void BM_ReparentBareWidgetReference(benchmark::State &state)
 }
 BENCHMARK(BM_ReparentBareWidgetReference)->Unit(benchmark::kMicrosecond);
 
+
+// A "GetApplicationInfo" reply of 64 applications of an AXIS camera, each kind and state.
+Json::Value SixtyFourApplications()
+{
+    Json::Value data(Json::objectValue);
+    Json::Value &list = data["applicationList"];
+    list = Json::Value(Json::arrayValue);
+    const char *states[3][2] = {{"yes", "yes"}, {"yes", "no"}, {"no", ""}};
+    for (int k = 0; k < 64; ++k) {
+        Json::Value app(Json::objectValue);
+        app["vendor"] = "AXIS";
+        app["idx"] = k + 8;
+        app["application"] = "Application " + std::to_string(k);
+        app["version"] = k % 5 ? "1." + std::to_string(k) : "";
+        app["installed"] = states[k % 3][0];
+        app["supported"] = states[k % 3][1];
+        app["asEvent"] = k % 2 == 0;
+        app["triggerMotion"] = k % 4 == 0;
+        app["liveViewEdit"] = k % 2 ? "include_area,detected_area" : "monitor_line,detected_line";
+        app["configurationPage"] = "local/app" + std::to_string(k) + "/index.html";
+        list.append(app);
+    }
+    return data;
+}
+
+void BM_AcapSetupAndPaint(benchmark::State &state)
+{
+    auto *editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    auto *page = qobject_cast<EventDetectionAcap *>(editor->GetEventDetectionTab()->GetPage(EventDetectionTab::TAB_ACAP));
+    page->setParent(nullptr);
+    page->resize(900, 600);
+    page->show();
+    QCoreApplication::processEvents();
+    const Json::Value data = SixtyFourApplications();
+    QImage image(page->GetTable()->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        page->SetupForm(data);
+        page->GetTable()->viewport()->render(&image);
+        if (page->GetModel()->rowCount() != 64) {
+            state.SkipWithError("the table lost rows");
+            break;
+        }
+    }
+    page->hide();
+    page->setParent(editor->GetEventDetectionTab());
+    delete editor;
+}
+BENCHMARK(BM_AcapSetupAndPaint)->Unit(benchmark::kMicrosecond);
+
+void BM_BareTableSetupAndPaintReference(benchmark::State &state)
+{
+    QTableView view;
+    QStandardItemModel model(0, 8);
+    view.setModel(&model);
+    view.setItemDelegate(new QStyledItemDelegate(&view));
+    for (int column = 5; column < 8; ++column)
+        view.setColumnHidden(column, true);
+    view.resize(900, 600);
+    view.show();
+    QCoreApplication::processEvents();
+    const Json::Value data = SixtyFourApplications();
+    QImage image(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        model.removeRows(0, model.rowCount());
+        for (const Json::Value &app : data["applicationList"]) {
+            QList<QStandardItem *> row;
+            for (const char *member : {"application", "version", "installed", "asEvent", "triggerMotion",
+                                       "liveViewEdit", "configurationPage", "idx"}) {
+                auto *item = new QStandardItem;
+                const Json::Value &value = app[member];
+                item->setData(value.isBool() ? QVariant(value.asBool())
+                                             : value.isInt() ? QVariant(value.asInt())
+                                                             : QVariant(QString::fromStdString(value.asString())),
+                              Qt::DisplayRole);
+                item->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
+                row << item;
+            }
+            model.appendRow(row);
+        }
+        view.viewport()->render(&image);
+    }
+}
+BENCHMARK(BM_BareTableSetupAndPaintReference)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -169,7 +263,8 @@ int main(int argc, char **argv)
     GlobalStore::InitGlobalStore();
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_AudioDirtyOnEdit", "BM_PlainMembersDirtyReference"},
-                                 {"BM_SwitchSubPages", "BM_ReparentBareWidgetReference"}});
+                                 {"BM_SwitchSubPages", "BM_ReparentBareWidgetReference"},
+                                 {"BM_AcapSetupAndPaint", "BM_BareTableSetupAndPaintReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -3,14 +3,14 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 
+#include "apps/camera/EventDetectionAcap.h"
+#include "apps/camera/EventDetectionAcapVmd.h"
 #include "apps/camera/EventDetectionAudio.h"
 #include "apps/camera/EventDetectionMotion.h"
 #include "apps/camera/EventDetectionPir.h"
 #include "apps/camera/EventDetectionPlayerWidget.h"
+#include "apps/camera/EventDetectionTampering.h"
 #include "apps/camera/FullCameraEdit.h"
-#include "apps/camera/standin/EventDetectionAcap.h"
-#include "apps/camera/standin/EventDetectionAcapVmd.h"
-#include "apps/camera/standin/EventDetectionTampering.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"

@@ -15,7 +15,7 @@
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/LevelBar.h"
-#include "apps/camera/standin/EventDetectionTampering.h"
+#include "apps/camera/EventDetectionTampering.h"
 #include "apps/camera/MDArea/MDAreaSelectMask.h"
 #include "core/VTRYJson.h"
 
@@ -79,7 +79,7 @@ QWidget *MotionTab(QWidget *parent, const char *record, const QString &md, bool 
     tab->GetEventDetectionMotion()->RequestMDEnumDone(true, motion, Json::Value(), {});
     if (related) {
         if (auto *tampering = qobject_cast<EventDetectionTampering *>(tab->GetPage(EventDetectionTab::TAB_TAMPERING)))
-            tampering->RequestTDEnumDone(true, Parse(R"({"TDParam":{"triggerMotion":true}})"), Json::Value(), {});
+            tampering->RequestTDEnumDone(true, Parse(R"({"TDParam":{"source":0,"triggerMotion":true}})"), Json::Value(), {});
     }
     tab->SlotRequestPageDataDone();
     tab->setMinimumSize(760, 420);

@@ -9,6 +9,7 @@
 // stored record (audio), legality, save parameters, save replies, footnotes and the detections
 // that raise motion events.
 #include <QBuffer>
+#include <QPainter>
 #include <QtTest>
 
 #include <deque>
@@ -19,33 +20,44 @@
 #include "apps/camera/DetectPartReader.h"
 #include "apps/camera/DetectValueParser.h"
 #include "apps/camera/DetectValueWorker.h"
+#include "apps/camera/EventDetectionAcap.h"
+#include "apps/camera/EventDetectionAcapDelegate.h"
+#include "apps/camera/EventDetectionAcapLvEdit.h"
+#include "apps/camera/EventDetectionAcapVmd.h"
 #include "apps/camera/EventDetectionAudio.h"
 #include "apps/camera/EventDetectionGroup.h"
 #include "apps/camera/EventDetectionMotion.h"
 #include "apps/camera/EventDetectionPir.h"
 #include "apps/camera/EventDetectionPlayerWidget.h"
 #include "apps/camera/EventDetectionTab.h"
+#include "apps/camera/EventDetectionTampering.h"
 #include "apps/camera/EventDetectionTriggerWin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
+#include "widget/itemview/BorvTable.h"
 #include <QPointer>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include "apps/camera/FixedRatioResizer.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/LevelBar.h"
-#include "apps/camera/standin/EventDetectionTampering.h"
 #include "apps/camera/MDArea/MDAreaSelectMask.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "player/AcapDetectionRegion.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvFootnoteLabel.h"
 #include "widget/BorvInfoIcon.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvMultiSelectField.h"
+#include "widget/BorvMultiSelectMenu.h"
 #include "widget/BorvWordWrapCheckBox.h"
 #include "widget/WindowLookups.h"
 
@@ -223,12 +235,47 @@ private slots:
     void sensorFootnotes();
     void sensorsRaisingMotion_data();
     void sensorsRaisingMotion();
+    void tamperingControls_data();
+    void tamperingControls();
+    void tamperingNeverDirtyBeforeALoad();
+    void tamperingDirtyAndLegal_data();
+    void tamperingDirtyAndLegal();
+    void tamperingSaveBodies_data();
+    void tamperingSaveBodies();
+    void tamperingSaveReplies_data();
+    void tamperingSaveReplies();
+    void acapRows_data();
+    void acapRows();
+    void acapNewListDropsOldApplications();
+    void acapButtons_data();
+    void acapButtons();
+    void acapDirtyAndRevert_data();
+    void acapDirtyAndRevert();
+    void acapSaveBody();
+    void acapEnableFailed();
+    void cameraPageUrl_data();
+    void cameraPageUrl();
+    void acapDelegateCells_data();
+    void acapDelegateCells();
+    void lvEditFlags_data();
+    void lvEditFlags();
+    void lvEditSaveReplies();
+    void vmdLoad_data();
+    void vmdLoad();
+    void vmdSaveBodies_data();
+    void vmdSaveBodies();
+    void vmdSaveReplies();
+    void vmdWebAddresses_data();
+    void vmdWebAddresses();
 
 private:
     EventDetectionTab *Load(const Json::Value &record);
     void LoadMotion(const Json::Value &md);
     EventDetectionPir *LoadPir(const QByteArray &pd);
     EventDetectionAudio *LoadAudio(const QByteArray &ad);
+    EventDetectionTampering *LoadTampering(const QByteArray &td);
+    EventDetectionAcap *LoadAcap(const QByteArray &list, const char *vendor = "AXIS");
+    EventDetectionAcapVmd *LoadVmd(const QByteArray &list);
 
     FullCameraEdit *m_editor = nullptr;
     EventDetectionTab *m_tab = nullptr;
@@ -280,6 +327,36 @@ EventDetectionAudio *tst_EventDetection::LoadAudio(const QByteArray &ad)
     reply["ADParam"] = Parse(ad.constData());
     page->RequestADEnumDone(true, reply, Json::Value(), {});
     m_tab->SwitchToTab(EventDetectionTab::TAB_AUDIO);
+    return page;
+}
+
+EventDetectionTampering *tst_EventDetection::LoadTampering(const QByteArray &td)
+{
+    Load(Parse(R"({"id":1,"type":3,"TDCap":4})"));
+    auto *page = qobject_cast<EventDetectionTampering *>(m_tab->GetPage(EventDetectionTab::TAB_TAMPERING));
+    Json::Value reply(Json::objectValue);
+    reply["TDParam"] = Parse(td.constData());
+    page->RequestTDEnumDone(true, reply, Json::Value(), {});
+    m_tab->SwitchToTab(EventDetectionTab::TAB_TAMPERING);
+    return page;
+}
+
+EventDetectionAcap *tst_EventDetection::LoadAcap(const QByteArray &list, const char *vendor)
+{
+    Load(Parse(QStringLiteral(R"({"id":1,"type":3,"vendor":"%1","AppList":[{"vendor":"%1","idx":7}]})")
+                   .arg(QLatin1String(vendor)).toUtf8().constData()));
+    auto *page = qobject_cast<EventDetectionAcap *>(m_tab->GetPage(EventDetectionTab::TAB_ACAP));
+    m_tab->RequestAcapInfoDone(true, Parse(("{\"applicationList\":" + list + "}").constData()), Json::Value(), {});
+    m_tab->SwitchToTab(EventDetectionTab::TAB_ACAP);
+    return page;
+}
+
+EventDetectionAcapVmd *tst_EventDetection::LoadVmd(const QByteArray &list)
+{
+    Load(Parse(R"({"id":1,"type":3,"vendor":"AXIS","AppList":[{"vendor":"AXIS","idx":0},{"vendor":"AXIS","idx":4}]})"));
+    auto *page = qobject_cast<EventDetectionAcapVmd *>(m_tab->GetPage(EventDetectionTab::TAB_ACAP_VMD));
+    m_tab->RequestAcapInfoDone(true, Parse(("{\"applicationList\":" + list + "}").constData()), Json::Value(), {});
+    m_tab->SwitchToTab(EventDetectionTab::TAB_ACAP_VMD);
     return page;
 }
 
@@ -660,13 +737,14 @@ void tst_EventDetection::relatedEvents()
     auto *tampering = qobject_cast<EventDetectionTampering *>(m_tab->GetPage(EventDetectionTab::TAB_TAMPERING));
     QVERIFY(tampering);
     tampering->RequestTDEnumDone(true, Parse(R"({"TDParam":{"source":0,"triggerMotion":true}})"), Json::Value(), {});
-    Json::Value apps = Parse(R"({"applicationList":[{"name":"Fence","triggerMotion":true},{"name":"Loiter"},
-                                                    {"name":"Crowd","triggerMotion":true},7]})");
+    Json::Value apps = Parse(R"({"applicationList":[{"idx":2,"application":"Fence","triggerMotion":true},
+                                                    {"idx":3,"application":"Loiter"},
+                                                    {"idx":5,"application":"Crowd","triggerMotion":true},7]})");
     m_tab->RequestAcapInfoDone(true, apps, Json::Value(), {});
     m_tab->UpdateRelatedEvents();
     const QList<QPair<QString, int>> expected = {{QStringLiteral("Tampering Detection"), 4},
-                                                 {QStringLiteral("Fence"), 6},
-                                                 {QStringLiteral("Crowd"), 6}};
+                                                 {QStringLiteral("ACAP - Fence"), 6},
+                                                 {QStringLiteral("ACAP - Crowd"), 6}};
     QCOMPARE(m_tab->GetRelatedEventList(), expected);
     // A reply without the list changes nothing.
     m_tab->RequestAcapInfoDone(true, Parse(R"({"other":[]})"), Json::Value(), {});
@@ -972,8 +1050,8 @@ void tst_EventDetection::footnote()
     page->UpdateFootnote();
     QVERIFY(page->GetFootnote()->isHidden());
     auto *tampering = qobject_cast<EventDetectionTampering *>(m_tab->GetPage(EventDetectionTab::TAB_TAMPERING));
-    tampering->RequestTDEnumDone(true, Parse(R"({"TDParam":{"triggerMotion":true}})"), Json::Value(), {});
-    m_tab->RequestAcapInfoDone(true, Parse(R"({"applicationList":[{"name":"Fence","triggerMotion":true}]})"),
+    tampering->RequestTDEnumDone(true, Parse(R"({"TDParam":{"source":0,"triggerMotion":true}})"), Json::Value(), {});
+    m_tab->RequestAcapInfoDone(true, Parse(R"({"applicationList":[{"idx":2,"application":"Fence","triggerMotion":true}]})"),
                                Json::Value(), {});
     page->UpdateFootnote();
     QVERIFY(!page->GetFootnote()->isHidden());
@@ -1436,13 +1514,16 @@ void tst_EventDetection::sensorFootnotes_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("pir");
     QTest::addColumn<QString>("audio");
+    QTest::addColumn<QString>("tampering");
 
     QTest::newRow("both keys") << R"({DET_PIR:"Mind the lens cover",DET_AD:"Mind the microphone"})"
-                               << "Mind the lens cover" << "Mind the microphone";
+                               << "Mind the lens cover" << "Mind the microphone" << "";
     QTest::newRow("PIR only") << R"({DET_PIR:"Mind the lens cover",DET_MD:"Mind the sun"})" << "Mind the lens cover"
-                              << "";
-    QTest::newRow("plain text") << "Mind the lens cover" << "" << "";
-    QTest::newRow("no hint") << "" << "" << "";
+                              << "" << "";
+    QTest::newRow("tampering only") << R"({DET_TD:"Mind the housing",DET_MD:"Mind the sun"})" << "" << ""
+                                    << "Mind the housing";
+    QTest::newRow("plain text") << "Mind the lens cover" << "" << "" << "";
+    QTest::newRow("no hint") << "" << "" << "" << "";
 }
 
 void tst_EventDetection::sensorFootnotes()
@@ -1465,6 +1546,13 @@ void tst_EventDetection::sensorFootnotes()
         QVERIFY2(pirNote->text().contains(pir), qPrintable(pirNote->text()));
     if (!audio.isEmpty())
         QVERIFY2(audioNote->text().contains(audio), qPrintable(audioNote->text()));
+    QFETCH(QString, tampering);
+    auto *tamperingPage = qobject_cast<EventDetectionTampering *>(m_tab->GetPage(EventDetectionTab::TAB_TAMPERING));
+    tamperingPage->UpdateFootnote();
+    const BorvFootnoteLabel *tamperingNote = tamperingPage->Form().footnote;
+    QCOMPARE(tamperingNote->isHidden(), tampering.isEmpty());
+    if (!tampering.isEmpty())
+        QVERIFY2(tamperingNote->text().contains(tampering), qPrintable(tamperingNote->text()));
 }
 
 void tst_EventDetection::sensorsRaisingMotion_data()
@@ -1512,6 +1600,834 @@ void tst_EventDetection::sensorsRaisingMotion()
     QTEST(names, "related");
     for (const auto &event : m_tab->GetRelatedEventList())
         QCOMPARE(event.second, event.first.startsWith("PIR") ? int(EventDetectionTab::TAB_PIR) : int(EventDetectionTab::TAB_AUDIO));
+}
+
+// ---- Tampering page ------------------------------------------------------------------------
+
+void tst_EventDetection::tamperingControls_data()
+{
+    QTest::addColumn<QByteArray>("td");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<bool>("triggerMotion");
+
+    const QByteArray duration = R"("duration":{"value":20,"minValue":5,"maxValue":30,"cap":true})";
+    QTest::newRow("disabled") << ("{\"source\":-1,\"keep\":false,\"triggerMotion\":true," + duration + "}") << -1
+                              << "0000" << true << "20" << 30 << false;
+    QTest::newRow("by camera") << ("{\"source\":0,\"keep\":false,\"triggerMotion\":true," + duration + "}") << 0
+                               << "1111" << true << "20" << 30 << true;
+    QTest::newRow("by camera, kept") << ("{\"source\":0,\"keep\":true," + duration + "}") << 0 << "1111" << false
+                                     << "--" << 30 << false;
+    QTest::newRow("duration not settable")
+        << QByteArray(R"({"source":0,"keep":false,"triggerMotion":true,"duration":{"value":20,"minValue":1,"maxValue":9,"cap":false}})")
+        << 0 << "1101" << true << "20" << 9 << true;
+    QTest::newRow("members missing") << QByteArray("{}") << -1 << "0000" << true << "0" << 0 << false;
+    QTest::newRow("by camera without a duration") << QByteArray(R"({"source":0})") << 0 << "1101" << true << "0" << 0
+                                                  << false;
+    QTest::newRow("members of another type")
+        << QByteArray(R"({"source":"0","keep":1,"duration":{"value":"long","cap":"yes","maxValue":[9]},"triggerMotion":"yes"})")
+        << -1 << "0000" << true << "0" << 0 << false;
+    QTest::newRow("duration of another type") << QByteArray(R"({"source":0,"duration":[20]})") << 0 << "1101" << true
+                                              << "0" << 0 << false;
+    QTest::newRow("a source the page does not offer") << ("{\"source\":1,\"triggerMotion\":true," + duration + "}")
+                                                      << -1 << "0000" << true << "20" << 30 << false;
+}
+
+void tst_EventDetection::tamperingControls()
+{
+    QFETCH(QByteArray, td);
+    QFETCH(int, source);
+    EventDetectionTampering *page = LoadTampering(td);
+    QVERIFY(page->IsLoaded());
+    QVERIFY(!page->IsDirty());
+    QVERIFY(page->IsLegal());
+    const DetectionSourceForm &form = page->Form();
+    QList<int> sources;
+    for (int i = 0; i < form.sourceCombo->count(); ++i)
+        sources << form.sourceCombo->itemData(i).toInt();
+    QCOMPARE(sources, QList<int>() << -1 << 0);
+    QCOMPARE(form.CurrentSource(), source);
+    QTEST(Shown(form), "shown");
+    QTEST(form.field->isEnabled(), "enabled");
+    QTEST(form.field->text(), "text");
+    QTEST(form.field->GetIntRange().second, "maximum");
+    QTEST(page->IsTriggerMotionChecked(), "triggerMotion");
+    QCOMPARE(form.fieldLabel->text(), QStringLiteral("Time to trigger (sec.):"));
+    page->ObtainPlayer();
+    QCOMPARE(m_tab->GetPlayer()->parentWidget(), form.right);
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_TAMPERING));
+    QCOMPARE(m_tab->GetPlayer()->GetDetectSource(), source);
+}
+
+void tst_EventDetection::tamperingNeverDirtyBeforeALoad()
+{
+    Load(Parse(R"({"id":1,"type":3,"TDCap":4})"));
+    auto *page = qobject_cast<EventDetectionTampering *>(m_tab->GetPage(EventDetectionTab::TAB_TAMPERING));
+    m_tab->SwitchToTab(EventDetectionTab::TAB_TAMPERING);
+    page->Form().keepCheck->setChecked(false);
+    page->Form().triggerCheck->SetChecked(true);
+    QVERIFY(!page->IsDirty());
+    QVERIFY(!m_tab->IsDirty());
+    // A failed reply leaves it so.
+    page->RequestTDEnumDone(false, Parse(R"({"code":117})"), Json::Value(), {});
+    QVERIFY(!page->IsLoaded());
+    QVERIFY(!page->IsDirty());
+    QVERIFY(!page->IsTriggerMotionChecked());
+}
+
+void tst_EventDetection::tamperingDirtyAndLegal_data()
+{
+    QTest::addColumn<QByteArray>("td");
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<bool>("dirty");
+    QTest::addColumn<bool>("legal");
+
+    const QByteArray open = R"({"source":0,"keep":false,"duration":{"value":10,"minValue":1,"maxValue":60,"cap":true}})";
+    const QByteArray kept = R"({"source":0,"keep":true,"duration":{"value":10,"minValue":1,"maxValue":60,"cap":true}})";
+    const QByteArray off = R"({"source":-1,"keep":false,"duration":{"value":10,"minValue":1,"maxValue":60,"cap":true}})";
+    const QByteArray fixed = R"({"source":0,"keep":false,"duration":{"value":10,"minValue":1,"maxValue":60,"cap":false}})";
+    QTest::newRow("the same duration") << open << "text:10" << false << true;
+    QTest::newRow("a leading zero") << open << "text:010" << true << true;
+    QTest::newRow("another duration") << open << "text:45" << true << true;
+    QTest::newRow("above the range") << open << "text:61" << true << false;
+    QTest::newRow("below the range") << open << "text:0" << true << false;
+    QTest::newRow("empty") << open << "text:" << true << false;
+    QTest::newRow("not digits") << open << "text:1a" << true << false;
+    QTest::newRow("keeping the camera's own") << open << "keep:1" << true << true;
+    QTest::newRow("kept: a typed duration is gone") << open << "text:99;keep:1;keep:0" << false << true;
+    QTest::newRow("kept: the field counts as legal") << kept << "text:999" << false << true;
+    QTest::newRow("no longer kept") << kept << "keep:0" << true << true;
+    QTest::newRow("source switched on") << off << "source:0" << true << true;
+    QTest::newRow("source switched off with a bad duration") << open << "text:99;source:-1" << true << true;
+    QTest::newRow("raising motion events") << open << "trigger:1" << true << true;
+    QTest::newRow("and back") << open << "trigger:1;trigger:0" << false << true;
+    QTest::newRow("not settable: the hidden field is not asked") << fixed << "text:99" << false << true;
+}
+
+void tst_EventDetection::tamperingDirtyAndLegal()
+{
+    QFETCH(QByteArray, td);
+    QFETCH(QString, edits);
+    QFETCH(bool, legal);
+    QFETCH(bool, dirty);
+    EventDetectionTampering *page = LoadTampering(td);
+    const DetectionSourceForm &form = page->Form();
+    const QString loaded = form.field->text();
+    Edit(form, edits);
+    QCOMPARE(page->IsDirty(), dirty);
+    QCOMPARE(page->IsLegal(), legal);
+    QCOMPARE(m_tab->IsLegal(), legal);
+    QCOMPARE(m_tab->IsDirty(), dirty);
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    if (!legal || !dirty) {
+        // A refused save says why and sends nothing.
+        page->Save();
+        QCOMPARE(statuses.count(), 1);
+        QCOMPARE(statuses.at(0).at(0).toInt(), 2);
+        QCOMPARE(statuses.at(0).at(1).toString(), legal ? QStringLiteral("No settings were changed.")
+                                                         : QStringLiteral("Some of your settings are invalid. Please enter them again."));
+        QCOMPARE(statuses.at(0).at(3).toInt(), legal ? 5000 : 0);
+        QCOMPARE(page->GetPendingSave(), 0);
+    } else {
+        // The page's own hint while shown: save to see the new state.
+        m_editor->show();
+        page->SlotCheckDirty();
+        QCOMPARE(statuses.last().at(1).toString(), QStringLiteral("Please save the settings to obtain the newest status."));
+    }
+    page->Revert();
+    QVERIFY(!page->IsDirty());
+    QVERIFY(page->IsLegal());
+    QCOMPARE(form.field->text(), loaded);
+}
+
+void tst_EventDetection::tamperingSaveBodies_data()
+{
+    QTest::addColumn<QByteArray>("td");
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<QByteArray>("params");
+
+    const QByteArray open = R"({"source":0,"keep":false,"duration":{"value":10,"minValue":1,"maxValue":60,"cap":true}})";
+    QTest::newRow("a typed duration, as typed") << open << "text:07;trigger:1"
+                                                << QByteArray(R"({"camId":1,"keep":false,"source":0,"duration":"07","triggerMotion":true})");
+    QTest::newRow("kept: no duration") << open << "text:30;keep:1"
+                                       << QByteArray(R"({"camId":1,"keep":true,"source":0,"triggerMotion":false})");
+    QTest::newRow("disabled: no duration") << open << "text:30;source:-1"
+                                           << QByteArray(R"({"camId":1,"keep":false,"source":-1,"triggerMotion":false})");
+    QTest::newRow("not settable: no duration")
+        << QByteArray(R"({"source":0,"keep":false,"duration":{"value":10,"minValue":1,"maxValue":60,"cap":false}})")
+        << "trigger:1" << QByteArray(R"({"camId":1,"keep":false,"source":0,"triggerMotion":true})");
+    QTest::newRow("switched on: the loaded duration")
+        << QByteArray(R"({"source":-1,"keep":false,"duration":{"value":10,"minValue":1,"maxValue":60,"cap":true}})")
+        << "source:0" << QByteArray(R"({"camId":1,"keep":false,"source":0,"duration":"10","triggerMotion":false})");
+}
+
+void tst_EventDetection::tamperingSaveBodies()
+{
+    QFETCH(QByteArray, td);
+    QFETCH(QString, edits);
+    QFETCH(QByteArray, params);
+    EventDetectionTampering *page = LoadTampering(td);
+    Edit(page->Form(), edits);
+    QVERIFY(page->IsDirty());
+    QVERIFY(page->IsLegal());
+    QCOMPARE(Compact(page->SaveParams()), Compact(Parse(params.constData())));
+}
+
+void tst_EventDetection::tamperingSaveReplies_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("applied") << true << QByteArray("null") << "Setting applied.";
+    QTest::newRow("camera disconnected") << false << QByteArray(R"({"error":{"code":400}})")
+                                         << "Operation failed because the camera is disconnected.";
+    QTest::newRow("other error") << false << QByteArray(R"({"error":{"code":117}})") << "";
+    QTest::newRow("error of another type") << false << QByteArray(R"({"error":{"code":"400"}})") << "";
+}
+
+void tst_EventDetection::tamperingSaveReplies()
+{
+    QFETCH(bool, success);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, text);
+    EventDetectionTampering *page = LoadTampering(
+        R"({"source":-1,"keep":true,"duration":{"value":10,"minValue":1,"maxValue":60,"cap":true}})");
+    page->ObtainPlayer();
+    QVERIFY(!page->IsTriggerMotionChecked());
+    Edit(page->Form(), QStringLiteral("source:0;keep:0;text:25;trigger:1"));
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    m_tab->Save();
+    QCOMPARE(statuses.count(), 1);
+    QCOMPARE(statuses.at(0), (QVariantList() << 0 << QStringLiteral("Saving...") << 1 << 0));
+    const Json::Value sent = page->SaveParams();
+    QCOMPARE(Compact(sent), QByteArray(R"({"camId":1,"duration":"25","keep":false,"source":0,"triggerMotion":true})"));
+    page->SaveDone(success, Parse(reply.constData()), sent, {});
+    QCOMPARE(statuses.count(), 2);
+    const QVariantList got = statuses.at(1);
+    QCOMPARE(got.at(0).toInt(), success ? 1 : 2);
+    if (!text.isEmpty())
+        QCOMPARE(got.at(1).toString(), text);
+    else
+        QVERIFY(!got.at(1).toString().isEmpty() && got.at(1).toString() != QStringLiteral("Operation failed because the camera is disconnected."));
+    QCOMPARE(got.at(2).toInt(), 2);
+    QCOMPARE(got.at(3).toInt(), 5000);
+    // Applied: the sent values are the loaded ones; refused: the loaded ones stay and the page
+    // stays dirty. The level bar follows the loaded source either way.
+    QCOMPARE(page->IsDirty(), !success);
+    QCOMPARE(page->IsTriggerMotionChecked(), success);
+    QCOMPARE(page->GetLoaded().duration, success ? 25 : 10);
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_TAMPERING));
+    QCOMPARE(m_tab->GetPlayer()->GetDetectSource(), success ? 0 : -1);
+    QCOMPARE(page->Form().field->text(), QStringLiteral("25"));
+    page->Revert();
+    QCOMPARE(page->Form().CurrentSource(), success ? 0 : -1);
+    QCOMPARE(page->Form().keepCheck->isChecked(), !success);
+}
+
+// ---- Camera applications page --------------------------------------------------------------
+
+namespace tst_EventDetection_ {
+
+// One row of the applications table as text: name|version|state|asEvent|trigger|kinds|page|idx.
+QString AcapRow(const QStandardItemModel *model, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < EventDetectionAcap::COL_COUNT; ++column) {
+        const QVariant value = model->index(row, column).data();
+        cells << (value.type() == QVariant::Bool ? QString(value.toBool() ? "1" : "0") : value.toString());
+    }
+    return cells.join(QLatin1Char('|'));
+}
+
+const QByteArray kAxisApps = R"([
+    {"vendor":"AXIS","idx":0,"application":"VMD3","installed":"yes","asEvent":true},
+    {"vendor":"AXIS","idx":7,"application":"Fence","version":"2.1","installed":"yes","supported":"yes","asEvent":true,
+     "triggerMotion":true,"liveViewEdit":"include_area,detected_area","configurationPage":"local/fence/"},
+    {"vendor":"AXIS","idx":4,"application":"VMD4","installed":"yes"},
+    {"vendor":"AXIS","idx":8,"application":"Loiter","installed":"yes","supported":"no",
+     "live_view_edit":"monitor_line,detected_line","asEvent":true},
+    {"vendor":"AXIS","idx":9,"application":"Counter","installed":"no","asEvent":true,
+     "liveViewEdit":"include_area,detected_area"}])";
+
+}  // namespace tst_EventDetection_
+
+void tst_EventDetection::acapRows_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QByteArray>("vendor");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("versionShown");
+    QTest::addColumn<QStringList>("triggers");
+
+    QTest::newRow("AXIS: motion applications skipped, reply order")
+        << kAxisApps << QByteArray("AXIS")
+        << (QStringList() << "Fence|2.1|yes|1|1|include_area,detected_area|local/fence/|7"
+                          << "Loiter||notsupported|1|0|monitor_line,detected_line||8"
+                          << "Counter||no|1|0|include_area,detected_area||9")
+        << true << (QStringList() << "ACAP - Fence");
+    QTest::newRow("only motion applications")
+        << QByteArray(R"([{"vendor":"AXIS","idx":0,"application":"VMD3"},{"vendor":"AXIS","idx":4}])")
+        << QByteArray("AXIS") << QStringList() << false << QStringList();
+    // Index 0 or 4 of another vendor is an application like any other.
+    QTest::newRow("another vendor")
+        << QByteArray(R"([{"vendor":"Vista","idx":0,"application":"Zone","installed":"yes","supported":"yes",
+                          "triggerMotion":true}])")
+        << QByteArray("Vista") << (QStringList() << "Zone||yes|0|1|||0") << false << (QStringList() << "ACAP - Zone");
+    QTest::newRow("members missing or of another type")
+        << QByteArray(R"([{}, 5, {"idx":"3","application":7,"asEvent":"true","installed":["no"]}])")
+        << QByteArray("AXIS") << (QStringList() << "|||0|0|||-1" << "|||0|0|||-1") << false << QStringList();
+}
+
+void tst_EventDetection::acapRows()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QByteArray, vendor);
+    QFETCH(QStringList, rows);
+    EventDetectionAcap *page = LoadAcap(list, vendor.constData());
+    QVERIFY(page);
+    QStringList got;
+    for (int row = 0; row < page->GetModel()->rowCount(); ++row)
+        got << AcapRow(page->GetModel(), row);
+    QCOMPARE(got, rows);
+    QTEST(!page->GetTable()->isColumnHidden(EventDetectionAcap::COL_VERSION), "versionShown");
+    QCOMPARE(page->GetTable()->isColumnHidden(EventDetectionAcap::COL_INSTALLED),
+             page->GetTable()->isColumnHidden(EventDetectionAcap::COL_VERSION));
+    for (int column : {EventDetectionAcap::COL_LIVE_VIEW_EDIT, EventDetectionAcap::COL_CONFIG_PAGE,
+                       EventDetectionAcap::COL_INDEX})
+        QVERIFY(page->GetTable()->isColumnHidden(column));
+    QTEST(page->GetTriggerMotionEvents(), "triggers");
+    QVERIFY(!page->IsDirty());
+    QVERIFY(page->IsLegal());
+    // Rows carry the box role in the two box columns only, and the install hints.
+    for (int row = 0; row < page->GetModel()->rowCount(); ++row) {
+        for (int column = 0; column < EventDetectionAcap::COL_COUNT; ++column) {
+            const bool box = column == EventDetectionAcap::COL_AS_EVENT || column == EventDetectionAcap::COL_TRIGGER_MOTION;
+            QCOMPARE(page->GetModel()->index(row, column).data(EventDetectionAcapDelegate::kCheckBoxRole).toBool(), box);
+        }
+        const QModelIndex state = page->GetModel()->index(row, EventDetectionAcap::COL_INSTALLED);
+        if (state.data().toString() == QLatin1String("no"))
+            QCOMPARE(state.data(Qt::ToolTipRole).toString(), QStringLiteral("Please install the application on your camera first."));
+        else if (state.data().toString() == QLatin1String("notsupported"))
+            QVERIFY(state.data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("Before activating the application")));
+        else
+            QVERIFY(state.data(Qt::ToolTipRole).isNull());
+    }
+    // The three visible columns of another vendor share the width; AXIS shows five.
+    m_editor->show();
+    QVERIFY(page->isVisible());
+    page->resize(1000, 400);
+    const bool axis = page->GetVendor() == QLatin1String("AXIS");
+    QCOMPARE(page->GetTable()->columnWidth(EventDetectionAcap::COL_APPLICATION), int(page->width() * (axis ? 0.24 : 0.34)));
+    QCOMPARE(page->GetTable()->columnWidth(EventDetectionAcap::COL_AS_EVENT), int(page->width() * (axis ? 0.25 : 0.33)));
+    QCOMPARE(page->GetTable()->columnWidth(EventDetectionAcap::COL_TRIGGER_MOTION), int(page->width() * (axis ? 0.25 : 0.33)));
+}
+
+void tst_EventDetection::acapNewListDropsOldApplications()
+{
+    EventDetectionAcap *page = LoadAcap(kAxisApps);
+    QCOMPARE(page->GetSavedAsEvent().size(), 3);
+    // A camera editor refresh lists fewer applications: the others must not keep the page dirty.
+    m_tab->RequestAcapInfoDone(true, Parse(R"({"applicationList":[{"vendor":"AXIS","idx":7,"application":"Fence"}]})"),
+                               Json::Value(), {});
+    QCOMPARE(page->GetModel()->rowCount(), 1);
+    QCOMPARE(page->GetSavedAsEvent().keys(), QList<int>() << 7);
+    QVERIFY(!page->IsDirty());
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    page->Save();
+    QCOMPARE(statuses.count(), 1);
+    QCOMPARE(statuses.at(0).at(1).toString(), QStringLiteral("No settings were changed."));
+}
+
+void tst_EventDetection::acapButtons_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<bool>("check");  // tick "Enable on Vantory" before the click
+    QTest::addColumn<bool>("liveView");
+    QTest::addColumn<bool>("web");
+
+    QTest::newRow("saved as event, an area") << QByteArray(R"({"vendor":"AXIS","idx":7,"application":"A","installed":"yes",
+        "supported":"yes","liveViewEdit":"include_area,detected_area","asEvent":true})") << false << true << true;
+    QTest::newRow("a line, older key") << QByteArray(R"({"vendor":"AXIS","idx":7,"installed":"yes",
+        "live_view_edit":"monitor_line,detected_line","asEvent":true})") << false << true << true;
+    QTest::newRow("checked but not saved") << QByteArray(R"({"vendor":"AXIS","idx":7,"installed":"yes",
+        "liveViewEdit":"include_area,detected_area","asEvent":false})") << true << false << true;
+    QTest::newRow("kinds in another order") << QByteArray(R"({"vendor":"AXIS","idx":7,"installed":"yes",
+        "liveViewEdit":"detected_area,include_area","asEvent":true})") << false << false << true;
+    QTest::newRow("not installed") << QByteArray(R"({"vendor":"AXIS","idx":7,"installed":"no",
+        "liveViewEdit":"include_area,detected_area","asEvent":true})") << false << false << false;
+    QTest::newRow("not supported") << QByteArray(R"({"vendor":"AXIS","idx":7,"installed":"yes","supported":"no",
+        "liveViewEdit":"include_area,detected_area","asEvent":true})") << false << true << true;
+}
+
+void tst_EventDetection::acapButtons()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(bool, check);
+    EventDetectionAcap *page = LoadAcap("[" + record + "]");
+    QVERIFY(!page->GetLiveViewButton()->isEnabled());
+    QVERIFY(!page->GetWebButton()->isEnabled());
+    if (check)
+        page->GetModel()->setData(page->GetModel()->index(0, EventDetectionAcap::COL_AS_EVENT), true);
+    const QModelIndex index = page->GetModel()->index(0, 0);
+    page->GetTable()->setCurrentIndex(index);
+    page->SlotUpdateLiveviewEditBtn(index);
+    QTEST(page->GetLiveViewButton()->isEnabled(), "liveView");
+    QTEST(page->GetWebButton()->isEnabled(), "web");
+}
+
+void tst_EventDetection::acapDirtyAndRevert_data()
+{
+    QTest::addColumn<QString>("edits");  // "row,column,value;..."
+    QTest::addColumn<bool>("dirty");
+    QTest::addColumn<QVariantList>("hint");  // the last status of the edits
+
+    const QVariantList save = QVariantList() << 2 << "Please save the settings to obtain the newest status." << 0 << 5000;
+    const QVariantList clear = QVariantList() << 3 << "" << 2 << 0;
+    QTest::newRow("enable ticked") << "2,3,0" << true << save;
+    QTest::newRow("trigger ticked") << "1,4,1" << true << save;
+    QTest::newRow("toggled and back") << "0,4,0;0,4,1" << false << clear;
+    QTest::newRow("a box of a not installed application") << "2,4,1" << true << save;
+}
+
+void tst_EventDetection::acapDirtyAndRevert()
+{
+    QFETCH(QString, edits);
+    QFETCH(bool, dirty);
+    QFETCH(QVariantList, hint);
+    EventDetectionAcap *page = LoadAcap(kAxisApps);
+    QStandardItemModel *model = page->GetModel();
+    const QStringList before = {AcapRow(model, 0), AcapRow(model, 1), AcapRow(model, 2)};
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    for (const QString &edit : edits.split(QLatin1Char(';'))) {
+        const QStringList parts = edit.split(QLatin1Char(','));
+        model->setData(model->index(parts[0].toInt(), parts[1].toInt()), parts[2] == QLatin1String("1"));
+    }
+    QCOMPARE(page->IsDirty(), dirty);
+    QCOMPARE(m_tab->IsDirty(), dirty);
+    QVERIFY(!statuses.isEmpty());
+    QCOMPARE(statuses.last(), hint);
+    // Painting roles are no changes.
+    const int count = statuses.count();
+    model->setData(model->index(0, 3), QRect(1, 2, 3, 4), BORV_ROLE_TOOLTIP_RECT);
+    model->setData(model->index(0, 3), true, BORV_ROLE_REPAINT);
+    QCOMPARE(statuses.count(), count);
+    page->Revert();
+    QVERIFY(!page->IsDirty());
+    QCOMPARE((QStringList{AcapRow(model, 0), AcapRow(model, 1), AcapRow(model, 2)}), before);
+}
+
+void tst_EventDetection::acapSaveBody()
+{
+    EventDetectionAcap *page = LoadAcap(kAxisApps);
+    page->GetModel()->setData(page->GetModel()->index(1, EventDetectionAcap::COL_TRIGGER_MOTION), true);
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    m_tab->Save();
+    QCOMPARE(statuses.last(), (QVariantList() << 0 << QStringLiteral("Saving...") << 1 << 0));
+    const Json::Value sent = page->SaveParams();
+    QCOMPARE(Compact(sent), Compact(Parse(R"({"camId":1,"AppData":[
+        {"idx":7,"asEvent":true,"triggerMotion":true,"application":"Fence"},
+        {"idx":8,"asEvent":true,"triggerMotion":true,"application":"Loiter"},
+        {"idx":9,"asEvent":true,"triggerMotion":false,"application":"Counter"}]})")));
+    // A refusal changes nothing: the page stays dirty.
+    page->SaveDone(false, Parse(R"({"error":{"code":117}})"), sent, {});
+    QCOMPARE(statuses.last().at(0).toInt(), 2);
+    QCOMPARE(statuses.last().at(2).toInt(), 2);
+    QVERIFY(page->IsDirty());
+    // Accepted: what was sent is the clean state.
+    page->SaveDone(true, Parse(R"({"enableFailedAppIdxList":[]})"), sent, {});
+    QCOMPARE(statuses.last(), (QVariantList() << 1 << QStringLiteral("Setting applied.") << 2 << 5000));
+    QVERIFY(!page->IsDirty());
+    QCOMPARE(page->GetSavedTriggerMotion().value(8), true);
+}
+
+void tst_EventDetection::acapEnableFailed()
+{
+    EventDetectionAcap *page = LoadAcap(R"([
+        {"vendor":"AXIS","idx":2,"application":"A <b>","installed":"yes","asEvent":false},
+        {"vendor":"AXIS","idx":3,"application":"Keep","installed":"yes","asEvent":false},
+        {"vendor":"AXIS","idx":5,"application":"B & C","installed":"yes","asEvent":false}])");
+    QStandardItemModel *model = page->GetModel();
+    for (int row = 0; row < 3; ++row)
+        model->setData(model->index(row, EventDetectionAcap::COL_AS_EVENT), true);
+    const Json::Value sent = page->SaveParams();
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    page->SaveDone(true, Parse(R"({"enableFailedAppIdxList":[2,"5",5,99]})"), sent, {});
+    // The failed ones end unchecked and saved as not used; the other stays enabled.
+    QCOMPARE(model->index(0, EventDetectionAcap::COL_AS_EVENT).data().toBool(), false);
+    QCOMPARE(model->index(1, EventDetectionAcap::COL_AS_EVENT).data().toBool(), true);
+    QCOMPARE(model->index(2, EventDetectionAcap::COL_AS_EVENT).data().toBool(), false);
+    QCOMPARE(page->GetSavedAsEvent().value(2, true), false);
+    QCOMPARE(page->GetSavedAsEvent().value(3, false), true);
+    QCOMPARE(page->GetSavedAsEvent().value(5, true), false);
+    QVERIFY(!page->IsDirty());
+    QCOMPARE(statuses.last(), (QVariantList() << 3 << QString() << 2 << 0));
+    // The box names both, escaped: the message is rich text.
+    BorvMsgWidget *box = nullptr;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *found = qobject_cast<BorvMsgWidget *>(widget))
+            box = found;
+    }
+    QVERIFY(box);
+    QString shown;
+    for (QLabel *label : box->findChildren<QLabel *>())
+        shown += label->text();
+    QVERIFY2(shown.contains(QStringLiteral("Cannot enable A &lt;b&gt;, B &amp; C . Please check")), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("<b>,")), qPrintable(shown));
+    box->close();
+}
+
+void tst_EventDetection::cameraPageUrl_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<QString>("url");  // empty: nothing to open
+
+    QTest::newRow("page") << "10.0.0.15" << 80 << "local/fence/index.html" << "" << "http://10.0.0.15:80/local/fence/index.html";
+    QTest::newRow("console") << "cam.example" << 8080 << "" << "" << "http://cam.example:8080/";
+    QTest::newRow("settings route") << "10.0.0.15" << 80 << "" << "settings/apps" << "http://10.0.0.15:80/#settings/apps";
+    QTest::newRow("IPv6") << "fe80::1" << 443 << "x" << "" << "http://[fe80::1]:443/x";
+    QTest::newRow("no port") << "10.0.0.15" << 0 << "x" << "" << "http://10.0.0.15/x";
+    // A path from the server stays a path: it cannot name another host, scheme or user.
+    QTest::newRow("path naming a host") << "10.0.0.15" << 80 << "/evil.example/x" << "" << "http://10.0.0.15:80//evil.example/x";
+    QTest::newRow("path with user info") << "10.0.0.15" << 80 << "@evil.example" << "" << "http://10.0.0.15:80/@evil.example";
+    QTest::newRow("path with a scheme") << "10.0.0.15" << 80 << "javascript:alert(1)" << "" << "http://10.0.0.15:80/javascript:alert(1)";
+    QTest::newRow("path with query and fragment") << "10.0.0.15" << 80 << "a?b=1#c" << "" << "http://10.0.0.15:80/a%3Fb=1%23c";
+    QTest::newRow("path with quotes") << "10.0.0.15" << 80 << "a\"><b>" << "" << "http://10.0.0.15:80/a%22%3E%3Cb%3E";
+    QTest::newRow("no host") << "" << 80 << "x" << "" << "";
+    QTest::newRow("host with user info") << "user@10.0.0.15" << 80 << "x" << "" << "";
+    QTest::newRow("host with a path") << "10.0.0.15/evil" << 80 << "x" << "" << "";
+    QTest::newRow("port out of range") << "10.0.0.15" << 70000 << "x" << "" << "http://10.0.0.15/x";
+}
+
+void tst_EventDetection::cameraPageUrl()
+{
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    QFETCH(QString, path);
+    QFETCH(QString, fragment);
+    QFETCH(QString, url);
+    const QUrl got = EventDetectionAcap::CameraPageUrl(host, port, path, fragment);
+    QCOMPARE(got.toString(QUrl::FullyEncoded), url);
+    if (!url.isEmpty()) {
+        QCOMPARE(got.scheme(), QStringLiteral("http"));
+        QVERIFY(got.userInfo().isEmpty());
+        QCOMPARE(got.host(), host.contains(QLatin1Char(':')) ? host : host);
+    }
+}
+
+void tst_EventDetection::acapDelegateCells_data()
+{
+    QTest::addColumn<QRect>("cell");
+    QTest::addColumn<QSize>("icon");
+    QTest::addColumn<QRect>("expected");
+
+    // The icon starts at the centre line and is centred vertically.
+    QTest::newRow("even cell, even icon") << QRect(0, 0, 100, 30) << QSize(16, 16) << QRect(50, 7, 16, 16);
+    QTest::newRow("odd cell, odd icon") << QRect(10, 20, 101, 31) << QSize(15, 15) << QRect(60, 28, 15, 15);
+    QTest::newRow("icon taller than the cell") << QRect(0, 0, 40, 10) << QSize(16, 16) << QRect(20, -3, 16, 16);
+}
+
+void tst_EventDetection::acapDelegateCells()
+{
+    QFETCH(QRect, cell);
+    QFETCH(QSize, icon);
+    QFETCH(QRect, expected);
+    QCOMPARE(EventDetectionAcapDelegate::WarningIconRect(cell, icon), expected);
+    // Painting a not supported cell records its icon area (relative to the cell) for the tooltip;
+    // other states record none.
+    EventDetectionAcap *page = LoadAcap(kAxisApps);
+    page->resize(900, 400);
+    page->show();
+    QStandardItemModel *model = page->GetModel();
+    QImage image(400, 40, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    auto *delegate = qobject_cast<EventDetectionAcapDelegate *>(page->GetTable()->itemDelegate());
+    QVERIFY(delegate);
+    const QRect paintCell(0, 0, 120, 30);
+    for (int row = 0; row < 3; ++row)
+        delegate->PaintItem(&painter, paintCell, model->index(row, EventDetectionAcap::COL_INSTALLED));
+    painter.end();
+    QVERIFY(model->index(0, EventDetectionAcap::COL_INSTALLED).data(BORV_ROLE_TOOLTIP_RECT).isNull());
+    const QRect tip = model->index(1, EventDetectionAcap::COL_INSTALLED).data(BORV_ROLE_TOOLTIP_RECT).toRect();
+    QVERIFY(!tip.isEmpty());
+    QCOMPARE(tip, EventDetectionAcapDelegate::WarningIconRect(paintCell, tip.size()));
+    QVERIFY(model->index(2, EventDetectionAcap::COL_INSTALLED).data(BORV_ROLE_TOOLTIP_RECT).isNull());
+}
+
+void tst_EventDetection::lvEditFlags_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("first");
+    QTest::addColumn<bool>("second");
+
+    QTest::newRow("second box only") << 0 << QByteArray(R"({"AppParam":[{"idx":1,"showAreaFlag":1},{"idx":2,"showAreaFlag":2}]})")
+                                     << false << true;
+    QTest::newRow("both, first match wins") << 1 << QByteArray(R"({"AppParam":[{"idx":2,"showAreaFlag":3},{"idx":2,"showAreaFlag":0}]})")
+                                            << true << true;
+    QTest::newRow("no element for the application") << 0 << QByteArray(R"({"AppParam":[{"idx":3,"showAreaFlag":3}]})")
+                                                     << false << false;
+    QTest::newRow("members of another type") << -1 << QByteArray(R"({"AppParam":[{"idx":"2","showAreaFlag":3},7,{"idx":2,"showAreaFlag":"3"}]})")
+                                             << false << false;
+    QTest::newRow("no list") << 0 << QByteArray(R"({"AppParam":{"idx":2}})") << false << false;
+}
+
+void tst_EventDetection::lvEditFlags()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, reply);
+    Load(Parse(R"({"id":1,"type":3})"));
+    sMediaInfo media;
+    media.serverId = 3;
+    media.cameraId = 1002;
+    EventDetectionAcapLvEdit *win = EventDetectionAcapLvEdit::OpenAcapLvEdit(
+        nullptr, m_tab->GetPlayer(), 2, type, QStringLiteral("Fence - Lobby"), media);
+    QScopedPointer<EventDetectionAcapLvEdit> owner(win);
+    QCOMPARE(win->GetAppIdx(), 2);
+    QCOMPARE(m_tab->GetPlayer()->GetAcapRegion()->GetAppIdx(), 2);
+    const QStringList texts[] = {{"Show included area", "Show detected area"}, {"Show monitored line", "Show detected line"}};
+    QCOMPARE(win->GetFirstCheck()->text(), type < 0 ? QString() : texts[type][0]);
+    QCOMPARE(win->GetSecondCheck()->text(), type < 0 ? QString() : texts[type][1]);
+    QVERIFY(win->GetFootnote()->text().contains(QStringLiteral("#SYNC_DISPLAY_AREA")));
+    QVERIFY(win->GetFootnote()->text().contains(QStringLiteral("AXIS web user interface")));
+    win->GetAppEnumBack(true, Parse(reply.constData()), Json::Value(), {});
+    QTEST(win->GetFirstCheck()->isChecked(), "first");
+    QTEST(win->GetSecondCheck()->isChecked(), "second");
+    QVERIFY(!win->IsDirty());
+    // A failed load changes nothing.
+    win->GetFirstCheck()->setChecked(!win->GetFirstCheck()->isChecked());
+    win->GetAppEnumBack(false, Json::Value(), Json::Value(), {});
+    QVERIFY(win->IsDirty());
+    QCOMPARE(EventDetectionAcapLvEdit::StrToSelectionType(QStringLiteral("include_area,detected_area")), 0);
+    QCOMPARE(EventDetectionAcapLvEdit::StrToSelectionType(QStringLiteral("monitor_line,detected_line")), 1);
+    QCOMPARE(EventDetectionAcapLvEdit::StrToSelectionType(QStringLiteral("Include_area,detected_area")), -1);
+}
+
+void tst_EventDetection::lvEditSaveReplies()
+{
+    Load(Parse(R"({"id":1,"type":3})"));
+    EventDetectionAcapLvEdit *win =
+        EventDetectionAcapLvEdit::OpenAcapLvEdit(nullptr, m_tab->GetPlayer(), 2, 0, QStringLiteral("t"), sMediaInfo());
+    QScopedPointer<EventDetectionAcapLvEdit> owner(win);
+    win->GetAppEnumBack(true, Parse(R"({"AppParam":[{"idx":2,"showAreaFlag":1}]})"), Json::Value(), {});
+    win->GetSecondCheck()->setChecked(true);
+    QCOMPARE(win->CurrentFlag(), 3);
+    // Refused: back to the loaded boxes.
+    win->SaveAppShowAreaBack(false, Parse(R"({"error":{"code":117}})"), Json::Value(), {});
+    QVERIFY(!win->IsDirty());
+    QCOMPARE(win->CurrentFlag(), 1);
+    // Accepted: the boxes are the clean state.
+    win->GetFirstCheck()->setChecked(false);
+    win->SaveAppShowAreaBack(true, Json::Value(), Json::Value(), {});
+    QVERIFY(!win->IsDirty());
+    QCOMPARE(win->CurrentFlag(), 0);
+}
+
+// ---- Motion-detection application page -----------------------------------------------------
+
+namespace tst_EventDetection_ {
+
+// Which controls of the motion-detection application page show: source, version, not-installed
+// icon, action, trigger box, footnote.
+QString VmdShown(EventDetectionAcapVmd *page)
+{
+    QString out;
+    out += page->GetSourceCombo()->isHidden() ? '0' : '1';
+    out += page->GetVersionCombo()->isHidden() || page->GetVersionLabel()->isHidden() ? '0' : '1';
+    out += reinterpret_cast<QWidget *>(page->GetNotInstalledIcon())->isHidden() ? '0' : '1';
+    out += page->GetActionField()->isHidden() || page->GetActionLabel()->isHidden() ? '0' : '1';
+    out += page->GetTriggerCheck()->isHidden() ? '0' : '1';
+    out += page->GetFootnote()->isHidden() ? '0' : '1';
+    return out;
+}
+
+const QByteArray kVmdBoth = R"([
+    {"vendor":"AXIS","idx":0,"installed":"yes","asEvent":false,"liveViewEdit":"include_area,detected_area","showAreaFlag":2},
+    {"vendor":"AXIS","idx":7,"installed":"yes","asEvent":true},
+    {"vendor":"AXIS","idx":4,"installed":"yes","asEvent":true,"triggerMotion":true}])";
+
+}  // namespace tst_EventDetection_
+
+void tst_EventDetection::vmdLoad_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("versions");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QList<int>>("actions");  // offered, selected after a "|" (-1)
+    QTest::addColumn<bool>("actionEnabled");
+    QTest::addColumn<bool>("trigger");
+    QTest::addColumn<QString>("footnote");
+
+    QTest::newRow("both installed, VMD4 as event") << kVmdBoth << 0 << 4
+        << (QStringList() << "ACAP - VMD3" << "ACAP - VMD4") << "110011" << (QList<int>() << 2 << -1 << 2) << true
+        << true << "You can edit the detection settings on";
+    QTest::newRow("VMD3 not installed, as event")
+        << QByteArray(R"([{"vendor":"AXIS","idx":0,"installed":"no","asEvent":true,"live_view_edit":"include_area","showAreaFlag":3},
+                         {"vendor":"AXIS","idx":4,"installed":"yes"}])")
+        << 0 << 0 << (QStringList() << "ACAP - VMD3 (not installed)" << "ACAP - VMD4") << "111111"
+        << (QList<int>() << 1 << -1 << 1) << false << false << "the application on your camera first";
+    QTest::newRow("VMD3 installed, as event: the sync sentence")
+        << QByteArray(R"([{"vendor":"AXIS","idx":0,"installed":"yes","asEvent":true,"triggerMotion":true,
+                           "liveViewEdit":"detected_area,other"}])")
+        << 0 << 0 << (QStringList() << "ACAP - VMD3") << "110111" << (QList<int>() << 1 << -1) << true << true
+        << "sync monitor area";
+    QTest::newRow("none as event") << QByteArray(R"([{"vendor":"AXIS","idx":0,"installed":"yes"}])") << -1 << 0
+        << (QStringList() << "ACAP - VMD3") << "100000" << (QList<int>() << 0 << -1) << true << false << "";
+    // VMD3 not listed and nothing used: the listed VMD4 is the one shown and described.
+    QTest::newRow("only VMD4, not used") << QByteArray(R"([{"vendor":"AXIS","idx":4,"installed":"no"}])") << -1 << 4
+        << (QStringList() << "ACAP - VMD4 (not installed)") << "100000" << (QList<int>() << 0 << -1) << false << false << "";
+    QTest::newRow("other vendors and records skipped")
+        << QByteArray(R"([{"vendor":"Vista","idx":0,"installed":"yes","asEvent":true},7,{"vendor":"AXIS","idx":5,"asEvent":true}])")
+        << -1 << 0 << QStringList() << "100000" << (QList<int>() << 0 << -1) << false << false << "";
+}
+
+void tst_EventDetection::vmdLoad()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, versions);
+    QFETCH(QList<int>, actions);
+    QFETCH(QString, footnote);
+    EventDetectionAcapVmd *page = LoadVmd(list);
+    m_editor->show();
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->GetSourceCombo()->currentIndex() < 0 ? -1 : page->CurrentSource(),
+             [&] { QFETCH(int, source); return source; }());
+    QTEST(page->CurrentVersion(), "version");
+    QStringList items;
+    for (int i = 0; i < page->GetVersionCombo()->count(); ++i)
+        items << page->GetVersionCombo()->itemText(i);
+    QCOMPARE(items, versions);
+    QTEST(VmdShown(page), "shown");
+    QList<int> got;
+    got << page->GetActionField()->GetModeCount() << -1;
+    for (int mode : page->GetActionField()->GetSelectedModes()) {
+        if (mode > 0)
+            got << mode;
+    }
+    QCOMPARE(got, actions);
+    QTEST(page->GetActionField()->isEnabled(), "actionEnabled");
+    QTEST(page->IsTriggerMotionChecked(), "trigger");
+    QVERIFY(!page->IsDirty());
+    if (footnote.isEmpty())
+        QVERIFY(page->GetFootnote()->isHidden());
+    else
+        QVERIFY2(page->GetFootnote()->text().contains(footnote), qPrintable(page->GetFootnote()->text()));
+    // The player follows the chosen application in the application mode.
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_APP));
+    QCOMPARE(m_tab->GetPlayer()->GetAcapRegion()->GetAppIdx(), page->CurrentVersion());
+    // A reply without the list changes nothing.
+    page->SetupForm(Parse(R"({"other":1})"));
+    QCOMPARE(page->GetVersionCombo()->count(), versions.size());
+}
+
+void tst_EventDetection::vmdSaveBodies_data()
+{
+    QTest::addColumn<QString>("edits");  // "source:N", "version:N", "trigger:0|1", "action:a,b"
+    QTest::addColumn<QByteArray>("app");
+    QTest::addColumn<QByteArray>("liveView");
+
+    QTest::newRow("as loaded, trigger off") << "trigger:0"
+        << QByteArray(R"([{"idx":0,"asEvent":false,"triggerMotion":false},{"idx":4,"asEvent":true,"triggerMotion":false}])")
+        << QByteArray(R"([{"idx":0,"showAreaFlag":2},{"idx":4,"showAreaFlag":0}])");
+    QTest::newRow("VMD3 with both areas") << "version:0;action:1,2"
+        << QByteArray(R"([{"idx":0,"asEvent":true,"triggerMotion":true},{"idx":4,"asEvent":false,"triggerMotion":false}])")
+        << QByteArray(R"([{"idx":0,"showAreaFlag":3},{"idx":4,"showAreaFlag":0}])");
+    QTest::newRow("disabled: nothing used, whatever the box") << "source:-1;action:"
+        << QByteArray(R"([{"idx":0,"asEvent":false,"triggerMotion":false},{"idx":4,"asEvent":false,"triggerMotion":false}])")
+        << QByteArray(R"([{"idx":0,"showAreaFlag":0},{"idx":4,"showAreaFlag":0}])");
+}
+
+void tst_EventDetection::vmdSaveBodies()
+{
+    QFETCH(QString, edits);
+    QFETCH(QByteArray, app);
+    QFETCH(QByteArray, liveView);
+    EventDetectionAcapVmd *page = LoadVmd(kVmdBoth);
+    for (const QString &step : edits.split(QLatin1Char(';'))) {
+        const QString name = step.section(QLatin1Char(':'), 0, 0);
+        const QString value = step.section(QLatin1Char(':'), 1);
+        if (name == QLatin1String("source"))
+            page->GetSourceCombo()->SelectByData(value.toInt(), 0);
+        else if (name == QLatin1String("version"))
+            page->GetVersionCombo()->SelectByData(value.toInt(), 0);
+        else if (name == QLatin1String("trigger"))
+            page->GetTriggerCheck()->SetChecked(value == QLatin1String("1"));
+        else if (name == QLatin1String("action")) {
+            QList<int> modes;
+            for (const QString &mode : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                modes << mode.toInt();
+            page->GetActionField()->SetMode(modes);
+        }
+    }
+    QVERIFY(page->IsDirty());
+    QCOMPARE(Compact(page->AppParams()["AppData"]), Compact(Parse(app.constData())));
+    QCOMPARE(Compact(page->LiveViewParams()["AppData"]), Compact(Parse(liveView.constData())));
+    QCOMPARE(page->AppParams()["camId"].asInt(), 1);
+    // The save: masked, the level bar stopped until the reply.
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    m_tab->Save();
+    QCOMPARE(statuses.last(), (QVariantList() << 0 << QStringLiteral("Saving...") << 1 << 0));
+    page->Revert();
+    QVERIFY(!page->IsDirty());
+}
+
+void tst_EventDetection::vmdSaveReplies()
+{
+    EventDetectionAcapVmd *page = LoadVmd(kVmdBoth);
+    page->GetTriggerCheck()->SetChecked(false);
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    // A part refused with 400: the camera is gone; the page keeps the user's values.
+    page->AppParamSaveBack(true, Json::Value(), Json::Value(), {});
+    page->LiveViewSaveBack(false, Parse(R"({"error":{"code":400}})"), Json::Value(), {});
+    page->SlotSaveDone();
+    QCOMPARE(statuses.last(), (QVariantList() << 2 << QStringLiteral("Operation failed because the camera is disconnected.") << 2 << 5000));
+    QVERIFY(page->IsDirty());
+    // Nothing changed: no save.
+    page->Revert();
+    statuses.clear();
+    page->Save();
+    QCOMPARE(statuses.last(), (QVariantList() << 2 << QStringLiteral("No settings were changed.") << 0 << 5000));
+}
+
+void tst_EventDetection::vmdWebAddresses_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("url");
+
+    QTest::newRow("installed: its page") << QByteArray(R"({"installed":"yes","configurationPage":"local/vmd/index.html"})")
+                                         << "http://10.0.0.9:8080/local/vmd/index.html";
+    QTest::newRow("not installed, firmware 7") << QByteArray(R"({"installed":"no","firmwareVersion":"7.10.1"})")
+                                               << "http://10.0.0.9:8080/#settings/apps";
+    QTest::newRow("not installed, firmware 6") << QByteArray(R"({"installed":"no","firmwareVersion":"6.50"})")
+                                               << "http://10.0.0.9:8080/admin/devtools.shtml";
+    QTest::newRow("not installed, no firmware") << QByteArray(R"({"installed":"no"})")
+                                                << "http://10.0.0.9:8080/admin/devtools.shtml";
+    QTest::newRow("not installed, firmware not a number") << QByteArray(R"({"installed":"no","firmwareVersion":"x.7"})")
+                                                          << "http://10.0.0.9:8080/admin/devtools.shtml";
+    QTest::newRow("not installed, firmware of another type") << QByteArray(R"({"installed":"no","firmwareVersion":7})")
+                                                             << "http://10.0.0.9:8080/admin/devtools.shtml";
+    QTest::newRow("a page naming another host") << QByteArray(R"({"installed":"yes","configurationPage":"//evil.example/"})")
+                                                << "http://10.0.0.9:8080///evil.example/";
+}
+
+void tst_EventDetection::vmdWebAddresses()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, url);
+    const Json::Value value = Parse(record.constData());
+    QString path;
+    QString fragment;
+    EventDetectionAcapVmd::WebPagePart(value, JsonIn(value, "installed", "") == std::string("yes"), path, fragment);
+    QCOMPARE(EventDetectionAcap::CameraPageUrl(QStringLiteral("10.0.0.9"), 8080, path, fragment).toString(QUrl::FullyEncoded),
+             url);
 }
 
 QTEST_MAIN(tst_EventDetection)

@@ -5,20 +5,35 @@
 // page saves and is refused, a second load aborts the first, and both snapshot forms come back
 // (and a body that is no image fails); the PIR and audio pages load, save, reload and are refused
 // on a camera of the host and one of a recording server, and the level bar follows the detection
-// of the sub-page shown.
+// of the sub-page shown; the tampering page loads, saves (the editor masked, then unmasked),
+// reloads and is refused (error 400 as the disconnected camera); the camera applications page
+// lists, opens the camera's pages (addresses recorded), saves with applications the camera could
+// not enable and is refused; the display-area window loads, saves and synchronises (a second sync
+// aborting the first) with the overlay on its application; the related-events link switches the
+// sub-tab; the motion-detection application page loads, opens the camera's pages by
+// installation and firmware, saves in one compound request, synchronises and is refused.
+#include <QDesktopServices>
+#include <QStandardItemModel>
 #include <QtTest>
 
 #include <json/json.h>
 
 #include "SimSignIn.h"
+#include "apps/camera/EventDetectionAcap.h"
+#include "apps/camera/EventDetectionAcapLvEdit.h"
+#include "apps/camera/EventDetectionAcapVmd.h"
 #include "apps/camera/EventDetectionAudio.h"
 #include "apps/camera/EventDetectionMotion.h"
 #include "apps/camera/EventDetectionPir.h"
 #include "apps/camera/EventDetectionPlayerWidget.h"
 #include "apps/camera/EventDetectionTab.h"
+#include "apps/camera/EventDetectionTampering.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/LevelBar.h"
+#include "apps/camera/EventDetectionTriggerWin.h"
 #include "apps/camera/MDArea/MDAreaSelectMask.h"
+#include "apps/camera/WebApi/AcapDataSyncer.h"
+#include "player/AcapDetectionRegion.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
@@ -28,9 +43,26 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvFootnoteLabel.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvWordWrapCheckBox.h"
+#include "widget/WindowLookups.h"
+#include "widget/itemview/BorvTable.h"
 
 namespace tst_EventDetectionSim_ {
+
+// Records the addresses the desktop browser would open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl &url) { urls << url; }
+};
 
 const int kWaitMs = 20000;
 
@@ -39,6 +71,21 @@ Json::Value Parse(const char *text)
     Json::Value value;
     VTRYJson::Parse(text, value);
     return value;
+}
+
+// The window of type T made since before was taken (null when none or several).
+template <class T>
+T *NewWindow(const QWidgetList &before)
+{
+    T *found = nullptr;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *window = qobject_cast<T *>(widget); window && !before.contains(widget)) {
+            if (found)
+                return nullptr;
+            found = window;
+        }
+    }
+    return found;
 }
 
 bool RequestsEnded()
@@ -74,6 +121,12 @@ private slots:
     void sensorPagesSaveAndReload_data();
     void sensorPagesSaveAndReload();
     void levelBarFollowsTheSubPage();
+    void tamperingSaveAndReload_data();
+    void tamperingSaveAndReload();
+    void acapPageSaveAndAddresses();
+    void displayAreaWindow();
+    void relatedEventsSwitchTheSubTab();
+    void motionApplicationPage();
 
 private:
     bool Open(int camId);
@@ -379,6 +432,349 @@ void tst_EventDetectionSim::levelBarFollowsTheSubPage()
     QTRY_VERIFY_WITH_TIMEOUT(!pir->IsDirty(), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_tab->GetPlayer()->GetDetectSource(), -1, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(bar->GetScore(), 0, kWaitMs);
+}
+
+void tst_EventDetectionSim::tamperingSaveAndReload_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("edits");  // "keep:0;text:25" style, as typed by the user
+    QTest::addColumn<QString>("duration");  // sent; empty: none sent
+    QTest::addColumn<int>("refuse");  // the error code the save is answered with; 0: applied
+    QTest::addColumn<QString>("error");  // expected warning; empty: any text
+
+    QTest::newRow("host camera") << 5 << "host:5" << "keep:0;text:25" << "25" << 0 << "";
+    QTest::newRow("recording server's camera") << 14 << "3:1002" << "text:7;trigger:1" << "7" << 0 << "";
+    QTest::newRow("duration not settable") << 1 << "host:1" << "trigger:1" << "" << 0 << "";
+    QTest::newRow("error 400") << 14 << "3:1002" << "text:8" << "8" << 400
+                               << "Operation failed because the camera is disconnected.";
+    QTest::newRow("other error") << 5 << "host:5" << "keep:0" << "20" << 117 << "";
+}
+
+void tst_EventDetectionSim::tamperingSaveAndReload()
+{
+    QFETCH(int, camId);
+    QFETCH(QString, key);
+    QFETCH(QString, edits);
+    QFETCH(QString, duration);
+    QFETCH(int, refuse);
+    QFETCH(QString, error);
+    if (refuse)
+        m_sim.Control("POST", QStringLiteral("/__sim/camevent"),
+                      Parse(QStringLiteral(R"({"refuse": {"method": "TDParamSave", "code": %1}})").arg(refuse).toUtf8().constData()));
+    m_editor->show();
+    QVERIFY(Open(camId));
+    auto *page = qobject_cast<EventDetectionTampering *>(m_tab->GetPage(EventDetectionTab::TAB_TAMPERING));
+    QVERIFY(m_tab->indexOf(page) >= 0);
+    m_tab->SwitchToTab(EventDetectionTab::TAB_TAMPERING);
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsLoaded(), kWaitMs);
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_TAMPERING));
+    const DetectionSourceForm &form = page->Form();
+    for (const QString &step : edits.split(QLatin1Char(';'))) {
+        const QString value = step.section(QLatin1Char(':'), 1);
+        if (step.startsWith(QLatin1String("keep")))
+            form.keepCheck->setChecked(value == QLatin1String("1"));
+        else if (step.startsWith(QLatin1String("text")))
+            form.field->setText(value);
+        else if (step.startsWith(QLatin1String("source")))
+            form.sourceCombo->SelectByData(value.toInt(), 0);
+        else if (step.startsWith(QLatin1String("trigger")))
+            form.triggerCheck->SetChecked(value == QLatin1String("1"));
+    }
+    QVERIFY(page->IsDirty());
+    QVERIFY(page->IsLegal());
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    QSignalSpy changed(AppSignaler::GetInstance(), &AppSignaler::SigEventDetectionChanged);
+    m_tab->Save();
+    // The editor is masked while the save runs and unmasked by its reply.
+    QCOMPARE(statuses.size(), 1);
+    QCOMPARE(statuses.at(0), (QVariantList() << 0 << QStringLiteral("Saving...") << 1 << 0));
+    QTRY_VERIFY_WITH_TIMEOUT(statuses.size() >= 2, kWaitMs);
+    const QVariantList last = statuses.last();
+    QCOMPARE(last.at(2).toInt(), 2);
+    QCOMPARE(last.at(0).toInt(), refuse ? 2 : 1);
+    if (!refuse)
+        QCOMPARE(last.at(1).toString(), QStringLiteral("Setting applied."));
+    else if (!error.isEmpty())
+        QCOMPARE(last.at(1).toString(), error);
+    else
+        QVERIFY(!last.at(1).toString().isEmpty());
+    QCOMPARE(page->IsDirty(), refuse != 0);
+    QCOMPARE(changed.count(), refuse ? 0 : 1);
+    // A refused call is answered before the simulator keeps anything.
+    const Json::Value saves = State()["saves"];
+    QCOMPARE(saves.size(), refuse ? 0u : 1u);
+    if (refuse) {
+        // The page keeps the user's values; a second try goes through.
+        QCOMPARE(form.field->text(), duration);
+        m_tab->Save();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->IsDirty(), kWaitMs);
+        QCOMPARE(State()["saves"].size(), 1u);
+        QCOMPARE(QString::fromStdString(State()["saves"][0u]["params"]["duration"].asString()), duration);
+        return;
+    }
+    const Json::Value &params = saves[0u]["params"];
+    QCOMPARE(QString::fromStdString(saves[0u]["key"].asString()), key);
+    QCOMPARE(QString::fromStdString(saves[0u]["method"].asString()), QStringLiteral("TDParamSave"));
+    QCOMPARE(params.isMember("duration"), !duration.isEmpty());
+    if (!duration.isEmpty())
+        QCOMPARE(QString::fromStdString(params["duration"].asString()), duration);
+    // A reload shows what the server keeps.
+    const bool trigger = form.triggerCheck->IsChecked();
+    QVERIFY(Open(camId));
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsLoaded() && !page->IsDirty(), kWaitMs);
+    QCOMPARE(form.CurrentSource(), 0);
+    QCOMPARE(form.triggerCheck->IsChecked(), trigger);
+    if (!duration.isEmpty())
+        QCOMPARE(form.field->text(), duration);
+    QCOMPARE(page->IsTriggerMotionChecked(), trigger);
+}
+
+void tst_EventDetectionSim::acapPageSaveAndAddresses()
+{
+    // The camera addresses come from the source list.
+    QVERIFY(SimSignIn::SignInWithStores(m_sim));
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "Open");
+    m_editor->show();
+    QVERIFY(Open(3));
+    auto *page = qobject_cast<EventDetectionAcap *>(m_tab->GetPage(EventDetectionTab::TAB_ACAP));
+    QVERIFY(m_tab->indexOf(page) >= 0);
+    QCOMPARE(m_tab->tabText(m_tab->indexOf(page)), QStringLiteral("Advanced Event (ACAP)"));
+    m_tab->SwitchToTab(EventDetectionTab::TAB_ACAP);
+    QStandardItemModel *model = page->GetModel();
+    // The motion applications are on their own page; the record without an index is listed.
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->index(row, 0).data().toString();
+    QCOMPARE(names, (QStringList() << "Fence <Guard>" << "Loiter & Co" << "Counter" << "No index"));
+    // The web pages: the camera's address and the application's path; nothing for the one not
+    // installed.
+    page->GetTable()->setCurrentIndex(model->index(0, 0));
+    page->SlotUpdateLiveviewEditBtn(model->index(0, 0));
+    QVERIFY(page->GetWebButton()->isEnabled());
+    QVERIFY(page->GetLiveViewButton()->isEnabled());
+    page->GetWebButton()->click();
+    page->GetTable()->setCurrentIndex(model->index(2, 0));
+    page->SlotUpdateLiveviewEditBtn(model->index(2, 0));
+    QVERIFY(!page->GetWebButton()->isEnabled());
+    QCOMPARE(recorder.urls, (QList<QUrl>() << QUrl(QStringLiteral("http://127.0.0.1:8083/local/fence/index.html"))));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+
+    // Counter cannot be enabled by the camera: it ends unchecked, the box names it.
+    model->setData(model->index(2, EventDetectionAcap::COL_AS_EVENT), true);
+    model->setData(model->index(1, EventDetectionAcap::COL_TRIGGER_MOTION), true);
+    m_sim.Control("POST", QStringLiteral("/__sim/camevent/apps"), Parse(R"({"enableFailed": {"key": "host:3", "list": [9]}})"));
+    const QWidgetList beforeSave = QApplication::allWidgets();
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    m_tab->Save();
+    QCOMPARE(statuses.at(0), (QVariantList() << 0 << QStringLiteral("Saving...") << 1 << 0));
+    QTRY_VERIFY_WITH_TIMEOUT(statuses.size() >= 2, kWaitMs);
+    QCOMPARE(statuses.last(), (QVariantList() << 3 << QString() << 2 << 0));
+    QVERIFY(!model->index(2, EventDetectionAcap::COL_AS_EVENT).data().toBool());
+    QVERIFY(!page->IsDirty());
+    BorvMsgWidget *box = NewWindow<BorvMsgWidget>(beforeSave);
+    QVERIFY(box);
+    QString text;
+    for (QLabel *label : box->findChildren<QLabel *>())
+        text += label->text();
+    QVERIFY2(text.contains(QStringLiteral("Cannot enable Counter ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("http://127.0.0.1:8083/")), qPrintable(text));
+    box->close();
+    const Json::Value saves = State()["saves"];
+    QCOMPARE(saves.size(), 1u);
+    QCOMPARE(QString::fromStdString(saves[0u]["key"].asString()), QStringLiteral("host:3"));
+    QCOMPARE(QString::fromStdString(saves[0u]["method"].asString()), QStringLiteral("AppParamSave"));
+    QCOMPARE(saves[0u]["params"]["camId"].asInt(), 3);
+    QCOMPARE(saves[0u]["params"]["AppData"].size(), 4u);
+    QCOMPARE(saves[0u]["params"]["AppData"][1u]["triggerMotion"].asBool(), true);
+
+    // A reload shows what the server keeps; a refused save keeps the page dirty.
+    QVERIFY(Open(3));
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 4, kWaitMs);
+    QVERIFY(model->index(1, EventDetectionAcap::COL_TRIGGER_MOTION).data().toBool());
+    QVERIFY(!model->index(2, EventDetectionAcap::COL_AS_EVENT).data().toBool());
+    m_sim.Control("POST", QStringLiteral("/__sim/camevent"), Parse(R"({"refuse": {"method": "AppParamSave", "code": 117}})"));
+    m_tab->SwitchToTab(EventDetectionTab::TAB_ACAP);
+    model->setData(model->index(0, EventDetectionAcap::COL_TRIGGER_MOTION), true);
+    statuses.clear();
+    m_tab->Save();
+    QTRY_VERIFY_WITH_TIMEOUT(statuses.size() >= 2, kWaitMs);
+    QCOMPARE(statuses.last().at(0).toInt(), 2);
+    QVERIFY(!statuses.last().at(1).toString().isEmpty());
+    QVERIFY(page->IsDirty());
+}
+
+void tst_EventDetectionSim::displayAreaWindow()
+{
+    m_editor->show();
+    QVERIFY(Open(5));
+    auto *page = qobject_cast<EventDetectionAcap *>(m_tab->GetPage(EventDetectionTab::TAB_ACAP));
+    m_tab->SwitchToTab(EventDetectionTab::TAB_ACAP);
+    QStandardItemModel *model = page->GetModel();
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, kWaitMs);
+    // "Crossline": a line, used as event, flag 1.
+    page->GetTable()->setCurrentIndex(model->index(0, 0));
+    page->SlotUpdateLiveviewEditBtn(model->index(0, 0));
+    QVERIFY(page->GetLiveViewButton()->isEnabled());
+    // The button opens the window modal over the editor (which needs the desktop's window
+    // manager); here the window is opened the same way and shown by hand.
+    const QWidgetList beforeOpen = QApplication::allWidgets();
+    page->GetLiveViewButton()->click();
+    auto *win = NewWindow<EventDetectionAcapLvEdit>(beforeOpen);
+    QVERIFY(win);
+    QCOMPARE(win->GetAppIdx(), 2);
+    win->show();
+    QPointer<EventDetectionAcapLvEdit> guard(win);
+    QCOMPARE(win->GetSelectionType(), int(EventDetectionAcapLvEdit::SELECTION_LINE));
+    QCOMPARE(win->GetFirstCheck()->GetCompleteText(), QStringLiteral("Show monitored line"));
+    // The window holds the player, in the application mode, its overlay on the application.
+    EventDetectionPlayerWidget *player = m_tab->GetPlayer();
+    QVERIFY(win->isAncestorOf(player));
+    QCOMPARE(player->GetDetectMode(), int(DET_MODE_APP));
+    QCOMPARE(player->GetAcapRegion()->GetAppIdx(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(win->GetPendingLoad() == 0 && win->GetFirstCheck()->isChecked(), kWaitMs);
+    QVERIFY(!win->GetSecondCheck()->isChecked());
+    QVERIFY(!win->IsDirty());
+
+    win->GetSecondCheck()->setChecked(true);
+    win->SlotSave();
+    QVERIFY(win->IsMasking());
+    QTRY_VERIFY_WITH_TIMEOUT(win->GetPendingSave() == 0, kWaitMs);
+    QVERIFY(!win->IsMasking());
+    QVERIFY(!win->IsDirty());
+    Json::Value saves = State()["saves"];
+    QCOMPARE(saves.size(), 1u);
+    QCOMPARE(QString::fromStdString(saves[0u]["method"].asString()), QStringLiteral("AppLiveViewParamSave"));
+    QCOMPARE(QString::fromStdString(saves[0u]["key"].asString()), QStringLiteral("host:5"));
+    QCOMPARE(Json::FastWriter().write(saves[0u]["params"]["AppData"]), std::string("[{\"idx\":2,\"showAreaFlag\":3}]\n"));
+
+    // Two syncs at once: the first is aborted before the second goes, one answer arrives.
+    win->SlotSyncDisplayArea();
+    AcapDataSyncer *syncer = win->GetSyncer();
+    QVERIFY(syncer);
+    const int first = syncer->GetPendingRequest();
+    QSignalSpy synced(syncer, &AcapDataSyncer::SigSynced);
+    win->SlotSyncDisplayArea();
+    const int second = syncer->GetPendingRequest();
+    QVERIFY(first > 0 && second > 0 && first != second);
+    QVERIFY(synced.wait(kWaitMs));
+    QVERIFY(RequestsEnded());
+    QCOMPARE(synced.count(), 1);
+    QCOMPARE(synced.at(0).at(0).toString(), QString());
+    QCOMPARE(syncer->GetPendingRequest(), 0);
+
+    // Closed unchanged: no question; the player goes back to the page.
+    win->SlotClose();
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), kWaitMs);
+    QCOMPARE(player->parentWidget(), static_cast<QWidget *>(page));
+    // A reload of the flags shows what the server keeps.
+    m_sim.Control("POST", QStringLiteral("/__sim/camevent"), Parse(R"({"refuse": {"method": "AppLiveViewParamSave", "code": 117}})"));
+    const QWidgetList beforeSecond = QApplication::allWidgets();
+    page->GetLiveViewButton()->click();
+    win = NewWindow<EventDetectionAcapLvEdit>(beforeSecond);
+    QVERIFY(win);
+    win->show();
+    QTRY_VERIFY_WITH_TIMEOUT(win->GetPendingLoad() == 0 && win->GetSecondCheck()->isChecked(), kWaitMs);
+    QVERIFY(win->GetFirstCheck()->isChecked());
+    win->GetFirstCheck()->setChecked(false);
+    win->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(win->GetPendingSave() == 0, kWaitMs);
+    // Refused: the boxes go back.
+    QVERIFY(win->GetFirstCheck()->isChecked());
+    QVERIFY(!win->IsDirty());
+    win->close();
+}
+
+void tst_EventDetectionSim::relatedEventsSwitchTheSubTab()
+{
+    m_editor->show();
+    QVERIFY(Open(5));
+    auto *tampering = qobject_cast<EventDetectionTampering *>(m_tab->GetPage(EventDetectionTab::TAB_TAMPERING));
+    QTRY_VERIFY_WITH_TIMEOUT(tampering->IsLoaded(), kWaitMs);
+    // Camera 5's tampering raises motion events.
+    m_tab->UpdateRelatedEvents();
+    QCOMPARE(m_tab->GetRelatedEventList().value(0), qMakePair(QStringLiteral("Tampering Detection"), 4));
+    m_tab->SwitchToTab(EventDetectionTab::TAB_MOTION);
+    const QWidgetList before = QApplication::allWidgets();
+    m_tab->GetEventDetectionMotion()->HandleLink(QStringLiteral("#event_win"));
+    auto *win = NewWindow<EventDetectionTriggerWin>(before);
+    QVERIFY(win);
+    win->HandleClick(win->GetModel()->index(0, 0));
+    QCOMPARE(m_tab->currentWidget(), static_cast<QWidget *>(tampering));
+}
+
+void tst_EventDetectionSim::motionApplicationPage()
+{
+    QVERIFY(SimSignIn::SignInWithStores(m_sim));
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "Open");
+    m_editor->show();
+    QVERIFY(Open(3));
+    auto *page = qobject_cast<EventDetectionAcapVmd *>(m_tab->GetPage(EventDetectionTab::TAB_ACAP_VMD));
+    QVERIFY(m_tab->indexOf(page) >= 0);
+    m_tab->SwitchToTab(EventDetectionTab::TAB_ACAP_VMD);
+    // VMD4 is used, with motion events; VMD3 is not installed.
+    QCOMPARE(page->CurrentSource(), 0);
+    QCOMPARE(page->CurrentVersion(), 4);
+    QCOMPARE(page->GetVersionCombo()->itemText(0), QStringLiteral("ACAP - VMD3 (not installed)"));
+    QVERIFY(page->IsTriggerMotionChecked());
+    QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_APP));
+    QCOMPARE(m_tab->GetPlayer()->GetAcapRegion()->GetAppIdx(), 4);
+    page->HandleLink(QStringLiteral("#axis_web"));
+    page->GetVersionCombo()->SelectByData(0, 0);
+    QVERIFY(page->GetFootnote()->text().contains(QStringLiteral("the application on your camera first")));
+    page->HandleLink(QStringLiteral("#axis_web"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QCOMPARE(recorder.urls, (QList<QUrl>() << QUrl(QStringLiteral("http://127.0.0.1:8083/local/vmd/index.html"))
+                                           << QUrl(QStringLiteral("http://127.0.0.1:8083/#settings/apps"))));
+
+    // Back to VMD4 without motion events: both parts go in one request.
+    page->GetVersionCombo()->SelectByData(4, 0);
+    page->GetTriggerCheck()->SetChecked(false);
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    m_tab->Save();
+    QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.last().at(0).toInt() == 1, kWaitMs);
+    QCOMPARE(statuses.last().at(2).toInt(), 2);
+    QVERIFY(!page->IsDirty());
+    Json::Value saves = State()["saves"];
+    QCOMPARE(saves.size(), 2u);
+    QCOMPARE(QString::fromStdString(saves[0u]["method"].asString()), QStringLiteral("AppParamSave"));
+    QCOMPARE(QString::fromStdString(saves[1u]["method"].asString()), QStringLiteral("AppLiveViewParamSave"));
+    QCOMPARE(QString::fromStdString(saves[0u]["key"].asString()), QStringLiteral("host:3"));
+    QCOMPARE(Json::FastWriter().write(saves[0u]["params"]["AppData"]),
+             std::string("[{\"asEvent\":false,\"idx\":0,\"triggerMotion\":false},"
+                         "{\"asEvent\":true,\"idx\":4,\"triggerMotion\":false}]\n"));
+    // One request carried both.
+    int compounds = 0;
+    int alone = 0;
+    const Json::Value log = m_sim.Control("GET", QStringLiteral("/__sim/log"));
+    for (const Json::Value &entry : log) {
+        if (entry["api"].asString() == "BORV.Entry.Request")
+            ++compounds;
+        else if (entry["api_method"].asString() == "AppParamSave" || entry["api_method"].asString() == "AppLiveViewParamSave")
+            ++alone;
+    }
+    QCOMPARE(compounds, 1);
+    QCOMPARE(alone, 0);
+
+    // The monitored area synchronised on the camera's server.
+    statuses.clear();
+    page->HandleLink(QStringLiteral("#sync"));
+    QCOMPARE(statuses.at(0), (QVariantList() << 0 << QStringLiteral("Syncing...") << 1 << 0));
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetPendingRequest() == 0, kWaitMs);
+    QCOMPARE(statuses.last(), (QVariantList() << 3 << QString() << 2 << 0));
+    QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/camevent/apps"))["data"]["syncs"]["host:3"].asInt(), 1);
+
+    // Refused with 400: the disconnected camera; the page stays dirty.
+    m_sim.Control("POST", QStringLiteral("/__sim/camevent"), Parse(R"({"refuse": {"method": "AppLiveViewParamSave", "code": 400}})"));
+    page->GetSourceCombo()->SelectByData(-1, 0);
+    statuses.clear();
+    m_tab->Save();
+    QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.last().at(0).toInt() == 2 && page->GetPendingRequest() == 0,
+                             kWaitMs);
+    QCOMPARE(statuses.last().at(1).toString(), QStringLiteral("Operation failed because the camera is disconnected."));
+    QVERIFY(page->IsDirty());
 }
 
 QTEST_MAIN(tst_EventDetectionSim)

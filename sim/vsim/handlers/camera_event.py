@@ -9,14 +9,16 @@ through "BORV.Vantory.CMS" "Redirect" (the camera's id on that server), keyed "h
                           ({"value", "minValue", "maxValue", "camCap", "ssCap"}),
                           "shortLiveSecond" {"value"} and "enhanceMDWithPD" {"value"}
     "AudioEnum"           {"ADParam": ...} (camera_event_sensors.py)
-    "TamperingEnum"       {"TDParam": {"source": -1, "triggerMotion": false, ...}}
+    "TamperingEnum"       {"TDParam": ...} (camera_event_apps.py)
     "PirEnum"             {"PDParam": ...} (camera_event_sensors.py)
-    "GetApplicationInfo"  {"applicationList": []}
+    "GetApplicationInfo"  {"applicationList": [...]} (camera_event_apps.py, with "AppEnum",
+                          "AppParamSave", "AppLiveViewParamSave" and "AppSyncData")
     "MDParamSave"         "camId", "source", "mode", the fields as texts, "shortLiveSecond",
                           "enhanceMDWithPD", "region": applied to the camera's MDParam (a field text
                           that is no number or out of its range, or a region that is not 1200
                           characters "0" and "1": error 400, nothing applied)
     "PDParamSave", "ADParamSave"  the PIR and audio saves (camera_event_sensors.py)
+    "TDParamSave"         the tampering save (camera_event_apps.py)
 
 "BORV.Vantory.Camera" "DetectValue" v8 (camId, blCamMode), on the host or through the redirect with
 "isMFStream" true: a multipart/x-mixed-replace stream (boundary "vtrydetect") of text parts
@@ -50,7 +52,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors, wire
-from vsim.handlers import camera_event_sensors, webapi_path
+from vsim.handlers import camera_event_apps, camera_event_sensors, webapi_path
 
 API = "BORV.Vantory.Camera.Event"
 BOUNDARY = "vtrydetect"
@@ -166,12 +168,11 @@ def _answer(state, key, cam_id, method, params):
     sensors = camera_event_sensors.answer(state, key, method, params, rt["saves"])
     if sensors is not None:
         return sensors
+    apps = camera_event_apps.answer(state, key, method, params, rt["saves"])
+    if apps is not None:
+        return apps
     if method == "MotionEnum":
         return {"success": True, "data": {"MDParam": copy.deepcopy(_md(rt, key, cam_id))}}
-    if method == "TamperingEnum":
-        return {"success": True, "data": {"TDParam": {"source": -1, "triggerMotion": False}}}
-    if method == "GetApplicationInfo":
-        return {"success": True, "data": {"applicationList": []}}
     if method == "MDParamSave":
         return _save(rt, key, cam_id, params)
     return None
@@ -187,7 +188,8 @@ def _make_handler(method):
 
 
 for _method in ("MotionEnum", "AudioEnum", "TamperingEnum", "PirEnum", "GetApplicationInfo", "MDParamSave",
-                "PDParamSave", "ADParamSave"):
+                "PDParamSave", "ADParamSave", "TDParamSave", "AppEnum", "AppParamSave", "AppLiveViewParamSave",
+                "AppSyncData"):
     vsim.api(API, _method)(_make_handler(_method))
 
 
