@@ -123,8 +123,10 @@ private slots:
         QVERIFY(window.IsOpen());
         window.Fill(QRect(0, 0, 200, 100), 0xffffff);
         const QImage before = ScreenWatch::Grab(m_xvfb.Display(), kArea);
-        QTimer::singleShot(300, [&] { window.Fill(QRect(0, 0, 200, 20), 0x404040); });
-        QTimer::singleShot(700, [&] { window.Fill(QRect(20, 40, 100, 30), 0xc02020); });
+        // The stages do not outlive the window when the wait ends early.
+        QObject stages;
+        QTimer::singleShot(300, &stages, [&] { window.Fill(QRect(0, 0, 200, 20), 0x404040); });
+        QTimer::singleShot(700, &stages, [&] { window.Fill(QRect(20, 40, 100, 30), 0xc02020); });
         QVERIFY(ScreenWatch::AwaitChange(m_xvfb.Display(), kArea, before, QStringLiteral("the page"), 600));
         const QImage rested = ScreenWatch::Grab(m_xvfb.Display(), kArea);
         QCOMPARE(rested.pixel(50, 50), qRgb(0xc0, 0x20, 0x20));
@@ -174,7 +176,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("shot.png"));
-        QTimer::singleShot(300, [&] {
+        QObject writer;
+        QTimer::singleShot(300, &writer, [&] {
             QFile file(path);
             if (file.open(QIODevice::WriteOnly)) {
                 file.write("png");
