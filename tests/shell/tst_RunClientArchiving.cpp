@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -54,6 +55,9 @@ const QPoint kEditorClose(799, 605);
 // The badge on the Hoardline icon of the menu, and the first row's state text.
 const QPoint kArchivingBadge(584, 582);
 const QRect kFirstRowStatus(455, 198, 70, 10);
+// A search of the host's LAN reports what it found over polls: it is done once the window has
+// rested for longer than a poll's gap.
+constexpr int kArchivingSearchSettleMs = 2500;
 
 }  // namespace
 
@@ -87,7 +91,11 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
     };
-    QTest::qWait(1500);
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
     // The menu slides open over the desktop: the Hoardline icon's place changes, and its badge
@@ -95,67 +103,52 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
     const QRect badge(kArchivingBadge, QSize(16, 12));
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(badge), 150, 100) > 0.3, kWindowTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the main menu drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-menu%1.png").arg(suffix));
     for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(badge), 150, 100) > 0.3; ++attempt) {
-        QVERIFY(RunClientSession::Press(at(kArchivingIcon)));
-        QTest::qWait(3000);
+        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
+        screen.After(press(kArchivingIcon), "the archiving window", ScreenWatch::kLoadSettleMs);
     }
     // The window: the red state texts of the abnormal rows.
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(kFirstRowStatus), 150, 100) > 0.03, kWindowTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the abnormal tasks listed", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-abnormal%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kAllStatusEntry)));
-    QTest::qWait(1500);
-    QVERIFY(RunClientSession::Press(at(kFirstRowExpand)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kAllStatusEntry), "every task listed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kFirstRowExpand), "the first task expanded", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-all%1.png").arg(suffix));
     // A double click on the first row opens the task's interim window on its General tab.
-    QVERIFY(XvfbDisplay::DoubleClick(at(kFirstRowName)));
-    QTest::qWait(2500);
+    QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(kFirstRowName)); }, "the task's window",
+                         ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task%1.png").arg(suffix));
     // Its Source tab: the task's source address and account, with the test and search buttons.
-    QVERIFY(RunClientSession::Press(at(kSourceTab)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kSourceTab), "the task's Source tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task-source%1.png").arg(suffix));
     // The search button: the host's LAN search lists the simulator's found servers.
-    QVERIFY(RunClientSession::Press(at(kSearchButton)));
-    QTest::qWait(5000);
+    QVERIFY(screen.After(press(kSearchButton), "the search's found servers", kArchivingSearchSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task-search%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kSearchCancel)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kSearchCancel), "the search window closed"));
     // Its Cameras tab: the source's cameras, the task's ticked.
-    QVERIFY(RunClientSession::Press(at(kCamerasTab)));
-    QTest::qWait(2500);
+    QVERIFY(screen.After(press(kCamerasTab), "the task's Cameras tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task-cameras%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kEditorClose)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kEditorClose), "the task's window closed"));
     // The row menu: Edit, Enable, Disable, Delete and Edit Batch, which opens the batch edit
     // wizard on its attribute page.
-    QVERIFY(XvfbDisplay::Click(at(kFirstRowName), 3));
-    QTest::qWait(1500);
+    QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kFirstRowName), 3); }, "the row menu"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-rowmenu%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kMenuBatch)));
-    QTest::qWait(2500);
+    QVERIFY(screen.After(press(kMenuBatch), "the batch edit wizard", ScreenWatch::kLoadSettleMs));
     // "Archiving storage" ticked, then Next: the tasks that may take it.
-    QVERIFY(RunClientSession::Press(at(kBatchStorageTick)));
-    QTest::qWait(800);
+    QVERIFY(screen.After(press(kBatchStorageTick), "Archiving storage ticked"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-batch-attributes%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kBatchNext)));
-    QTest::qWait(2000);
+    QVERIFY(screen.After(press(kBatchNext), "the tasks that may take it", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-batch-tasks%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kBatchCancel)));
-    QTest::qWait(1000);
+    QVERIFY(screen.After(press(kBatchCancel), "the batch edit wizard closed"));
     // The Applications tab's Bandwidth Control icon: the task's bandwidth window.
-    QVERIFY(RunClientSession::Press(at(kBandwidthIcon)));
-    QTest::qWait(2500);
+    QVERIFY(screen.After(press(kBandwidthIcon), "the bandwidth window", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-bandwidth%1.png").arg(suffix));
     // Its Close button sits where the editor's did.
-    QVERIFY(RunClientSession::Press(at(kEditorClose)));
-    QTest::qWait(1000);
+    QVERIFY(screen.After(press(kEditorClose), "the bandwidth window closed"));
     // The Add button: the wizard on its general page.
-    QVERIFY(RunClientSession::Press(at(kAddButton)));
-    QTest::qWait(2500);
+    QVERIFY(screen.After(press(kAddButton), "the add wizard", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-wizard-general%1.png").arg(suffix));
     const auto type = [](const QList<const char *> &keys) {
         for (const char *key : keys) {
@@ -166,19 +159,17 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
     };
     QVERIFY(RunClientSession::Press(at(kWizardName)));
     QVERIFY(type({"W", "e", "e", "k", "l", "y"}));
-    QVERIFY(RunClientSession::Press(at(kWizardNext)));
-    QTest::qWait(2500);
-    QVERIFY(RunClientSession::Press(at(kWizardNext)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kWizardNext), "the wizard's second page", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kWizardNext), "the wizard's source page", ScreenWatch::kLoadSettleMs));
     // The source page: a source account of the simulator, then "Next" signs in through the host.
     QVERIFY(RunClientSession::Press(at(kWizardIp)));
     QVERIFY(type({"1", "0", "period", "0", "period", "8", "period", "1", "1"}));
     QVERIFY(RunClientSession::Press(at(kWizardPassword)));
     QVERIFY(type({"l", "a", "b", "minus", "s", "e", "c", "r", "e", "t"}));
-    QTest::qWait(500);
+    QVERIFY(screen.Still("the source account typed"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-wizard-source%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kWizardNext)));
-    QTest::qWait(3000);
+    QVERIFY(screen.After(press(kWizardNext), "the source's cameras, signed in through the host",
+                         ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-wizard-cameras%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

@@ -12,6 +12,7 @@
 #include <json/json.h>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -68,7 +69,8 @@ void TestRunClientCameraIoTab::ioPagesOfTheEditor()
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    QTest::qWait(1500);
+    const ScreenWatch watch(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
@@ -77,48 +79,50 @@ void TestRunClientCameraIoTab::ioPagesOfTheEditor()
     apps["appsStatus"]["IOModule"] = true;
     apps["service"] = 16;
     QVERIFY(!run.SimControl(QStringLiteral("stores/apps"), apps).isNull());
+    // Kept: the client takes the announcement without a visible change (the editor's tab shows
+    // it later), so there is nothing on the screen to wait for.
     QTest::qWait(1500);
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
-    QTest::qWait(5000);
-    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
-    QTest::qWait(4000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
+                        ScreenWatch::kLoadSettleMs));
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kClearFilter)); }, "the unfiltered camera list",
+                        ScreenWatch::kLoadSettleMs));
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::DoubleClick(at(kParkingLotRow)));
-    QTest::qWait(8000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::DoubleClick(at(kParkingLotRow)); },
+                        "the editor of Parking Lot", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-io-editor%1.png").arg(suffix));
     const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(list, editor), run.Output().constData());
 
+    // The field takes the keys at once: the server delivers the click and the keys in order.
     QVERIFY(XvfbDisplay::Click(at(kAddressField)));
-    QTest::qWait(500);
     for (const char *key : {"1", "0", "period", "0", "period", "0", "period", "1", "2"})
         QVERIFY(XvfbDisplay::PressKey(key));
-    QTest::qWait(500);
-    QVERIFY(XvfbDisplay::Click(at(kIoLeftTab)));
-    QTest::qWait(1500);
+    QVERIFY(watch.Shown(editor, "the address typed"));
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIoLeftTab)); },
+                        "the question on leaving the changed settings", ScreenWatch::kLoadSettleMs));
     // The typed address is a change of the basic settings, which the I/O Port tab does not save:
     // leaving them asks, and Yes drops the change (the camera is read again) and shows the tab.
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-io-leave%1.png").arg(suffix));
-    QVERIFY(XvfbDisplay::Click(at(kLeaveYesButton)));
-    QTest::qWait(3000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kLeaveYesButton)); },
+                        "the I/O Port tab, the camera read again", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-io-input%1.png").arg(suffix));
     const QImage input = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(editor, input), run.Output().constData());
 
-    QVERIFY(XvfbDisplay::Click(at(kOutputTab)));
-    QTest::qWait(3000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kOutputTab)); }, "the output page",
+                        ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-io-output%1.png").arg(suffix));
     const QImage output = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(input, output), run.Output().constData());
 
-    QVERIFY(XvfbDisplay::Click(at(kExternalTab)));
-    QTest::qWait(3000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kExternalTab)); }, "the external I/O page",
+                        ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-io-external%1.png").arg(suffix));
     QVERIFY2(Changed(output, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     // Back to the inputs: the page polls again as it shows.
-    QVERIFY(XvfbDisplay::Click(at(kInputTab)));
-    QTest::qWait(1500);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kInputTab)); }, "the input page, polled again",
+                        ScreenWatch::kLoadSettleMs));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

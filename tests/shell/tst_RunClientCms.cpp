@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -64,6 +65,12 @@ const QPoint kSearchClose(1007, 57);
 // The "Migration" tab.
 const QPoint kMigrationTab(560, 159);
 
+// A search of the host's LAN reports what it found over polls: it is done once the window has
+// rested for longer than a poll's gap.
+constexpr int kCmsSearchSettleMs = 2500;
+// The row under the pointer loses its highlight a moment after the wheel has turned.
+constexpr int kCmsRowSettleMs = 1500;
+
 }  // namespace
 
 class TestRunClientCms : public QObject
@@ -105,101 +112,94 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     auto shot = [&](const char *name) {
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
     };
-    QTest::qWait(1500);
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the main menu drawn"));
     shot("menu");
     for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        QVERIFY(RunClientSession::Press(at(kCmsIcon)));
-        QTest::qWait(3000);
+        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
+        screen.After(press(kCmsIcon), "the CMS window", ScreenWatch::kLoadSettleMs);
     }
     // The first failed-over server's icon (orange) shows once the list has loaded.
     QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kFirstRowIcon)) > 0.05; }, kWindowTimeoutMs),
              run.Output().right(6000).constData());
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the failed-over servers listed", ScreenWatch::kLoadSettleMs));
     shot("failed-over");
     // Its details and the failover servers that stand in for it.
     const QRect desktop(QPoint(0, 0), run.Desktop().size() / scale);
     const QImage collapsed = grab(desktop);
     QVERIFY(RunClientSession::Press(at(kFirstRowExpand)));
     QVERIFY(QTest::qWaitFor([&] { return grab(desktop) != collapsed; }, 15000));
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the expanded row", ScreenWatch::kLoadSettleMs));
     shot("expanded");
     // Every server: connected, disabled, disconnected, failed over, incompatible and the others.
-    QVERIFY(RunClientSession::Press(at(kAllStatusEntry)));
-    QTest::qWait(2500);
+    QVERIFY(screen.After(press(kAllStatusEntry), "every server listed", ScreenWatch::kLoadSettleMs));
     shot("all");
     // Further down: updating, crashed, incompatible, reached by Farlink ID, unauthorized, unpaired.
-    for (int step = 0; step < 6; ++step) {
-        QVERIFY(XvfbDisplay::Click(at(kFirstRowExpand - QPoint(300, 0)), 5));
-        QTest::qWait(150);
-    }
-    QTest::qWait(1500);
+    QVERIFY(screen.After(
+        [&] {
+            for (int step = 0; step < 6; ++step) {
+                if (!XvfbDisplay::Click(at(kFirstRowExpand - QPoint(300, 0)), 5)) {
+                    return false;
+                }
+                // The wheel's pace, as a user turns it.
+                QTest::qWait(150);
+            }
+            return true;
+        },
+        "the list scrolled down", kCmsRowSettleMs));
     shot("all-further");
     // The host's failover policy.
-    QVERIFY(RunClientSession::Press(at(kFailoverSettingTab)));
-    QTest::qWait(3000);
+    QVERIFY(screen.After(press(kFailoverSettingTab), "the Failover Setting tab", ScreenWatch::kLoadSettleMs));
     shot("failover-setting");
     // The add wizard from the list's button, then the edit window of a listed server.
-    QVERIFY(RunClientSession::Press(at(kRecServerTab)));
-    QTest::qWait(1500);
-    QVERIFY(RunClientSession::Press(at(kAddButton)));
-    QTest::qWait(1000);
+    QVERIFY(screen.After(press(kRecServerTab), "the Recording Server tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kAddButton), "the Add menu"));
     shot("add-menu");
-    QVERIFY(RunClientSession::Press(at(kAddServerEntry)));
-    QTest::qWait(3000);
+    QVERIFY(screen.After(press(kAddServerEntry), "the add wizard", ScreenWatch::kLoadSettleMs));
     shot("add-wizard");
     // The search window of the information page, with what the host's LAN search found.
-    QVERIFY(RunClientSession::Press(at(kWizardSearch)));
-    QTest::qWait(6000);
+    QVERIFY(screen.After(press(kWizardSearch), "the search window's found servers", kCmsSearchSettleMs));
     shot("search-window");
-    QVERIFY(RunClientSession::Press(at(kSearchClose)));
-    QTest::qWait(1500);
-    QVERIFY(RunClientSession::Press(at(kWizardCancel)));
-    QTest::qWait(1500);
-    QVERIFY(XvfbDisplay::DoubleClick(at(kListRow)));
-    QTest::qWait(3000);
+    QVERIFY(screen.After(press(kSearchClose), "the search window closed"));
+    QVERIFY(screen.After(press(kWizardCancel), "the add wizard closed"));
+    QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(kListRow)); }, "the edit window",
+                         ScreenWatch::kLoadSettleMs));
     shot("edit-server");
-    QVERIFY(RunClientSession::Press(at(kWizardCancel)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kWizardCancel), "the edit window closed"));
     // The batch-add window of "Add Batch", once the host's LAN search has ended.
-    QVERIFY(RunClientSession::Press(at(kAddButton)));
-    QTest::qWait(1000);
-    QVERIFY(RunClientSession::Press(at(kAddBatchEntry)));
-    QTest::qWait(6000);
+    QVERIFY(screen.After(press(kAddButton), "the Add menu"));
+    QVERIFY(screen.After(press(kAddBatchEntry), "the batch-add window's found servers", kCmsSearchSettleMs));
     shot("batch-add");
-    QVERIFY(RunClientSession::Press(at(kSearchClose)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kSearchClose), "the batch-add window closed"));
     // The failover servers, each with the recording servers it protects, the first expanded.
-    QVERIFY(RunClientSession::Press(at(kFailoverServerTab)));
-    QTest::qWait(3000);
+    QVERIFY(screen.After(press(kFailoverServerTab), "the Failover Server tab", ScreenWatch::kLoadSettleMs));
     shot("failover-servers");
-    QVERIFY(RunClientSession::Press(at(kFirstRowExpand)));
-    QTest::qWait(2000);
+    QVERIFY(screen.After(press(kFirstRowExpand), "the failover server expanded", ScreenWatch::kLoadSettleMs));
     shot("failover-expanded");
     // A desktop shortcut to the first failover server, from its row's context menu.
-    QVERIFY(XvfbDisplay::Click(at(kFailoverRow), 3));
-    QTest::qWait(1500);
+    QVERIFY(
+        screen.After([&] { return XvfbDisplay::Click(at(kFailoverRow), 3); }, "the failover server's menu"));
     shot("failover-context");
-    QVERIFY(XvfbDisplay::PressKey("Escape"));
-    QTest::qWait(500);
+    QVERIFY(screen.After([] { return XvfbDisplay::PressKey("Escape"); }, "the menu closed"));
     // A desktop shortcut to a recording server, from its row's context menu in the recording-server
     // list; with the window closed, the shortcut opens it again on that server.
-    QVERIFY(RunClientSession::Press(at(kRecServerTab)));
-    QTest::qWait(1500);
-    QVERIFY(XvfbDisplay::Click(at(kPlainRow), 3));
-    QTest::qWait(1000);
-    QVERIFY(RunClientSession::Press(at(kPlainRow + kFirstMenuItem)));
-    QTest::qWait(1500);
-    QVERIFY(RunClientSession::Press(at(kWindowClose)));
-    QTest::qWait(2000);
+    QVERIFY(screen.After(press(kRecServerTab), "the Recording Server tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kPlainRow), 3); }, "the server's menu"));
+    QVERIFY(screen.After(press(kPlainRow + kFirstMenuItem), "the menu closed, its shortcut made"));
+    QVERIFY(screen.After(press(kWindowClose), "the window closed over the new shortcut",
+                         ScreenWatch::kLoadSettleMs));
     shot("shortcut-made");
-    QVERIFY(XvfbDisplay::DoubleClick(at(kNewShortcut)));
-    QTest::qWait(4000);
+    QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(kNewShortcut)); },
+                         "the window opened on the server", ScreenWatch::kLoadSettleMs));
     shot("shortcut-opened");
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
@@ -231,20 +231,23 @@ void TestRunClientCms::pairedServerTab()
     auto shot = [&](const char *name) {
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
     };
-    QTest::qWait(1500);
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the main menu drawn"));
     for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        QVERIFY(RunClientSession::Press(at(kCmsIcon)));
-        QTest::qWait(3000);
+        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
+        screen.After(press(kCmsIcon), "the CMS window", ScreenWatch::kLoadSettleMs);
     }
     shot("server-tab");
     // The "here" of the limited connection opens the host-address window.
-    QVERIFY(RunClientSession::Press(at(kHostAddressLink)));
-    QTest::qWait(2000);
+    QVERIFY(screen.After(press(kHostAddressLink), "the host-address window", ScreenWatch::kLoadSettleMs));
     shot("host-address");
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
@@ -275,25 +278,26 @@ void TestRunClientCms::migrationTabAndAppPanel()
     auto shot = [&](const char *name) {
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
     };
-    QTest::qWait(1500);
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the main menu drawn"));
     for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        QVERIFY(RunClientSession::Press(at(kCmsIcon)));
-        QTest::qWait(3000);
+        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
+        screen.After(press(kCmsIcon), "the CMS window", ScreenWatch::kLoadSettleMs);
     }
     QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kFirstRowIcon)) > 0.05; }, kWindowTimeoutMs),
              run.Output().right(6000).constData());
-    QVERIFY(RunClientSession::Press(at(kAllStatusEntry)));
-    QTest::qWait(2500);
-    QVERIFY(RunClientSession::Press(at(kListRow)));
-    QTest::qWait(3000);
+    QVERIFY(screen.After(press(kAllStatusEntry), "every server listed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kListRow), "the server's Applications tab", ScreenWatch::kLoadSettleMs));
     shot("app-panel");
-    QVERIFY(RunClientSession::Press(at(kMigrationTab)));
-    QTest::qWait(3000);
+    QVERIFY(screen.After(press(kMigrationTab), "the Migration tab", ScreenWatch::kLoadSettleMs));
     shot("migration");
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

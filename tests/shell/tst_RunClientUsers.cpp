@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -81,7 +82,11 @@ void TestRunClientUsers::usersWindowOnTheSignedInDesktop()
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
     };
-    QTest::qWait(1500);
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
@@ -89,61 +94,44 @@ void TestRunClientUsers::usersWindowOnTheSignedInDesktop()
     // menu closes when the app opens. A busy machine may drop the first click, as a user sees it.
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the main menu drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-menu%1.png").arg(suffix));
     for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        QVERIFY(RunClientSession::Press(at(kUserIcon)));
-        QTest::qWait(3000);
+        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
+        screen.After(press(kUserIcon), "the Users window", ScreenWatch::kLoadSettleMs);
     }
     // The first account's photo arrives from the simulator.
     QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kFirstPhoto)) > 0.01; }, kWindowTimeoutMs),
              run.Output().right(6000).constData());
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the accounts listed", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-list%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kUserEdit)));
-    QTest::qWait(1500);
-    QVERIFY(RunClientSession::Press(at(kUserEditInfo)));
-    QTest::qWait(2500);
+    QVERIFY(screen.After(press(kUserEdit), "the Edit menu", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kUserEditInfo), "the user editor", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-user-editor%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kUserEditorCancel)));
-    QTest::qWait(1000);
-    QVERIFY(RunClientSession::Press(at(kUserEdit)));
-    QTest::qWait(1500);
-    QVERIFY(RunClientSession::Press(at(kUserEditPrivilege)));
-    QTest::qWait(2500);
+    QVERIFY(screen.After(press(kUserEditorCancel), "the user editor closed"));
+    QVERIFY(screen.After(press(kUserEdit), "the Edit menu", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kUserEditPrivilege), "the privilege editor", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-user-privilege%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kEditorClose)));
-    QTest::qWait(1000);
-    QVERIFY(RunClientSession::Press(at(kUserAdd)));
-    QTest::qWait(2500);
+    QVERIFY(screen.After(press(kEditorClose), "the window closed"));
+    QVERIFY(screen.After(press(kUserAdd), "the user wizard", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-user-wizard%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kEditorClose)));
-    QTest::qWait(1000);
-    QVERIFY(RunClientSession::Press(at(kGroupTab)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kEditorClose), "the window closed"));
+    QVERIFY(screen.After(press(kGroupTab), "the group tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-groups%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kProfileTab)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kProfileTab), "the profile tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-profiles%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kProfileEdit)));
-    QTest::qWait(2500);
+    QVERIFY(screen.After(press(kProfileEdit), "the profile editor", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-profile-editor%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kEditorClose)));
-    QTest::qWait(1000);
-    QVERIFY(RunClientSession::Press(at(kProfileAdd)));
-    QTest::qWait(2500);
+    QVERIFY(screen.After(press(kEditorClose), "the window closed"));
+    QVERIFY(screen.After(press(kProfileAdd), "the profile wizard", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-profile-wizard%1.png").arg(suffix));
     // The wizard's Cancel sits where the editor's Close does.
-    QVERIFY(RunClientSession::Press(at(kEditorClose)));
-    QTest::qWait(1000);
-    QVERIFY(RunClientSession::Press(at(kAdvancedTab)));
-    QTest::qWait(2500);
+    QVERIFY(screen.After(press(kEditorClose), "the window closed"));
+    QVERIFY(screen.After(press(kAdvancedTab), "the Advanced tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-advanced%1.png").arg(suffix));
     // The group tab's Delete opens its confirmation modal over the window.
-    QVERIFY(RunClientSession::Press(at(kGroupTab)));
-    QTest::qWait(1500);
-    QVERIFY(RunClientSession::Press(at(kGroupDelete)));
-    QTest::qWait(2500);
+    QVERIFY(screen.After(press(kGroupTab), "the group tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kGroupDelete), "the delete confirmation", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-delete%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
