@@ -5,9 +5,13 @@
 // one row each ("OpenApp/<name>"): created through the window manager, shown, closed and
 // deleted, signed in as an administrator without a server (requests fail at once). Runs on the
 // offscreen platform; the CPU ratios (ours / reference) are printed at the end.
+// `--grab <folder>` saves a picture of each app's window, as first shown, to <folder>/<name>.png
+// (run it with QT_SCALE_FACTOR=2 for the second scale), to compare two builds pixel for pixel.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "BenchRatioReporter.h"
@@ -28,6 +32,7 @@
 namespace {
 
 FakeMainDialog *g_dialog = nullptr;
+QString g_grabDir;
 
 void FactoryOpenClose(benchmark::State &state)
 {
@@ -86,6 +91,9 @@ void OpenApp(benchmark::State &state, BORV_APP type)
         }
         app->Show(nullptr);
         QCoreApplication::processEvents();
+        if (!g_grabDir.isEmpty()) {
+            app->grab().save(QDir(g_grabDir).filePath(BorvAppFactory::GetAppNameByType(type) + ".png"));
+        }
         windows->CloseApp(app);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -104,6 +112,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const int grabAt = args.indexOf(QStringLiteral("--grab"));
+    if (grabAt > 0 && grabAt + 1 < args.size()) {
+        g_grabDir = args.at(grabAt + 1);
+        QDir().mkpath(g_grabDir);
+    }
     if (!InitKitTestEnv()) {
         fprintf(stderr, "the kit's resources did not load\n");
         return 1;
