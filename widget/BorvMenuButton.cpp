@@ -87,8 +87,20 @@ BorvMenu *BorvMenuButton::EnsureMenu() const
             }
         }
         m_pendingRows.clear();
+        // Rows hidden since they were handed in stay hidden, as they would in a menu made at once.
+        QList<QPushButton *> hidden;
+        for (QPushButton *row : rows) {
+            if (row && row->isHidden()) {
+                hidden.append(row);
+            }
+        }
         m_menu->UpdateBtnList(rows);
+        for (QPushButton *row : hidden) {
+            row->hide();
+        }
     }
+    delete m_rowHolder;
+    m_rowHolder = nullptr;
     return m_menu;
 }
 
@@ -166,10 +178,18 @@ void BorvMenuButton::UpdateBtnList(QList<QPushButton *> list)
             }
         }
         m_pendingRows.clear();
+        if (!m_rowHolder) {
+            m_rowHolder = new QWidget(this);
+            m_rowHolder->hide();
+        }
         for (QPushButton *row : list) {
             if (row) {
-                row->hide();
-                row->setParent(this);
+                // Under the hidden holder a row keeps its own shown state for the menu: shown,
+                // as the menu shows every row handed in, unless its owner hides it later.
+                row->setParent(m_rowHolder);
+                if (row->isHidden()) {
+                    row->show();
+                }
             }
             m_pendingRows.append(PendingRow{row == nullptr, row});
         }

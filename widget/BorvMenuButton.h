@@ -13,7 +13,7 @@
 // toggled(); it steps the cycle list (when there is one) and then emits SigLeftRectClicked().
 // The twelve state images are loaded once per process by the first menu button and shared.
 // GUI thread only; the menu is created by the button when first asked for or opened (rows handed
-// in before wait, hidden, as the button's children) and deleted with it.
+// in before wait in a hidden holder under the button) and deleted with it.
 
 #include <QList>
 #include <QPointer>
@@ -82,4 +82,6 @@ private:
         QPointer<QPushButton> row;
     };
     mutable QList<PendingRow> m_pendingRows;
+    // The hidden parent of those rows until then.
+    mutable QWidget *m_rowHolder = nullptr;
 };

@@ -340,8 +340,11 @@ private slots:
         QVERIFY(!a->isVisible());
         QVERIFY(!c->isVisible());
         QPointer<QPushButton> deletedWhileWaiting(new QPushButton(QStringLiteral("Gone")));
-        button->UpdateBtnList({a, nullptr, c, deletedWhileWaiting.data()});
+        auto *hiddenLater = new QPushButton(QStringLiteral("Export"));
+        button->UpdateBtnList({a, nullptr, c, deletedWhileWaiting.data(), hiddenLater});
         delete deletedWhileWaiting.data();
+        // Its owner hides a row the state does not allow: it stays hidden in the menu.
+        hiddenLater->hide();
 
         if (opening == QLatin1String("click")) {
             QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(60, 14));
@@ -356,12 +359,14 @@ private slots:
             QVERIFY(menu->isVisible());
         }
         const QList<QPushButton *> rows = menu->GetButtons();
-        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.size(), 4);
         QCOMPARE(rows[0], a);
         QVERIFY(qobject_cast<BorvMenuSeparator *>(rows[1]));
         QCOMPARE(rows[2], c);
+        QCOMPARE(rows[3], hiddenLater);
         QVERIFY(a->isVisible());
         QVERIFY(c->isVisible());
+        QVERIFY(!hiddenLater->isVisible());
         QCOMPARE(menu->pos(), QPoint(20, 20 + 28 + 2));
         QSignalSpy rowClicked(menu, &BorvMenu::SigBtnClicked);
         QTest::mouseClick(c, Qt::LeftButton);
