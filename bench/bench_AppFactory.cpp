@@ -5,10 +5,16 @@
 // one row each ("OpenApp/<name>"): created through the window manager, shown, closed and
 // deleted, signed in as an administrator without a server (requests fail at once). Runs on the
 // offscreen platform; the CPU ratios (ours / reference) are printed at the end.
+// `--grab <folder>` saves a picture of each app's window, as first shown, to <folder>/<name>.png
+// (and one of each page of its tabs and of each drop-down its buttons open)
+// (run it with QT_SCALE_FACTOR=2 for the second scale), to compare two builds pixel for pixel.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QPixmap>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "BenchRatioReporter.h"
 #include "apps/AppRegistrar.h"
@@ -20,6 +26,9 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvFilterButton.h"
+#include "widget/BorvFloatMenu.h"
+#include "widget/BorvMenuButton.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/ScreenBaseIf.h"
 #include "widget/TaskbarBaseIf.h"
@@ -28,6 +37,7 @@
 namespace {
 
 FakeMainDialog *g_dialog = nullptr;
+QString g_grabDir;
 
 void FactoryOpenClose(benchmark::State &state)
 {
@@ -71,6 +81,43 @@ void BareWidgetWithButton(benchmark::State &state)
     }
 }
 
+// The window as shown, then each page of each of its tab widgets in turn (<name>-tab<w>-<i>.png).
+void GrabWindow(QWidget *window, const QString &name)
+{
+    const QDir folder(g_grabDir);
+    window->grab().save(folder.filePath(name + ".png"));
+    // Each drop-down and filter panel its buttons open (<name>-popup<k>.png).
+    int popup = 0;
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (!button->isVisible() || !button->isCheckable() ||
+            !(qobject_cast<BorvMenuButton *>(button) || qobject_cast<BorvFilterButton *>(button))) {
+            continue;
+        }
+        button->setChecked(true);
+        QCoreApplication::processEvents();
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (auto *menu = qobject_cast<BorvFloatMenu *>(widget); menu && menu->isVisible()) {
+                menu->grab().save(folder.filePath(QStringLiteral("%1-popup%2.png").arg(name).arg(popup++)));
+            }
+        }
+        button->setChecked(false);
+        QCoreApplication::processEvents();
+    }
+    const QList<QTabWidget *> tabs = window->findChildren<QTabWidget *>();
+    for (int w = 0; w < tabs.size(); ++w) {
+        if (!tabs[w]->isVisible()) {
+            continue;
+        }
+        const int shown = tabs[w]->currentIndex();
+        for (int i = 0; i < tabs[w]->count(); ++i) {
+            tabs[w]->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            window->grab().save(folder.filePath(QStringLiteral("%1-tab%2-%3.png").arg(name).arg(w).arg(i)));
+        }
+        tabs[w]->setCurrentIndex(shown);
+    }
+}
+
 // One app window opened and closed as the operator does it; the pooled live view and timeline
 // go back to their pools.
 void OpenApp(benchmark::State &state, BORV_APP type)
@@ -86,6 +133,9 @@ void OpenApp(benchmark::State &state, BORV_APP type)
         }
         app->Show(nullptr);
         QCoreApplication::processEvents();
+        if (!g_grabDir.isEmpty()) {
+            GrabWindow(app, BorvAppFactory::GetAppNameByType(type));
+        }
         windows->CloseApp(app);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -104,6 +154,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const int grabAt = args.indexOf(QStringLiteral("--grab"));
+    if (grabAt > 0 && grabAt + 1 < args.size()) {
+        g_grabDir = args.at(grabAt + 1);
+        QDir().mkpath(g_grabDir);
+    }
     if (!InitKitTestEnv()) {
         fprintf(stderr, "the kit's resources did not load\n");
         return 1;

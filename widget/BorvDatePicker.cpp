@@ -83,18 +83,12 @@ BorvDatePicker::BorvDatePicker(QWidget *parent, bool hasTodayPanel, bool acceptD
     m_slide = new QPropertyAnimation(this);
     m_slide->setPropertyName("pos");
     BuildCalendarPart();
-    BuildChooser();
     RetranslateUi();
     SetDateRange(QDate(), QDate());
 
-    m_slide->setTargetObject(m_chooser);
     m_slide->setDuration(kSlideMs);
-    m_chooser->move(0, -m_chooser->height());
-    m_slide->setStartValue(QPoint(0, -m_chooser->height()));
-    m_slide->setEndValue(QPoint(0, 0));
-    m_chooser->hide();
     connect(m_slide, &QAbstractAnimation::finished, this, [this]() {
-        if (m_slide->direction() == QAbstractAnimation::Backward) {
+        if (m_slide->direction() == QAbstractAnimation::Backward && m_chooser) {
             m_chooser->hide();
         }
     });
@@ -189,6 +183,21 @@ void BorvDatePicker::BuildCalendarPart()
     connect(m_monthButton, &QAbstractButton::clicked, this, &BorvDatePicker::ShowMonthPicker);
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this, &BorvDatePicker::SlotUpdateBtnMonthPage);
     connect(m_calendar, &QCalendarWidget::clicked, this, &BorvDatePicker::SlotDateSelected);
+}
+
+void BorvDatePicker::EnsureChooser() const
+{
+    if (m_chooser) {
+        return;
+    }
+    auto *self = const_cast<BorvDatePicker *>(this);
+    self->BuildChooser();
+    self->RetranslateChooser();
+    m_slide->setTargetObject(m_chooser);
+    m_chooser->move(0, -m_chooser->height());
+    m_slide->setStartValue(QPoint(0, -m_chooser->height()));
+    m_slide->setEndValue(QPoint(0, 0));
+    m_chooser->hide();
 }
 
 void BorvDatePicker::BuildChooser()
@@ -413,7 +422,7 @@ void BorvDatePicker::ShowNextMonth()
 
 bool BorvDatePicker::IsMonthPickerVisible() const
 {
-    return m_chooser->isVisible() && m_chooser->y() > -m_chooser->height();
+    return m_chooser && m_chooser->isVisible() && m_chooser->y() > -m_chooser->height();
 }
 
 QAbstractButton *BorvDatePicker::GetPrevMonthButton() const
@@ -438,11 +447,13 @@ QAbstractButton *BorvDatePicker::GetTodayButton() const
 
 QAbstractButton *BorvDatePicker::GetYearButton(int id) const
 {
+    EnsureChooser();
     return m_yearGroup->button(id);
 }
 
 QAbstractButton *BorvDatePicker::GetMonthChoiceButton(int id) const
 {
+    EnsureChooser();
     return m_monthGroup->button(id);
 }
 
@@ -454,10 +465,19 @@ void BorvDatePicker::RetranslateUi()
     m_monthNames.clear();
     for (int m = 0; m < 12; ++m) {
         m_monthNames.append(StrTable::LoadStr(kMonthIds[m]));
-        m_monthGroup->button(m)->setText(m_monthNames[m].left(3));
     }
     m_monthButton->setText(
         QStringLiteral("%1 %2").arg(m_monthNames.value(GetShownMonth() - 1)).arg(GetShownYear()));
+    if (m_chooser) {
+        RetranslateChooser();
+    }
+}
+
+void BorvDatePicker::RetranslateChooser()
+{
+    for (int m = 0; m < 12; ++m) {
+        m_monthGroup->button(m)->setText(m_monthNames.value(m).left(3));
+    }
     m_ok->setText(StrTable::LoadStr(StrTable::vtry_common_common_ok));
     m_cancel->setText(StrTable::LoadStr(StrTable::vtry_common_common_cancel));
 }
@@ -569,12 +589,13 @@ void BorvDatePicker::SlotSelectToday()
 
 int BorvDatePicker::YearOfButton(int id) const
 {
-    QAbstractButton *button = m_yearGroup->button(id);
+    QAbstractButton *button = m_yearGroup ? m_yearGroup->button(id) : nullptr;
     return button ? button->text().toInt() : 0;
 }
 
 void BorvDatePicker::SetYearNumbers(int firstYear)
 {
+    EnsureChooser();
     // Exclusivity off, so that the check can move with the chosen year's number.
     m_yearGroup->setExclusive(false);
     for (int k = 0; k < kYearButtons; ++k) {
@@ -588,6 +609,7 @@ void BorvDatePicker::SetYearNumbers(int firstYear)
 
 void BorvDatePicker::ShowMonthPicker()
 {
+    EnsureChooser();
     const int year = GetShownYear();
     const int above = year - m_calendar->minimumDate().year();
     int i = year - m_calendar->maximumDate().year() + 9;
@@ -617,6 +639,7 @@ void BorvDatePicker::SaveCurSelectedYear(QAbstractButton *pBtn)
 
 void BorvDatePicker::ConfirmPage()
 {
+    EnsureChooser();
     m_calendar->setCurrentPage(m_chosenYear, m_monthGroup->checkedId() + 1);
     HideMonthPicker();
 }
@@ -637,7 +660,8 @@ bool BorvDatePicker::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
         auto *button = qobject_cast<QAbstractButton *>(watched);
-        if (button && (m_yearGroup->buttons().contains(button) || m_monthGroup->buttons().contains(button))) {
+        if (button && m_chooser &&
+            (m_yearGroup->buttons().contains(button) || m_monthGroup->buttons().contains(button))) {
             ConfirmPage();
             return true;
         }

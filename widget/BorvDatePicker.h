@@ -6,7 +6,8 @@
 // reported by SigDateSelected; the shown month by SigPageChanged, at once when a click on a day
 // of a neighbouring month changed it, else 300 ms after the last page turn. By default it is a
 // floating pop-up of the widget that owns it; SetFloat(false) embeds it. "Today" is the
-// server's today. GUI thread only.
+// server's today. The chooser is made when it first opens (or its buttons are asked for).
+// GUI thread only.
 
 #include <QDate>
 #include <utility>
@@ -100,6 +101,9 @@ protected:
 private:
     void BuildCalendarPart();
     void BuildChooser();
+    // The month and year chooser is made when first opened or asked for.
+    void EnsureChooser() const;
+    void RetranslateChooser();
     void StopPageTimer();
     void SetYearNumbers(int firstYear);
     int YearOfButton(int id) const;

@@ -75,7 +75,11 @@ void BorvMenu::UpdateBtnList(QList<QPushButton *> buttons)
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         button->setParent(m_column);
         m_columnLayout->addWidget(button);
-        button->show();
+        // Moved into a hidden column, a row the caller did not hide shows with the column; an
+        // explicit show here would polish it now, whether the menu ever opens or not.
+        if (button->isHidden()) {
+            button->show();
+        }
         connect(button, &QAbstractButton::clicked, this, &BorvMenu::SlotBtnClicked, Qt::UniqueConnection);
         if (auto *rightButton = qobject_cast<BorvRightMenuButton *>(button)) {
             if (BorvRightMenu *subMenu = rightButton->GetMenu()) {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
@@ -57,8 +58,50 @@ using namespace BorvMenuButtonFile;
 BorvMenuButton::BorvMenuButton(QWidget *parent) : BorvShadowButton(parent, false)
 {
     setCheckable(true);
-    m_menu = new BorvMenu(this);
+    // The menu binds itself to toggled() when made; the first opening makes it and opens it.
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked && !m_menuMade) {
+            BorvMenu *menu = EnsureMenu();
+            if (menu && isChecked() && !menu->isVisible()) {
+                menu->SlotBtnChecked(true);
+            }
+        }
+    });
     LoadPixmaps();
+}
+
+BorvMenu *BorvMenuButton::EnsureMenu() const
+{
+    if (m_menuMade) {
+        return m_menu;
+    }
+    m_menuMade = true;
+    auto *self = const_cast<BorvMenuButton *>(this);
+    m_menu = new BorvMenu(self);
+    if (!m_pendingRows.isEmpty()) {
+        QList<QPushButton *> rows;
+        for (const PendingRow &pending : m_pendingRows) {
+            // A row deleted while it waited is left out, not turned into a separator.
+            if (pending.separator || pending.row) {
+                rows.append(pending.row.data());
+            }
+        }
+        m_pendingRows.clear();
+        // Rows hidden since they were handed in stay hidden, as they would in a menu made at once.
+        QList<QPushButton *> hidden;
+        for (QPushButton *row : rows) {
+            if (row && row->isHidden()) {
+                hidden.append(row);
+            }
+        }
+        m_menu->UpdateBtnList(rows);
+        for (QPushButton *row : hidden) {
+            row->hide();
+        }
+    }
+    delete m_rowHolder;
+    m_rowHolder = nullptr;
+    return m_menu;
 }
 
 BorvMenuButton::BorvMenuButton(QString text, QWidget *parent) : BorvMenuButton(parent)
@@ -108,16 +151,50 @@ void BorvMenuButton::SetDrawIndicator(bool draw)
 
 BorvMenu *BorvMenuButton::GetMenu() const
 {
-    return m_menu;
+    return EnsureMenu();
 }
 
 bool BorvMenuButton::IsEmpty() const
 {
+    if (!m_menuMade) {
+        return m_pendingRows.isEmpty();
+    }
     return !m_menu || m_menu->IsEmpty();
 }
 
 void BorvMenuButton::UpdateBtnList(QList<QPushButton *> list)
 {
+    if (!m_menuMade) {
+        // Kept hidden under the button until the menu is made; rows left out are deleted, as
+        // the menu does.
+        QSet<QPushButton *> kept;
+        for (QPushButton *row : list) {
+            kept.insert(row);
+        }
+        for (const PendingRow &pending : m_pendingRows) {
+            if (pending.row && !kept.contains(pending.row.data())) {
+                pending.row->hide();
+                pending.row->deleteLater();
+            }
+        }
+        m_pendingRows.clear();
+        if (!m_rowHolder) {
+            m_rowHolder = new QWidget(this);
+            m_rowHolder->hide();
+        }
+        for (QPushButton *row : list) {
+            if (row) {
+                // Under the hidden holder a row keeps its own shown state for the menu: shown,
+                // as the menu shows every row handed in, unless its owner hides it later.
+                row->setParent(m_rowHolder);
+                if (row->isHidden()) {
+                    row->show();
+                }
+            }
+            m_pendingRows.append(PendingRow{row == nullptr, row});
+        }
+        return;
+    }
     if (!m_menu) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "Menu button has no menu any more");
         return;

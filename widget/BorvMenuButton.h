@@ -12,7 +12,8 @@
 // A click on the left part of a split button neither opens the menu nor emits clicked() or
 // toggled(); it steps the cycle list (when there is one) and then emits SigLeftRectClicked().
 // The twelve state images are loaded once per process by the first menu button and shared.
-// GUI thread only; the menu is created by the button and deleted with it.
+// GUI thread only; the menu is created by the button when first asked for or opened (rows handed
+// in before wait in a hidden holder under the button) and deleted with it.
 
 #include <QList>
 #include <QPointer>
@@ -68,6 +69,19 @@ private:
     bool m_drawIndicator = true;
     bool m_drawNormalIndicator = false;
     bool m_split = false;
+    // Makes the menu on first need and hands it the rows that were waiting.
+    BorvMenu *EnsureMenu() const;
+
     QButtonGroup *m_cycleGroup = nullptr;
-    QPointer<BorvMenu> m_menu;
+    mutable QPointer<BorvMenu> m_menu;
+    mutable bool m_menuMade = false;
+    // Rows handed in before the menu was made; a separator where `separator` is set.
+    struct PendingRow
+    {
+        bool separator = false;
+        QPointer<QPushButton> row;
+    };
+    mutable QList<PendingRow> m_pendingRows;
+    // The hidden parent of those rows until then.
+    mutable QWidget *m_rowHolder = nullptr;
 };

@@ -550,6 +550,10 @@ void BorvWindowHeader::SlotUpdateNotifyMiniBadge(int Number)
 
 void BorvWindowHeader::Repolish(QWidget *widget)
 {
+    if (!widget->testAttribute(Qt::WA_WState_Polished)) {
+        // Never polished yet: its first polish reads the properties as they are now.
+        return;
+    }
     if (!widget->isVisible()) {
         if (!d->stalePolish.contains(widget)) {
             d->stalePolish.append(widget);

@@ -130,9 +130,11 @@ void LogFilter::InitSource()
     m_panel->AddFilterWidget(0, StrTable::vtry_centralized_source, m_srcCmb, false);
 }
 
+// The editors are made in the panel's column they go to: moved there from elsewhere, each
+// would be restyled for its new place.
 void LogFilter::InitCategory()
 {
-    m_categCmb = new BorvComboBox(this);
+    m_categCmb = new BorvComboBox(m_panel->GetColumnWidget(0));
     m_categCmb->setFixedWidth(kFieldWidth);
     SetCmbCategoryText();
     m_categCmb->setCurrentIndex(0);
@@ -143,7 +145,7 @@ void LogFilter::InitCategory()
 void LogFilter::InitType()
 {
     const Skin *skin = GetSkinInstance();
-    m_levelCmb = new BorvTreeComboBox(this);
+    m_levelCmb = new BorvTreeComboBox(m_panel->GetColumnWidget(0));
     const int icons[] = {SKIN_ICON::ICON_ERROR, SKIN_ICON::ICON_WARN, SKIN_ICON::ICON_INFO};
     for (int key = 0; key < 3; ++key) {
         const QPixmap image(skin->GetPath(SKIN_MODULE::ICON, icons[key]));
@@ -163,11 +165,11 @@ void LogFilter::InitType()
 
 void LogFilter::InitDate()
 {
-    m_from = new BorvDateTimeField(this);
+    m_from = new BorvDateTimeField(m_panel->GetColumnWidget(0));
     m_from->setMinimumHeight(kFieldHeight);
     m_from->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_panel->AddFilterWidget(0, StrTable::event_event_time_from, m_from, true);
-    m_to = new BorvDateTimeField(this);
+    m_to = new BorvDateTimeField(m_panel->GetColumnWidget(0));
     m_to->setMinimumHeight(kFieldHeight);
     m_to->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_to->GetDateField()->ResetWithDateOffset(1);
@@ -179,14 +181,14 @@ void LogFilter::InitDate()
 
 void LogFilter::InitKeyword()
 {
-    m_keyword = new BorvLineEdit(this, VTYPE_NONE, false, -1);
+    m_keyword = new BorvLineEdit(m_panel->GetColumnWidget(0), VTYPE_NONE, false, -1);
     m_keyword->SetValidateOnRevert(false);
     m_panel->AddFilterWidget(0, StrTable::vtry_common_keyword, m_keyword, true);
 }
 
 void LogFilter::InitCamList()
 {
-    m_devList = new FilterCamList(this);
+    m_devList = new FilterCamList(m_panel->GetColumnWidget(1));
     m_devList->SetStringId(StrTable::menu_menu_device);
     m_devList->EnableSorting();
     m_devModel = m_devList->GetItemModel();

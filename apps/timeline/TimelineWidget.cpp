@@ -394,6 +394,11 @@ void TimelineWidget::InitTimelinePanel()
     m_TimelinePanel->setFixedWidth(100);
     m_TimelinePanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_TimelinePanel->setMouseTracking(true);
+    // The scale's eighty-odd labels take their looks from one sheet here, set before they exist:
+    // a sheet of each label's own is parsed and matched label by label.
+    m_TimelinePanel->setStyleSheet(
+        QStringLiteral("QLabel#TimelineMinuteLabel{color: #A1A5A8; font: 9px;}"
+                       "QLabel#TimelineHourDigit{color: #676C70; font: 11px;}"));
 
     auto iconStyle = [](const char *which) {
         return TimelineWidgetFile::Dpr(
@@ -429,7 +434,7 @@ void TimelineWidget::InitTimelinePanel()
     for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
         // The minutes beside the small ticks of the fine zoom levels, lighter than the hours.
         auto *label = new QLabel(m_TimelinePanel);
-        label->setStyleSheet(QStringLiteral("QLabel{color: #A1A5A8; font: 9px;}"));
+        label->setObjectName(QStringLiteral("TimelineMinuteLabel"));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->setAlignment(Qt::AlignCenter);
         label->hide();
@@ -438,7 +443,7 @@ void TimelineWidget::InitTimelinePanel()
     for (int i = 0; i < TlTimeScale::kDigitCount; ++i) {
         for (QList<QLabel *> *labels : {&m_TensLabels, &m_UnitsLabels}) {
             auto *label = new QLabel(m_TimelinePanel);
-            label->setStyleSheet(QStringLiteral("QLabel{color: #676C70; font: 11px;}"));
+            label->setObjectName(QStringLiteral("TimelineHourDigit"));
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
             label->setAlignment(Qt::AlignCenter);
             label->hide();

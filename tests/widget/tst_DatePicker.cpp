@@ -156,6 +156,31 @@ private slots:
         QCOMPARE(picker.GetShownMonth(), 5);
     }
 
+    // The chooser is made by the first click on the month button, with its texts and on top of
+    // the day grid.
+    void chooserMadeOnFirstOpening()
+    {
+        BorvDatePicker picker(nullptr, false, false);
+        picker.SetFloat(false);
+        picker.SetSelectedDate(QDate(2024, 5, 15));
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QVERIFY(!picker.IsMonthPickerVisible());
+        picker.RetranslateUi();
+        QTest::mouseClick(picker.GetMonthButton(), Qt::LeftButton);
+        QTRY_VERIFY(picker.IsMonthPickerVisible());
+        QAbstractButton *may = picker.GetMonthChoiceButton(4);
+        QCOMPARE(may->text(), QStringLiteral("May"));
+        QCOMPARE(picker.GetMonthChoiceButton(0)->text(), QStringLiteral("Jan"));
+        QVERIFY(may->isChecked());
+        QTRY_COMPARE(may->parentWidget()->parentWidget()->pos(), QPoint(0, 0));
+        const QPoint centre = may->mapTo(&picker, may->rect().center());
+        QCOMPARE(picker.childAt(centre), static_cast<QWidget *>(may));
+        picker.GetMonthChoiceButton(1)->click();
+        picker.ConfirmPage();
+        QCOMPARE(picker.GetShownMonth(), 2);
+        QTRY_VERIFY(!picker.IsMonthPickerVisible());
+    }
+
     void pageTurnsReportedOnceAfterPause()
     {
         BorvDatePicker picker(nullptr, false, false);

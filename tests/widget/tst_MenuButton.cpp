@@ -307,6 +307,78 @@ private slots:
         QVERIFY(!button->isChecked());
     }
 
+    // Rows handed in before anything asked for the menu wait, hidden, and reach the menu when it
+    // is first made: by a click, by checking the button or by asking for it.
+    void rowsBeforeMenuIsMade_data()
+    {
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("click") << QStringLiteral("click");
+        QTest::newRow("setChecked") << QStringLiteral("check");
+        QTest::newRow("GetMenu") << QStringLiteral("ask");
+    }
+    void rowsBeforeMenuIsMade()
+    {
+        QFETCH(QString, opening);
+        QWidget window;
+        window.resize(400, 300);
+        auto *button = new BorvMenuButton(QStringLiteral("Actions"), &window);
+        button->setGeometry(20, 20, 120, 28);
+        QVERIFY(button->IsEmpty());
+        auto *a = new QPushButton(QStringLiteral("Add"), &window);
+        auto *b = new QPushButton(QStringLiteral("Delete"), &window);
+        auto *c = new QPushButton(QStringLiteral("Rename"));
+        button->UpdateBtnList({a, b});
+        QVERIFY(!button->IsEmpty());
+        // Left out by the second list: deleted, as the menu deletes the rows it drops.
+        QPointer<QPushButton> dropped(b);
+        button->UpdateBtnList({a, nullptr, c});
+        QTRY_VERIFY(dropped.isNull());
+        QVERIFY(!button->IsEmpty());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Waiting rows are nowhere on screen.
+        QVERIFY(!a->isVisible());
+        QVERIFY(!c->isVisible());
+        QPointer<QPushButton> deletedWhileWaiting(new QPushButton(QStringLiteral("Gone")));
+        auto *hiddenLater = new QPushButton(QStringLiteral("Export"));
+        button->UpdateBtnList({a, nullptr, c, deletedWhileWaiting.data(), hiddenLater});
+        delete deletedWhileWaiting.data();
+        // Its owner hides a row the state does not allow: it stays hidden in the menu.
+        hiddenLater->hide();
+
+        if (opening == QLatin1String("click")) {
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(60, 14));
+        } else if (opening == QLatin1String("check")) {
+            button->setChecked(true);
+        }
+        BorvMenu *menu = button->GetMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu->isVisible(), opening != QLatin1String("ask"));
+        if (opening == QLatin1String("ask")) {
+            button->setChecked(true);
+            QVERIFY(menu->isVisible());
+        }
+        const QList<QPushButton *> rows = menu->GetButtons();
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[0], a);
+        QVERIFY(qobject_cast<BorvMenuSeparator *>(rows[1]));
+        QCOMPARE(rows[2], c);
+        QCOMPARE(rows[3], hiddenLater);
+        QVERIFY(a->isVisible());
+        QVERIFY(c->isVisible());
+        QVERIFY(!hiddenLater->isVisible());
+        QCOMPARE(menu->pos(), QPoint(20, 20 + 28 + 2));
+        QSignalSpy rowClicked(menu, &BorvMenu::SigBtnClicked);
+        QTest::mouseClick(c, Qt::LeftButton);
+        QCOMPARE(rowClicked.count(), 1);
+        QVERIFY(menu->isHidden());
+        QVERIFY(!button->isChecked());
+        // Opened again, the same menu shows.
+        button->setChecked(true);
+        QCOMPARE(button->GetMenu(), menu);
+        QVERIFY(menu->isVisible());
+    }
+
     void alignToButtonWidth()
     {
         QWidget window;

@@ -153,7 +153,10 @@ void BorvFilterWidget::AddFilterWidget(int column, int stringId, QWidget *widget
         if (last && last->spacerItem()) {
             delete layout->takeAt(layout->count() - 1);
         }
-        adjustSize();
+        // A hidden panel takes its size when it next shows (m_needsSizing).
+        if (isVisible()) {
+            adjustSize();
+        }
     }
 
     FilterComponentSet set;
