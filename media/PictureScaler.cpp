@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#endif
 
 #include "media/FfmpegLib.h"
 
@@ -90,9 +93,9 @@ void HalvePlane(const uint8_t *src, int srcPitch, uint8_t *dst, int dstPitch, in
 }
 
 // out[x] = in[columns[x]] for the `width` pixels of a row of the cell.
-void PickRow(const uint32_t *in, const int *columns, uint32_t *out, int width)
+void PickRow(const uint32_t *in, const int *columns, uint32_t *out, int width, int from = 0)
 {
-    int x = 0;
+    int x = from;
 #if defined(__SSE2__)
     // Rows start on 16 bytes (the image's buffer and padded rows): the picture goes to
     // memory past the caches, as the screen's copy will read it on another thread.
@@ -107,6 +110,35 @@ void PickRow(const uint32_t *in, const int *columns, uint32_t *out, int width)
         out[x] = in[columns[x]];
     }
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+#define PICTURESCALER_SHUFFLE 1
+// The same with byte shuffles: every four pixels of the cell come from the eight pixels from the
+// first one's column on (`masks`: two 16-byte masks per four pixels, of those eight pixels' first
+// and last four; PictureScaler::PickColumns). The row is read up to seven pixels past its last
+// column, which its padding and the next row hold.
+__attribute__((target("ssse3"))) void ShufflePickRow(const uint32_t *in, const int *columns, const uint8_t *masks,
+                                                     uint32_t *out, int width)
+{
+    int x = 0;
+    for (; x + 4 <= width; x += 4, masks += 32) {
+        const uint32_t *at = in + columns[x];
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 4));
+        const __m128i four =
+            _mm_or_si128(_mm_shuffle_epi8(low, _mm_loadu_si128(reinterpret_cast<const __m128i *>(masks))),
+                         _mm_shuffle_epi8(high, _mm_loadu_si128(reinterpret_cast<const __m128i *>(masks + 16))));
+        _mm_stream_si128(reinterpret_cast<__m128i *>(out + x), four);
+    }
+    PickRow(in, columns, out, width, x);
+}
+
+bool CanShuffle()
+{
+    static const bool can = __builtin_cpu_supports("ssse3");
+    return can;
+}
+#endif
 
 }  // namespace PictureScalerFile
 
@@ -345,7 +377,6 @@ bool PictureScaler::ConvertPlanar420(const uint8_t *const planes[3], const int p
     // The cell's pixels, each the converted pixel under its centre.
     const int width = target.width();
     PickColumns(size, width);
-    const int *columns = m_columns.data();
     uchar *bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     int row = 0;
@@ -371,7 +402,7 @@ bool PictureScaler::ConvertPlanar420(const uint8_t *const planes[3], const int p
             }
             const uint32_t *in = m_rgb.data() + static_cast<ptrdiff_t>(sourceRow - first) * rgbPitch;
             auto *out = reinterpret_cast<uint32_t *>(bits + row * bytesPerLine);
-            PictureScalerFile::PickRow(in, columns, out, width);
+            PickRow(in, out, width);
         }
     }
 #if defined(__SSE2__)
@@ -382,11 +413,45 @@ bool PictureScaler::ConvertPlanar420(const uint8_t *const planes[3], const int p
 
 void PictureScaler::PickColumns(QSize size, int width)
 {
+    if (m_columnsFor == QSize(size.width(), width)) {
+        return;
+    }
+    m_columnsFor = QSize(size.width(), width);
     m_columns.resize(static_cast<size_t>(width));
     for (int x = 0; x < width; ++x) {
         m_columns[static_cast<size_t>(x)] = static_cast<int>((static_cast<qint64>(2 * x + 1) * size.width()) /
                                                              (2 * static_cast<qint64>(width)));
     }
+    // Shuffle masks while every four pixels of the cell lie within eight of the row (shrinking
+    // to half or more, as after the halvings).
+    m_masks.clear();
+    for (int x = 0; x + 4 <= width; x += 4) {
+        const int first = m_columns[static_cast<size_t>(x)];
+        if (m_columns[static_cast<size_t>(x + 3)] - first >= 8) {
+            m_masks.clear();
+            return;
+        }
+        uint8_t masks[32];
+        for (int j = 0; j < 4; ++j) {
+            const int offset = m_columns[static_cast<size_t>(x + j)] - first;
+            for (int b = 0; b < 4; ++b) {
+                masks[4 * j + b] = offset < 4 ? static_cast<uint8_t>(4 * offset + b) : 0x80;
+                masks[16 + 4 * j + b] = offset < 4 ? 0x80 : static_cast<uint8_t>(4 * (offset - 4) + b);
+            }
+        }
+        m_masks.insert(m_masks.end(), masks, masks + 32);
+    }
+}
+
+void PictureScaler::PickRow(const uint32_t *in, uint32_t *out, int width) const
+{
+#if defined(PICTURESCALER_SHUFFLE)
+    if (!m_masks.empty() && PictureScalerFile::CanShuffle()) {
+        PictureScalerFile::ShufflePickRow(in, m_columns.data(), m_masks.data(), out, width);
+        return;
+    }
+#endif
+    PictureScalerFile::PickRow(in, m_columns.data(), out, width);
 }
 
 bool PictureScaler::ConvertPickedRows(const uint8_t *const planes[4], const int pitches[4], QSize size,
@@ -408,7 +473,6 @@ bool PictureScaler::ConvertPickedRows(const uint8_t *const planes[4], const int 
     const int dstPitch[4] = {rgbPitch * 4, 0, 0, 0};
     const int cellWidth = target.width();
     PickColumns(size, cellWidth);
-    const int *columns = m_columns.data();
     uchar *bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     for (int first = 0; first < target.height(); first += kBandRows) {
@@ -438,7 +502,7 @@ bool PictureScaler::ConvertPickedRows(const uint8_t *const planes[4], const int 
         for (int i = 0; i < rows; ++i) {
             const uint32_t *in = m_rgb.data() + static_cast<ptrdiff_t>(i) * rgbPitch;
             auto *out = reinterpret_cast<uint32_t *>(bits + (first + i) * bytesPerLine);
-            PictureScalerFile::PickRow(in, columns, out, cellWidth);
+            PickRow(in, out, cellWidth);
         }
     }
 #if defined(__SSE2__)

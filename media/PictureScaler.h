@@ -87,8 +87,11 @@ private:
     // Its last step when the cell has fewer rows than the planes: only the rows picked converted.
     bool ConvertPickedRows(const uint8_t *const planes[4], const int pitches[4], QSize size,
                            const QSize &target, int matrix, bool fullRange, QImage &image);
-    // m_columns: the column of a `size` picture under each of the cell's `width` pixels.
+    // m_columns: the column of a `size` picture under each of the cell's `width` pixels, and
+    // m_masks, the byte shuffles that pick them four at a time where they can.
     void PickColumns(QSize size, int width);
+    // out[x] = in[m_columns[x]] for the cell's `width` pixels of a row.
+    void PickRow(const uint32_t *in, uint32_t *out, int width) const;
 
     Context m_scaled;
     Context m_sameSize;
@@ -100,6 +103,9 @@ private:
     Plane m_band[3];
     std::vector<uint32_t> m_rgb;
     std::vector<int> m_columns;
+    std::vector<uint8_t> m_masks;
+    // The row width and cell width m_columns and m_masks are for.
+    QSize m_columnsFor;
     long long m_made = 0;
     long long m_reused = 0;
 };
