@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
 #endif
 
 #include "media/FfmpegLib.h"
@@ -88,6 +92,54 @@ void HalvePlane(const uint8_t *src, int srcPitch, uint8_t *dst, int dstPitch, in
     }
 }
 
+// out[x] = in[columns[x]] for the `width` pixels of a row of the cell.
+void PickRow(const uint32_t *in, const int *columns, uint32_t *out, int width, int from = 0)
+{
+    int x = from;
+#if defined(__SSE2__)
+    // Rows start on 16 bytes (the image's buffer and padded rows): the picture goes to
+    // memory past the caches, as the screen's copy will read it on another thread.
+    for (; x + 4 <= width; x += 4) {
+        const __m128i four =
+            _mm_set_epi32(static_cast<int>(in[columns[x + 3]]), static_cast<int>(in[columns[x + 2]]),
+                          static_cast<int>(in[columns[x + 1]]), static_cast<int>(in[columns[x]]));
+        _mm_stream_si128(reinterpret_cast<__m128i *>(out + x), four);
+    }
+#endif
+    for (; x < width; ++x) {
+        out[x] = in[columns[x]];
+    }
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+#define PICTURESCALER_SHUFFLE 1
+// The same with byte shuffles: every four pixels of the cell come from the eight pixels from the
+// first one's column on (`masks`: two 16-byte masks per four pixels, of those eight pixels' first
+// and last four; PictureScaler::PickColumns). The row is read up to seven pixels past its last
+// column, which its padding and the next row hold.
+__attribute__((target("ssse3"))) void ShufflePickRow(const uint32_t *in, const int *columns, const uint8_t *masks,
+                                                     uint32_t *out, int width)
+{
+    int x = 0;
+    for (; x + 4 <= width; x += 4, masks += 32) {
+        const uint32_t *at = in + columns[x];
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 4));
+        const __m128i four =
+            _mm_or_si128(_mm_shuffle_epi8(low, _mm_loadu_si128(reinterpret_cast<const __m128i *>(masks))),
+                         _mm_shuffle_epi8(high, _mm_loadu_si128(reinterpret_cast<const __m128i *>(masks + 16))));
+        _mm_stream_si128(reinterpret_cast<__m128i *>(out + x), four);
+    }
+    PickRow(in, columns, out, width, x);
+}
+
+bool CanShuffle()
+{
+    static const bool can = __builtin_cpu_supports("ssse3");
+    return can;
+}
+#endif
+
 }  // namespace PictureScalerFile
 
 PictureScaler::PictureScaler() = default;
@@ -97,6 +149,8 @@ PictureScaler::~PictureScaler()
     Free(m_scaled);
     Free(m_sameSize);
     Free(m_tail);
+    Free(m_picked);
+    Free(m_pickedTail);
 }
 
 void PictureScaler::Free(Context &context)
@@ -308,6 +362,9 @@ bool PictureScaler::ConvertPlanar420(const uint8_t *const planes[3], const int p
         return sws &&
                FfmpegLib::sws_scale(sws, src, srcPitch, 0, size.height(), dst, dstPitch) == size.height();
     }
+    if (target.height() < size.height()) {
+        return ConvertPickedRows(src, srcPitch, size, target, matrix, fullRange, image);
+    }
     // Converted a band of rows at a time into a scratch picture small enough to stay in the
     // core's caches, from which the cell's pixels are picked at once.
     const int rgbPitch = PictureScalerFile::PaddedStride(size.width());
@@ -319,12 +376,7 @@ bool PictureScaler::ConvertPlanar420(const uint8_t *const planes[3], const int p
     const int dstPitch[4] = {rgbPitch * 4, 0, 0, 0};
     // The cell's pixels, each the converted pixel under its centre.
     const int width = target.width();
-    m_columns.resize(static_cast<size_t>(width));
-    for (int x = 0; x < width; ++x) {
-        m_columns[static_cast<size_t>(x)] = static_cast<int>((static_cast<qint64>(2 * x + 1) * size.width()) /
-                                                             (2 * static_cast<qint64>(width)));
-    }
-    const int *columns = m_columns.data();
+    PickColumns(size, width);
     uchar *bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     int row = 0;
@@ -350,20 +402,107 @@ bool PictureScaler::ConvertPlanar420(const uint8_t *const planes[3], const int p
             }
             const uint32_t *in = m_rgb.data() + static_cast<ptrdiff_t>(sourceRow - first) * rgbPitch;
             auto *out = reinterpret_cast<uint32_t *>(bits + row * bytesPerLine);
-            int x = 0;
+            PickRow(in, out, width);
+        }
+    }
 #if defined(__SSE2__)
-            // Rows start on 16 bytes (the image's buffer and padded rows): the picture goes to
-            // memory past the caches, as the screen's copy will read it on another thread.
-            for (; x + 4 <= width; x += 4) {
-                const __m128i four =
-                    _mm_set_epi32(static_cast<int>(in[columns[x + 3]]), static_cast<int>(in[columns[x + 2]]),
-                                  static_cast<int>(in[columns[x + 1]]), static_cast<int>(in[columns[x]]));
-                _mm_stream_si128(reinterpret_cast<__m128i *>(out + x), four);
-            }
+    _mm_sfence();
 #endif
-            for (; x < width; ++x) {
-                out[x] = in[columns[x]];
+    return true;
+}
+
+void PictureScaler::PickColumns(QSize size, int width)
+{
+    if (m_columnsFor == QSize(size.width(), width)) {
+        return;
+    }
+    m_columnsFor = QSize(size.width(), width);
+    m_columns.resize(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        m_columns[static_cast<size_t>(x)] = static_cast<int>((static_cast<qint64>(2 * x + 1) * size.width()) /
+                                                             (2 * static_cast<qint64>(width)));
+    }
+    // Shuffle masks while every four pixels of the cell lie within eight of the row (shrinking
+    // to half or more, as after the halvings).
+    m_masks.clear();
+    for (int x = 0; x + 4 <= width; x += 4) {
+        const int first = m_columns[static_cast<size_t>(x)];
+        if (m_columns[static_cast<size_t>(x + 3)] - first >= 8) {
+            m_masks.clear();
+            return;
+        }
+        uint8_t masks[32];
+        for (int j = 0; j < 4; ++j) {
+            const int offset = m_columns[static_cast<size_t>(x + j)] - first;
+            for (int b = 0; b < 4; ++b) {
+                masks[4 * j + b] = offset < 4 ? static_cast<uint8_t>(4 * offset + b) : 0x80;
+                masks[16 + 4 * j + b] = offset < 4 ? 0x80 : static_cast<uint8_t>(4 * (offset - 4) + b);
             }
+        }
+        m_masks.insert(m_masks.end(), masks, masks + 32);
+    }
+}
+
+void PictureScaler::PickRow(const uint32_t *in, uint32_t *out, int width) const
+{
+#if defined(PICTURESCALER_SHUFFLE)
+    if (!m_masks.empty() && PictureScalerFile::CanShuffle()) {
+        PictureScalerFile::ShufflePickRow(in, m_columns.data(), m_masks.data(), out, width);
+        return;
+    }
+#endif
+    PictureScalerFile::PickRow(in, m_columns.data(), out, width);
+}
+
+bool PictureScaler::ConvertPickedRows(const uint8_t *const planes[4], const int pitches[4], QSize size,
+                                      const QSize &target, int matrix, bool fullRange, QImage &image)
+{
+    // Only the rows the cell picks are converted: each is copied with its chroma row into a band
+    // of 4:2:2 rows (chroma on every row, as libswscale's same-size conversion reads it then),
+    // which converts every row exactly as the whole 4:2:0 picture would.
+    const int width = size.width();
+    const int rgbPitch = PictureScalerFile::PaddedStride(width);
+    const size_t pixels = static_cast<size_t>(rgbPitch) * (kBandRows + 1);
+    if (m_rgb.size() < pixels) {
+        m_rgb.resize(pixels);
+    }
+    uint8_t *band[3] = {m_band[0].Prepare(width, kBandRows), m_band[1].Prepare(width / 2, kBandRows),
+                        m_band[2].Prepare(width / 2, kBandRows)};
+    const int bandPitch[4] = {m_band[0].stride, m_band[1].stride, m_band[2].stride, 0};
+    uint8_t *dst[4] = {reinterpret_cast<uint8_t *>(m_rgb.data()), nullptr, nullptr, nullptr};
+    const int dstPitch[4] = {rgbPitch * 4, 0, 0, 0};
+    const int cellWidth = target.width();
+    PickColumns(size, cellWidth);
+    uchar *bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    for (int first = 0; first < target.height(); first += kBandRows) {
+        const int rows = std::min(kBandRows, target.height() - first);
+        // The converter takes an even number of rows: an odd band repeats its last row.
+        const int converted = (rows + 1) & ~1;
+        for (int i = 0; i < converted; ++i) {
+            const int row = first + std::min(i, rows - 1);
+            const int sourceRow = static_cast<int>((static_cast<qint64>(2 * row + 1) * size.height()) /
+                                                   (2 * static_cast<qint64>(target.height())));
+            memcpy(band[0] + static_cast<ptrdiff_t>(i) * bandPitch[0],
+                   planes[0] + static_cast<ptrdiff_t>(sourceRow) * pitches[0], static_cast<size_t>(width));
+            for (int p = 1; p < 3; ++p) {
+                memcpy(band[p] + static_cast<ptrdiff_t>(i) * bandPitch[p],
+                       planes[p] + static_cast<ptrdiff_t>(sourceRow / 2) * pitches[p], static_cast<size_t>(width / 2));
+            }
+        }
+        SwsContext *sws = Prepare(converted == kBandRows ? m_picked : m_pickedTail, width, converted,
+                                  AV_PIX_FMT_YUV422P, width, converted, SWS_FAST_BILINEAR, matrix, fullRange);
+        if (!sws) {
+            return false;
+        }
+        const uint8_t *const from[4] = {band[0], band[1], band[2], nullptr};
+        if (FfmpegLib::sws_scale(sws, from, bandPitch, 0, converted, dst, dstPitch) != converted) {
+            return false;
+        }
+        for (int i = 0; i < rows; ++i) {
+            const uint32_t *in = m_rgb.data() + static_cast<ptrdiff_t>(i) * rgbPitch;
+            auto *out = reinterpret_cast<uint32_t *>(bits + (first + i) * bytesPerLine);
+            PickRow(in, out, cellWidth);
         }
     }
 #if defined(__SSE2__)

@@ -9,7 +9,9 @@
 // little beside decoding: the planes are halved by 2 x 2 averages while they stay at least twice
 // the cell's size, converted at that size by libswscale's vector code (its same-size conversion)
 // a band of rows at a time, and the cell's pixels are picked from each band (nearest) while it
-// is still in the caches. With the user's high-quality
+// is still in the caches; of a cell with fewer rows than the planes only the rows picked are
+// converted (copied with their chroma rows into a band of 4:2:2, which the same conversion reads
+// to the same pixels). With the user's high-quality
 // preference, and for other formats, libswscale scales and converts in one pass (area filter when
 // shrinking by half or more, else bicubic for high quality, fast bilinear otherwise), at several
 // times the cost.
@@ -82,13 +84,28 @@ private:
     // The default road for a 4:2:0 planar picture: halvings, same-size conversion, nearest pick.
     bool ConvertPlanar420(const uint8_t *const planes[3], const int pitches[3], QSize size,
                           const QSize &target, int matrix, bool fullRange, QImage &image);
+    // Its last step when the cell has fewer rows than the planes: only the rows picked converted.
+    bool ConvertPickedRows(const uint8_t *const planes[4], const int pitches[4], QSize size,
+                           const QSize &target, int matrix, bool fullRange, QImage &image);
+    // m_columns: the column of a `size` picture under each of the cell's `width` pixels, and
+    // m_masks, the byte shuffles that pick them four at a time where they can.
+    void PickColumns(QSize size, int width);
+    // out[x] = in[m_columns[x]] for the cell's `width` pixels of a row.
+    void PickRow(const uint32_t *in, uint32_t *out, int width) const;
 
     Context m_scaled;
     Context m_sameSize;
     Context m_tail;
+    Context m_picked;
+    Context m_pickedTail;
     Plane m_half[2][3];
+    // The picked rows of a band, 4:2:2.
+    Plane m_band[3];
     std::vector<uint32_t> m_rgb;
     std::vector<int> m_columns;
+    std::vector<uint8_t> m_masks;
+    // The row width and cell width m_columns and m_masks are for.
+    QSize m_columnsFor;
     long long m_made = 0;
     long long m_reused = 0;
 };

@@ -3,7 +3,8 @@
 // sizes, the high-quality filter, a full-range format and formats that take libswscale's own
 // scaling, every pixel inside a block of a test picture of coloured blocks has the block's colour
 // at the place it maps to; the image takes the cell's pixel ratio; an image the caller alone holds
-// is reused, a shared one is left alone.
+// is reused, a shared one is left alone. A picked cell of a picture of noise shows exactly the
+// pixels of the whole picture converted at its size under each of its pixels' centres.
 #include <QtTest>
 
 extern "C" {
@@ -76,6 +77,30 @@ VideoFrameFit Fit(QSize size, QRect crop = QRect(QPoint(0, 0), QPoint(4095, 4095
     return fit;
 }
 
+// A 4:2:0 picture of noise in every plane (a fixed sequence), in `format`.
+FramePtr NoisePicture(QSize size, AVPixelFormat format)
+{
+    FramePtr frame(av_frame_alloc());
+    frame->format = format;
+    frame->width = size.width();
+    frame->height = size.height();
+    if (av_frame_get_buffer(frame.get(), 32) < 0) {
+        return nullptr;
+    }
+    quint32 seed = 12345;
+    for (int p = 0; p < 3; ++p) {
+        const int rows = p == 0 ? size.height() : (size.height() + 1) / 2;
+        const int columns = p == 0 ? size.width() : (size.width() + 1) / 2;
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < columns; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                frame->data[p][y * frame->linesize[p] + x] = static_cast<uint8_t>(seed >> 24);
+            }
+        }
+    }
+    return frame;
+}
+
 int Distance(QRgb a, QRgb b)
 {
     return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
@@ -90,6 +115,8 @@ private slots:
     void blocksLandWhereTheyMap_data();
     void blocksLandWhereTheyMap();
     void reusesAnImageHeldAlone();
+    void pickedCellShowsTheWholeConversionsPixels_data();
+    void pickedCellShowsTheWholeConversionsPixels();
 };
 
 void tst_PictureScaler::blocksLandWhereTheyMap_data()
@@ -201,6 +228,60 @@ void tst_PictureScaler::reusesAnImageHeldAlone()
     QVERIFY(scaler.Convert(picture.get(), Fit(QSize(240, 135)), image));
     QCOMPARE(image.size(), QSize(240, 135));
     QCOMPARE(scaler.GetImagesMade(), 3);
+}
+
+void tst_PictureScaler::pickedCellShowsTheWholeConversionsPixels_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<QRect>("crop");
+    const QRect whole(QPoint(0, 0), QPoint(4095, 4095));
+    const int yuv = AV_PIX_FMT_YUV420P;
+    QTest::newRow("16 cells") << QSize(640, 360) << yuv << QSize(480, 270) << whole;
+    QTest::newRow("odd cell, a band of odd rows last") << QSize(642, 362) << yuv << QSize(401, 301) << whole;
+    QTest::newRow("fewer rows only") << QSize(640, 360) << yuv << QSize(640, 200) << whole;
+    QTest::newRow("zoomed, odd crop") << QSize(640, 360) << yuv << QSize(300, 150)
+                                      << QRect(QPoint(1001, 777), QPoint(3999, 3333));
+    QTest::newRow("full range") << QSize(640, 360) << int(AV_PIX_FMT_YUVJ420P) << QSize(480, 270) << whole;
+    QTest::newRow("more rows than the picture") << QSize(640, 360) << yuv << QSize(480, 500) << whole;
+}
+
+void tst_PictureScaler::pickedCellShowsTheWholeConversionsPixels()
+{
+    QFETCH(QSize, source);
+    QFETCH(int, format);
+    QFETCH(QSize, target);
+    QFETCH(QRect, crop);
+    const FramePtr picture = NoisePicture(source, static_cast<AVPixelFormat>(format));
+    QVERIFY(picture);
+    PictureScaler scaler;
+    QImage whole;
+    QVERIFY(scaler.Convert(picture.get(), Fit(QSize()), whole));
+    QCOMPARE(whole.size(), source);
+    const VideoFrameFit fit = Fit(target, crop);
+    QImage cell;
+    QVERIFY(scaler.Convert(picture.get(), fit, cell));
+    QCOMPARE(cell.size(), target);
+    // The crop starts on whole chroma samples and is read in even sizes.
+    const QRect cropped = fit.CropPixels(source.width(), source.height());
+    const QPoint origin(cropped.left() & ~1, cropped.top() & ~1);
+    const QSize part((cropped.right() + 1 - origin.x()) & ~1, (cropped.bottom() + 1 - origin.y()) & ~1);
+    for (int y = 0; y < target.height(); ++y) {
+        const int sy = origin.y() + int((2LL * y + 1) * part.height() / (2LL * target.height()));
+        for (int x = 0; x < target.width(); ++x) {
+            const int sx = origin.x() + int((2LL * x + 1) * part.width() / (2LL * target.width()));
+            if (cell.pixel(x, y) != whole.pixel(sx, sy)) {
+                QFAIL(qPrintable(QStringLiteral("(%1, %2): %3, the picture's (%4, %5) is %6")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(cell.pixel(x, y), 8, 16)
+                                     .arg(sx)
+                                     .arg(sy)
+                                     .arg(whole.pixel(sx, sy), 8, 16)));
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_PictureScaler)
