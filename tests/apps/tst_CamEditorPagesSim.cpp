@@ -540,9 +540,10 @@ void tst_CamEditorPagesSim::leftTabsOfTheCamera()
     for (int i = 0; i < m_editor->GetIoPortTabWidget()->count(); ++i)
         shown << m_editor->GetIoPortTabWidget()->tabText(i);
     QCOMPARE(shown, ioPages);
-    // The recording tab's pages are there in their order; a page not built yet answers null.
+    // The recording tab's pages are there in their order; a page answers for its fields once it is
+    // built (the warm-up chain may or may not have reached it by the time the load ends).
     QCOMPARE(m_editor->GetRecordTabWidget()->count(), 4);
-    QVERIFY(!m_editor->GetEditor(EDITOR_IDX_RECORD_FOLDER, {}));
+    QCOMPARE(m_editor->GetEditor(EDITOR_IDX_RECORD_FOLDER, {}) != nullptr, m_editor->GetRecordEdit()->IsUIInited());
     QVERIFY(!m_editor->GetScheduleEdit()->IsDirty());
 }
 
