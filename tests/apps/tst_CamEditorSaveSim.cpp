@@ -163,6 +163,7 @@ private slots:
     void quickAudioType();
     void quickCapRefresh_data();
     void quickCapRefresh();
+    void quickLateAnswerOfAnotherSourceIgnored();
     void quickWizardLeavesOnSuccessOnly_data();
     void quickWizardLeavesOnSuccessOnly();
 
@@ -1381,6 +1382,30 @@ void tst_CamEditorSaveSim::quickCapRefresh()
         QVERIFY(!editor.IsLeavingPage());
         QCOMPARE(capRefreshed.size(), 1);
     }
+}
+
+void tst_CamEditorSaveSim::quickLateAnswerOfAnotherSourceIgnored()
+{
+    RecordingQuickEdit editor;
+    QVERIFY(FillNewCamera(editor));
+    QVERIFY(ChooseByKey(editor, EDITOR_IDX_BRAND, "Korvix") || CurrentKey(editor, EDITOR_IDX_BRAND) == "Korvix");
+    QTRY_VERIFY_WITH_TIMEOUT(editor.GetCapInfo()->PendingRequest() == 0, kSaveWaitMs);
+    QCOMPARE(editor.GetCapInfo(), static_cast<CameraCapInfo *>(editor.GetUpnpCapInfo()));
+    editor.SetRenewCap(false);
+    editor.SetLeavingPage(true);
+    QSignalSpy refreshed(&editor, &QuickCameraEdit::SigRefresh);
+    editor.batches.clear();
+    // The answer of an ONVIF probe from before the user picked this model.
+    emit editor.GetOnvifCapInfo()->SigRefetch(CAMERA_CAP_REFETCH_SUCCESS);
+    QVERIFY(refreshed.isEmpty());
+    QVERIFY(editor.batches.isEmpty());
+    QVERIFY(!editor.GetRenewCap());
+    QVERIFY(editor.IsLeavingPage());
+    // The current source's answer is taken.
+    emit editor.GetUpnpCapInfo()->SigRefetch(CAMERA_CAP_REFETCH_SUCCESS);
+    QCOMPARE(refreshed.size(), 1);
+    QVERIFY(editor.GetRenewCap());
+    QVERIFY(!editor.IsLeavingPage());
 }
 
 void tst_CamEditorSaveSim::quickWizardLeavesOnSuccessOnly_data()
