@@ -1372,6 +1372,9 @@ void tst_CamEditorSaveSim::quickCapRefresh()
     editor.SetLeavingPage(leaving);
     editor.CheckSwitchCap();
     editor.RefreshCapInfo();
+    // Nothing to ask: the answer comes before RefreshCapInfo returns.
+    if (requests == 0)
+        QCOMPARE(refreshed.size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!refreshed.isEmpty(), kSaveWaitMs);
     QCOMPARE(refreshed.size(), 1);
     QCOMPARE(refreshed.first().at(0).toInt(), state);
