@@ -49,8 +49,9 @@ QWidget *QuickEditPages(QWidget *parent)
 
     auto *root = new QWidget(parent);
     auto *grid = new QGridLayout(root);
-    grid->addWidget(QuickPage(root, QStringLiteral("Korvix"), QStringLiteral("KX-210"), QStringLiteral("10.0.0.31")),
-                    0, 0);
+    grid->addWidget(
+        QuickPage(root, QStringLiteral("Korvix"), QStringLiteral("KX-210"), QStringLiteral("10.0.0.31")), 0,
+        0);
     grid->addWidget(QuickPage(root, QStringLiteral("ONVIF"), QString(), QStringLiteral("10.0.0.77")), 0, 1);
     grid->addWidget(QuickPage(root, QStringLiteral("User"), QString(), QString()), 1, 0);
     grid->setRowStretch(2, 1);

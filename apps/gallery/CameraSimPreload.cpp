@@ -24,8 +24,8 @@ Json::Value CameraSimPreload::Reply()
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
-    if (!reader->parse(text.constData(), text.constData() + text.size(), &root, &errors) || !root.isObject() ||
-        !root["models"].isArray())
+    if (!reader->parse(text.constData(), text.constData() + text.size(), &root, &errors) ||
+        !root.isObject() || !root["models"].isArray())
         return reply;
     for (const Json::Value &entry : root["models"]) {
         if (!entry.isObject() || !entry["vendor"].isString() || !entry["model"].isString())
