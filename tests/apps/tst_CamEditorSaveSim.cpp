@@ -152,6 +152,7 @@ private slots:
     // ---- The add wizard's quick editor, driven by a test wizard ----
     void quickEditorIndexRouting_data();
     void quickEditorIndexRouting();
+    void quickEditorVisibilityOnDevicePageOnly();
     void quickBatches_data();
     void quickBatches();
     void quickOnceFlags_data();
@@ -1043,6 +1044,25 @@ void tst_CamEditorSaveSim::quickEditorIndexRouting()
         QVERIFY(editor.GetDeviceEdit()->isAncestorOf(widget));
     else
         QVERIFY(editor.GetVideoEdit()->isAncestorOf(widget));
+}
+
+void tst_CamEditorSaveSim::quickEditorVisibilityOnDevicePageOnly()
+{
+    QuickCameraEdit editor;
+    editor.GetDeviceEdit()->InitUi();
+    editor.GetVideoEdit()->InitUI();
+    QWidget *user = editor.GetEditor(EDITOR_IDX_USER, {});
+    QWidget *fov = editor.GetEditor(EDITOR_IDX_FOV, {});
+    QVERIFY(user && fov);
+    editor.ShowEditor(EDITOR_IDX_USER);
+    editor.HideEditor(EDITOR_IDX_USER);
+    QVERIFY(user->isHidden());
+    editor.ShowEditor(EDITOR_IDX_USER);
+    QVERIFY(!user->isHidden());
+    // The video page's fields stay as its commands leave them.
+    const bool fovHidden = fov->isHidden();
+    editor.SetEditorVisible(EDITOR_IDX_FOV, fovHidden, {});
+    QCOMPARE(fov->isHidden(), fovHidden);
 }
 
 void tst_CamEditorSaveSim::quickBatches_data()
