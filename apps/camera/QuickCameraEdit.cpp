@@ -52,7 +52,9 @@ QuickCameraEdit::~QuickCameraEdit()
     // The commands go before the pages and sources they point at.
     if (m_executor)
         m_executor->Clear();
-    // A device page still in this editor goes with it; one a wizard page took goes with that page.
+    // The device page reaches its editor for every field and test: one a wizard page took goes
+    // with the editor rather than outlive it.
+    delete m_deviceEdit;
 }
 
 // ---- Editor interface ------------------------------------------------------------------------

@@ -167,6 +167,7 @@ private slots:
     void quickLateAnswerOfAnotherSourceIgnored();
     void quickWizardLeavesOnSuccessOnly_data();
     void quickWizardLeavesOnSuccessOnly();
+    void quickDevicePageGoesWithTheEditor();
 
 private:
     bool StartSim();
@@ -1476,8 +1477,21 @@ void tst_CamEditorSaveSim::quickWizardLeavesOnSuccessOnly()
         QCOMPARE(QString::fromStdString(probes[probes.size() - 1]["camIP"].asString()), QStringLiteral("10.0.0.77"));
     }
     // The wizard goes first: the device page it holds with it.
+    QPointer<DeviceEdit> page = editor.GetDeviceEdit();
     delete wizard;
+    QVERIFY(!page);
     QVERIFY(!editor.GetEditor(EDITOR_IDX_NAME, {}));
+}
+
+void tst_CamEditorSaveSim::quickDevicePageGoesWithTheEditor()
+{
+    auto *editor = new QuickCameraEdit;
+    QWidget host;
+    editor->GetDeviceEdit()->setParent(&host);
+    QPointer<DeviceEdit> page = editor->GetDeviceEdit();
+    delete editor;
+    // A page left behind would reach a deleted editor on its next field or test.
+    QVERIFY(!page);
 }
 
 QTEST_MAIN(tst_CamEditorSaveSim)
