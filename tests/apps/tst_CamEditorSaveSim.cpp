@@ -152,6 +152,7 @@ private slots:
     // ---- The add wizard's quick editor, driven by a test wizard ----
     void quickEditorIndexRouting_data();
     void quickEditorIndexRouting();
+    void quickEditorVisibilityOnDevicePageOnly();
     void quickBatches_data();
     void quickBatches();
     void quickOnceFlags_data();
@@ -163,8 +164,10 @@ private slots:
     void quickAudioType();
     void quickCapRefresh_data();
     void quickCapRefresh();
+    void quickLateAnswerOfAnotherSourceIgnored();
     void quickWizardLeavesOnSuccessOnly_data();
     void quickWizardLeavesOnSuccessOnly();
+    void quickDevicePageGoesWithTheEditor();
 
 private:
     bool StartSim();
@@ -1044,6 +1047,25 @@ void tst_CamEditorSaveSim::quickEditorIndexRouting()
         QVERIFY(editor.GetVideoEdit()->isAncestorOf(widget));
 }
 
+void tst_CamEditorSaveSim::quickEditorVisibilityOnDevicePageOnly()
+{
+    QuickCameraEdit editor;
+    editor.GetDeviceEdit()->InitUi();
+    editor.GetVideoEdit()->InitUI();
+    QWidget *user = editor.GetEditor(EDITOR_IDX_USER, {});
+    QWidget *fov = editor.GetEditor(EDITOR_IDX_FOV, {});
+    QVERIFY(user && fov);
+    editor.ShowEditor(EDITOR_IDX_USER);
+    editor.HideEditor(EDITOR_IDX_USER);
+    QVERIFY(user->isHidden());
+    editor.ShowEditor(EDITOR_IDX_USER);
+    QVERIFY(!user->isHidden());
+    // The video page's fields stay as its commands leave them.
+    const bool fovHidden = fov->isHidden();
+    editor.SetEditorVisible(EDITOR_IDX_FOV, fovHidden, {});
+    QCOMPARE(fov->isHidden(), fovHidden);
+}
+
 void tst_CamEditorSaveSim::quickBatches_data()
 {
     QTest::addColumn<QString>("step");
@@ -1371,6 +1393,9 @@ void tst_CamEditorSaveSim::quickCapRefresh()
     editor.SetLeavingPage(leaving);
     editor.CheckSwitchCap();
     editor.RefreshCapInfo();
+    // Nothing to ask: the answer comes before RefreshCapInfo returns.
+    if (requests == 0)
+        QCOMPARE(refreshed.size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!refreshed.isEmpty(), kSaveWaitMs);
     QCOMPARE(refreshed.size(), 1);
     QCOMPARE(refreshed.first().at(0).toInt(), state);
@@ -1381,6 +1406,30 @@ void tst_CamEditorSaveSim::quickCapRefresh()
         QVERIFY(!editor.IsLeavingPage());
         QCOMPARE(capRefreshed.size(), 1);
     }
+}
+
+void tst_CamEditorSaveSim::quickLateAnswerOfAnotherSourceIgnored()
+{
+    RecordingQuickEdit editor;
+    QVERIFY(FillNewCamera(editor));
+    QVERIFY(ChooseByKey(editor, EDITOR_IDX_BRAND, "Korvix") || CurrentKey(editor, EDITOR_IDX_BRAND) == "Korvix");
+    QTRY_VERIFY_WITH_TIMEOUT(editor.GetCapInfo()->PendingRequest() == 0, kSaveWaitMs);
+    QCOMPARE(editor.GetCapInfo(), static_cast<CameraCapInfo *>(editor.GetUpnpCapInfo()));
+    editor.SetRenewCap(false);
+    editor.SetLeavingPage(true);
+    QSignalSpy refreshed(&editor, &QuickCameraEdit::SigRefresh);
+    editor.batches.clear();
+    // The answer of an ONVIF probe from before the user picked this model.
+    emit editor.GetOnvifCapInfo()->SigRefetch(CAMERA_CAP_REFETCH_SUCCESS);
+    QVERIFY(refreshed.isEmpty());
+    QVERIFY(editor.batches.isEmpty());
+    QVERIFY(!editor.GetRenewCap());
+    QVERIFY(editor.IsLeavingPage());
+    // The current source's answer is taken.
+    emit editor.GetUpnpCapInfo()->SigRefetch(CAMERA_CAP_REFETCH_SUCCESS);
+    QCOMPARE(refreshed.size(), 1);
+    QVERIFY(editor.GetRenewCap());
+    QVERIFY(!editor.IsLeavingPage());
 }
 
 void tst_CamEditorSaveSim::quickWizardLeavesOnSuccessOnly_data()
@@ -1428,8 +1477,21 @@ void tst_CamEditorSaveSim::quickWizardLeavesOnSuccessOnly()
         QCOMPARE(QString::fromStdString(probes[probes.size() - 1]["camIP"].asString()), QStringLiteral("10.0.0.77"));
     }
     // The wizard goes first: the device page it holds with it.
+    QPointer<DeviceEdit> page = editor.GetDeviceEdit();
     delete wizard;
+    QVERIFY(!page);
     QVERIFY(!editor.GetEditor(EDITOR_IDX_NAME, {}));
+}
+
+void tst_CamEditorSaveSim::quickDevicePageGoesWithTheEditor()
+{
+    auto *editor = new QuickCameraEdit;
+    QWidget host;
+    editor->GetDeviceEdit()->setParent(&host);
+    QPointer<DeviceEdit> page = editor->GetDeviceEdit();
+    delete editor;
+    // A page left behind would reach a deleted editor on its next field or test.
+    QVERIFY(!page);
 }
 
 QTEST_MAIN(tst_CamEditorSaveSim)
