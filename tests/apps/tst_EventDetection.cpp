@@ -1879,7 +1879,12 @@ void tst_EventDetection::acapRows_data()
         << QByteArray("Vista") << (QStringList() << "Zone||yes|0|1|||0") << false << (QStringList() << "ACAP - Zone");
     QTest::newRow("members missing or of another type")
         << QByteArray(R"([{}, 5, {"idx":"3","application":7,"asEvent":"true","installed":["no"]}])")
-        << QByteArray("AXIS") << (QStringList() << "|||0|0|||-1" << "|||0|0|||-1") << false << QStringList();
+        << QByteArray("AXIS") << (QStringList() << "|||0|0|||-1") << false << QStringList();
+    // An index listed twice: the first record stands, so the page can be clean.
+    QTest::newRow("an index twice")
+        << QByteArray(R"([{"vendor":"AXIS","idx":7,"application":"A","triggerMotion":true},
+                          {"vendor":"AXIS","idx":7,"application":"B"}])")
+        << QByteArray("AXIS") << (QStringList() << "A|||0|1|||7") << true << (QStringList() << "ACAP - A");
 }
 
 void tst_EventDetection::acapRows()
