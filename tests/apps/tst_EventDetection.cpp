@@ -7,7 +7,12 @@
 // parameters, footnotes, region cells and the overlay; the PIR and audio pages: controls per
 // source, kept settings and capability, dirty state against the committed controls (PIR) or the
 // stored record (audio), legality, save parameters, save replies, footnotes and the detections
-// that raise motion events.
+// that raise motion events; the tampering page: controls per source, never dirty before a load,
+// dirty state and legality against the loaded parameters, save bodies and replies; the camera
+// applications page: rows from records, a new list, buttons, dirty and revert, save body,
+// applications the camera cannot enable, camera addresses and the delegate's tooltip area; the
+// display-area window's flags and save replies; the motion-detection application page: load and
+// controls, save bodies and replies, web addresses by installation and firmware.
 #include <QBuffer>
 #include <QPainter>
 #include <QtTest>

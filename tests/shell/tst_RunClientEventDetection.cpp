@@ -3,13 +3,16 @@
 // tutorial is clicked through, the desktop's IP Camera shortcut opens the camera list (its filter
 // cleared), a double click on the ONVIF camera "Back Door" opens the editor, and its "Event Detection" left tab loads
 // the camera's motion settings and plays the camera beside a level bar that follows the
-// simulator's detection-value stream (the bar's column changes between two grabs); its "Audio"
-// and "PIR" sub-tabs then show the camera's audio and PIR settings with the player moved beside
-// them. Back on "Motion", "Edit detection area" opens the grid editor over the camera's snapshot
+// simulator's detection-value stream (the bar's column changes between two grabs); its "ACAP
+// VMD", "Audio", "Tampering" and "PIR" sub-tabs then show the camera's motion-detection
+// application, audio, tampering and PIR settings with the player moved beside them, and "Advanced
+// Event" lists its other applications, where "Edit Live View" of the line application opens the
+// display-area window with the player, which loads the application's flags and closes again. Back on "Motion", "Edit detection area" opens the grid editor over the camera's snapshot
 // (closed again unchanged); with the camera's own detection chosen, its settings no longer kept
 // and saved, the same button opens the rectangle window, which lists the camera's regions of
 // interest. At scale 1 and 2; with VANTORY_SCREENSHOT_DIR set the screen is saved with the tab, a
-// moment later with the bar moved, with each of the two sub-tabs and with each area editor.
+// moment later with the bar moved, with each of the four sub-tabs, the applications page, the
+// display-area window and each area editor.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
