@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QSet>
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -165,10 +166,19 @@ void EventDetectionAcap::SetupForm(const Json::Value &data)
     using namespace EventDetectionAcapFile;
     const Json::Value &list = VTRYJson::MemberOrNull(data, "applicationList");
     QList<Json::Value> records;
+    QSet<int> listed;
     if (list.isArray()) {
         for (const Json::Value &record : list) {
             if (!record.isObject() || IsApplicationVMD(record))
                 continue;
+            // The index names the application (the saved values are kept by it): a second
+            // record of an index is dropped, or the page could never be clean.
+            const int idx = JsonIn(record, "idx", -1);
+            if (listed.contains(idx)) {
+                VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Application index %d listed twice", idx);
+                continue;
+            }
+            listed.insert(idx);
             if (records.size() >= kMaxApplications) {
                 VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Application list cut at %d records", kMaxApplications);
                 break;

@@ -76,10 +76,11 @@ EventDetectionAcapLvEdit::~EventDetectionAcapLvEdit()
         AbortReq(m_pendingLoad);
     if (m_pendingSave > 0)
         AbortReq(m_pendingSave);
-    // The player goes back to the page; a page of the tab takes it into its layout again.
+    // The player goes back to the page, hidden; a page of the tab takes it into its layout again
+    // (and the tab shows it then).
     if (m_player && m_page && isAncestorOf(m_player)) {
-        m_player->hide();
         m_player->setParent(m_page);
+        m_player->hide();
     }
 }
 

@@ -92,6 +92,13 @@ void EventDetectionTab::InitUi()
     connect(m_tampering, &EventDetectionTampering::SigSetStatusWidget, this, &EventDetectionTab::SigSetStatusWidget);
     connect(m_pir, &EventDetectionPir::SigSetStatusWidget, this, &EventDetectionTab::SigSetStatusWidget);
     connect(m_acap, &EventDetectionAcap::SigSetStatusWidget, this, &EventDetectionTab::SigSetStatusWidget);
+    // The display-area window gives the player back hidden, to the applications page (which has
+    // no place for it): the next sub-page that takes it shows it again.
+    connect(GetTabWidgetContent(), &QStackedWidget::currentChanged, this, [this] {
+        if (m_player->isHidden() && m_pageRequests.isEmpty() && m_mediaInfo.videoType != 0 &&
+            m_player->parentWidget() != m_acap && currentWidget() != m_acap)
+            m_player->show();
+    });
 }
 
 QWidget *EventDetectionTab::GetPage(TAB tab) const

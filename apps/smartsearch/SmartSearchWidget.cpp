@@ -324,6 +324,10 @@ void SmartSearchWidget::InitTimelinePanel()
     m_timelinePanel = new QWidget(GetContent());
     m_timelinePanel->setObjectName(QStringLiteral("SSTimelinePanel"));
     m_timelinePanel->setMouseTracking(true);
+    // The hour digits take their looks from one sheet here, set before they exist: a sheet of
+    // each label's own is parsed and matched label by label.
+    m_timelinePanel->setStyleSheet(
+        QStringLiteral("QLabel#SSTimelineDigit{color:#676C70; font:11px Verdana;}"));
 
     m_barFrame = new QWidget(m_timelinePanel);
     m_barFrame->setObjectName(QStringLiteral("SSTimelineFrame"));
@@ -344,7 +348,7 @@ void SmartSearchWidget::InitTimelinePanel()
     for (int i = 0; i < SSWindowRules::kLabelPairs; ++i) {
         for (QList<QLabel *> *labels : {&m_tensLabels, &m_unitsLabels}) {
             auto *label = new QLabel(m_timelinePanel);
-            label->setStyleSheet(QStringLiteral("QLabel{color:#676C70; font:11px Verdana;}"));
+            label->setObjectName(QStringLiteral("SSTimelineDigit"));
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
             label->setAlignment(Qt::AlignCenter);
             label->hide();

@@ -7,7 +7,12 @@
 // parameters, footnotes, region cells and the overlay; the PIR and audio pages: controls per
 // source, kept settings and capability, dirty state against the committed controls (PIR) or the
 // stored record (audio), legality, save parameters, save replies, footnotes and the detections
-// that raise motion events.
+// that raise motion events; the tampering page: controls per source, never dirty before a load,
+// dirty state and legality against the loaded parameters, save bodies and replies; the camera
+// applications page: rows from records, a new list, buttons, dirty and revert, save body,
+// applications the camera cannot enable, camera addresses and the delegate's tooltip area; the
+// display-area window's flags and save replies; the motion-detection application page: load and
+// controls, save bodies and replies, web addresses by installation and firmware.
 #include <QBuffer>
 #include <QPainter>
 #include <QtTest>
@@ -1879,7 +1884,12 @@ void tst_EventDetection::acapRows_data()
         << QByteArray("Vista") << (QStringList() << "Zone||yes|0|1|||0") << false << (QStringList() << "ACAP - Zone");
     QTest::newRow("members missing or of another type")
         << QByteArray(R"([{}, 5, {"idx":"3","application":7,"asEvent":"true","installed":["no"]}])")
-        << QByteArray("AXIS") << (QStringList() << "|||0|0|||-1" << "|||0|0|||-1") << false << QStringList();
+        << QByteArray("AXIS") << (QStringList() << "|||0|0|||-1") << false << QStringList();
+    // An index listed twice: the first record stands, so the page can be clean.
+    QTest::newRow("an index twice")
+        << QByteArray(R"([{"vendor":"AXIS","idx":7,"application":"A","triggerMotion":true},
+                          {"vendor":"AXIS","idx":7,"application":"B"}])")
+        << QByteArray("AXIS") << (QStringList() << "A|||0|1|||7") << true << (QStringList() << "ACAP - A");
 }
 
 void tst_EventDetection::acapRows()

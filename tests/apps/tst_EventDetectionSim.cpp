@@ -668,6 +668,12 @@ void tst_EventDetectionSim::displayAreaWindow()
     win->SlotClose();
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), kWaitMs);
     QCOMPARE(player->parentWidget(), static_cast<QWidget *>(page));
+    QVERIFY(player->isHidden());
+    // The next sub-page that takes it shows it.
+    m_tab->SwitchToTab(EventDetectionTab::TAB_MOTION);
+    QVERIFY(!player->isHidden());
+    QCOMPARE(player->parentWidget()->parentWidget(), m_tab->GetPage(EventDetectionTab::TAB_MOTION));
+    m_tab->SwitchToTab(EventDetectionTab::TAB_ACAP);
     // A reload of the flags shows what the server keeps.
     m_sim.Control("POST", QStringLiteral("/__sim/camevent"), Parse(R"({"refuse": {"method": "AppLiveViewParamSave", "code": 117}})"));
     const QWidgetList beforeSecond = QApplication::allWidgets();

@@ -3,13 +3,16 @@
 // tutorial is clicked through, the desktop's IP Camera shortcut opens the camera list (its filter
 // cleared), a double click on the ONVIF camera "Back Door" opens the editor, and its "Event Detection" left tab loads
 // the camera's motion settings and plays the camera beside a level bar that follows the
-// simulator's detection-value stream (the bar's column changes between two grabs); its "Audio"
-// and "PIR" sub-tabs then show the camera's audio and PIR settings with the player moved beside
-// them. Back on "Motion", "Edit detection area" opens the grid editor over the camera's snapshot
+// simulator's detection-value stream (the bar's column changes between two grabs); its "ACAP
+// VMD", "Audio", "Tampering" and "PIR" sub-tabs then show the camera's motion-detection
+// application, audio, tampering and PIR settings with the player moved beside them, and "Advanced
+// Event" lists its other applications, where "Edit Live View" of the line application opens the
+// display-area window with the player, which loads the application's flags and closes again. Back on "Motion", "Edit detection area" opens the grid editor over the camera's snapshot
 // (closed again unchanged); with the camera's own detection chosen, its settings no longer kept
 // and saved, the same button opens the rectangle window, which lists the camera's regions of
 // interest. At scale 1 and 2; with VANTORY_SCREENSHOT_DIR set the screen is saved with the tab, a
-// moment later with the bar moved, with each of the two sub-tabs and with each area editor.
+// moment later with the bar moved, with each of the four sub-tabs, the applications page, the
+// display-area window and each area editor.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -36,9 +39,18 @@ const QPoint kClearFilter(1242, 129);
 const QPoint kBackDoorRow(355, 351);
 const QPoint kEventLeftTab(230, 260);
 const QRect kLevelBar(721, 135, 12, 230);
-// The "Audio" and "PIR" sub-tabs of the tab, and the left column of the sub-pages' settings.
-const QPoint kAudioSubTab(495, 97);
-const QPoint kPirSubTab(660, 97);
+// The "ACAP VMD", "Audio", "Tampering", "PIR" and "Advanced Event" sub-tabs of the tab, and the
+// left column of the sub-pages' settings.
+const QPoint kVmdSubTab(512, 97);
+const QPoint kAudioSubTab(598, 97);
+const QPoint kTamperingSubTab(684, 97);
+const QPoint kPirSubTab(763, 97);
+const QPoint kAppsSubTab(909, 97);
+// The applications page's first row ("Crossline") and its "Edit Live View" button.
+const QPoint kCrosslineRow(474, 206);
+const QPoint kEditLiveView(439, 142);
+// The display-area window's "Close" button.
+const QPoint kDisplayAreaClose(904, 539);
 const QRect kSettingsColumn(383, 130, 318, 200);
 // The "Motion" sub-tab, its detection source box and its "Edit detection area" button.
 const QPoint kMotionSubTab(421, 97);
@@ -54,6 +66,13 @@ const QPoint kEditorSave(1109, 634);
 // only with the box clear).
 const QPoint kKeepBox(393, 185);
 constexpr int kTutorialClicks = 5;
+const char kBackDoorApps[] = R"({"apps": {"key": "host:5", "list": [
+    {"vendor": "AXIS", "idx": 0, "application": "VMD3", "installed": "yes", "asEvent": true,
+     "liveViewEdit": "include_area,detected_area", "showAreaFlag": 1, "configurationPage": "local/vmd3/"},
+    {"vendor": "AXIS", "idx": 4, "application": "VMD4", "installed": "no", "firmwareVersion": "7.10"},
+    {"vendor": "AXIS", "idx": 2, "application": "Crossline", "version": "1.4", "installed": "yes",
+     "supported": "yes", "asEvent": true, "liveViewEdit": "monitor_line,detected_line", "showAreaFlag": 3},
+    {"vendor": "AXIS", "idx": 5, "application": "Heatmap", "version": "", "installed": "yes", "supported": "no"}]}})";
 
 }  // namespace
 
@@ -90,6 +109,9 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     QVERIFY(!run.SimControl(QStringLiteral("camdetail"),
                             VTRYJsonParsed(R"({"snapshotFormat": "jpeg", "snapshotSize": [640, 360]})"))
                  .isNull());
+    // Its applications: the camera's own motion detection (VMD3 used, VMD4 not installed), a line
+    // application and one without a display area.
+    QVERIFY(!run.SimControl(QStringLiteral("camevent/apps"), VTRYJsonParsed(kBackDoorApps)).isNull());
     QTest::qWait(1500);
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
@@ -124,7 +146,7 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     {
         QPoint tab;
         const char *name;
-    } subTabs[] = {{kAudioSubTab, "audio"}, {kPirSubTab, "pir"}};
+    } subTabs[] = {{kVmdSubTab, "vmd"}, {kAudioSubTab, "audio"}, {kTamperingSubTab, "tampering"}, {kPirSubTab, "pir"}};
     for (const auto &subTab : subTabs) {
         QVERIFY(XvfbDisplay::Click(at(subTab.tab)));
         QTRY_VERIFY_WITH_TIMEOUT(before != XvfbDisplay::Grab(xvfb.Display(), column), 10000);
@@ -136,6 +158,30 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
         QTRY_VERIFY_WITH_TIMEOUT(barNow != XvfbDisplay::Grab(xvfb.Display(), bar), 20000);
         before = XvfbDisplay::Grab(xvfb.Display(), column);
     }
+
+    // The applications page lists the camera's applications (not its motion detection).
+    QVERIFY(XvfbDisplay::Click(at(kAppsSubTab)));
+    QTRY_VERIFY_WITH_TIMEOUT(before != XvfbDisplay::Grab(xvfb.Display(), column), 10000);
+    QTest::qWait(2000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-applications%1.png").arg(suffix));
+    // The line application's display-area window takes the player and loads its flags.
+    QVERIFY(XvfbDisplay::Click(at(kCrosslineRow)));
+    QTest::qWait(1000);
+    QVERIFY(XvfbDisplay::Click(at(kEditLiveView)));
+    auto flagsLoaded = [&run]() {
+        const Json::Value calls = run.SimControl(QStringLiteral("camevent"))["calls"];
+        for (const Json::Value &call : calls) {
+            if (call["method"].asString() == "AppEnum" && call["key"].asString() == "host:5")
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(flagsLoaded(), 10000);
+    QTest::qWait(3000);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-display-area%1.png").arg(suffix));
+    // Closed unchanged, the player goes back to the tab.
+    QVERIFY(XvfbDisplay::Click(at(kDisplayAreaClose)));
+    QTest::qWait(2000);
 
     // "Edit detection area" of the server's detection: the grid editor over the camera's snapshot.
     QVERIFY(XvfbDisplay::Click(at(kMotionSubTab)));

@@ -177,7 +177,7 @@ async def camera_detail(ctx):
         elif i in listed:
             out.append(camera_info.list_record(listed[i]))
     # The event detection members (capability masks, PIR dependency, motion modes, applications).
-    return ctx.ok({"cameras": camera_event.add_detection_members(out)})
+    return ctx.ok({"cameras": camera_event.add_detection_members(out, ctx.state)})
 
 
 def _with_stream_members(fixture: dict, entry) -> dict:

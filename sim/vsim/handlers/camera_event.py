@@ -89,8 +89,11 @@ DETECTION_BY_ID = {
 }
 
 
-def add_detection_members(records: list) -> list:
-    """The "GetInfo" records with the event detection members they lack (camera_detail.py)."""
+def add_detection_members(records: list, state=None) -> list:
+    """The "GetInfo" records with the event detection members they lack (camera_detail.py); with
+    the state, the application lists a test set (camera_event_apps.py) give their "AppList"."""
+    if state is not None:
+        camera_event_apps.set_info_apps(state, records)
     for record in records:
         if isinstance(record, dict):
             camera_event_sensors.add_members(record)

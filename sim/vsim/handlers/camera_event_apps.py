@@ -47,7 +47,10 @@ The application lists by camera (others list none):
 Test control (test mode only):
     POST /__sim/camevent/apps  any of:
         "td": {"key": k, ...}                 members merged into that camera's TDParam
-        "apps": {"key": k, "list": [...]}      the camera's application records
+        "apps": {"key": k, "list": [...]}      the camera's application records (a camera of the
+                                              host then has their "vendor", "idx" and
+                                              "application" as the "AppList" of its "GetInfo"
+                                              record)
         "enableFailed": {"key": k, "list": [idx...]}
                                               indexes the next AppParamSave of that camera
                                               cannot enable
@@ -115,7 +118,7 @@ _APPS_BY_KEY = {
 def _runtime(state) -> dict:
     rt = state.get(KEY)
     if rt is None:
-        rt = {"td": {}, "apps": {}, "failed": {}, "syncs": {}}
+        rt = {"td": {}, "apps": {}, "failed": {}, "syncs": {}, "set_apps": set()}
         state[KEY] = rt
     return rt
 
@@ -124,6 +127,20 @@ def _apps(rt, key: str) -> list:
     if key not in rt["apps"]:
         rt["apps"][key] = copy.deepcopy(_APPS_BY_KEY.get(key, []))
     return rt["apps"][key]
+
+
+def set_info_apps(state, records: list) -> None:
+    """The "AppList" of the host cameras whose application list a test set (camera_event.py)."""
+    rt = state.get(KEY)
+    if not rt:
+        return
+    for record in records:
+        if not isinstance(record, dict) or record.get("ownerCrvId", 0) != 0:
+            continue
+        key = f"host:{record.get('id')}"
+        if key in rt.get("set_apps", ()):
+            record["AppList"] = [{name: app[name] for name in ("vendor", "idx", "application") if name in app}
+                                 for app in rt["apps"].get(key, []) if isinstance(app, dict)]
 
 
 def _app_by_idx(apps: list, idx):
@@ -243,6 +260,7 @@ async def _ctl_set(request):
     apps = body.get("apps")
     if isinstance(apps, dict) and isinstance(apps.get("key"), str) and isinstance(apps.get("list"), list):
         rt["apps"][apps["key"]] = copy.deepcopy(apps["list"])
+        rt["set_apps"].add(apps["key"])
     failed = body.get("enableFailed")
     if isinstance(failed, dict) and isinstance(failed.get("key"), str) and isinstance(failed.get("list"), list):
         rt["failed"][failed["key"]] = [idx for idx in failed["list"] if isinstance(idx, int)]
