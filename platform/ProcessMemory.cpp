@@ -1,8 +1,13 @@
 #include "platform/ProcessMemory.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <atomic>
+#include <mutex>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -12,13 +17,31 @@ namespace ProcessMemoryFile {
 
 // Requests to give memory back since the running round began; 0 while none runs.
 std::atomic<int> g_requests{0};
+std::atomic<int> g_settleMs{0};
+std::mutex g_trimmerLock;
+std::function<void()> g_trimmer;
+
+void Trim()
+{
+    std::function<void()> trimmer;
+    {
+        std::lock_guard<std::mutex> locker(g_trimmerLock);
+        trimmer = g_trimmer;
+    }
+    if (trimmer) {
+        trimmer();
+        return;
+    }
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 void GiveBackRounds()
 {
-#if defined(__GLIBC__)
     int seen = g_requests.load();
     for (;;) {
-        malloc_trim(0);
+        Trim();
         // Asked again while trimming: what was freed since is given back too.
         int expected = seen;
         if (g_requests.compare_exchange_strong(expected, 0)) {
@@ -26,7 +49,27 @@ void GiveBackRounds()
         }
         seen = expected;
     }
-#endif
+}
+
+void StartRounds()
+{
+    if (g_requests.fetch_add(1) > 0) {
+        return;
+    }
+    QThreadPool::globalInstance()->start([] { GiveBackRounds(); });
+}
+
+// The settled round's timer, on the application's thread; restarted by every request.
+void RestartSettleTimer()
+{
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, [] { StartRounds(); });
+    }
+    const int ms = g_settleMs.load();
+    timer->start(ms > 0 ? ms : ProcessMemory::kSettleMs);
 }
 
 }  // namespace ProcessMemoryFile
@@ -41,10 +84,16 @@ void ProcessMemory::Configure()
 
 void ProcessMemory::GiveBack()
 {
-    if (ProcessMemoryFile::g_requests.fetch_add(1) > 0) {
+    ProcessMemoryFile::StartRounds();
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app) {
         return;
     }
-    QThreadPool::globalInstance()->start([] { ProcessMemoryFile::GiveBackRounds(); });
+    if (QThread::currentThread() == app->thread()) {
+        ProcessMemoryFile::RestartSettleTimer();
+    } else {
+        QMetaObject::invokeMethod(app, [] { ProcessMemoryFile::RestartSettleTimer(); }, Qt::QueuedConnection);
+    }
 }
 
 long long ProcessMemory::HeapInUse()
@@ -55,4 +104,15 @@ long long ProcessMemory::HeapInUse()
 #else
     return 0;
 #endif
+}
+
+void ProcessMemory::SetTrimmer(std::function<void()> trimmer)
+{
+    std::lock_guard<std::mutex> locker(ProcessMemoryFile::g_trimmerLock);
+    ProcessMemoryFile::g_trimmer = std::move(trimmer);
+}
+
+void ProcessMemory::SetSettleMs(int ms)
+{
+    ProcessMemoryFile::g_settleMs = ms;
 }

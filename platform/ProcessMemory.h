@@ -6,8 +6,14 @@
 // from its arenas and stay there when freed, and every thread that allocates may get an arena of
 // its own. Configure() fixes the mapping size and bounds the arenas at the program's start;
 // GiveBack() hands the free memory of every arena back to the system, on a worker thread of Qt's
-// global pool, however many times it is asked while it runs (once more at most).
-// Configure before other threads start; GiveBack from any thread.
+// global pool, however many times it is asked while it runs (once more at most), and once more
+// when no request came for kSettleMs: a player's engine, its connection and its widgets' pictures
+// are freed by threads and deferred deletions after its stop is reported, and a burst of stops
+// (a layout change) ends before what the last of them frees is free.
+// Configure before other threads start; GiveBack from any thread (the settled round needs the
+// application's event loop).
+
+#include <functional>
 
 class ProcessMemory
 {
@@ -16,9 +22,16 @@ public:
     static constexpr int kMapFromBytes = 128 * 1024;
     // Arenas the allocator may make for its threads.
     static constexpr int kMaxArenas = 8;
+    // How long the requests must have been quiet before the settled round.
+    static constexpr int kSettleMs = 3000;
 
     static void Configure();
     static void GiveBack();
     // Bytes the heap holds for the program (in use, in its arenas and mapped on their own).
     static long long HeapInUse();
+
+    // Tests: what a round runs instead of giving the heap back (null: the heap's own), and the
+    // quiet time before the settled round (0: kSettleMs).
+    static void SetTrimmer(std::function<void()> trimmer);
+    static void SetSettleMs(int ms);
 };

@@ -1,0 +1,112 @@
+// The heap's memory given back (ProcessMemory::GiveBack): a request gives it back at once, and
+// once more when the requests have been quiet for the settle time, what the deferred deletions
+// of a burst of player stops free after the last stop; requests from a worker thread too.
+#include <QtTest>
+
+#include <QElapsedTimer>
+
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/ProcessMemory.h"
+
+namespace {
+
+constexpr int kSettleMs = 200;
+// A coarse timer may fire up to a twentieth early.
+constexpr int kSettledFromMs = kSettleMs - kSettleMs / 10;
+
+// The times (ms on one clock) of the rounds run.
+struct Rounds
+{
+    std::mutex lock;
+    std::vector<qint64> at;
+    QElapsedTimer clock;
+
+    qint64 Last()
+    {
+        std::lock_guard<std::mutex> locker(lock);
+        return at.empty() ? -1 : at.back();
+    }
+};
+
+}  // namespace
+
+class tst_ProcessMemory : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void settledRoundFollowsTheLastRequest_data();
+    void settledRoundFollowsTheLastRequest();
+
+private:
+    Rounds *m_rounds = nullptr;
+};
+
+void tst_ProcessMemory::init()
+{
+    m_rounds = new Rounds();
+    m_rounds->clock.start();
+    Rounds *rounds = m_rounds;
+    ProcessMemory::SetTrimmer([rounds] {
+        std::lock_guard<std::mutex> locker(rounds->lock);
+        rounds->at.push_back(rounds->clock.elapsed());
+    });
+    ProcessMemory::SetSettleMs(kSettleMs);
+}
+
+void tst_ProcessMemory::cleanup()
+{
+    // Rounds still queued finish on the global pool before the record goes.
+    QThreadPool::globalInstance()->waitForDone();
+    ProcessMemory::SetTrimmer(nullptr);
+    ProcessMemory::SetSettleMs(0);
+    delete m_rounds;
+    m_rounds = nullptr;
+}
+
+void tst_ProcessMemory::settledRoundFollowsTheLastRequest_data()
+{
+    QTest::addColumn<bool>("fromWorker");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("one request") << false << 1;
+    QTest::newRow("a burst longer than the settle time") << false << 6;
+    QTest::newRow("a burst from a worker thread") << true << 6;
+}
+
+void tst_ProcessMemory::settledRoundFollowsTheLastRequest()
+{
+    QFETCH(bool, fromWorker);
+    QFETCH(int, requests);
+    // Requests every half settle time: each restarts the wait, so that the settled round comes
+    // only after the last.
+    qint64 lastRequest = -1;
+    for (int i = 0; i < requests; ++i) {
+        if (i > 0) {
+            const qint64 next = lastRequest + kSettleMs / 2;
+            QTRY_VERIFY(m_rounds->clock.elapsed() >= next);
+        }
+        lastRequest = m_rounds->clock.elapsed();
+        if (fromWorker) {
+            std::thread worker([] { ProcessMemory::GiveBack(); });
+            worker.join();
+        } else {
+            ProcessMemory::GiveBack();
+        }
+        // The round at once.
+        QTRY_VERIFY(m_rounds->Last() >= lastRequest);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_rounds->Last() >= lastRequest + kSettledFromMs, 15000);
+    std::lock_guard<std::mutex> locker(m_rounds->lock);
+    // No round came a settle time after a request that was not the last (the round at once of
+    // the last may come late on a loaded machine).
+    for (qint64 at : m_rounds->at) {
+        QVERIFY2(at < lastRequest + kSettleMs / 4 || at >= lastRequest + kSettledFromMs, qPrintable(QString::number(at)));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_ProcessMemory)
+#include "tst_ProcessMemory.moc"
