@@ -17,6 +17,7 @@
 #include <json/json.h>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 #include "core/VTRYJson.h"
 
@@ -117,7 +118,11 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    QTest::qWait(1500);
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
@@ -127,32 +132,25 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
     const QRect icon(kActionRuleIcon - QPoint(12, 12), QSize(24, 24));
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 150, 100) > 0.3, kWindowTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the main menu drawn"));
     for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 150, 100) > 0.3; ++attempt) {
-        QVERIFY(RunClientSession::Press(at(kActionRuleIcon)));
-        QTest::qWait(3000);
+        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
+        screen.After(press(kActionRuleIcon), "the Action Rule window", ScreenWatch::kLoadSettleMs);
     }
     QVERIFY(RunClientSession::VividShare(grab(icon), 150, 100) <= 0.3);
-    QTest::qWait(1500);
+    QVERIFY(screen.Still("the rules listed", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-list%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kAddButton)));
-    QTest::qWait(3000);
+    QVERIFY(screen.After(press(kAddButton), "the rule wizard", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-wizard%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kWizardCancel)));
-    QTest::qWait(1500);
-    QVERIFY(RunClientSession::Press(at(kFirstRow)));
-    QTest::qWait(500);
-    QVERIFY(RunClientSession::Press(at(kEditButton)));
-    QTest::qWait(3000);
+    QVERIFY(screen.After(press(kWizardCancel), "the wizard closed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kFirstRow), "the first rule selected"));
+    QVERIFY(screen.After(press(kEditButton), "the rule's editor", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kEventTab)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kEventTab), "the editor's Event tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor-event%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kActionTab)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kActionTab), "the editor's Action tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor-action%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kScheduleTab)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kScheduleTab), "the editor's Schedule tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor-schedule%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -56,33 +57,33 @@ private slots:
         }
         RunClientSession run;
         QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-        QTest::qWait(1500);
+        const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+        const ScreenWatch watch(xvfb.Display(), screen);
+        QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
         const QPoint origin = run.Desktop().topLeft();
         auto at = [&](const QPoint &point) { return origin + point * scale; };
         QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-        const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-        QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
-        QTest::qWait(5000);
-        QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
-        QTest::qWait(4000);
-        QVERIFY(XvfbDisplay::Click(at(kParkingLotRow)));
-        QTest::qWait(1000);
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
+                            ScreenWatch::kLoadSettleMs));
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kClearFilter)); },
+                            "the unfiltered camera list", ScreenWatch::kLoadSettleMs));
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kParkingLotRow)); }, "Parking Lot selected",
+                            ScreenWatch::kLoadSettleMs));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batch-list%1.png").arg(suffix));
         const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
 
-        QVERIFY(XvfbDisplay::Click(at(kEditButton)));
-        QTest::qWait(1000);
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kEditButton)); }, "the Edit menu"));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batch-menu%1.png").arg(suffix));
-        QVERIFY(XvfbDisplay::Click(at(kEditBatchEntry)));
-        QTest::qWait(6000);
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kEditBatchEntry)); },
+                            "the batch editor's attributes", ScreenWatch::kLoadSettleMs));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batch-attributes%1.png").arg(suffix));
         const QImage attributes = XvfbDisplay::Grab(xvfb.Display(), screen);
         QVERIFY2(Changed(list, attributes), run.Output().constData());
 
-        QVERIFY(XvfbDisplay::Click(at(kFirstApplyBox)));
-        QTest::qWait(800);
-        QVERIFY(XvfbDisplay::Click(at(kNextButton)));
-        QTest::qWait(5000);
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kFirstApplyBox)); },
+                            "the first attribute ticked"));
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kNextButton)); }, "the batch editor's cameras",
+                            ScreenWatch::kLoadSettleMs));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batch-cameras%1.png").arg(suffix));
         QVERIFY2(Changed(attributes, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
         QVERIFY2(run.IsRunning(), run.Output().constData());

@@ -33,6 +33,7 @@
 
 #include "ToneMicrophone.h"
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -99,6 +100,30 @@ bool Changed(const QImage &before, const QImage &after)
     return !before.isNull() && !after.isNull() && before != after;
 }
 
+// The whole screen at the scale, and waits on it for a click's result: the screen changed from
+// `before` and came to rest (a page or a menu within the settle time, a window that fills in
+// from its requests within ScreenWatch::kLoadSettleMs).
+QRect CameraEditScreen(int scale)
+{
+    return QRect(QPoint(0, 0), QSize(1280, 1024) * scale);
+}
+QImage CameraEditGrab(const XvfbDisplay &xvfb, int scale)
+{
+    return ScreenWatch::Grab(xvfb.Display(), CameraEditScreen(scale));
+}
+bool CameraEditShown(const XvfbDisplay &xvfb, int scale, const QImage &before, const char *what,
+                     int settleMs = ScreenWatch::kSettleMs)
+{
+    return ScreenWatch::AwaitChange(xvfb.Display(), CameraEditScreen(scale), before, QString::fromUtf8(what),
+                                    settleMs);
+}
+bool CameraEditStill(const XvfbDisplay &xvfb, int scale, const char *what,
+                     int settleMs = ScreenWatch::kSettleMs)
+{
+    return ScreenWatch::AwaitStill(xvfb.Display(), CameraEditScreen(scale), QString::fromUtf8(what),
+                                   settleMs);
+}
+
 }  // namespace
 
 class TestRunClientCameraEdit : public QObject
@@ -130,16 +155,17 @@ void TestRunClientCameraEdit::OpenCameraList(XvfbDisplay &xvfb, RunClientSession
                                              QPoint &origin)
 {
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    QTest::qWait(1500);
+    QVERIFY(CameraEditStill(xvfb, scale, "the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const QImage desktopShot = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
-    QTest::qWait(5000);
+    QVERIFY(CameraEditShown(xvfb, scale, desktopShot, "the camera list", ScreenWatch::kLoadSettleMs));
+    const QImage filtered = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
-    QTest::qWait(4000);
+    QVERIFY(CameraEditShown(xvfb, scale, filtered, "the unfiltered camera list", ScreenWatch::kLoadSettleMs));
     QVERIFY2(Changed(desktopShot, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 }
 
@@ -169,7 +195,7 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
 
     QVERIFY(XvfbDisplay::DoubleClick(at(kBackDoorRow)));
-    QTest::qWait(8000);
+    QVERIFY(CameraEditShown(xvfb, scale, list, "the editor of Back Door", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit%1.png").arg(suffix));
     QVERIFY2(Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 
@@ -178,7 +204,7 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     QVERIFY(XvfbDisplay::Click(at(kTestButton)));
     // Waited for, not timed: the test and the snapshot are two requests to the simulator.
     QTRY_VERIFY_WITH_TIMEOUT(Changed(placeholder, XvfbDisplay::Grab(xvfb.Display(), frame)), 20000);
-    QTest::qWait(500);
+    QVERIFY(CameraEditStill(xvfb, scale, "the tested editor"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-tested%1.png").arg(suffix));
 
     const QImage tested = XvfbDisplay::Grab(xvfb.Display(), screen);
@@ -186,27 +212,32 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     // The Recording tab's Schedule page with the simulator's week; customized 1 chosen in the
     // legend shows its detection and input buttons, and the detection menu opens below its button.
     QVERIFY(XvfbDisplay::Click(at(kRecordingLeftTab)));
-    QTest::qWait(1000);
+    QVERIFY(CameraEditShown(xvfb, scale, tested, "the Recording tab", ScreenWatch::kLoadSettleMs));
     // The Recording tab opens on its first sub-tab: the Schedule page is its second.
+    const QImage recording = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kScheduleTab)));
-    QTest::qWait(2500);
+    QVERIFY(CameraEditShown(xvfb, scale, recording, "the Schedule page", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-schedule%1.png").arg(suffix));
     const QImage schedule = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(tested, schedule), run.Output().constData());
     QVERIFY(XvfbDisplay::Click(at(kCustom1Legend)));
-    QTest::qWait(800);
+    QVERIFY(CameraEditShown(xvfb, scale, schedule, "the customized type's buttons"));
+    const QImage custom = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kDetectionButton)));
-    QTest::qWait(1500);
+    QVERIFY(CameraEditShown(xvfb, scale, custom, "the detection menu"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-schedule-menu%1.png").arg(suffix));
-    QVERIFY2(Changed(schedule, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+    const QImage menu = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(schedule, menu), run.Output().constData());
     // Back to the device pages (the schedule is unchanged: nothing asks to leave).
     QVERIFY(XvfbDisplay::Click(at(kDetectionButton)));
-    QTest::qWait(500);
+    QVERIFY(CameraEditShown(xvfb, scale, menu, "the detection menu closed"));
+    const QImage closed = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kDeviceLeftTab)));
-    QTest::qWait(1500);
+    QVERIFY(CameraEditShown(xvfb, scale, closed, "the device pages", ScreenWatch::kLoadSettleMs));
 
+    const QImage device = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kVideoTab)));
-    QTest::qWait(2000);
+    QVERIFY(CameraEditShown(xvfb, scale, device, "the Video tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-video%1.png").arg(suffix));
     const QImage video = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(tested, video), run.Output().constData());
@@ -214,26 +245,29 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     // The paired speaker (the host's disabled "Hall speaker", marked) as the speaker commands
     // filled it from the source list.
     QVERIFY(XvfbDisplay::Click(at(kAdvancedTab)));
-    QTest::qWait(2000);
+    QVERIFY(CameraEditShown(xvfb, scale, video, "the Advanced tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-advanced%1.png").arg(suffix));
-    QVERIFY2(Changed(video, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+    const QImage advanced = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(video, advanced), run.Output().constData());
 
     QVERIFY(XvfbDisplay::Click(at(kLiveviewLeftTab)));
-    QTest::qWait(2000);
+    QVERIFY(CameraEditShown(xvfb, scale, advanced, "the Live View Settings tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-streaming%1.png").arg(suffix));
     const QImage streaming = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(video, streaming), run.Output().constData());
 
     QVERIFY(XvfbDisplay::Click(at(kEventButton)));
-    QTest::qWait(1500);
+    QVERIFY(CameraEditShown(xvfb, scale, streaming, "the event menu"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-events%1.png").arg(suffix));
-    QVERIFY2(Changed(streaming, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+    const QImage events = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(streaming, events), run.Output().constData());
 
-    // The menu closed, the live view advanced page: the camera's multicast and buffering.
+    // The menu closed, the live view advanced page: the camera's multicast and buffering. The
+    // menu is a panel of the editor, not a window: Escape leaves it open, and the press on the
+    // tab, outside it, closes it and reaches the tab.
     QVERIFY(XvfbDisplay::PressKey("Escape"));
-    QTest::qWait(500);
     QVERIFY(XvfbDisplay::Click(at(kLiveviewAdvancedTab)));
-    QTest::qWait(2000);
+    QVERIFY(CameraEditShown(xvfb, scale, events, "the live view advanced page", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-liveview-advanced%1.png").arg(suffix));
     QVERIFY2(Changed(streaming, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
@@ -257,23 +291,26 @@ void TestRunClientCameraEdit::userDefinedCameraTested()
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(XvfbDisplay::Click(at(kSearchField)));
-    QTest::qWait(1500);
+    QVERIFY(CameraEditShown(xvfb, scale, list, "the camera list's filter"));
+    const QImage filter = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kKeywordCheck)));
-    QTest::qWait(500);
+    QVERIFY(CameraEditShown(xvfb, scale, filter, "the keyword check box checked"));
+    // The field takes the keys at once: the server delivers the click and the keys in order.
     QVERIFY(XvfbDisplay::Click(at(kKeywordField)));
-    QTest::qWait(500);
+    const QImage checked = CameraEditGrab(xvfb, scale);
     for (const char *key : {"c", "u", "s", "t", "o", "m"})
         QVERIFY(XvfbDisplay::PressKey(key));
-    QTest::qWait(500);
+    QVERIFY(CameraEditShown(xvfb, scale, checked, "the keyword typed"));
+    const QImage typed = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kFilterOk)));
-    QTest::qWait(3000);
+    QVERIFY(CameraEditShown(xvfb, scale, typed, "the filtered camera list", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-list-user-defined%1.png").arg(suffix));
     const QImage found = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(list, found), run.Output().constData());
 
     QVERIFY(XvfbDisplay::DoubleClick(at(kFirstRow)));
-    QTest::qWait(8000);
+    QVERIFY(CameraEditShown(xvfb, scale, found, "the editor of Custom Stream", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-user-defined%1.png").arg(suffix));
     QVERIFY2(Changed(found, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
@@ -283,7 +320,7 @@ void TestRunClientCameraEdit::userDefinedCameraTested()
     QVERIFY(XvfbDisplay::Click(at(kTestButton)));
     // The probe of the stream, the camera test and the snapshot: three requests, waited for.
     QTRY_VERIFY_WITH_TIMEOUT(Changed(placeholder, XvfbDisplay::Grab(xvfb.Display(), frame)), 20000);
-    QTest::qWait(500);
+    QVERIFY(CameraEditStill(xvfb, scale, "the tested editor of Custom Stream"));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-user-defined-tested%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
@@ -314,13 +351,14 @@ void TestRunClientCameraEdit::twoWayAudioFromTheCameraList()
     if (QTest::currentTestFailed())
         return;
     auto at = [&](const QPoint &point) { return origin + point * scale; };
+    const QImage unselected = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kParkingLotRow)));
-    QTest::qWait(2000);
+    QVERIFY(CameraEditShown(xvfb, scale, unselected, "Parking Lot selected", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("two-way-audio-list%1.png").arg(suffix));
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(XvfbDisplay::Click(at(kTwoWayAudioIcon)));
-    QTest::qWait(5000);
+    QVERIFY(CameraEditShown(xvfb, scale, list, "the two-way audio window", ScreenWatch::kLoadSettleMs));
     QVERIFY2(Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     // A second of talk (8000 stereo mu-law frames of two bytes) carrying the tone.
     int bytes = 0;
@@ -351,8 +389,9 @@ void TestRunClientCameraEdit::ioPortFromTheCameraList()
     if (QTest::currentTestFailed())
         return;
     auto at = [&](const QPoint &point) { return origin + point * scale; };
+    const QImage unselected = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kFirstRow)));
-    QTest::qWait(2000);
+    QVERIFY(CameraEditShown(xvfb, scale, unselected, "Lobby selected", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("io-port-list%1.png").arg(suffix));
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
@@ -364,7 +403,7 @@ void TestRunClientCameraEdit::ioPortFromTheCameraList()
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(slot(), 150, 100) > 0.3 &&
                                  Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)),
                              30000);
-    QTest::qWait(3000);
+    QVERIFY(CameraEditStill(xvfb, scale, "the I/O port window filled", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("io-port%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
@@ -384,12 +423,14 @@ void TestRunClientCameraEdit::searchDialogFromTheDevicePage()
         return;
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QImage list = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::DoubleClick(at(kBackDoorRow)));
-    QTest::qWait(8000);
+    QVERIFY(CameraEditShown(xvfb, scale, list, "the editor of Back Door", ScreenWatch::kLoadSettleMs));
     const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(XvfbDisplay::Click(at(kCamSearchButton)));
-    // The search runs over three polls a second apart.
-    QTest::qWait(6000);
+    // The search runs over three polls a second apart: done once the list has rested for longer
+    // than a poll's gap.
+    QVERIFY(CameraEditShown(xvfb, scale, editor, "the camera search's found cameras", 2500));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-search%1.png").arg(suffix));
     QVERIFY2(Changed(editor, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 }
@@ -411,36 +452,43 @@ void TestRunClientCameraEdit::modelQuestionOverTheEditor()
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(XvfbDisplay::DoubleClick(at(kFirstRow)));
-    QTest::qWait(8000);
+    QVERIFY(CameraEditShown(xvfb, scale, list, "the editor of Lobby", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-lobby%1.png").arg(suffix));
     const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(list, editor), run.Output().constData());
     // The simulator's record of Lobby has no address: one typed, so that the page can be left.
+    // The field takes the keys at once: the server delivers the click and the keys in order.
     QVERIFY(XvfbDisplay::Click(at(kIpField)));
-    QTest::qWait(300);
     for (const char *key : {"1", "0", "period", "0", "period", "0", "period", "1", "1"})
         QVERIFY(XvfbDisplay::PressKey(key));
-    QTest::qWait(300);
+    QVERIFY(CameraEditShown(xvfb, scale, editor, "the address typed"));
     // Its video page with the model's audio formats and its advanced page with the codec
     // optimization the model offers, then back to the device page.
+    const QImage typed = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kVideoTab)));
-    QTest::qWait(2000);
+    QVERIFY(CameraEditShown(xvfb, scale, typed, "Lobby's Video tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-lobby-video%1.png").arg(suffix));
+    const QImage video = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kAdvancedTab)));
-    QTest::qWait(2000);
+    QVERIFY(CameraEditShown(xvfb, scale, video, "Lobby's Advanced tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-lobby-advanced%1.png").arg(suffix));
-    QVERIFY2(Changed(editor, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+    const QImage advanced = XvfbDisplay::Grab(xvfb.Display(), screen);
+    QVERIFY2(Changed(editor, advanced), run.Output().constData());
     QVERIFY(XvfbDisplay::Click(at(kInformationTab)));
-    QTest::qWait(1500);
+    QVERIFY(CameraEditShown(xvfb, scale, advanced, "Lobby's Information tab", ScreenWatch::kLoadSettleMs));
 
-    // The next model of the brand, picked from the open list.
+    // The next model of the brand. The model box is editable: the click puts the caret in its
+    // text, Down picks the next model at once and the question shows over the editor; Return
+    // leaves it shown.
+    const QImage information = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kModelBox)));
-    QTest::qWait(1000);
+    QVERIFY(CameraEditShown(xvfb, scale, information, "the model box focused"));
+    const QImage focused = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::PressKey("Down"));
-    QTest::qWait(300);
+    QVERIFY(CameraEditShown(xvfb, scale, focused, "the model question", ScreenWatch::kLoadSettleMs));
     QVERIFY(XvfbDisplay::PressKey("Return"));
-    QTest::qWait(2000);
+    QVERIFY(CameraEditStill(xvfb, scale, "the model question after Return"));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-model-question%1.png").arg(suffix));
     QVERIFY2(Changed(editor, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
@@ -464,12 +512,12 @@ void TestRunClientCameraEdit::optimizationTabOfAListedCamera()
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(XvfbDisplay::DoubleClick(at(kParkingLotRow)));
-    QTest::qWait(8000);
+    QVERIFY(CameraEditShown(xvfb, scale, list, "the editor of Parking Lot", ScreenWatch::kLoadSettleMs));
     const QImage device = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(list, device), run.Output().constData());
 
     QVERIFY(XvfbDisplay::Click(at(kOptimizationLeftTab)));
-    QTest::qWait(2500);
+    QVERIFY(CameraEditShown(xvfb, scale, device, "the Optimization tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-optimization%1.png").arg(suffix));
     const QImage general = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(device, general), run.Output().constData());
@@ -477,13 +525,14 @@ void TestRunClientCameraEdit::optimizationTabOfAListedCamera()
     // The simulator's answer shows beside the button.
     QVERIFY(XvfbDisplay::Click(at(kSyncNowButton)));
     QTRY_VERIFY_WITH_TIMEOUT(Changed(general, XvfbDisplay::Grab(xvfb.Display(), screen)), 20000);
-    QTest::qWait(1000);
+    QVERIFY(CameraEditStill(xvfb, scale, "the simulator's time shown", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-optimization-synced%1.png").arg(suffix));
     const QImage synced = XvfbDisplay::Grab(xvfb.Display(), screen);
 
     QVERIFY(XvfbDisplay::Click(at(kOptimizationAdvancedTab)));
-    QTest::qWait(2000);
+    QVERIFY(CameraEditShown(xvfb, scale, synced, "the Optimization tab's Advanced page",
+                            ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-optimization-advanced%1.png").arg(suffix));
     QVERIFY2(Changed(synced, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());

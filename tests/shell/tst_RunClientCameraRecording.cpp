@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -63,49 +64,50 @@ void TestRunClientCameraRecording::recordingTab()
     }
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    QTest::qWait(1500);
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const ScreenWatch watch(xvfb.Display(), screen);
+    QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
-    QTest::qWait(5000);
-    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
-    QTest::qWait(4000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
+                        ScreenWatch::kLoadSettleMs));
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kClearFilter)); }, "the unfiltered camera list",
+                        ScreenWatch::kLoadSettleMs));
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::DoubleClick(at(kBackDoorRow)));
-    QTest::qWait(8000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::DoubleClick(at(kBackDoorRow)); }, "the editor of Back Door",
+                        ScreenWatch::kLoadSettleMs));
     QVERIFY2(Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     const QImage device = XvfbDisplay::Grab(xvfb.Display(), screen);
 
-    QVERIFY(XvfbDisplay::Click(at(kRecordingLeftTab)));
-    QTest::qWait(2500);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kRecordingLeftTab)); }, "the Recording tab",
+                        ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-recording%1.png").arg(suffix));
     const QImage recording = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(device, recording), run.Output().constData());
 
-    QVERIFY(XvfbDisplay::Click(at(kEstimateButton)));
-    QTest::qWait(1500);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kEstimateButton)); }, "the estimate question",
+                        ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-recording-question%1.png").arg(suffix));
     const QImage question = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(recording, question), run.Output().constData());
-    QVERIFY(XvfbDisplay::Click(at(kYesButton)));
-    QTest::qWait(3000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kYesButton)); }, "the estimate",
+                        ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-recording-estimate%1.png").arg(suffix));
     const QImage estimated = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(question, estimated), run.Output().constData());
     QVERIFY2(Changed(recording, estimated), run.Output().constData());
 
-    QVERIFY(XvfbDisplay::Click(at(kProfileTab)));
-    QTest::qWait(2000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kProfileTab)); }, "the recording profile page",
+                        ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-record-profile%1.png").arg(suffix));
     const QImage profile = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(estimated, profile), run.Output().constData());
 
-    QVERIFY(XvfbDisplay::Click(at(kAdvancedTab)));
-    QTest::qWait(2000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kAdvancedTab)); }, "the recording advanced page",
+                        ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-record-advanced%1.png").arg(suffix));
     QVERIFY2(Changed(profile, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     QVERIFY2(run.IsRunning(), run.Output().constData());

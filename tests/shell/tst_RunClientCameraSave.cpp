@@ -13,6 +13,7 @@
 #include <json/json.h>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 #include "core/VTRYJson.h"
 
@@ -104,42 +105,43 @@ void TestRunClientCameraSave::saveAndReload()
     run.SetSimData(data.path());
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    QTest::qWait(1500);
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const ScreenWatch watch(xvfb.Display(), screen);
+    QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
-    QTest::qWait(5000);
-    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
-    QTest::qWait(4000);
-    QVERIFY(XvfbDisplay::Click(at(kSearchField)));
-    QTest::qWait(1500);
-    QVERIFY(XvfbDisplay::Click(at(kKeywordCheck)));
-    QTest::qWait(500);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
+                        ScreenWatch::kLoadSettleMs));
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kClearFilter)); }, "the unfiltered camera list",
+                        ScreenWatch::kLoadSettleMs));
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kSearchField)); }, "the camera list's filter",
+                        ScreenWatch::kLoadSettleMs));
+    QVERIFY(
+        watch.After([&] { return XvfbDisplay::Click(at(kKeywordCheck)); }, "the keyword check box checked"));
+    // The field takes the keys at once: the server delivers the click and the keys in order.
+    const QImage checked = watch.Grab();
     QVERIFY(XvfbDisplay::Click(at(kKeywordField)));
-    QTest::qWait(500);
     for (const char *key : {"d", "o", "c", "k", "space", "g"})
         QVERIFY(XvfbDisplay::PressKey(key));
-    QTest::qWait(500);
-    QVERIFY(XvfbDisplay::Click(at(kFilterOk)));
-    QTest::qWait(3000);
+    QVERIFY(watch.Shown(checked, "the keyword typed"));
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kFilterOk)); }, "the filtered camera list",
+                        ScreenWatch::kLoadSettleMs));
     const QImage found = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::DoubleClick(at(kFirstRow)));
-    QTest::qWait(8000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::DoubleClick(at(kFirstRow)); },
+                        "the editor of the camera found", ScreenWatch::kLoadSettleMs));
     const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(found, editor), run.Output().constData());
     // 10.0.0.32 becomes 10.0.0.33.
     QVERIFY(XvfbDisplay::Click(at(kIpField)));
-    QTest::qWait(300);
     for (const char *key : {"End", "BackSpace", "3"})
         QVERIFY(XvfbDisplay::PressKey(key));
-    QTest::qWait(500);
+    QVERIFY(watch.Shown(editor, "the address typed"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-save-changed%1.png").arg(suffix));
     QVERIFY(XvfbDisplay::Click(at(kSaveButton)));
     QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("camsaveall/state"))["requests"].size() >= 1, 20000);
     // The reload and the list's refresh follow the answer.
-    QTest::qWait(4000);
+    QVERIFY(watch.Still("the camera read again and the list refreshed", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-save-saved%1.png").arg(suffix));
     const Json::Value requests = run.SimControl(QStringLiteral("camsaveall/state"))["requests"];
     QCOMPARE(requests.size(), 1u);
@@ -149,8 +151,8 @@ void TestRunClientCameraSave::saveAndReload()
     QVERIFY(requests[0]["passwordSent"].asBool());
     // Nothing is left to save: Close closes at once, and the list's row shows the saved address.
     const QImage saved = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::Click(at(kCloseButton)));
-    QTest::qWait(2000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kCloseButton)); },
+                        "the editor closed over the list", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-save-list%1.png").arg(suffix));
     QVERIFY2(Changed(saved, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 }

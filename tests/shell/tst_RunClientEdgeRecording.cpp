@@ -15,6 +15,7 @@
 #include <json/json.h>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 #include "core/VTRYJson.h"
 
@@ -128,43 +129,45 @@ void TestRunClientEdgeRecording::edgePagesOfTheCamera()
     run.SetSimData(data.path());
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    QTest::qWait(1500);
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const ScreenWatch watch(xvfb.Display(), screen);
+    QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
-    QTest::qWait(5000);
-    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
-    QTest::qWait(4000);
-    QVERIFY(XvfbDisplay::Click(at(kSearchField)));
-    QTest::qWait(1500);
-    QVERIFY(XvfbDisplay::Click(at(kKeywordCheck)));
-    QTest::qWait(500);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
+                        ScreenWatch::kLoadSettleMs));
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kClearFilter)); }, "the unfiltered camera list",
+                        ScreenWatch::kLoadSettleMs));
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kSearchField)); }, "the camera list's filter",
+                        ScreenWatch::kLoadSettleMs));
+    QVERIFY(
+        watch.After([&] { return XvfbDisplay::Click(at(kKeywordCheck)); }, "the keyword check box checked"));
+    // The field takes the keys at once: the server delivers the click and the keys in order.
+    const QImage checkedBox = watch.Grab();
     QVERIFY(XvfbDisplay::Click(at(kKeywordField)));
-    QTest::qWait(500);
     for (const char *key : {"e", "d", "g", "e"})
         QVERIFY(XvfbDisplay::PressKey(key));
-    QTest::qWait(500);
-    QVERIFY(XvfbDisplay::Click(at(kFilterOk)));
-    QTest::qWait(3000);
+    QVERIFY(watch.Shown(checkedBox, "the keyword typed"));
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kFilterOk)); }, "the filtered camera list",
+                        ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-list-edge%1.png").arg(suffix));
     const QImage found = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::DoubleClick(at(kFirstRow)));
-    QTest::qWait(8000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::DoubleClick(at(kFirstRow)); },
+                        "the editor of the edge camera", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-edge-device%1.png").arg(suffix));
     const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(found, editor), run.Output().constData());
 
-    QVERIFY(XvfbDisplay::Click(at(kEdgeLeftTab)));
-    QTest::qWait(2500);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kEdgeLeftTab)); }, "the edge storage tab",
+                        ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-edge%1.png").arg(suffix));
     const QImage storage = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(editor, storage), run.Output().constData());
     QVERIFY(XvfbDisplay::Click(at(kCheckButton)));
     // Waited for: the check is a request to the camera's recording server.
     QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("camedge/state"))["checks"].size() >= 1, 20000);
-    QTest::qWait(1500);
+    QVERIFY(watch.Shown(storage, "the check's result", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-edge-checked%1.png").arg(suffix));
     const QImage checked = XvfbDisplay::Grab(xvfb.Display(), screen);
@@ -174,8 +177,8 @@ void TestRunClientEdgeRecording::edgePagesOfTheCamera()
     QVERIFY(checks[0]["passMatched"].asBool());
     QCOMPARE(checks[0]["camId"].asInt(), 28);
 
-    QVERIFY(XvfbDisplay::Click(at(kRetrieveTab)));
-    QTest::qWait(2500);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kRetrieveTab)); }, "the retrieval page",
+                        ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-edge-retrieve%1.png").arg(suffix));
     QVERIFY2(Changed(checked, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());

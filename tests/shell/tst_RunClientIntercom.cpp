@@ -12,6 +12,7 @@
 #include <json/json.h>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 #include "core/VTRYJson.h"
 
@@ -84,29 +85,31 @@ void TestRunClientIntercom::intercomWindowsFromTheCameraList()
         "detailInfo":{"camUserName":"admin","camPassWord":"gate-secret","camVideoType":"H.264"}}})",
                          record);
     run.SimControl(QStringLiteral("camdetail"), record);
-    QTest::qWait(1500);
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const ScreenWatch watch(xvfb.Display(), screen);
+    QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
-    QTest::qWait(5000);
-    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
-    QTest::qWait(3000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
+                        ScreenWatch::kLoadSettleMs));
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kClearFilter)); }, "the unfiltered camera list",
+                        ScreenWatch::kLoadSettleMs));
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::Click(at(kSearchField)));
-    QTest::qWait(1500);
-    QVERIFY(XvfbDisplay::Click(at(kKeywordCheck)));
-    QTest::qWait(500);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kSearchField)); }, "the camera list's filter",
+                        ScreenWatch::kLoadSettleMs));
+    QVERIFY(
+        watch.After([&] { return XvfbDisplay::Click(at(kKeywordCheck)); }, "the keyword check box checked"));
+    // The field takes the keys at once: the server delivers the click and the keys in order.
+    const QImage checked = watch.Grab();
     QVERIFY(XvfbDisplay::Click(at(kKeywordField)));
-    QTest::qWait(500);
     for (const char *key : {"i", "n", "t", "e", "r", "c", "o", "m"})
         QVERIFY(XvfbDisplay::PressKey(key));
-    QTest::qWait(500);
-    QVERIFY(XvfbDisplay::Click(at(kFilterOk)));
-    QTest::qWait(3000);
-    QVERIFY(XvfbDisplay::Click(at(kFirstRow)));
-    QTest::qWait(2000);
+    QVERIFY(watch.Shown(checked, "the keyword typed"));
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kFilterOk)); }, "the filtered camera list",
+                        ScreenWatch::kLoadSettleMs));
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kFirstRow)); }, "Front Intercom selected",
+                        ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("intercom-list%1.png").arg(suffix));
     const QImage found = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(list, found), run.Output().constData());
@@ -119,19 +122,19 @@ void TestRunClientIntercom::intercomWindowsFromTheCameraList()
     const QImage before = slot();
     QVERIFY(XvfbDisplay::Click(at(kIntercomIcon)));
     QTRY_VERIFY_WITH_TIMEOUT(Changed(before, slot()), 30000);
-    QTest::qWait(4000);
+    QVERIFY(watch.Still("the call log loaded", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("intercom-log%1.png").arg(suffix));
     const QImage log = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(found, log), run.Output().constData());
-    QVERIFY(XvfbDisplay::Click(at(kIntercomClose)));
-    QTest::qWait(1500);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIntercomClose)); }, "the intercom window closed",
+                        ScreenWatch::kLoadSettleMs));
 
     // Edit Camera on its Intercom tab.
-    QVERIFY(XvfbDisplay::DoubleClick(at(kFirstRow)));
-    QTest::qWait(8000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::DoubleClick(at(kFirstRow)); },
+                        "the editor of Front Intercom", ScreenWatch::kLoadSettleMs));
     const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::Click(at(kEditorIntercomTab)));
-    QTest::qWait(4000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kEditorIntercomTab)); },
+                        "the editor's Intercom tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("intercom-settings%1.png").arg(suffix));
     QVERIFY2(Changed(editor, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     QVERIFY2(run.IsRunning(), run.Output().constData());

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -77,69 +78,67 @@ void TestRunClientTimeLapse::timeLapseWindowOnTheSignedInDesktop()
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
     };
-    QTest::qWait(1500);
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the main menu drawn"));
+    const QImage menu = screen.Grab();
     for (const char *key : {"l", "a", "p", "s", "e"}) {
         QVERIFY(XvfbDisplay::PressKey(key));
         QTest::qWait(60);
     }
-    QTest::qWait(1500);
+    QVERIFY(screen.Shown(menu, "the menu's apps found by the typed word", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-menu%1.png").arg(suffix));
     // The menu closes when the app opens; a busy machine may drop a click.
     const QRect iconMark(kFirstIcon - QPoint(20, 20), QSize(40, 40));
     for (int attempt = 0; attempt < 4 && RunClientSession::VividShare(grab(iconMark)) > 0.3; ++attempt) {
-        QVERIFY(RunClientSession::Press(at(kFirstIcon)));
-        QTest::qWait(3000);
+        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
+        screen.After(press(kFirstIcon), "the time-lapse window", ScreenWatch::kLoadSettleMs);
     }
     QVERIFY(RunClientSession::VividShare(grab(iconMark)) < 0.3);
     // The window lists the host's tasks as the cache loaded them at sign-in.
     QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kAbnormalState)) > 0.05; }, kWindowTimeoutMs),
              run.Output().right(6000).constData());
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the tasks listed", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-list%1.png").arg(suffix));
     // The wizard's three steps: a name lets the first one pass.
-    QVERIFY(RunClientSession::Press(at(kAddButton)));
-    QTest::qWait(3000);
+    QVERIFY(screen.After(press(kAddButton), "the wizard's general step", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-wizard-general%1.png").arg(suffix));
     QVERIFY(RunClientSession::Press(at(kWizardName)));
     for (const char *key : {"r", "o", "o", "f"}) {
         QVERIFY(XvfbDisplay::PressKey(key));
         QTest::qWait(60);
     }
-    QVERIFY(RunClientSession::Press(at(kWizardNext)));
-    QTest::qWait(2000);
+    QVERIFY(screen.After(press(kWizardNext), "the wizard's settings step", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-wizard-settings%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kWizardNext)));
-    QTest::qWait(2000);
+    QVERIFY(screen.After(press(kWizardNext), "the wizard's storage step", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-wizard-storage%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kWizardCancel)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kWizardCancel), "the wizard closed", ScreenWatch::kLoadSettleMs));
     // The first row's editor.
-    QVERIFY(RunClientSession::Press(at(kFirstRow)));
-    QTest::qWait(800);
-    QVERIFY(RunClientSession::Press(at(kEditButton)));
-    QTest::qWait(3000);
+    QVERIFY(screen.After(press(kFirstRow), "the first task selected"));
+    QVERIFY(screen.After(press(kEditButton), "the task's editor", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-editor-general%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kEditorSettingsTab)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kEditorSettingsTab), "the editor's settings tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-editor-settings%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kEditorStorageTab)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kEditorStorageTab), "the editor's storage tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-editor-storage%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kEditorClose)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kEditorClose), "the editor closed", ScreenWatch::kLoadSettleMs));
     // The recordings of the tasks, each row with its thumbnail; Play opens the first one.
     QVERIFY(RunClientSession::Press(at(kRecordingTab)));
     QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kFirstThumbnail)) > 0.05; }, kWindowTimeoutMs),
              run.Output().right(6000).constData());
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the recordings' thumbnails", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-recordings%1.png").arg(suffix));
     QVERIFY(RunClientSession::Press(at(kPlayButton)));
+    // Kept: the player shows the recording playing, so the screen does not come to rest; the
+    // pause is for its first seconds of pictures.
     QTest::qWait(6000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-player%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
