@@ -35,11 +35,19 @@
 
 #include "SimSignIn.h"
 #include "apps/camera/Batch/CamBatchMultiVerify.h"
+#include "apps/camera/Batch/CamAddCapTypeSelectPage.h"
+#include "apps/camera/Batch/CamAddModeSelectPage.h"
+#include "apps/camera/Batch/CamBatchAddWizard.h"
 #include "apps/camera/Batch/CamBatchNaming.h"
+#include "apps/camera/Batch/CamServerSelectPage.h"
 #include "apps/camera/Batch/CamBatchSearchPage.h"
 #include "apps/camera/Batch/CamBatchVerifyWizard.h"
 #include "apps/camera/Batch/CamVerifyWindow.h"
 #include "apps/camera/CamDeviceCap.h"
+#include "desktop/CmsUtil.h"
+#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/ServerTable.h"
+#include "apps/camera/CamVideoEditPage.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/Batch/CamBatchSearchTable.h"
 #include "apps/camera/Batch/CamBatchSingleVerify.h"
@@ -1269,6 +1277,120 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!wizard, TestSupport::kWaitMs);
         QCOMPARE(emitted.size(), 1);
         QVERIFY(emitted.first().isEmpty());
+    }
+
+    // The batch add wizard against the simulator: Quick Setup through the interface page to the
+    // search page, whose Finish checks and adds the checked cameras; the task id is handed on
+    // after the wizard closed. Duplicate folders are named in one message and keep the wizard.
+    void batchAddQuick_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("message");  // empty: the batch is accepted
+        QTest::newRow("accepted") << QStringList{"Yard", "Hall"} << QString();
+        QTest::newRow("duplicate folders joined")
+            << QStringList{"Lobby", "Gate 2", "Hall"}
+            << "The recording folder [Lobby, Gate 2] has existed. Please enter another name or select another "
+               "recording storage.";
+    }
+
+    void batchAddQuick()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, message);
+        QPointer<CamBatchAddWizard> wizard = new CamBatchAddWizard;
+        int closedBeforeSignal = -1;
+        QList<int> started;
+        connect(wizard, &CamBatchAddWizard::SigBatAddProcessStart, this, [&](int id) {
+            started << id;
+            closedBeforeSignal = wizard && !wizard->isVisible() ? 1 : 0;
+        });
+        wizard->show();
+        QVERIFY(wizard->GetModeSelectPage()->GetQuickButton()->isChecked());
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetCapTypeSelectPage()));
+        QVERIFY(!wizard->GetBottomBar()->GetButton(BOTTOM_BTN_SEARCH)->isVisible());
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        // The simulator's server is a central-management host: the server page comes between.
+        const bool cms = CmsUtil::IsCmsHost();
+        if (cms) {
+            QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetServerSelectPage()));
+            ServerTable *servers = wizard->GetServerSelectPage()->GetServerTable();
+            QTRY_VERIFY_WITH_TIMEOUT(servers->rowCount() > 0, TestSupport::kWaitMs);
+            servers->selectRow(0);
+            QCOMPARE(servers->GetSelectedCrvId(), 0);
+            wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        }
+        CamBatchSearchPage *page = wizard->GetBatchSearchPage();
+        QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(page));
+        QCOMPARE(wizard->GetHistory(), cms ? (QList<int>{0, 1, 2, 4}) : (QList<int>{0, 1, 4}));
+        QVERIFY(wizard->GetBottomBar()->GetButton(BOTTOM_BTN_SEARCH)->isVisible());
+        page->GetTable()->GetSearcher()->SetPollInterval(10);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->GetTable()->IsSearching(), TestSupport::kWaitMs);
+        int address = 1;
+        for (const QString &name : names) {
+            CamVerifyData cam = Camera(QStringLiteral("192.168.7.%1").arg(address++), 80, "admin", "admin1234", name);
+            page->GetTable()->AddVerifyData(cam);
+            cam.checked = true;
+            cam.authState = 0;
+            page->GetTable()->ApplyVerifyData(cam);
+        }
+        const Json::ArrayIndex before = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"].size();
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        if (message.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), TestSupport::kWaitMs);
+            QCOMPARE(closedBeforeSignal, 1);
+            QVERIFY(started.first() >= 31);
+            QTRY_VERIFY(!wizard);
+            const Json::Value calls = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"];
+            QCOMPARE(calls.size(), before + 2);
+            QCOMPARE(calls[before]["method"].asString(), std::string("CamBatAddCheck"));
+            const Json::Value &add = calls[before + 1];
+            QCOMPARE(add["method"].asString(), std::string("CamBatAddSaveAll"));
+            QCOMPARE(add["params"]["data"]["mode"].asString(), std::string("quick"));
+            QCOMPARE(add["params"]["data"]["firmware"].asString(), std::string("default_firmware"));
+            QCOMPARE(add["params"]["data"]["camList"].size(), Json::ArrayIndex(names.size()));
+            QVERIFY(!add["params"]["data"].isMember("profileSettingList"));  // no editor settings
+            return;
+        }
+        // Opened modal over the wizard (which the test shows outside the window manager).
+        QTRY_COMPARE_WITH_TIMEOUT(MsgText(wizard->GetMessageBox()), message, TestSupport::kWaitMs);
+        QVERIFY(!wizard->IsMasking());
+        QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(page));
+        QVERIFY(started.isEmpty());
+        const Json::Value calls = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"];
+        QCOMPARE(calls.size(), before + 1);  // the check only
+        emit wizard->GetMessageBox()->SigOkClicked();
+        wizard->close();
+        QTRY_VERIFY(!wizard);
+    }
+
+    // Closing the wizard on each page of the complete setup: the camera editor goes with it after
+    // the pages that show its widgets.
+    void batchAddClosesOnEachPage_data()
+    {
+        QTest::addColumn<int>("steps");
+        for (int steps = 0; steps <= 2; ++steps) {
+            QTest::newRow(qPrintable(QString::number(steps))) << steps;
+        }
+    }
+
+    void batchAddClosesOnEachPage()
+    {
+        QFETCH(int, steps);
+        QPointer<CamBatchAddWizard> wizard = new CamBatchAddWizard;
+        wizard->show();
+        wizard->GetModeSelectPage()->GetFullButton()->setChecked(true);
+        QCOMPARE(wizard->GetModeSelectPage()->NextId(),
+                 int(CmsUtil::IsCmsHost() ? CamBatchAddWizard::PAGE_SERVER : CamBatchAddWizard::PAGE_MODEL_FILTER));
+        QPointer<FullCameraEdit> editor = wizard->GetFullCameraEdit();
+        QPointer<QWidget> video = wizard->GetVideoEditPage();
+        for (int step = 0; step < steps; ++step) {
+            wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        }
+        wizard->close();
+        QTRY_VERIFY(!wizard);
+        QVERIFY(!editor);
+        QVERIFY(!video);
     }
 
 private:
