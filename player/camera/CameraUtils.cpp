@@ -389,7 +389,7 @@ bool IsUserDefinedCamera(const QString &vendor)
 
 bool IsNetatmoCamera(const QString &vendor)
 {
-    return vendor.compare(QLatin1String("Netatmo"), Qt::CaseInsensitive) == 0;
+    return vendor == QLatin1String("Netatmo");
 }
 
 bool IsGenericCamera(const QString &vendor, const QString &model)
