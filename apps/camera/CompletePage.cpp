@@ -117,6 +117,11 @@ QString CompletePage::GetStreamingStr(CAM_WIZARD_MODE mode, int index, const Jso
     return QStringLiteral("%1 @ %2 FPS").arg(resolution, fpsText);
 }
 
+bool CompletePage::IsCloudVendor(const QString &vendor)
+{
+    return IsNetatmoCamera(vendor) || vendor.compare(QLatin1String("Netatmo"), Qt::CaseInsensitive) == 0;
+}
+
 CompletePage::Rows CompletePage::BuildRows(CAM_WIZARD_MODE mode, const Json::Value &camera)
 {
     using CompletePageFile::Member;
@@ -133,7 +138,7 @@ CompletePage::Rows CompletePage::BuildRows(CAM_WIZARD_MODE mode, const Json::Val
     const QString port = QString::number(JsonIn(camera, "port", 0));
 
     Rows rows;
-    rows.cloud = IsNetatmoCamera(brand);
+    rows.cloud = IsCloudVendor(brand);
     if (rows.cloud) {
         FillTitle(rows.basicTitles, rows.videoTitles, TITLE_CLOUD);
         const int comma = address.indexOf(QLatin1Char(','));
