@@ -39,12 +39,14 @@
 #include "apps/camera/Batch/CamAddModeSelectPage.h"
 #include "apps/camera/Batch/CamBatchAddWizard.h"
 #include "apps/camera/Batch/CamBatchNaming.h"
+#include "apps/camera/Batch/CamModelFilterPage.h"
 #include "apps/camera/Batch/CamServerSelectPage.h"
 #include "apps/camera/Batch/CamBatchSearchPage.h"
 #include "apps/camera/Batch/CamBatchVerifyWizard.h"
 #include "apps/camera/Batch/CamVerifyWindow.h"
 #include "apps/camera/CamDeviceCap.h"
 #include "desktop/CmsUtil.h"
+#include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/ServerTable.h"
 #include "apps/camera/CamVideoEditPage.h"
@@ -55,6 +57,7 @@
 #include "apps/camera/Batch/CamMultiVerifyPage.h"
 #include "apps/camera/Cgi/CamSearcher.h"
 #include "apps/camera/WebApi/CamBatchAddHelper.h"
+#include "common/JournalCapture.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
@@ -1391,6 +1394,65 @@ private slots:
         QTRY_VERIFY(!wizard);
         QVERIFY(!editor);
         QVERIFY(!video);
+    }
+
+    // Leaving the model filter page: the editor takes the page's capability source every time,
+    // new choices only when one changed ("sel_changed"), a reload only for a new brand, model or
+    // firmware, and the receiving server whenever it changed.
+    void prepareCameraEdit_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("selChanged");
+        QTest::addColumn<bool>("refreshed");
+        QTest::newRow("same choices") << "" << false << false;
+        QTest::newRow("new firmware") << "firmware" << true << true;
+        QTest::newRow("new channel") << "channel" << true << false;
+        QTest::newRow("new model") << "model" << true << true;
+    }
+
+    void prepareCameraEdit()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, selChanged);
+        QFETCH(bool, refreshed);
+        JournalCapture journal;
+        CamBatchAddWizard wizard;
+        CamEditCmdParams params;
+        params.editorType = CAM_EDITOR_MODEL_FILTER;
+        params.vendor = QStringLiteral("Korvix");
+        params.model = QStringLiteral("KX-210");
+        params.firmware = QStringLiteral("2.0");
+        params.channel = QStringLiteral("1");
+        params.videoMode = QStringLiteral("Mode A");
+        wizard.OnFieldChanged(QStringLiteral("camServerId"), 0);
+        wizard.OnFieldChanged(QStringLiteral("cmd_params"), QVariant::fromValue(params));
+        wizard.SlotPrepareCameraEdit();
+        FullCameraEdit *editor = wizard.PeekFullCameraEdit();
+        QVERIFY(editor);
+        QCOMPARE(editor->GetCapInfo(), wizard.GetModelFilterPage()->GetCapInfo());
+        QCOMPARE(editor->GetCmdExecutor()->GetCmdParams().editorType, int(CAM_EDITOR_BATCH_ADD));
+        QCOMPARE(editor->GetCmdExecutor()->GetCmdParams().model, QStringLiteral("KX-210"));
+        QVERIFY(wizard.Field(QStringLiteral("sel_changed")).toBool());
+        QVERIFY(journal.TakeNewLines().join('\n').contains(QStringLiteral("Full camera editor refreshing")));
+
+        // Back on the server page another server was chosen, then the model filter was left again.
+        wizard.OnFieldChanged(QStringLiteral("sel_changed"), false);
+        wizard.OnFieldChanged(QStringLiteral("camServerId"), 3);
+        if (change == "firmware")
+            params.firmware = QStringLiteral("1.0");
+        else if (change == "channel")
+            params.channel = QStringLiteral("2");
+        else if (change == "model")
+            params.model = QStringLiteral("KX-100");
+        wizard.OnFieldChanged(QStringLiteral("cmd_params"), QVariant::fromValue(params));
+        wizard.SlotPrepareCameraEdit();
+        QCOMPARE(wizard.Field(QStringLiteral("sel_changed")).toBool(), selChanged);
+        QCOMPARE(journal.TakeNewLines().join('\n').contains(QStringLiteral("Full camera editor refreshing")),
+                 refreshed);
+        QCOMPARE(editor->GetCmdExecutor()->GetCmdParams().channel, params.channel);
+        QCOMPARE(editor->GetCmdExecutor()->GetCmdParams().firmware, params.firmware);
+        QCOMPARE(editor->GetCrvId(), 3);
+        QCOMPARE(editor->GetCapInfo(), wizard.GetModelFilterPage()->GetCapInfo());
     }
 
 private:
