@@ -42,7 +42,9 @@ bool SameChoice(const CamEditCmdParams &a, const CamEditCmdParams &b)
 CamBatchAddWizard::CamBatchAddWizard()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setMinimumSize(1000, 650);
+    // 650 high would not fit the 720-pixel screen below the header and the taskbar: the bottom
+    // bar with Next and Finish would be cut off. It keeps to what the screen holds.
+    setMinimumSize(1000, 560);
     setMaximumSize(1000, 700);
     SetWizardTitle(StrTable::LoadStr(StrTable::camera_batch_camera_batch_add));
     SetStartId(PAGE_MODE);

@@ -60,9 +60,9 @@ void CamModelFilterEdit::InitUi()
     const int fieldWidth = Skin(SKIN_CAMERA::DEVICEEDIT_GRID_EDIT_WIDTH);
     m_grid->setColumnMinimumWidth(0, labelWidth);
     m_grid->setColumnMinimumWidth(1, fieldWidth);
-    m_grid->setColumnStretch(0, 0);
-    m_grid->setColumnStretch(1, 1);
-    m_grid->setColumnStretch(2, 0);
+    m_grid->setColumnStretch(0, Skin(SKIN_CAMERA::CAMMODELFILTER_GRID_LABEL_STRETCH));
+    m_grid->setColumnStretch(1, Skin(SKIN_CAMERA::CAMMODELFILTER_GRID_EDIT_STRETCH));
+    m_grid->setColumnStretch(2, Skin(SKIN_CAMERA::CAMMODELFILTER_GRID_SPACE_STRETCH));
     const float ratio = float(labelWidth) / float(labelWidth + fieldWidth);
 
     auto place = [&](CAMERA_EDITOR_IDX index, int row, StrTable::StringID text, QWidget *field) {
