@@ -22,6 +22,9 @@
 // opening the batch verify wizard on the shown rows, the default account of the complete setup
 // and a verify window's result merged back. The verify window's close, dirty question, lock and
 // failure; the verify wizard closing on an empty verification and staying after a failure.
+// The batch add wizard: Quick Setup's path to an accepted batch (the task id after the close),
+// duplicate folders in one message, closing on each page with the editor, the editor's
+// preparation per changed choice and server, and the complete setup's "data".
 
 #include <json/json.h>
 
@@ -1453,6 +1456,38 @@ private slots:
         QCOMPARE(editor->GetCmdExecutor()->GetCmdParams().firmware, params.firmware);
         QCOMPARE(editor->GetCrvId(), 3);
         QCOMPARE(editor->GetCapInfo(), wizard.GetModelFilterPage()->GetCapInfo());
+    }
+
+    // The complete setup's add: "data" holds the camera editor's save members beside the firmware
+    // and goes sealed; the task id is handed on.
+    void batchAddCompleteData()
+    {
+        QPointer<CamBatchAddWizard> wizard = new CamBatchAddWizard;
+        wizard->OnFieldChanged(QStringLiteral("setup_mode"), 1);
+        wizard->OnFieldChanged(QStringLiteral("camServerId"), 0);
+        CamEditCmdParams params;
+        params.vendor = QStringLiteral("Korvix");
+        params.model = QStringLiteral("KX-900");
+        wizard->OnFieldChanged(QStringLiteral("cmd_params"), QVariant::fromValue(params));
+        wizard->SlotPrepareCameraEdit();
+        CamVerifyData cam = Camera("192.168.7.40", 80, "admin", "admin1234", "Dock");
+        wizard->GetBatchSearchPage()->GetTable()->AddVerifyData(cam);
+        cam.checked = true;
+        cam.authState = 0;
+        wizard->GetBatchSearchPage()->GetTable()->ApplyVerifyData(cam);
+        QList<int> started;
+        connect(wizard, &CamBatchAddWizard::SigBatAddProcessStart, this, [&](int id) { started << id; });
+        const Json::ArrayIndex before = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"].size();
+        wizard->SlotCamChecked(QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), TestSupport::kWaitMs);
+        const Json::Value calls = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"];
+        QCOMPARE(calls.size(), before + 1);
+        const Json::Value &data = calls[before]["params"]["data"];
+        QCOMPARE(data["mode"].asString(), std::string("complete"));
+        QVERIFY(data.isMember("firmware"));
+        QVERIFY2(data.isMember("profileSettingList"), VTRYJson::Write(data).c_str());  // the editor's members
+        QCOMPARE(data["camList"][0]["name"].asString(), std::string("Dock"));
+        QTRY_VERIFY(!wizard);
     }
 
 private:
