@@ -69,6 +69,7 @@ protected:
 
 private slots:
     void SlotLinkActivated(const QString &link);
+    void AdjustTables();
 
 private:
     TablePanelList *m_tables = nullptr;
