@@ -33,7 +33,7 @@
 #include "apps/analytics/AnalyticsApp.h"
 #include "apps/audio/AudioApp.h"
 #include "apps/camera/WebApi/CamBatchAddHelper.h"
-#include "apps/camera/standin/CamBatchAddWizard.h"
+#include "apps/camera/Batch/CamBatchAddWizard.h"
 #include "apps/camera/Batch/CamBatchEditWizard.h"
 #include "apps/camera/CameraAddWizard.h"
 #include "apps/fisheye/FisheyeApp.h"

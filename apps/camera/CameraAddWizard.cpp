@@ -21,7 +21,6 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/CmsUtil.h"
 #include "player/camera/CamCapUtils.h"
-#include "player/camera/CameraUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
@@ -58,8 +57,8 @@ void RedactAddParams(Json::Value &value, bool cloud = false, int depth = 0)
     }
     if (!value.isObject())
         return;
-    cloud = cloud || IsNetatmoCamera(QString::fromStdString(JsonIn(value, "vendor", ""))) ||
-            IsNetatmoCamera(QString::fromStdString(JsonIn(value, "camVendor", "")));
+    cloud = cloud || CompletePage::IsCloudVendor(QString::fromStdString(JsonIn(value, "vendor", ""))) ||
+            CompletePage::IsCloudVendor(QString::fromStdString(JsonIn(value, "camVendor", "")));
     for (const std::string &name : value.getMemberNames()) {
         Json::Value &member = value[name];
         if (name == "password" || name == "camClientSecret" || VTRYJson::IsSecretMemberName(name) ||
@@ -168,7 +167,7 @@ Json::Value CameraAddWizard::BuildQuickAddParams(const std::function<QVariant(co
     if (path.isEmpty())
         path = StrTable::LoadStr(StrTable::camera_camera_default_path);
     const QString vendor = field(QStringLiteral("vendor")).toString();
-    const bool cloud = IsNetatmoCamera(vendor);
+    const bool cloud = CompletePage::IsCloudVendor(vendor);
 
     Json::Value params(Json::objectValue);
     params["actFromHost"] = actFromHost;
@@ -224,7 +223,7 @@ Json::Value CameraAddWizard::BuildQuickAddParams(const std::function<QVariant(co
 QList<std::string> CameraAddWizard::QuickAddEncryptedNames(const Json::Value &params)
 {
     QList<std::string> names{"password"};
-    if (IsNetatmoCamera(QString::fromStdString(JsonIn(params, "vendor", ""))))
+    if (CompletePage::IsCloudVendor(QString::fromStdString(JsonIn(params, "vendor", ""))))
         names << "ip";
     return names;
 }

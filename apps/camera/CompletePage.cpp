@@ -1,5 +1,6 @@
 #include "apps/camera/CompletePage.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/JournalSender.h"
@@ -12,6 +13,8 @@
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
 #include "widget/BorvFootnoteLabel.h"
+#include "widget/TablePanel.h"
+#include "widget/itemview/BorvFitContentHeightTable.h"
 #include "widget/TablePanelList.h"
 #include "widget/WidgetUtils.h"
 
@@ -60,7 +63,19 @@ void CompletePage::showEvent(QShowEvent *event)
     BorvWizardPage::showEvent(event);
     if (m_analyticsHint && AppUtils::IsCrvHasQva(0))
         m_footnote->show();
-    m_tables->updateGeometry();
+    // The panels fill their rows when they first show: fit the list to them once they have.
+    QTimer::singleShot(0, this, &CompletePage::AdjustTables);
+}
+
+void CompletePage::AdjustTables()
+{
+    for (TablePanel *panel : m_tables->GetTables()) {
+        BorvFitContentHeightTable *table = panel->GetTable();
+        table->setFixedHeight(table->GetTableHeight() + 2 * table->frameWidth());
+        panel->adjustSize();
+    }
+    if (QWidget *content = m_tables->widget())
+        content->adjustSize();
 }
 
 void CompletePage::FillTitle(QStringList &basic, QStringList &video, TITLE_TYPE type)
@@ -117,6 +132,11 @@ QString CompletePage::GetStreamingStr(CAM_WIZARD_MODE mode, int index, const Jso
     return QStringLiteral("%1 @ %2 FPS").arg(resolution, fpsText);
 }
 
+bool CompletePage::IsCloudVendor(const QString &vendor)
+{
+    return IsNetatmoCamera(vendor) || vendor.compare(QLatin1String("Netatmo"), Qt::CaseInsensitive) == 0;
+}
+
 CompletePage::Rows CompletePage::BuildRows(CAM_WIZARD_MODE mode, const Json::Value &camera)
 {
     using CompletePageFile::Member;
@@ -133,7 +153,7 @@ CompletePage::Rows CompletePage::BuildRows(CAM_WIZARD_MODE mode, const Json::Val
     const QString port = QString::number(JsonIn(camera, "port", 0));
 
     Rows rows;
-    rows.cloud = IsNetatmoCamera(brand);
+    rows.cloud = IsCloudVendor(brand);
     if (rows.cloud) {
         FillTitle(rows.basicTitles, rows.videoTitles, TITLE_CLOUD);
         const int comma = address.indexOf(QLatin1Char(','));
@@ -156,6 +176,8 @@ void CompletePage::SetData(CAM_WIZARD_MODE mode, int serverId, const Json::Value
     m_tables->AddTable(StrTable::LoadStr(StrTable::system_basic_information), rows.basicTitles, rows.basicValues);
     m_tables->AddTable(StrTable::LoadStr(StrTable::camera_camera_video), rows.videoTitles, rows.videoValues);
     m_analyticsHint = serverId == 0;
+    if (isVisible())
+        QTimer::singleShot(0, this, &CompletePage::AdjustTables);
     if (VTRY_LOG_ENABLED(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3)) {
         // The record may carry the camera's password or, as its address, a cloud client secret.
         Json::Value shown = camera;

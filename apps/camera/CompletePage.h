@@ -51,6 +51,9 @@ public:
         bool cloud = false;
     };
     static Rows BuildRows(CAM_WIZARD_MODE mode, const Json::Value &camera);
+    // The cloud vendor (Netatmo) as the add wizard knows it: compared without regard to case, so
+    // that its client secret, which travels as part of the address, is never shown or logged.
+    static bool IsCloudVendor(const QString &vendor);
 
     static void FillTitle(QStringList &basic, QStringList &video, TITLE_TYPE type);
     static QString GetStreamingStr(CAM_WIZARD_MODE mode, int index, const Json::Value &camera);
@@ -66,6 +69,7 @@ protected:
 
 private slots:
     void SlotLinkActivated(const QString &link);
+    void AdjustTables();
 
 private:
     TablePanelList *m_tables = nullptr;

@@ -22,6 +22,7 @@
 #include <QMap>
 #include <QSharedPointer>
 #include <QIcon>
+#include <QMetaType>
 
 #include <json/json.h>
 
@@ -42,6 +43,7 @@ enum SERVER_TABLE_REFRESH_STATE : int
     SERVER_TABLE_REFRESH_FAILED = 0,
     SERVER_TABLE_REFRESH_OK = 1,
 };
+Q_DECLARE_METATYPE(SERVER_TABLE_REFRESH_STATE)
 
 enum SERVER_TABLE_COLUMN_ID : int
 {

@@ -16,23 +16,51 @@
 // the redirect, its name list's forms; a check replacing a pending verification; the batch add
 // and an unknown mode; and the progress of a batch task polled to its end (at 100 or beyond), a
 // refused poll and a task that stalls, each followed by the stop request.
+//
+// The batch add wizard's search page: entries with the same and a new filter, the empty hint,
+// the edit menu, the Next rules in their order per setup mode, the verification question
+// opening the batch verify wizard on the shown rows, the default account of the complete setup
+// and a verify window's result merged back. The verify window's close, dirty question, lock and
+// failure; the verify wizard closing on an empty verification and staying after a failure.
+// The batch add wizard: Quick Setup's path to an accepted batch (the task id after the close),
+// duplicate folders in one message, closing on each page with the editor, the editor's
+// preparation per changed choice and server, and the complete setup's "data".
 
 #include <json/json.h>
 
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QLabel>
+#include <QPointer>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include "SimSignIn.h"
 #include "apps/camera/Batch/CamBatchMultiVerify.h"
+#include "apps/camera/Batch/CamAddCapTypeSelectPage.h"
+#include "apps/camera/Batch/CamAddModeSelectPage.h"
+#include "apps/camera/Batch/CamBatchAddWizard.h"
 #include "apps/camera/Batch/CamBatchNaming.h"
+#include "apps/camera/Batch/CamModelFilterPage.h"
+#include "apps/camera/Batch/CamServerSelectPage.h"
+#include "apps/camera/Batch/CamBatchSearchPage.h"
+#include "apps/camera/Batch/CamBatchVerifyWizard.h"
+#include "apps/camera/Batch/CamVerifyWindow.h"
+#include "apps/camera/CamDeviceCap.h"
+#include "desktop/CmsUtil.h"
+#include "apps/camera/Command/CamEditCmdExecutor.h"
+#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/ServerTable.h"
+#include "apps/camera/CamVideoEditPage.h"
+#include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/Batch/CamBatchSearchTable.h"
 #include "apps/camera/Batch/CamBatchSingleVerify.h"
 #include "apps/camera/Batch/CamMultiSelectPage.h"
 #include "apps/camera/Batch/CamMultiVerifyPage.h"
 #include "apps/camera/Cgi/CamSearcher.h"
 #include "apps/camera/WebApi/CamBatchAddHelper.h"
+#include "common/JournalCapture.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
@@ -44,6 +72,13 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvWizard.h"
+#include "widget/testsupport/FakeMainDialog.h"
+#include "desktop/WindowMgr.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvRadioButton.h"
@@ -74,6 +109,78 @@ Json::Value Parsed(const QByteArray &text)
     return value;
 }
 
+// A wizard hosting the batch search page under its id, with the fields the add wizard would hold.
+class SearchPageHost : public BorvWizard
+{
+public:
+    explicit SearchPageHost(int setupMode, const CamSearchFilterParams &filter = CamSearchFilterParams())
+    {
+        page = new CamBatchSearchPage;
+        SetPage(4, page);
+        SetStartId(4);
+        page->GetTable()->GetSearcher()->SetPollInterval(10);
+        OnFieldChanged(QStringLiteral("setup_mode"), setupMode);
+        OnFieldChanged(QStringLiteral("filter_params"), QVariant::fromValue(filter));
+    }
+    void DoFinish() override {}
+    CamBatchSearchPage *page = nullptr;
+};
+
+CamSearchFilterParams ModelFilter(const QString &vendor, const QString &model)
+{
+    CamSearchFilterParams filter;
+    filter.type = CamSearchFilterParams::TYPE_MODEL;
+    filter.vendor = vendor;
+    filter.model = model;
+    return filter;
+}
+
+// The window the page opened. Over a host outside the window manager's apps the modal
+// window is made but left hidden: the test shows it.
+template <class T>
+T *OpenedWindow()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *found = qobject_cast<T *>(widget)) {
+            if (!found->isVisible()) {
+                found->show();
+            }
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+QString MsgText(BorvMsgWidget *box)
+{
+    return QTextDocumentFragment::fromHtml(box->GetMsgLabel()->text()).toPlainText();
+}
+
+// The one message box open now, null when none or several are.
+BorvMsgWidget *OnlyMsgBox()
+{
+    QList<BorvMsgWidget *> boxes;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget)) {
+            boxes << box;
+        }
+    }
+    return boxes.size() == 1 ? boxes.first() : nullptr;
+}
+
+void DropAllMsgBoxes()
+{
+    QList<QPointer<BorvMsgWidget>> boxes;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget)) {
+            boxes << box;
+        }
+    }
+    for (const QPointer<BorvMsgWidget> &box : boxes) {
+        delete box.data();
+    }
+}
+
 }  // namespace
 
 class TestCamBatchSim : public QObject
@@ -87,9 +194,15 @@ private slots:
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
         QVERIFY(SimSignIn::SignInWithStores(m_sim));
+        // The verify windows open modal over the main dialog's screen.
+        m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+        m_dialog->show();
+        BorvScreenMaskMgr::CreateInstance();
+        WindowMgr::GetInstance();
     }
     void cleanupTestCase()
     {
+        delete m_dialog;
         WebSocketNotifier::GetInstance()->DeActivate();
         BorvWebApiMgr::FreeInstance();
         m_sim.Stop();
@@ -855,8 +968,531 @@ private slots:
             TestSupport::kWaitMs);
     }
 
+    // The search page: the first entry searches (status, Search button), a return with the same
+    // filter keeps rows and ticks, a new filter clears them and searches again, a filter that
+    // lists nothing shows the hint once the search ended, and the edit menu follows rows and clicks.
+    void searchPageEntry()
+    {
+        SearchPageHost host(0);
+        CamBatchSearchPage *page = host.page;
+        QPushButton search;
+        page->SetSearchButton(&search);
+        page->SetSearchButton(nullptr);  // logged; the button stays
+        QSignalSpy status(page, &BorvWizardPage::SigShowStatus);
+        QSignalSpy cleared(page, &BorvWizardPage::SigClearStatus);
+        QSignalSpy entered(page, &CamBatchSearchPage::SigPageEnter);
+        page->InitializePage();
+        QCOMPARE(entered.size(), 1);
+        QVERIFY(page->GetTable()->IsSearching());
+        QCOMPARE(status.size(), 1);
+        QCOMPARE(status.at(0).at(0).value<WIDGET_STATUS_ID>(), STATUS_SEARCHING);
+        QVERIFY(!search.isEnabled());
+        QVERIFY(!page->GetEditMenu()->isEnabled());
+        QVERIFY(!page->IsHintShown());  // the empty table stays while searching
+        QTRY_VERIFY_WITH_TIMEOUT(!page->GetTable()->IsSearching(), TestSupport::kWaitMs);
+        QVERIFY(search.isEnabled());
+        QCOMPARE(cleared.size(), 1);
+        QCOMPARE(page->GetTable()->GetProxyModel()->rowCount(), 4);  // type 0: no ONVIF
+        // Edit Batch as soon as rows are listed; Edit only after a click on a row.
+        QVERIFY(page->GetEditMenu()->isEnabled());
+        QVERIFY(page->GetEditBatchItem()->isEnabled());
+        QVERIFY(!page->GetEditItem()->isEnabled());
+        const QModelIndex first = page->GetTable()->GetProxyModel()->index(0, CamBatchSearchTable::COL_NAME);
+        page->GetTable()->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect);
+        QVERIFY(!page->GetEditItem()->isEnabled());  // a selection alone does not update the menu
+        emit page->GetTable()->clicked(first);
+        QVERIFY(page->GetEditItem()->isEnabled());
+
+        CamVerifyData tick = page->GetTable()->GetFilteredCam().at(1);
+        tick.checked = true;
+        page->GetTable()->ApplyVerifyData(tick);
+        page->InitializePage();  // back from a later page, same filter
+        QVERIFY(!page->GetTable()->IsSearching());
+        QCOMPARE(page->GetTable()->GetCheckedCams().size(), 1);
+        QCOMPARE(page->GetTable()->GetProxyModel()->rowCount(), 4);
+
+        // A filter text that hides every row shows the hint; clearing it shows the table.
+        page->GetFilterBar()->setText(QStringLiteral("no such camera"));
+        QVERIFY(page->IsHintShown());
+        QVERIFY(!page->GetEditBatchItem()->isEnabled());
+        page->GetFilterBar()->setText(QString());
+        QVERIFY(!page->IsHintShown());
+
+        host.OnFieldChanged(QStringLiteral("filter_params"),
+                            QVariant::fromValue(ModelFilter(QStringLiteral("Korvix"), QStringLiteral("KX-900"))));
+        page->InitializePage();
+        QVERIFY(page->GetTable()->IsSearching());
+        QCOMPARE(page->GetTable()->GetSourceModel()->rowCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->GetTable()->IsSearching(), TestSupport::kWaitMs);
+        QCOMPARE(page->GetTable()->GetFilteredCam().size(), 1);
+        QCOMPARE(page->GetTable()->GetFilteredCam().at(0).ip, QStringLiteral("192.168.1.10"));
+
+        host.OnFieldChanged(QStringLiteral("filter_params"),
+                            QVariant::fromValue(ModelFilter(QStringLiteral("Korvix"), QStringLiteral("KX-1"))));
+        page->InitializePage();
+        QVERIFY(!page->IsHintShown());
+        QTRY_VERIFY_WITH_TIMEOUT(page->IsHintShown(), TestSupport::kWaitMs);
+        // Going back aborts a running search.
+        page->SlotSearch();
+        QVERIFY(page->GetTable()->IsSearching());
+        page->CleanupPage();
+        QVERIFY(!page->GetTable()->IsSearching());
+    }
+
+    void searchPageNext_data()
+    {
+        QTest::addColumn<int>("mode");
+        // Per row: n name, s state (0 passed, 1 failed, 2 pending), c checked.
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("searching");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("stillSearching");
+        QTest::addColumn<int>("next");
+        const QString select = QStringLiteral("Please select at least one camera.");
+        const QString auth = QStringLiteral("Cannot add unauthenticated cameras or cameras that failed authentication. "
+                                            "Do you want to authenticate these cameras now?");
+        const QString dup =
+            QStringLiteral("Camera name cannot be repeated. Please specify a different name and try again.");
+        QTest::newRow("nothing checked") << 0 << QStringList{"A|0|", "A|1|"} << false << 3 << select << false << -1;
+        QTest::newRow("a failed camera checked, before the duplicate")
+            << 0 << QStringList{"A|0|c", "A|1|c"} << false << 3 << auth << false << -1;
+        QTest::newRow("a pending camera checked") << 0 << QStringList{"A|0|c", "B|2|c"} << false << 3 << auth << false
+                                                  << -1;
+        QTest::newRow("duplicate names") << 0 << QStringList{"A|0|c", "A|0|c"} << false << 3 << dup << false << -1;
+        QTest::newRow("a duplicate not checked is no clash")
+            << 0 << QStringList{"A|0|c", "A|0|"} << false << 0 << QString() << false << -1;
+        QTest::newRow("quick stops the search") << 0 << QStringList{"A|0|c", "B|0|c"} << true << 0 << QString()
+                                                << false << -1;
+        QTest::newRow("complete searches on") << 1 << QStringList{"A|0|c"} << true << 0 << QString() << true << 5;
+        QTest::newRow("unknown mode stops the search")
+            << 7 << QStringList{"A|0|c"} << true << 0 << QString() << false << -1;
+    }
+
+    void searchPageNext()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, searching);
+        QFETCH(int, result);
+        QFETCH(QString, message);
+        QFETCH(bool, stillSearching);
+        QFETCH(int, next);
+        SearchPageHost host(mode);
+        CamBatchSearchPage *page = host.page;
+        if (searching) {
+            page->SlotSearch();
+        }
+        int address = 1;
+        for (const QString &row : rows) {
+            const QStringList parts = row.split(QLatin1Char('|'));
+            CamVerifyData cam = Camera(QStringLiteral("10.1.0.%1").arg(address++), 80, "", "", parts[0]);
+            page->GetTable()->AddVerifyData(cam);
+            cam.authState = parts[1].toInt();
+            cam.checked = parts[2] == QLatin1String("c");
+            page->GetTable()->ApplyVerifyData(cam);
+        }
+        QCOMPARE(int(page->ValidatePage()), result);
+        QCOMPARE(page->NextId(), next);
+        BorvMsgWidget *box = OnlyMsgBox();
+        if (message.isEmpty()) {
+            QVERIFY(!box);
+        } else {
+            QVERIFY(box);
+            QCOMPARE(MsgText(box), message);
+        }
+        QCOMPARE(page->GetTable()->IsSearching(), stillSearching);
+        page->GetTable()->AbortSearch();
+        DropAllMsgBoxes();
+    }
+
+    // Yes to the verification question opens the batch verify wizard with every shown row, not
+    // only the checked ones; its result comes back into the table.
+    void searchPageYesOpensBatchVerify()
+    {
+        SearchPageHost host(0);
+        CamBatchSearchPage *page = host.page;
+        CamVerifyData checked = Camera("192.168.1.20", 80, "", "", "Yard");
+        page->GetTable()->AddVerifyData({checked, Camera("192.168.1.21", 80, "", "", "Gate")});
+        checked.checked = true;
+        page->GetTable()->ApplyVerifyData(checked);
+        QCOMPARE(int(page->ValidatePage()), int(VALIDATE_STAY));
+        BorvMsgWidget *box = OnlyMsgBox();
+        QVERIFY(box);
+        emit box->SigYesClicked();
+        QPointer<CamBatchVerifyWizard> wizard = OpenedWindow<CamBatchVerifyWizard>();
+        QVERIFY(wizard);
+        QTRY_VERIFY(wizard->GetMultiSelectPage()->GetTable()->GetSourceModel()->rowCount() == 2);
+        // The wizard's answer is merged by id hash.
+        CamVerifyData result = checked;
+        result.authState = 0;
+        result.name = QStringLiteral("Yard-001");
+        emit wizard->SigVerified({result});
+        QCOMPARE(page->GetTable()->GetCheckedCams().at(0).name, QStringLiteral("Yard-001"));
+        QVERIFY(page->GetTable()->GetOccupiedNameList().contains(QStringLiteral("Yard-001")));
+        wizard->close();
+        QTRY_VERIFY(!wizard);
+        DropAllMsgBoxes();
+    }
+
+    // The complete setup fills the model's default account into the forms; the quick one does
+    // not. The window gets the record, the server and the occupied names, and its verification
+    // against the simulator comes back into the table.
+    void searchPageEditSingle_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("user");
+        QTest::newRow("complete") << 1 << "admin";
+        QTest::newRow("quick") << 0 << "";
+    }
+
+    void searchPageEditSingle()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, user);
+        SearchPageHost host(mode);
+        CamBatchSearchPage *page = host.page;
+        UpnpCapInfo cap;
+        cap.GetCamDeviceCap()->defUser = QStringLiteral("admin");
+        cap.GetCamDeviceCap()->defPass = QStringLiteral("kx900-pass");
+        host.OnFieldChanged(QStringLiteral("cap_info"), QVariant::fromValue(static_cast<CameraCapInfo *>(&cap)));
+        CamVerifyData taken = Camera("192.168.1.30", 80, "", "", "KX-900-001");
+        taken.authState = 0;
+        page->GetTable()->AddVerifyData({Camera("192.168.1.10", 80, "", "", "KX-900"), taken});
+        page->GetTable()->ApplyVerifyData(taken);
+        page->GetTable()->setCurrentIndex(page->GetTable()->GetProxyModel()->index(0, CamBatchSearchTable::COL_NAME));
+        page->SlotEditSingle();
+        QPointer<CamVerifyWindow> window = OpenedWindow<CamVerifyWindow>();
+        QVERIFY(window);
+        QCOMPARE(window->GetForm()->GetCamVerifyData().ip, QStringLiteral("192.168.1.10"));
+        QCOMPARE(window->GetForm()->GetUserEdit()->text(), user);
+        if (user.isEmpty()) {
+            window->GetForm()->GetUserEdit()->setText(QStringLiteral("admin"));
+            window->GetForm()->GetPasswordEdit()->setText(QStringLiteral("kx900-pass"));
+        }
+        // The rule skips the name another row holds.
+        QTRY_COMPARE(window->GetForm()->GetNameEdit()->text(), QStringLiteral("KX-900-002"));
+        window->GetButton(BOTTOM_BTN_OK)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window, TestSupport::kWaitMs);
+        const CamVerifyData merged = page->GetTable()->ExportVerifyData(page->GetTable()->GetSourceModel(), 0);
+        QCOMPARE(merged.authState, 0);
+        QCOMPARE(merged.name, QStringLiteral("KX-900-002"));
+    }
+
+    // The window: Cancel closes without asking; the header's close asks when the form is dirty
+    // (Yes closes, No keeps it); OK with an invalid name sends nothing; a failure keeps it open.
+    void verifyWindowClose_data()
+    {
+        QTest::addColumn<bool>("dirty");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<int>("answer");  // 0 none expected, 1 Yes, 2 No
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("cancel, clean") << false << false << 0 << true;
+        QTest::newRow("cancel, dirty") << true << false << 0 << true;
+        QTest::newRow("header, clean") << false << true << 0 << true;
+        QTest::newRow("header, dirty, yes") << true << true << 1 << true;
+        QTest::newRow("header, dirty, no") << true << true << 2 << false;
+    }
+
+    void verifyWindowClose()
+    {
+        QFETCH(bool, dirty);
+        QFETCH(bool, header);
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QPointer<CamVerifyWindow> window = new CamVerifyWindow;
+        window->SetCamVerifyData(Camera("192.168.1.10", 80, "", "", "KX-900"));
+        window->show();
+        if (dirty) {
+            window->GetForm()->GetUserEdit()->setText(QStringLiteral("someone"));
+        }
+        if (header) {
+            emit window->SigCloseClicked();
+        } else {
+            window->GetButton(BOTTOM_BTN_CANCEL)->click();
+        }
+        BorvMsgWidget *box = OnlyMsgBox();
+        QCOMPARE(box != nullptr, answer != 0);
+        if (box) {
+            QCOMPARE(MsgText(box), QStringLiteral("Changes are not saved. Are you sure you want to leave?"));
+            if (answer == 1) {
+                emit box->SigYesClicked();
+            } else {
+                emit box->SigNoClicked();
+            }
+        }
+        if (closed) {
+            QTRY_VERIFY(!window);
+        } else {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(window);
+            QVERIFY(window->isVisible());
+            delete window.data();
+        }
+        DropAllMsgBoxes();
+    }
+
+    void verifyWindowLockAndFailure()
+    {
+        QPointer<CamVerifyWindow> window = new CamVerifyWindow;
+        window->SetCamVerifyData(Camera("192.168.1.10", 80, "", "", "KX-900"));
+        window->show();
+        QSignalSpy before(window->GetForm(), &CamBatchSingleVerify::SigBeforeCamVerify);
+        window->GetForm()->GetCustomRadio()->setChecked(true);
+        window->GetForm()->GetNameEdit()->setText(QString());
+        window->GetButton(BOTTOM_BTN_OK)->click();
+        QCOMPARE(before.size(), 0);
+        QVERIFY(window->isVisible());
+        // A refused request: the server's text in a box, the inputs kept, the window usable.
+        window->GetForm()->GetNameEdit()->setText(QStringLiteral("Door"));
+        window->SlotBeforeCamVerify();
+        window->SlotVerifyFailed(QStringLiteral("The server refused."));
+        BorvMsgWidget *box = OnlyMsgBox();
+        QVERIFY(box);
+        QCOMPARE(MsgText(box), QStringLiteral("The server refused."));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->GetForm()->GetNameEdit()->text(), QStringLiteral("Door"));
+        delete window.data();
+        DropAllMsgBoxes();
+    }
+
+    // Every ticked camera verified already: page 1 verifies an empty list, the wizard closes and
+    // hands on the empty list. A failure keeps the wizard on page 1.
+    void verifyWizardRuns()
+    {
+        QPointer<CamBatchVerifyWizard> wizard = new CamBatchVerifyWizard;
+        CamVerifyData passed = Camera("192.168.1.10", 80, "admin", "kx900-pass", "KX-900-001");
+        passed.authState = 0;
+        passed.checked = true;
+        wizard->SetCamList({passed, Camera("192.168.1.20", 80, "", "", "Other")});
+        wizard->show();
+        QCOMPARE(wizard->GetMultiSelectPage()->GetTable()->GetSourceModel()->rowCount(), 2);
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetMultiVerifyPage()));
+        wizard->SlotVerifyFailed(QStringLiteral("The server refused."));
+        QVERIFY(OnlyMsgBox());
+        QCOMPARE(MsgText(OnlyMsgBox()), QStringLiteral("The server refused."));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(wizard && wizard->isVisible());
+        DropAllMsgBoxes();
+        QList<QList<CamVerifyData>> emitted;
+        connect(wizard, &CamBatchVerifyWizard::SigVerified, this,
+                [&](const QList<CamVerifyData> &list) { emitted << list; });
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard, TestSupport::kWaitMs);
+        QCOMPARE(emitted.size(), 1);
+        QVERIFY(emitted.first().isEmpty());
+    }
+
+    // The batch add wizard against the simulator: Quick Setup through the interface page to the
+    // search page, whose Finish checks and adds the checked cameras; the task id is handed on
+    // after the wizard closed. Duplicate folders are named in one message and keep the wizard.
+    void batchAddQuick_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("message");  // empty: the batch is accepted
+        QTest::newRow("accepted") << QStringList{"Yard", "Hall"} << QString();
+        QTest::newRow("duplicate folders joined")
+            << QStringList{"Lobby", "Gate 2", "Hall"}
+            << "The recording folder [Lobby, Gate 2] has existed. Please enter another name or select another "
+               "recording storage.";
+    }
+
+    void batchAddQuick()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, message);
+        QPointer<CamBatchAddWizard> wizard = new CamBatchAddWizard;
+        int closedBeforeSignal = -1;
+        QList<int> started;
+        connect(wizard, &CamBatchAddWizard::SigBatAddProcessStart, this, [&](int id) {
+            started << id;
+            closedBeforeSignal = wizard && !wizard->isVisible() ? 1 : 0;
+        });
+        wizard->show();
+        QVERIFY(wizard->GetModeSelectPage()->GetQuickButton()->isChecked());
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetCapTypeSelectPage()));
+        QVERIFY(!wizard->GetBottomBar()->GetButton(BOTTOM_BTN_SEARCH)->isVisible());
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        // The simulator's server is a central-management host: the server page comes between.
+        const bool cms = CmsUtil::IsCmsHost();
+        if (cms) {
+            QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetServerSelectPage()));
+            ServerTable *servers = wizard->GetServerSelectPage()->GetServerTable();
+            QTRY_VERIFY_WITH_TIMEOUT(servers->rowCount() > 0, TestSupport::kWaitMs);
+            servers->selectRow(0);
+            QCOMPARE(servers->GetSelectedCrvId(), 0);
+            wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        }
+        CamBatchSearchPage *page = wizard->GetBatchSearchPage();
+        QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(page));
+        QCOMPARE(wizard->GetHistory(), cms ? (QList<int>{0, 1, 2, 4}) : (QList<int>{0, 1, 4}));
+        QVERIFY(wizard->GetBottomBar()->GetButton(BOTTOM_BTN_SEARCH)->isVisible());
+        page->GetTable()->GetSearcher()->SetPollInterval(10);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->GetTable()->IsSearching(), TestSupport::kWaitMs);
+        int address = 1;
+        for (const QString &name : names) {
+            CamVerifyData cam = Camera(QStringLiteral("192.168.7.%1").arg(address++), 80, "admin", "admin1234", name);
+            page->GetTable()->AddVerifyData(cam);
+            cam.checked = true;
+            cam.authState = 0;
+            page->GetTable()->ApplyVerifyData(cam);
+        }
+        const Json::ArrayIndex before = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"].size();
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        if (message.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), TestSupport::kWaitMs);
+            QCOMPARE(closedBeforeSignal, 1);
+            QVERIFY(started.first() >= 31);
+            QTRY_VERIFY(!wizard);
+            const Json::Value calls = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"];
+            QCOMPARE(calls.size(), before + 2);
+            QCOMPARE(calls[before]["method"].asString(), std::string("CamBatAddCheck"));
+            const Json::Value &add = calls[before + 1];
+            QCOMPARE(add["method"].asString(), std::string("CamBatAddSaveAll"));
+            QCOMPARE(add["params"]["data"]["mode"].asString(), std::string("quick"));
+            QCOMPARE(add["params"]["data"]["firmware"].asString(), std::string("default_firmware"));
+            QCOMPARE(add["params"]["data"]["camList"].size(), Json::ArrayIndex(names.size()));
+            QVERIFY(!add["params"]["data"].isMember("profileSettingList"));  // no editor settings
+            return;
+        }
+        // Opened modal over the wizard (which the test shows outside the window manager).
+        QTRY_COMPARE_WITH_TIMEOUT(MsgText(wizard->GetMessageBox()), message, TestSupport::kWaitMs);
+        QVERIFY(!wizard->IsMasking());
+        QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(page));
+        QVERIFY(started.isEmpty());
+        const Json::Value calls = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"];
+        QCOMPARE(calls.size(), before + 1);  // the check only
+        emit wizard->GetMessageBox()->SigOkClicked();
+        wizard->close();
+        QTRY_VERIFY(!wizard);
+    }
+
+    // Closing the wizard on each page of the complete setup: the camera editor goes with it after
+    // the pages that show its widgets.
+    void batchAddClosesOnEachPage_data()
+    {
+        QTest::addColumn<int>("steps");
+        for (int steps = 0; steps <= 2; ++steps) {
+            QTest::newRow(qPrintable(QString::number(steps))) << steps;
+        }
+    }
+
+    void batchAddClosesOnEachPage()
+    {
+        QFETCH(int, steps);
+        QPointer<CamBatchAddWizard> wizard = new CamBatchAddWizard;
+        wizard->show();
+        wizard->GetModeSelectPage()->GetFullButton()->setChecked(true);
+        QCOMPARE(wizard->GetModeSelectPage()->NextId(),
+                 int(CmsUtil::IsCmsHost() ? CamBatchAddWizard::PAGE_SERVER : CamBatchAddWizard::PAGE_MODEL_FILTER));
+        QPointer<FullCameraEdit> editor = wizard->GetFullCameraEdit();
+        QPointer<QWidget> video = wizard->GetVideoEditPage();
+        for (int step = 0; step < steps; ++step) {
+            wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        }
+        wizard->close();
+        QTRY_VERIFY(!wizard);
+        QVERIFY(!editor);
+        QVERIFY(!video);
+    }
+
+    // Leaving the model filter page: the editor takes the page's capability source every time,
+    // new choices only when one changed ("sel_changed"), a reload only for a new brand, model or
+    // firmware, and the receiving server whenever it changed.
+    void prepareCameraEdit_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("selChanged");
+        QTest::addColumn<bool>("refreshed");
+        QTest::newRow("same choices") << "" << false << false;
+        QTest::newRow("new firmware") << "firmware" << true << true;
+        QTest::newRow("new channel") << "channel" << true << false;
+        QTest::newRow("new model") << "model" << true << true;
+    }
+
+    void prepareCameraEdit()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, selChanged);
+        QFETCH(bool, refreshed);
+        JournalCapture journal;
+        CamBatchAddWizard wizard;
+        CamEditCmdParams params;
+        params.editorType = CAM_EDITOR_MODEL_FILTER;
+        params.vendor = QStringLiteral("Korvix");
+        params.model = QStringLiteral("KX-210");
+        params.firmware = QStringLiteral("2.0");
+        params.channel = QStringLiteral("1");
+        params.videoMode = QStringLiteral("Mode A");
+        wizard.OnFieldChanged(QStringLiteral("camServerId"), 0);
+        wizard.OnFieldChanged(QStringLiteral("cmd_params"), QVariant::fromValue(params));
+        wizard.SlotPrepareCameraEdit();
+        FullCameraEdit *editor = wizard.PeekFullCameraEdit();
+        QVERIFY(editor);
+        QCOMPARE(editor->GetCapInfo(), wizard.GetModelFilterPage()->GetCapInfo());
+        QCOMPARE(editor->GetCmdExecutor()->GetCmdParams().editorType, int(CAM_EDITOR_BATCH_ADD));
+        QCOMPARE(editor->GetCmdExecutor()->GetCmdParams().model, QStringLiteral("KX-210"));
+        QVERIFY(wizard.Field(QStringLiteral("sel_changed")).toBool());
+        QVERIFY(journal.TakeNewLines().join('\n').contains(QStringLiteral("Full camera editor refreshing")));
+
+        // Back on the server page another server was chosen, then the model filter was left again.
+        wizard.OnFieldChanged(QStringLiteral("sel_changed"), false);
+        wizard.OnFieldChanged(QStringLiteral("camServerId"), 3);
+        if (change == "firmware")
+            params.firmware = QStringLiteral("1.0");
+        else if (change == "channel")
+            params.channel = QStringLiteral("2");
+        else if (change == "model")
+            params.model = QStringLiteral("KX-100");
+        wizard.OnFieldChanged(QStringLiteral("cmd_params"), QVariant::fromValue(params));
+        wizard.SlotPrepareCameraEdit();
+        QCOMPARE(wizard.Field(QStringLiteral("sel_changed")).toBool(), selChanged);
+        QCOMPARE(journal.TakeNewLines().join('\n').contains(QStringLiteral("Full camera editor refreshing")),
+                 refreshed);
+        QCOMPARE(editor->GetCmdExecutor()->GetCmdParams().channel, params.channel);
+        QCOMPARE(editor->GetCmdExecutor()->GetCmdParams().firmware, params.firmware);
+        QCOMPARE(editor->GetCrvId(), 3);
+        QCOMPARE(editor->GetCapInfo(), wizard.GetModelFilterPage()->GetCapInfo());
+    }
+
+    // The complete setup's add: "data" holds the camera editor's save members beside the firmware
+    // and goes sealed; the task id is handed on.
+    void batchAddCompleteData()
+    {
+        QPointer<CamBatchAddWizard> wizard = new CamBatchAddWizard;
+        wizard->OnFieldChanged(QStringLiteral("setup_mode"), 1);
+        wizard->OnFieldChanged(QStringLiteral("camServerId"), 0);
+        CamEditCmdParams params;
+        params.vendor = QStringLiteral("Korvix");
+        params.model = QStringLiteral("KX-900");
+        wizard->OnFieldChanged(QStringLiteral("cmd_params"), QVariant::fromValue(params));
+        wizard->SlotPrepareCameraEdit();
+        CamVerifyData cam = Camera("192.168.7.40", 80, "admin", "admin1234", "Dock");
+        wizard->GetBatchSearchPage()->GetTable()->AddVerifyData(cam);
+        cam.checked = true;
+        cam.authState = 0;
+        wizard->GetBatchSearchPage()->GetTable()->ApplyVerifyData(cam);
+        QList<int> started;
+        connect(wizard, &CamBatchAddWizard::SigBatAddProcessStart, this, [&](int id) { started << id; });
+        const Json::ArrayIndex before = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"].size();
+        wizard->SlotCamChecked(QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), TestSupport::kWaitMs);
+        const Json::Value calls = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"];
+        QCOMPARE(calls.size(), before + 1);
+        const Json::Value &data = calls[before]["params"]["data"];
+        QCOMPARE(data["mode"].asString(), std::string("complete"));
+        QVERIFY(data.isMember("firmware"));
+        QVERIFY2(data.isMember("profileSettingList"), VTRYJson::Write(data).c_str());  // the editor's members
+        QCOMPARE(data["camList"][0]["name"].asString(), std::string("Dock"));
+        QTRY_VERIFY(!wizard);
+    }
+
 private:
     SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
 };
 
 QTEST_MAIN(TestCamBatchSim)

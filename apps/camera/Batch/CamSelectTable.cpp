@@ -12,6 +12,7 @@
 #include "core/JournalSender.h"
 #include "player/camera/CamBatchFilterParams.h"
 #include "player/camera/CameraUtils.h"
+#include "skin/Skin.h"
 #include "store/BorvDevInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSrcInfo.h"

@@ -1,0 +1,917 @@
+// The add-camera wizard: the setup pages' next page per wizard type, mode and host kind; the
+// quick add's parameters and the full add's overrides; what the journal may show; the complete
+// page's rows; the server chooser table's rows, enabling and selection against the simulator's
+// recording-server list (also malformed and refused); and the wizard itself driven against the
+// simulator: quick and full adds, a refusal that keeps page and values, closing mid-request, the
+// server page of a central-management host and its absence elsewhere.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "SimSignIn.h"
+#include "apps/camera/Batch/CamAddCapTypeSelectPage.h"
+#include "apps/camera/Batch/CamAddModeSelectPage.h"
+#include "apps/camera/Batch/CamServerSelectPage.h"
+#include "apps/camera/CameraAddWizard.h"
+#include "apps/camera/CameraInfoPage.h"
+#include "apps/camera/CompletePage.h"
+#include "apps/camera/DeviceEdit.h"
+#include "apps/camera/QuickCameraEdit.h"
+#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/ServerTable.h"
+#include "common/JournalCapture.h"
+#include "common/KitTestEnv.h"
+#include "common/SimServer.h"
+#include "desktop/WindowMgr.h"
+#include "player/camera/CamSearchFilterParams.h"
+#include "store/CMSInfo.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvFootnoteLabel.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvWizard.h"
+#include "widget/TablePanel.h"
+#include "widget/TablePanelList.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace tst_CameraAddWizardSim_ {
+
+const int kWaitMs = 30000;
+
+// A wizard frame that hosts the pages under test and finishes nothing.
+class PageHost : public BorvWizard
+{
+public:
+    void DoFinish() override {}
+};
+
+Json::Value Parse(const char *text)
+{
+    Json::Value value;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    const std::string source(text);
+    reader->parse(source.data(), source.data() + source.size(), &value, &errors);
+    return value;
+}
+
+void SetCmsHost(bool host)
+{
+    Json::Value info(Json::objectValue);
+    info["central_enable"] = host;
+    info["central_mode"] = host ? 1 : 0;
+    CMSInfo::GetInstance()->UpdateCmsInfo(info, false);
+}
+
+// The message boxes opened and not answered yet (shown or waiting for their window).
+QList<BorvMsgWidget *> VisibleBoxes()
+{
+    return MsgBoxes();
+}
+
+void CloseBoxes()
+{
+    DropMsgBoxes();
+}
+
+QStringList Column(const TablePanel *panel, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < panel->GetModel()->rowCount(); ++row)
+        texts << panel->GetModel()->index(row, column).data().toString();
+    return texts;
+}
+
+}  // namespace tst_CameraAddWizardSim_
+
+using namespace tst_CameraAddWizardSim_;
+
+Q_DECLARE_METATYPE(QVariantHash)
+
+class tst_CameraAddWizardSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    // ---- Setup pages ----
+    void modePageNextId_data();
+    void modePageNextId();
+    void serverPageNextId_data();
+    void serverPageNextId();
+    void capTypePage_data();
+    void capTypePage();
+
+    // ---- Request parameters and the journal ----
+    void quickParams_data();
+    void quickParams();
+    void quickEncryptedNames_data();
+    void quickEncryptedNames();
+    void fullOverrides();
+    void loggedParamsHideSecrets_data();
+    void loggedParamsHideSecrets();
+
+    // ---- Complete page ----
+    void completeRows_data();
+    void completeRows();
+    void completeTablesAddedOnce();
+
+    // ---- Server table against the simulator ----
+    void serverRows();
+    void serverAddedCount_data();
+    void serverAddedCount();
+    void serverSelectionAcrossRefresh();
+    void serverListMalformed_data();
+    void serverListMalformed();
+    void serverListRefused();
+
+    // ---- The wizard against the simulator ----
+    void quickAddOnCmsHost();
+    void quickAddRefusedKeepsPage();
+    void quickAddWithoutCmsHost();
+    void fullAdd();
+    void closeMidRequest();
+
+private:
+    bool StartSim();
+    bool Control(const QString &path, const char *json);
+    Json::Value SaveRequests();
+    CameraAddWizard *OpenWizard();
+    bool WaitIdle(BorvWizard *wizard);
+    bool ClickNext(BorvWizard *wizard);
+    bool ReachInfoPage(CameraAddWizard *wizard, bool cmsHost);
+
+    SimServer m_sim;
+    bool m_simStarted = false;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<CameraAddWizard> m_wizard;
+};
+
+void tst_CameraAddWizardSim::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    qRegisterMetaType<SERVER_TABLE_REFRESH_STATE>("SERVER_TABLE_REFRESH_STATE");
+}
+
+void tst_CameraAddWizardSim::cleanupTestCase()
+{
+    delete m_wizard;
+    if (m_simStarted) {
+        WebSocketNotifier::GetInstance()->DeActivate();
+        WindowMgr::FreeInstance();
+        BorvScreenMaskMgr::FreeInstance();
+        delete m_dialog;
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+    }
+}
+
+bool tst_CameraAddWizardSim::StartSim()
+{
+    if (!m_simStarted) {
+        if (!m_sim.Start())
+            return false;
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        m_simStarted = true;
+        m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+        m_dialog->show();
+        m_dialog->SetUserSignIn(true);
+        BorvScreenMaskMgr::CreateInstance();
+        WindowMgr::GetInstance();
+    }
+    delete m_wizard;
+    CloseBoxes();
+    GlobalStore::Reset();
+    return m_sim.Reset() && SimSignIn::SignInWithStores(m_sim);
+}
+
+bool tst_CameraAddWizardSim::Control(const QString &path, const char *json)
+{
+    return m_sim.Control("POST", path, Parse(json))["success"].asBool();
+}
+
+Json::Value tst_CameraAddWizardSim::SaveRequests()
+{
+    return m_sim.Control("GET", QStringLiteral("/__sim/camsaveall/state"))["data"]["requests"];
+}
+
+// ---- Setup pages ----
+
+void tst_CameraAddWizardSim::modePageNextId_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<int>("serverIdAfter");  // -1: the field stays as it was (7)
+
+    QTest::newRow("single quick, plain server") << 0 << true << false << 2 << 0;
+    QTest::newRow("single full, plain server") << 0 << false << false << 3 << 0;
+    QTest::newRow("single quick, central host") << 0 << true << true << 1 << -1;
+    QTest::newRow("single full, central host") << 0 << false << true << 1 << -1;
+    QTest::newRow("batch quick, plain server") << 1 << true << false << 1 << 0;
+    QTest::newRow("batch quick, central host") << 1 << true << true << 1 << -1;
+    QTest::newRow("batch full, central host") << 1 << false << true << 2 << -1;
+    QTest::newRow("batch full, plain server") << 1 << false << false << 3 << 0;
+    QTest::newRow("unknown wizard type") << 5 << true << true << -1 << -1;
+}
+
+void tst_CameraAddWizardSim::modePageNextId()
+{
+    QFETCH(int, type);
+    QFETCH(bool, quick);
+    QFETCH(bool, cmsHost);
+    QFETCH(int, next);
+    QFETCH(int, serverIdAfter);
+    SetCmsHost(cmsHost);
+    PageHost host;
+    auto *page = new CamAddModeSelectPage(static_cast<CAM_WIZARD_TYPE>(type));
+    host.SetPage(0, page);
+    host.OnFieldChanged(QStringLiteral("camServerId"), 7);
+    (quick ? page->GetQuickButton() : page->GetFullButton())->setChecked(true);
+    QSignalSpy selected(page, &CamAddModeSelectPage::SigModeSelected);
+
+    QCOMPARE(page->NextId(), next);
+    QCOMPARE(page->ValidatePage(), VALIDATE_PASS);
+    QCOMPARE(host.Field(QStringLiteral("setup_mode")).toInt(), quick ? 0 : 1);
+    QCOMPARE(host.Field(QStringLiteral("camServerId")).toInt(), serverIdAfter < 0 ? 7 : serverIdAfter);
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.first().first().toInt(), quick ? 0 : 1);
+    SetCmsHost(true);
+}
+
+void tst_CameraAddWizardSim::serverPageNextId_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariant>("mode");
+    QTest::addColumn<int>("next");
+
+    QTest::newRow("single, mode missing") << 0 << QVariant() << 2;
+    QTest::newRow("single, quick") << 0 << QVariant(0) << 2;
+    QTest::newRow("single, full") << 0 << QVariant(1) << 3;
+    QTest::newRow("single, other mode") << 0 << QVariant(7) << 2;
+    QTest::newRow("single, mode no number") << 0 << QVariant(QStringLiteral("quick")) << 2;
+    QTest::newRow("batch, mode missing") << 1 << QVariant() << 4;
+    QTest::newRow("batch, quick") << 1 << QVariant(0) << 4;
+    QTest::newRow("batch, full") << 1 << QVariant(1) << 3;
+    QTest::newRow("unknown type") << 9 << QVariant(0) << -1;
+}
+
+void tst_CameraAddWizardSim::serverPageNextId()
+{
+    QFETCH(int, type);
+    QFETCH(QVariant, mode);
+    QFETCH(int, next);
+    PageHost host;
+    auto *page = new CamServerSelectPage(static_cast<CAM_WIZARD_TYPE>(type));
+    host.SetPage(1, page);
+    if (mode.isValid())
+        host.OnFieldChanged(QStringLiteral("setup_mode"), mode);
+    QCOMPARE(page->NextId(), next);
+}
+
+void tst_CameraAddWizardSim::capTypePage_data()
+{
+    QTest::addColumn<bool>("onvif");
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<int>("next");
+
+    QTest::newRow("supported cameras, plain server") << false << false << 4;
+    QTest::newRow("ONVIF, central host") << true << true << 2;
+}
+
+void tst_CameraAddWizardSim::capTypePage()
+{
+    QFETCH(bool, onvif);
+    QFETCH(bool, cmsHost);
+    QFETCH(int, next);
+    SetCmsHost(cmsHost);
+    PageHost host;
+    auto *page = new CamAddCapTypeSelectPage;
+    host.SetPage(1, page);
+    host.OnFieldChanged(QStringLiteral("filter_params"), QVariant());
+    if (onvif)
+        page->GetOnvifButton()->setChecked(true);
+    QCOMPARE(page->NextId(), next);
+    QCOMPARE(page->ValidatePage(), VALIDATE_PASS);
+    const QVariant stored = host.Field(QStringLiteral("filter_params"));
+    QVERIFY(stored.canConvert<CamSearchFilterParams>());
+    const CamSearchFilterParams params = stored.value<CamSearchFilterParams>();
+    QCOMPARE(params.type, onvif ? 1 : 0);
+    QVERIFY(params.vendor.isEmpty());
+    QVERIFY(params.model.isEmpty());
+    SetCmsHost(true);
+}
+
+// ---- Request parameters ----
+
+void tst_CameraAddWizardSim::quickParams_data()
+{
+    QTest::addColumn<QVariantHash>("fields");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("resolution");  // "absent": no "stream1"
+
+    const QString defaultPath = StrTable::LoadStr(StrTable::camera_camera_default_path);
+    QVariantHash plain{{"vendor", "Korvix"}, {"model", "KX-100"}, {"ip", "10.1.2.3"}, {"port", "8080"},
+                       {"userName", "admin"}, {"password", "pw"}, {"camSourceType", 0}};
+    QTest::newRow("plain camera, default path") << plain << "10.1.2.3" << 8080 << "admin" << "pw" << defaultPath
+                                                << "absent";
+    QVariantHash empty = plain;
+    empty["ip"] = QString();
+    empty["port"] = QStringLiteral("80x");
+    QTest::newRow("empty address, port not a number") << empty << "127.0.0.1" << 0 << "admin" << "pw" << defaultPath
+                                                      << "absent";
+    QVariantHash cloud{{"vendor", "NETATMO"},       {"model", "Welcome"}, {"ip", "10.9.9.9"},
+                       {"port", "80"},              {"camClientId", "cid"}, {"camClientSecret", "csecret"},
+                       {"userDefineReso", "1920x1080"}};
+    QTest::newRow("cloud camera, vendor in capitals") << cloud << "cid,csecret" << 443 << "" << "" << defaultPath
+                                                      << "1920x1080";
+    QVariantHash rtsp{{"vendor", "User"},           {"model", "Stream"},
+                      {"camSourceType", 1},         {"userName", "field-user"},
+                      {"password", "field-pw"},     {"userDefinePath", "cam.example:8554/live/main?profile=2"}};
+    QTest::newRow("RTSP stream with port, no credentials")
+        << rtsp << "cam.example" << 8554 << "" << "" << "/live/main?profile=2" << "absent";
+    QVariantHash rtspAuth = rtsp;
+    rtspAuth["userDefinePath"] = QStringLiteral("viewer:p%40ss@10.0.0.9/h264");
+    QTest::newRow("RTSP stream without port, credentials in the path")
+        << rtspAuth << "10.0.0.9" << 554 << "viewer" << "p@ss" << "/h264" << "absent";
+    QVariantHash http = rtsp;
+    http["camSourceType"] = 2;
+    http["userDefinePath"] = QStringLiteral("10.0.0.7/mjpg/video.cgi");
+    QTest::newRow("HTTP stream without port") << http << "10.0.0.7" << 80 << "" << "" << "/mjpg/video.cgi"
+                                              << "absent";
+    QVariantHash file = rtsp;
+    file["camSourceType"] = 3;
+    file["ip"] = QStringLiteral("10.0.0.5");
+    file["port"] = QStringLiteral("5000");
+    file["userDefinePath"] = QStringLiteral("file:/volume1/clips/yard.mp4");
+    file["userDefineReso"] = QStringLiteral("1280x720");
+    QTest::newRow("file source keeps path and credentials")
+        << file << "10.0.0.5" << 5000 << "field-user" << "field-pw" << "file:/volume1/clips/yard.mp4" << "1280x720";
+    QVariantHash lower = rtsp;
+    lower["vendor"] = QStringLiteral("user");
+    QTest::newRow("vendor \"user\" is no user-defined source")
+        << lower << "127.0.0.1" << 0 << "field-user" << "field-pw" << "cam.example:8554/live/main?profile=2"
+        << "absent";
+}
+
+void tst_CameraAddWizardSim::quickParams()
+{
+    QFETCH(QVariantHash, fields);
+    QFETCH(QString, ip);
+    QFETCH(int, port);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, path);
+    QFETCH(QString, resolution);
+    fields.insert(QStringLiteral("camServerId"), 3);
+    fields.insert(QStringLiteral("name"), QStringLiteral("Gate"));
+    fields.insert(QStringLiteral("tvStandard"), QStringLiteral("PAL"));
+    fields.insert(QStringLiteral("audioType"), 2);
+    const Json::Value params = CameraAddWizard::BuildQuickAddParams(
+        [&fields](const QString &name) { return fields.value(name); }, true);
+    QCOMPARE(QString::fromStdString(params["ip"].asString()), ip);
+    QCOMPARE(params["port"].asInt(), port);
+    QCOMPARE(QString::fromStdString(params["userName"].asString()), user);
+    QCOMPARE(QString::fromStdString(params["password"].asString()), password);
+    QCOMPARE(QString::fromStdString(params["userDefinePath"].asString()), path);
+    QCOMPARE(params.isMember("stream1") ? QString::fromStdString(params["stream1"]["resolution"].asString())
+                                        : QStringLiteral("absent"),
+             resolution);
+    QCOMPARE(params["crvId"].asInt(), 3);
+    QCOMPARE(params["newName"].asString(), std::string("Gate"));
+    QCOMPARE(params["actFromHost"].asBool(), true);
+    QCOMPARE(params["audioCodec"].asInt(), 2);
+    QVERIFY(params["tvStandard"].isInt());
+    QVERIFY(params["videoCodec"].isInt());
+}
+
+void tst_CameraAddWizardSim::quickEncryptedNames_data()
+{
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("plain camera") << "Korvix" << QStringList{"password"};
+    QTest::newRow("cloud camera: its address carries the secret") << "Netatmo" << QStringList{"password", "ip"};
+}
+
+void tst_CameraAddWizardSim::quickEncryptedNames()
+{
+    QFETCH(QString, vendor);
+    QFETCH(QStringList, names);
+    Json::Value params(Json::objectValue);
+    params["vendor"] = vendor.toStdString();
+    QStringList got;
+    for (const std::string &name : CameraAddWizard::QuickAddEncryptedNames(params))
+        got << QString::fromStdString(name);
+    QCOMPARE(got, names);
+}
+
+void tst_CameraAddWizardSim::fullOverrides()
+{
+    Json::Value data(Json::objectValue);
+    data["camId"] = 27;
+    data["blEditBeforeEn"] = true;
+    data["camServerId"] = 9;
+    data["userDefineReso"] = "640x480";
+    data["name"] = "Kept";
+    CameraAddWizard::ApplyFullAddOverrides(data, QStringLiteral("1920x1080"), 3);
+    QCOMPARE(data["camId"].asInt(), 0);
+    QCOMPARE(data["blEditBeforeEn"].asBool(), false);
+    QCOMPARE(data["camServerId"].asInt(), 3);
+    QCOMPARE(data["userDefineReso"].asString(), std::string("1920x1080"));
+    QCOMPARE(data["name"].asString(), std::string("Kept"));
+}
+
+void tst_CameraAddWizardSim::loggedParamsHideSecrets_data()
+{
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("quick add") << R"({"vendor": "Korvix", "ip": "10.1.1.1", "password": "pw-1", "newName": "Gate"})"
+                               << QStringList{"pw-1"} << QStringList{"10.1.1.1", "Gate"};
+    QTest::newRow("quick add of a cloud camera")
+        << R"({"vendor": "Netatmo", "ip": "cid-1,csecret-1", "password": "pw-2"})" << QStringList{"csecret-1", "pw-2"}
+        << QStringList{"Netatmo"};
+    QTest::newRow("full add")
+        << R"({"actFromHost": false, "data": {"vendor": "Netatmo", "ip": "cid,cs-3", "password": "pw-3",
+             "camClientId": "cid", "camClientSecret": "cs-3", "name": "Porch"}})"
+        << QStringList{"cs-3", "pw-3"} << QStringList{"Porch"};
+    QTest::newRow("full add reply")
+        << R"({"camId": 5, "camera": [{"name": "Porch", "password": "pw-4",
+             "detailInfo": {"camVendor": "Netatmo", "camIP": "cid,cs-4"}}]})"
+        << QStringList{"cs-4", "pw-4"} << QStringList{"Porch"};
+}
+
+void tst_CameraAddWizardSim::loggedParamsHideSecrets()
+{
+    QFETCH(QString, params);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, shown);
+    const QString text =
+        QString::fromStdString(CameraAddWizard::LoggedParams(Parse(params.toUtf8().constData())));
+    for (const QString &secret : hidden)
+        QVERIFY2(!text.contains(secret), qPrintable(text));
+    for (const QString &plain : shown)
+        QVERIFY2(text.contains(plain), qPrintable(text));
+}
+
+// ---- Complete page ----
+
+void tst_CameraAddWizardSim::completeRows_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QStringList>("basic");
+    QTest::addColumn<QStringList>("streams");
+    QTest::addColumn<bool>("cloud");
+
+    const QString same = StrTable::LoadStr(StrTable::camera_camera_field_disable_msg);
+    QTest::newRow("full: streams with and without frame rate")
+        << 1
+        << R"({"name": "Yard", "port": 554, "camAudioType": 0,
+             "detailInfo": {"camIP": "10.0.0.8", "camVendor": "Korvix", "camModel": "KX-210", "camVideoType": "H.264"},
+             "stm_info": [{"resolution": "1920x1080", "fps": 25}, {"resolution": "1280x720", "fps": 0},
+                          {"resolution": "", "fps": 15}]})"
+        << QStringList{"Yard", "10.0.0.8", "554", "Korvix", "KX-210"}
+        << QStringList{"1920x1080 @ 25 FPS", "1280x720", same} << false;
+    QTest::newRow("full: short stm_info")
+        << 1
+        << R"({"name": "Yard", "port": 80, "detailInfo": {"camIP": "10.0.0.8", "camVendor": "Korvix"},
+             "stm_info": [{"resolution": "1920x1080", "fps": 25}, {"resolution": "1280x720", "fps": 10}]})"
+        << QStringList{"Yard", "10.0.0.8", "80", "Korvix", ""} << QStringList{same, same, same} << false;
+    QTest::newRow("quick: the first stream in every row")
+        << 0
+        << R"({"newName": "Gate", "ip": "10.0.0.9", "port": 8080, "vendor": "Korvix", "model": "KX-100",
+             "videoCodec": 3, "audioCodec": 0, "stream1": {"resolution": "640x480", "fps": 30}})"
+        << QStringList{"Gate", "10.0.0.9", "8080", "Korvix", "KX-100"}
+        << QStringList{"640x480 @ 30 FPS", "640x480 @ 30 FPS", "640x480 @ 30 FPS"} << false;
+    QTest::newRow("quick: no resolution")
+        << 0 << R"({"newName": "Gate", "ip": "10.0.0.9", "port": 80, "vendor": "Korvix", "model": "KX-100"})"
+        << QStringList{"Gate", "10.0.0.9", "80", "Korvix", "KX-100"} << QStringList{same, same, same} << false;
+    QTest::newRow("quick: cloud camera split, secret masked")
+        << 0 << R"({"newName": "Porch", "ip": "client-77,very-long-client-secret", "port": 443, "vendor": "Netatmo",
+                   "model": "Welcome"})"
+        << QStringList{"Porch", "Netatmo", "Welcome", "client-77", QString::fromLatin1(CompletePage::kSecretMask)}
+        << QStringList{same, same, same} << true;
+    QTest::newRow("quick: cloud camera without secret")
+        << 0 << R"({"newName": "Porch", "ip": "client-77", "vendor": "netatmo", "model": "Welcome"})"
+        << QStringList{"Porch", "netatmo", "Welcome", "client-77", ""} << QStringList{same, same, same} << true;
+    QTest::newRow("hostile record: members of other types")
+        << 1 << R"({"name": 5, "port": "80", "detailInfo": [1], "stm_info": {"0": {}}})"
+        << QStringList{"", "", "0", "", ""} << QStringList{same, same, same} << false;
+}
+
+void tst_CameraAddWizardSim::completeRows()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, record);
+    QFETCH(QStringList, basic);
+    QFETCH(QStringList, streams);
+    QFETCH(bool, cloud);
+    const CompletePage::Rows rows =
+        CompletePage::BuildRows(static_cast<CAM_WIZARD_MODE>(mode), Parse(record.toUtf8().constData()));
+    QCOMPARE(rows.basicValues, basic);
+    QCOMPARE(rows.basicTitles.size(), 5);
+    QCOMPARE(rows.basicTitles.contains(QStringLiteral("client_secret")), cloud);
+    QCOMPARE(rows.basicTitles.contains(StrTable::LoadStr(StrTable::camera_camera_attr_port)), !cloud);
+    QCOMPARE(rows.videoValues.mid(2), streams);
+}
+
+void tst_CameraAddWizardSim::completeTablesAddedOnce()
+{
+    CompletePage page;
+    page.show();
+    page.SetData(CAM_WIZARD_MODE_QUICK, 3,
+                 Parse(R"({"newName": "Gate", "ip": "10.0.0.9", "port": 80, "vendor": "Korvix", "model": "M"})"));
+    const QList<TablePanel *> tables = page.GetTableList()->GetTables();
+    QCOMPARE(tables.size(), 2);
+    QTRY_COMPARE(Column(tables.at(0), 2), (QStringList{"Gate", "10.0.0.9", "80", "Korvix", "M"}));
+    // A camera of a recording server never offers the analytics task.
+    QVERIFY(!page.GetAnalyticsHint());
+    page.show();
+    QVERIFY(page.GetFootnote()->isHidden());
+}
+
+// ---- Server table ----
+
+void tst_CameraAddWizardSim::serverRows()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Control(QStringLiteral("/__sim/cameraadd"), R"({"varied": true})"));
+    ServerTable table(nullptr, SERVER_TABLE_SELECT);
+    QSignalSpy refreshed(&table, &ServerTable::SigRefresh);
+    QCOMPARE(table.GetSelectedCrvId(), -1);
+    table.Refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, kWaitMs);
+    QCOMPARE(refreshed.first().first().value<SERVER_TABLE_REFRESH_STATE>(), SERVER_TABLE_REFRESH_OK);
+
+    QMap<int, bool> enabled;
+    QMap<int, QString> tips;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const int id = table.item(row, 0)->data(ServerTable::ROLE_CRV_ID).toInt();
+        enabled[id] = table.item(row, 0)->isEnabled();
+        tips[id] = table.item(row, 0)->toolTip();
+    }
+    // Status 5 (server 5 is in state 3), status 1 (41) and slave mode 1 (42) are not listed.
+    QCOMPARE(enabled.keys(), (QList<int>{0, 3, 43, 44, 45}));
+    QCOMPARE(table.item(0, 1)->text().startsWith(StrTable::LoadStr(StrTable::vtry_common_local_host)), true);
+    QCOMPARE(table.item(1, 1)->text(), QStringLiteral("Lobby NVR[CRV-920]"));
+    QCOMPARE(table.item(1, 2)->text(), QStringLiteral("192.168.10.31"));
+    QCOMPARE(table.item(1, 0)->data(ServerTable::ROLE_AVAIL_DEV_COUNT).toInt(), 40 - 12);
+    QVERIFY(enabled[0] && enabled[3]);
+    for (int failedOver : {43, 44, 45}) {
+        QVERIFY(!enabled[failedOver]);
+        QCOMPARE(tips[failedOver], StrTable::LoadStr(StrTable::failover_op_not_allow));
+    }
+    // A click on a failed-over row chooses nothing.
+    const int row43 = 2;
+    table.SlotRowSelected(table.GetModel()->index(row43, 0));
+    QCOMPARE(table.GetSelectedCrvId(), -1);
+    table.SlotRowSelected(table.GetModel()->index(1, 1));
+    QCOMPARE(table.GetSelectedCrvId(), 3);
+}
+
+void tst_CameraAddWizardSim::serverAddedCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("tip");
+    QTest::newRow("one camera already there") << 1 << static_cast<int>(StrTable::camera_migration_camera_added);
+    QTest::newRow("all cameras already there") << 3 << static_cast<int>(StrTable::camera_migration_all_camera_added);
+}
+
+void tst_CameraAddWizardSim::serverAddedCount()
+{
+    QFETCH(int, count);
+    QFETCH(int, tip);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    ServerTable table(nullptr, SERVER_TABLE_SELECT);
+    table.SetCrvIdCamCntMap({{3, count}});
+    QSignalSpy refreshed(&table, &ServerTable::SigRefresh);
+    table.Refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, kWaitMs);
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(table.item(1, 0)->toolTip(), StrTable::LoadStr(static_cast<StrTable::StringID>(tip)));
+    // The base rule enables the rows it lists, but never a server that already holds the cameras.
+    QVERIFY(!table.item(1, 0)->isEnabled());
+    QVERIFY(table.item(0, 0)->isEnabled());
+}
+
+void tst_CameraAddWizardSim::serverSelectionAcrossRefresh()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    ServerTable table(nullptr, SERVER_TABLE_SELECT);
+    QSignalSpy refreshed(&table, &ServerTable::SigRefresh);
+    table.Refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, kWaitMs);
+    table.SlotRowSelected(table.GetModel()->index(1, 0));
+    QCOMPARE(table.GetSelectedCrvId(), 3);
+    // The next list is longer and lists server 3 later; the choice follows the server.
+    QVERIFY(Control(QStringLiteral("/__sim/cms/federation"), R"({"on": true})"));
+    table.Refresh();
+    QCOMPARE(table.GetSelectedCrvId(), -1);
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 2, kWaitMs);
+    QVERIFY(table.rowCount() > 2);
+    QCOMPARE(table.GetSelectedCrvId(), 3);
+    QCOMPARE(table.GetPendingReqId(), -1);
+}
+
+void tst_CameraAddWizardSim::serverListMalformed_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("null") << "null" << "jsonReply is null" << 1;
+    QTest::newRow("array") << "array" << "jsonReply is not an object" << 1;
+    QTest::newRow("slaveds no array") << "slaveds" << "jsonReply[\"slaveds\"] is not an array" << 1;
+    QTest::newRow("total no integer") << "total" << "jsonReply[\"total\"] is not an int" << 1;
+    // Members of other types read as their defaults: status and mode 0, so the record is listed.
+    QTest::newRow("members of other types") << "members" << "" << 3;
+}
+
+void tst_CameraAddWizardSim::serverListMalformed()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, line);
+    QFETCH(int, rows);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Control(QStringLiteral("/__sim/cameraadd"), qPrintable(QStringLiteral(R"({"slaveds": "%1"})").arg(mode))));
+    JournalCapture journal;
+    ServerTable table(nullptr, SERVER_TABLE_SELECT);
+    QSignalSpy refreshed(&table, &ServerTable::SigRefresh);
+    table.Refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, kWaitMs);
+    QCOMPARE(refreshed.first().first().value<SERVER_TABLE_REFRESH_STATE>(), SERVER_TABLE_REFRESH_OK);
+    QCOMPARE(table.rowCount(), rows);
+    if (!line.isEmpty())
+        QTRY_VERIFY_WITH_TIMEOUT(journal.Contains(line), kWaitMs);
+    if (mode == QLatin1String("members")) {
+        QCOMPARE(table.item(1, 0)->data(ServerTable::ROLE_CRV_ID).toInt(), 0);
+        QCOMPARE(table.item(1, 1)->text(), QStringLiteral("[]"));
+    }
+}
+
+void tst_CameraAddWizardSim::serverListRefused()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Control(QStringLiteral("/__sim/cameraadd"), R"({"slaveds": "refuse"})"));
+    PageHost host;
+    auto *page = new CamServerSelectPage(CAM_WIZARD_SINGLE);
+    host.SetPage(1, page);
+    host.SetStartId(1);
+    host.show();
+    QSignalSpy refreshed(page->GetServerTable(), &ServerTable::SigRefresh);
+    page->InitializePage();
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, kWaitMs);
+    QCOMPARE(refreshed.first().first().value<SERVER_TABLE_REFRESH_STATE>(), SERVER_TABLE_REFRESH_FAILED);
+    QVERIFY(!host.IsMasking());
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleBoxes().size(), 1, kWaitMs);
+    CloseBoxes();
+    // The local host stays selectable; with nothing chosen the page stays.
+    QCOMPARE(page->GetServerTable()->rowCount(), 1);
+    QCOMPARE(page->ValidatePage(), VALIDATE_ERROR_SHOWN);
+    CloseBoxes();
+    page->GetServerTable()->SlotRowSelected(page->GetServerTable()->GetModel()->index(0, 0));
+    QCOMPARE(page->ValidatePage(), VALIDATE_PASS);
+    QCOMPARE(host.Field(QStringLiteral("camServerId")).toInt(), 0);
+}
+
+// ---- The wizard ----
+
+CameraAddWizard *tst_CameraAddWizardSim::OpenWizard()
+{
+    delete m_wizard;
+    m_wizard = new CameraAddWizard;
+    m_wizard->show();
+    return m_wizard;
+}
+
+bool tst_CameraAddWizardSim::WaitIdle(BorvWizard *wizard)
+{
+    return QTest::qWaitFor([wizard] { return !wizard || !wizard->IsMasking(); }, kWaitMs) && wizard;
+}
+
+// Fills the device page's name and address (the name is required).
+QLineEdit *FillDevice(DeviceEdit *device, const QString &name, const QString &address)
+{
+    auto *nameEdit = qobject_cast<QLineEdit *>(device->GetEditor(EDITOR_IDX_NAME));
+    auto *ip = qobject_cast<QLineEdit *>(device->GetEditor(EDITOR_IDX_IP));
+    auto *port = qobject_cast<QLineEdit *>(device->GetEditor(EDITOR_IDX_PORT));
+    if (!nameEdit || !ip || !port)
+        return nullptr;
+    nameEdit->setText(name);
+    ip->setText(address);
+    if (port->text().isEmpty())
+        port->setText(QStringLiteral("80"));
+    return ip;
+}
+
+bool tst_CameraAddWizardSim::ClickNext(BorvWizard *wizard)
+{
+    BorvBaseButton *next = wizard->GetBottomBarButton(BOTTOM_BTN_NEXT);
+    if (!next || !next->isVisible() || !next->isEnabled())
+        return false;
+    next->click();
+    return true;
+}
+
+bool tst_CameraAddWizardSim::ReachInfoPage(CameraAddWizard *wizard, bool cmsHost)
+{
+    if (!ClickNext(wizard))
+        return false;
+    if (cmsHost) {
+        if (!WaitIdle(wizard) || wizard->CurrentPage() != wizard->GetServerPage())
+            return false;
+        ServerTable *table = wizard->GetServerPage()->GetServerTable();
+        table->SlotRowSelected(table->GetModel()->index(0, 0));
+        if (!ClickNext(wizard))
+            return false;
+    }
+    return QTest::qWaitFor([wizard] { return wizard->CurrentPage() == wizard->GetInfoPage(); }, kWaitMs) &&
+           WaitIdle(wizard);
+}
+
+void tst_CameraAddWizardSim::quickAddOnCmsHost()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    SetCmsHost(true);
+    JournalCapture journal;
+    CameraAddWizard *wizard = OpenWizard();
+    QSignalSpy done(wizard, &CameraAddWizard::SigAddCameraDone);
+    QVERIFY(ReachInfoPage(wizard, true));
+    QCOMPARE(wizard->Field(QStringLiteral("camServerId")).toInt(), 0);
+    DeviceEdit *device = wizard->GetQuickEdit()->GetDeviceEdit();
+    QVERIFY(FillDevice(device, QStringLiteral("Gate"), QStringLiteral("10.20.30.40")));
+    auto *password = qobject_cast<QLineEdit *>(device->GetEditor(EDITOR_IDX_PASSWORD));
+    QVERIFY(password);
+    password->setText(QStringLiteral("probe-secret"));
+    QVERIFY(ClickNext(wizard));
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetCompletePage(), kWaitMs);
+    QVERIFY(WaitIdle(wizard));
+    QCOMPARE(done.count(), 1);
+
+    const Json::Value requests = SaveRequests();
+    QVERIFY(requests.size() >= 1);
+    const Json::Value &save = requests[requests.size() - 1];
+    QCOMPARE(save["method"].asString(), std::string("Save"));
+    QCOMPARE(save["version"].asInt(), 9);
+    QVERIFY(save["passwordSent"].asBool());
+    QCOMPARE(save["encrypted"], Parse(R"(["password"])"));
+    QCOMPARE(save["params"]["ip"].asString(), std::string("10.20.30.40"));
+    QCOMPARE(save["params"]["crvId"].asInt(), 0);
+
+    const QList<TablePanel *> tables = wizard->GetCompletePage()->GetTableList()->GetTables();
+    QCOMPARE(tables.size(), 2);
+    QTRY_COMPARE(Column(tables.at(0), 2).value(1), QStringLiteral("10.20.30.40"));
+    // The complete page offers Finish only.
+    QVERIFY(!wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->isVisible());
+    QVERIFY(!wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->isEnabled());
+    QVERIFY(!journal.Contains(QStringLiteral("probe-secret")));
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_wizard, kWaitMs);
+}
+
+void tst_CameraAddWizardSim::quickAddRefusedKeepsPage()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    SetCmsHost(false);
+    QVERIFY(Control(QStringLiteral("/__sim/cameraadd"), R"({"fail": {"Save": 1}, "code": 117})"));
+    CameraAddWizard *wizard = OpenWizard();
+    QSignalSpy done(wizard, &CameraAddWizard::SigAddCameraDone);
+    QVERIFY(ReachInfoPage(wizard, false));
+    QLineEdit *ip = FillDevice(wizard->GetQuickEdit()->GetDeviceEdit(), QStringLiteral("Gate"),
+                               QStringLiteral("10.20.30.41"));
+    QVERIFY(ip);
+    QVERIFY(ClickNext(wizard));
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleBoxes().size(), 1, kWaitMs);
+    QVERIFY(WaitIdle(wizard));
+    QCOMPARE(wizard->CurrentPage(), wizard->GetInfoPage());
+    QCOMPARE(ip->text(), QStringLiteral("10.20.30.41"));
+    QCOMPARE(done.count(), 0);
+    CloseBoxes();
+    // Next again: the second try goes through.
+    QVERIFY(ClickNext(wizard));
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetCompletePage(), kWaitMs);
+    QCOMPARE(done.count(), 1);
+    SetCmsHost(true);
+}
+
+void tst_CameraAddWizardSim::quickAddWithoutCmsHost()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    SetCmsHost(false);
+    CameraAddWizard *wizard = OpenWizard();
+    wizard->OnFieldChanged(QStringLiteral("camServerId"), 5);
+    QVERIFY(ReachInfoPage(wizard, false));
+    QCOMPARE(wizard->Field(QStringLiteral("camServerId")).toInt(), 0);
+    QCOMPARE(wizard->GetHistory(), (QList<int>{0, 2}));
+    // Back to the mode page and on the full path: its editor and pages are made once.
+    wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetModePage());
+    wizard->GetModePage()->GetFullButton()->setChecked(true);
+    QVERIFY(ClickNext(wizard));
+    QVERIFY(wizard->GetFullEdit());
+    QVERIFY(wizard->GetQuickEdit());
+    QCOMPARE(wizard->GetHistory(), (QList<int>{0, 3}));
+    QCOMPARE(wizard->Field(QStringLiteral("setup_mode")).toInt(), 1);
+    SetCmsHost(true);
+}
+
+void tst_CameraAddWizardSim::fullAdd()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    SetCmsHost(false);
+    CameraAddWizard *wizard = OpenWizard();
+    QSignalSpy done(wizard, &CameraAddWizard::SigAddCameraDone);
+    wizard->GetModePage()->GetFullButton()->setChecked(true);
+    QVERIFY(ClickNext(wizard));
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() && wizard->GetHistory().last() == CameraAddWizard::PAGE_DEVICE,
+                             kWaitMs);
+    QVERIFY(WaitIdle(wizard));
+    DeviceEdit *device = wizard->GetFullEdit()->GetDeviceEdit();
+    QVERIFY(FillDevice(device, QStringLiteral("Yard"), QStringLiteral("10.20.30.50")));
+    QVERIFY(ClickNext(wizard));
+    // Capabilities first, then the connection test, then the video page.
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), static_cast<int>(CameraAddWizard::PAGE_VIDEO), kWaitMs);
+    for (int page : {CameraAddWizard::PAGE_RECORD, CameraAddWizard::PAGE_SCHEDULE}) {
+        QVERIFY(WaitIdle(wizard));
+        if (page == CameraAddWizard::PAGE_SCHEDULE) {
+            // The recording page of a new camera starts without times and folder.
+            const QList<QPair<CAMERA_EDITOR_IDX, QString>> values{{EDITOR_IDX_PRERECORD_TIME, "5"},
+                                                                  {EDITOR_IDX_POSTRECORD_TIME, "5"},
+                                                                  {EDITOR_IDX_RECORD_FOLDER, "Yard"},
+                                                                  {EDITOR_IDX_RECORD_PREFIX, "Yard"}};
+            for (const auto &value : values) {
+                auto *field = qobject_cast<QLineEdit *>(wizard->GetFullEdit()->GetEditor(value.first, {}));
+                if (field && field->text().isEmpty())
+                    field->setText(value.second);
+            }
+        }
+        QVERIFY(ClickNext(wizard));
+
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), page, kWaitMs);
+    }
+    QVERIFY(WaitIdle(wizard));
+    QVERIFY(ClickNext(wizard));
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetCompletePage(), kWaitMs);
+    QCOMPARE(done.count(), 1);
+    const Json::Value requests = SaveRequests();
+    const Json::Value &save = requests[requests.size() - 1];
+    QCOMPARE(save["method"].asString(), std::string("CamSaveAll"));
+    QCOMPARE(save["encrypted"], Parse(R"(["data"])"));
+    QCOMPARE(save["params"]["data"]["camId"].asInt(), 0);
+    QCOMPARE(save["params"]["data"]["blEditBeforeEn"].asBool(), false);
+    QCOMPARE(save["params"]["data"]["ip"].asString(), std::string("10.20.30.50"));
+    const QList<TablePanel *> tables = wizard->GetCompletePage()->GetTableList()->GetTables();
+    QCOMPARE(tables.size(), 2);
+    QTRY_COMPARE(Column(tables.at(0), 2).value(1), QStringLiteral("10.20.30.50"));
+    SetCmsHost(true);
+}
+
+void tst_CameraAddWizardSim::closeMidRequest()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    SetCmsHost(false);
+    QVERIFY(Control(QStringLiteral("/__sim/cameracap"), R"({"delay": "CameraTest", "ms": 400})"));
+    CameraAddWizard *wizard = OpenWizard();
+    QSignalSpy done(wizard, &CameraAddWizard::SigAddCameraDone);
+    QVERIFY(ReachInfoPage(wizard, false));
+    QVERIFY(FillDevice(wizard->GetQuickEdit()->GetDeviceEdit(), QStringLiteral("Gate"),
+                       QStringLiteral("10.20.30.42")));
+    QVERIFY(ClickNext(wizard));
+    QVERIFY(wizard->IsMasking());
+    wizard->SlotClose();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_wizard, kWaitMs);
+    // The answer of the test still on its way reaches nobody: no add goes out, no box opens.
+    QCoreApplication::processEvents();
+    QCOMPARE(done.count(), 0);
+    QVERIFY(VisibleBoxes().isEmpty());
+    const Json::Value requests = SaveRequests();
+    for (const Json::Value &request : requests)
+        QVERIFY(request["method"].asString() != "Save" || !request["params"].isMember("newName"));
+    SetCmsHost(true);
+}
+
+QTEST_MAIN(tst_CameraAddWizardSim)
+#include "tst_CameraAddWizardSim.moc"

@@ -1,0 +1,111 @@
+// The developer run with the add-camera wizard, as a user works it through a private X server:
+// scripts/run-client.sh signs in to the simulator (a central-management host), the first-run
+// tutorial is clicked through, the desktop's IP Camera shortcut opens the camera list and Add →
+// "Add Camera" opens the wizard over it. Quick Setup, Next: the server page lists the local host
+// and the recording servers; the local host chosen, Next: the information page with the quick
+// editor's fields. A name and an address typed, Next: the camera is tested, its capabilities are
+// loaded and it is added; the complete page shows what the server stored.
+// At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the server page,
+// the information page and the complete page.
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+
+// Places in the main dialog at scale 1: the desktop's IP Camera shortcut, an empty point of the
+// taskbar, the camera list's Add button and its "Add Camera" entry, the wizard's Next button,
+// the server table's first row, and the information page's name and address fields.
+const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kAddButton(47, 89);
+const QPoint kAddCameraEntry(90, 122);
+const QPoint kNextButton(880, 585);
+const QPoint kLocalHostRow(500, 216);
+const QPoint kNameField(520, 187);
+const QPoint kAddressField(500, 225);
+constexpr int kTutorialClicks = 5;
+
+bool Changed(const QImage &before, const QImage &after)
+{
+    return !before.isNull() && !after.isNull() && before != after;
+}
+
+bool Type(const QList<const char *> &keys)
+{
+    for (const char *key : keys) {
+        if (!XvfbDisplay::PressKey(key))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+class TestRunClientCameraAdd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void quickAddFromTheCameraList_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("scale 1") << 1;
+        QTest::newRow("scale 2") << 2;
+    }
+    void quickAddFromTheCameraList()
+    {
+        QFETCH(int, scale);
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        XvfbDisplay xvfb;
+        if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+            QSKIP("Xvfb cannot run here");
+        }
+        RunClientSession run;
+        QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+        QTest::qWait(1500);
+        const QPoint origin = run.Desktop().topLeft();
+        auto at = [&](const QPoint &point) { return origin + point * scale; };
+        QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+        const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+        QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
+        QTest::qWait(5000);
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-list%1.png").arg(suffix));
+        QVERIFY(XvfbDisplay::Click(at(kAddButton)));
+        QTest::qWait(1000);
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-menu%1.png").arg(suffix));
+        QVERIFY(XvfbDisplay::Click(at(kAddCameraEntry)));
+        QTest::qWait(3000);
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-mode%1.png").arg(suffix));
+        const QImage mode = XvfbDisplay::Grab(xvfb.Display(), screen);
+
+        QVERIFY(XvfbDisplay::Click(at(kNextButton)));
+        QTest::qWait(4000);
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-servers%1.png").arg(suffix));
+        const QImage servers = XvfbDisplay::Grab(xvfb.Display(), screen);
+        QVERIFY2(Changed(mode, servers), run.Output().constData());
+
+        QVERIFY(XvfbDisplay::Click(at(kLocalHostRow)));
+        QTest::qWait(500);
+        QVERIFY(XvfbDisplay::Click(at(kNextButton)));
+        QTest::qWait(6000);
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-information%1.png").arg(suffix));
+        const QImage information = XvfbDisplay::Grab(xvfb.Display(), screen);
+        QVERIFY2(Changed(servers, information), run.Output().constData());
+
+        QVERIFY(XvfbDisplay::Click(at(kNameField)));
+        QVERIFY(Type({"G", "a", "t", "e"}));
+        QVERIFY(XvfbDisplay::Click(at(kAddressField)));
+        QVERIFY(Type({"1", "0", "period", "0", "period", "0", "period", "7"}));
+        QVERIFY(XvfbDisplay::Click(at(kNextButton)));
+        QTest::qWait(8000);
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-complete%1.png").arg(suffix));
+        QVERIFY2(Changed(information, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+        QVERIFY2(run.IsRunning(), run.Output().constData());
+    }
+};
+
+QTEST_MAIN(TestRunClientCameraAdd)
+#include "tst_RunClientCameraAdd.moc"

@@ -1,0 +1,102 @@
+// The developer run with the batch add of cameras, as a user works it through a private X
+// server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked
+// through, the desktop's IP Camera shortcut opens the camera list and Add → "Add Batch" opens the
+// wizard over it. Quick Setup, the supported cameras and the signed-in server lead to the search
+// page, which lists the simulator's cameras; its Edit menu opens the verify window for one.
+// At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the mode page, the
+// search page and the verify window.
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+
+// Places in the main dialog at scale 1: the desktop's IP Camera shortcut, an empty point of the
+// taskbar, the camera list's Add button and its "Add Batch" entry, the wizard's Next button, the
+// server page's first row, the search page's first row, its Edit menu and the menu's Edit entry.
+const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kAddButton(45, 89);
+const QPoint kAddBatchEntry(75, 156);
+const QPoint kNextButton(979, 605);
+const QPoint kServerRow(462, 196);
+const QPoint kFirstCameraRow(520, 261);
+const QPoint kEditMenu(193, 168);
+const QPoint kEditEntry(215, 205);
+constexpr int kTutorialClicks = 5;
+
+bool Changed(const QImage &before, const QImage &after)
+{
+    return !before.isNull() && !after.isNull() && before != after;
+}
+
+}  // namespace
+
+class TestRunClientCameraBatchAdd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wizardFromTheCameraList_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("scale 1") << 1;
+        QTest::newRow("scale 2") << 2;
+    }
+    void wizardFromTheCameraList()
+    {
+        QFETCH(int, scale);
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        XvfbDisplay xvfb;
+        if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+            QSKIP("Xvfb cannot run here");
+        }
+        RunClientSession run;
+        QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+        QTest::qWait(1500);
+        const QPoint origin = run.Desktop().topLeft();
+        auto at = [&](const QPoint &point) { return origin + point * scale; };
+        QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+        const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+        QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
+        QTest::qWait(5000);
+        const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
+        QVERIFY(XvfbDisplay::Click(at(kAddButton)));
+        QTest::qWait(1000);
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-menu%1.png").arg(suffix));
+        QVERIFY(XvfbDisplay::Click(at(kAddBatchEntry)));
+        QTest::qWait(3000);
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-mode%1.png").arg(suffix));
+        const QImage mode = XvfbDisplay::Grab(xvfb.Display(), screen);
+        QVERIFY2(Changed(list, mode), run.Output().constData());
+
+        QVERIFY(XvfbDisplay::Click(at(kNextButton)));  // Quick Setup
+        QTest::qWait(1500);
+        QVERIFY(XvfbDisplay::Click(at(kNextButton)));  // the supported cameras
+        QTest::qWait(3000);
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-server%1.png").arg(suffix));
+        QVERIFY(XvfbDisplay::Click(at(kServerRow)));
+        QTest::qWait(800);
+        QVERIFY(XvfbDisplay::Click(at(kNextButton)));
+        QTest::qWait(8000);  // the simulator's search runs three polls a second apart
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-search%1.png").arg(suffix));
+        const QImage search = XvfbDisplay::Grab(xvfb.Display(), screen);
+        QVERIFY2(Changed(mode, search), run.Output().constData());
+
+        QVERIFY(XvfbDisplay::Click(at(kFirstCameraRow)));
+        QTest::qWait(800);
+        QVERIFY(XvfbDisplay::Click(at(kEditMenu)));
+        QTest::qWait(800);
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-editmenu%1.png").arg(suffix));
+        QVERIFY(XvfbDisplay::Click(at(kEditEntry)));
+        QTest::qWait(3000);
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-verify%1.png").arg(suffix));
+        QVERIFY2(Changed(search, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+        QVERIFY2(run.IsRunning(), run.Output().constData());
+    }
+};
+
+QTEST_MAIN(TestRunClientCameraBatchAdd)
+#include "tst_RunClientCameraBatchAdd.moc"
