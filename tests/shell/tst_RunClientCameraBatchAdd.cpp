@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -55,45 +56,42 @@ private slots:
         }
         RunClientSession run;
         QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-        QTest::qWait(1500);
         const QPoint origin = run.Desktop().topLeft();
         auto at = [&](const QPoint &point) { return origin + point * scale; };
-        QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
         const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-        QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
-        QTest::qWait(5000);
-        const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
-        QVERIFY(XvfbDisplay::Click(at(kAddButton)));
-        QTest::qWait(1000);
+        const ScreenWatch watch(xvfb.Display(), screen);
+        QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
+        QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
+                            ScreenWatch::kLoadSettleMs));
+        const QImage list = watch.Grab();
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kAddButton)); }, "the Add menu"));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-menu%1.png").arg(suffix));
-        QVERIFY(XvfbDisplay::Click(at(kAddBatchEntry)));
-        QTest::qWait(3000);
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kAddBatchEntry)); }, "the wizard's mode page",
+                            ScreenWatch::kLoadSettleMs));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-mode%1.png").arg(suffix));
-        const QImage mode = XvfbDisplay::Grab(xvfb.Display(), screen);
+        const QImage mode = watch.Grab();
         QVERIFY2(Changed(list, mode), run.Output().constData());
 
-        QVERIFY(XvfbDisplay::Click(at(kNextButton)));  // Quick Setup
-        QTest::qWait(1500);
-        QVERIFY(XvfbDisplay::Click(at(kNextButton)));  // the supported cameras
-        QTest::qWait(3000);
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kNextButton)); }, "the camera interface page"));
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kNextButton)); }, "the server page",
+                            ScreenWatch::kLoadSettleMs));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-server%1.png").arg(suffix));
-        QVERIFY(XvfbDisplay::Click(at(kServerRow)));
-        QTest::qWait(800);
-        QVERIFY(XvfbDisplay::Click(at(kNextButton)));
-        QTest::qWait(8000);  // the simulator's search runs three polls a second apart
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kServerRow)); }, "the server chosen"));
+        // The simulator's search reports over three polls a second apart.
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kNextButton)); }, "the search page's results",
+                            2500));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-search%1.png").arg(suffix));
-        const QImage search = XvfbDisplay::Grab(xvfb.Display(), screen);
+        const QImage search = watch.Grab();
         QVERIFY2(Changed(mode, search), run.Output().constData());
 
-        QVERIFY(XvfbDisplay::Click(at(kFirstCameraRow)));
-        QTest::qWait(800);
-        QVERIFY(XvfbDisplay::Click(at(kEditMenu)));
-        QTest::qWait(800);
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kFirstCameraRow)); }, "the first camera chosen"));
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kEditMenu)); }, "the Edit menu"));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-editmenu%1.png").arg(suffix));
-        QVERIFY(XvfbDisplay::Click(at(kEditEntry)));
-        QTest::qWait(3000);
+        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kEditEntry)); }, "the verify window",
+                            ScreenWatch::kLoadSettleMs));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-verify%1.png").arg(suffix));
-        QVERIFY2(Changed(search, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
+        QVERIFY2(Changed(search, watch.Grab()), run.Output().constData());
         QVERIFY2(run.IsRunning(), run.Output().constData());
     }
 };
