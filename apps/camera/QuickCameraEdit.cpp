@@ -43,14 +43,18 @@
 
 using QuickCmdList = std::initializer_list<AbstractCamEditCmd *>;
 
-QuickCameraEdit::QuickCameraEdit(BorvBaseWindow *parent) : CamBaseEditWindow(parent) {}
+QuickCameraEdit::QuickCameraEdit(BorvBaseWindow *parent) : CamBaseEditWindow(parent)
+{
+}
 
 QuickCameraEdit::~QuickCameraEdit()
 {
     // The commands go before the pages and sources they point at.
     if (m_executor)
         m_executor->Clear();
-    // A device page still in this editor goes with it; one a wizard page took goes with that page.
+    // The device page reaches its editor for every field and test: one a wizard page took goes
+    // with the editor rather than outlive it.
+    delete m_deviceEdit;
 }
 
 // ---- Editor interface ------------------------------------------------------------------------
@@ -267,8 +271,8 @@ void QuickCameraEdit::SlotVendorChanged()
     for (AbstractCamEditCmd *cmd : QuickCmdList{
              new CmdIpEnable, new CmdIpShow, new CmdPortEnable, new CmdPortShow, new CmdVideoShow,
              new CmdAudioShow, new CmdModelClear, new CmdModelLoad, new CmdModelSelect(m_selectSource),
-             new CmdModelShow, new CmdUserShow, new CmdPasswordShow, new CmdClientIdClear, new CmdClientIdShow,
-             new CmdClientSecretClear, new CmdClientSecretShow})
+             new CmdModelShow, new CmdUserShow, new CmdPasswordShow, new CmdClientIdClear,
+             new CmdClientIdShow, new CmdClientSecretClear, new CmdClientSecretShow})
         AddCommand(cmd);
     ExecuteAll();
     SlotModelChanged();
@@ -315,12 +319,12 @@ void QuickCameraEdit::SlotSourceTypeChanged()
     m_renewCap = false;
     ClearCommands();
     if (IsCurrentCameraUserDefined()) {
-        for (AbstractCamEditCmd *cmd : QuickCmdList{new CmdVideoClear, new CmdVideoShow, new CmdAudioClear,
-                                                     new CmdAudioShow})
+        for (AbstractCamEditCmd *cmd :
+             QuickCmdList{new CmdVideoClear, new CmdVideoShow, new CmdAudioClear, new CmdAudioShow})
             AddCommand(cmd);
     }
     for (AbstractCamEditCmd *cmd : QuickCmdList{new CmdSourcePathStmShow, new CmdSourcePathStmProtocolLoad,
-                                                 new CmdSourcePathFileShow, new CmdTestBtnLoad})
+                                                new CmdSourcePathFileShow, new CmdTestBtnLoad})
         AddCommand(cmd);
     ExecuteAll();
     GetDeviceEdit()->SlotUpdateFootnote(GetCapInfo());
@@ -330,8 +334,8 @@ void QuickCameraEdit::SlotVideoModeChanged()
 {
     QuerySelectionInfo(SEL_VIDEO_MODE, -1);
     ClearCommands();
-    for (AbstractCamEditCmd *cmd : QuickCmdList{new CmdTvClear, new CmdTvLoad, new CmdTvShow, new CmdChannelClear,
-                                                 new CmdChannelLoad, new CmdChannelShow})
+    for (AbstractCamEditCmd *cmd : QuickCmdList{new CmdTvClear, new CmdTvLoad, new CmdTvShow,
+                                                new CmdChannelClear, new CmdChannelLoad, new CmdChannelShow})
         AddCommand(cmd);
     ExecuteAll();
 }
@@ -344,8 +348,8 @@ void QuickCameraEdit::SlotVideoFormatChanged()
 void QuickCameraEdit::SlotMntTypeChanged()
 {
     ClearCommands();
-    for (AbstractCamEditCmd *cmd : QuickCmdList{new CmdChannelClear, new CmdChannelLoad, new CmdChannelSelect,
-                                                 new CmdChannelShow})
+    for (AbstractCamEditCmd *cmd :
+         QuickCmdList{new CmdChannelClear, new CmdChannelLoad, new CmdChannelSelect, new CmdChannelShow})
         AddCommand(cmd);
     ExecuteAll();
     QuerySelectionInfo(SEL_MOUNT_TYPE, -1);
@@ -473,8 +477,8 @@ void QuickCameraEdit::ApplyCapInfo()
     if (m_skipFirmwareOnce) {
         m_skipFirmwareOnce = false;
     } else {
-        for (AbstractCamEditCmd *cmd :
-             QuickCmdList{new CmdFirmwareClear, new CmdFirmwareLoad, new CmdFirmwareSelect, new CmdFirmwareShow})
+        for (AbstractCamEditCmd *cmd : QuickCmdList{new CmdFirmwareClear, new CmdFirmwareLoad,
+                                                    new CmdFirmwareSelect, new CmdFirmwareShow})
             AddCommand(cmd);
     }
     if (m_skipPortOnce || m_leavingPage) {
@@ -484,46 +488,46 @@ void QuickCameraEdit::ApplyCapInfo()
         AddCommand(new CmdPortSelect);
     }
     for (AbstractCamEditCmd *cmd : QuickCmdList{new CmdVideoModeClear,
-                                                 new CmdVideoModeLoad,
-                                                 new CmdVideoModeSelect,
-                                                 new CmdVideoModeShow,
-                                                 new CmdTvClear,
-                                                 new CmdTvLoad,
-                                                 new CmdTvSelect,
-                                                 new CmdTvShow,
-                                                 new CmdMountClear,
-                                                 new CmdMountLoad,
-                                                 new CmdMountSelect,
-                                                 new CmdMountShow,
-                                                 new CmdChannelClear,
-                                                 new CmdChannelLoad,
-                                                 new CmdChannelSelect,
-                                                 new CmdChannelShow,
-                                                 new CmdSourceTypeShow,
-                                                 new CmdSourcePathStmShow,
-                                                 new CmdSourcePathStmProtocolLoad,
-                                                 new CmdSourcePathFileClear,
-                                                 new CmdSourcePathFileShow,
-                                                 new CmdVideoClear,
-                                                 new CmdVideoLoad,
-                                                 new CmdVideoSelect,
-                                                 new CmdVideoEnable,
-                                                 new CmdVideoShow,
-                                                 new CmdAudioClear,
-                                                 new CmdAudioLoad(m_selectSource),
-                                                 new CmdAudioSelect(m_selectSource),
-                                                 new CmdAudioShow,
-                                                 new CmdIpEnable,
-                                                 new CmdPortEnable,
-                                                 new CmdClientIdShow,
-                                                 new CmdClientSecretShow})
+                                                new CmdVideoModeLoad,
+                                                new CmdVideoModeSelect,
+                                                new CmdVideoModeShow,
+                                                new CmdTvClear,
+                                                new CmdTvLoad,
+                                                new CmdTvSelect,
+                                                new CmdTvShow,
+                                                new CmdMountClear,
+                                                new CmdMountLoad,
+                                                new CmdMountSelect,
+                                                new CmdMountShow,
+                                                new CmdChannelClear,
+                                                new CmdChannelLoad,
+                                                new CmdChannelSelect,
+                                                new CmdChannelShow,
+                                                new CmdSourceTypeShow,
+                                                new CmdSourcePathStmShow,
+                                                new CmdSourcePathStmProtocolLoad,
+                                                new CmdSourcePathFileClear,
+                                                new CmdSourcePathFileShow,
+                                                new CmdVideoClear,
+                                                new CmdVideoLoad,
+                                                new CmdVideoSelect,
+                                                new CmdVideoEnable,
+                                                new CmdVideoShow,
+                                                new CmdAudioClear,
+                                                new CmdAudioLoad(m_selectSource),
+                                                new CmdAudioSelect(m_selectSource),
+                                                new CmdAudioShow,
+                                                new CmdIpEnable,
+                                                new CmdPortEnable,
+                                                new CmdClientIdShow,
+                                                new CmdClientSecretShow})
         AddCommand(cmd);
     // The source type's choices are loaded together with their clearing: loading onto the kept
     // list of a user-defined source being left would list every type twice.
     if (!keepUserSource) {
-        for (AbstractCamEditCmd *cmd :
-             QuickCmdList{new CmdSourceTypeClear, new CmdSourceTypeLoad, new CmdSourceTypeSelect(m_selectSource),
-                          new CmdSourcePathStmClear, new CmdSourcePathStmSelect(m_selectSource)})
+        for (AbstractCamEditCmd *cmd : QuickCmdList{
+                 new CmdSourceTypeClear, new CmdSourceTypeLoad, new CmdSourceTypeSelect(m_selectSource),
+                 new CmdSourcePathStmClear, new CmdSourcePathStmSelect(m_selectSource)})
             AddCommand(cmd);
     }
     // The account the model suggests, unless the page is being left or a renew brought the
@@ -553,21 +557,12 @@ void QuickCameraEdit::QuerySelectionInfo(int action, int stream)
 void QuickCameraEdit::ApplySelectionInfo()
 {
     ClearCommands();
-    for (AbstractCamEditCmd *cmd : QuickCmdList{new CmdVideoReload,
-                                                 new CmdAudioClear,
-                                                 new CmdAudioLoad(CMD_SOURCE_RULE_ENGINE),
-                                                 new CmdAudioSelect(CMD_SOURCE_RULE_ENGINE),
-                                                 new CmdAudioShow,
-                                                 new CmdFovClear,
-                                                 new CmdFovLoad,
-                                                 new CmdFovSelect(m_streamSource),
-                                                 new CmdStmSetupClear,
-                                                 new CmdStmSetupLoad,
-                                                 new CmdStmSetupSelect(m_streamSource),
-                                                 new CmdStmProfileClear,
-                                                 new CmdStmProfileLoad,
-                                                 new CmdStmProfileSelect(m_streamSource),
-                                                 new CmdStmProfileEnable})
+    for (AbstractCamEditCmd *cmd : QuickCmdList{
+             new CmdVideoReload, new CmdAudioClear, new CmdAudioLoad(CMD_SOURCE_RULE_ENGINE),
+             new CmdAudioSelect(CMD_SOURCE_RULE_ENGINE), new CmdAudioShow, new CmdFovClear, new CmdFovLoad,
+             new CmdFovSelect(m_streamSource), new CmdStmSetupClear, new CmdStmSetupLoad,
+             new CmdStmSetupSelect(m_streamSource), new CmdStmProfileClear, new CmdStmProfileLoad,
+             new CmdStmProfileSelect(m_streamSource), new CmdStmProfileEnable})
         AddCommand(cmd);
     ExecuteAll();
 }
@@ -585,14 +580,15 @@ void QuickCameraEdit::SlotCapRenewed(const bool &)
 
 void QuickCameraEdit::SlotUserDefinedCapTested(const Json::Value &jsonParam)
 {
-    if (!IsCurrentCameraUserDefined() || !jsonParam.isObject() || !jsonParam.isMember("videoType") || m_renewCap)
+    if (!IsCurrentCameraUserDefined() || !jsonParam.isObject() || !jsonParam.isMember("videoType") ||
+        m_renewCap)
         return;
     CheckSwitchCap();
     GetUserDefinedCapInfo()->UpdateParam(jsonParam);
     // A batch of its own: the commands of the previous batch must not run again with it.
     ClearCommands();
     for (AbstractCamEditCmd *cmd : QuickCmdList{new CmdVideoClear, new CmdVideoLoad, new CmdVideoSelect,
-                                                 new CmdVideoEnable, new CmdVideoShow})
+                                                new CmdVideoEnable, new CmdVideoShow})
         AddCommand(cmd);
     ExecuteAll();
     m_renewCap = true;

@@ -136,7 +136,8 @@ private:
     void ConnectCapInfo(CameraCapInfo *info);
     void SlotUserCapInfoRefreshError(QString text);
 
-    // The wizard page that shows the device page owns it once it took it.
+    // Made here; a wizard page may take it as content (and delete it with itself). Deleted with
+    // this editor wherever it is.
     QPointer<DeviceEdit> m_deviceEdit;
     VideoEdit *m_videoEdit = nullptr;
     bool m_refreshing = false;

@@ -30,6 +30,8 @@
 #include "apps/camera/Loader/SaveParamLoader.h"
 #include "apps/camera/OptimizationGeneral.h"
 #include "apps/camera/QuickCameraEdit.h"
+#include "apps/camera/OnvifCapInfo.h"
+#include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/RecordEdit.h"
 #include "apps/testsupport/FakeCameraSelector.h"
@@ -37,6 +39,7 @@
 #include "common/SimServer.h"
 #include "desktop/WindowMgr.h"
 #include "player/camera/CamCapUtils.h"
+#include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -52,7 +55,9 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvWindowHeader.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/BorvWizard.h"
+#include "widget/BorvWizardPage.h"
 #include "widget/BorvWidgetCombo.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -147,6 +152,22 @@ private slots:
     // ---- The add wizard's quick editor, driven by a test wizard ----
     void quickEditorIndexRouting_data();
     void quickEditorIndexRouting();
+    void quickEditorVisibilityOnDevicePageOnly();
+    void quickBatches_data();
+    void quickBatches();
+    void quickOnceFlags_data();
+    void quickOnceFlags();
+    void quickChoiceClearsRenewCap_data();
+    void quickChoiceClearsRenewCap();
+    void quickUserDefinedTestRunsItsOwnBatch();
+    void quickAudioType_data();
+    void quickAudioType();
+    void quickCapRefresh_data();
+    void quickCapRefresh();
+    void quickLateAnswerOfAnotherSourceIgnored();
+    void quickWizardLeavesOnSuccessOnly_data();
+    void quickWizardLeavesOnSuccessOnly();
+    void quickDevicePageGoesWithTheEditor();
 
 private:
     bool StartSim();
@@ -851,6 +872,133 @@ public:
     QList<QStringList> batches;
 };
 
+// The first (0 on), or counted from the end (-1 the last), batch that queued a command of the
+// class; empty when none did.
+QStringList BatchWith(const QList<QStringList> &batches, const QString &name, int which = -1)
+{
+    QList<QStringList> found;
+    for (const QStringList &batch : batches)
+        if (batch.contains(name))
+            found << batch;
+    if (found.isEmpty())
+        return {};
+    const int at = which < 0 ? found.size() + which : which;
+    return at >= 0 && at < found.size() ? found.at(at) : QStringList();
+}
+
+// The model database loaded, then the editor filled for a new camera (its first model's
+// capability applied).
+bool FillNewCamera(QuickCameraEdit &editor)
+{
+    CameraVendorInfo *vendors = GlobalStore::GetCamVendorInfo();
+    vendors->SlotPreload();
+    if (!QTest::qWaitFor([vendors] { return vendors->IsRefreshed(); }, kSaveWaitMs))
+        return false;
+    editor.Refresh();
+    // The first model's capability is applied at once, or once its fetch answered.
+    return QTest::qWaitFor(
+        [&editor] { return !editor.IsRefreshing() && editor.GetCapInfo()->PendingRequest() == 0; }, kSaveWaitMs);
+}
+
+// Picks the item of a device page box by its key (the item data); the box's signal runs the
+// editor's change handler as the user's choice would.
+bool ChooseByKey(QuickCameraEdit &editor, CAMERA_EDITOR_IDX index, const QString &key)
+{
+    auto *box = qobject_cast<BorvComboBox *>(editor.GetEditor(index, {}));
+    const int at = box ? box->findData(key) : -1;
+    if (at < 0)
+        return false;
+    box->setCurrentIndex(at);
+    return true;
+}
+
+QString CurrentKey(QuickCameraEdit &editor, CAMERA_EDITOR_IDX index)
+{
+    auto *box = qobject_cast<BorvComboBox *>(editor.GetEditor(index, {}));
+    return box ? box->currentData().toString() : QString();
+}
+
+// The add wizard's camera information step until the add wizard itself is built: it hosts the
+// quick editor's device page and on Next runs the wizard's capability check (leave at once when
+// the capability is fetched, else refetch and leave on success only, showing the error text).
+class TestQuickInfoPage : public BorvWizardPage
+{
+public:
+    explicit TestQuickInfoPage(QuickCameraEdit *editor) : m_editor(editor)
+    {
+        SetPageContent(editor->GetDeviceEdit());
+        QObject::connect(editor, &QuickCameraEdit::SigRefresh, this, [this](int state) {
+            if (!m_checking)
+                return;
+            m_checking = false;
+            m_answered = true;
+            m_passed = state == CAM_EDIT_REFRESH_SUCCESS;
+            if (!m_passed)
+                error = StrTable::LoadStr(StrTable::camera_cam_cap_error);
+            if (m_pending && m_passed)
+                GetWizard()->GoNext();
+        });
+    }
+    int NextId() override { return 2; }
+    void InitializePage() override
+    {
+        m_editor->SetLeavingPage(false);
+        m_editor->SetCrvId(0);
+        if (!m_refreshed) {
+            m_refreshed = true;
+            m_editor->Refresh();
+        }
+    }
+    WIZARD_VALIDATE_RESULT ValidatePage() override
+    {
+        if (m_editor->GetDeviceEdit()->IsLocked())
+            return VALIDATE_INVALID;
+        if (m_editor->GetRenewCap())
+            return VALIDATE_PASS;
+        error.clear();
+        m_checking = true;
+        m_answered = false;
+        m_pending = false;
+        m_editor->SetLeavingPage(true);
+        m_editor->CheckSwitchCap();
+        m_editor->RefreshCapInfo();
+        if (m_answered)
+            return m_passed ? VALIDATE_PASS : VALIDATE_ERROR_SHOWN;
+        m_pending = true;
+        return VALIDATE_PENDING;
+    }
+    QString error;
+
+private:
+    QuickCameraEdit *m_editor;
+    bool m_refreshed = false;
+    bool m_checking = false;
+    bool m_answered = false;
+    bool m_passed = false;
+    bool m_pending = false;
+};
+
+class TestQuickWizard : public BorvWizard
+{
+public:
+    explicit TestQuickWizard(QuickCameraEdit *editor) : info(new TestQuickInfoPage(editor)), next(new NextPage)
+    {
+        SetPage(1, info);
+        SetPage(2, next);
+        SetStartId(1);
+    }
+    class NextPage : public BorvWizardPage
+    {
+    public:
+        int NextId() override { return -1; }
+    };
+    TestQuickInfoPage *info;
+    NextPage *next;
+
+protected:
+    void DoFinish() override {}
+};
+
 }  // namespace tst_CamEditorSaveSim_
 
 void tst_CamEditorSaveSim::quickEditorIndexRouting_data()
@@ -897,6 +1045,453 @@ void tst_CamEditorSaveSim::quickEditorIndexRouting()
         QVERIFY(editor.GetDeviceEdit()->isAncestorOf(widget));
     else
         QVERIFY(editor.GetVideoEdit()->isAncestorOf(widget));
+}
+
+void tst_CamEditorSaveSim::quickEditorVisibilityOnDevicePageOnly()
+{
+    QuickCameraEdit editor;
+    editor.GetDeviceEdit()->InitUi();
+    editor.GetVideoEdit()->InitUI();
+    QWidget *user = editor.GetEditor(EDITOR_IDX_USER, {});
+    QWidget *fov = editor.GetEditor(EDITOR_IDX_FOV, {});
+    QVERIFY(user && fov);
+    editor.ShowEditor(EDITOR_IDX_USER);
+    editor.HideEditor(EDITOR_IDX_USER);
+    QVERIFY(user->isHidden());
+    editor.ShowEditor(EDITOR_IDX_USER);
+    QVERIFY(!user->isHidden());
+    // The video page's fields stay as its commands leave them.
+    const bool fovHidden = fov->isHidden();
+    editor.SetEditorVisible(EDITOR_IDX_FOV, fovHidden, {});
+    QCOMPARE(fov->isHidden(), fovHidden);
+}
+
+void tst_CamEditorSaveSim::quickBatches_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("which");  // the batch of the step: 0 its first, -1 its last
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("vendor list")
+        << "vendor" << 0
+        << QStringList{"CmdIpEnable", "CmdPortClear", "CmdPortSelect", "CmdVendorLoad", "CmdVendorSelect",
+                       "CmdModelLoad", "CmdModelSelect", "CmdUserShow", "CmdClientIdClear", "CmdClientSecretShow"}
+        << QStringList{"CmdFirmwareLoad", "CmdVideoModeLoad", "CmdClientIdSelect", "CmdClientSecretSelect",
+                       "CmdNameComplete", "CmdUserSelect"};
+    QTest::newRow("vendor list ends with the model's capability")
+        << "vendor" << -1 << QStringList{"CmdFirmwareLoad", "CmdVideoModeLoad", "CmdUserClear"}
+        << QStringList{"CmdVendorLoad"};
+    QTest::newRow("brand change")
+        << "brand" << 0
+        << QStringList{"CmdVideoShow", "CmdAudioShow", "CmdModelClear", "CmdModelLoad", "CmdModelSelect",
+                       "CmdClientIdClear", "CmdClientSecretClear"}
+        << QStringList{"CmdVendorLoad", "CmdPortClear", "CmdPortSelect", "CmdFirmwareLoad"};
+    QTest::newRow("brand change completes the name")
+        << "brand" << 1 << QStringList{"CmdNameComplete"} << QStringList{"CmdModelLoad"};
+    QTest::newRow("capability")
+        << "cap" << 0
+        << QStringList{"CmdFirmwareLoad", "CmdPortClear", "CmdPortSelect", "CmdVideoModeSelect", "CmdTvSelect",
+                       "CmdMountSelect", "CmdChannelSelect", "CmdSourceTypeClear", "CmdSourceTypeLoad",
+                       "CmdSourceTypeSelect", "CmdSourcePathStmSelect", "CmdSourcePathFileClear", "CmdVideoSelect",
+                       "CmdAudioSelect", "CmdUserClear", "CmdUserSelect", "CmdPasswordSelect", "CmdClientIdShow"}
+        << QStringList{"CmdSourcePathFileSelect", "CmdFovLoad", "CmdStmProfileLoad", "CmdNameComplete",
+                       "CmdLiveviewProfileSelect", "CmdRecordArchiveClear", "CmdEdgeStorageLoad"};
+    QTest::newRow("capability while leaving the page")
+        << "cap leaving" << 0 << QStringList{"CmdFirmwareLoad", "CmdSourceTypeSelect", "CmdVideoSelect"}
+        << QStringList{"CmdPortClear", "CmdPortSelect", "CmdUserClear", "CmdPasswordClear", "CmdUserSelect"};
+    QTest::newRow("capability of an ONVIF camera: the account only emptied")
+        << "cap onvif" << 0 << QStringList{"CmdUserClear", "CmdPasswordClear"}
+        << QStringList{"CmdUserSelect", "CmdPasswordSelect"};
+    QTest::newRow("capability of a user-defined source being left: its source kept")
+        << "cap user leaving" << 0 << QStringList{"CmdSourceTypeShow", "CmdSourcePathStmShow", "CmdVideoLoad"}
+        << QStringList{"CmdSourceTypeClear", "CmdSourceTypeLoad", "CmdSourceTypeSelect", "CmdSourcePathStmClear",
+                       "CmdSourcePathStmSelect", "CmdUserClear"};
+    QTest::newRow("rule selection")
+        << "selection" << 0
+        << QStringList{"CmdVideoReload", "CmdAudioClear", "CmdAudioLoad", "CmdAudioSelect", "CmdFovLoad",
+                       "CmdFovSelect", "CmdStmSetupSelect", "CmdStmProfileSelect", "CmdStmProfileEnable"}
+        << QStringList{"CmdFovShow", "CmdStmProfileShow", "CmdRtspProtocolEnable", "CmdPTZCapSettingsClear",
+                       "CmdPreRecordTimeReload", "CmdPostRecordTimeReload"};
+    QTest::newRow("mount type")
+        << "mount" << 0 << QStringList{"CmdChannelClear", "CmdChannelLoad", "CmdChannelSelect", "CmdChannelShow"}
+        << QStringList{"CmdTvLoad"};
+    QTest::newRow("mount type asks the rule engine")
+        << "mount" << -1 << QStringList{"CmdVideoReload"} << QStringList{"CmdChannelSelect"};
+    QTest::newRow("video mode: the rule engine first")
+        << "video mode" << 0 << QStringList{"CmdVideoReload"} << QStringList{"CmdTvLoad"};
+    QTest::newRow("video mode: TV standard and channel without a choice")
+        << "video mode" << -1
+        << QStringList{"CmdTvClear", "CmdTvLoad", "CmdTvShow", "CmdChannelClear", "CmdChannelLoad", "CmdChannelShow"}
+        << QStringList{"CmdTvSelect", "CmdChannelSelect"};
+    QTest::newRow("source type hidden for a model: nothing") << "source" << 0 << QStringList() << QStringList();
+    QTest::newRow("source type of a user-defined source")
+        << "source user" << 0
+        << QStringList{"CmdVideoClear", "CmdVideoShow", "CmdAudioClear", "CmdAudioShow", "CmdSourcePathStmShow",
+                       "CmdSourcePathStmProtocolLoad", "CmdSourcePathFileShow", "CmdTestBtnLoad"}
+        << QStringList{"CmdVideoLoad"};
+    QTest::newRow("video page built")
+        << "video page" << 0 << QStringList{"CmdFovLoad", "CmdStmSetupLoad", "CmdStmProfileLoad", "CmdStmProfileEnable"}
+        << QStringList{"CmdVideoReload", "CmdAudioLoad"};
+    QTest::newRow("video page built: then the rule selection")
+        << "video page" << -1 << QStringList{"CmdVideoReload", "CmdAudioLoad"} << QStringList{};
+}
+
+void tst_CamEditorSaveSim::quickBatches()
+{
+    QFETCH(QString, step);
+    QFETCH(int, which);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    RecordingQuickEdit editor;
+    QVERIFY(FillNewCamera(editor));
+    if (step.contains("onvif")) {
+        QVERIFY(ChooseByKey(editor, EDITOR_IDX_BRAND, "ONVIF"));
+    } else if (step.contains("user")) {
+        QVERIFY(ChooseByKey(editor, EDITOR_IDX_BRAND, "User"));
+        QVERIFY(editor.CheckSwitchCap() || editor.GetCapInfo() == editor.GetUserDefinedCapInfo());
+    } else {
+        // A model of the database whose capability came with the preload.
+        QVERIFY(ChooseByKey(editor, EDITOR_IDX_BRAND, "Korvix") || CurrentKey(editor, EDITOR_IDX_BRAND) == "Korvix");
+        QVERIFY(ChooseByKey(editor, EDITOR_IDX_MODEL, "KX-210") || CurrentKey(editor, EDITOR_IDX_MODEL) == "KX-210");
+        QTRY_VERIFY_WITH_TIMEOUT(editor.GetCapInfo()->PendingRequest() == 0, kSaveWaitMs);
+    }
+    editor.batches.clear();
+    if (step == "vendor") {
+        editor.ApplyVendorInfo();
+    } else if (step == "brand") {
+        editor.SlotVendorChanged();
+    } else if (step.startsWith("cap")) {
+        editor.SetLeavingPage(step.endsWith("leaving"));
+        editor.ApplyCapInfo();
+    } else if (step == "selection") {
+        editor.ApplySelectionInfo();
+    } else if (step == "mount") {
+        editor.SlotMntTypeChanged();
+    } else if (step == "video mode") {
+        editor.SlotVideoModeChanged();
+    } else if (step.startsWith("source")) {
+        editor.SlotSourceTypeChanged();
+    } else if (step == "video page") {
+        editor.SlotVideoEditInit();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(editor.GetCapInfo()->PendingRequest() == 0, kSaveWaitMs);
+    if (present.isEmpty()) {
+        QVERIFY2(editor.batches.isEmpty(), qPrintable(editor.batches.value(0).join(' ')));
+        return;
+    }
+    const int at = which < 0 ? editor.batches.size() + which : which;
+    QVERIFY(at >= 0 && at < editor.batches.size());
+    const QStringList batch = editor.batches.at(at);
+    for (const QString &name : present)
+        QVERIFY2(batch.contains(name), qPrintable(name + " missing from " + batch.join(' ')));
+    for (const QString &name : absent)
+        QVERIFY2(!batch.contains(name), qPrintable(name + " queued in " + batch.join(' ')));
+}
+
+void tst_CamEditorSaveSim::quickOnceFlags_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("kept");  // not queued by the capability batch after the step
+    QTest::newRow("firmware change keeps the firmware list") << "firmware" << QStringList{"CmdFirmwareClear", "CmdFirmwareLoad", "CmdFirmwareSelect"};
+    QTest::newRow("camera search keeps the port") << "search" << QStringList{"CmdPortClear", "CmdPortSelect"};
+    QTest::newRow("renew keeps the port and the account")
+        << "renew" << QStringList{"CmdPortSelect", "CmdUserClear", "CmdUserSelect", "CmdPasswordClear"};
+}
+
+void tst_CamEditorSaveSim::quickOnceFlags()
+{
+    QFETCH(QString, step);
+    QFETCH(QStringList, kept);
+    RecordingQuickEdit editor;
+    QSignalSpy refreshed(&editor, &QuickCameraEdit::SigRefresh);
+    QVERIFY(FillNewCamera(editor));
+    // A model whose capability came with the preload: its refetch answers at once.
+    QVERIFY(ChooseByKey(editor, EDITOR_IDX_BRAND, "Korvix"));
+    QVERIFY(ChooseByKey(editor, EDITOR_IDX_MODEL, "KX-210") || CurrentKey(editor, EDITOR_IDX_MODEL) == "KX-210");
+    QTRY_VERIFY_WITH_TIMEOUT(!editor.IsRefreshing() && editor.GetCapInfo()->PendingRequest() == 0, kSaveWaitMs);
+    editor.SetRenewCap(false);
+    editor.batches.clear();
+    refreshed.clear();
+    if (step == "firmware") {
+        editor.SlotFirmwareChanged();
+    } else if (step == "search") {
+        editor.SlotCamSearchApplied();
+    } else {
+        editor.SlotCapRenewed(true);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!refreshed.isEmpty(), kSaveWaitMs);
+    QCOMPARE(refreshed.last().at(0).toInt(), static_cast<int>(CAM_EDIT_REFRESH_SUCCESS));
+    const QStringList after = BatchWith(editor.batches, "CmdVideoModeLoad");
+    QVERIFY(!after.isEmpty());
+    for (const QString &name : kept)
+        QVERIFY2(!after.contains(name), qPrintable(name + " queued in " + after.join(' ')));
+    // Each skip holds once: the next application fills the fields again.
+    QVERIFY(!editor.IsSkipFirmwareOnce());
+    QVERIFY(!editor.IsSkipPortOnce());
+    QVERIFY(!editor.IsRenewedRefresh());
+    editor.batches.clear();
+    editor.ApplyCapInfo();
+    for (const QString &name : kept)
+        QVERIFY2(editor.batches.last().contains(name), qPrintable(name));
+    if (step == "renew") {
+        // The renewed model's capability is the current choice's: a second renew asks nothing.
+        QVERIFY(editor.GetRenewCap());
+        editor.batches.clear();
+        editor.SlotCapRenewed(true);
+        QVERIFY(editor.batches.isEmpty());
+    }
+}
+
+void tst_CamEditorSaveSim::quickChoiceClearsRenewCap_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("vendor");
+    QTest::newRow("brand") << "brand" << "ONVIF";
+    QTest::newRow("model") << "model" << "ONVIF";
+    QTest::newRow("source type") << "source" << "User";
+}
+
+void tst_CamEditorSaveSim::quickChoiceClearsRenewCap()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, vendor);
+    RecordingQuickEdit editor;
+    QVERIFY(FillNewCamera(editor));
+    // An ONVIF or user-defined camera's capability comes only from the leave check: no choice
+    // fetches it again.
+    QVERIFY(ChooseByKey(editor, EDITOR_IDX_BRAND, vendor) || CurrentKey(editor, EDITOR_IDX_BRAND) == vendor);
+    QVERIFY(editor.GetCapInfo() != editor.GetUpnpCapInfo());
+    editor.SetRenewCap(true);
+    if (step == "brand")
+        editor.SlotVendorChanged();
+    else if (step == "model")
+        editor.SlotModelChanged();
+    else
+        editor.SlotSourceTypeChanged();
+    QVERIFY(!editor.GetRenewCap());
+    // Nothing was due while the page is shown: the leave check fetches.
+    QVERIFY(!editor.IsTimeToRefreshCap());
+    editor.SetLeavingPage(true);
+    QVERIFY(editor.IsTimeToRefreshCap());
+}
+
+void tst_CamEditorSaveSim::quickUserDefinedTestRunsItsOwnBatch()
+{
+    RecordingQuickEdit editor;
+    QVERIFY(FillNewCamera(editor));
+    QVERIFY(ChooseByKey(editor, EDITOR_IDX_BRAND, "User"));
+    Json::Value tested(Json::objectValue);
+    // Not a capability: nothing happens.
+    editor.batches.clear();
+    editor.SlotUserDefinedCapTested(tested);
+    QVERIFY(editor.batches.isEmpty());
+    QVERIFY(!editor.GetRenewCap());
+    tested["videoType"] = 3;
+    tested["userDefineReso"] = "1920x1080";
+    editor.SlotUserDefinedCapTested(tested);
+    QVERIFY(!editor.batches.isEmpty());
+    // The executor was emptied first: only the video format commands ran, not the previous batch.
+    QStringList first = editor.batches.first();
+    first.sort();
+    QCOMPARE(first, QStringList({"CmdVideoClear", "CmdVideoEnable", "CmdVideoLoad", "CmdVideoSelect", "CmdVideoShow"}));
+    QCOMPARE(editor.GetCapInfo(), static_cast<CameraCapInfo *>(editor.GetUserDefinedCapInfo()));
+    QVERIFY(editor.GetRenewCap());
+    // Fetched: a second test result changes nothing.
+    editor.batches.clear();
+    editor.SlotUserDefinedCapTested(tested);
+    QVERIFY(editor.batches.isEmpty());
+}
+
+void tst_CamEditorSaveSim::quickAudioType_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("code");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("code beside the text") << CamCapUtils::MapAudioType(2) << QVariant(2) << 2;
+    QTest::newRow("code wins over a translated text") << QStringLiteral("AAC (übersetzt)") << QVariant(2) << 2;
+    QTest::newRow("no code: from the text") << CamCapUtils::MapAudioType(2) << QVariant() << 2;
+    QTest::newRow("audio off") << CamCapUtils::MapAudioType(0) << QVariant() << 0;
+    QTest::newRow("unknown text") << QStringLiteral("Opus?") << QVariant() << 0;
+}
+
+void tst_CamEditorSaveSim::quickAudioType()
+{
+    QFETCH(QString, text);
+    QFETCH(QVariant, code);
+    QFETCH(int, expected);
+    QuickCameraEdit editor;
+    // Without the device page there is no audio field.
+    QCOMPARE(editor.GetCurrentAudioType(), 0);
+    editor.GetDeviceEdit()->InitUi();
+    auto *audio = qobject_cast<BorvComboBox *>(editor.GetEditor(EDITOR_IDX_AUDIO_FORMAT, {}));
+    QVERIFY(audio);
+    audio->clear();
+    audio->addItem(QStringLiteral("-"), 0);
+    audio->addItem(text, code);
+    audio->setCurrentIndex(1);
+    QCOMPARE(editor.GetCurrentAudioType(), expected);
+}
+
+void tst_CamEditorSaveSim::quickCapRefresh_data()
+{
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("control");  // "<control path> <JSON body>" sent after the choice
+    QTest::addColumn<bool>("leaving");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("renew");
+    QTest::addColumn<int>("requests");  // capability requests the refresh sent
+    const QString formats = R"({"cap": {"videoCapList": [{"vt": "H.264", "stList": ["RTSP"]}]}})";
+    QTest::newRow("model database, held capability: leaving needs nothing")
+        << "Korvix" << "KX-210" << QString() << true << 0 << true << 0;
+    QTest::newRow("ONVIF while the page is shown: success at once, nothing sent")
+        << "ONVIF" << "Generic_ONVIF" << QString() << false << 0 << false << 0;
+    QTest::newRow("ONVIF leaving: no video formats, not fetched")
+        << "ONVIF" << "Generic_ONVIF" << QString() << true << 0 << false << 1;
+    QTest::newRow("ONVIF leaving: video formats, fetched")
+        << "ONVIF" << "Generic_ONVIF" << "/__sim/camremotecap " + formats << true << 0 << true << 1;
+    QTest::newRow("ONVIF leaving: probe fails")
+        << "ONVIF" << "Generic_ONVIF" << R"(/__sim/camremotecap {"fail": 1})" << true << 1 << false << 1;
+    QTest::newRow("generic leaving: the camera's own capability")
+        << "AXIS" << "Generic_AXIS" << "/__sim/camremotecap " + formats << true << 0 << true << 1;
+    QTest::newRow("user-defined leaving without a source: fails")
+        << "User" << QString() << QString() << true << 1 << false << 1;
+}
+
+void tst_CamEditorSaveSim::quickCapRefresh()
+{
+    QFETCH(QString, vendor);
+    QFETCH(QString, model);
+    QFETCH(QString, control);
+    QFETCH(bool, leaving);
+    QFETCH(int, state);
+    QFETCH(bool, renew);
+    QFETCH(int, requests);
+    QVERIFY(StartSim());
+    RecordingQuickEdit editor;
+    QSignalSpy refreshed(&editor, &QuickCameraEdit::SigRefresh);
+    QSignalSpy capRefreshed(&editor, &QuickCameraEdit::SigCapRefreshed);
+    QVERIFY(FillNewCamera(editor));
+    QVERIFY(ChooseByKey(editor, EDITOR_IDX_BRAND, vendor) || CurrentKey(editor, EDITOR_IDX_BRAND) == vendor);
+    if (!model.isEmpty())
+        QVERIFY(ChooseByKey(editor, EDITOR_IDX_MODEL, model) || CurrentKey(editor, EDITOR_IDX_MODEL) == model);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.GetCapInfo()->PendingRequest() == 0, kSaveWaitMs);
+    if (!control.isEmpty()) {
+        const int space = control.indexOf(' ');
+        Json::Value body;
+        QVERIFY(Json::Reader().parse(control.mid(space + 1).toStdString(), body));
+        QVERIFY(m_sim.Control("POST", control.left(space), body)["success"].asBool());
+    }
+    auto countRequests = [this] {
+        const Json::Value detail = m_sim.Control("GET", QStringLiteral("/__sim/camdetail/state"))["data"];
+        const Json::Value cap = m_sim.Control("GET", QStringLiteral("/__sim/cameracap/state"))["data"]["counts"];
+        return static_cast<int>(detail["probes"].size()) + cap["CamCap"].asInt() + cap["CamCapUserDefineReso"].asInt();
+    };
+    const int before = countRequests();
+    refreshed.clear();
+    capRefreshed.clear();
+    editor.SetLeavingPage(leaving);
+    editor.CheckSwitchCap();
+    editor.RefreshCapInfo();
+    // Nothing to ask: the answer comes before RefreshCapInfo returns.
+    if (requests == 0)
+        QCOMPARE(refreshed.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!refreshed.isEmpty(), kSaveWaitMs);
+    QCOMPARE(refreshed.size(), 1);
+    QCOMPARE(refreshed.first().at(0).toInt(), state);
+    QCOMPARE(editor.GetRenewCap(), renew);
+    QCOMPARE(countRequests() - before, requests);
+    if (requests > 0) {
+        // An answer ends the leave check and is reported to the device page's footnote.
+        QVERIFY(!editor.IsLeavingPage());
+        QCOMPARE(capRefreshed.size(), 1);
+    }
+}
+
+void tst_CamEditorSaveSim::quickLateAnswerOfAnotherSourceIgnored()
+{
+    RecordingQuickEdit editor;
+    QVERIFY(FillNewCamera(editor));
+    QVERIFY(ChooseByKey(editor, EDITOR_IDX_BRAND, "Korvix") || CurrentKey(editor, EDITOR_IDX_BRAND) == "Korvix");
+    QTRY_VERIFY_WITH_TIMEOUT(editor.GetCapInfo()->PendingRequest() == 0, kSaveWaitMs);
+    QCOMPARE(editor.GetCapInfo(), static_cast<CameraCapInfo *>(editor.GetUpnpCapInfo()));
+    editor.SetRenewCap(false);
+    editor.SetLeavingPage(true);
+    QSignalSpy refreshed(&editor, &QuickCameraEdit::SigRefresh);
+    editor.batches.clear();
+    // The answer of an ONVIF probe from before the user picked this model.
+    emit editor.GetOnvifCapInfo()->SigRefetch(CAMERA_CAP_REFETCH_SUCCESS);
+    QVERIFY(refreshed.isEmpty());
+    QVERIFY(editor.batches.isEmpty());
+    QVERIFY(!editor.GetRenewCap());
+    QVERIFY(editor.IsLeavingPage());
+    // The current source's answer is taken.
+    emit editor.GetUpnpCapInfo()->SigRefetch(CAMERA_CAP_REFETCH_SUCCESS);
+    QCOMPARE(refreshed.size(), 1);
+    QVERIFY(editor.GetRenewCap());
+    QVERIFY(!editor.IsLeavingPage());
+}
+
+void tst_CamEditorSaveSim::quickWizardLeavesOnSuccessOnly_data()
+{
+    QTest::addColumn<bool>("fail");
+    QTest::newRow("capability read: the next step") << false;
+    QTest::newRow("probe failed: the step stays, with the error") << true;
+}
+
+void tst_CamEditorSaveSim::quickWizardLeavesOnSuccessOnly()
+{
+    QFETCH(bool, fail);
+    QVERIFY(StartSim());
+    QuickCameraEdit editor;
+    editor.SetDpCameraSelector(new FakeCameraSelector(&editor));
+    auto *wizard = new TestQuickWizard(&editor);
+    wizard->resize(900, 640);
+    GlobalStore::GetCamVendorInfo()->SlotPreload();
+    QTRY_VERIFY_WITH_TIMEOUT(GlobalStore::GetCamVendorInfo()->IsRefreshed(), kSaveWaitMs);
+    wizard->show();
+    QTRY_VERIFY_WITH_TIMEOUT(editor.GetDeviceEdit()->IsUiInited() && !editor.IsRefreshing(), kSaveWaitMs);
+    QVERIFY(ChooseByKey(editor, EDITOR_IDX_BRAND, "ONVIF"));
+    auto *ip = qobject_cast<BorvLineEdit *>(editor.GetEditor(EDITOR_IDX_IP, {}));
+    QVERIFY(ip);
+    ip->setText(QStringLiteral("10.0.0.77"));
+    Json::Value control(Json::objectValue);
+    if (fail)
+        control["fail"] = 1;
+    else
+        QVERIFY(Json::Reader().parse(R"({"cap": {"videoCapList": [{"vt": "H.264", "stList": ["RTSP"]}]}})", control));
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camremotecap"), control)["success"].asBool());
+    auto *name = qobject_cast<BorvLineEdit *>(editor.GetEditor(EDITOR_IDX_NAME, {}));
+    QVERIFY(name);
+    name->setText(QStringLiteral("Gate"));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    if (fail) {
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->info->error, StrTable::LoadStr(StrTable::camera_cam_cap_error), kSaveWaitMs);
+        QCOMPARE(wizard->CurrentPage(), wizard->info);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->next), kSaveWaitMs);
+        QVERIFY(editor.GetRenewCap());
+        // The probe went to the address typed on the page.
+        const Json::Value probes = m_sim.Control("GET", QStringLiteral("/__sim/camdetail/state"))["data"]["probes"];
+        QVERIFY(probes.size() > 0);
+        QCOMPARE(QString::fromStdString(probes[probes.size() - 1]["camIP"].asString()), QStringLiteral("10.0.0.77"));
+    }
+    // The wizard goes first: the device page it holds with it.
+    QPointer<DeviceEdit> page = editor.GetDeviceEdit();
+    delete wizard;
+    QVERIFY(!page);
+    QVERIFY(!editor.GetEditor(EDITOR_IDX_NAME, {}));
+}
+
+void tst_CamEditorSaveSim::quickDevicePageGoesWithTheEditor()
+{
+    auto *editor = new QuickCameraEdit;
+    QWidget host;
+    editor->GetDeviceEdit()->setParent(&host);
+    QPointer<DeviceEdit> page = editor->GetDeviceEdit();
+    delete editor;
+    // A page left behind would reach a deleted editor on its next field or test.
+    QVERIFY(!page);
 }
 
 QTEST_MAIN(tst_CamEditorSaveSim)

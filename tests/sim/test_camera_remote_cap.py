@@ -1,0 +1,77 @@
+"""The capability probe of an ONVIF or generic camera: the camera's identity only by default, the
+members a test scripts beside it, and the scripted failures."""
+
+import base64
+import json
+import os
+import sys
+from urllib.parse import urlencode
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+from cryptography.hazmat.primitives.asymmetric import padding  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+from vsim.handlers import webapi_path  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+FORMATS = [{"vt": "H.264", "stList": ["RTSP"]}]
+
+
+def sealed(**params):
+    plain = urlencode({k: json.dumps(v) for k, v in params.items()}).encode("utf-8")
+    cipher = webapi_path._PRIVATE_KEY.public_key().encrypt(plain, padding.PKCS1v15())
+    return base64.b64encode(cipher).decode("ascii")
+
+
+class CameraRemoteCapTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def control(self, body):
+        resp = await self.client.post("/__sim/camremotecap", data=json.dumps(body))
+        self.assertEqual(resp.status, 200)
+
+    async def probe(self):
+        params = {"camId": 0, "vendor": "ONVIF", "model": "Generic_ONVIF", "camChannel": "1", "camIP": "10.0.0.77",
+                  "camPort": "80", "camUser": "admin", "camCapCmd": 0}
+        data = {k: json.dumps(v) for k, v in params.items()}
+        data[webapi_path.CIPHER_KEY] = sealed(camPass="probe-secret")
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api=BORV.Vantory.CameraCap&method=CamCapRemote&version=1",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def test_identity_only_by_default(self):
+        reply = await self.probe()
+        self.assertTrue(reply["success"], reply)
+        cap = reply["data"]["camCap"][0]
+        self.assertEqual((cap["vendor"], cap["model"], cap["ip"], cap["port"]),
+                         ("ONVIF", "Generic_ONVIF", "10.0.0.77", "80"))
+        self.assertNotIn("videoCapList", cap)
+
+    async def test_scripted_members_beside_the_identity(self):
+        # A scripted member never replaces the identity of the camera asked for.
+        await self.control({"cap": {"videoCapList": FORMATS, "ip": "1.2.3.4"}})
+        cap = (await self.probe())["data"]["camCap"][0]
+        self.assertEqual(cap["videoCapList"], FORMATS)
+        self.assertEqual(cap["ip"], "10.0.0.77")
+        await self.control({"cap": {}})
+        self.assertNotIn("videoCapList", (await self.probe())["data"]["camCap"][0])
+
+    async def test_failures_counted(self):
+        await self.control({"fail": 2})
+        self.assertEqual((await self.probe())["error"]["code"], 117)
+        self.assertEqual((await self.probe())["error"]["code"], 117)
+        self.assertTrue((await self.probe())["success"])
+        # The failed probes are recorded like the others.
+        resp = await self.client.get("/__sim/camdetail/state")
+        self.assertEqual(len((await resp.json())["data"]["probes"]), 3)
