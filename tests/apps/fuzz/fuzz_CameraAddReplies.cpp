@@ -4,6 +4,8 @@
 // throw); the complete page builds and shows its rows from an add reply's camera record of
 // either path (SetData: five basic and five video rows, a cloud camera's secret never shown);
 // the journal form of a reply keeps no password. A member of another type is a missing value.
+// Each input builds widgets (a table, two pages), so the check gives this program a tenth of the
+// others' runs (fuzz-runs-divisor: 10).
 #include <cstddef>
 #include <cstdint>
 
@@ -66,9 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         }
         default: {
+            // The password member itself never shows its value (another member may hold the same text).
             const std::string shown = CameraAddWizard::LoggedParams(reply);
-            if (reply.isObject() && reply["password"].isString() && reply["password"].asString().size() > 3)
-                FuzzSupport::Require(shown.find("\"" + reply["password"].asString() + "\"") == std::string::npos);
+            const Json::Value &password = VTRYJson::MemberOrNull(reply, "password");
+            if (password.isString() && password.asString() != "***") {
+                Json::Value back;
+                FuzzSupport::Require(VTRYJson::Parse(shown, back) == 0);
+                const Json::Value &logged = VTRYJson::MemberOrNull(back, "password");
+                FuzzSupport::Require(!logged.isString() || logged.asString() != password.asString());
+            }
             break;
         }
     }
