@@ -45,7 +45,9 @@ bool XvfbDisplay::Start(QSize screen, const QStringList &serverArgs)
     std::vector<std::string> extra;
     for (const QString &arg : serverArgs)
         extra.push_back(arg.toStdString());
-    std::vector<const char *> argv = {"Xvfb",    "-displayfd", displayFd.c_str(), "-nolisten", "tcp",
+    // Without -noreset the server regenerates whenever its last client leaves, and a connection
+    // opened meanwhile (the next grab, the next test window) is reset.
+    std::vector<const char *> argv = {"Xvfb",     "-displayfd", displayFd.c_str(), "-nolisten", "tcp", "-noreset",
                                       "-screen", "0",          geometry.c_str()};
     for (const std::string &arg : extra)
         argv.push_back(arg.c_str());
