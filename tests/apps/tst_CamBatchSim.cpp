@@ -68,6 +68,7 @@
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSrcInfo.h"
+#include "store/CMSInfo.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
@@ -170,6 +171,29 @@ BorvMsgWidget *OnlyMsgBox()
     }
     return boxes.size() == 1 ? boxes.first() : nullptr;
 }
+
+// The signed-in server's central-management role for one test, on the server and as the client
+// read it; the role it had comes back at the end.
+class CmsRole
+{
+public:
+    CmsRole(SimServer &sim, int mode) : m_sim(sim), m_mode(CMSInfo::GetInstance()->IsCmsHost() ? 1 : 0)
+    {
+        Set(mode);
+    }
+    ~CmsRole() { Set(m_mode); }
+
+private:
+    void Set(int mode)
+    {
+        Json::Value body(Json::objectValue);
+        body["central_mode"] = mode;
+        const Json::Value reply = m_sim.Control("POST", "/__sim/desktop/cms", body);
+        CMSInfo::GetInstance()->UpdateCmsInfo(reply["data"], false);
+    }
+    SimServer &m_sim;
+    int m_mode;
+};
 
 void DropAllMsgBoxes()
 {
@@ -1326,13 +1350,16 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("message");  // empty: the batch is accepted
         QTest::addColumn<bool>("addRefused");     // the server refuses the add after the check
-        QTest::newRow("accepted") << QStringList{"Yard", "Hall"} << QString() << false;
+        QTest::addColumn<bool>("cmsHost");        // false: a host without central management
+        QTest::newRow("accepted") << QStringList{"Yard", "Hall"} << QString() << false << true;
+        QTest::newRow("accepted without central management")
+            << QStringList{"Yard", "Hall"} << QString() << false << false;
         QTest::newRow("duplicate folders joined")
             << QStringList{"Lobby", "Gate 2", "Hall"}
             << "The recording folder [Lobby, Gate 2] has existed. Please enter another name or select another "
                "recording storage."
-            << false;
-        QTest::newRow("add refused") << QStringList{"Yard"} << QString() << true;
+            << false << true;
+        QTest::newRow("add refused") << QStringList{"Yard"} << QString() << true << true;
     }
 
     void batchAddQuick()
@@ -1340,6 +1367,10 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QString, message);
         QFETCH(bool, addRefused);
+        QFETCH(bool, cmsHost);
+        QVERIFY(CmsUtil::IsCmsHost());  // the simulator's server
+        CmsRole role(m_sim, cmsHost ? 1 : 0);
+        QCOMPARE(CmsUtil::IsCmsHost(), cmsHost);
         QPointer<CamBatchAddWizard> wizard = new CamBatchAddWizard;
         int closedBeforeSignal = -1;
         QList<int> started;
@@ -1353,8 +1384,8 @@ private slots:
         QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetCapTypeSelectPage()));
         QVERIFY(!wizard->GetBottomBar()->GetButton(BOTTOM_BTN_SEARCH)->isVisible());
         wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
-        // The simulator's server is a central-management host: the server page comes between.
-        const bool cms = CmsUtil::IsCmsHost();
+        // On a central-management host the server page comes between.
+        const bool cms = cmsHost;
         if (cms) {
             QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetServerSelectPage()));
             ServerTable *servers = wizard->GetServerSelectPage()->GetServerTable();
