@@ -68,6 +68,7 @@
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSrcInfo.h"
+#include "store/CameraVendorInfo.h"
 #include "store/CMSInfo.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
@@ -898,7 +899,7 @@ private slots:
     {
         QTest::addColumn<QString>("dropped");
         QTest::newRow("no firmware") << "firmware";
-        QTest::newRow("empty firmware") << "";
+        QTest::newRow("firmware not text") << "";  // an empty text is what an editor without firmware sends
         QTest::newRow("no editor members") << "profileSettingList";
     }
 
@@ -909,7 +910,10 @@ private slots:
         QSignalSpy added(&helper, &CamBatchAddHelper::SigAdded);
         QSignalSpy failed(&helper, &CamBatchAddHelper::SigAddFailed);
         Json::Value params(Json::objectValue);
-        params["data"]["firmware"] = dropped.isEmpty() ? "" : "default_firmware";
+        params["data"]["firmware"] = "default_firmware";
+        if (dropped.isEmpty()) {
+            params["data"]["firmware"] = 5;
+        }
         params["data"]["profileSettingList"] = Json::arrayValue;
         if (!dropped.isEmpty()) {
             params["data"].removeMember(dropped.toStdString());
@@ -1456,6 +1460,14 @@ private slots:
         QTRY_VERIFY(!wizard);
     }
 
+    static QString Pages(const QList<int> &ids)
+    {
+        QStringList texts;
+        for (int id : ids)
+            texts << QString::number(id);
+        return texts.join(QLatin1Char(' '));
+    }
+
     // The complete setup against the simulator: the model filter offers the server's vendor list,
     // the chosen model's capability leads through the settings pages (an intercom model through
     // the intercom page too), and the add carries the editor's members and the chosen firmware;
@@ -1472,6 +1484,11 @@ private slots:
     {
         QFETCH(QString, model);
         QFETCH(bool, intercom);
+        // The signed-in desktop preloads the vendor list; this test signs in without it.
+        if (!GlobalStore::GetCamVendorInfo()->IsRefreshed()) {
+            GlobalStore::GetCamVendorInfo()->SlotPreload();
+            QTRY_VERIFY_WITH_TIMEOUT(GlobalStore::GetCamVendorInfo()->IsRefreshed(), TestSupport::kWaitMs);
+        }
         QPointer<CamBatchAddWizard> wizard = new CamBatchAddWizard;
         QList<int> started;
         connect(wizard, &CamBatchAddWizard::SigBatAddProcessStart, this, [&](int id) { started << id; });
@@ -1516,9 +1533,19 @@ private slots:
             settings << CamBatchAddWizard::PAGE_INTERCOM;
         }
         for (int id : settings) {
+            if (id == CamBatchAddWizard::PAGE_SCHEDULE) {
+                // The recording page of a new camera starts without times.
+                for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_PRERECORD_TIME, EDITOR_IDX_POSTRECORD_TIME}) {
+                    auto *field = qobject_cast<QLineEdit *>(wizard->GetFullCameraEdit()->GetEditor(index, {}));
+                    QVERIFY(field);
+                    if (field->text().isEmpty())
+                        field->setText(QStringLiteral("5"));
+                }
+            }
             wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
             history << id;
-            QCOMPARE(wizard->GetHistory(), history);
+            QVERIFY2(wizard->GetHistory() == history,
+                     qPrintable(QStringLiteral("pages %1, expected %2").arg(Pages(wizard->GetHistory()), Pages(history))));
             QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), TestSupport::kWaitMs);
         }
         const Json::ArrayIndex before = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"].size();

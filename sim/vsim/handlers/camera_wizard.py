@@ -159,7 +159,7 @@ async def bat_add_save_all(ctx):
     _record(ctx.state, "CamBatAddSaveAll", 0, {"data": data})
     if data["mode"] == "complete":
         firmware = data.get("firmware")
-        if not isinstance(firmware, str) or not firmware or any(m not in data for m in COMPLETE_MEMBERS):
+        if not isinstance(firmware, str) or any(m not in data for m in COMPLETE_MEMBERS):
             return ctx.fail(101)
     rt = _runtime(ctx.state)
     pid = rt["next_pid"]
