@@ -433,8 +433,9 @@ endfunction()
 # The tests that the AddressSanitizer run of scripts/test.sh covers (label "asan"): those of the
 # readers of outside input (server replies, push messages, shared memory, relay and LAN packets,
 # skin files, fisheye lens parameters and analytics regions, camera rule texts), of the media
-# pipeline and its image stages, of the signal helpers and of the source tree's drag (whose rows a
-# load may delete during the drag's own loop). Each entry is a regular expression for whole test names.
+# pipeline and its image stages, of the signal helpers, of the source tree's drag (whose rows a
+# load may delete during the drag's own loop) and of the batch add wizard (closed on each page, it
+# deletes the camera editor it owns after the pages that show the editor's widgets). Each entry is a regular expression for whole test names.
 set(VANTORY_ASAN_TESTS
     "media_tst_.*"
     core_tst_VTRYJson core_tst_VTRYJsonValidator core_tst_ShmStreamFifo
@@ -458,7 +459,7 @@ set(VANTORY_ASAN_TESTS
     apps_tst_RecListRules apps_tst_AlertControllerSim apps_tst_AlertSettingsTable
     apps_tst_RuleEngineHost apps_tst_RuleScripts apps_tst_DpCameraSelector apps_tst_CamEditorPages
     apps_tst_JoystickController apps_tst_CamRecordPagesSim apps_tst_CamIoPortSim apps_tst_CamOptimizationTab
-    apps_tst_JoystickSettingsSim apps_tst_CamEditorSaveSim
+    apps_tst_JoystickSettingsSim apps_tst_CamEditorSaveSim apps_tst_CamBatchSim
     widget_tst_IntercomRows)
 
 # Every tests/<folder>/tst_*.cpp becomes one test executable linked with the library of

@@ -14,7 +14,8 @@
 // failing by account (the list sealed, no password in the request body), one camera per id
 // hash, an empty list without a request, a refusal; the duplicate check on the host and through
 // the redirect, its name list's forms; a check replacing a pending verification; the batch add
-// and an unknown mode; and the progress of a batch task polled to its end (at 100 or beyond), a
+// and an unknown mode, a complete add refused without the firmware or the editor's members; and
+// the progress of a batch task polled to its end (at 100 or beyond), a
 // refused poll and a task that stalls, each followed by the stop request.
 //
 // The batch add wizard's search page: entries with the same and a new filter, the empty hint,
@@ -23,7 +24,8 @@
 // and a verify window's result merged back. The verify window's close, dirty question, lock and
 // failure; the verify wizard closing on an empty verification and staying after a failure.
 // The batch add wizard: Quick Setup's path to an accepted batch (the task id after the close),
-// duplicate folders in one message, closing on each page with the editor, the editor's
+// duplicate folders in one message, a refused add keeping it on its page; the complete setup
+// through the model filter and settings pages (an intercom model's too) to the task; closing on each page with the editor, the editor's
 // preparation per changed choice and server, and the complete setup's "data".
 
 #include <json/json.h>
@@ -42,6 +44,7 @@
 #include "apps/camera/Batch/CamAddModeSelectPage.h"
 #include "apps/camera/Batch/CamBatchAddWizard.h"
 #include "apps/camera/Batch/CamBatchNaming.h"
+#include "apps/camera/Batch/CamModelFilterEdit.h"
 #include "apps/camera/Batch/CamModelFilterPage.h"
 #include "apps/camera/Batch/CamServerSelectPage.h"
 #include "apps/camera/Batch/CamBatchSearchPage.h"
@@ -65,6 +68,8 @@
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSrcInfo.h"
+#include "store/CameraVendorInfo.h"
+#include "store/CMSInfo.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
@@ -167,6 +172,29 @@ BorvMsgWidget *OnlyMsgBox()
     }
     return boxes.size() == 1 ? boxes.first() : nullptr;
 }
+
+// The signed-in server's central-management role for one test, on the server and as the client
+// read it; the role it had comes back at the end.
+class CmsRole
+{
+public:
+    CmsRole(SimServer &sim, int mode) : m_sim(sim), m_mode(CMSInfo::GetInstance()->IsCmsHost() ? 1 : 0)
+    {
+        Set(mode);
+    }
+    ~CmsRole() { Set(m_mode); }
+
+private:
+    void Set(int mode)
+    {
+        Json::Value body(Json::objectValue);
+        body["central_mode"] = mode;
+        const Json::Value reply = m_sim.Control("POST", "/__sim/desktop/cms", body);
+        CMSInfo::GetInstance()->UpdateCmsInfo(reply["data"], false);
+    }
+    SimServer &m_sim;
+    int m_mode;
+};
 
 void DropAllMsgBoxes()
 {
@@ -846,6 +874,8 @@ private slots:
         QSignalSpy failed(&helper, &CamBatchAddHelper::SigAddFailed);
         Json::Value params(Json::objectValue);
         params["data"]["crvId"] = 0;
+        params["data"]["firmware"] = "default_firmware";
+        params["data"]["profileSettingList"] = Json::arrayValue;
         helper.AddCam({Camera("192.168.1.20", 80, "admin", "admin1234", "Hall")}, BATCH_ADD_COMPLETE, params);
         QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, TestSupport::kWaitMs);
         QVERIFY(added[0][0].toInt() >= 31);
@@ -861,6 +891,37 @@ private slots:
         QCOMPARE(failed.size(), 1);
         QVERIFY(!failed[0][0].toString().isEmpty());
         QCOMPARE(m_sim.Log().size(), from);
+    }
+
+    // A complete add whose "data" lacks the firmware or the camera editor's save members is
+    // refused by the server: the failure reaches the caller and no task id does.
+    void completeAddMissingMembers_data()
+    {
+        QTest::addColumn<QString>("dropped");
+        QTest::newRow("no firmware") << "firmware";
+        QTest::newRow("firmware not text") << "";  // an empty text is what an editor without firmware sends
+        QTest::newRow("no editor members") << "profileSettingList";
+    }
+
+    void completeAddMissingMembers()
+    {
+        QFETCH(QString, dropped);
+        CamBatchAddHelper helper(nullptr);
+        QSignalSpy added(&helper, &CamBatchAddHelper::SigAdded);
+        QSignalSpy failed(&helper, &CamBatchAddHelper::SigAddFailed);
+        Json::Value params(Json::objectValue);
+        params["data"]["firmware"] = "default_firmware";
+        if (dropped.isEmpty()) {
+            params["data"]["firmware"] = 5;
+        }
+        params["data"]["profileSettingList"] = Json::arrayValue;
+        if (!dropped.isEmpty()) {
+            params["data"].removeMember(dropped.toStdString());
+        }
+        helper.AddCam({Camera("192.168.1.21", 80, "admin", "admin1234", "Porch")}, BATCH_ADD_COMPLETE, params);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, TestSupport::kWaitMs);
+        QVERIFY(!failed[0][0].toString().isEmpty());
+        QCOMPARE(added.size(), 0);
     }
 
     // Each way a followed task ends: the stop request is sent once, after the end signal.
@@ -1292,17 +1353,28 @@ private slots:
     {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("message");  // empty: the batch is accepted
-        QTest::newRow("accepted") << QStringList{"Yard", "Hall"} << QString();
+        QTest::addColumn<bool>("addRefused");     // the server refuses the add after the check
+        QTest::addColumn<bool>("cmsHost");        // false: a host without central management
+        QTest::newRow("accepted") << QStringList{"Yard", "Hall"} << QString() << false << true;
+        QTest::newRow("accepted without central management")
+            << QStringList{"Yard", "Hall"} << QString() << false << false;
         QTest::newRow("duplicate folders joined")
             << QStringList{"Lobby", "Gate 2", "Hall"}
             << "The recording folder [Lobby, Gate 2] has existed. Please enter another name or select another "
-               "recording storage.";
+               "recording storage."
+            << false << true;
+        QTest::newRow("add refused") << QStringList{"Yard"} << QString() << true << true;
     }
 
     void batchAddQuick()
     {
         QFETCH(QStringList, names);
         QFETCH(QString, message);
+        QFETCH(bool, addRefused);
+        QFETCH(bool, cmsHost);
+        QVERIFY(CmsUtil::IsCmsHost());  // the simulator's server
+        CmsRole role(m_sim, cmsHost ? 1 : 0);
+        QCOMPARE(CmsUtil::IsCmsHost(), cmsHost);
         QPointer<CamBatchAddWizard> wizard = new CamBatchAddWizard;
         int closedBeforeSignal = -1;
         QList<int> started;
@@ -1316,8 +1388,8 @@ private slots:
         QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetCapTypeSelectPage()));
         QVERIFY(!wizard->GetBottomBar()->GetButton(BOTTOM_BTN_SEARCH)->isVisible());
         wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
-        // The simulator's server is a central-management host: the server page comes between.
-        const bool cms = CmsUtil::IsCmsHost();
+        // On a central-management host the server page comes between.
+        const bool cms = cmsHost;
         if (cms) {
             QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetServerSelectPage()));
             ServerTable *servers = wizard->GetServerSelectPage()->GetServerTable();
@@ -1341,7 +1413,25 @@ private slots:
             page->GetTable()->ApplyVerifyData(cam);
         }
         const Json::ArrayIndex before = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"].size();
+        if (addRefused) {
+            Json::Value script;
+            script["match"]["api"] = "BORV.Vantory.Camera.Wizard";
+            script["match"]["method"] = "CamBatAddSaveAll";
+            script["reply"]["success"] = false;
+            script["reply"]["error"]["code"] = 117;
+            QVERIFY(m_sim.Script(script));
+        }
         wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        if (addRefused) {
+            QTRY_VERIFY_WITH_TIMEOUT(!MsgText(wizard->GetMessageBox()).isEmpty(), TestSupport::kWaitMs);
+            QVERIFY(!wizard->IsMasking());
+            QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(page));
+            QVERIFY(started.isEmpty());
+            emit wizard->GetMessageBox()->SigOkClicked();
+            wizard->close();
+            QTRY_VERIFY(!wizard);
+            return;
+        }
         if (message.isEmpty()) {
             QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), TestSupport::kWaitMs);
             QCOMPARE(closedBeforeSignal, 1);
@@ -1368,6 +1458,108 @@ private slots:
         emit wizard->GetMessageBox()->SigOkClicked();
         wizard->close();
         QTRY_VERIFY(!wizard);
+    }
+
+    static QString Pages(const QList<int> &ids)
+    {
+        QStringList texts;
+        for (int id : ids)
+            texts << QString::number(id);
+        return texts.join(QLatin1Char(' '));
+    }
+
+    // The complete setup against the simulator: the model filter offers the server's vendor list,
+    // the chosen model's capability leads through the settings pages (an intercom model through
+    // the intercom page too), and the add carries the editor's members and the chosen firmware;
+    // the task id is handed on after the wizard closed.
+    void batchAddComplete_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("intercom");
+        QTest::newRow("camera") << "KX-210" << false;
+        QTest::newRow("intercom") << "KX-IC1" << true;
+    }
+
+    void batchAddComplete()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, intercom);
+        // The signed-in desktop preloads the vendor list; this test signs in without it.
+        if (!GlobalStore::GetCamVendorInfo()->IsRefreshed()) {
+            GlobalStore::GetCamVendorInfo()->SlotPreload();
+            QTRY_VERIFY_WITH_TIMEOUT(GlobalStore::GetCamVendorInfo()->IsRefreshed(), TestSupport::kWaitMs);
+        }
+        QPointer<CamBatchAddWizard> wizard = new CamBatchAddWizard;
+        QList<int> started;
+        connect(wizard, &CamBatchAddWizard::SigBatAddProcessStart, this, [&](int id) { started << id; });
+        wizard->show();
+        wizard->GetModeSelectPage()->GetFullButton()->setChecked(true);
+        QList<int> history{CamBatchAddWizard::PAGE_MODE};
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        if (CmsUtil::IsCmsHost()) {
+            history << CamBatchAddWizard::PAGE_SERVER;
+            ServerTable *servers = wizard->GetServerSelectPage()->GetServerTable();
+            QTRY_VERIFY_WITH_TIMEOUT(servers->rowCount() > 0, TestSupport::kWaitMs);
+            servers->selectRow(0);
+            wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        }
+        QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetModelFilterPage()));
+        history << CamBatchAddWizard::PAGE_MODEL_FILTER;
+        CamModelFilterEdit *filter = wizard->GetModelFilterPage()->GetEditor();
+        auto *brand = qobject_cast<BorvComboBox *>(filter->GetEditor(EDITOR_IDX_BRAND, {}));
+        QTRY_VERIFY_WITH_TIMEOUT(brand->findData(QStringLiteral("Korvix")) >= 0, TestSupport::kWaitMs);
+        brand->setCurrentIndex(brand->findData(QStringLiteral("Korvix")));
+        auto *models = qobject_cast<BorvComboBox *>(filter->GetEditor(EDITOR_IDX_MODEL, {}));
+        QTRY_VERIFY_WITH_TIMEOUT(models->findData(model) >= 0, TestSupport::kWaitMs);
+        models->setCurrentIndex(models->findData(model));
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), TestSupport::kWaitMs);
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        history << CamBatchAddWizard::PAGE_SEARCH;
+        CamBatchSearchPage *page = wizard->GetBatchSearchPage();
+        QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(page));
+        page->GetTable()->GetSearcher()->SetPollInterval(10);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->GetTable()->IsSearching(), TestSupport::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), TestSupport::kWaitMs);
+        CamVerifyData cam = Camera("192.168.7.60", 80, "admin", "admin1234", "Annex");
+        cam.model = model;
+        cam.tmpId = cam.GenIdHash();
+        page->GetTable()->AddVerifyData(cam);
+        cam.checked = true;
+        cam.authState = 0;
+        page->GetTable()->ApplyVerifyData(cam);
+        QList<int> settings{CamBatchAddWizard::PAGE_VIDEO, CamBatchAddWizard::PAGE_RECORD,
+                            CamBatchAddWizard::PAGE_SCHEDULE};
+        if (intercom) {
+            settings << CamBatchAddWizard::PAGE_INTERCOM;
+        }
+        for (int id : settings) {
+            if (id == CamBatchAddWizard::PAGE_SCHEDULE) {
+                // The recording page of a new camera starts without times.
+                for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_PRERECORD_TIME, EDITOR_IDX_POSTRECORD_TIME}) {
+                    auto *field = qobject_cast<QLineEdit *>(wizard->GetFullCameraEdit()->GetEditor(index, {}));
+                    QVERIFY(field);
+                    if (field->text().isEmpty())
+                        field->setText(QStringLiteral("5"));
+                }
+            }
+            wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+            history << id;
+            QVERIFY2(wizard->GetHistory() == history,
+                     qPrintable(QStringLiteral("pages %1, expected %2").arg(Pages(wizard->GetHistory()), Pages(history))));
+            QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), TestSupport::kWaitMs);
+        }
+        const Json::ArrayIndex before = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"].size();
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), TestSupport::kWaitMs);
+        QVERIFY(started.first() >= 31);
+        QTRY_VERIFY(!wizard);
+        const Json::Value calls = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"];
+        QCOMPARE(calls.size(), before + 2);
+        QCOMPARE(calls[before]["method"].asString(), std::string("CamBatAddCheck"));
+        const Json::Value &data = calls[before + 1]["params"]["data"];
+        QCOMPARE(data["mode"].asString(), std::string("complete"));
+        QVERIFY2(data.isMember("profileSettingList"), VTRYJson::Write(data).c_str());
+        QCOMPARE(data["camList"][0]["name"].asString(), std::string("Annex"));
     }
 
     // Closing the wizard on each page of the complete setup: the camera editor goes with it after

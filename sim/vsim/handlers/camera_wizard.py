@@ -17,7 +17,9 @@ parts between names as the server writes them); "progress", the scripted answers
 
 "CamBatAddVerify" answers {"resultList": [{"tmpId", "name", "result"}]}, result 0 when the
 camera's user name and password match, 1 otherwise. "CamBatAddSaveAll" starts a task and answers
-{"pid"}; "GetBatSaveProgress" {"pid"} answers {"progress"} of that task (error 400 for an unknown
+{"pid"}; in complete mode "data" must also hold the camera editor's save members
+(COMPLETE_MEMBERS) and the firmware, or the add is refused with error 101 and nothing starts.
+"GetBatSaveProgress" {"pid"} answers {"progress"} of that task (error 400 for an unknown
 task); "BatAddProgressDone" {"pid"} ends it. Refusals come from the framework's scripted answers.
 
 Test control (test mode only):
@@ -41,6 +43,8 @@ KEY = "camera_wizard"
 RUNTIME = "camera_wizard_runtime"
 API = "BORV.Vantory.Camera.Wizard"
 LIST_KEY = "listKey"
+# What the camera editor's save always writes into a complete add's "data", beside the firmware.
+COMPLETE_MEMBERS = ("profileSettingList",)
 
 
 def _runtime(state) -> dict:
@@ -153,6 +157,10 @@ async def bat_add_save_all(ctx):
         _record(ctx.state, "CamBatAddSaveAll", 0, {"sealed": cameras is not None})
         return ctx.fail(120)
     _record(ctx.state, "CamBatAddSaveAll", 0, {"data": data})
+    if data["mode"] == "complete":
+        firmware = data.get("firmware")
+        if not isinstance(firmware, str) or any(m not in data for m in COMPLETE_MEMBERS):
+            return ctx.fail(101)
     rt = _runtime(ctx.state)
     pid = rt["next_pid"]
     rt["next_pid"] += 1
