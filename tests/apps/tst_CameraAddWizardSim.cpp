@@ -164,6 +164,7 @@ private slots:
     void quickAddOnCmsHost();
     void quickAddRefusedKeepsPage();
     void quickAddWithoutCmsHost();
+    void infoPageSharesOfChosenServer();
     void fullAdd();
     void checkOrderPerPath_data();
     void checkOrderPerPath();
@@ -868,6 +869,54 @@ void tst_CameraAddWizardSim::quickAddWithoutCmsHost()
     QCOMPARE(wizard->GetHistory(), (QList<int>{0, 3}));
     QCOMPARE(wizard->Field(QStringLiteral("setup_mode")).toInt(), 1);
     SetCmsHost(true);
+}
+
+// The quick editor's server and the shares its folder-name check reads follow the server chosen
+// on page 1, on every entry; the editor's own values stay.
+void tst_CameraAddWizardSim::infoPageSharesOfChosenServer()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    SetCmsHost(true);
+    CameraAddWizard *wizard = OpenWizard();
+    auto lastShareCall = [this] {
+        const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/share"))["data"]["calls"];
+        return calls.empty() ? -2 : calls[calls.size() - 1]["crvId"].asInt();
+    };
+    auto choose = [wizard](int crvId) {
+        ServerTable *table = wizard->GetServerPage()->GetServerTable();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0)->data(ServerTable::ROLE_CRV_ID).toInt() == crvId) {
+                table->SlotRowSelected(table->GetModel()->index(row, 0));
+                return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(ClickNext(wizard));
+    QVERIFY(WaitIdle(wizard));
+    QCOMPARE(wizard->CurrentPage(), wizard->GetServerPage());
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->GetServerPage()->GetServerTable()->rowCount() > 1, kWaitMs);
+    QVERIFY(choose(3));
+    QVERIFY(ClickNext(wizard));
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetInfoPage(), kWaitMs);
+    QVERIFY(WaitIdle(wizard));
+    QTRY_COMPARE_WITH_TIMEOUT(lastShareCall(), 3, kWaitMs);
+    QCOMPARE(wizard->GetQuickEdit()->GetCrvId(), 3);
+    QVERIFY(FillDevice(wizard->GetQuickEdit()->GetDeviceEdit(), QStringLiteral("Shares"),
+                       QStringLiteral("10.20.30.99")));
+
+    wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetServerPage());
+    QVERIFY(WaitIdle(wizard));
+    QVERIFY(choose(0));
+    QVERIFY(ClickNext(wizard));
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetInfoPage(), kWaitMs);
+    QVERIFY(WaitIdle(wizard));
+    QTRY_COMPARE_WITH_TIMEOUT(lastShareCall(), 0, kWaitMs);
+    QCOMPARE(wizard->GetQuickEdit()->GetCrvId(), 0);
+    QCOMPARE(LineText(wizard->GetQuickEdit(), EDITOR_IDX_NAME), QStringLiteral("Shares"));
+    QCOMPARE(LineText(wizard->GetQuickEdit(), EDITOR_IDX_IP), QStringLiteral("10.20.30.99"));
+    delete m_wizard;
 }
 
 void tst_CameraAddWizardSim::fullAdd()
