@@ -3,7 +3,10 @@
 // page's rows; the server chooser table's rows, enabling and selection against the simulator's
 // recording-server list (also malformed and refused); and the wizard itself driven against the
 // simulator: quick and full adds, a refusal that keeps page and values, closing mid-request, the
-// server page of a central-management host and its absence elsewhere.
+// server page of a central-management host and its absence elsewhere, the order of connection test
+// and capability per path, the channel question of a generic multi-channel camera asked once,
+// switched paths keeping each editor and its values, the intercom page of an intercom model, and
+// the information page following the chosen server's shares.
 
 #include <QAbstractButton>
 #include <QApplication>
