@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QThread>
 
+#include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "apps/camera/DeviceEdit.h"
 #include "apps/camera/FullCameraEdit.h"
@@ -30,47 +31,6 @@
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
-
-// Stops the loop below at a widget's first paint.
-class FirstPaintFilter : public QObject
-{
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// Runs the event loop until `done`; each call of processEvents is one GUI-thread step, timed
-// alone (the waits between the chain's ticks are not work). Returns false on a 10 s time-out.
-template<typename Done>
-bool RunSteps(Done done, double *longestMs, double *totalMs)
-{
-    QElapsedTimer limit;
-    limit.start();
-    *longestMs = 0;
-    *totalMs = 0;
-    while (!done()) {
-        if (limit.elapsed() > 10000)
-            return false;
-        QElapsedTimer step;
-        step.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        const double ms = step.nsecsElapsed() / 1e6;
-        // An idle turn of the loop is not a step.
-        if (ms > 0.05) {
-            *longestMs = std::max(*longestMs, ms);
-            *totalMs += ms;
-        }
-        QThread::usleep(200);
-    }
-    return true;
-}
 
 FullCameraEdit *NewWindow()
 {

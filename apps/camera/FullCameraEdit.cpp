@@ -1031,8 +1031,15 @@ void FullCameraEdit::Refresh()
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Full camera editor refreshing");
     m_refreshing = true;
     ResetDataSource();
+    if (m_mode == MODE_ADD) {
+        // A new camera: no saved record, the device page is filled from the vendor database.
+        SlotSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
+        emit SigBeforeRefresh();
+        SlotVendorInfoRefreshed();
+        return;
+    }
     if (m_mode != MODE_EDIT) {
-        // The wizards' data arrive with the wizards; nothing of theirs is loaded here.
+        // The batch wizard's data arrive with the wizard; nothing of theirs is loaded here.
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled mode '%d'", static_cast<int>(m_mode));
         return;
     }
@@ -1096,6 +1103,20 @@ void FullCameraEdit::SlotCamInfoRefresh(bool blSuccess, QString strErrorMsg)
     // The record of the saved camera is the accepted one: only a later switch counts as changed.
     m_prevCapInfo = m_capInfo;
     RefetchCurrent();
+}
+
+void FullCameraEdit::SlotVendorInfoRefreshed()
+{
+    GetDeviceEdit()->InitUi();
+    ApplyVendorInfo();
+    emit SigRefresh(0);
+    if (m_mode == MODE_ADD && m_refreshing) {
+        m_refreshing = false;
+        CheckSwitchCap();
+        UpdateRenewCapVisible();
+    } else {
+        SlotModelChanged();
+    }
 }
 
 CameraCapInfo *FullCameraEdit::SwitchCapInfo()

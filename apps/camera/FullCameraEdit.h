@@ -313,6 +313,9 @@ public slots:
     // the user confirmed (a refusal restores the last accepted value).
     void SlotVendorChanged();
     void SlotModelChanged();
+    // The vendor database is at hand: the device page is built and filled from it (the add
+    // modes' Refresh, and after the saved camera was loaded).
+    void SlotVendorInfoRefreshed();
     void SlotFirmwareChanged();
     void SlotVideoModeChanged();
     void SlotTvStandardChanged();

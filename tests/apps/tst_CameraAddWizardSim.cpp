@@ -3,7 +3,10 @@
 // page's rows; the server chooser table's rows, enabling and selection against the simulator's
 // recording-server list (also malformed and refused); and the wizard itself driven against the
 // simulator: quick and full adds, a refusal that keeps page and values, closing mid-request, the
-// server page of a central-management host and its absence elsewhere.
+// server page of a central-management host and its absence elsewhere, the order of connection test
+// and capability per path, the channel question of a generic multi-channel camera asked once,
+// switched paths keeping each editor and its values, the intercom page of an intercom model, and
+// the information page following the chosen server's shares.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include "apps/camera/Batch/CamAddModeSelectPage.h"
 #include "apps/camera/Batch/CamServerSelectPage.h"
 #include "apps/camera/CameraAddWizard.h"
+#include "apps/camera/CameraCapInfo.h"
 #include "apps/camera/CameraInfoPage.h"
 #include "apps/camera/CompletePage.h"
 #include "apps/camera/DeviceEdit.h"
@@ -32,11 +36,13 @@
 #include "desktop/WindowMgr.h"
 #include "player/camera/CamSearchFilterParams.h"
 #include "store/CMSInfo.h"
+#include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBottomBar.h"
+#include "widget/BorvComboBox.h"
 #include "widget/BorvFootnoteLabel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvLineEdit.h"
@@ -86,6 +92,22 @@ QList<BorvMsgWidget *> VisibleBoxes()
 void CloseBoxes()
 {
     DropMsgBoxes();
+}
+
+// The open message box of that object name, null when none is.
+BorvMsgWidget *Box(const QString &name)
+{
+    for (BorvMsgWidget *box : MsgBoxes()) {
+        if (box->objectName() == name)
+            return box;
+    }
+    return nullptr;
+}
+
+QString LineText(AbstractCameraEdit *editor, CAMERA_EDITOR_IDX index)
+{
+    auto *line = qobject_cast<QLineEdit *>(editor->GetEditor(index, {}));
+    return line ? line->text() : QStringLiteral("<no field>");
 }
 
 QStringList Column(const TablePanel *panel, int column)
@@ -145,7 +167,16 @@ private slots:
     void quickAddOnCmsHost();
     void quickAddRefusedKeepsPage();
     void quickAddWithoutCmsHost();
+    void infoPageSharesOfChosenServer();
     void fullAdd();
+    void checkOrderPerPath_data();
+    void checkOrderPerPath();
+    void channelAskedOnce_data();
+    void channelAskedOnce();
+    void switchedPathsKeepEditors_data();
+    void switchedPathsKeepEditors();
+    void intercomBranch_data();
+    void intercomBranch();
     void closeMidRequest();
 
 private:
@@ -156,6 +187,11 @@ private:
     bool WaitIdle(BorvWizard *wizard);
     bool ClickNext(BorvWizard *wizard);
     bool ReachInfoPage(CameraAddWizard *wizard, bool cmsHost);
+    bool ReachDevicePage(CameraAddWizard *wizard);
+    bool ChooseModel(AbstractCameraEdit *editor, const QString &vendor, const QString &model);
+    bool PassRecordPage(CameraAddWizard *wizard);
+    int Probes();
+    bool LoadVendorList();
 
     SimServer m_sim;
     bool m_simStarted = false;
@@ -838,6 +874,54 @@ void tst_CameraAddWizardSim::quickAddWithoutCmsHost()
     SetCmsHost(true);
 }
 
+// The quick editor's server and the shares its folder-name check reads follow the server chosen
+// on page 1, on every entry; the editor's own values stay.
+void tst_CameraAddWizardSim::infoPageSharesOfChosenServer()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    SetCmsHost(true);
+    CameraAddWizard *wizard = OpenWizard();
+    auto lastShareCall = [this] {
+        const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/share"))["data"]["calls"];
+        return calls.empty() ? -2 : calls[calls.size() - 1]["crvId"].asInt();
+    };
+    auto choose = [wizard](int crvId) {
+        ServerTable *table = wizard->GetServerPage()->GetServerTable();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0)->data(ServerTable::ROLE_CRV_ID).toInt() == crvId) {
+                table->SlotRowSelected(table->GetModel()->index(row, 0));
+                return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(ClickNext(wizard));
+    QVERIFY(WaitIdle(wizard));
+    QCOMPARE(wizard->CurrentPage(), wizard->GetServerPage());
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->GetServerPage()->GetServerTable()->rowCount() > 1, kWaitMs);
+    QVERIFY(choose(3));
+    QVERIFY(ClickNext(wizard));
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetInfoPage(), kWaitMs);
+    QVERIFY(WaitIdle(wizard));
+    QTRY_COMPARE_WITH_TIMEOUT(lastShareCall(), 3, kWaitMs);
+    QCOMPARE(wizard->GetQuickEdit()->GetCrvId(), 3);
+    QVERIFY(FillDevice(wizard->GetQuickEdit()->GetDeviceEdit(), QStringLiteral("Shares"),
+                       QStringLiteral("10.20.30.99")));
+
+    wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetServerPage());
+    QVERIFY(WaitIdle(wizard));
+    QVERIFY(choose(0));
+    QVERIFY(ClickNext(wizard));
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetInfoPage(), kWaitMs);
+    QVERIFY(WaitIdle(wizard));
+    QTRY_COMPARE_WITH_TIMEOUT(lastShareCall(), 0, kWaitMs);
+    QCOMPARE(wizard->GetQuickEdit()->GetCrvId(), 0);
+    QCOMPARE(LineText(wizard->GetQuickEdit(), EDITOR_IDX_NAME), QStringLiteral("Shares"));
+    QCOMPARE(LineText(wizard->GetQuickEdit(), EDITOR_IDX_IP), QStringLiteral("10.20.30.99"));
+    delete m_wizard;
+}
+
 void tst_CameraAddWizardSim::fullAdd()
 {
     QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
@@ -886,6 +970,309 @@ void tst_CameraAddWizardSim::fullAdd()
     const QList<TablePanel *> tables = wizard->GetCompletePage()->GetTableList()->GetTables();
     QCOMPARE(tables.size(), 2);
     QTRY_COMPARE(Column(tables.at(0), 2).value(1), QStringLiteral("10.20.30.50"));
+    SetCmsHost(true);
+}
+
+void tst_CameraAddWizardSim::checkOrderPerPath_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QStringList>("order");
+    // The quick page tests the connection first and loads the capabilities after; the full
+    // path's device page loads the capabilities first and tests the connection after.
+    QTest::newRow("quick") << false << QStringList{"test", "cap"};
+    QTest::newRow("full") << true << QStringList{"cap", "test"};
+}
+
+void tst_CameraAddWizardSim::checkOrderPerPath()
+{
+    QFETCH(bool, full);
+    QFETCH(QStringList, order);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    SetCmsHost(false);
+    CameraAddWizard *wizard = OpenWizard();
+    DeviceEdit *device = nullptr;
+    QStringList seen;
+    QList<QMetaObject::Connection> recorders;
+    if (full) {
+        wizard->GetModePage()->GetFullButton()->setChecked(true);
+        QVERIFY(ClickNext(wizard));
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->GetHistory().last() == CameraAddWizard::PAGE_DEVICE, kWaitMs);
+        QVERIFY(WaitIdle(wizard));
+        device = wizard->GetFullEdit()->GetDeviceEdit();
+        // Connected before Next, so these run ahead of the page's own handlers.
+        recorders << connect(wizard->GetFullEdit(), &FullCameraEdit::SigRefresh, this, [&seen](int) { seen << "cap"; });
+    } else {
+        QVERIFY(ReachInfoPage(wizard, false));
+        device = wizard->GetQuickEdit()->GetDeviceEdit();
+        recorders << connect(wizard->GetQuickEdit(), &QuickCameraEdit::SigRefresh, this, [&seen](int) { seen << "cap"; });
+    }
+    recorders << connect(device, &DeviceEdit::SigConnectionTested, this, [&seen](const QString &) { seen << "test"; });
+    QVERIFY(FillDevice(device, QStringLiteral("Order"), QStringLiteral("10.20.30.60")));
+    QVERIFY(ClickNext(wizard));
+    const int next = full ? CameraAddWizard::PAGE_VIDEO : CameraAddWizard::PAGE_COMPLETE;
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), next, kWaitMs);
+    for (const QMetaObject::Connection &recorder : recorders)
+        disconnect(recorder);
+    QCOMPARE(seen.mid(0, order.size()), order);
+    delete m_wizard;
+    SetCmsHost(true);
+}
+
+bool tst_CameraAddWizardSim::ReachDevicePage(CameraAddWizard *wizard)
+{
+    wizard->GetModePage()->GetFullButton()->setChecked(true);
+    if (!ClickNext(wizard))
+        return false;
+    return QTest::qWaitFor([wizard] { return wizard->GetHistory().last() == CameraAddWizard::PAGE_DEVICE; },
+                           kWaitMs) &&
+           WaitIdle(wizard);
+}
+
+// Picks brand and model on the editor's device page (once the vendor list has filled it) and
+// waits for the model's capability.
+bool tst_CameraAddWizardSim::ChooseModel(AbstractCameraEdit *editor, const QString &vendor, const QString &model)
+{
+    for (const auto &choice : {qMakePair(EDITOR_IDX_BRAND, vendor), qMakePair(EDITOR_IDX_MODEL, model)}) {
+        auto *box = qobject_cast<QComboBox *>(editor->GetEditor(choice.first, {}));
+        if (!box || !QTest::qWaitFor([box, &choice] { return box->findData(choice.second) >= 0; }, kWaitMs))
+            return false;
+        box->setCurrentIndex(box->findData(choice.second));
+    }
+    return QTest::qWaitFor([editor] { return editor->GetCapInfo() && editor->GetCapInfo()->PendingRequest() <= 0; },
+                           kWaitMs);
+}
+
+// On the record page: fills what a new camera starts without, then Next to the schedule page.
+bool tst_CameraAddWizardSim::PassRecordPage(CameraAddWizard *wizard)
+{
+    const QList<QPair<CAMERA_EDITOR_IDX, QString>> values{{EDITOR_IDX_PRERECORD_TIME, "5"},
+                                                          {EDITOR_IDX_POSTRECORD_TIME, "5"},
+                                                          {EDITOR_IDX_RECORD_FOLDER, "Door"},
+                                                          {EDITOR_IDX_RECORD_PREFIX, "Door"}};
+    for (const auto &value : values) {
+        auto *field = qobject_cast<QLineEdit *>(wizard->GetFullEdit()->GetEditor(value.first, {}));
+        if (field && field->text().isEmpty())
+            field->setText(value.second);
+    }
+    return ClickNext(wizard) &&
+           QTest::qWaitFor([wizard] { return wizard->GetHistory().last() == CameraAddWizard::PAGE_SCHEDULE; },
+                           kWaitMs) &&
+           WaitIdle(wizard);
+}
+
+// The model database's vendors and models, as the signed-in desktop holds them before the
+// wizard opens.
+bool tst_CameraAddWizardSim::LoadVendorList()
+{
+    CameraVendorInfo *vendors = GlobalStore::GetCamVendorInfo();
+    vendors->SlotPreload();
+    return QTest::qWaitFor([vendors] { return vendors->IsRefreshed(); }, kWaitMs);
+}
+
+// The capability probes of ONVIF and generic cameras so far.
+int tst_CameraAddWizardSim::Probes()
+{
+    return static_cast<int>(m_sim.Control("GET", QStringLiteral("/__sim/camdetail/state"))["data"]["probes"].size());
+}
+
+void tst_CameraAddWizardSim::channelAskedOnce_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<bool>("modify");  // Yes to the question: stay, then Next again
+    QTest::newRow("quick, one channel: no question") << false << 1 << false;
+    QTest::newRow("quick, two channels, keep channel 1") << false << 2 << false;
+    QTest::newRow("quick, two channels, modify then Next") << false << 2 << true;
+    QTest::newRow("full, one channel: no question") << true << 1 << false;
+    QTest::newRow("full, two channels, keep channel 1") << true << 2 << false;
+    QTest::newRow("full, two channels, modify then Next") << true << 2 << true;
+}
+
+void tst_CameraAddWizardSim::channelAskedOnce()
+{
+    QFETCH(bool, full);
+    QFETCH(int, channels);
+    QFETCH(bool, modify);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    SetCmsHost(false);
+    // What the generic camera reports when probed: its formats and its channels.
+    Json::Value control = Parse(R"({"cap": {"videoCapList": [{"vt": "H.264", "stList": ["RTSP"]}]}})");
+    for (int n = 1; n <= channels; ++n) {
+        Json::Value channel(Json::objectValue);
+        channel["channel"] = std::to_string(n);
+        control["cap"]["ChanlList"].append(channel);
+    }
+    control["cap"]["cntChanl"] = channels;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camremotecap"), control)["success"].asBool());
+    QVERIFY(LoadVendorList());
+    CameraAddWizard *wizard = OpenWizard();
+    AbstractCameraEdit *editor = nullptr;
+    DeviceEdit *device = nullptr;
+    if (full) {
+        QVERIFY(ReachDevicePage(wizard));
+        editor = wizard->GetFullEdit();
+        device = wizard->GetFullEdit()->GetDeviceEdit();
+    } else {
+        QVERIFY(ReachInfoPage(wizard, false));
+        editor = wizard->GetQuickEdit();
+        device = wizard->GetQuickEdit()->GetDeviceEdit();
+    }
+    const int page = wizard->GetHistory().last();
+    QVERIFY(ChooseModel(editor, QStringLiteral("AXIS"), QStringLiteral("Generic_AXIS")));
+    QVERIFY(WaitIdle(wizard));
+    QVERIFY(FillDevice(device, QStringLiteral("Channels"), QStringLiteral("10.20.30.80")));
+    const int probesBefore = Probes();
+    QVERIFY(ClickNext(wizard));
+    const int next = full ? CameraAddWizard::PAGE_VIDEO : CameraAddWizard::PAGE_COMPLETE;
+    if (channels > 1) {
+        QTRY_VERIFY_WITH_TIMEOUT(Box(QStringLiteral("multiChannelQuestion")), kWaitMs);
+        BorvMsgWidget *question = Box(QStringLiteral("multiChannelQuestion"));
+        if (modify) {
+            emit question->SigYesClicked();
+            CloseBoxes();
+            // The operator stays to pick another channel, then presses Next again.
+            QVERIFY(WaitIdle(wizard));
+            QCOMPARE(wizard->GetHistory().last(), page);
+            QVERIFY(ClickNext(wizard));
+        } else {
+            emit question->SigNoClicked();
+            CloseBoxes();
+        }
+    }
+    // A second question would hold the wizard on the page.
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), next, kWaitMs);
+    QVERIFY(!Box(QStringLiteral("multiChannelQuestion")));
+    if (full) {
+        // Back on the device page and on again: the capability stays renewed, nothing is asked.
+        QVERIFY(WaitIdle(wizard));
+        wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click();
+        QCOMPARE(wizard->GetHistory().last(), static_cast<int>(CameraAddWizard::PAGE_DEVICE));
+        QVERIFY(WaitIdle(wizard));
+        QVERIFY(ClickNext(wizard));
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), next, kWaitMs);
+        QVERIFY(!Box(QStringLiteral("multiChannelQuestion")));
+    }
+    // The camera was probed once, however often the page was left.
+    QCOMPARE(Probes() - probesBefore, 1);
+    delete m_wizard;
+    SetCmsHost(true);
+}
+
+void tst_CameraAddWizardSim::switchedPathsKeepEditors_data()
+{
+    QTest::addColumn<bool>("endFull");
+    QTest::newRow("quick, full, back to quick: the quick add") << false;
+    QTest::newRow("quick, full, quick, back to full: the full pages") << true;
+}
+
+void tst_CameraAddWizardSim::switchedPathsKeepEditors()
+{
+    QFETCH(bool, endFull);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    SetCmsHost(false);
+    CameraAddWizard *wizard = OpenWizard();
+    QSignalSpy done(wizard, &CameraAddWizard::SigAddCameraDone);
+    QVERIFY(ReachInfoPage(wizard, false));
+    QuickCameraEdit *quick = wizard->GetQuickEdit();
+    QVERIFY(FillDevice(quick->GetDeviceEdit(), QStringLiteral("Quick gate"), QStringLiteral("10.20.30.90")));
+    wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetModePage());
+    QVERIFY(ReachDevicePage(wizard));
+    FullCameraEdit *fullEdit = wizard->GetFullEdit();
+    QVERIFY(fullEdit->GetDeviceEdit() != quick->GetDeviceEdit());
+    QVERIFY(fullEdit->GetDeviceEdit()->isVisible());
+    QVERIFY(!quick->GetDeviceEdit()->isVisible());
+    QVERIFY(FillDevice(fullEdit->GetDeviceEdit(), QStringLiteral("Full yard"), QStringLiteral("10.20.30.91")));
+    wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetModePage());
+
+    wizard->GetModePage()->GetQuickButton()->setChecked(true);
+    QVERIFY(ClickNext(wizard));
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetInfoPage(), kWaitMs);
+    QVERIFY(WaitIdle(wizard));
+    // The same editors, each with its own values: a return refreshes neither.
+    QCOMPARE(wizard->GetQuickEdit(), quick);
+    QCOMPARE(wizard->GetFullEdit(), fullEdit);
+    QVERIFY(quick->GetDeviceEdit()->isVisible());
+    QCOMPARE(LineText(quick, EDITOR_IDX_NAME), QStringLiteral("Quick gate"));
+    QCOMPARE(LineText(quick, EDITOR_IDX_IP), QStringLiteral("10.20.30.90"));
+    QCOMPARE(LineText(fullEdit, EDITOR_IDX_NAME), QStringLiteral("Full yard"));
+    if (!endFull) {
+        QVERIFY(ClickNext(wizard));
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetCompletePage(), kWaitMs);
+        QCOMPARE(done.count(), 1);
+        const Json::Value requests = SaveRequests();
+        QCOMPARE(requests.size(), 1u);
+        QCOMPARE(requests[0]["method"].asString(), std::string("Save"));
+        QCOMPARE(requests[0]["params"]["newName"].asString(), std::string("Quick gate"));
+        QCOMPARE(requests[0]["params"]["ip"].asString(), std::string("10.20.30.90"));
+    } else {
+        wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click();
+        QVERIFY(ReachDevicePage(wizard));
+        QCOMPARE(wizard->GetFullEdit(), fullEdit);
+        QVERIFY(fullEdit->GetDeviceEdit()->isVisible());
+        QCOMPARE(LineText(fullEdit, EDITOR_IDX_NAME), QStringLiteral("Full yard"));
+        QCOMPARE(LineText(fullEdit, EDITOR_IDX_IP), QStringLiteral("10.20.30.91"));
+        QVERIFY(ClickNext(wizard));
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), static_cast<int>(CameraAddWizard::PAGE_VIDEO),
+                                  kWaitMs);
+        QCOMPARE(wizard->Field(QStringLiteral("setup_mode")).toInt(), 1);
+        QCOMPARE(wizard->GetHistory(), (QList<int>{0, 3, 4}));
+        QCOMPARE(done.count(), 0);
+        QCOMPARE(SaveRequests().size(), 0u);
+    }
+    delete m_wizard;
+    SetCmsHost(true);
+}
+
+void tst_CameraAddWizardSim::intercomBranch_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QList<int>>("history");
+    QTest::newRow("intercom: the intercom page sends the add") << "KX-IC1" << QList<int>{0, 3, 4, 5, 6, 7, 8};
+    QTest::newRow("no intercom: the schedule page sends it") << "KX-100" << QList<int>{0, 3, 4, 5, 6, 8};
+}
+
+void tst_CameraAddWizardSim::intercomBranch()
+{
+    QFETCH(QString, model);
+    QFETCH(QList<int>, history);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    SetCmsHost(false);
+    QVERIFY(LoadVendorList());
+    CameraAddWizard *wizard = OpenWizard();
+    QSignalSpy done(wizard, &CameraAddWizard::SigAddCameraDone);
+    QVERIFY(ReachDevicePage(wizard));
+    QVERIFY(ChooseModel(wizard->GetFullEdit(), QStringLiteral("Korvix"), model));
+    QVERIFY(WaitIdle(wizard));
+    QVERIFY(FillDevice(wizard->GetFullEdit()->GetDeviceEdit(), QStringLiteral("Door"),
+                       QStringLiteral("10.20.30.95")));
+    QVERIFY(ClickNext(wizard));
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), static_cast<int>(CameraAddWizard::PAGE_VIDEO), kWaitMs);
+    QVERIFY(WaitIdle(wizard));
+    QVERIFY(ClickNext(wizard));
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), static_cast<int>(CameraAddWizard::PAGE_RECORD), kWaitMs);
+    QVERIFY(WaitIdle(wizard));
+    QVERIFY(PassRecordPage(wizard));
+    QVERIFY(ClickNext(wizard));
+    if (history.contains(CameraAddWizard::PAGE_INTERCOM)) {
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), static_cast<int>(CameraAddWizard::PAGE_INTERCOM),
+                                  kWaitMs);
+        QCOMPARE(wizard->CurrentPage()->GetPageTitle(), StrTable::LoadStr(StrTable::camera_intercom_camera));
+        // Nothing is sent before the intercom page is left.
+        QCOMPARE(SaveRequests().size(), 0u);
+        QCOMPARE(done.count(), 0);
+        QVERIFY(WaitIdle(wizard));
+        QVERIFY(ClickNext(wizard));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetCompletePage(), kWaitMs);
+    QCOMPARE(wizard->GetHistory(), history);
+    QCOMPARE(done.count(), 1);
+    const Json::Value requests = SaveRequests();
+    QCOMPARE(requests.size(), 1u);
+    QCOMPARE(requests[0]["method"].asString(), std::string("CamSaveAll"));
+    QCOMPARE(QString::fromStdString(requests[0]["params"]["data"]["model"].asString()), model);
+    delete m_wizard;
     SetCmsHost(true);
 }
 

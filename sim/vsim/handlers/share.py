@@ -25,6 +25,9 @@ Test control (test mode only):
                     (default 117)
     POST /__sim/share {"total": id, "value": v}
                     server id reports "total" v (any JSON value) instead of its count
+    GET  /__sim/share
+                    {"calls": [{"crvId": id, "redirected": bool}]}: every list call in arrival
+                    order, the server asked for (-1: all) and whether it came through the redirect
 """
 
 import copy
@@ -45,7 +48,7 @@ SWITCHES = (("blIncldMigrating", "migrating"), ("blIncldEncUnmount", "encUnmount
 def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
-        rt = {"fail": {}, "total": {}}
+        rt = {"fail": {}, "total": {}, "calls": []}
         state[RUNTIME] = rt
     return rt
 
@@ -104,10 +107,11 @@ def _visible(state, crv_id, included) -> list:
     return shares
 
 
-def list_shares(state, crv_id, params) -> dict:
+def list_shares(state, crv_id, params, redirected=False) -> dict:
     """The reply of one list call of server crv_id (-1: the host and every recording server)
-    with the call's parameters."""
+    with the call's parameters; the call is logged."""
     rt = _runtime(state)
+    rt["calls"].append({"crvId": crv_id, "redirected": redirected})
     failure = rt["fail"].get(str(crv_id))
     if failure and failure["count"] > 0:
         failure["count"] -= 1
@@ -143,7 +147,7 @@ def redirected(state, crv_id, call):
         return None
     if crv_id == 0:
         return {"success": False, "error": {"code": 117}}
-    return list_shares(state, crv_id, call)
+    return list_shares(state, crv_id, call, redirected=True)
 
 
 webapi_path.REC_SERVER_CALLS.append(redirected)
@@ -166,5 +170,11 @@ async def _ctl_share(request):
     return web.json_response({"success": True})
 
 
+async def _ctl_share_state(request):
+    rt = _runtime(request.app["vsim"].state)
+    return web.json_response({"success": True, "data": {"calls": rt["calls"]}})
+
+
 def routes(app):
     vsim.add_control_route(app, "POST", "share", _ctl_share)
+    vsim.add_control_route(app, "GET", "share", _ctl_share_state)
