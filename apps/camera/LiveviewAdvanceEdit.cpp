@@ -348,6 +348,8 @@ bool LiveviewAdvanceEdit::IsTurnOffLvFromCam()
 {
     if (!m_uiInited)
         return false;
+    // Asked before the dirty checks of a save: the fields as they are now, not at the last check.
+    SaveCurrentState();
     return (CompareState<int>(QStringLiteral("camMobileLiveMode")) && m_mobileSource->currentIndex() == 0) ||
            (CompareState<int>(QStringLiteral("camLiveMode")) && m_liveSource->currentIndex() == 0);
 }

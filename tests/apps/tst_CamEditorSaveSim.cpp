@@ -26,6 +26,7 @@
 #include "apps/camera/DeviceEdit.h"
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/Intercom/IntercomEdit.h"
 #include "apps/camera/LiveviewAdvanceEdit.h"
 #include "apps/camera/Loader/SaveParamLoader.h"
 #include "apps/camera/OptimizationGeneral.h"
@@ -40,9 +41,11 @@
 #include "desktop/WindowMgr.h"
 #include "player/camera/CamCapUtils.h"
 #include "store/CameraVendorInfo.h"
+#include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvCheckBox.h"
@@ -64,6 +67,7 @@
 namespace tst_CamEditorSaveSim_ {
 
 const int kSaveWaitMs = 20000;
+const int kIntercomCamId = 26;  // a Korvix KX-IC1
 
 QString Compact(const Json::Value &value)
 {
@@ -119,6 +123,11 @@ private slots:
     void videoMembers();
     void pageMembers_data();
     void pageMembers();
+    void intercomTabSaved_data();
+    void intercomTabSaved();
+    void lvFromCamAfterSuccessOnly_data();
+    void lvFromCamAfterSuccessOnly();
+    void saveReplyAfterCloseDropped();
     void recordFolderAfterDevice_data();
     void recordFolderAfterDevice();
     void profileList();
@@ -174,6 +183,8 @@ private:
     bool Open(int camId);
     Json::Value Requests();
     int GetInfoCount();
+    // The intercom camera's window on its Intercom tab, its patterns listed (the page's baseline).
+    BorvLineEdit *OpenIntercomTab();
 
     SimServer m_sim;
     bool m_simStarted = false;
@@ -414,6 +425,222 @@ void tst_CamEditorSaveSim::pageMembers()
     else if (page == "record")
         SaveParamLoader::LoadRecordState(&out, state);
     QCOMPARE(MemberText(out, member.toLatin1().constData()), expected);
+}
+
+// ---- The Intercom tab and the live view source against the simulator ------------------------
+
+BorvLineEdit *tst_CamEditorSaveSim::OpenIntercomTab()
+{
+    if (!Open(kIntercomCamId))
+        return nullptr;
+    IntercomEdit *page = m_editor->GetIntercomEdit();
+    m_editor->GetLeftTabWidget()->SwitchTab(page);
+    if (m_editor->GetLeftTabWidget()->GetCurrentPage() != page)
+        return nullptr;
+    // The pattern list arrives after the fill and takes the page's baseline again.
+    if (!QTest::qWaitFor([page] { return !page->GetPatterns().isEmpty(); }, kSaveWaitMs))
+        return nullptr;
+    return qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_ACCESS_DURATION, {}));
+}
+
+void tst_CamEditorSaveSim::intercomTabSaved_data()
+{
+    QTest::addColumn<int>("failCode");  // 0: the simulator stores the save
+    QTest::newRow("stored, shown by the reload and a reopened window") << 0;
+    QTest::newRow("refused: the tab stays dirty, the server's text shown") << 105;
+}
+
+void tst_CamEditorSaveSim::intercomTabSaved()
+{
+    QFETCH(int, failCode);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    if (failCode) {
+        Json::Value fail;
+        fail["fail"] = "SaveIntercom";
+        fail["code"] = failCode;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camsaveall"), fail)["success"].asBool());
+    }
+    BorvLineEdit *access = OpenIntercomTab();
+    QVERIFY(access);
+    QCOMPARE(access->text(), QStringLiteral("12"));
+    access->setText(QStringLiteral("30"));
+    BasicTabGroup *group = m_editor->GetBasicTabGroup();
+    QVERIFY(m_editor->GetIntercomEdit()->IsDirty());
+    QVERIFY(!group->IsBasicPageDirty());
+    QSignalSpy saved(group, &BasicTabGroup::SigSaved);
+    QSignalSpy status(group, &BasicTabGroup::SigSetStatusWidget);
+    QSignalSpy listReload(m_editor.data(), &FullCameraEdit::SigSave);
+    DropMsgBoxes();
+    const int loadsBefore = GetInfoCount();
+    m_editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, kSaveWaitMs);
+
+    // One "Save" v9 with the intercom members alone, nothing encrypted.
+    const Json::Value requests = Requests();
+    QCOMPARE(requests.size(), 1u);
+    const Json::Value &call = requests[0];
+    QCOMPARE(QString::fromStdString(call["method"].asString()), QStringLiteral("Save"));
+    QCOMPARE(call["version"].asInt(), 9);
+    QCOMPARE(Compact(call["encrypted"]), QStringLiteral("[]"));
+    const Json::Value &params = call["params"];
+    QCOMPARE(params["id"].asInt(), kIntercomCamId);
+    QCOMPARE(QString::fromStdString(params["acsDuration"].asString()), QStringLiteral("30"));
+    QCOMPARE(params["doorLock"].asInt(), 1);
+    QCOMPARE(params["doorbell"].asInt(), 2);
+    QVERIFY(!params.isMember("name"));
+
+    if (failCode) {
+        Json::Value reply;
+        reply["success"] = false;
+        reply["error"]["code"] = failCode;
+        const QString text = GetErrorMsg(reply);
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(saved.at(0).at(0).toBool(), false);
+        QCOMPARE(saved.at(0).at(1).toString(), text);
+        const QList<BorvMsgWidget *> boxes = MsgBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first()->GetMsgLabel()->text().contains(text));
+        QCOMPARE(listReload.count(), 0);
+        QVERIFY(!m_editor->IsMasking());
+        QCOMPARE(access->text(), QStringLiteral("30"));
+        QVERIFY(m_editor->GetIntercomEdit()->IsDirty());
+        QVERIFY(group->IsDirty());
+        QCOMPARE(GetInfoCount(), loadsBefore);
+        DropMsgBoxes();
+        return;
+    }
+    QVERIFY2(saved.at(0).at(0).toBool(), qPrintable(saved.at(0).at(1).toString()));
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.last().at(0).toInt(), 1);
+    QCOMPARE(status.last().at(1).toString(), StrTable::LoadStr(StrTable::vtry_common_setting_applied));
+    QCOMPARE(listReload.count(), 1);
+    QVERIFY(MsgBoxes().isEmpty());
+    // The window's reload reads the stored record: the saved value is the page's baseline.
+    QTRY_VERIFY_WITH_TIMEOUT(GetInfoCount() > loadsBefore && !m_editor->IsRefreshing(), kSaveWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsMasking(), kSaveWaitMs);
+    QCOMPARE(StatusText(m_editor), StrTable::LoadStr(StrTable::vtry_common_setting_applied));
+    access = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_ACCESS_DURATION, {}));
+    QVERIFY(access);
+    QCOMPARE(access->text(), QStringLiteral("30"));
+    QVERIFY(!m_editor->GetIntercomEdit()->IsDirty());
+    QVERIFY(!group->IsDirty());
+    // A window opened afresh shows it too.
+    access = OpenIntercomTab();
+    QVERIFY(access);
+    QCOMPARE(access->text(), QStringLiteral("30"));
+    QVERIFY(!m_editor->GetIntercomEdit()->IsDirty());
+}
+
+// The session remembers that a live view source was handed to the recording server only once the
+// server took the save: a refused save leaves it as it was.
+void tst_CamEditorSaveSim::lvFromCamAfterSuccessOnly_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("saved: remembered") << false;
+    QTest::newRow("refused: not remembered") << true;
+}
+
+void tst_CamEditorSaveSim::lvFromCamAfterSuccessOnly()
+{
+    QFETCH(bool, refused);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    if (refused) {
+        Json::Value fail;
+        fail["fail"] = "SaveLiveviewParam";
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camsaveall"), fail)["success"].asBool());
+    }
+    const QString key = QStringLiteral("blLvFromCam");
+    QVERIFY(!GlobalStore::GetSession()->GetBoolData(key, false));
+    // Camera 22's live view comes from the camera itself.
+    QVERIFY(Open(22));
+    auto *live = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_LIVE_SOURCE, {}));
+    QVERIFY(live);
+    QCOMPARE(live->currentIndex(), 1);
+    live->setCurrentIndex(0);
+    QVERIFY(m_editor->GetLiveviewAdvanceEdit()->IsTurnOffLvFromCam());
+    BasicTabGroup *group = m_editor->GetBasicTabGroup();
+    QSignalSpy saved(group, &BasicTabGroup::SigSaved);
+    DropMsgBoxes();
+    m_editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, kSaveWaitMs);
+    QCOMPARE(saved.at(0).at(0).toBool(), !refused);
+    const Json::Value requests = Requests();
+    QCOMPARE(requests.size(), 1u);
+    QCOMPARE(QString::fromStdString(requests[0]["method"].asString()), QStringLiteral("SaveLiveviewParam"));
+    QCOMPARE(requests[0]["params"]["camLiveMode"].asInt(), 0);
+    QCOMPARE(GlobalStore::GetSession()->GetBoolData(key, false), !refused);
+    if (refused) {
+        QVERIFY(group->IsDirty());
+        // Saving again once the server takes it remembers it then.
+        DropMsgBoxes();
+        saved.clear();
+        m_editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, kSaveWaitMs);
+        QVERIFY(saved.at(0).at(0).toBool());
+        QVERIFY(GlobalStore::GetSession()->GetBoolData(key, false));
+    }
+    DropMsgBoxes();
+}
+
+// A save whose reply comes after the window closed: the reply is taken and dropped (no message,
+// no reload, no list refresh), and nothing is left that reaches the deleted window.
+void tst_CamEditorSaveSim::saveReplyAfterCloseDropped()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    Json::Value delay;
+    delay["match"]["api"] = "BORV.Vantory.Camera";
+    delay["match"]["method"] = "Save";
+    delay["delay_ms"] = 1000;
+    QVERIFY(m_sim.Script(delay));
+    BorvLineEdit *access = OpenIntercomTab();
+    QVERIFY(access);
+    access->setText(QStringLiteral("45"));
+    QSignalSpy listReload(m_editor.data(), &FullCameraEdit::SigSave);
+    QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
+    QSignalSpy aborted(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqAborted);
+    DropMsgBoxes();
+    const int loadsBefore = GetInfoCount();
+    m_editor->SlotSave();
+    QVERIFY(m_editor->GetBasicTabGroup()->IsSaving());
+    const QList<int> inFlight = BorvWebApiMgr::GetInstance()->GetReqIdList(false);
+    QVERIFY(!inFlight.isEmpty());
+    // The save has reached the simulator, which holds its answer.
+    auto saveOutcome = [this] {
+        const Json::Value log = m_sim.Log();
+        for (const Json::Value &entry : log) {
+            if (entry["api_method"].asString() == "Save" && entry["api"].asString() == "BORV.Vantory.Camera")
+                return QString::fromStdString(entry["outcome"].asString());
+        }
+        return QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(saveOutcome(), QStringLiteral("pending"), kSaveWaitMs);
+    // Close with the changes unsaved: the window asks, the user leaves anyway.
+    m_editor->SlotClose();
+    const QList<BorvMsgWidget *> boxes = MsgBoxes();
+    QCOMPARE(boxes.size(), 1);
+    emit boxes.first()->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor, kSaveWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(saveOutcome(), QStringLiteral("answered"), kSaveWaitMs);
+    // Every request of the save arrived and ran its callback (none was cut off by the close).
+    auto allRemoved = [&] {
+        QList<int> ids;
+        for (const QList<QVariant> &args : qAsConst(removed))
+            ids << args.at(0).toInt();
+        for (int id : inFlight) {
+            if (!ids.contains(id))
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allRemoved(), kSaveWaitMs);
+    for (const QList<QVariant> &args : qAsConst(aborted))
+        QVERIFY(!inFlight.contains(args.at(0).toInt()));
+    QTest::qWait(100);
+    QCOMPARE(listReload.count(), 0);
+    QVERIFY(MsgBoxes().isEmpty());
+    QCOMPARE(GetInfoCount(), loadsBefore);
+    // The server stored it: only the client dropped the answer.
+    QCOMPARE(Requests().size(), 1u);
 }
 
 void tst_CamEditorSaveSim::recordFolderAfterDevice_data()
