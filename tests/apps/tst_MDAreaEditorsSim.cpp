@@ -5,7 +5,7 @@
 // the list loaded with its sort, adds up to the limit, deletes that pool their rectangles,
 // selection and dirty rules, a save snapped to the ratio grid, the background following the
 // preference); and the application regions reaching the detection player's overlay from the
-// detect-value stream.
+// detect-value stream and from the camera status stream.
 #include <QtTest>
 
 #include <json/json.h>
@@ -30,6 +30,7 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
 #include "player/AcapDetectionRegion.h"
+#include "player/camera/CamStatusMgr.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
@@ -109,6 +110,47 @@ QColor CameraColour(int key)
     return GetSkinInstance()->GetColor(SKIN_MODULE::CAMERA, key);
 }
 
+// What the "two_apps" script puts into camera 5's status record: an area of application 2
+// (always shown, trigger colour while triggered) and a line of application 5 (shown only while
+// triggered); the stray point and the exponent point belong to nobody.
+AcapPositionMap TwoApps()
+{
+    AcapPositionMap map;
+    map[2].showAreaFlag = 3;
+    map[2].points = {QPointF(-0.5, 0.5), QPointF(0.5, 0.5), QPointF(0.5, -0.5), QPointF(-0.5, -0.5), QPointF(-0.5, 0.5)};
+    map[5].showAreaFlag = 2;
+    map[5].points = {QPointF(-1, -0.5), QPointF(1, 0.5)};
+    return map;
+}
+
+// Camera 5's triggered-event flags with the applications listed from position 64 on.
+std::string TriggerFlags(std::initializer_list<int> apps)
+{
+    std::string flags(80, '0');
+    for (int app : apps)
+        flags[size_t(64 + app)] = '1';
+    return flags;
+}
+
+Json::Value Triggers(std::initializer_list<int> apps)
+{
+    Json::Value body;
+    body["item"]["id"] = 5;
+    body["item"]["allTrigEvt"] = TriggerFlags(apps);
+    return body;
+}
+
+// Frees the status manager however the test ends.
+struct StatusMgrScope
+{
+    StatusMgrScope()
+    {
+        CamStatusMgr::CreateInstance();
+        CamStatusMgr::GetInstance()->SetActivate(true);
+    }
+    ~StatusMgrScope() { CamStatusMgr::FreeInstance(); }
+};
+
 }  // namespace tst_MDAreaEditorsSim_
 
 using namespace tst_MDAreaEditorsSim_;
@@ -146,8 +188,18 @@ private slots:
     void roiBackgroundFollowsPreference();
 
     void regionsFromDetectStream();
+    void regionsFromStatusStream();
+    void malformedStatusRecords_data();
+    void malformedStatusRecords();
 
 private:
+    Json::Value StatusState() { return m_sim.Control("GET", QStringLiteral("/__sim/cam_status"))["data"]; }
+    bool SetStatus(const Json::Value &body)
+    {
+        return m_sim.Control("POST", QStringLiteral("/__sim/cam_status"), body)["success"].asBool();
+    }
+    // The Edit Camera window of camera 5 on its motion page, its player fed by the status stream.
+    FullCameraEdit *OpenStatusFedPlayer();
     Json::Value EventState() { return m_sim.Control("GET", QStringLiteral("/__sim/camevent"))["data"]; }
     int Calls(const char *method);
     RectangleMDAreaWindow *OpenRoi(int camId);
@@ -775,6 +827,115 @@ void tst_MDAreaEditorsSim::regionsFromDetectStream()
     player->SetDetectParam(0, 1);
     QVERIFY(!region->IsDrawing());
     player->StopLevelBar();
+}
+
+// ---- Application regions from the camera status stream ------------------------------------------
+
+FullCameraEdit *tst_MDAreaEditorsSim::OpenStatusFedPlayer()
+{
+    Json::Value fast;
+    fast["cycle_ms"] = 100;
+    if (!SetStatus(fast))
+        return nullptr;
+    FullCameraEdit *editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    EventDetectionTab *tab = editor->GetEventDetectionTab();
+    QSignalSpy done(tab, &EventDetectionTab::SigPageDataDone);
+    editor->show();
+    tab->SetCamData(5, EventDetectionTab::TAB_MOTION);
+    if (!done.wait(kWaitMs) || !RequestsEnded()) {
+        delete editor;
+        return nullptr;
+    }
+    return editor;
+}
+
+void tst_MDAreaEditorsSim::regionsFromStatusStream()
+{
+    StatusMgrScope statuses;
+    std::unique_ptr<FullCameraEdit> editor(OpenStatusFedPlayer());
+    QVERIFY(editor);
+    EventDetectionPlayerWidget *player = editor->GetEventDetectionTab()->GetPlayer();
+    AcapDetectionRegion *region = player->GetAcapRegion();
+    QVERIFY(region);
+    // The player stays on motion detection, whose detect-value parts carry no application maps:
+    // only the status stream feeds the overlay, which keeps what it gets while not drawing.
+    QCOMPARE(player->GetDetectMode(), int(DET_MODE_MOTION));
+    QCOMPARE(region->GetAppIdx(), -1);
+    QTRY_VERIFY_WITH_TIMEOUT(StatusState()["open"].asInt() == 1, kWaitMs);
+    QCOMPARE(StatusState()["requests"][0]["id_list"].asString(), std::string("5"));
+
+    m_sim.Control("POST", QStringLiteral("/__sim/camroi"), Parse(R"({"script": {"name": "two_apps", "camId": 5}})"));
+    QTRY_COMPARE_WITH_TIMEOUT(region->GetPositionMap(), TwoApps(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(region->GetTriggerMap(), (AcapTriggerMap{{2, true}, {5, true}}), kWaitMs);
+
+    // The triggers go off; the regions stay.
+    QVERIFY(SetStatus(Triggers({})));
+    QTRY_VERIFY_WITH_TIMEOUT(region->GetTriggerMap().isEmpty(), kWaitMs);
+    QCOMPARE(region->GetPositionMap(), TwoApps());
+
+    // Application 2 alone triggers again; a flag past application 15 marks nothing.
+    Json::Value again = Triggers({2});
+    again["item"]["allTrigEvt"] = again["item"]["allTrigEvt"].asString() + "1";
+    QVERIFY(SetStatus(again));
+    QTRY_COMPARE_WITH_TIMEOUT(region->GetTriggerMap(), (AcapTriggerMap{{2, true}}), kWaitMs);
+    QCOMPARE(region->GetPositionMap(), TwoApps());
+
+    // Another script replaces the maps whole: application 5 goes, the area is shown untriggered.
+    m_sim.Control("POST", QStringLiteral("/__sim/camroi"), Parse(R"({"script": {"name": "idle", "camId": 5}})"));
+    AcapPositionMap idle;
+    idle[2] = TwoApps().value(2);
+    idle[2].showAreaFlag = 1;
+    QTRY_COMPARE_WITH_TIMEOUT(region->GetPositionMap(), idle, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(region->GetTriggerMap().isEmpty(), kWaitMs);
+    editor.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(StatusState()["open"].asInt(), 0, kWaitMs);
+}
+
+void tst_MDAreaEditorsSim::malformedStatusRecords_data()
+{
+    // Each row's control goes out with the triggers turned off, in the same parts: the triggers
+    // going off show that the client read a part with the malformed record.
+    QTest::addColumn<QByteArray>("control");
+    const QByteArray twoApps = "x=0.9,y=0.9&appIdx=2&showAreaFlag=3&x=-0.5,y=0.5&x=0.5,y=0.5&x=0.5,y=-0.5&"
+                               "x=-0.5,y=-0.5&x=-0.5,y=0.5&appIdx=5&showAreaFlag=2&x=-1,y=-.5&x=+1,y=.5&x=1e3,y=0";
+    QTest::newRow("group without numbers before")
+        << QByteArray(R"({"extra": {"before": "[appIdx=7&showAreaFlag=1&x=0,y=0&x=1,y=1]"}})");
+    QTest::newRow("short group of the camera after")
+        << QByteArray(R"({"extra": {"after": "[5 1 0 appIdx=7&showAreaFlag=1&x=0,y=0&x=1,y=1]"}})");
+    QTest::newRow("empty and unclosed brackets after")
+        << QByteArray(R"({"extra": {"after": "[][appIdx=7&showAreaFlag=1&x=0,y=0&x=1,y=1"}})");
+    QTest::newRow("index past 63 in the record")
+        << QByteArray(R"({"item": {"id": 5, "app": ")" + twoApps + R"(&appIdx=64&showAreaFlag=1&x=0,y=0&x=1,y=1"}})");
+    QTest::newRow("index overflowing in the record")
+        << QByteArray(R"({"item": {"id": 5, "app": ")" + twoApps +
+                      R"(&appIdx=4294967298&showAreaFlag=1&x=0,y=0&x=1,y=1"}})");
+}
+
+void tst_MDAreaEditorsSim::malformedStatusRecords()
+{
+    QFETCH(QByteArray, control);
+    StatusMgrScope statuses;
+    std::unique_ptr<FullCameraEdit> editor(OpenStatusFedPlayer());
+    QVERIFY(editor);
+    AcapDetectionRegion *region = editor->GetEventDetectionTab()->GetPlayer()->GetAcapRegion();
+    QVERIFY(region);
+    m_sim.Control("POST", QStringLiteral("/__sim/camroi"), Parse(R"({"script": {"name": "two_apps", "camId": 5}})"));
+    QTRY_COMPARE_WITH_TIMEOUT(region->GetPositionMap(), TwoApps(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(region->GetTriggerMap(), (AcapTriggerMap{{2, true}, {5, true}}), kWaitMs);
+
+    Json::Value body = Parse(control.constData());
+    QVERIFY(body.isObject());
+    body["item"]["id"] = 5;
+    body["item"]["allTrigEvt"] = TriggerFlags({});
+    QVERIFY(SetStatus(body));
+    QTRY_VERIFY_WITH_TIMEOUT(region->GetTriggerMap().isEmpty(), kWaitMs);
+    QCOMPARE(region->GetPositionMap(), TwoApps());
+    // Later parts with the same records leave the maps as they are.
+    const int parts = StatusState()["parts"].asInt();
+    QTRY_VERIFY_WITH_TIMEOUT(StatusState()["parts"].asInt() >= parts + 3, kWaitMs);
+    QCOMPARE(region->GetPositionMap(), TwoApps());
+    QVERIFY(region->GetTriggerMap().isEmpty());
+    QVERIFY(CamStatusMgr::GetInstance()->GetCameraStatus(ItemIdentifier(LAYOUT_ITEM_CAMERA, 5, 0)).connStatus == 1);
 }
 
 QTEST_MAIN(tst_MDAreaEditorsSim)

@@ -76,5 +76,5 @@ class CameraEventRoiTest(AioHTTPTestCase):
         state = self.app["vsim"].state
         self.assertIn("appIdx=2&showAreaFlag=3", state["camera_event"]["text"])
         status = state["cam_status"]["items"]["0/camera/5"]
-        self.assertNotIn("&", status["app"])
+        self.assertIn("appIdx=2&showAreaFlag=3", status["app"])
         self.assertEqual(status["allTrigEvt"][64:], "001001")

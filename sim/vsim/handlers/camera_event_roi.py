@@ -175,7 +175,9 @@ async def _ctl_set(request):
         cam_id = script.get("camId")
         if isinstance(cam_id, int):
             items = camera_status._control(state)["items"]
-            items.setdefault(f"0/camera/{cam_id}", {}).update({"app": chosen["text"].replace("&", ";"), "allTrigEvt": chosen["alert"]})
+            # The records keep their "&": the client reads "appIdx=..&showAreaFlag=.." in the
+            # camera's brackets as it does in the detect-value parts.
+            items.setdefault(f"0/camera/{cam_id}", {}).update({"app": chosen["text"], "allTrigEvt": chosen["alert"]})
     return web.json_response({"success": True})
 
 

@@ -28,6 +28,9 @@ Test control (test mode only):
                                       iomodule status, bits; pos status, flags; speaker status
         "crvStatus": {"<crvId>": status}   what crvStatus= reports for a server
         "alertTime": [time, delayed]  the alert times of every part
+        "extra": {"before", "after"}  raw text put into every part's "status=" section before and
+                                      after the camera groups (malformed records; a missing or
+                                      non-string member puts nothing there)
         "omit": key                   parts leave out that key ("timestamp", "speakerStatus", ...)
         "empty": true|false           parts with an empty body
         "drop": true                  closes every open stream now
@@ -60,7 +63,7 @@ def _control(state) -> dict:
     """The stream controls of this state (made on first use; a reset drops them)."""
     ctl = state.get("cam_status")
     if ctl is None:
-        ctl = {"items": {}, "crv_status": {}, "alert": [0, 0], "omit": None, "empty": False,
+        ctl = {"items": {}, "crv_status": {}, "alert": [0, 0], "omit": None, "empty": False, "extra": {},
                "cycle_ms": None, "drops": 0, "refuse": 0, "requests": [], "open": 0, "parts": 0}
         state["cam_status"] = ctl
     return ctl
@@ -107,7 +110,8 @@ def status_part(state, ctl, crv_id: int, lists: dict) -> bytes:
         app = f" {r['app']}" if r["app"] else ""
         groups.append(f"[{c} {r['connStatus']} {r['raw2']} {r['raw3']} {r['volume']} {r['mute']} "
                       f"{r['itemAlert']} {r['allTrigEvt']} {r['raw8']}{app}]")
-    sections["status"] = "".join(groups)
+    extra = ctl["extra"]
+    sections["status"] = extra.get("before", "") + "".join(groups) + extra.get("after", "")
     sections["iomoduleStatus"] = "".join(
         "[{} {} {}]".format(i, _item(ctl, crv_id, "iomodule", i)["status"], _item(ctl, crv_id, "iomodule", i)["bits"])
         for i in _ids(lists.get("iomoduleIds")))
@@ -207,6 +211,8 @@ async def _ctl_set(request):
         ctl["crv_status"].update({str(k): int(v) for k, v in body["crvStatus"].items()})
     if isinstance(body.get("alertTime"), list) and len(body["alertTime"]) == 2:
         ctl["alert"] = [int(body["alertTime"][0]), int(body["alertTime"][1])]
+    if isinstance(body.get("extra"), dict):
+        ctl["extra"] = {k: v for k, v in body["extra"].items() if k in ("before", "after") and isinstance(v, str)}
     if "omit" in body:
         ctl["omit"] = body["omit"] if body["omit"] in KEYS else None
     if "empty" in body:
