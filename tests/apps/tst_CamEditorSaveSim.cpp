@@ -1,7 +1,9 @@
 // The Edit Camera window's saving: the save parameters of every page (tables of page states),
 // the requests one Save sends per dirty page and their order, the refusals (invalid input on a
 // tab not shown, nothing changed), the reload that makes the saved values the baseline, close
-// with unsaved changes and the window's group answers, against the simulator's request log.
+// with unsaved changes and the window's group answers, against the simulator's request log; the
+// constant bit rate each use takes from the rule engine's answer, and the journal kept free of
+// the camera password.
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -36,6 +38,7 @@
 #include "apps/camera/UserDefinedCapInfo.h"
 #include "apps/camera/RecordEdit.h"
 #include "apps/testsupport/FakeCameraSelector.h"
+#include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "desktop/WindowMgr.h"
@@ -178,9 +181,15 @@ private slots:
     void quickWizardLeavesOnSuccessOnly();
     void quickDevicePageGoesWithTheEditor();
 
+    // ---- The save's bit-rate source and the journal ----
+    void constantRateSourceFollowsEngine_data();
+    void constantRateSourceFollowsEngine();
+    void journalKeepsSecretsOut_data();
+    void journalKeepsSecretsOut();
+
 private:
     bool StartSim();
-    bool Open(int camId);
+    bool Open(int camId, int crvId = 0);
     Json::Value Requests();
     int GetInfoCount();
     // The intercom camera's window on its Intercom tab, its patterns listed (the page's baseline).
@@ -230,14 +239,14 @@ bool tst_CamEditorSaveSim::StartSim()
     return m_sim.Reset() && SimSignIn::SignInWithStores(m_sim);
 }
 
-bool tst_CamEditorSaveSim::Open(int camId)
+bool tst_CamEditorSaveSim::Open(int camId, int crvId)
 {
     delete m_editor;
     m_editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
     QSignalSpy refreshed(m_editor.data(), &FullCameraEdit::SigRefresh);
     m_editor->InitUi();
     m_editor->SetCamId(camId);
-    m_editor->SetCrvId(0);
+    m_editor->SetCrvId(crvId);
     m_editor->Refresh();
     m_editor->resize(1040, 700);
     m_editor->show();
@@ -1719,6 +1728,90 @@ void tst_CamEditorSaveSim::quickDevicePageGoesWithTheEditor()
     delete editor;
     // A page left behind would reach a deleted editor on its next field or test.
     QVERIFY(!page);
+}
+
+// ---- The save's bit-rate source and the journal -------------------------------------------------
+
+// The constant bit rate a use sends comes from the field the rule engine shows for its stream:
+// the list when the stream offers a fixed list of rates, else the range; the first stream of a
+// smart format sends its maximum whatever the engine says.
+void tst_CamEditorSaveSim::constantRateSourceFollowsEngine_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("listCap");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("recording stream, list offered") << "H.264" << true << "recCbrBitrate" << 3072;
+    QTest::newRow("recording stream, range") << "H.264" << false << "recCbrBitrate" << 1000;
+    QTest::newRow("live stream, list offered") << "H.264" << true << "liveCbrBitrate" << 3072;
+    QTest::newRow("smart stream 1, list offered: the maximum") << "H.265+" << true << "recCbrBitrate" << 2000;
+    QTest::newRow("smart format, stream 2, list offered") << "H.265+" << true << "liveCbrBitrate" << 3072;
+}
+
+void tst_CamEditorSaveSim::constantRateSourceFollowsEngine()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, listCap);
+    QFETCH(QString, member);
+    QFETCH(int, expected);
+    FullCameraEdit editor(nullptr, FullCameraEdit::MODE_EDIT);
+    editor.GetCapInfo()->GetCamDeviceCap()->streamCnt = 2;
+    auto *selector = new FakeCameraSelector(&editor);
+    selector->stream[1].cbrListCap = listCap;
+    selector->stream[2].cbrListCap = listCap;
+    editor.SetDpCameraSelector(selector);
+    const QString constant = CamCapUtils::MapBitrateCtrl(2);
+    QVariantHash state{{"videoType", format},
+                       {"audioType", "AAC"},
+                       {"recStreamNo", "Stream 1"},
+                       {"liveStreamNo", "Stream 2"},
+                       {"mobileStreamNo", "Stream 2"},
+                       {"stmProfileList", QVariantList{Profile("1920x1080", constant, "1000", "2000", "500"),
+                                                       Profile("1280x720", constant, "1000", "2000", "500")}}};
+    Json::Value out(Json::objectValue);
+    SaveParamLoader(&out, &editor).LoadVideoState(&out, state);
+    QCOMPARE(out[member.toLatin1().constData()].asInt(), expected);
+}
+
+// A save of a camera with a stored password and a newly typed one: the request carries the
+// password, and no journal line of the load, the save or the reload holds either, at the most
+// detailed level.
+void tst_CamEditorSaveSim::journalKeepsSecretsOut_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<QStringList>("secrets");  // already stored with the camera
+    QTest::newRow("camera with a password") << 22 << QStringList{"gate-secret"};
+}
+
+void tst_CamEditorSaveSim::journalKeepsSecretsOut()
+{
+    QFETCH(int, camId);
+    QFETCH(QStringList, secrets);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    JournalCapture journal;
+    QVERIFY(Open(camId));
+    const QString typed = QStringLiteral("Pw7-typed-%1").arg(camId);
+    auto *password = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_PASSWORD, {}));
+    QVERIFY(password);
+    password->setText(typed);
+    auto *name = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_NAME, {}));
+    QVERIFY(name);
+    name->setText(QStringLiteral("Renamed %1").arg(camId));
+    QSignalSpy saved(m_editor->GetBasicTabGroup(), &BasicTabGroup::SigSaved);
+    m_editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(saved.count() == 1, qPrintable(StatusText(m_editor)), kSaveWaitMs);
+    QVERIFY2(saved.at(0).at(0).toBool(), qPrintable(saved.at(0).at(1).toString()));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing() && !m_editor->IsMasking(), kSaveWaitMs);
+    const Json::Value requests = Requests();
+    QCOMPARE(requests.size(), 1u);
+    QVERIFY(requests[0]["passwordSent"].asBool());
+    const QStringList lines = journal.Lines();
+    // The capture saw the save's own lines, parameters included.
+    QVERIFY(journal.Contains(QStringLiteral("Camera save params")));
+    for (const QString &secret : secrets + QStringList{typed}) {
+        for (const QString &line : lines)
+            QVERIFY2(!line.contains(secret), qPrintable(line.left(300)));
+    }
 }
 
 QTEST_MAIN(tst_CamEditorSaveSim)
