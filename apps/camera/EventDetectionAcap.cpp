@@ -12,6 +12,7 @@
 #include "apps/camera/EventDetectionAcapLvEdit.h"
 #include "apps/camera/EventDetectionPlayerWidget.h"
 #include "apps/camera/EventDetectionTab.h"
+#include "apps/camera/EventDetectionSave.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -339,21 +340,10 @@ Json::Value EventDetectionAcap::SaveParams() const
 
 void EventDetectionAcap::Save()
 {
-    if (!IsDirty()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_setting_nochange), 0, 5000);
+    if (!EventDetectionSave::Begin(this, true, nullptr))
         return;
-    }
-    emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_saving), 1, 0);
-    const Json::Value params = SaveParams();
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Send acap save webapi, params = '%s'", VTRYJson::Write(params).c_str());
-    if (m_pendingSave > 0)
-        AbortReq(m_pendingSave);
-    m_pendingSave = SendWebApi(
-        QStringLiteral("BORV.Vantory.Camera.Event"), QStringLiteral("AppParamSave"), 1, 0, params,
-        QSharedPointer<Destructible>(),
-        QSharedPointer<BorvWebApiCallback>(
-            new BorvWebApiCallbackAdapter<EventDetectionAcap>(this, &EventDetectionAcap::SaveDone)),
-        nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    EventDetectionSave::Send(this, QStringLiteral("AppParamSave"), 0, SaveParams(), &m_pendingSave,
+                             &EventDetectionAcap::SaveDone);
 }
 
 void EventDetectionAcap::CommitAppData(const Json::Value &appData)

@@ -14,6 +14,7 @@
 #include "apps/camera/EventDetectionPlayerWidget.h"
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/FixedRatioResizer.h"
+#include "apps/camera/EventDetectionSave.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -305,10 +306,7 @@ void EventDetectionAcapVmd::UpdateFootnote()
                                        QStringLiteral("{1}"),
                                    kWebLink, color, QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
     } else {
-        QString prefix;
-        CameraCapInfo *cap = m_tab ? m_tab->GetCamCapInfo() : nullptr;
-        if (cap && cap->GetCamDeviceCap())
-            prefix = ParseFootnote(cap->GetCamDeviceCap()->informationHint, QStringLiteral("DET_APP_VMD"));
+        const QString prefix = m_tab ? m_tab->HintFootnote(QStringLiteral("DET_APP_VMD")) : QString();
         if (version == kVmd3) {
             QString body = FillHyperText(StrTable::LoadStr(StrTable::event_detection_acap_sync_footnote), kSyncLink, color,
                                          QStringLiteral("{0}"), QStringLiteral("{1}"), 0);
@@ -438,13 +436,8 @@ Json::Value EventDetectionAcapVmd::LiveViewParams() const
 void EventDetectionAcapVmd::Save()
 {
     using namespace EventDetectionAcapVmdFile;
-    if (!IsDirty()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_setting_nochange), 0, 5000);
+    if (!EventDetectionSave::Begin(this, true, m_player))
         return;
-    }
-    if (m_player)
-        m_player->StopLevelBar();
-    emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_saving), 1, 0);
     if (m_pendingRequest > 0)
         AbortReq(m_pendingRequest);
     const int generation = ++m_saveGeneration;

@@ -7,6 +7,7 @@
 #include "apps/camera/DetectValueParser.h"
 #include "apps/camera/EventDetectionPlayerWidget.h"
 #include "apps/camera/EventDetectionTab.h"
+#include "apps/camera/EventDetectionSave.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -205,28 +206,11 @@ bool EventDetectionAudio::IsTriggerMotionChecked() const
 
 void EventDetectionAudio::Save()
 {
-    if (!IsLegal()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_forminvalid), 0, 0);
+    if (!EventDetectionSave::Begin(this, IsLegal(), m_player))
         return;
-    }
-    if (!IsDirty()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_setting_nochange), 0, 5000);
-        return;
-    }
-    if (m_player)
-        m_player->StopLevelBar();
-    emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_saving), 1, 0);
     m_sent = SaveParams();
-    if (m_pendingSave > 0)
-        AbortReq(m_pendingSave);
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Sending event deteciton audio save web api, params = '%s'",
-             VTRYJson::Write(m_sent).c_str());
-    m_pendingSave =
-        SendWebApi(QStringLiteral("BORV.Vantory.Camera.Event"), QStringLiteral("ADParamSave"), 1,
-                   m_mediaInfo.serverId, m_sent, QSharedPointer<Destructible>(),
-                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<EventDetectionAudio>(
-                       this, &EventDetectionAudio::SaveDone)),
-                   nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    EventDetectionSave::Send(this, QStringLiteral("ADParamSave"), m_mediaInfo.serverId, m_sent, &m_pendingSave,
+                             &EventDetectionAudio::SaveDone);
 }
 
 void EventDetectionAudio::SaveStoreData(const Json::Value &sent)
@@ -294,11 +278,7 @@ void EventDetectionAudio::SetComponentVisible(bool visible)
 
 void EventDetectionAudio::UpdateFootnote()
 {
-    QString text;
-    CameraCapInfo *cap = m_tab ? m_tab->GetCamCapInfo() : nullptr;
-    if (cap && cap->GetCamDeviceCap())
-        text = ParseFootnote(cap->GetCamDeviceCap()->informationHint, QStringLiteral("DET_AD"));
-    m_form.SetFootnote(text);
+    m_form.SetFootnote(m_tab ? m_tab->HintFootnote(QStringLiteral("DET_AD")) : QString());
 }
 
 void EventDetectionAudio::showEvent(QShowEvent *event)

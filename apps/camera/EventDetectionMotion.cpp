@@ -21,6 +21,7 @@
 #include "apps/camera/MDArea/MDAreaEditWindow.h"
 #include "apps/camera/MDArea/MDAreaSelectMask.h"
 #include "apps/camera/MDArea/RectangleMDAreaWindow.h"
+#include "apps/camera/EventDetectionSave.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -518,28 +519,10 @@ Json::Value EventDetectionMotion::SaveParams()
 
 void EventDetectionMotion::Save()
 {
-    if (!IsLegal()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_forminvalid), 0, 0);
+    if (!EventDetectionSave::Begin(this, IsLegal(), m_player))
         return;
-    }
-    if (!IsDirty()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_setting_nochange), 0, 5000);
-        return;
-    }
-    if (m_player)
-        m_player->StopLevelBar();
-    emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_saving), 1, 0);
-    const Json::Value params = SaveParams();
-    if (m_pendingSave > 0)
-        AbortReq(m_pendingSave);
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Sending event deteciton motion save web api, params = '%s'",
-             VTRYJson::Write(params).c_str());
-    m_pendingSave = SendWebApi(
-        QStringLiteral("BORV.Vantory.Camera.Event"), QStringLiteral("MDParamSave"), 1, m_mediaInfo.serverId, params,
-        QSharedPointer<Destructible>(),
-        QSharedPointer<BorvWebApiCallback>(
-            new BorvWebApiCallbackAdapter<EventDetectionMotion>(this, &EventDetectionMotion::SaveDone)),
-        nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    EventDetectionSave::Send(this, QStringLiteral("MDParamSave"), m_mediaInfo.serverId, SaveParams(), &m_pendingSave,
+                             &EventDetectionMotion::SaveDone);
 }
 
 void EventDetectionMotion::SaveDone(bool success, const Json::Value &data, const Json::Value &,
@@ -570,10 +553,7 @@ void EventDetectionMotion::SetComponentVisible(bool visible)
 
 void EventDetectionMotion::UpdateFootnote()
 {
-    QString text;
-    CameraCapInfo *cap = m_tab ? m_tab->GetCamCapInfo() : nullptr;
-    if (cap && cap->GetCamDeviceCap())
-        text = ParseFootnote(cap->GetCamDeviceCap()->informationHint, QStringLiteral("DET_MD"));
+    QString text = m_tab ? m_tab->HintFootnote(QStringLiteral("DET_MD")) : QString();
     if (m_tab)
         m_tab->UpdateRelatedEvents();
     const int n = m_tab ? m_tab->GetRelatedEventList().size() : 0;

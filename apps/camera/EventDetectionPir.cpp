@@ -7,6 +7,7 @@
 #include "apps/camera/DetectValueParser.h"
 #include "apps/camera/EventDetectionPlayerWidget.h"
 #include "apps/camera/EventDetectionTab.h"
+#include "apps/camera/EventDetectionSave.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -205,28 +206,10 @@ Json::Value EventDetectionPir::SaveParams() const
 
 void EventDetectionPir::Save()
 {
-    if (!IsLegal()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_forminvalid), 0, 0);
+    if (!EventDetectionSave::Begin(this, IsLegal(), m_player))
         return;
-    }
-    if (!IsDirty()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_setting_nochange), 0, 5000);
-        return;
-    }
-    if (m_player)
-        m_player->StopLevelBar();
-    emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_saving), 1, 0);
-    const Json::Value params = SaveParams();
-    if (m_pendingSave > 0)
-        AbortReq(m_pendingSave);
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Sending event deteciton pir save web api, params = '%s'",
-             VTRYJson::Write(params).c_str());
-    m_pendingSave =
-        SendWebApi(QStringLiteral("BORV.Vantory.Camera.Event"), QStringLiteral("PDParamSave"), 1,
-                   m_mediaInfo.serverId, params, QSharedPointer<Destructible>(),
-                   QSharedPointer<BorvWebApiCallback>(
-                       new BorvWebApiCallbackAdapter<EventDetectionPir>(this, &EventDetectionPir::SaveDone)),
-                   nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    EventDetectionSave::Send(this, QStringLiteral("PDParamSave"), m_mediaInfo.serverId, SaveParams(), &m_pendingSave,
+                             &EventDetectionPir::SaveDone);
 }
 
 void EventDetectionPir::SaveDone(bool success, const Json::Value &data, const Json::Value &,
@@ -274,11 +257,7 @@ void EventDetectionPir::SetComponentVisible(bool visible)
 
 void EventDetectionPir::UpdateFootnote()
 {
-    QString text;
-    CameraCapInfo *cap = m_tab ? m_tab->GetCamCapInfo() : nullptr;
-    if (cap && cap->GetCamDeviceCap())
-        text = ParseFootnote(cap->GetCamDeviceCap()->informationHint, QStringLiteral("DET_PIR"));
-    m_form.SetFootnote(text);
+    m_form.SetFootnote(m_tab ? m_tab->HintFootnote(QStringLiteral("DET_PIR")) : QString());
 }
 
 void EventDetectionPir::showEvent(QShowEvent *event)

@@ -3,6 +3,8 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 
+#include "apps/camera/CamDeviceCap.h"
+#include "apps/camera/CameraCapInfo.h"
 #include "apps/camera/EventDetectionAcap.h"
 #include "apps/camera/EventDetectionAcapVmd.h"
 #include "apps/camera/EventDetectionAudio.h"
@@ -387,6 +389,13 @@ void EventDetectionTab::Revert()
         if (BorvRevertable *revertable = dynamic_cast<BorvRevertable *>(GetPage(TAB(t))))
             revertable->Revert();
     }
+}
+
+QString EventDetectionTab::HintFootnote(const QString &key) const
+{
+    if (!m_capInfo || !m_capInfo->GetCamDeviceCap())
+        return QString();
+    return ParseFootnote(m_capInfo->GetCamDeviceCap()->informationHint, key);
 }
 
 void EventDetectionTab::UpdateRelatedEvents()

@@ -61,6 +61,9 @@ public:
     void Save();
     void SwitchToTab(TAB tab);
     CameraCapInfo *GetCamCapInfo() const { return m_capInfo; }
+    // The model's hint text for key ("DET_MD", "DET_TD", ...) of the camera's capability; empty
+    // without a capability or a hint.
+    QString HintFootnote(const QString &key) const;
     int GetMDCap() const { return m_mdCap; }
     int GetPDCap() const { return m_pdCap; }
     int GetCamId() const { return m_camId; }

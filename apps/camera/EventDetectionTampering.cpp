@@ -7,6 +7,7 @@
 #include "apps/camera/DetectValueParser.h"
 #include "apps/camera/EventDetectionPlayerWidget.h"
 #include "apps/camera/EventDetectionTab.h"
+#include "apps/camera/EventDetectionSave.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -205,28 +206,10 @@ bool EventDetectionTampering::IsTriggerMotionChecked() const
 
 void EventDetectionTampering::Save()
 {
-    if (!IsLegal()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_forminvalid), 0, 0);
+    if (!EventDetectionSave::Begin(this, IsLegal(), m_player))
         return;
-    }
-    if (!IsDirty()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_setting_nochange), 0, 5000);
-        return;
-    }
-    if (m_player)
-        m_player->StopLevelBar();
-    emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_saving), 1, 0);
-    const Json::Value params = SaveParams();
-    if (m_pendingSave > 0)
-        AbortReq(m_pendingSave);
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Sending event deteciton tamper save web api, params = '%s'",
-             VTRYJson::Write(params).c_str());
-    m_pendingSave = SendWebApi(
-        QStringLiteral("BORV.Vantory.Camera.Event"), QStringLiteral("TDParamSave"), 1, m_mediaInfo.serverId, params,
-        QSharedPointer<Destructible>(),
-        QSharedPointer<BorvWebApiCallback>(
-            new BorvWebApiCallbackAdapter<EventDetectionTampering>(this, &EventDetectionTampering::SaveDone)),
-        nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    EventDetectionSave::Send(this, QStringLiteral("TDParamSave"), m_mediaInfo.serverId, SaveParams(), &m_pendingSave,
+                             &EventDetectionTampering::SaveDone);
 }
 
 void EventDetectionTampering::SaveDone(bool success, const Json::Value &data, const Json::Value &params,
@@ -289,11 +272,7 @@ void EventDetectionTampering::SetComponentVisible(bool visible)
 
 void EventDetectionTampering::UpdateFootnote()
 {
-    QString text;
-    CameraCapInfo *cap = m_tab ? m_tab->GetCamCapInfo() : nullptr;
-    if (cap && cap->GetCamDeviceCap())
-        text = ParseFootnote(cap->GetCamDeviceCap()->informationHint, QStringLiteral("DET_TD"));
-    m_form.SetFootnote(text);
+    m_form.SetFootnote(m_tab ? m_tab->HintFootnote(QStringLiteral("DET_TD")) : QString());
 }
 
 void EventDetectionTampering::showEvent(QShowEvent *event)
