@@ -1,15 +1,26 @@
 #pragma once
 // Waiting for a widget's first paint in a benchmark: a filter that notes the first paint event,
 // and a loop that runs the event loop until a condition holds, timing each GUI-thread step
-// alone (the idle turns and the sleeps between them are not work). GUI thread only.
+// alone (the idle turns and the sleeps between them are not work). Beside them the reference the
+// window benchmarks share: a bare window with a form of as many labels, combo boxes, line edits
+// and buttons as the page measured, opened to its first paint. GUI thread only.
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QObject>
+#include <QPushButton>
 #include <QThread>
+#include <QWidget>
 
 #include <algorithm>
+
+#include "widget/BorvBaseWindow.h"
 
 // Notes the first paint of the widgets it is installed on.
 class FirstPaintFilter : public QObject
@@ -49,4 +60,69 @@ bool RunSteps(Done done, double *longestMs, double *totalMs)
         QThread::usleep(200);
     }
     return true;
+}
+
+// What a page holds, counted on a built one, for the bare form.
+struct FieldCounts
+{
+    int labels = 0;
+    int combos = 0;
+    int edits = 0;
+    int buttons = 0;
+};
+
+inline FieldCounts CountFields(QWidget *page)
+{
+    FieldCounts counts;
+    counts.labels = page->findChildren<QLabel *>().size();
+    counts.combos = page->findChildren<QComboBox *>().size();
+    // An editable combo box holds a line edit of its own: counted as the combo box only.
+    for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
+        if (!qobject_cast<QComboBox *>(edit->parentWidget()))
+            ++counts.edits;
+    }
+    counts.buttons = page->findChildren<QAbstractButton *>().size();
+    return counts;
+}
+
+// Opens a bare BorvBaseWindow with a form of fields to its first paint; the milliseconds it took
+// (*timedOut on a 10 s time-out). The window is gone when it returns.
+inline double OpenBareFormWindow(const FieldCounts &fields, bool *timedOut)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto *window = new BorvBaseWindow;
+    auto *form = new QWidget;
+    auto *layout = new QFormLayout(form);
+    const int rows = std::max({fields.labels, fields.combos + fields.edits, 1});
+    int combos = fields.combos;
+    int edits = fields.edits;
+    for (int row = 0; row < rows; ++row) {
+        QWidget *field = nullptr;
+        if (combos > 0) {
+            --combos;
+            field = new QComboBox(form);
+        } else if (edits > 0) {
+            --edits;
+            field = new QLineEdit(form);
+        }
+        if (row < fields.labels)
+            layout->addRow(new QLabel(QStringLiteral("Field %1:").arg(row), form), field);
+        else if (field)
+            layout->addRow(field);
+    }
+    for (int b = 0; b < fields.buttons; ++b)
+        layout->addRow(new QPushButton(QStringLiteral("Button %1").arg(b), form));
+    window->AddContent(form);
+    FirstPaintFilter filter;
+    form->installEventFilter(&filter);
+    window->resize(800, 600);
+    window->show();
+    double longestMs = 0;
+    double totalMs = 0;
+    *timedOut = !RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    form->removeEventFilter(&filter);
+    delete window;
+    return ms;
 }

@@ -98,28 +98,7 @@ void BM_PagesBackToBack(benchmark::State &state)
     BenchRatioReporter::SetFigure("backToBack/total", BenchRatioReporter::Median(totals));
 }
 
-// What the device page holds, counted on a built window, for the bare form.
-struct FieldCounts
-{
-    int labels = 0;
-    int combos = 0;
-    int edits = 0;
-    int buttons = 0;
-};
-
 FieldCounts g_fields;
-
-FieldCounts CountFields(QWidget *page)
-{
-    FieldCounts counts;
-    counts.labels = page->findChildren<QLabel *>().size();
-    counts.combos = page->findChildren<QComboBox *>().size();
-    // Editable combo boxes hold a line edit of their own.
-    counts.edits = page->findChildren<QLineEdit *>().size() - page->findChildren<QComboBox *>().size();
-    counts.edits = std::max(counts.edits, 0);
-    counts.buttons = page->findChildren<QAbstractButton *>().size();
-    return counts;
-}
 
 void BM_OpenToFirstPaint(benchmark::State &state)
 {
@@ -151,43 +130,11 @@ void BM_BareWindowReference(benchmark::State &state)
     std::vector<double> times;
     int failures = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        auto *window = new BorvBaseWindow;
-        auto *form = new QWidget;
-        auto *layout = new QFormLayout(form);
-        const int rows = std::max({g_fields.labels, g_fields.combos + g_fields.edits, 1});
-        int combos = g_fields.combos;
-        int edits = g_fields.edits;
-        for (int row = 0; row < rows; ++row) {
-            QWidget *field = nullptr;
-            if (combos > 0) {
-                --combos;
-                field = new QComboBox(form);
-            } else if (edits > 0) {
-                --edits;
-                field = new QLineEdit(form);
-            }
-            if (row < g_fields.labels)
-                layout->addRow(new QLabel(QStringLiteral("Field %1:").arg(row), form), field);
-            else if (field)
-                layout->addRow(field);
-        }
-        for (int b = 0; b < g_fields.buttons; ++b)
-            layout->addRow(new QPushButton(QStringLiteral("Button %1").arg(b), form));
-        window->AddContent(form);
-        FirstPaintFilter filter;
-        form->installEventFilter(&filter);
-        window->resize(800, 600);
-        window->show();
-        double longestMs = 0;
-        double totalMs = 0;
-        failures += RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs) ? 0 : 1;
-        const double ms = timer.nsecsElapsed() / 1e6;
+        bool timedOut = false;
+        const double ms = OpenBareFormWindow(g_fields, &timedOut);
+        failures += timedOut ? 1 : 0;
         times.push_back(ms);
         state.SetIterationTime(ms / 1000);
-        form->removeEventFilter(&filter);
-        delete window;
     }
     state.counters["failures"] = failures;
     BenchRatioReporter::SetFigure("open/bare", BenchRatioReporter::Median(times));
