@@ -161,6 +161,21 @@ QString Shown(const DetectionSourceForm &form)
     return out;
 }
 
+// A sensor page's form as a reply left it, against the current row's "shown", "enabled", "text"
+// and "maximum": the two sources offered, source current.
+void CheckLoadedForm(const DetectionSourceForm &form, int source)
+{
+    QList<int> sources;
+    for (int i = 0; i < form.sourceCombo->count(); ++i)
+        sources << form.sourceCombo->itemData(i).toInt();
+    QCOMPARE(sources, QList<int>() << -1 << 0);
+    QCOMPARE(form.CurrentSource(), source);
+    QTEST(Shown(form), "shown");
+    QTEST(form.field->isEnabled(), "enabled");
+    QTEST(form.field->text(), "text");
+    QTEST(form.field->GetIntRange().second, "maximum");
+}
+
 QByteArray Compact(const Json::Value &value)
 {
     return QByteArray::fromStdString(VTRYJson::Write(value));
@@ -1204,15 +1219,9 @@ void tst_EventDetection::pirControls()
     QVERIFY(!page->IsDirty());
     QVERIFY(page->IsLegal());
     const DetectionSourceForm &form = page->Form();
-    QList<int> sources;
-    for (int i = 0; i < form.sourceCombo->count(); ++i)
-        sources << form.sourceCombo->itemData(i).toInt();
-    QCOMPARE(sources, QList<int>() << -1 << 0);
-    QCOMPARE(form.CurrentSource(), source);
-    QTEST(Shown(form), "shown");
-    QTEST(form.field->isEnabled(), "enabled");
-    QTEST(form.field->text(), "text");
-    QTEST(form.field->GetIntRange().second, "maximum");
+    CheckLoadedForm(form, source);
+    if (QTest::currentTestFailed())
+        return;
     QTEST(page->IsTriggerMotionChecked(), "triggerMotion");
     // The reply leaves the player to the motion page that holds it; taking it, the page tells it.
     QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_MOTION));
@@ -1341,12 +1350,9 @@ void tst_EventDetection::audioControls()
     QVERIFY(!page->IsDirty());
     QVERIFY(page->IsLegal());
     const DetectionSourceForm &form = page->Form();
-    QCOMPARE(form.sourceCombo->count(), 2);
-    QCOMPARE(form.CurrentSource(), source);
-    QTEST(Shown(form), "shown");
-    QTEST(form.field->isEnabled(), "enabled");
-    QTEST(form.field->text(), "text");
-    QTEST(form.field->GetIntRange().second, "maximum");
+    CheckLoadedForm(form, source);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_tab->GetPlayer()->GetDetectMode(), int(DET_MODE_MOTION));
     page->ObtainPlayer();
     QCOMPARE(m_tab->GetPlayer()->parentWidget(), form.right);
@@ -1650,15 +1656,9 @@ void tst_EventDetection::tamperingControls()
     QVERIFY(!page->IsDirty());
     QVERIFY(page->IsLegal());
     const DetectionSourceForm &form = page->Form();
-    QList<int> sources;
-    for (int i = 0; i < form.sourceCombo->count(); ++i)
-        sources << form.sourceCombo->itemData(i).toInt();
-    QCOMPARE(sources, QList<int>() << -1 << 0);
-    QCOMPARE(form.CurrentSource(), source);
-    QTEST(Shown(form), "shown");
-    QTEST(form.field->isEnabled(), "enabled");
-    QTEST(form.field->text(), "text");
-    QTEST(form.field->GetIntRange().second, "maximum");
+    CheckLoadedForm(form, source);
+    if (QTest::currentTestFailed())
+        return;
     QTEST(page->IsTriggerMotionChecked(), "triggerMotion");
     QCOMPARE(form.fieldLabel->text(), QStringLiteral("Time to trigger (sec.):"));
     page->ObtainPlayer();
