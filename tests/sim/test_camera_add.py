@@ -4,33 +4,22 @@ central-management host), the quick add ("Save" v9 with "newName", the password 
 full add ("CamSaveAll" v2 with "camId" 0), each listing the camera and answering its record,
 scripted refusals, and the request log with the encrypted names and without the password."""
 
-import base64
 import json
 import os
 import sys
-from urllib.parse import urlencode
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
 sys.path.insert(0, SIM_DIR)
 
 from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
-from cryptography.hazmat.primitives.asymmetric import padding  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
 from vsim.handlers import webapi_path  # noqa: E402
+from rsa_seal import seal  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
-
-
-def seal(members, piece=200):
-    """The encryption member of a block of members, cut into RSA blocks of piece bytes."""
-    block = dict(members, **{webapi_path.CIPHER_TOKEN: 0})
-    plain = urlencode({k: json.dumps(v) for k, v in block.items()}).encode()
-    key = webapi_path._PRIVATE_KEY.public_key()
-    parts = [plain[i:i + piece] for i in range(0, len(plain), piece)]
-    return ",".join(base64.b64encode(key.encrypt(p, padding.PKCS1v15())).decode() for p in parts)
 
 
 class CameraAddTest(AioHTTPTestCase):
