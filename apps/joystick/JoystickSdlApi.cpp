@@ -1,6 +1,7 @@
 #include "apps/joystick/JoystickSdlApi.h"
 
-#include <SDL.h>
+#include "apps/joystick/SdlLib.h"
+
 
 #include <atomic>
 
@@ -9,33 +10,33 @@ namespace JoystickSdlApiFile {
 class SdlApi final : public JoystickSdlApi
 {
 public:
-    bool IsInit() override { return SDL_WasInit(SDL_INIT_JOYSTICK) != 0; }
-    void Init() override { SDL_Init(SDL_INIT_JOYSTICK); }
-    void Quit() override { SDL_Quit(); }
-    void Update() override { SDL_JoystickUpdate(); }
-    int Count() override { return SDL_NumJoysticks(); }
-    void *Open(int index) override { return SDL_JoystickOpen(index); }
-    void Close(void *handle) override { SDL_JoystickClose(static_cast<SDL_Joystick *>(handle)); }
+    bool IsInit() override { return SdlLib::SDL_WasInit(SDL_INIT_JOYSTICK) != 0; }
+    void Init() override { SdlLib::SDL_Init(SDL_INIT_JOYSTICK); }
+    void Quit() override { SdlLib::SDL_Quit(); }
+    void Update() override { SdlLib::SDL_JoystickUpdate(); }
+    int Count() override { return SdlLib::SDL_NumJoysticks(); }
+    void *Open(int index) override { return SdlLib::SDL_JoystickOpen(index); }
+    void Close(void *handle) override { SdlLib::SDL_JoystickClose(static_cast<SDL_Joystick *>(handle)); }
     bool Attached(void *handle) override
     {
-        return SDL_JoystickGetAttached(static_cast<SDL_Joystick *>(handle)) == SDL_TRUE;
+        return SdlLib::SDL_JoystickGetAttached(static_cast<SDL_Joystick *>(handle)) == SDL_TRUE;
     }
     QString Guid(void *handle) override
     {
         char text[33] = {};
-        SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(static_cast<SDL_Joystick *>(handle)), text, sizeof text);
+        SdlLib::SDL_JoystickGetGUIDString(SdlLib::SDL_JoystickGetGUID(static_cast<SDL_Joystick *>(handle)), text, sizeof text);
         return QString::fromLatin1(text);
     }
     QString Name(void *handle) override
     {
-        const char *name = SDL_JoystickName(static_cast<SDL_Joystick *>(handle));
+        const char *name = SdlLib::SDL_JoystickName(static_cast<SDL_Joystick *>(handle));
         return name ? QString::fromUtf8(name) : QString();
     }
-    int NumButtons(void *handle) override { return SDL_JoystickNumButtons(static_cast<SDL_Joystick *>(handle)); }
-    int Axis(void *handle, int axis) override { return SDL_JoystickGetAxis(static_cast<SDL_Joystick *>(handle), axis); }
+    int NumButtons(void *handle) override { return SdlLib::SDL_JoystickNumButtons(static_cast<SDL_Joystick *>(handle)); }
+    int Axis(void *handle, int axis) override { return SdlLib::SDL_JoystickGetAxis(static_cast<SDL_Joystick *>(handle), axis); }
     int Button(void *handle, int button) override
     {
-        return SDL_JoystickGetButton(static_cast<SDL_Joystick *>(handle), button);
+        return SdlLib::SDL_JoystickGetButton(static_cast<SDL_Joystick *>(handle), button);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "apps/joystick/JoystickVirtual.h"
 
-#include <SDL.h>
+#include "apps/joystick/SdlLib.h"
+
 
 #include <QByteArray>
 #include <QMap>
@@ -18,23 +19,22 @@ QMap<int, SDL_Joystick *> &Handles()
 int JoystickVirtual::Attach(const QString &productName, int buttons)
 {
     const QByteArray name = productName.toUtf8();
-    SDL_VirtualJoystickDesc desc;
-    SDL_zero(desc);
+    SDL_VirtualJoystickDesc desc = {};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
     desc.naxes = 3;
     desc.nbuttons = Uint16(qBound(0, buttons, 32));
     desc.name = name.constData();  // SDL keeps a copy
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    const int index = SdlLib::SDL_JoystickAttachVirtualEx(&desc);
     if (index < 0) {
         return -1;
     }
-    SDL_Joystick *handle = SDL_JoystickOpen(index);
+    SDL_Joystick *handle = SdlLib::SDL_JoystickOpen(index);
     if (!handle) {
-        SDL_JoystickDetachVirtual(index);
+        SdlLib::SDL_JoystickDetachVirtual(index);
         return -1;
     }
-    const int id = SDL_JoystickInstanceID(handle);
+    const int id = SdlLib::SDL_JoystickInstanceID(handle);
     JoystickVirtualFile::Handles().insert(id, handle);
     return id;
 }
@@ -43,11 +43,11 @@ void JoystickVirtual::Detach(int id)
 {
     SDL_Joystick *handle = JoystickVirtualFile::Handles().take(id);
     if (handle) {
-        SDL_JoystickClose(handle);
+        SdlLib::SDL_JoystickClose(handle);
     }
-    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
-        if (SDL_JoystickGetDeviceInstanceID(index) == id) {
-            SDL_JoystickDetachVirtual(index);
+    for (int index = 0; index < SdlLib::SDL_NumJoysticks(); ++index) {
+        if (SdlLib::SDL_JoystickGetDeviceInstanceID(index) == id) {
+            SdlLib::SDL_JoystickDetachVirtual(index);
             return;
         }
     }
@@ -56,14 +56,14 @@ void JoystickVirtual::Detach(int id)
 void JoystickVirtual::SetAxis(int id, int axis, int value)
 {
     if (SDL_Joystick *handle = JoystickVirtualFile::Handles().value(id)) {
-        SDL_JoystickSetVirtualAxis(handle, axis, Sint16(qBound(-32768, value, 32767)));
+        SdlLib::SDL_JoystickSetVirtualAxis(handle, axis, Sint16(qBound(-32768, value, 32767)));
     }
 }
 
 void JoystickVirtual::SetButton(int id, int button, bool down)
 {
     if (SDL_Joystick *handle = JoystickVirtualFile::Handles().value(id)) {
-        SDL_JoystickSetVirtualButton(handle, button, down ? SDL_PRESSED : SDL_RELEASED);
+        SdlLib::SDL_JoystickSetVirtualButton(handle, button, down ? SDL_PRESSED : SDL_RELEASED);
     }
 }
 

@@ -1,8 +1,9 @@
-// The client starts without FFmpeg's, UDT's and libcurl's libraries: they (and the hundred-odd
-// libraries FFmpeg pulls in) are loaded when first used. Start-up up to the sign-in window maps
-// none of them (and the application style sheet holds only that window's rules until then);
-// once that window is up FFmpeg is preloaded in the background, and the first
-// relay loads UDT and libcurl. Qt Multimedia (and the sound server's libraries behind it) is
+// The client starts without FFmpeg's, UDT's, libcurl's and SDL2's libraries: they (and the
+// hundred-odd libraries FFmpeg pulls in, SDL2's forty) are loaded when first used. Start-up up
+// to the sign-in window maps none of them (and the application style sheet holds only that
+// window's rules until then); once that window is up FFmpeg is preloaded in the background, the
+// first relay loads UDT and libcurl, and the joystick's first poll (once a sign-in enables its
+// app) SDL2. Qt Multimedia (and the sound server's libraries behind it) is
 // needed by nothing of the client but the audio device's module, which is loaded once the
 // sign-in window is up and brings up the Qt Multimedia device. Qt Qml is needed only by the
 // camera rule engine's module, which the first camera rule selector loads, and Qt WebEngine only
@@ -17,6 +18,7 @@
 #include <cstring>
 
 #include "apps/camera/DpCameraSelector.h"
+#include "apps/joystick/SdlLib.h"
 #include "apps/notification/NotifyGmailLogin.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
@@ -126,7 +128,7 @@ void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
     g_app->Init();
     auto release = qScopeGuard([] { g_app->Release(); });
     QSignalSpy shown(MainDialog::GetInstance(), &MainDialog::SigStartUpShown);
-    for (const char *name : {"libavcodec", "libavformat", "libswscale", "libudt", "libcurl", "libQt5Qml"})
+    for (const char *name : {"libavcodec", "libavformat", "libswscale", "libudt", "libcurl", "libQt5Qml", "libSDL2"})
         QVERIFY2(!IsMapped(name), name);
     QVERIFY(!FfmpegLib::IsLoaded());
     QVERIFY(qApp->styleSheet().size() < wholeSheet.size() / 2);
@@ -152,6 +154,12 @@ void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
     QCOMPARE(CurlLib::EasySetopt(curl, CURLOPT_TIMEOUT, 1L), CURLE_OK);
     QCOMPARE(CurlLib::EasySetopt(curl, CURLOPT_URL, "http://127.0.0.1:1/"), CURLE_OK);
     CurlLib::EasyCleanup(curl);
+
+    // Nothing polled the joystick: no sign-in enabled its app.
+    QVERIFY(!SdlLib::IsLoaded());
+    QVERIFY(SdlLib::Available());
+    QVERIFY(IsMapped("libSDL2"));
+    QCOMPARE(SdlLib::SDL_WasInit(SDL_INIT_JOYSTICK), Uint32(0));
 }
 
 void TestStartUpLibraries::qtMultimediaOnlyInTheAudioModule()
