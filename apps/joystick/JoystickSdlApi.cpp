@@ -24,7 +24,8 @@ public:
     QString Guid(void *handle) override
     {
         char text[33] = {};
-        SdlLib::SDL_JoystickGetGUIDString(SdlLib::SDL_JoystickGetGUID(static_cast<SDL_Joystick *>(handle)), text, sizeof text);
+        const SDL_JoystickGUID guid = SdlLib::SDL_JoystickGetGUID(static_cast<SDL_Joystick *>(handle));
+        SdlLib::SDL_JoystickGetGUIDString(guid, text, sizeof text);
         return QString::fromLatin1(text);
     }
     QString Name(void *handle) override
@@ -32,8 +33,14 @@ public:
         const char *name = SdlLib::SDL_JoystickName(static_cast<SDL_Joystick *>(handle));
         return name ? QString::fromUtf8(name) : QString();
     }
-    int NumButtons(void *handle) override { return SdlLib::SDL_JoystickNumButtons(static_cast<SDL_Joystick *>(handle)); }
-    int Axis(void *handle, int axis) override { return SdlLib::SDL_JoystickGetAxis(static_cast<SDL_Joystick *>(handle), axis); }
+    int NumButtons(void *handle) override
+    {
+        return SdlLib::SDL_JoystickNumButtons(static_cast<SDL_Joystick *>(handle));
+    }
+    int Axis(void *handle, int axis) override
+    {
+        return SdlLib::SDL_JoystickGetAxis(static_cast<SDL_Joystick *>(handle), axis);
+    }
     int Button(void *handle, int button) override
     {
         return SdlLib::SDL_JoystickGetButton(static_cast<SDL_Joystick *>(handle), button);
