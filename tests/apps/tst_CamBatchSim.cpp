@@ -1591,9 +1591,9 @@ private slots:
             if (id == CamBatchAddWizard::PAGE_VIDEO) {
                 // The settings pages hold the chosen model's values, not empty fields.
                 FullCameraEdit *editor = wizard->GetFullCameraEdit();
-                QCOMPARE(ComboTexts(editor->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {})), formats);
-                QCOMPARE(qobject_cast<QComboBox *>(editor->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}))->currentText(),
-                         formats.first());
+                auto *format = qobject_cast<QComboBox *>(editor->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
+                QCOMPARE(ComboTexts(format), formats);
+                QCOMPARE(format->currentText(), formats.first());
                 auto *reso = qobject_cast<QComboBox *>(editor->GetEditor(EDITOR_IDX_STREAM_RESOLUTION, {1}));
                 QVERIFY(reso);
                 QCOMPARE(ComboTexts(reso), resolutions);

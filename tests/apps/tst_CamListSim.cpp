@@ -966,8 +966,8 @@ void tst_CamListSim::batchAddFromWizardToTheList()
     QTRY_VERIFY_WITH_TIMEOUT(!verify, kWaitMs);
     const QModelIndex source = table->GetProxyModel()->mapToSource(table->GetProxyModel()->index(row, 0));
     QCOMPARE(table->ExportVerifyData(table->GetSourceModel(), source.row()).authState, 0);
-    table->GetSourceModel()->setData(table->GetSourceModel()->index(source.row(), CamBatchSearchTable::COL_CHECK),
-                                     int(Qt::Checked), Qt::CheckStateRole);
+    const QModelIndex check = table->GetSourceModel()->index(source.row(), CamBatchSearchTable::COL_CHECK);
+    table->GetSourceModel()->setData(check, int(Qt::Checked), Qt::CheckStateRole);
     QCOMPARE(table->GetCheckedCams().size(), 1);
 
     m_app->GetBatchAddHelper()->SetPollInterval(10);
@@ -988,7 +988,8 @@ void tst_CamListSim::batchAddFromWizardToTheList()
     QTRY_VERIFY_WITH_TIMEOUT(m_app->GetProgressWidget()->isHidden(), kWaitMs);
     QCOMPARE(progress.last()[0].toInt(), 100);
     const std::string key = std::to_string(started[0][0].toInt());
-    const Json::Value task = m_sim.Control("GET", QStringLiteral("/__sim/camwizard/state"))["data"]["tasks"][key];
+    const Json::Value tasks = m_sim.Control("GET", QStringLiteral("/__sim/camwizard/state"))["data"]["tasks"];
+    const Json::Value &task = tasks[key];
     QCOMPARE(int(task["added"].size()), 1);
     const int added = task["added"][0].asInt();
     QVERIFY(!before.contains(added));
