@@ -491,6 +491,12 @@ void FullCameraEdit::SlotUpdateMulticastEnable()
 void FullCameraEdit::SlotVideoEditInit()
 {
     ConnectVideoEditChange();
+    if (m_mode == MODE_BATCH_ADD) {
+        // The model's streams; a record still on its way fills the page when it arrives.
+        if (m_videoEdit && m_videoEdit->IsUIInited() && HandedCapReady())
+            RunModelVideoBatch();
+        return;
+    }
     // Before the saved camera and its capability are there the page keeps its empty fields; the
     // capability's arrival fills it.
     if (!m_refreshing && m_camInfo && m_camInfo->IsDataReady())
@@ -590,6 +596,88 @@ void FullCameraEdit::RunSavedVideoBatch()
     m_videoEdit->SaveOriginalState();
 }
 
+void FullCameraEdit::RunModelVideoBatch()
+{
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Init video edit data, Cap source = '%d', Dp source = '%d'",
+             m_capSource, m_dpSource);
+    const auto cap = static_cast<CAMERA_EDIT_COMMAND_DATA_SOURCE>(m_capSource);
+    const auto dp = static_cast<CAMERA_EDIT_COMMAND_DATA_SOURCE>(m_dpSource);
+    ClearCommands();
+    // A stream source's format is the device page's (DisableVideoForUserDefined).
+    if (!(m_mode == MODE_ADD && m_capInfo && m_capInfo == m_userCap)) {
+        AddCommand(new CmdVideoClear);
+        AddCommand(new CmdVideoLoad);
+        AddCommand(new CmdVideoSelect);
+        AddCommand(new CmdVideoEnable);
+        AddCommand(new CmdVideoShow);
+    }
+    for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
+             new CmdAudioClear, new CmdAudioLoad(CMD_SOURCE_CAP_INFO), new CmdAudioSelect(cap),
+             new CmdAudioShow, new CmdFovClear, new CmdFovLoad, new CmdFovSelect(dp), new CmdFovShow,
+             new CmdStmSetupClear, new CmdStmSetupLoad, new CmdStmSetupSelect(dp), new CmdStmProfileClear,
+             new CmdStmProfileLoad, new CmdStmProfileSelect(dp), new CmdStmProfileShow,
+             new CmdStmProfileEnable})
+        AddCommand(cmd);
+    GetCmdExecutor()->SetCmdParams(RunParams());
+    ExecuteAll();
+    // The model's own selection: the answers are not needed, the selection they leave is.
+    CameraCapInfo *record = GetCapInfo();
+    if (DpCameraSelector *selector = GetDpCameraSelector()) {
+        selector->SetCapType(static_cast<CAM_CAP_TYPE>(record->GetCapType()));
+        selector->SetCamEditCmdParams(RunParams());
+        selector->SetCamCapScript(record->GetRawJson());
+        selector->GetRuledSelection(QString(), SEL_MODEL, -1);
+        selector->GetRuledSelection(QString(), SEL_MOUNT_TYPE, -1);
+    }
+    ApplySelectionInfo();
+    m_videoEdit->SaveOriginalState();
+    m_videoEdit->SaveCurrentState();
+    m_dpSource = CMD_SOURCE_CAP_INFO;
+    CamEditCmdParams params = GetCmdExecutor()->GetCmdParams();
+    params.dpSource = m_dpSource;
+    m_executor->SetCmdParams(params);
+    if (auto *format = qobject_cast<BorvComboBox *>(GetEditor(EDITOR_IDX_VIDEO_FORMAT, {})))
+        format->CommitChange();
+}
+
+bool FullCameraEdit::HandedCapReady()
+{
+    return m_handedCap && m_handedCap->IsDataReady();
+}
+
+void FullCameraEdit::FillFromHandedCap()
+{
+    ApplyCapInfo();
+    // The pages built before the record arrived; those built later fill themselves.
+    if (m_videoEdit && m_videoEdit->IsUIInited())
+        RunModelVideoBatch();
+    if (m_recordEdit && m_recordEdit->IsUIInited()) {
+        RunRecordingBatch(true, false, false);
+        m_recordEdit->SaveOriginalState();
+    }
+    if (m_scheduleEdit && m_scheduleEdit->IsUIInited()) {
+        RunScheduleBatch();
+        m_scheduleEdit->SaveOriginalState();
+    }
+    if (m_intercomEdit && m_intercomEdit->IsUiInited())
+        SlotIntercomEditInit();
+}
+
+void FullCameraEdit::SlotHandedCapRefetched(CAMERA_CAP_REFETCH_STATE state)
+{
+    if (m_mode != MODE_BATCH_ADD || !m_handedCapPending || sender() != m_handedCap.data() ||
+        m_capInfo != m_handedCap.data())
+        return;
+    m_handedCapPending = false;
+    if (state == CAMERA_CAP_REFETCH_SUCCESS) {
+        GetDeviceEdit()->SlotUpdateFootnote(m_capInfo);
+        FillFromHandedCap();
+    }
+    m_refreshing = false;
+    m_capReady = state == CAMERA_CAP_REFETCH_SUCCESS;
+    emit SigRefresh(m_capReady ? 0 : 1);
+}
+
 void FullCameraEdit::SlotDeviceEditInit()
 {
     // The brand and the source type decide which rows the page shows.
@@ -622,6 +710,17 @@ CamEditCmdParams FullCameraEdit::RunParams() const
                                                    : CAM_EDITOR_ADD;
     params.capSource = m_capSource;
     params.dpSource = m_dpSource;
+    // The batch-add wizard's brand, model and choices, which its Select commands take.
+    if (m_executor) {
+        const CamEditCmdParams &handed = m_executor->GetCmdParams();
+        params.vendor = handed.vendor;
+        params.model = handed.model;
+        params.firmware = handed.firmware;
+        params.videoMode = handed.videoMode;
+        params.channel = handed.channel;
+        params.mountType = handed.mountType;
+        params.tvStandard = handed.tvStandard;
+    }
     return params;
 }
 
@@ -803,6 +902,13 @@ void FullCameraEdit::SetCapInfo(CameraCapInfo *info)
         return;
     m_capInfo = info;
     m_prevCapInfo = info;
+    if (m_mode == MODE_BATCH_ADD) {
+        // The model filter fetches this record; only the end of a fetch a Refresh waits for is
+        // taken here (its start, and what the filter does with it, are the filter's).
+        m_handedCap = info;
+        connect(info, &CameraCapInfo::SigRefetch, this, &FullCameraEdit::SlotHandedCapRefetched,
+                Qt::UniqueConnection);
+    }
     switch (info->GetCapType()) {
         case 0:
             m_upnpCap = qobject_cast<UpnpCapInfo *>(info);
@@ -1031,15 +1137,25 @@ void FullCameraEdit::Refresh()
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Full camera editor refreshing");
     m_refreshing = true;
     ResetDataSource();
-    if (m_mode == MODE_ADD) {
-        // A new camera: no saved record, the device page is filled from the vendor database.
+    if (m_mode == MODE_ADD || m_mode == MODE_BATCH_ADD) {
+        // A new camera: no saved record, the device page is filled from the vendor database (in
+        // the batch-add mode with the wizard's brand, model and choices), then the pages from
+        // the model's capability.
+        if (m_mode == MODE_BATCH_ADD) {
+            m_handedCapPending = !HandedCapReady();
+            // The recording page offers the receiving server's shares (listed when first asked;
+            // the wizard gives another server's id and relists them).
+            GetShareFolderInfo();
+        }
         SlotSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
         emit SigBeforeRefresh();
         SlotVendorInfoRefreshed();
+        // The batch's pages are filled (or wait for the record): later fills are the user's.
+        if (m_mode == MODE_BATCH_ADD && !m_handedCapPending)
+            m_refreshing = false;
         return;
     }
     if (m_mode != MODE_EDIT) {
-        // The batch wizard's data arrive with the wizard; nothing of theirs is loaded here.
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled mode '%d'", static_cast<int>(m_mode));
         return;
     }
@@ -1383,7 +1499,7 @@ RecAdvEdit *FullCameraEdit::GetRecAdvEdit()
 
 ShareFolderInfo *FullCameraEdit::GetShareFolderInfo()
 {
-    if (!m_shareFolders && m_mode == MODE_EDIT) {
+    if (!m_shareFolders && (m_mode == MODE_EDIT || m_mode == MODE_BATCH_ADD)) {
         m_shareFolders = new ShareFolderInfo(this);
         // The archive rows follow the list once it is there, unless the user changed the page.
         connect(m_shareFolders, &ShareFolderInfo::SigRefresh, this, [this]() {
@@ -1431,10 +1547,12 @@ void FullCameraEdit::SlotRecAdvEditInit()
 void FullCameraEdit::RunRecordingBatch(bool record, bool profile, bool advanced)
 {
     const bool saved = m_camInfo && m_camInfo->IsDataReady() && !m_refreshing;
-    // A saved camera still loading fills the pages when its capability arrives.
-    if (m_mode != MODE_EDIT || !saved)
+    // A saved camera still loading fills the pages when its capability arrives; the batch's
+    // model, when its record does.
+    const bool batch = m_mode == MODE_BATCH_ADD;
+    if (batch ? !HandedCapReady() : m_mode != MODE_EDIT || !saved)
         return;
-    const CAMERA_EDIT_COMMAND_DATA_SOURCE source = CMD_SOURCE_CAM_INFO;
+    const CAMERA_EDIT_COMMAND_DATA_SOURCE source = batch ? CMD_SOURCE_CAP_INFO : CMD_SOURCE_CAM_INFO;
     ClearCommands();
     if (record) {
         GetShareFolderInfo();
@@ -1878,7 +1996,10 @@ bool FullCameraEdit::CheckSwitchCap()
 {
     m_prevCapInfo = m_capInfo;
     CameraCapInfo *picked = nullptr;
-    if (IsCurrentCameraGeneric() || IsCurrentCameraOnvif()) {
+    if (m_mode == MODE_BATCH_ADD && m_handedCap) {
+        // The batch's model is the wizard's choice: its record is the one, whatever the brand.
+        picked = m_handedCap;
+    } else if (IsCurrentCameraGeneric() || IsCurrentCameraOnvif()) {
         picked = GetOnvifCapInfo();
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Switching cap to onvif");
     } else if (IsCurrentCameraUserDefined()) {
@@ -2635,7 +2756,9 @@ void FullCameraEdit::SlotCapChanged()
             return;
         case MODE_BATCH_ADD:
             GetDeviceEdit()->SlotUpdateFootnote(GetCapInfo());
-            ApplyCapInfo();
+            // Before the record arrived its fields would be emptied: its arrival fills them.
+            if (!m_handedCapPending)
+                FillFromHandedCap();
             return;
         case MODE_ADD:
             UpdateRenewCapVisible();

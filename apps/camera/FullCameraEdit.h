@@ -120,7 +120,7 @@ public:
     // The current capability source; the model database's until another is chosen.
     CameraCapInfo *GetCapInfo() override;
     CamInfo *GetCamInfo() override;
-    // The recording shares of the camera's server (MODE_EDIT), listed on the first call.
+    // The recording shares of the camera's server (MODE_EDIT, MODE_BATCH_ADD), listed when first asked.
     ShareFolderInfo *GetShareFolderInfo() override;
     // Made on the first call, bound to this editor.
     DpCameraSelector *GetDpCameraSelector() override;
@@ -405,6 +405,10 @@ private:
     void RunCapabilityBatch();
     // The video page's fields from the saved camera, over the model's options.
     void RunSavedVideoBatch();
+    // The video page's fields from the current record (the add modes): formats, field of view,
+    // streams and profiles, then the rule engine's selection for the model; the result becomes
+    // the page's baseline and the rule engine's data come from the capability from then on.
+    void RunModelVideoBatch();
     // The advanced device page's paired speaker and PTZ option.
     void RunDevAdvBatch();
     // The schedule page's grid and custom menus, from the saved camera once it and the
@@ -432,6 +436,8 @@ private:
     // external inputs with the I/O module add-on on; the left tab hidden when none is there.
     void UpdateIoPortTab();
     void RunIOModuleCommand(AbstractCamEditCmd *cmd);
+    // The handed record's fetch ended (batch-add mode): a Refresh waiting for it goes on.
+    void SlotHandedCapRefetched(CAMERA_CAP_REFETCH_STATE state);
     // The live view advanced page's sources, multicast and buffering; a page with nothing to show
     // loses its tab.
     void RunLiveviewAdvanceBatch();
@@ -444,6 +450,10 @@ private:
     void RunOptimizationBatch();
     void RunOptimizAdvBatch();
     void QueryModelOptions();
+    // The batch-add mode's record handed by the wizard holds its capability: the pages follow it.
+    bool HandedCapReady();
+    // The batch-add mode: the pages that need the capability, from the handed record.
+    void FillFromHandedCap();
     CamEditCmdParams RunParams() const;
     void ScheduleSlot(void (FullCameraEdit::*slot)());
 
@@ -491,6 +501,11 @@ private:
     UserDefinedCapInfo *m_userCap = nullptr;
     CameraCapInfo *m_capInfo = nullptr;
     CameraCapInfo *m_prevCapInfo = nullptr;
+    // The batch-add mode's record, handed by the wizard (its model filter owns it): it stays the
+    // current one whatever the device fields say.
+    QPointer<CameraCapInfo> m_handedCap;
+    // A batch-add Refresh came before the handed record was fetched: its arrival fills the pages.
+    bool m_handedCapPending = false;
     CamInfo *m_camInfo = nullptr;
     DpCameraSelector *m_selector = nullptr;
     CamEditCmdExecutor *m_executor = nullptr;

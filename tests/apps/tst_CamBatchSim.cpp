@@ -25,7 +25,9 @@
 // failure; the verify wizard closing on an empty verification and staying after a failure.
 // The batch add wizard: Quick Setup's path to an accepted batch (the task id after the close),
 // duplicate folders in one message, a refused add keeping it on its page; the complete setup
-// through the model filter and settings pages (an intercom model's too) to the task; closing on each page with the editor, the editor's
+// through the model filter and settings pages (an intercom model's too, and a model whose
+// capability arrives after Next) to the task, the pages holding the model's values and the add
+// sending what they hold; closing on each page with the editor, the editor's
 // preparation per changed choice and server, and the complete setup's "data".
 
 #include <json/json.h>
@@ -54,6 +56,7 @@
 #include "desktop/CmsUtil.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/Loader/SaveParamLoader.h"
 #include "apps/camera/ServerTable.h"
 #include "apps/camera/CamVideoEditPage.h"
 #include "apps/camera/UpnpCapInfo.h"
@@ -1476,14 +1479,47 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("intercom");
-        QTest::newRow("camera") << "KX-210" << false;
-        QTest::newRow("intercom") << "KX-IC1" << true;
+        // What the video page holds for the model: its formats, the first stream's resolutions
+        // and the one chosen (the model's default), and the stream the recording takes.
+        QTest::addColumn<QStringList>("formats");
+        QTest::addColumn<QStringList>("resolutions");
+        QTest::addColumn<QString>("resolution");
+        // Next pressed while the model's capability is still being fetched (a model that does
+        // not come with the preload): the pages are filled when it arrives.
+        QTest::addColumn<bool>("nextAtOnce");
+        // The streams the recording, live and mobile views take (the mobile one follows the live
+        // one), and the live stream's resolution.
+        QTest::addColumn<QString>("streams");
+        QTest::addColumn<QString>("liveResolution");
+        QTest::newRow("camera") << "KX-210" << false << QStringList{"H.264", "MJPEG"}
+                                << QStringList{"2592x1944", "1920x1080", "1280x720", "640x360"} << "1920x1080"
+                                << false << "1,2,2" << "1280x720";
+        QTest::newRow("intercom") << "KX-IC1" << true << QStringList{"H.264"} << QStringList() << QString()
+                                  << false << "1,1,1" << QString();
+        QTest::newRow("capability after Next") << "KX-100" << false << QStringList{"H.264"} << QStringList()
+                                               << QString() << true << "1,1,1" << QString();
+    }
+
+    static QStringList ComboTexts(QWidget *widget)
+    {
+        QStringList texts;
+        if (auto *box = qobject_cast<QComboBox *>(widget)) {
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+        }
+        return texts;
     }
 
     void batchAddComplete()
     {
         QFETCH(QString, model);
         QFETCH(bool, intercom);
+        QFETCH(QStringList, formats);
+        QFETCH(QStringList, resolutions);
+        QFETCH(QString, resolution);
+        QFETCH(bool, nextAtOnce);
+        QFETCH(QString, streams);
+        QFETCH(QString, liveResolution);
         // The signed-in desktop preloads the vendor list; this test signs in without it.
         if (!GlobalStore::GetCamVendorInfo()->IsRefreshed()) {
             GlobalStore::GetCamVendorInfo()->SlotPreload();
@@ -1512,8 +1548,13 @@ private slots:
         auto *models = qobject_cast<BorvComboBox *>(filter->GetEditor(EDITOR_IDX_MODEL, {}));
         QTRY_VERIFY_WITH_TIMEOUT(models->findData(model) >= 0, TestSupport::kWaitMs);
         models->setCurrentIndex(models->findData(model));
-        QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), TestSupport::kWaitMs);
+        CameraCapInfo *record = wizard->GetModelFilterPage()->GetCapInfo();
+        if (!nextAtOnce)
+            QTRY_VERIFY_WITH_TIMEOUT(record->IsDataReady(), TestSupport::kWaitMs);
         wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        QCOMPARE(record->IsDataReady(), !nextAtOnce);
+        // The model filter's record is the editor's, whatever it is fetched for later.
+        QCOMPARE(wizard->GetFullCameraEdit()->GetCapInfo(), record);
         history << CamBatchAddWizard::PAGE_SEARCH;
         CamBatchSearchPage *page = wizard->GetBatchSearchPage();
         QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(page));
@@ -1547,8 +1588,21 @@ private slots:
             QVERIFY2(wizard->GetHistory() == history,
                      qPrintable(QStringLiteral("pages %1, expected %2").arg(Pages(wizard->GetHistory()), Pages(history))));
             QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), TestSupport::kWaitMs);
+            if (id == CamBatchAddWizard::PAGE_VIDEO) {
+                // The settings pages hold the chosen model's values, not empty fields.
+                FullCameraEdit *editor = wizard->GetFullCameraEdit();
+                auto *format = qobject_cast<QComboBox *>(editor->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
+                QCOMPARE(ComboTexts(format), formats);
+                QCOMPARE(format->currentText(), formats.first());
+                auto *reso = qobject_cast<QComboBox *>(editor->GetEditor(EDITOR_IDX_STREAM_RESOLUTION, {1}));
+                QVERIFY(reso);
+                QCOMPARE(ComboTexts(reso), resolutions);
+                QCOMPARE(reso->currentText(), resolution);
+            }
         }
         const Json::ArrayIndex before = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"].size();
+        Json::Value held(Json::objectValue);
+        SaveParamLoader(&held, wizard->GetFullCameraEdit()).LoadCamSaveAllParams();
         wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), TestSupport::kWaitMs);
         QVERIFY(started.first() >= 31);
@@ -1560,6 +1614,19 @@ private slots:
         QCOMPARE(data["mode"].asString(), std::string("complete"));
         QVERIFY2(data.isMember("profileSettingList"), VTRYJson::Write(data).c_str());
         QCOMPARE(data["camList"][0]["name"].asString(), std::string("Annex"));
+        // The settings sent are those the pages held; the device fields are the model's too (its
+        // one channel), also when its capability arrived after Next.
+        QCOMPARE(QString::fromStdString(data["videoType"].asString()), formats.first());
+        QCOMPARE(QString::fromStdString(data["resolution"].asString()), resolution);
+        QCOMPARE(data["channel"].asString(), std::string("1"));
+        QCOMPARE(QString::fromStdString(data["uiStmNoList"].asString()), streams);
+        QCOMPARE(QString::fromStdString(data["liveResolution"].asString()), liveResolution);
+        // Every member the editor's pages gave at Finish went out as they gave it (the
+        // simulator's request log leaves passwords out).
+        for (const std::string &name : held.getMemberNames()) {
+            if (name != "password")
+                QVERIFY2(data[name] == held[name], name.c_str());
+        }
     }
 
     // Closing the wizard on each page of the complete setup: the camera editor goes with it after

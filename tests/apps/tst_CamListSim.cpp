@@ -37,6 +37,19 @@
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/Batch/CamAttributeSelectPage.h"
 #include "apps/camera/Batch/CamAttributeTable.h"
+#include "apps/camera/Batch/CamAddModeSelectPage.h"
+#include "apps/camera/Batch/CamBatchAddWizard.h"
+#include "apps/camera/Batch/CamBatchSearchPage.h"
+#include "apps/camera/Batch/CamBatchSearchTable.h"
+#include "apps/camera/Batch/CamBatchSingleVerify.h"
+#include "apps/camera/Batch/CamModelFilterEdit.h"
+#include "apps/camera/Batch/CamModelFilterPage.h"
+#include "apps/camera/Batch/CamServerSelectPage.h"
+#include "apps/camera/Batch/CamVerifyWindow.h"
+#include "apps/camera/Cgi/CamSearcher.h"
+#include "apps/camera/ServerTable.h"
+#include "store/CameraVendorInfo.h"
+#include "widget/BorvRadioButton.h"
 #include "apps/camera/Batch/CamBatchEditWizard.h"
 #include "apps/camera/Batch/CamCameraSelectPage.h"
 #include "apps/camera/Batch/CamSelectTable.h"
@@ -122,6 +135,8 @@ private slots:
     void moreCamerasThanTheBound_data();
     void moreCamerasThanTheBound();
     void batchTaskFollowedToItsEnd();
+    void batchAddFromWizardToTheList_data();
+    void batchAddFromWizardToTheList();
     void batchEditFollowedToItsEnd();
 
 private:
@@ -849,6 +864,142 @@ void tst_CamListSim::batchTaskFollowedToItsEnd()
     QTRY_VERIFY_WITH_TIMEOUT(m_app->GetProgressWidget()->isHidden(), kWaitMs);
     QCOMPARE(progress.last()[0].toInt(), 100);
     const std::string key = std::to_string(pid);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_sim.Control("GET", QStringLiteral("/__sim/camwizard/state"))["data"]["tasks"][key]["done"].asBool(),
+        kWaitMs);
+}
+
+// One batch from Add > Add Batch to its end as the list shows it: the wizard's LAN search, one
+// found camera verified through the search page's Edit (the verify window against the
+// simulator), checked, and added in the quick or the complete setup; the wizard closes, the
+// list's progress widget follows the task to 100 and the list then holds the camera under the
+// name the verification gave it.
+void tst_CamListSim::batchAddFromWizardToTheList_data()
+{
+    QTest::addColumn<int>("setupMode");
+    QTest::addColumn<QString>("ip");  // the found camera added
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("quick") << 0 << "192.168.1.10" << "KX-900" << "admin" << "kx900-pass";
+    QTest::newRow("complete") << 1 << "127.0.0.1" << "KX-210" << "admin" << "admin1234";
+}
+
+void tst_CamListSim::batchAddFromWizardToTheList()
+{
+    QFETCH(int, setupMode);
+    QFETCH(QString, ip);
+    QFETCH(QString, model);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QVERIFY(Open());
+    QVERIFY(OpenPushSocket());
+    const QList<int> before = ListedIds();
+    if (setupMode == 1 && !GlobalStore::GetCamVendorInfo()->IsRefreshed()) {
+        GlobalStore::GetCamVendorInfo()->SlotPreload();
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalStore::GetCamVendorInfo()->IsRefreshed(), kWaitMs);
+    }
+    m_app->SlotAddCamBatch();
+    QPointer<CamBatchAddWizard> wizard;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *found = qobject_cast<CamBatchAddWizard *>(widget))
+            wizard = found;
+    }
+    QVERIFY(wizard);
+    QTRY_VERIFY(wizard->isVisible());
+    QSignalSpy started(wizard.data(), &CamBatchAddWizard::SigBatAddProcessStart);
+    if (setupMode == 1)
+        wizard->GetModeSelectPage()->GetFullButton()->setChecked(true);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    if (setupMode == 0)
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();  // the maker's supported cameras
+    if (wizard->CurrentPage() == wizard->GetServerSelectPage()) {
+        ServerTable *servers = wizard->GetServerSelectPage()->GetServerTable();
+        QTRY_VERIFY_WITH_TIMEOUT(servers->rowCount() > 0, kWaitMs);
+        servers->selectRow(0);
+        QCOMPARE(servers->GetSelectedCrvId(), 0);
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    }
+    if (setupMode == 1) {
+        QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetModelFilterPage()));
+        CamModelFilterEdit *filter = wizard->GetModelFilterPage()->GetEditor();
+        auto *brand = qobject_cast<BorvComboBox *>(filter->GetEditor(EDITOR_IDX_BRAND, {}));
+        QTRY_VERIFY_WITH_TIMEOUT(brand->findData(QStringLiteral("Korvix")) >= 0, kWaitMs);
+        brand->setCurrentIndex(brand->findData(QStringLiteral("Korvix")));
+        auto *models = qobject_cast<BorvComboBox *>(filter->GetEditor(EDITOR_IDX_MODEL, {}));
+        QTRY_VERIFY_WITH_TIMEOUT(models->findData(model) >= 0, kWaitMs);
+        models->setCurrentIndex(models->findData(model));
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->GetModelFilterPage()->GetCapInfo()->IsDataReady(), kWaitMs);
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    }
+
+    // The LAN search lists the camera; Edit on its row verifies it.
+    CamBatchSearchPage *page = wizard->GetBatchSearchPage();
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(page));
+    CamBatchSearchTable *table = page->GetTable();
+    table->GetSearcher()->SetPollInterval(10);
+    QTRY_VERIFY_WITH_TIMEOUT(!table->IsSearching(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), kWaitMs);
+    int row = -1;
+    const QList<CamVerifyData> shown = table->GetFilteredCam();
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown.at(i).ip == ip && shown.at(i).model == model)
+            row = i;
+    }
+    QVERIFY2(row >= 0, qPrintable(ip));
+    const QModelIndex cell = table->GetProxyModel()->index(row, CamBatchSearchTable::COL_NAME);
+    table->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    emit table->clicked(cell);
+    QVERIFY(page->GetEditItem()->isEnabled());
+    page->GetEditItem()->click();
+    QPointer<CamVerifyWindow> verify;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *found = qobject_cast<CamVerifyWindow *>(widget))
+            verify = found;
+    }
+    QVERIFY(verify);
+    verify->GetForm()->GetUserEdit()->setText(user);
+    verify->GetForm()->GetPasswordEdit()->setText(password);
+    QTRY_VERIFY(!verify->GetForm()->GetNameEdit()->text().isEmpty());
+    const QString name = verify->GetForm()->GetNameEdit()->text();
+    verify->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!verify, kWaitMs);
+    const QModelIndex source = table->GetProxyModel()->mapToSource(table->GetProxyModel()->index(row, 0));
+    QCOMPARE(table->ExportVerifyData(table->GetSourceModel(), source.row()).authState, 0);
+    const QModelIndex check = table->GetSourceModel()->index(source.row(), CamBatchSearchTable::COL_CHECK);
+    table->GetSourceModel()->setData(check, int(Qt::Checked), Qt::CheckStateRole);
+    QCOMPARE(table->GetCheckedCams().size(), 1);
+
+    m_app->GetBatchAddHelper()->SetPollInterval(10);
+    QSignalSpy progress(m_app->GetBatchAddHelper(), &CamBatchAddHelper::SigUpdateAddProgress);
+    if (setupMode == 1) {
+        // The settings pages of a model without intercom, the last of them finishing.
+        for (int id : {CamBatchAddWizard::PAGE_VIDEO, CamBatchAddWizard::PAGE_RECORD,
+                       CamBatchAddWizard::PAGE_SCHEDULE}) {
+            wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+            QCOMPARE(wizard->GetHistory().last(), id);
+            QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), kWaitMs);
+        }
+    }
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, kWaitMs);
+    QTRY_VERIFY(!wizard);
+    QVERIFY(!m_app->GetProgressWidget()->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetProgressWidget()->isHidden(), kWaitMs);
+    QCOMPARE(progress.last()[0].toInt(), 100);
+    const std::string key = std::to_string(started[0][0].toInt());
+    const Json::Value tasks = m_sim.Control("GET", QStringLiteral("/__sim/camwizard/state"))["data"]["tasks"];
+    const Json::Value &task = tasks[key];
+    QCOMPARE(int(task["added"].size()), 1);
+    const int added = task["added"][0].asInt();
+    QVERIFY(!before.contains(added));
+    // The list shows the new camera under its verified name.
+    QTRY_VERIFY_WITH_TIMEOUT(ListedIds().contains(added), kWaitMs);
+    QCOMPARE(RowCount(), before.size() + 1);
+    const QModelIndex listed = m_app->GetModel()->index(ListedIds().indexOf(added), 0);
+    QCOMPARE(listed.data(CAM_ROLE_NAME).toString(), name);
+    QCOMPARE(listed.data(CAM_ROLE_HOST).toString(), ip);
+    QCOMPARE(listed.data(CAM_ROLE_MODEL).toString(), model);
     QTRY_VERIFY_WITH_TIMEOUT(
         m_sim.Control("GET", QStringLiteral("/__sim/camwizard/state"))["data"]["tasks"][key]["done"].asBool(),
         kWaitMs);

@@ -203,6 +203,16 @@ bool XvfbDisplay::PressKey(const char *keySymName)
     return true;
 }
 
+bool XvfbDisplay::PressKeys(const QList<const char *> &keySymNames)
+{
+    for (const char *key : keySymNames) {
+        if (!PressKey(key)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QList<XvfbDisplay::TopWindow> XvfbDisplay::ViewableWindows(const QString &display)
 {
     QList<TopWindow> windows;

@@ -42,6 +42,9 @@ public:
     static bool SetButton(int button, bool down);
     // Presses and releases a key given by its X key symbol name ("Escape", "Return", "a").
     static bool PressKey(const char *keySymName);
+    // Presses the keys one after the other (typing a text into the field that has the focus);
+    // false at the first that cannot be sent.
+    static bool PressKeys(const QList<const char *> &keySymNames);
     // A mapped top-level window of a display: its X id, title and place on the screen.
     struct TopWindow
     {

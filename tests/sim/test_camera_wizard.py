@@ -1,7 +1,8 @@
 """The simulator's network camera search and batch wizard calls: the search's process id, its
 running total and the list from the offset sent (a wrong offset or process id refused); the
 verification of a sealed camera list by account (a list in clear refused); the duplicate check's
-name list with empty parts; a batch add's task polled through its progress sequence and ended."""
+name list with empty parts; a batch add's task polled through its progress sequence (its cameras
+listed once it reached 100) and ended."""
 
 import base64
 import json
@@ -20,7 +21,7 @@ from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes  # 
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
-from vsim.handlers import session, webapi_path  # noqa: E402
+from vsim.handlers import camera_list, session, webapi_path  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 PHRASE = "pass-phrase-of-the-list"
@@ -97,14 +98,26 @@ class CameraWizardTest(AioHTTPTestCase):
 
     async def test_check_add_and_progress(self):
         api = "BORV.Vantory.Camera.Wizard"
-        data = {"camList": [{"name": "Lobby"}, {"name": "Hall"}, {"name": "Gate 2"}], "mode": "quick"}
+        data = {"camList": [{"name": "Lobby", "ip": "192.168.7.1", "port": 81, "vendor": "Korvix",
+                             "model": "KX-900"}, {"name": "Hall"}, {"name": "Gate 2", "port": "80"}],
+                "mode": "quick"}
         block = {webapi_path.CIPHER_KEY: rsa_block(listKey=PHRASE)}
         check = await self.call(api, "CamBatAddCheck", 2, plain=block, data=sealed(data))
         self.assertEqual(check["data"]["dupNameList"], ",Lobby,,Gate 2,")
         await self.client.post("/__sim/camwizard", data=json.dumps({"progress": [20, 100]}))
         pid = (await self.call(api, "CamBatAddSaveAll", 2, plain=block, data=sealed(data)))["data"]["pid"]
+        listed = camera_list._runtime(self.app["vsim"].state)["cameras"]
+        before = {c["id"] for c in listed}
         progress = [(await self.call(api, "GetBatSaveProgress", pid=pid))["data"]["progress"] for _ in range(3)]
         self.assertEqual(progress, [20, 100, 100])
+        # The first answer of 100 listed the cameras, once; a port of the wrong type takes 80.
+        added = [c for c in listed if c["id"] not in before]
+        self.assertEqual([(c["name"], c["host"], c["port"], c["vendor"], c["model"]) for c in added],
+                         [("Lobby", "192.168.7.1", 81, "Korvix", "KX-900"), ("Hall", "", 80, "", ""),
+                          ("Gate 2", "", 80, "", "")])
+        self.assertEqual(len({c["id"] for c in added}), 3)
+        state = (await (await self.client.get("/__sim/camwizard/state")).json())["data"]
+        self.assertEqual(state["tasks"][str(pid)]["added"], [c["id"] for c in added])
         self.assertTrue((await self.call(api, "BatAddProgressDone", pid=pid))["success"])
         self.assertFalse((await self.call(api, "GetBatSaveProgress", pid=pid))["success"])
         self.assertFalse((await self.call(api, "GetBatSaveProgress", pid=pid + 50))["success"])

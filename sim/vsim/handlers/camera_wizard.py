@@ -20,16 +20,20 @@ camera's user name and password match, 1 otherwise. "CamBatAddSaveAll" starts a 
 {"pid"}; in complete mode "data" must also hold the camera editor's save members
 (COMPLETE_MEMBERS) and the firmware, or the add is refused with error 101 and nothing starts.
 "GetBatSaveProgress" {"pid"} answers {"progress"} of that task (error 400 for an unknown
-task); "BatAddProgressDone" {"pid"} ends it. Refusals come from the framework's scripted answers.
+task); the first answer of 100 or more adds the task's cameras to the camera list (camera_list.py:
+new ids, "name", "host", "port", "vendor", "model" as sent) and pushes them as "camUpdate"
+"updData" once the answer has left, as the server does when its batch is over.
+"BatAddProgressDone" {"pid"} ends it. Refusals come from the framework's scripted answers.
 
 Test control (test mode only):
     POST /__sim/camwizard {"progress": [..]}  the progress sequence of tasks started later
     POST /__sim/camwizard {"stall": n}        tasks started later stand still at n
     GET  /__sim/camwizard/state               {"calls": [{"method", "crvId", "params"} with every
                                               password left out], "tasks": {pid: {"polls",
-                                              "done"}}}
+                                              "done", "added": [camera ids]}}}
 """
 
+import asyncio
 import base64
 import copy
 import json
@@ -37,7 +41,7 @@ import json
 from aiohttp import web
 
 import vsim
-from vsim.handlers import session, webapi_path
+from vsim.handlers import camera_list, push_channel, session, webapi_path
 
 KEY = "camera_wizard"
 RUNTIME = "camera_wizard_runtime"
@@ -164,8 +168,32 @@ async def bat_add_save_all(ctx):
     rt = _runtime(ctx.state)
     pid = rt["next_pid"]
     rt["next_pid"] += 1
-    rt["tasks"][str(pid)] = {"polls": 0, "done": False, "sequence": list(rt["progress"]) or [100]}
+    rt["tasks"][str(pid)] = {"polls": 0, "done": False, "sequence": list(rt["progress"]) or [100],
+                             "cameras": copy.deepcopy(cameras), "added": None}
     return ctx.ok({"pid": pid})
+
+
+def _list_cameras(state, task) -> list:
+    """The task's cameras join the camera list under new ids; their full records."""
+    listed = camera_list._runtime(state)
+    next_id = max([c.get("id", 0) for c in listed["cameras"]] + [0]) + 1
+    added = []
+    for camera in task["cameras"]:
+        port = camera.get("port")
+        record = {"id": next_id, "name": str(camera.get("name", "")), "host": str(camera.get("ip", "")),
+                  "port": port if isinstance(port, int) else 80, "vendor": str(camera.get("vendor", "")),
+                  "model": str(camera.get("model", ""))}
+        listed["cameras"].append(record)
+        added.append(record)
+        next_id += 1
+    listed["timestamp"] += 1
+    task["added"] = [c["id"] for c in added]
+    return [camera_list._full(c) for c in added]
+
+
+async def _push_added(records):
+    await asyncio.sleep(0.01)  # after the answer has left
+    await push_channel.broadcast({"camUpdate": {"camRecord": {"updData": {"data": {"cameras": records}}}}})
 
 
 @vsim.api(API, "GetBatSaveProgress")
@@ -177,6 +205,9 @@ async def get_bat_save_progress(ctx):
     sequence = task["sequence"]
     progress = sequence[min(task["polls"], len(sequence) - 1)]
     task["polls"] += 1
+    # A batch edit's task (camera_batch_edit.py) adds no camera.
+    if progress >= 100 and task.get("cameras") and task.get("added") is None:
+        asyncio.ensure_future(_push_added(_list_cameras(ctx.state, task)))
     return ctx.ok({"progress": progress})
 
 
@@ -207,7 +238,8 @@ async def _ctl(request):
 
 async def _ctl_state(request):
     rt = _runtime(request.app["vsim"].state)
-    tasks = {pid: {"polls": t["polls"], "done": t["done"]} for pid, t in rt["tasks"].items()}
+    tasks = {pid: {"polls": t["polls"], "done": t["done"], "added": t.get("added") or []}
+             for pid, t in rt["tasks"].items()}
     return web.json_response({"success": True, "data": {"calls": copy.deepcopy(rt["calls"]), "tasks": tasks}})
 
 
