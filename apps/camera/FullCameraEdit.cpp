@@ -711,7 +711,7 @@ CamEditCmdParams FullCameraEdit::RunParams() const
     params.capSource = m_capSource;
     params.dpSource = m_dpSource;
     // The batch-add wizard's brand, model and choices, which its Select commands take.
-    if (m_executor) {
+    if (m_executor && m_mode == MODE_BATCH_ADD) {
         const CamEditCmdParams &handed = m_executor->GetCmdParams();
         params.vendor = handed.vendor;
         params.model = handed.model;
