@@ -4,7 +4,7 @@
 // wizard over it. Quick Setup, the supported cameras and the signed-in server lead to the search
 // page, which lists the simulator's cameras; its Edit menu opens the verify window for the first
 // (KX-210 at 127.0.0.1), whose account is typed and verified against the simulator: the window
-// closes and the row reads "Passed". At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
+// closes and the row shows the pass mark (its tooltip "Pass"). At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
 // screen is saved with the mode page, the search page, the verify window and the verified row.
 #include <QtTest>
 
