@@ -29,6 +29,8 @@ const QPoint kChEntry(1016, 123);
 // The settings window's "Configuration" menu button and its "Import" entry.
 const QPoint kConfigButton(342, 89);
 const QPoint kImportEntry(246, 156);
+// The notice of the plugged joystick at the top right, shown for a few seconds.
+const QRect kPlugNotice(1036, 56, 226, 70);
 
 // The share of pixels of an image lighter than minValue (the taskbar's icons on its dark ground,
 // the menu's white over the desktop).
@@ -94,6 +96,9 @@ void TestRunClientJoystick::joystickButtonOnTheSignedInDesktop()
     QTRY_VERIFY_WITH_TIMEOUT(LightShare(grab()) > 0.08, kButtonTimeoutMs);
     QVERIFY(screen.Still("the joystick button drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-desktop%1.png").arg(suffix));
+    // The plug notice goes before the menu opens beside it.
+    const ScreenWatch notice(xvfb.Display(), QRect(at(kPlugNotice.topLeft()), kPlugNotice.size() * scale));
+    QVERIFY(notice.Shown(notice.Grab(), "the plug notice gone"));
     // Two joysticks: the button opens the menu (light over the dark desktop).
     const QRect title(kMenuTitle - QPoint(8, 6), QSize(16, 12));
     auto grabTitle = [&]() {
