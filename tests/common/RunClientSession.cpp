@@ -211,6 +211,20 @@ double RunClientSession::VividShare(const QImage &image, int minSaturation, int 
     return double(vivid) / (image.width() * image.height());
 }
 
+double RunClientSession::DarkShare(const QImage &image, int maxValue)
+{
+    if (image.isNull() || image.width() * image.height() == 0) {
+        return 0;
+    }
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            dark += QColor(image.pixel(x, y)).value() < maxValue ? 1 : 0;
+        }
+    }
+    return double(dark) / (image.width() * image.height());
+}
+
 void RunClientSession::Screenshot(const QString &display, const QString &name, const QRect &region)
 {
     const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");

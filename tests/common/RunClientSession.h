@@ -61,6 +61,9 @@ public:
     // The share of an image's pixels in a vivid colour (saturation and value above the bounds):
     // how much of an icon or a coloured mark shows in a screen picture.
     static double VividShare(const QImage &image, int minSaturation = 100, int minValue = 60);
+    // The share of an image's pixels darker than maxValue: text on a light window, a cell's tool
+    // bar over its video.
+    static double DarkShare(const QImage &image, int maxValue = 110);
 
     // Saves the whole screen of display (or only region of it, when given) as name in
     // VANTORY_SCREENSHOT_DIR, when that is set.

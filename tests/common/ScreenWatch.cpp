@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPainter>
 #include <QtTest>
 
 #include <sys/ipc.h>
@@ -176,6 +177,19 @@ QImage ScreenWatch::Grab(const QString &display, const QRect &area)
     return ScreenWatchFile::Connection(display).Grab(area);
 }
 
+QImage ScreenWatch::Masked(const QImage &picture, const QRect &area, const QVector<QRect> &leftOut)
+{
+    if (picture.isNull() || leftOut.isEmpty()) {
+        return picture;
+    }
+    QImage masked = picture;
+    QPainter painter(&masked);
+    for (const QRect &part : leftOut) {
+        painter.fillRect(part.intersected(area).translated(-area.topLeft()), Qt::black);
+    }
+    return masked;
+}
+
 bool ScreenWatch::Differs(const QImage &a, const QImage &b)
 {
     if (a.isNull() || b.isNull() || a.size() != b.size()) {
@@ -216,17 +230,18 @@ bool ScreenWatch::Differs(const QImage &a, const QImage &b)
 }
 
 bool ScreenWatch::AwaitChange(const QString &display, const QRect &area, const QImage &before, const QString &what,
-                              int settleMs, int timeoutMs)
+                              int settleMs, int timeoutMs, const QVector<QRect> &leftOut)
 {
     ScreenWatchFile::Connection x(display);
     QElapsedTimer timer;
     timer.start();
+    const QImage from = Masked(before, area, leftOut);
     QImage last;
     qint64 stillSince = 0;
     while (true) {
-        const QImage now = x.Grab(area);
+        const QImage now = Masked(x.Grab(area), area, leftOut);
         if (last.isNull()) {
-            if (!now.isNull() && Differs(before, now)) {
+            if (!now.isNull() && Differs(from, now)) {
                 last = now;
                 stillSince = timer.elapsed();
             }
@@ -246,27 +261,27 @@ bool ScreenWatch::AwaitChange(const QString &display, const QRect &area, const Q
 }
 
 bool ScreenWatch::AwaitChangeAfter(const QString &display, const QRect &area, const std::function<bool()> &step,
-                                   const QString &what, int settleMs, int timeoutMs)
+                                   const QString &what, int settleMs, int timeoutMs, const QVector<QRect> &leftOut)
 {
     const QImage before = Grab(display, area);
     if (!step()) {
         qWarning("Could not do the step before %s", qPrintable(what));
         return false;
     }
-    return AwaitChange(display, area, before, what, settleMs, timeoutMs);
+    return AwaitChange(display, area, before, what, settleMs, timeoutMs, leftOut);
 }
 
 bool ScreenWatch::AwaitStill(const QString &display, const QRect &area, const QString &what, int settleMs,
-                             int timeoutMs)
+                             int timeoutMs, const QVector<QRect> &leftOut)
 {
     ScreenWatchFile::Connection x(display);
     QElapsedTimer timer;
     timer.start();
-    QImage last = x.Grab(area);
+    QImage last = Masked(x.Grab(area), area, leftOut);
     qint64 stillSince = 0;
     while (true) {
         QTest::qWait(ScreenWatchFile::kPollMs);
-        const QImage now = x.Grab(area);
+        const QImage now = Masked(x.Grab(area), area, leftOut);
         if (now.isNull() || Differs(last, now)) {
             last = now;
             stillSince = timer.elapsed();

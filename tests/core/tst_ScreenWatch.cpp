@@ -1,6 +1,7 @@
 // The waits of the driven-client tests on a private X server: a change is awaited until it has
 // come to rest (not its first stage), a blinking caret is neither a change nor unrest, a screen
-// that never changes ends the wait as a failure, and the pictures are those XvfbDisplay reads.
+// that never changes ends the wait as a failure, a playing part left out of a wait neither
+// changes nor unsettles it, and the pictures are those XvfbDisplay reads.
 // The window is drawn with plain Xlib calls from timers of the test's own event loop.
 #include <QTimer>
 #include <QtTest>
@@ -170,6 +171,53 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^Waited \\d+ ms for the video: the screen did not come to rest$"));
         QVERIFY(!ScreenWatch::AwaitChange(m_xvfb.Display(), kArea, before, QStringLiteral("the video"), 500, 1500));
+    }
+
+    // A page opens beside a playing picture: with the picture left out, the wait sees the page
+    // come and rest; with it in, the wait never ends.
+    void playingPartLeftOut_data()
+    {
+        QTest::addColumn<bool>("leftOut");
+        QTest::newRow("left out") << true;
+        QTest::newRow("watched") << false;
+    }
+    void playingPartLeftOut()
+    {
+        QFETCH(bool, leftOut);
+        ScreenWatchWindow window(m_xvfb.Display());
+        QVERIFY(window.IsOpen());
+        window.Fill(QRect(0, 0, 200, 100), 0xffffff);
+        const QRect video(140, 10, 50, 40);
+        const QVector<QRect> parts = leftOut ? QVector<QRect>{video} : QVector<QRect>();
+        const ScreenWatch watch(m_xvfb.Display(), kArea, parts);
+        const QImage before = watch.Grab();
+        int frame = 0;
+        QTimer playing;
+        QObject::connect(&playing, &QTimer::timeout, [&] {
+            ++frame;
+            window.Fill(video, 0x200000 + 0x10 * unsigned(frame));
+        });
+        playing.start(80);
+        QObject stages;
+        QTimer::singleShot(300, &stages, [&] { window.Fill(QRect(20, 40, 100, 30), 0xc02020); });
+        if (!leftOut) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^Waited \\d+ ms for the page: the screen did not come to rest$"));
+        }
+        QCOMPARE(ScreenWatch::AwaitChange(m_xvfb.Display(), kArea, before, QStringLiteral("the page"), 500, 2500, parts),
+                 leftOut);
+        QCOMPARE(watch.Grab().pixel(50, 50), qRgb(0xc0, 0x20, 0x20));
+        if (!leftOut) {
+            return;
+        }
+        // The page at rest all the same, and the grabs equal whatever the picture shows.
+        QVERIFY(watch.Still("the page", 500));
+        const QImage one = watch.Grab();
+        const QImage whole = ScreenWatch::Grab(m_xvfb.Display(), kArea);
+        const int shown = frame;
+        QTRY_VERIFY(frame >= shown + 2);
+        QVERIFY(ScreenWatch::Grab(m_xvfb.Display(), kArea) != whole);
+        QCOMPARE(watch.Grab(), one);
     }
 
     void fileAwaited()

@@ -18,6 +18,7 @@
 
 #include "ToneMicrophone.h"
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -47,9 +48,26 @@ constexpr int kLiveVideoTimeoutMs = 60000;
 const QPoint kFirstCellCentre(565, 243);
 const QPoint kFirstCellMicrophone(612, 342);
 constexpr int kTalkTimeoutMs = 60000;
+// What plays in Live View: the cells and the clock below the left column; the second and fourth
+// cells' video (the third camera shows none); the alert panel's column with the left one, and
+// the alert window; a strip of the first cell's tool bar (dark over the lighter video).
+const QRect kCells(318, 70, 962, 590);
+const QRect kClock(0, 576, 210, 84);
+const QRect kSecondCellVideo(820, 100, 440, 240);
+const QRect kFourthCellVideo(820, 400, 440, 230);
+const QRect kAlertColumns(0, 60, 516, 600);
+const QRect kAlertWindow(240, 90, 796, 520);
+const QRect kCellToolBar(330, 330, 160, 20);
 
-// The share of an image's pixels that are vivid colours (the simulator's test pattern), not a
-// grey mask, a black cell or the window's background.
+// Waits until the layout's other cameras show their pictures too.
+bool OtherCamerasJoined(const QString &display, const QPoint &origin, int scale)
+{
+    auto vivid = [&](const QRect &rect) {
+        const QImage image = XvfbDisplay::Grab(display, QRect(origin + rect.topLeft() * scale, rect.size() * scale));
+        return RunClientSession::VividShare(image, 150, 100) > 0.5;
+    };
+    return QTest::qWaitFor([&] { return vivid(kSecondCellVideo) && vivid(kFourthCellVideo); }, kLiveVideoTimeoutMs);
+}
 
 }  // namespace
 
@@ -86,11 +104,15 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     QVERIFY2(!XvfbDisplay::ViewableTitles(xvfb.Display()).contains(RunClientSession::kLoginTitle),
              run.Output().constData());
     const QRect desktopGeometry = run.Desktop();
-    QTest::qWait(1500);  // let the desktop paint before the picture
+    const QPoint origin = desktopGeometry.topLeft();
+    auto on = [&](const QRect &rect) { return QRect(origin + rect.topLeft() * scale, rect.size() * scale); };
+    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const ScreenWatch desktopWatch(xvfb.Display(), screen);
+    const ScreenWatch liveView(xvfb.Display(), screen, {on(kCells), on(kClock)});
+    QVERIFY(desktopWatch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("desktop%1.png").arg(suffix));
 
     // A new user sees the tutorial first: each click on the taskbar moves it on.
-    const QPoint origin = desktopGeometry.topLeft();
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     QVERIFY(XvfbDisplay::Click(origin + kLiveViewShortcut * scale));
 
@@ -107,14 +129,15 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
         previous = current;
     }
     QVERIFY2(moving, run.Output().constData());
-    QTest::qWait(3000);  // the layout's other cameras join before the picture
+    QVERIFY2(OtherCamerasJoined(xvfb.Display(), origin, scale), run.Output().constData());
+    QVERIFY(liveView.Still("Live View around its cells", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview%1.png").arg(suffix));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-window%1.png").arg(suffix),
                                  desktopGeometry);
 
     // The alert panel: its grey title bar beside the left column, then the first card's snapshot.
-    QVERIFY(XvfbDisplay::Click(origin + kAlertsTitle * scale));
-    QTest::qWait(800);  // the box opens and the column lays out again
+    QVERIFY(liveView.After([&] { return XvfbDisplay::Click(origin + kAlertsTitle * scale); },
+                           "the Alerts box opened and the column laid out again"));
     QVERIFY(XvfbDisplay::Click(origin + kAlertPanelButton * scale));
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(origin + rect.topLeft() * scale, rect.size() * scale));
@@ -125,7 +148,8 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     };
     QTRY_VERIFY_WITH_TIMEOUT(titleBar(), kLiveVideoTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(kFirstAlertSnapshot), 150, 100) > 0.3, kLiveVideoTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(ScreenWatch(xvfb.Display(), on(kAlertColumns), {on(kClock)})
+                .Still("the alert panel's cards", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-alerts%1.png").arg(suffix));
 
     // "Management" opens the alert window with the per-device alert settings of the layout.
@@ -136,7 +160,7 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
             return !image.isNull() && QColor(image.pixel(image.width() / 2, image.height() / 2)) == QColor(0xD5, 0xE5, 0xEE);
         }(),
         kLiveVideoTimeoutMs);
-    QTest::qWait(1500);  // the page's reply before the picture
+    QVERIFY(ScreenWatch(xvfb.Display(), on(kAlertWindow)).Still("the alert window's page", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-alert-settings%1.png").arg(suffix));
 }
 
@@ -162,20 +186,21 @@ void TestRunClient::liveCellTalks()
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    QTest::qWait(1500);
+    const QRect toolBar(at(kCellToolBar.topLeft()), kCellToolBar.size() * scale);
+    QVERIFY(ScreenWatch(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale))
+                .Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     QVERIFY(XvfbDisplay::Click(at(kLiveViewShortcut)));
     const QRect cell(at(kFirstCellVideo.topLeft()), kFirstCellVideo.size() * scale);
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(XvfbDisplay::Grab(xvfb.Display(), cell), 150, 100) > 0.5,
                              kLiveVideoTimeoutMs);
-    QTest::qWait(3000);  // the layout's other cameras join
-    // The cell is selected, then the pointer rests over it.
+    QVERIFY2(OtherCamerasJoined(xvfb.Display(), origin, scale), run.Output().constData());
+    // The cell is selected, then the pointer rests over it and the cell's tool bar shows.
     QVERIFY(RunClientSession::Press(at(kFirstCellCentre)));
-    QTest::qWait(1000);
     QVERIFY(XvfbDisplay::MovePointer(at(kFirstCellCentre) - QPoint(5, 5)));
-    QTest::qWait(500);
     QVERIFY(XvfbDisplay::MovePointer(at(kFirstCellCentre) + QPoint(5, 5)));
-    QTest::qWait(1000);  // the cell's tool bar shows
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::DarkShare(XvfbDisplay::Grab(xvfb.Display(), toolBar)) > 0.5,
+                             kLiveVideoTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-talk-buttons%1.png").arg(suffix));
     QVERIFY(RunClientSession::Press(at(kFirstCellMicrophone)));
     int bytes = 0;

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -52,7 +53,11 @@ void TestRunClientAudioPattern::audioPatternAppOnTheSignedInDesktop()
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    QTest::qWait(1500);
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
@@ -62,17 +67,15 @@ void TestRunClientAudioPattern::audioPatternAppOnTheSignedInDesktop()
     const QRect icon(kAudioPatternIcon - QPoint(12, 12), QSize(24, 24));
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 150, 100) > 0.3, kWindowTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the main menu drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-menu%1.png").arg(suffix));
     for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 150, 100) > 0.3; ++attempt) {
-        QVERIFY(RunClientSession::Press(at(kAudioPatternIcon)));
-        QTest::qWait(3000);
+        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
+        screen.After(press(kAudioPatternIcon), "the audio pattern list", ScreenWatch::kLoadSettleMs);
     }
     QVERIFY(RunClientSession::VividShare(grab(icon), 150, 100) <= 0.3);
-    QTest::qWait(1500);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-list%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kAddButton)));
-    QTest::qWait(2500);
+    QVERIFY(screen.After(press(kAddButton), "the pattern editor", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-editor%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -65,32 +66,30 @@ private slots:
         }
         RunClientSession run;
         QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-        QTest::qWait(1500);
         const QPoint origin = run.Desktop().topLeft();
         auto at = [&](const QPoint &point) { return origin + point * scale; };
-        QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
         const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-        QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
-        QTest::qWait(5000);
+        const ScreenWatch watch(xvfb.Display(), screen);
+        auto click = [&](const QPoint &point) {
+            return [&at, point] { return XvfbDisplay::Click(at(point)); };
+        };
+        QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
+        QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+        QVERIFY(watch.After(click(kIpCameraShortcut), "the camera list", ScreenWatch::kLoadSettleMs));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-list%1.png").arg(suffix));
-        QVERIFY(XvfbDisplay::Click(at(kAddButton)));
-        QTest::qWait(1000);
+        QVERIFY(watch.After(click(kAddButton), "the Add menu"));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-menu%1.png").arg(suffix));
-        QVERIFY(XvfbDisplay::Click(at(kAddCameraEntry)));
-        QTest::qWait(3000);
+        QVERIFY(watch.After(click(kAddCameraEntry), "the wizard's mode page", ScreenWatch::kLoadSettleMs));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-mode%1.png").arg(suffix));
         const QImage mode = XvfbDisplay::Grab(xvfb.Display(), screen);
 
-        QVERIFY(XvfbDisplay::Click(at(kNextButton)));
-        QTest::qWait(4000);
+        QVERIFY(watch.After(click(kNextButton), "the wizard's servers", ScreenWatch::kLoadSettleMs));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-servers%1.png").arg(suffix));
         const QImage servers = XvfbDisplay::Grab(xvfb.Display(), screen);
         QVERIFY2(Changed(mode, servers), run.Output().constData());
 
-        QVERIFY(XvfbDisplay::Click(at(kLocalHostRow)));
-        QTest::qWait(500);
-        QVERIFY(XvfbDisplay::Click(at(kNextButton)));
-        QTest::qWait(6000);
+        QVERIFY(watch.After(click(kLocalHostRow), "the local host selected"));
+        QVERIFY(watch.After(click(kNextButton), "the information page", ScreenWatch::kLoadSettleMs));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-information%1.png").arg(suffix));
         const QImage information = XvfbDisplay::Grab(xvfb.Display(), screen);
         QVERIFY2(Changed(servers, information), run.Output().constData());
@@ -99,8 +98,7 @@ private slots:
         QVERIFY(Type({"G", "a", "t", "e"}));
         QVERIFY(XvfbDisplay::Click(at(kAddressField)));
         QVERIFY(Type({"1", "0", "period", "0", "period", "0", "period", "7"}));
-        QVERIFY(XvfbDisplay::Click(at(kNextButton)));
-        QTest::qWait(8000);
+        QVERIFY(watch.After(click(kNextButton), "the camera added", ScreenWatch::kLoadSettleMs));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-complete%1.png").arg(suffix));
         QVERIFY2(Changed(information, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
         QVERIFY2(run.IsRunning(), run.Output().constData());

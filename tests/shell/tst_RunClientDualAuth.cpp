@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -63,7 +64,11 @@ void TestRunClientDualAuth::dualAuthAppOnTheSignedInDesktop()
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
     };
-    QTest::qWait(1500);
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
@@ -71,29 +76,25 @@ void TestRunClientDualAuth::dualAuthAppOnTheSignedInDesktop()
     // menu closes when the app opens. A busy machine may drop the first click, as a user sees it.
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the main menu drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("dual-auth-menu%1.png").arg(suffix));
     for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        QVERIFY(RunClientSession::Press(at(kDualAuthIcon)));
-        QTest::qWait(3000);
+        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
+        screen.After(press(kDualAuthIcon), "the dual authorization rules", ScreenWatch::kLoadSettleMs);
     }
     QVERIFY(RunClientSession::VividShare(grab(menuMark)) <= 0.3);
     // The photo of the third rule's account arrives from the simulator.
     const bool photo = QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kThirdPhoto)) > 0.5; },
-                                       kWindowTimeoutMs);
-    QTest::qWait(1000);
+                                       kWindowTimeoutMs) &&
+                       screen.Still("the rules with their photos", ScreenWatch::kLoadSettleMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("dual-auth-list%1.png").arg(suffix));
     QVERIFY2(photo, run.Output().right(6000).constData());
-    QVERIFY(RunClientSession::Press(at(kEditButton)));
-    QTest::qWait(2500);
+    QVERIFY(screen.After(press(kEditButton), "the rule editor", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("dual-auth-editor%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kSupervisorTab)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kSupervisorTab), "the Supervisor tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("dual-auth-supervisors%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kEditorClose)));
-    QTest::qWait(1000);
-    QVERIFY(RunClientSession::Press(at(kAddButton)));
-    QTest::qWait(2500);
+    QVERIFY(screen.After(press(kEditorClose), "the editor closed"));
+    QVERIFY(screen.After(press(kAddButton), "the rule wizard", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("dual-auth-wizard%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "core/VTRYJson.h"
 #include "common/XvfbDisplay.h"
 
@@ -39,6 +40,10 @@ const QPoint kClearFilter(1242, 129);
 const QPoint kBackDoorRow(355, 351);
 const QPoint kEventLeftTab(230, 260);
 const QRect kLevelBar(721, 135, 12, 230);
+// The player beside the pages (its level bar, its video and their frame), which plays while the
+// tab shows, and the player in the display-area window.
+const QRect kTabPlayer(712, 128, 430, 260);
+const QRect kAreaWindowPlayer(540, 200, 422, 262);
 // The "ACAP VMD", "Audio", "Tampering", "PIR" and "Advanced Event" sub-tabs of the tab, and the
 // left column of the sub-pages' settings.
 const QPoint kVmdSubTab(512, 97);
@@ -112,24 +117,41 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     // Its applications: the camera's own motion detection (VMD3 used, VMD4 not installed), a line
     // application and one without a display area.
     QVERIFY(!run.SimControl(QStringLiteral("camevent/apps"), VTRYJsonParsed(kBackDoorApps)).isNull());
-    QTest::qWait(1500);
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    auto on = [&](const QRect &rect) { return QRect(at(rect.topLeft()), rect.size() * scale); };
+    auto click = [&](const QPoint &point) {
+        return [&at, point] { return XvfbDisplay::Click(at(point)); };
+    };
+    // Whether the camera's simulator received a call of the method (the test control's log).
+    auto called = [&run](const char *control, const char *method) {
+        const Json::Value calls = run.SimControl(QString::fromLatin1(control))["calls"];
+        for (const Json::Value &call : calls) {
+            if (call["method"].asString() == method && call["key"].asString() == "host:5")
+                return true;
+        }
+        return false;
+    };
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
-    QTest::qWait(5000);
-    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
-    QTest::qWait(4000);
+    const ScreenWatch watch(xvfb.Display(), screen);
+    // Once the tab shows, its player plays beside the pages; then the display-area window's too.
+    const ScreenWatch playing = watch.LeavingOut({on(kTabPlayer)});
+    const ScreenWatch bothPlaying = watch.LeavingOut({on(kTabPlayer), on(kAreaWindowPlayer)});
+    QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(watch.After(click(kIpCameraShortcut), "the camera list", ScreenWatch::kLoadSettleMs));
+    QVERIFY(watch.After(click(kClearFilter), "the unfiltered camera list", ScreenWatch::kLoadSettleMs));
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::DoubleClick(at(kBackDoorRow)));
-    QTest::qWait(8000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::DoubleClick(at(kBackDoorRow)); }, "the editor of Back Door",
+                        ScreenWatch::kLoadSettleMs));
     const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-editor%1.png").arg(suffix));
     QVERIFY2(list != editor, run.Output().constData());
 
-    QVERIFY(XvfbDisplay::Click(at(kEventLeftTab)));
-    QTest::qWait(6000);
+    QVERIFY(playing.After(click(kEventLeftTab), "the Event Detection tab", ScreenWatch::kLoadSettleMs));
+    // The camera's picture (vivid) in the player.
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(XvfbDisplay::Grab(xvfb.Display(), on(kTabPlayer))) > 0.5,
+                             20000);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection%1.png").arg(suffix));
     const QImage tab = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(tab != editor, run.Output().constData());
@@ -150,7 +172,7 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     for (const auto &subTab : subTabs) {
         QVERIFY(XvfbDisplay::Click(at(subTab.tab)));
         QTRY_VERIFY_WITH_TIMEOUT(before != XvfbDisplay::Grab(xvfb.Display(), column), 10000);
-        QTest::qWait(2000);
+        QVERIFY(playing.Still("the sub-tab's settings", ScreenWatch::kLoadSettleMs));
         RunClientSession::Screenshot(xvfb.Display(),
                                      QStringLiteral("event-detection-%1%2.png").arg(QLatin1String(subTab.name), suffix));
         // The player came along: its bar follows the sub-tab's detection of the camera.
@@ -162,34 +184,24 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     // The applications page lists the camera's applications (not its motion detection).
     QVERIFY(XvfbDisplay::Click(at(kAppsSubTab)));
     QTRY_VERIFY_WITH_TIMEOUT(before != XvfbDisplay::Grab(xvfb.Display(), column), 10000);
-    QTest::qWait(2000);
+    QVERIFY(playing.Still("the applications listed", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-applications%1.png").arg(suffix));
     // The line application's display-area window takes the player and loads its flags.
-    QVERIFY(XvfbDisplay::Click(at(kCrosslineRow)));
-    QTest::qWait(1000);
+    QVERIFY(playing.After(click(kCrosslineRow), "Crossline selected"));
     QVERIFY(XvfbDisplay::Click(at(kEditLiveView)));
-    auto flagsLoaded = [&run]() {
-        const Json::Value calls = run.SimControl(QStringLiteral("camevent"))["calls"];
-        for (const Json::Value &call : calls) {
-            if (call["method"].asString() == "AppEnum" && call["key"].asString() == "host:5")
-                return true;
-        }
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(flagsLoaded(), 10000);
-    QTest::qWait(3000);
+    QTRY_VERIFY_WITH_TIMEOUT(called("camevent", "AppEnum"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        RunClientSession::VividShare(XvfbDisplay::Grab(xvfb.Display(), on(kAreaWindowPlayer))) > 0.5, 20000);
+    QVERIFY(bothPlaying.Still("the display-area window's flags", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-display-area%1.png").arg(suffix));
     // Closed unchanged, the player goes back to the tab.
-    QVERIFY(XvfbDisplay::Click(at(kDisplayAreaClose)));
-    QTest::qWait(2000);
+    QVERIFY(bothPlaying.After(click(kDisplayAreaClose), "the display-area window closed"));
 
     // "Edit detection area" of the server's detection: the grid editor over the camera's snapshot.
-    QVERIFY(XvfbDisplay::Click(at(kMotionSubTab)));
-    QTest::qWait(3000);
+    QVERIFY(playing.After(click(kMotionSubTab), "the Motion page", ScreenWatch::kLoadSettleMs));
     const QRect under(at(kUnderEditor.topLeft()), kUnderEditor.size() * scale);
     const QImage motion = XvfbDisplay::Grab(xvfb.Display(), under);
-    QVERIFY(XvfbDisplay::Click(at(kEditArea)));
-    QTest::qWait(5000);
+    QVERIFY(playing.After(click(kEditArea), "the grid editor over the snapshot", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-grid-editor%1.png").arg(suffix));
     QVERIFY2(motion != XvfbDisplay::Grab(xvfb.Display(), under), run.Output().constData());
     QVERIFY(run.SimControl(QStringLiteral("camdetail/state"))["snapshots"]["host:5"].asInt() >= 1);
@@ -198,27 +210,16 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     QTRY_VERIFY_WITH_TIMEOUT(motion == XvfbDisplay::Grab(xvfb.Display(), under), 10000);
 
     // The camera's own detection: the rectangle window lists the camera's regions of interest.
-    QVERIFY(XvfbDisplay::Click(at(kSourceCombo)));
-    QTest::qWait(1000);
-    QVERIFY(XvfbDisplay::PressKey("Up"));
-    QVERIFY(XvfbDisplay::PressKey("Return"));
-    QTest::qWait(1500);
-    QVERIFY(XvfbDisplay::Click(at(kKeepBox)));
-    QTest::qWait(1000);
+    QVERIFY(playing.After(click(kSourceCombo), "the source list"));
+    QVERIFY(playing.After([] { return XvfbDisplay::PressKey("Up") && XvfbDisplay::PressKey("Return"); },
+                          "the camera's own detection", ScreenWatch::kLoadSettleMs));
+    QVERIFY(playing.After(click(kKeepBox), "the Keep box cleared"));
     QVERIFY(XvfbDisplay::Click(at(kEditorSave)));
-    QTest::qWait(3000);
-    QVERIFY(XvfbDisplay::Click(at(kEditArea)));
-    QTest::qWait(4000);
+    QTRY_VERIFY_WITH_TIMEOUT(called("camevent", "MDParamSave"), 10000);
+    QVERIFY(playing.Still("the settings saved", ScreenWatch::kLoadSettleMs));
+    QVERIFY(playing.After(click(kEditArea), "the rectangle window", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-roi-window%1.png").arg(suffix));
-    auto listed = [&run]() {
-        const Json::Value state = run.SimControl(QStringLiteral("camroi"));
-        for (const Json::Value &call : state["calls"]) {
-            if (call["method"].asString() == "RoiListPoll" && call["key"].asString() == "host:5")
-                return true;
-        }
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(listed(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(called("camroi", "RoiListPoll"), 10000);
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

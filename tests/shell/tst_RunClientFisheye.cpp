@@ -12,6 +12,7 @@
 #include <json/json.h>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -36,6 +37,11 @@ const QPoint kTypeList(915, 178);
 const QPoint kOriginButton(765, 513);
 // The taskbar's second app slot, where an opened app window's icon shows (vivid).
 const QRect kSecondTaskbarSlot(200, 8, 24, 24);
+// What plays: the fisheye window's dewarped preview, the original view window's round picture
+// over it and the analytics window's video.
+const QRect kPreview(510, 195, 512, 302);
+const QRect kOriginalView(364, 168, 552, 396);
+const QRect kAnalyticsVideo(532, 132, 468, 334);
 
 bool Changed(const QImage &before, const QImage &after)
 {
@@ -72,16 +78,17 @@ void TestRunClientFisheye::OpenCameraList(XvfbDisplay &xvfb, RunClientSession &r
     Json::Value enable(Json::objectValue);
     enable["id"] = 3;
     run.SimControl(QStringLiteral("fisheye/enable"), enable);
-    QTest::qWait(1500);
     origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const ScreenWatch watch(xvfb.Display(), screen);
+    QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     const QImage desktopShot = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
-    QTest::qWait(5000);
-    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
-    QTest::qWait(4000);
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
+                        ScreenWatch::kLoadSettleMs));
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kClearFilter)); }, "the unfiltered camera list",
+                        ScreenWatch::kLoadSettleMs));
     QVERIFY2(Changed(desktopShot, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 }
 
@@ -89,10 +96,11 @@ void TestRunClientFisheye::OpenApp(XvfbDisplay &xvfb, const QPoint &origin, int 
                                    const QPoint &icon, const QString &listShot)
 {
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    QVERIFY(XvfbDisplay::Click(at(row)));
-    QTest::qWait(2000);
-    RunClientSession::Screenshot(xvfb.Display(), listShot);
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    QVERIFY(ScreenWatch::AwaitChangeAfter(
+        xvfb.Display(), screen, [&] { return XvfbDisplay::Click(at(row)); },
+        QStringLiteral("the camera selected and its applications"), ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), listShot);
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     auto slot = [&] {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(kSecondTaskbarSlot.topLeft()), kSecondTaskbarSlot.size() * scale));
@@ -127,27 +135,36 @@ void TestRunClientFisheye::fisheyeWindowFromTheCameraList()
     OpenApp(xvfb, origin, scale, kThirdRow, kFisheyeIcon, QStringLiteral("fisheye-list%1.png").arg(suffix));
     if (QTest::currentTestFailed())
         return;
-    // The stream's first pictures and their dewarping.
-    QTest::qWait(8000);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("fisheye%1.png").arg(suffix));
     auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto on = [&](const QRect &rect) { return QRect(at(rect.topLeft()), rect.size() * scale); };
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const ScreenWatch previewPlaying(xvfb.Display(), screen, {on(kPreview)});
+    const ScreenWatch bothPlaying(xvfb.Display(), screen, {on(kPreview), on(kOriginalView)});
+    // The stream's first pictures (vivid) and their dewarping.
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(XvfbDisplay::Grab(xvfb.Display(), on(kPreview))) > 0.4,
+                             30000);
+    QVERIFY(previewPlaying.Still("the fisheye window beside its preview", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("fisheye%1.png").arg(suffix));
     // "Quad View", the last type, chosen from the list by keys.
     const QImage region = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::Click(at(kTypeList)));
-    QTest::qWait(800);
-    for (int i = 0; i < 4; ++i) {
-        QVERIFY(XvfbDisplay::PressKey("Down"));
-        QTest::qWait(150);
-    }
-    QVERIFY(XvfbDisplay::PressKey("Return"));
-    QTest::qWait(3000);
+    QVERIFY(previewPlaying.After([&] { return XvfbDisplay::Click(at(kTypeList)); }, "the type list"));
+    QVERIFY(previewPlaying.After(
+        [] {
+            for (int i = 0; i < 4; ++i) {
+                if (!XvfbDisplay::PressKey("Down"))
+                    return false;
+            }
+            return XvfbDisplay::PressKey("Return");
+        },
+        "the quad view", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("fisheye-quad%1.png").arg(suffix));
     const QImage quad = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(Changed(region, quad));
     // The round picture in its own window, with the sub-views' outline.
-    QVERIFY(XvfbDisplay::Click(at(kOriginButton)));
-    QTest::qWait(6000);
+    QVERIFY(bothPlaying.After([&] { return XvfbDisplay::Click(at(kOriginButton)); }, "the original view window"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        RunClientSession::VividShare(XvfbDisplay::Grab(xvfb.Display(), on(kOriginalView))) > 0.3, 30000);
+    QVERIFY(bothPlaying.Still("the original view beside its picture", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("fisheye-original%1.png").arg(suffix));
     QVERIFY(Changed(quad, XvfbDisplay::Grab(xvfb.Display(), screen)));
     QVERIFY2(run.IsRunning(), run.Output().constData());
@@ -169,7 +186,12 @@ void TestRunClientFisheye::analyticsWindowFromTheCameraList()
     OpenApp(xvfb, origin, scale, kFirstRow, kLobbyAnalyticsIcon, QStringLiteral("analytics-list%1.png").arg(suffix));
     if (QTest::currentTestFailed())
         return;
-    QTest::qWait(8000);
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    const QRect video(at(kAnalyticsVideo.topLeft()), kAnalyticsVideo.size() * scale);
+    // The camera's first pictures (vivid) and the zone editor over them.
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(XvfbDisplay::Grab(xvfb.Display(), video)) > 0.5, 30000);
+    const ScreenWatch playing(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale), {video});
+    QVERIFY(playing.Still("the analytics window beside its video", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("analytics%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -28,6 +29,8 @@ const QPoint kChEntry(1016, 123);
 // The settings window's "Configuration" menu button and its "Import" entry.
 const QPoint kConfigButton(342, 89);
 const QPoint kImportEntry(246, 156);
+// The notice of the plugged joystick at the top right, shown for a few seconds.
+const QRect kPlugNotice(1036, 56, 226, 70);
 
 // The share of pixels of an image lighter than minValue (the taskbar's icons on its dark ground,
 // the menu's white over the desktop).
@@ -78,7 +81,11 @@ void TestRunClientJoystick::joystickButtonOnTheSignedInDesktop()
     qunsetenv("VANTORY_VIRTUAL_JOYSTICK");
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    QTest::qWait(1500);
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     const QRect button(kJoystickButton - QPoint(12, 8), QSize(24, 16));
     auto grab = [&]() {
@@ -87,8 +94,11 @@ void TestRunClientJoystick::joystickButtonOnTheSignedInDesktop()
     // The gamepad's outline shows once the worker has found the joysticks (a plug check runs
     // every 3 s after sign-in).
     QTRY_VERIFY_WITH_TIMEOUT(LightShare(grab()) > 0.08, kButtonTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the joystick button drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-desktop%1.png").arg(suffix));
+    // The plug notice goes before the menu opens beside it.
+    const ScreenWatch notice(xvfb.Display(), QRect(at(kPlugNotice.topLeft()), kPlugNotice.size() * scale));
+    QVERIFY(notice.Shown(notice.Grab(), "the plug notice gone"));
     // Two joysticks: the button opens the menu (light over the dark desktop).
     const QRect title(kMenuTitle - QPoint(8, 6), QSize(16, 12));
     auto grabTitle = [&]() {
@@ -97,17 +107,14 @@ void TestRunClientJoystick::joystickButtonOnTheSignedInDesktop()
     const double before = LightShare(grabTitle(), 200);
     QVERIFY(RunClientSession::Press(at(kJoystickButton)));
     QTRY_VERIFY_WITH_TIMEOUT(LightShare(grabTitle(), 200) > before + 0.5, kButtonTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the joystick menu drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-menu%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kChEntry)));
-    QTest::qWait(3000);
+    QVERIFY(screen.After(press(kChEntry), "the joystick settings window", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-settings%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kConfigButton)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kConfigButton), "the Configuration menu"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-config%1.png").arg(suffix));
     // Import: the window lists the server's shared folders, "public" chosen and its files listed.
-    QVERIFY(RunClientSession::Press(at(kImportEntry)));
-    QTest::qWait(3000);
+    QVERIFY(screen.After(press(kImportEntry), "the import window's files", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-import%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -52,6 +53,8 @@ const QPoint kRecordingsLinkPlain(881, 227);
 const QPoint kDetailClose(969, 572);
 // Around that button: the list's empty part when the window is closed.
 const QRect kDetailMark(QPoint(919, 552), QSize(100, 40));
+// The recording player's cells and controls, which play once it opens.
+const QRect kPlayerBody(236, 70, 812, 600);
 
 // The share of pixels that differ between two pictures of one size (1 when the sizes differ).
 double ChangedShare(const QImage &before, const QImage &after)
@@ -130,7 +133,11 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
     };
-    QTest::qWait(1500);
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
@@ -138,15 +145,15 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     // menu closes when the app opens. A busy machine may drop the first click, as a user sees it.
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the main menu drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-menu%1.png").arg(suffix));
     for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        QVERIFY(RunClientSession::Press(at(kLogIcon)));
-        QTest::qWait(3000);
+        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
+        screen.After(press(kLogIcon), "the log centre", ScreenWatch::kLoadSettleMs);
     }
     // The menu has closed and the log centre has loaded its first page.
     QVERIFY2(RunClientSession::VividShare(grab(menuMark)) < 0.3, run.Output().right(6000).constData());
-    QTest::qWait(4000);
+    QVERIFY(screen.Still("the system log's first page", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-list%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
     const QRect desktop(QPoint(0, 0), run.Desktop().size() / scale);
@@ -155,7 +162,7 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     const QImage beforeDetail = grab(kDetailMark);
     QVERIFY(RunClientSession::Press(at(plain ? kRecordingsLinkPlain : kRecordingsLink)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeDetail, grab(kDetailMark)) > 0.1, kWindowTimeoutMs);
-    QTest::qWait(2000);
+    QVERIFY(screen.Still("the detail window", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-detail%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
     if (plain) {
@@ -168,7 +175,7 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     const QImage beforeRules = grab(desktop);
     QVERIFY(RunClientSession::Press(at(kRulesTab)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeRules, grab(desktop)) > 0.02, kWindowTimeoutMs);
-    QTest::qWait(3000);
+    QVERIFY(screen.Still("the log types listed", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-rules%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 
@@ -176,18 +183,16 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     const QImage beforeBatch = grab(desktop);
     QVERIFY(RunClientSession::Press(at(kEditBatch)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeBatch, grab(desktop)) > 0.02, kWindowTimeoutMs);
-    QTest::qWait(3000);
+    QVERIFY(screen.Still("the batch wizard's log types", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-batch-settings%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
     // "Service started" marked to be enabled; Next shows the servers; Cancel closes the wizard.
-    QVERIFY(RunClientSession::Press(at(kBatchApply)));
-    QTest::qWait(500);
-    QVERIFY(RunClientSession::Press(at(kBatchEnable)));
-    QTest::qWait(500);
+    QVERIFY(screen.After(press(kBatchApply), "the type's Apply box ticked"));
+    QVERIFY(screen.After(press(kBatchEnable), "the type's Enable box ticked"));
     const QImage beforeServers = grab(desktop);
     QVERIFY(RunClientSession::Press(at(kBatchNext)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeServers, grab(desktop)) > 0.02, kWindowTimeoutMs);
-    QTest::qWait(2000);
+    QVERIFY(screen.Still("the batch wizard's servers", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-batch-servers%1.png").arg(suffix));
     QVERIFY(RunClientSession::Press(at(kBatchCancel)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeBatch, grab(desktop)) < 0.02, kWindowTimeoutMs);
@@ -197,31 +202,33 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     const QImage beforeArchive = grab(desktop);
     QVERIFY(RunClientSession::Press(at(kArchiveTab)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeArchive, grab(desktop)) > 0.02, kWindowTimeoutMs);
-    QTest::qWait(3000);
+    QVERIFY(screen.Still("the archive settings", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-archive%1.png").arg(suffix));
     const QImage beforeSending = grab(desktop);
     QVERIFY(RunClientSession::Press(at(kSendingTab)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeSending, grab(desktop)) > 0.02, kWindowTimeoutMs);
-    QTest::qWait(3000);
+    QVERIFY(screen.Still("the log sending setting", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-sending%1.png").arg(suffix));
     const QImage beforeUpload = grab(desktop);
     QVERIFY(RunClientSession::Press(at(kImportCertificate)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeUpload, grab(desktop)) > 0.02, kWindowTimeoutMs);
-    QTest::qWait(2000);
+    QVERIFY(screen.Still("the upload window", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-upload%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
     // Close leaves the upload window; the Event Log tab comes next.
-    QVERIFY(RunClientSession::Press(at(kUploadClose)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kUploadClose), "the upload window closed"));
 
-    QVERIFY(RunClientSession::Press(at(kEventLogTab)));
-    QTest::qWait(4000);
+    QVERIFY(screen.After(press(kEventLogTab), "the host's events listed", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-events%1.png").arg(suffix));
     // The recording player opens over most of the desktop at the event's time.
     const QImage beforePlay = grab(desktop);
     QVERIFY(RunClientSession::Press(at(kCameraEventLink)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforePlay, grab(desktop)) > 0.25, kWindowTimeoutMs);
-    QTest::qWait(3000);
+    // Its cells show the camera's recording (vivid) around the player's still frame.
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(kPlayerBody)) > 0.3, kWindowTimeoutMs);
+    QVERIFY(ScreenWatch(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale),
+                        {QRect(at(kPlayerBody.topLeft()), kPlayerBody.size() * scale)})
+                .Still("the recording player around its cells", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-event-player%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

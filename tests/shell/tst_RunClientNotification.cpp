@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -94,19 +95,23 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
         }
         return false;
     };
-    QTest::qWait(1500);
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the main menu drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-menu%1.png").arg(suffix));
     for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        QVERIFY(RunClientSession::Press(at(kNotificationIcon)));
-        QTest::qWait(3000);
+        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
+        screen.After(press(kNotificationIcon), "the notification app", ScreenWatch::kLoadSettleMs);
     }
-    QTest::qWait(3000);
+    QVERIFY(screen.Still("the e-mail tab's form", ScreenWatch::kLoadSettleMs));
     // The e-mail tab's form has no boxes where the Rules tab shows the simulator's ticked channels.
     QVERIFY(RunClientSession::VividShare(grab(kChannelCells)) < 0.001);
     QVERIFY(RunClientSession::Press(at(kRulesTab)));
@@ -115,49 +120,44 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
         qWarning("vivid share of the channel cells: %f", RunClientSession::VividShare(grab(kChannelCells)));
     }
     QVERIFY2(rules, run.Output().right(6000).constData());
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the recording server's events", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-rules%1.png").arg(suffix));
     const QImage vantory = grab(kChannelCells);
     QVERIFY(RunClientSession::Press(at(kCrvmEntry)));
     QVERIFY2(QTest::qWaitFor([&] { return grab(kChannelCells) != vantory && RunClientSession::VividShare(grab(kChannelCells)) > 0.002; },
                              kWindowTimeoutMs),
              run.Output().right(6000).constData());
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the storage server's events", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-crvm%1.png").arg(suffix));
 
     const QImage rulesForm = grab(kForm);
     QVERIFY2(showTab(kAdvancedTab, rulesForm), run.Output().right(6000).constData());
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the Advanced tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-advanced%1.png").arg(suffix));
     const QImage advancedForm = grab(kForm);
     QVERIFY2(showTab(kEmailTab, advancedForm), run.Output().right(6000).constData());
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the Email tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-email%1.png").arg(suffix));
     const QImage emailForm = grab(kForm);
     QVERIFY2(showTab(kSmsTab, emailForm), run.Output().right(6000).constData());
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the SMS tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-sms%1.png").arg(suffix));
     const QImage smsForm = grab(kForm);
     QVERIFY2(showTab(kPushTab, smsForm), run.Output().right(6000).constData());
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the Push Service tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-push%1.png").arg(suffix));
 
     // Back on the Rules tab's recording-server events: the schedule editor of a camera event.
-    QVERIFY(RunClientSession::Press(at(kRulesTab)));
-    QTest::qWait(2000);
-    QVERIFY(RunClientSession::Press(at(kVantoryEntry)));
-    QTest::qWait(3000);
-    QVERIFY(RunClientSession::Press(at(kCameraLostTitle)));
-    QTest::qWait(1000);
+    QVERIFY(screen.After(press(kRulesTab), "the Rules tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kVantoryEntry), "the recording server's events", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kCameraLostTitle), "Camera connection lost selected"));
     const QImage beforeEditor = grab(kEditorWeek);
-    QVERIFY(RunClientSession::Press(at(kScheduleMenuButton)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kScheduleMenuButton), "the Edit Schedule menu"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-schedule-menu%1.png").arg(suffix));
     QVERIFY(RunClientSession::Press(at(kScheduleEditEntry)));
     const bool editor = QTest::qWaitFor(
         [&] { return RunClientSession::VividShare(grab(kEditorWeek)) > 0.3 && grab(kEditorWeek) != beforeEditor; },
-        kWindowTimeoutMs);
-    QTest::qWait(1500);
+        kWindowTimeoutMs) && screen.Still("the schedule editor", ScreenWatch::kLoadSettleMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-schedule%1.png").arg(suffix));
     QVERIFY2(editor, run.Output().right(6000).constData());
     // Closed without edits (no question), then Edit Batch: the wizard's event page, whose table
@@ -165,11 +165,10 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kEditorClose)));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(kEditorWeek)) < 0.1, kWindowTimeoutMs);
     const QImage beforeWizard = grab(kEditorWeek);
-    QVERIFY(RunClientSession::Press(at(kScheduleMenuButton)));
-    QTest::qWait(1500);
+    QVERIFY(screen.After(press(kScheduleMenuButton), "the Edit Schedule menu"));
     QVERIFY(RunClientSession::Press(at(kScheduleBatchEntry)));
-    const bool wizard = QTest::qWaitFor([&] { return grab(kEditorWeek) != beforeWizard; }, kWindowTimeoutMs);
-    QTest::qWait(1500);
+    const bool wizard = QTest::qWaitFor([&] { return grab(kEditorWeek) != beforeWizard; }, kWindowTimeoutMs) &&
+                        screen.Still("the batch wizard's event page", ScreenWatch::kLoadSettleMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-batch%1.png").arg(suffix));
     QVERIFY2(wizard, run.Output().right(6000).constData());
     QVERIFY2(run.IsRunning(), run.Output().constData());

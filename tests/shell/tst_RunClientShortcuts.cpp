@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -63,7 +64,8 @@ void TestRunClientShortcuts::groupStripAndSearchOnTheSignedInDesktop()
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QRect desktop = run.Desktop();
-    QTest::qWait(1500);
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     const QPoint origin = desktop.topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
@@ -82,7 +84,7 @@ void TestRunClientShortcuts::groupStripAndSearchOnTheSignedInDesktop()
     }
     QTest::qWait(700);  // the desktop's rest before a shortcut goes into another
     QVERIFY(XvfbDisplay::SetButton(1, false));
-    QTest::qWait(1500 * scale);
+    QVERIFY(screen.Still("the shortcut dropped into the timeline", ScreenWatch::kLoadSettleMs));
     // The column changed: two shortcuts became one group.
     QVERIFY2(Changed(before, XvfbDisplay::Grab(xvfb.Display(), column)), run.Output().constData());
 
@@ -100,24 +102,23 @@ void TestRunClientShortcuts::groupStripAndSearchOnTheSignedInDesktop()
     QVERIFY(XvfbDisplay::Click(timeline));
     // Waited for, not timed: on a busy machine the strip's opening takes longer than a second.
     QTRY_VERIFY_WITH_TIMEOUT(stripShown(), 10000);
-    QTest::qWait(300);  // its opening animation ends before the picture
+    QVERIFY(screen.Still("the strip's opening"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("desktop-group-strip%1.png").arg(suffix));
-    QVERIFY(XvfbDisplay::PressKey("Escape"));
-    QTest::qWait(600);
+    QVERIFY(screen.After([] { return XvfbDisplay::PressKey("Escape"); }, "the strip closed"));
 
     // The search panel under its taskbar button: a word, its results after the pause.
-    QVERIFY(XvfbDisplay::Click(at(kSearchButton)));
-    QTest::qWait(800);
+    QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kSearchButton)); }, "the search panel"));
     for (const char *key : {"r", "e", "c", "o", "r", "d"}) {
         QVERIFY(XvfbDisplay::PressKey(key));
         QTest::qWait(60);
     }
-    QTest::qWait(2000);
+    // The typing pause (half a second) ends in the search and its results.
+    QVERIFY(screen.Still("the search's results", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("desktop-search%1.png").arg(suffix));
     const QRect panel(at(kExportRow - QPoint(200, 120)), QSize(360, 240) * scale);
     QVERIFY(!XvfbDisplay::Grab(xvfb.Display(), panel).isNull());
-    QVERIFY(XvfbDisplay::Click(at(kExportRow)));
-    QTest::qWait(3000);
+    QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kExportRow)); }, "the Export page",
+                         ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("desktop-search-opened%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -68,7 +69,11 @@ void TestRunClientSmartSearch::searchOnTheSignedInDesktop()
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    QTest::qWait(1500);  // the desktop paints
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
@@ -80,19 +85,19 @@ void TestRunClientSmartSearch::searchOnTheSignedInDesktop()
 
     // The main menu's Smart Search: the window paused on today's first recording.
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
-    QTest::qWait(3000);  // the menu slides open
-    shot("menu");
     // The icon (vivid green) answers once the menu has settled, and the menu closes when the
     // window opens. A busy machine may drop the first click, as a user sees it.
     const QRect icon(kSmartSearchIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 100, 100) > 0.3, kWindowTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the main menu drawn"));
+    shot("menu");
     for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 100, 100) > 0.3; ++attempt) {
-        QVERIFY(RunClientSession::Press(at(kSmartSearchIcon)));
-        QTest::qWait(3000);
+        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
+        screen.After(press(kSmartSearchIcon), "the smart search window", ScreenWatch::kLoadSettleMs);
     }
     QVERIFY2(RunClientSession::VividShare(grab(icon), 100, 100) < 0.3, run.Output().constData());
-    QTest::qWait(5000);  // the camera, month and day are read and the first picture shown
+    // The camera, month and day are read and the first picture shown.
+    QVERIFY(screen.Still("the window's first picture", ScreenWatch::kLoadSettleMs));
 
     shot("opened");
 
@@ -106,13 +111,13 @@ void TestRunClientSmartSearch::searchOnTheSignedInDesktop()
         QTest::qWait(60);
     }
     QVERIFY(XvfbDisplay::SetButton(1, false));
-    QTest::qWait(800);
+    QVERIFY(screen.Still("the zone drawn"));
     QVERIFY2(grab(kCell) != unzoned, "the zone is not drawn");
     shot("zone");
 
     // The search: its button shows pause while it runs and search again at its end.
     QVERIFY(XvfbDisplay::MovePointer(at(kEmptyButtonBar)));
-    QTest::qWait(500);
+    QVERIFY(screen.Still("the pointer off the picture"));
     const QImage idle = grab(kSearchButtonArea);
     QVERIFY(RunClientSession::Press(at(kSearchButton)));
     QVERIFY(XvfbDisplay::MovePointer(at(kEmptyButtonBar)));
@@ -122,16 +127,15 @@ void TestRunClientSmartSearch::searchOnTheSignedInDesktop()
     // the idle picture's hover shading may differ on a busy machine).
     const QImage running = grab(kSearchButtonArea);
     QTRY_VERIFY_WITH_TIMEOUT(grab(kSearchButtonArea) != running, kSearchTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the search's end and its message", ScreenWatch::kLoadSettleMs));
     shot("finished");
-    QVERIFY(RunClientSession::Press(at(kMessageOk)));
-    QTest::qWait(800);
+    QVERIFY(screen.After(press(kMessageOk), "the message closed"));
 
     // The result list with the hits.
     const QImage closed = grab(kResultsStrip);
     QVERIFY(RunClientSession::Press(at(kResultsButton)));
     QTRY_VERIFY_WITH_TIMEOUT(grab(kResultsStrip) != closed, kWindowTimeoutMs);
-    QTest::qWait(2000);  // the thumbnails paint
+    QVERIFY(screen.Still("the hits' thumbnails", ScreenWatch::kLoadSettleMs));
     shot("results");
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -38,25 +39,9 @@ const QPoint kSnapshotButton(461, 342);
 const QPoint kPreviewCentre(627, 189);
 const QRect kPreviewButtons(475, 265, 80, 22);
 
-// The share of an image's pixels that are vivid colours (the simulator's pictures), not the
-// window's grey or a dark mask.
-// The share of dark pixels (text drawn on the window's light grey).
-double DarkShare(const QImage &image)
-{
-    if (image.isNull()) {
-        return 0;
-    }
-    int dark = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            dark += QColor(image.pixel(x, y)).value() < 110 ? 1 : 0;
-        }
-    }
-    return double(dark) / (image.width() * image.height());
-}
+// A strip of the first cell's tool bar, dark over the cell's lighter video while it shows.
+const QRect kCellToolBar(330, 330, 160, 20);
 
-// A user's click: the pointer rests over the place first and the button is held a moment, as a
-// hand does.
 }  // namespace
 
 class TestRunClientSnapshots : public QObject
@@ -89,7 +74,11 @@ void TestRunClientSnapshots::snapshotsAppAndPreviewOnTheSignedInDesktop()
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
     };
-    QTest::qWait(1500);  // the desktop paints
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
     // The main menu's Snapshot: the list with the simulator's thumbnails.
@@ -98,37 +87,35 @@ void TestRunClientSnapshots::snapshotsAppAndPreviewOnTheSignedInDesktop()
     // menu closes when the app opens. A busy machine may drop the first click, as a user sees it.
     const QRect icon(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 150, 100) > 0.3, kLiveVideoTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the main menu drawn"));
     for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 150, 100) > 0.3; ++attempt) {
-        QVERIFY(RunClientSession::Press(at(kSnapshotIcon)));
-        QTest::qWait(3000);
+        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
+        screen.After(press(kSnapshotIcon), "the snapshots window", ScreenWatch::kLoadSettleMs);
     }
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(kFirstThumbnail), 150, 100) > 0.3, kListTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.Still("the thumbnails", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("snapshot-list%1.png").arg(suffix));
 
     // The Advanced tab: the settings with the storage folder's path written out.
-    QVERIFY(RunClientSession::Press(at(kAdvancedTab)));
-    QTest::qWait(2000);  // the page builds and asks for its settings
-    QTRY_VERIFY_WITH_TIMEOUT(DarkShare(grab(kFolderPathLine)) > 0.05, kListTimeoutMs);
-    QTest::qWait(1000);
+    QVERIFY(screen.After(press(kAdvancedTab), "the Advanced tab"));
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::DarkShare(grab(kFolderPathLine)) > 0.05, kListTimeoutMs);
+    QVERIFY(screen.Still("the Advanced tab's settings", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("snapshot-advanced%1.png").arg(suffix));
 
     // Live View's first cell: its snapshot button shows the preview over the video.
     QVERIFY(RunClientSession::Press(at(kLiveViewShortcut)));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(kFirstCellVideo), 150, 100) > 0.5, kLiveVideoTimeoutMs);
     QVERIFY(XvfbDisplay::MovePointer(at(kFirstCellCentre)));
-    QTest::qWait(500);
     QVERIFY(XvfbDisplay::MovePointer(at(kFirstCellCentre) + QPoint(5, 5)));
-    QTest::qWait(1000);  // the cell's tool bar shows
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::DarkShare(grab(kCellToolBar)) > 0.5, kLiveVideoTimeoutMs);
     const QImage beforePreview = grab(kPreviewButtons);
     QVERIFY(RunClientSession::Press(at(kSnapshotButton)));
-    QTest::qWait(1500);
-    QVERIFY(XvfbDisplay::MovePointer(at(kPreviewCentre) - QPoint(5, 5)));
-    QTest::qWait(300);
-    QVERIFY(XvfbDisplay::MovePointer(at(kPreviewCentre)));
-    // The preview's button bar (dark) along its bottom edge while the pointer is over it.
-    QTRY_VERIFY_WITH_TIMEOUT(grab(kPreviewButtons) != beforePreview && DarkShare(grab(kPreviewButtons)) > 0.3,
+    // The preview's button bar (dark) along its bottom edge while the pointer is over it: the
+    // pointer moves there and on within it until the preview has shown under it.
+    int nudge = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(XvfbDisplay::MovePointer(at(kPreviewCentre) - QPoint(5, 5) * (++nudge % 2)) &&
+                                 grab(kPreviewButtons) != beforePreview &&
+                                 RunClientSession::DarkShare(grab(kPreviewButtons)) > 0.3,
                              kLiveVideoTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("snapshot-preview%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -119,23 +120,17 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     const QRect windows(at(kWindowArea.topLeft()), kWindowArea.size() * scale);
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-    auto grab = [&] { return XvfbDisplay::Grab(xvfb.Display(), screen); };
+    const ScreenWatch watch(xvfb.Display(), screen);
     auto shot = [&](const char *name) {
         RunClientSession::Screenshot(xvfb.Display(),
                                      QStringLiteral("storage-%1%2.png").arg(QLatin1String(name), suffix));
     };
-    // Waits until the screen differs from before: a window opened, moved on or closed.
-    auto changed = [&](const QImage &before) {
-        return QTest::qWaitFor([&] { return grab() != before; }, 15000);
-    };
-    // Clicks and waits for the screen to change, then lets it settle.
+    // Clicks and waits for the screen to change (a window opened, moved on or closed) and then
+    // rest for settleMs.
     auto click = [&](const QPoint &point, int settleMs) {
-        const QImage before = grab();
-        if (!XvfbDisplay::Click(at(point)))
-            return false;
-        const bool moved = changed(before);
-        QTest::qWait(settleMs);
-        return moved;
+        return ScreenWatch::AwaitChangeAfter(
+            xvfb.Display(), screen, [&] { return XvfbDisplay::Click(at(point)); },
+            QStringLiteral("the screen after a click at %1, %2").arg(point.x()).arg(point.y()), settleMs);
     };
     auto type = [&](const QString &text) {
         for (const QChar c : text) {
@@ -151,114 +146,113 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
         return true;
     };
     Q_UNUSED(windows);
-    QTest::qWait(1500);
+    QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
-    QVERIFY(XvfbDisplay::DoubleClick(at(kRecordingShortcut)));
-    QTest::qWait(4000);
-    QVERIFY2(click(kStorageTab, 1500), run.Output().constData());
+    QVERIFY(watch.After([&] { return XvfbDisplay::DoubleClick(at(kRecordingShortcut)); }, "the recording app",
+                        ScreenWatch::kLoadSettleMs));
+    QVERIFY2(click(kStorageTab, ScreenWatch::kLoadSettleMs), run.Output().constData());
     shot("tab");
 
     // A remote and a local folder expanded; the local one's cameras from its count.
-    QVERIFY(click(kCifsExpand, 500));
-    QVERIFY(click(kWardexExpand, 500));
+    QVERIFY(click(kCifsExpand, ScreenWatch::kSettleMs));
+    QVERIFY(click(kWardexExpand, ScreenWatch::kSettleMs));
     shot("tab-expanded");
-    QVERIFY(click(kWardexCameras, 1500));
+    QVERIFY(click(kWardexCameras, ScreenWatch::kLoadSettleMs));
     shot("cameras");
-    QVERIFY(click(kCamerasOk, 800));
+    QVERIFY(click(kCamerasOk, ScreenWatch::kSettleMs));
 
     // The remote storage wizard, both ways, then cancelled.
-    QVERIFY(click(kAddMenu, 500));
-    QVERIFY(click(kSecondMenuEntry, 1500));
+    QVERIFY(click(kAddMenu, ScreenWatch::kSettleMs));
+    QVERIFY(click(kSecondMenuEntry, ScreenWatch::kLoadSettleMs));
     shot("remote-mode");
-    QVERIFY(click(kWizardNext, 1500));
+    QVERIFY(click(kWizardNext, ScreenWatch::kLoadSettleMs));
     shot("remote-mounted");
-    QVERIFY(click(kWizardBack, 800));
-    QVERIFY(click(kWizardSecondMode, 300));
-    QVERIFY(click(kWizardNext, 1500));
+    QVERIFY(click(kWizardBack, ScreenWatch::kSettleMs));
+    QVERIFY(click(kWizardSecondMode, ScreenWatch::kSettleMs));
+    QVERIFY(click(kWizardNext, ScreenWatch::kLoadSettleMs));
     shot("remote-new");
-    QVERIFY(click(kWizardCancel, 800));
+    QVERIFY(click(kWizardCancel, ScreenWatch::kSettleMs));
 
     // The add-storage wizard: a new shared folder on the host's first volume.
-    QVERIFY(click(kAddMenu, 500));
-    QVERIFY(click(kFirstMenuEntry, 1000));
+    QVERIFY(click(kAddMenu, ScreenWatch::kSettleMs));
+    QVERIFY(click(kFirstMenuEntry, ScreenWatch::kLoadSettleMs));
     shot("wizard");
-    QVERIFY(XvfbDisplay::Click(at(kWizardSecondMode)));
-    QTest::qWait(300);
-    QVERIFY(click(kWizardNext, 1500));
+    QVERIFY(click(kWizardSecondMode, ScreenWatch::kSettleMs));
+    QVERIFY(click(kWizardNext, ScreenWatch::kLoadSettleMs));
     QVERIFY(XvfbDisplay::Click(at(kWizardName)));
     QVERIFY(type(QStringLiteral("nightrec")));
-    QTest::qWait(500);
+    QVERIFY(watch.Still("the name typed"));
     shot("wizard-information");
-    QVERIFY(click(kWizardNext, 1000));
+    QVERIFY(click(kWizardNext, ScreenWatch::kLoadSettleMs));
     shot("wizard-advanced");
-    QVERIFY2(click(kWizardNext, 2000), run.Output().constData());  // Finish, in the same place
+    QVERIFY2(click(kWizardNext, ScreenWatch::kLoadSettleMs), run.Output().constData());  // Finish, in the same place
 
     // The editor of the selected folder, on both tabs.
-    QVERIFY(click(kEditButton, 1500));
+    QVERIFY(click(kEditButton, ScreenWatch::kLoadSettleMs));
     shot("editor");
-    QVERIFY(click(kEditorAdvancedTab, 500));
+    QVERIFY(click(kEditorAdvancedTab, ScreenWatch::kSettleMs));
     shot("editor-advanced");
-    QVERIFY(click(kEditorClose, 800));
+    QVERIFY(click(kEditorClose, ScreenWatch::kSettleMs));
 
     // A remote folder reconnected.
-    QVERIFY(click(kCifsRow, 500));
-    QVERIFY(click(kReconnectButton, 1500));
+    QVERIFY(click(kCifsRow, ScreenWatch::kSettleMs));
+    QVERIFY(click(kReconnectButton, ScreenWatch::kLoadSettleMs));
     shot("reconnect");
 
     // The encrypted folder: its key exported with the pass phrase, unmounted, mounted from a
     // key file.
-    QVERIFY(click(kArchiveRow, 500));
-    QVERIFY(click(kEncryptionMenu, 500));
+    QVERIFY(click(kArchiveRow, ScreenWatch::kSettleMs));
+    QVERIFY(click(kEncryptionMenu, ScreenWatch::kSettleMs));
     shot("encryption-menu");
-    QVERIFY(click(kSecondEncEntry, 1000));
+    QVERIFY(click(kSecondEncEntry, ScreenWatch::kLoadSettleMs));
     QVERIFY(XvfbDisplay::Click(at(kKeyEdit)));
     QVERIFY(type(QStringLiteral("archive-key-2024")));
     shot("export-key");
-    QVERIFY(click(kSmallWindowOk, 3000));
+    QVERIFY(click(kSmallWindowOk, ScreenWatch::kLoadSettleMs));
     shot("export-key-done");
-    QVERIFY(click(kEncryptionMenu, 500));
-    QVERIFY(click(kFirstEncEntry, 1500));
+    QVERIFY(click(kEncryptionMenu, ScreenWatch::kSettleMs));
+    QVERIFY(click(kFirstEncEntry, ScreenWatch::kLoadSettleMs));
     shot("unmount-question");
-    QVERIFY(click(kBoxYes, 3000));
+    QVERIFY(click(kBoxYes, ScreenWatch::kLoadSettleMs));
     shot("unmounted");
-    QVERIFY(click(kEncryptionMenu, 500));
-    QVERIFY(click(kFirstEncEntry, 1000));
+    QVERIFY(click(kEncryptionMenu, ScreenWatch::kSettleMs));
+    QVERIFY(click(kFirstEncEntry, ScreenWatch::kLoadSettleMs));
     shot("mount-window");
-    QVERIFY(click(kMountFileRadio, 300));
-    QVERIFY(click(kMountBrowse, 2000));
+    QVERIFY(click(kMountFileRadio, ScreenWatch::kSettleMs));
+    QVERIFY(click(kMountBrowse, ScreenWatch::kLoadSettleMs));
     shot("key-file-dialog");
     QVERIFY(type(keyPath));
-    QVERIFY(XvfbDisplay::PressKey("Return"));
-    QTest::qWait(1500);
+    QVERIFY(watch.After([] { return XvfbDisplay::PressKey("Return"); }, "the key file chosen",
+                        ScreenWatch::kLoadSettleMs));
     shot("mount-key-file");
-    QVERIFY(click(kMountOk, 3000));
+    QVERIFY(click(kMountOk, ScreenWatch::kLoadSettleMs));
     shot("mounted");
 
     // The delete box of a local folder which nothing uses: removal asks to confirm.
     QVERIFY(XvfbDisplay::Click(at(kFilter)));
     QVERIFY(type(QStringLiteral("/volume2/o")));
-    QTest::qWait(800);
+    QVERIFY(watch.Still("the list filtered", ScreenWatch::kLoadSettleMs));
     shot("filtered");
-    QVERIFY(click(kFirstRow, 500));
-    QVERIFY(click(kDeleteButton, 1500));
+    QVERIFY(click(kFirstRow, ScreenWatch::kSettleMs));
+    QVERIFY(click(kDeleteButton, ScreenWatch::kLoadSettleMs));
     shot("delete-box");
-    QVERIFY(click(kDeleteRemove, 800));
+    QVERIFY(click(kDeleteRemove, ScreenWatch::kSettleMs));
     shot("delete");
-    QVERIFY(click(kDeleteCancel, 800));
+    QVERIFY(click(kDeleteCancel, ScreenWatch::kSettleMs));
 
     // The Mount tab: its archives, one browsed into the recording list, the add window.
-    QVERIFY(click(kMountTab, 2000));
+    QVERIFY(click(kMountTab, ScreenWatch::kLoadSettleMs));
     shot("mount");
-    QVERIFY(click(kMountRowArchive, 500));
-    QVERIFY(click(kMountBrowseButton, 1500));
+    QVERIFY(click(kMountRowArchive, ScreenWatch::kSettleMs));
+    QVERIFY(click(kMountBrowseButton, ScreenWatch::kLoadSettleMs));
     shot("mount-browser");
-    QVERIFY(click(kBrowserOk, 2500));
+    QVERIFY(click(kBrowserOk, ScreenWatch::kLoadSettleMs));
     shot("mount-list");
-    QVERIFY(click(kMountTab, 1500));
-    QVERIFY(click(kMountAddButton, 2000));
+    QVERIFY(click(kMountTab, ScreenWatch::kLoadSettleMs));
+    QVERIFY(click(kMountAddButton, ScreenWatch::kLoadSettleMs));
     shot("mount-add");
-    QVERIFY(click(kMountAddCancel, 800));
+    QVERIFY(click(kMountAddCancel, ScreenWatch::kSettleMs));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 
