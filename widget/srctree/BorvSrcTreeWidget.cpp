@@ -6,6 +6,8 @@
 #include "widget/srctree/SrcTreeRow.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSet>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -541,6 +543,26 @@ QList<QTreeWidgetItem *> BorvSrcTreeWidget::GetAllTreeItems() const
             for (int k = 0; k < child->childCount(); ++k) {
                 rows.append(child->child(k));
             }
+        }
+    }
+    return rows;
+}
+
+QList<QTreeWidgetItem *> BorvSrcTreeWidget::GetSelectedRows() const
+{
+    QList<QTreeWidgetItem *> rows;
+    QSet<QTreeWidgetItem *> seen;
+    const QItemSelection selection = selectionModel()->selection();
+    for (const QItemSelectionRange &range : selection) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            QTreeWidgetItem *item = itemFromIndex(model()->index(row, 0, range.parent()));
+            // As the selection lists indexes: only a selectable, enabled row counts.
+            const Qt::ItemFlags flags = item ? item->flags() : Qt::ItemFlags();
+            if (!(flags & Qt::ItemIsSelectable) || !(flags & Qt::ItemIsEnabled) || item->isHidden() ||
+                seen.contains(item))
+                continue;
+            seen.insert(item);
+            rows.append(item);
         }
     }
     return rows;
