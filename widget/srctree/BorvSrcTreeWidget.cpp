@@ -39,7 +39,10 @@ using namespace SrcTreeRow;
 namespace BorvSrcTreeWidgetFile {
 QString Padded(int value, int width)
 {
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    if (value < 0)
+        return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    const QString digits = QString::number(value);
+    return digits.size() >= width ? digits : QString(width - digits.size(), QLatin1Char('0')) + digits;
 }
 
 
@@ -156,9 +159,13 @@ void BorvSrcTreeWidget::SetItemSortData(QTreeWidgetItem *row, int order, int id,
     const QString asc = Padded(order, 3);
     const QString desc = Padded(12 - order, 3);
     const QString idText = Padded(id, 8);
+    // In column order: a new row's columns are then appended, not compared and replaced.
+    static_assert(COL_SORT_NAME_ASC < COL_SORT_TIME_ASC && COL_SORT_TIME_ASC < COL_SORT_NAME_DESC &&
+                      COL_SORT_NAME_DESC < COL_SORT_TIME_DESC,
+                  "the sort columns are written in column order");
     row->setData(COL_SORT_NAME_ASC, Qt::EditRole, asc + QLatin1Char('-') + name);
-    row->setData(COL_SORT_NAME_DESC, Qt::EditRole, desc + QLatin1Char('-') + name);
     row->setData(COL_SORT_TIME_ASC, Qt::EditRole, asc + QLatin1Char('-') + idText);
+    row->setData(COL_SORT_NAME_DESC, Qt::EditRole, desc + QLatin1Char('-') + name);
     row->setData(COL_SORT_TIME_DESC, Qt::EditRole, desc + QLatin1Char('-') + idText);
 }
 
