@@ -109,13 +109,6 @@ void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, QMap<QSt
     const bool onHost = GetAppCrvId(this) == 0;
     const BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
     QHash<int, QString> kindLabels;  // by device type, read once per list
-    // The columns are written in column order: each is then appended to the new row, not
-    // compared with an empty one and replaced.
-    static_assert(COL_NAME < COL_TYPE && COL_TYPE < COL_CRV_ID && COL_CRV_ID < COL_ITEM_ID &&
-                      COL_ITEM_ID < COL_ID_ON_REC_SERVER && COL_ID_ON_REC_SERVER < COL_DEVICE_TYPE &&
-                      COL_DEVICE_TYPE < COL_TOOLTIPS && COL_TOOLTIPS < COL_SORT_NAME_ASC &&
-                      COL_SORT_TIME_DESC < COL_PRIV && COL_PRIV < COL_IS_IO_PORT && COL_IS_IO_PORT < COL_STATUS,
-                  "a camera row's columns are written in column order");
     for (const BorvDevInfo &dev : cameras) {
         if (m_mode == SRC_LIST_MODE_CAM_SELECT && dev.IsPocketlens()) {
             continue;

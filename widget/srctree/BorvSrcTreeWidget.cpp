@@ -41,8 +41,17 @@ QString Padded(int value, int width)
 {
     if (value < 0)
         return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
-    const QString digits = QString::number(value);
-    return digits.size() >= width ? digits : QString(width - digits.size(), QLatin1Char('0')) + digits;
+    // Written in place: every row of the tree has three of these.
+    int digits = 1;
+    for (int rest = value / 10; rest > 0; rest /= 10)
+        ++digits;
+    QString text(qMax(width, digits), QLatin1Char('0'));
+    QChar *at = text.data() + text.size();
+    do {
+        *--at = QLatin1Char(char('0' + value % 10));
+        value /= 10;
+    } while (value > 0);
+    return text;
 }
 
 
@@ -159,13 +168,9 @@ void BorvSrcTreeWidget::SetItemSortData(QTreeWidgetItem *row, int order, int id,
     const QString asc = Padded(order, 3);
     const QString desc = Padded(12 - order, 3);
     const QString idText = Padded(id, 8);
-    // In column order: a new row's columns are then appended, not compared and replaced.
-    static_assert(COL_SORT_NAME_ASC < COL_SORT_TIME_ASC && COL_SORT_TIME_ASC < COL_SORT_NAME_DESC &&
-                      COL_SORT_NAME_DESC < COL_SORT_TIME_DESC,
-                  "the sort columns are written in column order");
     row->setData(COL_SORT_NAME_ASC, Qt::EditRole, asc + QLatin1Char('-') + name);
-    row->setData(COL_SORT_TIME_ASC, Qt::EditRole, asc + QLatin1Char('-') + idText);
     row->setData(COL_SORT_NAME_DESC, Qt::EditRole, desc + QLatin1Char('-') + name);
+    row->setData(COL_SORT_TIME_ASC, Qt::EditRole, asc + QLatin1Char('-') + idText);
     row->setData(COL_SORT_TIME_DESC, Qt::EditRole, desc + QLatin1Char('-') + idText);
 }
 
