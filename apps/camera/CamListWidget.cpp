@@ -42,6 +42,7 @@
 #include "apps/io_port/CamDigitalIoApp.h"
 #include "apps/ptz/PtzAppMain.h"
 #include "core/JournalSender.h"
+#include "core/JsonMemberIndex.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/AppUtils.h"
@@ -113,6 +114,11 @@ QString Text(const Json::Value &object, const char *key)
     return QString::fromStdString(JsonIn(object, key, ""));
 }
 
+QString Text(const JsonMemberIndex &object, const char *key)
+{
+    return QString::fromStdString(JsonIn(object, key, ""));
+}
+
 Json::Value Parse(const char *text)
 {
     Json::Value value;
@@ -121,13 +127,13 @@ Json::Value Parse(const char *text)
 }
 
 // A stream of "stm_info" (an empty object when missing or of another type), not copied.
-const Json::Value &Stream(const Json::Value &camera, unsigned int index)
+const Json::Value &Stream(const JsonMemberIndex &camera, unsigned int index)
 {
     static const Json::Value none(Json::objectValue);
-    const Json::Value &streams = VTRYJson::MemberOrNull(camera, "stm_info");
-    if (!streams.isArray() || index >= streams.size() || !streams[index].isObject())
+    const Json::Value *streams = camera.Find("stm_info");
+    if (!streams || !streams->isArray() || index >= streams->size() || !(*streams)[index].isObject())
         return none;
-    return streams[index];
+    return (*streams)[index];
 }
 
 // A number in decimal, zero-padded on the left to width digits (as QString::arg pads a
@@ -819,8 +825,10 @@ void CamListWidget::SetItemData(QStandardItem *item, const Json::Value &camera)
 
 namespace CamListWidgetFile {
 
-void Fill(QStandardItem *item, const Json::Value &camera, int sortType, int sortOrder, const RotationTexts &texts)
+void Fill(QStandardItem *item, const Json::Value &record, int sortType, int sortOrder, const RotationTexts &texts)
 {
+    // Some forty members of each record are read, for lists of thousands of records.
+    const JsonMemberIndex camera(record);
     const int id = JsonIn(camera, "id", 0);
     const int owner = JsonIn(camera, "ownerCrvId", 0);
     const int status = JsonIn(camera, "camStatus", 0);
