@@ -1,5 +1,6 @@
 // The camera list beside bare Qt doing comparable work:
-//  - loading 1,000 camera records into the list model (CamListWidget::FillItem, every role) and
+//  - loading 1,000 camera records into the list model (CamListWidget::FillItems, every role, as
+//    the list's row builder makes its rows; then the rows put in at once, as the list does) and
 //    sorting it by the creation-order key, beside filling a QStandardItemModel with 1,000 items
 //    of one role and sorting it;
 //  - repainting 50 visible rows (CamListDelegate: placeholder icon, recording badge, name with
@@ -25,6 +26,7 @@
 #include "core/DpiInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiStore.h"
 #include "widget/itemview/BorvListView.h"
 
 namespace {
@@ -67,15 +69,26 @@ const std::vector<Json::Value> &Records()
     return records;
 }
 
+// The records as the camera store hands them to the list.
+const RecordPtrList &StoreRecords()
+{
+    static const RecordPtrList records = [] {
+        RecordPtrList list;
+        for (const Json::Value &cam : Records()) {
+            auto record = QSharedPointer<Record>::create();
+            record->data = cam;
+            list.append(record);
+        }
+        return list;
+    }();
+    return records;
+}
+
 void BM_LoadAndSortCameras(benchmark::State &state)
 {
     for (auto _ : state) {
         QStandardItemModel model;
-        for (const Json::Value &cam : Records()) {
-            auto *item = new QStandardItem;
-            CamListWidget::FillItem(item, cam, -1, -1);
-            model.appendRow(item);
-        }
+        model.invisibleRootItem()->appendRows(CamListWidget::FillItems(StoreRecords(), -1, -1, -1, -1));
         model.setSortRole(kOrderRole);
         model.sort(0, Qt::AscendingOrder);
         benchmark::DoNotOptimize(model.rowCount());

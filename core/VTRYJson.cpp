@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "core/JournalSender.h"
+#include "core/JsonMemberIndex.h"
 
 namespace VTRYJsonFile {
 
@@ -224,9 +225,9 @@ bool FitsUnsigned(unsigned long long n)
 // A signed or unsigned integer member within the range of T; otherwise the default, with an
 // error line when the member is an integer out of range.
 template <typename T>
-T IntegerIn(const Json::Value &object, const char *key, T defaultValue, const char *range)
+T IntegerOf(const Json::Value *member, const Json::Value &object, const char *key, T defaultValue,
+            const char *range)
 {
-    const Json::Value *member = VTRYJson::FindMember(object, key);
     if (!member)
         return defaultValue;
     if (member->type() == Json::intValue) {
@@ -241,6 +242,51 @@ T IntegerIn(const Json::Value &object, const char *key, T defaultValue, const ch
         LogRange(object, key, "UInt", range);
     }
     return defaultValue;
+}
+
+template <typename T>
+T IntegerIn(const Json::Value &object, const char *key, T defaultValue, const char *range)
+{
+    return IntegerOf(VTRYJson::FindMember(object, key), object, key, defaultValue, range);
+}
+
+bool BoolOf(const Json::Value *found, bool defaultValue)
+{
+    if (!found)
+        return defaultValue;
+    const Json::Value &member = *found;
+    switch (member.type()) {
+        case Json::booleanValue:
+            return member.asBool();
+        case Json::intValue:
+            return member.asInt64() != 0;
+        default:
+            return defaultValue;
+    }
+}
+
+double DoubleOf(const Json::Value *found, double defaultValue)
+{
+    if (!found)
+        return defaultValue;
+    const Json::Value &member = *found;
+    switch (member.type()) {
+        case Json::intValue:
+        case Json::uintValue:
+        case Json::realValue:
+            return member.asDouble();
+        case Json::booleanValue:
+            return member.asBool() ? 1.0 : 0.0;
+        default:
+            return defaultValue;
+    }
+}
+
+std::string StringOf(const Json::Value *member, const char *defaultValue)
+{
+    if (member && member->type() == Json::stringValue)
+        return member->asString();
+    return defaultValue ? std::string(defaultValue) : std::string();
 }
 
 // The refusal of a text with too many values, in the reader's error form.
@@ -493,18 +539,7 @@ bool HasJsonMember(const Json::Value &value, const char *name)
 
 bool JsonIn(const Json::Value &object, const char *key, bool defaultValue)
 {
-    const Json::Value *found = VTRYJson::FindMember(object, key);
-    if (!found)
-        return defaultValue;
-    const Json::Value &member = *found;
-    switch (member.type()) {
-        case Json::booleanValue:
-            return member.asBool();
-        case Json::intValue:
-            return member.asInt64() != 0;
-        default:
-            return defaultValue;
-    }
+    return VTRYJsonFile::BoolOf(VTRYJson::FindMember(object, key), defaultValue);
 }
 
 int JsonIn(const Json::Value &object, const char *key, int defaultValue)
@@ -529,26 +564,41 @@ unsigned long long JsonIn(const Json::Value &object, const char *key, unsigned l
 
 double JsonIn(const Json::Value &object, const char *key, double defaultValue)
 {
-    const Json::Value *found = VTRYJson::FindMember(object, key);
-    if (!found)
-        return defaultValue;
-    const Json::Value &member = *found;
-    switch (member.type()) {
-        case Json::intValue:
-        case Json::uintValue:
-        case Json::realValue:
-            return member.asDouble();
-        case Json::booleanValue:
-            return member.asBool() ? 1.0 : 0.0;
-        default:
-            return defaultValue;
-    }
+    return VTRYJsonFile::DoubleOf(VTRYJson::FindMember(object, key), defaultValue);
 }
 
 std::string JsonIn(const Json::Value &object, const char *key, const char *defaultValue)
 {
-    const Json::Value *member = VTRYJson::FindMember(object, key);
-    if (member && member->type() == Json::stringValue)
-        return member->asString();
-    return defaultValue ? std::string(defaultValue) : std::string();
+    return VTRYJsonFile::StringOf(VTRYJson::FindMember(object, key), defaultValue);
+}
+
+// The readers of an index of members, the same as those of the object.
+bool HasJsonMember(const JsonMemberIndex &members, const char *key)
+{
+    return members.Find(key) != nullptr;
+}
+
+bool JsonIn(const JsonMemberIndex &members, const char *key, bool defaultValue)
+{
+    return VTRYJsonFile::BoolOf(members.Find(key), defaultValue);
+}
+
+int JsonIn(const JsonMemberIndex &members, const char *key, int defaultValue)
+{
+    return VTRYJsonFile::IntegerOf(members.Find(key), members.Object(), key, defaultValue, "int32");
+}
+
+unsigned int JsonIn(const JsonMemberIndex &members, const char *key, unsigned int defaultValue)
+{
+    return VTRYJsonFile::IntegerOf(members.Find(key), members.Object(), key, defaultValue, "uint32");
+}
+
+double JsonIn(const JsonMemberIndex &members, const char *key, double defaultValue)
+{
+    return VTRYJsonFile::DoubleOf(members.Find(key), defaultValue);
+}
+
+std::string JsonIn(const JsonMemberIndex &members, const char *key, const char *defaultValue)
+{
+    return VTRYJsonFile::StringOf(members.Find(key), defaultValue);
 }

@@ -1,11 +1,17 @@
 #include "store/BorvDevInfo.h"
 
 #include "core/JournalSender.h"
+#include "core/JsonMemberIndex.h"
 #include "core/VTRYJson.h"
 
 namespace BorvDevInfoFile {
 
 QString Text(const Json::Value &item, const char *key, const char *def = "")
+{
+    return QString::fromStdString(JsonIn(item, key, def));
+}
+
+QString Text(const JsonMemberIndex &item, const char *key, const char *def = "")
 {
     return QString::fromStdString(JsonIn(item, key, def));
 }
@@ -43,85 +49,103 @@ int IdOnRec(const Json::Value &item, const char *key, int serverId, int id)
     return serverId != 0 ? JsonIn(item, key, 0) : id;
 }
 
+int IdOnRec(const JsonMemberIndex &item, const char *key, int serverId, int id)
+{
+    return serverId != 0 ? JsonIn(item, key, 0) : id;
+}
+
 }  // namespace BorvDevInfoFile
 
-void CamAddonInfo::Parse(const Json::Value &item)
+namespace BorvDevInfoFile {
+
+// CamAddonInfo::Parse on the record's index of members, which the camera reader shares.
+void ParseAddon(CamAddonInfo &addon, const JsonMemberIndex &item)
 {
-    using BorvDevInfoFile::Text;
-    objTrack = JsonIn(item, "objTrack", false);
-    audioDetect = JsonIn(item, "ADCap", false);
-    advLiveTrigAuto = JsonIn(item, "advLiveTrigAuto", false);
-    acap = JsonIn(item, "application", false);
-    audioOut = JsonIn(item, "audioOut", false);
-    autoFocus = JsonIn(item, "autoFocus", false);
-    disableRec = JsonIn(item, "blDisableRec", false);
-    advLive = JsonIn(item, "enableAdvLive", false);
-    ledCap = JsonIn(item, "ledCap", false);
-    mute = JsonIn(item, "mute", 0) != 0;
-    pirDetect = JsonIn(item, "PDCap", false);
-    pairedSpeaker = JsonIn(item, "pairedSpeakerEnabled", false);
-    receivePocZero = JsonIn(item, "blReceivePocZero", false);
-    speedDryCap = JsonIn(item, "speedDryCap", false);
-    liveFromCam = JsonIn(item, "camLiveMode", 0) == 1;
-    mobileLiveFromCam = JsonIn(item, "camMobileLiveMode", 0) == 1;
-    tamperDetect = JsonIn(item, "TDCap", false);
-    thirdStream = JsonIn(item, "blThirdStream", false);
-    advLiveTrigSingle = JsonIn(item, "advLiveTrigSingle", false);
-    wiperCap = JsonIn(item, "wiperCap", false);
-    g726Le = JsonIn(item, "blG726LE", false);
-    liveBuffering = JsonIn(item, "blEnableLiveBuffering", false);
-    alertEvents = JsonIn(item, "alertEvents", 0);
-    audioType = JsonIn(item, "audioType", 0);
-    doNum = JsonIn(item, "DONum", 0);
-    advLiveMinDuration = JsonIn(item, "advLiveMinDuration", 10);
-    pairedSpeakerId = JsonIn(item, "pairedSpeakerId", 0);
-    ptzCap = JsonIn(item, "ptzCap", 0);
-    autoPan = JsonIn(item, "autoPan", 0);
-    ptzContinuous = JsonIn(item, "ptzContinuous", 0);
-    ptzDirection = JsonIn(item, "ptzDirection", 0);
-    presetNum = JsonIn(item, "presetNum", 0);
-    recStatus = JsonIn(item, "recStatus", 0);
-    camStatus = JsonIn(item, "camStatus", 0);
-    stmFisheyeType = JsonIn(item, "stmFisheyeType", 0);
+    addon.objTrack = JsonIn(item, "objTrack", false);
+    addon.audioDetect = JsonIn(item, "ADCap", false);
+    addon.advLiveTrigAuto = JsonIn(item, "advLiveTrigAuto", false);
+    addon.acap = JsonIn(item, "application", false);
+    addon.audioOut = JsonIn(item, "audioOut", false);
+    addon.autoFocus = JsonIn(item, "autoFocus", false);
+    addon.disableRec = JsonIn(item, "blDisableRec", false);
+    addon.advLive = JsonIn(item, "enableAdvLive", false);
+    addon.ledCap = JsonIn(item, "ledCap", false);
+    addon.mute = JsonIn(item, "mute", 0) != 0;
+    addon.pirDetect = JsonIn(item, "PDCap", false);
+    addon.pairedSpeaker = JsonIn(item, "pairedSpeakerEnabled", false);
+    addon.receivePocZero = JsonIn(item, "blReceivePocZero", false);
+    addon.speedDryCap = JsonIn(item, "speedDryCap", false);
+    addon.liveFromCam = JsonIn(item, "camLiveMode", 0) == 1;
+    addon.mobileLiveFromCam = JsonIn(item, "camMobileLiveMode", 0) == 1;
+    addon.tamperDetect = JsonIn(item, "TDCap", false);
+    addon.thirdStream = JsonIn(item, "blThirdStream", false);
+    addon.advLiveTrigSingle = JsonIn(item, "advLiveTrigSingle", false);
+    addon.wiperCap = JsonIn(item, "wiperCap", false);
+    addon.g726Le = JsonIn(item, "blG726LE", false);
+    addon.liveBuffering = JsonIn(item, "blEnableLiveBuffering", false);
+    addon.alertEvents = JsonIn(item, "alertEvents", 0);
+    addon.audioType = JsonIn(item, "audioType", 0);
+    addon.doNum = JsonIn(item, "DONum", 0);
+    addon.advLiveMinDuration = JsonIn(item, "advLiveMinDuration", 10);
+    addon.pairedSpeakerId = JsonIn(item, "pairedSpeakerId", 0);
+    addon.ptzCap = JsonIn(item, "ptzCap", 0);
+    addon.autoPan = JsonIn(item, "autoPan", 0);
+    addon.ptzContinuous = JsonIn(item, "ptzContinuous", 0);
+    addon.ptzDirection = JsonIn(item, "ptzDirection", 0);
+    addon.presetNum = JsonIn(item, "presetNum", 0);
+    addon.recStatus = JsonIn(item, "recStatus", 0);
+    addon.camStatus = JsonIn(item, "camStatus", 0);
+    addon.stmFisheyeType = JsonIn(item, "stmFisheyeType", 0);
     if (HasJsonMember(item, "camVideoType")) {
-        videoType = BorvDevInfoFile::MapVideoType(Text(item, "camVideoType"));
+        addon.videoType = BorvDevInfoFile::MapVideoType(Text(item, "camVideoType"));
     }
-    volume = JsonIn(item, "volume", 0);
-    liveBufferingSec = JsonIn(item, "liveBufferingSec", 1);
-    advLiveTrigEvt = Text(item, "advLiveTrigEvt");
-    defLiveProfile = JsonIn(item, "defLiveProfile", 1);
-    advLiveProfile = JsonIn(item, "advLiveProfile", 1);
-    apps.clear();
-    const Json::Value &appList = item.isObject() ? item["AppList"] : Json::Value::nullSingleton();
+    addon.volume = JsonIn(item, "volume", 0);
+    addon.liveBufferingSec = JsonIn(item, "liveBufferingSec", 1);
+    addon.advLiveTrigEvt = Text(item, "advLiveTrigEvt");
+    addon.defLiveProfile = JsonIn(item, "defLiveProfile", 1);
+    addon.advLiveProfile = JsonIn(item, "advLiveProfile", 1);
+    addon.apps.clear();
+    const Json::Value *appListMember = item.Find("AppList");
+    const Json::Value &appList = appListMember ? *appListMember : Json::Value::nullSingleton();
     if (appList.isArray()) {
         for (const Json::Value &entry : appList) {
             AcapAppInfo app;
             app.idx = JsonIn(entry, "idx", -1);
             app.application = Text(entry, "application");
             app.asEvent = JsonIn(entry, "asEvent", false);
-            apps.append(app);
+            addon.apps.append(app);
         }
     }
-    pirDepend = JsonIn(item, "PDDepend", 0);
-    videoRotation = JsonIn(item, "video_rotation", 0);
-    streamInfo = item.isObject() ? item["stm_info"] : Json::Value();
-    analytics.LoadCameraFields(item);
-    rtspProtocol = JsonIn(item, "camRtspProtocol", 4);
+    addon.pirDepend = JsonIn(item, "PDDepend", 0);
+    addon.videoRotation = JsonIn(item, "video_rotation", 0);
+    const Json::Value *streams = item.Find("stm_info");
+    addon.streamInfo = streams ? *streams : Json::Value();
+    addon.analytics.LoadCameraFields(item.Object());
+    addon.rtspProtocol = JsonIn(item, "camRtspProtocol", 4);
+}
+
+}  // namespace BorvDevInfoFile
+
+void CamAddonInfo::Parse(const Json::Value &item)
+{
+    BorvDevInfoFile::ParseAddon(*this, JsonMemberIndex(item));
 }
 
 BorvDevInfo::BorvDevInfo(const QString &devName) : name(devName), constructionName(devName)
 {
 }
 
-void BorvDevInfo::ParseCamJson(const Json::Value &item)
+void BorvDevInfo::ParseCamJson(const Json::Value &record)
 {
     using BorvDevInfoFile::Text;
+    // About seventy members are read from each record, in lists of thousands of records.
+    const JsonMemberIndex item(record);
     id = JsonIn(item, "id", 0);
     crvId = JsonIn(item, "ownerCrvId", 0);
     idOnRec = BorvDevInfoFile::IdOnRec(item, "camIdOnRecServer", crvId, id);
     port = JsonIn(item, "port", 0);
     camMountType = JsonIn(item, "camMountType", 0);
-    BorvDevInfoFile::ReadFisheye(fisheye, item);
+    BorvDevInfoFile::ReadFisheye(fisheye, record);
     stmFisheyeType = JsonIn(item, "stmFisheyeType", 0);
     name = Text(item, "name");
     folder = Text(item, "folder");
@@ -136,13 +160,13 @@ void BorvDevInfo::ParseCamJson(const Json::Value &item)
     camStatus = JsonIn(item, "camStatus", 0);
     deviceType = JsonIn(item, "deviceType", 0);
     if (HasJsonMember(item, "io_list")) {
-        ioPorts = GetIOPortListFromJson(item, "checkedAlertDIs");
+        ioPorts = GetIOPortListFromJson(record, "checkedAlertDIs");
     }
     callingNotify = JsonIn(item, "enable_calling_notify", false);
     callingNotifyAudioSrcId = JsonIn(item, "calling_notify_ado_src_id", 0);
     callingNotifyDuration = JsonIn(item, "calling_notify_duration", 0);
     multicast = JsonIn(item, "enableMulticast", false);
-    addon.Parse(item);
+    BorvDevInfoFile::ParseAddon(addon, item);
 }
 
 void BorvDevInfo::ParsePreloadJson(const Json::Value &item, int defaultCrvId)

@@ -115,19 +115,57 @@ QString FillHyperText(QString text, const QString &url, const QString &color, QS
 
 QString GetIpWithoutDots(QString address)
 {
-    static const QRegularExpression ipv4(
-        QStringLiteral("^([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|"
-                       "2[0-4]\\d|25[0-5])\\.("
-                       "[01]?\\d\\d?|2[0-4]\\d|25[0-5])$"));
-    const QStringList parts = address.split(QLatin1Char('.'), Qt::SkipEmptyParts);
-    QString key;
-    if (ipv4.match(address).hasMatch()) {
-        key = QStringLiteral("0");
-        for (const QString &p : parts) {
-            key += QStringLiteral("%1").arg(p.toInt(), 3, 10, QLatin1Char('0'));
+    // Made for every row of a list: a dotted quad of ASCII digits is read by hand. The pattern
+    // decides where it could differ: its \d takes any digit and its $ a final line feed.
+    bool plain = !address.endsWith(QLatin1Char('\n'));
+    for (int i = 0; plain && i < address.size(); ++i) {
+        plain = address.at(i).unicode() < 0x80;
+    }
+    if (!plain) {
+        static const QRegularExpression ipv4(
+            QStringLiteral("^([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|"
+                           "2[0-4]\\d|25[0-5])\\.("
+                           "[01]?\\d\\d?|2[0-4]\\d|25[0-5])$"));
+        const QStringList parts = address.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+        QString key;
+        if (ipv4.match(address).hasMatch()) {
+            key = QStringLiteral("0");
+            for (const QString &p : parts) {
+                key += QStringLiteral("%1").arg(p.toInt(), 3, 10, QLatin1Char('0'));
+            }
+        } else {
+            key = QStringLiteral("1") + parts.join(QString());
         }
-    } else {
-        key = QStringLiteral("1") + parts.join(QString());
+        return key;
+    }
+    // Four parts of one to three digits, each at most 255.
+    int values[4] = {0, 0, 0, 0};
+    int part = 0;
+    int digits = 0;
+    bool quad = !address.isEmpty();
+    for (int i = 0; quad && i < address.size(); ++i) {
+        const ushort c = address.at(i).unicode();
+        if (c >= '0' && c <= '9') {
+            values[part] = values[part] * 10 + (c - '0');
+            quad = ++digits <= 3 && values[part] <= 255;
+        } else if (c == '.') {
+            quad = digits > 0 && ++part < 4;
+            digits = 0;
+        } else {
+            quad = false;
+        }
+    }
+    quad = quad && part == 3 && digits > 0;
+    if (!quad) {
+        return QLatin1Char('1') + QString(address).remove(QLatin1Char('.'));
+    }
+    QString key;
+    key.reserve(13);
+    key += QLatin1Char('0');
+    for (const int value : values) {
+        key += QLatin1Char(char('0' + value / 100));
+        key += QLatin1Char(char('0' + value / 10 % 10));
+        key += QLatin1Char(char('0' + value % 10));
     }
     return key;
 }

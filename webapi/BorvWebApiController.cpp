@@ -28,6 +28,9 @@ BorvWebApiController::BorvWebApiController(QObject *parent, bool blLocal) : QObj
     m_webThread->setObjectName(QStringLiteral("WebApiThread"));
     m_parseThread = new QThread(this);
     m_parseThread->setObjectName(QStringLiteral("JsonParseThread"));
+    m_parseContext = new QObject;
+    m_parseContext->moveToThread(m_parseThread);
+    connect(m_parseThread, &QThread::finished, m_parseContext, &QObject::deleteLater);
 
     const int managerCount = blLocal ? 1 : 2;
     for (int i = 0; i < managerCount; ++i) {
@@ -190,6 +193,16 @@ void BorvWebApiController::SlotReqFinished()
     QSharedPointer<WebApiInfo> info = m_inFlight.take(id);
     if (info && info->IsLive()) {
         emit SigReqRemoved(id);
+    }
+    // A parsed reply whose callback has run (here, on this thread) is freed on the parse thread,
+    // where it was made: a list of thousands of records takes the GUI thread milliseconds to free.
+    const QSharedPointer<BorvWebApiCallback> callback = info ? info->GetCallback() : QSharedPointer<BorvWebApiCallback>();
+    if (info && info->IsDelivered() && callback && callback->thread() == thread()) {
+        QSharedPointer<Json::Value> reply = info->GetReplyJson();
+        if (reply) {
+            info->SetReplyJson(QSharedPointer<Json::Value>());
+            QMetaObject::invokeMethod(m_parseContext, [reply]() mutable { reply.reset(); }, Qt::QueuedConnection);
+        }
     }
     SlotProcessQueue();
 }

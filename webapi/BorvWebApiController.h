@@ -85,6 +85,7 @@ private:
     QList<QSharedPointer<WebApiInfo>> m_queue;
     QThread *m_webThread = nullptr;
     QThread *m_parseThread = nullptr;
+    QObject *m_parseContext = nullptr;  // lives in the parse thread: replies are freed there
     QList<BorvNetworkMgr *> m_managers;
     bool m_blBlocked = true;
 };

@@ -130,8 +130,9 @@ void CamGroupCamSelectWidget::UpdateSelectedCamList(const QList<BorvDevInfo> &ca
     m_selectedList->SetListEmpty(cameras.isEmpty());
     QList<QStandardItem *> rows;
     rows.reserve(cameras.size());
+    QHash<int, QString> crvNames;
     for (const BorvDevInfo &camera : cameras) {
-        rows << MakeSelectedCamItem(camera, QString());
+        rows << MakeSelectedCamItem(camera, QString(), &crvNames);
         m_chosenIds.insert(camera.GetUniqueId());
     }
     m_selectedList->AppendItems(rows);
@@ -155,11 +156,20 @@ void CamGroupCamSelectWidget::InsertToSelectedCamList(const BorvDevInfo &camera,
     m_chosenIds.insert(camera.GetUniqueId());
 }
 
-QStandardItem *CamGroupCamSelectWidget::MakeSelectedCamItem(const BorvDevInfo &camera,
-                                                            const QString &sortValue) const
+QStandardItem *CamGroupCamSelectWidget::MakeSelectedCamItem(const BorvDevInfo &camera, const QString &sortValue,
+                                                            QHash<int, QString> *crvNames) const
 {
     auto *item = new QStandardItem(camera.name);
-    item->setData(GetCrvName(camera.crvId), SELECTED_CAM_ROLE_CRV_NAME);
+    QString crvName;
+    if (!crvNames) {
+        crvName = GetCrvName(camera.crvId);
+    } else {
+        auto known = crvNames->constFind(camera.crvId);
+        if (known == crvNames->constEnd())
+            known = crvNames->insert(camera.crvId, GetCrvName(camera.crvId));
+        crvName = *known;
+    }
+    item->setData(crvName, SELECTED_CAM_ROLE_CRV_NAME);
     item->setData(camera.id, SELECTED_CAM_ROLE_CAM_ID);
     item->setData(camera.idOnRec, SELECTED_CAM_ROLE_ID_ON_REC);
     item->setData(camera.crvId, SELECTED_CAM_ROLE_CRV_ID);
@@ -221,6 +231,7 @@ void CamGroupCamSelectWidget::SlotBtnRightArrowClicked()
 {
     // All the chosen rows go in as one insertion: the list is sorted and drawn once.
     QList<QStandardItem *> rows;
+    QHash<int, QString> crvNames;
     for (QTreeWidgetItem *item : m_srcList->GetSelectedItems()) {
         if (!item)
             continue;
@@ -229,7 +240,7 @@ void CamGroupCamSelectWidget::SlotBtnRightArrowClicked()
         camera.id = item->data(COL_ITEM_ID, Qt::EditRole).toInt();
         camera.idOnRec = item->data(COL_ID_ON_REC_SERVER, Qt::EditRole).toInt();
         camera.name = item->data(COL_NAME, Qt::EditRole).toString();
-        rows << MakeSelectedCamItem(camera, GetSortValue(item));
+        rows << MakeSelectedCamItem(camera, GetSortValue(item), &crvNames);
         m_chosenIds.insert(camera.GetUniqueId());
     }
     m_selectedList->AppendItems(rows);

@@ -14,6 +14,7 @@
 // result with GetSelectedCamList (row order). GUI thread only.
 
 #include <QByteArray>
+#include <QHash>
 #include <QItemSelection>
 #include <QList>
 #include <QSet>
@@ -44,7 +45,10 @@ public:
     void ClearSelectedCamList();
     void InsertToSelectedCamList(const BorvDevInfo &camera, const QString &sortValue);
     // The chosen list's row of a camera, not yet in the list.
-    QStandardItem *MakeSelectedCamItem(const BorvDevInfo &camera, const QString &sortValue) const;
+    // A row of the chosen list; crvNames, when given, keeps the server names already read, so
+    // that a batch of rows reads each server once.
+    QStandardItem *MakeSelectedCamItem(const BorvDevInfo &camera, const QString &sortValue,
+                                       QHash<int, QString> *crvNames = nullptr) const;
     SelectedCamListWidget *GetSelectedCamListWidget() const { return m_selectedList; }
     BorvSrcListWidget *GetCamSrcListWidget() const { return m_srcList; }
     void SetEnabled(bool enabled);

@@ -24,6 +24,7 @@
 #include "apps/camera/CamFilter.h"
 #include "apps/camera/CamImportWizard.h"
 #include "apps/camera/CamItemRoles.h"
+#include "apps/camera/CamListItem.h"
 #include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CamListRules.h"
 #include "apps/camera/CamListStreamPathWin.h"
@@ -41,6 +42,7 @@
 #include "apps/io_port/CamDigitalIoApp.h"
 #include "apps/ptz/PtzAppMain.h"
 #include "core/JournalSender.h"
+#include "core/JsonMemberIndex.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/AppUtils.h"
@@ -112,6 +114,11 @@ QString Text(const Json::Value &object, const char *key)
     return QString::fromStdString(JsonIn(object, key, ""));
 }
 
+QString Text(const JsonMemberIndex &object, const char *key)
+{
+    return QString::fromStdString(JsonIn(object, key, ""));
+}
+
 Json::Value Parse(const char *text)
 {
     Json::Value value;
@@ -119,14 +126,49 @@ Json::Value Parse(const char *text)
     return value;
 }
 
-// A stream of "stm_info" (an empty object when missing or of another type).
-Json::Value Stream(const Json::Value &camera, unsigned int index)
+// A stream of "stm_info" (an empty object when missing or of another type), not copied.
+const Json::Value &Stream(const JsonMemberIndex &camera, unsigned int index)
 {
-    const Json::Value &streams = camera.isObject() ? camera["stm_info"] : Json::Value::nullSingleton();
-    if (!streams.isArray() || index >= streams.size() || !streams[index].isObject())
-        return Json::Value(Json::objectValue);
-    return streams[index];
+    static const Json::Value none(Json::objectValue);
+    const Json::Value *streams = camera.Find("stm_info");
+    if (!streams || !streams->isArray() || index >= streams->size() || !(*streams)[index].isObject())
+        return none;
+    return (*streams)[index];
 }
+
+// A number in decimal, zero-padded on the left to width digits (as QString::arg pads a
+// non-negative number with '0').
+void AppendPadded(QString &text, int value, int width)
+{
+    const QString digits = QString::number(value);
+    for (int i = digits.size(); i < width; ++i)
+        text += QLatin1Char('0');
+    text += digits;
+}
+
+// The creation-order key "<owner, 5 digits>-<deleted>-<id, 8 digits>".
+QString OrderKey(int ownerKey, QChar deleted, int id)
+{
+    if (ownerKey < 0 || id < 0) {
+        return QStringLiteral("%1-%2-%3").arg(ownerKey, 5, 10, QLatin1Char('0')).arg(deleted).arg(id, 8, 10,
+                                                                                                   QLatin1Char('0'));
+    }
+    QString key;
+    key.reserve(16);
+    AppendPadded(key, ownerKey, 5);
+    key += QLatin1Char('-');
+    key += deleted;
+    key += QLatin1Char('-');
+    AppendPadded(key, id, 8);
+    return key;
+}
+
+// The texts of the rotation role that come from the string table, read once per fill.
+struct RotationTexts
+{
+    QString sizeGb = StrTable::LoadStr(StrTable::vtry_common_size_gb);
+    QString days = StrTable::LoadStr(StrTable::camera_days);
+};
 
 // A group's cameras by the source list (an unknown group has none).
 bool IsInGroup(int camId, int groupId)
@@ -781,8 +823,12 @@ void CamListWidget::SetItemData(QStandardItem *item, const Json::Value &camera)
     FillItem(item, camera, m_sortType, m_sortOrder);
 }
 
-void CamListWidget::FillItem(QStandardItem *item, const Json::Value &camera, int sortType, int sortOrder)
+namespace CamListWidgetFile {
+
+void Fill(QStandardItem *item, const Json::Value &record, int sortType, int sortOrder, const RotationTexts &texts)
 {
+    // Some forty members of each record are read, for lists of thousands of records.
+    const JsonMemberIndex camera(record);
     const int id = JsonIn(camera, "id", 0);
     const int owner = JsonIn(camera, "ownerCrvId", 0);
     const int status = JsonIn(camera, "camStatus", 0);
@@ -800,7 +846,7 @@ void CamListWidget::FillItem(QStandardItem *item, const Json::Value &camera, int
     item->setData(owner != 0 ? JsonIn(camera, "camIdOnRecServer", 0) : id, CAM_ROLE_ID_ON_REC);
     item->setData(name, CAM_ROLE_NAME);
     item->setData(host, CAM_ROLE_HOST);
-    item->setData(QStringLiteral("%1:%2").arg(GetIpWithoutDots(host)).arg(port), CAM_ROLE_ADDRESS_KEY);
+    item->setData(GetIpWithoutDots(host) + QLatin1Char(':') + QString::number(port), CAM_ROLE_ADDRESS_KEY);
     item->setData(port, CAM_ROLE_PORT);
     item->setData(float(JsonIn(camera, "volume_space", 0.0)), CAM_ROLE_VOLUME_SPACE);
     item->setData(owner, CAM_ROLE_OWNER_CRV_ID);
@@ -820,12 +866,13 @@ void CamListWidget::FillItem(QStandardItem *item, const Json::Value &camera, int
                                 : QStringLiteral("--");
     const QString byDate = JsonIn(camera, "is_rotated_by_date", false) ? QString::number(JsonIn(camera, "rotation_by_date", 0))
                                                                         : QStringLiteral("--");
-    const QString rotation = QStringLiteral("%1 (") + StrTable::LoadStr(StrTable::vtry_common_size_gb) + QStringLiteral(") / %2 (%3)");
-    item->setData(rotation.arg(bySpace, byDate, StrTable::LoadStr(StrTable::camera_days)), CAM_ROLE_ROTATION);
+    item->setData(bySpace + QStringLiteral(" (") + texts.sizeGb + QStringLiteral(") / ") + byDate +
+                      QStringLiteral(" (") + texts.days + QLatin1Char(')'),
+                  CAM_ROLE_ROTATION);
     item->setData(CamListWidgetFile::Text(camera, "camRecShare"), CAM_ROLE_REC_SHARE);
     item->setData(CamListWidgetFile::Text(camera, "camRecVolume"), CAM_ROLE_REC_VOLUME);
     for (unsigned int stream = 0; stream < 3; ++stream) {
-        const Json::Value info = CamListWidgetFile::Stream(camera, stream);
+        const Json::Value &info = CamListWidgetFile::Stream(camera, stream);
         item->setData(CamListWidgetFile::Text(info, "resolution"), CAM_ROLE_RESOLUTION + int(stream));
         item->setData(JsonIn(info, "fps", 0), CAM_ROLE_FPS + int(stream));
     }
@@ -837,8 +884,7 @@ void CamListWidget::FillItem(QStandardItem *item, const Json::Value &camera, int
     const bool descending = sortType == CAM_ROLE_ORDER_KEY && sortOrder == Qt::DescendingOrder;
     const int ownerKey = descending ? 99999 - owner : owner;
     const QChar deleted = (status == 2) != descending ? QLatin1Char('1') : QLatin1Char('0');
-    item->setData(QStringLiteral("%1-%2-%3").arg(ownerKey, 5, 10, QLatin1Char('0')).arg(deleted).arg(id, 8, 10, QLatin1Char('0')),
-                  CAM_ROLE_ORDER_KEY);
+    item->setData(CamListWidgetFile::OrderKey(ownerKey, deleted, id), CAM_ROLE_ORDER_KEY);
     item->setData(JsonIn(camera, "update_time", 0), CAM_ROLE_UPDATE_TIME);
     item->setData(JsonIn(camera, "camRecStorageStatus", 0), CAM_ROLE_STORAGE_STATUS);
     item->setData(JsonIn(camera, "camRecShareMountType", 0), CAM_ROLE_MOUNT_TYPE);
@@ -851,6 +897,13 @@ void CamListWidget::FillItem(QStandardItem *item, const Json::Value &camera, int
     item->setData(JsonIn(camera, "blThirdStream", false), CAM_ROLE_THIRD_STREAM);
     item->setData(JsonIn(camera, "stmFisheyeType", 0), CAM_ROLE_FISHEYE_TYPE);
     item->setData(JsonIn(camera, "deviceType", 1), CAM_ROLE_DEVICE_TYPE);
+}
+
+}  // namespace CamListWidgetFile
+
+void CamListWidget::FillItem(QStandardItem *item, const Json::Value &camera, int sortType, int sortOrder)
+{
+    CamListWidgetFile::Fill(item, camera, sortType, sortOrder, CamListWidgetFile::RotationTexts());
 }
 
 int CamListWidget::MapToSortType(const QString &text)
@@ -876,11 +929,12 @@ QList<QStandardItem *> CamListWidget::FillItems(const RecordPtrList &records, in
 {
     QList<QStandardItem *> items;
     items.reserve(records.size());
+    const CamListWidgetFile::RotationTexts texts;
     for (const QSharedPointer<Record> &record : records) {
         if (!record)
             continue;
-        auto *item = new QStandardItem;
-        FillItem(item, record->data, sortType, sortOrder);
+        auto *item = new CamListItem;
+        CamListWidgetFile::Fill(item, record->data, sortType, sortOrder, texts);
         items.append(item);
     }
     if (sortRole >= 0 && sortOrderAfter >= 0) {

@@ -5,8 +5,11 @@
 // filter key, the row delegate's display texts, row heights, the storage-unavailable rule and
 // the icon-rectangle role that follows the row's state.
 
+#include <memory>
+
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -14,6 +17,7 @@
 
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListDelegate.h"
+#include "apps/camera/CamListItem.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/camera/CameraController.h"
 #include "common/JsonFixtures.h"
@@ -50,6 +54,7 @@ private slots:
     void orderKeys();
     void sortedRows_data();
     void sortedRows();
+    void listItemChanges();
     void requestParams_data();
     void requestParams();
     void inEntry_data();
@@ -111,6 +116,10 @@ void tst_CamList::itemRoles()
     QStandardItem item;
     CamListWidget::FillItem(&item, ParseJsonOk(record), -1, -1);
     QCOMPARE(item.data(role), expected);
+    // The list's own rows hold the same.
+    CamListItem row;
+    CamListWidget::FillItem(&row, ParseJsonOk(record), -1, -1);
+    QCOMPARE(row.data(role), expected);
 }
 
 void tst_CamList::snapshotPath_data()
@@ -164,22 +173,26 @@ void tst_CamList::orderKeys()
 void tst_CamList::sortedRows_data()
 {
     QTest::addColumn<int>("sortOrder");
+    QTest::addColumn<bool>("listRows");
     QTest::addColumn<QList<int>>("ids");
     // Servers ascending and deleted cameras last in both orders; ids follow the order.
-    QTest::newRow("ascending") << kAsc << QList<int>{1, 5, 3, 2, 7};
-    QTest::newRow("descending") << kDesc << QList<int>{5, 1, 3, 2, 7};
+    QTest::newRow("ascending") << kAsc << false << QList<int>{1, 5, 3, 2, 7};
+    QTest::newRow("descending") << kDesc << false << QList<int>{5, 1, 3, 2, 7};
+    QTest::newRow("ascending, list rows") << kAsc << true << QList<int>{1, 5, 3, 2, 7};
+    QTest::newRow("descending, list rows") << kDesc << true << QList<int>{5, 1, 3, 2, 7};
 }
 
 void tst_CamList::sortedRows()
 {
     QFETCH(int, sortOrder);
+    QFETCH(bool, listRows);
     QFETCH(QList<int>, ids);
     const char *records[] = {R"({"id":1,"ownerCrvId":0,"camStatus":1})", R"({"id":5,"ownerCrvId":0,"camStatus":1})",
                              R"({"id":3,"ownerCrvId":0,"camStatus":2})", R"({"id":2,"ownerCrvId":3,"camStatus":1})",
                              R"({"id":7,"ownerCrvId":3,"camStatus":2})"};
     QStandardItemModel model;
     for (const char *record : records) {
-        auto *item = new QStandardItem;
+        QStandardItem *item = listRows ? new CamListItem : new QStandardItem;
         CamListWidget::FillItem(item, ParseJsonOk(record), CAM_ROLE_ORDER_KEY, sortOrder);
         model.appendRow(item);
     }
@@ -189,6 +202,43 @@ void tst_CamList::sortedRows()
     for (int row = 0; row < model.rowCount(); ++row)
         got << model.index(row, 0).data(CAM_ROLE_ID).toInt();
     QCOMPARE(got, ids);
+}
+
+void tst_CamList::listItemChanges()
+{
+    const char *record = R"({"id":4,"name":"Gate","host":"10.0.0.4","port":80,"camStatus":1})";
+    QStandardItemModel model;
+    auto *row = new CamListItem;
+    CamListWidget::FillItem(row, ParseJsonOk(record), -1, -1);
+    row->setText(QStringLiteral("shown"));
+    model.appendRow(row);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+    // A refill with the same record and a write of the same value change nothing.
+    CamListWidget::FillItem(row, ParseJsonOk(record), -1, -1);
+    QVERIFY(model.setData(row->index(), QStringLiteral("Gate"), CAM_ROLE_NAME));
+    QCOMPARE(changed.count(), 0);
+    // A new value of a camera role, or one of another type, is reported once each.
+    QVERIFY(model.setData(row->index(), QStringLiteral("Dock"), CAM_ROLE_NAME));
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(model.setData(row->index(), QStringLiteral("4"), CAM_ROLE_ID));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(model.index(0, 0).data(CAM_ROLE_NAME).toString(), QStringLiteral("Dock"));
+    QCOMPARE(model.index(0, 0).data(CAM_ROLE_ID).userType(), int(QMetaType::QString));
+    // Clearing a role leaves it unset; the item's other roles are its own.
+    QVERIFY(model.setData(row->index(), QVariant(), CAM_ROLE_HOST));
+    QVERIFY(!model.index(0, 0).data(CAM_ROLE_HOST).isValid());
+    QCOMPARE(model.index(0, 0).data(Qt::DisplayRole).toString(), QStringLiteral("shown"));
+
+    // A copy holds every role; changing it leaves the row as it was.
+    std::unique_ptr<QStandardItem> copy(row->clone());
+    QCOMPARE(copy->type(), row->type());
+    QCOMPARE(copy->data(CAM_ROLE_NAME).toString(), QStringLiteral("Dock"));
+    QCOMPARE(copy->data(CAM_ROLE_PORT).toInt(), 80);
+    QCOMPARE(copy->text(), QStringLiteral("shown"));
+    copy->setData(QStringLiteral("Yard"), CAM_ROLE_NAME);
+    QCOMPARE(row->data(CAM_ROLE_NAME).toString(), QStringLiteral("Dock"));
+    QCOMPARE(changed.count(), 3);
 }
 
 void tst_CamList::requestParams_data()

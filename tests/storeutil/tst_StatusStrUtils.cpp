@@ -92,6 +92,18 @@ private slots:
                                       << "1256111";
         QTest::newRow("empty") << ""
                                << "1";
+        QTest::newRow("leading zeros and the top value") << "010.001.255.0"
+                                                         << "0010001255000";
+        QTest::newRow("five parts") << "1.2.3.4.5"
+                                    << "112345";
+        QTest::newRow("empty part") << "1..2.3"
+                                    << "1123";
+        QTest::newRow("trailing dot") << "1.2.3.4."
+                                      << "11234";
+        QTest::newRow("four digits") << "1.2.3.0001"
+                                     << "11230001";
+        QTest::newRow("ipv6") << "fe80::1"
+                              << "1fe80::1";
     }
     void ipKey()
     {

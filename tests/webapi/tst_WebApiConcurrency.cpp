@@ -92,6 +92,20 @@ public:
     Json::Value data;
 };
 
+// Keeps the call and its parsed reply past the callback.
+class KeepingCallback : public BorvWebApiCallback
+{
+public:
+    bool IsJsonParseRequired() override { return true; }
+    void Execute(bool, QSharedPointer<WebApiInfo> info) override
+    {
+        call = info;
+        reply = info->GetReplyJson();
+    }
+    QSharedPointer<WebApiInfo> call;
+    QSharedPointer<Json::Value> reply;
+};
+
 class KeepAliveProbe : public QObject
 {
     Q_OBJECT
@@ -132,6 +146,7 @@ private slots:
     void redirectReachesRecordingServer();
     void replyShapes_data();
     void replyShapes();
+    void keptReplyOutlivesTheCall();
     void rawReplyCookies();
     void requestErrorHeaderTestsSession();
     void twelveRunAtOnceRestQueueInOrder();
@@ -342,6 +357,25 @@ void tst_WebApiConcurrency::replyShapes()
     QCOMPARE(callback->ok, ok);
     QCOMPARE(callback->code, code);
     QCOMPARE(QByteArray::fromStdString(VTRYJson::Write(callback->data, true)), data);
+}
+
+void tst_WebApiConcurrency::keptReplyOutlivesTheCall()
+{
+    Json::Value s = ParseJson(R"({"reply":{"success":true,"data":{"cameras":[{"id":1},{"id":2}]}}})");
+    s["match"]["api"] = "SIM.Test";
+    s["match"]["method"] = "Echo";
+    QVERIFY(m_sim.Script(s));
+    auto callback = QSharedPointer<KeepingCallback>::create();
+    QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
+    SendWebApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, 0, Json::Value(Json::objectValue), callback);
+    QTRY_VERIFY_WITH_TIMEOUT(!removed.isEmpty(), kWaitMs);
+    QVERIFY(callback->call);
+    // The finished call lets its parsed reply go (it is freed away from the GUI thread); a copy
+    // the callback kept stays whole.
+    QTRY_VERIFY_WITH_TIMEOUT(callback->call->GetReplyJson().isNull(), kWaitMs);
+    QVERIFY(callback->reply);
+    QCOMPARE(QByteArray::fromStdString(VTRYJson::Write(*callback->reply, true)),
+             QByteArray(R"({"cameras":[{"id":1},{"id":2}]})"));
 }
 
 void tst_WebApiConcurrency::rawReplyCookies()

@@ -118,6 +118,8 @@ private slots:
     void supportMask_data();
     void supportMask();
     void selection();
+    void selectedRows_data();
+    void selectedRows();
     void arrangement_data();
     void arrangement();
     void rowBuilders_data();
@@ -378,6 +380,51 @@ void tst_SrcTree::selection()
     live->GetTree()->SetListMode(BorvSrcTreeWidget::LIST_MODE_CAM_GROUP, QString());
     live->GetTree()->UpdateSelectionMode();
     QCOMPARE(live->GetTree()->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+void tst_SrcTree::selectedRows_data()
+{
+    // Steps on the live view's "Cameras" rows (Attic, Door intercom, Fish eye, Gate, Lobby):
+    // "range a-b" selects rows a to b as one range (a shift-click), "row n" selects one more row,
+    // "hide n" hides a row, "disable n" makes it unselectable.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("count");
+    QTest::newRow("one range") << QStringList{"range 1-3"} << 3;
+    QTest::newRow("rows picked one by one, out of order") << QStringList{"row 4", "row 0", "row 2"} << 3;
+    QTest::newRow("overlapping ranges list a row once") << QStringList{"range 0-2", "range 1-4"} << 5;
+    QTest::newRow("a hidden row is left out") << QStringList{"range 0-4", "hide 2"} << 4;
+    QTest::newRow("an unselectable row in a range is left out") << QStringList{"disable 1", "range 0-3"} << 3;
+    QTest::newRow("nothing") << QStringList{} << 0;
+}
+
+void tst_SrcTree::selectedRows()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, count);
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    QTreeWidgetItem *cameras = tree->topLevelItem(0);
+    QVERIFY(cameras && cameras->childCount() >= 5);
+    const auto index = [&](int row, int column) { return tree->model()->index(row, column, tree->model()->index(0, 0)); };
+    for (const QString &step : steps) {
+        const QStringList parts = step.split(QLatin1Char(' '));
+        const QStringList rows = parts.at(1).split(QLatin1Char('-'));
+        const int first = rows.first().toInt();
+        const int last = rows.last().toInt();
+        if (parts.at(0) == QLatin1String("hide")) {
+            cameras->child(first)->setHidden(true);
+        } else if (parts.at(0) == QLatin1String("disable")) {
+            cameras->child(first)->setFlags(cameras->child(first)->flags() & ~Qt::ItemIsSelectable);
+        } else {
+            const QItemSelection range(index(first, 0), index(last, tree->columnCount() - 1));
+            tree->selectionModel()->select(range, QItemSelectionModel::Select);
+        }
+    }
+    // The same rows in the same order as the tree's own list of selected items.
+    QCOMPARE(tree->GetSelectedRows(), tree->selectedItems());
+    QCOMPARE(panel->GetSelectedItems().size(), count);
 }
 
 void tst_SrcTree::arrangement_data()

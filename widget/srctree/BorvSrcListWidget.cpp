@@ -81,7 +81,7 @@ void BorvSrcListWidget::ClearTextFilter()
 
 QList<QTreeWidgetItem *> BorvSrcListWidget::GetSelectedItems() const
 {
-    return m_tree->selectedItems();
+    return m_tree->GetSelectedRows();
 }
 
 void BorvSrcListWidget::SetDragScopeId(const QByteArray &scopeId)

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <QHash>
+
 #include <json/json.h>
 
 #include "core/VTRYJson.h"
@@ -106,25 +108,29 @@ void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, QMap<QSt
 {
     const bool onHost = GetAppCrvId(this) == 0;
     const BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
+    QHash<int, QString> kindLabels;  // by device type, read once per list
     for (const BorvDevInfo &dev : cameras) {
         if (m_mode == SRC_LIST_MODE_CAM_SELECT && dev.IsPocketlens()) {
             continue;
         }
         const int status = dev.deleted ? 2 : dev.camStatus;
+        const int itemId = onHost ? dev.id : dev.idOnRec;
+        auto label = kindLabels.constFind(dev.deviceType);
+        if (label == kindLabels.constEnd())
+            label = kindLabels.insert(dev.deviceType, BorvSrcTreeBuildersFile::CameraKindLabel(dev.deviceType));
+        const QString statusText = NotifyUtils::StatusToString(status);
         auto *row = new QTreeWidgetItem();
         Set(row, COL_NAME, dev.name);
         Set(row, COL_TYPE, EMAP_ITEM_CAMERA);
         Set(row, COL_CRV_ID, onHost ? dev.crvId : 0);
-        Set(row, COL_ITEM_ID, onHost ? dev.id : dev.idOnRec);
+        Set(row, COL_ITEM_ID, itemId);
         Set(row, COL_ID_ON_REC_SERVER, dev.idOnRec);
-        Set(row, COL_STATUS, status);
         Set(row, COL_DEVICE_TYPE, dev.deviceType);
+        Set(row, COL_TOOLTIPS, QStringList{*label + statusText, dev.name + statusText});
+        SetItemSortData(row, TYPE_ORDER_CAMERA, itemId, dev.name);
         Set(row, COL_PRIV, dev.privilege);
         Set(row, COL_IS_IO_PORT, false);
-        const QString statusText = NotifyUtils::StatusToString(status);
-        Set(row, COL_TOOLTIPS,
-            QStringList{BorvSrcTreeBuildersFile::CameraKindLabel(dev.deviceType) + statusText, dev.name + statusText});
-        SetItemSortData(row, TYPE_ORDER_CAMERA, IntCol(row, COL_ITEM_ID), dev.name);
+        Set(row, COL_STATUS, status);
         if ((status == 2 && m_mode != SRC_LIST_MODE_TIMELINE) || status == 11 || status == 8) {
             m_apartRows.append(row);
             continue;

@@ -129,8 +129,8 @@ void BorvSrcTreeWidget::SetItemFilter(QTreeWidgetItem *row, EMAP_ITEM_TYPE type,
 void BorvSrcTreeWidget::SetListFilter(const QSet<QString> &keys)
 {
     auto keyOf = [](const QTreeWidgetItem *row) {
-        return QStringLiteral("%1_%2").arg(SrcTreeRow::IntCol(row, COL_ITEM_ID))
-            .arg(SrcTreeRow::IntCol(row, COL_CRV_ID));
+        return QString::number(SrcTreeRow::IntCol(row, COL_ITEM_ID)) + QLatin1Char('_') +
+               QString::number(SrcTreeRow::IntCol(row, COL_CRV_ID));
     };
     if (IsCamAtTopLevel()) {
         bool allHidden = true;

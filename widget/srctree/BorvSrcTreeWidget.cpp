@@ -6,6 +6,8 @@
 #include "widget/srctree/SrcTreeRow.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSet>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -37,7 +39,19 @@ using namespace SrcTreeRow;
 namespace BorvSrcTreeWidgetFile {
 QString Padded(int value, int width)
 {
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    if (value < 0)
+        return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    // Written in place: every row of the tree has three of these.
+    int digits = 1;
+    for (int rest = value / 10; rest > 0; rest /= 10)
+        ++digits;
+    QString text(qMax(width, digits), QLatin1Char('0'));
+    QChar *at = text.data() + text.size();
+    do {
+        *--at = QLatin1Char(char('0' + value % 10));
+        value /= 10;
+    } while (value > 0);
+    return text;
 }
 
 
@@ -541,6 +555,26 @@ QList<QTreeWidgetItem *> BorvSrcTreeWidget::GetAllTreeItems() const
             for (int k = 0; k < child->childCount(); ++k) {
                 rows.append(child->child(k));
             }
+        }
+    }
+    return rows;
+}
+
+QList<QTreeWidgetItem *> BorvSrcTreeWidget::GetSelectedRows() const
+{
+    QList<QTreeWidgetItem *> rows;
+    QSet<QTreeWidgetItem *> seen;
+    const QItemSelection selection = selectionModel()->selection();
+    for (const QItemSelectionRange &range : selection) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            QTreeWidgetItem *item = itemFromIndex(model()->index(row, 0, range.parent()));
+            // As the selection lists indexes: only a selectable, enabled row counts.
+            const Qt::ItemFlags flags = item ? item->flags() : Qt::ItemFlags();
+            if (!(flags & Qt::ItemIsSelectable) || !(flags & Qt::ItemIsEnabled) || item->isHidden() ||
+                seen.contains(item))
+                continue;
+            seen.insert(item);
+            rows.append(item);
         }
     }
     return rows;

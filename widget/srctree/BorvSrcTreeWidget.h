@@ -165,6 +165,9 @@ public:
 
     // ---- Lookups ------------------------------------------------------------------------
     QList<QTreeWidgetItem *> GetAllTreeItems() const;
+    // The selected rows that are shown, each once, in the order selectedItems() gives; read from
+    // the selection's ranges, not from an index per column of every selected row.
+    QList<QTreeWidgetItem *> GetSelectedRows() const;
     QList<QTreeWidgetItem *> GetAllSrcItems() const;
     int GetItemStatus(const BorvSrcItem &item) const;
     QString GetItemName(const BorvSrcItem &item) const;

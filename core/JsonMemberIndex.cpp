@@ -1,0 +1,62 @@
+#include "core/JsonMemberIndex.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace JsonMemberIndexFile {
+
+size_t Hash(const char *name, size_t length)
+{
+    // Eight bytes at a time, each word mixed by a multiply: member names are short.
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ length;
+    size_t at = 0;
+    for (; at + 8 <= length; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, name + at, 8);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
+    }
+    if (at < length) {
+        uint64_t word = 0;
+        std::memcpy(&word, name + at, length - at);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
+    }
+    return static_cast<size_t>(hash ^ (hash >> 29));
+}
+
+}  // namespace JsonMemberIndexFile
+
+JsonMemberIndex::JsonMemberIndex(const Json::Value &object) : m_object(object)
+{
+    if (object.type() != Json::objectValue || object.empty())
+        return;
+    size_t size = 8;
+    while (size < object.size() * 2)
+        size *= 2;
+    m_slots.resize(size);
+    m_mask = size - 1;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const char *end = nullptr;
+        const char *name = it.memberName(&end);
+        const size_t length = static_cast<size_t>(end - name);
+        // Names are unique in an object: the first free slot is the member's.
+        size_t at = JsonMemberIndexFile::Hash(name, length) & m_mask;
+        while (m_slots[at].name)
+            at = (at + 1) & m_mask;
+        m_slots[at] = Slot{name, length, &*it};
+    }
+}
+
+const Json::Value *JsonMemberIndex::Find(const char *key) const
+{
+    if (!key || m_slots.empty())
+        return nullptr;
+    const size_t length = std::strlen(key);
+    for (size_t at = JsonMemberIndexFile::Hash(key, length) & m_mask; m_slots[at].name; at = (at + 1) & m_mask) {
+        const Slot &slot = m_slots[at];
+        if (slot.length == length && std::memcmp(slot.name, key, length) == 0)
+            return slot.value;
+    }
+    return nullptr;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The members of one JSON object by name, read once: for a reader that takes many members of
+// one record (a camera record has some 60 and its reader asks for about as many), each lookup is
+// then a hash and one comparison instead of a walk down the object's tree. An index of anything
+// but an object is empty. The index points into the object: it is valid while the object lives
+// unchanged. The JsonIn overloads below read a member exactly as JsonIn of the object does
+// (types, defaults, range errors). Any thread; one index is used by one thread.
+
+#include <string>
+#include <vector>
+
+#include <json/json.h>
+
+class JsonMemberIndex
+{
+public:
+    explicit JsonMemberIndex(const Json::Value &object);
+
+    const Json::Value &Object() const { return m_object; }
+    // The member of that name, or null when there is none.
+    const Json::Value *Find(const char *key) const;
+
+private:
+    struct Slot
+    {
+        const char *name = nullptr;
+        size_t length = 0;
+        const Json::Value *value = nullptr;
+    };
+
+    const Json::Value &m_object;
+    std::vector<Slot> m_slots;  // open addressing; the size a power of two, at least twice the members
+    size_t m_mask = 0;
+};
+
+bool HasJsonMember(const JsonMemberIndex &members, const char *key);
+bool JsonIn(const JsonMemberIndex &members, const char *key, bool defaultValue);
+int JsonIn(const JsonMemberIndex &members, const char *key, int defaultValue);
+unsigned int JsonIn(const JsonMemberIndex &members, const char *key, unsigned int defaultValue);
+double JsonIn(const JsonMemberIndex &members, const char *key, double defaultValue);
+std::string JsonIn(const JsonMemberIndex &members, const char *key, const char *defaultValue);
