@@ -54,6 +54,9 @@
 #include "apps/camera/Batch/CamCameraSelectPage.h"
 #include "apps/camera/Batch/CamSelectTable.h"
 #include "apps/camera/CamListWidget.h"
+#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/Intercom/IntercomEdit.h"
+#include "apps/camera/Loader/SaveParamLoader.h"
 #include "apps/camera/WebApi/CamBatchAddHelper.h"
 #include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
@@ -871,9 +874,10 @@ void tst_CamListSim::batchTaskFollowedToItsEnd()
 
 // One batch from Add > Add Batch to its end as the list shows it: the wizard's LAN search, one
 // found camera verified through the search page's Edit (the verify window against the
-// simulator), checked, and added in the quick or the complete setup; the wizard closes, the
-// list's progress widget follows the task to 100 and the list then holds the camera under the
-// name the verification gave it.
+// simulator), checked, and added in the quick or the complete setup (an intercom model through
+// the intercom page, whose choices the add carries); the wizard closes, the list's progress
+// widget follows the task to 100 and the list then holds the camera under the name the
+// verification gave it.
 void tst_CamListSim::batchAddFromWizardToTheList_data()
 {
     QTest::addColumn<int>("setupMode");
@@ -881,8 +885,11 @@ void tst_CamListSim::batchAddFromWizardToTheList_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
-    QTest::newRow("quick") << 0 << "192.168.1.10" << "KX-900" << "admin" << "kx900-pass";
-    QTest::newRow("complete") << 1 << "127.0.0.1" << "KX-210" << "admin" << "admin1234";
+    // The simulator's search finds the intercom only when asked to.
+    QTest::addColumn<bool>("intercom");
+    QTest::newRow("quick") << 0 << "192.168.1.10" << "KX-900" << "admin" << "kx900-pass" << false;
+    QTest::newRow("complete") << 1 << "127.0.0.1" << "KX-210" << "admin" << "admin1234" << false;
+    QTest::newRow("complete, intercom") << 1 << "192.168.1.40" << "KX-IC1" << "admin" << "admin1234" << true;
 }
 
 void tst_CamListSim::batchAddFromWizardToTheList()
@@ -892,9 +899,15 @@ void tst_CamListSim::batchAddFromWizardToTheList()
     QFETCH(QString, model);
     QFETCH(QString, user);
     QFETCH(QString, password);
+    QFETCH(bool, intercom);
     QVERIFY(Open());
     QVERIFY(OpenPushSocket());
     const QList<int> before = ListedIds();
+    if (intercom) {
+        Json::Value extra(Json::objectValue);
+        extra["extra"] = true;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camsearch"), extra)["success"].asBool());
+    }
     if (setupMode == 1 && !GlobalStore::GetCamVendorInfo()->IsRefreshed()) {
         GlobalStore::GetCamVendorInfo()->SlotPreload();
         QTRY_VERIFY_WITH_TIMEOUT(GlobalStore::GetCamVendorInfo()->IsRefreshed(), kWaitMs);
@@ -972,18 +985,67 @@ void tst_CamListSim::batchAddFromWizardToTheList()
 
     m_app->GetBatchAddHelper()->SetPollInterval(10);
     QSignalSpy progress(m_app->GetBatchAddHelper(), &CamBatchAddHelper::SigUpdateAddProgress);
+    // What the editor's pages hold at Finish (complete setup).
+    Json::Value held(Json::objectValue);
     if (setupMode == 1) {
-        // The settings pages of a model without intercom, the last of them finishing.
-        for (int id : {CamBatchAddWizard::PAGE_VIDEO, CamBatchAddWizard::PAGE_RECORD,
-                       CamBatchAddWizard::PAGE_SCHEDULE}) {
+        // The settings pages, the last of them finishing: the schedule page, or the intercom
+        // page of an intercom model.
+        QList<int> settings{CamBatchAddWizard::PAGE_VIDEO, CamBatchAddWizard::PAGE_RECORD,
+                            CamBatchAddWizard::PAGE_SCHEDULE};
+        if (intercom)
+            settings << CamBatchAddWizard::PAGE_INTERCOM;
+        for (int id : settings) {
             wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
             QCOMPARE(wizard->GetHistory().last(), id);
             QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), kWaitMs);
         }
+        if (intercom) {
+            // Choices other than the model's defaults, made once the server's audio patterns
+            // arrived (their arrival selects the defaults again).
+            FullCameraEdit *editor = wizard->GetFullCameraEdit();
+            QTRY_VERIFY_WITH_TIMEOUT(!editor->GetIntercomEdit()->GetPatterns().isEmpty(), kWaitMs);
+            for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_DOOR_LOCK, EDITOR_IDX_DOORBELL}) {
+                auto *box = qobject_cast<BorvComboBox *>(editor->GetEditor(index, {}));
+                QVERIFY(box);
+                QCOMPARE(box->count(), 2);  // the model's two relays and two doorbells
+                QCOMPARE(box->currentIndex(), 0);
+                box->setCurrentIndex(1);
+            }
+            auto *duration = qobject_cast<QLineEdit *>(editor->GetEditor(EDITOR_IDX_ACCESS_DURATION, {}));
+            QVERIFY(duration);
+            duration->setText(QStringLiteral("12"));
+        }
+        SaveParamLoader(&held, wizard->GetFullCameraEdit()).LoadCamSaveAllParams();
     }
     wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
     QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, kWaitMs);
     QTRY_VERIFY(!wizard);
+    if (setupMode == 1) {
+        // The add's "data" carries what the pages held (passwords aside: the simulator's log
+        // leaves them out), an intercom's choices among them.
+        const Json::Value calls =
+            m_sim.Control("GET", QStringLiteral("/__sim/camwizard/state"))["data"]["calls"];
+        QVERIFY(calls.size() > 0);
+        const Json::Value &last = calls[calls.size() - 1];
+        QCOMPARE(last["method"].asString(), std::string("CamBatAddSaveAll"));
+        const Json::Value &data = last["params"]["data"];
+        QCOMPARE(data["mode"].asString(), std::string("complete"));
+        QCOMPARE(QString::fromStdString(data["model"].asString()), model);
+        for (const std::string &member : held.getMemberNames()) {
+            const std::string why =
+                member + " sent " + VTRYJson::Write(data[member]) + " held " + VTRYJson::Write(held[member]);
+            if (member != "password")
+                QVERIFY2(data[member] == held[member], why.c_str());
+        }
+        if (intercom) {
+            QCOMPARE(data["doorLock"].asInt(), 2);
+            QCOMPARE(data["doorbell"].asInt(), 2);
+            QCOMPARE(data["acsDuration"].asString(), std::string("12"));
+            // The notification as the model's defaults set it.
+            QVERIFY(data["enableCallingNotify"].asBool());
+            QCOMPARE(data["CallingNotifyDuration"].asInt(), 30);
+        }
+    }
     QVERIFY(!m_app->GetProgressWidget()->isHidden());
     QTRY_VERIFY_WITH_TIMEOUT(m_app->GetProgressWidget()->isHidden(), kWaitMs);
     QCOMPARE(progress.last()[0].toInt(), 100);

@@ -1,5 +1,6 @@
 """The simulator's network camera search and batch wizard calls: the search's process id, its
 running total and the list from the offset sent (a wrong offset or process id refused); the
+extra results found only by searches started after the control call asked for them; the
 verification of a sealed camera list by account (a list in clear refused); the duplicate check's
 name list with empty parts; a batch add's task polled through its progress sequence (its cameras
 listed once it reached 100) and ended."""
@@ -49,6 +50,9 @@ class CameraWizardTest(AioHTTPTestCase):
 
     async def asyncSetUp(self):
         await super().asyncSetUp()
+        await self.sign_in()
+
+    async def sign_in(self):
         resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
         self.sid = (await resp.json())["data"]["sid"]
 
@@ -81,6 +85,45 @@ class CameraWizardTest(AioHTTPTestCase):
         self.assertEqual(len(seen), 6)
         self.assertEqual(len({(c["ip"], c["port"]) for c in seen}), 6)
         self.assertEqual((await self.call(api, "Start"))["data"]["pid"], pid + 1)
+
+    async def search(self, pid=None):
+        """The results of one whole search (started here unless its pid is given), polled to its end."""
+        api = "BORV.Vantory.Camera.Search"
+        if pid is None:
+            pid = (await self.call(api, "Start"))["data"]["pid"]
+        seen, status = [], True
+        while status:
+            reply = (await self.call(api, "GetInfo", target="all", pid=pid, offset=len(seen)))["data"]
+            seen += reply["camList"]
+            status = reply["searchStatus"]
+        return seen
+
+    async def test_extra_results_on_demand(self):
+        api = "BORV.Vantory.Camera.Search"
+        intercom = ("Korvix", "KX-IC1", "192.168.1.40", 80)
+
+        def found(cameras):
+            return [(c["vendor"], c["model"], c["ip"], c["port"]) for c in cameras]
+
+        plain = await self.search()
+        self.assertNotIn(intercom, found(plain))
+        for body in ({}, {"extra": 1}, {"extra": "true"}, []):
+            resp = await self.client.post("/__sim/camsearch", data=json.dumps(body))
+            self.assertEqual(resp.status, 400, body)
+        # A search already running keeps what it started with.
+        pid = (await self.call(api, "Start"))["data"]["pid"]
+        resp = await self.client.post("/__sim/camsearch", data=json.dumps({"extra": True}))
+        self.assertTrue((await resp.json())["success"])
+        self.assertEqual(await self.search(pid), plain)
+        # The next search finds the extra results after the others, the running total counting them.
+        extended = await self.search()
+        self.assertEqual(found(extended), found(plain) + [intercom])
+        await self.client.post("/__sim/camsearch", data=json.dumps({"extra": False}))
+        self.assertEqual(await self.search(), plain)
+        await self.client.post("/__sim/camsearch", data=json.dumps({"extra": True}))
+        await self.client.post("/__sim/reset")
+        await self.sign_in()
+        self.assertEqual(await self.search(), plain)
 
     async def test_verify_sealed_list(self):
         cameras = [{"ip": "192.168.1.10", "port": 80, "tmpId": "a", "name": "A", "username": "admin",

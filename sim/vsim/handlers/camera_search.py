@@ -7,7 +7,9 @@ search runs, and "pid", the process id of the first search (later searches count
 The results cover both tabs ("ONVIF", the standard-interface brand, and other brands, "onvif" in
 lower case among the others), empty and unknown models, ports -1 and 0, a host name that is no
 IPv4 address and cameras already added (Korvix KX-210 at 127.0.0.1:8081, an ONVIF camera at
-127.0.0.1:8083).
+127.0.0.1:8083). "extraCameras" are results only a search started after the control call below
+finds, after "cameras" (an intercom, Korvix KX-IC1 at 192.168.1.40:80), so that what every other
+search finds stays as it is.
 
 "Start" begins a new search (the old one is dropped) and answers {"pid"}. Each "GetInfo"
 ({"target": "all", "pid", "offset"}) reveals a further share of the results: "camCount" is the
@@ -17,12 +19,23 @@ a "target" other than "all", a "pid" other than the running search's or an "offs
 the total of the previous answer (0 for the first poll) is refused (error 400). "GetInfo"
 without a started search answers searchStatus false and no cameras. Refused starts, pid 0 and
 absurd counts come from the framework's scripted answers.
+
+Test control (test mode only):
+    POST /__sim/camsearch {"extra": true | false}  searches started later also find
+                                                    "extraCameras" (false: no longer; a reset
+                                                    drops it too)
 """
+
+import json
+
+from aiohttp import web
 
 import vsim
 
 KEY = "camera_search"
 RUNTIME = "camera_search_runtime"
+# Not a fixture file, so that a reset of the state drops it.
+EXTRA = "camera_search_extra"
 API = "BORV.Vantory.Camera.Search"
 
 
@@ -30,7 +43,12 @@ API = "BORV.Vantory.Camera.Search"
 async def start(ctx):
     previous = ctx.state.get(RUNTIME) or {}
     pid = previous.get("next_pid", int(ctx.state[KEY].get("pid", 7)))
-    ctx.state[RUNTIME] = {"poll": 0, "pid": pid, "total": 0, "next_pid": pid + 1}
+    data = ctx.state[KEY]
+    cameras = list(data["cameras"])
+    if ctx.state.get(EXTRA):
+        cameras += data.get("extraCameras", [])
+    # A search keeps the results it started with, whatever the control call says later.
+    ctx.state[RUNTIME] = {"poll": 0, "pid": pid, "total": 0, "next_pid": pid + 1, "cameras": cameras}
     return ctx.ok({"pid": pid})
 
 
@@ -43,7 +61,7 @@ async def get_info(ctx):
         return ctx.fail(400)
     data = ctx.state[KEY]
     polls = max(1, int(data.get("polls", 1)))
-    cameras = data["cameras"]
+    cameras = run["cameras"]
     run["poll"] += 1
     per = -(-len(cameras) // polls)
     found = cameras[:min(len(cameras), per * run["poll"])]
@@ -53,3 +71,18 @@ async def get_info(ctx):
     if done:
         ctx.state[RUNTIME] = {"next_pid": run["next_pid"], "pid": None}
     return ctx.ok({"searchStatus": not done, "camCount": len(found), "camList": found[offset:]})
+
+
+async def _ctl(request):
+    try:
+        body = json.loads(await request.text())
+    except ValueError:
+        body = None
+    if not isinstance(body, dict) or not isinstance(body.get("extra"), bool):
+        return web.json_response({"success": False}, status=400)
+    request.app["vsim"].state[EXTRA] = body["extra"]
+    return web.json_response({"success": True})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "camsearch", _ctl)
