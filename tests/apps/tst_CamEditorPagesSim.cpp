@@ -256,6 +256,8 @@ private slots:
     void savedCameraThroughTheCommands_data();
     void savedCameraThroughTheCommands();
     void savedIntercomThroughTheCommands();
+    void intercomChoicesOutliveALatePatternList_data();
+    void intercomChoicesOutliveALatePatternList();
     void savedCamerasThroughCommands();
     void liveviewPageFromTheSavedCamera();
     void liveviewAdvancedPageOfTheWindow_data();
@@ -1011,6 +1013,41 @@ void tst_CamEditorPagesSim::savedIntercomThroughTheCommands()
     QCOMPARE(Current(editor.Field(EDITOR_IDX_CALLING_NOTIFY)), QStringLiteral("off"));
     QCOMPARE(Current(pattern), QStringLiteral("Bell"));
     QCOMPARE(Current(editor.Field(EDITOR_IDX_CALLING_DURATION)), QStringLiteral("9"));
+}
+
+// The server's pattern list answering after the user changed the filled page (a slow server):
+// the list and the camera's values become the baseline, the user's choices stay on the page.
+void tst_CamEditorPagesSim::intercomChoicesOutliveALatePatternList_data()
+{
+    QTest::addColumn<bool>("changedFirst");
+    QTest::newRow("changed before the list: kept, still dirty") << true;
+    QTest::newRow("unchanged: the camera's values, clean") << false;
+}
+
+void tst_CamEditorPagesSim::intercomChoicesOutliveALatePatternList()
+{
+    QFETCH(bool, changedFirst);
+    QVERIFY(Open(26));
+    IntercomEdit *page = m_editor->GetIntercomEdit();
+    m_editor->GetLeftTabWidget()->SwitchTab(page);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->GetPatterns().isEmpty(), kWaitMs);
+    QVERIFY(!page->IsDirty());
+    auto *access = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_ACCESS_DURATION, {}));
+    auto *bell = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_DOORBELL, {}));
+    QVERIFY(access && bell);
+    QCOMPARE(access->text(), QStringLiteral("12"));
+    QCOMPARE(bell->count(), 2);
+    QCOMPARE(bell->currentText(), QStringLiteral("Doorbell 2"));
+    if (changedFirst) {
+        access->setText(QStringLiteral("30"));
+        bell->setCurrentIndex(0);
+        QVERIFY(page->IsDirty());
+    }
+    const QString bellShown = bell->currentText();
+    page->SlotAudioPatternListed(QString(), page->GetPatterns());
+    QCOMPARE(access->text(), changedFirst ? QStringLiteral("30") : QStringLiteral("12"));
+    QCOMPARE(bell->currentText(), bellShown);
+    QCOMPARE(page->IsDirty(), changedFirst);
 }
 
 // ---- Schedule page -----------------------------------------------------------------------------

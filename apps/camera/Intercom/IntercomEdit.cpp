@@ -432,6 +432,18 @@ void IntercomEdit::SlotAudioPatternListed(QString strErrorMessage, QList<AudioPa
     if (!m_uiInited) {
         return;
     }
+    // What the user changed on the filled page before the list came stays chosen: the list and
+    // the camera's values below become the baseline under it.
+    QHash<QString, QVariant> changed;
+    if (!GetOriginalState().isEmpty() && IsDirty()) {
+        const QHash<QString, QVariant> original = GetOriginalState();
+        const QHash<QString, QVariant> current = GetCurrentState();
+        for (auto it = current.cbegin(); it != current.cend(); ++it) {
+            if (original.value(it.key()) != it.value()) {
+                changed.insert(it.key(), it.value());
+            }
+        }
+    }
     m_patterns = PatternList;
     m_pattern->Clear();
     m_pattern->AddWidget(WIDGET_ACTION_BUTTON, StrTable::LoadStr(StrTable::liveview_liveview_no_emap), 0);
@@ -448,6 +460,30 @@ void IntercomEdit::SlotAudioPatternListed(QString strErrorMessage, QList<AudioPa
         m_window->ExecuteAll();
     }
     SaveOriginalState();
+    RestoreChoices(changed);
+}
+
+void IntercomEdit::RestoreChoices(const QHash<QString, QVariant> &choices)
+{
+    for (auto it = choices.cbegin(); it != choices.cend(); ++it) {
+        const QString &key = it.key();
+        const QVariant &value = it.value();
+        if (key == kKeyDoorLock || key == kKeyDoorbell || key == kKeyRexButton) {
+            BorvComboBox *combo = key == kKeyDoorLock ? m_doorLock : key == kKeyDoorbell ? m_doorbell : m_rexButton;
+            const int index = combo->findData(value);
+            if (index >= 0) {
+                combo->setCurrentIndex(index);
+            }
+        } else if (key == kKeyAccess) {
+            m_accessDuration->setText(value.toString());
+        } else if (key == kKeyNotify) {
+            m_notify->setChecked(value.toBool());
+        } else if (key == kKeyPattern) {
+            m_pattern->SelectByData(value, m_pattern->GetCurrentIndex());
+        } else if (key == kKeyDuration) {
+            m_notifyDuration->setText(value.toString());
+        }
+    }
 }
 
 void IntercomEdit::SlotDesktopNotifyToggled(bool blChecked)

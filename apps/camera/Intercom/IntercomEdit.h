@@ -112,6 +112,8 @@ private:
     void InitFieldSet(BorvFieldSet *set, QWidget *body);
     BorvWrapLabel *NewLabel(const QString &text, QWidget *body);
     QString PageStyleSheet() const;
+    // Puts the page's values under their state keys back where the entries still offer them.
+    void RestoreChoices(const QHash<QString, QVariant> &choices);
 
     CamBaseEditWindow *m_window = nullptr;
     bool m_uiInited = false;
