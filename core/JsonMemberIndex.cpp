@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace JsonMemberIndexFile {
-
-size_t Hash(const char *name, size_t length)
+size_t JsonMemberIndex::Hash(const char *name, size_t length)
 {
     // Eight bytes at a time, each word mixed by a multiply: member names are short.
     uint64_t hash = 0x9E3779B97F4A7C15ull ^ length;
@@ -25,8 +23,6 @@ size_t Hash(const char *name, size_t length)
     return static_cast<size_t>(hash ^ (hash >> 29));
 }
 
-}  // namespace JsonMemberIndexFile
-
 JsonMemberIndex::JsonMemberIndex(const Json::Value &object) : m_object(object)
 {
     if (object.type() != Json::objectValue || object.empty())
@@ -41,19 +37,28 @@ JsonMemberIndex::JsonMemberIndex(const Json::Value &object) : m_object(object)
         const char *name = it.memberName(&end);
         const size_t length = static_cast<size_t>(end - name);
         // Names are unique in an object: the first free slot is the member's.
-        size_t at = JsonMemberIndexFile::Hash(name, length) & m_mask;
-        while (m_slots[at].name)
+        size_t at = Hash(name, length) & m_mask;
+        for (size_t probes = 0; m_slots[at].name; ++probes) {
+            if (probes == kMaxProbes) {
+                m_slots.clear();
+                m_slots.shrink_to_fit();
+                m_mask = 0;
+                return;
+            }
             at = (at + 1) & m_mask;
+        }
         m_slots[at] = Slot{name, length, &*it};
     }
 }
 
 const Json::Value *JsonMemberIndex::Find(const char *key) const
 {
-    if (!key || m_slots.empty())
+    if (!key)
         return nullptr;
     const size_t length = std::strlen(key);
-    for (size_t at = JsonMemberIndexFile::Hash(key, length) & m_mask; m_slots[at].name; at = (at + 1) & m_mask) {
+    if (m_slots.empty())
+        return m_object.type() == Json::objectValue ? m_object.find(key, key + length) : nullptr;
+    for (size_t at = Hash(key, length) & m_mask; m_slots[at].name; at = (at + 1) & m_mask) {
         const Slot &slot = m_slots[at];
         if (slot.length == length && std::memcmp(slot.name, key, length) == 0)
             return slot.value;

@@ -5,6 +5,10 @@
 // but an object is empty. The index points into the object: it is valid while the object lives
 // unchanged. The JsonIn overloads below read a member exactly as JsonIn of the object does
 // (types, defaults, range errors). Any thread; one index is used by one thread.
+//
+// The names come from a server: names chosen to share a slot would make the index quadratic
+// to build, so a member that finds no free slot within kMaxProbes gives the index up and every
+// lookup goes to the object itself.
 
 #include <string>
 #include <vector>
@@ -16,9 +20,15 @@ class JsonMemberIndex
 public:
     explicit JsonMemberIndex(const Json::Value &object);
 
+    static constexpr size_t kMaxProbes = 32;
+
     const Json::Value &Object() const { return m_object; }
     // The member of that name, or null when there is none.
     const Json::Value *Find(const char *key) const;
+    // Whether lookups go through the index (an object whose names all found a slot).
+    bool IsIndexed() const { return !m_slots.empty(); }
+    // The slot hash of a name (for tests).
+    static size_t Hash(const char *name, size_t length);
 
 private:
     struct Slot

@@ -18,6 +18,7 @@ private slots:
     void readersAgreeWithTheObject_data();
     void readersAgreeWithTheObject();
     void largeRecord();
+    void namesSharingSlotsGiveTheIndexUp();
 };
 
 void TestJsonMemberIndex::readersAgreeWithTheObject_data()
@@ -73,6 +74,35 @@ void TestJsonMemberIndex::largeRecord()
     QVERIFY(!members.Find("member500"));
     QVERIFY(!members.Find("member"));
     QVERIFY(!members.Find(nullptr));
+}
+
+// A server's names chosen to fall on one slot of the table: the index is given up after a few
+// probes (no quadratic build), and every member is still found, through the object.
+void TestJsonMemberIndex::namesSharingSlotsGiveTheIndexUp()
+{
+    // 64 members make a table of 128 slots; these names all hash to slot 0 of it.
+    std::vector<std::string> names;
+    for (int i = 0; names.size() < 64; ++i) {
+        const std::string name = "m" + std::to_string(i);
+        if ((JsonMemberIndex::Hash(name.data(), name.size()) & 127) == 0)
+            names.push_back(name);
+    }
+    Json::Value object(Json::objectValue);
+    for (size_t i = 0; i < names.size(); ++i)
+        object[names[i]] = int(i);
+    const JsonMemberIndex members(object);
+    QVERIFY(!members.IsIndexed());
+    for (size_t i = 0; i < names.size(); ++i)
+        QCOMPARE(JsonIn(members, names[i].c_str(), -1), int(i));
+    QVERIFY(!members.Find("m-1"));
+    QVERIFY(!HasJsonMember(members, "m-1"));
+    QCOMPARE(JsonIn(members, "m-1", "dflt"), std::string("dflt"));
+
+    // Ordinary names keep their index.
+    const Json::Value record = ParseJsonOk(R"({"id":1,"name":"Gate","host":"10.0.0.2"})");
+    const JsonMemberIndex ordinary(record);
+    QVERIFY(ordinary.IsIndexed());
+    QCOMPARE(JsonIn(ordinary, "host", ""), std::string("10.0.0.2"));
 }
 
 QTEST_GUILESS_MAIN(TestJsonMemberIndex)
