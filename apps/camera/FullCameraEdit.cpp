@@ -584,6 +584,9 @@ void FullCameraEdit::RunSavedVideoBatch()
     AddCommand(new CmdStmProfileClear);
     AddCommand(new CmdStmProfileLoad);
     AddCommand(new CmdStmProfileSelect(CMD_SOURCE_CAM_INFO));
+    // The saved field of view alone for now: the model's streams depend on it too.
+    AddCommand(new CmdFovClear);
+    AddCommand(new CmdFovSelect(CMD_SOURCE_CAM_INFO));
     GetCmdExecutor()->SetCmdParams(params);
     ExecuteAll();
     // Then the model's options for those values, the saved ones selected over them (and kept
@@ -602,6 +605,11 @@ void FullCameraEdit::RunSavedVideoBatch()
     GetCmdExecutor()->SetCmdParams(params);
     ExecuteAll();
     m_videoEdit->SaveOriginalState();
+    // The saved format and field of view are what a refused change of either returns to.
+    for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_VIDEO_FORMAT, EDITOR_IDX_FOV}) {
+        if (auto *box = qobject_cast<BorvComboBox *>(GetEditor(index, {})))
+            box->CommitChange();
+    }
 }
 
 void FullCameraEdit::SlotDeviceEditInit()

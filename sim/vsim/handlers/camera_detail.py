@@ -15,9 +15,9 @@ client id and secret joined by a comma (recording times 30, 5 and 10 seconds, no
 "Corridor", a field of view the model does not offer, RTSP transport TCP with a keep-alive
 method out of range, the streaming information source 1, the recording times and rotation of 18) and 21 a user-defined MP4 file several
 folders deep; neither is in the camera list. 22 "Dock gate" and 23 "Side door" are saved Korvix
-KX-320 cameras for the recording, schedule and live view fields: 22 with G711 audio, three streams
-("uiStmNoList" "1,2,3": 1920x1080 at 30 variable, 1920x1080 at 15 constant 1024, 640x360 at 15
-variable), a custom archive folder
+KX-320 cameras for the recording, schedule and live view fields: 22 with G711 audio, the field of view "Wide",
+three streams ("uiStmNoList" "1,2,3": 1920x1080 at 30 variable, 1920x1080 at 25 constant 1024,
+640x360 at 15 variable), a custom archive folder
 and prefix, 14 days of rotation, the share path of the host's "archive" share, a record interval
 of 60 minutes, pre- and post-recording 7 and 12 seconds, twelve profile entries, a week
 "camSchedule" (Monday motion, Thursday customized 1, Saturday customized 2), detection and input
