@@ -569,7 +569,10 @@ void FullCameraEdit::QueryModelOptions()
 
 void FullCameraEdit::RunSavedVideoBatch()
 {
-    QueryModelOptions();
+    CamEditCmdParams params = RunParams();
+    params.capSource = CMD_SOURCE_CAM_INFO;
+    // First the saved camera's video format, audio and streams: the rule engine reads the page's
+    // fields, and asked over empty ones it offers no resolution, rate or field of view at all.
     ClearCommands();
     AddCommand(new CmdVideoClear);
     AddCommand(new CmdVideoLoad);
@@ -587,13 +590,32 @@ void FullCameraEdit::RunSavedVideoBatch()
     AddCommand(new CmdStmProfileClear);
     AddCommand(new CmdStmProfileLoad);
     AddCommand(new CmdStmProfileSelect(CMD_SOURCE_CAM_INFO));
+    // The saved field of view alone for now: the model's streams depend on it too.
+    AddCommand(new CmdFovClear);
+    AddCommand(new CmdFovSelect(CMD_SOURCE_CAM_INFO));
+    GetCmdExecutor()->SetCmdParams(params);
+    ExecuteAll();
+    // Then the model's options for those values, the saved ones selected over them (and kept
+    // when the model no longer offers them).
+    QueryModelOptions();
+    ClearCommands();
+    AddCommand(new CmdFovClear);
+    AddCommand(new CmdFovLoad);
+    AddCommand(new CmdFovSelect(CMD_SOURCE_CAM_INFO));
+    AddCommand(new CmdFovShow);
+    AddCommand(new CmdStmProfileClear);
+    AddCommand(new CmdStmProfileLoad);
+    AddCommand(new CmdStmProfileSelect(CMD_SOURCE_CAM_INFO));
     AddCommand(new CmdStmProfileEnable);
     AddCommand(new CmdStmProfileShow);
-    CamEditCmdParams params = RunParams();
-    params.capSource = CMD_SOURCE_CAM_INFO;
     GetCmdExecutor()->SetCmdParams(params);
     ExecuteAll();
     m_videoEdit->SaveOriginalState();
+    // The saved format and field of view are what a refused change of either returns to.
+    for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_VIDEO_FORMAT, EDITOR_IDX_FOV}) {
+        if (auto *box = qobject_cast<BorvComboBox *>(GetEditor(index, {})))
+            box->CommitChange();
+    }
 }
 
 void FullCameraEdit::RunModelVideoBatch()

@@ -3,7 +3,9 @@
 // tab not shown, nothing changed), the reload that makes the saved values the baseline, close
 // with unsaved changes and the window's group answers, against the simulator's request log; the
 // constant bit rate each use takes from the rule engine's answer, and the journal kept free of
-// the camera password.
+// the camera password and a cloud camera's client secret; the model's options the saved video
+// fields offer, the field-of-view, audio and stream-profile questions with what each answer
+// sends, and a recording server's camera saved through a central-management host.
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include "apps/camera/VideoEdit.h"
 #include "apps/camera/CamDeviceCap.h"
 #include "apps/camera/CamInfo.h"
+#include "apps/camera/CamRuleAction.h"
 #include "apps/camera/DeviceEdit.h"
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/FullCameraEdit.h"
@@ -43,8 +46,10 @@
 #include "common/SimServer.h"
 #include "desktop/WindowMgr.h"
 #include "player/camera/CamCapUtils.h"
+#include "player/camera/CameraUtils.h"
 #include "store/CameraVendorInfo.h"
 #include "store/BorvSessionData.h"
+#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -187,6 +192,17 @@ private slots:
     void journalKeepsSecretsOut_data();
     void journalKeepsSecretsOut();
 
+    // ---- The rule engine's options and questions; central management ----
+    void savedVideoFieldsOfferModelOptions_data();
+    void savedVideoFieldsOfferModelOptions();
+    void fovQuestionAnswers_data();
+    void fovQuestionAnswers();
+    void audioChoiceSent_data();
+    void audioChoiceSent();
+    void streamProfileQuestionAnswers_data();
+    void streamProfileQuestionAnswers();
+    void recordingServerCameraSavedThroughHost();
+
 private:
     bool StartSim();
     bool Open(int camId, int crvId = 0);
@@ -194,6 +210,12 @@ private:
     int GetInfoCount();
     // The intercom camera's window on its Intercom tab, its patterns listed (the page's baseline).
     BorvLineEdit *OpenIntercomTab();
+    BorvComboBox *Box(CAMERA_EDITOR_IDX index, const QList<QVariant> &options = {});
+    // Save pressed: true when the save succeeded and the reload after it ended.
+    bool SaveAndReload();
+    // A camera record read by the client itself, answered: what the client had sent before has
+    // reached the simulator, and what its event loop had pending has run. Adds one "GetInfo".
+    bool LaterRoundTrip();
 
     SimServer m_sim;
     bool m_simStarted = false;
@@ -266,6 +288,34 @@ Json::Value tst_CamEditorSaveSim::Requests()
 int tst_CamEditorSaveSim::GetInfoCount()
 {
     return static_cast<int>(m_sim.Control("GET", QStringLiteral("/__sim/camdetail/state"))["data"]["getinfo"].size());
+}
+
+BorvComboBox *tst_CamEditorSaveSim::Box(CAMERA_EDITOR_IDX index, const QList<QVariant> &options)
+{
+    return qobject_cast<BorvComboBox *>(m_editor->GetEditor(index, options));
+}
+
+bool tst_CamEditorSaveSim::SaveAndReload()
+{
+    QSignalSpy saved(m_editor->GetBasicTabGroup(), &BasicTabGroup::SigSaved);
+    const int loadsBefore = GetInfoCount();
+    m_editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    if (!QTest::qWaitFor([&saved] { return !saved.isEmpty(); }, kSaveWaitMs) || !saved.at(0).at(0).toBool())
+        return false;
+    return QTest::qWaitFor(
+        [this, loadsBefore] {
+            return GetInfoCount() > loadsBefore && !m_editor->IsRefreshing() && !m_editor->IsMasking();
+        },
+        kSaveWaitMs);
+}
+
+bool tst_CamEditorSaveSim::LaterRoundTrip()
+{
+    CamInfo probe;
+    probe.SetCamId(22);
+    QSignalSpy done(&probe, &CamInfo::SigCamInfoRefresh);
+    probe.Refresh(true);
+    return done.wait(kSaveWaitMs) && done.at(0).at(0).toBool();
 }
 
 // ---- The save parameters -----------------------------------------------------------------------
@@ -644,10 +694,10 @@ void tst_CamEditorSaveSim::saveReplyAfterCloseDropped()
     QTRY_VERIFY_WITH_TIMEOUT(allRemoved(), kSaveWaitMs);
     for (const QList<QVariant> &args : qAsConst(aborted))
         QVERIFY(!inFlight.contains(args.at(0).toInt()));
-    QTest::qWait(100);
+    QVERIFY(LaterRoundTrip());
     QCOMPARE(listReload.count(), 0);
     QVERIFY(MsgBoxes().isEmpty());
-    QCOMPARE(GetInfoCount(), loadsBefore);
+    QCOMPARE(GetInfoCount(), loadsBefore + 1);
     // The server stored it: only the client dropped the answer.
     QCOMPARE(Requests().size(), 1u);
 }
@@ -883,7 +933,7 @@ void tst_CamEditorSaveSim::lockedPageOnHiddenTabRefuses()
     QCOMPARE(m_editor->GetLeftTabWidget()->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetRecordTabWidget()));
     QCOMPARE(m_editor->GetRecordTabWidget()->currentWidget(), static_cast<QWidget *>(m_editor->GetRecordEdit()));
     QCOMPARE(StatusText(m_editor), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
-    QTest::qWait(100);
+    QVERIFY(LaterRoundTrip());
     QCOMPARE(Requests().size(), 0u);
 }
 
@@ -908,8 +958,9 @@ void tst_CamEditorSaveSim::failedSaveKeepsEdits()
     QVERIFY(!m_editor->IsMasking());
     QCOMPARE(name->text(), QStringLiteral("Dock gate east"));
     QVERIFY(m_editor->GetBasicTabGroup()->IsDirty());
-    QTest::qWait(200);
-    QCOMPARE(GetInfoCount(), loadsBefore);
+    // No reload after the failure: the probe's read is the only one.
+    QVERIFY(LaterRoundTrip());
+    QCOMPARE(GetInfoCount(), loadsBefore + 1);
 }
 
 void tst_CamEditorSaveSim::closeAsksWhenDirty()
@@ -984,18 +1035,17 @@ void tst_CamEditorSaveSim::streamAllocNumber()
     QCOMPARE(FullCameraEdit::StreamNumberOf(text), number);
 }
 
-// Another video format of a saved camera asks first; No puts the committed format back without
-// asking again.
+// Another video format of a saved camera asks first; No puts the saved format (the one the
+// fill committed) back without asking again.
 void tst_CamEditorSaveSim::videoFormatChangeAsksAndReverts()
 {
     QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
     QVERIFY(Open(22));
     auto *format = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
     QVERIFY(format);
-    if (format->count() < 2)
-        QSKIP("the model offers one video format");
-    format->CommitChange();
+    QVERIFY(format->count() >= 2);
     const QString before = format->currentText();
+    QCOMPARE(before, QStringLiteral("H.264"));
     format->setCurrentIndex((format->currentIndex() + 1) % format->count());
     BorvMsgWidget *box = m_editor->GetPendingBox();
     QVERIFY(box);
@@ -1773,45 +1823,286 @@ void tst_CamEditorSaveSim::constantRateSourceFollowsEngine()
     QCOMPARE(out[member.toLatin1().constData()].asInt(), expected);
 }
 
-// A save of a camera with a stored password and a newly typed one: the request carries the
-// password, and no journal line of the load, the save or the reload holds either, at the most
-// detailed level.
+// A save of a camera with stored secrets and newly typed ones (the password; a cloud camera's
+// client secret, which travels inside its address): the request carries them, the reload shows
+// them, and no journal line of the load, the edit, the save or the reload holds any of them, at
+// the most detailed level.
 void tst_CamEditorSaveSim::journalKeepsSecretsOut_data()
 {
     QTest::addColumn<int>("camId");
     QTest::addColumn<QStringList>("secrets");  // already stored with the camera
-    QTest::newRow("camera with a password") << 22 << QStringList{"gate-secret"};
+    QTest::addColumn<QList<int>>("typed");     // the fields given new secrets
+    QTest::newRow("camera with a password") << 22 << QStringList{"gate-secret"} << QList<int>{EDITOR_IDX_PASSWORD};
+    QTest::newRow("cloud camera: client secret and password")
+        << 18 << QStringList{"Zp9CloudSecret"} << QList<int>{EDITOR_IDX_CLIENT_SECRET, EDITOR_IDX_PASSWORD};
 }
 
 void tst_CamEditorSaveSim::journalKeepsSecretsOut()
 {
     QFETCH(int, camId);
     QFETCH(QStringList, secrets);
+    QFETCH(QList<int>, typed);
     QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
     JournalCapture journal;
     QVERIFY(Open(camId));
-    const QString typed = QStringLiteral("Pw7-typed-%1").arg(camId);
-    auto *password = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_PASSWORD, {}));
-    QVERIFY(password);
-    password->setText(typed);
+    // What a cloud camera shows is what it had stored (its address holds "<id>,<secret>").
+    if (typed.contains(EDITOR_IDX_CLIENT_SECRET)) {
+        auto *stored = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_CLIENT_SECRET, {}));
+        QVERIFY(stored);
+        QCOMPARE(stored->text(), secrets.first());
+    }
+    QStringList newSecrets;
+    for (int index : typed) {
+        auto *field = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(static_cast<CAMERA_EDITOR_IDX>(index), {}));
+        QVERIFY2(field, qPrintable(QString::number(index)));
+        newSecrets << QStringLiteral("Pw7-typed-%1-%2").arg(camId).arg(index);
+        field->setText(newSecrets.last());
+    }
     auto *name = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_NAME, {}));
     QVERIFY(name);
     name->setText(QStringLiteral("Renamed %1").arg(camId));
-    QSignalSpy saved(m_editor->GetBasicTabGroup(), &BasicTabGroup::SigSaved);
-    m_editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
-    QTRY_VERIFY2_WITH_TIMEOUT(saved.count() == 1, qPrintable(StatusText(m_editor)), kSaveWaitMs);
-    QVERIFY2(saved.at(0).at(0).toBool(), qPrintable(saved.at(0).at(1).toString()));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing() && !m_editor->IsMasking(), kSaveWaitMs);
+    QVERIFY2(SaveAndReload(), qPrintable(StatusText(m_editor)));
     const Json::Value requests = Requests();
     QCOMPARE(requests.size(), 1u);
     QVERIFY(requests[0]["passwordSent"].asBool());
+    QCOMPARE(Compact(requests[0]["encrypted"]), QStringLiteral("[\"data\"]"));
+    // The reload shows what arrived.
+    for (int i = 0; i < typed.size(); ++i) {
+        auto *field =
+            qobject_cast<BorvLineEdit *>(m_editor->GetEditor(static_cast<CAMERA_EDITOR_IDX>(typed[i]), {}));
+        QVERIFY(field);
+        QCOMPARE(field->text(), newSecrets[i]);
+    }
     const QStringList lines = journal.Lines();
     // The capture saw the save's own lines, parameters included.
     QVERIFY(journal.Contains(QStringLiteral("Camera save params")));
-    for (const QString &secret : secrets + QStringList{typed}) {
+    for (const QString &secret : secrets + newSecrets) {
         for (const QString &line : lines)
             QVERIFY2(!line.contains(secret), qPrintable(line.left(300)));
     }
+}
+
+// ---- The rule engine's options and questions; central management -------------------------------
+
+// The saved camera's video fields offer the model's options for the saved format, field of view
+// and streams (the rule engine is asked once the page holds them), the saved value chosen, and
+// kept when the model does not offer it.
+void tst_CamEditorSaveSim::savedVideoFieldsOfferModelOptions_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("stream 1 resolutions") << 22 << int(EDITOR_IDX_STREAM_RESOLUTION) << 1
+                                          << QStringList{"2592x1944", "1920x1080", "1280x720", "640x360"}
+                                          << "1920x1080";
+    QTest::newRow("stream 2 resolutions, its own") << 22 << int(EDITOR_IDX_STREAM_RESOLUTION) << 2
+                                                   << QStringList{"1920x1080", "1280x720", "640x360"} << "1920x1080";
+    QTest::newRow("stream 3 resolutions, its own")
+        << 22 << int(EDITOR_IDX_STREAM_RESOLUTION) << 3 << QStringList{"1280x720", "640x360"} << "640x360";
+    QTest::newRow("stream 1 frame rates of the saved resolution")
+        << 22 << int(EDITOR_IDX_STREAM_FPS) << 1 << QStringList{"1", "5", "10", "15", "20", "25", "30"} << "30";
+    QTest::newRow("stream 2 frame rates under the model's rule")
+        << 22 << int(EDITOR_IDX_STREAM_FPS) << 2 << QStringList{"20", "25", "30"} << "25";
+    QTest::newRow("fields of view") << 22 << int(EDITOR_IDX_FOV) << 0 << QStringList{"Narrow", "Wide"} << "Wide";
+    QTest::newRow("field of view the mount type hides, the saved one kept")
+        << 20 << int(EDITOR_IDX_FOV) << 0 << QStringList{"Wide", "Ultra"} << "Ultra";
+}
+
+void tst_CamEditorSaveSim::savedVideoFieldsOfferModelOptions()
+{
+    QFETCH(int, camId);
+    QFETCH(int, index);
+    QFETCH(int, stream);
+    QFETCH(QStringList, items);
+    QFETCH(QString, current);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(camId));
+    BorvComboBox *box = Box(static_cast<CAMERA_EDITOR_IDX>(index), stream > 0 ? QList<QVariant>{stream} : QList<QVariant>{});
+    QVERIFY(box);
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i)
+        shown << box->itemText(i);
+    QCOMPARE(shown, items);
+    QCOMPARE(box->currentText(), current);
+    QVERIFY(!m_editor->GetVideoEdit()->IsDirty());
+}
+
+// Another field of view of a saved camera asks first. Yes sends the new one, which the reload
+// shows; No puts the saved one back (also one the model does not offer), asks nothing more, and
+// leaves nothing to save.
+void tst_CamEditorSaveSim::fovQuestionAnswers_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("shown");  // after the answer (and the reload of a save)
+    QTest::newRow("Yes: sent and shown after the reload") << true << "Wide";
+    QTest::newRow("No: the saved one back") << false << "Ultra";
+}
+
+void tst_CamEditorSaveSim::fovQuestionAnswers()
+{
+    QFETCH(bool, yes);
+    QFETCH(QString, shown);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(20));
+    BorvComboBox *fov = Box(EDITOR_IDX_FOV);
+    QVERIFY(fov);
+    QCOMPARE(fov->currentText(), QStringLiteral("Ultra"));
+    fov->setCurrentIndex(fov->findText(QStringLiteral("Wide")));
+    QPointer<BorvMsgWidget> box = m_editor->GetPendingBox();
+    QVERIFY(box);
+    QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::camera_fov_change_reset)));
+    if (!yes) {
+        emit box->SigNoClicked();
+        QCOMPARE(fov->currentText(), shown);
+        QCOMPARE(m_editor->GetPendingBox(), box.data());
+        QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
+        m_editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(StatusText(m_editor), StrTable::LoadStr(StrTable::vtry_common_setting_nochange),
+                                  kSaveWaitMs);
+        QCOMPARE(Requests().size(), 0u);
+        return;
+    }
+    emit box->SigYesClicked();
+    QCOMPARE(fov->currentText(), shown);
+    QVERIFY(m_editor->GetVideoEdit()->IsDirty());
+    QVERIFY2(SaveAndReload(), qPrintable(StatusText(m_editor)));
+    const Json::Value requests = Requests();
+    QCOMPARE(requests.size(), 1u);
+    QCOMPARE(QString::fromStdString(requests[0]["params"]["data"]["fov"].asString()), shown);
+    fov = Box(EDITOR_IDX_FOV);
+    QVERIFY(fov);
+    QCOMPARE(fov->currentText(), shown);
+    QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
+}
+
+// An audio format chosen is put to the rule engine, which asks nothing for it; the save sends the
+// chosen format's code and whether audio is on, and the reload shows it.
+void tst_CamEditorSaveSim::audioChoiceSent_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("code");
+    QTest::newRow("G726") << "G726" << 3;
+    QTest::newRow("PCM") << "PCM" << 1;
+    QTest::newRow("audio off") << CamCapUtils::MapAudioType(0) << 0;
+}
+
+void tst_CamEditorSaveSim::audioChoiceSent()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, code);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(22));
+    BorvComboBox *audio = Box(EDITOR_IDX_AUDIO_FORMAT);
+    QVERIFY(audio);
+    QCOMPARE(audio->currentText(), QStringLiteral("G711"));
+    audio->setCurrentIndex(audio->findText(choice));
+    QCOMPARE(m_editor->GetPendingBox(), nullptr);
+    QCOMPARE(audio->currentText(), choice);
+    QVERIFY2(SaveAndReload(), qPrintable(StatusText(m_editor)));
+    const Json::Value requests = Requests();
+    QCOMPARE(requests.size(), 1u);
+    const Json::Value &data = requests[0]["params"]["data"];
+    QCOMPARE(data["audioType"].asInt(), code);
+    QCOMPARE(data["isEnableAudio"].asBool(), code > 0);
+    audio = Box(EDITOR_IDX_AUDIO_FORMAT);
+    QVERIFY(audio);
+    QCOMPARE(audio->currentText(), choice);
+}
+
+// Stream 1 at the model's largest resolution leaves stream 2 only its smallest one (the model's
+// rule): the rule engine asks first. Yes takes the engine's selection, stream 2 included, and
+// the save sends it; No puts stream 1's resolution back and leaves stream 2 and the save alone.
+void tst_CamEditorSaveSim::streamProfileQuestionAnswers_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("stream1");
+    QTest::addColumn<QString>("stream2");
+    QTest::addColumn<QStringList>("stream2Options");
+    QTest::newRow("Yes: both streams sent as the engine chose")
+        << true << "2592x1944" << "640x360" << QStringList{"640x360"};
+    QTest::newRow("No: stream 1 back, nothing to send")
+        << false << "1920x1080" << "1920x1080" << QStringList{"1920x1080", "1280x720", "640x360"};
+}
+
+void tst_CamEditorSaveSim::streamProfileQuestionAnswers()
+{
+    QFETCH(bool, yes);
+    QFETCH(QString, stream1);
+    QFETCH(QString, stream2);
+    QFETCH(QStringList, stream2Options);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(22));
+    BorvComboBox *reso1 = Box(EDITOR_IDX_STREAM_RESOLUTION, {1});
+    BorvComboBox *reso2 = Box(EDITOR_IDX_STREAM_RESOLUTION, {2});
+    QVERIFY(reso1 && reso2);
+    reso1->setCurrentIndex(reso1->findText(QStringLiteral("2592x1944")));
+    QPointer<BorvMsgWidget> box = m_editor->GetPendingBox();
+    QVERIFY(box);
+    QVERIFY(box->GetMsgLabel()->text().contains(GetAlertString(SEL_RESOLUTION)));
+    if (yes)
+        emit box->SigYesClicked();
+    else
+        emit box->SigNoClicked();
+    QCOMPARE(reso1->currentText(), stream1);
+    QCOMPARE(reso2->currentText(), stream2);
+    QStringList offered;
+    for (int i = 0; i < reso2->count(); ++i)
+        offered << reso2->itemText(i);
+    QCOMPARE(offered, stream2Options);
+    if (!yes) {
+        QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
+        m_editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(StatusText(m_editor), StrTable::LoadStr(StrTable::vtry_common_setting_nochange),
+                                  kSaveWaitMs);
+        QCOMPARE(Requests().size(), 0u);
+        return;
+    }
+    QVERIFY2(SaveAndReload(), qPrintable(StatusText(m_editor)));
+    const Json::Value requests = Requests();
+    QCOMPARE(requests.size(), 1u);
+    const Json::Value &data = requests[0]["params"]["data"];
+    QCOMPARE(data["recStreamNo"].asInt(), 1);
+    QCOMPARE(data["liveStreamNo"].asInt(), 2);
+    QCOMPARE(QString::fromStdString(data["resolution"].asString()), stream1);
+    QCOMPARE(QString::fromStdString(data["liveResolution"].asString()), stream2);
+    QCOMPARE(QString::fromStdString(data["liveFps"].asString()), QStringLiteral("15"));
+}
+
+// On a central-management host the Edit Camera window of a recording server's camera saves
+// through the host, which passes the save to that server (the simulator's log names it and the
+// camera's id there); the reload shows the saved value.
+void tst_CamEditorSaveSim::recordingServerCameraSavedThroughHost()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    Json::Value cms(Json::objectValue);
+    cms["central_enable"] = true;
+    cms["central_mode"] = 1;
+    CMSInfo::GetInstance()->UpdateCmsInfo(cms, false);
+    struct CmsOff
+    {
+        ~CmsOff() { CMSInfo::GetInstance()->Reset(); }
+    } cmsOff;
+    QVERIFY(CMSInfo::GetInstance()->IsCmsHost());
+    QVERIFY(Open(27, 3));
+    auto *name = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_NAME, {}));
+    QVERIFY(name);
+    QCOMPARE(name->text(), QStringLiteral("Loading dock"));
+    name->setText(QStringLiteral("Loading dock east"));
+    QVERIFY2(SaveAndReload(), qPrintable(StatusText(m_editor)));
+    const Json::Value requests = Requests();
+    QCOMPARE(requests.size(), 1u);
+    const Json::Value &call = requests[0];
+    QCOMPARE(QString::fromStdString(call["method"].asString()), QStringLiteral("CamSaveAll"));
+    QCOMPARE(call["crvId"].asInt(), 0);
+    QCOMPARE(Compact(call["forwardedTo"]), QStringLiteral("{\"camId\":7,\"crvId\":3}"));
+    QCOMPARE(call["params"]["camId"].asInt(), 27);
+    QCOMPARE(call["params"]["actFromHost"].asBool(), false);
+    QCOMPARE(call["params"]["data"]["camServerId"].asInt(), 0);
+    QCOMPARE(name->text(), QStringLiteral("Loading dock east"));
+    QVERIFY(m_editor->GetHeader()->GetTitle().endsWith(QStringLiteral("Loading dock east")));
+    QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
 }
 
 QTEST_MAIN(tst_CamEditorSaveSim)

@@ -1,7 +1,8 @@
 """The simulator's saves of the camera editor's basic settings: "CamSaveAll" v2 (also with its
 "data" sealed in several RSA blocks), "SaveLiveviewParam" v8 and the intercom "Save" v9, each
 read back by "GetInfo"; members of the wrong form refused without a change, the failure switch
-per method, and the request log without the password."""
+per method, and the request log without the password, naming where the host passes a recording
+server's camera."""
 
 import json
 import os
@@ -66,6 +67,15 @@ class CameraSaveAllTest(AioHTTPTestCase):
         self.assertEqual((logged["method"], logged["version"], logged["encrypted"]), ("CamSaveAll", 2, ["data"]))
         self.assertTrue(logged["passwordSent"])
         self.assertNotIn("password", logged["params"]["data"])
+
+    async def test_save_of_a_recording_servers_camera_names_where_the_host_passes_it(self):
+        for cam_id, forwarded in ((27, {"crvId": 3, "camId": 7}), (22, None)):
+            reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2, camId=cam_id,
+                                    data={"camId": cam_id, "name": f"Renamed {cam_id}"})
+            self.assertTrue(reply["success"], reply)
+            logged = (await self.requests())[-1]
+            self.assertEqual((logged["crvId"], logged.get("forwardedTo")), (0, forwarded), cam_id)
+            self.assertEqual((await self.record(cam_id))["name"], f"Renamed {cam_id}")
 
     async def test_block_that_does_not_decrypt_brings_no_data(self):
         reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2, camId=22,

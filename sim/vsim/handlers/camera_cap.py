@@ -14,7 +14,8 @@ combined date-and-time item with text, no forced synchronisation, no forced rest
 vendor "PSIA", a model whose codecs are listed out of the preference order (MJPEG, streamed over
 HTTP only, before H.264) with firmware versions, the default port 8080, a TV standard (PAL), video
 modes, mount types (one unknown), two channels, smart bit-rate controls, the RTSP transports UDP, TCP and HTTP with TCP
-and GET_PARAMETER as defaults and a default account without password (KX-320), names with a blank ("Vista Optics" "VO 200" beside the vendor "Vista"), and footnote
+and GET_PARAMETER as defaults and a default account without password, and the fields of view
+"Wide" and "Narrow" of its streams for NTSC "Standard" and PAL "Corridor" (KX-320), names with a blank ("Vista Optics" "VO 200" beside the vendor "Vista"), and footnote
 hints ("informationHint") with a web link (KX-100) and with a "file:" link (IP2M-841).
 "userDefine": the streams ("host:port/path" -> account, "videoType", "userDefineReso") and files
 (path -> "videoType", "userDefineReso") the probe finds, among them those of the user-defined

@@ -11,11 +11,13 @@ cameras of each kind of device settings have their records here too: 5 an ONVIF 
 account the probes' "probe-secret"), 19 a plain camera with its two outputs (not settable) and its
 account, 10 a user-defined RTSP stream (account, port and a query), 16 a user-defined HTTP stream
 without a port, 17 a user-defined MP4 file, 18 a cloud camera ("Netatmo") whose host is its
-client id and secret joined by a comma. 20 a saved Korvix KX-320 (PAL, floor mount, video mode
+client id and secret joined by a comma (recording times 30, 5 and 10 seconds, no rotation). 20 a saved Korvix KX-320 (PAL, floor mount, video mode
 "Corridor", a field of view the model does not offer, RTSP transport TCP with a keep-alive
-method out of range, the streaming information source 1) and 21 a user-defined MP4 file several
+method out of range, the streaming information source 1, the recording times and rotation of 18) and 21 a user-defined MP4 file several
 folders deep; neither is in the camera list. 22 "Dock gate" and 23 "Side door" are saved Korvix
-KX-320 cameras for the recording, schedule and live view fields: 22 with a custom archive folder
+KX-320 cameras for the recording, schedule and live view fields: 22 with G711 audio, the field of view "Wide",
+three streams ("uiStmNoList" "1,2,3": 1920x1080 at 30 variable, 1920x1080 at 25 constant 1024,
+640x360 at 15 variable), a custom archive folder
 and prefix, 14 days of rotation, the share path of the host's "archive" share, a record interval
 of 60 minutes, pre- and post-recording 7 and 12 seconds, twelve profile entries, a week
 "camSchedule" (Monday motion, Thursday customized 1, Saturday customized 2), detection and input
@@ -37,7 +39,8 @@ server's speaker 42 unpaired, the I/O module 99 that no longer exists); 26 a sav
 intercom whose "io_list" names its two inputs and its first output only, with its door lock,
 doorbell, rex button, access and notification values; none of the three is in the camera list.
 27 "Loading dock" (an AXIS camera of recording server 3) carries the schedule page's applications,
-inputs, schedule and masks (camera_schedule.py, which also saves those members).
+inputs, schedule and masks (camera_schedule.py, which also saves those members), recording times
+60, 8 and 15 seconds and 30 days of rotation.
 28 "Warehouse edge" is a saved Ambrel AM-B2, a model with edge storage, for the Edge recording tab
 (camera_edge.py): edge recording on, motion and audio detection, weekdays 08:00 to 23:59, 10 s
 before and 5 s after, 5-minute clips, the low-bandwidth profile (entry 9), retrieval on schedule

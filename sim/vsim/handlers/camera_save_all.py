@@ -25,7 +25,10 @@ and live view members ("enableAdvCont", "advContTrigEvt", "advContMinDuration", 
 "CallingNotifyDuration" (stream_path.py's dispatch of "Save").
 
 Every call is logged with its method, version, parameters (the password and a cloud camera's
-client secret left out) and the names that arrived encrypted.
+client secret left out), the names that arrived encrypted and the server it was sent to ("crvId",
+0: the host, the only one that answers these calls). A "CamSaveAll" of a camera that a recording
+server owns (its record's "ownerCrvId") is passed on by the host: its entry names that server and
+the camera's id there ("forwardedTo": {"crvId", "camId"}).
 
 Test control (test mode only):
     POST /__sim/camsaveall {"fail": "CamSaveAll" | "SaveLiveviewParam" | "SaveIntercom",
@@ -33,7 +36,7 @@ Test control (test mode only):
                     the next k (default 1) calls of that method fail with error c (default 117)
     GET  /__sim/camsaveall/state
                     {"requests": [{"method", "version", "params", "encrypted": [names],
-                                   "passwordSent": bool}]}
+                                   "passwordSent": bool, "crvId": 0, "forwardedTo"}]}
 """
 
 import base64
@@ -252,8 +255,19 @@ def _redacted(params):
 
 
 def _log(ctx, method, version, params, encrypted, password_sent=False):
-    _runtime(ctx.state)["requests"].append({"method": method, "version": version, "params": _redacted(params),
-                                            "encrypted": sorted(encrypted), "passwordSent": password_sent})
+    entry = {"method": method, "version": version, "params": _redacted(params), "encrypted": sorted(encrypted),
+             "passwordSent": password_sent, "crvId": 0}
+    _runtime(ctx.state)["requests"].append(entry)
+    return entry
+
+
+def _route(ctx, entry, cam_id):
+    """Notes in the log entry where the host passes the save of a recording server's camera:
+    that server's id and the camera's id there."""
+    record = ctx.state[camera_detail.KEY]["cameras"].get(str(cam_id)) if _is_int(cam_id) else None
+    owner = record.get("ownerCrvId") if isinstance(record, dict) else None
+    if _is_int(owner) and owner > 0:
+        entry["forwardedTo"] = {"crvId": owner, "camId": record.get("camIdOnRecServer")}
 
 
 def _record_changes(members: dict, names=None):
@@ -315,13 +329,14 @@ async def cam_save_all(ctx):
     data = _json_member(params.get("data"))
     if isinstance(data, dict):
         params["data"] = data
-    _log(ctx, "CamSaveAll", 2, params, encrypted, isinstance(data, dict) and "password" in data)
+    entry = _log(ctx, "CamSaveAll", 2, params, encrypted, isinstance(data, dict) and "password" in data)
     if not isinstance(data, dict):
         return ctx.fail(120)
     code = _failing(ctx.state, "CamSaveAll") or camera_optimization._failing(ctx.state, "save")
     if code:
         return ctx.fail(code)
     cam_id = data.get("camId", data.get("id"))
+    _route(ctx, entry, cam_id)
     if cam_id == 0 and not isinstance(cam_id, bool):
         for add in ADD_CAMERA:
             return add(ctx, params, data)
