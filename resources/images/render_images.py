@@ -10,7 +10,8 @@ keyboard keys, frames, shadows
 absolute position, cross, blank) are drawn here at the exact sizes the manifest gives. The PNGs
 land below resources/images/ (the resource path with the scale folder) and the resource list
 resources/images.qrc is rewritten. Needs rsvg-convert (librsvg2-bin) and, for the animated
-spinners, ImageMagick's convert.
+spinners, ImageMagick's convert. An image whose icon is shape:drawn is drawn by hand: its source is
+resources/images/src/<folder>/<name>.svg, rendered here as scripts/render-icons.sh renders it.
 """
 import concurrent.futures
 import os
@@ -294,6 +295,13 @@ def zoom_half_svg(w, h, colour, sign):
             % (w, h, w, h, colour, w / 12.0, arc, w / 38.0, glyph))
 
 
+def drawn_svg(path):
+    # A hand-drawn image's source: src/<folder>/<name>.svg beside the scale folders' tree.
+    folder, name = path.split('/')[-2:]
+    with open(os.path.join(HERE, 'src', folder, os.path.splitext(name)[0] + '.svg'), encoding='utf-8') as f:
+        return f.read()
+
+
 def rasterise(svg, w, h, out):
     os.makedirs(os.path.dirname(out), exist_ok=True)
     subprocess.run(['rsvg-convert', '-w', str(w), '-h', str(h), '-f', 'png', '-o', out],
@@ -309,7 +317,9 @@ def render(entry, icons):
         rel = path[2:].replace('%x/', '%dx/' % scale)
         out = os.path.join(HERE, rel)
         sw, sh = w * scale, h * scale
-        if icon == 'shape:spinner' and not out.endswith('.gif'):
+        if icon == 'shape:drawn':
+            rasterise(drawn_svg(path), sw, sh, out)
+        elif icon == 'shape:spinner' and not out.endswith('.gif'):
             rasterise(spinner_svg(sw, sh, colour, 0, 12), sw, sh, out)
         elif icon == 'shape:spinner':
             with tempfile.TemporaryDirectory() as tmp:
