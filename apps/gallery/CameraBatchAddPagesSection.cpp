@@ -1,8 +1,9 @@
 // Gallery section "Camera batch-add pages": the batch-add wizard's video, recording and schedule
 // steps of a model of the simulator's database (Korvix KX-210, see CameraSimPreload), its
 // capability handed to the editor as the wizard's model filter hands it, the fields filled by the
-// editor's own capability and rule-engine batches. A stand-in wizard holds the steps until the
-// batch-add wizard is built.
+// editor's own capability and rule-engine batches. A small wizard of the gallery's own holds the
+// three steps, so they show side by side without the search and verification before them (the
+// whole wizard is the "Camera batch add" section).
 
 #include <QGridLayout>
 

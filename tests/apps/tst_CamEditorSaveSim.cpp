@@ -1204,8 +1204,8 @@ QString CurrentKey(QuickCameraEdit &editor, CAMERA_EDITOR_IDX index)
     return box ? box->currentData().toString() : QString();
 }
 
-// The add wizard's camera information step until the add wizard itself is built: it hosts the
-// quick editor's device page and on Next runs the wizard's capability check (leave at once when
+// The add wizard's camera information step, as small as the quick editor's tests need: it hosts
+// the quick editor's device page and on Next runs the wizard's capability check (leave at once when
 // the capability is fetched, else refetch and leave on success only, showing the error text).
 class TestQuickInfoPage : public BorvWizardPage
 {
