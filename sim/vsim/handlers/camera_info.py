@@ -6,7 +6,8 @@ resolution), the default and alert profile settings, multicast, audio, fisheye a
 analytics keys.
 
     camera 1 "Lobby": H.264 with three profiles 1920x1080, 1280x720 and 640x360 (a third
-             stream), AAC sound, alert profile high on motion (flag 0 of "advLiveTrigEvt")
+             stream), AAC sound, alert profile high on motion (flag 0 of "advLiveTrigEvt"),
+             and its saved video and recording settings ("uiStmNoList", "detailInfo")
     camera 2 "Parking Lot": H.265, 1366x768 and 640x360, multicast on
     camera 3 "Loading Dock": MJPEG fisheye 1280x720 (ceiling mount; the fisheye window's list
              sorted by name), client motion analytics
@@ -67,6 +68,16 @@ def _base(cam: dict) -> dict:
         record.update({"enableAdvLive": True, "advLiveTrigAuto": False, "advLiveProfile": 0,
                        "advLiveTrigEvt": "1" + "0" * 79, "advLiveTrigSingle": False,
                        "advLiveMinDuration": 10})
+        # Its saved video and recording settings, as the camera editor reads them: the model's
+        # three streams (recording 1920x1080, live 1280x720, mobile 640x360 at the model's
+        # most for it), 30 days of rotation.
+        record.update({"uiStmNoList": "1,2,3", "detailInfo": {
+            "camVideoType": "H.264", "camResolution": "1920x1080", "camFps": 25, "camRecBitrateCtrl": 1,
+            "camQuality": "3", "camLiveResolution": "1280x720", "camLiveFps": 25, "camLiveBitrateCtrl": 1,
+            "camLiveQuality": "3", "camMobileResolution": "640x360", "camMobileFps": 15,
+            "camMobileBitrateCtrl": 1, "camMobileQuality": "3", "camRecTime": 30, "camPreRecTime": 5,
+            "camPostRecTime": 10, "camIsRotByDate": True, "camRotByDate": 30, "camIsRotBySpace": False,
+            "camRotBySpace": 50}})
     if cid == 2:
         # Speeds can be set (0x100 pan/tilt, 0x200 zoom), the home is set from the lens and can
         # be bound to a preset (0x2 | 0x4), the camera may keep its own speeds and auto-pans.
