@@ -31,6 +31,9 @@ BorvWebApiController::BorvWebApiController(QObject *parent, bool blLocal) : QObj
     m_parseContext = new QObject;
     m_parseContext->moveToThread(m_parseThread);
     connect(m_parseThread, &QThread::finished, m_parseContext, &QObject::deleteLater);
+    // Made before the parse thread starts; the thread quits before this controller goes.
+    connect(this, &BorvWebApiController::SigRepliesSpent, m_parseContext, [this]() { FreeSpentReplies(); },
+            Qt::QueuedConnection);
 
     const int managerCount = blLocal ? 1 : 2;
     for (int i = 0; i < managerCount; ++i) {
@@ -79,6 +82,16 @@ BorvWebApiController::~BorvWebApiController()
     m_executing.clear();
     m_idle.clear();
     m_encryptionWaits.clear();
+}
+
+void BorvWebApiController::FreeSpentReplies()
+{
+    std::vector<QSharedPointer<Json::Value>> spent;
+    {
+        std::lock_guard<std::mutex> locker(m_spentLock);
+        spent.swap(m_spent);
+    }
+    // The replies go here, at the end of the scope, on the parse thread.
 }
 
 void BorvWebApiController::CheckThread(const char *operation) const
@@ -201,7 +214,11 @@ void BorvWebApiController::SlotReqFinished()
         QSharedPointer<Json::Value> reply = info->GetReplyJson();
         if (reply) {
             info->SetReplyJson(QSharedPointer<Json::Value>());
-            QMetaObject::invokeMethod(m_parseContext, [reply]() mutable { reply.reset(); }, Qt::QueuedConnection);
+            {
+                std::lock_guard<std::mutex> locker(m_spentLock);
+                m_spent.push_back(std::move(reply));
+            }
+            emit SigRepliesSpent();
         }
     }
     SlotProcessQueue();

@@ -15,7 +15,9 @@
 
 #include <json/json.h>
 
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "webapi/BorvConnectionInfo.h"
 #include "webapi/BorvWebApi.h"
@@ -65,6 +67,8 @@ signals:
     void SigReqAborted(int ReqId);
     void SigReqRemoved(int ReqId);
     void SigConnectionInfo(const BorvConnectionInfo Info);
+    // Replies were handed to the parse thread to be freed (FreeSpentReplies runs there).
+    void SigRepliesSpent();
 
 public slots:
     void SlotUpdateWorker();
@@ -85,7 +89,13 @@ private:
     QList<QSharedPointer<WebApiInfo>> m_queue;
     QThread *m_webThread = nullptr;
     QThread *m_parseThread = nullptr;
+    void FreeSpentReplies();
+
     QObject *m_parseContext = nullptr;  // lives in the parse thread: replies are freed there
+    // Delivered replies on their way to the parse thread, handed over under the lock (a
+    // standard lock, so that the thread checker sees the hand-over).
+    std::mutex m_spentLock;
+    std::vector<QSharedPointer<Json::Value>> m_spent;
     QList<BorvNetworkMgr *> m_managers;
     bool m_blBlocked = true;
 };
