@@ -383,21 +383,23 @@ function(vantory_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  # Most of a test that talks to the simulator or a peer of its own is waiting for it: such tests
-  # (label "waits") count as one processor of ctest -j, every other test as three, tests that
-  # start a private X server or a client among them, which keep a processor busy however long they
-  # wait. scripts/test.sh runs ctest -j with two per processor, so at most two busy tests for every
-  # three processors run, and waiting tests fill the rest.
+  # Most of a test that talks to the simulator or a peer of its own, or drives the client on a
+  # private X server, is waiting (label "waits"): measured one by one, the driven runs used a
+  # tenth of a processor over their run, the simulator's tests two fifths. Such a test counts as
+  # one processor of ctest -j, every other test as three. scripts/test.sh runs ctest -j with two
+  # per processor, so at most two busy tests for every three processors run, and waiting tests
+  # fill the rest. The driven runs are the longest tests and start first (their cost), so that
+  # none of them is left to run alone at the end.
   set(waits FALSE)
+  set(driven FALSE)
   foreach(src IN LISTS ARG_SOURCES)
-    file(STRINGS "${src}" busy LIMIT_COUNT 1 REGEX "XvfbDisplay|RunClientSession|vantory-client")
-    if(busy)
-      set(waits FALSE)
-      break()
+    file(STRINGS "${src}" found LIMIT_COUNT 1 REGEX "XvfbDisplay|RunClientSession|vantory-client")
+    if(found)
+      set(driven TRUE)
     endif()
     file(STRINGS "${src}" found LIMIT_COUNT 1
          REGEX "SimServer|WebApiSim|SimSignIn|RawServer|RtspCamera|FuzzPeer|HttpFiles|UpdateService|PulseServer")
-    if(found)
+    if(found OR driven)
       set(waits TRUE)
     endif()
   endforeach()
@@ -405,6 +407,9 @@ function(vantory_test name)
   if(waits)
     list(APPEND ARG_LABELS waits)
     set(processors 1)
+  endif()
+  if(driven)
+    set_tests_properties(${name} PROPERTIES COST 1000)
   endif()
   # No test reaches the user's session bus, so none reads or writes the user's keyring: a test
   # that needs a keyring starts a bus and a keyring daemon of its own. Each test keeps its

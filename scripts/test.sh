@@ -49,7 +49,7 @@ trap print_stages EXIT
 
 # --- test jobs -----------------------------------------------------------------------------------
 # A test that keeps a processor busy counts as three of ctest's -j, one that mostly waits for the
-# simulator or a peer (label "waits") as one (cmake/VantoryBuild.cmake). TEST_JOBS is two per
+# simulator, a peer or the client it drives (label "waits") as one (cmake/VantoryBuild.cmake). TEST_JOBS is two per
 # processor: at most two busy tests for every three processors, the rest filled with waiting
 # ones. (Three per processor oversubscribed the machine: a waiting test's simulator and client
 # still take a share of a processor, and with about 350 tests checks that wait for a picture or a
