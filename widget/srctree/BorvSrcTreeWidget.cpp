@@ -550,6 +550,31 @@ void BorvSrcTreeWidget::SetItemStatus()
     }
 }
 
+void BorvSrcTreeWidget::ClearRowSelection()
+{
+    QItemSelectionModel *selection = selectionModel();
+    if (!selection || !selection->hasSelection())
+        return;
+    // Qt hands a cleared selection to its listeners index by index, every column of every row
+    // (seventeen a row here), and looks every hidden row up again to repaint it. The selection is
+    // cleared quietly instead; each row it held is deselected (which finds nothing selected, so
+    // it emits nothing) so that it no longer reads as selected, the rows are repainted and the
+    // change is announced once.
+    const QItemSelection old = selection->selection();
+    {
+        const QSignalBlocker quiet(selection);
+        selection->clearSelection();
+    }
+    for (const QItemSelectionRange &range : old) {
+        for (int r = range.top(); r <= range.bottom(); ++r) {
+            if (QTreeWidgetItem *row = itemFromIndex(model()->index(r, 0, range.parent())))
+                row->setSelected(false);
+        }
+    }
+    viewport()->update();
+    emit itemSelectionChanged();
+}
+
 void BorvSrcTreeWidget::SetItemSelectable(QTreeWidgetItem *row, bool selectable)
 {
     if (!row) {

@@ -170,6 +170,9 @@ public:
     void UpdateSelectionMode();
     void SetSelectEnable(bool enable);
     void SetItemStatus();
+    // Clears the selection: every selected row is deselected, the rows repainted, and
+    // itemSelectionChanged emitted once (the selection model's own signals stay quiet).
+    void ClearRowSelection();
     static void SetItemSelectable(QTreeWidgetItem *row, bool selectable);
 
     // ---- Lookups ------------------------------------------------------------------------
