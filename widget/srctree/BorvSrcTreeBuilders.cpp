@@ -5,6 +5,7 @@
 // empties its own slot first, so that a builder run twice lists its rows once.
 
 #include <algorithm>
+#include <vector>
 
 #include <QHash>
 
@@ -28,6 +29,7 @@
 #include "widget/category/VAUtilsStandIn.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/srctree/SrcTreeRow.h"
+#include "widget/srctree/SrcTreeRowStates.h"
 
 using namespace SrcTreeRow;
 
@@ -79,7 +81,23 @@ void BorvSrcTreeWidget::AppendKeyed(int slot, QMap<QString, QTreeWidgetItem *> &
                                     bool sortKeys)
 {
     if (sortKeys) {
-        std::stable_sort(keys.begin(), keys.end(), CaseInsensitiveStringCompare);
+        // Ordered as CaseInsensitiveStringCompare orders them: each key is folded once and the
+        // folded keys compared as they are, instead of folding both at every comparison.
+        std::vector<std::pair<QString, int>> folded;
+        folded.reserve(size_t(keys.size()));
+        for (int i = 0; i < keys.size(); ++i) {
+            folded.emplace_back(SrcTreeRowStates::Fold(keys.at(i)), i);
+        }
+        std::stable_sort(folded.begin(), folded.end(),
+                         [](const std::pair<QString, int> &a, const std::pair<QString, int> &b) {
+                             return a.first < b.first;
+                         });
+        QStringList sorted;
+        sorted.reserve(keys.size());
+        for (const auto &entry : folded) {
+            sorted.append(keys.at(entry.second));
+        }
+        keys = sorted;
     }
     for (const QString &key : qAsConst(keys)) {
         m_categRows[slot].append(rows.value(key));
