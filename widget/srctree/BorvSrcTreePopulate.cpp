@@ -56,8 +56,9 @@ int KindOf(const QVariant &value)
     }
 }
 
-// The sort keys of rows by time are digits and dashes in one pattern ("001-00000042"): two such
-// keys of one length order as their characters do in every collation, without asking it.
+// The sort keys of rows by time are digits and dashes in one pattern ("001-00000042"): two keys
+// of one length with their dashes in the same places order by their first differing digit in
+// any collation, so the locale's collation is asked only about other keys.
 int CompareKeys(const QString &a, const QString &b)
 {
     if (a.size() == b.size() && !a.isEmpty()) {
@@ -419,7 +420,9 @@ void BorvSrcTreeWidget::FillItems()
     // have given them (every level sorted, stably, from the order they were listed in).
     const int sortColumn = header()->sortIndicatorSection();
     const Qt::SortOrder sortOrder = header()->sortIndicatorOrder();
-    const bool presort = isSortingEnabled() && (topRows.isEmpty() || topLevelItemCount() == 0);
+    // (Qt sorts by no column beyond the tree's columns.)
+    const bool presort = isSortingEnabled() && sortColumn >= 0 && sortColumn < columnCount() &&
+                         (topRows.isEmpty() || topLevelItemCount() == 0);
     if (presort) {
         using namespace BorvSrcTreePopulateFile;
         SortRows(topRows, sortColumn, sortOrder);
