@@ -105,6 +105,7 @@ private slots:
     void cleanup();
 
     void addByArrowHidesInTree();
+    void selectionAfterAdd();
     void leftArrowRemovesWithoutSignal();
     void removeRowsSignals_data();
     void removeRowsSignals();
@@ -201,6 +202,34 @@ void tst_CamPicker::addByArrowHidesInTree()
     const QModelIndex row = m_picker->GetSelectedCamListWidget()->GetListView()->GetSourceModel()->index(1, 0);
     QCOMPARE(row.data(Qt::SizeHintRole).toSize(), QSize(0, 29));
     QCOMPARE(row.data(SELECTED_CAM_ROLE_CRV_NAME).toString(), QStringLiteral("Lobby NVR"));
+}
+
+// After an add the tree holds no selection, in its model or on any row (a row painted as
+// selected reads its own state), the change is announced, and a new selection adds just that row.
+void tst_CamPicker::selectionAfterAdd()
+{
+    BorvSrcListWidget *tree = m_picker->GetCamSrcListWidget();
+    Select(tree, {"Gate", "Dock"});
+    QSignalSpy changed(tree, &BorvSrcListWidget::SigItemSelectionChanged);
+    QTest::mouseClick(m_picker->GetRightArrow(), Qt::LeftButton);
+    QVERIFY(changed.count() >= 1);
+    QVERIFY(!tree->GetTree()->selectionModel()->hasSelection());
+    QVERIFY(tree->GetTree()->selectedItems().isEmpty());
+    for (QTreeWidgetItemIterator it(tree->GetTree()); *it; ++it)
+        QVERIFY2(!(*it)->isSelected(), qPrintable((*it)->text(COL_NAME)));
+    QVERIFY(!m_picker->GetRightArrow()->isEnabled());
+
+    Select(tree, {"Lobby"});
+    QVERIFY(m_picker->GetRightArrow()->isEnabled());
+    QCOMPARE(tree->GetSelectedItems().size(), 1);
+    QTest::mouseClick(m_picker->GetRightArrow(), Qt::LeftButton);
+    QCOMPARE(RowNames(m_picker), QStringList({"Gate", "Dock", "Lobby"}));
+    QCOMPARE(ShownCameras(tree, {"Gate", "Dock", "Lobby"}), QStringList());
+    QVERIFY(!tree->GetTree()->selectionModel()->hasSelection());
+    // Removing a camera offers it again, unselected.
+    m_picker->SlotRemoveSelectedCamItem({QStringLiteral("0_1")});
+    QCOMPARE(ShownCameras(tree, {"Gate", "Dock", "Lobby"}), QStringList({"Gate"}));
+    QVERIFY(!SrcTreeFixture::FindRow(tree->GetTree(), QStringLiteral("Gate"))->isSelected());
 }
 
 void tst_CamPicker::leftArrowRemovesWithoutSignal()

@@ -129,6 +129,12 @@ private slots:
     void textAndExclusionFilter();
     void emapFilter();
     void keySetFilter();
+    void filterAfterNarrowingAndWidening_data();
+    void filterAfterNarrowingAndWidening();
+    void filterSeesRenamedRow();
+    void keySetFilterAfterTextChanges();
+    void equalNamesKeepTheirOrder_data();
+    void equalNamesKeepTheirOrder();
     void hitAreasAndTooltips();
     void dragMime_data();
     void dragMime();
@@ -682,6 +688,127 @@ void tst_SrcTree::keySetFilter()
     picker->SetListFilter(QSet<QString>());
     QVERIFY(VisibleNames(picker->GetTree()).isEmpty());
     QVERIFY(picker->GetTree()->GetEmptyPanel()->isVisible());
+}
+
+// Every filter pass starts from the rows the previous one left: the rows shown after a run of
+// texts (and exclusions) are those a fresh tree shows for the last of them.
+void tst_SrcTree::filterAfterNarrowingAndWidening_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("excludeGate");
+    QTest::addColumn<QStringList>("mustShow");
+    QTest::newRow("narrowed") << QStringList{"a", "at", "att"} << false << QStringList{"Cameras", "Attic"};
+    QTest::newRow("widened to nothing typed") << QStringList{"att", "at", ""} << false
+                                              << QStringList{"Cameras", "Attic", "Gate", "Lobby", "E-Map"};
+    QTest::newRow("narrowed then widened") << QStringList{"o", "ob", "o"} << false
+                                           << QStringList{"Lobby", "Door intercom"};
+    QTest::newRow("other case") << QStringList{"gate", "GATE"} << false << QStringList{"Cameras", "Gate"};
+    QTest::newRow("a region's name") << QStringList{"view", "pano"} << false
+                                     << QStringList{"Cameras", "Fish eye", "Panorama view"};
+    QTest::newRow("nothing, then a match") << QStringList{"zzz", "lob"} << false << QStringList{"Lobby"};
+    QTest::newRow("excluded while narrowing") << QStringList{"a", "ga", "a"} << true
+                                              << QStringList{"Cameras", "Attic"};
+}
+
+void tst_SrcTree::filterAfterNarrowingAndWidening()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, excludeGate);
+    QFETCH(QStringList, mustShow);
+    SrcTreeFixture::FillSmall(false);
+    const QList<BorvSrcItem> gate{BorvSrcItem(EMAP_ITEM_CAMERA, 0, 1)};
+    BorvSrcListWidget *typed = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    typed->LoadSrcList();
+    for (int i = 0; i < texts.size(); ++i) {
+        typed->SlotFilterTextChanged(texts.at(i));
+        // The exclusion comes and goes with the steps.
+        typed->SetListFilter(excludeGate && i % 2 == 0 ? gate : QList<BorvSrcItem>());
+    }
+    BorvSrcListWidget *fresh = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    fresh->LoadSrcList();
+    fresh->SlotFilterTextChanged(texts.last());
+    fresh->SetListFilter(excludeGate && (texts.size() - 1) % 2 == 0 ? gate : QList<BorvSrcItem>());
+    const QStringList visible = VisibleNames(typed->GetTree());
+    QCOMPARE(visible, VisibleNames(fresh->GetTree()));
+    for (const QString &name : mustShow) {
+        QVERIFY2(visible.contains(name), qPrintable(name));
+    }
+    QCOMPARE(visible.contains(QStringLiteral("Gate")), !excludeGate && QString("gate").contains(texts.last(), Qt::CaseInsensitive));
+    QCOMPARE(typed->GetTree()->GetEmptyPanel()->isVisible(), fresh->GetTree()->GetEmptyPanel()->isVisible());
+}
+
+// A row renamed after a filter pass is matched by its new name in the next one.
+void tst_SrcTree::filterSeesRenamedRow()
+{
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    panel->SlotFilterTextChanged(QStringLiteral("yard"));
+    panel->SetListFilter(QList<BorvSrcItem>());
+    QVERIFY(!VisibleNames(tree).contains(QStringLiteral("Gate")));
+    FindRow(tree, QStringLiteral("Gate"))->setText(COL_NAME, QStringLiteral("Yard gate"));
+    panel->SetListFilter(QList<BorvSrcItem>());
+    QVERIFY(VisibleNames(tree).contains(QStringLiteral("Yard gate")));
+    panel->SlotFilterTextChanged(QStringLiteral("gate"));
+    panel->SetListFilter(QList<BorvSrcItem>());
+    QCOMPARE(VisibleNames(tree), QStringList({"Cameras", "Yard gate"}));
+}
+
+// The camera picker's key set and the text change in turns: each pass shows exactly the rows
+// whose key is in the set and whose name matches.
+void tst_SrcTree::keySetFilterAfterTextChanges()
+{
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *picker = MakePanel(SRC_LIST_MODE_CAM_SELECT);
+    picker->LoadSrcList();
+    BorvSrcTreeWidget *tree = picker->GetTree();
+    const QSet<QString> all{"1_0", "2_0", "3_0", "10_0", "11_0"};
+    picker->SetListFilter(all);
+    const QStringList everything = VisibleNames(tree);
+    tree->SetFilterText(QStringLiteral("a"));
+    picker->SetListFilter(QSet<QString>{"1_0", "2_0"});
+    QCOMPARE(VisibleNames(tree), QStringList({"Gate"}));
+    tree->SetFilterText(QString());
+    picker->SetListFilter(QSet<QString>{"1_0", "2_0"});
+    QCOMPARE(VisibleNames(tree), QStringList({"Gate", "Lobby"}));
+    picker->SetListFilter(all);
+    QCOMPARE(VisibleNames(tree), everything);
+    QVERIFY(!tree->GetEmptyPanel()->isVisible());
+}
+
+// Cameras of one name keep one order whatever the sort by name: by their ids, as the rows were
+// sorted by creation when they joined the tree, not in the order the store lists them.
+void tst_SrcTree::equalNamesKeepTheirOrder_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("name ascending") << int(Qt::AscendingOrder) << QList<int>{10, 20, 30, 5};
+    QTest::newRow("name descending") << int(Qt::DescendingOrder) << QList<int>{5, 10, 20, 30};
+}
+
+void tst_SrcTree::equalNamesKeepTheirOrder()
+{
+    QFETCH(int, order);
+    QFETCH(QList<int>, ids);
+    SrcTreeFixture::FillCameras({{30, "Lobby"}, {5, "Yard"}, {10, "Lobby"}, {20, "Lobby"}});
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    auto idsUnderCameras = [tree] {
+        QList<int> found;
+        QTreeWidgetItem *cameras = FindRow(tree, QStringLiteral("Cameras"));
+        for (int i = 0; cameras && i < cameras->childCount(); ++i) {
+            found << cameras->child(i)->data(COL_ITEM_ID, Qt::EditRole).toInt();
+        }
+        return found;
+    };
+    QCOMPARE(idsUnderCameras(), QList<int>({10, 20, 30, 5}));
+    tree->SortByKey(Qt::SortOrder(order), SRC_TREE_SORT_NAME);
+    QCOMPARE(idsUnderCameras(), ids);
+    // A view switch arranges the rows again and sorts them by the header's choice.
+    panel->UpdateSrcTree(BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST, QString());
+    QCOMPARE(idsUnderCameras(), QList<int>({10, 20, 30, 5}));
 }
 
 void tst_SrcTree::hitAreasAndTooltips()

@@ -71,7 +71,7 @@ void BorvSrcListWidget::SetSelectEnable(bool enable)
 
 void BorvSrcListWidget::ClearSelection()
 {
-    m_tree->clearSelection();
+    m_tree->ClearRowSelection();
 }
 
 void BorvSrcListWidget::ClearTextFilter()

@@ -5,6 +5,7 @@
 // empties its own slot first, so that a builder run twice lists its rows once.
 
 #include <algorithm>
+#include <vector>
 
 #include <QHash>
 
@@ -28,6 +29,7 @@
 #include "widget/category/VAUtilsStandIn.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/srctree/SrcTreeRow.h"
+#include "widget/srctree/SrcTreeRowStates.h"
 
 using namespace SrcTreeRow;
 
@@ -79,7 +81,23 @@ void BorvSrcTreeWidget::AppendKeyed(int slot, QMap<QString, QTreeWidgetItem *> &
                                     bool sortKeys)
 {
     if (sortKeys) {
-        std::stable_sort(keys.begin(), keys.end(), CaseInsensitiveStringCompare);
+        // Ordered as CaseInsensitiveStringCompare orders them: each key is folded once and the
+        // folded keys compared as they are, instead of folding both at every comparison.
+        std::vector<std::pair<QString, int>> folded;
+        folded.reserve(size_t(keys.size()));
+        for (int i = 0; i < keys.size(); ++i) {
+            folded.emplace_back(SrcTreeRowStates::Fold(keys.at(i)), i);
+        }
+        std::stable_sort(folded.begin(), folded.end(),
+                         [](const std::pair<QString, int> &a, const std::pair<QString, int> &b) {
+                             return a.first < b.first;
+                         });
+        QStringList sorted;
+        sorted.reserve(keys.size());
+        for (const auto &entry : folded) {
+            sorted.append(keys.at(entry.second));
+        }
+        keys = sorted;
     }
     for (const QString &key : qAsConst(keys)) {
         m_categRows[slot].append(rows.value(key));
@@ -109,6 +127,22 @@ void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, QMap<QSt
     const bool onHost = GetAppCrvId(this) == 0;
     const BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
     QHash<int, QString> kindLabels;  // by device type, read once per list
+    // Every row starts as a copy of one that has the columns a camera row sets, each holding a
+    // value of its type: a row given a column it does not have yet grows its column lists, which
+    // was most of the cost of a row. Every one of these columns is set below, so a row ends with
+    // the values and columns it would have had when built from an empty row.
+    QTreeWidgetItem prototype;
+    Set(&prototype, COL_STATUS, 0);
+    for (int column : {int(COL_TYPE), int(COL_CRV_ID), int(COL_ITEM_ID), int(COL_ID_ON_REC_SERVER),
+                       int(COL_DEVICE_TYPE), int(COL_PRIV)}) {
+        Set(&prototype, column, 0);
+    }
+    Set(&prototype, COL_NAME, QString());
+    Set(&prototype, COL_TOOLTIPS, QStringList());
+    for (int column : {int(COL_SORT_NAME_ASC), int(COL_SORT_NAME_DESC), int(COL_SORT_TIME_ASC), int(COL_SORT_TIME_DESC)}) {
+        Set(&prototype, column, QString());
+    }
+    Set(&prototype, COL_IS_IO_PORT, false);
     for (const BorvDevInfo &dev : cameras) {
         if (m_mode == SRC_LIST_MODE_CAM_SELECT && dev.IsPocketlens()) {
             continue;
@@ -119,7 +153,7 @@ void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, QMap<QSt
         if (label == kindLabels.constEnd())
             label = kindLabels.insert(dev.deviceType, BorvSrcTreeBuildersFile::CameraKindLabel(dev.deviceType));
         const QString statusText = NotifyUtils::StatusToString(status);
-        auto *row = new QTreeWidgetItem();
+        auto *row = new QTreeWidgetItem(prototype);
         Set(row, COL_NAME, dev.name);
         Set(row, COL_TYPE, EMAP_ITEM_CAMERA);
         Set(row, COL_CRV_ID, onHost ? dev.crvId : 0);

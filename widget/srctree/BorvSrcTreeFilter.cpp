@@ -2,24 +2,54 @@
 // for rows with children), the exclusion list, the placed items of an e-map, the key set of the
 // camera pickers, the pass that hides empty parent rows, and the empty panel.
 
+#include <QScopedValueRollback>
+
 #include <json/json.h>
 
 #include "core/VTRYJson.h"
 #include "widget/itemview/BorvListEmptyPanel.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/srctree/SrcTreeRow.h"
+#include "widget/srctree/SrcTreeRowStates.h"
 #include "widget/standin/EmapItemWidget.h"
 
 using namespace SrcTreeRow;
 
 namespace BorvSrcTreeFilterFile {
 
-// A child counts as hidden only while it belongs to a tree.
-bool IsHiddenInTree(const QTreeWidgetItem *row)
+// A row with children is never hidden by its own availability: it only stops being selectable
+// (mounts and archiving tasks never are).
+void SetParentRowAvailable(QTreeWidgetItem *row, bool available)
 {
-    return row->treeWidget() && row->isHidden();
+    const int type = SrcTreeRow::IntCol(row, COL_TYPE);
+    const bool fixed = type == EMAP_ITEM_MOUNT || type == EMAP_ITEM_ARCHIVE;
+    BorvSrcTreeWidget::SetItemSelectable(row, fixed ? false : available);
 }
 }  // namespace BorvSrcTreeFilterFile
+
+void BorvSrcTreeWidget::SetFilterText(const QString &text)
+{
+    m_filterText = text;
+    m_foldedFilter = SrcTreeRowStates::Fold(text);
+}
+
+SrcTreeRowStates &BorvSrcTreeWidget::RowStates()
+{
+    if (!m_rowStates->IsValid())
+        m_rowStates->Read(this);
+    return *m_rowStates;
+}
+
+void BorvSrcTreeWidget::SetRowHidden(QTreeWidgetItem *row, bool hidden)
+{
+    SrcTreeRowStates &states = RowStates();
+    const int index = states.IndexOf(row);
+    if (index < 0)
+        return;
+    // The single-row paths ask Qt, as a row may have been hidden directly.
+    states.ReadHidden(index);
+    states.SetHidden(index, hidden);
+}
 
 bool BorvSrcTreeWidget::IsNameMatched(const QString &name) const
 {
@@ -32,17 +62,15 @@ void BorvSrcTreeWidget::SetItemAvailable(QTreeWidgetItem *row, bool available, b
         return;
     }
     if (row->childCount() > 0) {
-        const int type = SrcTreeRow::IntCol(row, COL_TYPE);
-        const bool fixed = type == EMAP_ITEM_MOUNT || type == EMAP_ITEM_ARCHIVE;
-        SetItemSelectable(row, fixed ? false : available);
+        const QScopedValueRollback<bool> ownChange(m_ownRowChange, true);
+        BorvSrcTreeFilterFile::SetParentRowAvailable(row, available);
         return;
     }
     bool shown = available;
     if (!m_filterText.isEmpty() && !parentMatched) {
         shown = available && IsNameMatched(row->text(COL_NAME));
     }
-    if (row->isHidden() == shown)
-        row->setHidden(!shown);
+    SetRowHidden(row, !shown);
 }
 
 void BorvSrcTreeWidget::SetItemAvailable(const BorvSrcItem &item, bool available)
@@ -70,11 +98,19 @@ void BorvSrcTreeWidget::SetItemAvailable(const BorvSrcItem &item, bool available
 
 void BorvSrcTreeWidget::SetListFilter(const QList<BorvSrcItem> &excluded)
 {
-    for (QTreeWidgetItem *row : GetAllTreeItems()) {
+    SrcTreeRowStates &states = RowStates();
+    const QScopedValueRollback<bool> ownChange(m_ownRowChange, true);
+    for (int i = 0; i < states.Count(); ++i) {
+        const SrcTreeRowStates::Row &row = states.At(i);
+        if (!row.listed)
+            continue;
         // A row's item is read only when there is something to exclude.
         const bool available =
-            IsNameMatched(row->text(COL_NAME)) && (excluded.isEmpty() || !excluded.contains(GetSrcItem(row)));
-        SetItemAvailable(row, available, false);
+            states.Matches(i, m_foldedFilter) && (excluded.isEmpty() || !excluded.contains(GetSrcItem(row.item)));
+        if (row.firstChild >= 0)
+            BorvSrcTreeFilterFile::SetParentRowAvailable(row.item, available);
+        else
+            states.SetHidden(i, !available);
     }
     m_excluded = excluded;
     UpdateParentItemVisible();
@@ -86,7 +122,7 @@ void BorvSrcTreeWidget::SetListFilter(const QList<EmapItemWidget *> &placed,
     for (int i = 0; i < topLevelItemCount(); ++i) {
         QTreeWidgetItem *top = topLevelItem(i);
         if (top->childCount() == 0) {
-            top->setHidden(!m_filterText.isEmpty());
+            SetRowHidden(top, !m_filterText.isEmpty());
             continue;
         }
         for (int j = 0; j < top->childCount(); ++j) {
@@ -128,16 +164,14 @@ void BorvSrcTreeWidget::SetItemFilter(QTreeWidgetItem *row, EMAP_ITEM_TYPE type,
 
 void BorvSrcTreeWidget::SetListFilter(const QSet<QString> &keys)
 {
-    auto keyOf = [](const QTreeWidgetItem *row) {
-        return QString::number(SrcTreeRow::IntCol(row, COL_ITEM_ID)) + QLatin1Char('_') +
-               QString::number(SrcTreeRow::IntCol(row, COL_CRV_ID));
-    };
+    SrcTreeRowStates &states = RowStates();
     if (IsCamAtTopLevel()) {
         bool allHidden = true;
-        for (int i = 0; i < topLevelItemCount(); ++i) {
-            QTreeWidgetItem *top = topLevelItem(i);
-            const bool shown = keys.contains(keyOf(top)) && IsNameMatched(top->text(COL_NAME));
-            top->setHidden(!shown);
+        for (int i = 0; i < states.Count(); ++i) {
+            if (states.At(i).depth != 0)
+                continue;
+            const bool shown = keys.contains(states.Key(i)) && states.Matches(i, m_foldedFilter);
+            states.SetHidden(i, !shown);
             allHidden = allHidden && !shown;
         }
         if (!m_filterText.isEmpty() && allHidden) {
@@ -148,13 +182,13 @@ void BorvSrcTreeWidget::SetListFilter(const QSet<QString> &keys)
         }
         return;
     }
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-        QTreeWidgetItem *top = topLevelItem(i);
-        const bool parentMatched = IsNameMatched(top->text(COL_NAME));
-        for (int j = 0; j < top->childCount(); ++j) {
-            QTreeWidgetItem *child = top->child(j);
-            const bool shown = keys.contains(keyOf(child)) && (parentMatched || IsNameMatched(child->text(COL_NAME)));
-            child->setHidden(!shown);
+    for (int i = 0; i < states.Count(); ++i) {
+        if (states.At(i).depth != 0)
+            continue;
+        const bool parentMatched = states.Matches(i, m_foldedFilter);
+        for (int c = states.At(i).firstChild; c >= 0; c = states.At(c).nextSibling) {
+            const bool shown = keys.contains(states.Key(c)) && (parentMatched || states.Matches(c, m_foldedFilter));
+            states.SetHidden(c, !shown);
         }
     }
     UpdateParentItemVisible();
@@ -162,34 +196,35 @@ void BorvSrcTreeWidget::SetListFilter(const QSet<QString> &keys)
 
 void BorvSrcTreeWidget::UpdateParentItemVisible()
 {
+    SrcTreeRowStates &states = RowStates();
     const bool filterActive = !m_filterText.isEmpty();
-    for (QTreeWidgetItem *row : GetAllTreeItems()) {
-        if (row->childCount() == 0 || !row->parent()) {
+    // Rows below the top that have children, parents before their children: shown while their
+    // own name matches or a child is shown.
+    for (int i = 0; i < states.Count(); ++i) {
+        const SrcTreeRowStates::Row &row = states.At(i);
+        if (!row.listed || row.depth == 0 || row.firstChild < 0) {
             continue;
         }
-        bool allHidden = filterActive;
-        for (int i = 0; allHidden && i < row->childCount(); ++i) {
-            allHidden = BorvSrcTreeFilterFile::IsHiddenInTree(row->child(i));
-        }
-        if (filterActive && IsNameMatched(row->text(COL_NAME))) {
-            row->setHidden(false);
+        if (filterActive && states.Matches(i, m_foldedFilter)) {
+            states.SetHidden(i, false);
         } else {
-            row->setHidden(allHidden);
+            states.SetHidden(i, filterActive && states.AllChildrenHidden(i));
         }
     }
     bool allTopHidden = true;
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-        QTreeWidgetItem *top = topLevelItem(i);
-        bool childrenHidden = true;
-        for (int j = 0; childrenHidden && j < top->childCount(); ++j) {
-            childrenHidden = top->child(j)->isHidden();
+    for (int i = 0; i < states.Count(); ++i) {
+        const SrcTreeRowStates::Row &top = states.At(i);
+        if (top.depth != 0) {
+            continue;
         }
-        if (filterActive && !IsNameMatched(top->text(COL_NAME)) && childrenHidden) {
-            top->setHidden(true);
+        bool hidden = false;
+        if (filterActive && !states.Matches(i, m_foldedFilter) && states.AllChildrenHidden(i)) {
+            hidden = true;
         } else {
-            top->setHidden(m_excluded.contains(GetSrcItem(top)));
+            hidden = !m_excluded.isEmpty() && m_excluded.contains(GetSrcItem(top.item));
         }
-        allTopHidden = allTopHidden && top->isHidden();
+        states.SetHidden(i, hidden);
+        allTopHidden = allTopHidden && hidden;
     }
     if (filterActive && allTopHidden) {
         m_emptyPanel->show();

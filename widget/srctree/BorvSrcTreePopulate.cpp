@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include <QHeaderView>
 #include <QSet>
+#include <QSignalBlocker>
 
 #include "core/JournalSender.h"
 #include "store/BorvServerList.h"
@@ -20,6 +22,110 @@
 using namespace SrcTreeRow;
 
 namespace BorvSrcTreePopulateFile {
+
+// A row's sort value as Qt's item sort compares it: integers, then floating point, then text
+// in the locale's order.
+struct SortValue
+{
+    QTreeWidgetItem *row;
+    QVariant value;
+    QString text;
+    int kind;
+};
+
+int KindOf(const QVariant &value)
+{
+    switch (value.userType()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::QChar:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::UChar:
+        case QMetaType::ULong:
+        case QMetaType::Long:
+            return 0;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
+// The sort keys of rows by time are digits and dashes in one pattern ("001-00000042"): two keys
+// of one length with their dashes in the same places order by their first differing digit in
+// any collation, so the locale's collation is asked only about other keys.
+int CompareKeys(const QString &a, const QString &b)
+{
+    if (a.size() == b.size() && !a.isEmpty()) {
+        const QChar *x = a.constData();
+        const QChar *y = b.constData();
+        int first = 0;
+        bool plain = true;
+        for (int i = 0; plain && i < a.size(); ++i) {
+            const ushort p = x[i].unicode();
+            const ushort q = y[i].unicode();
+            const bool digits = p >= '0' && p <= '9' && q >= '0' && q <= '9';
+            plain = digits || (p == '-' && q == '-');
+            if (plain && first == 0 && p != q)
+                first = p < q ? -1 : 1;
+        }
+        if (plain)
+            return first;
+    }
+    return a.localeAwareCompare(b);
+}
+
+bool LessThan(const SortValue &a, const SortValue &b)
+{
+    switch (qMax(a.kind, b.kind)) {
+        case 0:
+            return a.value.toLongLong() < b.value.toLongLong();
+        case 1:
+            return a.value.toReal() < b.value.toReal();
+        default:
+            return CompareKeys(a.text, b.text) < 0;
+    }
+}
+
+// Sorts rows not yet in a tree as the tree's sort would place them (stable, by column).
+void SortRows(QList<QTreeWidgetItem *> &rows, int column, Qt::SortOrder order)
+{
+    if (rows.size() < 2 || column < 0)
+        return;
+    std::vector<SortValue> values;
+    values.reserve(size_t(rows.size()));
+    for (QTreeWidgetItem *row : qAsConst(rows)) {
+        const QVariant value = row->data(column, Qt::DisplayRole);
+        const int kind = KindOf(value);
+        values.push_back({row, value, kind == 2 ? value.toString() : QString(), kind});
+    }
+    if (order == Qt::AscendingOrder) {
+        std::stable_sort(values.begin(), values.end(), LessThan);
+    } else {
+        std::stable_sort(values.begin(), values.end(),
+                         [](const SortValue &a, const SortValue &b) { return LessThan(b, a); });
+    }
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i] = values[size_t(i)].row;
+}
+
+// Sorts the rows below a row not yet in a tree, every level.
+void SortSubtree(QTreeWidgetItem *row, int column, Qt::SortOrder order)
+{
+    if (row->childCount() == 0)
+        return;
+    QList<QTreeWidgetItem *> children = row->takeChildren();
+    SortRows(children, column, order);
+    for (QTreeWidgetItem *child : qAsConst(children))
+        SortSubtree(child, column, order);
+    row->addChildren(children);
+}
+
 }  // namespace BorvSrcTreePopulateFile
 
 void BorvSrcTreeWidget::ClearSlot(int slot)
@@ -308,9 +414,37 @@ void BorvSrcTreeWidget::FillItems()
             it->append(clone);
         }
     }
+    // With sorting on, Qt inserts rows one at a time and sorts the whole tree again at its next
+    // look-up. The rows are sorted here, before they join the tree, by the key the tree is sorted
+    // by, then go in with sorting off: one insertion per parent, and the order Qt's sort would
+    // have given them (every level sorted, stably, from the order they were listed in).
+    const int sortColumn = header()->sortIndicatorSection();
+    const Qt::SortOrder sortOrder = header()->sortIndicatorOrder();
+    // (Qt sorts by no column beyond the tree's columns.)
+    const bool presort = isSortingEnabled() && sortColumn >= 0 && sortColumn < columnCount() &&
+                         (topRows.isEmpty() || topLevelItemCount() == 0);
+    if (presort) {
+        using namespace BorvSrcTreePopulateFile;
+        SortRows(topRows, sortColumn, sortOrder);
+        for (QTreeWidgetItem *row : qAsConst(topRows))
+            SortSubtree(row, sortColumn, sortOrder);
+        for (auto it = children.begin(); it != children.end(); ++it) {
+            SortRows(*it, sortColumn, sortOrder);
+            for (QTreeWidgetItem *row : qAsConst(*it))
+                SortSubtree(row, sortColumn, sortOrder);
+        }
+        setSortingEnabled(false);
+    }
     addTopLevelItems(topRows);
     for (QTreeWidgetItem *parent : qAsConst(parentOrder)) {
         parent->addChildren(children.value(parent));
+    }
+    if (presort) {
+        // Turning sorting on sorts by the indicator: by no column, the rows being in place.
+        const QSignalBlocker quiet(header());
+        header()->setSortIndicator(-1, sortOrder);
+        setSortingEnabled(true);
+        header()->setSortIndicator(sortColumn, sortOrder);
     }
 
     if (!IsCmsHostApp(this)) {

@@ -4,6 +4,7 @@
 
 #include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/srctree/SrcTreeRow.h"
+#include "widget/srctree/SrcTreeRowStates.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -67,7 +68,8 @@ QString SkinPath(int module, int key)
 }  // namespace BorvSrcTreeWidgetFile
 
 
-BorvSrcTreeWidget::BorvSrcTreeWidget(QWidget *parent, SRC_LIST_MODE mode) : QTreeWidget(parent), m_mode(mode)
+BorvSrcTreeWidget::BorvSrcTreeWidget(QWidget *parent, SRC_LIST_MODE mode)
+    : QTreeWidget(parent), m_mode(mode), m_rowStates(new SrcTreeRowStates)
 {
     using BorvSrcTreeWidgetFile::SkinPath;
     using BorvSrcTreeWidgetFile::SkinStr;
@@ -80,6 +82,12 @@ BorvSrcTreeWidget::BorvSrcTreeWidget(QWidget *parent, SRC_LIST_MODE mode) : QTre
     connect(rows, &QAbstractItemModel::dataChanged, this, &BorvSrcTreeWidget::ForgetSortedKey);
     connect(rows, &QAbstractItemModel::layoutChanged, this, &BorvSrcTreeWidget::ForgetSortedKey);
     connect(rows, &QAbstractItemModel::modelReset, this, &BorvSrcTreeWidget::ForgetSortedKey);
+    // The filter's record of the rows goes with any row added, removed or renamed; a sort keeps it.
+    connect(rows, &QAbstractItemModel::rowsInserted, this, [this] { m_rowStates->Invalidate(); });
+    connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_rowStates->Invalidate(); });
+    connect(rows, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_rowStates->Invalidate(); });
+    connect(rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft) { OnRowsChanged(topLeft); });
     const QString rowColor = SkinStr(SKIN_MODULE::BORV_TREE_VIEW, SKIN_BORV_TREE_VIEW::TREE_ROW_COLOR);
     const QString fontSize = SkinStr(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
     const QString collapse = SkinPath(SKIN_MODULE::BORV_SRC_LIST, SKIN_BORV_SRC_LIST::STW_ICON_COLLAPSE);
@@ -281,7 +289,14 @@ void BorvSrcTreeWidget::SortByKey(Qt::SortOrder order, SRC_TREE_SORT_TYPE type)
     }
     if (column == m_sortedColumn && order == m_sortedOrder)
         return;
-    sortItems(column, order);
+    // With sorting on, a new sort indicator has the header's signal sort the rows and
+    // sortItems sort them again: the indicator is set quietly and the rows sorted once (the
+    // sort is stable, so a second one by the same key kept the order of equal keys anyway).
+    {
+        const QSignalBlocker quiet(header());
+        header()->setSortIndicator(column, order);
+    }
+    model()->sort(column, order);
     m_sortedColumn = column;
     m_sortedOrder = order;
 }
@@ -289,6 +304,13 @@ void BorvSrcTreeWidget::SortByKey(Qt::SortOrder order, SRC_TREE_SORT_TYPE type)
 void BorvSrcTreeWidget::ForgetSortedKey()
 {
     m_sortedColumn = -1;
+}
+
+void BorvSrcTreeWidget::OnRowsChanged(const QModelIndex &topLeft)
+{
+    // The record keeps names, kinds, item ids and server ids (the first columns).
+    if (!m_ownRowChange && topLeft.column() <= COL_ITEM_ID)
+        m_rowStates->Invalidate();
 }
 
 // ---- Mode, view and supported kinds ----------------------------------------------------------
@@ -522,10 +544,35 @@ void BorvSrcTreeWidget::SetItemStatus()
         QTreeWidgetItem *top = topLevelItem(i);
         for (int j = 0; j < top->childCount(); ++j) {
             QTreeWidgetItem *child = top->child(j);
-            child->setHidden(false);
+            SetRowHidden(child, false);
             child->setSelected(false);
         }
     }
+}
+
+void BorvSrcTreeWidget::ClearRowSelection()
+{
+    QItemSelectionModel *selection = selectionModel();
+    if (!selection || !selection->hasSelection())
+        return;
+    // Qt hands a cleared selection to its listeners index by index, every column of every row
+    // (seventeen a row here), and looks every hidden row up again to repaint it. The selection is
+    // cleared quietly instead; each row it held is deselected (which finds nothing selected, so
+    // it emits nothing) so that it no longer reads as selected, the rows are repainted and the
+    // change is announced once.
+    const QItemSelection old = selection->selection();
+    {
+        const QSignalBlocker quiet(selection);
+        selection->clearSelection();
+    }
+    for (const QItemSelectionRange &range : old) {
+        for (int r = range.top(); r <= range.bottom(); ++r) {
+            if (QTreeWidgetItem *row = itemFromIndex(model()->index(r, 0, range.parent())))
+                row->setSelected(false);
+        }
+    }
+    viewport()->update();
+    emit itemSelectionChanged();
 }
 
 void BorvSrcTreeWidget::SetItemSelectable(QTreeWidgetItem *row, bool selectable)

@@ -18,6 +18,12 @@
 // and records where it put icon and text (COL_HIT_RECTS) for the tooltips. Server rows carry
 // their server's id (COL_CRV_ID), so that two servers of one name stay apart.
 //
+// Filters. The text filter, the exclusion list and the key set run over a record of the rows
+// (SrcTreeRowStates) that folds every name once after the rows change and remembers which rows
+// the filters hid, so that a pass touches only the rows whose shown state changes. A row hidden
+// directly (QTreeWidgetItem::setHidden) is seen by the single-row calls (SetItemAvailable,
+// SetItemStatus, the e-map filter) but not by those passes.
+//
 // GUI thread only; server replies arrive there through the web-API client.
 
 #include <QByteArray>
@@ -30,6 +36,8 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include <memory>
+
 #include "widget/srctree/BorvSrcItem.h"
 
 class BorvDevInfo;
@@ -41,6 +49,7 @@ class EmapItemWidget;
 class FisheyeRegionInfo;
 class IOPortDevInfo;
 class QMimeData;
+class SrcTreeRowStates;
 struct IvaTaskData;
 namespace Json {
 class Value;
@@ -161,6 +170,9 @@ public:
     void UpdateSelectionMode();
     void SetSelectEnable(bool enable);
     void SetItemStatus();
+    // Clears the selection: every selected row is deselected, the rows repainted, and
+    // itemSelectionChanged emitted once (the selection model's own signals stay quiet).
+    void ClearRowSelection();
     static void SetItemSelectable(QTreeWidgetItem *row, bool selectable);
 
     // ---- Lookups ------------------------------------------------------------------------
@@ -188,7 +200,7 @@ public:
                     bool targetInApp, bool modifiers);
 
     // ---- Filters and visibility ---------------------------------------------------------
-    void SetFilterText(const QString &text) { m_filterText = text; }
+    void SetFilterText(const QString &text);
     QString GetFilterText() const { return m_filterText; }
     bool IsNameMatched(const QString &name) const;
     void SetItemAvailable(QTreeWidgetItem *row, bool available, bool parentMatched);
@@ -291,6 +303,11 @@ private slots:
 
 private:
     void ForgetSortedKey();
+    // The filter's record of the rows, read again after a change of the rows.
+    SrcTreeRowStates &RowStates();
+    // Hides or shows a row of the tree; Qt hears of it only when the row's state changes.
+    void SetRowHidden(QTreeWidgetItem *row, bool hidden);
+    void OnRowsChanged(const QModelIndex &topLeft);
     typedef void (BorvSrcTreeWidget::*ReplyMember)(bool, const Json::Value &, const Json::Value &,
                                                    QSharedPointer<Destructible>);
     int Send(const char *api, const char *method, const Json::Value &params, ReplyMember member);
@@ -324,6 +341,10 @@ private:
     QList<QTreeWidgetItem *> m_apartRows;
     QByteArray m_dragScopeId;
     QString m_filterText;
+    QString m_foldedFilter;
+    std::unique_ptr<SrcTreeRowStates> m_rowStates;
+    // While the filter changes rows' flags itself (which names and ids do not follow).
+    bool m_ownRowChange = false;
     BorvListEmptyPanel *m_emptyPanel = nullptr;
     int m_archId = 0;
     QList<BorvSrcItem> m_excluded;

@@ -331,6 +331,21 @@ void SrcTreeFixture::FillLarge(int cameras, int servers, int layouts)
     SetLayouts(layoutList);
 }
 
+void SrcTreeFixture::FillCameras(const QList<QPair<int, QString>> &cameras)
+{
+    using namespace SrcTreeFixtureFile;
+    Clear();
+    SetCms(false);
+    SetServices();
+    Json::Value list(Json::arrayValue);
+    for (const auto &camera : cameras) {
+        list.append(Camera(camera.first, camera.second.toUtf8().constData(), 0, 1));
+    }
+    Json::Value camData(Json::objectValue);
+    camData["cameras"] = list;
+    GlobalStore::GetSrcList()->UpdateCamList(camData, true);
+}
+
 QStringList SrcTreeFixture::TopNames(const QTreeWidget *tree)
 {
     QStringList names;

@@ -12,6 +12,8 @@
 // and a speaker group. The large fixture is generated: cameras spread over servers, layouts.
 // GUI thread.
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 class QTreeWidget;
@@ -29,6 +31,9 @@ public:
     // cameras cameras over servers recording servers (every tenth a fisheye camera), layouts
     // layouts; the signed-in server is a central-management host.
     static void FillLarge(int cameras, int servers, int layouts);
+    // Only host cameras, connected, as (id, name) in the order the store lists them; the
+    // signed-in server is no central-management host.
+    static void FillCameras(const QList<QPair<int, QString>> &cameras);
 
     // Reading a tree in tests: the names of its top-level rows, of a row's children (none for
     // null), and the first row of a name at any level (null when none).

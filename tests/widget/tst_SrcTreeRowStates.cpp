@@ -1,0 +1,136 @@
+// The source tree's record of its rows: names folded once must match and order exactly as
+// QString's case-insensitive search and comparison do on the names themselves (letters whose
+// folding is special, other scripts, characters beyond the basic plane); the record of a tree
+// (parents, children, which rows the lookups list) and its hidden states, which reach Qt only
+// on a change.
+
+#include <QtTest>
+#include <QTreeWidget>
+
+#include "widget/srctree/BorvSrcItem.h"
+#include "widget/srctree/SrcTreeRowStates.h"
+
+namespace {
+
+int Sign(int value)
+{
+    return value < 0 ? -1 : (value > 0 ? 1 : 0);
+}
+
+}  // namespace
+
+class tst_SrcTreeRowStates : public QObject
+{
+    Q_OBJECT
+private slots:
+    void foldedMatching_data();
+    void foldedMatching();
+    void foldedOrder_data();
+    void foldedOrder();
+    void readsTree();
+};
+
+void tst_SrcTreeRowStates::foldedMatching_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ascii") << "Camera 77" << "ERA 7";
+    QTest::newRow("ascii, no match") << "Camera 77" << "era 8";
+    QTest::newRow("empty text") << "Gate" << "";
+    QTest::newRow("sharp s and ss") << QString::fromUtf8("Straße") << "SS";
+    QTest::newRow("sharp s and capital sharp s") << QString::fromUtf8("Straße") << QString::fromUtf8("ẞ");
+    QTest::newRow("final sigma") << QString::fromUtf8("ΟΔΟΣ") << QString::fromUtf8("οδος");
+    QTest::newRow("dotted capital i") << QString::fromUtf8("İzmir") << "izmir";
+    QTest::newRow("dotless i") << QString::fromUtf8("Kapı") << "KAPI";
+    QTest::newRow("cyrillic") << QString::fromUtf8("Склад 3") << QString::fromUtf8("СКЛАД");
+    QTest::newRow("full width") << QString::fromUtf8("ＧＡＴＥ") << QString::fromUtf8("ｇａｔｅ");
+    QTest::newRow("beyond the basic plane") << QString::fromUtf8("Door 𐐀𐐁") << QString::fromUtf8("𐐨𐐩");
+    QTest::newRow("single letter") << QString::fromUtf8("Ärzte") << QString::fromUtf8("ä");
+    QTest::newRow("longer than the name") << "Gate" << "Gate 2";
+}
+
+void tst_SrcTreeRowStates::foldedMatching()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const QString folded = SrcTreeRowStates::Fold(text);
+    QCOMPARE(folded.isEmpty() || SrcTreeRowStates::Fold(name).contains(folded),
+             name.contains(text, Qt::CaseInsensitive));
+}
+
+void tst_SrcTreeRowStates::foldedOrder_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::newRow("case only") << "lobby_0" << "Lobby_0";
+    QTest::newRow("prefix") << "Gate_0" << "gate 2_0";
+    QTest::newRow("underscore against letters") << "Gate_0" << "GateA_0";
+    QTest::newRow("digits") << "Camera 10_3" << "camera 9_3";
+    QTest::newRow("sharp s") << QString::fromUtf8("Straße_0") << "STRASSE_0";
+    QTest::newRow("greek") << QString::fromUtf8("ΟΔΟΣ_0") << QString::fromUtf8("οδοσ_0");
+    QTest::newRow("beyond the basic plane") << QString::fromUtf8("𐐀_0") << QString::fromUtf8("𐐩_0");
+}
+
+void tst_SrcTreeRowStates::foldedOrder()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    const int folded = Sign(SrcTreeRowStates::Fold(a).compare(SrcTreeRowStates::Fold(b)));
+    QCOMPARE(folded, Sign(QString::compare(a, b, Qt::CaseInsensitive)));
+    QCOMPARE(-folded, Sign(QString::compare(b, a, Qt::CaseInsensitive)));
+}
+
+void tst_SrcTreeRowStates::readsTree()
+{
+    QTreeWidget tree;
+    tree.setColumnCount(4);
+    auto *category = new QTreeWidgetItem(QStringList{"Cameras"});
+    category->setData(COL_TYPE, Qt::EditRole, -1);
+    auto *fisheye = new QTreeWidgetItem(category, QStringList{"Fish EYE"});
+    auto *region = new QTreeWidgetItem(fisheye, QStringList{"Panorama"});
+    new QTreeWidgetItem(region, QStringList{"Deeper"});
+    auto *gate = new QTreeWidgetItem(category, QStringList{"Gate"});
+    gate->setData(COL_ITEM_ID, Qt::EditRole, 12);
+    gate->setData(COL_CRV_ID, Qt::EditRole, 3);
+    auto *flat = new QTreeWidgetItem(QStringList{"Layout"});
+    flat->setData(COL_TYPE, Qt::EditRole, 11);
+    tree.addTopLevelItems({category, flat});
+    gate->setHidden(true);
+
+    SrcTreeRowStates states;
+    QVERIFY(!states.IsValid());
+    states.Read(&tree);
+    QVERIFY(states.IsValid());
+    QCOMPARE(states.Count(), 6);
+    const int c = states.IndexOf(category);
+    const int f = states.IndexOf(fisheye);
+    const int g = states.IndexOf(gate);
+    QCOMPARE(states.At(c).firstChild, f);
+    QCOMPARE(states.At(f).nextSibling, g);
+    QCOMPARE(states.At(g).parent, c);
+    QCOMPARE(states.At(f).folded, QStringLiteral("fish eye"));
+    // Listed as the lookups list rows: not the category row, not a row three levels down.
+    QVERIFY(!states.At(c).listed);
+    QVERIFY(states.At(states.IndexOf(flat)).listed);
+    QVERIFY(states.At(states.IndexOf(region)).listed);
+    QVERIFY(!states.At(states.IndexOf(region->child(0))).listed);
+    QVERIFY(states.At(g).hidden);
+    QVERIFY(!states.AllChildrenHidden(c));
+    QVERIFY(states.Matches(g, SrcTreeRowStates::Fold(QStringLiteral("GA"))));
+    QCOMPARE(states.Key(g), QStringLiteral("12_3"));
+
+    states.SetHidden(f, true);
+    QVERIFY(fisheye->isHidden());
+    QVERIFY(states.AllChildrenHidden(c));
+    // A row hidden behind the record's back is read again on request.
+    gate->setHidden(false);
+    QVERIFY(states.At(g).hidden);
+    states.ReadHidden(g);
+    QVERIFY(!states.At(g).hidden);
+    states.Invalidate();
+    QVERIFY(!states.IsValid());
+    QCOMPARE(states.Count(), 0);
+}
+
+QTEST_MAIN(tst_SrcTreeRowStates)
+#include "tst_SrcTreeRowStates.moc"

@@ -1,0 +1,128 @@
+#include "widget/srctree/SrcTreeRowStates.h"
+
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include "widget/srctree/BorvSrcItem.h"
+#include "widget/srctree/SrcTreeRow.h"
+
+QString SrcTreeRowStates::Fold(const QString &text)
+{
+    QString folded = text;
+    const int size = folded.size();
+    ushort *at = reinterpret_cast<ushort *>(folded.data());
+    for (int i = 0; i < size; ++i) {
+        const ushort unit = at[i];
+        if (unit < 0x80) {
+            if (unit >= 'A' && unit <= 'Z')
+                at[i] = ushort(unit + ('a' - 'A'));
+            continue;
+        }
+        // A surrogate pair folds as one character, in place (folding never leaves its plane).
+        if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(at[i + 1])) {
+            const uint folding = QChar::toCaseFolded(QChar::surrogateToUcs4(unit, at[i + 1]));
+            if (QChar::requiresSurrogates(folding)) {
+                at[i] = QChar::highSurrogate(folding);
+                at[i + 1] = QChar::lowSurrogate(folding);
+            }
+            ++i;
+            continue;
+        }
+        at[i] = QChar::toCaseFolded(unit);
+    }
+    return folded;
+}
+
+void SrcTreeRowStates::Invalidate()
+{
+    if (!m_valid)
+        return;
+    m_valid = false;
+    m_rows.clear();
+    m_index.clear();
+}
+
+void SrcTreeRowStates::Read(const QTreeWidget *tree)
+{
+    m_rows.clear();
+    m_index.clear();
+    struct Pending
+    {
+        QTreeWidgetItem *item;
+        int parent;
+        int depth;
+    };
+    std::vector<Pending> stack;
+    for (int i = tree->topLevelItemCount() - 1; i >= 0; --i)
+        stack.push_back({tree->topLevelItem(i), -1, 0});
+    std::vector<int> lastChild;
+    while (!stack.empty()) {
+        const Pending next = stack.back();
+        stack.pop_back();
+        Row row;
+        row.item = next.item;
+        row.folded = Fold(next.item->text(COL_NAME));
+        row.parent = next.parent;
+        row.depth = next.depth;
+        row.listed = next.depth > 0 ? next.depth <= 2 : SrcTreeRow::IntCol(next.item, COL_TYPE) != -1;
+        row.hidden = next.item->isHidden();
+        const int index = int(m_rows.size());
+        m_rows.push_back(row);
+        lastChild.push_back(-1);
+        if (next.parent >= 0) {
+            int &last = lastChild[size_t(next.parent)];
+            if (last < 0)
+                m_rows[size_t(next.parent)].firstChild = index;
+            else
+                m_rows[size_t(last)].nextSibling = index;
+            last = index;
+        }
+        for (int c = next.item->childCount() - 1; c >= 0; --c)
+            stack.push_back({next.item->child(c), index, next.depth + 1});
+    }
+    m_valid = true;
+}
+
+int SrcTreeRowStates::IndexOf(const QTreeWidgetItem *item)
+{
+    if (m_index.isEmpty() && !m_rows.empty()) {
+        m_index.reserve(int(m_rows.size()));
+        for (int i = 0; i < int(m_rows.size()); ++i)
+            m_index.insert(m_rows[size_t(i)].item, i);
+    }
+    return m_index.value(item, -1);
+}
+
+bool SrcTreeRowStates::AllChildrenHidden(int i) const
+{
+    for (int c = m_rows[size_t(i)].firstChild; c >= 0; c = m_rows[size_t(c)].nextSibling) {
+        if (!m_rows[size_t(c)].hidden)
+            return false;
+    }
+    return true;
+}
+
+const QString &SrcTreeRowStates::Key(int i)
+{
+    Row &row = m_rows[size_t(i)];
+    if (row.key.isEmpty()) {
+        row.key = QString::number(SrcTreeRow::IntCol(row.item, COL_ITEM_ID)) + QLatin1Char('_') +
+                  QString::number(SrcTreeRow::IntCol(row.item, COL_CRV_ID));
+    }
+    return row.key;
+}
+
+void SrcTreeRowStates::SetHidden(int i, bool hidden)
+{
+    Row &row = m_rows[size_t(i)];
+    if (row.hidden == hidden)
+        return;
+    row.item->setHidden(hidden);
+    row.hidden = hidden;
+}
+
+void SrcTreeRowStates::ReadHidden(int i)
+{
+    Row &row = m_rows[size_t(i)];
+    row.hidden = row.item->isHidden();
+}

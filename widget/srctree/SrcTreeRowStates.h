@@ -1,0 +1,74 @@
+#pragma once
+// What the source tree's filter passes keep of every row of the tree from one pass to the next:
+// the row's name folded for matching, its key ("<item id>_<server id>", made when first asked
+// for), whether the tree hides it and where it sits (parent, first child, next sibling, depth).
+// The rows are read in one walk of the tree the first time a pass needs them after a change of
+// the rows, so that a keystroke neither reads nor folds a name again; a pass hides and shows
+// rows through SetHidden, which calls Qt only for a row whose state changes (a hidden row costs
+// Qt a persistent index and a relayout request, and asking Qt whether a row is hidden costs a
+// lookup of that index).
+//
+// Matching is QString's case-insensitive containment: names and the text are folded per
+// character the way QString's case-insensitive search folds them, then compared exactly.
+//
+// Contract: the owner calls Invalidate whenever rows are inserted, removed or reset, or a row
+// gets another name, type, item id or server id; a sort keeps the states (every row keeps its
+// parent), and so does a change of the row's flags. Every row is hidden and shown only through
+// SetHidden while the states are valid. GUI thread only.
+
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class SrcTreeRowStates
+{
+public:
+    struct Row
+    {
+        QTreeWidgetItem *item = nullptr;
+        QString folded;
+        QString key;
+        int parent = -1;
+        int firstChild = -1;
+        int nextSibling = -1;
+        int depth = 0;
+        // A row the tree's lookups list (GetAllTreeItems): a top-level row of a kind (not a
+        // category or server row), its children and their children.
+        bool listed = false;
+        bool hidden = false;
+    };
+
+    // text folded as QString's case-insensitive comparison folds each character.
+    static QString Fold(const QString &text);
+
+    bool IsValid() const { return m_valid; }
+    void Invalidate();
+    // Reads every row of tree, parents before their children.
+    void Read(const QTreeWidget *tree);
+
+    int Count() const { return int(m_rows.size()); }
+    const Row &At(int i) const { return m_rows[size_t(i)]; }
+    // The index of a row of the tree, -1 for a row the states do not know.
+    int IndexOf(const QTreeWidgetItem *item);
+    // Whether row i's name contains the folded text (an empty text is in every name).
+    bool Matches(int i, const QString &foldedText) const
+    {
+        return foldedText.isEmpty() || m_rows[size_t(i)].folded.contains(foldedText);
+    }
+    // Whether every child of row i is hidden (true for a row without children).
+    bool AllChildrenHidden(int i) const;
+    const QString &Key(int i);
+    void SetHidden(int i, bool hidden);
+    // Takes row i's hidden state from Qt again (for a row someone may have hidden directly).
+    void ReadHidden(int i);
+
+private:
+    std::vector<Row> m_rows;
+    // Filled when first asked (IndexOf): the main passes walk the rows by index.
+    QHash<const QTreeWidgetItem *, int> m_index;
+    bool m_valid = false;
+};
