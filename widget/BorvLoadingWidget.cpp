@@ -24,7 +24,9 @@ BorvLoadingWidget::BorvLoadingWidget(QWidget *parent) : QWidget(parent)
                              QByteArray(), m_iconLabel);
     m_iconLabel->setMovie(movie);
     m_iconLabel->setStyleSheet(QStringLiteral("QLabel{background: transparent;}"));
-    SetText(StrTable::LoadStr(StrTable::vtry_common_common_loading));
+    // Sized once, below, when its look is complete: each earlier sizing polishes the widget
+    // only for the next sheet to polish it again.
+    ApplyText(StrTable::LoadStr(StrTable::vtry_common_common_loading));
 
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_iconLabel);
@@ -44,15 +46,24 @@ BorvLoadingWidget::BorvLoadingWidget(QWidget *parent) : QWidget(parent)
 
 void BorvLoadingWidget::SetText(const QString &text)
 {
+    ApplyText(text);
+    adjustSize();
+}
+
+void BorvLoadingWidget::ApplyText(const QString &text)
+{
     const Skin *skin = GetSkinInstance();
-    m_textLabel->setStyleSheet(
+    const QString sheet =
         QStringLiteral("QLabel{font-size: %1px; color: %2; background-color: transparent;}")
             .arg(skin->GetInt(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::TITLE_FONT_SIZE))
-            .arg(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR)));
+            .arg(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
+    // Setting a sheet parses and polishes again even when it is the same.
+    if (m_textLabel->styleSheet() != sheet) {
+        m_textLabel->setStyleSheet(sheet);
+    }
     // Server and caller texts are shown as they are, never as markup.
     m_textLabel->setTextFormat(Qt::PlainText);
     m_textLabel->setText(text);
-    adjustSize();
 }
 
 QString BorvLoadingWidget::Text() const

@@ -35,6 +35,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The text and its look, without sizing the widget again.
+    void ApplyText(const QString &text);
+
     QLabel *m_textLabel = nullptr;
     QLabel *m_iconLabel = nullptr;
 };

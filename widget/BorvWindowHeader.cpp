@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,7 +82,21 @@ QString ToggleButtonStyle(const char *property, const StateImages &off, const St
            StateRules(property, off) + StateRules(property, on);
 }
 
-QString FullScreenStyle()
+// The toggle buttons' sheets are the same for every window of the process while the skin stays
+// the same: they are built once per skin, keyed by the first image they name.
+template <typename Build>
+const QString &CachedStyle(int keyImage, Build build)
+{
+    static QHash<int, QPair<QString, QString>> cache;
+    const QString key = HeaderPath(keyImage);
+    auto found = cache.find(keyImage);
+    if (found == cache.end() || found->first != key) {
+        found = cache.insert(keyImage, qMakePair(key, build()));
+    }
+    return found->second;
+}
+
+QString BuildFullScreenStyle()
 {
     using namespace SKIN_BORV_WINDOW_HEADER;
     return ToggleButtonStyle("FullScreen",
@@ -93,7 +108,7 @@ QString FullScreenStyle()
                               ":hover:checked:!pressed"});
 }
 
-QString MessageStyle()
+QString BuildMessageStyle()
 {
     using namespace SKIN_BORV_WINDOW_HEADER;
     return ToggleButtonStyle("NotifyNew",
@@ -102,6 +117,16 @@ QString MessageStyle()
                              {QStringLiteral("true"), BTN_MESSAGE_NEW_NORMAL, BTN_MESSAGE_NEW_DISABLED,
                               BTN_MESSAGE_NEW_HOVER, BTN_MESSAGE_NEW_PRESSED, BTN_MESSAGE_NEW_PRESSED,
                               ":hover:!checked:!pressed"});
+}
+
+QString FullScreenStyle()
+{
+    return CachedStyle(SKIN_BORV_WINDOW_HEADER::BTN_FULL_SCREEN_ON_NORMAL, BuildFullScreenStyle);
+}
+
+QString MessageStyle()
+{
+    return CachedStyle(SKIN_BORV_WINDOW_HEADER::BTN_MESSAGE_NORMAL, BuildMessageStyle);
 }
 
 bool IsStandaloneAppMode()

@@ -2,10 +2,14 @@
 // centred title, the focus look from the style sheet, cursors, the full-screen button, the
 // task-queue badge (connected once) and the taskbar's context menu.
 
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "skin/Skin.h"
+#include "skin/UiEnvironment.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
@@ -223,6 +227,37 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!frame.Dialog()->IsFullScreenRequested());
         QCOMPARE(button->property("FullScreen").toBool(), false);
+    }
+
+    // The toggle buttons' sheets are kept for the process; a skin that names other images
+    // reaches the headers made after it.
+    void toggleSheetsFollowTheSkin()
+    {
+        QFile source(QStringLiteral(":/skin/vtryc/vtryc_image.json"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QByteArray images = source.readAll();
+        QVERIFY(images.contains("bt_full_screen_on_normal.png"));
+        images.replace("bt_full_screen_on_normal.png", "bt_full_screen_on_other.png");
+        QTemporaryDir folder;
+        QFile changed(folder.filePath(QStringLiteral("images.json")));
+        QVERIFY(changed.open(QIODevice::WriteOnly));
+        changed.write(images);
+        changed.close();
+
+        FrameFixture frame;
+        auto *before = new TestAppWindow(0, frame.Screen(0));
+        QVERIFY(before->GetHeader()->GetFullScreenBtn()->styleSheet().contains(
+            QStringLiteral("bt_full_screen_on_normal.png")));
+        GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
+                                    QStringLiteral(":/skin/vtryc/vtryc_color.json"), changed.fileName());
+        auto *after = new TestAppWindow(0, frame.Screen(0));
+        const QString sheet = after->GetHeader()->GetFullScreenBtn()->styleSheet();
+        UiEnvironment::LoadDefaultSkin();
+        QVERIFY(sheet.contains(QStringLiteral("bt_full_screen_on_other.png")));
+        QVERIFY(!sheet.contains(QStringLiteral("bt_full_screen_on_normal.png")));
+        auto *restored = new TestAppWindow(0, frame.Screen(0));
+        QVERIFY(restored->GetHeader()->GetFullScreenBtn()->styleSheet().contains(
+            QStringLiteral("bt_full_screen_on_normal.png")));
     }
 
     void badgeIsConnectedOnce()
