@@ -180,10 +180,13 @@ run_program() {
 }
 
 # Figures of a program's last run (its exploration; its replay when it does not explore): inputs
-# run, speed, coverage (edges, features), corpus.
+# run, speed, coverage (edges, features), corpus. In explore mode the merge into the committed
+# corpus that follows prints figures of its own (over that corpus), which are not the run's.
 summarise() {
   local name=$1 log=$2
   awk -v name="$name" '
+    /^MERGE-OUTER:/ {merging = 1}
+    merging {if ($0 ~ /^new inputs beyond/) fresh = $7; next}
     /^stat::number_of_executed_units:/ {runs = $2}
     /^stat::average_exec_per_sec:/ {speed = $2}
     /^#[0-9]+.*cov: / {for (i = 1; i <= NF; i++) {if ($i == "cov:") cov = $(i + 1); if ($i == "ft:") ft = $(i + 1); if ($i == "corp:") corp = $(i + 1)}}
