@@ -10,7 +10,8 @@
 //   process CPU over each window, the GUI thread's CPU, the slowest cell's painted frames per
 //   second, the frames lost on the way (let go by the engine unseen, given back unshown by the
 //   video-out widgets, queued tasks the pool never ran, and frames that never arrived) and the
-//   latency from the decoder's hand-out to the paint. Medians of the rounds and their ratios to
+//   latency from the decoder's hand-out to the paint, and the paint events the process's widgets
+//   got per second with the classes painted most (the GUI thread's traversal). Medians of the rounds and their ratios to
 //   the bare decoders are printed at the end. With VANTORY_SCREENSHOT_DIR set, the screen of each
 //   layout is saved there once per road (tiles16-cpu.png ...). `--sides cpu` (or bare, gl, or a
 //   list) runs only those sides and `--window-ms` sets the measured window, for a profiler.
