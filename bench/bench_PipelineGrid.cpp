@@ -10,7 +10,8 @@
 //   process CPU over each window, the GUI thread's CPU, the slowest cell's painted frames per
 //   second, the frames lost on the way (let go by the engine unseen, given back unshown by the
 //   video-out widgets, queued tasks the pool never ran, and frames that never arrived) and the
-//   latency from the decoder's hand-out to the paint. Medians of the rounds and their ratios to
+//   latency from the decoder's hand-out to the paint, and the paint events the process's widgets
+//   got per second with the classes painted most (the GUI thread's traversal). Medians of the rounds and their ratios to
 //   the bare decoders are printed at the end. With VANTORY_SCREENSHOT_DIR set, the screen of each
 //   layout is saved there once per road (tiles16-cpu.png ...). `--sides cpu` (or bare, gl, or a
 //   list) runs only those sides and `--window-ms` sets the measured window, for a profiler.
@@ -38,6 +39,7 @@ extern "C" {
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMap>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSettings>
@@ -256,6 +258,45 @@ private:
     qint64 m_lastDecodedAt = 0;
 };
 
+// Counts the paint events every widget of the process gets, by class: the GUI thread's work per
+// picture shown is mostly the paint traversal of a cell's widgets.
+class PaintCount : public QObject
+{
+public:
+    PaintCount() { qApp->installEventFilter(this); }
+    ~PaintCount() override { qApp->removeEventFilter(this); }
+    PaintCount(const PaintCount &) = delete;
+    PaintCount &operator=(const PaintCount &) = delete;
+
+    long long total = 0;
+    QMap<QByteArray, long long> byClass;
+
+    // The classes painted most, "name count" each, the most painted first.
+    QByteArray Top(int count) const
+    {
+        QList<QPair<long long, QByteArray>> all;
+        for (auto it = byClass.constBegin(); it != byClass.constEnd(); ++it) {
+            all.append(qMakePair(it.value(), it.key()));
+        }
+        std::sort(all.begin(), all.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        QByteArray text;
+        for (int i = 0; i < std::min(count, int(all.size())); ++i) {
+            text += (i ? " " : "") + all[i].second + ' ' + QByteArray::number(all[i].first);
+        }
+        return text;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++total;
+            ++byClass[watched->metaObject()->className()];
+        }
+        return false;
+    }
+};
+
 // A window of base views in a grid filling the screen, each playing its camera.
 struct Grid
 {
@@ -341,6 +382,9 @@ struct GridFigures
     double guiMsPerTick = 0;
     double guiBusy = 0;
     double ticksPerS = 0;
+    // Paint events the process's widgets got per second in the window, and the classes painted most.
+    double paintsPerS = 0;
+    QByteArray paintedMost;
     double fpsMean = 0;
     double fpsMin = 0;
     double latencyMeanMs = 0;
@@ -398,9 +442,13 @@ bool RunGrid(int cells, int camBase, QSize stream, int measureMs, GridFigures &f
         }
         QElapsedTimer clock;
         clock.start();
+        std::unique_ptr<PaintCount> paints(new PaintCount());
         const Sample start = Sample::Take(grid, ticks);
         WaitUntil([] { return false; }, measureMs);
         const Sample end = Sample::Take(grid, ticks);
+        figures.paintsPerS = paints->total / (clock.nsecsElapsed() / 1e9);
+        figures.paintedMost = paints->Top(6);
+        paints.reset();
         const double seconds = clock.nsecsElapsed() / 1e9;
         figures.seconds = seconds;
         figures.cpuCores = (end.cpu - start.cpu) / seconds;
@@ -457,6 +505,7 @@ void ReportGrid(benchmark::State &state, const GridFigures &f)
     state.counters["gui_ms_per_tick"] = f.guiMsPerTick;
     state.counters["gui_busy"] = f.guiBusy;
     state.counters["ticks_per_s"] = f.ticksPerS;
+    state.counters["paints_per_s"] = f.paintsPerS;
     state.counters["engine_dropped"] = double(f.engineDropped);
     state.counters["widget_unshown"] = double(f.unshown);
     state.counters["missing"] = double(f.missing);
@@ -771,6 +820,10 @@ void BM_TilesByTurns(benchmark::State &state)
                     figures.engineDropped + figures.unshown + figures.poolDropped + figures.missing,
                     figures.engineDropped, figures.unshown, figures.poolDropped, figures.missing,
                     figures.imagesMade, figures.imagesReused, figures.startTasks, figures.startWorkers);
+                if (side != 2) {
+                    std::printf("%s round %d %s: %.0f paint events/s, most: %s\n", tiles.name, round + 1,
+                                side == 1 ? "opengl" : "cpu", figures.paintsPerS, figures.paintedMost.constData());
+                }
                 std::fflush(stdout);
             }
         }

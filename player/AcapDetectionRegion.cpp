@@ -9,6 +9,16 @@ AcapDetectionRegion::AcapDetectionRegion(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
+    UpdateShown();
+}
+
+void AcapDetectionRegion::UpdateShown()
+{
+    const bool shown = m_drawing && !m_positions.isEmpty();
+    // A widget of its own (no parent) is left as its owner shows it.
+    if (parentWidget() && isHidden() == shown) {
+        setVisible(shown);
+    }
 }
 
 void AcapDetectionRegion::SetVisible(bool visible)
@@ -16,6 +26,7 @@ void AcapDetectionRegion::SetVisible(bool visible)
     if (m_drawing == visible)
         return;
     m_drawing = visible;
+    UpdateShown();
     update();
 }
 
@@ -24,12 +35,14 @@ void AcapDetectionRegion::SetAppIdx(int appIdx)
     m_appIdx = appIdx;
     m_positions.clear();
     m_triggers.clear();
+    UpdateShown();
     update();
 }
 
 void AcapDetectionRegion::SetPoints(int appIdx, const AcapPositionInfo &info)
 {
     m_positions[appIdx] = info;
+    UpdateShown();
     RepaintIfDrawing();
 }
 
@@ -48,6 +61,7 @@ void AcapDetectionRegion::SlotSetTriggerMap(AcapTriggerMap triggers)
 void AcapDetectionRegion::SlotSetPositionMap(AcapPositionMap positions)
 {
     m_positions = std::move(positions);
+    UpdateShown();
     RepaintIfDrawing();
 }
 

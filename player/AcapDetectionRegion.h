@@ -8,8 +8,10 @@
 // Every video-out widget owns one, stacked over the whole video, transparent for the mouse and
 // without background. Each map update replaces the map it holds (no merge); choosing another
 // application (SetAppIdx, -1 for all) empties both maps. While drawing is off (SetVisible(false))
-// the widget stays shown, stores the maps it receives and draws nothing. GUI thread only: maps
-// made on other threads arrive as copies through queued signals.
+// the widget stores the maps it receives and draws nothing. The widget is shown only while it is
+// drawing and holds a position map, so that a cell without camera analytics does not paint it
+// again with every picture of the video under it. GUI thread only: maps made on other threads
+// arrive as copies through queued signals.
 
 #include <QWidget>
 
@@ -48,6 +50,8 @@ protected:
 private:
     void PaintAcapDetectRegion(QPainter *painter, int appIdx);
     void RepaintIfDrawing();
+    // Shown while drawing with positions to draw, hidden otherwise.
+    void UpdateShown();
 
     bool m_drawing = true;
     int m_appIdx = -1;

@@ -60,6 +60,9 @@ BorvVideoOutWidget::BorvVideoOutWidget(QWidget *parent) : QWidget(parent)
     layout->setStackingMode(QStackedLayout::StackAll);
     layout->addWidget(m_anlysWidget);
     layout->addWidget(m_acapRegion);
+    // Shown while the cell has client analytics (SetAnalysisInfo): a shown overlay is painted
+    // again with every picture under it, even drawing nothing.
+    m_anlysWidget->hide();
     m_gpuRenderer->SetVisible(false);
 
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -259,12 +262,21 @@ void BorvVideoOutWidget::SendImageProcessTask()
     p.scaleParam.upToDate = sameFrame && p.scaleParam == m_lastResult.scaleParam;
     p.anlysParam.upToDate = sameFrame && p.anlysParam == m_lastResult.anlysParam;
 
-    if (DrawsOnGpu(*m_rawFrame) || IsReadyToPaint(*m_rawFrame)) {
+    const bool ready = IsReadyToPaint(*m_rawFrame);
+    if (DrawsOnGpu(*m_rawFrame) || ready) {
         // Drawn by the OpenGL renderer, or already the picture to paint: no stage to run.
         p.enhFrame = p.srcFrame;
         p.dewarpFrame = p.srcFrame;
         p.outFrame = p.srcFrame;
-        DeliverDirect(p);
+        if (ready && !m_delivering) {
+            // A picture to paint as it came (no dewarp, no analytics: taking it asks for no
+            // other task) is taken at once, without another event per frame.
+            m_delivering = true;
+            SlotUpdateProcessResult(p);
+            m_delivering = false;
+        } else {
+            DeliverDirect(p);
+        }
         return;
     }
     BorvImgProcThreadPool *pool = BorvImgProcThreadPool::GetInstance();
@@ -437,6 +449,7 @@ void BorvVideoOutWidget::SetAnalysisInfo(const ImageAnalysisInfo &info, bool ana
     m_anlysParam.info = info;
     m_anlysParam.analyseDewarped = analyseDewarped;
     m_anlysWidget->SetRenderConfig(info.analyticsFrame, info.analyticsLine, info.analyticsVirtualFence);
+    m_anlysWidget->setVisible(info.analyticsType != 0);
     UpdateFrameFit();
     UpdateGpuRenderVisibility();
     CopyAnalysisDetection(m_anlysParam);

@@ -4,8 +4,8 @@
 // pixel ratio and zoom; the whole picture while a fisheye layout or client analytics need it),
 // and the decoding thread converts every picture straight to it: such a frame, fitted to the
 // widget as it still is and wanting no enhancement, skips the pool and is painted as it came, a
-// plain copy. Every other frame goes, with the cell's enhancement, dewarp, scale and analytics
-// settings, as one task through the image-processing pool (which converts a fitted picture made
+// plain copy, taken as it arrives (no event of its own). Every other frame goes, with the cell's
+// enhancement, dewarp, scale and analytics settings, as one task through the image-processing pool (which converts a fitted picture made
 // for other settings again from the decoded picture behind it); the result comes back on the GUI
 // thread and is painted at the next tick of the shared repaint timer. On the OpenGL road a frame
 // whose picture stays in YUV skips the pool and is drawn by the OpenGL renderer lying on top of
@@ -13,6 +13,7 @@
 // client analytics): then it goes through the pool, converted to RGB first. The OpenGL renderer
 // is made with the first such frame, so that a widget that never draws with OpenGL makes no
 // OpenGL context; the first widget shown asks the road to be found out (VideoRoad::Prepare).
+// The analytics overlay is shown only while the cell has client analytics.
 //
 // Lent frames: every frame the agent hands over comes back once through SigRecycleVideoFrame,
 // as soon as none of the widget's records holds it any more: when its queued task is replaced or
@@ -180,6 +181,9 @@ private:
     FrameCounts m_counts;
     // Counts the ResetRawImage calls: GPU-road results made before the latest one are stale.
     quint64 m_resetGeneration = 0;
+    // Set while a ready picture is taken straight from SendImageProcessTask: one sent while it is
+    // taken goes through the event loop.
+    bool m_delivering = false;
     // The fit last told to the agent.
     VideoFrameFit m_toldFit;
     bool m_fitTold = false;

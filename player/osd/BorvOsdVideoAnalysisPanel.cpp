@@ -630,6 +630,12 @@ void BorvOsdVideoAnalysisPanel::wheelEvent(QWheelEvent *event)
 void BorvOsdVideoAnalysisPanel::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
+    // The panel lies over the video and is painted again with every picture: no painter is
+    // begun while none of its elements shows.
+    if (std::none_of(m_elements.begin(), m_elements.end(),
+                     [](VAElementBase *element) { return element->IsVisible(); })) {
+        return;
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

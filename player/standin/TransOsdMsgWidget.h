@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in: the overlay that draws point-of-sale transaction text over a player. Replaced by the
 // transactions layer's TransOsdMsgWidget; until then it keeps its device, its device's status and
-// its enabled state and draws nothing.
+// its enabled state and draws nothing, hidden (a shown overlay would be painted again with every
+// picture of the video under it).
 
 #include <QWidget>
 
@@ -15,6 +16,7 @@ public:
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
+        hide();
     }
     void SetBorvPosInfo(const BorvPosInfo &info) { m_pos = info; }
     const BorvPosInfo &GetBorvPosInfo() const { return m_pos; }

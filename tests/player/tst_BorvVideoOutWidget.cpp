@@ -9,7 +9,8 @@
 // fitted to the widget as it is painted as it came without the pool, one fitted for other
 // settings fitted again from its decoded picture (or converted whole for a CPU stage), an
 // enhanced cell enhanced at the cell's size, and snapshots at the decoded picture's size,
-// enhanced when the cell is.
+// enhanced when the cell is; a picture ready to paint taken as it arrives (the tick paints the
+// newest, those it replaced go back unshown), and the overlays shown only with something to draw.
 
 #include <QSemaphore>
 #include <QtTest>
@@ -21,6 +22,8 @@ extern "C" {
 #include "media/DecodedPicture.h"
 #include "media/MediaAgent.h"
 #include "media/VideoFrameQt.h"
+#include "player/AcapDetectionRegion.h"
+#include "player/BorvAnlysResultWidget.h"
 #include "player/BorvVideoOutBase.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/BorvVideoOutWidget.h"
@@ -88,11 +91,11 @@ QSharedPointer<DecodedPicture> Decoded(QSize size, int grey)
 }
 
 // A frame as the CPU road's decoding thread makes it: its picture fitted as `fit` asks, the
-// decoded picture (320 x 180, grey 126) beside it.
-QSharedPointer<VideoFrameQt> FittedFrame(const VideoFrameFit &fit)
+// decoded picture (320 x 180, of one grey) beside it.
+QSharedPointer<VideoFrameQt> FittedFrame(const VideoFrameFit &fit, int grey = 126)
 {
     QSharedPointer<VideoFrameQt> frame(new VideoFrameQt());
-    frame->m_source = Decoded(QSize(320, 180), 126);
+    frame->m_source = Decoded(QSize(320, 180), grey);
     frame->m_image = frame->m_source->Fit(fit);
     frame->m_fit = fit;
     frame->m_sourceSize = QSize(320, 180);
@@ -131,6 +134,10 @@ private slots:
     void tellsTheEngineItsFit();
     void fittedFramePaintedAsItCame_data();
     void fittedFramePaintedAsItCame();
+    void readyPicturesTakenAsTheyCome_data();
+    void readyPicturesTakenAsTheyCome();
+    void overlaysShownWithSomethingToDraw_data();
+    void overlaysShownWithSomethingToDraw();
     void fittedForOtherSettingsFittedAgain_data();
     void fittedForOtherSettingsFittedAgain();
     void fittedSnapshotsAtTheDecodedSize();
@@ -553,6 +560,86 @@ void TestBorvVideoOutWidget::fittedFramePaintedAsItCame()
     widget.UpdateBackupVideoFrame();
     const QImage shot = widget.grab().toImage();
     QCOMPARE(shot.pixel(40, 20), out.pixel(40, 20));
+}
+
+void TestBorvVideoOutWidget::readyPicturesTakenAsTheyCome_data()
+{
+    QTest::addColumn<int>("pictures");
+    QTest::newRow("one picture") << 1;
+    QTest::newRow("three before a repaint tick") << 3;
+}
+
+void TestBorvVideoOutWidget::readyPicturesTakenAsTheyCome()
+{
+    QFETCH(int, pictures);
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(48, 27);
+    widget.show();
+    connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
+    QList<QSharedPointer<VideoFrameQt>> sent;
+    for (int i = 0; i < pictures; ++i) {
+        sent << FittedFrame(widget.GetWantedFit(), 40 + 60 * i);
+        widget.SlotUpdateRawVideoFrame(sent.last());
+        // Taken at once, before the event loop runs.
+        QVERIFY(widget.GetProcParam().rawFrame == sent.last());
+    }
+    // Each picture a newer one replaced before any tick went back once, unshown; the newest is
+    // held for the tick.
+    QCOMPARE(m_back, sent.mid(0, pictures - 1));
+    QCOMPARE(widget.GetFrameCounts().unshown, qint64(pictures - 1));
+    QCOMPARE(widget.GetFramesHeld(), 1);
+    QVERIFY(BorvVideoOutTimer::GetInstance()->IsRegistered(&widget));
+    BorvVideoOutTimer::GetInstance()->SlotPaintVideoOut();
+    // The tick paints the newest picture, and nothing went to the pool.
+    QCOMPARE(widget.grab().toImage().pixel(24, 13), sent.last()->m_image.pixel(24, 13));
+    QVERIFY(sent.last()->m_image.pixel(24, 13) != sent.first()->m_image.pixel(24, 13) || pictures == 1);
+    QVERIFY(!m_started.tryAcquire());
+}
+
+void TestBorvVideoOutWidget::overlaysShownWithSomethingToDraw_data()
+{
+    QTest::addColumn<int>("analyticsType");
+    QTest::addColumn<bool>("acapPositions");
+    QTest::addColumn<bool>("acapDrawing");
+    QTest::newRow("plain cell: both hidden") << 0 << false << true;
+    QTest::newRow("client analytics") << 1 << false << true;
+    QTest::newRow("camera analytics positions") << 0 << true << true;
+    QTest::newRow("camera analytics positions, drawing off") << 0 << true << false;
+}
+
+void TestBorvVideoOutWidget::overlaysShownWithSomethingToDraw()
+{
+    QFETCH(int, analyticsType);
+    QFETCH(bool, acapPositions);
+    QFETCH(bool, acapDrawing);
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(200, 100);
+    widget.show();
+    ImageAnalysisInfo info;
+    info.analyticsType = analyticsType;
+    info.analyticsFrame = true;
+    widget.SetAnalysisInfo(info, false);
+    AcapDetectionRegion *region = widget.GetAcapRegion();
+    region->SetVisible(acapDrawing);
+    if (acapPositions) {
+        // A line across the middle, always shown.
+        AcapPositionInfo line;
+        line.showAreaFlag = 1;
+        line.points = {QPointF(-1, 0), QPointF(1, 0)};
+        region->SlotSetPositionMap({{1, line}});
+    }
+    QCOMPARE(widget.GetAnlysResultWidget()->isVisibleTo(&widget), analyticsType != 0);
+    QCOMPARE(region->isVisibleTo(&widget), acapPositions && acapDrawing);
+    // The picture shows under the overlays, and the line over it only while the region is shown.
+    const QSharedPointer<VideoFrameQt> frame = FittedFrame(widget.GetWantedFit(), 200);
+    widget.SlotUpdateRawVideoFrame(frame);
+    // With client analytics the picture goes through the pool (its tasks let run).
+    m_gate.release(10);
+    QTRY_VERIFY(widget.GetProcParam().rawFrame == frame);
+    widget.UpdateBackupVideoFrame();
+    const QImage shot = widget.grab().toImage();
+    QVERIFY(qGray(shot.pixel(100, 20)) > 150);
+    QCOMPARE(shot.pixel(100, 50) != shot.pixel(100, 20), acapPositions && acapDrawing);
 }
 
 void TestBorvVideoOutWidget::fittedForOtherSettingsFittedAgain_data()
