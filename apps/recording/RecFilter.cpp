@@ -20,6 +20,7 @@
 #include "strings/StrTable.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvConditionBar.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvFilterButton.h"
 #include "widget/BorvLineEdit.h"
@@ -52,10 +53,41 @@ int PanelWidth()
 
 using namespace RecFilterFile;
 
-RecFilter::RecFilter(QWidget *parent, BorvFilterButton *button) : QWidget(parent)
+RecFilter::RecFilter(QWidget *parent, BorvFilterButton *button) : QWidget(parent), m_button(button)
 {
-    InitFilter(button);
+    if (TaskQueueMgr *queue = TaskQueueMgr::GetInstance()) {
+        connect(queue, &TaskQueueMgr::SigUpdateCamera, this, &RecFilter::SlotUpdateCamTable);
+        connect(queue, &TaskQueueMgr::SigUpdateCrv, this, &RecFilter::SlotCrvChanged);
+    }
+    if (BorvSrcList *srcList = GlobalStore::GetSrcList()) {
+        connect(srcList, &BorvSrcList::SigMntListModified, this, &RecFilter::SlotMountChanged);
+    }
     InitSource();
+    hide();
+    SlotUpdateCommittedParams();
+    if (button) {
+        // Connected before the panel exists, so this runs ahead of the panel's own reaction to
+        // the button, which it then stands in for once.
+        connect(button, &QAbstractButton::toggled, this, [this](bool checked) {
+            if (checked && !m_panel) {
+                MakePanel();
+                m_panel->SlotBtnChecked(true);
+            }
+        });
+    }
+}
+
+RecFilter::~RecFilter() = default;
+
+void RecFilter::MakePanel()
+{
+    m_panel = new BorvFilterWidget(m_button ? static_cast<QWidget *>(m_button.data()) : this, false);
+    m_panel->SetFilterUIOffset(kPanelOffset);
+    m_panel->SetFieldWidth(PanelWidth());
+    connect(m_panel, &BorvFilterWidget::SigFilterChanged, this, &RecFilter::SlotSetCondition);
+    connect(m_panel, &BorvFilterWidget::SigFilterClear, this, &RecFilter::SlotClearCondition);
+    m_panel->AddFilterWidget(0, StrTable::vtry_centralized_source, m_srcCmb, false);
+    m_panel->SetCompCheckEnable(m_srcCmb, m_keepSrc);
     InitMode();
     InitLock();
     InitBookmark();
@@ -64,32 +96,101 @@ RecFilter::RecFilter(QWidget *parent, BorvFilterButton *button) : QWidget(parent
     InitTimeInDay();
     InitDaysInWeek();
     InitCamList();
-    hide();
-    SlotUpdateCommittedParams();
+    // The rows as the calls made so far left them, in the order those calls came.
+    if (m_hasLabels && m_labelsBeforeReset) {
+        ApplyLabelOptions();
+        emit m_labelField->GetMenu()->SigClick();
+    }
+    if (m_everReset) {
+        ResetRowsButSource();
+    }
+    if (m_hasLabels && !m_labelsBeforeReset) {
+        ApplyLabelOptions();
+        emit m_labelField->GetMenu()->SigClick();
+    }
+    if (m_camTablePending) {
+        FillCamTable();
+    }
+    m_panel->SetCommittedParams(m_committed);
     connect(m_panel, &BorvFilterWidget::SigUpdateCommittedParams, this, &RecFilter::SlotUpdateCommittedParams);
 }
 
-RecFilter::~RecFilter() = default;
-
-void RecFilter::InitFilter(BorvFilterButton *button)
+void RecFilter::ResetRowsButSource()
 {
-    m_panel = new BorvFilterWidget(button ? static_cast<QWidget *>(button) : this, false);
-    m_panel->SetFilterUIOffset(kPanelOffset);
-    m_panel->SetFieldWidth(PanelWidth());
-    connect(m_panel, &BorvFilterWidget::SigFilterChanged, this, &RecFilter::SlotSetCondition);
-    connect(m_panel, &BorvFilterWidget::SigFilterClear, this, &RecFilter::SlotClearCondition);
-    if (TaskQueueMgr *queue = TaskQueueMgr::GetInstance()) {
-        connect(queue, &TaskQueueMgr::SigUpdateCamera, this, &RecFilter::SlotUpdateCamTable);
-        connect(queue, &TaskQueueMgr::SigUpdateCrv, this, &RecFilter::SlotCrvChanged);
+    for (const FilterComponentSet &set : m_panel->GetComponentSets()) {
+        if (set.widget == m_srcCmb) {
+            continue;
+        }
+        if (auto *header = dynamic_cast<BorvRevertable *>(set.header)) {
+            header->Reset();
+        }
+        if (auto *editor = dynamic_cast<BorvRevertable *>(set.widget)) {
+            editor->Reset();
+        }
     }
-    if (BorvSrcList *srcList = GlobalStore::GetSrcList()) {
-        connect(srcList, &BorvSrcList::SigMntListModified, this, &RecFilter::SlotMountChanged);
+}
+
+BorvFilterWidget *RecFilter::GetPanel()
+{
+    if (!m_panel) {
+        MakePanel();
     }
+    return m_panel;
+}
+
+RecModeSelectField *RecFilter::GetModeField()
+{
+    GetPanel();
+    return m_modeField;
+}
+
+BorvComboBox *RecFilter::GetLockComboBox()
+{
+    GetPanel();
+    return m_lockCmb;
+}
+
+BorvLineEdit *RecFilter::GetBookmarkEdit()
+{
+    GetPanel();
+    return m_bkmEdit;
+}
+
+BorvMultiSelectField *RecFilter::GetLabelField()
+{
+    GetPanel();
+    return m_labelField;
+}
+
+DateRangeSelectField *RecFilter::GetDateField()
+{
+    GetPanel();
+    return m_dateField;
+}
+
+TimeInDaySelector *RecFilter::GetTimeField()
+{
+    GetPanel();
+    return m_timeField;
+}
+
+DayInWeekSelectField *RecFilter::GetWeekField()
+{
+    GetPanel();
+    return m_weekField;
+}
+
+FilterCamList *RecFilter::GetCamList()
+{
+    GetPanel();
+    return m_camList;
 }
 
 void RecFilter::InitSource()
 {
-    m_srcCmb = new BorvSrcComboBox(m_panel->GetColumnWidget(0), static_cast<BORV_APP>(-1));
+    // Made in the hidden filter and moved into the panel's first column with the panel: it is
+    // never shown nor styled before.
+    m_srcCmb = new BorvSrcComboBox(this, static_cast<BORV_APP>(-1));
     m_srcCmb->AddItemSet(SRC_ITEMSET_SERVER);
     m_srcCmb->AddItemSet(SRC_ITEMSET_MOUNT);
     m_srcCmb->AddItemSet(SRC_ITEMSET_ARCHIVING);
@@ -100,7 +201,6 @@ void RecFilter::InitSource()
     m_srcCmb->setSizePolicy(QSizePolicy::Expanding, m_srcCmb->sizePolicy().verticalPolicy());
     m_srcCmb->SetNoDefault(true);
     m_srcCmb->SlotUpdateSourceList();
-    m_panel->AddFilterWidget(0, StrTable::vtry_centralized_source, m_srcCmb, false);
     connect(m_srcCmb, &BorvSrcComboBox::SigActive, this, &RecFilter::SlotUpdateCamTable);
 }
 
@@ -196,7 +296,11 @@ void RecFilter::InitCamList()
 
 bool RecFilter::IsRowApplied(QWidget *field) const
 {
-    BorvCheckBox *box = m_panel->GetFilterCheckbox(field);
+    // A row not made yet is unticked.
+    if (!field) {
+        return false;
+    }
+    BorvCheckBox *box = m_panel ? m_panel->GetFilterCheckbox(field) : nullptr;
     return box ? box->isChecked() : field->isEnabled();
 }
 
@@ -238,6 +342,10 @@ Json::Value RecFilter::GetUiFilterParams() const
         params["evtSrcId"] = src.kind == BorvSrcInfo::KIND_SERVER ? src.id : src.subId;
     }
     if (camApplied || src.kind == BorvSrcInfo::KIND_GROUP) {
+        if (!m_camList) {
+            // The cameras of a group come from the table (the selector offers no group now).
+            const_cast<RecFilter *>(this)->MakePanel();
+        }
         QStringList ids;
         const QStandardItemModel *model = m_camList->GetItemModel();
         for (int row = 0; row < model->rowCount(); ++row) {
@@ -292,19 +400,38 @@ Json::Value RecFilter::GetUiFilterParams() const
 
 Json::Value RecFilter::GetFilterParams() const
 {
-    return m_panel->GetCommittedParams();
+    return m_committed;
 }
 
 void RecFilter::SlotUpdateCommittedParams()
 {
-    m_panel->SetCommittedParams(GetUiFilterParams());
+    m_committed = GetUiFilterParams();
+    if (m_panel) {
+        m_panel->SetCommittedParams(m_committed);
+    }
+}
+
+bool RecFilter::SourceYieldsChip() const
+{
+    return !m_srcCmb->IsDefault() && !(m_keepSrc && !m_srcCmb->isEnabled());
 }
 
 void RecFilter::SetConditionBtns(BorvConditionBar *bar)
 {
-    if (bar) {
-        m_panel->SetConditionButtons(bar);
+    if (!bar) {
+        return;
     }
+    if (!m_panel && SourceYieldsChip()) {
+        MakePanel();
+    }
+    if (m_panel) {
+        m_panel->SetConditionButtons(bar);
+        return;
+    }
+    // No row yields a chip.
+    bar->setUpdatesEnabled(false);
+    bar->ClearConditionButtons();
+    bar->setUpdatesEnabled(true);
 }
 
 // ---- Source ------------------------------------------------------------------------------------
@@ -324,7 +451,15 @@ void RecFilter::Reset()
         m_defSrcKind = BorvSrcInfo::KIND_HOST;
         m_defSrcId = 0;
     }
-    m_panel->Reset();
+    if (m_panel) {
+        m_panel->Reset();
+        return;
+    }
+    // What the panel's reset does to rows that are not made yet is done when they are.
+    m_everReset = true;
+    m_labelsBeforeReset = m_hasLabels;
+    m_srcCmb->Reset();
+    SlotUpdateCommittedParams();
 }
 
 void RecFilter::SetSourceCrvId(int crvId, bool blockSignals)
@@ -350,8 +485,10 @@ void RecFilter::UpdateSourceIndex(const QVariant &key, bool blockSignals)
     }
     m_srcCmb->SetCurrentIndex(index, blockSignals);
     m_srcCmb->CommitChange();
-    m_camList->setEnabled(false);
-    m_panel->UpdateCheckBox();
+    if (m_panel) {
+        m_camList->setEnabled(false);
+        m_panel->UpdateCheckBox();
+    }
     m_defaultParams = false;
     SlotUpdateCommittedParams();
     emit SigConditionChange();
@@ -360,7 +497,10 @@ void RecFilter::UpdateSourceIndex(const QVariant &key, bool blockSignals)
 void RecFilter::SetKeepSrc(bool keep)
 {
     m_srcCmb->SetCustmDefIdx(keep ? m_srcCmb->GetCurrentIndex() : -1);
-    m_panel->SetCompCheckEnable(m_srcCmb, keep);
+    m_keepSrc = keep;
+    if (m_panel) {
+        m_panel->SetCompCheckEnable(m_srcCmb, keep);
+    }
 }
 
 void RecFilter::SetCmbSrcEnabled(bool enabled)
@@ -397,6 +537,20 @@ void RecFilter::RebuildCamTable(bool fromSelector)
         return;
     }
     m_lastSrcIdx = current;
+    if (!m_panel) {
+        // Filled when the table is made; until then its row is not applied.
+        m_camTablePending = true;
+        return;
+    }
+    FillCamTable();
+    if (!fromSelector && IsRowApplied(m_camList)) {
+        emit SigClearCondition();
+    }
+}
+
+void RecFilter::FillCamTable()
+{
+    m_camTablePending = false;
     BorvSrcInfo src = GetCurrentSrc();
     BorvSrcList *srcList = GlobalStore::GetSrcList();
     if (src.id == -1 && src.kind != BorvSrcInfo::KIND_GROUP && srcList) {
@@ -422,19 +576,37 @@ void RecFilter::RebuildCamTable(bool fromSelector)
         model->appendRow({check, name});
     }
     m_camList->CommitChange();
-    if (!fromSelector && IsRowApplied(m_camList)) {
-        emit SigClearCondition();
-    }
 }
 
 // ---- Labels ------------------------------------------------------------------------------------
 
 void RecFilter::SlotUpdateLabelOption(const QList<RecLabel> &labels)
 {
-    const bool fieldApplied = IsRowApplied(m_labelField);
+    m_labels = labels;
+    m_hasLabels = true;
+    m_labelsBeforeReset = false;
+    m_labelsChecked = !isEnabled();
+    if (m_panel) {
+        const bool fieldApplied = IsRowApplied(m_labelField);
+        ApplyLabelOptions();
+        if (fieldApplied && m_labelField->GetSelectedModes().isEmpty()) {
+            m_panel->SetCompCheckBoxCheck(m_labelField, false);
+            m_panel->ProcCommitChange();
+            m_panel->Hide();
+        }
+        emit m_labelField->GetMenu()->SigClick();
+    }
+    if (!m_defaultParams) {
+        SlotUpdateCommittedParams();
+        emit SigConditionChange();
+    }
+}
+
+void RecFilter::ApplyLabelOptions()
+{
     BorvMultiSelectMenu *menu = m_labelField->GetMenu();
     menu->HideModeBtn();
-    for (const RecLabel &label : labels) {
+    for (const RecLabel &label : qAsConst(m_labels)) {
         if (!label.enabled) {
             continue;
         }
@@ -444,22 +616,11 @@ void RecFilter::SlotUpdateLabelOption(const QList<RecLabel> &labels)
             continue;
         }
         entry->SetText(label.text);
-        // Refreshed entries come checked only while the whole filter is disabled.
-        entry->setChecked(!isEnabled());
+        entry->setChecked(m_labelsChecked);
         menu->SetModeBtnVisible(mode, true);
     }
     menu->SortMode(&RecUtils::LabelModeBtnLessThan);
-    m_panel->SetCompCheckBoxEnabled(m_labelField, !labels.isEmpty());
-    if (fieldApplied && m_labelField->GetSelectedModes().isEmpty()) {
-        m_panel->SetCompCheckBoxCheck(m_labelField, false);
-        m_panel->ProcCommitChange();
-        m_panel->Hide();
-    }
-    emit menu->SigClick();
-    if (!m_defaultParams) {
-        SlotUpdateCommittedParams();
-        emit SigConditionChange();
-    }
+    m_panel->SetCompCheckBoxEnabled(m_labelField, !m_labels.isEmpty());
 }
 
 // ---- Default-parameters flag --------------------------------------------------------------------
@@ -480,9 +641,13 @@ void RecFilter::SlotClearCondition()
 
 void RecFilter::RetranslateUi()
 {
-    m_panel->RetranslateUi();
+    if (m_panel) {
+        m_panel->RetranslateUi();
+    }
     m_srcCmb->RetranslateUi();
-    m_modeField->RetranslateUi();
-    m_lockCmb->RetranslateUi();
-    m_camList->RetranslateUi();
+    if (m_panel) {
+        m_modeField->RetranslateUi();
+        m_lockCmb->RetranslateUi();
+        m_camList->RetranslateUi();
+    }
 }

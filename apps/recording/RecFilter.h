@@ -13,8 +13,15 @@
 // and emits SigConditionChange, closing the root chip sets it and emits SigClearCondition. The
 // camera table is rebuilt when another source is chosen or the server's cameras change; the
 // label entries when the label list changes. GUI thread only.
-
+//
+// Most windows never open their filter, so only the source selector (the source is read by the
+// list at any time) is made with the filter; the panel and its other rows are made when the
+// filter button is first checked, when a row getter is first called, or when the committed
+// source must show as a chip. Until then every other row is unticked at its default (or reset)
+// value, which is all the list reads of them; the label list, the source row's gating and a
+// requested camera-table rebuild are kept and handed to the rows when they are made.
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <json/json.h>
@@ -56,17 +63,19 @@ public:
     // The parameters the rows give now (what a commit stores).
     Json::Value GetUiFilterParams() const;
 
-    // The panel and its fields, for the list that hosts the filter and for checks.
-    BorvFilterWidget *GetPanel() const { return m_panel; }
+    // The panel and its fields, for the list that hosts the filter and for checks; each but the
+    // source selector makes the panel when it is not made yet.
+    BorvFilterWidget *GetPanel();
     BorvSrcComboBox *GetSrcComboBox() const { return m_srcCmb; }
-    RecModeSelectField *GetModeField() const { return m_modeField; }
-    BorvComboBox *GetLockComboBox() const { return m_lockCmb; }
-    BorvLineEdit *GetBookmarkEdit() const { return m_bkmEdit; }
-    BorvMultiSelectField *GetLabelField() const { return m_labelField; }
-    DateRangeSelectField *GetDateField() const { return m_dateField; }
-    TimeInDaySelector *GetTimeField() const { return m_timeField; }
-    DayInWeekSelectField *GetWeekField() const { return m_weekField; }
-    FilterCamList *GetCamList() const { return m_camList; }
+    RecModeSelectField *GetModeField();
+    BorvComboBox *GetLockComboBox();
+    BorvLineEdit *GetBookmarkEdit();
+    BorvMultiSelectField *GetLabelField();
+    DateRangeSelectField *GetDateField();
+    TimeInDaySelector *GetTimeField();
+    DayInWeekSelectField *GetWeekField();
+    FilterCamList *GetCamList();
+    bool IsPanelMade() const { return !m_panel.isNull(); }
     // Whether a row's condition is applied (its box ticked; a row without box: its editor enabled).
     bool IsRowApplied(QWidget *field) const;
 
@@ -88,8 +97,8 @@ public slots:
     void SlotSetCondition();
 
 private:
-    void InitFilter(BorvFilterButton *button);
     void InitSource();
+    void MakePanel();
     void InitMode();
     void InitLock();
     void InitBookmark();
@@ -98,9 +107,17 @@ private:
     void InitTimeInDay();
     void InitDaysInWeek();
     void InitCamList();
+    // Every row but the source back to its default, as the panel's reset does.
+    void ResetRowsButSource();
+    void ApplyLabelOptions();
     void RebuildCamTable(bool fromSelector);
+    void FillCamTable();
+    // Whether the source row yields a chip on the condition bar (the one row that may leave its
+    // default before the panel is made).
+    bool SourceYieldsChip() const;
 
-    BorvFilterWidget *m_panel = nullptr;
+    QPointer<BorvFilterButton> m_button;
+    QPointer<BorvFilterWidget> m_panel;
     BorvSrcComboBox *m_srcCmb = nullptr;
     RecModeSelectField *m_modeField = nullptr;
     BorvComboBox *m_lockCmb = nullptr;
@@ -110,8 +127,20 @@ private:
     TimeInDaySelector *m_timeField = nullptr;
     DayInWeekSelectField *m_weekField = nullptr;
     FilterCamList *m_camList = nullptr;
+    Json::Value m_committed;
     int m_lastSrcIdx = -1;
     int m_defSrcKind = 0;
     int m_defSrcId = 0;
     bool m_defaultParams = true;
+
+    // Kept for the rows while the panel is not made.
+    bool m_keepSrc = false;
+    bool m_everReset = false;
+    bool m_camTablePending = false;
+    bool m_hasLabels = false;
+    // The label list came before the last reset (which then reset the label row's choice).
+    bool m_labelsBeforeReset = false;
+    // Refreshed label entries come checked only while the whole filter is disabled.
+    bool m_labelsChecked = false;
+    QList<RecLabel> m_labels;
 };

@@ -1,7 +1,9 @@
 // The recording filter over the simulator's stores: the committed parameters at the defaults on
 // a single host and on a central-management host, the default source against the chosen one,
 // the sources, modes, lock state, bookmark text, labels, weekdays, dates and times of day across
-// midnight and zones, the camera table's rebuilds and the reports of source changes.
+// midnight and zones, the camera table's rebuilds and the reports of source changes; a filter
+// whose panel was never made sending, chipping and then showing what one made at once does, and
+// committed rows read back when the panel opens again.
 
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -32,13 +34,17 @@
 #include "store/TimeInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvBlueButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvConditionBar.h"
+#include "widget/BorvConditionButton.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvFilterButton.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMultiSelectMenu.h"
 #include "widget/BorvPairTimeField.h"
+#include "widget/BorvVarNameConditionData.h"
 #include "widget/MultiSelectModeBtn.h"
 #include "widget/filter/BorvFilterWidget.h"
 #include "widget/filter/FilterCamList.h"
@@ -63,6 +69,46 @@ void SelectTime(BorvPairTimeField *field, int seconds)
         }
     }
     QFAIL("time not offered");
+}
+
+// What a filter's panel shows, row by row: the box (ticked, enabled) or the editor's enabled
+// state, whether the editor is at its default and what its chip would say.
+QStringList PanelRows(RecFilter *filter)
+{
+    QStringList rows;
+    for (const FilterComponentSet &set : filter->GetPanel()->GetComponentSets()) {
+        QString row;
+        if (auto *box = qobject_cast<BorvCheckBox *>(set.header)) {
+            row += QStringLiteral("box %1%2 ").arg(box->isChecked()).arg(box->isEnabled());
+        } else {
+            row += QStringLiteral("editor %1 ").arg(set.widget->isEnabled());
+        }
+        if (auto *editor = dynamic_cast<BorvRevertable *>(set.widget)) {
+            row += QStringLiteral("default %1 ").arg(editor->IsDefault());
+        }
+        if (auto *condition = dynamic_cast<BorvVarNameConditionData *>(set.widget)) {
+            row += condition->GetConditionValue().join(QLatin1Char('|'));
+        }
+        rows << row;
+    }
+    QStringList labels;
+    for (MultiSelectModeBtn *entry : filter->GetLabelField()->GetMenu()->GetChkBtnList()) {
+        if (!entry->isHidden()) {
+            labels << QStringLiteral("%1:%2:%3").arg(entry->GetMode()).arg(entry->GetModeStr()).arg(entry->isChecked());
+        }
+    }
+    rows << labels.join(QLatin1Char(','));
+    rows << QString::number(filter->GetCamList()->GetItemModel()->rowCount());
+    return rows;
+}
+
+QStringList Chips(BorvConditionBar *bar)
+{
+    QStringList chips;
+    for (BorvConditionButton *button : bar->GetConditionButtons()) {
+        chips << button->text();
+    }
+    return chips;
 }
 
 }  // namespace
@@ -94,6 +140,9 @@ private slots:
     void labelListLosingTheSelection();
     void sourceChanges();
     void fieldDefaults();
+    void panelMadeOnFirstShow_data();
+    void panelMadeOnFirstShow();
+    void committedRowsReadBackOnReopen();
 
 private:
     void Commit();
@@ -528,6 +577,113 @@ void tst_RecFilterSim::fieldDefaults()
     // The date range starts today and ends tomorrow on the server's clock.
     DateRangeSelectField *dates = m_filter->GetDateField();
     QCOMPARE(dates->GetDateFromField()->GetDate().daysTo(dates->GetDateToField()->GetDate()), 1);
+}
+
+void tst_RecFilterSim::panelMadeOnFirstShow_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("reset") << "reset";
+    QTest::newRow("never reset") << "";
+    QTest::newRow("server of the category") << "reset,crv3";
+    QTest::newRow("mounted recording chosen") << "reset,mount";
+    QTest::newRow("archiving task kept") << "reset,arch";
+    QTest::newRow("labels before the reset") << "labels,reset";
+    QTest::newRow("labels after the reset") << "reset,labels";
+    QTest::newRow("cameras changed") << "reset,cameras";
+}
+
+void tst_RecFilterSim::panelMadeOnFirstShow()
+{
+    QFETCH(QString, steps);
+    RecLabel incident(RecLabel::LABEL_CATEG_CUSTOM, 1);
+    incident.text = QStringLiteral("Incident");
+    // One filter whose panel is made at once, one whose panel waits for its button.
+    auto *shownButton = new BorvFilterButton(m_dialog);
+    auto *lazyButton = new BorvFilterButton(m_dialog);
+    auto *shown = new RecFilter(m_dialog, shownButton);
+    auto *lazy = new RecFilter(m_dialog, lazyButton);
+    shown->GetPanel();
+    for (RecFilter *filter : {shown, lazy}) {
+        filter->GetSrcComboBox()->SlotUpdateSourceList();
+        for (const QString &step : steps.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (step == QLatin1String("reset")) {
+                filter->Reset();
+            } else if (step == QLatin1String("crv3")) {
+                filter->SetSourceCrvId(3, false);
+                filter->SlotUpdateCommittedParams();
+            } else if (step == QLatin1String("mount")) {
+                filter->UpdateSourceIndex(SourceKey(3, 0, 61), false);
+            } else if (step == QLatin1String("arch")) {
+                filter->SetCmbSrcEnabled(false);
+                filter->UpdateSourceIndex(SourceKey(6, 0, 81), false);
+                filter->SetKeepSrc(true);
+            } else if (step == QLatin1String("labels")) {
+                filter->SlotUpdateLabelOption({incident});
+            } else if (step == QLatin1String("cameras")) {
+                filter->SlotUpdateCamTable();
+            }
+        }
+    }
+    QVERIFY(!lazy->IsPanelMade());
+    QCOMPARE(Write(lazy->GetFilterParams()), Write(shown->GetFilterParams()));
+    QCOMPARE(lazy->IsDefaultParam(), shown->IsDefaultParam());
+    QCOMPARE(lazy->GetCurrentSrc().kind, shown->GetCurrentSrc().kind);
+    // The chips of the committed filter, as the list draws them after a load.
+    BorvConditionBar shownBar(m_dialog);
+    BorvConditionBar lazyBar(m_dialog);
+    shown->SetConditionBtns(&shownBar);
+    lazy->SetConditionBtns(&lazyBar);
+    QCOMPARE(Chips(&lazyBar), Chips(&shownBar));
+    // A chip to draw needs the panel; none leaves it unmade.
+    QCOMPARE(lazy->IsPanelMade(), !shownBar.IsEmpty());
+    // The user opens the filter: the panel shows the same rows.
+    lazyButton->setChecked(true);
+    QVERIFY(lazy->IsPanelMade());
+    QVERIFY(lazy->GetPanel()->isVisible());
+    QCOMPARE(PanelRows(lazy), PanelRows(shown));
+    lazyButton->setChecked(false);
+    QVERIFY(lazy->GetPanel()->isHidden());
+    QCOMPARE(Write(lazy->GetFilterParams()), Write(shown->GetFilterParams()));
+    delete lazy;
+    delete shown;
+    delete lazyButton;
+    delete shownButton;
+}
+
+void tst_RecFilterSim::committedRowsReadBackOnReopen()
+{
+    m_filter->Reset();
+    QVERIFY(!m_filter->IsPanelMade());
+    QSignalSpy changed(m_filter, &RecFilter::SigConditionChange);
+    m_button->setChecked(true);
+    BorvFilterWidget *panel = m_filter->GetPanel();
+    QVERIFY(panel->isVisible());
+    panel->SetCompCheckBoxCheck(m_filter->GetModeField(), true);
+    m_filter->GetModeField()->SetMode(QStringLiteral("2,10"));
+    panel->SetCompCheckBoxCheck(m_filter->GetBookmarkEdit(), true);
+    m_filter->GetBookmarkEdit()->setText(QStringLiteral("Door"));
+    panel->GetOkButton()->click();
+    QVERIFY(panel->isHidden());
+    QVERIFY(!m_button->isChecked());
+    QCOMPARE(changed.count(), 1);
+    const QString committed = Write(m_filter->GetFilterParams());
+    QVERIFY2(committed.contains(QLatin1String(R"("reason":"10,2")")), qPrintable(committed));
+    QVERIFY2(committed.contains(QLatin1String(R"("bookmarkKeyword":"Door")")), qPrintable(committed));
+    // Edits left without OK go when the panel closes.
+    m_button->setChecked(true);
+    m_filter->GetBookmarkEdit()->setText(QStringLiteral("Gate"));
+    panel->SetCompCheckBoxCheck(m_filter->GetModeField(), false);
+    m_button->setChecked(false);
+    // Opened again, it shows what was committed.
+    m_button->setChecked(true);
+    QCOMPARE(m_filter->GetPanel(), panel);
+    QVERIFY(panel->GetFilterCheckbox(m_filter->GetModeField())->isChecked());
+    QCOMPARE(m_filter->GetModeField()->GetSelectedModes(), (QList<int>{10, 2}));
+    QVERIFY(panel->GetFilterCheckbox(m_filter->GetBookmarkEdit())->isChecked());
+    QCOMPARE(m_filter->GetBookmarkEdit()->text(), QStringLiteral("Door"));
+    QCOMPARE(Write(m_filter->GetFilterParams()), committed);
+    QCOMPARE(changed.count(), 1);
+    m_button->setChecked(false);
 }
 
 QTEST_MAIN(tst_RecFilterSim)
