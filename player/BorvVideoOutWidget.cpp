@@ -573,6 +573,12 @@ void BorvVideoOutWidget::ResetRawImage()
     m_lastResult.dewarpFrame = VideoFrameQt();
     m_lastResult.outFrame = VideoFrameQt();
     m_lastResult.anlysResult.Reset();
+    // A stopped cell (also a spare one waiting in the view pool for a later layout) keeps no
+    // picture: what it painted goes now rather than at the next repaint tick, so that nothing of
+    // its old camera is held meanwhile or shown when the cell is taken for another.
+    m_paintedDewarpFrame = VideoFrameQt();
+    m_paintedOutFrame = VideoFrameQt();
+    m_paintedScaleParam = BorvImgScaleParam();
     UpdateAnlysResultWidgetImgSize();
     // The last result no longer shows its frame: it goes back now rather than never.
     if (m_lastResult.rawFrame) {

@@ -74,6 +74,7 @@ public:
     // (fisheye layout, client analytics).
     bool DrawsOnGpu(const VideoFrameQt &frame) const;
     bool GetSnapshotImage(QImage &image, bool unprocessed) const;
+    // Drops the picture: the widget paints black and holds no image until the next frame.
     void ResetRawImage();
     // The agent whose frames this widget shows; frames of tasks still running when the widget
     // goes are handed back to it directly, and it is told the fit the widget wants. Null when

@@ -11,6 +11,8 @@
 // enhanced cell enhanced at the cell's size, and snapshots at the decoded picture's size,
 // enhanced when the cell is; a picture ready to paint taken as it arrives (the tick paints the
 // newest, those it replaced go back unshown), and the overlays shown only with something to draw.
+// A cell stopped and taken again later (the view pool's spare cells) holds no picture meanwhile
+// and shows black, never its old camera's picture, until its new camera's picture is painted.
 
 #include <QSemaphore>
 #include <QtTest>
@@ -141,6 +143,8 @@ private slots:
     void fittedForOtherSettingsFittedAgain_data();
     void fittedForOtherSettingsFittedAgain();
     void fittedSnapshotsAtTheDecodedSize();
+    void reusedCellShowsItsNewPicture_data();
+    void reusedCellShowsItsNewPicture();
 
 private:
     // Lets the held task that started run, and waits for the widget's result.
@@ -706,6 +710,72 @@ void TestBorvVideoOutWidget::fittedSnapshotsAtTheDecodedSize()
     QVERIFY(widget.GetSnapshotImage(unprocessed, true));
     QCOMPARE(unprocessed.size(), QSize(320, 180));
     QCOMPARE(unprocessed.pixel(300, 170), plain.pixel(300, 170));
+}
+
+void TestBorvVideoOutWidget::reusedCellShowsItsNewPicture_data()
+{
+    QTest::addColumn<bool>("fitted");
+    QTest::addColumn<QSize>("newSize");
+    QTest::newRow("the same size, through the pool") << false << QSize(48, 27);
+    QTest::newRow("another layout's size, through the pool") << false << QSize(96, 54);
+    QTest::newRow("another layout's size, fitted by the decoding thread") << true << QSize(96, 54);
+}
+
+void TestBorvVideoOutWidget::reusedCellShowsItsNewPicture()
+{
+    QFETCH(bool, fitted);
+    QFETCH(QSize, newSize);
+    const int oldGrey = 220;
+    const int newGrey = 40;
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(48, 27);
+    widget.show();
+    auto frameOf = [&widget, fitted](int grey) {
+        return fitted ? FittedFrame(widget.GetWantedFit(), grey) : Frame(64, 36, QColor(grey, grey, grey));
+    };
+    const QSharedPointer<VideoFrameQt> old = frameOf(oldGrey);
+    widget.SlotUpdateRawVideoFrame(old);
+    if (!fitted) {
+        QVERIFY(WaitStarted());
+        FinishRunning(widget);
+    }
+    QTRY_VERIFY(widget.GetProcParam().rawFrame == old);
+    widget.UpdateBackupVideoFrame();
+    QVERIFY(qGray(widget.grab().toImage().pixel(24, 13)) > 150);
+
+    // Stopped and put aside: no picture is kept, not even until the next repaint tick.
+    widget.hide();
+    widget.ResetRawImage();
+    QVERIFY(widget.GetPaintedOutputFrame().m_image.isNull());
+    QVERIFY(widget.GetProcParam().outFrame.m_image.isNull());
+    QCOMPARE(widget.GetFramesHeld(), 0);
+
+    // Taken for another camera: black until that camera's picture is painted.
+    widget.resize(newSize);
+    widget.show();
+    const QPoint centre(newSize.width() / 2, newSize.height() / 2);
+    const QPoint corner(newSize.width() - 2, newSize.height() - 2);
+    QImage shot = widget.grab().toImage();
+    QCOMPARE(shot.pixelColor(centre), QColor("#000000"));
+    QCOMPARE(shot.pixelColor(corner), QColor("#000000"));
+    const QSharedPointer<VideoFrameQt> next = frameOf(newGrey);
+    widget.SlotUpdateRawVideoFrame(next);
+    if (!fitted) {
+        QVERIFY(WaitStarted());
+    }
+    // Not painted yet (its task is held, or no tick came): still black, not the old picture.
+    QCOMPARE(widget.grab().toImage().pixelColor(centre), QColor("#000000"));
+    if (!fitted) {
+        FinishRunning(widget);
+    }
+    QTRY_VERIFY(widget.GetProcParam().rawFrame == next);
+    widget.UpdateBackupVideoFrame();
+    shot = widget.grab().toImage();
+    QCOMPARE(shot.size(), newSize * widget.devicePixelRatioF());
+    for (const QPoint &at : {centre, corner, QPoint(1, 1)}) {
+        const int grey = qGray(shot.pixel(at));
+        QVERIFY2(grey > 10 && grey < 90, qPrintable(QStringLiteral("grey %1 at %2,%3").arg(grey).arg(at.x()).arg(at.y())));
+    }
 }
 
 QTEST_MAIN(TestBorvVideoOutWidget)
