@@ -223,7 +223,9 @@ BorvVideoOutWidget *TestBorvVideoOutGl::Show(const QSize &size)
 QImage TestBorvVideoOutGl::Draw(BorvVideoOutWidget *widget, const QSharedPointer<VideoFrameQt> &frame)
 {
     widget->SlotUpdateRawVideoFrame(frame);
-    if (!QTest::qWaitFor([&] { return widget->GetProcParam().rawFrame == frame; }))
+    // The software rasteriser shares the processors with the other tests: on a loaded machine
+    // the first picture of a context can take longer than Qt Test's default five seconds.
+    if (!QTest::qWaitFor([&] { return widget->GetProcParam().rawFrame == frame; }, 30000))
         return QImage();
     return Renderer(widget)->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
 }
