@@ -21,7 +21,9 @@ DateRangeSelectField::DateRangeSelectField(QWidget *parent)
 {
     using namespace DateRangeSelectFieldFile;
     for (BorvDateField *field : {m_from, m_to}) {
-        field->setMinimumHeight(kMinFieldHeight);
+        // The field's own height comes from the skin as a fixed one; a bare minimum above it
+        // would leave the maximum lower, and the row would cut the field's lower border off.
+        field->setFixedHeight(qMax(kMinFieldHeight, field->maximumHeight()));
         field->setSizePolicy(QSizePolicy::Expanding, field->sizePolicy().verticalPolicy());
     }
     m_from->Reset();

@@ -140,6 +140,7 @@ private slots:
     void labelListLosingTheSelection();
     void sourceChanges();
     void fieldDefaults();
+    void dateFieldsShownWhole();
     void panelMadeOnFirstShow_data();
     void panelMadeOnFirstShow();
     void committedRowsReadBackOnReopen();
@@ -577,6 +578,22 @@ void tst_RecFilterSim::fieldDefaults()
     // The date range starts today and ends tomorrow on the server's clock.
     DateRangeSelectField *dates = m_filter->GetDateField();
     QCOMPARE(dates->GetDateFromField()->GetDate().daysTo(dates->GetDateToField()->GetDate()), 1);
+}
+
+void tst_RecFilterSim::dateFieldsShownWhole()
+{
+    // Both date fields are at least 32 pixels high and nothing of them (their lower border
+    // among it) is cut off by the row they sit in.
+    m_button->click();
+    BorvFilterWidget *panel = m_filter->GetPanel();
+    QTRY_VERIFY(panel->isVisible());
+    DateRangeSelectField *dates = m_filter->GetDateField();
+    for (BorvDateField *field : {dates->GetDateFromField(), dates->GetDateToField()}) {
+        QVERIFY(field->isVisible());
+        QVERIFY2(field->height() >= 32, qPrintable(QString::number(field->height())));
+        QCOMPARE(field->visibleRegion().boundingRect(), field->rect());
+    }
+    m_button->click();
 }
 
 void tst_RecFilterSim::panelMadeOnFirstShow_data()

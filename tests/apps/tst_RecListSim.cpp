@@ -20,6 +20,7 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/recording/RecFilter.h"
 #include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/RecWidget.h"
@@ -36,6 +37,8 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvFilterButton.h"
+#include "widget/filter/BorvFilterWidget.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -673,6 +676,14 @@ void tst_RecListSim::screenshots()
     Select({ShownId(2), ShownId(3)});
     QTest::qWait(400);
     QVERIFY(m_dialog->grab().save(folder + QStringLiteral("/recording-app-x%1.png").arg(scale)));
+    auto *filterButton = m_list->findChild<BorvFilterButton *>();
+    QVERIFY(filterButton);
+    filterButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_list->GetFilter()->GetPanel()->isVisible(), kWaitMs);
+    QTest::qWait(300);
+    QVERIFY(m_list->GetFilter()->GetPanel()->window()->grab().save(
+        folder + QStringLiteral("/recording-app-filter-x%1.png").arg(scale)));
+    filterButton->click();
     m_list->SlotModeCamera();
     QTRY_VERIFY_WITH_TIMEOUT(Requests("CountByCategory").size() >= 2 && Loaded(), kWaitMs);
     QTest::qWait(400);
