@@ -3,13 +3,50 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <dlfcn.h>
 #include <unistd.h>
+
+#include <type_traits>
 
 namespace PointerInjectorFile {
 // Guards the walk down the window tree against a server that reports a cycle.
 constexpr int kMaxDepth = 64;
 constexpr unsigned int kLeftButton = 1;
 constexpr unsigned int kRightButton = 3;
+
+// The XTest library (and the X extension library it needs) is loaded by the first injector
+// that connects: the client's start-up maps neither, and most sessions never move the pointer
+// from a joystick. It stays loaded.
+struct XTestLib
+{
+    decltype(&XTestQueryExtension) queryExtension = nullptr;
+    decltype(&XTestFakeRelativeMotionEvent) fakeRelativeMotion = nullptr;
+    decltype(&XTestFakeButtonEvent) fakeButton = nullptr;
+
+    bool Load()
+    {
+        void *lib = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            return false;
+        }
+        auto get = [lib](auto &fn, const char *name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            return fn != nullptr;
+        };
+        return get(queryExtension, "XTestQueryExtension") &&
+               get(fakeRelativeMotion, "XTestFakeRelativeMotionEvent") && get(fakeButton, "XTestFakeButtonEvent");
+    }
+};
+
+// Null when the library or one of its functions is missing.
+const XTestLib *LoadedXTest()
+{
+    static const XTestLib *const lib = [] {
+        static XTestLib loaded;
+        return loaded.Load() ? &loaded : nullptr;
+    }();
+    return lib;
+}
 }  // namespace PointerInjectorFile
 
 struct PointerInjector::Private
@@ -53,6 +90,10 @@ bool PointerInjector::Open()
         return d->display != nullptr;
     }
     d->tried = true;
+    const PointerInjectorFile::XTestLib *xtest = PointerInjectorFile::LoadedXTest();
+    if (!xtest) {
+        return false;
+    }
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
         return false;
@@ -61,7 +102,7 @@ bool PointerInjector::Open()
     int errorBase = 0;
     int major = 0;
     int minor = 0;
-    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
+    if (!xtest->queryExtension(display, &eventBase, &errorBase, &major, &minor)) {
         XCloseDisplay(display);
         return false;
     }
@@ -106,7 +147,7 @@ void PointerInjector::MoveBy(int dx, int dy)
     if (!Open()) {
         return;
     }
-    XTestFakeRelativeMotionEvent(d->display, dx, dy, CurrentTime);
+    PointerInjectorFile::LoadedXTest()->fakeRelativeMotion(d->display, dx, dy, CurrentTime);
     XFlush(d->display);
 }
 
@@ -115,7 +156,8 @@ void PointerInjector::Button(bool left, bool down)
     if (!Open()) {
         return;
     }
-    XTestFakeButtonEvent(d->display, left ? PointerInjectorFile::kLeftButton : PointerInjectorFile::kRightButton,
-                         down ? True : False, CurrentTime);
+    PointerInjectorFile::LoadedXTest()->fakeButton(
+        d->display, left ? PointerInjectorFile::kLeftButton : PointerInjectorFile::kRightButton, down ? True : False,
+        CurrentTime);
     XFlush(d->display);
 }

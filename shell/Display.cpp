@@ -326,15 +326,10 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
         QSslSocket::supportsSsl();
         QSslCertificate none;
     });
-    // Two more first uses map libraries (a few milliseconds of dlopen each): the first network
-    // access manager loads the network configuration plug-ins, and the first image read loads
-    // every image format plug-in to ask it about the format (Qt asks them before its own
-    // readers). Both are done on another pool thread meanwhile; the request path's managers and
-    // the first window's images find them done or wait for their locks.
+    // The first image read loads every image format plug-in to ask it about the format (Qt asks
+    // them before its own readers), a few milliseconds of dlopen: done on another pool thread
+    // meanwhile; the sign-in window's images find it done or wait for its lock.
     QThreadPool::globalInstance()->start([] {
-        {
-            QNetworkConfigurationManager warmUp;
-        }
         QBuffer nothing;
         QImageReader(&nothing, "png").read();
     });
@@ -548,7 +543,12 @@ void Display::Init()
     // is up: nothing plays before sign-in, and the first stream then finds them loaded. Until
     // then no thread holds the dynamic loader's lock, which the start-up's threads and plug-ins
     // need.
+    // The first network access manager loads the network configuration plug-ins (and those
+    // start a bearer thread and a D-Bus connection): nothing talks to a server before the
+    // sign-in window is up, so they are loaded then, on a pool thread, and the first request's
+    // manager finds them loaded.
     connect(MainDialog::GetInstance(), &MainDialog::SigStartUpShown, this, [] {
+        QThreadPool::globalInstance()->start([] { QNetworkConfigurationManager warmUp; });
         FfmpegLib::Preload();
         if (auto *audio = qobject_cast<AudioDeviceDeferred *>(AudioDeviceBase::GetInstance())) {
             audio->StartLoading();

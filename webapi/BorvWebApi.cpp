@@ -112,7 +112,7 @@ std::string DecodedName(const QString &quoted)
 BorvWebApi::BorvWebApi(QObject *parent, bool blProgress) : QObject(parent), m_blProgress(blProgress)
 {
     BorvWebApiFile::RegisterTypes();
-    m_manager = new BorvNetworkMgr(this, false);
+    // Its own manager is made by its first request (Manager()), in the thread it then lives in.
     m_parser = new BorvReplyParser(this);
     connect(m_parser, &BorvReplyParser::SigParseFinished, this, &BorvWebApi::SlotCleanUpWebApi);
     connect(this, &BorvWebApi::SigSendWebApi, this, &BorvWebApi::SlotSendWebApi);
@@ -131,6 +131,16 @@ BorvWebApi::BorvWebApi(QObject *parent, bool blProgress, BorvNetworkMgr *manager
 }
 
 BorvWebApi::~BorvWebApi() = default;
+
+BorvNetworkMgr *BorvWebApi::Manager()
+{
+    // A network access manager's constructor loads the network configuration plug-ins: a
+    // worker made at start-up (the downloaders') makes its own when it first sends.
+    if (!m_manager) {
+        m_manager = new BorvNetworkMgr(this, false);
+    }
+    return m_manager;
+}
 
 void BorvWebApi::SendWebApi(QSharedPointer<WebApiInfo> info)
 {
@@ -503,7 +513,7 @@ QNetworkReply *BorvWebApi::SendWebApiRequest(const QSharedPointer<WebApiInfo> &i
                           QByteArrayLiteral("multipart/form-data; boundary=") + multiPart->boundary());
         VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3, "Send webapi with QHttpMultiPart: url=[%s]",
                  url.toUtf8().constData());
-        return m_manager->post(request, multiPart);
+        return Manager()->post(request, multiPart);
     }
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded"));
@@ -513,7 +523,7 @@ QNetworkReply *BorvWebApi::SendWebApiRequest(const QSharedPointer<WebApiInfo> &i
         VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3, "Send webapi: url=[%s] data=[%s]",
                  url.toUtf8().constData(), BorvWebApiFile::LoggableBody(*params, *info).c_str());
     }
-    return m_manager->post(request, body);
+    return Manager()->post(request, body);
 }
 
 QNetworkReply *BorvWebApi::SendGetRequest(const QSharedPointer<WebApiInfo> &info)
@@ -527,7 +537,7 @@ QNetworkReply *BorvWebApi::SendGetRequest(const QSharedPointer<WebApiInfo> &info
         VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3, "Send get: url=[%s]",
                  RedactedUrl(request.url()).toUtf8().constData());
     }
-    return m_manager->get(request);
+    return Manager()->get(request);
 }
 
 void BorvWebApi::SlotSendWebApi(WebApiInfoPtr pInfo)

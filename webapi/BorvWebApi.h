@@ -109,6 +109,8 @@ private:
     void CommitInfo(const QSharedPointer<WebApiInfo> &info, QNetworkReply *reply);
     QNetworkReply *SendWebApiRequest(const QSharedPointer<WebApiInfo> &info);
     QNetworkReply *SendGetRequest(const QSharedPointer<WebApiInfo> &info);
+    // The manager given, else one of its own made on first use.
+    BorvNetworkMgr *Manager();
     bool IsLongTransfer(const WebApiInfo &info) const;
     // Download mode: what reply (the current one) has readable, as one SigRequestProgress.
     void HandOverReadable(QNetworkReply *reply, qint64 bytesTotal);

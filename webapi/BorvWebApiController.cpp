@@ -35,22 +35,7 @@ BorvWebApiController::BorvWebApiController(QObject *parent, bool blLocal) : QObj
     connect(this, &BorvWebApiController::SigRepliesSpent, m_parseContext, [this]() { FreeSpentReplies(); },
             Qt::QueuedConnection);
 
-    const int managerCount = blLocal ? 1 : 2;
-    for (int i = 0; i < managerCount; ++i) {
-        BorvNetworkMgr *manager = new BorvNetworkMgr(nullptr, false);
-        manager->moveToThread(m_webThread);
-        connect(m_webThread, &QThread::finished, manager, &QObject::deleteLater);
-        m_managers.append(manager);
-    }
-    const int workerCount = kWorkersPerManager * managerCount;
-    for (int i = 0; i < workerCount; ++i) {
-        BorvWebApi *worker = new BorvWebApi(nullptr, false, m_managers.at(i % managerCount), m_parseThread);
-        worker->moveToThread(m_webThread);
-        connect(m_webThread, &QThread::finished, worker, &QObject::deleteLater);
-        connect(worker, &BorvWebApi::SigFinished, this, &BorvWebApiController::SlotReqFinished);
-        connect(this, &BorvWebApiController::SigConnectionInfo, worker, &BorvWebApi::SlotSetDestinationInfo);
-        m_idle.append(worker);
-    }
+    m_managerCount = blLocal ? 1 : 2;
     if (!blLocal) {
         connect(WebApiContext::Instance(), &WebApiContext::SigConnectionInfoChanged, this,
                 &BorvWebApiController::SlotUpdateWorker);
@@ -59,6 +44,35 @@ BorvWebApiController::BorvWebApiController(QObject *parent, bool blLocal) : QObj
     m_parseThread->setStackSize(kThreadStackSize);
     m_webThread->start(QThread::InheritPriority);
     m_parseThread->start(QThread::LowestPriority);
+}
+
+void BorvWebApiController::EnsureWorkers()
+{
+    if (!m_managers.isEmpty()) {
+        return;
+    }
+    // Made with the first request: a network access manager's constructor loads the network
+    // configuration plug-ins, which start a thread and a D-Bus connection of their own, and
+    // nothing is sent before the sign-in window is up.
+    for (int i = 0; i < m_managerCount; ++i) {
+        BorvNetworkMgr *manager = new BorvNetworkMgr(nullptr, false);
+        manager->moveToThread(m_webThread);
+        connect(m_webThread, &QThread::finished, manager, &QObject::deleteLater);
+        m_managers.append(manager);
+    }
+    const int workerCount = kWorkersPerManager * m_managerCount;
+    for (int i = 0; i < workerCount; ++i) {
+        BorvWebApi *worker = new BorvWebApi(nullptr, false, m_managers.at(i % m_managerCount), m_parseThread);
+        worker->moveToThread(m_webThread);
+        connect(m_webThread, &QThread::finished, worker, &QObject::deleteLater);
+        connect(worker, &BorvWebApi::SigFinished, this, &BorvWebApiController::SlotReqFinished);
+        connect(this, &BorvWebApiController::SigConnectionInfo, worker, &BorvWebApi::SlotSetDestinationInfo);
+        m_idle.append(worker);
+    }
+    // The destination given before the workers existed; queued ahead of their first request.
+    if (m_hasConnectionInfo) {
+        emit SigConnectionInfo(m_connectionInfo);
+    }
 }
 
 BorvWebApiController::~BorvWebApiController()
@@ -178,7 +192,11 @@ void BorvWebApiController::SlotProcessQueue()
     VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG2, "Process queue - idler:%d, executer:%d, pending task:%d",
              static_cast<int>(m_idle.size()), static_cast<int>(m_executing.size()),
              static_cast<int>(m_queue.size()));
-    if (m_idle.isEmpty() || m_queue.isEmpty()) {
+    if (m_queue.isEmpty()) {
+        return;
+    }
+    EnsureWorkers();
+    if (m_idle.isEmpty()) {
         return;
     }
     QSharedPointer<WebApiInfo> info = m_queue.takeFirst();
@@ -285,6 +303,8 @@ QList<int> BorvWebApiController::GetReqIdList(bool) const
 void BorvWebApiController::UpdateWorker(const BorvConnectionInfo &info)
 {
     m_blBlocked = info.session.sid.isEmpty();
+    m_connectionInfo = info;
+    m_hasConnectionInfo = true;
     emit SigConnectionInfo(info);
 }
 

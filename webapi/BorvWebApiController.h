@@ -96,6 +96,11 @@ private:
     // standard lock, so that the thread checker sees the hand-over).
     std::mutex m_spentLock;
     std::vector<QSharedPointer<Json::Value>> m_spent;
+    // The managers and their workers, made by the first request (EnsureWorkers).
+    void EnsureWorkers();
     QList<BorvNetworkMgr *> m_managers;
+    int m_managerCount = 0;
+    BorvConnectionInfo m_connectionInfo;
+    bool m_hasConnectionInfo = false;
     bool m_blBlocked = true;
 };

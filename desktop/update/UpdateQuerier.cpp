@@ -35,11 +35,8 @@ QString Text(const Json::Value &object, const char *key)
 
 UpdateQuerier::UpdateQuerier(QObject *parent)
     : QObject(parent),
-      m_manager(new QNetworkAccessManager(this)),
       m_fileType(ClientSettingsUtils::IsRunningPortableClient() ? FILE_TYPE_PORTABLE : FILE_TYPE_INSTALLER)
 {
-    // Every hop is checked here (https only, a bounded count): none is followed on its own.
-    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_timer.setSingleShot(true);
     m_timer.setInterval(kTimeoutMs);
     connect(&m_timer, &QTimer::timeout, this, &UpdateQuerier::SlotAbort);
@@ -113,6 +110,13 @@ void UpdateQuerier::DoQuery()
     QNetworkRequest request(url);
     UpdateSettings::ApplyTrust(request);
     m_timer.start();
+    if (!m_manager) {
+        // Made by the first query: a network access manager's constructor loads the network
+        // configuration plug-ins, and a querier is made at start-up by the task worker.
+        m_manager = new QNetworkAccessManager(this);
+        // Every hop is checked here (https only, a bounded count): none is followed on its own.
+        m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    }
     QNetworkReply *reply = m_manager->get(request);
     connect(reply, &QNetworkReply::finished, this, &UpdateQuerier::SlotCheckQueryResult);
     connect(this, &UpdateQuerier::SigAbortRequest, reply, &QNetworkReply::abort);

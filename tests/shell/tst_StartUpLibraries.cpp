@@ -128,7 +128,9 @@ void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
     g_app->Init();
     auto release = qScopeGuard([] { g_app->Release(); });
     QSignalSpy shown(MainDialog::GetInstance(), &MainDialog::SigStartUpShown);
-    for (const char *name : {"libavcodec", "libavformat", "libswscale", "libudt", "libcurl", "libQt5Qml", "libSDL2"})
+    // Nor the network configuration plug-ins: no network access manager is made before then.
+    for (const char *name : {"libavcodec", "libavformat", "libswscale", "libudt", "libcurl", "libQt5Qml", "libSDL2",
+                             "/bearer/"})
         QVERIFY2(!IsMapped(name), name);
     QVERIFY(!FfmpegLib::IsLoaded());
     QVERIFY(qApp->styleSheet().size() < wholeSheet.size() / 2);
@@ -139,6 +141,8 @@ void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
     QCOMPARE(shown.count(), 1);
     QCOMPARE(qApp->styleSheet(), wholeSheet);
     QVERIFY(IsMapped("libavcodec"));
+    // The plug-ins load in the background too, so that the first request finds them loaded.
+    QTRY_VERIFY_WITH_TIMEOUT(IsMapped("/bearer/"), 30000);
     QCOMPARE(QString::fromLatin1(FfmpegLib::av_get_pix_fmt_name(AV_PIX_FMT_YUV420P)), QStringLiteral("yuv420p"));
     QVERIFY(FfmpegLib::avcodec_find_decoder(AV_CODEC_ID_H264));
 
