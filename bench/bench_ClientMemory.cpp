@@ -19,10 +19,12 @@
 // client uses is not visible from outside, so only RSS, threads and CPU are printed every 30 s;
 // at the end Live View is closed and its memory compared with the desktop's.
 //
-// Heap profiling, run by hand: with VANTORY_CLIENT_WRAPPER set (e.g. "heaptrack -o /tmp/run"), the
-// client is started through that command; `--stop-after STAGE` (desktop, tiles16, tiles64,
-// tiles16again, tiles2) kills the client outright once that stage is measured, so that what the
-// profiler saw last is what the client held at that point, and waits for the wrapper to end.
+// Heap profiling, run by hand: with VANTORY_CLIENT_WRAPPER set (e.g. "heaptrack -o /tmp/run"),
+// the client is started through that command; `--stop-after STAGE` (desktop, tiles16, tiles64,
+// tiles16again, tiles2, closed) kills the client outright once that stage is measured, so that
+// what the profiler saw last is what the client held at that point, and waits for the wrapper.
+// `--rounds N` goes from 16 to 64 cameras and back N times (stages tiles64_2, tiles16again_2...)
+// before the 2-camera stage, to tell memory kept once from memory that grows with every round.
 //
 // Run from the build folder (bench/bench_ClientMemory): the client is bin/vantory-client beside it.
 #include <benchmark/benchmark.h>
@@ -44,6 +46,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,7 @@ QString g_display;
 bool g_smaps = false;
 bool g_opengl = false;
 std::string g_stopAfter;
+int g_rounds = 1;
 SimServer *g_sim = nullptr;
 
 QString Sibling(const QString &relative)
@@ -431,10 +435,18 @@ void BM_ClientStages(benchmark::State &state)
             state.SkipWithError("the client did not reach its desktop");
             return;
         }
+        // With --stop-after: the client killed once the stage named is measured.
+        const auto StoppedAfter = [&](const std::string &stage) {
+            if (g_stopAfter != stage) {
+                return false;
+            }
+            client.Kill();
+            state.SkipWithError("stopped after the stage asked");
+            return true;
+        };
         Wait(kSettleMs);
         Report(state, "desktop", Measure(client.Pid(), 10000));
-        if (g_stopAfter == "desktop") {
-            client.Kill();
+        if (StoppedAfter("desktop")) {
             return;
         }
         if (g_smaps) {
@@ -447,30 +459,32 @@ void BM_ClientStages(benchmark::State &state)
         Wait(kSettleMs);
         Screenshot(QStringLiteral("client-16-tiles.png"));
         Report(state, "tiles16", Measure(client.Pid(), kWindowMs));
-        if (g_stopAfter == "tiles16") {
-            client.Kill();
+        if (StoppedAfter("tiles16")) {
             return;
         }
-        SetDefaultLayout(64);
-        Wait(kSettleMs);
-        Screenshot(QStringLiteral("client-64-tiles.png"));
-        Report(state, "tiles64", Measure(client.Pid(), kWindowMs));
-        if (g_stopAfter == "tiles64") {
-            client.Kill();
-            return;
-        }
-        SetDefaultLayout(16);
-        Wait(kSettleMs);
-        Report(state, "tiles16again", Measure(client.Pid(), kWindowMs));
-        if (g_stopAfter == "tiles16again") {
-            client.Kill();
-            return;
+        for (int round = 1; round <= g_rounds; ++round) {
+            // Rounds after the first are named after their number (tiles64_2, tiles16again_2).
+            const std::string suffix = round > 1 ? "_" + std::to_string(round) : std::string();
+            SetDefaultLayout(64);
+            Wait(kSettleMs);
+            if (round == 1) {
+                Screenshot(QStringLiteral("client-64-tiles.png"));
+            }
+            Report(state, ("tiles64" + suffix).c_str(), Measure(client.Pid(), kWindowMs));
+            if (StoppedAfter("tiles64" + suffix)) {
+                return;
+            }
+            SetDefaultLayout(16);
+            Wait(kSettleMs);
+            Report(state, ("tiles16again" + suffix).c_str(), Measure(client.Pid(), kWindowMs));
+            if (StoppedAfter("tiles16again" + suffix)) {
+                return;
+            }
         }
         SetDefaultLayout(2);
         Wait(kSettleMs);
         Report(state, "tiles2", Measure(client.Pid(), kWindowMs));
-        if (g_stopAfter == "tiles2") {
-            client.Kill();
+        if (StoppedAfter("tiles2")) {
             return;
         }
         if (!client.CloseApp()) {
@@ -482,6 +496,9 @@ void BM_ClientStages(benchmark::State &state)
         Report(state, "closed", Measure(client.Pid(), 10000));
         if (g_smaps) {
             PrintLargestMappings(client.Pid(), 40);
+        }
+        if (StoppedAfter("closed")) {
+            return;
         }
         state.SetIterationTime(1);
     }
@@ -565,6 +582,8 @@ int main(int argc, char **argv)
             g_opengl = true;
         } else if (std::string(argv[i]) == "--stop-after" && i + 1 < argc) {
             g_stopAfter = argv[++i];
+        } else if (std::string(argv[i]) == "--rounds" && i + 1 < argc) {
+            g_rounds = std::max(1, std::atoi(argv[++i]));
         } else {
             options.push_back(argv[i]);
         }
