@@ -19,6 +19,13 @@
 // client uses is not visible from outside, so only RSS, threads and CPU are printed every 30 s;
 // at the end Live View is closed and its memory compared with the desktop's.
 //
+// Heap profiling, run by hand: with VANTORY_CLIENT_WRAPPER set (e.g. "heaptrack -o /tmp/run"),
+// the client is started through that command; `--stop-after STAGE` (desktop, tiles16, tiles64,
+// tiles16again, tiles2, closed) kills the client outright once that stage is measured, so that
+// what the profiler saw last is what the client held at that point, and waits for the wrapper.
+// `--rounds N` goes from 16 to 64 cameras and back N times (stages tiles64_2, tiles16again_2...)
+// before the 2-camera stage, to tell memory kept once from memory that grows with every round.
+//
 // Run from the build folder (bench/bench_ClientMemory): the client is bin/vantory-client beside it.
 #include <benchmark/benchmark.h>
 #include <json/json.h>
@@ -34,10 +41,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -65,6 +74,8 @@ QString g_self;
 QString g_display;
 bool g_smaps = false;
 bool g_opengl = false;
+std::string g_stopAfter;
+int g_rounds = 1;
 SimServer *g_sim = nullptr;
 
 QString Sibling(const QString &relative)
@@ -279,11 +290,22 @@ public:
         store.sync();
         m_process.setProcessEnvironment(XvfbDisplay::ProgramEnvironment(g_display, m_home.path()));
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(
-            Sibling(QStringLiteral("../bin/vantory-client")),
-            {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-             QString::number(g_sim->Port()), QStringLiteral("--username"), QStringLiteral("admin"),
-             QStringLiteral("--stdin-credentials"), QStringLiteral("--auto-login")});
+        QStringList arguments{QStringLiteral("--host"),
+                              QStringLiteral("127.0.0.1"),
+                              QStringLiteral("--port"),
+                              QString::number(g_sim->Port()),
+                              QStringLiteral("--username"),
+                              QStringLiteral("admin"),
+                              QStringLiteral("--stdin-credentials"),
+                              QStringLiteral("--auto-login")};
+        QString program = Sibling(QStringLiteral("../bin/vantory-client"));
+        QStringList wrapper = QProcess::splitCommand(qEnvironmentVariable("VANTORY_CLIENT_WRAPPER"));
+        if (!wrapper.isEmpty()) {
+            arguments.prepend(program);
+            arguments = wrapper.mid(1) + arguments;
+            program = wrapper.first();
+        }
+        m_process.start(program, arguments);
         if (!m_process.waitForStarted(30000)) {
             return false;
         }
@@ -305,7 +327,35 @@ public:
         }
         return false;
     }
-    qint64 Pid() const { return m_process.processId(); }
+    // The client itself: through a wrapper, the first process among its descendants that runs
+    // the client program.
+    qint64 Pid() const
+    {
+        QList<qint64> pending{m_process.processId()};
+        while (!pending.isEmpty()) {
+            const qint64 pid = pending.takeFirst();
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "vantory-client") {
+                return pid;
+            }
+            QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+            if (children.open(QIODevice::ReadOnly)) {
+                for (const QByteArray &id : children.readAll().simplified().split(' ')) {
+                    if (id.toLongLong() > 0) {
+                        pending.append(id.toLongLong());
+                    }
+                }
+            }
+        }
+        return m_process.processId();
+    }
+    // Kills the client at once (its heap as it is now is what a profiler wrapping it keeps) and
+    // waits for the wrapper to finish.
+    void Kill()
+    {
+        ::kill(pid_t(Pid()), SIGKILL);
+        m_process.waitForFinished(600000);
+    }
     bool IsRunning() const { return m_process.state() == QProcess::Running; }
     QByteArray Output() { return m_process.readAll(); }
     // A click at a point of the desktop (scale 1).
@@ -385,8 +435,20 @@ void BM_ClientStages(benchmark::State &state)
             state.SkipWithError("the client did not reach its desktop");
             return;
         }
+        // With --stop-after: the client killed once the stage named is measured.
+        const auto StoppedAfter = [&](const std::string &stage) {
+            if (g_stopAfter != stage) {
+                return false;
+            }
+            client.Kill();
+            state.SkipWithError("stopped after the stage asked");
+            return true;
+        };
         Wait(kSettleMs);
         Report(state, "desktop", Measure(client.Pid(), 10000));
+        if (StoppedAfter("desktop")) {
+            return;
+        }
         if (g_smaps) {
             PrintLargestMappings(client.Pid(), 40);
         }
@@ -397,16 +459,34 @@ void BM_ClientStages(benchmark::State &state)
         Wait(kSettleMs);
         Screenshot(QStringLiteral("client-16-tiles.png"));
         Report(state, "tiles16", Measure(client.Pid(), kWindowMs));
-        SetDefaultLayout(64);
-        Wait(kSettleMs);
-        Screenshot(QStringLiteral("client-64-tiles.png"));
-        Report(state, "tiles64", Measure(client.Pid(), kWindowMs));
-        SetDefaultLayout(16);
-        Wait(kSettleMs);
-        Report(state, "tiles16again", Measure(client.Pid(), kWindowMs));
+        if (StoppedAfter("tiles16")) {
+            return;
+        }
+        for (int round = 1; round <= g_rounds; ++round) {
+            // Rounds after the first are named after their number (tiles64_2, tiles16again_2).
+            const std::string suffix = round > 1 ? "_" + std::to_string(round) : std::string();
+            SetDefaultLayout(64);
+            Wait(kSettleMs);
+            if (round == 1) {
+                Screenshot(QStringLiteral("client-64-tiles.png"));
+            }
+            Report(state, ("tiles64" + suffix).c_str(), Measure(client.Pid(), kWindowMs));
+            if (StoppedAfter("tiles64" + suffix)) {
+                return;
+            }
+            SetDefaultLayout(16);
+            Wait(kSettleMs);
+            Report(state, ("tiles16again" + suffix).c_str(), Measure(client.Pid(), kWindowMs));
+            if (StoppedAfter("tiles16again" + suffix)) {
+                return;
+            }
+        }
         SetDefaultLayout(2);
         Wait(kSettleMs);
         Report(state, "tiles2", Measure(client.Pid(), kWindowMs));
+        if (StoppedAfter("tiles2")) {
+            return;
+        }
         if (!client.CloseApp()) {
             state.SkipWithError("Live View could not be closed");
             return;
@@ -416,6 +496,9 @@ void BM_ClientStages(benchmark::State &state)
         Report(state, "closed", Measure(client.Pid(), 10000));
         if (g_smaps) {
             PrintLargestMappings(client.Pid(), 40);
+        }
+        if (StoppedAfter("closed")) {
+            return;
         }
         state.SetIterationTime(1);
     }
@@ -497,6 +580,10 @@ int main(int argc, char **argv)
             g_smaps = true;
         } else if (std::string(argv[i]) == "--opengl") {
             g_opengl = true;
+        } else if (std::string(argv[i]) == "--stop-after" && i + 1 < argc) {
+            g_stopAfter = argv[++i];
+        } else if (std::string(argv[i]) == "--rounds" && i + 1 < argc) {
+            g_rounds = std::max(1, std::atoi(argv[++i]));
         } else {
             options.push_back(argv[i]);
         }
