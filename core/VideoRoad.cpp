@@ -1,6 +1,9 @@
 #include "core/VideoRoad.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaObject>
@@ -42,8 +45,9 @@ bool StartProbeProgram(QProcess &probe, QString &error)
     return true;
 }
 
-// Waits for a started probe program and reads its report.
-VideoRoad::Renderer FinishProbeProgram(QProcess &probe, int timeoutMs)
+// Waits for a started probe program and reads its report; `answer` gets the report of a
+// program that ended normally (what may be kept for later starts).
+VideoRoad::Renderer FinishProbeProgram(QProcess &probe, int timeoutMs, QByteArray *answer = nullptr)
 {
     VideoRoad::Renderer renderer;
     if (!probe.waitForFinished(timeoutMs)) {
@@ -52,12 +56,38 @@ VideoRoad::Renderer FinishProbeProgram(QProcess &probe, int timeoutMs)
         renderer.error = QStringLiteral("the probe program did not answer");
         return renderer;
     }
-    renderer = VideoRoad::ParseReport(probe.readAllStandardOutput());
+    const QByteArray report = probe.readAllStandardOutput();
+    renderer = VideoRoad::ParseReport(report);
     if (probe.exitStatus() != QProcess::NormalExit && renderer.error.isEmpty()) {
         renderer.usable = false;
         renderer.error = QStringLiteral("the probe program ended abnormally");
+    } else if (answer && renderer.usable && report.size() <= VideoRoad::kMaxReportBytes) {
+        // Only a usable renderer is kept: a context that failed once is looked for again.
+        *answer = report;
     }
     return renderer;
+}
+
+// The probe's answer kept from an earlier start, when it was found on this machine as it is now.
+bool KeptAnswer(const QString &machine, VideoRoad::Renderer &renderer)
+{
+    const auto settings = ClientSettingsStore::Open();
+    if (settings->value(QString::fromLatin1(VideoRoad::kProbeMachineKey)).toString() != machine) {
+        return false;
+    }
+    const QByteArray report = settings->value(QString::fromLatin1(VideoRoad::kProbeReportKey)).toByteArray();
+    if (report.isEmpty() || report.size() > VideoRoad::kMaxReportBytes) {
+        return false;
+    }
+    renderer = VideoRoad::ParseReport(report);
+    return true;
+}
+
+void KeepAnswer(const QString &machine, const QByteArray &report)
+{
+    const auto settings = ClientSettingsStore::Open();
+    settings->setValue(QString::fromLatin1(VideoRoad::kProbeMachineKey), machine);
+    settings->setValue(QString::fromLatin1(VideoRoad::kProbeReportKey), report);
 }
 
 // Runs the probe program and reads its report.
@@ -89,6 +119,11 @@ public:
     // The probe started as the program began (StartEarly), until DecideBeforeApplication.
     std::unique_ptr<QProcess> early;
     QString earlyError;
+    // What the machine looks like to the probe (MachineKey) when StartEarly ran, and whether the
+    // answer kept from an earlier start on it was taken instead of running the probe.
+    QString machine;
+    bool kept = false;
+    Renderer keptRenderer;
     bool rasterOnly = false;
     std::condition_variable done;
     bool started = false;
@@ -199,6 +234,11 @@ void VideoRoad::StartEarly()
         VideoRoadFile::PlatformHasNoGl(qEnvironmentVariable("QT_QPA_PLATFORM"))) {
         return;
     }
+    road->d->machine = MachineKey();
+    if (VideoRoadFile::KeptAnswer(road->d->machine, road->d->keptRenderer)) {
+        road->d->kept = true;
+        return;
+    }
     road->d->early.reset(new QProcess());
     if (!VideoRoadFile::StartProbeProgram(*road->d->early, road->d->earlyError)) {
         road->d->early.reset();
@@ -217,8 +257,14 @@ void VideoRoad::DecideBeforeApplication()
     Renderer renderer;
     if (VideoRoadFile::PlatformHasNoGl(platform)) {
         renderer.error = QStringLiteral("the \"%1\" platform has no OpenGL").arg(platform);
+    } else if (road->d->kept) {
+        renderer = road->d->keptRenderer;
     } else if (road->d->early) {
-        renderer = VideoRoadFile::FinishProbeProgram(*road->d->early, VideoRoadFile::kEarlyWaitMs);
+        QByteArray answer;
+        renderer = VideoRoadFile::FinishProbeProgram(*road->d->early, VideoRoadFile::kEarlyWaitMs, &answer);
+        if (!answer.isEmpty()) {
+            VideoRoadFile::KeepAnswer(road->d->machine, answer);
+        }
     } else if (mode != MODE_CPU) {
         renderer.error = road->d->earlyError.isEmpty() ? QStringLiteral("the probe program did not run")
                                                        : road->d->earlyError;
@@ -233,15 +279,75 @@ void VideoRoad::DecideBeforeApplication()
         QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
         road->d->rasterOnly = true;
     }
-    VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_NOTICE, "%s", qPrintable(Describe(road->d->decision)));
+    VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_NOTICE, "%s%s", qPrintable(Describe(road->d->decision)),
+             road->d->kept ? " (the renderer as the probe found it at an earlier start on this machine)"
+                           : "");
     locker.unlock();
     road->d->done.notify_all();
+}
+
+QString VideoRoad::MachineKey()
+{
+    QStringList parts;
+    // The session and what steers the OpenGL libraries' choice of a driver.
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LIBGL_ALWAYS_SOFTWARE",
+                             "GALLIUM_DRIVER", "MESA_LOADER_DRIVER_OVERRIDE", "__GLX_VENDOR_LIBRARY_NAME",
+                             "LIBGL_DRIVERS_PATH", "LD_LIBRARY_PATH"}) {
+        parts << QString::fromLatin1(name) + QLatin1Char('=') + qEnvironmentVariable(name);
+    }
+    const auto stamp = [](const QFileInfo &file) {
+        return file.fileName() + QLatin1Char(' ') + QString::number(file.size()) + QLatin1Char(' ') +
+               QString::number(file.lastModified().toMSecsSinceEpoch());
+    };
+    // The graphics devices, by vendor and model.
+    const QDir drm(QStringLiteral("/sys/class/drm"));
+    const QStringList cards = drm.entryList({QStringLiteral("card*"), QStringLiteral("renderD*")},
+                                            QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &card : cards) {
+        QString line = card;
+        for (const char *field : {"vendor", "device"}) {
+            QFile file(drm.filePath(card + QStringLiteral("/device/") + QLatin1String(field)));
+            if (file.open(QIODevice::ReadOnly)) {
+                line += QLatin1Char(' ') + QString::fromLatin1(file.read(16).trimmed());
+            }
+        }
+        parts << line;
+    }
+    // The OpenGL libraries and drivers a context would load, by size and time (an installed or
+    // updated driver changes them), and the probe program itself.
+    for (const QString &folder : {QStringLiteral("/usr/lib/x86_64-linux-gnu"), QStringLiteral("/usr/lib64"),
+                                  QStringLiteral("/usr/lib"), QStringLiteral("/usr/local/lib")}) {
+        const QDir dir(folder);
+        if (!dir.exists()) {
+            continue;
+        }
+        const QStringList libraries = {QStringLiteral("libGL.so*"), QStringLiteral("libGLX*.so*"),
+                                       QStringLiteral("libEGL*.so*")};
+        for (const QFileInfo &file : dir.entryInfoList(libraries, QDir::Files, QDir::Name)) {
+            parts << stamp(file);
+        }
+        const QFileInfo drivers(dir.filePath(QStringLiteral("dri")));
+        if (drivers.isDir()) {
+            parts << folder + QLatin1Char(' ') + stamp(drivers);
+        }
+    }
+    const QString probe = ProbeProgramPath();
+    if (!probe.isEmpty()) {
+        parts << stamp(QFileInfo(probe));
+    }
+    return parts.join(QLatin1Char('\n'));
 }
 
 bool VideoRoad::IsRasterOnly() const
 {
     std::lock_guard<std::mutex> locker(d->lock);
     return d->rasterOnly;
+}
+
+bool VideoRoad::TookKeptAnswer() const
+{
+    std::lock_guard<std::mutex> locker(d->lock);
+    return d->kept;
 }
 
 bool VideoRoad::IsDecided() const

@@ -15,14 +15,15 @@
 // program the CPU draws.
 //
 // The client decides before its application object exists: StartEarly() starts the probe as the
-// program begins, DecideBeforeApplication() takes its report just before the application object
-// is made and, on the CPU road, makes every top-level window a plain raster one
-// (Qt::AA_ForceRasterWidgets): Qt otherwise makes each window able to hold OpenGL children,
-// which loads the OpenGL driver into the process at the first window (a software rasteriser's
-// weighs some 50 MB). In that run OpenGL cannot draw any more: a mode changed to it later takes
-// effect at the next start. Programs that skip these two (tests, galleries) find out on first
-// use: Prepare() starts the probe on a worker thread and returns at once (the first video cell
-// calls it); Get() gives the decision, waiting for the probe when it is still running.
+// program begins (unless a usable renderer found at an earlier start on this machine, as it still
+// looks, is kept in the client settings: then no probe runs), DecideBeforeApplication() takes its
+// report just before the application object is made and, on the CPU road, makes every top-level
+// window a plain raster one (Qt::AA_ForceRasterWidgets): Qt otherwise makes each window able to
+// hold OpenGL children, which loads the OpenGL driver into the process at the first window (a
+// software rasteriser's weighs some 50 MB). In that run OpenGL cannot draw any more: a mode changed
+// to it later takes effect at the next start. Programs that skip these two (tests, galleries) find
+// out on first use: Prepare() starts the probe on a worker thread and returns at once (the first
+// video cell calls it); Get() gives the decision, waiting for the probe when it is still running.
 //
 // The decision is logged in the journal (category gpu) and SigDecided is emitted on the GUI
 // thread whenever one is made. Reconsider() decides again from the stored mode, reusing what the
@@ -78,6 +79,12 @@ public:
     static constexpr const char *kModeKey = "VideoRenderMode";
     static constexpr const char *kProbeProgram = "glprobe";
     static constexpr int kProbeTimeoutMs = 15000;
+    // A usable renderer the early probe found is kept in the client settings with what the
+    // machine looked like (MachineKey); a later start on the same machine takes it instead of
+    // running the probe again.
+    static constexpr const char *kProbeMachineKey = "VideoRoadProbeMachine";
+    static constexpr const char *kProbeReportKey = "VideoRoadProbeReport";
+    static constexpr int kMaxReportBytes = 4096;
 
     // The process-wide instance, made on first use.
     static VideoRoad *Instance();
@@ -90,6 +97,8 @@ public:
     void Prepare();
     Decision Get();
     bool IsDecided() const;
+    // Whether this run took the renderer kept from an earlier start rather than probing.
+    bool TookKeptAnswer() const;
     void Reconsider();
 
     // The stored mode (anything else than 1 and 2 is automatic).
@@ -105,6 +114,10 @@ public:
     // The journal's line for a decision.
     static QString Describe(const Decision &decision);
 
+    // What the machine looks like to the probe: the session's display, the variables that steer
+    // the OpenGL libraries, the graphics devices, the OpenGL libraries' and drivers' sizes and
+    // times, the probe program's. A few dozen file lookups.
+    static QString MachineKey();
     // Where the probe program is looked for: beside this program, else in "bin" beside its
     // folder (test and benchmark programs of a build tree); empty when it is in neither.
     static QString ProbeProgramPath();

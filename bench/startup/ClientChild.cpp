@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "core/JournalSender.h"
+#include "core/VideoRoad.h"
 #include "login/LoginController.h"
 #include "shell/CmdLineArgUtils.h"
 #include "shell/Display.h"
@@ -19,8 +20,12 @@ int main()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // How video will be drawn, decided as the client's entry does (on a platform with OpenGL,
+    // by the probe program or the answer an earlier start kept).
+    VideoRoad::StartEarly();
     JournalSender::CreateInstance(QStringLiteral("bench-startup"));
     CmdLineArgUtils::SetPlatformScaleFactor(0.0, CmdLineArgUtils::ProgramPath());
+    VideoRoad::DecideBeforeApplication();
     char name[] = "./displayd";
     char option[] = "-nomouse";
     char *clientArgv[] = {name, option, nullptr};

@@ -6,6 +6,7 @@
 // The decision happens in main(), before the application object, as the client's does.
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -73,6 +74,62 @@ private slots:
                  qPrintable(QString::number(ThreadCount() - g_threadsBefore)));
     }
 
+    void firstStartKeepsTheAnswer()
+    {
+        QVERIFY(!VideoRoad::Instance()->TookKeptAnswer());
+        const auto settings = ClientSettingsStore::Open();
+        QCOMPARE(settings->value(QString::fromLatin1(VideoRoad::kProbeMachineKey)).toString(),
+                 VideoRoad::MachineKey());
+        QVERIFY(settings->value(QString::fromLatin1(VideoRoad::kProbeReportKey))
+                    .toByteArray()
+                    .contains("llvmpipe"));
+    }
+
+    void laterStart_data()
+    {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<bool>("kept");
+        const QByteArray found = ClientSettingsStore::Open()
+                                     ->value(QString::fromLatin1(VideoRoad::kProbeReportKey))
+                                     .toByteArray();
+        QTest::newRow("same machine") << VideoRoad::MachineKey() << found << true;
+        QTest::newRow("another display") << VideoRoad::MachineKey().replace(
+            QStringLiteral("DISPLAY=") + qEnvironmentVariable("DISPLAY"), QStringLiteral("DISPLAY=:99"))
+                                         << found << false;
+        QTest::newRow("another driver") << VideoRoad::MachineKey() + QStringLiteral("\nlibGLX_other.so.0 1 1")
+                                        << found << false;
+        QTest::newRow("nothing kept") << VideoRoad::MachineKey() << QByteArray() << false;
+        QTest::newRow("oversized") << VideoRoad::MachineKey()
+                                   << found + QByteArray(VideoRoad::kMaxReportBytes, 'x') << false;
+    }
+
+    // Another start of this program on the same settings: it takes the kept renderer without a
+    // probe only when the machine still looks as it did; otherwise it probes and keeps anew.
+    void laterStart()
+    {
+        QFETCH(QString, machine);
+        QFETCH(QByteArray, report);
+        QFETCH(bool, kept);
+        {
+            const auto settings = ClientSettingsStore::Open();
+            settings->setValue(QString::fromLatin1(VideoRoad::kProbeMachineKey), machine);
+            settings->setValue(QString::fromLatin1(VideoRoad::kProbeReportKey), report);
+        }
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--later-start")});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        const QString said = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+        QCOMPARE(said, QStringLiteral("kept=%1 road=0 reason=1").arg(kept ? 1 : 0));
+        const auto settings = ClientSettingsStore::Open();
+        QCOMPARE(settings->value(QString::fromLatin1(VideoRoad::kProbeMachineKey)).toString(),
+                 kept ? machine : VideoRoad::MachineKey());
+        QVERIFY(settings->value(QString::fromLatin1(VideoRoad::kProbeReportKey))
+                    .toByteArray()
+                    .contains("llvmpipe"));
+    }
+
     void openGlChosenLaterWaitsForTheNextStart()
     {
         ClientSettingsStore::Open()->setValue(QString::fromLatin1(VideoRoad::kModeKey),
@@ -86,6 +143,17 @@ private slots:
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && qstrcmp(argv[1], "--later-start") == 0) {
+        // A later start, on the parent's display and settings: what it decided, on one line.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           qEnvironmentVariable("VANTORY_TEST_SETTINGS"));
+        VideoRoad::StartEarly();
+        VideoRoad::DecideBeforeApplication();
+        const VideoRoad::Decision decision = VideoRoad::Instance()->Get();
+        std::printf("kept=%d road=%d reason=%d\n", VideoRoad::Instance()->TookKeptAnswer() ? 1 : 0,
+                    int(decision.road), int(decision.reason));
+        return 0;
+    }
     XvfbDisplay display;
     if (!display.Start(QSize(640, 480))) {
         std::fprintf(stderr, "tst_VideoRoadAtStart: Xvfb could not be started\n");
@@ -94,6 +162,7 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        home.filePath(QStringLiteral("settings")));
+    qputenv("VANTORY_TEST_SETTINGS", home.filePath(QStringLiteral("settings")).toLocal8Bit());
     g_threadsBefore = ThreadCount();
     VideoRoad::StartEarly();
     VideoRoad::DecideBeforeApplication();
