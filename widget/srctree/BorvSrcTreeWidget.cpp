@@ -279,14 +279,22 @@ QString BorvSrcTreeWidget::GetIndicatorIconPath(const QTreeWidgetItem *row)
                                                                                  : SKIN_BORV_SRC_LIST::STW_ICON_COLLAPSE);
 }
 
+int BorvSrcTreeWidget::KeyColumn(Qt::SortOrder order, SRC_TREE_SORT_TYPE type)
+{
+    if (type == SRC_TREE_SORT_TIME)
+        return order == Qt::AscendingOrder ? COL_SORT_TIME_ASC : COL_SORT_TIME_DESC;
+    return order == Qt::AscendingOrder ? COL_SORT_NAME_ASC : COL_SORT_NAME_DESC;
+}
+
+void BorvSrcTreeWidget::SetLoadSort(Qt::SortOrder order, SRC_TREE_SORT_TYPE type)
+{
+    m_loadSortColumn = KeyColumn(order, type);
+    m_loadSortOrder = order;
+}
+
 void BorvSrcTreeWidget::SortByKey(Qt::SortOrder order, SRC_TREE_SORT_TYPE type)
 {
-    int column = COL_SORT_NAME_ASC;
-    if (type == SRC_TREE_SORT_TIME) {
-        column = order == Qt::AscendingOrder ? COL_SORT_TIME_ASC : COL_SORT_TIME_DESC;
-    } else {
-        column = order == Qt::AscendingOrder ? COL_SORT_NAME_ASC : COL_SORT_NAME_DESC;
-    }
+    const int column = KeyColumn(order, type);
     if (column == m_sortedColumn && order == m_sortedOrder)
         return;
     // With sorting on, a new sort indicator has the header's signal sort the rows and
