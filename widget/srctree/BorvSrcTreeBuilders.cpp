@@ -50,7 +50,14 @@ QString CameraKindLabel(int deviceType)
 
 QString Key(const QString &name, int crvId)
 {
-    return name + QLatin1Char('_') + QString::number(crvId);
+    // In one allocation: a key per row of every load.
+    const QString id = QString::number(crvId);
+    QString key(name.size() + 1 + id.size(), Qt::Uninitialized);
+    QChar *out = key.data();
+    out = std::copy(name.constData(), name.constData() + name.size(), out);
+    *out++ = QLatin1Char('_');
+    std::copy(id.constData(), id.constData() + id.size(), out);
+    return key;
 }
 
 // Keys may repeat (two cameras of one name on one server): the table keeps every row under a

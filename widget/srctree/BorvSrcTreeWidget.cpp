@@ -6,6 +6,8 @@
 #include "widget/srctree/SrcTreeRow.h"
 #include "widget/srctree/SrcTreeRowStates.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSet>
@@ -55,6 +57,29 @@ QString Padded(int value, int width)
     return text;
 }
 
+
+// Padded(value, width) + "-" + tail, written in one allocation.
+QString PaddedKey(int value, int width, const QString &tail)
+{
+    if (value < 0)
+        return Padded(value, width) + QLatin1Char('-') + tail;
+    int digits = 1;
+    for (int rest = value / 10; rest > 0; rest /= 10)
+        ++digits;
+    const int head = qMax(width, digits);
+    QString text(head + 1 + tail.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (int i = 0; i < head - digits; ++i)
+        out[i] = QLatin1Char('0');
+    QChar *at = out + head;
+    do {
+        *--at = QLatin1Char(char('0' + value % 10));
+        value /= 10;
+    } while (value > 0);
+    out[head] = QLatin1Char('-');
+    std::copy(tail.constData(), tail.constData() + tail.size(), out + head + 1);
+    return text;
+}
 
 QString SkinStr(int module, int key)
 {
@@ -173,13 +198,12 @@ void BorvSrcTreeWidget::RetranslateUi()
 void BorvSrcTreeWidget::SetItemSortData(QTreeWidgetItem *row, int order, int id, const QString &name)
 {
     using BorvSrcTreeWidgetFile::Padded;
-    const QString asc = Padded(order, 3);
-    const QString desc = Padded(12 - order, 3);
+    using BorvSrcTreeWidgetFile::PaddedKey;
     const QString idText = Padded(id, 8);
-    row->setData(COL_SORT_NAME_ASC, Qt::EditRole, asc + QLatin1Char('-') + name);
-    row->setData(COL_SORT_NAME_DESC, Qt::EditRole, desc + QLatin1Char('-') + name);
-    row->setData(COL_SORT_TIME_ASC, Qt::EditRole, asc + QLatin1Char('-') + idText);
-    row->setData(COL_SORT_TIME_DESC, Qt::EditRole, desc + QLatin1Char('-') + idText);
+    row->setData(COL_SORT_NAME_ASC, Qt::EditRole, PaddedKey(order, 3, name));
+    row->setData(COL_SORT_NAME_DESC, Qt::EditRole, PaddedKey(12 - order, 3, name));
+    row->setData(COL_SORT_TIME_ASC, Qt::EditRole, PaddedKey(order, 3, idText));
+    row->setData(COL_SORT_TIME_DESC, Qt::EditRole, PaddedKey(12 - order, 3, idText));
 }
 
 void BorvSrcTreeWidget::SetParentItemSortData(QTreeWidgetItem *row, SRC_TREE_CATEG_ORDER categ,
