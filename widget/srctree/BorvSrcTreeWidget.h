@@ -13,7 +13,9 @@
 // server lists; the lists are then arranged under parent rows by the view (SRC_TREE_VIEW) as
 // clones, so a view switch, a mode change or a filter never requests again. Every load has a
 // generation: a load started before the previous one finished aborts that one's requests, and
-// a completion of an older load is dropped, so that no row is listed twice. Every row keeps its
+// a completion of an older load is dropped, so that no row is listed twice. A load's rows stand
+// sorted by time and then, when the owner names the sort that follows every load
+// (SetLoadSort), by that key, as Qt's sorts in turn would leave them. Every row keeps its
 // values in the numbered columns of BorvSrcItem.h; the tree paints its rows itself (drawRow)
 // and records where it put icon and text (COL_HIT_RECTS) for the tooltips. Server rows carry
 // their server's id (COL_CRV_ID), so that two servers of one name stay apart.
