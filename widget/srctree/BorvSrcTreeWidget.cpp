@@ -589,21 +589,47 @@ void BorvSrcTreeWidget::ClearRowSelection()
         return;
     // Qt hands a cleared selection to its listeners index by index, every column of every row
     // (seventeen a row here), and looks every hidden row up again to repaint it. The selection is
-    // cleared quietly instead; each row it held is deselected (which finds nothing selected, so
-    // it emits nothing) so that it no longer reads as selected, the rows are repainted and the
-    // change is announced once.
+    // cleared quietly instead and the tree is told of the rows it held, by their first column
+    // only: QTreeWidget's own handler of selection changes marks them as no longer selected and
+    // announces the change once. Were that handler not found, each row is deselected on its own
+    // (which finds nothing selected, so it emits nothing) and the change announced here.
     const QItemSelection old = selection->selection();
     {
         const QSignalBlocker quiet(selection);
         selection->clearSelection();
     }
+    QItemSelection firstColumns;
+    QList<QTreeWidgetItem *> others;
     for (const QItemSelectionRange &range : old) {
-        for (int r = range.top(); r <= range.bottom(); ++r) {
-            if (QTreeWidgetItem *row = itemFromIndex(model()->index(r, 0, range.parent())))
-                row->setSelected(false);
+        const QModelIndex parent = range.parent();
+        int start = -1;
+        for (int r = range.top(); r <= range.bottom() + 1; ++r) {
+            QTreeWidgetItem *row = r <= range.bottom() ? itemFromIndex(model()->index(r, 0, parent)) : nullptr;
+            // The handler reads only rows that can be selected (as a selection lists indexes).
+            const bool listed = row && (row->flags() & Qt::ItemIsSelectable) && (row->flags() & Qt::ItemIsEnabled);
+            if (row && !listed)
+                others.append(row);
+            if (listed && start < 0)
+                start = r;
+            if (!listed && start >= 0) {
+                firstColumns.append(QItemSelectionRange(model()->index(start, 0, parent), model()->index(r - 1, 0, parent)));
+                start = -1;
+            }
         }
     }
+    for (QTreeWidgetItem *row : qAsConst(others))
+        row->setSelected(false);
     viewport()->update();
+    static const bool handlerFound =
+        QTreeWidget::staticMetaObject.indexOfMethod("_q_selectionChanged(QItemSelection,QItemSelection)") >= 0;
+    if (handlerFound && QMetaObject::invokeMethod(this, "_q_selectionChanged", Qt::DirectConnection,
+                                                  Q_ARG(QItemSelection, QItemSelection()),
+                                                  Q_ARG(QItemSelection, firstColumns)))
+        return;
+    for (const QItemSelectionRange &range : qAsConst(firstColumns)) {
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            itemFromIndex(model()->index(r, 0, range.parent()))->setSelected(false);
+    }
     emit itemSelectionChanged();
 }
 

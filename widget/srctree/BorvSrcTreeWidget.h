@@ -177,7 +177,9 @@ public:
     void SetSelectEnable(bool enable);
     void SetItemStatus();
     // Clears the selection: every selected row is deselected, the rows repainted, and
-    // itemSelectionChanged emitted once (the selection model's own signals stay quiet).
+    // itemSelectionChanged emitted once (the selection model's own signals stay quiet; the rows'
+    // selected state is reset through QTreeWidget's handler of selection changes, given their
+    // first columns only).
     void ClearRowSelection();
     static void SetItemSelectable(QTreeWidgetItem *row, bool selectable);
 
