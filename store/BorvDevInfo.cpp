@@ -240,7 +240,8 @@ QList<IOPortDevInfo> BorvDevInfo::GetIOPortListFromJson(const Json::Value &item,
 
 QString BorvDevInfo::GetUniqueIdString(int serverId, int devId)
 {
-    return QStringLiteral("%1_%2").arg(serverId).arg(devId);
+    // Joined without a format pattern: lists of cameras ask for one per row.
+    return QString::number(serverId) + QLatin1Char('_') + QString::number(devId);
 }
 
 bool BorvDevInfo::IsPocketlens() const

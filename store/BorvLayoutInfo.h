@@ -30,7 +30,7 @@ public:
     explicit BorvLayoutInfo(QObject *parent = nullptr);
     ~BorvLayoutInfo() override;
 
-    Json::Value GetLiveviewLayoutData() const { return m_lvLayouts; }
+    const Json::Value &GetLiveviewLayoutData() const { return m_lvLayouts; }
     Json::Value GetTimelineLayoutData() const { return m_tlLayouts; }
     QString GetLiveviewLayoutNameById(int id) const;
     BorvSortInfo GetLvLayoutSortInfo() const { return m_lvSort; }

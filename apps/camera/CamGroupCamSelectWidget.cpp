@@ -159,7 +159,6 @@ void CamGroupCamSelectWidget::InsertToSelectedCamList(const BorvDevInfo &camera,
 QStandardItem *CamGroupCamSelectWidget::MakeSelectedCamItem(const BorvDevInfo &camera, const QString &sortValue,
                                                             QHash<int, QString> *crvNames) const
 {
-    auto *item = new QStandardItem(camera.name);
     QString crvName;
     if (!crvNames) {
         crvName = GetCrvName(camera.crvId);
@@ -169,12 +168,26 @@ QStandardItem *CamGroupCamSelectWidget::MakeSelectedCamItem(const BorvDevInfo &c
             known = crvNames->insert(camera.crvId, GetCrvName(camera.crvId));
         crvName = *known;
     }
+    // Every row starts as a copy of one that holds each role a row has, so that a row's roles
+    // are replaced in place instead of appended one by one; the two every row shares are set
+    // once.
+    const QColor text = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
+    if (!m_rowPrototype || m_rowPrototype->data(Qt::ForegroundRole) != QVariant(text)) {
+        m_rowPrototype.reset(new QStandardItem(QString()));
+        m_rowPrototype->setData(QString(), SELECTED_CAM_ROLE_CRV_NAME);
+        m_rowPrototype->setData(0, SELECTED_CAM_ROLE_CAM_ID);
+        m_rowPrototype->setData(0, SELECTED_CAM_ROLE_ID_ON_REC);
+        m_rowPrototype->setData(0, SELECTED_CAM_ROLE_CRV_ID);
+        m_rowPrototype->setData(QSize(0, 29), Qt::SizeHintRole);
+        m_rowPrototype->setData(text, Qt::ForegroundRole);
+        m_rowPrototype->setData(QString(), SELECTED_CAM_ROLE_SORT_VALUE);
+    }
+    QStandardItem *item = m_rowPrototype->clone();
+    item->setData(camera.name, Qt::DisplayRole);
     item->setData(crvName, SELECTED_CAM_ROLE_CRV_NAME);
     item->setData(camera.id, SELECTED_CAM_ROLE_CAM_ID);
     item->setData(camera.idOnRec, SELECTED_CAM_ROLE_ID_ON_REC);
     item->setData(camera.crvId, SELECTED_CAM_ROLE_CRV_ID);
-    item->setData(QSize(0, 29), Qt::SizeHintRole);
-    item->setData(GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR), Qt::ForegroundRole);
     item->setData(sortValue, SELECTED_CAM_ROLE_SORT_VALUE);
     return item;
 }
@@ -201,23 +214,16 @@ QString CamGroupCamSelectWidget::GetSortValue(QTreeWidgetItem *)
 
 void CamGroupCamSelectWidget::SlotSetCamSrcListFilter()
 {
-    // The tree's key-set filter shows the rows whose key ("<item id>_<server id>") it is given,
-    // so it gets the key of every row but the chosen cameras'. A row of another kind that shares
-    // a chosen camera's key hides with it: a camera must never be offered twice.
+    // The tree shows the rows whose key ("<item id>_<server id>") is not a chosen camera's. A
+    // row of another kind that shares a chosen camera's key hides with it: a camera must never
+    // be offered twice.
     QSet<QString> chosenKeys;
     chosenKeys.reserve(m_chosenIds.size());
     for (const QString &uniqueId : m_chosenIds) {
         const int cut = uniqueId.indexOf(QLatin1Char('_'));
-        chosenKeys.insert(uniqueId.mid(cut + 1) + QLatin1Char('_') + uniqueId.left(cut));
+        chosenKeys.insert(uniqueId.midRef(cut + 1) + QLatin1Char('_') + uniqueId.leftRef(cut));
     }
-    QSet<QString> shown;
-    for (const QTreeWidgetItem *row : m_srcList->GetTree()->GetAllTreeItems()) {
-        const QString key = QString::number(row->data(COL_ITEM_ID, Qt::EditRole).toInt()) + QLatin1Char('_') +
-                            QString::number(row->data(COL_CRV_ID, Qt::EditRole).toInt());
-        if (!chosenKeys.contains(key))
-            shown.insert(key);
-    }
-    m_srcList->SetListFilter(shown);
+    m_srcList->SetListFilterHiding(chosenKeys);
 }
 
 void CamGroupCamSelectWidget::SlotRemoveSelectedCamItem(const QStringList &UniqueIdList)

@@ -21,6 +21,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 #include "widget/srctree/BorvSrcTreeWidget.h"
 
 class BorvButton;
@@ -88,4 +90,6 @@ private:
     BorvButton *m_leftArrow = nullptr;
     SelectedCamListWidget *m_selectedList = nullptr;
     BorvLoadingMask *m_mask = nullptr;
+    // The laid-out chosen-list row MakeSelectedCamItem copies (made at first use).
+    mutable std::unique_ptr<QStandardItem> m_rowPrototype;
 };

@@ -16,6 +16,7 @@
 #include "apps/camera/SelectedCamListViewDelegate.h"
 #include "apps/camera/SelectedCamListWidget.h"
 #include "apps/camera/SelectedCamRoles.h"
+#include "skin/Skin.h"
 #include "store/BorvDevInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
@@ -122,6 +123,8 @@ private slots:
     void rowGeometry_data();
     void rowGeometry();
     void maskFromSetEnabled();
+    void rowRoles_data();
+    void rowRoles();
 
 private:
     CamGroupCamSelectWidget *MakePicker();
@@ -474,6 +477,62 @@ void tst_CamPicker::maskFromSetEnabled()
     QVERIFY(m_picker->IsMasked());
     m_picker->SetEnabled(true);
     QVERIFY(!m_picker->IsMasked());
+}
+
+// Each chosen-list row holds its own camera's roles, whatever row was made before it, and
+// exactly the roles a row has.
+void tst_CamPicker::rowRoles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("crvId");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("idOnRec");
+    QTest::addColumn<QString>("sortValue");
+    QTest::newRow("host camera") << QStringLiteral("Gate") << 0 << 1 << 1 << QString();
+    QTest::newRow("recorder's camera, sort value") << QStringLiteral("Dock") << 101 << 7 << 1007
+                                                   << QStringLiteral("0042");
+    QTest::newRow("no name, zero ids") << QString() << 0 << 0 << 0 << QString();
+}
+
+void tst_CamPicker::rowRoles()
+{
+    QFETCH(QString, name);
+    QFETCH(int, crvId);
+    QFETCH(int, id);
+    QFETCH(int, idOnRec);
+    QFETCH(QString, sortValue);
+    // A row made first with other values of every role.
+    BorvDevInfo other{QStringLiteral("Other camera")};
+    other.crvId = 102;
+    other.id = 99;
+    other.idOnRec = 1099;
+    delete m_picker->MakeSelectedCamItem(other, QStringLiteral("zz"));
+    BorvDevInfo camera{name};
+    camera.crvId = crvId;
+    camera.id = id;
+    camera.idOnRec = idOnRec;
+    QHash<int, QString> crvNames;
+    std::unique_ptr<QStandardItem> row(m_picker->MakeSelectedCamItem(camera, sortValue, &crvNames));
+    QMap<int, QVariant> expected;
+    expected.insert(Qt::DisplayRole, name);
+    expected.insert(SELECTED_CAM_ROLE_CRV_NAME, CamGroupCamSelectWidget::GetCrvName(crvId));
+    expected.insert(SELECTED_CAM_ROLE_CAM_ID, id);
+    expected.insert(SELECTED_CAM_ROLE_ID_ON_REC, idOnRec);
+    expected.insert(SELECTED_CAM_ROLE_CRV_ID, crvId);
+    expected.insert(Qt::SizeHintRole, QSize(0, 29));
+    expected.insert(Qt::ForegroundRole,
+                    GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
+    expected.insert(SELECTED_CAM_ROLE_SORT_VALUE, sortValue);
+    QCOMPARE(row->model(), nullptr);
+    const QMap<int, QVariant> roles = [&row] {
+        QStandardItemModel model;
+        model.appendRow(row->clone());
+        return model.itemData(model.index(0, 0));
+    }();
+    QCOMPARE(roles.keys(), expected.keys());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(roles.value(it.key()), it.value());
+    QCOMPARE(row->flags(), QStandardItem(QString()).flags());
 }
 
 QTEST_MAIN(tst_CamPicker)

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include <QDragEnterEvent>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -97,6 +98,46 @@ QTreeWidgetItem *AddCamera(QTreeWidgetItem *parent, const QString &name, int id)
     return row;
 }
 
+// Every row of a tree, parents before their children: depth, name, kind, ids, and whether it
+// is expanded, hidden or selectable.
+QStringList Dump(const QTreeWidget *tree)
+{
+    QStringList rows;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it) {
+        int depth = 0;
+        for (QTreeWidgetItem *p = (*it)->parent(); p; p = p->parent())
+            ++depth;
+        const QTreeWidgetItem *row = *it;
+        rows << QStringLiteral("%1 %2 [%3 %4 %5] %6%7%8")
+                    .arg(depth)
+                    .arg(row->text(COL_NAME))
+                    .arg(row->data(COL_TYPE, Qt::EditRole).toInt())
+                    .arg(row->data(COL_CRV_ID, Qt::EditRole).toInt())
+                    .arg(row->data(COL_ITEM_ID, Qt::EditRole).toInt())
+                    .arg(row->isExpanded() ? QStringLiteral("open ") : QString())
+                    .arg(row->isHidden() ? QStringLiteral("hidden ") : QString())
+                    .arg(row->flags() & Qt::ItemIsSelectable ? QStringLiteral("selectable") : QString());
+    }
+    return rows;
+}
+
+BorvSrcTreeWidget::ListMode ListModeOf(SRC_TREE_VIEW view)
+{
+    switch (view) {
+        case TREE_VIEW_ALL_SERVERS:
+            return BorvSrcTreeWidget::LIST_MODE_ALL_SERVERS;
+        case TREE_VIEW_REC_SERVER:
+            return BorvSrcTreeWidget::LIST_MODE_REC_SERVER;
+        case TREE_VIEW_CAM_GROUP:
+            return BorvSrcTreeWidget::LIST_MODE_CAM_GROUP;
+        case TREE_VIEW_LAYOUT:
+            return BorvSrcTreeWidget::LIST_MODE_LAYOUT;
+        case TREE_VIEW_LOCAL_HOST:
+            break;
+    }
+    return BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST;
+}
+
 }  // namespace
 
 class tst_SrcTree : public QObject
@@ -135,6 +176,10 @@ private slots:
     void keySetFilterAfterTextChanges();
     void equalNamesKeepTheirOrder_data();
     void equalNamesKeepTheirOrder();
+    void loadOrderAsSortAfterFill_data();
+    void loadOrderAsSortAfterFill();
+    void hidingKeysAsShowingTheRest_data();
+    void hidingKeysAsShowingTheRest();
     void hitAreasAndTooltips();
     void dragMime_data();
     void dragMime();
@@ -809,6 +854,131 @@ void tst_SrcTree::equalNamesKeepTheirOrder()
     // A view switch arranges the rows again and sorts them by the header's choice.
     panel->UpdateSrcTree(BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST, QString());
     QCOMPARE(idsUnderCameras(), QList<int>({10, 20, 30, 5}));
+}
+
+enum Fixture { SMALL_ON_HOST, SMALL_ON_CENTRAL_HOST, LARGE, EQUAL_NAMES };
+
+void FillFixture(int fixture)
+{
+    switch (fixture) {
+        case SMALL_ON_HOST:
+            SrcTreeFixture::FillSmall(false);
+            break;
+        case SMALL_ON_CENTRAL_HOST:
+            SrcTreeFixture::FillSmall(true);
+            break;
+        case LARGE:
+            SrcTreeFixture::FillLarge(60, 4, 5);
+            break;
+        default:
+            SrcTreeFixture::FillCameras({{30, "Lobby"}, {5, "yard"}, {10, "lobby"}, {20, "Lobby"}, {7, "Yard"},
+                                         {8, QString::fromUtf8("\xc3\x84pfel")},
+                                         {9, "apfel"}, {6, "Lobby"}});
+            break;
+    }
+}
+
+// A panel's load ends with its header's sort by name: the rows stand as a tree filled for the
+// same view and then sorted by name stands, at every level, equal names included.
+void tst_SrcTree::loadOrderAsSortAfterFill_data()
+{
+    QTest::addColumn<int>("fixture");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("host, live view") << int(SMALL_ON_HOST) << int(SRC_LIST_MODE_LIVEVIEW);
+    QTest::newRow("host, e-map") << int(SMALL_ON_HOST) << int(SRC_LIST_MODE_EMAP);
+    QTest::newRow("central host, live view") << int(SMALL_ON_CENTRAL_HOST) << int(SRC_LIST_MODE_LIVEVIEW);
+    QTest::newRow("central host, timeline") << int(SMALL_ON_CENTRAL_HOST) << int(SRC_LIST_MODE_TIMELINE);
+    QTest::newRow("servers, live view") << int(LARGE) << int(SRC_LIST_MODE_LIVEVIEW);
+    QTest::newRow("servers, picker") << int(LARGE) << int(SRC_LIST_MODE_CAM_SELECT);
+    QTest::newRow("equal names, live view") << int(EQUAL_NAMES) << int(SRC_LIST_MODE_LIVEVIEW);
+    QTest::newRow("equal names, picker") << int(EQUAL_NAMES) << int(SRC_LIST_MODE_CAM_SELECT);
+}
+
+void tst_SrcTree::loadOrderAsSortAfterFill()
+{
+    QFETCH(int, fixture);
+    QFETCH(int, mode);
+    FillFixture(fixture);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE(mode));
+    panel->LoadSrcList();
+    // Loaded twice: the second load drops the rows of the first.
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    QVERIFY(tree->topLevelItemCount() > 0);
+
+    BorvSrcTreeWidget plain(m_dialog, SRC_LIST_MODE(mode));
+    plain.Load();
+    plain.SetListMode(ListModeOf(tree->GetView()), QString(), tree->GetChosenRecServer());
+    plain.SortByKey(Qt::AscendingOrder, SRC_TREE_SORT_NAME);
+    QCOMPARE(Dump(tree), Dump(&plain));
+    QCOMPARE(tree->header()->sortIndicatorSection(), int(COL_SORT_NAME_ASC));
+    QCOMPARE(tree->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    // The other sorts still reorder the rows.
+    tree->SortByKey(Qt::DescendingOrder, SRC_TREE_SORT_TIME);
+    plain.SortByKey(Qt::DescendingOrder, SRC_TREE_SORT_TIME);
+    QCOMPARE(Dump(tree), Dump(&plain));
+}
+
+// Hiding the chosen keys shows what being given the key of every other listed row showed: rows
+// of another kind sharing a hidden key hide too, and category rows at the top stay hidden.
+void tst_SrcTree::hidingKeysAsShowingTheRest_data()
+{
+    QTest::addColumn<int>("fixture");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("hidden");
+    const QStringList some{"1_0", "2_0", "10_0", "101_101", "3_102"};
+    QTest::newRow("picker, host") << int(SMALL_ON_HOST) << int(SRC_LIST_MODE_CAM_SELECT) << -1 << QString() << some;
+    QTest::newRow("picker, host, typed") << int(SMALL_ON_HOST) << int(SRC_LIST_MODE_CAM_SELECT) << -1
+                                         << QStringLiteral("a") << some;
+    QTest::newRow("live view, central host") << int(SMALL_ON_CENTRAL_HOST) << int(SRC_LIST_MODE_LIVEVIEW) << -1
+                                             << QString() << some;
+    QTest::newRow("live view, central host's own rows")
+        << int(SMALL_ON_CENTRAL_HOST) << int(SRC_LIST_MODE_LIVEVIEW) << int(BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST)
+        << QString() << some;
+    QTest::newRow("servers, nothing hidden") << int(LARGE) << int(SRC_LIST_MODE_LIVEVIEW) << -1 << QString()
+                                             << QStringList();
+    QTest::newRow("servers, typed") << int(LARGE) << int(SRC_LIST_MODE_LIVEVIEW) << -1 << QStringLiteral("1")
+                                    << QStringList{"2_102", "3_103", "4_0", "5_101"};
+}
+
+void tst_SrcTree::hidingKeysAsShowingTheRest()
+{
+    QFETCH(int, fixture);
+    QFETCH(int, mode);
+    QFETCH(int, view);
+    QFETCH(QString, text);
+    QFETCH(QStringList, hidden);
+    FillFixture(fixture);
+    const QSet<QString> hiddenKeys(hidden.cbegin(), hidden.cend());
+    QList<BorvSrcListWidget *> panels{MakePanel(SRC_LIST_MODE(mode)), MakePanel(SRC_LIST_MODE(mode))};
+    for (BorvSrcListWidget *panel : panels) {
+        panel->LoadSrcList();
+        if (view >= 0)
+            panel->UpdateSrcTree(BorvSrcTreeWidget::ListMode(view), QString());
+        panel->SlotFilterTextChanged(text);
+    }
+    QSet<QString> rest;
+    for (const QTreeWidgetItem *row : panels.at(0)->GetTree()->GetAllTreeItems()) {
+        const QString key = QString::number(row->data(COL_ITEM_ID, Qt::EditRole).toInt()) + QLatin1Char('_') +
+                            QString::number(row->data(COL_CRV_ID, Qt::EditRole).toInt());
+        if (!hiddenKeys.contains(key))
+            rest.insert(key);
+    }
+    panels.at(0)->SetListFilter(rest);
+    panels.at(1)->SetListFilterHiding(hiddenKeys);
+    QCOMPARE(Dump(panels.at(1)->GetTree()), Dump(panels.at(0)->GetTree()));
+    QCOMPARE(panels.at(1)->GetTree()->GetEmptyPanel()->isVisible(),
+             panels.at(0)->GetTree()->GetEmptyPanel()->isVisible());
+    // Hidden keys shown again.
+    panels.at(1)->SetListFilterHiding(QSet<QString>());
+    for (const QTreeWidgetItem *row : panels.at(0)->GetTree()->GetAllTreeItems()) {
+        rest.insert(QString::number(row->data(COL_ITEM_ID, Qt::EditRole).toInt()) + QLatin1Char('_') +
+                    QString::number(row->data(COL_CRV_ID, Qt::EditRole).toInt()));
+    }
+    panels.at(0)->SetListFilter(rest);
+    QCOMPARE(Dump(panels.at(1)->GetTree()), Dump(panels.at(0)->GetTree()));
 }
 
 void tst_SrcTree::hitAreasAndTooltips()

@@ -48,6 +48,8 @@ BorvSrcListWidget::BorvSrcListWidget(QWidget *parent, SRC_LIST_MODE mode) : QWid
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &BorvSrcListWidget::SigItemSelectionChanged);
     connect(m_tree, &BorvSrcTreeWidget::SigRequestReFilter, this, &BorvSrcListWidget::SigRequestReFilter);
     connect(m_tree, &BorvSrcTreeWidget::SigListLoadDone, m_header, &BorvSrcHeaderWidget::SlotSelDefaultSort);
+    // The header's default sort, which follows every load.
+    m_tree->SetLoadSort(Qt::AscendingOrder, SRC_TREE_SORT_NAME);
 
     RetranslateUi();
 }
@@ -121,6 +123,12 @@ void BorvSrcListWidget::SetListFilter(const QList<BorvSrcItem> &excluded)
 void BorvSrcListWidget::SetListFilter(const QSet<QString> &keys)
 {
     m_tree->SetListFilter(keys);
+    m_header->SlotChangeSort();
+}
+
+void BorvSrcListWidget::SetListFilterHiding(const QSet<QString> &hiddenKeys)
+{
+    m_tree->SetListFilterHiding(hiddenKeys);
     m_header->SlotChangeSort();
 }
 

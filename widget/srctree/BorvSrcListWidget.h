@@ -42,6 +42,7 @@ public:
     void SetListFilter(const QList<EmapItemWidget *> &placed, const QPair<EMAP_ITEM_TYPE, QString> &edited);
     void SetListFilter(const QList<BorvSrcItem> &excluded);
     void SetListFilter(const QSet<QString> &keys);
+    void SetListFilterHiding(const QSet<QString> &hiddenKeys);
     int GetItemStatus(const BorvSrcItem &item) const;
     QString GetItemName(const BorvSrcItem &item) const;
     int GetItemDeviceType(const BorvSrcItem &item) const;

@@ -50,16 +50,31 @@ QString CameraKindLabel(int deviceType)
 
 QString Key(const QString &name, int crvId)
 {
-    return QStringLiteral("%1_%2").arg(name).arg(crvId);
+    // In one allocation: a key per row of every load.
+    const QString id = QString::number(crvId);
+    QString key(name.size() + 1 + id.size(), Qt::Uninitialized);
+    QChar *out = key.data();
+    out = std::copy(name.constData(), name.constData() + name.size(), out);
+    *out++ = QLatin1Char('_');
+    std::copy(id.constData(), id.constData() + id.size(), out);
+    return key;
 }
 
-// Keys may repeat (two cameras of one name on one server): the map keeps every row under a
+// Keys may repeat (two cameras of one name on one server): the table keeps every row under a
 // key made unique by a counter, so that each built row is listed exactly once.
-void Insert(QMap<QString, QTreeWidgetItem *> &rows, QStringList &keys, const QString &key, QTreeWidgetItem *row)
+void Insert(QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys, const QString &key, QTreeWidgetItem *row)
 {
-    QString unique = key;
-    for (int n = 1; rows.contains(unique); ++n) {
+    auto slot = rows.find(key);
+    if (slot == rows.end()) {
+        rows.insert(key, row);
+        keys.append(key);
+        return;
+    }
+    QString unique;
+    for (int n = 1;; ++n) {
         unique = key + QLatin1Char('\x01') + QString::number(n);
+        if (!rows.contains(unique))
+            break;
     }
     rows.insert(unique, row);
     keys.append(unique);
@@ -77,7 +92,7 @@ void RemoveApart(QList<QTreeWidgetItem *> &apart, int type)
 }  // namespace BorvSrcTreeBuildersFile
 
 
-void BorvSrcTreeWidget::AppendKeyed(int slot, QMap<QString, QTreeWidgetItem *> &rows, QStringList &keys,
+void BorvSrcTreeWidget::AppendKeyed(int slot, QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys,
                                     bool sortKeys)
 {
     if (sortKeys) {
@@ -112,7 +127,8 @@ void BorvSrcTreeWidget::FetchCamListfromGlobal()
     const int appCrvId = GetAppCrvId(this);
     const BorvSrcList *sources = GlobalStore::GetSrcList();
     const BorvSrcInfo set = appCrvId == 0 ? sources->GetAllServerSrc() : sources->GetRecSrcMap().value(appCrvId);
-    QMap<QString, QTreeWidgetItem *> rows;
+    QHash<QString, QTreeWidgetItem *> rows;
+    rows.reserve(set.cameras.size() + set.deletedCameras.size() + set.spareDevices.size());
     QStringList keys;
     ParseCamList(set.cameras, rows, keys);
     // The store keeps deleted cameras in a list of their own; unrecognized ones it drops.
@@ -121,7 +137,7 @@ void BorvSrcTreeWidget::FetchCamListfromGlobal()
     AppendKeyed(SLOT_CAMERA, rows, keys, true);
 }
 
-void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, QMap<QString, QTreeWidgetItem *> &rows,
+void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, QHash<QString, QTreeWidgetItem *> &rows,
                                      QStringList &keys)
 {
     const bool onHost = GetAppCrvId(this) == 0;
@@ -245,7 +261,7 @@ void BorvSrcTreeWidget::FetchMountListfromGlobal()
 {
     ClearSlot(SLOT_MOUNT);
     const QString kind = StrTable::LoadStr(StrTable::event_achieving_event_mount);
-    QMap<QString, QTreeWidgetItem *> rows;
+    QHash<QString, QTreeWidgetItem *> rows;
     QStringList keys;
     const QMap<int, BorvSrcInfo> &mounts = GlobalStore::GetSrcList()->GetMountSrcMap();
     for (auto it = mounts.constBegin(); it != mounts.constEnd(); ++it) {
@@ -341,13 +357,13 @@ void BorvSrcTreeWidget::FetchVAInfoFromGlobal()
 {
     ClearSlot(SLOT_VA_TASK);
     BorvSrcTreeBuildersFile::RemoveApart(m_apartRows, EMAP_ITEM_VA_TASK);
-    QMap<QString, QTreeWidgetItem *> rows;
+    QHash<QString, QTreeWidgetItem *> rows;
     QStringList keys;
     ParseVAInfoMap(GlobalStore::GetIvaInfo()->GetTaskMap(), rows, keys);
     AppendKeyed(SLOT_VA_TASK, rows, keys, true);
 }
 
-void BorvSrcTreeWidget::ParseVAInfoMap(QMap<int, IvaTaskData> tasks, QMap<QString, QTreeWidgetItem *> &rows,
+void BorvSrcTreeWidget::ParseVAInfoMap(QMap<int, IvaTaskData> tasks, QHash<QString, QTreeWidgetItem *> &rows,
                                        QStringList &keys)
 {
     const BorvSrcList *sources = GlobalStore::GetSrcList();
@@ -395,7 +411,7 @@ void BorvSrcTreeWidget::ParseVAInfoMap(QMap<int, IvaTaskData> tasks, QMap<QStrin
 void BorvSrcTreeWidget::FetchLayoutListFromGlobal()
 {
     ClearSlot(SLOT_LAYOUT);
-    const Json::Value layouts = GlobalStore::GetLayoutInfo()->GetLiveviewLayoutData();
+    const Json::Value &layouts = GlobalStore::GetLayoutInfo()->GetLiveviewLayoutData();
     if (!layouts.isArray()) {
         return;
     }
@@ -426,14 +442,14 @@ void BorvSrcTreeWidget::FetchIpSpeakerFromGlobal()
     const int appCrvId = GetAppCrvId(this);
     const BorvSrcList *sources = GlobalStore::GetSrcList();
     const BorvSrcInfo set = appCrvId == 0 ? sources->GetAllServerSrc() : sources->GetRecSrcMap().value(appCrvId);
-    QMap<QString, QTreeWidgetItem *> rows;
+    QHash<QString, QTreeWidgetItem *> rows;
     QStringList keys;
     ParseIpSpeakerList(set.speakers, rows, keys);
     AppendKeyed(SLOT_SPEAKER, rows, keys, true);
 }
 
 void BorvSrcTreeWidget::ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speakers,
-                                           QMap<QString, QTreeWidgetItem *> &rows, QStringList &keys)
+                                           QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys)
 {
     const bool onHost = GetAppCrvId(this) == 0;
     const QString kind = StrTable::LoadStr(StrTable::ip_speaker_ip_speaker_speaker);
@@ -464,14 +480,14 @@ void BorvSrcTreeWidget::FetchIpSpeakerGrpFromGlobal()
     const int appCrvId = GetAppCrvId(this);
     const BorvSrcList *sources = GlobalStore::GetSrcList();
     const BorvSrcInfo set = appCrvId == 0 ? sources->GetLocalSrc() : sources->GetRecSrcMap().value(appCrvId);
-    QMap<QString, QTreeWidgetItem *> rows;
+    QHash<QString, QTreeWidgetItem *> rows;
     QStringList keys;
     ParseIpSpeakerGrpList(set.speakerGroups, rows, keys);
     AppendKeyed(SLOT_SPEAKER_GROUP, rows, keys, true);
 }
 
 void BorvSrcTreeWidget::ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> &groups,
-                                              QMap<QString, QTreeWidgetItem *> &rows, QStringList &keys)
+                                              QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys)
 {
     const QString kind = StrTable::LoadStr(StrTable::ip_speaker_ip_speaker_option_speaker_group);
     for (const BorvIpSpeakerGrpInfo &group : groups) {

@@ -162,7 +162,8 @@ void BorvSrcTreeWidget::SetItemFilter(QTreeWidgetItem *row, EMAP_ITEM_TYPE type,
     SetItemAvailable(row, true, parentMatched);
 }
 
-void BorvSrcTreeWidget::SetListFilter(const QSet<QString> &keys)
+template <typename ShownKey>
+void BorvSrcTreeWidget::FilterByKey(ShownKey shownKey)
 {
     SrcTreeRowStates &states = RowStates();
     if (IsCamAtTopLevel()) {
@@ -170,7 +171,7 @@ void BorvSrcTreeWidget::SetListFilter(const QSet<QString> &keys)
         for (int i = 0; i < states.Count(); ++i) {
             if (states.At(i).depth != 0)
                 continue;
-            const bool shown = keys.contains(states.Key(i)) && states.Matches(i, m_foldedFilter);
+            const bool shown = shownKey(i) && states.Matches(i, m_foldedFilter);
             states.SetHidden(i, !shown);
             allHidden = allHidden && !shown;
         }
@@ -187,11 +188,41 @@ void BorvSrcTreeWidget::SetListFilter(const QSet<QString> &keys)
             continue;
         const bool parentMatched = states.Matches(i, m_foldedFilter);
         for (int c = states.At(i).firstChild; c >= 0; c = states.At(c).nextSibling) {
-            const bool shown = keys.contains(states.Key(c)) && (parentMatched || states.Matches(c, m_foldedFilter));
+            const bool shown = shownKey(c) && (parentMatched || states.Matches(c, m_foldedFilter));
             states.SetHidden(c, !shown);
         }
     }
     UpdateParentItemVisible();
+}
+
+void BorvSrcTreeWidget::SetListFilter(const QSet<QString> &keys)
+{
+    SrcTreeRowStates &states = RowStates();
+    FilterByKey([&](int i) { return keys.contains(states.Key(i)); });
+}
+
+void BorvSrcTreeWidget::SetListFilterHiding(const QSet<QString> &hiddenKeys)
+{
+    SrcTreeRowStates &states = RowStates();
+    // A row that is not listed (a category or server row) still shows when a listed row has its
+    // key: those keys are gathered only when such a row is met.
+    QSet<QString> listedKeys;
+    bool listedRead = false;
+    FilterByKey([&](int i) {
+        const QString &key = states.Key(i);
+        if (hiddenKeys.contains(key))
+            return false;
+        if (states.At(i).listed)
+            return true;
+        if (!listedRead) {
+            listedRead = true;
+            for (int r = 0; r < states.Count(); ++r) {
+                if (states.At(r).listed)
+                    listedKeys.insert(states.Key(r));
+            }
+        }
+        return listedKeys.contains(key);
+    });
 }
 
 void BorvSrcTreeWidget::UpdateParentItemVisible()

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QSignalBlocker>
 
@@ -92,37 +93,65 @@ bool LessThan(const SortValue &a, const SortValue &b)
     }
 }
 
-// Sorts rows not yet in a tree as the tree's sort would place them (stable, by column).
-void SortRows(QList<QTreeWidgetItem *> &rows, int column, Qt::SortOrder order)
+SortValue ValueOf(QTreeWidgetItem *row, int column)
 {
-    if (rows.size() < 2 || column < 0)
+    const QVariant value = row->data(column, Qt::DisplayRole);
+    const int kind = KindOf(value);
+    return {row, value, kind == 2 ? value.toString() : QString(), kind};
+}
+
+// A sort by a key, then (stably) by the next: the last key decides, the earlier ones order
+// the rows it finds equal. One pass by every key at once orders the rows as those passes would.
+struct SortKey
+{
+    int column;
+    Qt::SortOrder order;
+};
+
+// Sorts rows not yet in a tree as the tree's sorts by keys, in turn, would place them (stable).
+void SortRows(QList<QTreeWidgetItem *> &rows, const QVector<SortKey> &keys)
+{
+    if (rows.size() < 2 || keys.isEmpty())
         return;
+    const int count = keys.size();
     std::vector<SortValue> values;
-    values.reserve(size_t(rows.size()));
-    for (QTreeWidgetItem *row : qAsConst(rows)) {
-        const QVariant value = row->data(column, Qt::DisplayRole);
-        const int kind = KindOf(value);
-        values.push_back({row, value, kind == 2 ? value.toString() : QString(), kind});
+    values.reserve(size_t(rows.size()) * size_t(count));
+    std::vector<int> order;
+    order.reserve(size_t(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        // Stored last key first: the order in which they are compared.
+        for (int k = count - 1; k >= 0; --k)
+            values.push_back(ValueOf(rows.at(i), keys.at(k).column));
+        order.push_back(i);
     }
-    if (order == Qt::AscendingOrder) {
-        std::stable_sort(values.begin(), values.end(), LessThan);
-    } else {
-        std::stable_sort(values.begin(), values.end(),
-                         [](const SortValue &a, const SortValue &b) { return LessThan(b, a); });
-    }
-    for (int i = 0; i < rows.size(); ++i)
-        rows[i] = values[size_t(i)].row;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (int k = 0; k < count; ++k) {
+            const SortValue &x = values[size_t(a) * size_t(count) + size_t(k)];
+            const SortValue &y = values[size_t(b) * size_t(count) + size_t(k)];
+            const bool ascending = keys.at(count - 1 - k).order == Qt::AscendingOrder;
+            if (ascending ? LessThan(x, y) : LessThan(y, x))
+                return true;
+            if (ascending ? LessThan(y, x) : LessThan(x, y))
+                return false;
+        }
+        return false;
+    });
+    QList<QTreeWidgetItem *> sorted;
+    sorted.reserve(rows.size());
+    for (int i : order)
+        sorted.append(rows.at(i));
+    rows = sorted;
 }
 
 // Sorts the rows below a row not yet in a tree, every level.
-void SortSubtree(QTreeWidgetItem *row, int column, Qt::SortOrder order)
+void SortSubtree(QTreeWidgetItem *row, const QVector<SortKey> &keys)
 {
     if (row->childCount() == 0)
         return;
     QList<QTreeWidgetItem *> children = row->takeChildren();
-    SortRows(children, column, order);
+    SortRows(children, keys);
     for (QTreeWidgetItem *child : qAsConst(children))
-        SortSubtree(child, column, order);
+        SortSubtree(child, keys);
     row->addChildren(children);
 }
 
@@ -251,8 +280,12 @@ void BorvSrcTreeWidget::SlotGenTreeList()
 {
     GenSortedSrcItemList();
     ReadRecServerIds();
-    GenSrcCategory();
-    FillItems();
+    {
+        const QScopedValueRollback<bool> sorting(m_loadSorting, m_loadSortColumn >= 0);
+        m_loadSortPlaced = false;
+        GenSrcCategory();
+        FillItems();
+    }
     emit SigListLoadDone();
 }
 
@@ -328,8 +361,26 @@ void BorvSrcTreeWidget::GenSrcCategory()
     for (QTreeWidgetItem *row : parents) {
         SetItemSelectable(row, false);
     }
+    if (!m_loadSorting || !isSortingEnabled()) {
+        addTopLevelItems(parents);
+        sortItems(COL_SORT_TIME_ASC, Qt::AscendingOrder);
+        return;
+    }
+    // The parent rows in the order the sort by time and then the load's sort would give them.
+    using namespace BorvSrcTreePopulateFile;
+    SortRows(parents, {{COL_SORT_TIME_ASC, Qt::AscendingOrder}, {m_loadSortColumn, m_loadSortOrder}});
+    setSortingEnabled(false);
     addTopLevelItems(parents);
-    sortItems(COL_SORT_TIME_ASC, Qt::AscendingOrder);
+    {
+        const QSignalBlocker quiet(header());
+        header()->setSortIndicator(-1, Qt::AscendingOrder);
+    }
+    setSortingEnabled(true);
+    {
+        const QSignalBlocker quiet(header());
+        header()->setSortIndicator(COL_SORT_TIME_ASC, Qt::AscendingOrder);
+    }
+    m_loadSortPlaced = true;
 }
 
 void BorvSrcTreeWidget::FillItems()
@@ -423,15 +474,21 @@ void BorvSrcTreeWidget::FillItems()
     // (Qt sorts by no column beyond the tree's columns.)
     const bool presort = isSortingEnabled() && sortColumn >= 0 && sortColumn < columnCount() &&
                          (topRows.isEmpty() || topLevelItemCount() == 0);
+    // A load that is sorted by another key as it ends (SetLoadSort) places the rows as that sort
+    // would once they are in, when its parent rows were placed so as well.
+    const bool loadSort = presort && m_loadSorting && m_loadSortPlaced;
     if (presort) {
         using namespace BorvSrcTreePopulateFile;
-        SortRows(topRows, sortColumn, sortOrder);
+        QVector<SortKey> keys{{sortColumn, sortOrder}};
+        if (loadSort)
+            keys.append({m_loadSortColumn, m_loadSortOrder});
+        SortRows(topRows, keys);
         for (QTreeWidgetItem *row : qAsConst(topRows))
-            SortSubtree(row, sortColumn, sortOrder);
+            SortSubtree(row, keys);
         for (auto it = children.begin(); it != children.end(); ++it) {
-            SortRows(*it, sortColumn, sortOrder);
+            SortRows(*it, keys);
             for (QTreeWidgetItem *row : qAsConst(*it))
-                SortSubtree(row, sortColumn, sortOrder);
+                SortSubtree(row, keys);
         }
         setSortingEnabled(false);
     }
@@ -444,20 +501,26 @@ void BorvSrcTreeWidget::FillItems()
         const QSignalBlocker quiet(header());
         header()->setSortIndicator(-1, sortOrder);
         setSortingEnabled(true);
-        header()->setSortIndicator(sortColumn, sortOrder);
+        if (loadSort)
+            header()->setSortIndicator(m_loadSortColumn, m_loadSortOrder);
+        else
+            header()->setSortIndicator(sortColumn, sortOrder);
     }
 
     if (!IsCmsHostApp(this)) {
         expandAll();
-        return;
-    }
-    if (QTreeWidgetItem *first = topLevelItem(0)) {
+    } else if (QTreeWidgetItem *first = topLevelItem(0)) {
         first->setExpanded(true);
         for (int i = 0; i < first->childCount(); ++i) {
             if (first->child(i)->childCount() > 0) {
                 first->child(i)->setExpanded(true);
             }
         }
+    }
+    if (loadSort) {
+        // As SortByKey leaves it: a sort by the same key finds the rows in place.
+        m_sortedColumn = m_loadSortColumn;
+        m_sortedOrder = m_loadSortOrder;
     }
 }
 

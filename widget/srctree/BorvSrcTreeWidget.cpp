@@ -6,6 +6,8 @@
 #include "widget/srctree/SrcTreeRow.h"
 #include "widget/srctree/SrcTreeRowStates.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSet>
@@ -55,6 +57,29 @@ QString Padded(int value, int width)
     return text;
 }
 
+
+// Padded(value, width) + "-" + tail, written in one allocation.
+QString PaddedKey(int value, int width, const QString &tail)
+{
+    if (value < 0)
+        return Padded(value, width) + QLatin1Char('-') + tail;
+    int digits = 1;
+    for (int rest = value / 10; rest > 0; rest /= 10)
+        ++digits;
+    const int head = qMax(width, digits);
+    QString text(head + 1 + tail.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (int i = 0; i < head - digits; ++i)
+        out[i] = QLatin1Char('0');
+    QChar *at = out + head;
+    do {
+        *--at = QLatin1Char(char('0' + value % 10));
+        value /= 10;
+    } while (value > 0);
+    out[head] = QLatin1Char('-');
+    std::copy(tail.constData(), tail.constData() + tail.size(), out + head + 1);
+    return text;
+}
 
 QString SkinStr(int module, int key)
 {
@@ -173,13 +198,12 @@ void BorvSrcTreeWidget::RetranslateUi()
 void BorvSrcTreeWidget::SetItemSortData(QTreeWidgetItem *row, int order, int id, const QString &name)
 {
     using BorvSrcTreeWidgetFile::Padded;
-    const QString asc = Padded(order, 3);
-    const QString desc = Padded(12 - order, 3);
+    using BorvSrcTreeWidgetFile::PaddedKey;
     const QString idText = Padded(id, 8);
-    row->setData(COL_SORT_NAME_ASC, Qt::EditRole, asc + QLatin1Char('-') + name);
-    row->setData(COL_SORT_NAME_DESC, Qt::EditRole, desc + QLatin1Char('-') + name);
-    row->setData(COL_SORT_TIME_ASC, Qt::EditRole, asc + QLatin1Char('-') + idText);
-    row->setData(COL_SORT_TIME_DESC, Qt::EditRole, desc + QLatin1Char('-') + idText);
+    row->setData(COL_SORT_NAME_ASC, Qt::EditRole, PaddedKey(order, 3, name));
+    row->setData(COL_SORT_NAME_DESC, Qt::EditRole, PaddedKey(12 - order, 3, name));
+    row->setData(COL_SORT_TIME_ASC, Qt::EditRole, PaddedKey(order, 3, idText));
+    row->setData(COL_SORT_TIME_DESC, Qt::EditRole, PaddedKey(12 - order, 3, idText));
 }
 
 void BorvSrcTreeWidget::SetParentItemSortData(QTreeWidgetItem *row, SRC_TREE_CATEG_ORDER categ,
@@ -279,14 +303,22 @@ QString BorvSrcTreeWidget::GetIndicatorIconPath(const QTreeWidgetItem *row)
                                                                                  : SKIN_BORV_SRC_LIST::STW_ICON_COLLAPSE);
 }
 
+int BorvSrcTreeWidget::KeyColumn(Qt::SortOrder order, SRC_TREE_SORT_TYPE type)
+{
+    if (type == SRC_TREE_SORT_TIME)
+        return order == Qt::AscendingOrder ? COL_SORT_TIME_ASC : COL_SORT_TIME_DESC;
+    return order == Qt::AscendingOrder ? COL_SORT_NAME_ASC : COL_SORT_NAME_DESC;
+}
+
+void BorvSrcTreeWidget::SetLoadSort(Qt::SortOrder order, SRC_TREE_SORT_TYPE type)
+{
+    m_loadSortColumn = KeyColumn(order, type);
+    m_loadSortOrder = order;
+}
+
 void BorvSrcTreeWidget::SortByKey(Qt::SortOrder order, SRC_TREE_SORT_TYPE type)
 {
-    int column = COL_SORT_NAME_ASC;
-    if (type == SRC_TREE_SORT_TIME) {
-        column = order == Qt::AscendingOrder ? COL_SORT_TIME_ASC : COL_SORT_TIME_DESC;
-    } else {
-        column = order == Qt::AscendingOrder ? COL_SORT_NAME_ASC : COL_SORT_NAME_DESC;
-    }
+    const int column = KeyColumn(order, type);
     if (column == m_sortedColumn && order == m_sortedOrder)
         return;
     // With sorting on, a new sort indicator has the header's signal sort the rows and
@@ -557,21 +589,47 @@ void BorvSrcTreeWidget::ClearRowSelection()
         return;
     // Qt hands a cleared selection to its listeners index by index, every column of every row
     // (seventeen a row here), and looks every hidden row up again to repaint it. The selection is
-    // cleared quietly instead; each row it held is deselected (which finds nothing selected, so
-    // it emits nothing) so that it no longer reads as selected, the rows are repainted and the
-    // change is announced once.
+    // cleared quietly instead and the tree is told of the rows it held, by their first column
+    // only: QTreeWidget's own handler of selection changes marks them as no longer selected and
+    // announces the change once. Were that handler not found, each row is deselected on its own
+    // (which finds nothing selected, so it emits nothing) and the change announced here.
     const QItemSelection old = selection->selection();
     {
         const QSignalBlocker quiet(selection);
         selection->clearSelection();
     }
+    QItemSelection firstColumns;
+    QList<QTreeWidgetItem *> others;
     for (const QItemSelectionRange &range : old) {
-        for (int r = range.top(); r <= range.bottom(); ++r) {
-            if (QTreeWidgetItem *row = itemFromIndex(model()->index(r, 0, range.parent())))
-                row->setSelected(false);
+        const QModelIndex parent = range.parent();
+        int start = -1;
+        for (int r = range.top(); r <= range.bottom() + 1; ++r) {
+            QTreeWidgetItem *row = r <= range.bottom() ? itemFromIndex(model()->index(r, 0, parent)) : nullptr;
+            // The handler reads only rows that can be selected (as a selection lists indexes).
+            const bool listed = row && (row->flags() & Qt::ItemIsSelectable) && (row->flags() & Qt::ItemIsEnabled);
+            if (row && !listed)
+                others.append(row);
+            if (listed && start < 0)
+                start = r;
+            if (!listed && start >= 0) {
+                firstColumns.append(QItemSelectionRange(model()->index(start, 0, parent), model()->index(r - 1, 0, parent)));
+                start = -1;
+            }
         }
     }
+    for (QTreeWidgetItem *row : qAsConst(others))
+        row->setSelected(false);
     viewport()->update();
+    static const bool handlerFound =
+        QTreeWidget::staticMetaObject.indexOfMethod("_q_selectionChanged(QItemSelection,QItemSelection)") >= 0;
+    if (handlerFound && QMetaObject::invokeMethod(this, "_q_selectionChanged", Qt::DirectConnection,
+                                                  Q_ARG(QItemSelection, QItemSelection()),
+                                                  Q_ARG(QItemSelection, firstColumns)))
+        return;
+    for (const QItemSelectionRange &range : qAsConst(firstColumns)) {
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            itemFromIndex(model()->index(r, 0, range.parent()))->setSelected(false);
+    }
     emit itemSelectionChanged();
 }
 

@@ -13,7 +13,9 @@
 // server lists; the lists are then arranged under parent rows by the view (SRC_TREE_VIEW) as
 // clones, so a view switch, a mode change or a filter never requests again. Every load has a
 // generation: a load started before the previous one finished aborts that one's requests, and
-// a completion of an older load is dropped, so that no row is listed twice. Every row keeps its
+// a completion of an older load is dropped, so that no row is listed twice. A load's rows stand
+// sorted by time and then, when the owner names the sort that follows every load
+// (SetLoadSort), by that key, as Qt's sorts in turn would leave them. Every row keeps its
 // values in the numbered columns of BorvSrcItem.h; the tree paints its rows itself (drawRow)
 // and records where it put icon and text (COL_HIT_RECTS) for the tooltips. Server rows carry
 // their server's id (COL_CRV_ID), so that two servers of one name stay apart.
@@ -27,6 +29,7 @@
 // GUI thread only; server replies arrive there through the web-API client.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -147,6 +150,9 @@ public:
     static QString GetIndicatorIconPath(const QTreeWidgetItem *row);
     // Sorts by the key column of the sort type and order.
     void SortByKey(Qt::SortOrder order, SRC_TREE_SORT_TYPE type);
+    // The sort that follows every finished load (its owner sorts on SigListLoadDone): a load
+    // then places its rows as that SortByKey would, so that the sort finds them in place.
+    void SetLoadSort(Qt::SortOrder order, SRC_TREE_SORT_TYPE type);
 
     // ---- Mode, view and supported kinds -------------------------------------------------
     void SetMode(SRC_LIST_MODE mode);
@@ -171,7 +177,9 @@ public:
     void SetSelectEnable(bool enable);
     void SetItemStatus();
     // Clears the selection: every selected row is deselected, the rows repainted, and
-    // itemSelectionChanged emitted once (the selection model's own signals stay quiet).
+    // itemSelectionChanged emitted once (the selection model's own signals stay quiet; the rows'
+    // selected state is reset through QTreeWidget's handler of selection changes, given their
+    // first columns only).
     void ClearRowSelection();
     static void SetItemSelectable(QTreeWidgetItem *row, bool selectable);
 
@@ -207,7 +215,11 @@ public:
     void SetItemAvailable(const BorvSrcItem &item, bool available);
     void SetListFilter(const QList<BorvSrcItem> &excluded);
     void SetListFilter(const QList<EmapItemWidget *> &placed, const QPair<EMAP_ITEM_TYPE, QString> &edited);
+    // Shows the rows whose key ("<item id>_<server id>") is in keys.
     void SetListFilter(const QSet<QString> &keys);
+    // The same as SetListFilter with the keys of every listed row (GetAllTreeItems) but those in
+    // hiddenKeys, without the caller reading every row.
+    void SetListFilterHiding(const QSet<QString> &hiddenKeys);
     void SetItemFilter(QTreeWidgetItem *row, EMAP_ITEM_TYPE type, const QString &name,
                        const QList<EmapItemWidget *> &placed, bool parentMatched);
     void UpdateParentItemVisible();
@@ -229,20 +241,20 @@ public:
 
     // ---- Row builders (store kinds) and row factories -----------------------------------
     void FetchCamListfromGlobal();
-    void ParseCamList(const QList<BorvDevInfo> &cameras, QMap<QString, QTreeWidgetItem *> &rows, QStringList &keys);
+    void ParseCamList(const QList<BorvDevInfo> &cameras, QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys);
     void ParseFisheyeRegionMap(QTreeWidgetItem *row, const QMap<int, FisheyeRegionInfo> &regions);
     void ParseIOList(QTreeWidgetItem *row, const QList<IOPortDevInfo> &ports);
     void FetchMountListfromGlobal();
     void FetchArchivingListFromGlobal();
     void SetupArchCamList();
     void FetchVAInfoFromGlobal();
-    void ParseVAInfoMap(QMap<int, IvaTaskData> tasks, QMap<QString, QTreeWidgetItem *> &rows, QStringList &keys);
+    void ParseVAInfoMap(QMap<int, IvaTaskData> tasks, QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys);
     void FetchLayoutListFromGlobal();
     void FetchIpSpeakerFromGlobal();
-    void ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speakers, QMap<QString, QTreeWidgetItem *> &rows,
+    void ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speakers, QHash<QString, QTreeWidgetItem *> &rows,
                             QStringList &keys);
     void FetchIpSpeakerGrpFromGlobal();
-    void ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> &groups, QMap<QString, QTreeWidgetItem *> &rows,
+    void ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> &groups, QHash<QString, QTreeWidgetItem *> &rows,
                                QStringList &keys);
     QTreeWidgetItem *GenEmapItem(int id, const QString &name, int privilege) const;
     QTreeWidgetItem *GenCamGrpItem(int id, const QString &name, int crvId, int privilege) const;
@@ -303,6 +315,7 @@ private slots:
 
 private:
     void ForgetSortedKey();
+    static int KeyColumn(Qt::SortOrder order, SRC_TREE_SORT_TYPE type);
     // The filter's record of the rows, read again after a change of the rows.
     SrcTreeRowStates &RowStates();
     // Hides or shows a row of the tree; Qt hears of it only when the row's state changes.
@@ -316,11 +329,14 @@ private:
     // Empties one slot (its rows are deleted).
     void ClearSlot(int slot);
     void ClearAllLists();
-    void AppendKeyed(int slot, QMap<QString, QTreeWidgetItem *> &rows, QStringList &keys, bool sortKeys);
+    void AppendKeyed(int slot, QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys, bool sortKeys);
     void ReadRecServerIds();
     // The image of a row's icon by the icon table (empty for no icon).
     QString RowIconPath(const QTreeWidgetItem *row) const;
     bool IsDragMimeAccepted(const QMimeData *mime) const;
+    // The key-set pass: a row is shown while shownKey(its index) holds and its name matches.
+    template <typename ShownKey>
+    void FilterByKey(ShownKey shownKey);
 
     bool m_flatList = false;
     bool m_dragMoved = false;
@@ -330,6 +346,12 @@ private:
     // by the same key is skipped.
     int m_sortedColumn = -1;
     Qt::SortOrder m_sortedOrder = Qt::AscendingOrder;
+    // SetLoadSort's key (-1 for none); while a load fills the tree, whether it sorts by that key
+    // and whether the parent rows were placed by it.
+    int m_loadSortColumn = -1;
+    Qt::SortOrder m_loadSortOrder = Qt::AscendingOrder;
+    bool m_loadSorting = false;
+    bool m_loadSortPlaced = false;
     int m_supportMask = 0;
     int m_recServerId = 0;
     SRC_TREE_VIEW m_view = TREE_VIEW_LOCAL_HOST;
