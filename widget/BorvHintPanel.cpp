@@ -20,6 +20,14 @@ int HintInt(int key)
     return GetSkinInstance()->GetInt(SKIN_MODULE::BORV_HINT_PANEL, key);
 }
 
+// A look that changed through a property, once the widget has been styled.
+void Repolish(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
 }  // namespace BorvHintPanelImpl
 
 using BorvHintPanelImpl::HintInt;
@@ -51,14 +59,7 @@ BorvHintPanel::BorvHintPanel(QWidget *parent) : QWidget(parent)
     connect(m_textLabel, &QLabel::linkHovered, this, &BorvHintPanel::SlotLinkHovered);
     boxLayout->addWidget(m_textLabel);
 
-    m_box->setStyleSheet(
-        QStringLiteral("QWidget#HintPanel{") + QStringLiteral("background-color: ") +
-        skin->GetString(SKIN_MODULE::BORV_HINT_PANEL, SKIN_BORV_HINT_PANEL::GL14_BG_COLOR) + QStringLiteral("; ") +
-        QStringLiteral("; border: 1px solid ") +
-        skin->GetString(SKIN_MODULE::BORV_HINT_PANEL, SKIN_BORV_HINT_PANEL::GL14_BORDER_COLOR) +
-        QStringLiteral("; border-radius: 6px;}QWidget > QLabel {") + QStringLiteral("color: ") +
-        skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR) + QStringLiteral("; ") +
-        QStringLiteral("}"));
+    // The application sheet draws the box (by its name), its texts and its icon (by "HintIcon").
     m_box->setMinimumWidth(2 * padding);
     m_box->setMaximumWidth(HintInt(SKIN_BORV_HINT_PANEL::HINT_MAXIMUM_WIDTH));
     m_box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -94,9 +95,11 @@ void BorvHintPanel::SetIcon(BORV_ICON_TYPE type)
     if (key < 0) {
         m_iconLabel->hide();
     } else {
-        m_iconLabel->setStyleSheet(QStringLiteral("background-repeat: no-repeat;background-image: url(") +
-                                   GetSkinInstance()->GetPath(SKIN_MODULE::ICON, key) +
-                                   QStringLiteral(");border: 0px; background-color: transparent;"));
+        m_iconLabel->setProperty("HintIcon", type == ICON_TYPE_QUESTION ? QByteArray("Question")
+                                                                        : QByteArray("Exclamation"));
+        if (m_iconLabel->testAttribute(Qt::WA_WState_Polished)) {
+            BorvHintPanelImpl::Repolish(m_iconLabel);
+        }
         m_iconLabel->show();
     }
     AdjustTextLabel();
@@ -104,9 +107,10 @@ void BorvHintPanel::SetIcon(BORV_ICON_TYPE type)
 
 void BorvHintPanel::SetBackgroundStyleSheet()
 {
-    setStyleSheet(QStringLiteral("BorvHintPanel{background-color: ") +
-                  GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::GRAY_BLOCK_BG_COLOR) +
-                  QStringLiteral("; border-radius: 3px;}"));
+    setProperty("GrayBackground", true);
+    if (testAttribute(Qt::WA_WState_Polished)) {
+        BorvHintPanelImpl::Repolish(this);
+    }
 }
 
 QLabel *BorvHintPanel::GetTextLabel() const

@@ -21,14 +21,17 @@ BorvLoadingMask::BorvLoadingMask(QWidget *masked, LOADING_MASK_STYLE style)
 
 void BorvLoadingMask::SetMaskStyle(LOADING_MASK_STYLE style)
 {
-    switch (style) {
-        case LOADING_MASK_STYLE_DIMMED:
-            setStyleSheet(
-                QStringLiteral("QWidget#MaskBackground{background-color: rgba(238, 238, 238, 0.5);}"));
-            break;
-        case LOADING_MASK_STYLE_TRANSPARENT:
-            setStyleSheet(QStringLiteral("QWidget#MaskBackground{background-color: transparent;}"));
-            break;
+    // The application sheet matches the property; a sheet of the mask's own would be parsed and
+    // matched again for the mask and its spinner.
+    const char *name = style == LOADING_MASK_STYLE_TRANSPARENT ? "Transparent" : "Dimmed";
+    if (property("MaskStyle").toByteArray() == name) {
+        return;
+    }
+    setProperty("MaskStyle", QByteArray(name));
+    if (testAttribute(Qt::WA_WState_Polished)) {
+        QWidget::style()->unpolish(this);
+        QWidget::style()->polish(this);
+        update();
     }
 }
 

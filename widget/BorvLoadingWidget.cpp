@@ -11,6 +11,18 @@
 #include "widget/BorvDropShadowEffect.h"
 #include "widget/WidgetUtils.h"
 
+namespace BorvLoadingWidgetFile {
+
+// A look that changed through a property, once the widget has been styled.
+void Repolish(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+}  // namespace BorvLoadingWidgetFile
+
 BorvLoadingWidget::BorvLoadingWidget(QWidget *parent) : QWidget(parent)
 {
     const Skin *skin = GetSkinInstance();
@@ -23,7 +35,10 @@ BorvLoadingWidget::BorvLoadingWidget(QWidget *parent) : QWidget(parent)
                                                              SKIN_BORV_LOADING_MASK::STYLE_LOADING_GIF)),
                              QByteArray(), m_iconLabel);
     m_iconLabel->setMovie(movie);
-    m_iconLabel->setStyleSheet(QStringLiteral("QLabel{background: transparent;}"));
+    // The application sheet draws the box, the icon and the text (by these names).
+    m_iconLabel->setObjectName(QStringLiteral("LoadingIcon"));
+    m_iconLabel->setProperty("InfoIcon", false);
+    m_textLabel->setObjectName(QStringLiteral("LoadingText"));
     // Sized once, below, when its look is complete: each earlier sizing polishes the widget
     // only for the next sheet to polish it again.
     ApplyText(StrTable::LoadStr(StrTable::vtry_common_common_loading));
@@ -52,15 +67,6 @@ void BorvLoadingWidget::SetText(const QString &text)
 
 void BorvLoadingWidget::ApplyText(const QString &text)
 {
-    const Skin *skin = GetSkinInstance();
-    const QString sheet =
-        QStringLiteral("QLabel{font-size: %1px; color: %2; background-color: transparent;}")
-            .arg(skin->GetInt(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::TITLE_FONT_SIZE))
-            .arg(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
-    // Setting a sheet parses and polishes again even when it is the same.
-    if (m_textLabel->styleSheet() != sheet) {
-        m_textLabel->setStyleSheet(sheet);
-    }
     // Server and caller texts are shown as they are, never as markup.
     m_textLabel->setTextFormat(Qt::PlainText);
     m_textLabel->setText(text);
@@ -78,21 +84,15 @@ QMovie *BorvLoadingWidget::Movie() const
 
 void BorvLoadingWidget::SetStyle(LOADING_WIDGET_STYLE style)
 {
-    const Skin *skin = GetSkinInstance();
-    switch (style) {
-        case LOADING_WIDGET_STYLE_BOXED:
-            setStyleSheet(
-                QStringLiteral(
-                    "QWidget#LoadWidgetBg{background-color: %1; border: 1px solid %2; border-radius: 3px;}")
-                    .arg(skin->GetString(SKIN_MODULE::BORV_HINT_PANEL, SKIN_BORV_HINT_PANEL::GL14_BG_COLOR))
-                    .arg(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_BORDER)));
-            setGraphicsEffect(new BorvDropShadowEffect());
-            break;
-        case LOADING_WIDGET_STYLE_TRANSPARENT:
-            setStyleSheet(
-                QStringLiteral("QWidget#LoadWidgetBg{background-color: transparent; border: 0px;}"));
-            setGraphicsEffect(nullptr);
-            break;
+    const bool boxed = style == LOADING_WIDGET_STYLE_BOXED;
+    setProperty("LoadingStyle", boxed ? QByteArray("Boxed") : QByteArray("Transparent"));
+    if (testAttribute(Qt::WA_WState_Polished)) {
+        BorvLoadingWidgetFile::Repolish(this);
+    }
+    if (boxed) {
+        setGraphicsEffect(new BorvDropShadowEffect());
+    } else {
+        setGraphicsEffect(nullptr);
     }
 }
 
@@ -104,9 +104,10 @@ void BorvLoadingWidget::SetInfoIcon()
     delete old;
     m_iconLabel->setFixedSize(
         skin->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::INFO_ICON_SIZE));
-    m_iconLabel->setStyleSheet(QStringLiteral("QWidget{background-image: url(%1); background-position: top "
-                                              "center; background-repeat: no-repeat;}")
-                                   .arg(skin->GetPath(SKIN_MODULE::ICON, SKIN_ICON::EXCLAMATION_ICON)));
+    m_iconLabel->setProperty("InfoIcon", true);
+    if (m_iconLabel->testAttribute(Qt::WA_WState_Polished)) {
+        BorvLoadingWidgetFile::Repolish(m_iconLabel);
+    }
     setMinimumSize(
         skin->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::LOADING_INFO_ICON_STYLE_SIZE));
 }

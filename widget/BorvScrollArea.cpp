@@ -7,16 +7,13 @@
 
 namespace BorvScrollAreaFile {
 
-QWidget *MakeMask(QWidget *parent, const QString &name, int imageKey)
+// The application sheet draws the shadow by the mask's name.
+QWidget *MakeMask(QWidget *parent, const QString &name)
 {
     auto *mask = new QWidget(parent);
     mask->setObjectName(name);
     mask->setAttribute(Qt::WA_TransparentForMouseEvents);
     mask->setFocusPolicy(Qt::NoFocus);
-    mask->setStyleSheet(QStringLiteral(".QWidget#") + name + QStringLiteral(" {") +
-                        QStringLiteral("border-image: url(") +
-                        GetSkinInstance()->GetPath(SKIN_MODULE::BORV_SHADOW, imageKey) +
-                        QStringLiteral("); ") + QStringLiteral(" background: transparent;}"));
     mask->hide();
     return mask;
 }
@@ -44,9 +41,8 @@ void BorvScrollArea::InitShadow()
     if (m_topMask != nullptr) {
         return;
     }
-    m_topMask = BorvScrollAreaFile::MakeMask(this, QStringLiteral("TopMask"), SKIN_BORV_SHADOW::MASK_TOP);
-    m_bottomMask =
-        BorvScrollAreaFile::MakeMask(this, QStringLiteral("BottomMask"), SKIN_BORV_SHADOW::MASK_BTM);
+    m_topMask = BorvScrollAreaFile::MakeMask(this, QStringLiteral("TopMask"));
+    m_bottomMask = BorvScrollAreaFile::MakeMask(this, QStringLiteral("BottomMask"));
 }
 
 void BorvScrollArea::SlotCheckShow()

@@ -3,6 +3,7 @@
 // owner escapes shows as written without adding a link.
 
 #include <QLabel>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QtTest>
@@ -11,6 +12,18 @@
 #include "widget/BorvHintPanel.h"
 
 namespace {
+
+// How many colours a picture has: one for a widget that draws nothing of its own.
+int ColoursIn(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    return colours.size();
+}
 
 // The width the panel gives one line: its laid-out width, margins left out.
 int LineWidth(const QLabel *label, const QString &line)
@@ -82,7 +95,7 @@ private slots:
         QVERIFY(qAbs(box->geometry().center().x() - panel.rect().center().x()) <= 1);
         QVERIFY(qAbs(box->geometry().center().y() - panel.rect().center().y()) <= 1);
         QCOMPARE(panel.GetIconLabel()->size(), QSize(48, 48));
-        QVERIFY(panel.GetIconLabel()->styleSheet().contains(QLatin1String("background-image")));
+        QVERIFY(ColoursIn(panel.GetIconLabel()->grab().toImage()) > 1);
     }
 
     void linksAreReportedAndChangeThePointer()
@@ -111,12 +124,30 @@ private slots:
         QCOMPARE(panel.GetText().count(QStringLiteral("<a href")), 1);
     }
 
+    // Set before the panel is first shown and after it: both draw the grey block around the box.
+    void darkBackground_data()
+    {
+        QTest::addColumn<bool>("afterShow");
+        QTest::newRow("before showing") << false;
+        QTest::newRow("while shown") << true;
+    }
     void darkBackground()
     {
+        QFETCH(bool, afterShow);
         BorvHintPanel panel;
-        panel.SetBackgroundStyleSheet();
-        QCOMPARE(panel.styleSheet(),
-                 QStringLiteral("BorvHintPanel{background-color: #2F3235; border-radius: 3px;}"));
+        panel.SetText(QStringLiteral("Nothing to show."));
+        panel.resize(400, 300);
+        if (!afterShow) {
+            panel.SetBackgroundStyleSheet();
+        }
+        panel.show();
+        if (afterShow) {
+            QVERIFY(panel.grab().toImage().pixelColor(200, 10) != QColor(0x2F, 0x32, 0x35));
+            panel.SetBackgroundStyleSheet();
+        }
+        const QImage shown = panel.grab().toImage();
+        QCOMPARE(shown.pixelColor(200, 10), QColor(0x2F, 0x32, 0x35));
+        QCOMPARE(shown.pixelColor(200, 150), QColor(0xFA, 0xFA, 0xFA));
     }
 };
 

@@ -132,10 +132,8 @@ void BorvFilterWidget::AddFilterWidget(int column, int stringId, QWidget *widget
         header = box;
     } else {
         auto *label = new QLabel(StrTable::LoadStr(stringId), columnWidget);
-        label->setStyleSheet(
-            QStringLiteral("QLabel {color: #36434D; font-size: ") +
-            GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL) +
-            QStringLiteral("px;}"));
+        // Drawn by the application sheet, by this name.
+        label->setObjectName(QStringLiteral("FilterCaption"));
         header = label;
     }
 

@@ -48,7 +48,8 @@ FilterCamList::FilterCamList(QWidget *parent) : QTableView(parent), m_stringId(S
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setShowGrid(false);
-    setStyleSheet(StyleSheet(QString::fromLatin1(kStyleTail)));
+    // The application sheet gives the list its background and disabled colours; a sheet of the
+    // list's own is set only once the name column's arrow has to move.
     verticalHeader()->hide();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
