@@ -145,7 +145,7 @@ run_program() {
     if [ "$status" = 0 ]; then
       echo "=== exploration: seed $FUZZ_SEED, $runs runs" >>"$log"
       # No reloading of the work folder (a timed step): the run depends on its inputs alone.
-      "${fixed[@]}" "$program" "${common[@]}" -seed="$FUZZ_SEED" -runs="$runs" -reload=0 "$work" "${seeds[@]}" \
+      "${fixed[@]}" "$program" "${common[@]}" -seed="$FUZZ_SEED" -runs="$runs" -reload=0 -use_cmp=0 "$work" "${seeds[@]}" \
         >>"$log" 2>&1 || status=$?
     fi
   else

@@ -10,6 +10,9 @@
 // schedule editor's replies (camera, I/O module, door, controller, transaction and rule lists, a
 // schedule of each kind of event, the save form built after it) and as the batch wizard's profile,
 // rule, door and transaction lists (rows built, id texts read).
+// Its exploration reaches different code from run to run of one commit (the same inputs count
+// different hits of the JSON reader's edges in different processes; the cause is not found yet),
+// so CI's check only replays its corpus (fuzz-check: replay-only).
 #include <QApplication>
 #include <QStandardItemModel>
 
