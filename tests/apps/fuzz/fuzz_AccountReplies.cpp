@@ -7,9 +7,6 @@
 // answer into its result model. A member of another type is a missing value: nothing may throw,
 // a password that only stands for "unchanged" passes, rules that are no object test nothing, and
 // the search lists at most one row per record.
-// Its exploration reaches different code from run to run of one commit (its widgets' timers and
-// the store's threads run beside the input), so CI's check only replays its corpus
-// (fuzz-check: replay-only).
 #include <cstddef>
 #include <cstdint>
 #include <memory>

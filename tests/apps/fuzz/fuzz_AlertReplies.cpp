@@ -2,9 +2,6 @@
 // list (its "auInfo" checked), then as an update merged into it (deletions read, the list cut at
 // its limit), the list shown by the alert panel (rows filled from the records, snapshots
 // decoded), and the rows' roles read back by the cards' delegate.
-// Its exploration reaches different code from run to run of one commit (the same inputs count
-// different hits of the JSON reader's edges in different processes; the cause is not found yet),
-// so CI's check only replays its corpus (fuzz-check: replay-only).
 #include <QApplication>
 #include <QStandardItemModel>
 

@@ -4,9 +4,6 @@
 // either polls again or ends. The same input as the host's reply to a batch "Test" (the batch
 // edit wizard hands on only a server whose MAC it knows, with a known verification state) and to
 // a batch "Save" (a success turns only the server sent into an added row). Nothing may throw.
-// Its exploration reaches different code from run to run of one commit (it runs Qt's timers and
-// posted events, which come due by the clock), so CI's check only replays its corpus
-// (fuzz-check: replay-only).
 #include <QApplication>
 #include <QStandardItemModel>
 #include <QTimer>

@@ -3,9 +3,6 @@
 // input poll ("list" of "idx" and "trigger"), each with the bytes parsed as JSON (or, when they
 // are none, as the string value they are). The pages keep their field sets (never more than the
 // count), show only the known state texts, and an input poll changes nothing but trigger states.
-// Its exploration reaches different code from run to run of one commit (its widgets' timers and
-// the store's threads run beside the input), so CI's check only replays its corpus
-// (fuzz-check: replay-only).
 #include <cstddef>
 #include <cstdint>
 

@@ -4,9 +4,6 @@
 // the camera-group display and preview read the bound group), and the customise window opened on
 // it, whose merge map is rebuilt from the layout's custom cells whatever their sizes, and which
 // commits back to the form.
-// Its exploration reaches different code from run to run of one commit (the same inputs count
-// different hits of the JSON reader's edges in different processes; the cause is not found yet),
-// so CI's check only replays its corpus (fuzz-check: replay-only).
 #include <QApplication>
 
 #include <json/json.h>

@@ -3,9 +3,6 @@
 // system log list, a "CountByCategory" reply read into its category tree, a "logUpdate" push
 // checked against an entry of the input ("entry"), a "GetLogDetail" reply filling the detail
 // window, and a "ListTask" reply read by the analytics task collector.
-// Its exploration reaches different code from run to run of one commit (its widgets' timers and
-// the store's threads run beside the input), so CI's check only replays its corpus
-// (fuzz-check: replay-only).
 #include <QApplication>
 #include <QStandardItemModel>
 

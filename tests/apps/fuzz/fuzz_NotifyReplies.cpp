@@ -10,9 +10,6 @@
 // schedule editor's replies (camera, I/O module, door, controller, transaction and rule lists, a
 // schedule of each kind of event, the save form built after it) and as the batch wizard's profile,
 // rule, door and transaction lists (rows built, id texts read).
-// Its exploration reaches different code from run to run of one commit (the same inputs count
-// different hits of the JSON reader's edges in different processes; the cause is not found yet),
-// so CI's check only replays its corpus (fuzz-check: replay-only).
 #include <QApplication>
 #include <QStandardItemModel>
 
@@ -111,7 +108,13 @@ void Check(NotifySettingsWidget &panel, int category)
 NotifyAdvancedWidget &Advanced()
 {
     Panel();
-    static auto *panel = new NotifyAdvancedWidget(nullptr);
+    static auto *panel = [] {
+        auto *made = new NotifyAdvancedWidget(nullptr);
+        // A clock that stands still: the remaining mute time read back must not depend on how
+        // long the input took.
+        made->SetClock([] { return qint64(0); });
+        return made;
+    }();
     return *panel;
 }
 

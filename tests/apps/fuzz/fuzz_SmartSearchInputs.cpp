@@ -7,9 +7,6 @@
 // the recording index: the day's recordings are ascending, longer than the shortest listed, end by
 // the day's end and are bounded in number; its coverage spans lie within the day; a month read gives
 // its 42 days.
-// Its exploration reaches different code from run to run of one commit (the same inputs count
-// different hits of the JSON reader's edges in different processes; the cause is not found yet),
-// so CI's check only replays its corpus (fuzz-check: replay-only).
 #include <QApplication>
 #include <QListWidget>
 #include <QStandardItemModel>

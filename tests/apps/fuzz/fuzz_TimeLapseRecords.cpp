@@ -5,9 +5,6 @@
 // element), then as the reply of a task command, whose error text is read. A member of another
 // type is a missing value: nothing may throw, every row carries record type 3 and a
 // non-negative size, and the row table names exactly the page's rows.
-// Its exploration reaches different code from run to run of one commit (it runs Qt's timers and
-// posted events, which come due by the clock), so CI's check only replays its corpus
-// (fuzz-check: replay-only).
 #include <QApplication>
 #include <QStandardItemModel>
 
