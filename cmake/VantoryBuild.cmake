@@ -70,7 +70,14 @@ if(VANTORY_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "VANTORY_FUZZ needs clang (CC=clang CXX=clang++)")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # The list's digest goes into the flags: neither the build tool nor the compiler cache reads the
+  # list itself, and an edit of it must rebuild everything.
+  set(ignore_list "${CMAKE_CURRENT_LIST_DIR}/FuzzCoverageIgnore.txt")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ignore_list}")
+  file(SHA1 "${ignore_list}" ignore_digest)
+  string(SUBSTRING "${ignore_digest}" 0 12 ignore_digest)
+  add_compile_options(-fsanitize=fuzzer-no-link "-fsanitize-coverage-ignorelist=${ignore_list}"
+                      -DVANTORY_FUZZ_IGNORE_LIST=${ignore_digest})
   add_custom_target(vantory_fuzz_targets)
 endif()
 

@@ -12,9 +12,11 @@
 #       in its source ("fuzz-runs-divisor: N"). Each program runs in an environment of its own
 #       made afresh (only the variables listed in run_program; HOME, TMPDIR, XDG_RUNTIME_DIR and
 #       the working folder empty folders under $ASAN_DIR/fuzz-check/<Name>.env), whatever the
-#       caller's. A program whose exploration still differs from run to run (its reader's threads
-#       and timers steer it) says so in its source ("fuzz-check: replay-only") and only replays
-#       its corpus here; it explores in explore mode.
+#       caller's. Its mutations take nothing from the values the program compares (-use_cmp=0):
+#       heap addresses are among them, and they differ from process to process. A program whose
+#       exploration still differs from run to run (threads, timers or a peer beside the input
+#       steer it) says so in its source ("fuzz-check: replay-only") and only replays its corpus
+#       here; it explores in explore mode, which keeps the compared values.
 #   scripts/fuzz.sh explore [Name...]  Long exploration, by hand or on a schedule: each program
 #       runs FUZZ_SECONDS (default 600) with a random seed, its corpus growing in
 #       $ASAN_DIR/fuzz-corpus/<Name> across sessions. At the end each program's runs, speed and
@@ -112,8 +114,8 @@ run_program() {
                  XDG_RUNTIME_DIR="$box/run" LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC QT_HASH_SEED=0
                  ASAN_OPTIONS=halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
                  LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0")
-    # Without address-space randomisation: libFuzzer learns from compared values, pointers among
-    # them, and with randomised addresses the same seed would explore differently in every run.
+    # Without address-space randomisation: code and libraries lie at the same addresses in every
+    # run (the heap's layout still differs: see -use_cmp=0 below).
     local fixed=()
     if setarch "$(uname -m)" -R true 2>/dev/null; then
       fixed=("${clean[@]}" setarch "$(uname -m)" -R)
@@ -144,8 +146,11 @@ run_program() {
     [ "$runs" -ge 1 ] || runs=1
     if [ "$status" = 0 ]; then
       echo "=== exploration: seed $FUZZ_SEED, $runs runs" >>"$log"
-      # No reloading of the work folder (a timed step): the run depends on its inputs alone.
-      "${fixed[@]}" "$program" "${common[@]}" -seed="$FUZZ_SEED" -runs="$runs" -reload=0 "$work" "${seeds[@]}" \
+      # No reloading of the work folder (a timed step): the run depends on its inputs alone. No
+      # mutations from compared values: pointers are compared too (hash lookups, iterators), and
+      # the heap's layout (ASan's quarantine) differs from process to process, so with them the
+      # same seed would explore differently in every run.
+      "${fixed[@]}" "$program" "${common[@]}" -seed="$FUZZ_SEED" -runs="$runs" -reload=0 -use_cmp=0 "$work" "${seeds[@]}" \
         >>"$log" 2>&1 || status=$?
     fi
   else
@@ -180,18 +185,23 @@ run_program() {
 }
 
 # Figures of a program's last run (its exploration; its replay when it does not explore): inputs
-# run, speed, coverage (edges, features), corpus. In explore mode the merge into the committed
-# corpus that follows prints figures of its own (over that corpus), which are not the run's.
+# run, speed, coverage (edges, features), corpus. A replay counts its inputs, not libFuzzer's
+# executions (which add a second run of an input whose allocations outnumber its frees, a count
+# that threads beside the input change). In explore mode the merge into the committed corpus
+# that follows prints figures of its own (over that corpus), which are not the run's.
 summarise() {
   local name=$1 log=$2
   awk -v name="$name" '
     /^MERGE-OUTER:/ {merging = 1}
     merging {if ($0 ~ /^new inputs beyond/) fresh = $7; next}
     /^stat::number_of_executed_units:/ {runs = $2}
+    /: Running [0-9]+ inputs 1 time\(s\) each\.$/ {for (i = 1; i < NF; i++) if ($i == "Running") replayed = $(i + 1)}
+    /^=== exploration:/ {replayed = ""}
     /^stat::average_exec_per_sec:/ {speed = $2}
     /^#[0-9]+.*cov: / {for (i = 1; i <= NF; i++) {if ($i == "cov:") cov = $(i + 1); if ($i == "ft:") ft = $(i + 1); if ($i == "corp:") corp = $(i + 1)}}
     /^new inputs beyond/ {fresh = $7}
-    END {printf "%-28s runs %9s  exec/s %6s  cov %6s  ft %7s  corpus %8s%s\n", name, runs, speed, cov, ft, corp,
+    END {if (replayed != "") runs = replayed
+         printf "%-28s runs %9s  exec/s %6s  cov %6s  ft %7s  corpus %8s%s\n", name, runs, speed, cov, ft, corp,
                 fresh == "" ? "" : "  new " fresh}' "$log" >"$ARTIFACTS/$name.summary"
 }
 export -f run_program summarise

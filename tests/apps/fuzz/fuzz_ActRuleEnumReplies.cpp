@@ -9,6 +9,9 @@
 // placeholder never shows in a name list, a failed Save always reports, every action export is the
 // whole save form with a decimal "actTimeDur", the page keeps one to five field sets whose entries
 // are well typed, and a token never breaks out of the URL's query value.
+// Its exploration reaches different code from run to run of one commit (the store's web-API and
+// JSON threads, or Qt's thread pool, run beside the input), so CI's check only replays its corpus
+// (fuzz-check: replay-only).
 #include <QApplication>
 #include <QSignalSpy>
 

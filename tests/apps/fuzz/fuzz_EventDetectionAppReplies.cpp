@@ -7,6 +7,9 @@
 // clean, build their save bodies and take a save reply ("enableFailedAppIdxList" from the input's
 // "reply"); each record's "configurationPage" becomes a camera address that keeps its host and
 // scheme; and it is the "AppEnum" reply ("AppParam") of the display-area window.
+// Its exploration reaches different code from run to run of one commit (its widgets' timers and
+// the store's threads run beside the input), so CI's check only replays its corpus
+// (fuzz-check: replay-only).
 #include <QApplication>
 
 #include <cstddef>

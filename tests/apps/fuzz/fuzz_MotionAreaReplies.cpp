@@ -4,6 +4,9 @@
 // region text. Promises: every listed row holds a type 0 or 1 and a rectangle inside the ratio
 // range, the list stays within its bound plus the added row, a selection shows at most the
 // selected rectangles, and the grid reads exactly the cells whose character is "1".
+// Its exploration reaches different code from run to run of one commit (its widgets' timers and
+// the store's threads run beside the input), so CI's check only replays its corpus
+// (fuzz-check: replay-only).
 #include <QStandardItem>
 
 #include <cstddef>

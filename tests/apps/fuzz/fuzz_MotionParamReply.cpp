@@ -5,6 +5,9 @@
 // same input is then the "PirEnum" and "AudioEnum" reply of the PIR and audio pages ("PDParam",
 // "ADParam"): each loads, offers its two sources, builds its save parameters, and is clean after
 // a revert.
+// Its exploration reaches different code from run to run of one commit (its widgets' timers and
+// the store's threads run beside the input), so CI's check only replays its corpus
+// (fuzz-check: replay-only).
 #include <QApplication>
 
 #include <cstddef>

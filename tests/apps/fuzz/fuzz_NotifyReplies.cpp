@@ -108,7 +108,13 @@ void Check(NotifySettingsWidget &panel, int category)
 NotifyAdvancedWidget &Advanced()
 {
     Panel();
-    static auto *panel = new NotifyAdvancedWidget(nullptr);
+    static auto *panel = [] {
+        auto *made = new NotifyAdvancedWidget(nullptr);
+        // A clock that stands still: the remaining mute time read back must not depend on how
+        // long the input took.
+        made->SetClock([] { return qint64(0); });
+        return made;
+    }();
     return *panel;
 }
 

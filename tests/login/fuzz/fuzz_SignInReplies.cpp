@@ -7,6 +7,9 @@
 // relay service's server information and tunnel answers turned into connection candidates. A
 // member of another type is a missing value: nothing may throw, and the promises hold (a failed
 // sign-in leaves no session, a refused ping never reads as ready, candidates carry real ports).
+// Its exploration reaches different code from run to run of one commit (the store's web-API and
+// JSON threads, or Qt's thread pool, run beside the input), so CI's check only replays its corpus
+// (fuzz-check: replay-only).
 #include <cstddef>
 #include <cstdint>
 

@@ -3,6 +3,9 @@
 // that answers its requests with the input cut into the answers of up to three connections
 // (FuzzPeer: a broken box stream makes the next call connect anew), every frame going to a
 // decoder that decodes nothing and checks it.
+// Its exploration reaches different code from run to run of one commit (the peer ends a request
+// after a silence of 20 ms, on its own thread), so CI's check only replays its corpus
+// (fuzz-check: replay-only).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>

@@ -2,6 +2,9 @@
 // "MXF" frame-header comment and time stamp) and the appended A-law audio segment, straight on
 // the input; then the MxPEG demuxer against a peer that answers its request with the input
 // (FuzzPeer), part after part into decoders that decode nothing and check every block.
+// Its exploration reaches different code from run to run of one commit (the peer ends a request
+// after a silence of 20 ms, on its own thread), so CI's check only replays its corpus
+// (fuzz-check: replay-only).
 #include <QByteArray>
 
 #include <cstddef>

@@ -4,6 +4,9 @@
 // interleaved RTP over TCP. libavformat reads the answers, the description and the RTP packets;
 // the session turns the described streams into the engine's stream formats and every frame it
 // reads into a block, which is read whole.
+// Its exploration reaches different code from run to run of one commit (the peer ends a request
+// after a silence of 20 ms, on its own thread), so CI's check only replays its corpus
+// (fuzz-check: replay-only).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QByteArray>

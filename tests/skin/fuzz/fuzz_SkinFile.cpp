@@ -1,6 +1,9 @@
 // The skin file reader on arbitrary files: three files (the input cut at its first two NUL
 // bytes) read, merged and checked against the registry, then every value they gave read through
 // every typed getter.
+// Its exploration reaches different code from run to run of one commit (the reader parses the
+// three files on threads side by side, and their hits of the same edges are counted racily), so
+// CI's check only replays its corpus (fuzz-check: replay-only).
 #include <QFile>
 #include <QTemporaryDir>
 
