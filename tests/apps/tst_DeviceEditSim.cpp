@@ -600,7 +600,9 @@ void tst_DeviceEditSim::waitDroppedWithTheWindow()
 {
     QVERIFY(Open(1));
     PickFirmware(QStringLiteral("2.0"));
-    QVERIFY(Control(TestSupport::ParseJsonOk(R"({"delay": "CamCap", "ms": 300})")));
+    // Held long enough that the window has surely closed before the answer, also on a loaded
+    // machine (300 ms were not: an answer before the close is rightly told to the wait).
+    QVERIFY(Control(TestSupport::ParseJsonOk(R"({"delay": "CamCap", "ms": 5000})")));
     const int calls = CamCapCalls();
     int ends = 0;
     m_editor->WaitForNewCap([&ends](bool) { ++ends; });
