@@ -24,6 +24,9 @@ QWidget *BorvLazyTabPage::GetPage()
         m_page->setParent(this);
     }
     layout()->addWidget(m_page);
+    // The stand-in already has its tab's size; the page takes it before it is shown, as a page
+    // built with the tab widget would, since pages size their columns and masks when shown.
+    m_page->setGeometry(contentsRect());
     emit SigBuilt(m_page);
     if (isVisible()) {
         // Shown now, and laid out before the next paint.

@@ -38,17 +38,43 @@ void ActRuleWidget::InitPages()
 {
     QWidget *pages = m_pTabWidget->GetTabWidgetContent();
     m_list = new ActRuleListWidget(pages);
-    m_history = new ActRuleHistWidget;
-    connect(m_history, &ActRuleHistWidget::SigShowListTab, this, &ActRuleWidget::SlotShowListTab);
-    m_advanced = new ActRuleAdvWidget(pages);
     m_pTabWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pTabWidget->AddTab(m_list, QString());
-    m_pTabWidget->AddTab(m_history, QString());
-    m_pTabWidget->AddTab(m_advanced, QString());
+    // The history and advanced tabs are built when first shown or asked for: most openings only
+    // look at the list. Each loads its own data once built (the history when first shown).
+    m_pTabWidget->AddLazyTab([this](QWidget *) { return BuildHistoryTab(); }, QString());
+    m_pTabWidget->AddLazyTab([this](QWidget *parent) { return BuildAdvancedTab(parent); }, QString());
     m_pTabWidget->EnableDirtyCheck(true);
     GetContentLayout()->addWidget(m_pTabWidget);
     setMinimumSize(
         GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_SMALL));
+}
+
+QWidget *ActRuleWidget::BuildHistoryTab()
+{
+    m_history = new ActRuleHistWidget;
+    m_history->RetranslateUi();
+    connect(m_history, &ActRuleHistWidget::SigShowListTab, this, &ActRuleWidget::SlotShowListTab);
+    return m_history;
+}
+
+QWidget *ActRuleWidget::BuildAdvancedTab(QWidget *parent)
+{
+    m_advanced = new ActRuleAdvWidget(parent);
+    m_advanced->RetranslateUi();
+    return m_advanced;
+}
+
+ActRuleHistWidget *ActRuleWidget::GetHistoryTab()
+{
+    m_pTabWidget->GetPage(TAB_HISTORY);
+    return m_history;
+}
+
+ActRuleAdvWidget *ActRuleWidget::GetAdvancedTab()
+{
+    m_pTabWidget->GetPage(TAB_ADVANCED);
+    return m_advanced;
 }
 
 void ActRuleWidget::RetranslateUi()
@@ -58,8 +84,13 @@ void ActRuleWidget::RetranslateUi()
     m_pTabWidget->setTabText(TAB_HISTORY, StrTable::LoadStr(StrTable::action_rule_rule_history));
     m_pTabWidget->setTabText(TAB_ADVANCED, StrTable::LoadStr(StrTable::vtry_common_advanced));
     m_list->RetranslateUi();
-    m_history->RetranslateUi();
-    m_advanced->RetranslateUi();
+    // A tab not built yet takes the texts when it is built.
+    if (m_history) {
+        m_history->RetranslateUi();
+    }
+    if (m_advanced) {
+        m_advanced->RetranslateUi();
+    }
     BorvAppWindow::RetranslateUi();
 }
 
@@ -113,7 +144,8 @@ void ActRuleWidget::ProcSelectListTabRule(const QString &ruleName)
 {
     // Ends a pending delayed selection (and the tie of an open editor to the list's replies).
     disconnect(m_list, &ActRuleListWidget::SigUpdateEditorUi, nullptr, nullptr);
-    if (m_pTabWidget->currentIndex() == TAB_ADVANCED && m_advanced->IsDirty()) {
+    // The advanced tab is current only once it is built.
+    if (m_pTabWidget->currentIndex() == TAB_ADVANCED && m_advanced && m_advanced->IsDirty()) {
         BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, MSG_TYPE_CONFIRM_LEAVE);
         if (box) {
             connect(box, &BorvMsgWidget::SigYesClicked, this, [this, ruleName] {

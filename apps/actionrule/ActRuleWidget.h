@@ -4,7 +4,8 @@
 // a recording server behind the central-management host). On a recording server it first fetches
 // that server's add-on service states, masked until they arrive, and keeps them in its object
 // store for the rule editor (RecServiceMap). Other apps open it with one rule selected
-// (DelaySelectListTabRule). Leaving the advanced tab with unsaved changes asks first.
+// (DelaySelectListTabRule). Leaving the advanced tab with unsaved changes asks first. The history
+// and advanced tabs are built when first shown (or asked for), and load their data then.
 //
 // Made by the window manager through the app registry (AppFactory<ActRuleWidget>). GUI thread
 // only.
@@ -50,8 +51,9 @@ public:
     void ProcSelectListTabRule(const QString &ruleName);
 
     ActRuleListWidget *GetListTab() const { return m_list; }
-    ActRuleHistWidget *GetHistoryTab() const { return m_history; }
-    ActRuleAdvWidget *GetAdvancedTab() const { return m_advanced; }
+    // The history and advanced tabs, built now when they were not yet shown.
+    ActRuleHistWidget *GetHistoryTab();
+    ActRuleAdvWidget *GetAdvancedTab();
     BorvTabWidget *GetTabWidget() const { return m_pTabWidget; }
     // The add-on states of the window's recording server; null before they arrived, on the
     // signed-in server and after a failed request.
@@ -63,6 +65,8 @@ public slots:
 
 private:
     void InitPages();
+    QWidget *BuildHistoryTab();
+    QWidget *BuildAdvancedTab(QWidget *parent);
     void SendRecServiceWebApi();
     void RecServiceBack(bool ok, const Json::Value &data, const Json::Value &params,
                         QSharedPointer<Destructible> owner);

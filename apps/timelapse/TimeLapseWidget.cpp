@@ -9,6 +9,12 @@
 #include "strings/StrTable.h"
 #include "widget/BorvTabWidget.h"
 
+namespace TimeLapseWidgetFile {
+
+constexpr int kRecListIndex = 1;
+
+}  // namespace TimeLapseWidgetFile
+
 TimeLapseWidget::TimeLapseWidget(int serverId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_TIME_LAPSE, serverId, screen, WINDOW_MARGIN_NORMAL)
 {
@@ -16,18 +22,32 @@ TimeLapseWidget::TimeLapseWidget(int serverId, ScreenBaseIf *screen)
     m_tabs = new BorvTabWidget(GetContent());
     QWidget *pages = m_tabs->GetTabWidgetContent();
     m_taskList = new TimeLapseTaskListWidget(pages);
-    m_recList = new TimeLapseRecListWidget(pages);
     m_tabs->EnableDirtyCheck(true);
     m_tabs->AddTab(m_taskList, StrTable::LoadStr(StrTable::video_analytics_task));
-    m_tabs->AddTab(m_recList, StrTable::LoadStr(StrTable::camera_recording));
+    // The recordings tab is built when first shown or asked for; it loads its list only once
+    // shown and takes the tasks the shared cache holds by then, so nothing is lost by waiting.
+    m_tabs->AddLazyTab([this](QWidget *parent) { return BuildRecList(parent); },
+                       StrTable::LoadStr(StrTable::camera_recording));
     m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     GetContentLayout()->addWidget(m_tabs);
 
     connect(m_taskList, &TimeLapseTaskListWidget::SigMask, this, [this] { SlotMask(); });
     connect(m_taskList, &TimeLapseTaskListWidget::SigUnmask, this, &BorvBaseWindow::SlotUnmask);
+    RetranslateUi();
+}
+
+QWidget *TimeLapseWidget::BuildRecList(QWidget *parent)
+{
+    m_recList = new TimeLapseRecListWidget(parent);
     connect(m_recList, &TimeLapseRecListWidget::SigMask, this, &BorvBaseWindow::SlotMask);
     connect(m_recList, &TimeLapseRecListWidget::SigUnmask, this, &BorvBaseWindow::SlotUnmask);
-    RetranslateUi();
+    return m_recList;
+}
+
+TimeLapseRecListWidget *TimeLapseWidget::GetRecList()
+{
+    m_tabs->GetPage(TimeLapseWidgetFile::kRecListIndex);
+    return m_recList;
 }
 
 TimeLapseWidget::~TimeLapseWidget() = default;

@@ -3,7 +3,8 @@
 // ("Task") and the list of the recordings the tasks made ("Recording"). It does no server work
 // of its own: it titles the window "Smart Time Lapse" (another server's name in front), takes
 // the help topic of the page on the current tab, and lets either page mask the whole window
-// while a request of it is in flight. One window at most. GUI thread only.
+// while a request of it is in flight. The recordings tab is built when first shown (or asked
+// for). One window at most. GUI thread only.
 
 #include "widget/BorvAppWindow.h"
 
@@ -26,9 +27,12 @@ public:
 
     BorvTabWidget *GetTabWidget() const { return m_tabs; }
     TimeLapseTaskListWidget *GetTaskList() const { return m_taskList; }
-    TimeLapseRecListWidget *GetRecList() const { return m_recList; }
+    // The recordings tab, built now when it was not yet shown.
+    TimeLapseRecListWidget *GetRecList();
 
 private:
+    QWidget *BuildRecList(QWidget *parent);
+
     BorvTabWidget *m_tabs = nullptr;
     TimeLapseTaskListWidget *m_taskList = nullptr;
     TimeLapseRecListWidget *m_recList = nullptr;

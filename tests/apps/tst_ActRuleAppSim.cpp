@@ -83,6 +83,7 @@
 #include "widget/BorvButton.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvHintPanel.h"
+#include "widget/BorvLazyTabPage.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvLoadingMask.h"
 #include "widget/BorvMsgWidget.h"
@@ -145,6 +146,8 @@ private slots:
     void listPages();
     void enableDisableDelete_data();
     void enableDisableDelete();
+    void laterTabsBuiltWhenFirstShown_data();
+    void laterTabsBuiltWhenFirstShown();
     void historyPagedClearedDownloaded();
     void advancedSavedAndRefused();
     void recordingServerMaskedUntilAddons_data();
@@ -461,11 +464,86 @@ void tst_ActRuleAppSim::enableDisableDelete()
     }
 }
 
+void tst_ActRuleAppSim::laterTabsBuiltWhenFirstShown_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("byGetter");
+    QTest::newRow("history, its tab clicked") << int(ActRuleWidget::TAB_HISTORY) << "ListHistory" << false;
+    QTest::newRow("history, asked for") << int(ActRuleWidget::TAB_HISTORY) << "ListHistory" << true;
+    QTest::newRow("advanced, its tab clicked") << int(ActRuleWidget::TAB_ADVANCED) << "LoadAdvanced" << false;
+    QTest::newRow("advanced, asked for") << int(ActRuleWidget::TAB_ADVANCED) << "LoadAdvanced" << true;
+}
+
+// The history and advanced tabs are built when first shown or asked for, after the window's list
+// has loaded; the tab bar is the same from the start, the built page is the getter's and it shows
+// what a page built with the window shows.
+void tst_ActRuleAppSim::laterTabsBuiltWhenFirstShown()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, method);
+    QFETCH(bool, byGetter);
+    const QByteArray name = method.toLatin1();
+    QVERIFY(OpenList());
+    BorvTabWidget *tabs = m_app->GetTabWidget();
+    const QSize windowSize = m_app->size();
+    const QStringList texts{StrTable::LoadStr(StrTable::vtry_common_list),
+                            StrTable::LoadStr(StrTable::action_rule_rule_history),
+                            StrTable::LoadStr(StrTable::vtry_common_advanced)};
+    QCOMPARE(tabs->count(), texts.size());
+    for (int i = 0; i < tabs->count(); ++i) {
+        QCOMPARE(tabs->tabText(i), texts.at(i));
+        QVERIFY(tabs->isTabEnabled(i));
+    }
+    auto *standIn = qobject_cast<BorvLazyTabPage *>(tabs->widget(tab));
+    QVERIFY(standIn);
+    QVERIFY(!standIn->IsBuilt());
+    QCOMPARE(Requests(name.constData()).size(), 0);
+
+    QWidget *asked = nullptr;
+    if (byGetter) {
+        asked = tab == ActRuleWidget::TAB_HISTORY ? static_cast<QWidget *>(m_app->GetHistoryTab())
+                                                  : static_cast<QWidget *>(m_app->GetAdvancedTab());
+        QVERIFY(asked);
+        tabs->SetCurrentWidget(asked);
+    } else {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+    }
+    QCOMPARE(tabs->currentIndex(), tab);
+    QVERIFY(standIn->IsBuilt());
+    QWidget *page = tabs->GetPage(tab);
+    if (asked) {
+        QCOMPARE(page, asked);
+    }
+    QCOMPARE(page, tab == ActRuleWidget::TAB_HISTORY ? static_cast<QWidget *>(m_app->GetHistoryTab())
+                                                     : static_cast<QWidget *>(m_app->GetAdvancedTab()));
+    QTRY_COMPARE_WITH_TIMEOUT(Answered(name.constData()), 1, kWaitMs);
+    QVERIFY(page->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(page->geometry(), standIn->rect(), kWaitMs);
+    if (tab == ActRuleWidget::TAB_HISTORY) {
+        auto *history = m_app->GetHistoryTab();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 50, kWaitMs);
+        QCOMPARE(history->GetStack()->currentIndex(), 0);
+        QCOMPARE(history->GetPageBar()->GetPageCount(), 3);
+    } else {
+        LogArchiveFieldSet *form = m_app->GetAdvancedTab()->GetFieldSet();
+        QTRY_COMPARE_WITH_TIMEOUT(form->GetKeptDaysField()->text(), QStringLiteral("90"), kWaitMs);
+        QCOMPARE(form->GetSizeField()->text(), QStringLiteral("64"));
+        QVERIFY(!m_app->GetAdvancedTab()->IsDirty());
+    }
+    // Built once: back to the list and again loads nothing more.
+    tabs->setCurrentIndex(ActRuleWidget::TAB_LIST);
+    tabs->setCurrentIndex(tab);
+    QCOMPARE(tabs->GetPage(tab), page);
+    QCOMPARE(Requests(name.constData()).size(), 1);
+    QCOMPARE(m_app->size(), windowSize);
+}
+
 void tst_ActRuleAppSim::historyPagedClearedDownloaded()
 {
     QVERIFY(Open());
     ActRuleHistWidget *history = m_app->GetHistoryTab();
-    m_app->GetTabWidget()->setCurrentWidget(history);
+    m_app->GetTabWidget()->SetCurrentWidget(history);
     QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 50, kWaitMs);
     QCOMPARE(history->GetPageBar()->GetPageCount(), 3);
     QCOMPARE(history->GetStack()->currentIndex(), 0);
@@ -524,7 +602,7 @@ void tst_ActRuleAppSim::advancedSavedAndRefused()
     QTRY_COMPARE_WITH_TIMEOUT(form->GetKeptDaysField()->text(), QStringLiteral("90"), kWaitMs);
     QCOMPARE(form->GetSizeField()->text(), QStringLiteral("64"));
     QVERIFY(!advanced->IsDirty());
-    m_app->GetTabWidget()->setCurrentWidget(advanced);
+    m_app->GetTabWidget()->SetCurrentWidget(advanced);
     BorvStatusWidget *status = advanced->GetBottomBar()->GetStatusWidget();
 
     // Refused: the failure is told, the edit stays and stays unsaved.
@@ -627,7 +705,7 @@ void tst_ActRuleAppSim::ruleSelectedByNameOnceLoaded()
     // With unsaved advanced settings the question comes first; No keeps the tab and the edit.
     ActRuleAdvWidget *advanced = m_app->GetAdvancedTab();
     QTRY_VERIFY_WITH_TIMEOUT(Answered("LoadAdvanced") == 1, kWaitMs);
-    m_app->GetTabWidget()->setCurrentWidget(advanced);
+    m_app->GetTabWidget()->SetCurrentWidget(advanced);
     advanced->GetFieldSet()->GetKeptDaysField()->setText(QStringLiteral("12"));
     QVERIFY(advanced->IsDirty());
     m_app->DelaySelectListTabRule(QStringLiteral("Weekend patrol"));

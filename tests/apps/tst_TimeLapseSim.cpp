@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QtTest>
 
 #include <json/json.h>
@@ -22,6 +23,7 @@
 #include "apps/timelapse/TimeLapseFilter.h"
 #include "apps/timelapse/TimeLapsePlayerWidget.h"
 #include "apps/timelapse/TimeLapseRecListWidget.h"
+#include "widget/BorvLazyTabPage.h"
 #include "apps/timelapse/TimeLapseGeneralPage.h"
 #include "apps/timelapse/TimeLapsePageMgr.h"
 #include "apps/timelapse/TimeLapseSettingPage.h"
@@ -103,6 +105,8 @@ private slots:
     void taskCommands();
     void refusedTaskCommand();
     void recordingServerRefetches();
+    void recordingsTabBuiltWhenFirstShown_data();
+    void recordingsTabBuiltWhenFirstShown();
     void recordingsListedAndFiltered();
     void recordingCommands();
     void recordingPushes();
@@ -750,6 +754,61 @@ void tst_TimeLapseSim::recordingServerRefetches()
     QVERIFY(recs->GetRow(QStringLiteral("93_601")));
     QCOMPARE(Calls("BORV.Vantory.TimeLapse.Recording", "List", 3).last()["lapseId"].asString(), std::string("-1"));
     QCOMPARE(window->GetHelpIndex(), recs->GetHelpIndex());
+}
+
+void tst_TimeLapseSim::recordingsTabBuiltWhenFirstShown_data()
+{
+    QTest::addColumn<bool>("byGetter");
+    QTest::newRow("its tab clicked") << false;
+    QTest::newRow("asked for") << true;
+}
+
+// The recordings tab is built once the task list and the shared task cache have loaded; the tab
+// bar is the same from the start, and the late page lists the recordings and offers every task
+// of the cache as a source, as a page built with the window does.
+void tst_TimeLapseSim::recordingsTabBuiltWhenFirstShown()
+{
+    QFETCH(bool, byGetter);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTaskList()->GetModel()->rowCount(), 8, kWaitMs);
+    const BorvTimeLapseInfo *cache = GlobalStore::GetTimeLapseInfo();
+    QVERIFY(cache);
+    QTRY_VERIFY_WITH_TIMEOUT(!cache->GetTaskMap(0).isEmpty(), kWaitMs);
+    BorvTabWidget *tabs = m_window->GetTabWidget();
+    const QSize windowSize = m_window->size();
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), StrTable::LoadStr(StrTable::video_analytics_task));
+    QCOMPARE(tabs->tabText(1), StrTable::LoadStr(StrTable::camera_recording));
+    QVERIFY(tabs->isTabEnabled(0) && tabs->isTabEnabled(1));
+    auto *standIn = qobject_cast<BorvLazyTabPage *>(tabs->widget(1));
+    QVERIFY(standIn);
+    QVERIFY(!standIn->IsBuilt());
+    QVERIFY(Calls("BORV.Vantory.TimeLapse.Recording", "List", 0).isEmpty());
+
+    if (byGetter) {
+        TimeLapseRecListWidget *asked = m_window->GetRecList();
+        QVERIFY(asked);
+        QVERIFY(Calls("BORV.Vantory.TimeLapse.Recording", "List", 0).isEmpty());
+        tabs->SetCurrentWidget(asked);
+    } else {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    }
+    QCOMPARE(tabs->currentIndex(), 1);
+    TimeLapseRecListWidget *recs = m_window->GetRecList();
+    QCOMPARE(tabs->GetPage(1), static_cast<QWidget *>(recs));
+    QTRY_COMPARE_WITH_TIMEOUT(recs->GetModel()->rowCount(), 7, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QCOMPARE(recs->geometry(), standIn->rect());
+    QCOMPARE(m_window->GetHelpIndex(), recs->GetHelpIndex());
+    BorvComboBox *source = recs->GetFilter()->GetSourceField();
+    const QMap<int, TimeLapseTaskInfo> tasks = cache->GetTaskMap(0);
+    QCOMPARE(source->count(), tasks.size() + 1);
+    QCOMPARE(source->itemData(0).toInt(), -1);
+    int item = 1;
+    for (auto it = tasks.constBegin(); it != tasks.constEnd(); ++it, ++item) {
+        QCOMPARE(source->itemData(item).toInt(), it.key());
+        QCOMPARE(source->itemText(item), it.value().name);
+    }
+    QCOMPARE(m_window->size(), windowSize);
 }
 
 void tst_TimeLapseSim::recordingsListedAndFiltered()

@@ -53,6 +53,17 @@ public:
     int resets = 0;
     int reverts = 0;
     int dirtyAsks = 0;
+    // The size it had when it was first shown: pages lay themselves out from it.
+    QSize firstShownSize;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (!firstShownSize.isValid()) {
+            firstShownSize = size();
+        }
+        QWidget::showEvent(event);
+    }
 
 private:
     QString m_help;
@@ -482,6 +493,8 @@ private slots:
         ClickTab(m_tabs, index);
         QCOMPARE(m_tabs->GetPage(index), static_cast<QWidget *>(page.data()));
         QCOMPARE(builds, 1);
+        // Built while shown or not, it already had its tab's size when it was first shown.
+        QCOMPARE(page->firstShownSize, standIn->size());
         QCOMPARE(m_tabs->IndexOfPage(page), index);
         QCOMPARE(m_tabs->IndexOfPage(m_pages[1]), 1);
     }
