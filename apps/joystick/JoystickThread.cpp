@@ -86,6 +86,11 @@ void JoystickThread::Stop()
     if (!m_started) {
         return;
     }
+    // The worker is deleted on its own thread as that ends, and a deleted receiver takes its
+    // connections off each sender, reading the sender meanwhile: this object's connections to it
+    // end here first, so that the worker's end touches nothing of this object's while this
+    // thread waits (and perhaps goes on to free this object).
+    disconnect(this, nullptr, m_worker, nullptr);
     m_thread.quit();
     m_thread.wait();
     // The thread's end deleted the worker (its deferred deletions run before wait returns).
