@@ -1,7 +1,8 @@
 // Application style rules that reach a widget through a fixed chain of parents: a menu's entries
 // (menu, scroll area, viewport, button column, entry) take the menu's rows, 28 pixels inside a
-// one-pixel border, nested menus too, and the calendar's own parts (the day table one level below it, its header two
-// levels below) are transparent. A change in any of those chains leaves the widget unstyled.
+// one-pixel border, nested menus too; the calendar's own parts (the day table one level below
+// it, its header two levels below) are transparent. A change in any of those chains leaves the
+// widget unstyled.
 
 #include <QHeaderView>
 #include <QPushButton>
