@@ -47,8 +47,8 @@ install(FILES "${CMAKE_BINARY_DIR}/desktop/${VANTORY_APP_ID}.metainfo.xml" DESTI
 # Its dependencies are those dpkg-shlibdeps reads from the installed program and module, and the
 # libraries and plug-ins the client loads by name at run time, which no linker records: FFmpeg
 # (media/FfmpegLib, by the major versions of the headers built against), UDT and libcurl (the
-# relay client), XTest (the joystick's pointer), Qt Multimedia's sound back-ends and Qt's SVG images, and the font that stands in
-# for the product font.
+# relay client), XTest (the joystick's pointer), Qt Multimedia's sound back-ends and Qt's SVG
+# images, and the font that stands in for the product font.
 set(_vantory_runtime_depends)
 foreach(lib avcodec avformat avutil swscale swresample)
   string(REGEX MATCH "^[0-9]+" _major "${FFMPEG_lib${lib}_VERSION}")
