@@ -393,9 +393,10 @@ function(vantory_test name)
   # Most of a test that talks to the simulator or a peer of its own, or drives the client on a
   # private X server, is waiting (label "waits"): measured one by one, the driven runs used a
   # tenth of a processor over their run, the simulator's tests two fifths. Such a test counts as
-  # one processor of ctest -j, every other test as three. scripts/test.sh runs ctest -j with two
-  # per processor, so at most two busy tests for every three processors run, and waiting tests
-  # fill the rest. The driven runs are the longest tests and start first (their cost), so that
+  # one processor of ctest -j, every other test as two. scripts/test.sh runs ctest -j with two
+  # per processor, so at most one busy test per processor runs, and waiting tests fill the rest
+  # (on two processors a weight of three let only one busy test run at a time: 982 s for the
+  # tests stage, 841 s with two). The driven runs are the longest tests and start first (their cost), so that
   # none of them is left to run alone at the end.
   set(waits FALSE)
   set(driven FALSE)
@@ -410,7 +411,7 @@ function(vantory_test name)
       set(waits TRUE)
     endif()
   endforeach()
-  set(processors 3)
+  set(processors 2)
   if(waits)
     list(APPEND ARG_LABELS waits)
     set(processors 1)

@@ -48,10 +48,9 @@ print_stages() {
 trap print_stages EXIT
 
 # --- test jobs -----------------------------------------------------------------------------------
-# A test that keeps a processor busy counts as three of ctest's -j, one that mostly waits for the
+# A test that keeps a processor busy counts as two of ctest's -j, one that mostly waits for the
 # simulator, a peer or the client it drives (label "waits") as one (cmake/VantoryBuild.cmake). TEST_JOBS is two per
-# processor: at most two busy tests for every three processors, the rest filled with waiting
-# ones. (Three per processor oversubscribed the machine: a waiting test's simulator and client
+# processor: at most one busy test per processor, the rest filled with waiting ones. (Three per processor oversubscribed the machine: a waiting test's simulator and client
 # still take a share of a processor, and with about 350 tests checks that wait for a picture or a
 # focus timed out.)
 TEST_JOBS=${TEST_JOBS:-$((JOBS * 2))}
