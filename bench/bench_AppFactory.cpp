@@ -8,10 +8,13 @@
 // `--grab <folder>` saves a picture of each app's window, as first shown, to <folder>/<name>.png
 // (and one of each page of its tabs and of each drop-down its buttons open)
 // (run it with QT_SCALE_FACTOR=2 for the second scale), to compare two builds pixel for pixel.
+// `--widgets` prints, for each app's window as first shown, how many widgets it holds and how
+// many of them are not visible, by class, to find what a window builds that nobody sees yet.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QMap>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
@@ -38,6 +41,7 @@ namespace {
 
 FakeMainDialog *g_dialog = nullptr;
 QString g_grabDir;
+bool g_countWidgets = false;
 
 void FactoryOpenClose(benchmark::State &state)
 {
@@ -118,12 +122,30 @@ void GrabWindow(QWidget *window, const QString &name)
     }
 }
 
+void CountWidgets(QWidget *window, const QString &name)
+{
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    QMap<QString, int> hidden;
+    int hiddenCount = 0;
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisible()) {
+            ++hidden[QString::fromLatin1(widget->metaObject()->className())];
+            ++hiddenCount;
+        }
+    }
+    fprintf(stderr, "%s: %d widgets, %d not visible\n", qPrintable(name), int(widgets.size()), hiddenCount);
+    for (auto it = hidden.cbegin(); it != hidden.cend(); ++it) {
+        fprintf(stderr, "  %5d %s\n", it.value(), qPrintable(it.key()));
+    }
+}
+
 // One app window opened and closed as the operator does it; the pooled live view and timeline
 // go back to their pools.
 void OpenApp(benchmark::State &state, BORV_APP type)
 {
     WindowMgr *windows = WindowMgr::GetInstance();
     windows->SlotActivatePendingApp();
+    bool counted = false;
     for (auto _ : state) {
         auto *app =
             qobject_cast<BorvAppWindow *>(windows->CreateApp(g_dialog->GetScreen(0), type, 0, nullptr));
@@ -135,6 +157,10 @@ void OpenApp(benchmark::State &state, BORV_APP type)
         QCoreApplication::processEvents();
         if (!g_grabDir.isEmpty()) {
             GrabWindow(app, BorvAppFactory::GetAppNameByType(type));
+        }
+        if (g_countWidgets && !counted) {
+            CountWidgets(app, BorvAppFactory::GetAppNameByType(type));
+            counted = true;
         }
         windows->CloseApp(app);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -160,6 +186,7 @@ int main(int argc, char **argv)
         g_grabDir = args.at(grabAt + 1);
         QDir().mkpath(g_grabDir);
     }
+    g_countWidgets = args.contains(QStringLiteral("--widgets"));
     if (!InitKitTestEnv()) {
         fprintf(stderr, "the kit's resources did not load\n");
         return 1;

@@ -1884,11 +1884,26 @@ void CamListWidget::InitTabPanel()
     const Skin *skin = GetSkinInstance();
     QWidget *tab = m_page->CreateTab(StrTable::desktop_user_app);
     auto *scroll = new BorvScrollArea(tab, true);
-    auto *holder = new QWidget(scroll->viewport());
-    auto *flow = new BorvFlowLayout(holder, 0, 0, true);
+    m_appHolder = new QWidget(scroll->viewport());
+    auto *flow = new BorvFlowLayout(m_appHolder, 0, 0, true);
     flow->setContentsMargins(0, 0, 0, 0);
     flow->setSpacing(0);
     flow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The tab shows its "no items" hint until a selection has an app to offer; the icons are
+    // made then (or when asked for).
+    m_appHolder->setMinimumHeight(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::APP_ICON_WIDGET_HEIGHT).height());
+    scroll->setWidget(m_appHolder);
+    scroll->setWidgetResizable(true);
+    m_page->SetTabHeight(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::APP_PANEL_HEIGHT));
+    m_page->AddContentToTab(scroll, StrTable::desktop_user_app);
+    m_page->RestoreTabCollapsed();
+}
+
+void CamListWidget::EnsureAppIcons()
+{
+    if (!m_appIcons.isEmpty() || !m_appHolder) {
+        return;
+    }
     const struct
     {
         const char *icon;
@@ -1903,26 +1918,25 @@ void CamListWidget::InitTabPanel()
         {"I_O_port_48.png", StrTable::camera_io_port, SLOT(SlotLaunchIoApp())},
     };
     for (const auto &icon : icons) {
-        auto *button = new CamAppIcon(holder, QLatin1String(icon.icon), StrTable::LoadStr(icon.text));
+        auto *button = new CamAppIcon(m_appHolder, QLatin1String(icon.icon), StrTable::LoadStr(icon.text));
         connect(button, SIGNAL(clicked()), this, icon.slot);
         m_appIcons << button;
     }
     m_appIcons.at(CamListRules::APP_ICON_FISHEYE)->SetDisabledTooltip(StrTable::LoadStr(StrTable::camera_edit_fisheye_dewarping));
     m_appIcons.at(CamListRules::APP_ICON_ANALYTICS)
         ->SetDisabledTooltip(StrTable::LoadStr(StrTable::vtry_common_common_liveview_analytics));
+    auto *flow = static_cast<BorvFlowLayout *>(m_appHolder->layout());
     for (int icon : {CamListRules::APP_ICON_INTERCOM, CamListRules::APP_ICON_PTZ, CamListRules::APP_ICON_TWO_WAY_AUDIO,
                      CamListRules::APP_ICON_FISHEYE, CamListRules::APP_ICON_ANALYTICS, CamListRules::APP_ICON_IO_PORT})
         flow->addWidget(m_appIcons.at(icon));
-    holder->setMinimumHeight(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::APP_ICON_WIDGET_HEIGHT).height());
-    scroll->setWidget(holder);
-    scroll->setWidgetResizable(true);
-    m_page->SetTabHeight(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::APP_PANEL_HEIGHT));
-    m_page->AddContentToTab(scroll, StrTable::desktop_user_app);
-    m_page->RestoreTabCollapsed();
 }
 
-CamAppIcon *CamListWidget::GetAppIcon(int icon) const
+CamAppIcon *CamListWidget::GetAppIcon(int icon)
 {
+    if (m_appIcons.isEmpty()) {
+        EnsureAppIcons();
+        UpdateCamAppTabPanel();
+    }
     return icon >= 0 && icon < m_appIcons.size() ? m_appIcons.at(icon) : nullptr;
 }
 
@@ -1933,7 +1947,7 @@ void CamListWidget::UpdateCamAppTabPanel()
 
 void CamListWidget::UpdateCamAppTabPanel(const QModelIndexList &selected)
 {
-    if (m_appIcons.isEmpty())
+    if (!m_appHolder)
         return;
     CamListRules::AppCamera camera;
     const CamListRules::AppCamera *single = nullptr;
@@ -1952,9 +1966,16 @@ void CamListWidget::UpdateCamAppTabPanel(const QModelIndexList &selected)
     const auto states = CamListRules::EvaluateAppIcons(single, PrivUtils::IsOperAllow(CamListWidgetFile::kOperEdit));
     bool allHidden = true;
     for (int i = 0; i < CamListRules::APP_ICON_COUNT; ++i) {
+        allHidden = allHidden && !states[i].visible;
+    }
+    if (allHidden && m_appIcons.isEmpty()) {
+        m_page->ShowTabEmptyStyle(true);
+        return;
+    }
+    EnsureAppIcons();
+    for (int i = 0; i < CamListRules::APP_ICON_COUNT; ++i) {
         m_appIcons.at(i)->setEnabled(states[i].enabled);
         m_appIcons.at(i)->setVisible(states[i].visible);
-        allHidden = allHidden && !states[i].visible;
     }
     m_page->ShowTabEmptyStyle(allHidden);
 }

@@ -185,7 +185,9 @@ public:
     QList<BorvTickButton *> GetCategoryItems() const { return m_categItems; }
     QList<BorvTickButton *> GetSortItems() const { return m_sortItems; }
     QList<BorvTickButton *> GetViewItems() const { return m_viewItems; }
-    CamAppIcon *GetAppIcon(int icon) const;
+    // The app icon (CamListRules::APP_ICON order), the icons made when they are not yet.
+    CamAppIcon *GetAppIcon(int icon);
+    bool HasAppIcons() const { return !m_appIcons.isEmpty(); }
     BorvWindow *GetDeleteWindow() const { return m_deleteWin; }
     BorvRadioButton *GetRemoveOption() const { return m_removeOpt; }
     BorvRadioButton *GetKeepOption() const { return m_keepOpt; }
@@ -266,6 +268,8 @@ private:
     void InitContextMenu();
     void InitContextMenu(QAbstractItemView *view);
     void InitTabPanel();
+    // Makes the app tab's icons, once.
+    void EnsureAppIcons();
     void InitMessageBox();
     void InitConfirmBox();
     void SendCamCommand(const QString &method, const QStringList &ids, bool keepEvents);
@@ -347,6 +351,7 @@ private:
     QList<BorvTickButton *> m_sortItems;   // name, address, creation time, ascending, descending
     BorvThumbnailView *m_thumbView = nullptr;
     CamThumbnailDelegate *m_thumbDelegate = nullptr;
+    QWidget *m_appHolder = nullptr;  // the app tab's icons, once made
     QList<CamAppIcon *> m_appIcons;  // CamListRules::APP_ICON order
     BorvWindow *m_deleteWin = nullptr;
     BorvRadioButton *m_removeOpt = nullptr;

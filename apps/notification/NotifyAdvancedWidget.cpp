@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QTextDocument>
 #include <QTimerEvent>
 #include <QVBoxLayout>
@@ -145,12 +146,6 @@ Json::Value NotifyAdvancedInfo::ToSaveParams() const
 NotifyAdvancedWidget::NotifyAdvancedWidget(QWidget *parent)
     : QWidget(parent), m_clock(NotifyAdvancedWidgetFile::SteadyNowMs)
 {
-    InitUi();
-    InitCmbMuteTime();
-    InitCmbSnapshotPostTime();
-    InitSignal();
-    RetranslateUi();
-    Reset();
 }
 
 NotifyAdvancedWidget::~NotifyAdvancedWidget()
@@ -161,6 +156,38 @@ NotifyAdvancedWidget::~NotifyAdvancedWidget()
     if (m_pollReqId != 0) {
         AbortReq(m_pollReqId);
     }
+}
+
+void NotifyAdvancedWidget::EnsureForm()
+{
+    if (m_scroll) {
+        return;
+    }
+    InitUi();
+    InitCmbMuteTime();
+    InitCmbSnapshotPostTime();
+    InitSignal();
+    RetranslateUi();
+    ResetForm();
+    // What the server said before the form existed, as if the form had been there to take it.
+    if (m_pendingInfo) {
+        const NotifyAdvancedInfo info = *m_pendingInfo;
+        m_pendingInfo.reset();
+        FillForm(info);
+        CommitChange();
+    }
+    ShowMuteState();
+    // The panel may have its size already (a resize while it had no form, or shown now).
+    LayoutForm(size());
+    if (isVisible()) {
+        m_scroll->show();
+    }
+}
+
+void NotifyAdvancedWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    EnsureForm();
 }
 
 void NotifyAdvancedWidget::InitUi()
@@ -346,6 +373,10 @@ void NotifyAdvancedWidget::InitSignal()
 void NotifyAdvancedWidget::RetranslateUi()
 {
     using namespace NotifyAdvancedWidgetFile;
+    // A form built later takes the texts then.
+    if (!m_scroll) {
+        return;
+    }
     const StrTable::StringID titles[] = {
         StrTable::notification_adv_crvm_title,     StrTable::notification_adv_mute_title,
         StrTable::notification_adv_snapshot_title, StrTable::notification_adv_mobile_title,
@@ -419,6 +450,9 @@ int NotifyAdvancedWidget::GetRemainSeconds() const
 
 void NotifyAdvancedWidget::ShowRemain(int seconds)
 {
+    if (!m_scroll) {
+        return;
+    }
     const Skin *skin = GetSkinInstance();
     m_remainLabel->setText(DurationText(seconds));
     // The look changes only when the countdown starts or ends, not with every second.
@@ -438,18 +472,27 @@ void NotifyAdvancedWidget::ShowRemain(int seconds)
     }
 }
 
-void NotifyAdvancedWidget::ApplyMuteState(bool muteOn, int remainSeconds)
+void NotifyAdvancedWidget::ShowMuteState()
 {
+    if (!m_scroll) {
+        return;
+    }
     {
         const QSignalBlocker blocker(m_muteBtn);
-        m_muteBtn->setChecked(muteOn);
+        m_muteBtn->setChecked(m_muteOn);
     }
     m_muteBtn->setText(
-        StrTable::LoadStr(muteOn ? StrTable::notification_adv_turn_off : StrTable::notification_adv_turn_on));
-    m_muteList->setEnabled(!muteOn);
+        StrTable::LoadStr(m_muteOn ? StrTable::notification_adv_turn_off : StrTable::notification_adv_turn_on));
+    m_muteList->setEnabled(!m_muteOn);
+    ShowRemain(GetRemainSeconds());
+}
+
+void NotifyAdvancedWidget::ApplyMuteState(bool muteOn, int remainSeconds)
+{
+    m_muteOn = muteOn;
     m_remainAtSync = qMax(0, remainSeconds);
     m_syncAtMs = m_clock();
-    ShowRemain(m_remainAtSync);
+    ShowMuteState();
     if (m_remainAtSync > 0) {
         if (!m_muteTimer.isActive()) {
             m_muteTimer.start(NotifyAdvancedWidgetFile::kTickMs, Qt::CoarseTimer, this);
@@ -488,29 +531,16 @@ void NotifyAdvancedWidget::LoadBack(bool success, const Json::Value &data, const
         return;
     }
     const NotifyAdvancedInfo info = NotifyAdvancedInfo::FromJson(data);
-    {
-        const QSignalBlocker compactBlocker(m_compactBox);
-        m_syncBox->setChecked(info.blSyncCrvm);
-        m_compactBox->setChecked(info.blCompactMsg);
-        m_intervalField->setEnabled(info.blCompactMsg);
-        m_intervalLabel->setEnabled(info.blCompactMsg);
-        m_intervalField->setText(QString::number(info.compactMsgInterval / 60));
-        m_pkgField->setText(info.strPkgName);
-        m_companyField->setText(info.strCompanyName);
-        NotifyAdvancedWidgetFile::SelectData(m_muteList, info.muteTime);
-        NotifyAdvancedWidgetFile::SelectData(m_snapInterval, info.snapshotPostEvtTime);
-        if (info.snapshotType == 2) {
-            m_snapContinue->setChecked(true);
-        } else if (info.snapshotType == 1) {
-            m_snapOne->setChecked(true);
-        }
-        m_snapInterval->setEnabled(info.snapshotType == 2);
-        NotifyAdvancedWidgetFile::SelectData(m_nonAdmin, info.nonAdminSetting);
-        ApplyMuteState(info.blMuteOn, info.remainMuteTime);
+    if (m_scroll) {
+        FillForm(info);
+        CommitChange();
+    } else {
+        // The form, built when first shown or asked for, takes the record then.
+        m_pendingInfo = info;
     }
-    CommitChange();
-    emit SigUpdateSyncCrvm(m_syncBox->isChecked());
-    emit SigUpdateCompactMsg(m_compactBox->isChecked());
+    ApplyMuteState(info.blMuteOn, info.remainMuteTime);
+    emit SigUpdateSyncCrvm(info.blSyncCrvm);
+    emit SigUpdateCompactMsg(info.blCompactMsg);
     emit SigUpdateCrvmJoinCms(info.blCrvmJoinCms);
     if (info.blFirstOpen) {
         BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
@@ -519,15 +549,38 @@ void NotifyAdvancedWidget::LoadBack(bool success, const Json::Value &data, const
     }
 }
 
+void NotifyAdvancedWidget::FillForm(const NotifyAdvancedInfo &info)
+{
+    const QSignalBlocker compactBlocker(m_compactBox);
+    m_syncBox->setChecked(info.blSyncCrvm);
+    m_compactBox->setChecked(info.blCompactMsg);
+    m_intervalField->setEnabled(info.blCompactMsg);
+    m_intervalLabel->setEnabled(info.blCompactMsg);
+    m_intervalField->setText(QString::number(info.compactMsgInterval / 60));
+    m_pkgField->setText(info.strPkgName);
+    m_companyField->setText(info.strCompanyName);
+    NotifyAdvancedWidgetFile::SelectData(m_muteList, info.muteTime);
+    NotifyAdvancedWidgetFile::SelectData(m_snapInterval, info.snapshotPostEvtTime);
+    if (info.snapshotType == 2) {
+        m_snapContinue->setChecked(true);
+    } else if (info.snapshotType == 1) {
+        m_snapOne->setChecked(true);
+    }
+    m_snapInterval->setEnabled(info.snapshotType == 2);
+    NotifyAdvancedWidgetFile::SelectData(m_nonAdmin, info.nonAdminSetting);
+}
+
 void NotifyAdvancedWidget::SlotEnableSyncCrvm()
 {
+    EnsureForm();
     m_syncBox->setChecked(true);
     SlotSave();
 }
 
-NotifyAdvancedInfo NotifyAdvancedWidget::GetFormInfo() const
+NotifyAdvancedInfo NotifyAdvancedWidget::GetFormInfo()
 {
     using NotifyAdvancedWidgetFile::FieldInt;
+    EnsureForm();
     NotifyAdvancedInfo info;
     info.blSyncCrvm = m_syncBox->isChecked();
     info.blCompactMsg = m_compactBox->isChecked();
@@ -586,6 +639,7 @@ void NotifyAdvancedWidget::SaveBack(bool success, const Json::Value &, const Jso
 void NotifyAdvancedWidget::SlotToggleMuteNotify(bool blMute)
 {
     using namespace NotifyAdvancedWidgetFile;
+    EnsureForm();
     emit SigShowStatus(STATUS_SAVING);
     Json::Value params(Json::objectValue);
     params["isMuteOn"] = blMute;
@@ -654,10 +708,18 @@ void NotifyAdvancedWidget::timerEvent(QTimerEvent *event)
 void NotifyAdvancedWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_scroll->resize(event->size());
+    LayoutForm(event->size());
+}
+
+void NotifyAdvancedWidget::LayoutForm(const QSize &size)
+{
+    if (!m_scroll) {
+        return;
+    }
+    m_scroll->resize(size);
     // The descriptions wrap at the panel's width less the bodies' margins; each takes the height
     // its wrapped text needs, so that its field set grows with it.
-    const int width = qMax(100, event->size().width() - 2 * NotifyAdvancedWidgetFile::kDescMargin);
+    const int width = qMax(100, size.width() - 2 * NotifyAdvancedWidgetFile::kDescMargin);
     for (QLabel *desc : m_descs) {
         // The text's own height at that width (the label's height-for-width answers for the
         // style sheet's idea of a label, several lines too high).
@@ -694,6 +756,10 @@ QList<BorvRevertable *> NotifyAdvancedWidget::Revertables() const
 
 bool NotifyAdvancedWidget::IsDirty()
 {
+    // Nothing is edited in a form not built yet.
+    if (!m_scroll) {
+        return false;
+    }
     for (BorvRevertable *member : Revertables()) {
         if (member == m_snapInterval && !m_snapInterval->isEnabled()) {
             continue;
@@ -711,6 +777,15 @@ void NotifyAdvancedWidget::Reset()
         AbortReq(m_reqId);
         m_reqId = 0;
     }
+    m_pendingInfo.reset();
+    ResetForm();
+}
+
+void NotifyAdvancedWidget::ResetForm()
+{
+    if (!m_scroll) {
+        return;
+    }
     for (BorvRevertable *member : Revertables()) {
         member->Reset();
     }
@@ -722,6 +797,9 @@ void NotifyAdvancedWidget::Reset()
 
 void NotifyAdvancedWidget::Revert()
 {
+    if (!m_scroll) {
+        return;
+    }
     for (BorvRevertable *member : Revertables()) {
         member->Revert();
     }
@@ -729,6 +807,7 @@ void NotifyAdvancedWidget::Revert()
 
 bool NotifyAdvancedWidget::IsDefault()
 {
+    EnsureForm();
     for (BorvRevertable *member : Revertables()) {
         if (member->IsDefault()) {
             return true;
@@ -739,6 +818,10 @@ bool NotifyAdvancedWidget::IsDefault()
 
 void NotifyAdvancedWidget::CommitChange()
 {
+    // A form built later commits what it is filled with.
+    if (!m_scroll) {
+        return;
+    }
     for (BorvRevertable *member : Revertables()) {
         member->CommitChange();
     }
@@ -746,6 +829,7 @@ void NotifyAdvancedWidget::CommitChange()
 
 void NotifyAdvancedWidget::Validate()
 {
+    EnsureForm();
     m_intervalField->Validate();
     m_pkgField->Validate();
     m_companyField->Validate();

@@ -17,6 +17,9 @@
 //   server again every 30 s, after every mute toggle and when it reaches zero; the countdown
 //   stops when the server reports nothing left. Load and save share one request (a newer aborts
 //   the older); a resynchronisation is not sent while one is pending.
+// - The form is built when the panel is first shown or one of its fields is asked for; until then
+//   the panel keeps the last record loaded and the mute state, relays the facts as above and is
+//   never dirty, and the form built later shows and commits that record as if it had been there.
 // GUI thread only.
 
 #include <QBasicTimer>
@@ -24,6 +27,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include "widget/BorvHelpIndexable.h"
 #include "widget/BorvRevertable.h"
@@ -88,7 +92,7 @@ public:
     bool IsValid();
 
     // The record the form would save now.
-    NotifyAdvancedInfo GetFormInfo() const;
+    NotifyAdvancedInfo GetFormInfo();
     // "hh:mm:ss" of a duration in seconds, hours not wrapping; "--" for none.
     static QString DurationText(int seconds);
 
@@ -96,19 +100,20 @@ public:
     bool IsMuteCountdownRunning() const { return m_muteTimer.isActive(); }
     int GetRemainSeconds() const;
 
-    // For tests, the gallery and screenshots.
-    BorvCheckBox *GetSyncBox() const { return m_syncBox; }
-    BorvCheckBox *GetCompactBox() const { return m_compactBox; }
-    BorvLineEdit *GetIntervalField() const { return m_intervalField; }
-    BorvLineEdit *GetPkgNameField() const { return m_pkgField; }
-    BorvLineEdit *GetCompanyField() const { return m_companyField; }
-    BorvComboBox *GetMuteList() const { return m_muteList; }
-    BorvButton *GetMuteButton() const { return m_muteBtn; }
-    QLabel *GetRemainLabel() const { return m_remainLabel; }
-    BorvRadioButton *GetSnapshotOneRadio() const { return m_snapOne; }
-    BorvRadioButton *GetSnapshotContinueRadio() const { return m_snapContinue; }
-    BorvComboBox *GetSnapshotIntervalList() const { return m_snapInterval; }
-    BorvComboBox *GetNonAdminList() const { return m_nonAdmin; }
+    // For tests, the gallery and screenshots; each builds the form when it is not yet.
+    bool IsFormBuilt() const { return m_scroll != nullptr; }
+    BorvCheckBox *GetSyncBox() { EnsureForm(); return m_syncBox; }
+    BorvCheckBox *GetCompactBox() { EnsureForm(); return m_compactBox; }
+    BorvLineEdit *GetIntervalField() { EnsureForm(); return m_intervalField; }
+    BorvLineEdit *GetPkgNameField() { EnsureForm(); return m_pkgField; }
+    BorvLineEdit *GetCompanyField() { EnsureForm(); return m_companyField; }
+    BorvComboBox *GetMuteList() { EnsureForm(); return m_muteList; }
+    BorvButton *GetMuteButton() { EnsureForm(); return m_muteBtn; }
+    QLabel *GetRemainLabel() { EnsureForm(); return m_remainLabel; }
+    BorvRadioButton *GetSnapshotOneRadio() { EnsureForm(); return m_snapOne; }
+    BorvRadioButton *GetSnapshotContinueRadio() { EnsureForm(); return m_snapContinue; }
+    BorvComboBox *GetSnapshotIntervalList() { EnsureForm(); return m_snapInterval; }
+    BorvComboBox *GetNonAdminList() { EnsureForm(); return m_nonAdmin; }
 
     void LoadBack(bool success, const Json::Value &data, const Json::Value &params,
                   QSharedPointer<Destructible> owner);
@@ -141,8 +146,11 @@ public slots:
 protected:
     void timerEvent(QTimerEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Builds the form, once, and fills it with what was loaded before.
+    void EnsureForm();
     void InitUi();
     void InitSignal();
     void InitCmbMuteTime();
@@ -150,6 +158,12 @@ private:
     void PollingRemainTime();
     // Shows the server's mute state and restarts the local countdown from it.
     void ApplyMuteState(bool muteOn, int remainSeconds);
+    // The mute button, duration list and remaining time as the mute state stands.
+    void ShowMuteState();
+    void FillForm(const NotifyAdvancedInfo &info);
+    // The members back to the form's starting values, committed.
+    void ResetForm();
+    void LayoutForm(const QSize &size);
     void ShowRemain(int seconds);
     QList<BorvRevertable *> Revertables() const;
 
@@ -184,6 +198,9 @@ private:
 
     int m_reqId = 0;
     int m_pollReqId = 0;
+    // The last record loaded while the form was not built.
+    std::optional<NotifyAdvancedInfo> m_pendingInfo;
+    bool m_muteOn = false;
     QBasicTimer m_muteTimer;
     Clock m_clock;
     // The remaining seconds the server reported, and when (on m_clock).

@@ -304,7 +304,6 @@ void RecListWidget::InitViewMenu()
 
 void RecListWidget::InitCategory()
 {
-    const Skin *skin = GetSkinInstance();
     m_category = new BorvCategory(this, CmsUtil::IsCmsHost() ? CATEG_SERVER_LAYER : CATEG_ONE_LAYER);
     m_page = new BorvCategoryPage(m_category, false, false, true);
 
@@ -319,19 +318,9 @@ void RecListWidget::InitCategory()
     m_listView->SetExpandStatusBackupRole(REC_ROLE_ID);
     connect(m_delegate, &RecListDelegate::SigBkmLinkClicked, this, &RecListWidget::SlotBkmLinkClicked);
 
-    m_thumbView = new BorvThumbnailView(m_page);
-    m_thumbView->SetModel(m_proxy);
-    m_thumbView->SetItemDelegate(m_thumbDelegate);
-    m_thumbView->SetExpListBaseHeight(
-        skin->GetInt(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::EXPLIST_TRIANGLE_H) + 112);
-    m_thumbView->SetExpListExtraHeight(REC_ROLE_CUSTOM_LABEL, 0);
-    m_thumbDelegate->SetThumbnailView(m_thumbView);
+    // The thumbnail view is made when first chosen or asked for.
     m_thumbDelegate->EnableLoadingAnimation(false);
     connect(m_thumbDelegate, &RecThumbnailDelegate::SigBkmLinkClicked, this, &RecListWidget::SlotBkmLinkClicked);
-    m_thumbView->SetSelectedBehavior(SLOT(SlotUpdateButtonStatus()), this);
-    m_thumbView->SetPlayBehavior(SLOT(SlotPlayRec()), this);
-    m_thumbView->SetExpandStatusBackupRole(REC_ROLE_ID);
-    m_thumbView->hide();
 
     m_page->SetGridWidget(m_listView);
     m_page->SetPageSize(RecListWidgetFile::kPageSize);
@@ -348,28 +337,49 @@ void RecListWidget::InitCategory()
     m_loadingMask = new BorvLoadingMask(m_page);
 }
 
+template <typename View>
+void RecListWidget::AddViewContextMenu(View *view)
+{
+    view->AddContextMenuItem(StrTable::event_event_play, SLOT(SlotPlayRec()), m_playBtn, this);
+    view->AddContextMenuItem(StrTable::event_event_export, SLOT(SlotDownload()), m_downloadBtn, this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDeleteSelected()), m_deleteSelected, this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLockSelected()), m_lockSelected, this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlockSelected()), m_unlockSelected, this);
+    view->AddContextMenuSeparator();
+    view->AddContextMenuItem(StrTable::event_truncate_recording, SLOT(SlotTruncate()), m_truncateBtn, this);
+    view->AddContextMenuSeparator();
+    view->AddContextMenuItem(StrTable::event_share_file_link, SLOT(SlotOpenShareLink()), m_shareBtn, this);
+    if (!m_archMode) {
+        view->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddListItemShortcut()),
+                                 std::function<bool()>([this] { return !GetSelectedIndexes().isEmpty(); }),
+                                 m_shortcutCreator);
+    }
+}
+
+BorvThumbnailView *RecListWidget::GetThumbnailView()
+{
+    if (m_thumbView) {
+        return m_thumbView;
+    }
+    m_thumbView = new BorvThumbnailView(m_page);
+    m_thumbView->SetModel(m_proxy);
+    m_thumbView->SetItemDelegate(m_thumbDelegate);
+    m_thumbView->SetExpListBaseHeight(
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::EXPLIST_TRIANGLE_H) + 112);
+    m_thumbView->SetExpListExtraHeight(REC_ROLE_CUSTOM_LABEL, 0);
+    m_thumbDelegate->SetThumbnailView(m_thumbView);
+    m_thumbView->SetSelectedBehavior(SLOT(SlotUpdateButtonStatus()), this);
+    m_thumbView->SetPlayBehavior(SLOT(SlotPlayRec()), this);
+    m_thumbView->SetExpandStatusBackupRole(REC_ROLE_ID);
+    m_thumbView->hide();
+    AddViewContextMenu(m_thumbView);
+    m_thumbView->RetranslateUi();
+    return m_thumbView;
+}
+
 void RecListWidget::InitContextMenus()
 {
-    const auto addTo = [this](auto *view) {
-        view->AddContextMenuItem(StrTable::event_event_play, SLOT(SlotPlayRec()), m_playBtn, this);
-        view->AddContextMenuItem(StrTable::event_event_export, SLOT(SlotDownload()), m_downloadBtn, this);
-        view->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDeleteSelected()), m_deleteSelected,
-                                 this);
-        view->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLockSelected()), m_lockSelected, this);
-        view->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlockSelected()), m_unlockSelected,
-                                 this);
-        view->AddContextMenuSeparator();
-        view->AddContextMenuItem(StrTable::event_truncate_recording, SLOT(SlotTruncate()), m_truncateBtn, this);
-        view->AddContextMenuSeparator();
-        view->AddContextMenuItem(StrTable::event_share_file_link, SLOT(SlotOpenShareLink()), m_shareBtn, this);
-        if (!m_archMode) {
-            view->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddListItemShortcut()),
-                                     std::function<bool()>([this] { return !GetSelectedIndexes().isEmpty(); }),
-                                     m_shortcutCreator);
-        }
-    };
-    addTo(m_listView);
-    addTo(m_thumbView);
+    AddViewContextMenu(m_listView);
     m_category->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteCategory);
     m_category->AddContextMenuItem(StrTable::vtry_common_common_lock, m_lockCategory);
     m_category->AddContextMenuItem(StrTable::vtry_common_common_unlock, m_unlockCategory);
@@ -404,7 +414,9 @@ void RecListWidget::RetranslateUi()
     m_shareBtn->setText(StrTable::LoadStr(StrTable::event_share_file_link));
     UpdateCategoryTexts();
     m_listView->RetranslateUi();
-    m_thumbView->RetranslateUi();
+    if (m_thumbView) {
+        m_thumbView->RetranslateUi();
+    }
     m_category->RetranslateUi();
     m_filter->RetranslateUi();
     m_hint->SetText(StrTable::LoadStr(m_archMode ? StrTable::vtry_client_history_empty : StrTable::event_no_event_tip));
@@ -640,7 +652,9 @@ void RecListWidget::SlotRecLoad(const BorvWebApiStore *, const RecordPtrList &re
     const int pageCount = (m_entryCount + RecListWidgetFile::kPageSize - 1) / RecListWidgetFile::kPageSize;
 
     m_listView->BackupExpandStatus();
-    m_thumbView->BackupExpandStatus();
+    if (m_thumbView) {
+        m_thumbView->BackupExpandStatus();
+    }
     m_model->removeRows(0, m_model->rowCount());
     m_itemIndex.clear();
     m_delegate->SetSingleDayDisplay(timeOnly);
@@ -655,7 +669,9 @@ void RecListWidget::SlotRecLoad(const BorvWebApiStore *, const RecordPtrList &re
     m_pageHelper->ResetIndex();
     m_pageHelper->InitView();
     m_listView->RestoreExpandStatus();
-    m_thumbView->RestoreExpandStatus();
+    if (m_thumbView) {
+        m_thumbView->RestoreExpandStatus();
+    }
 
     QAbstractItemView *view = GetCurrentView();
     if (view) {
@@ -880,6 +896,9 @@ QList<QModelIndex> RecListWidget::GetSelectedIndexes() const
 
 void RecListWidget::SlotViewModeToggled(int index)
 {
+    if (index == 1) {
+        GetThumbnailView();
+    }
     m_viewMode = index;
     m_viewMenu->SetCurrentIconIndex(index);
     m_listViewItem->setChecked(index == 0);

@@ -131,6 +131,9 @@ public:
     RecCustomShortcutCreator *GetShortcutCreator() const { return m_shortcutCreator; }
     RecCustomShortcutLauncher *GetShortcutLauncher() const { return m_shortcutLauncher; }
     RecThumbnailDelegate *GetThumbnailDelegate() const { return m_thumbDelegate; }
+    // The thumbnail view, made when first chosen or asked for.
+    BorvThumbnailView *GetThumbnailView();
+    bool HasThumbnailView() const { return m_thumbView != nullptr; }
     const QHash<QString, QStandardItem *> &GetItemIndex() const { return m_itemIndex; }
     QString GetCategoryType() const { return m_categType; }
     int GetPendingRequestId() const { return m_pendingReqId; }
@@ -189,6 +192,9 @@ private:
     void InitViewMenu();
     void InitCategory();
     void InitContextMenus();
+    // The context menu of a view of the rows (the list or the thumbnails).
+    template <typename View>
+    void AddViewContextMenu(View *view);
     void UpdateTable();
     void UpdateEmptyState();
     void UpdateConditionBar();

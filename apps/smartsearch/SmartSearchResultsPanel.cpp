@@ -46,22 +46,55 @@ using namespace SmartSearchResultsPanelFile;
 SmartSearchResultsPanel::SmartSearchResultsPanel(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
+    setObjectName(QStringLiteral("SmartSearchResultsPanel"));
+    setAttribute(Qt::WA_StyledBackground);
+    m_model = new QStandardItemModel(this);
+}
+
+void SmartSearchResultsPanel::EnsureUi()
+{
+    if (m_list) {
+        return;
+    }
     InitUi();
     InitSignals();
     RetranslateUi();
+    if (m_placed) {
+        PlaceParts();
+    }
+    // What the rows given before would have done to a panel built with them.
+    if (m_rowsGiven) {
+        UpdateEmptyStyle();
+    }
+    if (m_model->rowCount() > 0) {
+        SlotUpdatePanelStatus();
+    }
+}
+
+void SmartSearchResultsPanel::setVisible(bool visible)
+{
+    // Built before it shows, so that its parts show with it.
+    if (visible) {
+        EnsureUi();
+    }
+    QWidget::setVisible(visible);
+}
+
+void SmartSearchResultsPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Shown with its parent, not through setVisible.
+    EnsureUi();
 }
 
 SmartSearchResultsPanel::~SmartSearchResultsPanel() = default;
 
 void SmartSearchResultsPanel::InitUi()
 {
-    setObjectName(QStringLiteral("SmartSearchResultsPanel"));
-    setAttribute(Qt::WA_StyledBackground);
     m_title = new BorvPlayerInfoBar(this);
     m_title->DisableStyleChange();
     m_title->move(0, 1);
 
-    m_model = new QStandardItemModel(this);
     m_list = new SmartSearchResultsListView(this);
     m_delegate = new SmartSearchResultsListDelegate(m_list);
     m_list->setModel(m_model);
@@ -149,6 +182,10 @@ void SmartSearchResultsPanel::InitSignals()
 
 void SmartSearchResultsPanel::RetranslateUi()
 {
+    // A panel built later takes the texts then.
+    if (!m_list) {
+        return;
+    }
     m_title->SetTitle(StrTable::LoadStr(StrTable::smartsearch_result_list), QString());
     m_unit->setText(StrTable::LoadStr(StrTable::vtry_common_items));
     m_emptyLabel->setText(StrTable::LoadStr(StrTable::smartsearch_no_item_list));
@@ -169,6 +206,7 @@ void SmartSearchResultsPanel::InsertItem(QStandardItem *item)
         return;
     }
     m_model->insertRow(0, item);
+    m_rowsGiven = true;
     UpdateEmptyStyle();
 }
 
@@ -184,6 +222,9 @@ int SmartSearchResultsPanel::GetListItemCnt() const
 
 void SmartSearchResultsPanel::UpdateEmptyStyle()
 {
+    if (!m_list) {
+        return;
+    }
     if (GetListItemCnt() > 0) {
         m_list->show();
         m_emptyLabel->hide();
@@ -209,8 +250,16 @@ void SmartSearchResultsPanel::SlotUpdatePanelStatus()
 void SmartSearchResultsPanel::SetGeometry(const QRect &rect)
 {
     setGeometry(rect);
-    const int w = rect.width();
-    const int h = rect.height();
+    m_placed = true;
+    if (m_list) {
+        PlaceParts();
+    }
+}
+
+void SmartSearchResultsPanel::PlaceParts()
+{
+    const int w = width();
+    const int h = height();
     m_title->setFixedSize(w - 1, kTitleHeight);
     m_list->setFixedSize(w, h - kTitleHeight - kBottomBarHeight);
     m_list->move(m_title->x(), m_title->geometry().bottom() + 1);
@@ -221,15 +270,17 @@ void SmartSearchResultsPanel::SetGeometry(const QRect &rect)
     m_shadow->move(m_title->geometry().bottomLeft());
 }
 
-QPoint SmartSearchResultsPanel::GetEmptyTextPos() const
+QPoint SmartSearchResultsPanel::GetEmptyTextPos()
 {
+    EnsureUi();
     const QRect area = m_list->geometry();
     const int blockTop = area.top() + (area.height() - m_emptyLabel->height() - kEmptyBlockHeight) / 2;
     return QPoint((width() - kEmptyTextWidth) / 2, blockTop + kEmptyBlockHeight);
 }
 
-QPoint SmartSearchResultsPanel::GetEmptyIconPos(const QSize &pictureSize) const
+QPoint SmartSearchResultsPanel::GetEmptyIconPos(const QSize &pictureSize)
 {
+    EnsureUi();
     const QRect area = m_list->geometry();
     return QPoint((width() - pictureSize.width()) / 2,
                   area.top() + (area.height() - m_emptyLabel->height() - pictureSize.height() - 8) / 2);
@@ -241,7 +292,7 @@ void SmartSearchResultsPanel::paintEvent(QPaintEvent *)
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-    if (m_list->isHidden() && m_emptyLabel->isVisible() && !m_emptyPicture.isNull()) {
+    if (m_list && m_list->isHidden() && m_emptyLabel->isVisible() && !m_emptyPicture.isNull()) {
         const QSize size = LogicalSize(m_emptyPicture);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(QRect(GetEmptyIconPos(size), size), m_emptyPicture);
@@ -272,6 +323,7 @@ void SmartSearchResultsPanel::ApplyButtons(const SSResultRules::Buttons &buttons
 
 void SmartSearchResultsPanel::SlotSelected()
 {
+    EnsureUi();
     QItemSelectionModel *selection = m_list->selectionModel();
     const QModelIndexList rows = selection ? selection->selectedRows() : QModelIndexList();
     const QModelIndex first = rows.isEmpty() ? QModelIndex() : rows.first();
@@ -283,6 +335,7 @@ void SmartSearchResultsPanel::SlotSelected()
 
 void SmartSearchResultsPanel::SlotPlay()
 {
+    EnsureUi();
     const QModelIndex current = m_list->currentIndex();
     if (QStandardItem *item = m_model->itemFromIndex(current)) {
         item->setData(false, REC_ROLE_VIEWED);
@@ -292,6 +345,7 @@ void SmartSearchResultsPanel::SlotPlay()
 
 void SmartSearchResultsPanel::SlotClearOne()
 {
+    EnsureUi();
     const int row = m_list->currentIndex().row();
     if (row < 0) {
         return;
@@ -312,6 +366,7 @@ void SmartSearchResultsPanel::SlotClearAll()
 
 Json::Value SmartSearchResultsPanel::TakeIdList()
 {
+    EnsureUi();
     m_pendingLockIds.clear();
     QItemSelectionModel *selection = m_list->selectionModel();
     if (!m_model || !selection) {
@@ -333,6 +388,7 @@ void SmartSearchResultsPanel::SendLockRequest(const QString &method, bool lock)
 
 void SmartSearchResultsPanel::SlotLock()
 {
+    EnsureUi();
     if (m_list->currentIndex().data(REC_ROLE_MOUNT_ID).toInt() > 0) {
         BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::smartsearch_mounted_lock_refused), ICON_TYPE_NONE,
                                   MSG_BTNS_OK);
@@ -376,6 +432,7 @@ void SmartSearchResultsPanel::UnlockDone(bool success, const Json::Value &data, 
 
 void SmartSearchResultsPanel::SlotDownload()
 {
+    EnsureUi();
     const QModelIndex current = m_list->currentIndex();
     FileDownloadMgr *downloads = FileDownloadMgr::GetInstance();
     if (!current.isValid() || !downloads) {

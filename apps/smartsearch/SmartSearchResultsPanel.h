@@ -12,6 +12,8 @@
 // text and changes no row. SigClearSearchEvent(row) tells the window that a row goes: before a
 // row is cleared, after all are (row 0).
 //
+// The model is made with the panel; the list, its bar and the empty picture when the panel is
+// first shown or one of them is asked for, and they then show what rows given before left.
 // GUI thread only; lock and unlock answers reach the panel only while it exists.
 
 #include <QPixmap>
@@ -51,17 +53,20 @@ public:
     void UpdateEmptyStyle();
     void SetGeometry(const QRect &rect);
     void RetranslateUi();
-    QPoint GetEmptyIconPos(const QSize &pictureSize) const;
-    QPoint GetEmptyTextPos() const;
+    QPoint GetEmptyIconPos(const QSize &pictureSize);
+    QPoint GetEmptyTextPos();
+    void setVisible(bool visible) override;
 
+    // The parts, each built when the panel's are not yet.
+    bool IsUiBuilt() const { return m_list != nullptr; }
     QStandardItemModel *GetModel() const { return m_model; }
-    SmartSearchResultsListView *GetListView() const { return m_list; }
-    BorvBaseButton *GetDownloadButton() const { return m_download; }
-    BorvBaseButton *GetLockButton() const { return m_lock; }
-    BorvBaseButton *GetUnlockButton() const { return m_unlock; }
-    BorvBaseButton *GetClearAllButton() const { return m_clearAll; }
-    QLabel *GetCountLabel() const { return m_count; }
-    QLabel *GetEmptyLabel() const { return m_emptyLabel; }
+    SmartSearchResultsListView *GetListView() { EnsureUi(); return m_list; }
+    BorvBaseButton *GetDownloadButton() { EnsureUi(); return m_download; }
+    BorvBaseButton *GetLockButton() { EnsureUi(); return m_lock; }
+    BorvBaseButton *GetUnlockButton() { EnsureUi(); return m_unlock; }
+    BorvBaseButton *GetClearAllButton() { EnsureUi(); return m_clearAll; }
+    QLabel *GetCountLabel() { EnsureUi(); return m_count; }
+    QLabel *GetEmptyLabel() { EnsureUi(); return m_emptyLabel; }
     const QSet<int> &GetPendingLockIds() const { return m_pendingLockIds; }
 
     // The answers of the lock and unlock requests.
@@ -84,8 +89,12 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void EnsureUi();
+    // Sizes and places the parts in the panel's geometry.
+    void PlaceParts();
     void InitUi();
     void InitBottomBar();
     void InitSignals();
@@ -110,4 +119,7 @@ private:
     QPixmap m_emptyPicture;
     QWidget *m_shadow = nullptr;
     QSet<int> m_pendingLockIds;
+    // SetGeometry was called; rows were given (before the parts were built, they apply then).
+    bool m_placed = false;
+    bool m_rowsGiven = false;
 };

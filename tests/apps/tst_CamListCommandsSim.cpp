@@ -102,6 +102,8 @@ private slots:
     void serverEntryOrder();
     void thumbnailViewSelectsFirst();
     void applicationsTab();
+    void applicationsTabIconsMadeLate_data();
+    void applicationsTabIconsMadeLate();
     void preview_data();
     void preview();
     void shortcutLaunches_data();
@@ -698,6 +700,63 @@ void tst_CamListCommandsSim::applicationsTab()
     Select({1, 2});
     for (int icon = 0; icon < CamListRules::APP_ICON_COUNT; ++icon)
         QVERIFY(m_app->GetAppIcon(icon)->isHidden());
+}
+
+void tst_CamListCommandsSim::applicationsTabIconsMadeLate_data()
+{
+    QTest::addColumn<QList<int>>("cameras");
+    QTest::newRow("PTZ camera with audio") << QList<int>{2};
+    QTest::newRow("intercom with inputs") << QList<int>{9};
+    QTest::newRow("disconnected, analytics veiled") << QList<int>{4};
+    QTest::newRow("two cameras") << QList<int>{1, 2};
+}
+
+// The application icons are made when a selection first offers an app: they show what icons
+// made with the window show for the same selection, laid out in the same places.
+void tst_CamListCommandsSim::applicationsTabIconsMadeLate()
+{
+    QFETCH(QList<int>, cameras);
+    QVERIFY(SignIn(QStringLiteral("admin")));
+    const auto shown = [this, &cameras](bool madeFirst) {
+        QStringList out;
+        m_app = qobject_cast<CamListWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+        if (!m_app)
+            return out;
+        out << QStringLiteral("made with the window: %1").arg(m_app->HasAppIcons());
+        if (madeFirst)
+            m_app->GetAppIcon(0);
+        m_app->resize(1100, 700);
+        m_app->QWidget::show();
+        m_app->Activate();
+        if (!QTest::qWaitFor([this] { return RowCount() == kAllCameras && !m_app->GetCategory()->IsLoading(); },
+                             kWaitMs))
+            return out;
+        Select(cameras);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (int icon = 0; icon < CamListRules::APP_ICON_COUNT; ++icon) {
+            CamAppIcon *app = m_app->GetAppIcon(icon);
+            const QRect place(app->mapTo(m_app, QPoint(0, 0)), app->size());
+            out << QStringLiteral("%1 %2 %3 %4 %5,%6 %7x%8")
+                       .arg(icon)
+                       .arg(app->isVisible())
+                       .arg(app->isEnabled())
+                       .arg(app->toolTip())
+                       .arg(place.x())
+                       .arg(place.y())
+                       .arg(place.width())
+                       .arg(place.height());
+        }
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return out;
+    };
+    const QStringList first = shown(true);
+    QCOMPARE(first.size(), 1 + CamListRules::APP_ICON_COUNT);
+    const QStringList late = shown(false);
+    QCOMPARE(late.size(), 1 + CamListRules::APP_ICON_COUNT);
+    QCOMPARE(late.first(), QStringLiteral("made with the window: 0"));
+    QCOMPARE(late.mid(1), first.mid(1));
 }
 
 void tst_CamListCommandsSim::preview_data()

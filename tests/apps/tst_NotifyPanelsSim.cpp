@@ -58,6 +58,7 @@
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvScrollArea.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -332,6 +333,107 @@ private slots:
         panel.GetCompactBox()->setChecked(false);
         QCOMPARE(asked.count(), 1);
         QVERIFY(panel.GetIntervalField()->isEnabled() == false);
+    }
+
+    // A form built after the record came shows what one built first shows, committed.
+    void advancedFormBuiltLate_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("muted, continuous, combined") << QByteArray(R"({"blSyncCRVMNotify":true,
+            "blCompactMsg":true,"CompactMsgInterval":300,"vtry_pkg_name":"P","company_name":"C","muteTime":120,
+            "snapshotType":2,"snapshotPostEvtTime":4,"non_admin_setting":1,"isMuteOn":true,"remainMuteTime":3599})");
+        QTest::newRow("defaults") << QByteArray("{}");
+        QTest::newRow("muted, nothing left") << QByteArray(R"({"isMuteOn":true,"remainMuteTime":0,
+            "muteTime":1440,"snapshotType":1})");
+    }
+
+    void advancedFormBuiltLate()
+    {
+        QFETCH(QByteArray, reply);
+        const Json::Value record = Parse(reply.constData());
+        NotifyAdvancedWidget first(nullptr);
+        first.SetClock([this] { return m_now; });
+        first.GetSyncBox();
+        first.LoadBack(true, record, Json::Value(), nullptr);
+        NotifyAdvancedWidget late(nullptr);
+        late.SetClock([this] { return m_now; });
+        QSignalSpy sync(&late, &NotifyAdvancedWidget::SigUpdateSyncCrvm);
+        QSignalSpy compact(&late, &NotifyAdvancedWidget::SigUpdateCompactMsg);
+        late.LoadBack(true, record, Json::Value(), nullptr);
+        // Unbuilt, the panel still relays the record's facts and counts the mute time down.
+        QVERIFY(!late.IsFormBuilt());
+        QVERIFY(!late.IsDirty());
+        QCOMPARE(sync.count(), 1);
+        QCOMPARE(sync.at(0).at(0).toBool(), JsonIn(record, "blSyncCRVMNotify", false));
+        QCOMPARE(compact.at(0).at(0).toBool(), JsonIn(record, "blCompactMsg", false));
+        QCOMPARE(late.IsMuteCountdownRunning(), first.IsMuteCountdownRunning());
+        first.resize(900, 700);
+        first.show();
+        late.resize(900, 700);
+        late.show();
+        QVERIFY(late.IsFormBuilt());
+        QVERIFY(late.GetSyncBox()->isVisible());
+        auto shown = [](NotifyAdvancedWidget &panel) {
+            QStringList out;
+            for (QAbstractButton *box : std::initializer_list<QAbstractButton *>{
+                     panel.GetSyncBox(), panel.GetCompactBox(), panel.GetSnapshotOneRadio(),
+                     panel.GetSnapshotContinueRadio(), panel.GetMuteButton()}) {
+                out << QStringLiteral("%1 %2 %3").arg(box->text()).arg(box->isChecked()).arg(box->isEnabled());
+            }
+            for (BorvLineEdit *field : {panel.GetIntervalField(), panel.GetPkgNameField(), panel.GetCompanyField()}) {
+                out << QStringLiteral("%1 %2").arg(field->text()).arg(field->isEnabled());
+            }
+            for (BorvComboBox *list : {panel.GetMuteList(), panel.GetSnapshotIntervalList(), panel.GetNonAdminList()}) {
+                out << QStringLiteral("%1 %2 %3").arg(list->currentText()).arg(list->count()).arg(list->isEnabled());
+            }
+            out << panel.GetRemainLabel()->text() << panel.GetRemainLabel()->styleSheet();
+            return out;
+        };
+        QCOMPARE(shown(late), shown(first));
+        QVERIFY(!late.IsDirty());
+        QCOMPARE(late.GetFormInfo().ToSaveParams(), first.GetFormInfo().ToSaveParams());
+        // The record was committed: an edit is a change, and reverting it gives the record back.
+        late.GetCompanyField()->setText(QStringLiteral("Other"));
+        QVERIFY(late.IsDirty());
+        late.Revert();
+        QCOMPARE(shown(late), shown(first));
+    }
+
+    // A window whose Advanced tab was never shown: the tab is built when chosen, after its
+    // record came, and shows that record; the other tabs had its facts before.
+    void advancedTabBuiltAfterLoad()
+    {
+        QVERIFY(ResetSim());
+        delete m_window;
+        m_window = qobject_cast<NotifyWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_main->GetScreen(0), APP_NOTIFICATION, 0, nullptr));
+        QVERIFY(m_window);
+        NotifyAdvancedWidget *panel = m_window->GetAdvancedPanel();
+        QSignalSpy cms(panel, &NotifyAdvancedWidget::SigUpdateCrvmJoinCms);
+        m_window->resize(1100, 760);
+        m_window->QWidget::show();
+        m_window->Activate();
+        QTRY_COMPARE_WITH_TIMEOUT(cms.count(), 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+        QVERIFY(!panel->IsFormBuilt());
+        QVERIFY(m_window->GetEmailPanel()->IsCrvmSource());
+        m_window->GetTabs()->setCurrentIndex(4);
+        QVERIFY(panel->IsFormBuilt());
+        QVERIFY(panel->GetCompanyField()->isVisible());
+        QCOMPARE(panel->GetCompanyField()->text(), QStringLiteral("Example Works"));
+        QCOMPARE(panel->GetMuteList()->currentData().toInt(), 60);
+        QVERIFY(panel->GetSnapshotContinueRadio()->isChecked());
+        QVERIFY(panel->GetSnapshotIntervalList()->isEnabled());
+        QCOMPARE(panel->GetSnapshotIntervalList()->currentData().toInt(), 3);
+        QCOMPARE(panel->GetRemainLabel()->text(), QStringLiteral("--"));
+        QVERIFY(!panel->IsDirty());
+        // Its form fills the tab as one built with the window does.
+        QCOMPARE(panel->findChild<BorvScrollArea *>()->size(), panel->size());
+        // Saved from the bar like any tab.
+        panel->GetCompanyField()->setText(QStringLiteral("Other Works"));
+        m_window->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(State()["adv_sets"].size(), 1u, kWaitMs);
+        QCOMPARE(State()["adv_sets"][0]["company_name"].asString(), std::string("Other Works"));
     }
 
     // ---- The e-mail record ----

@@ -47,6 +47,9 @@
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/itemview/BorvMultiSelectResizableListView.h"
 #include "widget/itemview/BorvSimpleFilterModel.h"
+#include "widget/BorvAction.h"
+#include "widget/BorvContextMenu.h"
+#include "widget/itemview/BorvThumbnailView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -86,6 +89,7 @@ private slots:
     void pushedBookmarks();
     void pushBeforeTheFirstShowIsIgnored();
     void cameraShortcutOpensItsRecordings();
+    void thumbnailViewMadeWhenChosen();
     void screenshots();
 
 private:
@@ -257,6 +261,54 @@ BorvMsgWidget *tst_RecListSim::VisibleBox() const
 }
 
 // ---- Opening and paging ----------------------------------------------------------------------
+
+// The thumbnail view is made when first chosen, after the page loaded: it shows what one made
+// with the list shows, and its context menu offers the same entries, enabled alike.
+void tst_RecListSim::thumbnailViewMadeWhenChosen()
+{
+    const auto shown = [this](bool madeFirst) {
+        QStringList out;
+        m_app = qobject_cast<RecWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_EVENT, 0, nullptr));
+        if (!m_app)
+            return out;
+        m_list = m_app->GetListTab();
+        out << QStringLiteral("made with the window: %1").arg(m_list->HasThumbnailView());
+        if (madeFirst)
+            m_list->GetThumbnailView();
+        m_app->show();
+        if (!QTest::qWaitFor([this] { return Loaded() && m_list->GetModel()->rowCount() > 0; }, kWaitMs))
+            return out;
+        m_list->SlotViewModeToggled(1);
+        BorvThumbnailView *view = m_list->GetThumbnailView();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        out << QStringLiteral("current %1, visible %2, %3x%4, rows %5, row %6")
+                   .arg(m_list->GetCurrentView() == view)
+                   .arg(view->isVisible())
+                   .arg(view->width())
+                   .arg(view->height())
+                   .arg(view->model()->rowCount())
+                   .arg(view->currentIndex().row());
+        view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+        m_list->SlotUpdateButtonStatus();
+        BorvContextMenu *menu = view->GetContextMenu();
+        menu->UpdateActions();
+        for (BorvAction *action : menu->GetItemColumn()->findChildren<BorvAction *>()) {
+            out << QStringLiteral("%1 %2 %3").arg(action->GetText()).arg(action->IsShownOnOpen()).arg(action->isEnabled());
+        }
+        m_list->SlotViewModeToggled(0);
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_list = nullptr;
+        return out;
+    };
+    const QStringList first = shown(true);
+    QVERIFY(first.size() > 2);
+    const QStringList late = shown(false);
+    QCOMPARE(late.first(), QStringLiteral("made with the window: 0"));
+    QCOMPARE(late.mid(1), first.mid(1));
+    QVERIFY2(late.at(1).startsWith(QStringLiteral("current 1, visible 1")), qPrintable(late.at(1)));
+}
 
 void tst_RecListSim::opensWithTheFirstPage()
 {

@@ -45,13 +45,15 @@ void SetOperations(bool mayDownload, bool mayLock)
 
 struct Panel
 {
-    Panel() : dialog({QRect(0, 0, 900, 700)}, 0)
+    explicit Panel(bool show = true) : dialog({QRect(0, 0, 900, 700)}, 0)
     {
         host = new QWidget(&dialog);
         host->setGeometry(0, 0, 900, 700);
         panel = new SmartSearchResultsPanel(host);
         panel->SetGeometry(QRect(10, 0, kWidth, kHeight));
-        dialog.show();
+        if (show) {
+            dialog.show();
+        }
     }
     // Rows of the recordings (a recording may hold several hits), row 0 the last given.
     void Fill(const QList<QPair<int, bool>> &recordings)
@@ -118,6 +120,50 @@ private slots:
     {
         SetOperations(true, true);
         DropMsgBoxes();
+    }
+
+    // The panel's parts are built when it first shows, after rows may have come: it then shows
+    // what a panel built with them shows, whether it shows with its parent or on its own.
+    void builtWhenFirstShown_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("withParent");
+        QTest::newRow("empty, shown with its parent") << 0 << true;
+        QTest::newRow("empty, shown on its own") << 0 << false;
+        QTest::newRow("rows, shown with its parent") << 3 << true;
+        QTest::newRow("rows, shown on its own") << 3 << false;
+    }
+
+    void builtWhenFirstShown()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, withParent);
+        QList<QPair<int, bool>> recordings;
+        for (int i = 0; i < rows; ++i) {
+            recordings << qMakePair(700 + i, i == 1);
+        }
+        Panel first;
+        first.panel->GetListView();
+        first.Fill(recordings);
+
+        Panel late(false);
+        if (!withParent) {
+            late.panel->hide();
+        }
+        late.Fill(recordings);
+        late.dialog.show();
+        QCOMPARE(late.panel->IsUiBuilt(), withParent);
+        if (!withParent) {
+            late.panel->show();
+        }
+        QVERIFY(late.panel->IsUiBuilt());
+        QVERIFY(late.panel->GetCountLabel()->isVisible());
+        QCOMPARE(late.panel->GetListView()->isVisible(), rows > 0);
+        QCOMPARE(late.panel->GetEmptyLabel()->isVisible(), rows == 0);
+        QCOMPARE(late.Buttons(), first.Buttons());
+        QCOMPARE(late.panel->GetCountLabel()->text(), first.panel->GetCountLabel()->text());
+        QCOMPARE(late.panel->GetClearAllButton()->isEnabled(), first.panel->GetClearAllButton()->isEnabled());
+        QCOMPARE(late.panel->grab().toImage(), first.panel->grab().toImage());
     }
 
     void layout()
