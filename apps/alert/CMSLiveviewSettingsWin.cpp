@@ -22,7 +22,9 @@ CMSLiveviewSettingsWin::~CMSLiveviewSettingsWin() = default;
 
 void CMSLiveviewSettingsWin::InitUi()
 {
-    m_page = new LiveviewAlertAdvancedWidget(this);
+    // Made in the content area it is laid out in: moving a built page there would restyle each
+    // of its widgets a second time.
+    m_page = new LiveviewAlertAdvancedWidget(GetContent());
     m_page->HideAlertReminderFldSet();
     m_page->setContentsMargins(
         GetSkinInstance()->GetMargins(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CMS_LIVEVIEW_SETTING_MARGIN));

@@ -147,7 +147,9 @@ void LiveviewAlertAdvancedWidget::InitContent()
     d->scroll = new BorvScrollArea(this, true);
     d->scroll->setWidgetResizable(true);
     d->scroll->setFrameShape(QFrame::NoFrame);
-    d->scrollContent = new QWidget;
+    // Made on the viewport the scroll area shows it on, so that setWidget() does not move (and
+    // restyle) the built form.
+    d->scrollContent = new QWidget(d->scroll->viewport());
     auto *stack = new QVBoxLayout(d->scrollContent);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_SPACING));
