@@ -24,8 +24,8 @@ void CMSLiveviewSettingsWin::InitUi()
 {
     // Made in the content area it is laid out in: moving a built page there would restyle each
     // of its widgets a second time.
-    m_page = new LiveviewAlertAdvancedWidget(GetContent());
-    m_page->HideAlertReminderFldSet();
+    // The window never shows the reminder group: the page builds it only if asked for.
+    m_page = new LiveviewAlertAdvancedWidget(GetContent(), false);
     m_page->setContentsMargins(
         GetSkinInstance()->GetMargins(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CMS_LIVEVIEW_SETTING_MARGIN));
     AddContent(m_page);
