@@ -67,15 +67,18 @@ void Send(ActRuleListWidget *widget, const QString &method, int version, const J
 
 ActRuleListWidget::ActRuleListWidget(QWidget *parent) : QWidget(parent), m_listData(Json::nullValue)
 {
-    m_listPage = new QWidget;
-    m_listPage->setUpdatesEnabled(false);
     m_buttonBar = new BorvButtonBar(this);
     m_model = new QStandardItemModel(0, 1, this);
+    m_mask = new BorvLoadingMask(this, LOADING_MASK_STYLE_DIMMED);
+    // The pages are made in the stack that shows them: a page moved there once built would be
+    // restyled with all it holds.
+    m_stack = new QStackedWidget(this);
+    m_listPage = new QWidget(m_stack);
+    m_listPage->setUpdatesEnabled(false);
     m_listView = new BorvListView(m_listPage);
     m_delegate = new ActRuleListDelegate(m_listView);
-    m_hintPanel = new BorvHintPanel(this);
+    m_hintPanel = new BorvHintPanel(m_stack);
     m_pageBar = new BorvCategoryPageBar(m_listPage);
-    m_mask = new BorvLoadingMask(this, LOADING_MASK_STYLE_DIMMED);
 
     m_addBtn = new BorvButton(m_buttonBar);
     m_deleteBtn = new BorvButton(m_buttonBar);
@@ -114,7 +117,6 @@ ActRuleListWidget::ActRuleListWidget(QWidget *parent) : QWidget(parent), m_listD
     pageLayout->addWidget(m_pageBar);
     pageLayout->addSpacing(
         GetSkinInstance()->GetInt(SKIN_MODULE::BORV_PAGE_BAR, SKIN_BORV_PAGE_BAR::BOTTOM_PADDING));
-    m_stack = new QStackedWidget(this);
     m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_stack->addWidget(m_listPage);
     m_stack->addWidget(m_hintPanel);

@@ -22,8 +22,10 @@ CMSLiveviewSettingsWin::~CMSLiveviewSettingsWin() = default;
 
 void CMSLiveviewSettingsWin::InitUi()
 {
-    m_page = new LiveviewAlertAdvancedWidget(this);
-    m_page->HideAlertReminderFldSet();
+    // Made in the content area it is laid out in: moving a built page there would restyle each
+    // of its widgets a second time.
+    // The window never shows the reminder group: the page builds it only if asked for.
+    m_page = new LiveviewAlertAdvancedWidget(GetContent(), false);
     m_page->setContentsMargins(
         GetSkinInstance()->GetMargins(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CMS_LIVEVIEW_SETTING_MARGIN));
     AddContent(m_page);

@@ -66,6 +66,28 @@ void SelectByData(BorvComboBox *box, int data)
     box->setCurrentIndex(box->findData(data));
 }
 
+// The choices' item data, in order.
+const int kBeepSeconds[] = {1, 5, 10, 15, 20, 30, 60};
+const int kFrameTypes[] = {1, 2};
+constexpr int kPopupCounts = 10;
+
+// The index a choice with these items shows once the item of value is selected; -1 when none is.
+template <size_t N>
+int IndexOf(const int (&items)[N], int value)
+{
+    for (size_t i = 0; i < N; ++i) {
+        if (items[i] == value) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+int PopupIndexOf(int count)
+{
+    return count >= 1 && count <= kPopupCounts ? count - 1 : -1;
+}
+
 BorvLineEdit *DayField(QWidget *parent, int min, int max, bool rangeTip)
 {
     auto *field = new BorvLineEdit(parent, VTYPE_NUMBER, false, 0);
@@ -106,17 +128,36 @@ public:
     BorvCheckBox *sizeCheck = nullptr;
     BorvLineEdit *sizeLimit = nullptr;
     BorvBottomBar *bottomBar = nullptr;
+    bool reminderShown = true;
+
+    // The reminder controls' state while the group is not built: what its check boxes and
+    // choices would show (a choice's current index, -1 for none).
+    struct Reminder
+    {
+        bool beep = false;
+        int beepIndex = 0;
+        bool icon = false;
+        bool frame = false;
+        int frameIndex = 0;
+        bool popup = false;
+        int popupIndex = 0;
+    } reminder;
 
     QList<BorvRevertable *> Controls() const
     {
+        if (!reminderSet) {
+            return {emapCheck, sizeCheck, logDays, recDays, sizeLimit};
+        }
         return {emapCheck, beepCheck, beepDuration, iconCheck, frameCheck, sizeCheck,
                 popupCheck, frameType, popupCount, logDays, recDays, sizeLimit};
     }
 };
 
-LiveviewAlertAdvancedWidget::LiveviewAlertAdvancedWidget(QWidget *parent) : QWidget(parent), d(new Private)
+LiveviewAlertAdvancedWidget::LiveviewAlertAdvancedWidget(QWidget *parent, bool reminderShown)
+    : QWidget(parent), d(new Private)
 {
     using namespace LiveviewAlertAdvancedWidgetFile;
+    d->reminderShown = reminderShown;
     setUpdatesEnabled(false);
     InitUi();
     RegSignals();
@@ -147,16 +188,22 @@ void LiveviewAlertAdvancedWidget::InitContent()
     d->scroll = new BorvScrollArea(this, true);
     d->scroll->setWidgetResizable(true);
     d->scroll->setFrameShape(QFrame::NoFrame);
-    d->scrollContent = new QWidget;
+    // Made on the viewport the scroll area shows it on, so that setWidget() does not move (and
+    // restyle) the built form.
+    d->scrollContent = new QWidget(d->scroll->viewport());
     auto *stack = new QVBoxLayout(d->scrollContent);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_SPACING));
     d->scrollContent->setMinimumSize(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_CONTENT_MIN_SIZE));
     InitEmap();
-    InitReminder();
+    if (d->reminderShown) {
+        InitReminder();
+    }
     InitArchives();
     for (BorvFieldSet *set : {d->emapSet, d->reminderSet, d->archiveSet}) {
-        stack->addWidget(set);
+        if (set) {
+            stack->addWidget(set);
+        }
     }
     stack->addStretch(1);
     d->scroll->setWidget(d->scrollContent);
@@ -255,6 +302,41 @@ void LiveviewAlertAdvancedWidget::InitReminder()
     d->popupCount->setEnabled(d->popupCheck->isChecked());
 }
 
+void LiveviewAlertAdvancedWidget::EnsureReminder() const
+{
+    using namespace LiveviewAlertAdvancedWidgetFile;
+    if (d->reminderSet) {
+        return;
+    }
+    // Building the group changes no value the page reports: it shows the kept values, committed.
+    auto *self = const_cast<LiveviewAlertAdvancedWidget *>(this);
+    self->InitReminder();
+    d->reminderSet->hide();
+    static_cast<QVBoxLayout *>(d->scrollContent->layout())->insertWidget(1, d->reminderSet);
+    connect(d->beepCheck, &QAbstractButton::toggled, d->beepDuration, &QWidget::setEnabled);
+    connect(d->frameCheck, &QAbstractButton::toggled, d->frameType, &QWidget::setEnabled);
+    connect(d->popupCheck, &QAbstractButton::toggled, d->popupCount, &QWidget::setEnabled);
+    connect(d->reminderSet, &BorvPanel::SigSizeChanged, self, &LiveviewAlertAdvancedWidget::SlotFldSetSizeChanged);
+    self->RetranslateReminder();
+    const Private::Reminder &kept = d->reminder;
+    d->beepCheck->setChecked(kept.beep);
+    d->beepDuration->setCurrentIndex(kept.beepIndex);
+    d->iconCheck->setChecked(kept.icon);
+    d->frameCheck->setChecked(kept.frame);
+    d->frameType->setCurrentIndex(kept.frameIndex);
+    d->popupCheck->setChecked(kept.popup);
+    d->popupCount->setCurrentIndex(kept.popupIndex);
+    d->frameType->setEnabled(kept.frame);
+    d->popupCount->setEnabled(kept.popup);
+    for (BorvRevertable *control : QList<BorvRevertable *>{d->beepCheck, d->beepDuration, d->iconCheck, d->frameCheck,
+                                                           d->popupCheck, d->frameType, d->popupCount}) {
+        control->CommitChange();
+    }
+    if (isVisible()) {
+        self->UpdateFldSetSize();
+    }
+}
+
 void LiveviewAlertAdvancedWidget::InitArchives()
 {
     using namespace LiveviewAlertAdvancedWidgetFile;
@@ -294,14 +376,18 @@ void LiveviewAlertAdvancedWidget::InitBottomBar()
 void LiveviewAlertAdvancedWidget::RegSignals()
 {
     using namespace LiveviewAlertAdvancedWidgetFile;
-    connect(d->beepCheck, &QAbstractButton::toggled, d->beepDuration, &QWidget::setEnabled);
-    connect(d->frameCheck, &QAbstractButton::toggled, d->frameType, &QWidget::setEnabled);
-    connect(d->popupCheck, &QAbstractButton::toggled, d->popupCount, &QWidget::setEnabled);
+    if (d->reminderSet) {
+        connect(d->beepCheck, &QAbstractButton::toggled, d->beepDuration, &QWidget::setEnabled);
+        connect(d->frameCheck, &QAbstractButton::toggled, d->frameType, &QWidget::setEnabled);
+        connect(d->popupCheck, &QAbstractButton::toggled, d->popupCount, &QWidget::setEnabled);
+    }
     connect(d->sizeCheck, &QAbstractButton::toggled, d->sizeLimit, &QWidget::setEnabled);
     connect(d->logDays, &QLineEdit::editingFinished, this, &LiveviewAlertAdvancedWidget::SlotRecKeepEdited);
     connect(d->recDays, &QLineEdit::editingFinished, this, &LiveviewAlertAdvancedWidget::SlotRecKeepEdited);
     for (BorvFieldSet *set : {d->emapSet, d->reminderSet, d->archiveSet}) {
-        connect(set, &BorvPanel::SigSizeChanged, this, &LiveviewAlertAdvancedWidget::SlotFldSetSizeChanged);
+        if (set) {
+            connect(set, &BorvPanel::SigSizeChanged, this, &LiveviewAlertAdvancedWidget::SlotFldSetSizeChanged);
+        }
     }
     connect(d->bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this,
             &LiveviewAlertAdvancedWidget::SigRequestClose);
@@ -319,15 +405,9 @@ void LiveviewAlertAdvancedWidget::RetranslateUi()
     d->emapSet->SetTitle(load(StrTable::vtry_common_common_emap));
     d->emapCheck->setText(load(StrTable::liveview_alert_adv_emap_traverse));
     d->emapInfo->setToolTip(Tip(StrTable::liveview_alert_adv_emap_hint));
-    d->reminderSet->SetTitle(load(StrTable::liveview_alert_adv_reminder));
-    d->beepCheck->setText(load(StrTable::liveview_alert_adv_beep));
-    d->iconCheck->setText(load(StrTable::liveview_alert_adv_flash_icon));
-    d->frameCheck->setText(load(StrTable::liveview_alert_adv_frame_hint));
-    d->frameType->setItemText(0, load(StrTable::liveview_alert_adv_frame_red));
-    d->frameType->setItemText(1, load(StrTable::liveview_alert_adv_frame_flash));
-    d->popupCheck->setText(load(StrTable::liveview_alert_adv_popup));
-    d->popupLabel->setText(load(StrTable::liveview_alert_adv_max_popup) + QLatin1Char(':'));
-    d->popupInfo->setToolTip(Tip(StrTable::liveview_alert_adv_max_popup_hint));
+    if (d->reminderSet) {
+        RetranslateReminder();
+    }
     d->archiveSet->SetTitle(load(StrTable::liveview_alert_adv_history_archives));
     const QString days = load(StrTable::vtry_common_time_days);
     d->logLabel->setText(load(StrTable::liveview_alert_adv_keep_logs) + QStringLiteral(" (") + days +
@@ -337,8 +417,23 @@ void LiveviewAlertAdvancedWidget::RetranslateUi()
     d->recInfo->setToolTip(Tip(StrTable::liveview_alert_adv_keep_recs_hint));
     d->sizeCheck->setText(load(StrTable::liveview_alert_rec_rot_by_space) + QStringLiteral(" (") +
                           load(StrTable::vtry_common_size_gb) + QLatin1Char(')'));
-    d->frameType->RetranslateUi();
     d->bottomBar->RetranslateUi();
+}
+
+void LiveviewAlertAdvancedWidget::RetranslateReminder()
+{
+    using namespace LiveviewAlertAdvancedWidgetFile;
+    auto load = [](StrTable::StringID id) { return StrTable::LoadStr(id); };
+    d->reminderSet->SetTitle(load(StrTable::liveview_alert_adv_reminder));
+    d->beepCheck->setText(load(StrTable::liveview_alert_adv_beep));
+    d->iconCheck->setText(load(StrTable::liveview_alert_adv_flash_icon));
+    d->frameCheck->setText(load(StrTable::liveview_alert_adv_frame_hint));
+    d->frameType->setItemText(0, load(StrTable::liveview_alert_adv_frame_red));
+    d->frameType->setItemText(1, load(StrTable::liveview_alert_adv_frame_flash));
+    d->popupCheck->setText(load(StrTable::liveview_alert_adv_popup));
+    d->popupLabel->setText(load(StrTable::liveview_alert_adv_max_popup) + QLatin1Char(':'));
+    d->popupInfo->setToolTip(Tip(StrTable::liveview_alert_adv_max_popup_hint));
+    d->frameType->RetranslateUi();
 }
 
 QString LiveviewAlertAdvancedWidget::GetHelpIndex()
@@ -350,7 +445,9 @@ QString LiveviewAlertAdvancedWidget::GetHelpIndex()
 void LiveviewAlertAdvancedWidget::HideAlertReminderFldSet()
 {
     using namespace LiveviewAlertAdvancedWidgetFile;
-    d->reminderSet->hide();
+    if (d->reminderSet) {
+        d->reminderSet->hide();
+    }
 }
 
 // ---- Loading ------------------------------------------------------------------------------------
@@ -394,23 +491,38 @@ void LiveviewAlertAdvancedWidget::CallbackLoad(bool success, const Json::Value &
     const int maxPopout = JsonIn(data, "maxPopout", 0);
 
     d->emapCheck->setChecked(JsonIn(data, "enableEmapTraversing", false));
-    d->beepCheck->setChecked(JsonIn(data, "enableBeep", false));
-    SelectByData(d->beepDuration, JsonIn(data, "beepDuration", 1));
-    d->iconCheck->setChecked(JsonIn(data, "enableIconFlash", false));
-    d->frameCheck->setChecked(frameType != 0);
-    d->popupCheck->setChecked(maxPopout != 0);
+    if (d->reminderSet) {
+        d->beepCheck->setChecked(JsonIn(data, "enableBeep", false));
+        SelectByData(d->beepDuration, JsonIn(data, "beepDuration", 1));
+        d->iconCheck->setChecked(JsonIn(data, "enableIconFlash", false));
+        d->frameCheck->setChecked(frameType != 0);
+        d->popupCheck->setChecked(maxPopout != 0);
+        d->frameType->setEnabled(frameType != 0);
+        d->popupCount->setEnabled(maxPopout != 0);
+        if (frameType != 0) {
+            SelectByData(d->frameType, frameType);
+        }
+        const int popupIndex = d->popupCount->findData(maxPopout);
+        d->popupCount->setCurrentIndex(popupIndex >= 0 ? popupIndex : kDefaultPopupIndex);
+    } else {
+        // What the group's controls would show, kept until the group is built.
+        Private::Reminder &kept = d->reminder;
+        kept.beep = JsonIn(data, "enableBeep", false);
+        kept.beepIndex = IndexOf(kBeepSeconds, JsonIn(data, "beepDuration", 1));
+        kept.icon = JsonIn(data, "enableIconFlash", false);
+        kept.frame = frameType != 0;
+        kept.popup = maxPopout != 0;
+        if (frameType != 0) {
+            kept.frameIndex = IndexOf(kFrameTypes, frameType);
+        }
+        const int popupIndex = PopupIndexOf(maxPopout);
+        kept.popupIndex = popupIndex >= 0 ? popupIndex : kDefaultPopupIndex;
+    }
     d->sizeCheck->setChecked(bySize);
-    d->frameType->setEnabled(frameType != 0);
-    d->popupCount->setEnabled(maxPopout != 0);
     d->logDays->setText(QString::number(logDays));
     d->recDays->setText(QString::number(recDays));
     d->sizeLimit->setText(QString::number(size));
     d->sizeLimit->setEnabled(bySize);
-    if (frameType != 0) {
-        SelectByData(d->frameType, frameType);
-    }
-    const int popupIndex = d->popupCount->findData(maxPopout);
-    d->popupCount->setCurrentIndex(popupIndex >= 0 ? popupIndex : kDefaultPopupIndex);
     CommitChange();
     d->logDays->Validate();
     SlotRecKeepEdited();
@@ -423,9 +535,16 @@ Json::Value LiveviewAlertAdvancedWidget::GetSaveParams() const
     using namespace LiveviewAlertAdvancedWidgetFile;
     Json::Value params(Json::objectValue);
     params["enableEmapTraversing"] = d->emapCheck->isChecked();
-    params["enableBeep"] = d->beepCheck->isChecked();
-    params["beepDuration"] = d->beepDuration->currentIndex() >= 0 ? d->beepDuration->currentData().toInt() : 0;
-    params["enableIconFlash"] = d->iconCheck->isChecked();
+    if (d->reminderSet) {
+        params["enableBeep"] = d->beepCheck->isChecked();
+        params["beepDuration"] = d->beepDuration->currentIndex() >= 0 ? d->beepDuration->currentData().toInt() : 0;
+        params["enableIconFlash"] = d->iconCheck->isChecked();
+    } else {
+        const Private::Reminder &kept = d->reminder;
+        params["enableBeep"] = kept.beep;
+        params["beepDuration"] = kept.beepIndex >= 0 ? kBeepSeconds[kept.beepIndex] : 0;
+        params["enableIconFlash"] = kept.icon;
+    }
     params["blRecRotBySize"] = d->sizeCheck->isChecked();
     params["frameType"] = GetFrameType();
     params["maxPopout"] = GetPopoutCnt();
@@ -509,6 +628,10 @@ void LiveviewAlertAdvancedWidget::SlotRecKeepEdited()
 int LiveviewAlertAdvancedWidget::GetBeepDuration() const
 {
     using namespace LiveviewAlertAdvancedWidgetFile;
+    if (!d->reminderSet) {
+        const Private::Reminder &kept = d->reminder;
+        return kept.beep && kept.beepIndex >= 0 ? kBeepSeconds[kept.beepIndex] : 0;
+    }
     if (!d->beepCheck->isChecked() || d->beepDuration->currentIndex() < 0) {
         return 0;
     }
@@ -518,6 +641,10 @@ int LiveviewAlertAdvancedWidget::GetBeepDuration() const
 int LiveviewAlertAdvancedWidget::GetFrameType() const
 {
     using namespace LiveviewAlertAdvancedWidgetFile;
+    if (!d->reminderSet) {
+        const Private::Reminder &kept = d->reminder;
+        return kept.frame && kept.frameIndex >= 0 ? kFrameTypes[kept.frameIndex] : 0;
+    }
     if (!d->frameCheck->isChecked() || d->frameType->currentIndex() < 0) {
         return 0;
     }
@@ -527,6 +654,13 @@ int LiveviewAlertAdvancedWidget::GetFrameType() const
 int LiveviewAlertAdvancedWidget::GetPopoutCnt() const
 {
     using namespace LiveviewAlertAdvancedWidgetFile;
+    if (!d->reminderSet) {
+        const Private::Reminder &kept = d->reminder;
+        if (!kept.popup) {
+            return 0;
+        }
+        return kept.popupIndex < 0 ? 1 : kept.popupIndex + 1;
+    }
     if (!d->popupCheck->isChecked()) {
         return 0;
     }
@@ -547,13 +681,17 @@ void LiveviewAlertAdvancedWidget::CommitChange()
             info->SetEmapTraverse(d->emapCheck->isChecked());
         }
     }
-    emit SigAlertAdvancedChanged(d->emapCheck->isChecked(), d->beepCheck->isChecked(), d->iconCheck->isChecked(),
-                                 GetFrameType(), GetPopoutCnt(), GetBeepDuration());
+    const bool beep = d->reminderSet ? d->beepCheck->isChecked() : d->reminder.beep;
+    const bool icon = d->reminderSet ? d->iconCheck->isChecked() : d->reminder.icon;
+    emit SigAlertAdvancedChanged(d->emapCheck->isChecked(), beep, icon, GetFrameType(), GetPopoutCnt(),
+                                 GetBeepDuration());
 }
 
 void LiveviewAlertAdvancedWidget::Reset()
 {
     using namespace LiveviewAlertAdvancedWidgetFile;
+    // A reset puts the reminder controls back too: they are built for it.
+    EnsureReminder();
     for (BorvFieldSet *set : {d->emapSet, d->reminderSet, d->archiveSet}) {
         set->SetCollapse(false, true);
     }
@@ -573,9 +711,17 @@ void LiveviewAlertAdvancedWidget::Revert()
 bool LiveviewAlertAdvancedWidget::IsDirty()
 {
     using namespace LiveviewAlertAdvancedWidgetFile;
-    for (BorvRevertable *control : QList<BorvRevertable *>{d->emapCheck, d->beepCheck, d->iconCheck, d->frameCheck,
-                                                           d->sizeCheck, d->popupCheck, d->logDays, d->recDays,
-                                                           d->sizeLimit}) {
+    for (BorvRevertable *control :
+         QList<BorvRevertable *>{d->emapCheck, d->sizeCheck, d->logDays, d->recDays, d->sizeLimit}) {
+        if (control->IsDirty()) {
+            return true;
+        }
+    }
+    // Reminder values not built into controls cannot have changed.
+    if (!d->reminderSet) {
+        return false;
+    }
+    for (BorvRevertable *control : QList<BorvRevertable *>{d->beepCheck, d->iconCheck, d->frameCheck, d->popupCheck}) {
         if (control->IsDirty()) {
             return true;
         }
@@ -591,6 +737,7 @@ bool LiveviewAlertAdvancedWidget::IsDirty()
 bool LiveviewAlertAdvancedWidget::IsDefault()
 {
     using namespace LiveviewAlertAdvancedWidgetFile;
+    EnsureReminder();
     for (BorvRevertable *control :
          QList<BorvRevertable *>{d->emapCheck, d->beepCheck, d->beepDuration, d->iconCheck, d->frameCheck, d->sizeCheck,
                                  d->frameType, d->logDays, d->recDays, d->sizeLimit}) {
@@ -608,11 +755,15 @@ void LiveviewAlertAdvancedWidget::UpdateFldSetSize()
     using namespace LiveviewAlertAdvancedWidgetFile;
     const int width = d->scroll->viewport()->width();
     for (QWidget *content : {d->emapContent, d->reminderContent, d->archiveContent}) {
-        content->setMinimumWidth(width);
+        if (content) {
+            content->setMinimumWidth(width);
+        }
     }
     for (BorvFieldSet *set : {d->emapSet, d->reminderSet, d->archiveSet}) {
-        set->adjustSize();
-        set->SetTitle(set->GetTitle());
+        if (set) {
+            set->adjustSize();
+            set->SetTitle(set->GetTitle());
+        }
     }
 }
 
@@ -626,6 +777,9 @@ void LiveviewAlertAdvancedWidget::SlotUpdatePopupUi()
 {
     using namespace LiveviewAlertAdvancedWidgetFile;
     // The desktop client always offers the pop-up previews.
+    if (!d->reminderSet) {
+        return;
+    }
     for (QWidget *w : QList<QWidget *>{d->popupCheck, d->popupLabel, d->popupCount, d->popupInfo}) {
         w->show();
     }
@@ -650,6 +804,9 @@ void LiveviewAlertAdvancedWidget::showEvent(QShowEvent *event)
 BorvCheckBox *LiveviewAlertAdvancedWidget::GetCheckBox(const QString &name) const
 {
     using namespace LiveviewAlertAdvancedWidgetFile;
+    if (name != QLatin1String("emap") && name != QLatin1String("size")) {
+        EnsureReminder();
+    }
     const QMap<QString, BorvCheckBox *> boxes{{QStringLiteral("emap"), d->emapCheck},
                                               {QStringLiteral("beep"), d->beepCheck},
                                               {QStringLiteral("icon"), d->iconCheck},
@@ -662,6 +819,7 @@ BorvCheckBox *LiveviewAlertAdvancedWidget::GetCheckBox(const QString &name) cons
 BorvComboBox *LiveviewAlertAdvancedWidget::GetChoice(const QString &name) const
 {
     using namespace LiveviewAlertAdvancedWidgetFile;
+    EnsureReminder();
     const QMap<QString, BorvComboBox *> boxes{{QStringLiteral("beepDuration"), d->beepDuration},
                                               {QStringLiteral("frameType"), d->frameType},
                                               {QStringLiteral("popupCount"), d->popupCount}};
@@ -677,5 +835,9 @@ BorvLineEdit *LiveviewAlertAdvancedWidget::GetField(const QString &name) const
     return fields.value(name);
 }
 
-BorvFieldSet *LiveviewAlertAdvancedWidget::GetReminderFieldSet() const { return d->reminderSet; }
+BorvFieldSet *LiveviewAlertAdvancedWidget::GetReminderFieldSet() const
+{
+    EnsureReminder();
+    return d->reminderSet;
+}
 BorvBottomBar *LiveviewAlertAdvancedWidget::GetBottomBar() const { return d->bottomBar; }

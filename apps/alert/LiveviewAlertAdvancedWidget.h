@@ -10,7 +10,10 @@
 // belongs to the signed-in server, and announces the reminder values (SigAlertAdvancedChanged).
 // Save sends nothing when nothing changed (status 257) or a field is invalid (status 259, also
 // when the recordings would be kept longer than the logs); a failed save leaves the page dirty.
-// Close asks the host (SigRequestClose). GUI thread only.
+// Close asks the host (SigRequestClose). A page made without its reminder group (for a host that
+// never shows it) builds the group only when something asks for its controls; until then it
+// keeps the loaded reminder values, passes them back on save, and they are never dirty.
+// GUI thread only.
 
 #include <QWidget>
 
@@ -32,7 +35,8 @@ class LiveviewAlertAdvancedWidget : public QWidget, public BorvRevertable, publi
 {
     Q_OBJECT
 public:
-    explicit LiveviewAlertAdvancedWidget(QWidget *parent);
+    // reminderShown false: the reminder group stays hidden and is built only when asked for.
+    explicit LiveviewAlertAdvancedWidget(QWidget *parent, bool reminderShown = true);
     ~LiveviewAlertAdvancedWidget() override;
 
     void Load();
@@ -91,6 +95,9 @@ private:
     void InitContent();
     void InitEmap();
     void InitReminder();
+    // The reminder group, built now (hidden, holding the reminder values) when it was not.
+    void EnsureReminder() const;
+    void RetranslateReminder();
     void InitArchives();
     void InitBottomBar();
     void RegSignals();

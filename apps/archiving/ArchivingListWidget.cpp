@@ -303,8 +303,21 @@ void ArchivingListWidget::InitTabPanel()
 {
     const Skin *skin = GetSkinInstance();
     QWidget *tab = m_page->CreateTab(StrTable::desktop_user_app);
-    auto *scroll = new BorvScrollArea(tab, true);
-    m_appHolder = new QWidget(scroll->viewport());
+    m_appScroll = new BorvScrollArea(tab, true);
+    m_appScroll->setWidgetResizable(true);
+    m_page->SetTabHeight(skin->GetInt(SKIN_MODULE::ARCHIVING, SKIN_ARCHIVING::APP_PANEL_HEIGHT));
+    m_page->AddContentToTab(m_appScroll, StrTable::desktop_user_app);
+    m_page->RestoreTabCollapsed();
+    UpdateTabPanel(false);
+}
+
+void ArchivingListWidget::BuildAppHolder()
+{
+    if (m_appHolder) {
+        return;
+    }
+    const Skin *skin = GetSkinInstance();
+    m_appHolder = new QWidget(m_appScroll->viewport());
     auto *flow = new BorvFlowLayout(m_appHolder, 0, 0, true);
     flow->setContentsMargins(0, 0, 0, 0);
     flow->setSpacing(0);
@@ -320,24 +333,41 @@ void ArchivingListWidget::InitTabPanel()
         auto *button = new ArchivingAppIcon(m_appHolder, BorvAppFactory::GetAppIconPath(icon.type, 48),
                                             BorvAppFactory::GetAppTitle(icon.type));
         connect(button, &QAbstractButton::clicked, this, icon.slot);
+        button->setEnabled(false);
         flow->addWidget(button);
         m_appIcons << button;
     }
     m_appHolder->setMinimumHeight(skin->GetSize(SKIN_MODULE::ARCHIVING, SKIN_ARCHIVING::APP_LIST_WIDGET_HEIGHT).height());
-    scroll->setWidget(m_appHolder);
-    scroll->setWidgetResizable(true);
-    m_page->SetTabHeight(skin->GetInt(SKIN_MODULE::ARCHIVING, SKIN_ARCHIVING::APP_PANEL_HEIGHT));
-    m_page->AddContentToTab(scroll, StrTable::desktop_user_app);
-    m_page->RestoreTabCollapsed();
-    UpdateTabPanel(false);
+    m_appScroll->setWidget(m_appHolder);
+    // As with no single task selected; UpdateTabPanel() shows and enables them.
+    m_appHolder->setVisible(false);
+}
+
+const QList<ArchivingAppIcon *> &ArchivingListWidget::GetAppIcons()
+{
+    BuildAppHolder();
+    return m_appIcons;
+}
+
+QWidget *ArchivingListWidget::GetAppHolder()
+{
+    BuildAppHolder();
+    return m_appHolder;
 }
 
 void ArchivingListWidget::UpdateTabPanel(bool one)
 {
+    // The launch icons are made with the first single selection: no selection shows the tab's
+    // empty look, with or without them.
+    if (one) {
+        BuildAppHolder();
+    }
     for (ArchivingAppIcon *icon : m_appIcons) {
         icon->setEnabled(one);
     }
-    m_appHolder->setVisible(one);
+    if (m_appHolder) {
+        m_appHolder->setVisible(one);
+    }
     m_page->ShowTabEmptyStyle(!one);
 }
 

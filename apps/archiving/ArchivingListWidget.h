@@ -59,6 +59,7 @@ class BorvMultiSelectListView;
 class BorvProgressWidget;
 class BorvRadioMsgWidget;
 class BorvRightMenuButton;
+class BorvScrollArea;
 class BorvTickButton;
 class QSignalMapper;
 class QSortFilterProxyModel;
@@ -176,8 +177,10 @@ public:
     // The delete dialog, once it was asked for.
     BorvRadioMsgWidget *GetDeleteBox() const;
     // The launch icons: recordings, timeline, bandwidth control; and the widget holding them.
-    const QList<ArchivingAppIcon *> &GetAppIcons() const { return m_appIcons; }
-    QWidget *GetAppHolder() const { return m_appHolder; }
+    // They are made when one task is first selected (or asked for here): until then the tab
+    // shows its empty look without them.
+    const QList<ArchivingAppIcon *> &GetAppIcons();
+    QWidget *GetAppHolder();
     // The batch edit helper and the progress box, once a job was followed.
     ArchBatchEditHelper *GetBatchHelper() const { return m_batchHelper; }
     BorvProgressWidget *GetProgressBox() const;
@@ -242,6 +245,7 @@ public:
 private:
     void InitButtonBar();
     void InitTabPanel();
+    void BuildAppHolder();
     void UpdateTabPanel(bool one);
     void SendCmdBack(bool success, const Json::Value &data, const Json::Value &params,
                      QSharedPointer<Destructible> owner);
@@ -273,6 +277,7 @@ private:
     BorvButton *m_disableEntry = nullptr;
     QSignalMapper *m_enableMapper = nullptr;
     QPointer<BorvRadioMsgWidget> m_delBox;
+    BorvScrollArea *m_appScroll = nullptr;
     QWidget *m_appHolder = nullptr;
     ArchBatchEditHelper *m_batchHelper = nullptr;
     QPointer<BorvProgressWidget> m_progress;

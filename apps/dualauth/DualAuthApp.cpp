@@ -139,7 +139,9 @@ void DualAuthApp::InitUi()
 {
     SetTitle(StrTable::LoadStr(StrTable::dual_auth_dual_auth));
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_SMALL));
-    m_content = new QWidget(this);
+    // Made in the content area it is laid out in: moving it there once built would restyle all
+    // it holds.
+    m_content = new QWidget(GetContent());
     auto *layout = new QVBoxLayout(m_content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -61,16 +61,15 @@ void OptionsWidget::InitUi()
     m_account = new AccountTab(pages, this);
     m_account->SetLabelMinWidth(GetSkinInstance()->GetInt(SKIN_MODULE::OPTIONS, SKIN_OPTIONS::LABEL_MIN_WIDTH));
     m_tabs->AddTab(m_account, QString());
-    m_desktop = new DesktopTab(pages);
-    m_tabs->AddTab(m_desktop, QString());
-    m_preference = new PreferenceTab(pages, this);
-    m_tabs->AddTab(m_preference, QString());
+    // The window opens on the account tab: the others are built when first shown or asked for.
+    m_desktopIndex = m_tabs->AddLazyTab([this](QWidget *parent) { return BuildDesktop(parent); }, QString());
+    m_preferenceIndex =
+        m_tabs->AddLazyTab([this](QWidget *parent) { return BuildPreference(parent); }, QString());
     if (IsNvrModel(0) && PrivUtils::IsAdmin()) {
         m_localDisplay = new LocalDisplaySettingTab(pages, this);
         m_tabs->AddTab(m_localDisplay, QString());
     }
-    m_advanced = new AdvancedTab(pages);
-    m_tabs->AddTab(m_advanced, QString());
+    m_advancedIndex = m_tabs->AddLazyTab([this](QWidget *parent) { return BuildAdvanced(parent); }, QString());
     GetContentLayout()->addWidget(m_tabs);
 
     m_bottomBar = new BorvBottomBar(this);
@@ -81,24 +80,88 @@ void OptionsWidget::InitUi()
     AddBottom(m_bottomBar);
 }
 
+// A tab built late reads the stored values from the local settings manager once the window is
+// activated, as the activation does for the tabs built already, and is committed as the load's
+// answer commits them; it takes the other tabs' enabled state.
+QWidget *OptionsWidget::BuildDesktop(QWidget *parent)
+{
+    m_desktop = new DesktopTab(parent);
+    m_desktop->RetranslateUi();
+    if (m_activated) {
+        m_desktop->ApplyUserSetting();
+        m_desktop->CommitChange();
+    }
+    m_desktop->setEnabled(m_tabsEnabled);
+    return m_desktop;
+}
+
+QWidget *OptionsWidget::BuildPreference(QWidget *parent)
+{
+    m_preference = new PreferenceTab(parent, this);
+    m_preference->RetranslateUi();
+    if (m_activated) {
+        m_preference->ApplyUserSetting();
+        m_preference->CommitChange();
+    }
+    m_preference->setEnabled(m_tabsEnabled);
+    return m_preference;
+}
+
+QWidget *OptionsWidget::BuildAdvanced(QWidget *parent)
+{
+    m_advanced = new AdvancedTab(parent);
+    m_advanced->RetranslateUi();
+    if (m_activated) {
+        m_advanced->ApplyUserSetting();
+        m_advanced->CommitChange();
+    }
+    m_advanced->setEnabled(m_tabsEnabled);
+    return m_advanced;
+}
+
+DesktopTab *OptionsWidget::GetDesktopTab()
+{
+    m_tabs->GetPage(m_desktopIndex);
+    return m_desktop;
+}
+
+PreferenceTab *OptionsWidget::GetPreferenceTab()
+{
+    m_tabs->GetPage(m_preferenceIndex);
+    return m_preference;
+}
+
+AdvancedTab *OptionsWidget::GetAdvancedTab()
+{
+    m_tabs->GetPage(m_advancedIndex);
+    return m_advanced;
+}
+
 void OptionsWidget::RetranslateUi()
 {
     SetTitle(StrTable::LoadStr(StrTable::vtry_common_user_setting));
     const int accountIndex = m_tabs->indexOf(m_account);
     m_tabs->setTabText(accountIndex, StrTable::LoadStr(StrTable::options_account));
-    m_tabs->setTabText(m_tabs->indexOf(m_desktop), StrTable::LoadStr(StrTable::options_desktop));
-    m_tabs->setTabText(m_tabs->indexOf(m_preference), StrTable::LoadStr(StrTable::options_preferences));
+    m_tabs->setTabText(m_desktopIndex, StrTable::LoadStr(StrTable::options_desktop));
+    m_tabs->setTabText(m_preferenceIndex, StrTable::LoadStr(StrTable::options_preferences));
     if (m_localDisplay) {
         m_tabs->setTabText(m_tabs->indexOf(m_localDisplay), StrTable::LoadStr(StrTable::options_local_display));
     }
-    m_tabs->setTabText(m_tabs->indexOf(m_advanced), StrTable::LoadStr(StrTable::vtry_common_advanced));
+    m_tabs->setTabText(m_advancedIndex, StrTable::LoadStr(StrTable::vtry_common_advanced));
     m_account->RetranslateUi();
-    m_desktop->RetranslateUi();
-    m_preference->RetranslateUi();
+    // A tab not built yet takes the texts when it is built.
+    if (m_desktop) {
+        m_desktop->RetranslateUi();
+    }
+    if (m_preference) {
+        m_preference->RetranslateUi();
+    }
     if (m_localDisplay) {
         m_localDisplay->RetranslateUi();
     }
-    m_advanced->RetranslateUi();
+    if (m_advanced) {
+        m_advanced->RetranslateUi();
+    }
     m_bottomBar->RetranslateUi();
 }
 
@@ -119,10 +182,14 @@ void OptionsWidget::ClearStatus()
 
 void OptionsWidget::SetTabsEnabled(bool enabled)
 {
+    m_tabsEnabled = enabled;
     m_account->setEnabled(enabled);
-    m_desktop->setEnabled(enabled);
-    m_preference->setEnabled(enabled);
-    m_advanced->setEnabled(enabled);
+    for (QWidget *tab : {static_cast<QWidget *>(m_desktop), static_cast<QWidget *>(m_preference),
+                         static_cast<QWidget *>(m_advanced)}) {
+        if (tab) {
+            tab->setEnabled(enabled);
+        }
+    }
     if (m_localDisplay) {
         m_localDisplay->setEnabled(enabled);
     }
@@ -143,9 +210,16 @@ void OptionsWidget::InitUserInfo()
     SlotMask(false);
     ShowStatus(STATUS_LOADING);
     SetTabsEnabled(false);
-    m_desktop->ApplyUserSetting();
-    m_preference->ApplyUserSetting();
-    m_advanced->ApplyUserSetting();
+    // The tabs not built yet read them when they are built.
+    if (m_desktop) {
+        m_desktop->ApplyUserSetting();
+    }
+    if (m_preference) {
+        m_preference->ApplyUserSetting();
+    }
+    if (m_advanced) {
+        m_advanced->ApplyUserSetting();
+    }
     m_loadReqId = SendWebApi(QStringLiteral("BORV.Vantory.UserPrivilege"), QStringLiteral("LoadOptions"), 1, 0,
                              Json::Value(), QSharedPointer<Destructible>(),
                              QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<OptionsWidget>(
@@ -182,19 +256,19 @@ void OptionsWidget::CommitChangeAndEnableTab()
     if (m_account->IsSaveSuccess()) {
         m_account->CommitChange();
     }
-    m_desktop->CommitChange();
-    m_preference->CommitChange();
-    m_advanced->CommitChange();
-    m_account->setEnabled(true);
-    m_desktop->setEnabled(true);
-    m_preference->setEnabled(true);
-    m_advanced->setEnabled(true);
-    if (m_localDisplay) {
-        if (m_localDisplay->IsSaveSuccess()) {
-            m_localDisplay->CommitChange();
-        }
-        m_localDisplay->setEnabled(true);
+    if (m_desktop) {
+        m_desktop->CommitChange();
     }
+    if (m_preference) {
+        m_preference->CommitChange();
+    }
+    if (m_advanced) {
+        m_advanced->CommitChange();
+    }
+    if (m_localDisplay && m_localDisplay->IsSaveSuccess()) {
+        m_localDisplay->CommitChange();
+    }
+    SetTabsEnabled(true);
 }
 
 bool OptionsWidget::IsTabsValueLegal()
@@ -203,11 +277,11 @@ bool OptionsWidget::IsTabsValueLegal()
         m_tabs->SetCurrentWidget(m_account);
         return false;
     }
-    if (!m_desktop->IsLegal()) {
+    if (m_desktop && !m_desktop->IsLegal()) {
         m_tabs->SetCurrentWidget(m_desktop);
         return false;
     }
-    if (!m_advanced->IsLegal()) {
+    if (m_advanced && !m_advanced->IsLegal()) {
         m_tabs->SetCurrentWidget(m_advanced);
         return false;
     }
@@ -228,7 +302,7 @@ void OptionsWidget::SlotCheckSave()
         ShowStatus(STATUS_WARN_FORM_INVALID);
         return;
     }
-    if (m_desktop->IsDirty() && !m_desktop->CheckWallpaperPathValid()) {
+    if (m_desktop && m_desktop->IsDirty() && !m_desktop->CheckWallpaperPathValid()) {
         m_tabs->SetCurrentWidget(m_desktop);
         m_bottomBar->SlotShowWarning(StrTable::LoadStr(StrTable::options_wallpaper_select_one),
                                      OptionsWidgetFile::kWarningMs);
@@ -252,20 +326,20 @@ void OptionsWidget::SlotSave(bool blCheckSuccess)
     }
     SetTabsEnabled(false);
     UserSettingMgr *mgr = UserSettingMgr::GetInstance();
-    if (m_advanced->IsDirty()) {
+    if (m_advanced && m_advanced->IsDirty()) {
         m_advanced->FixInvalidValue();
         if (mgr) {
             mgr->UpdateAdvanced(m_advanced->GetAdvancedParam());
         }
     }
     bool timeSourceChanged = false;
-    if (m_preference->IsDirty()) {
+    if (m_preference && m_preference->IsDirty()) {
         timeSourceChanged = m_preference->IsTimeSourceChanged();
         if (mgr) {
             mgr->UpdatePreference(m_preference->GetPreferenceParam());
         }
     }
-    if (m_desktop->IsDirty() && mgr) {
+    if (m_desktop && m_desktop->IsDirty() && mgr) {
         mgr->UpdateDesktop(m_desktop->GetDesktopParam());
     }
     if (m_localDisplay && m_localDisplay->IsDirty()) {
@@ -316,6 +390,9 @@ void OptionsWidget::SlotResetDesktop()
 
 void OptionsWidget::SlotClose()
 {
-    m_desktop->Revert();
+    // A desktop tab never built changed nothing on the desktop.
+    if (m_desktop) {
+        m_desktop->Revert();
+    }
     BorvAppWindow::SlotClose();
 }

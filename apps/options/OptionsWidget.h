@@ -4,7 +4,10 @@
 // signed in to an "NVR" model) and advanced behaviour. The window owns no settings: it loads
 // every tab once, at its first activation (LoadOptions and the local display's values in one
 // request group, masked until both answered), decides when saving may start and reports the
-// outcome in its bottom bar.
+// outcome in its bottom bar. The desktop, preferences and advanced tabs are built when first
+// shown or asked for; one built after the first activation takes the stored values then, so it
+// shows what it would have shown built with the window. A tab not built is never dirty and always
+// legal, and has nothing to save or put back.
 //
 // Contract: Save stores nothing when nothing changed, a value is illegal, the custom wallpaper
 // has no image or the new password is refused. Otherwise the dirty tabs store their part; the
@@ -47,10 +50,11 @@ public:
     BorvTabWidget *GetTabs() const { return m_tabs; }
     BorvBottomBar *GetBottomBar() const { return m_bottomBar; }
     AccountTab *GetAccountTab() const { return m_account; }
-    DesktopTab *GetDesktopTab() const { return m_desktop; }
-    PreferenceTab *GetPreferenceTab() const { return m_preference; }
+    // These three are built now when they were not yet shown.
+    DesktopTab *GetDesktopTab();
+    PreferenceTab *GetPreferenceTab();
+    AdvancedTab *GetAdvancedTab();
     LocalDisplaySettingTab *GetLocalDisplayTab() const { return m_localDisplay; }
-    AdvancedTab *GetAdvancedTab() const { return m_advanced; }
     bool IsActivated() const { return m_activated; }
 
 public slots:
@@ -67,6 +71,9 @@ signals:
 
 private:
     void InitUi();
+    QWidget *BuildDesktop(QWidget *parent);
+    QWidget *BuildPreference(QWidget *parent);
+    QWidget *BuildAdvanced(QWidget *parent);
     void GetUserInfoCallback(bool ok, const Json::Value &data, const Json::Value &params,
                              QSharedPointer<Destructible> owner);
     void SetTabsEnabled(bool enabled);
@@ -80,6 +87,10 @@ private:
     PreferenceTab *m_preference = nullptr;
     LocalDisplaySettingTab *m_localDisplay = nullptr;
     AdvancedTab *m_advanced = nullptr;
+    int m_desktopIndex = -1;
+    int m_preferenceIndex = -1;
+    int m_advancedIndex = -1;
     bool m_activated = false;
+    bool m_tabsEnabled = true;
     int m_loadReqId = 0;
 };

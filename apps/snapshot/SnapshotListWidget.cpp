@@ -130,8 +130,6 @@ void SnapshotListWidget::InitWidget()
     m_conditionBar->hide();
     connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this,
             &SnapshotListWidget::SlotResultClose);
-    connect(m_filter, &BorvFilterWidget::SigFilterChanged, this, &SnapshotListWidget::SlotFilterChange);
-    connect(m_filter, &BorvFilterWidget::SigFilterClear, this, &SnapshotListWidget::SlotResultClose);
     InitWebApiStore();
     m_shortcutCreator = new SnapshotCustomShortcutCreator(this);
     m_shortcutLauncher = new SnapshotCustomShortcutLauncher(this);
@@ -237,7 +235,14 @@ void SnapshotListWidget::InitButtonBar()
     m_filterBtn->setCheckable(true);
     m_filterBtn->setFixedWidth(200);
     m_buttonBar->AddRightButton(m_filterBtn);
-    m_filter = new SnapshotFilter(m_filterBtn);
+    // The filter panel is built when the button first opens it: until then nothing is filtered
+    // (the panel's committed parameters start empty) and there is no condition to show.
+    connect(m_filterBtn, &QAbstractButton::toggled, this, [this](bool open) {
+        if (open && !m_filter) {
+            // The panel follows its button from now on; this opening it takes from here.
+            GetFilter()->setVisible(true);
+        }
+    });
 
     m_viewMenu = new BorvMenuButton(m_buttonBar);
     m_listViewItem = new BorvTickButton(QString());
@@ -250,6 +255,16 @@ void SnapshotListWidget::InitButtonBar()
     m_viewMenu->SetDropDownType(2);
     m_viewMenu->SetCurrentIconIndex(0);
     m_buttonBar->AddRightButton(m_viewMenu);
+}
+
+SnapshotFilter *SnapshotListWidget::GetFilter()
+{
+    if (!m_filter) {
+        m_filter = new SnapshotFilter(m_filterBtn);
+        connect(m_filter, &BorvFilterWidget::SigFilterChanged, this, &SnapshotListWidget::SlotFilterChange);
+        connect(m_filter, &BorvFilterWidget::SigFilterClear, this, &SnapshotListWidget::SlotResultClose);
+    }
+    return m_filter;
 }
 
 void SnapshotListWidget::InitContextMenus()
@@ -331,7 +346,9 @@ void SnapshotListWidget::RetranslateUi()
     m_listView->RetranslateUi();
     m_thumbView->RetranslateUi();
     m_loadingMask->RetranslateUi();
-    m_filter->RetranslateUi();
+    if (m_filter) {
+        m_filter->RetranslateUi();
+    }
 }
 
 void SnapshotListWidget::UpdateButtonText(bool filterActive)
@@ -423,7 +440,9 @@ Json::Value SnapshotListWidget::GetFilterParams(const Json::Value &entry, bool a
         }
         m_lastEntryId = id;
     }
-    return SnapshotRules::FilterParams(m_filter->GetFilterParams(), entry, all, m_page->GetCurrentPage(),
+    // A panel never opened has committed nothing.
+    const Json::Value filter = m_filter ? m_filter->GetFilterParams() : Json::Value(Json::objectValue);
+    return SnapshotRules::FilterParams(filter, entry, all, m_page->GetCurrentPage(),
                                        m_appliedSortRule);
 }
 
@@ -797,7 +816,7 @@ void SnapshotListWidget::UpdateConditionBar()
 {
     m_conditionBar->show();
     m_conditionBar->SetResultNumber(m_categTotal);
-    m_filter->SetConditionButtons(m_conditionBar);
+    GetFilter()->SetConditionButtons(m_conditionBar);
     m_conditionBar->setVisible(!m_conditionBar->IsEmpty());
 }
 
@@ -811,7 +830,9 @@ void SnapshotListWidget::SlotResultClose()
 {
     m_conditionBar->hide();
     m_conditionBar->Reset();
-    m_filter->Reset();
+    if (m_filter) {
+        m_filter->Reset();
+    }
     m_page->SetCurrentPage(0);
     m_category->Refresh();
 }

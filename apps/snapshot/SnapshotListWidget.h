@@ -101,7 +101,8 @@ public:
     BorvCategoryPage *GetCategoryPage() const { return m_page; }
     QStandardItemModel *GetModel() const { return m_model; }
     QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
-    SnapshotFilter *GetFilter() const { return m_filter; }
+    // The filter panel, built now when it was never opened.
+    SnapshotFilter *GetFilter();
     BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
     BorvListView *GetListView() const { return m_listView; }
     BorvThumbnailView *GetThumbnailView() const { return m_thumbView; }

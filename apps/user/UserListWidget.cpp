@@ -217,15 +217,40 @@ QWidget *UserListWidget::InitCategoryPanel(QWidget *parent)
     auto *trees = new QWidget(panel);
     m_treeStack = new QStackedLayout(trees);
     m_treeStack->setContentsMargins(0, 0, 0, 0);
+    // The privilege tree is shown first; the status tree is built when the user first picks it.
+    m_trees.clear();
     for (int type = 0; type < kCategoryTypes; ++type) {
-        auto *tree = new BorvCategoryTreeWidget(trees, CATEG_ONE_LAYER);
-        tree->setObjectName(QString::fromLatin1(kCategoryKeys[type]));
-        m_treeStack->addWidget(tree);
-        m_trees.append(tree);
+        m_trees.append(nullptr);
     }
+    BuildTree(0);
     stack->addWidget(GetCategShadowLayer(panel));
     stack->addWidget(trees);
     return panel;
+}
+
+BorvCategoryTreeWidget *UserListWidget::BuildTree(int type)
+{
+    auto *tree = new BorvCategoryTreeWidget(m_treeStack->parentWidget(), CATEG_ONE_LAYER);
+    tree->setObjectName(QString::fromLatin1(kCategoryKeys[type]));
+    m_trees[type] = tree;
+    m_treeStack->insertWidget(type, tree);
+    connect(tree, &BorvCategoryTreeWidget::SigAfterTreeItemSelected, this, &UserListWidget::SlotCategoryEntry);
+    return tree;
+}
+
+BorvCategoryTreeWidget *UserListWidget::GetTree(int type)
+{
+    if (type < 0 || type >= kCategoryTypes) {
+        return nullptr;
+    }
+    if (!m_trees[type]) {
+        BuildTree(type);
+        // As a tree built with the page reads after its texts were set and the last counts
+        // written.
+        m_trees[type]->SetEntryTextMap(EntryTexts());
+        FillTree(type);
+    }
+    return m_trees[type];
 }
 
 void UserListWidget::InitConnections()
@@ -240,9 +265,6 @@ void UserListWidget::InitConnections()
     // Every change of the selection, by mouse or keyboard, recomputes the buttons.
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &UserListWidget::SlotListSelectionChanged);
-    for (BorvCategoryTreeWidget *tree : m_trees) {
-        connect(tree, &BorvCategoryTreeWidget::SigAfterTreeItemSelected, this, &UserListWidget::SlotCategoryEntry);
-    }
     connect(m_page, &BorvCategoryPage::SigPageBtnClicked, this, &UserListWidget::SlotPageBtnClicked);
     if (WebSocketNotifier *notifier = WebSocketNotifier::GetInstance()) {
         connect(notifier, &WebSocketNotifier::SigWebsocketUpdate, this, &UserListWidget::SlotWebSocketUpdate);
@@ -294,6 +316,19 @@ void UserListWidget::RetranslateUi()
     m_filter->RetranslateUi();
     m_page->RetranslateUi();
     m_list->RetranslateUi();
+    const QMap<QString, QMap<QString, QString>> texts = EntryTexts();
+    for (BorvCategoryTreeWidget *tree : m_trees) {
+        if (tree) {
+            tree->SetEntryTextMap(texts);
+        }
+    }
+    UpdateCategoryTree();
+    m_addHint->SetText(UserListWidgetFile::AddHintText(StrTable::user_add_user_hint, QStringLiteral("#USER_ADD")));
+    m_syncOverlay->SetText(StrTable::LoadStr(StrTable::user_domain_syncing));
+}
+
+QMap<QString, QMap<QString, QString>> UserListWidget::EntryTexts()
+{
     const QMap<QString, QString> privilege{
         {QStringLiteral("0"), StrTable::LoadStr(StrTable::user_all_privilege_types)},
         {QStringLiteral("1"), StrTable::LoadStr(StrTable::user_privilege_manager)},
@@ -302,14 +337,7 @@ void UserListWidget::RetranslateUi()
         {QStringLiteral("0"), StrTable::LoadStr(StrTable::vtry_common_categ_all_status)},
         {QStringLiteral("1"), StrTable::LoadStr(StrTable::user_status_normal)},
         {QStringLiteral("2"), StrTable::LoadStr(StrTable::vtry_common_status_disabled)}};
-    const QMap<QString, QMap<QString, QString>> texts{{QString::fromLatin1(kCategoryKeys[0]), privilege},
-                                                      {QString::fromLatin1(kCategoryKeys[1]), status}};
-    for (BorvCategoryTreeWidget *tree : m_trees) {
-        tree->SetEntryTextMap(texts);
-    }
-    UpdateCategoryTree();
-    m_addHint->SetText(UserListWidgetFile::AddHintText(StrTable::user_add_user_hint, QStringLiteral("#USER_ADD")));
-    m_syncOverlay->SetText(StrTable::LoadStr(StrTable::user_domain_syncing));
+    return {{QString::fromLatin1(kCategoryKeys[0]), privilege}, {QString::fromLatin1(kCategoryKeys[1]), status}};
 }
 
 QString UserListWidget::GetHelpIndex()
@@ -370,7 +398,7 @@ void UserListWidget::SlotReload()
     m_list->RestoreSelection();
     UpdatePage(false);
     const int shown = m_sortProxy->CategoryType();
-    m_viewMenu->setEnabled(m_trees[shown]->GetTotalCount() > 0);
+    m_viewMenu->setEnabled(GetTree(shown)->GetTotalCount() > 0);
     if (m_launch.pending) {
         HandleCustomLanchParam();
     }
@@ -417,15 +445,23 @@ void UserListWidget::UpdateUserCategoryCounts()
 void UserListWidget::UpdateCategoryTree()
 {
     UpdateUserCategoryCounts();
+    // A tree not built yet takes the counts when it is built.
     for (int type = 0; type < kCategoryTypes; ++type) {
-        BorvCategoryTreeWidget *tree = m_trees[type];
-        for (int entry = 0; entry < kCategoryEntries; ++entry) {
-            tree->UpdateEntry(kCategoryKeys[type], std::to_string(entry), Json::Value(m_counts[type][entry]), entry,
-                              0, false);
+        if (m_trees[type]) {
+            FillTree(type);
         }
-        if (tree->selectedItems().isEmpty()) {
-            SelectEntryManual(type, 0);
-        }
+    }
+}
+
+void UserListWidget::FillTree(int type)
+{
+    BorvCategoryTreeWidget *tree = m_trees[type];
+    for (int entry = 0; entry < kCategoryEntries; ++entry) {
+        tree->UpdateEntry(kCategoryKeys[type], std::to_string(entry), Json::Value(m_counts[type][entry]), entry, 0,
+                          false);
+    }
+    if (tree->selectedItems().isEmpty()) {
+        SelectEntryManual(type, 0);
     }
 }
 
@@ -531,6 +567,7 @@ void UserListWidget::SlotCategoryType(int type)
     if (type < 0 || type >= kCategoryTypes) {
         return;
     }
+    GetTree(type);
     m_treeStack->setCurrentIndex(type);
     SelectEntryManual(type, 0);
     m_sortProxy->SetCategoryType(USER_ACCOUNT_CATEGORY_TYPE(type));

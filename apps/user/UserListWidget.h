@@ -85,7 +85,8 @@ public:
     UserCategorySortProxyModel *GetSortProxy() const { return m_sortProxy; }
     BorvItemLimitProxyModel *GetPageProxy() const { return m_pageProxy; }
     BorvCategoryPage *GetCategoryPage() const { return m_page; }
-    BorvCategoryTreeWidget *GetTree(int type) const { return m_trees.value(type); }
+    // The category tree of a type; the status tree is built when first shown or asked for.
+    BorvCategoryTreeWidget *GetTree(int type);
     BorvFilterTextBar *GetFilterBox() const { return m_filter; }
     BorvHintPanel *GetAddHint() const { return m_addHint; }
     BorvHintPanel *GetSyncOverlay() const { return m_syncOverlay; }
@@ -134,6 +135,12 @@ private:
     void InitConnections();
     void SetupController();
     QWidget *InitCategoryPanel(QWidget *parent);
+    // Makes the tree of a category type with the entries' texts and the counts known now.
+    BorvCategoryTreeWidget *BuildTree(int type);
+    // Each type's entries by key, in the language shown.
+    static QMap<QString, QMap<QString, QString>> EntryTexts();
+    // Writes the counts into the tree of a type and selects its first entry when none is.
+    void FillTree(int type);
     void UpdateUserCategoryCounts();
     void UpdateCategoryTree();
     void UpdatePage(bool reapply = true);

@@ -219,6 +219,50 @@ private slots:
         QVERIFY(SetHost("{}"));
     }
 
+    // A page made without its reminder group keeps the loaded reminder values: it announces and
+    // saves what a page with the group does, is not dirty, and a group built afterwards shows
+    // the controls a group built at once shows.
+    void keptReminder_data() { loadRules_data(); }
+    void keptReminder()
+    {
+        QFETCH(QString, over);
+        QFETCH(QString, controls);
+        QFETCH(QString, announced);
+        QVERIFY(SetHost(over));
+        LiveviewAlertAdvancedWidget built(nullptr);
+        LoadPage(&built);
+        LiveviewAlertAdvancedWidget page(nullptr, false);
+        QSignalSpy changes(&page, &LiveviewAlertAdvancedWidget::SigAlertAdvancedChanged);
+        LoadPage(&page);
+        QCOMPARE(Announced(changes), announced);
+        QVERIFY(!page.IsDirty());
+        QCOMPARE(QString::fromStdString(VTRYJson::Write(page.GetSaveParams(), true)),
+                 QString::fromStdString(VTRYJson::Write(built.GetSaveParams(), true)));
+        QCOMPARE(page.GetBeepDuration(), built.GetBeepDuration());
+        QCOMPARE(page.GetFrameType(), built.GetFrameType());
+        QCOMPARE(page.GetPopoutCnt(), built.GetPopoutCnt());
+        // Asked for now: the group shows the kept values, committed, and stays hidden.
+        QString boxes;
+        for (const char *name : {"emap", "beep", "icon", "frame", "popup", "size"}) {
+            boxes += page.GetCheckBox(QLatin1String(name))->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        const QString got = QStringLiteral("%1|%2 %3 %4 %5 %6")
+                                .arg(boxes)
+                                .arg(page.GetChoice("beepDuration")->currentIndex())
+                                .arg(page.GetChoice("frameType")->currentIndex())
+                                .arg(page.GetChoice("popupCount")->currentText())
+                                .arg(int(page.GetChoice("popupCount")->isEnabled()))
+                                .arg(int(page.GetChoice("frameType")->isEnabled()));
+        QCOMPARE(got, controls);
+        QCOMPARE(page.GetChoice("beepDuration")->isEnabled(), built.GetChoice("beepDuration")->isEnabled());
+        QCOMPARE(page.GetChoice("frameType")->itemText(1), built.GetChoice("frameType")->itemText(1));
+        QVERIFY(!page.IsDirty());
+        QVERIFY(page.GetReminderFieldSet()->isHidden());
+        QCOMPARE(QString::fromStdString(VTRYJson::Write(page.GetSaveParams(), true)),
+                 QString::fromStdString(VTRYJson::Write(built.GetSaveParams(), true)));
+        QVERIFY(SetHost("{}"));
+    }
+
     // ---- Saving ----
 
     void saveRules()

@@ -59,6 +59,8 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryTabPanel.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -76,6 +78,7 @@ private slots:
     void enableDisableAndRefusal();
     void deleteKeepingAndDropping();
     void editorReusedAndLaunchIcons();
+    void launchIconsMadeLateShowAsMadeAtOnce();
     void batchEditOfTwoAndOfAll();
     void batchJobEnds_data();
     void batchJobEnds();
@@ -83,7 +86,8 @@ private slots:
     void batchWizardFromTheList();
 
 private:
-    ArchivingMain *SignInAndOpen();
+    // iconsFirst makes the launch icons before the window is first shown.
+    ArchivingMain *SignInAndOpen(bool iconsFirst = false);
     void Close();
     Json::Value Control(const QString &path, const char *json);
     // Shows every task and selects the given ones.
@@ -139,7 +143,7 @@ Json::Value tst_ArchivingListSim::Control(const QString &path, const char *json)
     return m_sim.Control("POST", path, ParseJsonOk(json));
 }
 
-ArchivingMain *tst_ArchivingListSim::SignInAndOpen()
+ArchivingMain *tst_ArchivingListSim::SignInAndOpen(bool iconsFirst)
 {
     Close();
     RecSimSession::SignIn(m_sim, "admin", false);
@@ -165,6 +169,8 @@ ArchivingMain *tst_ArchivingListSim::SignInAndOpen()
     WindowMgr::GetInstance()->SlotActivatePendingApp();
     m_window = qobject_cast<ArchivingMain *>(
         WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_ARCHIVING, 0, nullptr));
+    if (m_window && iconsFirst)
+        m_window->GetListWidget()->GetAppIcons();
     if (m_window)
         m_window->Show(nullptr);
     return m_window;
@@ -440,6 +446,54 @@ int tst_ArchivingListSim::Apply(const char *taskIds, const char *attrs)
     params["attrs"] = ParseJsonOk(attrs);
     helper.BatchEdit(params);
     return applied.wait(kWaitMs) ? applied.first().first().toInt() : -1;
+}
+
+// The launch icons come with the first single selection, into a tab already shown: they are
+// laid out and painted as icons made with the window, and follow the selection the same way.
+void tst_ArchivingListSim::launchIconsMadeLateShowAsMadeAtOnce()
+{
+    struct Seen
+    {
+        QImage panel;
+        QRect holder;
+        QList<QRect> icons;
+        QList<bool> enabled;
+    };
+    const auto look = [this](bool iconsFirst, Seen *seen) {
+        QVERIFY(SignInAndOpen(iconsFirst));
+        ArchivingListWidget *list = m_window->GetListWidget();
+        QTRY_VERIFY_WITH_TIMEOUT(Select({81}), kWaitMs);
+        QCoreApplication::processEvents();
+        QWidget *holder = list->GetAppHolder();
+        QVERIFY(holder->isVisible());
+        seen->holder = holder->geometry();
+        for (ArchivingAppIcon *icon : list->GetAppIcons()) {
+            QVERIFY(icon->isVisible());
+            seen->icons << icon->geometry();
+            seen->enabled << icon->isEnabled();
+        }
+        seen->panel = list->GetCategoryPage()->GetTabPanel()->grab().toImage();
+        // Two tasks hide and disable them again.
+        QVERIFY(Select({81, 84}));
+        QVERIFY(holder->isHidden());
+        for (ArchivingAppIcon *icon : list->GetAppIcons())
+            QVERIFY(!icon->isEnabled());
+    };
+    Seen atOnce;
+    Seen late;
+    look(true, &atOnce);
+    if (QTest::currentTestFailed())
+        return;
+    look(false, &late);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(late.icons.size(), 3);
+    QCOMPARE(late.enabled, QList<bool>({true, true, true}));
+    QVERIFY(!late.holder.isEmpty());
+    QCOMPARE(late.holder, atOnce.holder);
+    QCOMPARE(late.icons, atOnce.icons);
+    QCOMPARE(late.enabled, atOnce.enabled);
+    QCOMPARE(late.panel, atOnce.panel);
 }
 
 void tst_ArchivingListSim::batchEditOfTwoAndOfAll()

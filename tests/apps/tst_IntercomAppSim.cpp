@@ -50,6 +50,7 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/BorvWhiteButton.h"
 #include "widget/BorvWidgetCombo.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
@@ -113,6 +114,7 @@ private slots:
     // Against the simulator.
     void oneWindowPerServerAndCamera();
     void logPagedFilteredCleared();
+    void filterPanelBuiltOnFirstOpening();
     void reportDownloaded();
     void buttonsByPrivileges_data();
     void buttonsByPrivileges();
@@ -523,6 +525,56 @@ void tst_IntercomAppSim::logPagedFilteredCleared()
     QVERIFY(log->GetControl(QStringLiteral("filter"))->isEnabled());  // the filter can still be changed
     log->SlotResultClose();
     QTRY_VERIFY_WITH_TIMEOUT(!log->IsFilterApplied() && log->GetTotalCount() == 48 && Idle(), kWaitMs);
+}
+
+// The filter panel is built when its button first opens it: the log is asked for as with a
+// panel that has nothing ticked, and that first click opens the panel in the place and with the
+// rows of a panel built with the page.
+void tst_IntercomAppSim::filterPanelBuiltOnFirstOpening()
+{
+    const auto openPanel = [this](bool atOnce, Json::Value *asked, QImage *picture, QRect *place) {
+        IntercomApp::OpenIntercomApp(m_dialog, 0, 9, QStringLiteral("Front Intercom"));
+        m_app = IntercomApp::GetIntercomApp(0, 9);
+        QVERIFY(m_app);
+        IntercomLogWidget *log = m_app->GetLogPage();
+        if (atOnce)
+            QVERIFY(log->GetFilter());
+        QTRY_VERIFY_WITH_TIMEOUT(log->GetModel() && log->GetModel()->rowCount() > 0, kWaitMs);
+        QVERIFY(Idle());
+        *asked = Calls("EnumLog").last()["params"];
+        auto *button = qobject_cast<QPushButton *>(log->GetControl(QStringLiteral("filter")));
+        QVERIFY(button && button->isEnabled());
+        button->click();
+        QCoreApplication::processEvents();
+        IntercomFilter *filter = log->GetFilter();
+        QVERIFY(filter->isVisible());
+        QCOMPARE(filter->GetUiFilterParams(), IntercomFilter::NothingTicked());
+        // Where it stands under its button (each window is placed anew).
+        *place = QRect(filter->mapToGlobal(QPoint(0, 0)) - button->mapToGlobal(QPoint(0, 0)), filter->size());
+        *picture = filter->grab().toImage();
+        filter->GetCancelButton()->click();
+        QVERIFY(!filter->isVisible());
+        QVERIFY(!button->isChecked());
+        delete m_app.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    Json::Value atOnceAsked;
+    QImage atOncePicture;
+    QRect atOncePlace;
+    openPanel(true, &atOnceAsked, &atOncePicture, &atOncePlace);
+    if (QTest::currentTestFailed())
+        return;
+    Json::Value lateAsked;
+    QImage latePicture;
+    QRect latePlace;
+    openPanel(false, &lateAsked, &latePicture, &latePlace);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(lateAsked, atOnceAsked);
+    QVERIFY(lateAsked.isMember("blEvent") && !lateAsked["blEvent"].asBool());
+    QVERIFY(!latePlace.isEmpty());
+    QCOMPARE(latePlace, atOncePlace);
+    QCOMPARE(latePicture, atOncePicture);
 }
 
 void tst_IntercomAppSim::buttonsByPrivileges_data()

@@ -73,9 +73,13 @@ class tst_OptionsWidgetSim : public QObject
     ReSignInDialog *m_dialog = nullptr;
     OptionsWidget *m_window = nullptr;
 
+    // When the desktop, preferences and advanced tabs are asked for: when first needed, before
+    // the window is activated, or while its load is outstanding.
+    enum class Tabs { WhenNeeded, BeforeActivation, WhileLoading };
+
     // Signs in on a host of the model with the privilege and opens a loaded window.
     OptionsWidget *Open(const QString &model = QStringLiteral("VR-NVR1218"), int priv = 1,
-                        const QString &account = QStringLiteral("admin"))
+                        const QString &account = QStringLiteral("admin"), Tabs tabs = Tabs::WhenNeeded)
     {
         Json::Value host;
         host["model"] = model.toStdString();
@@ -91,12 +95,56 @@ class tst_OptionsWidgetSim : public QObject
         m_window->setParent(m_dialog);
         m_window->move(20, 20);
         m_window->show();
+        if (tabs == Tabs::BeforeActivation) {
+            AskForTabs();
+        }
         QSignalSpy loaded(m_window, &OptionsWidget::SigLoaded);
         m_window->Activate();
+        if (tabs == Tabs::WhileLoading) {
+            AskForTabs();
+            for (QWidget *tab : LateTabs()) {
+                if (tab->isEnabled()) {
+                    return nullptr;
+                }
+            }
+        }
         if (!loaded.wait(kWaitMs)) {
             return nullptr;
         }
         return m_window;
+    }
+    QList<QWidget *> LateTabs()
+    {
+        return {m_window->GetDesktopTab(), m_window->GetPreferenceTab(), m_window->GetAdvancedTab()};
+    }
+    void AskForTabs() { LateTabs(); }
+    // Each control of the three tabs in order: its kind, state and whether it takes input; and
+    // each tab's dirty and enabled state.
+    QStringList TabsState()
+    {
+        QStringList state;
+        const QList<QWidget *> tabs = LateTabs();
+        for (QWidget *tab : tabs) {
+            state << QStringLiteral("tab dirty=%1 enabled=%2")
+                         .arg(dynamic_cast<BorvRevertable *>(tab)->IsDirty())
+                         .arg(tab->isEnabled());
+            for (QWidget *control : tab->findChildren<QWidget *>()) {
+                QString value;
+                if (auto *box = qobject_cast<QAbstractButton *>(control); box && box->isCheckable()) {
+                    value = QStringLiteral("checked=%1").arg(box->isChecked());
+                } else if (auto *choice = qobject_cast<QComboBox *>(control)) {
+                    value = QStringLiteral("item=%1 %2").arg(choice->currentIndex()).arg(choice->currentText());
+                } else if (auto *field = qobject_cast<QLineEdit *>(control)) {
+                    value = QStringLiteral("text=%1").arg(field->text());
+                } else {
+                    continue;
+                }
+                state << QStringLiteral("%1 %2 enabled=%3")
+                             .arg(QString::fromLatin1(control->metaObject()->className()), value)
+                             .arg(control->isEnabled());
+            }
+        }
+        return state;
     }
     // What the bottom bar's status shows: nothing once it was cleared (hidden).
     QString Status()
@@ -212,6 +260,45 @@ private slots:
         QCOMPARE(m_window->GetAppTitle(), QStringLiteral("Personal"));
         m_window->GetTabs()->setCurrentIndex(titles.size() - 1);
         QVERIFY(m_window->GetHelpIndex().contains(QLatin1String("options_advanced")));
+    }
+
+    // The desktop, preferences and advanced tabs are built when first needed: built after the
+    // load, or during it, they show the stored values committed and take input as tabs built
+    // with the window do.
+    void lateTabsShowTheStoredValues_data()
+    {
+        QTest::addColumn<int>("when");
+        QTest::newRow("after the load") << int(Tabs::WhenNeeded);
+        QTest::newRow("while loading") << int(Tabs::WhileLoading);
+    }
+    void lateTabsShowTheStoredValues()
+    {
+        QFETCH(int, when);
+        const QString model = QStringLiteral("VR-NVR1218");
+        const QString account = QStringLiteral("admin");
+        // Stored values away from the defaults, through the window's own save.
+        QVERIFY(Open(model, 1, account, Tabs::BeforeActivation));
+        m_window->GetPreferenceTab()->GetRestoreBox()->toggle();
+        m_window->GetAdvancedTab()->GetAutoLogoutBox()->setChecked(true);
+        Type(m_window->GetAdvancedTab()->GetMinutesEdit(), QStringLiteral("15"));
+        m_window->GetDesktopTab()->GetCustColorBox()->setChecked(true);
+        m_window->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+        QVERIFY(Saved());
+        QCOMPARE(Status(), kApplied);
+        delete m_window;
+        m_window = nullptr;
+
+        QVERIFY(Open(model, 1, account, Tabs::BeforeActivation));
+        const QStringList atOnce = TabsState();
+        QVERIFY(m_window->GetAdvancedTab()->GetAutoLogoutBox()->isChecked());
+        QCOMPARE(m_window->GetAdvancedTab()->GetMinutesEdit()->text(), QStringLiteral("15"));
+        QVERIFY(m_window->GetDesktopTab()->GetCustColorBox()->isChecked());
+        delete m_window;
+        m_window = nullptr;
+
+        QVERIFY(Open(model, 1, account, Tabs(when)));
+        QCOMPARE(TabsState(), atOnce);
+        QVERIFY(!m_window->GetTabs()->IsDirty());
     }
 
     void loadsOnce()

@@ -62,6 +62,7 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvSyncingWidget.h"
+#include "widget/BorvWhiteButton.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvListView.h"
@@ -94,6 +95,7 @@ private slots:
     void lockAndDeleteSelected();
     void refusedCommandShowsMessage();
     void pagingAndFilter();
+    void filterPanelBuiltOnFirstOpening();
     void pushedSettingChangeReloadsStore();
     void advancedLoad();
     void advancedSaveReachesStoreOnSuccess_data();
@@ -447,6 +449,54 @@ void tst_SnapshotAppSim::pagingAndFilter()
     QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() == 50 && !m_app->IsMasking(), kListWaitMs);
     QVERIFY(!Requests("List").last()["params"].isMember("locked"));
     QVERIFY(!list->IsFilterActive());
+}
+
+// The filter panel is built when its button first opens it: that first click opens it, in the
+// place and with the rows of a panel built with the list, and the list asked for everything
+// before it existed.
+void tst_SnapshotAppSim::filterPanelBuiltOnFirstOpening()
+{
+    Control(R"({"plainThumbs": true})");
+    Control(R"({"generate": 10})");
+    const auto openPanel = [this](bool atOnce, QImage *picture, QRect *place) {
+        QVERIFY(Open());
+        SnapshotListWidget *list = m_app->GetListTab();
+        if (atOnce)
+            list->GetFilter();
+        QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 10, kListWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+        const Json::Value asked = Requests("List").last()["params"];
+        for (const char *member : {"locked", "modified", "from", "to", "keyword"})
+            QVERIFY2(!asked.isMember(member), member);
+        auto *button = qobject_cast<QPushButton *>(list->GetControl(QStringLiteral("filter")));
+        QVERIFY(button && button->isEnabled());
+        button->click();
+        QCoreApplication::processEvents();
+        SnapshotFilter *filter = list->GetFilter();
+        QVERIFY(filter->isVisible());
+        QCOMPARE(filter->GetUiFilterParams(), Json::Value(Json::objectValue));
+        // Where it stands under its button (the window manager places each new window anew).
+        *place = QRect(filter->mapToGlobal(QPoint(0, 0)) - button->mapToGlobal(QPoint(0, 0)), filter->size());
+        *picture = filter->grab().toImage();
+        filter->GetCancelButton()->click();
+        QVERIFY(!filter->isVisible());
+        QVERIFY(!button->isChecked());
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    QImage atOncePicture;
+    QRect atOncePlace;
+    openPanel(true, &atOncePicture, &atOncePlace);
+    if (QTest::currentTestFailed())
+        return;
+    QImage latePicture;
+    QRect latePlace;
+    openPanel(false, &latePicture, &latePlace);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!latePlace.isEmpty());
+    QCOMPARE(latePlace, atOncePlace);
+    QCOMPARE(latePicture, atOncePicture);
 }
 
 void tst_SnapshotAppSim::pushedSettingChangeReloadsStore()

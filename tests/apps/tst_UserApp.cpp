@@ -288,6 +288,8 @@ private slots:
 
     void categoryCounts_data();
     void categoryCounts();
+    void statusTreeBuiltLate_data();
+    void statusTreeBuiltLate();
     void pageTotals_data();
     void pageTotals();
     void buttonStates_data();
@@ -461,6 +463,55 @@ void tst_UserApp::categoryCounts()
     QCOMPARE(m_users->GetCategoryPage()->GetStackIndex(), listed == 0 ? 0 : 1);
     QCOMPARE(Enabled("reportCategory"), listed > 0);
     QVERIFY(Enabled("reportAll"));
+}
+
+// What a category tree shows: each entry's texts, counts and selection, top to bottom.
+static QStringList TreeEntries(BorvCategoryTreeWidget *tree)
+{
+    QStringList shown;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = tree->topLevelItem(i);
+        QStringList values;
+        for (int column = 0; column < tree->columnCount(); ++column)
+            values << item->text(column);
+        for (int role = Qt::UserRole; role < Qt::UserRole + 16; ++role)
+            values << item->data(0, role).toString();
+        shown << QStringLiteral("%1 selected=%2").arg(values.join(QLatin1Char('|'))).arg(item->isSelected());
+    }
+    shown << QStringLiteral("total=%1").arg(tree->GetTotalCount());
+    return shown;
+}
+
+void tst_UserApp::statusTreeBuiltLate_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<int>("total");
+    QTest::newRow("no keyword") << QString() << 5;
+    QTest::newRow("AD") << "AD" << 2;
+    QTest::newRow("nothing matches") << "zzz" << 0;
+}
+
+// The status tree is built when first picked or asked for: built after the load and a keyword,
+// it shows the entries, counts and selection of a tree built with the list, and lists the same
+// accounts once picked.
+void tst_UserApp::statusTreeBuiltLate()
+{
+    QFETCH(QString, keyword);
+    QFETCH(int, total);
+    auto *atOnce = new UserListWidget(nullptr, m_controller, m_host);
+    atOnce->resize(1100, 700);
+    QVERIFY(atOnce->GetTree(1));
+    Feed(Reply(Five(), Groups()));
+    for (UserListWidget *list : {m_users, atOnce})
+        list->GetFilterBox()->setText(keyword);
+    const QStringList built = TreeEntries(atOnce->GetTree(1));
+    QCOMPARE(TreeEntries(m_users->GetTree(1)), built);
+    QCOMPARE(m_users->GetTree(1)->GetTotalCount(), total);
+    for (UserListWidget *list : {m_users, atOnce})
+        list->SlotCategoryType(1);
+    QCOMPARE(TreeEntries(m_users->GetTree(1)), TreeEntries(atOnce->GetTree(1)));
+    QCOMPARE(m_users->GetSortProxy()->rowCount(), atOnce->GetSortProxy()->rowCount());
+    QCOMPARE(m_users->GetViewMenu()->isEnabled(), atOnce->GetViewMenu()->isEnabled());
 }
 
 void tst_UserApp::pageTotals_data()

@@ -78,10 +78,19 @@ bool IntercomFilter::IsTicked(QWidget *field) const
     return box && box->isChecked();
 }
 
+Json::Value IntercomFilter::NothingTicked()
+{
+    Json::Value params(Json::objectValue);
+    params["blTimeFrom"] = false;
+    params["blTimeTo"] = false;
+    params["blEvent"] = false;
+    return params;
+}
+
 Json::Value IntercomFilter::GetUiFilterParams() const
 {
     using namespace IntercomFilterFile;
-    Json::Value params(Json::objectValue);
+    Json::Value params = NothingTicked();
     const bool from = IsTicked(m_from);
     const bool to = IsTicked(m_to);
     const bool event = IsTicked(m_event);

@@ -22,6 +22,9 @@ class IntercomFilter : public BorvFilterWidget
 public:
     explicit IntercomFilter(BorvFilterButton *button);
 
+    // What a panel with no condition ticked commits, as a new panel does.
+    static Json::Value NothingTicked();
+
     Json::Value GetUiFilterParams() const;
     Json::Value GetFilterParams() const;
     void RetranslateUi() override;

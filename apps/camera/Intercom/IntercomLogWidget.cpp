@@ -135,12 +135,27 @@ void IntercomLogWidget::InitFilter()
     m_filterBtn->setCheckable(true);
     m_filterBtn->setFocusPolicy(Qt::NoFocus);
     m_filterBtn->setFixedWidth(200);
-    m_filter = new IntercomFilter(m_filterBtn);
+    // The filter panel is built when the button first opens it: until then the log is asked for
+    // with what a panel with nothing ticked commits, and there is no condition to show.
+    connect(m_filterBtn, &QAbstractButton::toggled, this, [this](bool open) {
+        if (open && !m_filter) {
+            // The panel follows its button from now on; this opening it takes from here.
+            GetFilter()->setVisible(true);
+        }
+    });
     m_conditionBar = new BorvConditionBar(this);
     m_conditionBar->hide();
     connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this, &IntercomLogWidget::SlotResultClose);
-    connect(m_filter, &BorvFilterWidget::SigFilterChanged, this, &IntercomLogWidget::SlotFilterChange);
-    connect(m_filter, &BorvFilterWidget::SigFilterClear, this, &IntercomLogWidget::SlotResultClose);
+}
+
+IntercomFilter *IntercomLogWidget::GetFilter()
+{
+    if (!m_filter && m_filterBtn) {
+        m_filter = new IntercomFilter(m_filterBtn);
+        connect(m_filter, &BorvFilterWidget::SigFilterChanged, this, &IntercomLogWidget::SlotFilterChange);
+        connect(m_filter, &BorvFilterWidget::SigFilterClear, this, &IntercomLogWidget::SlotResultClose);
+    }
+    return m_filter;
 }
 
 void IntercomLogWidget::InitBtnClear()
@@ -211,7 +226,9 @@ void IntercomLogWidget::RetranslateUi()
     m_clearMenu->setText(StrTable::LoadStr(StrTable::action_rule_clear));
     m_reportMenu->setText(StrTable::LoadStr(StrTable::user_generate_report));
     m_filterBtn->setText(StrTable::LoadStr(StrTable::camera_camera_search_btn));
-    m_filter->RetranslateUi();
+    if (m_filter) {
+        m_filter->RetranslateUi();
+    }
     m_category->RetranslateUi();
     m_page->RetranslateUi();
     m_loadingMask->RetranslateUi();
@@ -275,7 +292,15 @@ Json::Value IntercomLogWidget::GetFilterParams(const Json::Value &entry)
 
 Json::Value IntercomLogWidget::GetFilterParams(const Json::Value &entry, bool all)
 {
-    return BuildFilterParams(m_filter ? m_filter->GetFilterParams() : Json::Value(),
+    // Before the page is built there is no filter at all; once built, a panel never opened
+    // counts as one with nothing ticked.
+    Json::Value committed;
+    if (m_filter) {
+        committed = m_filter->GetFilterParams();
+    } else if (m_filterBtn) {
+        committed = IntercomFilter::NothingTicked();
+    }
+    return BuildFilterParams(committed,
                              m_page ? m_page->GetCurrentPage() : 0, entry, all);
 }
 
@@ -437,7 +462,7 @@ void IntercomLogWidget::UpdateConditionBar()
     }
     m_conditionBar->show();
     m_conditionBar->SetResultNumber(m_category->GetTotalCount());
-    m_filter->SetConditionButtons(m_conditionBar);
+    GetFilter()->SetConditionButtons(m_conditionBar);
     m_conditionBar->setVisible(!m_conditionBar->IsEmpty());
     UpdateBtnBarText();
 }
@@ -446,7 +471,9 @@ void IntercomLogWidget::ResetFilter()
 {
     m_conditionBar->hide();
     m_conditionBar->Reset();
-    m_filter->Reset();
+    if (m_filter) {
+        m_filter->Reset();
+    }
 }
 
 void IntercomLogWidget::SlotResultClose()

@@ -95,7 +95,8 @@ public:
     BorvCategoryPage *GetPage() const { return m_page; }
     QStandardItemModel *GetModel() const { return m_model; }
     BorvListView *GetListView() const { return m_listView; }
-    IntercomFilter *GetFilter() const { return m_filter; }
+    // The filter panel, built now when it was never opened (nullptr before the page is built).
+    IntercomFilter *GetFilter();
     BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
     QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
     // "filter", "clearMenu", "clearCategory", "clearAll", "reportMenu", "reportCategory",
