@@ -63,8 +63,9 @@ QStandardItem *TextItem(const QString &text)
 ActRuleHistWidget::ActRuleHistWidget() : QWidget(nullptr)
 {
     using namespace ActRuleHistWidgetFile;
+    // The content paints from the start, also when the first reply fails: under the loading mask
+    // the empty table shows until rows come.
     m_content = new QWidget(this);
-    m_content->setUpdatesEnabled(false);
     m_buttonBar = new BorvButtonBar(this);
     m_model = new QStandardItemModel(0, kColumnCount, this);
     m_table = new BorvTable(m_content);
@@ -272,7 +273,6 @@ void ActRuleHistWidget::ApplyListReply(bool ok, const Json::Value &data)
     }
     MaskView(false);
     m_table->setUpdatesEnabled(true);
-    m_content->setUpdatesEnabled(true);
 }
 
 void ActRuleHistWidget::MaskView(bool on)

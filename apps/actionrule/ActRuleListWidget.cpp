@@ -73,8 +73,9 @@ ActRuleListWidget::ActRuleListWidget(QWidget *parent) : QWidget(parent), m_listD
     // The pages are made in the stack that shows them: a page moved there once built would be
     // restyled with all it holds.
     m_stack = new QStackedWidget(this);
+    // The page paints from the start: under the loading mask the empty list shows until the
+    // first reply (a page left without updates showed what the screen held there before).
     m_listPage = new QWidget(m_stack);
-    m_listPage->setUpdatesEnabled(false);
     m_listView = new BorvListView(m_listPage);
     m_delegate = new ActRuleListDelegate(m_listView);
     m_hintPanel = new BorvHintPanel(m_stack);
@@ -345,7 +346,6 @@ void ActRuleListWidget::ApplyListReply(bool ok, const Json::Value &data)
     emit SigUpdateEditorUi(m_listData);
     MaskView(false);
     m_listView->setUpdatesEnabled(true);
-    m_listPage->setUpdatesEnabled(true);
 }
 
 void ActRuleListWidget::SlotAdd()

@@ -7,6 +7,8 @@
 // the record and its journal line, schedule occupancy), the information page, and the editor's
 // and wizard's masks, saves, closing, refreshed list, event tab and messages.
 
+#include <memory>
+
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QPainter>
@@ -43,6 +45,7 @@
 #include "common/JournalCapture.h"
 #include "core/VTRYJson.h"
 #include "widget/BorvWindowHeader.h"
+#include "widget/itemview/BorvTable.h"
 #include "core/JournalConfigurer.h"
 #include "desktop/BorvAppDefs.h"
 #include "player/audio/AudioPatternInfo.h"
@@ -187,6 +190,8 @@ private slots:
     void listSelectRuleByName();
 
     void historyRows();
+    void pagesPaintWhileLoading_data();
+    void pagesPaintWhileLoading();
     void historyEmptyAndPrivilege();
     void historyDownloadRecord();
 
@@ -1006,6 +1011,53 @@ void tst_ActRule::historyRows()
     history.ApplyListReply(true, Parse(R"({"history": {}, "total": 1})"));
     QCOMPARE(history.GetEntryCount(), 3);
     QCOMPARE(history.GetPageBar()->GetPageCount(), 3);
+}
+
+// The list and history pages paint while their first reply is awaited and after it failed: a
+// page that does not paint shows under the loading mask what the screen held there before.
+void tst_ActRule::pagesPaintWhileLoading_data()
+{
+    QTest::addColumn<bool>("history");
+    QTest::addColumn<int>("reply");  // 0 none yet, 1 failed, 2 rows
+    QTest::newRow("list, awaiting") << false << 0;
+    QTest::newRow("list, failed") << false << 1;
+    QTest::newRow("list, rows") << false << 2;
+    QTest::newRow("history, awaiting") << true << 0;
+    QTest::newRow("history, failed") << true << 1;
+    QTest::newRow("history, rows") << true << 2;
+}
+
+void tst_ActRule::pagesPaintWhileLoading()
+{
+    QFETCH(bool, history);
+    QFETCH(int, reply);
+    std::unique_ptr<QWidget> widget;
+    QWidget *view = nullptr;
+    if (history) {
+        auto *page = new ActRuleHistWidget();
+        widget.reset(page);
+        view = page->GetTable();
+        if (reply == 1) {
+            page->ApplyListReply(false, Json::Value());
+        } else if (reply == 2) {
+            page->ApplyListReply(true, Parse(R"({"history": [{"ruleName": "a"}], "total": 1})"));
+        }
+    } else {
+        auto *page = new ActRuleListWidget(nullptr);
+        widget.reset(page);
+        view = page->GetListView();
+        if (reply == 1) {
+            page->ApplyListReply(false, Json::Value());
+        } else if (reply == 2) {
+            page->ApplyListReply(true, Page({Rule("Door", "1")}, 1));
+        }
+    }
+    widget->resize(640, 400);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+    for (QWidget *w = view; w && w != widget.get(); w = w->parentWidget()) {
+        QVERIFY2(w->updatesEnabled(), w->metaObject()->className());
+    }
 }
 
 void tst_ActRule::historyEmptyAndPrivilege()
