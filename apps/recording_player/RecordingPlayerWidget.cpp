@@ -331,7 +331,8 @@ void RecordingPlayerWidget::Init()
         m_inRetry = false;
     });
 
-    m_layoutPanel = new BorvPlayerLayoutPanel(GetContent(), m_views);
+    // The panel gets its first cell in InitPlayerPanel: it needs no empty layout before.
+    m_layoutPanel = new BorvPlayerLayoutPanel(GetContent(), m_views, false);
     m_dewarp = new BorvDewarpInteractor(this);
     m_bottomPanel = new QWidget(GetContent());
     m_prevRecBtn = MakeButton(m_bottomPanel, "BtnPrevRec");
@@ -467,7 +468,6 @@ void RecordingPlayerWidget::InitUi()
     InitPlayerPanel();
     InitBottomPanel();
     InitFloatingWidget();
-    InitWidgetImgEnhance();
     auto *left = new QVBoxLayout();
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(0);
@@ -792,8 +792,23 @@ void RecordingPlayerWidget::InitFloatingWidget()
     m_forwardBtn->setChecked(!m_reverse);
 }
 
+RecSettingPanel *RecordingPlayerWidget::GetImgEnhanceSettingPanel() const
+{
+    const_cast<RecordingPlayerWidget *>(this)->InitWidgetImgEnhance();
+    return m_imgEnhancePanel;
+}
+
+ImageEnhancePanel *RecordingPlayerWidget::GetImageEnhancePanel() const
+{
+    const_cast<RecordingPlayerWidget *>(this)->InitWidgetImgEnhance();
+    return m_imgEnhance;
+}
+
 void RecordingPlayerWidget::InitWidgetImgEnhance()
 {
+    if (m_imgEnhancePanel) {
+        return;
+    }
     m_imgEnhancePanel = new RecSettingPanel(this, m_layoutPanel);
     m_imgEnhancePanel->setObjectName(QStringLiteral("RecImgEnhancePanel"));
     m_imgEnhancePanel->setFixedSize(kImgEnhanceWidth, kImgEnhanceHeight);
@@ -821,6 +836,14 @@ void RecordingPlayerWidget::InitWidgetImgEnhance()
     layout->addWidget(m_imgEnhance, 1);
     connect(backText, &QAbstractButton::clicked, back, &QAbstractButton::click);
     connect(back, &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotSwitchImgEnhance);
+    connect(m_imgEnhance, &ImageEnhancePanel::SigBrightnessChanged, m_layoutPanel,
+            &BorvPlayerLayoutPanel::SlotSetBrightness);
+    connect(m_imgEnhance, &ImageEnhancePanel::SigContrastChanged, m_layoutPanel, &BorvPlayerLayoutPanel::SlotSetContrast);
+    connect(m_imgEnhance, &ImageEnhancePanel::SigSaturationChanged, m_layoutPanel,
+            &BorvPlayerLayoutPanel::SlotSetSaturation);
+    connect(m_imgEnhance, &ImageEnhancePanel::SigSharpnessChanged, m_layoutPanel,
+            &BorvPlayerLayoutPanel::SlotSetSharpness);
+    backText->setText(StrTable::LoadStr(StrTable::vtry_common_common_image_enhancement));
     m_imgEnhancePanel->hide();
 }
 
@@ -889,13 +912,6 @@ void RecordingPlayerWidget::InitSignal()
     connect(m_progressSlider, &BorvSlider::SigMouseLeave, this, &RecordingPlayerWidget::SlotHideTimeTip);
     connect(m_timeSliceBtn, &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotChangeTimeSliceMode);
     connect(m_imgEnhanceItem, &RecPlayerSettingItem::SigClicked, this, &RecordingPlayerWidget::SlotSwitchImgEnhance);
-    connect(m_imgEnhance, &ImageEnhancePanel::SigBrightnessChanged, m_layoutPanel,
-            &BorvPlayerLayoutPanel::SlotSetBrightness);
-    connect(m_imgEnhance, &ImageEnhancePanel::SigContrastChanged, m_layoutPanel, &BorvPlayerLayoutPanel::SlotSetContrast);
-    connect(m_imgEnhance, &ImageEnhancePanel::SigSaturationChanged, m_layoutPanel,
-            &BorvPlayerLayoutPanel::SlotSetSaturation);
-    connect(m_imgEnhance, &ImageEnhancePanel::SigSharpnessChanged, m_layoutPanel,
-            &BorvPlayerLayoutPanel::SlotSetSharpness);
     connect(m_bkmSettingMenu, &RecBookmarkSettingMenu::SigFloatMenuHide, this, [this] {
         UpdateControlStatus();
         m_progressSlider->GetRectDecoration()->ClearEditingInfo();
@@ -1018,7 +1034,9 @@ void RecordingPlayerWidget::ResetDefault()
         m_playlistBtn->click();
     }
     m_settingBtn->setChecked(false);
-    m_imgEnhancePanel->SetVisible(false);
+    if (m_imgEnhancePanel) {
+        m_imgEnhancePanel->SetVisible(false);
+    }
     m_bkmSettingMenu->SetVisible(false);
     m_timeSliceBtn->setChecked(false);
     m_pendingBkmRow = -1;
@@ -1054,7 +1072,9 @@ void RecordingPlayerWidget::RetranslateUi()
     m_ratePanel->GetBtn(RatePanelWidget::BTN_RATE)->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_reset));
     m_timeSliceBtn->setText(StrTable::LoadStr(StrTable::event_player_section));
     m_imgEnhanceItem->SetText(StrTable::LoadStr(StrTable::vtry_common_common_image_enhancement));
-    if (auto *title = m_imgEnhancePanel->findChild<BorvFlatButton *>(QStringLiteral("BtnSettingBackwardText"))) {
+    if (auto *title = m_imgEnhancePanel ? m_imgEnhancePanel->findChild<BorvFlatButton *>(
+                                              QStringLiteral("BtnSettingBackwardText"))
+                                        : nullptr) {
         title->setText(StrTable::LoadStr(StrTable::vtry_common_common_image_enhancement));
     }
     m_bkmSettingMenu->RetranslateUi();
@@ -2246,11 +2266,13 @@ void RecordingPlayerWidget::SlotTogglePlaylist(bool blShow)
 void RecordingPlayerWidget::SwitchSettingUi(SETTING_TYPE type)
 {
     if (type == SETTING_PANEL) {
-        m_imgEnhancePanel->SetVisible(false);
+        if (m_imgEnhancePanel) {
+            m_imgEnhancePanel->SetVisible(false);
+        }
         m_settingPanel->SetVisible(true);
     } else if (type == SETTING_IMG_ENHANCE) {
         m_settingPanel->SetVisible(false);
-        m_imgEnhancePanel->SetVisible(true);
+        GetImgEnhanceSettingPanel()->SetVisible(true);
     }
 }
 

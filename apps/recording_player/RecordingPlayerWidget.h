@@ -236,9 +236,10 @@ public:
     FadeOutImgWidget *GetFadeOutImage() const { return m_fadeOut; }
     BorvBaseButton *GetPlayAgainBtn() const { return m_playAgainBtn; }
     RecSettingPanel *GetSettingPanel() const { return m_settingPanel; }
-    RecSettingPanel *GetImgEnhanceSettingPanel() const { return m_imgEnhancePanel; }
+    // The image enhancement panel is made when first shown or asked for.
+    RecSettingPanel *GetImgEnhanceSettingPanel() const;
     RecPlayerSettingItem *GetImgEnhanceItem() const { return m_imgEnhanceItem; }
-    ImageEnhancePanel *GetImageEnhancePanel() const { return m_imgEnhance; }
+    ImageEnhancePanel *GetImageEnhancePanel() const;
     BorvBaseButton *GetTimeSliceCheckBtn() const { return m_timeSliceBtn; }
     QLabel *GetTimeTipLabel() const { return m_timeTipLabel; }
     QWidget *GetTimeTipArrow() const { return m_timeTipArrow; }
