@@ -117,6 +117,8 @@ public:
     bool IsSignalWatchActive() const;
     bool IsReplayCheckActive() const;
     void UpdateZOrder(int zOrder) { m_zOrder = zOrder; }
+    int GetZOrder() const { return m_zOrder; }
+    bool IsFixedAspectRatio() const { return m_fixedAspectRatio; }
     void SetEmapViewer(EmapViewWidget *viewer);
     void RetranslateUi();
     void SetOsdToolTip(const QString &tip);

@@ -54,10 +54,9 @@ bool IsPlaceable(const LayoutLocationInfo &cell)
 
 using namespace BorvPlayerLayoutPanelFile;
 
-BorvPlayerLayoutPanel::BorvPlayerLayoutPanel(QWidget *parent, QList<BorvBaseView *> &views)
+BorvPlayerLayoutPanel::BorvPlayerLayoutPanel(QWidget *parent, QList<BorvBaseView *> &views, bool layOutEmpty)
     : QWidget(parent), m_views(views)
 {
-    m_placeholder = BorvBaseView::CreateView(VIEW_TYPE_NONE, this);
     m_focusFrame = new BorvFocusWidget(this, FOCUS_TYPE_NORMAL);
     m_focusFrame->SetVisible(true, true);
     m_focusFrame->raise();
@@ -65,7 +64,21 @@ BorvPlayerLayoutPanel::BorvPlayerLayoutPanel(QWidget *parent, QList<BorvBaseView
     m_grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     m_grid->setSpacing(InnerSpacing());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    UpdateLayout(QList<LayoutLocationInfo>());
+    if (layOutEmpty) {
+        UpdateLayout(QList<LayoutLocationInfo>());
+    }
+}
+
+BorvBaseView *BorvPlayerLayoutPanel::GetPlaceholderView() const
+{
+    if (!m_placeholder) {
+        auto *self = const_cast<BorvPlayerLayoutPanel *>(this);
+        self->m_placeholder = BorvBaseView::CreateView(VIEW_TYPE_NONE, self);
+        // At the bottom, as when it was the panel's first child.
+        self->m_placeholder->lower();
+        self->m_placeholder->hide();
+    }
+    return m_placeholder;
 }
 
 BorvPlayerLayoutPanel::~BorvPlayerLayoutPanel() = default;
@@ -96,9 +109,9 @@ void BorvPlayerLayoutPanel::UpdateLayout(QList<LayoutLocationInfo> cells)
     }
     // A layout of nothing placeable is an empty layout: the placeholder keeps a cell focused.
     if (placeable.isEmpty()) {
-        m_placeholder->show();
+        GetPlaceholderView()->show();
         placeable.append(LayoutLocationInfo(0, 0, 1, 1, m_placeholder));
-    } else {
+    } else if (m_placeholder) {
         m_placeholder->hide();
     }
 

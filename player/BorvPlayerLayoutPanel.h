@@ -40,7 +40,10 @@ class BorvPlayerLayoutPanel : public QWidget
 {
     Q_OBJECT
 public:
-    BorvPlayerLayoutPanel(QWidget *parent, QList<BorvBaseView *> &views);
+    // With layOutEmpty false the panel starts with no layout at all (no cell, nothing focused)
+    // instead of the empty one, for an owner that gives it its cells before anything else: the
+    // placeholder cell is then made only when an empty layout or GetPlaceholderView needs it.
+    BorvPlayerLayoutPanel(QWidget *parent, QList<BorvBaseView *> &views, bool layOutEmpty = true);
     ~BorvPlayerLayoutPanel() override;
 
     // Replaces every cell. A cell without a view, with both spans 0, or outside the unit grid
@@ -76,7 +79,8 @@ public:
     QList<LayoutLocationInfo> GetCells() const { return m_cells; }
     QList<int> GetRowStretches() const { return m_rowStretch; }
     QList<int> GetColumnStretches() const { return m_colStretch; }
-    BorvBaseView *GetPlaceholderView() const { return m_placeholder; }
+    // Made (hidden unless the layout is empty) when it does not exist yet.
+    BorvBaseView *GetPlaceholderView() const;
     QGridLayout *GetGrid() const { return m_grid; }
 
     // The largest unit position plus span a cell may reach on either axis.

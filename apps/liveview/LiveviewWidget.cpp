@@ -182,10 +182,6 @@ void LiveviewWidget::InitContentPanel()
     m_LeftPanel->setFixedWidth(LiveviewWidgetFile::SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_WIDTH));
     m_LeftPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_PlayerLayoutPanel = new BorvPlayerLayoutPanel(content, m_Views);
-    m_AlertPanel = new AlertPanel(content);
-    m_AlertPanel->hide();
-    connect(this, &LiveviewWidget::SigUpdateLayoutConf, m_AlertPanel, &AlertPanel::SlotUpdateLayoutConf);
-    connect(m_AlertPanel, &AlertPanel::SigToggleExpand, this, &LiveviewWidget::SlotUpdateAlertPanelUserSettings);
     connect(m_PlayerLayoutPanel, &BorvPlayerLayoutPanel::SigChangeFocusIdx, this,
             &LiveviewWidget::SlotChangeFocusPlayer);
     connect(m_PlayerLayoutPanel, &BorvPlayerLayoutPanel::SigOneScreenModeChanged, this,
@@ -576,7 +572,6 @@ void LiveviewWidget::InitContentLayout()
     box->setContentsMargins(margin, margin, margin, margin);
     box->setSpacing(0);
     box->addWidget(m_LeftPanel, 0);
-    box->addWidget(m_AlertPanel, 0);
     box->addWidget(m_PlayerLayoutPanel, 1);
 
     auto *left = new QVBoxLayout(m_LeftPanel);
@@ -595,6 +590,44 @@ void LiveviewWidget::InitLayoutEditor()
     }
     m_LayoutEditor = new LiveviewLayoutEditor(this);
     connect(m_LayoutEditor, &LiveviewLayoutEditor::SigClose, this, &LiveviewWidget::SlotFinishLayoutEdit);
+}
+
+void LiveviewWidget::InitAlertPanel()
+{
+    if (m_AlertPanel) {
+        return;
+    }
+    // Between the left column and the grid, under the column's shadow, where a panel made with
+    // the window lies; it takes what the window would have given it while hidden.
+    m_AlertPanel = new AlertPanel(GetContent());
+    m_AlertPanel->hide();
+    if (m_Shadow) {
+        m_AlertPanel->stackUnder(m_Shadow);
+    }
+    if (m_AlertPanelExpand) {
+        m_AlertPanel->SetPanelExpand(true);
+    }
+    if (!m_AlertPanelLayout.isNull()) {
+        m_AlertPanel->SlotUpdateLayoutConf(m_AlertPanelLayout);
+    }
+    connect(this, &LiveviewWidget::SigUpdateLayoutConf, m_AlertPanel, &AlertPanel::SlotUpdateLayoutConf);
+    connect(m_AlertPanel, &AlertPanel::SigToggleExpand, this, &LiveviewWidget::SlotUpdateAlertPanelUserSettings);
+    QBoxLayout *box = GetContentLayout(QBoxLayout::LeftToRight);
+    box->insertWidget(box->indexOf(m_PlayerLayoutPanel), m_AlertPanel, 0);
+}
+
+AlertPanel *LiveviewWidget::GetAlertPanel() const
+{
+    const_cast<LiveviewWidget *>(this)->InitAlertPanel();
+    return m_AlertPanel;
+}
+
+void LiveviewWidget::SlotAlertChangedToPanel(bool blHighPriority)
+{
+    // A panel not made yet is a hidden one, whose updates are off: it would drop the notice.
+    if (m_AlertPanel) {
+        m_AlertPanel->SlotAlertChanged(blHighPriority);
+    }
 }
 
 void LiveviewWidget::InitAlertWidget()
@@ -679,7 +712,9 @@ void LiveviewWidget::RetranslateUi()
     if (m_AlertWidget) {
         m_AlertWidget->RetranslateUi();
     }
-    m_AlertPanel->RetranslateUi();
+    if (m_AlertPanel) {
+        m_AlertPanel->RetranslateUi();
+    }
     m_StmTypeCmb->setItemText(0, StrTable::LoadStr(StrTable::camera_by_camera_settings));
     m_StmTypeCmb->setItemText(2, StrTable::LoadStr(StrTable::camera_profile_high_quality));
     m_StmTypeCmb->setItemText(3, StrTable::LoadStr(StrTable::camera_profile_balanced));
@@ -746,7 +781,7 @@ void LiveviewWidget::Activate()
                      &AlertCtrlAgent::SlotUpdateAlertDetectTypeByQva);
     }
     if (CamStatusMgr *statuses = CamStatusMgr::GetInstance()) {
-        c << connect(statuses, &CamStatusMgr::SigNeedToReloadAlert, m_AlertPanel, &AlertPanel::SlotAlertChanged);
+        c << connect(statuses, &CamStatusMgr::SigNeedToReloadAlert, this, &LiveviewWidget::SlotAlertChangedToPanel);
     }
 
     m_StmPanel->show();
@@ -785,7 +820,10 @@ void LiveviewWidget::RestoreUserPreference()
         return;
     }
     m_AlertPanelToggleBtn->setChecked(JsonIn(panel, "isShowAlertPanel", false));
-    m_AlertPanel->SetPanelExpand(JsonIn(panel, "isAlertColExpanded", false));
+    m_AlertPanelExpand = JsonIn(panel, "isAlertColExpanded", false);
+    if (m_AlertPanel) {
+        m_AlertPanel->SetPanelExpand(m_AlertPanelExpand);
+    }
     SlotToggleAlertPanel();
 }
 
@@ -805,7 +843,9 @@ void LiveviewWidget::InstanceCleanUp()
     m_AudioOut = m_NullAudioOut;
     StopAllPlayer();
     m_AlertCtrlAgent.Stop();
-    m_AlertPanel->EnableUpdate(false);
+    if (m_AlertPanel) {
+        m_AlertPanel->EnableUpdate(false);
+    }
     delete m_BeepCtrlAgent;
     m_BeepCtrlAgent = nullptr;
     for (BorvTreeComboBox *box : {static_cast<BorvTreeComboBox *>(m_LayoutCmb), m_PatrolCmb, m_PresetCmb, m_DoCmb,
@@ -857,11 +897,14 @@ void LiveviewWidget::ResetDefault()
     // Nothing of the previous user or layout is left for the pool's next taker (and nothing is
     // saved for the user who leaves).
     m_AlertPanelToggleBtn->setChecked(false);
-    m_AlertPanel->hide();
-    m_AlertPanel->EnableUpdate(false);
     m_AlertAdvSetting = Json::Value();
-    m_AlertPanel->ClearEvents();
-    m_AlertPanel->SlotUpdateLayoutConf(Json::Value());
+    m_AlertPanelLayout = Json::Value();
+    if (m_AlertPanel) {
+        m_AlertPanel->hide();
+        m_AlertPanel->EnableUpdate(false);
+        m_AlertPanel->ClearEvents();
+        m_AlertPanel->SlotUpdateLayoutConf(Json::Value());
+    }
     m_SubLayoutList.clear();
     m_SeqLayoutCmb->ClearItem();
     m_AlertLayoutCmb->ClearItem();
@@ -1139,9 +1182,12 @@ void LiveviewWidget::SetFocusVisible(bool visible)
 
 QRect LiveviewWidget::MouseHideRegion() const
 {
-    const QRect alert(m_AlertPanel->mapToGlobal(QPoint(0, 0)), m_AlertPanel->size());
     const QRect grid(m_PlayerLayoutPanel->mapToGlobal(QPoint(0, 0)), m_PlayerLayoutPanel->size());
-    return m_AlertPanel->isVisible() ? alert.united(grid) : grid;
+    if (!m_AlertPanel || !m_AlertPanel->isVisible()) {
+        return grid;
+    }
+    const QRect alert(m_AlertPanel->mapToGlobal(QPoint(0, 0)), m_AlertPanel->size());
+    return alert.united(grid);
 }
 
 // ---- Embedded layout editor ----
@@ -1632,6 +1678,7 @@ void LiveviewWidget::UpdateCurLayoutView(bool full, const QSet<int> &chns)
     UpdatePanelItem();
     RegisterCamStatusClient();
     m_ShownLayoutJson = layout;
+    m_AlertPanelLayout = layout;
     emit SigUpdateLayoutConf(layout);
     SetupAlertPreviewTimer(GetLayoutType(m_CurLayoutId) == LAYOUT_TYPE_SEQUENCE);
 }
@@ -2078,8 +2125,8 @@ void LiveviewWidget::RegisterCamStatusClient()
     connect(statuses, &CamStatusMgr::SigAlertDetectTypeChanged, &m_AlertCtrlAgent,
             &AlertCtrlAgent::SlotUpdateAlertDetectType);
     connect(statuses, &CamStatusMgr::SigItemAlertChanged, &m_AlertCtrlAgent, &AlertCtrlAgent::SlotUpdateItemAlert);
-    connect(statuses, &CamStatusMgr::SigNeedToReloadAlert, m_AlertPanel, &AlertPanel::SlotAlertChanged);
-    connect(this, &LiveviewWidget::SigNeedToReloadVAAlert, m_AlertPanel, &AlertPanel::SlotAlertChanged,
+    connect(statuses, &CamStatusMgr::SigNeedToReloadAlert, this, &LiveviewWidget::SlotAlertChangedToPanel);
+    connect(this, &LiveviewWidget::SigNeedToReloadVAAlert, this, &LiveviewWidget::SlotAlertChangedToPanel,
             Qt::UniqueConnection);
     UpdateCurrentLayoutVAStatus();
 
@@ -2124,10 +2171,9 @@ void LiveviewWidget::UnregisterCamStatusClient()
     if (CamStatusMgr *statuses = CamStatusMgr::GetInstance()) {
         disconnect(statuses, nullptr, this, nullptr);
         disconnect(statuses, nullptr, &m_AlertCtrlAgent, nullptr);
-        disconnect(statuses, nullptr, m_AlertPanel, nullptr);
         statuses->UnregisterClient(this);
     }
-    disconnect(this, &LiveviewWidget::SigNeedToReloadVAAlert, m_AlertPanel, &AlertPanel::SlotAlertChanged);
+    disconnect(this, &LiveviewWidget::SigNeedToReloadVAAlert, this, &LiveviewWidget::SlotAlertChangedToPanel);
     if (VAWebSocketNotifier *notifier = VAWebSocketNotifier::GetInstance()) {
         notifier->UnregisterAlertHandler(this);
     }
@@ -3144,8 +3190,12 @@ void LiveviewWidget::SlotOpenAlertManagement()
 void LiveviewWidget::SlotToggleAlertPanel()
 {
     const bool shown = m_AlertPanelToggleBtn->isChecked();
-    m_AlertPanel->setVisible(shown);
-    m_AlertPanel->EnableUpdate(shown);
+    // Made when first shown: hidden with its updates off, a panel not made yet is as one made.
+    if (shown || m_AlertPanel) {
+        InitAlertPanel();
+        m_AlertPanel->setVisible(shown);
+        m_AlertPanel->EnableUpdate(shown);
+    }
     if (IsFullScreen()) {
         setGeometry(geometry());
     }
@@ -3160,7 +3210,7 @@ void LiveviewWidget::SlotUpdateAlertPanelUserSettings()
     }
     Json::Value panel(Json::objectValue);
     panel["isShowAlertPanel"] = m_AlertPanelToggleBtn->isChecked();
-    panel["isAlertColExpanded"] = m_AlertPanel->IsPanelExpand();
+    panel["isAlertColExpanded"] = m_AlertPanel ? m_AlertPanel->IsPanelExpand() : m_AlertPanelExpand;
     settings->UpdateAppSetting(this, "panel", panel);
 }
 

@@ -330,7 +330,8 @@ public:
     QAbstractButton *GetVideoLabelBtn() const;
     QAbstractButton *GetLayoutEditorBtn() const;
     LiveviewLayoutEditor *GetLayoutEditor() const { return m_LayoutEditor; }
-    AlertPanel *GetAlertPanel() const { return m_AlertPanel; }
+    // The alert side panel, made when first shown or asked for.
+    AlertPanel *GetAlertPanel() const;
     LiveviewAlertWidget *GetAlertWidget() const { return m_AlertWidget; }
     BorvPanel *GetAlertPanelBox() const { return m_AlertPanelBox; }
     BorvPanel *GetDoPanel() const { return m_DoPanel; }
@@ -397,6 +398,8 @@ public slots:
     void SlotEmapItemFocused(const Json::Value &item);
     void SlotAddAnalyticsTrigger(int crvId, int camId);
     void SlotToggleAlertPanel();
+    // Alert notices for the side panel, when it exists.
+    void SlotAlertChangedToPanel(bool blHighPriority);
     void SlotUpdateAlertPanelUserSettings();
     void SlotUpdateLayout(QList<int> modified, QList<int> deleted);
     void SlotAutoLayoutFailed(const QString &errorText);
@@ -443,6 +446,7 @@ private:
     void InitContentLayout();
     void InitLayoutEditor();
     void InitAlertWidget();
+    void InitAlertPanel();
     void InitAlertCtrlAgent();
     void SetUiTips();
     void RestoreUserPreference();
@@ -492,6 +496,10 @@ private:
     Json::Value m_LayoutList;
     Json::Value m_AlertAdvSetting;
     AlertPanel *m_AlertPanel = nullptr;
+    // What the side panel is given while it is not made yet: the shown layout (emptied by a
+    // reset) and the restored width.
+    Json::Value m_AlertPanelLayout;
+    bool m_AlertPanelExpand = false;
     // Made when the alert window is first opened; it then takes the layout last shown.
     LiveviewAlertWidget *m_AlertWidget = nullptr;
     Json::Value m_ShownLayoutJson;

@@ -59,6 +59,7 @@
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/view/BorvBaseView.h"
 #include "player/view/BorvDewarpInteractor.h"
+#include "player/view/BorvPlayerInfoBar.h"
 #include "player/view/BorvPlayerTimeLabel.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
@@ -330,7 +331,8 @@ void RecordingPlayerWidget::Init()
         m_inRetry = false;
     });
 
-    m_layoutPanel = new BorvPlayerLayoutPanel(GetContent(), m_views);
+    // The panel gets its first cell in InitPlayerPanel: it needs no empty layout before.
+    m_layoutPanel = new BorvPlayerLayoutPanel(GetContent(), m_views, false);
     m_dewarp = new BorvDewarpInteractor(this);
     m_bottomPanel = new QWidget(GetContent());
     m_prevRecBtn = MakeButton(m_bottomPanel, "BtnPrevRec");
@@ -437,6 +439,7 @@ void RecordingPlayerWidget::InitExpandPanel(bool withTabs)
 
 void RecordingPlayerWidget::SetBookmarkBtnVisible(bool visible)
 {
+    m_bookmarkBtnVisible = visible;
     for (BorvBaseView *view : qAsConst(m_views)) {
         if (BorvOsdPanel *osd = view->GetOsdPanel()) {
             osd->SetBookmarkBtnVisible(visible);
@@ -465,7 +468,6 @@ void RecordingPlayerWidget::InitUi()
     InitPlayerPanel();
     InitBottomPanel();
     InitFloatingWidget();
-    InitWidgetImgEnhance();
     auto *left = new QVBoxLayout();
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(0);
@@ -481,34 +483,125 @@ void RecordingPlayerWidget::InitUi()
 
 void RecordingPlayerWidget::InitPlayerPanel()
 {
-    const VIEW_TYPE type = GetType() == APP_TRANSACTIONS_PLAYER ? VIEW_TYPE_TRANSACTION_RECORDING : VIEW_TYPE_RECORDING;
-    const QSize badgeSize = SkinSize(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::ICON_SECTION_SIZE);
-    QList<BorvBaseView *> made;
-    QList<LayoutLocationInfo> cells;
-    for (int i = 0; i < kViewCount; ++i) {
-        BorvBaseView *view = BorvBaseView::CreateView(type, m_layoutPanel);
-        view->ShowInfoBar(true);
-        if (auto *label = qobject_cast<BorvPlayerTimeLabel *>(view->GetTimeLabel())) {
-            label->ShowDefaultText();
-        }
-        QWidget *badge = view->CreateInfoBarLeftWidget();
-        if (!badge) {
-            badge = new QWidget(view);
-        }
-        badge->setObjectName(QStringLiteral("SectionBadge%1").arg(i));
-        badge->setStyleSheet(QStringLiteral("#%1{border-image: url(%2);}")
-                                 .arg(badge->objectName(),
-                                      SkinPath(SKIN_RECORDING_PLAYER::ICON_SECTION, QString::number(i))));
-        badge->setFixedSize(badgeSize);
-        badge->hide();
-        m_badges.append(badge);
-        made.append(view);
-        cells.append(LayoutLocationInfo(i % 2, i / 2, 1, 1, view));
-    }
-    m_layoutPanel->UpdateLayout(cells);
+    // One view fills the panel in one-screen mode; the other three come with the first mode
+    // that shows them (MakeSpareViews).
+    m_layoutPanel->UpdateLayout({LayoutLocationInfo(0, 0, 1, 1, MakeView(0))});
     m_layoutPanel->SetDoubleClickEnabled(false);
     m_layoutPanel->SetOneScreenMode(true, -1);
     SlotUpdatePlayerPanelStyle();
+}
+
+BorvBaseView *RecordingPlayerWidget::MakeView(int index)
+{
+    const VIEW_TYPE type = GetType() == APP_TRANSACTIONS_PLAYER ? VIEW_TYPE_TRANSACTION_RECORDING : VIEW_TYPE_RECORDING;
+    BorvBaseView *view = BorvBaseView::CreateView(type, m_layoutPanel);
+    view->ShowInfoBar(true);
+    if (auto *label = qobject_cast<BorvPlayerTimeLabel *>(view->GetTimeLabel())) {
+        label->ShowDefaultText();
+    }
+    QWidget *badge = view->CreateInfoBarLeftWidget();
+    if (!badge) {
+        badge = new QWidget(view);
+    }
+    badge->setObjectName(QStringLiteral("SectionBadge%1").arg(index));
+    badge->setStyleSheet(QStringLiteral("#%1{border-image: url(%2);}")
+                             .arg(badge->objectName(),
+                                  SkinPath(SKIN_RECORDING_PLAYER::ICON_SECTION, QString::number(index))));
+    badge->setFixedSize(SkinSize(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::ICON_SECTION_SIZE));
+    badge->hide();
+    m_badges.append(badge);
+    return view;
+}
+
+void RecordingPlayerWidget::MakeSpareViews()
+{
+    if (m_views.isEmpty() || m_views.size() >= kViewCount) {
+        return;
+    }
+    BorvBaseView *first = m_views.first();
+    const BorvPlayer *model = first->GetPlayer();
+    const BorvVideoOutWidget *modelVo = model->GetVoWidget();
+    const bool one = m_layoutPanel->IsOneScreenMode();
+    QList<LayoutLocationInfo> cells{LayoutLocationInfo(0, 0, 1, 1, first)};
+    for (int i = m_views.size(); i < kViewCount; ++i) {
+        BorvBaseView *view = MakeView(i);
+        // What the window gave every view so far, read back from the first one where it keeps it.
+        view->RetranslateUi();
+        view->ShowInfoBar(!first->GetInfoBar()->isHidden());
+        if (QWidget *label = view->GetTimeLabel(); label && m_timeLabelsHidden) {
+            label->hide();
+        }
+        if (BorvOsdPanel *osd = view->GetOsdPanel()) {
+            osd->SetBookmarkBtnVisible(m_bookmarkBtnVisible);
+        }
+        BorvPlayer *player = view->GetPlayer();
+        player->UpdateZOrder(model->GetZOrder());
+        player->SetReverse(m_reverse);
+        player->SetRate(model->GetRateIndex());
+        player->SlotSetAudio(model->IsAudioMute(), model->GetAudioVolume());
+        if (player->IsFixedAspectRatio() != model->IsFixedAspectRatio()) {
+            player->SlotSetFixedAspectRatio(model->IsFixedAspectRatio());
+        }
+        if (BorvVideoOutWidget *vo = player->GetVoWidget(); vo && modelVo) {
+            const BorvImgEnhParam &levels = modelVo->GetImgEnhConfig();
+            const BorvImgEnhParam &own = vo->GetImgEnhConfig();
+            if (own.GetBrightness() != levels.GetBrightness()) {
+                vo->SetBrightness(levels.GetBrightness());
+            }
+            if (own.GetContrast() != levels.GetContrast()) {
+                vo->SetContrast(levels.GetContrast());
+            }
+            if (own.GetSaturation() != levels.GetSaturation()) {
+                vo->SetSaturation(levels.GetSaturation());
+            }
+            if (own.GetSharpness() != levels.GetSharpness()) {
+                vo->SetSharpness(levels.GetSharpness());
+            }
+        }
+        cells.append(LayoutLocationInfo(i % 2, i / 2, 1, 1, view));
+    }
+    const int before = m_badges.size() - (cells.size() - 1);
+    m_layoutPanel->UpdateLayout(cells);
+    if (one) {
+        m_layoutPanel->SetOneScreenMode(true, -1);
+    }
+    for (int i = before; i < m_views.size(); ++i) {
+        ConnectView(i);
+        m_badges[i]->setVisible(m_badgesVisible);
+    }
+    SlotUpdatePlayerPanelStyle();
+}
+
+void RecordingPlayerWidget::SetOneScreen(bool on)
+{
+    if (!on) {
+        MakeSpareViews();
+    }
+    m_layoutPanel->SetOneScreenMode(on, -1);
+}
+
+const QList<BorvBaseView *> &RecordingPlayerWidget::GetViews() const
+{
+    const_cast<RecordingPlayerWidget *>(this)->MakeSpareViews();
+    return m_views;
+}
+
+QWidget *RecordingPlayerWidget::GetSectionBadge(int view) const
+{
+    if (view > 0) {
+        const_cast<RecordingPlayerWidget *>(this)->MakeSpareViews();
+    }
+    return m_badges.value(view);
+}
+
+void RecordingPlayerWidget::SetTimeLabelsHidden(bool hidden)
+{
+    m_timeLabelsHidden = hidden;
+    for (BorvBaseView *view : qAsConst(m_views)) {
+        if (QWidget *label = view->GetTimeLabel()) {
+            label->setVisible(!hidden);
+        }
+    }
 }
 
 void RecordingPlayerWidget::InitBottomPanel()
@@ -699,8 +792,23 @@ void RecordingPlayerWidget::InitFloatingWidget()
     m_forwardBtn->setChecked(!m_reverse);
 }
 
+RecSettingPanel *RecordingPlayerWidget::GetImgEnhanceSettingPanel() const
+{
+    const_cast<RecordingPlayerWidget *>(this)->InitWidgetImgEnhance();
+    return m_imgEnhancePanel;
+}
+
+ImageEnhancePanel *RecordingPlayerWidget::GetImageEnhancePanel() const
+{
+    const_cast<RecordingPlayerWidget *>(this)->InitWidgetImgEnhance();
+    return m_imgEnhance;
+}
+
 void RecordingPlayerWidget::InitWidgetImgEnhance()
 {
+    if (m_imgEnhancePanel) {
+        return;
+    }
     m_imgEnhancePanel = new RecSettingPanel(this, m_layoutPanel);
     m_imgEnhancePanel->setObjectName(QStringLiteral("RecImgEnhancePanel"));
     m_imgEnhancePanel->setFixedSize(kImgEnhanceWidth, kImgEnhanceHeight);
@@ -728,7 +836,29 @@ void RecordingPlayerWidget::InitWidgetImgEnhance()
     layout->addWidget(m_imgEnhance, 1);
     connect(backText, &QAbstractButton::clicked, back, &QAbstractButton::click);
     connect(back, &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotSwitchImgEnhance);
+    connect(m_imgEnhance, &ImageEnhancePanel::SigBrightnessChanged, m_layoutPanel,
+            &BorvPlayerLayoutPanel::SlotSetBrightness);
+    connect(m_imgEnhance, &ImageEnhancePanel::SigContrastChanged, m_layoutPanel, &BorvPlayerLayoutPanel::SlotSetContrast);
+    connect(m_imgEnhance, &ImageEnhancePanel::SigSaturationChanged, m_layoutPanel,
+            &BorvPlayerLayoutPanel::SlotSetSaturation);
+    connect(m_imgEnhance, &ImageEnhancePanel::SigSharpnessChanged, m_layoutPanel,
+            &BorvPlayerLayoutPanel::SlotSetSharpness);
+    backText->setText(StrTable::LoadStr(StrTable::vtry_common_common_image_enhancement));
     m_imgEnhancePanel->hide();
+}
+
+void RecordingPlayerWidget::ConnectView(int index)
+{
+    BorvPlayer *player = m_views[index]->GetPlayer();
+    connect(player, &BorvPlayer::SigPlayVideoDone, this, &RecordingPlayerWidget::SlotPlayVideoDone);
+    connect(player, &BorvPlayer::SigFixedAspectRatio, this, &RecordingPlayerWidget::SlotFixedAspectRatio);
+    if (BorvVideoOutWidget *vo = player->GetVoWidget()) {
+        connect(vo, SIGNAL(SigRegionInfoUpdated(FisheyeRegionInfo)), m_regionMapper, SLOT(map()));
+        m_regionMapper->setMapping(vo, index);
+    }
+    if (BorvOsdPanel *osd = player->GetOsdPanel()) {
+        connect(osd, &BorvOsdPanel::SigBookmark, this, [this] { SlotShowBkmSettingMenu(QModelIndex()); });
+    }
 }
 
 void RecordingPlayerWidget::InitSignal()
@@ -748,16 +878,7 @@ void RecordingPlayerWidget::InitSignal()
             &RecordingPlayerWidget::SlotUpdatePlayerPanelStyle);
     connect(m_layoutPanel, &BorvPlayerLayoutPanel::SigDoubleClicked, this, &RecordingPlayerWidget::SlotSwitchScreenMode);
     for (int i = 0; i < m_views.size(); ++i) {
-        BorvPlayer *player = m_views[i]->GetPlayer();
-        connect(player, &BorvPlayer::SigPlayVideoDone, this, &RecordingPlayerWidget::SlotPlayVideoDone);
-        connect(player, &BorvPlayer::SigFixedAspectRatio, this, &RecordingPlayerWidget::SlotFixedAspectRatio);
-        if (BorvVideoOutWidget *vo = player->GetVoWidget()) {
-            connect(vo, SIGNAL(SigRegionInfoUpdated(FisheyeRegionInfo)), m_regionMapper, SLOT(map()));
-            m_regionMapper->setMapping(vo, i);
-        }
-        if (BorvOsdPanel *osd = player->GetOsdPanel()) {
-            connect(osd, &BorvOsdPanel::SigBookmark, this, [this] { SlotShowBkmSettingMenu(QModelIndex()); });
-        }
+        ConnectView(i);
     }
     connect(m_regionMapper, SIGNAL(mapped(int)), this, SLOT(SlotUpdateRegionInfo(int)));
     connect(m_playBtn, &QAbstractButton::clicked, this, [this] { SlotPlay(); });
@@ -791,13 +912,6 @@ void RecordingPlayerWidget::InitSignal()
     connect(m_progressSlider, &BorvSlider::SigMouseLeave, this, &RecordingPlayerWidget::SlotHideTimeTip);
     connect(m_timeSliceBtn, &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotChangeTimeSliceMode);
     connect(m_imgEnhanceItem, &RecPlayerSettingItem::SigClicked, this, &RecordingPlayerWidget::SlotSwitchImgEnhance);
-    connect(m_imgEnhance, &ImageEnhancePanel::SigBrightnessChanged, m_layoutPanel,
-            &BorvPlayerLayoutPanel::SlotSetBrightness);
-    connect(m_imgEnhance, &ImageEnhancePanel::SigContrastChanged, m_layoutPanel, &BorvPlayerLayoutPanel::SlotSetContrast);
-    connect(m_imgEnhance, &ImageEnhancePanel::SigSaturationChanged, m_layoutPanel,
-            &BorvPlayerLayoutPanel::SlotSetSaturation);
-    connect(m_imgEnhance, &ImageEnhancePanel::SigSharpnessChanged, m_layoutPanel,
-            &BorvPlayerLayoutPanel::SlotSetSharpness);
     connect(m_bkmSettingMenu, &RecBookmarkSettingMenu::SigFloatMenuHide, this, [this] {
         UpdateControlStatus();
         m_progressSlider->GetRectDecoration()->ClearEditingInfo();
@@ -920,7 +1034,9 @@ void RecordingPlayerWidget::ResetDefault()
         m_playlistBtn->click();
     }
     m_settingBtn->setChecked(false);
-    m_imgEnhancePanel->SetVisible(false);
+    if (m_imgEnhancePanel) {
+        m_imgEnhancePanel->SetVisible(false);
+    }
     m_bkmSettingMenu->SetVisible(false);
     m_timeSliceBtn->setChecked(false);
     m_pendingBkmRow = -1;
@@ -956,7 +1072,9 @@ void RecordingPlayerWidget::RetranslateUi()
     m_ratePanel->GetBtn(RatePanelWidget::BTN_RATE)->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_reset));
     m_timeSliceBtn->setText(StrTable::LoadStr(StrTable::event_player_section));
     m_imgEnhanceItem->SetText(StrTable::LoadStr(StrTable::vtry_common_common_image_enhancement));
-    if (auto *title = m_imgEnhancePanel->findChild<BorvFlatButton *>(QStringLiteral("BtnSettingBackwardText"))) {
+    if (auto *title = m_imgEnhancePanel ? m_imgEnhancePanel->findChild<BorvFlatButton *>(
+                                              QStringLiteral("BtnSettingBackwardText"))
+                                        : nullptr) {
         title->setText(StrTable::LoadStr(StrTable::vtry_common_common_image_enhancement));
     }
     m_bkmSettingMenu->RetranslateUi();
@@ -998,6 +1116,9 @@ BorvPlayer *RecordingPlayerWidget::FocusPlayer() const
 
 BorvPlayer *RecordingPlayerWidget::GetPlayer(int view) const
 {
+    if (view > 0) {
+        const_cast<RecordingPlayerWidget *>(this)->MakeSpareViews();
+    }
     BorvBaseView *one = m_views.value(view);
     return one ? one->GetPlayer() : nullptr;
 }
@@ -1263,12 +1384,15 @@ RecordingPlayerWidget::VIEW_MODE RecordingPlayerWidget::GetDefaultViewMode() con
 void RecordingPlayerWidget::SlotChangeTimeSliceMode()
 {
     const VIEW_MODE mode = GetDefaultViewMode();
-    m_layoutPanel->SetOneScreenMode(mode == VIEW_MODE_SINGLE, -1);
+    SetOneScreen(mode == VIEW_MODE_SINGLE);
     ChangeViewMode(mode);
 }
 
 void RecordingPlayerWidget::ChangeViewMode(VIEW_MODE mode)
 {
+    if (mode != VIEW_MODE_SINGLE) {
+        MakeSpareViews();
+    }
     const VIEW_MODE previous = m_viewMode;
     m_viewMode = mode;
     if (mode == previous || !m_PlayVideoList.isEmpty() || m_state.Get() != RecPlayState::PLAYING ||
@@ -1326,7 +1450,7 @@ void RecordingPlayerWidget::SlotSwitchScreenMode()
     const VIEW_MODE mode = m_viewMode != VIEW_MODE_SINGLE
                                ? VIEW_MODE_SINGLE
                                : (GetTimeSliceCheckBtn()->isChecked() ? VIEW_MODE_TIME_SLICE : VIEW_MODE_FISHEYE);
-    m_layoutPanel->SetOneScreenMode(mode == VIEW_MODE_SINGLE, -1);
+    SetOneScreen(mode == VIEW_MODE_SINGLE);
     ChangeViewMode(mode);
 }
 
@@ -1418,7 +1542,7 @@ void RecordingPlayerWidget::PlayRec()
         GetTimeSliceCheckBtn()->setChecked(false);
     }
     m_viewMode = GetDefaultViewMode();
-    m_layoutPanel->SetOneScreenMode(m_viewMode == VIEW_MODE_SINGLE, -1);
+    SetOneScreen(m_viewMode == VIEW_MODE_SINGLE);
     ResetRateIfNotPreserved();
     ApplyEvent(RecPlayState::CHECK_PASSED);
     m_PlayVideoList.clear();
@@ -1994,6 +2118,7 @@ void RecordingPlayerWidget::UpdateControlStatus()
     m_bkmListMenu->GetDelegate()->SetBtnEnabled(out.bookmarkEnabled);
     m_doubleClickEnabled = out.doubleClickEnabled;
     m_layoutPanel->SetDoubleClickEnabled(out.doubleClickEnabled);
+    m_badgesVisible = out.badgesVisible;
     for (QWidget *badge : qAsConst(m_badges)) {
         badge->setVisible(out.badgesVisible);
     }
@@ -2141,11 +2266,13 @@ void RecordingPlayerWidget::SlotTogglePlaylist(bool blShow)
 void RecordingPlayerWidget::SwitchSettingUi(SETTING_TYPE type)
 {
     if (type == SETTING_PANEL) {
-        m_imgEnhancePanel->SetVisible(false);
+        if (m_imgEnhancePanel) {
+            m_imgEnhancePanel->SetVisible(false);
+        }
         m_settingPanel->SetVisible(true);
     } else if (type == SETTING_IMG_ENHANCE) {
         m_settingPanel->SetVisible(false);
-        m_imgEnhancePanel->SetVisible(true);
+        GetImgEnhanceSettingPanel()->SetVisible(true);
     }
 }
 

@@ -32,6 +32,12 @@
 // list when the server's "bookmarkUpdate" push changes the playing recording's bookmarks.
 // GUI thread only; replies reach the window through callback adapters that drop a reply whose
 // window is gone.
+//
+// The window opens with the first view only: the other three are made when a mode that shows
+// them is entered (time slicing, fisheye regions, leaving one-screen mode) or when a getter asks
+// for them (GetViews, GetPlayer and GetSectionBadge of a later view), and take on what the first
+// one was given so far (rate, direction, audio, aspect ratio, image levels, info bar, bookmark
+// button, time label, z-order), so that a late view cannot be told from one made at once.
 
 #include <QHash>
 #include <QList>
@@ -165,6 +171,8 @@ public:
     int GetBookmarkRowOfListIndex(int listIndex) const { return m_bkmListIndex.indexOf(listIndex); }
     void SwitchSettingUi(SETTING_TYPE type);
     void PrepareFadeOutImg();
+    // Hides (or shows again) the time label of every view, made now or later.
+    void SetTimeLabelsHidden(bool hidden);
 
     // ---- overrides of the window ----
     QString GetHelpIndex() override;
@@ -208,7 +216,10 @@ public:
     qint64 GetTimeMsForSect(int section, qint64 ms) const;
     qint64 GetRevStartTimeMsForSect(int section) const;
     int GetTimeSliceFocusIdx() const;
-    const QList<BorvBaseView *> &GetViews() const { return m_views; }
+    // Every view: the later views are made first when they do not exist yet.
+    const QList<BorvBaseView *> &GetViews() const;
+    // Whether the three views beside the first have been made.
+    bool HasSpareViews() const { return m_views.size() == kViewCount; }
     BorvPlayer *GetPlayer(int view) const;
     BorvPlayerLayoutPanel *GetLayoutPanel() const { return m_layoutPanel; }
     int GetPendingPlayerCount() const { return m_PlayVideoList.size(); }
@@ -225,9 +236,10 @@ public:
     FadeOutImgWidget *GetFadeOutImage() const { return m_fadeOut; }
     BorvBaseButton *GetPlayAgainBtn() const { return m_playAgainBtn; }
     RecSettingPanel *GetSettingPanel() const { return m_settingPanel; }
-    RecSettingPanel *GetImgEnhanceSettingPanel() const { return m_imgEnhancePanel; }
+    // The image enhancement panel is made when first shown or asked for.
+    RecSettingPanel *GetImgEnhanceSettingPanel() const;
     RecPlayerSettingItem *GetImgEnhanceItem() const { return m_imgEnhanceItem; }
-    ImageEnhancePanel *GetImageEnhancePanel() const { return m_imgEnhance; }
+    ImageEnhancePanel *GetImageEnhancePanel() const;
     BorvBaseButton *GetTimeSliceCheckBtn() const { return m_timeSliceBtn; }
     QLabel *GetTimeTipLabel() const { return m_timeTipLabel; }
     QWidget *GetTimeTipArrow() const { return m_timeTipArrow; }
@@ -252,7 +264,7 @@ public:
     BorvBaseButton *GetRepeatBtn() const { return m_repeatBtn; }
     BorvBaseButton *GetPlaylistBtn() const { return m_playlistBtn; }
     QWidget *GetBottomPanel() const { return m_bottomPanel; }
-    QWidget *GetSectionBadge(int view) const { return m_badges.value(view); }
+    QWidget *GetSectionBadge(int view) const;
     bool IsDoubleClickEnabled() const { return m_doubleClickEnabled; }
     int GetVolumeSliderFullWidth() const { return m_volumeFullWidth; }
     QTimeLine *GetVolumeAnimation() const { return m_volumeAnimation; }
@@ -364,6 +376,15 @@ private:
     void InitFloatingWidget();
     void InitWidgetImgEnhance();
     void InitSignal();
+    // Makes view `index` with its section badge and appends it (and its badge) to the lists.
+    BorvBaseView *MakeView(int index);
+    // Connects the player signals of view `index` to the window.
+    void ConnectView(int index);
+    // Makes the three views beside the first, once, placed in the grid with the one-screen mode
+    // and focus they found.
+    void MakeSpareViews();
+    // The layout panel's one-screen mode; leaving it makes the spare views first.
+    void SetOneScreen(bool on);
     // Waits for the focused player's end of its play job to seek to the pending bookmark row.
     void WaitForPlayerThenSeekBkm();
     bool IsPlayingOrPaused() const;
@@ -403,6 +424,10 @@ private:
     sMediaInfo m_mediaInfo;
     FisheyeRegionInfo m_regions[kViewCount];
     bool m_doubleClickEnabled = false;
+    // What every view was given, for the views made later.
+    bool m_bookmarkBtnVisible = false;
+    bool m_timeLabelsHidden = false;
+    bool m_badgesVisible = false;
 
     // Timers and requests.
     int m_tickTimerId = 0;

@@ -8,7 +8,6 @@
 #include "desktop/BorvAppDefs.h"
 #include "widget/MainDialogBase.h"
 #include "widget/WindowMgrIf.h"
-#include "player/view/BorvBaseView.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
 #include "widget/BorvIconType.h"
@@ -72,9 +71,5 @@ TimeLapsePlayerWidget *TimeLapsePlayerWidget::OpenPlayerWin(QWidget *parent, QWi
 
 void TimeLapsePlayerWidget::HideTimeLabel()
 {
-    for (BorvBaseView *view : GetViews()) {
-        if (QWidget *label = view ? view->GetTimeLabel() : nullptr) {
-            label->hide();
-        }
-    }
+    SetTimeLabelsHidden(true);
 }

@@ -77,6 +77,8 @@ public:
     void SetMode(OSD_BTN_PANEL_MODE mode);
     OSD_BTN_PANEL_MODE GetMode() const { return m_mode; }
     void SetBookmarkBtnVisible(bool visible);
+    // Whether the bookmark button is offered (shown whenever the bar shows its buttons).
+    bool IsBookmarkBtnOffered() const { return m_bookmarkVisible; }
     // Recomputes the visible types from the player mode, the media description and the
     // signed-in user's privileges.
     void UpdateButtonVisibility();

@@ -114,6 +114,8 @@ private slots:
     void deletedCurrentLayout();
     void layoutPanelPerType_data();
     void layoutPanelPerType();
+    void alertPanelMadeLate_data();
+    void alertPanelMadeLate();
 
 private:
     bool SetStatus(const char *type, int id, const char *field, int value)
@@ -1368,6 +1370,54 @@ void TestLiveviewSim::layoutPanelPerType_data()
     QTest::newRow("alert layout") << 22 << false << true << true << false;
     QTest::newRow("alert layout without members") << 23 << false << true << false << false;
     QTest::newRow("camera group") << 14 << false << false << false << true;
+}
+
+void TestLiveviewSim::alertPanelMadeLate_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<bool>("resetFirst");
+    QTest::newRow("grid") << 11 << false;
+    QTest::newRow("camera group") << 14 << false;
+    QTest::newRow("after a reset for the pool") << 11 << true;
+}
+
+// The alert side panel is made when first shown: one made then, after the window's layout
+// loaded (or was reset for the pool), shows what one made with the window does, in its place.
+void TestLiveviewSim::alertPanelMadeLate()
+{
+    QFETCH(int, layout);
+    QFETCH(bool, resetFirst);
+    QStringList seen;
+    for (const bool atOnce : {true, false}) {
+        auto window = OpenWindow();
+        if (atOnce) {
+            QVERIFY(window->GetAlertPanel());
+        }
+        window->Activate();
+        Pick(layout);
+        if (resetFirst) {
+            window->ResetDefault();
+        }
+        QCOMPARE(window->findChildren<AlertPanel *>().isEmpty(), !atOnce);
+        window->GetAlertPanelToggleBtn()->setChecked(true);
+        window->SlotToggleAlertPanel();
+        QApplication::processEvents();
+        AlertPanel *panel = window->GetAlertPanel();
+        const QWidget *grid = window->GetPlayerLayoutPanel();
+        seen << QStringLiteral("layout %1 shown %2 updating %3 expanded %4 at %5,%6 %7x%8 grid at %9")
+                    .arg(QString::fromStdString(VTRYJson::Write(panel->GetController()->GetLayoutData())))
+                    .arg(panel->isVisibleTo(window.get()))
+                    .arg(panel->IsUpdateEnabled())
+                    .arg(panel->IsPanelExpand())
+                    .arg(panel->x())
+                    .arg(panel->y())
+                    .arg(panel->width())
+                    .arg(panel->height())
+                    .arg(grid->x());
+        QVERIFY(panel->x() < grid->x());
+        window->CheckAndCleanUp();
+    }
+    QCOMPARE(seen.last(), seen.first());
 }
 
 void TestLiveviewSim::layoutPanelPerType()

@@ -29,6 +29,10 @@
 #include "media/BorvMpeg4Player.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
+#include "player/BorvVideoOutWidget.h"
+#include "player/osd/BorvOsdButtonPanel.h"
+#include "player/osd/BorvOsdPanel.h"
+#include "player/view/BorvPlayerInfoBar.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/FunctionBase.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
@@ -237,6 +241,8 @@ private slots:
     void endOfItem_data();
     void endOfItem();
     void timeSliceRestartAndReuse();
+    void lateViewsMatchViewsMadeAtOnce_data();
+    void lateViewsMatchViewsMadeAtOnce();
     void sliceNeedsSixtySeconds();
     void frameSteps();
     void reverseAndRate();
@@ -543,6 +549,91 @@ void tst_RecPlayerWindow::timeSliceRestartAndReuse()
     // Paused, time slicing is not offered: the switch only stores the mode.
     w->SlotPause();
     QVERIFY(!w->GetTimeSliceCheckBtn()->isEnabled());
+}
+
+namespace {
+
+// What a view shows and its player was told, as one comparable line.
+QString ViewState(BorvBaseView *view)
+{
+    BorvPlayer *player = view->GetPlayer();
+    const BorvImgEnhParam &levels = player->GetVoWidget()->GetImgEnhConfig();
+    const BorvOsdPanel *osd = view->GetOsdPanel();
+    const QWidget *label = view->GetTimeLabel();
+    return QStringLiteral("rate %1 reverse %2 mute %3 volume %4 fixed %5 z %6 levels %7/%8/%9/%10 "
+                          "info bar %11 '%12' time label %13 bookmark %14")
+        .arg(player->GetRateIndex())
+        .arg(player->GetMediaInfo().reverse)
+        .arg(player->IsAudioMute())
+        .arg(player->GetAudioVolume())
+        .arg(player->IsFixedAspectRatio())
+        .arg(player->GetZOrder())
+        .arg(levels.GetBrightness())
+        .arg(levels.GetContrast())
+        .arg(levels.GetSaturation())
+        .arg(levels.GetSharpness())
+        .arg(!view->GetInfoBar()->isHidden())
+        .arg(view->GetInfoBarTitle())
+        .arg(label && !label->isHidden())
+        .arg(osd && osd->GetBtnPanel()->IsBookmarkBtnOffered());
+}
+
+using WindowStep = std::function<void(RecordingPlayerWidget *)>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(WindowStep)
+
+void tst_RecPlayerWindow::lateViewsMatchViewsMadeAtOnce_data()
+{
+    QTest::addColumn<WindowStep>("step");
+    QTest::newRow("nothing") << WindowStep([](RecordingPlayerWidget *) {});
+    QTest::newRow("rate") << WindowStep([](RecordingPlayerWidget *w) { w->SlotSetRate(6); });
+    QTest::newRow("reverse") << WindowStep([](RecordingPlayerWidget *w) { w->SetReverse(true); });
+    QTest::newRow("muted") << WindowStep([](RecordingPlayerWidget *w) { w->SlotSetAudioMute(true); });
+    QTest::newRow("volume") << WindowStep([](RecordingPlayerWidget *w) { w->SlotSetAudioVolume(30); });
+    QTest::newRow("fixed aspect ratio") << WindowStep([](RecordingPlayerWidget *w) { w->SlotFixedAspectRatio(true); });
+    QTest::newRow("image levels") << WindowStep([](RecordingPlayerWidget *w) {
+        w->GetLayoutPanel()->SlotSetBrightness(70);
+        w->GetLayoutPanel()->SlotSetContrast(20);
+        w->GetLayoutPanel()->SlotSetSaturation(65);
+        w->GetLayoutPanel()->SlotSetSharpness(10);
+    });
+    QTest::newRow("z-order") << WindowStep([](RecordingPlayerWidget *w) { w->UpdateViewZOrder(7); });
+    QTest::newRow("info bar hidden") << WindowStep([](RecordingPlayerWidget *w) { w->GetLayoutPanel()->ShowInfoBar(false); });
+    QTest::newRow("time labels hidden") << WindowStep([](RecordingPlayerWidget *w) { w->SetTimeLabelsHidden(true); });
+    QTest::newRow("bookmark button") << WindowStep([](RecordingPlayerWidget *w) { w->InitExpandPanel(true); });
+}
+
+// A window opens with one view; the three it makes later take on what the window gave its
+// views before, like the views of a window that made all four at once.
+void tst_RecPlayerWindow::lateViewsMatchViewsMadeAtOnce()
+{
+    QFETCH(WindowStep, step);
+    RecordingPlayerWidget late(0, nullptr);
+    RecordingPlayerWidget atOnce(0, nullptr);
+    QVERIFY(!late.HasSpareViews());
+    QCOMPARE(atOnce.GetViews().size(), RecordingPlayerWidget::kViewCount);
+    for (RecordingPlayerWidget *w : {&late, &atOnce}) {
+        w->resize(900, 700);
+        w->show();
+        step(w);
+    }
+    QApplication::processEvents();
+    QVERIFY(!late.HasSpareViews());
+    const QList<BorvBaseView *> &lateViews = late.GetViews();
+    QCOMPARE(lateViews.size(), RecordingPlayerWidget::kViewCount);
+    for (int i = 0; i < RecordingPlayerWidget::kViewCount; ++i) {
+        QCOMPARE(ViewState(lateViews[i]), ViewState(atOnce.GetViews()[i]));
+        QCOMPARE(late.GetSectionBadge(i)->isVisibleTo(&late), atOnce.GetSectionBadge(i)->isVisibleTo(&atOnce));
+    }
+    // Made while in one-screen mode, the window stays in it on its first view.
+    QVERIFY(late.GetLayoutPanel()->IsOneScreenMode());
+    QCOMPARE(late.GetLayoutPanel()->GetFocusIdx(), 0);
+    QVERIFY(lateViews[0]->isVisible());
+    for (int i = 1; i < RecordingPlayerWidget::kViewCount; ++i) {
+        QVERIFY(!lateViews[i]->isVisible());
+    }
 }
 
 void tst_RecPlayerWindow::sliceNeedsSixtySeconds()

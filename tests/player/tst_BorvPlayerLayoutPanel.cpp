@@ -189,6 +189,50 @@ private slots:
         QVERIFY(placeholder->isVisible());
     }
 
+    // A panel started without the empty layout makes no placeholder for a layout of cells; asked
+    // for, or for an empty layout, it gets the placeholder a panel made at once has.
+    void placeholderMadeWhenNeeded_data()
+    {
+        QTest::addColumn<bool>("askFirst");
+        QTest::newRow("asked for") << true;
+        QTest::newRow("for an empty layout") << false;
+    }
+    void placeholderMadeWhenNeeded()
+    {
+        QFETCH(bool, askFirst);
+        QWidget window;
+        QList<BorvBaseView *> views;
+        auto *panel = new BorvPlayerLayoutPanel(&window, views, false);
+        window.resize(600, 600);
+        panel->setGeometry(0, 0, 600, 600);
+        window.show();
+        QVERIFY(views.isEmpty());
+        QVERIFY(panel->findChildren<BorvBaseView *>().isEmpty());
+        auto *cell = new LiveCell(1);
+        panel->UpdateLayout({LayoutLocationInfo(0, 0, 1, 1, cell)});
+        QCOMPARE(views, QList<BorvBaseView *>{cell});
+        QCOMPARE(panel->GetFocusView(), cell);
+        QCOMPARE(panel->findChildren<BorvBaseView *>(), QList<BorvBaseView *>{cell});
+        if (askFirst) {
+            BorvBaseView *placeholder = panel->GetPlaceholderView();
+            QVERIFY(placeholder->isHidden());
+            QCOMPARE(placeholder->GetViewType(), VIEW_TYPE_NONE);
+            QCOMPARE(views, QList<BorvBaseView *>{cell});
+        }
+        panel->UpdateLayout({});
+        BorvBaseView *placeholder = panel->GetPlaceholderView();
+        QCOMPARE(views, QList<BorvBaseView *>{placeholder});
+        QCOMPARE(panel->GetFocusView(), placeholder);
+        QVERIFY(placeholder->isVisible());
+        QVERIFY(placeholder->IsSingleView());
+        QCOMPARE(placeholder->geometry(), panel->rect().marginsRemoved(panel->GetGrid()->contentsMargins()));
+        // Under every other child, as the first child of a panel made at once is.
+        QCOMPARE(panel->children().first(), placeholder);
+        panel->UpdateLayout({LayoutLocationInfo(0, 0, 1, 1, cell)});
+        QVERIFY(placeholder->isHidden());
+        QCOMPARE(panel->GetPlaceholderView(), placeholder);
+    }
+
     void skippedCells_data()
     {
         QTest::addColumn<QString>("layout");

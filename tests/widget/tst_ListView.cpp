@@ -3,7 +3,8 @@
 // without modifiers, the page bar writing its page), tooltips that stay bound to the rows they
 // were painted for, the loading animation that pauses once no row paints it, play clicks on a
 // row's icon (plain, with Ctrl, on a row without play button, on a multi-selection), the
-// selection and expanded-state backups across a model reset, and the cursor.
+// selection and expanded-state backups across a model reset, the cursor, and the row menu made
+// when first needed.
 
 #include <QApplication>
 #include <QCursor>
@@ -18,8 +19,10 @@
 #include <cstdio>
 
 #include "skin/CursorMgr.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/XvfbDisplay.h"
+#include "widget/BorvContextMenu.h"
 #include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
@@ -536,6 +539,61 @@ private slots:
             QCOMPARE(doubles.count(), button == Qt::RightButton ? 0 : 1);
             QCOMPARE(delegateDoubles.count(), button == Qt::RightButton ? 0 : 1);
         }
+    }
+
+    // The row menu is made when first needed (an entry, a right press on a row, the getter); a
+    // left press or a right press beside the rows makes none, and a menu set to none stays none.
+    void contextMenuMadeWhenNeeded_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("made");
+        QTest::newRow("nothing") << "none" << 0;
+        QTest::newRow("left press on a row") << "left" << 0;
+        QTest::newRow("right press beside the rows") << "right beside" << 0;
+        QTest::newRow("right press on a row") << "right" << 1;
+        QTest::newRow("entry added") << "entry" << 1;
+        QTest::newRow("set to none, then a right press") << "set none" << 0;
+    }
+    void contextMenuMadeWhenNeeded()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, made);
+        auto menus = [] {
+            int count = 0;
+            for (QWidget *widget : QApplication::allWidgets()) {
+                count += qobject_cast<BorvContextMenu *>(widget) != nullptr;
+            }
+            return count;
+        };
+        const int before = menus();
+        MakeView(new TestDelegate(nullptr, 0));
+        ShowView();
+        QCOMPARE(menus(), before);
+        QPushButton entry;
+        if (step == QLatin1String("entry")) {
+            m_view->AddContextMenuItem(StrTable::vtry_common_common_reset, &entry);
+        } else if (step == QLatin1String("set none")) {
+            m_view->SetContextMenu(nullptr);
+        }
+        const bool right = step != QLatin1String("left");
+        const QPoint at(200, step == QLatin1String("right beside") ? 395 : 30);
+        QVERIFY(m_view->indexAt(at).isValid() != (step == QLatin1String("right beside")));
+        QMouseEvent press(QEvent::MouseButtonPress, at, m_view->viewport()->mapToGlobal(at),
+                          right ? Qt::RightButton : Qt::LeftButton, right ? Qt::RightButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        if (step != QLatin1String("none")) {
+            QApplication::sendEvent(m_view->viewport(), &press);
+        }
+        QCOMPARE(menus() - before, made);
+        if (step == QLatin1String("set none")) {
+            QVERIFY(!m_view->GetContextMenu());
+            QCOMPARE(menus(), before);
+            return;
+        }
+        BorvContextMenu *menu = m_view->GetContextMenu();
+        QVERIFY(menu);
+        QCOMPARE(m_view->GetContextMenu(), menu);
+        QCOMPARE(menus() - before, 1);
     }
 
 private:

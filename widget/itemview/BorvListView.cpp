@@ -25,7 +25,6 @@ BorvListView::BorvListView(QWidget *parent) : QListView(parent)
     BorvScrollBarStyle::SetStyle(verticalScrollBar());
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pContextMenu = new BorvContextMenu(this, ITEM_FIT_CONTENT);
     new BorvFloatScrollBar(verticalScrollBar(), this, viewport(), QPoint(0, 0));
 }
 
@@ -106,31 +105,41 @@ void BorvListView::RelayoutItem()
     viewport()->update();
 }
 
+BorvContextMenu *BorvListView::GetContextMenu() const
+{
+    if (!m_contextMenuChosen) {
+        auto *self = const_cast<BorvListView *>(this);
+        self->m_contextMenuChosen = true;
+        self->m_pContextMenu = new BorvContextMenu(self, ITEM_FIT_CONTENT);
+    }
+    return m_pContextMenu;
+}
+
 void BorvListView::ChangeContextMenuItemText(StrTable::StringID from, StrTable::StringID to)
 {
-    m_pContextMenu->ChangeActionText(from, to);
+    GetContextMenu()->ChangeActionText(from, to);
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, QWidget *widget,
                                       QObject *receiver)
 {
-    m_pContextMenu->AddAction(id, slot, widget, receiver);
+    GetContextMenu()->AddAction(id, slot, widget, receiver);
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, QAbstractButton *button)
 {
-    m_pContextMenu->AddAction(id, "2clicked()", static_cast<QWidget *>(button), button);
+    GetContextMenu()->AddAction(id, "2clicked()", static_cast<QWidget *>(button), button);
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, std::function<bool()> enabled,
                                       QObject *receiver)
 {
-    m_pContextMenu->AddAction(id, slot, std::move(enabled), receiver);
+    GetContextMenu()->AddAction(id, slot, std::move(enabled), receiver);
 }
 
 void BorvListView::AddContextMenuSeparator()
 {
-    m_pContextMenu->AddSeparator();
+    GetContextMenu()->AddSeparator();
 }
 
 void BorvListView::SetContextMenu(BorvContextMenu *menu)
@@ -139,6 +148,7 @@ void BorvListView::SetContextMenu(BorvContextMenu *menu)
         m_pContextMenu->deleteLater();
     }
     m_pContextMenu = menu;
+    m_contextMenuChosen = true;
 }
 
 void BorvListView::RetranslateUi()
@@ -150,8 +160,8 @@ void BorvListView::RetranslateUi()
 
 void BorvListView::SlotShowContextMenu(QPoint pos)
 {
-    if (m_pContextMenu) {
-        m_pContextMenu->ShowByPos(mapToGlobal(pos), this);
+    if (BorvContextMenu *menu = GetContextMenu()) {
+        menu->ShowByPos(mapToGlobal(pos), this);
     }
 }
 
@@ -180,8 +190,11 @@ void BorvListView::mousePressEvent(QMouseEvent *event)
     QAbstractItemView::mousePressEvent(event);
     emit SigSelected();
     m_PressButton = event->button();
-    if (indexAt(event->pos()).isValid() && m_pContextMenu) {
-        m_pContextMenu->ShowByMouseEvent(event, this);
+    // Only a right press opens the menu, so only one makes it.
+    if (event->button() == Qt::RightButton && indexAt(event->pos()).isValid()) {
+        if (BorvContextMenu *menu = GetContextMenu()) {
+            menu->ShowByMouseEvent(event, this);
+        }
     }
 }
 

@@ -3,10 +3,11 @@
 // BorvListDelegate (which paints rows and tracks the buttons inside them) or with a row-tree
 // delegate (ItemViewDelegate), which drives the view through update(), RelayoutItem(),
 // SlotCursorStyle() and scrollTo(). The view owns a row context menu (opened by a right press
-// on a row), turns a left click on a playable row's icon into SigPlay, keeps the pointer cursor
-// in step with the delegate, hands every pointer move over a row to the row's delegate (Qt hands
-// delegates presses and releases only), and can back up and restore the selection and the rows'
-// expanded state across a model reset (back up before reloading, restore after).
+// on a row, made when first needed), turns a left click on a playable row's icon into SigPlay,
+// keeps the pointer cursor in step with the delegate, hands every pointer move over a row to the
+// row's delegate (Qt hands delegates presses and releases only), and can back up and restore the
+// selection and the rows' expanded state across a model reset (back up before reloading,
+// restore after).
 // Behaviour setters take a slot signature and a receiver (the view's parent when null). Install
 // the delegate with SetItemDelegate before the behaviours that name its signals. GUI thread only.
 
@@ -55,7 +56,9 @@ public:
                             QObject *receiver);
     void AddContextMenuSeparator();
     void SetContextMenu(BorvContextMenu *menu);
-    BorvContextMenu *GetContextMenu() const { return m_pContextMenu; }
+    // The row context menu, made when first needed (an entry added, a right press on a row, this
+    // getter) unless SetContextMenu chose one.
+    BorvContextMenu *GetContextMenu() const;
     void RetranslateUi();
 
     // Saves the given role's value of every selected row; RestoreSelection selects the rows whose
@@ -97,6 +100,8 @@ private:
     void UpdateHoverRow();
 
     BorvContextMenu *m_pContextMenu = nullptr;
+    // Set once the menu was made or chosen: a menu set to none stays none.
+    bool m_contextMenuChosen = false;
     QHash<int, bool> m_ExpandStatus;
     int m_ExpandBackupRole = Qt::UserRole;
     QList<QVariant> m_SelBackup;
