@@ -16,6 +16,28 @@
 namespace BorvShadowPriv {
 // Scaled shadows up to this many device pixels (about 1 MiB) are kept in the shared cache.
 const qint64 kMaxCachedPixels = 512 * 512;
+// The slice between the four edges, in slice order.
+const int kCentreSlice = 4;
+
+// Whether the part is a non-empty area of the image whose every pixel is fully transparent.
+bool IsClear(const QImage &image, const QRect &part)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QRect inside = part & argb.rect();
+    // An empty source rectangle draws the whole image.
+    if (part.isEmpty() || inside != part) {
+        return false;
+    }
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 }  // namespace BorvShadowPriv
 
 BorvShadow::BorvShadow(QWidget *parent, QWidget *shadowed) : QWidget(parent)
@@ -88,6 +110,7 @@ void BorvShadow::LoadShadowImage(const QString &path)
     }
     UpdateShadowRect(m_image.width(), m_image.height(), m_sourceSlices, m_image.devicePixelRatio());
     m_imageKey = path;
+    m_centreClear = BorvShadowPriv::IsClear(m_image, m_sourceSlices[BorvShadowPriv::kCentreSlice]);
 }
 
 void BorvShadow::UpdateWidgetStatus()
@@ -278,6 +301,11 @@ void BorvShadow::DrawSlices(QPainter &painter) const
 {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (int i = 0; i < kSliceCount; ++i) {
+        // A clear centre lies under the shadowed widget and scales to nothing: a window-sized
+        // stretch of transparent pixels is most of a large shadow's paint.
+        if (i == BorvShadowPriv::kCentreSlice && m_centreClear) {
+            continue;
+        }
         painter.drawImage(m_targetSlices[i], m_image, m_sourceSlices[i]);
     }
 }

@@ -74,6 +74,8 @@ protected:
     QRect m_targetSlices[kSliceCount];
 
 private:
+    // The image's centre slice holds no visible pixel: drawing it is skipped.
+    bool m_centreClear = false;
     void SetUp(QWidget *shadowed);
     void DrawSlices(QPainter &painter) const;
     // The nine slices drawn at the current size onto transparent pixels.

@@ -294,9 +294,15 @@ void BorvWindowHeader::SetWindowFlag(int flags, bool add)
         d->flags &= ~WINDOW_FLAG_MINIMIZE;
     }
     UpdateButtons();
-    setProperty("StandAloneApp", bool(d->flags & WINDOW_FLAG_STANDALONE));
-    Repolish(this);
-    Repolish(d->titleLabel);
+    // The title's look follows this property alone: re-polished only when it changes (an unset
+    // property matches as "false" does).
+    const bool standalone = d->flags & WINDOW_FLAG_STANDALONE;
+    const bool wasStandalone = property("StandAloneApp").toBool();
+    setProperty("StandAloneApp", standalone);
+    if (standalone != wasStandalone) {
+        Repolish(this);
+        Repolish(d->titleLabel);
+    }
     if (d->flags & WINDOW_FLAG_STANDALONE) {
         TaskQueueIf *queue = TaskQueueIf::GetInstance();
         queue->SetDependentWidget(d->messageBtn);
@@ -334,14 +340,19 @@ void BorvWindowHeader::UpdateButtons()
 
 void BorvWindowHeader::SetFocus(bool focus)
 {
+    // Only what changes look is polished again: a button keeps its images when its window
+    // takes the focus it was made with, and a new window's buttons are made focused.
+    const bool changed = d->focus != focus;
     d->focus = focus;
     for (BorvFlatButton *button : d->Buttons()) {
-        button->setProperty("FocusApp", focus);
+        if (button->property("FocusApp").toBool() != focus) {
+            button->setProperty("FocusApp", focus);
+            Repolish(button);
+        }
     }
-    Repolish(this);
-    Repolish(d->titleLabel);
-    for (BorvFlatButton *button : d->Buttons()) {
-        Repolish(button);
+    if (changed) {
+        Repolish(this);
+        Repolish(d->titleLabel);
     }
     SetTitle(d->title);
     update();

@@ -97,13 +97,17 @@ private slots:
     void paintedPixelsAreTheNineSlices_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("widget") << "widget";
-        QTest::newRow("button") << "button";
-        QTest::newRow("window") << "window";
+        QTest::addColumn<QSize>("firstSize");
+        QTest::newRow("widget") << "widget" << QSize(120, 90);
+        QTest::newRow("button") << "button" << QSize(120, 90);
+        QTest::newRow("window") << "window" << QSize(120, 90);
+        // Too large for the shared cache: the slices are drawn straight onto the widget.
+        QTest::newRow("large window") << "window" << QSize(640, 480);
     }
     void paintedPixelsAreTheNineSlices()
     {
         QFETCH(QString, kind);
+        QFETCH(QSize, firstSize);
         const qreal ratio = 1;
         QWidget parent;
         parent.resize(900, 700);
@@ -116,7 +120,7 @@ private slots:
                 return new BorvButtonShadow(widget);
             return new BorvWindowShadow(widget);
         };
-        first->resize(120, 90);
+        first->resize(firstSize);
         second->resize(300, 40);
         BorvShadow *shadows[] = {make(first), make(second)};
         parent.show();  // a hidden widget's resize reaches its shadow only when shown
