@@ -159,6 +159,9 @@ public:
     BorvFlatButton *fullScreenBtn = nullptr;
     BorvFlatButton *messageBtn = nullptr;
     bool badgeConnected = false;
+    // Each button's own sheet, given to it when it is first shown: most windows never show the
+    // full-screen and message buttons, whose sheets are most of the header's rules.
+    QHash<BorvFlatButton *, QString> sheets;
     // Widgets whose look properties changed while they were not visible: re-polished on their
     // next show event (polishing what nobody sees reloads its style and images for nothing).
     QList<QWidget *> stalePolish;
@@ -253,7 +256,7 @@ BorvFlatButton *BorvWindowHeader::GetHeaderButton(const QString &styleSheet, boo
     // Made in the right part, where the layout puts it: a button with a sheet of its own that
     // changes parent is polished again.
     auto *button = new BorvFlatButton(d->rightPart ? d->rightPart : this);
-    button->setStyleSheet(styleSheet);
+    d->sheets.insert(button, styleSheet);
     button->setFixedSize(iconSize, iconSize);
     button->setCursor(GetCursor(CURSOR_POINTING_HAND));
     button->setProperty("FocusApp", true);
@@ -328,14 +331,30 @@ int BorvWindowHeader::GetWindowFlag() const
 
 void BorvWindowHeader::UpdateButtons()
 {
-    d->closeBtn->setVisible(d->flags & WINDOW_FLAG_CLOSE);
-    d->minimizeBtn->setVisible(d->flags & WINDOW_FLAG_MINIMIZE);
-    d->maximizeBtn->setVisible(d->flags & WINDOW_FLAG_MAXIMIZE);
-    d->optionsBtn->setVisible(d->flags & WINDOW_FLAG_OPTIONS);
-    d->helpBtn->setVisible(d->flags & WINDOW_FLAG_HELP);
-    d->fullScreenBtn->setVisible(d->flags & WINDOW_FLAG_FULL_SCREEN);
-    d->messageBtn->setVisible(d->flags & WINDOW_FLAG_STANDALONE);
+    ShowButton(d->closeBtn, d->flags & WINDOW_FLAG_CLOSE);
+    ShowButton(d->minimizeBtn, d->flags & WINDOW_FLAG_MINIMIZE);
+    ShowButton(d->maximizeBtn, d->flags & WINDOW_FLAG_MAXIMIZE);
+    ShowButton(d->optionsBtn, d->flags & WINDOW_FLAG_OPTIONS);
+    ShowButton(d->helpBtn, d->flags & WINDOW_FLAG_HELP);
+    ShowButton(d->fullScreenBtn, d->flags & WINDOW_FLAG_FULL_SCREEN);
+    ShowButton(d->messageBtn, d->flags & WINDOW_FLAG_STANDALONE);
     SyncLeftRightPartSize();
+}
+
+void BorvWindowHeader::ShowButton(BorvFlatButton *button, bool visible)
+{
+    if (visible) {
+        ApplySheet(button);
+    }
+    button->setVisible(visible);
+}
+
+void BorvWindowHeader::ApplySheet(BorvFlatButton *button)
+{
+    const QString &sheet = d->sheets[button];
+    if (button->styleSheet() != sheet) {
+        button->setStyleSheet(sheet);
+    }
 }
 
 void BorvWindowHeader::SetFocus(bool focus)
@@ -377,8 +396,11 @@ bool BorvWindowHeader::IsFocus() const
 
 void BorvWindowHeader::WinMaximizeChanged(bool maximised)
 {
-    d->maximizeBtn->setStyleSheet(BorvWindowHeaderFile::ArgButtonStyle(
-        maximised ? QStringLiteral("restore") : QStringLiteral("maximize")));
+    d->sheets[d->maximizeBtn] =
+        BorvWindowHeaderFile::ArgButtonStyle(maximised ? QStringLiteral("restore") : QStringLiteral("maximize"));
+    if (!d->maximizeBtn->isHidden()) {
+        ApplySheet(d->maximizeBtn);
+    }
     if (maximised) {
         setCursor(GetCursor(CURSOR_ARROW));
     } else {

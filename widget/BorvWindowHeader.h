@@ -90,6 +90,9 @@ private:
     // Re-polishes a widget so that property selectors take effect; one that is not visible is
     // re-polished when it is shown.
     void Repolish(QWidget *widget);
+    // Shows or hides a button; a button shown takes its sheet first.
+    void ShowButton(BorvFlatButton *button, bool visible);
+    void ApplySheet(BorvFlatButton *button);
 
     class Private;
     std::unique_ptr<Private> d;

@@ -245,17 +245,23 @@ private slots:
         changed.close();
 
         FrameFixture frame;
-        auto *before = new TestAppWindow(0, frame.Screen(0));
+        // A button takes its sheet when first shown.
+        auto fullScreenWindow = [&frame]() {
+            auto *window = new TestAppWindow(0, frame.Screen(0));
+            window->SetWindowFlag(WINDOW_FLAG_FULL_SCREEN, true);
+            return window;
+        };
+        auto *before = fullScreenWindow();
         QVERIFY(before->GetHeader()->GetFullScreenBtn()->styleSheet().contains(
             QStringLiteral("bt_full_screen_on_normal.png")));
         GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
                                     QStringLiteral(":/skin/vtryc/vtryc_color.json"), changed.fileName());
-        auto *after = new TestAppWindow(0, frame.Screen(0));
+        auto *after = fullScreenWindow();
         const QString sheet = after->GetHeader()->GetFullScreenBtn()->styleSheet();
         UiEnvironment::LoadDefaultSkin();
         QVERIFY(sheet.contains(QStringLiteral("bt_full_screen_on_other.png")));
         QVERIFY(!sheet.contains(QStringLiteral("bt_full_screen_on_normal.png")));
-        auto *restored = new TestAppWindow(0, frame.Screen(0));
+        auto *restored = fullScreenWindow();
         QVERIFY(restored->GetHeader()->GetFullScreenBtn()->styleSheet().contains(
             QStringLiteral("bt_full_screen_on_normal.png")));
     }
