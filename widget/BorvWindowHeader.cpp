@@ -166,9 +166,21 @@ public:
     // next show event (polishing what nobody sees reloads its style and images for nothing).
     QList<QWidget *> stalePolish;
 
+    // The focus look the buttons were last given (a button is made focused).
+    bool buttonsFocused = true;
+
+    // The buttons made so far: the options, full-screen and message buttons, which most windows
+    // never show, are made when first shown or asked for.
     QList<BorvFlatButton *> Buttons() const
     {
-        return {closeBtn, maximizeBtn, minimizeBtn, optionsBtn, helpBtn, fullScreenBtn, messageBtn};
+        QList<BorvFlatButton *> made;
+        for (BorvFlatButton *button :
+             {closeBtn, maximizeBtn, minimizeBtn, optionsBtn, helpBtn, fullScreenBtn, messageBtn}) {
+            if (button) {
+                made.append(button);
+            }
+        }
+        return made;
     }
 };
 
@@ -198,19 +210,11 @@ BorvWindowHeader::BorvWindowHeader(BorvBaseWindow *window) : QWidget(window), d(
     d->closeBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("close")), false);
     d->maximizeBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("maximize")), false);
     d->minimizeBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("minimize")), false);
-    d->optionsBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("options")), true);
     d->helpBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("help")), false);
-    d->fullScreenBtn = GetHeaderButton(FullScreenStyle(), true);
-    d->fullScreenBtn->setProperty("FullScreen", false);
-    d->messageBtn = GetHeaderButton(MessageStyle(), true);
-    d->messageBtn->setProperty("NotifyNew", false);
     d->closeBtn->setObjectName(QStringLiteral("HeaderClose"));
     d->maximizeBtn->setObjectName(QStringLiteral("HeaderMaximize"));
     d->minimizeBtn->setObjectName(QStringLiteral("HeaderMinimize"));
-    d->optionsBtn->setObjectName(QStringLiteral("HeaderOptions"));
     d->helpBtn->setObjectName(QStringLiteral("HeaderHelp"));
-    d->fullScreenBtn->setObjectName(QStringLiteral("HeaderFullScreen"));
-    d->messageBtn->setObjectName(QStringLiteral("HeaderMessage"));
 
     auto *leftLayout = new QHBoxLayout(d->leftPart);
     leftLayout->setContentsMargins(0, HeaderInt(SKIN_BORV_WINDOW_HEADER::BORDER_HEIGHT), 0, 0);
@@ -221,8 +225,7 @@ BorvWindowHeader::BorvWindowHeader(BorvBaseWindow *window) : QWidget(window), d(
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->setSpacing(HeaderInt(SKIN_BORV_WINDOW_HEADER::BTN_SPACE));
     rightLayout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (BorvFlatButton *button : {d->helpBtn, d->optionsBtn, d->minimizeBtn, d->maximizeBtn, d->closeBtn,
-                                   d->fullScreenBtn, d->messageBtn}) {
+    for (BorvFlatButton *button : {d->helpBtn, d->minimizeBtn, d->maximizeBtn, d->closeBtn}) {
         rightLayout->addWidget(button);
     }
     auto *layout = new QHBoxLayout(this);
@@ -235,9 +238,7 @@ BorvWindowHeader::BorvWindowHeader(BorvBaseWindow *window) : QWidget(window), d(
     connect(d->closeBtn, &QPushButton::clicked, this, &BorvWindowHeader::SigClickClose);
     connect(d->maximizeBtn, &QPushButton::clicked, this, &BorvWindowHeader::SigClickMaximize);
     connect(d->minimizeBtn, &QPushButton::clicked, this, &BorvWindowHeader::SigClickMinimize);
-    connect(d->optionsBtn, &QPushButton::clicked, this, &BorvWindowHeader::SigClickOptionMenu);
     connect(d->helpBtn, &QPushButton::clicked, this, &BorvWindowHeader::SigClickHelp);
-    connect(d->fullScreenBtn, &QPushButton::clicked, this, &BorvWindowHeader::SlotToggleFullScreen);
 
     auto *rightListener = new BorvListener(d->rightPart);
     connect(rightListener, &BorvListener::SigResizeListened, this, [this]() { SyncLeftRightPartSize(); });
@@ -249,6 +250,49 @@ BorvWindowHeader::BorvWindowHeader(BorvBaseWindow *window) : QWidget(window), d(
 }
 
 BorvWindowHeader::~BorvWindowHeader() = default;
+
+BorvFlatButton *BorvWindowHeader::MadeButton(BorvFlatButton **slot)
+{
+    using namespace BorvWindowHeaderFile;
+    if (*slot) {
+        return *slot;
+    }
+    // In the right part's order: help, options, minimise, maximise, close, full screen, message.
+    auto *layout = static_cast<QHBoxLayout *>(d->rightPart->layout());
+    BorvFlatButton *button = nullptr;
+    int index = 0;
+    if (slot == &d->optionsBtn) {
+        button = GetHeaderButton(ArgButtonStyle(QStringLiteral("options")), true);
+        button->setObjectName(QStringLiteral("HeaderOptions"));
+        connect(button, &QPushButton::clicked, this, &BorvWindowHeader::SigClickOptionMenu);
+        index = layout->indexOf(d->helpBtn) + 1;
+    } else if (slot == &d->fullScreenBtn) {
+        button = GetHeaderButton(FullScreenStyle(), true);
+        button->setProperty("FullScreen", false);
+        button->setObjectName(QStringLiteral("HeaderFullScreen"));
+        connect(button, &QPushButton::clicked, this, &BorvWindowHeader::SlotToggleFullScreen);
+        index = layout->indexOf(d->closeBtn) + 1;
+    } else {
+        button = GetHeaderButton(MessageStyle(), true);
+        button->setProperty("NotifyNew", false);
+        button->setObjectName(QStringLiteral("HeaderMessage"));
+        index = layout->indexOf(d->fullScreenBtn ? d->fullScreenBtn : d->closeBtn) + 1;
+    }
+    button->setProperty("FocusApp", d->buttonsFocused);
+    button->hide();
+    layout->insertWidget(index, button);
+    *slot = button;
+    return button;
+}
+
+void BorvWindowHeader::ShowMadeOnDemand(BorvFlatButton **slot, bool visible)
+{
+    if (visible) {
+        ShowButton(MadeButton(slot), true);
+    } else if (*slot) {
+        ShowButton(*slot, false);
+    }
+}
 
 BorvFlatButton *BorvWindowHeader::GetHeaderButton(const QString &styleSheet, bool checkable)
 {
@@ -308,7 +352,7 @@ void BorvWindowHeader::SetWindowFlag(int flags, bool add)
     }
     if (d->flags & WINDOW_FLAG_STANDALONE) {
         TaskQueueIf *queue = TaskQueueIf::GetInstance();
-        queue->SetDependentWidget(d->messageBtn);
+        queue->SetDependentWidget(MadeButton(&d->messageBtn));
         BorvAppWindow *app = d->window ? d->window->GetApp() : nullptr;
         queue->SetScreen(app ? app->GetScreen() : nullptr);
         // One connection for the header's life, however often the flags change.
@@ -334,10 +378,10 @@ void BorvWindowHeader::UpdateButtons()
     ShowButton(d->closeBtn, d->flags & WINDOW_FLAG_CLOSE);
     ShowButton(d->minimizeBtn, d->flags & WINDOW_FLAG_MINIMIZE);
     ShowButton(d->maximizeBtn, d->flags & WINDOW_FLAG_MAXIMIZE);
-    ShowButton(d->optionsBtn, d->flags & WINDOW_FLAG_OPTIONS);
+    ShowMadeOnDemand(&d->optionsBtn, d->flags & WINDOW_FLAG_OPTIONS);
     ShowButton(d->helpBtn, d->flags & WINDOW_FLAG_HELP);
-    ShowButton(d->fullScreenBtn, d->flags & WINDOW_FLAG_FULL_SCREEN);
-    ShowButton(d->messageBtn, d->flags & WINDOW_FLAG_STANDALONE);
+    ShowMadeOnDemand(&d->fullScreenBtn, d->flags & WINDOW_FLAG_FULL_SCREEN);
+    ShowMadeOnDemand(&d->messageBtn, d->flags & WINDOW_FLAG_STANDALONE);
     SyncLeftRightPartSize();
 }
 
@@ -363,6 +407,7 @@ void BorvWindowHeader::SetFocus(bool focus)
     // takes the focus it was made with, and a new window's buttons are made focused.
     const bool changed = d->focus != focus;
     d->focus = focus;
+    d->buttonsFocused = focus;
     for (BorvFlatButton *button : d->Buttons()) {
         if (button->property("FocusApp").toBool() != focus) {
             button->setProperty("FocusApp", focus);
@@ -435,7 +480,7 @@ BorvFlatButton *BorvWindowHeader::GetCloseBtn() const
 
 BorvFlatButton *BorvWindowHeader::GetOptionBtn() const
 {
-    return d->optionsBtn;
+    return const_cast<BorvWindowHeader *>(this)->MadeButton(&d->optionsBtn);
 }
 
 BorvFlatButton *BorvWindowHeader::GetMaximizeBtn() const
@@ -455,12 +500,12 @@ BorvFlatButton *BorvWindowHeader::GetHelpBtn() const
 
 BorvFlatButton *BorvWindowHeader::GetFullScreenBtn() const
 {
-    return d->fullScreenBtn;
+    return const_cast<BorvWindowHeader *>(this)->MadeButton(&d->fullScreenBtn);
 }
 
 BorvFlatButton *BorvWindowHeader::GetMessageBtn() const
 {
-    return d->messageBtn;
+    return const_cast<BorvWindowHeader *>(this)->MadeButton(&d->messageBtn);
 }
 
 QLabel *BorvWindowHeader::GetTitleLabel() const
@@ -602,8 +647,9 @@ void BorvWindowHeader::SlotToggleFullScreen(bool blChecked)
 
 void BorvWindowHeader::SlotUpdateNotifyMiniBadge(int Number)
 {
-    d->messageBtn->setProperty("NotifyNew", Number > 0);
-    Repolish(d->messageBtn);
+    BorvFlatButton *message = MadeButton(&d->messageBtn);
+    message->setProperty("NotifyNew", Number > 0);
+    Repolish(message);
 }
 
 void BorvWindowHeader::Repolish(QWidget *widget)

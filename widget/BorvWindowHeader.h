@@ -93,6 +93,10 @@ private:
     // Shows or hides a button; a button shown takes its sheet first.
     void ShowButton(BorvFlatButton *button, bool visible);
     void ApplySheet(BorvFlatButton *button);
+    // The options, full-screen or message button (given by its slot), made at its place in
+    // the right part the first time it is needed.
+    BorvFlatButton *MadeButton(BorvFlatButton **slot);
+    void ShowMadeOnDemand(BorvFlatButton **slot, bool visible);
 
     class Private;
     std::unique_ptr<Private> d;
