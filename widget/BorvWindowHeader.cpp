@@ -1,6 +1,7 @@
 #include "widget/BorvWindowHeader.h"
 
 #include <QCursor>
+#include <QFont>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHash>
@@ -166,6 +167,11 @@ public:
     // next show event (polishing what nobody sees reloads its style and images for nothing).
     QList<QWidget *> stalePolish;
 
+    // The title as last elided, and what it was elided from.
+    QString elided;
+    QString elidedFrom;
+    int elidedWidth = -1;
+    QFont elidedFont;
     // The focus look the buttons were last given (a button is made focused).
     bool buttonsFocused = true;
 
@@ -311,7 +317,17 @@ BorvFlatButton *BorvWindowHeader::GetHeaderButton(const QString &styleSheet, boo
 void BorvWindowHeader::SetTitle(QString text)
 {
     d->titleLabel->ensurePolished();
-    const QString shown = d->titleLabel->fontMetrics().elidedText(text, Qt::ElideRight, d->titleLabel->width());
+    // Eliding lays the text out: done again only when the text, the width or the font change
+    // (the title is set again at each resize and focus change).
+    const QFont font = d->titleLabel->font();
+    const int width = d->titleLabel->width();
+    if (text != d->elidedFrom || width != d->elidedWidth || font != d->elidedFont) {
+        d->elided = d->titleLabel->fontMetrics().elidedText(text, Qt::ElideRight, width);
+        d->elidedFrom = text;
+        d->elidedWidth = width;
+        d->elidedFont = font;
+    }
+    const QString shown = d->elided;
     d->title = text;
     d->titleLabel->setText(shown);
     d->titleLabel->setToolTip(shown == text ? QString() : PlainToolTip(text));
