@@ -345,8 +345,8 @@ void BorvBaseWindow::SetWindowFlag(int flags, bool add)
         BorvResizeRegion *&region = d->regions[i];
         if (result & WINDOW_FLAG_RESIZABLE) {
             if (!region) {
+                // No style rule gives a region a background: it paints nothing over the window.
                 region = new BorvResizeRegion(this, BorvBaseWindowFile::kRegionPositions[i]);
-                region->setStyleSheet(QStringLiteral("BorvResizeRegion{background-color: transparent;}"));
                 region->AdjustGeomToParentWin();
             }
             region->show();

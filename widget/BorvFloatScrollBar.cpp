@@ -1,17 +1,24 @@
 #include "widget/BorvFloatScrollBar.h"
 
+#include <QAbstractScrollArea>
 #include <QScrollBar>
 
 #include "skin/Skin.h"
 #include "widget/BorvListener.h"
 
 BorvFloatScrollBar::BorvFloatScrollBar(QScrollBar *bar, QWidget *host, QWidget *anchor, QPoint offset)
-    : QObject(bar), m_bar(bar), m_anchor(anchor), m_offset(offset)
+    : QObject(bar), m_bar(bar), m_host(host), m_anchor(anchor), m_offset(offset)
 {
     bar->hide();
     // The style sheet draws a floating bar as a slim handle over the content.
     bar->setProperty("BorvFloating", true);
-    bar->setParent(host);
+    // Most bars never have anything to scroll: one that its area never shows stays in the area's
+    // hidden bar container until there is (moving it re-resolves its style and costs more than
+    // the rest of the set-up).
+    auto *area = qobject_cast<QAbstractScrollArea *>(host);
+    if (!area || area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        bar->setParent(host);
+    }
     bar->setFixedWidth(
         GetSkinInstance()->GetInt(SKIN_MODULE::BORV_SCROLL_BAR, SKIN_BORV_SCROLL_BAR::SCROLLBAR_WIDTH));
     bar->setContextMenuPolicy(Qt::NoContextMenu);
@@ -28,7 +35,7 @@ BorvFloatScrollBar::BorvFloatScrollBar(QScrollBar *bar, QWidget *host, QWidget *
 
 void BorvFloatScrollBar::SlotResize()
 {
-    if (m_bar.isNull() || m_anchor.isNull() || m_bar->parentWidget() == nullptr) {
+    if (m_bar.isNull() || m_anchor.isNull() || m_host.isNull() || m_bar->parentWidget() != m_host) {
         return;
     }
     m_bar->setFixedHeight(m_anchor->height());
@@ -47,6 +54,14 @@ void BorvFloatScrollBar::SlotCheckShow()
     if (m_bar.isNull()) {
         return;
     }
+    if (m_bar->minimum() >= m_bar->maximum()) {
+        m_bar->hide();
+        return;
+    }
+    if (!m_host.isNull() && m_bar->parentWidget() != m_host) {
+        m_bar->setParent(m_host);
+        SlotResize();
+    }
     const QSize hint = m_bar->sizeHint();
-    m_bar->setVisible(m_bar->minimum() < m_bar->maximum() && hint.width() > 0 && hint.height() > 0);
+    m_bar->setVisible(m_bar->parentWidget() == m_host && hint.width() > 0 && hint.height() > 0);
 }

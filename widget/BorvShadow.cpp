@@ -1,5 +1,6 @@
 #include "widget/BorvShadow.h"
 
+#include <QHash>
 #include <QHideEvent>
 #include <QMoveEvent>
 #include <QPainter>
@@ -16,6 +17,28 @@
 namespace BorvShadowPriv {
 // Scaled shadows up to this many device pixels (about 1 MiB) are kept in the shared cache.
 const qint64 kMaxCachedPixels = 512 * 512;
+// The slice between the four edges, in slice order.
+const int kCentreSlice = 4;
+
+// Whether the part is a non-empty area of the image whose every pixel is fully transparent.
+bool IsClear(const QImage &image, const QRect &part)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QRect inside = part & argb.rect();
+    // An empty source rectangle draws the whole image.
+    if (part.isEmpty() || inside != part) {
+        return false;
+    }
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 }  // namespace BorvShadowPriv
 
 BorvShadow::BorvShadow(QWidget *parent, QWidget *shadowed) : QWidget(parent)
@@ -88,6 +111,16 @@ void BorvShadow::LoadShadowImage(const QString &path)
     }
     UpdateShadowRect(m_image.width(), m_image.height(), m_sourceSlices, m_image.devicePixelRatio());
     m_imageKey = path;
+    // Every window loads its shadow: each image's centre is looked at once.
+    static QHash<QString, bool> clearCentres;
+    const QRect centre = m_sourceSlices[BorvShadowPriv::kCentreSlice];
+    const QString key = QStringLiteral("%1@%2,%3,%4,%5").arg(path).arg(centre.x()).arg(centre.y())
+                            .arg(centre.width()).arg(centre.height());
+    auto found = clearCentres.constFind(key);
+    if (found == clearCentres.constEnd()) {
+        found = clearCentres.insert(key, BorvShadowPriv::IsClear(m_image, centre));
+    }
+    m_centreClear = found.value();
 }
 
 void BorvShadow::UpdateWidgetStatus()
@@ -254,7 +287,7 @@ void BorvShadow::paintEvent(QPaintEvent *)
     // A window's shadow is as large as the window and painted seldom: drawn directly rather
     // than kept.
     if (qint64(device.width()) * device.height() > BorvShadowPriv::kMaxCachedPixels) {
-        DrawSlices(painter);
+        DrawSlices(painter, CentreCovered());
         return;
     }
     // The key holds everything the pixels depend on: image, slice sizes, size and ratio.
@@ -274,10 +307,27 @@ void BorvShadow::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, scaled);
 }
 
-void BorvShadow::DrawSlices(QPainter &painter) const
+bool BorvShadow::CentreCovered() const
+{
+    // An opaque widget stacked just above paints every pixel of its rectangle over the shadow;
+    // an effect on it (a fade) could let the shadow through.
+    if (!m_shadowed || !m_shadowed->testAttribute(Qt::WA_OpaquePaintEvent) || m_shadowed->graphicsEffect() ||
+        m_shadowed->parentWidget() != parentWidget() || m_shadowed->isHidden()) {
+        return false;
+    }
+    const QRect covered(m_shadowed->pos() - pos(), m_shadowed->size());
+    return covered.contains(m_targetSlices[BorvShadowPriv::kCentreSlice]);
+}
+
+void BorvShadow::DrawSlices(QPainter &painter, bool skipCentre) const
 {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (int i = 0; i < kSliceCount; ++i) {
+        // A window-sized stretch of the centre is most of a large shadow's paint: skipped where
+        // nothing of it can show (clear pixels, or under the shadowed widget).
+        if (i == BorvShadowPriv::kCentreSlice && (skipCentre || m_centreClear)) {
+            continue;
+        }
         painter.drawImage(m_targetSlices[i], m_image, m_sourceSlices[i]);
     }
 }

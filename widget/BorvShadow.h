@@ -74,8 +74,12 @@ protected:
     QRect m_targetSlices[kSliceCount];
 
 private:
+    // The image's centre slice holds no visible pixel: drawing it is skipped.
+    bool m_centreClear = false;
     void SetUp(QWidget *shadowed);
-    void DrawSlices(QPainter &painter) const;
+    // Whether the centre slice lies wholly under the shadowed widget, which covers it.
+    bool CentreCovered() const;
+    void DrawSlices(QPainter &painter, bool skipCentre = false) const;
     // The nine slices drawn at the current size onto transparent pixels.
     QPixmap RenderSlices(qreal devicePixelRatio) const;
     bool CheckSensed(QWidget *pWidget) const;

@@ -1,6 +1,7 @@
 #include "widget/BorvWindowHeader.h"
 
 #include <QCursor>
+#include <QFont>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHash>
@@ -159,13 +160,33 @@ public:
     BorvFlatButton *fullScreenBtn = nullptr;
     BorvFlatButton *messageBtn = nullptr;
     bool badgeConnected = false;
+    // Each button's own sheet, given to it when it is first shown: most windows never show the
+    // full-screen and message buttons, whose sheets are most of the header's rules.
+    QHash<BorvFlatButton *, QString> sheets;
     // Widgets whose look properties changed while they were not visible: re-polished on their
     // next show event (polishing what nobody sees reloads its style and images for nothing).
     QList<QWidget *> stalePolish;
 
+    // The title as last elided, and what it was elided from.
+    QString elided;
+    QString elidedFrom;
+    int elidedWidth = -1;
+    QFont elidedFont;
+    // The focus look the buttons were last given (a button is made focused).
+    bool buttonsFocused = true;
+
+    // The buttons made so far: the options, full-screen and message buttons, which most windows
+    // never show, are made when first shown or asked for.
     QList<BorvFlatButton *> Buttons() const
     {
-        return {closeBtn, maximizeBtn, minimizeBtn, optionsBtn, helpBtn, fullScreenBtn, messageBtn};
+        QList<BorvFlatButton *> made;
+        for (BorvFlatButton *button :
+             {closeBtn, maximizeBtn, minimizeBtn, optionsBtn, helpBtn, fullScreenBtn, messageBtn}) {
+            if (button) {
+                made.append(button);
+            }
+        }
+        return made;
     }
 };
 
@@ -195,19 +216,11 @@ BorvWindowHeader::BorvWindowHeader(BorvBaseWindow *window) : QWidget(window), d(
     d->closeBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("close")), false);
     d->maximizeBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("maximize")), false);
     d->minimizeBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("minimize")), false);
-    d->optionsBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("options")), true);
     d->helpBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("help")), false);
-    d->fullScreenBtn = GetHeaderButton(FullScreenStyle(), true);
-    d->fullScreenBtn->setProperty("FullScreen", false);
-    d->messageBtn = GetHeaderButton(MessageStyle(), true);
-    d->messageBtn->setProperty("NotifyNew", false);
     d->closeBtn->setObjectName(QStringLiteral("HeaderClose"));
     d->maximizeBtn->setObjectName(QStringLiteral("HeaderMaximize"));
     d->minimizeBtn->setObjectName(QStringLiteral("HeaderMinimize"));
-    d->optionsBtn->setObjectName(QStringLiteral("HeaderOptions"));
     d->helpBtn->setObjectName(QStringLiteral("HeaderHelp"));
-    d->fullScreenBtn->setObjectName(QStringLiteral("HeaderFullScreen"));
-    d->messageBtn->setObjectName(QStringLiteral("HeaderMessage"));
 
     auto *leftLayout = new QHBoxLayout(d->leftPart);
     leftLayout->setContentsMargins(0, HeaderInt(SKIN_BORV_WINDOW_HEADER::BORDER_HEIGHT), 0, 0);
@@ -218,8 +231,7 @@ BorvWindowHeader::BorvWindowHeader(BorvBaseWindow *window) : QWidget(window), d(
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->setSpacing(HeaderInt(SKIN_BORV_WINDOW_HEADER::BTN_SPACE));
     rightLayout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (BorvFlatButton *button : {d->helpBtn, d->optionsBtn, d->minimizeBtn, d->maximizeBtn, d->closeBtn,
-                                   d->fullScreenBtn, d->messageBtn}) {
+    for (BorvFlatButton *button : {d->helpBtn, d->minimizeBtn, d->maximizeBtn, d->closeBtn}) {
         rightLayout->addWidget(button);
     }
     auto *layout = new QHBoxLayout(this);
@@ -232,9 +244,7 @@ BorvWindowHeader::BorvWindowHeader(BorvBaseWindow *window) : QWidget(window), d(
     connect(d->closeBtn, &QPushButton::clicked, this, &BorvWindowHeader::SigClickClose);
     connect(d->maximizeBtn, &QPushButton::clicked, this, &BorvWindowHeader::SigClickMaximize);
     connect(d->minimizeBtn, &QPushButton::clicked, this, &BorvWindowHeader::SigClickMinimize);
-    connect(d->optionsBtn, &QPushButton::clicked, this, &BorvWindowHeader::SigClickOptionMenu);
     connect(d->helpBtn, &QPushButton::clicked, this, &BorvWindowHeader::SigClickHelp);
-    connect(d->fullScreenBtn, &QPushButton::clicked, this, &BorvWindowHeader::SlotToggleFullScreen);
 
     auto *rightListener = new BorvListener(d->rightPart);
     connect(rightListener, &BorvListener::SigResizeListened, this, [this]() { SyncLeftRightPartSize(); });
@@ -247,13 +257,56 @@ BorvWindowHeader::BorvWindowHeader(BorvBaseWindow *window) : QWidget(window), d(
 
 BorvWindowHeader::~BorvWindowHeader() = default;
 
+BorvFlatButton *BorvWindowHeader::MadeButton(BorvFlatButton **slot)
+{
+    using namespace BorvWindowHeaderFile;
+    if (*slot) {
+        return *slot;
+    }
+    // In the right part's order: help, options, minimise, maximise, close, full screen, message.
+    auto *layout = static_cast<QHBoxLayout *>(d->rightPart->layout());
+    BorvFlatButton *button = nullptr;
+    int index = 0;
+    if (slot == &d->optionsBtn) {
+        button = GetHeaderButton(ArgButtonStyle(QStringLiteral("options")), true);
+        button->setObjectName(QStringLiteral("HeaderOptions"));
+        connect(button, &QPushButton::clicked, this, &BorvWindowHeader::SigClickOptionMenu);
+        index = layout->indexOf(d->helpBtn) + 1;
+    } else if (slot == &d->fullScreenBtn) {
+        button = GetHeaderButton(FullScreenStyle(), true);
+        button->setProperty("FullScreen", false);
+        button->setObjectName(QStringLiteral("HeaderFullScreen"));
+        connect(button, &QPushButton::clicked, this, &BorvWindowHeader::SlotToggleFullScreen);
+        index = layout->indexOf(d->closeBtn) + 1;
+    } else {
+        button = GetHeaderButton(MessageStyle(), true);
+        button->setProperty("NotifyNew", false);
+        button->setObjectName(QStringLiteral("HeaderMessage"));
+        index = layout->indexOf(d->fullScreenBtn ? d->fullScreenBtn : d->closeBtn) + 1;
+    }
+    button->setProperty("FocusApp", d->buttonsFocused);
+    button->hide();
+    layout->insertWidget(index, button);
+    *slot = button;
+    return button;
+}
+
+void BorvWindowHeader::ShowMadeOnDemand(BorvFlatButton **slot, bool visible)
+{
+    if (visible) {
+        ShowButton(MadeButton(slot), true);
+    } else if (*slot) {
+        ShowButton(*slot, false);
+    }
+}
+
 BorvFlatButton *BorvWindowHeader::GetHeaderButton(const QString &styleSheet, bool checkable)
 {
     const int iconSize = BorvWindowHeaderFile::HeaderInt(SKIN_BORV_WINDOW_HEADER::ICON_SIZE);
     // Made in the right part, where the layout puts it: a button with a sheet of its own that
     // changes parent is polished again.
     auto *button = new BorvFlatButton(d->rightPart ? d->rightPart : this);
-    button->setStyleSheet(styleSheet);
+    d->sheets.insert(button, styleSheet);
     button->setFixedSize(iconSize, iconSize);
     button->setCursor(GetCursor(CURSOR_POINTING_HAND));
     button->setProperty("FocusApp", true);
@@ -264,7 +317,17 @@ BorvFlatButton *BorvWindowHeader::GetHeaderButton(const QString &styleSheet, boo
 void BorvWindowHeader::SetTitle(QString text)
 {
     d->titleLabel->ensurePolished();
-    const QString shown = d->titleLabel->fontMetrics().elidedText(text, Qt::ElideRight, d->titleLabel->width());
+    // Eliding lays the text out: done again only when the text, the width or the font change
+    // (the title is set again at each resize and focus change).
+    const QFont font = d->titleLabel->font();
+    const int width = d->titleLabel->width();
+    if (text != d->elidedFrom || width != d->elidedWidth || font != d->elidedFont) {
+        d->elided = d->titleLabel->fontMetrics().elidedText(text, Qt::ElideRight, width);
+        d->elidedFrom = text;
+        d->elidedWidth = width;
+        d->elidedFont = font;
+    }
+    const QString shown = d->elided;
     d->title = text;
     d->titleLabel->setText(shown);
     d->titleLabel->setToolTip(shown == text ? QString() : PlainToolTip(text));
@@ -294,12 +357,18 @@ void BorvWindowHeader::SetWindowFlag(int flags, bool add)
         d->flags &= ~WINDOW_FLAG_MINIMIZE;
     }
     UpdateButtons();
-    setProperty("StandAloneApp", bool(d->flags & WINDOW_FLAG_STANDALONE));
-    Repolish(this);
-    Repolish(d->titleLabel);
+    // The title's look follows this property alone: re-polished only when it changes (an unset
+    // property matches as "false" does).
+    const bool standalone = d->flags & WINDOW_FLAG_STANDALONE;
+    const bool wasStandalone = property("StandAloneApp").toBool();
+    setProperty("StandAloneApp", standalone);
+    if (standalone != wasStandalone) {
+        Repolish(this);
+        Repolish(d->titleLabel);
+    }
     if (d->flags & WINDOW_FLAG_STANDALONE) {
         TaskQueueIf *queue = TaskQueueIf::GetInstance();
-        queue->SetDependentWidget(d->messageBtn);
+        queue->SetDependentWidget(MadeButton(&d->messageBtn));
         BorvAppWindow *app = d->window ? d->window->GetApp() : nullptr;
         queue->SetScreen(app ? app->GetScreen() : nullptr);
         // One connection for the header's life, however often the flags change.
@@ -322,26 +391,48 @@ int BorvWindowHeader::GetWindowFlag() const
 
 void BorvWindowHeader::UpdateButtons()
 {
-    d->closeBtn->setVisible(d->flags & WINDOW_FLAG_CLOSE);
-    d->minimizeBtn->setVisible(d->flags & WINDOW_FLAG_MINIMIZE);
-    d->maximizeBtn->setVisible(d->flags & WINDOW_FLAG_MAXIMIZE);
-    d->optionsBtn->setVisible(d->flags & WINDOW_FLAG_OPTIONS);
-    d->helpBtn->setVisible(d->flags & WINDOW_FLAG_HELP);
-    d->fullScreenBtn->setVisible(d->flags & WINDOW_FLAG_FULL_SCREEN);
-    d->messageBtn->setVisible(d->flags & WINDOW_FLAG_STANDALONE);
+    ShowButton(d->closeBtn, d->flags & WINDOW_FLAG_CLOSE);
+    ShowButton(d->minimizeBtn, d->flags & WINDOW_FLAG_MINIMIZE);
+    ShowButton(d->maximizeBtn, d->flags & WINDOW_FLAG_MAXIMIZE);
+    ShowMadeOnDemand(&d->optionsBtn, d->flags & WINDOW_FLAG_OPTIONS);
+    ShowButton(d->helpBtn, d->flags & WINDOW_FLAG_HELP);
+    ShowMadeOnDemand(&d->fullScreenBtn, d->flags & WINDOW_FLAG_FULL_SCREEN);
+    ShowMadeOnDemand(&d->messageBtn, d->flags & WINDOW_FLAG_STANDALONE);
     SyncLeftRightPartSize();
+}
+
+void BorvWindowHeader::ShowButton(BorvFlatButton *button, bool visible)
+{
+    if (visible) {
+        ApplySheet(button);
+    }
+    button->setVisible(visible);
+}
+
+void BorvWindowHeader::ApplySheet(BorvFlatButton *button)
+{
+    const QString &sheet = d->sheets[button];
+    if (button->styleSheet() != sheet) {
+        button->setStyleSheet(sheet);
+    }
 }
 
 void BorvWindowHeader::SetFocus(bool focus)
 {
+    // Only what changes look is polished again: a button keeps its images when its window
+    // takes the focus it was made with, and a new window's buttons are made focused.
+    const bool changed = d->focus != focus;
     d->focus = focus;
+    d->buttonsFocused = focus;
     for (BorvFlatButton *button : d->Buttons()) {
-        button->setProperty("FocusApp", focus);
+        if (button->property("FocusApp").toBool() != focus) {
+            button->setProperty("FocusApp", focus);
+            Repolish(button);
+        }
     }
-    Repolish(this);
-    Repolish(d->titleLabel);
-    for (BorvFlatButton *button : d->Buttons()) {
-        Repolish(button);
+    if (changed) {
+        Repolish(this);
+        Repolish(d->titleLabel);
     }
     SetTitle(d->title);
     update();
@@ -366,8 +457,11 @@ bool BorvWindowHeader::IsFocus() const
 
 void BorvWindowHeader::WinMaximizeChanged(bool maximised)
 {
-    d->maximizeBtn->setStyleSheet(BorvWindowHeaderFile::ArgButtonStyle(
-        maximised ? QStringLiteral("restore") : QStringLiteral("maximize")));
+    d->sheets[d->maximizeBtn] =
+        BorvWindowHeaderFile::ArgButtonStyle(maximised ? QStringLiteral("restore") : QStringLiteral("maximize"));
+    if (!d->maximizeBtn->isHidden()) {
+        ApplySheet(d->maximizeBtn);
+    }
     if (maximised) {
         setCursor(GetCursor(CURSOR_ARROW));
     } else {
@@ -402,7 +496,7 @@ BorvFlatButton *BorvWindowHeader::GetCloseBtn() const
 
 BorvFlatButton *BorvWindowHeader::GetOptionBtn() const
 {
-    return d->optionsBtn;
+    return const_cast<BorvWindowHeader *>(this)->MadeButton(&d->optionsBtn);
 }
 
 BorvFlatButton *BorvWindowHeader::GetMaximizeBtn() const
@@ -422,12 +516,12 @@ BorvFlatButton *BorvWindowHeader::GetHelpBtn() const
 
 BorvFlatButton *BorvWindowHeader::GetFullScreenBtn() const
 {
-    return d->fullScreenBtn;
+    return const_cast<BorvWindowHeader *>(this)->MadeButton(&d->fullScreenBtn);
 }
 
 BorvFlatButton *BorvWindowHeader::GetMessageBtn() const
 {
-    return d->messageBtn;
+    return const_cast<BorvWindowHeader *>(this)->MadeButton(&d->messageBtn);
 }
 
 QLabel *BorvWindowHeader::GetTitleLabel() const
@@ -569,8 +663,9 @@ void BorvWindowHeader::SlotToggleFullScreen(bool blChecked)
 
 void BorvWindowHeader::SlotUpdateNotifyMiniBadge(int Number)
 {
-    d->messageBtn->setProperty("NotifyNew", Number > 0);
-    Repolish(d->messageBtn);
+    BorvFlatButton *message = MadeButton(&d->messageBtn);
+    message->setProperty("NotifyNew", Number > 0);
+    Repolish(message);
 }
 
 void BorvWindowHeader::Repolish(QWidget *widget)

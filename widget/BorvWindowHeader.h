@@ -90,6 +90,13 @@ private:
     // Re-polishes a widget so that property selectors take effect; one that is not visible is
     // re-polished when it is shown.
     void Repolish(QWidget *widget);
+    // Shows or hides a button; a button shown takes its sheet first.
+    void ShowButton(BorvFlatButton *button, bool visible);
+    void ApplySheet(BorvFlatButton *button);
+    // The options, full-screen or message button (given by its slot), made at its place in
+    // the right part the first time it is needed.
+    BorvFlatButton *MadeButton(BorvFlatButton **slot);
+    void ShowMadeOnDemand(BorvFlatButton **slot, bool visible);
 
     class Private;
     std::unique_ptr<Private> d;

@@ -204,10 +204,11 @@ private slots:
         area.show();
         QVERIFY(QTest::qWaitForWindowExposed(&area));
         QScrollBar *bar = area.verticalScrollBar();
-        QCOMPARE(bar->parentWidget(), &area);
         QVERIFY(!bar->isVisible());
         content->setMinimumHeight(400);
         QTRY_VERIFY(bar->isVisible());
+        // Over the content, not in the area's own bar container.
+        QCOMPARE(bar->parentWidget(), &area);
         // A thin overlay of the skin's width, not the native bar.
         QCOMPARE(bar->width(), 10);
         QCOMPARE(bar->height(), area.viewport()->height());

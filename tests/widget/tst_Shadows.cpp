@@ -23,6 +23,14 @@ void Tick(BorvShadow *shadow)
     QCoreApplication::sendEvent(shadow, &event);
 }
 
+// A window that paints all of itself in one colour, as the kit's windows paint all of theirs.
+class OpaqueWindow : public QWidget
+{
+public:
+    explicit OpaqueWindow(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(230, 232, 234)); }
+};
+
 // A shadow whose slice sizes a test chooses, to check the nine-slice arithmetic.
 class SliceProbe : public BorvShadow
 {
@@ -97,13 +105,17 @@ private slots:
     void paintedPixelsAreTheNineSlices_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("widget") << "widget";
-        QTest::newRow("button") << "button";
-        QTest::newRow("window") << "window";
+        QTest::addColumn<QSize>("firstSize");
+        QTest::newRow("widget") << "widget" << QSize(120, 90);
+        QTest::newRow("button") << "button" << QSize(120, 90);
+        QTest::newRow("window") << "window" << QSize(120, 90);
+        // Too large for the shared cache: the slices are drawn straight onto the widget.
+        QTest::newRow("large window") << "window" << QSize(640, 480);
     }
     void paintedPixelsAreTheNineSlices()
     {
         QFETCH(QString, kind);
+        QFETCH(QSize, firstSize);
         const qreal ratio = 1;
         QWidget parent;
         parent.resize(900, 700);
@@ -116,7 +128,7 @@ private slots:
                 return new BorvButtonShadow(widget);
             return new BorvWindowShadow(widget);
         };
-        first->resize(120, 90);
+        first->resize(firstSize);
         second->resize(300, 40);
         BorvShadow *shadows[] = {make(first), make(second)};
         parent.show();  // a hidden widget's resize reaches its shadow only when shown
@@ -144,6 +156,48 @@ private slots:
             }
             first->resize(160, 70);  // a new size is scaled anew
             QCOMPARE(shadows[0]->width(), 160 + 2 * shadows[0]->ExtentLeftRight());
+        }
+    }
+
+    // A window too large for the shared cache over its shadow: what shows around and over it is
+    // the nine slices under the window, at both pixel ratios, however the window is moved.
+    void largeWindowOverItsShadow_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1x") << qreal(1);
+        QTest::newRow("2x") << qreal(2);
+    }
+    void largeWindowOverItsShadow()
+    {
+        QFETCH(qreal, ratio);
+        QWidget desktop;
+        desktop.resize(900, 700);
+        auto *window = new OpaqueWindow(&desktop);
+        window->setGeometry(40, 30, 640, 480);
+        auto *shadow = new BorvWindowShadow(window);
+        shadow->stackUnder(window);
+        desktop.show();
+        auto screen = [ratio, &desktop](bool withSlices, BorvShadow *shadow, QWidget *window) {
+            QImage image(desktop.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(40, 90, 200));
+            if (!withSlices) {
+                desktop.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+                return image;
+            }
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            painter.translate(shadow->pos());
+            for (int i = 0; i < BorvShadow::kSliceCount; ++i)
+                painter.drawImage(shadow->TargetSlice(i), shadow->Image(), shadow->SourceSlice(i));
+            painter.resetTransform();
+            painter.fillRect(window->geometry(), QColor(230, 232, 234));
+            return image;
+        };
+        for (const QPoint &place : {QPoint(40, 30), QPoint(200, 150)}) {
+            window->move(place);
+            QCOMPARE(shadow->pos(), place - QPoint(shadow->ExtentLeftRight(), shadow->ExtentTop()));
+            QCOMPARE(screen(false, shadow, window), screen(true, shadow, window));
         }
     }
 

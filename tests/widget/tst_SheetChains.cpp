@@ -1,8 +1,10 @@
 // Application style rules that reach a widget through a fixed chain of parents: a menu's entries
 // (menu, scroll area, viewport, button column, entry) take the menu's rows, 28 pixels inside a
 // one-pixel border, nested menus too; the calendar's own parts (the day table one level below
-// it, its header two levels below) are transparent. A change in any of those chains leaves the
-// widget unstyled.
+// it, its header two levels below) are transparent; an editable combo box's editor (its direct
+// child) has no background of its own, a tree view's header (its direct child) is grey, the
+// schedule legend's radio buttons (its direct children) have large indicators. A change in any
+// of those chains leaves the widget unstyled; the same widgets elsewhere keep their own look.
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -11,15 +13,28 @@
 
 #include <functional>
 
+#include <QRadioButton>
+#include <QStyle>
+
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvEditableComboBox.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvMenu.h"
 #include "widget/BorvRightMenu.h"
+#include "widget/BorvScheduleLegend.h"
 #include "widget/CalendarView.h"
+#include "widget/itemview/BorvTreeView.h"
 
 namespace {
 
 // Builds the widgets under the given window and returns the one the rule styles.
 using Probe = std::function<QWidget *(QWidget *window)>;
+
+QColor Background(QWidget *widget)
+{
+    widget->ensurePolished();
+    return widget->palette().color(widget->backgroundRole());
+}
 
 QWidget *MenuEntry(BorvMenu *menu)
 {
@@ -93,6 +108,58 @@ private slots:
         QWidget *plain = new QTableView(&window);
         plain->ensurePolished();
         QCOMPARE(plain->palette().color(plain->backgroundRole()).alpha(), 255);
+    }
+
+    void directChildren_data()
+    {
+        QTest::addColumn<Probe>("probe");
+        QTest::addColumn<bool>("styled");
+        QTest::newRow("combo box editor") << Probe([](QWidget *window) -> QWidget * {
+            auto *box = new BorvEditableComboBox(window);
+            auto *editor = new BorvLineEdit(window);
+            box->setLineEdit(editor);
+            return editor;
+        }) << true;
+        QTest::newRow("line edit in a widget beside a combo box") << Probe([](QWidget *window) -> QWidget * {
+            new BorvEditableComboBox(window);
+            return new BorvLineEdit(new QWidget(window));
+        }) << false;
+        QTest::newRow("tree view header") << Probe([](QWidget *window) -> QWidget * {
+            return (new BorvTreeView(window, true))->header();
+        }) << true;
+        QTest::newRow("table header") << Probe([](QWidget *window) -> QWidget * {
+            return (new QTableView(window))->horizontalHeader();
+        }) << false;
+        QTest::newRow("legend radio button") << Probe([](QWidget *window) -> QWidget * {
+            ScheduleInfo info;
+            info.value = 1;
+            info.color = SCHEDULE_COLOR_GREEN;
+            info.text = QStringLiteral("Motion");
+            auto *legend = new BorvScheduleLegend(window, {info});
+            return legend->findChild<QRadioButton *>();
+        }) << true;
+        QTest::newRow("radio button in a widget") << Probe([](QWidget *window) -> QWidget * {
+            return new QRadioButton(QStringLiteral("Motion"), new QWidget(window));
+        }) << false;
+    }
+    void directChildren()
+    {
+        QFETCH(Probe, probe);
+        QFETCH(bool, styled);
+        QWidget window;
+        QWidget *widget = probe(&window);
+        QVERIFY(widget);
+        widget->ensurePolished();
+        if (qobject_cast<QLineEdit *>(widget)) {
+            // No background of its own inside the box; #E9EEF2 elsewhere.
+            QCOMPARE(Background(widget).alpha() == 0, styled);
+            QCOMPARE(Background(widget) == QColor(0xE9, 0xEE, 0xF2), !styled);
+        } else if (qobject_cast<QHeaderView *>(widget)) {
+            QCOMPARE(Background(widget) == QColor(0xD9, 0xDB, 0xDB), styled);
+        } else {
+            const int indicator = widget->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, widget);
+            QCOMPARE(indicator == 24, styled);
+        }
     }
 };
 

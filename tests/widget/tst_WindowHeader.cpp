@@ -154,6 +154,35 @@ private slots:
         QCOMPARE(title->font().pixelSize(), 16);
     }
 
+    // A button first shown after the window's focus changed takes the focus look the others
+    // have, whichever way the focus went, and shows its images.
+    void buttonShownLaterTakesTheFocusLook_data()
+    {
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<int>("flag");
+        QTest::newRow("options, focused") << true << int(WINDOW_FLAG_OPTIONS);
+        QTest::newRow("options, not focused") << false << int(WINDOW_FLAG_OPTIONS);
+        QTest::newRow("full screen, focused") << true << int(WINDOW_FLAG_FULL_SCREEN);
+        QTest::newRow("full screen, not focused") << false << int(WINDOW_FLAG_FULL_SCREEN);
+    }
+    void buttonShownLaterTakesTheFocusLook()
+    {
+        QFETCH(bool, focused);
+        QFETCH(int, flag);
+        FrameFixture frame;
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->Show(nullptr);
+        BorvWindowHeader *header = app->GetHeader();
+        app->SetFocus(focused);
+        app->SetWindowFlag(flag, true);
+        BorvFlatButton *button = flag == WINDOW_FLAG_OPTIONS ? header->GetOptionBtn() : header->GetFullScreenBtn();
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->property("FocusApp").toBool(), focused);
+        QCOMPARE(header->GetCloseBtn()->property("FocusApp").toBool(), focused);
+        QVERIFY(button->styleSheet().contains(flag == WINDOW_FLAG_OPTIONS ? QStringLiteral("bt_options_")
+                                                                          : QStringLiteral("bt_full_screen_on_")));
+    }
+
     // A look changed while the header cannot be seen shows once it is seen.
     void lookChangedWhileNotVisible_data()
     {
@@ -245,17 +274,23 @@ private slots:
         changed.close();
 
         FrameFixture frame;
-        auto *before = new TestAppWindow(0, frame.Screen(0));
+        // A button takes its sheet when first shown.
+        auto fullScreenWindow = [&frame]() {
+            auto *window = new TestAppWindow(0, frame.Screen(0));
+            window->SetWindowFlag(WINDOW_FLAG_FULL_SCREEN, true);
+            return window;
+        };
+        auto *before = fullScreenWindow();
         QVERIFY(before->GetHeader()->GetFullScreenBtn()->styleSheet().contains(
             QStringLiteral("bt_full_screen_on_normal.png")));
         GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
                                     QStringLiteral(":/skin/vtryc/vtryc_color.json"), changed.fileName());
-        auto *after = new TestAppWindow(0, frame.Screen(0));
+        auto *after = fullScreenWindow();
         const QString sheet = after->GetHeader()->GetFullScreenBtn()->styleSheet();
         UiEnvironment::LoadDefaultSkin();
         QVERIFY(sheet.contains(QStringLiteral("bt_full_screen_on_other.png")));
         QVERIFY(!sheet.contains(QStringLiteral("bt_full_screen_on_normal.png")));
-        auto *restored = new TestAppWindow(0, frame.Screen(0));
+        auto *restored = fullScreenWindow();
         QVERIFY(restored->GetHeader()->GetFullScreenBtn()->styleSheet().contains(
             QStringLiteral("bt_full_screen_on_normal.png")));
     }
