@@ -143,22 +143,6 @@ void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, QHash<QS
     const bool onHost = GetAppCrvId(this) == 0;
     const BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
     QHash<int, QString> kindLabels;  // by device type, read once per list
-    // Every row starts as a copy of one that has the columns a camera row sets, each holding a
-    // value of its type: a row given a column it does not have yet grows its column lists, which
-    // was most of the cost of a row. Every one of these columns is set below, so a row ends with
-    // the values and columns it would have had when built from an empty row.
-    QTreeWidgetItem prototype;
-    Set(&prototype, COL_STATUS, 0);
-    for (int column : {int(COL_TYPE), int(COL_CRV_ID), int(COL_ITEM_ID), int(COL_ID_ON_REC_SERVER),
-                       int(COL_DEVICE_TYPE), int(COL_PRIV)}) {
-        Set(&prototype, column, 0);
-    }
-    Set(&prototype, COL_NAME, QString());
-    Set(&prototype, COL_TOOLTIPS, QStringList());
-    for (int column : {int(COL_SORT_NAME_ASC), int(COL_SORT_NAME_DESC), int(COL_SORT_TIME_ASC), int(COL_SORT_TIME_DESC)}) {
-        Set(&prototype, column, QString());
-    }
-    Set(&prototype, COL_IS_IO_PORT, false);
     for (const BorvDevInfo &dev : cameras) {
         if (m_mode == SRC_LIST_MODE_CAM_SELECT && dev.IsPocketlens()) {
             continue;
@@ -169,7 +153,7 @@ void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, QHash<QS
         if (label == kindLabels.constEnd())
             label = kindLabels.insert(dev.deviceType, BorvSrcTreeBuildersFile::CameraKindLabel(dev.deviceType));
         const QString statusText = NotifyUtils::StatusToString(status);
-        auto *row = new QTreeWidgetItem(prototype);
+        auto *row = new SrcTreeItem();
         Set(row, COL_NAME, dev.name);
         Set(row, COL_TYPE, EMAP_ITEM_CAMERA);
         Set(row, COL_CRV_ID, onHost ? dev.crvId : 0);
@@ -210,7 +194,7 @@ void BorvSrcTreeWidget::ParseFisheyeRegionMap(QTreeWidgetItem *row, const QMap<i
     const QString cameraName = row->text(COL_NAME);
     for (auto it = regions.constBegin(); it != regions.constEnd(); ++it) {
         const FisheyeRegionInfo &region = it.value();
-        auto *child = new QTreeWidgetItem();
+        auto *child = new SrcTreeItem();
         Set(child, COL_NAME, region.name);
         Set(child, COL_PARENT_NAME, cameraName);
         Set(child, COL_TYPE, EMAP_ITEM_CAMERA);
@@ -238,7 +222,7 @@ void BorvSrcTreeWidget::ParseIOList(QTreeWidgetItem *row, const QList<IOPortDevI
         if (port.ioType != 1 && port.ioType != 3) {
             continue;
         }
-        auto *child = new QTreeWidgetItem();
+        auto *child = new SrcTreeItem();
         Set(child, COL_NAME, port.name);
         Set(child, COL_TYPE, type);
         for (int column : {int(COL_CRV_ID), int(COL_ITEM_ID), int(COL_ID_ON_REC_SERVER), int(COL_DEVICE_TYPE)}) {
@@ -267,7 +251,7 @@ void BorvSrcTreeWidget::FetchMountListfromGlobal()
     for (auto it = mounts.constBegin(); it != mounts.constEnd(); ++it) {
         const BorvSrcInfo &mount = it.value();
         const int mountId = mount.subId;
-        auto *row = new QTreeWidgetItem();
+        auto *row = new SrcTreeItem();
         Set(row, COL_NAME, mount.name);
         Set(row, COL_TYPE, EMAP_ITEM_MOUNT);
         Set(row, COL_CRV_ID, mount.id);
@@ -275,7 +259,7 @@ void BorvSrcTreeWidget::FetchMountListfromGlobal()
         Set(row, COL_TOOLTIPS, QStringList{kind, mount.name});
         SetItemSortData(row, TYPE_ORDER_MOUNT, mountId, mount.name);
         for (const BorvDevInfo &dev : mount.cameras) {
-            auto *child = new QTreeWidgetItem();
+            auto *child = new SrcTreeItem();
             Set(child, COL_NAME, dev.name);
             Set(child, COL_TYPE, EMAP_ITEM_CAMERA);
             Set(child, COL_CRV_ID, dev.crvId);
@@ -300,7 +284,7 @@ QTreeWidgetItem *ArchCamRow(const Json::Value &camera, int cameraId, int taskId)
 {
     const QString name = Str(camera, "newName");
     const int deviceType = JsonIn(camera, "deviceType", 0);
-    auto *row = new QTreeWidgetItem();
+    auto *row = new SrcTreeItem();
     Set(row, COL_NAME, name);
     Set(row, COL_TYPE, EMAP_ITEM_CAMERA);
     Set(row, COL_CRV_ID, 0);
@@ -322,7 +306,7 @@ void BorvSrcTreeWidget::FetchArchivingListFromGlobal()
     const QMap<int, ArchivingTaskData> tasks = GlobalStore::GetArchInfo()->GetTaskMap();
     for (auto it = tasks.constBegin(); it != tasks.constEnd(); ++it) {
         const ArchivingTaskData &task = it.value();
-        auto *row = new QTreeWidgetItem();
+        auto *row = new SrcTreeItem();
         Set(row, COL_NAME, task.name);
         Set(row, COL_TYPE, EMAP_ITEM_ARCHIVE);
         Set(row, COL_CRV_ID, 0);
@@ -384,7 +368,7 @@ void BorvSrcTreeWidget::ParseVAInfoMap(QMap<int, IvaTaskData> tasks, QHash<QStri
             suffix = QStringLiteral(" (") + StrTable::LoadStr(StrTable::archive_pending_dueto_schedule) +
                      QLatin1Char(')');
         }
-        auto *row = new QTreeWidgetItem();
+        auto *row = new SrcTreeItem();
         Set(row, COL_NAME, name);
         Set(row, COL_TYPE, EMAP_ITEM_VA_TASK);
         Set(row, COL_CRV_ID, ownerCrvId);
@@ -424,7 +408,7 @@ void BorvSrcTreeWidget::FetchLayoutListFromGlobal()
         }
         const int id = JsonIn(layout, "id", -1);
         const QString name = SrcTreeRow::Str(layout, "name");
-        auto *row = new QTreeWidgetItem();
+        auto *row = new SrcTreeItem();
         Set(row, COL_NAME, name);
         Set(row, COL_TYPE, EMAP_ITEM_LAYOUT);
         Set(row, COL_LAYOUT_TYPE, type);
@@ -457,7 +441,7 @@ void BorvSrcTreeWidget::ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speak
         const int crvId = onHost ? speaker.ownerCrvId : 0;
         const int itemId = onHost ? speaker.id : speaker.idOnRec;
         const QString suffix = NotifyUtils::StatusToString(SpeakerUtils::SpeakerStatus2DeviceStatus(speaker.status));
-        auto *row = new QTreeWidgetItem();
+        auto *row = new SrcTreeItem();
         Set(row, COL_NAME, speaker.name);
         Set(row, COL_TYPE, EMAP_ITEM_SPEAKER);
         Set(row, COL_CRV_ID, crvId);
@@ -491,7 +475,7 @@ void BorvSrcTreeWidget::ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> 
 {
     const QString kind = StrTable::LoadStr(StrTable::ip_speaker_ip_speaker_option_speaker_group);
     for (const BorvIpSpeakerGrpInfo &group : groups) {
-        auto *row = new QTreeWidgetItem();
+        auto *row = new SrcTreeItem();
         Set(row, COL_NAME, group.name);
         Set(row, COL_TYPE, EMAP_ITEM_SPEAKER_GROUP);
         Set(row, COL_CRV_ID, 0);
@@ -510,7 +494,7 @@ void BorvSrcTreeWidget::ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> 
 // ---- Row factories ---------------------------------------------------------------------------
 QTreeWidgetItem *BorvSrcTreeWidget::GenEmapItem(int id, const QString &name, int privilege) const
 {
-    auto *row = new QTreeWidgetItem();
+    auto *row = new SrcTreeItem();
     Set(row, COL_NAME, name);
     Set(row, COL_TYPE, EMAP_ITEM_EMAP);
     Set(row, COL_CRV_ID, 0);
@@ -525,7 +509,7 @@ QTreeWidgetItem *BorvSrcTreeWidget::GenEmapItem(int id, const QString &name, int
 
 QTreeWidgetItem *BorvSrcTreeWidget::GenCamGrpItem(int id, const QString &name, int crvId, int privilege) const
 {
-    auto *row = new QTreeWidgetItem();
+    auto *row = new SrcTreeItem();
     Set(row, COL_NAME, name);
     Set(row, COL_TYPE, EMAP_ITEM_CAM_GROUP);
     Set(row, COL_CRV_ID, crvId);
@@ -546,7 +530,7 @@ QTreeWidgetItem *BorvSrcTreeWidget::GenPosItem(const Json::Value &device) const
     const int id = JsonIn(device, "id", 0);
     const QString name = SrcTreeRow::Str(device, "name");
     const QString suffix = GetPosStatusText(status);
-    auto *row = new QTreeWidgetItem();
+    auto *row = new SrcTreeItem();
     Set(row, COL_NAME, name);
     Set(row, COL_TYPE, EMAP_ITEM_POS);
     Set(row, COL_CRV_ID, crvId);

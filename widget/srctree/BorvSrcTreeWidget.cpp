@@ -233,7 +233,7 @@ BorvSrcItem BorvSrcTreeWidget::GetSrcItem(const QTreeWidgetItem *row)
 
 QTreeWidgetItem *BorvSrcTreeWidget::InsertItemToList(QList<QTreeWidgetItem *> &list, const QString &name)
 {
-    auto *row = new QTreeWidgetItem();
+    auto *row = new SrcTreeItem();
     row->setData(COL_NAME, Qt::EditRole, name);
     row->setData(COL_TOOLTIPS, Qt::EditRole, QStringList{QString(), name});
     row->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);

@@ -16,8 +16,9 @@
 // a completion of an older load is dropped, so that no row is listed twice. A load's rows stand
 // sorted by time and then, when the owner names the sort that follows every load
 // (SetLoadSort), by that key, as Qt's sorts in turn would leave them. Every row keeps its
-// values in the numbered columns of BorvSrcItem.h; the tree paints its rows itself (drawRow)
-// and records where it put icon and text (COL_HIT_RECTS) for the tooltips. Server rows carry
+// values in the numbered columns of BorvSrcItem.h (the rows are SrcTreeItems, which store them
+// compactly); the tree paints its rows itself (drawRow) and records where it put icon and text
+// (COL_HIT_RECTS) for the tooltips. Server rows carry
 // their server's id (COL_CRV_ID), so that two servers of one name stay apart.
 //
 // Filters. The text filter, the exclusion list and the key set run over a record of the rows
