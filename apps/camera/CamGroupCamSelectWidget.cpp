@@ -177,6 +177,9 @@ void CamGroupCamSelectWidget::InsertToSelectedCamList(const BorvDevInfo &camera,
 QStandardItem *CamGroupCamSelectWidget::MakeSelectedCamItem(const BorvDevInfo &camera, const QString &sortValue,
                                                             QHash<int, QString> *crvNames) const
 {
+    // A batch (crvNames given) reads the skin's colour at its first row only: the batch is made
+    // in one go, the skin does not change within it.
+    const bool batchStart = !crvNames || crvNames->isEmpty();
     QString crvName;
     if (!crvNames) {
         crvName = GetCrvName(camera.crvId);
@@ -188,25 +191,31 @@ QStandardItem *CamGroupCamSelectWidget::MakeSelectedCamItem(const BorvDevInfo &c
     }
     // Every row starts as a copy of one that holds each role a row has, so that a row's roles
     // are replaced in place instead of appended one by one; the two every row shares are set
-    // once.
-    const QColor text = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
-    if (!m_rowPrototype || m_rowPrototype->data(Qt::ForegroundRole) != QVariant(text)) {
-        m_rowPrototype.reset(new QStandardItem(QString()));
-        m_rowPrototype->setData(QString(), SELECTED_CAM_ROLE_CRV_NAME);
-        m_rowPrototype->setData(0, SELECTED_CAM_ROLE_CAM_ID);
-        m_rowPrototype->setData(0, SELECTED_CAM_ROLE_ID_ON_REC);
-        m_rowPrototype->setData(0, SELECTED_CAM_ROLE_CRV_ID);
-        m_rowPrototype->setData(QSize(0, 29), Qt::SizeHintRole);
-        m_rowPrototype->setData(text, Qt::ForegroundRole);
-        m_rowPrototype->setData(QString(), SELECTED_CAM_ROLE_SORT_VALUE);
+    // once. A value the copy holds already is not set again (QStandardItem would compare it and
+    // keep it, after allocating its list of changed roles).
+    if (!m_rowPrototype || batchStart) {
+        const QColor text = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
+        if (!m_rowPrototype || m_rowPrototype->data(Qt::ForegroundRole) != QVariant(text)) {
+            m_rowPrototype.reset(new QStandardItem(QString()));
+            m_rowPrototype->setData(QString(), SELECTED_CAM_ROLE_CRV_NAME);
+            m_rowPrototype->setData(0, SELECTED_CAM_ROLE_CAM_ID);
+            m_rowPrototype->setData(0, SELECTED_CAM_ROLE_ID_ON_REC);
+            m_rowPrototype->setData(0, SELECTED_CAM_ROLE_CRV_ID);
+            m_rowPrototype->setData(QSize(0, 29), Qt::SizeHintRole);
+            m_rowPrototype->setData(text, Qt::ForegroundRole);
+            m_rowPrototype->setData(QString(), SELECTED_CAM_ROLE_SORT_VALUE);
+        }
     }
     QStandardItem *item = m_rowPrototype->clone();
     item->setData(camera.name, Qt::DisplayRole);
     item->setData(crvName, SELECTED_CAM_ROLE_CRV_NAME);
     item->setData(camera.id, SELECTED_CAM_ROLE_CAM_ID);
-    item->setData(camera.idOnRec, SELECTED_CAM_ROLE_ID_ON_REC);
-    item->setData(camera.crvId, SELECTED_CAM_ROLE_CRV_ID);
-    item->setData(sortValue, SELECTED_CAM_ROLE_SORT_VALUE);
+    if (camera.idOnRec != 0)
+        item->setData(camera.idOnRec, SELECTED_CAM_ROLE_ID_ON_REC);
+    if (camera.crvId != 0)
+        item->setData(camera.crvId, SELECTED_CAM_ROLE_CRV_ID);
+    if (!sortValue.isEmpty())
+        item->setData(sortValue, SELECTED_CAM_ROLE_SORT_VALUE);
     return item;
 }
 
