@@ -43,6 +43,9 @@ void tst_SrcTreeItem::valuesReadBack_data()
     QTest::newRow("text on another column") << int(COL_PARENT_NAME) << QVariant(9) << QVariant(QStringLiteral("Cam"));
     QTest::newRow("tooltips") << int(COL_TOOLTIPS) << QVariant()
                               << QVariant(QStringList{QStringLiteral("Camera"), QStringLiteral("Gate")});
+    QTest::newRow("int over tooltips") << int(COL_TOOLTIPS) << QVariant(QStringList{QStringLiteral("a")}) << QVariant(3);
+    QTest::newRow("texts on another column") << int(COL_PARENT_NAME) << QVariant()
+                                             << QVariant(QStringList{QStringLiteral("b")});
     QTest::newRow("list over a list") << int(COL_HIT_RECTS) << QVariant(QVariantList{QRect(1, 2, 3, 4)})
                                       << QVariant(QVariantList{QRect(), QRect(5, 6, 7, 8)});
     QTest::newRow("unset") << int(COL_PORT_IDX) << QVariant(2) << QVariant();

@@ -21,6 +21,8 @@ QVariant SrcTreeItem::Value(int column) const
             return QVariant(m_cells.numbers[column] != 0);
         case KIND_TEXT:
             return QVariant(m_cells.texts[TextSlot(column)]);
+        case KIND_TEXTS:
+            return QVariant(m_cells.tooltips);
         case KIND_VARIANT:
             for (const auto &cell : m_cells.variants) {
                 if (cell.first == column)
@@ -37,6 +39,8 @@ void SrcTreeItem::Store(int column, const QVariant &value)
     quint8 &kind = m_cells.kinds[column];
     if (kind == KIND_TEXT)
         m_cells.texts[TextSlot(column)] = QString();
+    if (kind == KIND_TEXTS)
+        m_cells.tooltips = QStringList();
     if (kind == KIND_VARIANT) {
         for (int i = 0; i < m_cells.variants.size(); ++i) {
             if (m_cells.variants.at(i).first == column) {
@@ -56,12 +60,22 @@ void SrcTreeItem::Store(int column, const QVariant &value)
     } else if (type == QMetaType::QString && TextSlot(column) >= 0) {
         kind = KIND_TEXT;
         m_cells.texts[TextSlot(column)] = *static_cast<const QString *>(value.constData());
+    } else if (type == QMetaType::QStringList && column == kTextsColumn) {
+        kind = KIND_TEXTS;
+        m_cells.tooltips = *static_cast<const QStringList *>(value.constData());
     } else if (!value.isValid()) {
         kind = KIND_NONE;
     } else {
         kind = KIND_VARIANT;
         m_cells.variants.append(qMakePair(column, value));
     }
+}
+
+const QString *SrcTreeItem::StoredText(int column) const
+{
+    if (unsigned(column) >= unsigned(kColumns) || m_cells.kinds[column] != KIND_TEXT)
+        return nullptr;
+    return &m_cells.texts[TextSlot(column)];
 }
 
 QVariant SrcTreeItem::data(int column, int role) const

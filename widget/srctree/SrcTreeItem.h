@@ -3,8 +3,8 @@
 // instead of QTreeWidgetItem's growing lists of values per column. A camera row sets about
 // fifteen of the thirty-four columns at every load and the tree holds every row twice (the
 // category lists and their clones under the parent rows): integers and truth values are kept
-// as such, the name and the four sort keys as texts, and only other values (tooltips, hit
-// areas, a value of an unusual type) as variants, so that a row is one allocation more than
+// as such, the name and the four sort keys as texts, the tooltips as a list of texts, and only
+// other values (hit areas, a value of an unusual type) as variants, so that a row is one allocation more than
 // QTreeWidgetItem's own, a set is an assignment and a copy copies a few texts.
 //
 // Contract: data and setData of the display and edit roles on columns 0 to kColumns - 1 read
@@ -18,6 +18,7 @@
 // GUI thread only, as every QTreeWidgetItem.
 
 #include <QString>
+#include <QStringList>
 #include <QTreeWidgetItem>
 #include <QPair>
 #include <QVariant>
@@ -38,6 +39,9 @@ public:
     SrcTreeItem &operator=(const SrcTreeItem &) = delete;
 
     QVariant data(int column, int role) const override;
+    // The text a column holds as a text slot (the name, a sort key), or null when the column
+    // holds something else: a read without a variant, for sorts.
+    const QString *StoredText(int column) const;
     void setData(int column, int role, const QVariant &value) override;
     QTreeWidgetItem *clone() const override;
 
@@ -48,6 +52,7 @@ private:
         KIND_INT,
         KIND_BOOL,
         KIND_TEXT,
+        KIND_TEXTS,
         KIND_VARIANT,
     };
     static constexpr int kTextSlots = 5;
@@ -57,6 +62,8 @@ private:
     }
     // The text slot of a column that holds a text on every row (the name, the sort keys), or -1.
     static int TextSlot(int column);
+    // The one column whose list of texts has a slot of its own (COL_TOOLTIPS).
+    static constexpr int kTextsColumn = 12;
     QVariant Value(int column) const;
     void Store(int column, const QVariant &value);
 
@@ -65,6 +72,7 @@ private:
         quint8 kinds[kColumns] = {};
         int numbers[kColumns] = {};
         QString texts[kTextSlots];
+        QStringList tooltips;
         // (column, value) of the columns of KIND_VARIANT.
         QVector<QPair<int, QVariant>> variants;
     };
