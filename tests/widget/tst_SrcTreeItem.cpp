@@ -146,6 +146,10 @@ void tst_SrcTreeItem::cloneIsDeep()
 
     std::unique_ptr<QTreeWidgetItem> copy(row.clone());
     QVERIFY(dynamic_cast<SrcTreeItem *>(copy.get()));
+    QCOMPARE(copy->type(), SrcTreeItem::kType);
+    QVERIFY(SrcTreeItem::Of(copy.get()) == copy.get());
+    QVERIFY(SrcTreeItem::Of(copy->child(0)) == copy->child(0));
+    QVERIFY(!SrcTreeItem::Of(copy->child(1)));
     QCOMPARE(copy->text(COL_NAME), QStringLiteral("Fisheye"));
     QCOMPARE(copy->data(COL_ITEM_ID, Qt::EditRole), QVariant(8));
     QCOMPARE(copy->data(COL_TOOLTIPS, Qt::EditRole).toStringList(), QStringList{QStringLiteral("Camera")});

@@ -96,7 +96,7 @@ bool LessThan(const SortValue &a, const SortValue &b)
 SortValue ValueOf(QTreeWidgetItem *row, int column)
 {
     // A text kept as one needs no variant (the kind of any text is 2).
-    if (const auto *item = dynamic_cast<const SrcTreeItem *>(row)) {
+    if (const SrcTreeItem *item = SrcTreeItem::Of(row)) {
         if (const QString *text = item->StoredText(column))
             return {row, QVariant(), *text, 2};
     }

@@ -1,6 +1,10 @@
 #include "widget/srctree/SrcTreeItem.h"
 
-SrcTreeItem::SrcTreeItem(const SrcTreeItem &other) : QTreeWidgetItem(other), m_cells(other.m_cells) {}
+SrcTreeItem::SrcTreeItem(const SrcTreeItem &other) : QTreeWidgetItem(kType), m_cells(other.m_cells)
+{
+    // QTreeWidgetItem's copy would make a row of its own type; its assignment copies the rest.
+    QTreeWidgetItem::operator=(other);
+}
 
 int SrcTreeItem::TextSlot(int column)
 {

@@ -31,10 +31,12 @@ public:
     // The role whose value changes with every announced change of a stored column: the view
     // hears of that column through it (dataChanged then lists this role).
     static constexpr int kChangeRole = Qt::UserRole + 0x5354;
+    // The type() of every SrcTreeItem, copies included.
+    static constexpr int kType = QTreeWidgetItem::UserType + 0x5354;
 
-    SrcTreeItem() = default;
+    SrcTreeItem() : QTreeWidgetItem(kType) {}
     // Copies the columns, the flags and the other roles; the children, the tree and the hidden,
-    // selected and expanded states stay behind (as QTreeWidgetItem's copy).
+    // selected and expanded states stay behind (as QTreeWidgetItem's copy), the type does not.
     SrcTreeItem(const SrcTreeItem &other);
     SrcTreeItem &operator=(const SrcTreeItem &) = delete;
 
@@ -42,6 +44,11 @@ public:
     // The text a column holds as a text slot (the name, a sort key), or null when the column
     // holds something else: a read without a variant, for sorts.
     const QString *StoredText(int column) const;
+    // The row as a SrcTreeItem, or null for any other row.
+    static const SrcTreeItem *Of(const QTreeWidgetItem *row)
+    {
+        return row && row->type() == kType ? static_cast<const SrcTreeItem *>(row) : nullptr;
+    }
     void setData(int column, int role, const QVariant &value) override;
     QTreeWidgetItem *clone() const override;
 
