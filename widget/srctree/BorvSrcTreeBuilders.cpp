@@ -60,24 +60,13 @@ QString Key(const QString &name, int crvId)
     return key;
 }
 
-// Keys may repeat (two cameras of one name on one server): the table keeps every row under a
-// key made unique by a counter, so that each built row is listed exactly once.
-void Insert(QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys, const QString &key, QTreeWidgetItem *row)
+// Keys may repeat (two cameras of one name on one server): every built row is listed once,
+// rows of one key in the order they were built.
+void Insert(BorvSrcTreeWidget::KeyedRows &rows, const QString &name, int crvId, QTreeWidgetItem *row)
 {
-    auto slot = rows.find(key);
-    if (slot == rows.end()) {
-        rows.insert(key, row);
-        keys.append(key);
-        return;
-    }
-    QString unique;
-    for (int n = 1;; ++n) {
-        unique = key + QLatin1Char('\x01') + QString::number(n);
-        if (!rows.contains(unique))
-            break;
-    }
-    rows.insert(unique, row);
-    keys.append(unique);
+    QString key = Key(name, crvId);
+    SrcTreeRowStates::FoldInPlace(key);
+    rows.append(qMakePair(key, row));
 }
 
 // Removes the rows of one kind from the list of rows listed apart.
@@ -92,30 +81,17 @@ void RemoveApart(QList<QTreeWidgetItem *> &apart, int type)
 }  // namespace BorvSrcTreeBuildersFile
 
 
-void BorvSrcTreeWidget::AppendKeyed(int slot, QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys,
-                                    bool sortKeys)
+void BorvSrcTreeWidget::AppendKeyed(int slot, KeyedRows &rows)
 {
-    if (sortKeys) {
-        // Ordered as CaseInsensitiveStringCompare orders them: each key is folded once and the
-        // folded keys compared as they are, instead of folding both at every comparison.
-        std::vector<std::pair<QString, int>> folded;
-        folded.reserve(size_t(keys.size()));
-        for (int i = 0; i < keys.size(); ++i) {
-            folded.emplace_back(SrcTreeRowStates::Fold(keys.at(i)), i);
-        }
-        std::stable_sort(folded.begin(), folded.end(),
-                         [](const std::pair<QString, int> &a, const std::pair<QString, int> &b) {
-                             return a.first < b.first;
-                         });
-        QStringList sorted;
-        sorted.reserve(keys.size());
-        for (const auto &entry : folded) {
-            sorted.append(keys.at(entry.second));
-        }
-        keys = sorted;
-    }
-    for (const QString &key : qAsConst(keys)) {
-        m_categRows[slot].append(rows.value(key));
+    // Ordered as CaseInsensitiveStringCompare orders the keys: each key was folded once as it
+    // was made, and the folded keys are compared as they are.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const QPair<QString, QTreeWidgetItem *> &a, const QPair<QString, QTreeWidgetItem *> &b) {
+                         return a.first < b.first;
+                     });
+    m_categRows[slot].reserve(m_categRows[slot].size() + rows.size());
+    for (const auto &entry : qAsConst(rows)) {
+        m_categRows[slot].append(entry.second);
     }
 }
 
@@ -127,18 +103,16 @@ void BorvSrcTreeWidget::FetchCamListfromGlobal()
     const int appCrvId = GetAppCrvId(this);
     const BorvSrcList *sources = GlobalStore::GetSrcList();
     const BorvSrcInfo set = appCrvId == 0 ? sources->GetAllServerSrc() : sources->GetRecSrcMap().value(appCrvId);
-    QHash<QString, QTreeWidgetItem *> rows;
+    KeyedRows rows;
     rows.reserve(set.cameras.size() + set.deletedCameras.size() + set.spareDevices.size());
-    QStringList keys;
-    ParseCamList(set.cameras, rows, keys);
+    ParseCamList(set.cameras, rows);
     // The store keeps deleted cameras in a list of their own; unrecognized ones it drops.
-    ParseCamList(set.deletedCameras, rows, keys);
-    ParseCamList(set.spareDevices, rows, keys);
-    AppendKeyed(SLOT_CAMERA, rows, keys, true);
+    ParseCamList(set.deletedCameras, rows);
+    ParseCamList(set.spareDevices, rows);
+    AppendKeyed(SLOT_CAMERA, rows);
 }
 
-void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, QHash<QString, QTreeWidgetItem *> &rows,
-                                     QStringList &keys)
+void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, KeyedRows &rows)
 {
     const bool onHost = GetAppCrvId(this) == 0;
     const BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
@@ -176,8 +150,7 @@ void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, QHash<QS
         if (m_mode == SRC_LIST_MODE_EMAP && !dev.ioPorts.isEmpty()) {
             ParseIOList(row, dev.ioPorts);
         }
-        BorvSrcTreeBuildersFile::Insert(rows, keys, BorvSrcTreeBuildersFile::Key(dev.name, IntCol(row, COL_CRV_ID)),
-                                        row);
+        BorvSrcTreeBuildersFile::Insert(rows, dev.name, IntCol(row, COL_CRV_ID), row);
     }
 }
 
@@ -245,8 +218,7 @@ void BorvSrcTreeWidget::FetchMountListfromGlobal()
 {
     ClearSlot(SLOT_MOUNT);
     const QString kind = StrTable::LoadStr(StrTable::event_achieving_event_mount);
-    QHash<QString, QTreeWidgetItem *> rows;
-    QStringList keys;
+    KeyedRows rows;
     const QMap<int, BorvSrcInfo> &mounts = GlobalStore::GetSrcList()->GetMountSrcMap();
     for (auto it = mounts.constBegin(); it != mounts.constEnd(); ++it) {
         const BorvSrcInfo &mount = it.value();
@@ -274,9 +246,9 @@ void BorvSrcTreeWidget::FetchMountListfromGlobal()
             SetItemSortData(child, TYPE_ORDER_CAMERA, dev.idOnRec, dev.name);
             row->addChild(child);
         }
-        BorvSrcTreeBuildersFile::Insert(rows, keys, BorvSrcTreeBuildersFile::Key(mount.name, mount.id), row);
+        BorvSrcTreeBuildersFile::Insert(rows, mount.name, mount.id, row);
     }
-    AppendKeyed(SLOT_MOUNT, rows, keys, true);
+    AppendKeyed(SLOT_MOUNT, rows);
 }
 
 namespace BorvSrcTreeBuildersFile {
@@ -341,14 +313,12 @@ void BorvSrcTreeWidget::FetchVAInfoFromGlobal()
 {
     ClearSlot(SLOT_VA_TASK);
     BorvSrcTreeBuildersFile::RemoveApart(m_apartRows, EMAP_ITEM_VA_TASK);
-    QHash<QString, QTreeWidgetItem *> rows;
-    QStringList keys;
-    ParseVAInfoMap(GlobalStore::GetIvaInfo()->GetTaskMap(), rows, keys);
-    AppendKeyed(SLOT_VA_TASK, rows, keys, true);
+    KeyedRows rows;
+    ParseVAInfoMap(GlobalStore::GetIvaInfo()->GetTaskMap(), rows);
+    AppendKeyed(SLOT_VA_TASK, rows);
 }
 
-void BorvSrcTreeWidget::ParseVAInfoMap(QMap<int, IvaTaskData> tasks, QHash<QString, QTreeWidgetItem *> &rows,
-                                       QStringList &keys)
+void BorvSrcTreeWidget::ParseVAInfoMap(QMap<int, IvaTaskData> tasks, KeyedRows &rows)
 {
     const BorvSrcList *sources = GlobalStore::GetSrcList();
     const QString kind = StrTable::LoadStr(StrTable::video_analytics_video_analytics);
@@ -387,7 +357,7 @@ void BorvSrcTreeWidget::ParseVAInfoMap(QMap<int, IvaTaskData> tasks, QHash<QStri
             m_apartRows.append(row);
             continue;
         }
-        BorvSrcTreeBuildersFile::Insert(rows, keys, BorvSrcTreeBuildersFile::Key(name, ownerCrvId), row);
+        BorvSrcTreeBuildersFile::Insert(rows, name, ownerCrvId, row);
     }
 }
 
@@ -426,14 +396,12 @@ void BorvSrcTreeWidget::FetchIpSpeakerFromGlobal()
     const int appCrvId = GetAppCrvId(this);
     const BorvSrcList *sources = GlobalStore::GetSrcList();
     const BorvSrcInfo set = appCrvId == 0 ? sources->GetAllServerSrc() : sources->GetRecSrcMap().value(appCrvId);
-    QHash<QString, QTreeWidgetItem *> rows;
-    QStringList keys;
-    ParseIpSpeakerList(set.speakers, rows, keys);
-    AppendKeyed(SLOT_SPEAKER, rows, keys, true);
+    KeyedRows rows;
+    ParseIpSpeakerList(set.speakers, rows);
+    AppendKeyed(SLOT_SPEAKER, rows);
 }
 
-void BorvSrcTreeWidget::ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speakers,
-                                           QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys)
+void BorvSrcTreeWidget::ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speakers, KeyedRows &rows)
 {
     const bool onHost = GetAppCrvId(this) == 0;
     const QString kind = StrTable::LoadStr(StrTable::ip_speaker_ip_speaker_speaker);
@@ -454,7 +422,7 @@ void BorvSrcTreeWidget::ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speak
         Set(row, COL_PAIRED_CAM_ID, speaker.pairedCamId);
         Set(row, COL_TOOLTIPS, QStringList{kind + suffix, speaker.name + suffix});
         SetItemSortData(row, TYPE_ORDER_SPEAKER, itemId, speaker.name);
-        BorvSrcTreeBuildersFile::Insert(rows, keys, BorvSrcTreeBuildersFile::Key(speaker.name, crvId), row);
+        BorvSrcTreeBuildersFile::Insert(rows, speaker.name, crvId, row);
     }
 }
 
@@ -464,14 +432,12 @@ void BorvSrcTreeWidget::FetchIpSpeakerGrpFromGlobal()
     const int appCrvId = GetAppCrvId(this);
     const BorvSrcList *sources = GlobalStore::GetSrcList();
     const BorvSrcInfo set = appCrvId == 0 ? sources->GetLocalSrc() : sources->GetRecSrcMap().value(appCrvId);
-    QHash<QString, QTreeWidgetItem *> rows;
-    QStringList keys;
-    ParseIpSpeakerGrpList(set.speakerGroups, rows, keys);
-    AppendKeyed(SLOT_SPEAKER_GROUP, rows, keys, true);
+    KeyedRows rows;
+    ParseIpSpeakerGrpList(set.speakerGroups, rows);
+    AppendKeyed(SLOT_SPEAKER_GROUP, rows);
 }
 
-void BorvSrcTreeWidget::ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> &groups,
-                                              QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys)
+void BorvSrcTreeWidget::ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> &groups, KeyedRows &rows)
 {
     const QString kind = StrTable::LoadStr(StrTable::ip_speaker_ip_speaker_option_speaker_group);
     for (const BorvIpSpeakerGrpInfo &group : groups) {
@@ -487,7 +453,7 @@ void BorvSrcTreeWidget::ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> 
         Set(row, COL_PAIRED_CAM_ID, group.pairedCamId);
         Set(row, COL_TOOLTIPS, QStringList{kind, group.name});
         SetItemSortData(row, TYPE_ORDER_SPEAKER_GROUP, group.id, group.name);
-        BorvSrcTreeBuildersFile::Insert(rows, keys, BorvSrcTreeBuildersFile::Key(group.name, 0), row);
+        BorvSrcTreeBuildersFile::Insert(rows, group.name, 0, row);
     }
 }
 

@@ -39,6 +39,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
+#include <QVector>
 
 #include <memory>
 
@@ -241,22 +242,22 @@ public:
     int GetLoadGeneration() const { return m_loadGen; }
 
     // ---- Row builders (store kinds) and row factories -----------------------------------
+    // Built rows with their folded keys ("<name>_<server id>", case folded), in build order.
+    typedef QVector<QPair<QString, QTreeWidgetItem *>> KeyedRows;
     void FetchCamListfromGlobal();
-    void ParseCamList(const QList<BorvDevInfo> &cameras, QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys);
+    void ParseCamList(const QList<BorvDevInfo> &cameras, KeyedRows &rows);
     void ParseFisheyeRegionMap(QTreeWidgetItem *row, const QMap<int, FisheyeRegionInfo> &regions);
     void ParseIOList(QTreeWidgetItem *row, const QList<IOPortDevInfo> &ports);
     void FetchMountListfromGlobal();
     void FetchArchivingListFromGlobal();
     void SetupArchCamList();
     void FetchVAInfoFromGlobal();
-    void ParseVAInfoMap(QMap<int, IvaTaskData> tasks, QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys);
+    void ParseVAInfoMap(QMap<int, IvaTaskData> tasks, KeyedRows &rows);
     void FetchLayoutListFromGlobal();
     void FetchIpSpeakerFromGlobal();
-    void ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speakers, QHash<QString, QTreeWidgetItem *> &rows,
-                            QStringList &keys);
+    void ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speakers, KeyedRows &rows);
     void FetchIpSpeakerGrpFromGlobal();
-    void ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> &groups, QHash<QString, QTreeWidgetItem *> &rows,
-                               QStringList &keys);
+    void ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> &groups, KeyedRows &rows);
     QTreeWidgetItem *GenEmapItem(int id, const QString &name, int privilege) const;
     QTreeWidgetItem *GenCamGrpItem(int id, const QString &name, int crvId, int privilege) const;
     QTreeWidgetItem *GenPosItem(const Json::Value &device) const;
@@ -330,7 +331,8 @@ private:
     // Empties one slot (its rows are deleted).
     void ClearSlot(int slot);
     void ClearAllLists();
-    void AppendKeyed(int slot, QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys, bool sortKeys);
+    // Appends the rows to the slot in the order of their folded keys (stable).
+    void AppendKeyed(int slot, KeyedRows &rows);
     void ReadRecServerIds();
     // The image of a row's icon by the icon table (empty for no icon).
     QString RowIconPath(const QTreeWidgetItem *row) const;
