@@ -612,7 +612,15 @@ void BorvSrcTreeWidget::ClearRowSelection()
             if (listed && start < 0)
                 start = r;
             if (!listed && start >= 0) {
-                firstColumns.append(QItemSelectionRange(model()->index(start, 0, parent), model()->index(r - 1, 0, parent)));
+                // Rows selected one by one are ranges of one row each: a range that goes on where
+                // the last one ended joins it, so that the handler is given a few long ranges.
+                const QModelIndex last = model()->index(r - 1, 0, parent);
+                if (!firstColumns.isEmpty() && firstColumns.last().parent() == parent &&
+                    firstColumns.last().bottom() == start - 1) {
+                    firstColumns.last() = QItemSelectionRange(firstColumns.last().topLeft(), last);
+                } else {
+                    firstColumns.append(QItemSelectionRange(model()->index(start, 0, parent), last));
+                }
                 start = -1;
             }
         }
