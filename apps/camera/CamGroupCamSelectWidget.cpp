@@ -194,7 +194,8 @@ QStandardItem *CamGroupCamSelectWidget::MakeSelectedCamItem(const BorvDevInfo &c
     // once. A value the copy holds already is not set again (QStandardItem would compare it and
     // keep it, after allocating its list of changed roles).
     if (!m_rowPrototype || batchStart) {
-        const QColor text = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
+        const QColor text =
+            GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
         if (!m_rowPrototype || m_rowPrototype->data(Qt::ForegroundRole) != QVariant(text)) {
             m_rowPrototype.reset(new QStandardItem(QString()));
             m_rowPrototype->setData(QString(), SELECTED_CAM_ROLE_CRV_NAME);

@@ -305,7 +305,8 @@ void tst_StoreRecords::uniqueIdString()
     QFETCH(int, id);
     QFETCH(QString, expected);
     QCOMPARE(BorvDevInfo::GetUniqueIdString(crvId, id), expected);
-    QCOMPARE(BorvDevInfo::GetUniqueIdString(crvId, id), QString::number(crvId) + QLatin1Char('_') + QString::number(id));
+    QCOMPARE(BorvDevInfo::GetUniqueIdString(crvId, id),
+             QString::number(crvId) + QLatin1Char('_') + QString::number(id));
 }
 
 void tst_StoreRecords::preloadStatus_data()

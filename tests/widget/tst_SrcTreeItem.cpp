@@ -14,7 +14,6 @@
 
 Q_DECLARE_METATYPE(QTreeWidgetItem *)
 
-
 class tst_SrcTreeItem : public QObject
 {
     Q_OBJECT
@@ -32,26 +31,32 @@ void tst_SrcTreeItem::valuesReadBack_data()
     QTest::addColumn<QVariant>("before");
     QTest::addColumn<QVariant>("value");
     QTest::newRow("int") << int(COL_ITEM_ID) << QVariant() << QVariant(42);
-    QTest::newRow("negative int over a text") << int(COL_CRV_ID) << QVariant(QStringLiteral("x")) << QVariant(-7);
+    QTest::newRow("negative int over a text")
+        << int(COL_CRV_ID) << QVariant(QStringLiteral("x")) << QVariant(-7);
     QTest::newRow("bool false") << int(COL_IS_IO_PORT) << QVariant(1) << QVariant(false);
     QTest::newRow("bool true") << int(COL_ARCH_ENABLED) << QVariant() << QVariant(true);
     QTest::newRow("null int") << int(COL_STATUS) << QVariant(3) << QVariant(QVariant::Int);
     QTest::newRow("name") << int(COL_NAME) << QVariant() << QVariant(QStringLiteral("Gate 1"));
     QTest::newRow("null name") << int(COL_NAME) << QVariant(QStringLiteral("old")) << QVariant(QString());
-    QTest::newRow("sort key") << int(COL_SORT_TIME_DESC) << QVariant() << QVariant(QStringLiteral("012-00000042"));
-    QTest::newRow("int on a text column") << int(COL_SORT_NAME_ASC) << QVariant(QStringLiteral("a")) << QVariant(5);
-    QTest::newRow("text on another column") << int(COL_PARENT_NAME) << QVariant(9) << QVariant(QStringLiteral("Cam"));
+    QTest::newRow("sort key") << int(COL_SORT_TIME_DESC) << QVariant()
+                              << QVariant(QStringLiteral("012-00000042"));
+    QTest::newRow("int on a text column")
+        << int(COL_SORT_NAME_ASC) << QVariant(QStringLiteral("a")) << QVariant(5);
+    QTest::newRow("text on another column")
+        << int(COL_PARENT_NAME) << QVariant(9) << QVariant(QStringLiteral("Cam"));
     QTest::newRow("tooltips") << int(COL_TOOLTIPS) << QVariant()
                               << QVariant(QStringList{QStringLiteral("Camera"), QStringLiteral("Gate")});
-    QTest::newRow("int over tooltips") << int(COL_TOOLTIPS) << QVariant(QStringList{QStringLiteral("a")}) << QVariant(3);
-    QTest::newRow("texts on another column") << int(COL_PARENT_NAME) << QVariant()
-                                             << QVariant(QStringList{QStringLiteral("b")});
+    QTest::newRow("int over tooltips")
+        << int(COL_TOOLTIPS) << QVariant(QStringList{QStringLiteral("a")}) << QVariant(3);
+    QTest::newRow("texts on another column")
+        << int(COL_PARENT_NAME) << QVariant() << QVariant(QStringList{QStringLiteral("b")});
     QTest::newRow("list over a list") << int(COL_HIT_RECTS) << QVariant(QVariantList{QRect(1, 2, 3, 4)})
                                       << QVariant(QVariantList{QRect(), QRect(5, 6, 7, 8)});
     QTest::newRow("unset") << int(COL_PORT_IDX) << QVariant(2) << QVariant();
     QTest::newRow("double") << int(COL_VA_STATUS) << QVariant() << QVariant(2.5);
     QTest::newRow("last column") << SrcTreeItem::kColumns - 1 << QVariant() << QVariant(11);
-    QTest::newRow("beyond the columns") << SrcTreeItem::kColumns + 2 << QVariant(1) << QVariant(QStringLiteral("far"));
+    QTest::newRow("beyond the columns")
+        << SrcTreeItem::kColumns + 2 << QVariant(1) << QVariant(QStringLiteral("far"));
 }
 
 void tst_SrcTreeItem::valuesReadBack()
@@ -87,10 +92,10 @@ void tst_SrcTreeItem::changesInTreeAnnounced_data()
     QTest::addColumn<QVariant>("first");
     QTest::addColumn<QVariant>("second");
     QTest::addColumn<bool>("changed");
-    QTest::newRow("name renamed") << int(COL_NAME) << QVariant(QStringLiteral("A")) << QVariant(QStringLiteral("B"))
-                                  << true;
-    QTest::newRow("same name") << int(COL_NAME) << QVariant(QStringLiteral("A")) << QVariant(QStringLiteral("A"))
-                               << false;
+    QTest::newRow("name renamed") << int(COL_NAME) << QVariant(QStringLiteral("A"))
+                                  << QVariant(QStringLiteral("B")) << true;
+    QTest::newRow("same name") << int(COL_NAME) << QVariant(QStringLiteral("A"))
+                               << QVariant(QStringLiteral("A")) << false;
     QTest::newRow("status changed") << int(COL_STATUS) << QVariant(1) << QVariant(2) << true;
     QTest::newRow("same status") << int(COL_STATUS) << QVariant(1) << QVariant(1) << false;
     QTest::newRow("status cleared") << int(COL_STATUS) << QVariant(1) << QVariant() << true;

@@ -85,10 +85,8 @@ void BorvSrcTreeWidget::AppendKeyed(int slot, KeyedRows &rows)
 {
     // Ordered as CaseInsensitiveStringCompare orders the keys: each key was folded once as it
     // was made, and the folded keys are compared as they are.
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const QPair<QString, QTreeWidgetItem *> &a, const QPair<QString, QTreeWidgetItem *> &b) {
-                         return a.first < b.first;
-                     });
+    using Entry = QPair<QString, QTreeWidgetItem *>;
+    std::stable_sort(rows.begin(), rows.end(), [](const Entry &a, const Entry &b) { return a.first < b.first; });
     m_categRows[slot].reserve(m_categRows[slot].size() + rows.size());
     for (const auto &entry : qAsConst(rows)) {
         m_categRows[slot].append(entry.second);

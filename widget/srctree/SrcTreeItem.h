@@ -17,10 +17,10 @@
 //
 // GUI thread only, as every QTreeWidgetItem.
 
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTreeWidgetItem>
-#include <QPair>
 #include <QVariant>
 #include <QVector>
 
