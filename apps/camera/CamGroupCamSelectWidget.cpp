@@ -92,6 +92,9 @@ CamGroupCamSelectWidget::CamGroupCamSelectWidget(QWidget *parent, SRC_LIST_MODE 
     m_selectedList->setMinimumWidth(335);
     m_selectedList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_selectedList->SetDragScopeId(m_scopeId);
+    // Every row the picker makes has one size hint (MakeSelectedCamItem): the list lays out its
+    // rows by the first one's size instead of asking the delegate for each row's.
+    m_selectedList->GetListView()->setUniformItemSizes(true);
     // Only cameras dragged from the tree are added: a drop of the list's own rows must not add
     // whatever the tree happens to have selected.
     connect(m_selectedList, &SelectedCamListWidget::SigItemFromSrcList, this,
