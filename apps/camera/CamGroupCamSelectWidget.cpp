@@ -42,6 +42,22 @@ BorvButton *MakeArrow(QWidget *parent, int normalKey, int disabledKey)
     return button;
 }
 
+// The tree's key of a chosen camera ("<item id>_<server id>") from its unique id
+// ("<server id>_<item id>"), in one allocation.
+QString TreeKey(const QString &uniqueId)
+{
+    const int cut = uniqueId.indexOf(QLatin1Char('_'));
+    if (cut < 0)
+        return uniqueId + QLatin1Char('_') + uniqueId;
+    QString key(uniqueId.size(), Qt::Uninitialized);
+    QChar *out = key.data();
+    const QChar *in = uniqueId.constData();
+    out = std::copy(in + cut + 1, in + uniqueId.size(), out);
+    *out++ = QLatin1Char('_');
+    std::copy(in, in + cut, out);
+    return key;
+}
+
 }  // namespace CamGroupCamSelectWidgetFile
 
 CamGroupCamSelectWidget::CamGroupCamSelectWidget(QWidget *parent, SRC_LIST_MODE mode)
@@ -76,6 +92,9 @@ CamGroupCamSelectWidget::CamGroupCamSelectWidget(QWidget *parent, SRC_LIST_MODE 
     m_selectedList->setMinimumWidth(335);
     m_selectedList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_selectedList->SetDragScopeId(m_scopeId);
+    // Every row the picker makes has one size hint (MakeSelectedCamItem): the list lays out its
+    // rows by the first one's size instead of asking the delegate for each row's.
+    m_selectedList->GetListView()->setUniformItemSizes(true);
     // Only cameras dragged from the tree are added: a drop of the list's own rows must not add
     // whatever the tree happens to have selected.
     connect(m_selectedList, &SelectedCamListWidget::SigItemFromSrcList, this,
@@ -131,9 +150,10 @@ void CamGroupCamSelectWidget::UpdateSelectedCamList(const QList<BorvDevInfo> &ca
     QList<QStandardItem *> rows;
     rows.reserve(cameras.size());
     QHash<int, QString> crvNames;
+    ReserveChosen(cameras.size());
     for (const BorvDevInfo &camera : cameras) {
         rows << MakeSelectedCamItem(camera, QString(), &crvNames);
-        m_chosenIds.insert(camera.GetUniqueId());
+        AddChosen(camera.GetUniqueId());
     }
     m_selectedList->AppendItems(rows);
     SlotSetCamSrcListFilter();
@@ -144,6 +164,7 @@ void CamGroupCamSelectWidget::ClearSelectedCamList()
     m_selectedList->GetListView()->GetSourceModel()->removeRows(
         0, m_selectedList->GetListView()->GetSourceModel()->rowCount());
     m_chosenIds.clear();
+    m_chosenKeys.clear();
     m_selectedList->SetListEmpty(true);
     m_rightArrow->setEnabled(false);
     m_leftArrow->setEnabled(false);
@@ -153,12 +174,15 @@ void CamGroupCamSelectWidget::ClearSelectedCamList()
 void CamGroupCamSelectWidget::InsertToSelectedCamList(const BorvDevInfo &camera, const QString &sortValue)
 {
     m_selectedList->AppendItems({MakeSelectedCamItem(camera, sortValue)});
-    m_chosenIds.insert(camera.GetUniqueId());
+    AddChosen(camera.GetUniqueId());
 }
 
 QStandardItem *CamGroupCamSelectWidget::MakeSelectedCamItem(const BorvDevInfo &camera, const QString &sortValue,
                                                             QHash<int, QString> *crvNames) const
 {
+    // A batch (crvNames given) reads the skin's colour at its first row only: the batch is made
+    // in one go, the skin does not change within it.
+    const bool batchStart = !crvNames || crvNames->isEmpty();
     QString crvName;
     if (!crvNames) {
         crvName = GetCrvName(camera.crvId);
@@ -170,25 +194,32 @@ QStandardItem *CamGroupCamSelectWidget::MakeSelectedCamItem(const BorvDevInfo &c
     }
     // Every row starts as a copy of one that holds each role a row has, so that a row's roles
     // are replaced in place instead of appended one by one; the two every row shares are set
-    // once.
-    const QColor text = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
-    if (!m_rowPrototype || m_rowPrototype->data(Qt::ForegroundRole) != QVariant(text)) {
-        m_rowPrototype.reset(new QStandardItem(QString()));
-        m_rowPrototype->setData(QString(), SELECTED_CAM_ROLE_CRV_NAME);
-        m_rowPrototype->setData(0, SELECTED_CAM_ROLE_CAM_ID);
-        m_rowPrototype->setData(0, SELECTED_CAM_ROLE_ID_ON_REC);
-        m_rowPrototype->setData(0, SELECTED_CAM_ROLE_CRV_ID);
-        m_rowPrototype->setData(QSize(0, 29), Qt::SizeHintRole);
-        m_rowPrototype->setData(text, Qt::ForegroundRole);
-        m_rowPrototype->setData(QString(), SELECTED_CAM_ROLE_SORT_VALUE);
+    // once. A value the copy holds already is not set again (QStandardItem would compare it and
+    // keep it, after allocating its list of changed roles).
+    if (!m_rowPrototype || batchStart) {
+        const QColor text =
+            GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
+        if (!m_rowPrototype || m_rowPrototype->data(Qt::ForegroundRole) != QVariant(text)) {
+            m_rowPrototype.reset(new QStandardItem(QString()));
+            m_rowPrototype->setData(QString(), SELECTED_CAM_ROLE_CRV_NAME);
+            m_rowPrototype->setData(0, SELECTED_CAM_ROLE_CAM_ID);
+            m_rowPrototype->setData(0, SELECTED_CAM_ROLE_ID_ON_REC);
+            m_rowPrototype->setData(0, SELECTED_CAM_ROLE_CRV_ID);
+            m_rowPrototype->setData(QSize(0, 29), Qt::SizeHintRole);
+            m_rowPrototype->setData(text, Qt::ForegroundRole);
+            m_rowPrototype->setData(QString(), SELECTED_CAM_ROLE_SORT_VALUE);
+        }
     }
     QStandardItem *item = m_rowPrototype->clone();
     item->setData(camera.name, Qt::DisplayRole);
     item->setData(crvName, SELECTED_CAM_ROLE_CRV_NAME);
     item->setData(camera.id, SELECTED_CAM_ROLE_CAM_ID);
-    item->setData(camera.idOnRec, SELECTED_CAM_ROLE_ID_ON_REC);
-    item->setData(camera.crvId, SELECTED_CAM_ROLE_CRV_ID);
-    item->setData(sortValue, SELECTED_CAM_ROLE_SORT_VALUE);
+    if (camera.idOnRec != 0)
+        item->setData(camera.idOnRec, SELECTED_CAM_ROLE_ID_ON_REC);
+    if (camera.crvId != 0)
+        item->setData(camera.crvId, SELECTED_CAM_ROLE_CRV_ID);
+    if (!sortValue.isEmpty())
+        item->setData(sortValue, SELECTED_CAM_ROLE_SORT_VALUE);
     return item;
 }
 
@@ -212,24 +243,39 @@ QString CamGroupCamSelectWidget::GetSortValue(QTreeWidgetItem *)
     return QString();
 }
 
+void CamGroupCamSelectWidget::AddChosen(const QString &uniqueId)
+{
+    const int before = m_chosenIds.size();
+    m_chosenIds.insert(uniqueId);
+    if (m_chosenIds.size() != before)
+        m_chosenKeys.insert(CamGroupCamSelectWidgetFile::TreeKey(uniqueId));
+}
+
+void CamGroupCamSelectWidget::RemoveChosen(const QString &uniqueId)
+{
+    if (m_chosenIds.remove(uniqueId))
+        m_chosenKeys.remove(CamGroupCamSelectWidgetFile::TreeKey(uniqueId));
+}
+
+void CamGroupCamSelectWidget::ReserveChosen(int more)
+{
+    m_chosenIds.reserve(m_chosenIds.size() + more);
+    m_chosenKeys.reserve(m_chosenKeys.size() + more);
+}
+
 void CamGroupCamSelectWidget::SlotSetCamSrcListFilter()
 {
     // The tree shows the rows whose key ("<item id>_<server id>") is not a chosen camera's. A
     // row of another kind that shares a chosen camera's key hides with it: a camera must never
-    // be offered twice.
-    QSet<QString> chosenKeys;
-    chosenKeys.reserve(m_chosenIds.size());
-    for (const QString &uniqueId : m_chosenIds) {
-        const int cut = uniqueId.indexOf(QLatin1Char('_'));
-        chosenKeys.insert(uniqueId.midRef(cut + 1) + QLatin1Char('_') + uniqueId.leftRef(cut));
-    }
-    m_srcList->SetListFilterHiding(chosenKeys);
+    // be offered twice. The keys follow the chosen ids as they change, so that a filter after
+    // adding a few cameras to many does not write every key again.
+    m_srcList->SetListFilterHiding(m_chosenKeys);
 }
 
 void CamGroupCamSelectWidget::SlotRemoveSelectedCamItem(const QStringList &UniqueIdList)
 {
     for (const QString &id : UniqueIdList)
-        m_chosenIds.remove(id);
+        RemoveChosen(id);
     SlotSetCamSrcListFilter();
 }
 
@@ -238,7 +284,10 @@ void CamGroupCamSelectWidget::SlotBtnRightArrowClicked()
     // All the chosen rows go in as one insertion: the list is sorted and drawn once.
     QList<QStandardItem *> rows;
     QHash<int, QString> crvNames;
-    for (QTreeWidgetItem *item : m_srcList->GetSelectedItems()) {
+    const QList<QTreeWidgetItem *> selected = m_srcList->GetSelectedItems();
+    rows.reserve(selected.size());
+    ReserveChosen(selected.size());
+    for (QTreeWidgetItem *item : selected) {
         if (!item)
             continue;
         BorvDevInfo camera{QString()};
@@ -247,7 +296,7 @@ void CamGroupCamSelectWidget::SlotBtnRightArrowClicked()
         camera.idOnRec = item->data(COL_ID_ON_REC_SERVER, Qt::EditRole).toInt();
         camera.name = item->data(COL_NAME, Qt::EditRole).toString();
         rows << MakeSelectedCamItem(camera, GetSortValue(item), &crvNames);
-        m_chosenIds.insert(camera.GetUniqueId());
+        AddChosen(camera.GetUniqueId());
     }
     m_selectedList->AppendItems(rows);
     SlotSetCamSrcListFilter();
@@ -262,8 +311,8 @@ void CamGroupCamSelectWidget::SlotBtnLeftArrowClicked()
         const QStandardItem *item = view->GetItem(index);
         if (!item)
             continue;
-        m_chosenIds.remove(BorvDevInfo::GetUniqueIdString(item->data(SELECTED_CAM_ROLE_CRV_ID).toInt(),
-                                                          item->data(SELECTED_CAM_ROLE_CAM_ID).toInt()));
+        RemoveChosen(BorvDevInfo::GetUniqueIdString(item->data(SELECTED_CAM_ROLE_CRV_ID).toInt(),
+                                                     item->data(SELECTED_CAM_ROLE_CAM_ID).toInt()));
         rows << item->row();
     }
     std::sort(rows.begin(), rows.end(), std::greater<int>());

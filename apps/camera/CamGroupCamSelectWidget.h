@@ -80,11 +80,18 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The chosen ids and the tree keys they hide change together.
+    void AddChosen(const QString &uniqueId);
+    void RemoveChosen(const QString &uniqueId);
+    void ReserveChosen(int more);
+
     QByteArray m_scopeId;
     SRC_LIST_MODE m_mode;
     bool m_loaded = false;
     bool m_transparentBg = false;
     QSet<QString> m_chosenIds;
+    // The tree's keys ("<item id>_<server id>") of the chosen cameras.
+    QSet<QString> m_chosenKeys;
     BorvSrcListWidget *m_srcList = nullptr;
     BorvButton *m_rightArrow = nullptr;
     BorvButton *m_leftArrow = nullptr;

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 #include "common/JsonFixtures.h"
 #include "store/BorvDevInfo.h"
@@ -54,6 +55,8 @@ private slots:
     void itemIdentifierValidity();
     void camItem_data();
     void camItem();
+    void uniqueIdString_data();
+    void uniqueIdString();
     void preloadStatus_data();
     void preloadStatus();
     void ioPorts_data();
@@ -281,6 +284,29 @@ void tst_StoreRecords::camItem()
     QCOMPARE(dev.addon.rtspProtocol, 4);
     QCOMPARE(dev.addon.advLiveMinDuration, 10);
     QCOMPARE(dev.GetUniqueId(), QStringLiteral("%1_%2").arg(crvId).arg(dev.id));
+}
+
+void tst_StoreRecords::uniqueIdString_data()
+{
+    QTest::addColumn<int>("crvId");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("host") << 0 << 7 << QStringLiteral("0_7");
+    QTest::newRow("server and zero id") << 12 << 0 << QStringLiteral("12_0");
+    QTest::newRow("many digits") << 1000 << 1234567 << QStringLiteral("1000_1234567");
+    QTest::newRow("negative ids") << -1 << -30 << QStringLiteral("-1_-30");
+    QTest::newRow("extremes") << std::numeric_limits<int>::min() << std::numeric_limits<int>::max()
+                              << QStringLiteral("-2147483648_2147483647");
+}
+
+void tst_StoreRecords::uniqueIdString()
+{
+    QFETCH(int, crvId);
+    QFETCH(int, id);
+    QFETCH(QString, expected);
+    QCOMPARE(BorvDevInfo::GetUniqueIdString(crvId, id), expected);
+    QCOMPARE(BorvDevInfo::GetUniqueIdString(crvId, id),
+             QString::number(crvId) + QLatin1Char('_') + QString::number(id));
 }
 
 void tst_StoreRecords::preloadStatus_data()

@@ -1,9 +1,9 @@
 #pragma once
 // The vocabulary of the source tree: BorvSrcItem, the small value record that identifies one
 // device row (apps pass lists of it to the tree and the tree builds it from a row); the data
-// columns in which every row (a plain QTreeWidgetItem) keeps its name, kind, ids, status, hit
-// areas, tooltips and sort keys; the sort-key enumerations; and the category names of the item
-// kinds. Rows read and write their columns with the edit role, which is the display role's
+// columns in which every row (a SrcTreeItem, or any QTreeWidgetItem) keeps its name, kind, ids,
+// status, hit areas, tooltips and sort keys; the sort-key enumerations; and the category names
+// of the item kinds. Rows read and write their columns with the edit role, which is the display role's
 // store as well. A column never set reads as an invalid value (0, false, empty text).
 //
 // Pure values and functions; GUI thread for the texts (string table).

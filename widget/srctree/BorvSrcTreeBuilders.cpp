@@ -60,24 +60,13 @@ QString Key(const QString &name, int crvId)
     return key;
 }
 
-// Keys may repeat (two cameras of one name on one server): the table keeps every row under a
-// key made unique by a counter, so that each built row is listed exactly once.
-void Insert(QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys, const QString &key, QTreeWidgetItem *row)
+// Keys may repeat (two cameras of one name on one server): every built row is listed once,
+// rows of one key in the order they were built.
+void Insert(BorvSrcTreeWidget::KeyedRows &rows, const QString &name, int crvId, QTreeWidgetItem *row)
 {
-    auto slot = rows.find(key);
-    if (slot == rows.end()) {
-        rows.insert(key, row);
-        keys.append(key);
-        return;
-    }
-    QString unique;
-    for (int n = 1;; ++n) {
-        unique = key + QLatin1Char('\x01') + QString::number(n);
-        if (!rows.contains(unique))
-            break;
-    }
-    rows.insert(unique, row);
-    keys.append(unique);
+    QString key = Key(name, crvId);
+    SrcTreeRowStates::FoldInPlace(key);
+    rows.append(qMakePair(key, row));
 }
 
 // Removes the rows of one kind from the list of rows listed apart.
@@ -92,30 +81,15 @@ void RemoveApart(QList<QTreeWidgetItem *> &apart, int type)
 }  // namespace BorvSrcTreeBuildersFile
 
 
-void BorvSrcTreeWidget::AppendKeyed(int slot, QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys,
-                                    bool sortKeys)
+void BorvSrcTreeWidget::AppendKeyed(int slot, KeyedRows &rows)
 {
-    if (sortKeys) {
-        // Ordered as CaseInsensitiveStringCompare orders them: each key is folded once and the
-        // folded keys compared as they are, instead of folding both at every comparison.
-        std::vector<std::pair<QString, int>> folded;
-        folded.reserve(size_t(keys.size()));
-        for (int i = 0; i < keys.size(); ++i) {
-            folded.emplace_back(SrcTreeRowStates::Fold(keys.at(i)), i);
-        }
-        std::stable_sort(folded.begin(), folded.end(),
-                         [](const std::pair<QString, int> &a, const std::pair<QString, int> &b) {
-                             return a.first < b.first;
-                         });
-        QStringList sorted;
-        sorted.reserve(keys.size());
-        for (const auto &entry : folded) {
-            sorted.append(keys.at(entry.second));
-        }
-        keys = sorted;
-    }
-    for (const QString &key : qAsConst(keys)) {
-        m_categRows[slot].append(rows.value(key));
+    // Ordered as CaseInsensitiveStringCompare orders the keys: each key was folded once as it
+    // was made, and the folded keys are compared as they are.
+    using Entry = QPair<QString, QTreeWidgetItem *>;
+    std::stable_sort(rows.begin(), rows.end(), [](const Entry &a, const Entry &b) { return a.first < b.first; });
+    m_categRows[slot].reserve(m_categRows[slot].size() + rows.size());
+    for (const auto &entry : qAsConst(rows)) {
+        m_categRows[slot].append(entry.second);
     }
 }
 
@@ -127,38 +101,20 @@ void BorvSrcTreeWidget::FetchCamListfromGlobal()
     const int appCrvId = GetAppCrvId(this);
     const BorvSrcList *sources = GlobalStore::GetSrcList();
     const BorvSrcInfo set = appCrvId == 0 ? sources->GetAllServerSrc() : sources->GetRecSrcMap().value(appCrvId);
-    QHash<QString, QTreeWidgetItem *> rows;
+    KeyedRows rows;
     rows.reserve(set.cameras.size() + set.deletedCameras.size() + set.spareDevices.size());
-    QStringList keys;
-    ParseCamList(set.cameras, rows, keys);
+    ParseCamList(set.cameras, rows);
     // The store keeps deleted cameras in a list of their own; unrecognized ones it drops.
-    ParseCamList(set.deletedCameras, rows, keys);
-    ParseCamList(set.spareDevices, rows, keys);
-    AppendKeyed(SLOT_CAMERA, rows, keys, true);
+    ParseCamList(set.deletedCameras, rows);
+    ParseCamList(set.spareDevices, rows);
+    AppendKeyed(SLOT_CAMERA, rows);
 }
 
-void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, QHash<QString, QTreeWidgetItem *> &rows,
-                                     QStringList &keys)
+void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, KeyedRows &rows)
 {
     const bool onHost = GetAppCrvId(this) == 0;
     const BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
     QHash<int, QString> kindLabels;  // by device type, read once per list
-    // Every row starts as a copy of one that has the columns a camera row sets, each holding a
-    // value of its type: a row given a column it does not have yet grows its column lists, which
-    // was most of the cost of a row. Every one of these columns is set below, so a row ends with
-    // the values and columns it would have had when built from an empty row.
-    QTreeWidgetItem prototype;
-    Set(&prototype, COL_STATUS, 0);
-    for (int column : {int(COL_TYPE), int(COL_CRV_ID), int(COL_ITEM_ID), int(COL_ID_ON_REC_SERVER),
-                       int(COL_DEVICE_TYPE), int(COL_PRIV)}) {
-        Set(&prototype, column, 0);
-    }
-    Set(&prototype, COL_NAME, QString());
-    Set(&prototype, COL_TOOLTIPS, QStringList());
-    for (int column : {int(COL_SORT_NAME_ASC), int(COL_SORT_NAME_DESC), int(COL_SORT_TIME_ASC), int(COL_SORT_TIME_DESC)}) {
-        Set(&prototype, column, QString());
-    }
-    Set(&prototype, COL_IS_IO_PORT, false);
     for (const BorvDevInfo &dev : cameras) {
         if (m_mode == SRC_LIST_MODE_CAM_SELECT && dev.IsPocketlens()) {
             continue;
@@ -169,7 +125,7 @@ void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, QHash<QS
         if (label == kindLabels.constEnd())
             label = kindLabels.insert(dev.deviceType, BorvSrcTreeBuildersFile::CameraKindLabel(dev.deviceType));
         const QString statusText = NotifyUtils::StatusToString(status);
-        auto *row = new QTreeWidgetItem(prototype);
+        auto *row = new SrcTreeItem();
         Set(row, COL_NAME, dev.name);
         Set(row, COL_TYPE, EMAP_ITEM_CAMERA);
         Set(row, COL_CRV_ID, onHost ? dev.crvId : 0);
@@ -192,8 +148,7 @@ void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, QHash<QS
         if (m_mode == SRC_LIST_MODE_EMAP && !dev.ioPorts.isEmpty()) {
             ParseIOList(row, dev.ioPorts);
         }
-        BorvSrcTreeBuildersFile::Insert(rows, keys, BorvSrcTreeBuildersFile::Key(dev.name, IntCol(row, COL_CRV_ID)),
-                                        row);
+        BorvSrcTreeBuildersFile::Insert(rows, dev.name, IntCol(row, COL_CRV_ID), row);
     }
 }
 
@@ -210,7 +165,7 @@ void BorvSrcTreeWidget::ParseFisheyeRegionMap(QTreeWidgetItem *row, const QMap<i
     const QString cameraName = row->text(COL_NAME);
     for (auto it = regions.constBegin(); it != regions.constEnd(); ++it) {
         const FisheyeRegionInfo &region = it.value();
-        auto *child = new QTreeWidgetItem();
+        auto *child = new SrcTreeItem();
         Set(child, COL_NAME, region.name);
         Set(child, COL_PARENT_NAME, cameraName);
         Set(child, COL_TYPE, EMAP_ITEM_CAMERA);
@@ -238,7 +193,7 @@ void BorvSrcTreeWidget::ParseIOList(QTreeWidgetItem *row, const QList<IOPortDevI
         if (port.ioType != 1 && port.ioType != 3) {
             continue;
         }
-        auto *child = new QTreeWidgetItem();
+        auto *child = new SrcTreeItem();
         Set(child, COL_NAME, port.name);
         Set(child, COL_TYPE, type);
         for (int column : {int(COL_CRV_ID), int(COL_ITEM_ID), int(COL_ID_ON_REC_SERVER), int(COL_DEVICE_TYPE)}) {
@@ -261,13 +216,12 @@ void BorvSrcTreeWidget::FetchMountListfromGlobal()
 {
     ClearSlot(SLOT_MOUNT);
     const QString kind = StrTable::LoadStr(StrTable::event_achieving_event_mount);
-    QHash<QString, QTreeWidgetItem *> rows;
-    QStringList keys;
+    KeyedRows rows;
     const QMap<int, BorvSrcInfo> &mounts = GlobalStore::GetSrcList()->GetMountSrcMap();
     for (auto it = mounts.constBegin(); it != mounts.constEnd(); ++it) {
         const BorvSrcInfo &mount = it.value();
         const int mountId = mount.subId;
-        auto *row = new QTreeWidgetItem();
+        auto *row = new SrcTreeItem();
         Set(row, COL_NAME, mount.name);
         Set(row, COL_TYPE, EMAP_ITEM_MOUNT);
         Set(row, COL_CRV_ID, mount.id);
@@ -275,7 +229,7 @@ void BorvSrcTreeWidget::FetchMountListfromGlobal()
         Set(row, COL_TOOLTIPS, QStringList{kind, mount.name});
         SetItemSortData(row, TYPE_ORDER_MOUNT, mountId, mount.name);
         for (const BorvDevInfo &dev : mount.cameras) {
-            auto *child = new QTreeWidgetItem();
+            auto *child = new SrcTreeItem();
             Set(child, COL_NAME, dev.name);
             Set(child, COL_TYPE, EMAP_ITEM_CAMERA);
             Set(child, COL_CRV_ID, dev.crvId);
@@ -290,9 +244,9 @@ void BorvSrcTreeWidget::FetchMountListfromGlobal()
             SetItemSortData(child, TYPE_ORDER_CAMERA, dev.idOnRec, dev.name);
             row->addChild(child);
         }
-        BorvSrcTreeBuildersFile::Insert(rows, keys, BorvSrcTreeBuildersFile::Key(mount.name, mount.id), row);
+        BorvSrcTreeBuildersFile::Insert(rows, mount.name, mount.id, row);
     }
-    AppendKeyed(SLOT_MOUNT, rows, keys, true);
+    AppendKeyed(SLOT_MOUNT, rows);
 }
 
 namespace BorvSrcTreeBuildersFile {
@@ -300,7 +254,7 @@ QTreeWidgetItem *ArchCamRow(const Json::Value &camera, int cameraId, int taskId)
 {
     const QString name = Str(camera, "newName");
     const int deviceType = JsonIn(camera, "deviceType", 0);
-    auto *row = new QTreeWidgetItem();
+    auto *row = new SrcTreeItem();
     Set(row, COL_NAME, name);
     Set(row, COL_TYPE, EMAP_ITEM_CAMERA);
     Set(row, COL_CRV_ID, 0);
@@ -322,7 +276,7 @@ void BorvSrcTreeWidget::FetchArchivingListFromGlobal()
     const QMap<int, ArchivingTaskData> tasks = GlobalStore::GetArchInfo()->GetTaskMap();
     for (auto it = tasks.constBegin(); it != tasks.constEnd(); ++it) {
         const ArchivingTaskData &task = it.value();
-        auto *row = new QTreeWidgetItem();
+        auto *row = new SrcTreeItem();
         Set(row, COL_NAME, task.name);
         Set(row, COL_TYPE, EMAP_ITEM_ARCHIVE);
         Set(row, COL_CRV_ID, 0);
@@ -357,14 +311,12 @@ void BorvSrcTreeWidget::FetchVAInfoFromGlobal()
 {
     ClearSlot(SLOT_VA_TASK);
     BorvSrcTreeBuildersFile::RemoveApart(m_apartRows, EMAP_ITEM_VA_TASK);
-    QHash<QString, QTreeWidgetItem *> rows;
-    QStringList keys;
-    ParseVAInfoMap(GlobalStore::GetIvaInfo()->GetTaskMap(), rows, keys);
-    AppendKeyed(SLOT_VA_TASK, rows, keys, true);
+    KeyedRows rows;
+    ParseVAInfoMap(GlobalStore::GetIvaInfo()->GetTaskMap(), rows);
+    AppendKeyed(SLOT_VA_TASK, rows);
 }
 
-void BorvSrcTreeWidget::ParseVAInfoMap(QMap<int, IvaTaskData> tasks, QHash<QString, QTreeWidgetItem *> &rows,
-                                       QStringList &keys)
+void BorvSrcTreeWidget::ParseVAInfoMap(QMap<int, IvaTaskData> tasks, KeyedRows &rows)
 {
     const BorvSrcList *sources = GlobalStore::GetSrcList();
     const QString kind = StrTable::LoadStr(StrTable::video_analytics_video_analytics);
@@ -384,7 +336,7 @@ void BorvSrcTreeWidget::ParseVAInfoMap(QMap<int, IvaTaskData> tasks, QHash<QStri
             suffix = QStringLiteral(" (") + StrTable::LoadStr(StrTable::archive_pending_dueto_schedule) +
                      QLatin1Char(')');
         }
-        auto *row = new QTreeWidgetItem();
+        auto *row = new SrcTreeItem();
         Set(row, COL_NAME, name);
         Set(row, COL_TYPE, EMAP_ITEM_VA_TASK);
         Set(row, COL_CRV_ID, ownerCrvId);
@@ -403,7 +355,7 @@ void BorvSrcTreeWidget::ParseVAInfoMap(QMap<int, IvaTaskData> tasks, QHash<QStri
             m_apartRows.append(row);
             continue;
         }
-        BorvSrcTreeBuildersFile::Insert(rows, keys, BorvSrcTreeBuildersFile::Key(name, ownerCrvId), row);
+        BorvSrcTreeBuildersFile::Insert(rows, name, ownerCrvId, row);
     }
 }
 
@@ -424,7 +376,7 @@ void BorvSrcTreeWidget::FetchLayoutListFromGlobal()
         }
         const int id = JsonIn(layout, "id", -1);
         const QString name = SrcTreeRow::Str(layout, "name");
-        auto *row = new QTreeWidgetItem();
+        auto *row = new SrcTreeItem();
         Set(row, COL_NAME, name);
         Set(row, COL_TYPE, EMAP_ITEM_LAYOUT);
         Set(row, COL_LAYOUT_TYPE, type);
@@ -442,14 +394,12 @@ void BorvSrcTreeWidget::FetchIpSpeakerFromGlobal()
     const int appCrvId = GetAppCrvId(this);
     const BorvSrcList *sources = GlobalStore::GetSrcList();
     const BorvSrcInfo set = appCrvId == 0 ? sources->GetAllServerSrc() : sources->GetRecSrcMap().value(appCrvId);
-    QHash<QString, QTreeWidgetItem *> rows;
-    QStringList keys;
-    ParseIpSpeakerList(set.speakers, rows, keys);
-    AppendKeyed(SLOT_SPEAKER, rows, keys, true);
+    KeyedRows rows;
+    ParseIpSpeakerList(set.speakers, rows);
+    AppendKeyed(SLOT_SPEAKER, rows);
 }
 
-void BorvSrcTreeWidget::ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speakers,
-                                           QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys)
+void BorvSrcTreeWidget::ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speakers, KeyedRows &rows)
 {
     const bool onHost = GetAppCrvId(this) == 0;
     const QString kind = StrTable::LoadStr(StrTable::ip_speaker_ip_speaker_speaker);
@@ -457,7 +407,7 @@ void BorvSrcTreeWidget::ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speak
         const int crvId = onHost ? speaker.ownerCrvId : 0;
         const int itemId = onHost ? speaker.id : speaker.idOnRec;
         const QString suffix = NotifyUtils::StatusToString(SpeakerUtils::SpeakerStatus2DeviceStatus(speaker.status));
-        auto *row = new QTreeWidgetItem();
+        auto *row = new SrcTreeItem();
         Set(row, COL_NAME, speaker.name);
         Set(row, COL_TYPE, EMAP_ITEM_SPEAKER);
         Set(row, COL_CRV_ID, crvId);
@@ -470,7 +420,7 @@ void BorvSrcTreeWidget::ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speak
         Set(row, COL_PAIRED_CAM_ID, speaker.pairedCamId);
         Set(row, COL_TOOLTIPS, QStringList{kind + suffix, speaker.name + suffix});
         SetItemSortData(row, TYPE_ORDER_SPEAKER, itemId, speaker.name);
-        BorvSrcTreeBuildersFile::Insert(rows, keys, BorvSrcTreeBuildersFile::Key(speaker.name, crvId), row);
+        BorvSrcTreeBuildersFile::Insert(rows, speaker.name, crvId, row);
     }
 }
 
@@ -480,18 +430,16 @@ void BorvSrcTreeWidget::FetchIpSpeakerGrpFromGlobal()
     const int appCrvId = GetAppCrvId(this);
     const BorvSrcList *sources = GlobalStore::GetSrcList();
     const BorvSrcInfo set = appCrvId == 0 ? sources->GetLocalSrc() : sources->GetRecSrcMap().value(appCrvId);
-    QHash<QString, QTreeWidgetItem *> rows;
-    QStringList keys;
-    ParseIpSpeakerGrpList(set.speakerGroups, rows, keys);
-    AppendKeyed(SLOT_SPEAKER_GROUP, rows, keys, true);
+    KeyedRows rows;
+    ParseIpSpeakerGrpList(set.speakerGroups, rows);
+    AppendKeyed(SLOT_SPEAKER_GROUP, rows);
 }
 
-void BorvSrcTreeWidget::ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> &groups,
-                                              QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys)
+void BorvSrcTreeWidget::ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> &groups, KeyedRows &rows)
 {
     const QString kind = StrTable::LoadStr(StrTable::ip_speaker_ip_speaker_option_speaker_group);
     for (const BorvIpSpeakerGrpInfo &group : groups) {
-        auto *row = new QTreeWidgetItem();
+        auto *row = new SrcTreeItem();
         Set(row, COL_NAME, group.name);
         Set(row, COL_TYPE, EMAP_ITEM_SPEAKER_GROUP);
         Set(row, COL_CRV_ID, 0);
@@ -503,14 +451,14 @@ void BorvSrcTreeWidget::ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> 
         Set(row, COL_PAIRED_CAM_ID, group.pairedCamId);
         Set(row, COL_TOOLTIPS, QStringList{kind, group.name});
         SetItemSortData(row, TYPE_ORDER_SPEAKER_GROUP, group.id, group.name);
-        BorvSrcTreeBuildersFile::Insert(rows, keys, BorvSrcTreeBuildersFile::Key(group.name, 0), row);
+        BorvSrcTreeBuildersFile::Insert(rows, group.name, 0, row);
     }
 }
 
 // ---- Row factories ---------------------------------------------------------------------------
 QTreeWidgetItem *BorvSrcTreeWidget::GenEmapItem(int id, const QString &name, int privilege) const
 {
-    auto *row = new QTreeWidgetItem();
+    auto *row = new SrcTreeItem();
     Set(row, COL_NAME, name);
     Set(row, COL_TYPE, EMAP_ITEM_EMAP);
     Set(row, COL_CRV_ID, 0);
@@ -525,7 +473,7 @@ QTreeWidgetItem *BorvSrcTreeWidget::GenEmapItem(int id, const QString &name, int
 
 QTreeWidgetItem *BorvSrcTreeWidget::GenCamGrpItem(int id, const QString &name, int crvId, int privilege) const
 {
-    auto *row = new QTreeWidgetItem();
+    auto *row = new SrcTreeItem();
     Set(row, COL_NAME, name);
     Set(row, COL_TYPE, EMAP_ITEM_CAM_GROUP);
     Set(row, COL_CRV_ID, crvId);
@@ -546,7 +494,7 @@ QTreeWidgetItem *BorvSrcTreeWidget::GenPosItem(const Json::Value &device) const
     const int id = JsonIn(device, "id", 0);
     const QString name = SrcTreeRow::Str(device, "name");
     const QString suffix = GetPosStatusText(status);
-    auto *row = new QTreeWidgetItem();
+    auto *row = new SrcTreeItem();
     Set(row, COL_NAME, name);
     Set(row, COL_TYPE, EMAP_ITEM_POS);
     Set(row, COL_CRV_ID, crvId);

@@ -95,6 +95,11 @@ bool LessThan(const SortValue &a, const SortValue &b)
 
 SortValue ValueOf(QTreeWidgetItem *row, int column)
 {
+    // A text kept as one needs no variant (the kind of any text is 2).
+    if (const SrcTreeItem *item = SrcTreeItem::Of(row)) {
+        if (const QString *text = item->StoredText(column))
+            return {row, QVariant(), *text, 2};
+    }
     const QVariant value = row->data(column, Qt::DisplayRole);
     const int kind = KindOf(value);
     return {row, value, kind == 2 ? value.toString() : QString(), kind};

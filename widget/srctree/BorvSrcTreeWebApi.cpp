@@ -158,7 +158,7 @@ void BorvSrcTreeWidget::DoorListCallback(bool success, const Json::Value &data, 
         } else if (status == 0x10000) {
             suffix = QStringLiteral(" (") + StrTable::LoadStr(StrTable::camera_conn_status_disabled) + QLatin1Char(')');
         }
-        auto *row = new QTreeWidgetItem();
+        auto *row = new SrcTreeItem();
         Set(row, COL_NAME, name);
         Set(row, COL_TOOLTIPS, QStringList{kind, name + suffix});
         Set(row, COL_TYPE, EMAP_ITEM_DOOR);
@@ -187,7 +187,7 @@ void BorvSrcTreeWidget::IOModuleListCallback(bool success, const Json::Value &da
         const int id = JsonIn(module, "id", 0);
         const int ownerCrvId = JsonIn(module, "owner_crv_id", 0);
         const QString name = SrcTreeRow::Str(module, "name");
-        auto *row = new QTreeWidgetItem();
+        auto *row = new SrcTreeItem();
         Set(row, COL_NAME, name);
         Set(row, COL_TOOLTIPS, QStringList{kind, name + NotifyUtils::StatusToString(status)});
         Set(row, COL_TYPE, EMAP_ITEM_IO_MODULE);

@@ -233,7 +233,7 @@ BorvSrcItem BorvSrcTreeWidget::GetSrcItem(const QTreeWidgetItem *row)
 
 QTreeWidgetItem *BorvSrcTreeWidget::InsertItemToList(QList<QTreeWidgetItem *> &list, const QString &name)
 {
-    auto *row = new QTreeWidgetItem();
+    auto *row = new SrcTreeItem();
     row->setData(COL_NAME, Qt::EditRole, name);
     row->setData(COL_TOOLTIPS, Qt::EditRole, QStringList{QString(), name});
     row->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
@@ -612,7 +612,15 @@ void BorvSrcTreeWidget::ClearRowSelection()
             if (listed && start < 0)
                 start = r;
             if (!listed && start >= 0) {
-                firstColumns.append(QItemSelectionRange(model()->index(start, 0, parent), model()->index(r - 1, 0, parent)));
+                // Rows selected one by one are ranges of one row each: a range that goes on where
+                // the last one ended joins it, so that the handler is given a few long ranges.
+                const QModelIndex last = model()->index(r - 1, 0, parent);
+                if (!firstColumns.isEmpty() && firstColumns.last().parent() == parent &&
+                    firstColumns.last().bottom() == start - 1) {
+                    firstColumns.last() = QItemSelectionRange(firstColumns.last().topLeft(), last);
+                } else {
+                    firstColumns.append(QItemSelectionRange(model()->index(start, 0, parent), last));
+                }
                 start = -1;
             }
         }

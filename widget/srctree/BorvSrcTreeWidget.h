@@ -16,8 +16,9 @@
 // a completion of an older load is dropped, so that no row is listed twice. A load's rows stand
 // sorted by time and then, when the owner names the sort that follows every load
 // (SetLoadSort), by that key, as Qt's sorts in turn would leave them. Every row keeps its
-// values in the numbered columns of BorvSrcItem.h; the tree paints its rows itself (drawRow)
-// and records where it put icon and text (COL_HIT_RECTS) for the tooltips. Server rows carry
+// values in the numbered columns of BorvSrcItem.h (the rows are SrcTreeItems, which store them
+// compactly); the tree paints its rows itself (drawRow) and records where it put icon and text
+// (COL_HIT_RECTS) for the tooltips. Server rows carry
 // their server's id (COL_CRV_ID), so that two servers of one name stay apart.
 //
 // Filters. The text filter, the exclusion list and the key set run over a record of the rows
@@ -38,6 +39,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
+#include <QVector>
 
 #include <memory>
 
@@ -240,22 +242,22 @@ public:
     int GetLoadGeneration() const { return m_loadGen; }
 
     // ---- Row builders (store kinds) and row factories -----------------------------------
+    // Built rows with their folded keys ("<name>_<server id>", case folded), in build order.
+    typedef QVector<QPair<QString, QTreeWidgetItem *>> KeyedRows;
     void FetchCamListfromGlobal();
-    void ParseCamList(const QList<BorvDevInfo> &cameras, QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys);
+    void ParseCamList(const QList<BorvDevInfo> &cameras, KeyedRows &rows);
     void ParseFisheyeRegionMap(QTreeWidgetItem *row, const QMap<int, FisheyeRegionInfo> &regions);
     void ParseIOList(QTreeWidgetItem *row, const QList<IOPortDevInfo> &ports);
     void FetchMountListfromGlobal();
     void FetchArchivingListFromGlobal();
     void SetupArchCamList();
     void FetchVAInfoFromGlobal();
-    void ParseVAInfoMap(QMap<int, IvaTaskData> tasks, QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys);
+    void ParseVAInfoMap(QMap<int, IvaTaskData> tasks, KeyedRows &rows);
     void FetchLayoutListFromGlobal();
     void FetchIpSpeakerFromGlobal();
-    void ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speakers, QHash<QString, QTreeWidgetItem *> &rows,
-                            QStringList &keys);
+    void ParseIpSpeakerList(const QList<BorvIpSpeakerInfo> &speakers, KeyedRows &rows);
     void FetchIpSpeakerGrpFromGlobal();
-    void ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> &groups, QHash<QString, QTreeWidgetItem *> &rows,
-                               QStringList &keys);
+    void ParseIpSpeakerGrpList(const QList<BorvIpSpeakerGrpInfo> &groups, KeyedRows &rows);
     QTreeWidgetItem *GenEmapItem(int id, const QString &name, int privilege) const;
     QTreeWidgetItem *GenCamGrpItem(int id, const QString &name, int crvId, int privilege) const;
     QTreeWidgetItem *GenPosItem(const Json::Value &device) const;
@@ -329,7 +331,8 @@ private:
     // Empties one slot (its rows are deleted).
     void ClearSlot(int slot);
     void ClearAllLists();
-    void AppendKeyed(int slot, QHash<QString, QTreeWidgetItem *> &rows, QStringList &keys, bool sortKeys);
+    // Appends the rows to the slot in the order of their folded keys (stable).
+    void AppendKeyed(int slot, KeyedRows &rows);
     void ReadRecServerIds();
     // The image of a row's icon by the icon table (empty for no icon).
     QString RowIconPath(const QTreeWidgetItem *row) const;

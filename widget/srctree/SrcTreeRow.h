@@ -1,6 +1,7 @@
 #pragma once
-// Reading and writing the numbered columns of a source tree row (BorvSrcItem.h), and the text
-// members of server JSON, shared by the source tree's files. Header-only; GUI thread.
+// Reading and writing the numbered columns of a source tree row (BorvSrcItem.h; the rows are
+// SrcTreeItems), and the text members of server JSON, shared by the source tree's files.
+// Header-only; GUI thread.
 
 #include <QString>
 #include <QTreeWidgetItem>
@@ -9,6 +10,7 @@
 #include <json/json.h>
 
 #include "core/VTRYJson.h"
+#include "widget/srctree/SrcTreeItem.h"
 
 namespace SrcTreeRow {
 

@@ -9,6 +9,12 @@
 QString SrcTreeRowStates::Fold(const QString &text)
 {
     QString folded = text;
+    FoldInPlace(folded);
+    return folded;
+}
+
+void SrcTreeRowStates::FoldInPlace(QString &folded)
+{
     const int size = folded.size();
     ushort *at = reinterpret_cast<ushort *>(folded.data());
     for (int i = 0; i < size; ++i) {
@@ -30,7 +36,6 @@ QString SrcTreeRowStates::Fold(const QString &text)
         }
         at[i] = QChar::toCaseFolded(unit);
     }
-    return folded;
 }
 
 void SrcTreeRowStates::Invalidate()

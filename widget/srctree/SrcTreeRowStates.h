@@ -44,6 +44,8 @@ public:
 
     // text folded as QString's case-insensitive comparison folds each character.
     static QString Fold(const QString &text);
+    // Fold on a text of the caller's own (no copy when it is not shared).
+    static void FoldInPlace(QString &text);
 
     bool IsValid() const { return m_valid; }
     void Invalidate();

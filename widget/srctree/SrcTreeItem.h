@@ -1,0 +1,88 @@
+#pragma once
+// A row of the source tree that keeps its numbered data columns (BorvSrcItem.h) in itself,
+// instead of QTreeWidgetItem's growing lists of values per column. A camera row sets about
+// fifteen of the thirty-four columns at every load and the tree holds every row twice (the
+// category lists and their clones under the parent rows): integers and truth values are kept
+// as such, the name and the four sort keys as texts, the tooltips as a list of texts, and only
+// other values (hit areas, a value of an unusual type) as variants, so that a row is one allocation more than
+// QTreeWidgetItem's own, a set is an assignment and a copy copies a few texts.
+//
+// Contract: data and setData of the display and edit roles on columns 0 to kColumns - 1 read
+// and write that store, the two roles sharing one value as they do on any QTreeWidgetItem, and
+// a value reads back as the variant it was set as (type and null state); every other role and
+// column is QTreeWidgetItem's own. A column never set reads as an invalid value. A row in a
+// tree that is given a different value is announced as QTreeWidgetItem announces it
+// (dataChanged of that column, itemChanged), through its own change role; a row outside a tree
+// only stores the value. clone copies the row and its children, each with its own class.
+//
+// GUI thread only, as every QTreeWidgetItem.
+
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidgetItem>
+#include <QVariant>
+#include <QVector>
+
+class SrcTreeItem : public QTreeWidgetItem
+{
+public:
+    static constexpr int kColumns = 34;
+    // The role whose value changes with every announced change of a stored column: the view
+    // hears of that column through it (dataChanged then lists this role).
+    static constexpr int kChangeRole = Qt::UserRole + 0x5354;
+    // The type() of every SrcTreeItem, copies included.
+    static constexpr int kType = QTreeWidgetItem::UserType + 0x5354;
+
+    SrcTreeItem() : QTreeWidgetItem(kType) {}
+    // Copies the columns, the flags and the other roles; the children, the tree and the hidden,
+    // selected and expanded states stay behind (as QTreeWidgetItem's copy), the type does not.
+    SrcTreeItem(const SrcTreeItem &other);
+    SrcTreeItem &operator=(const SrcTreeItem &) = delete;
+
+    QVariant data(int column, int role) const override;
+    // The text a column holds as a text slot (the name, a sort key), or null when the column
+    // holds something else: a read without a variant, for sorts.
+    const QString *StoredText(int column) const;
+    // The row as a SrcTreeItem, or null for any other row.
+    static const SrcTreeItem *Of(const QTreeWidgetItem *row)
+    {
+        return row && row->type() == kType ? static_cast<const SrcTreeItem *>(row) : nullptr;
+    }
+    void setData(int column, int role, const QVariant &value) override;
+    QTreeWidgetItem *clone() const override;
+
+private:
+    enum Kind : quint8
+    {
+        KIND_NONE = 0,
+        KIND_INT,
+        KIND_BOOL,
+        KIND_TEXT,
+        KIND_TEXTS,
+        KIND_VARIANT,
+    };
+    static constexpr int kTextSlots = 5;
+    static bool IsStored(int column, int role)
+    {
+        return (role == Qt::DisplayRole || role == Qt::EditRole) && unsigned(column) < unsigned(kColumns);
+    }
+    // The text slot of a column that holds a text on every row (the name, the sort keys), or -1.
+    static int TextSlot(int column);
+    // The one column whose list of texts has a slot of its own (COL_TOOLTIPS).
+    static constexpr int kTextsColumn = 12;
+    QVariant Value(int column) const;
+    void Store(int column, const QVariant &value);
+
+    struct Cells
+    {
+        quint8 kinds[kColumns] = {};
+        int numbers[kColumns] = {};
+        QString texts[kTextSlots];
+        QStringList tooltips;
+        // (column, value) of the columns of KIND_VARIANT.
+        QVector<QPair<int, QVariant>> variants;
+    };
+    Cells m_cells;
+    int m_changes = 0;
+};
