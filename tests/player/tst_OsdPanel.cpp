@@ -16,6 +16,8 @@
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdDewarpPanel.h"
 #include "player/osd/BorvOsdPanel.h"
+#include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/osd/VAElementBase.h"
 #include "player/osd/PlayerOsdVideoLabel.h"
 #include "player/osd/processor/BorvOsdAbsPosProcessor.h"
 #include "player/osd/processor/BorvOsdDefaultProcessor.h"
@@ -241,6 +243,34 @@ private slots:
         SendMouse(control, QEvent::MouseButtonPress, Qt::LeftButton);
         SendMouse(control, QEvent::MouseButtonRelease, Qt::LeftButton);
         QCOMPARE(probe->events > events, focus);
+    }
+
+    // The analytics layer over the video: left out of the video's repaints while none of its
+    // elements shows (after the first, which finds nothing to draw), painted with every one
+    // again once an element shows, and left out again when none does.
+    void analyticsLayerPaintedWhileItShows()
+    {
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(0));
+        BorvOsdVideoAnalysisPanel *layer = cell.panel->GetVAPanel();
+        layer->UpdateVibilityByShow(true);
+        layer->UpdateVibilityByZoom(true);
+        QVERIFY(QTest::qWaitForWindowExposed(cell.view.get()));
+        QVERIFY(layer->isVisible());
+        BorvVideoOutWidget *video = cell.player->GetVoWidget();
+        auto repaints = [&](int times) {
+            PaintCounter paints({video, layer});
+            for (int i = 0; i < times; ++i) {
+                video->repaint();
+                QCoreApplication::processEvents();
+            }
+            return qMakePair(paints.Of(video), paints.Of(layer));
+        };
+        QCOMPARE(repaints(3), qMakePair(3, 1));
+        layer->UpdateVAElementVisibility(8, false);
+        QVERIFY(layer->GetElements().at(2)->IsVisible());
+        QCOMPARE(repaints(3), qMakePair(3, 3));
+        layer->SetPanelMode(VA_PANEL_MODE_NONE);
+        QCOMPARE(repaints(3), qMakePair(3, 1));
     }
 
     void controlRightRules()
