@@ -140,67 +140,6 @@ bool CanShuffle()
 }
 #endif
 
-// out[x] = in[pick.columns[x]] for `width` bytes, eight at a time by a byte shuffle where the
-// group allows it (BytePick::Make).
-#if defined(PICTURESCALER_SHUFFLE)
-__attribute__((target("ssse3"))) void ShufflePickBytes(const uint8_t *in, const PictureScaler::BytePick &pick,
-                                                       uint8_t *out, int width)
-{
-    int x = 0;
-    {
-        // Sixteen at a time over the leading groups that all shuffle, two joined into one store.
-        const int *columns = pick.columns.data();
-        const uint8_t *masks = pick.shuffles.data();
-        const int leading = std::min(width, pick.leadingShuffled * 8);
-        for (; x + 16 <= leading; x += 16, masks += 32) {
-            const __m128i low = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + columns[x])),
-                                                 _mm_loadu_si128(reinterpret_cast<const __m128i *>(masks)));
-            const __m128i high =
-                _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + columns[x + 8])),
-                                 _mm_loadu_si128(reinterpret_cast<const __m128i *>(masks + 16)));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_unpacklo_epi64(low, high));
-        }
-    }
-    for (; x + 8 <= width; x += 8) {
-        const size_t group = static_cast<size_t>(x) / 8;
-        const int *columns = pick.columns.data() + x;
-        if (pick.shuffled[group]) {
-            const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + columns[0]));
-            const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pick.shuffles.data() + 16 * group));
-            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + x), _mm_shuffle_epi8(row, mask));
-        } else {
-            for (int j = 0; j < 8; ++j) {
-                out[x + j] = in[columns[j]];
-            }
-        }
-    }
-    for (; x < width; ++x) {
-        out[x] = in[pick.columns[static_cast<size_t>(x)]];
-    }
-}
-#endif
-
-void PickBytes(const uint8_t *in, const PictureScaler::BytePick &pick, uint8_t *out, int width)
-{
-#if defined(PICTURESCALER_SHUFFLE)
-    if (CanShuffle()) {
-        ShufflePickBytes(in, pick, out, width);
-        return;
-    }
-#endif
-    for (int x = 0; x < width; ++x) {
-        out[x] = in[pick.columns[static_cast<size_t>(x)]];
-    }
-}
-
-// Asks for the cache lines of `bytes` bytes from `at` on.
-void Prefetch(const uint8_t *at, int bytes)
-{
-    for (int offset = 0; offset < bytes; offset += 64) {
-        __builtin_prefetch(at + offset);
-    }
-}
-
 }  // namespace PictureScalerFile
 
 PictureScaler::PictureScaler() = default;
@@ -518,18 +457,24 @@ void PictureScaler::PickRow(const uint32_t *in, uint32_t *out, int width) const
 bool PictureScaler::ConvertPickedRows(const uint8_t *const planes[4], const int pitches[4], QSize size,
                                       const QSize &target, int matrix, bool fullRange, QImage &image)
 {
-    // Only the samples the cell picks are converted: each cell row's luma samples and the chroma
-    // of each pair of its pixels (the pair's first) go into a band of 4:2:2 rows at the cell's
-    // width, which libswscale's same-size conversion writes straight into the image. Every pixel
-    // has the luma under its centre; a pair of pixels shares its chroma as in the picture.
-    const int cellWidth = target.width();
-    const int chromaWidth = (cellWidth + 1) / 2;
-    PickSamples(size.width(), cellWidth);
-    uint8_t *band[3] = {m_band[0].Prepare(cellWidth, kBandRows), m_band[1].Prepare(chromaWidth, kBandRows),
-                        m_band[2].Prepare(chromaWidth, kBandRows)};
+    // Only the rows the cell picks are converted: each is copied with its chroma row into a band
+    // of 4:2:2 rows (chroma on every row, as libswscale's same-size conversion reads it then),
+    // which converts every row exactly as the whole 4:2:0 picture would.
+    const int width = size.width();
+    const int rgbPitch = PictureScalerFile::PaddedStride(width);
+    const size_t pixels = static_cast<size_t>(rgbPitch) * (kBandRows + 1);
+    if (m_rgb.size() < pixels) {
+        m_rgb.resize(pixels);
+    }
+    uint8_t *band[3] = {m_band[0].Prepare(width, kBandRows), m_band[1].Prepare(width / 2, kBandRows),
+                        m_band[2].Prepare(width / 2, kBandRows)};
     const int bandPitch[4] = {m_band[0].stride, m_band[1].stride, m_band[2].stride, 0};
+    uint8_t *dst[4] = {reinterpret_cast<uint8_t *>(m_rgb.data()), nullptr, nullptr, nullptr};
+    const int dstPitch[4] = {rgbPitch * 4, 0, 0, 0};
+    const int cellWidth = target.width();
+    PickColumns(size, cellWidth);
     uchar *bits = image.bits();
-    const int bytesPerLine = static_cast<int>(image.bytesPerLine());
+    const qsizetype bytesPerLine = image.bytesPerLine();
     for (int first = 0; first < target.height(); first += kBandRows) {
         const int rows = std::min(kBandRows, target.height() - first);
         // The converter takes an even number of rows: an odd band repeats its last row.
@@ -538,93 +483,30 @@ bool PictureScaler::ConvertPickedRows(const uint8_t *const planes[4], const int 
             const int row = first + std::min(i, rows - 1);
             const int sourceRow = static_cast<int>((static_cast<qint64>(2 * row + 1) * size.height()) /
                                                    (2 * static_cast<qint64>(target.height())));
-            if (row + 1 < target.height()) {
-                // The decoded picture is read once, rows apart: the next row's samples are asked
-                // for while this one is picked.
-                const int next = static_cast<int>((static_cast<qint64>(2 * row + 3) * size.height()) /
-                                                  (2 * static_cast<qint64>(target.height())));
-                PictureScalerFile::Prefetch(planes[0] + static_cast<ptrdiff_t>(next) * pitches[0], size.width());
-                for (int p = 1; p < 3; ++p) {
-                    PictureScalerFile::Prefetch(planes[p] + static_cast<ptrdiff_t>(next / 2) * pitches[p],
-                                                size.width() / 2);
-                }
-            }
-            PictureScalerFile::PickBytes(planes[0] + static_cast<ptrdiff_t>(sourceRow) * pitches[0], m_lumaPick,
-                                         band[0] + static_cast<ptrdiff_t>(i) * bandPitch[0], cellWidth);
+            memcpy(band[0] + static_cast<ptrdiff_t>(i) * bandPitch[0],
+                   planes[0] + static_cast<ptrdiff_t>(sourceRow) * pitches[0], static_cast<size_t>(width));
             for (int p = 1; p < 3; ++p) {
-                PictureScalerFile::PickBytes(planes[p] + static_cast<ptrdiff_t>(sourceRow / 2) * pitches[p],
-                                             m_chromaPick, band[p] + static_cast<ptrdiff_t>(i) * bandPitch[p],
-                                             chromaWidth);
+                memcpy(band[p] + static_cast<ptrdiff_t>(i) * bandPitch[p],
+                       planes[p] + static_cast<ptrdiff_t>(sourceRow / 2) * pitches[p], static_cast<size_t>(width / 2));
             }
         }
-        SwsContext *sws = Prepare(converted == kBandRows ? m_picked : m_pickedTail, cellWidth, converted,
-                                  AV_PIX_FMT_YUV422P, cellWidth, converted, SWS_FAST_BILINEAR, matrix, fullRange);
+        SwsContext *sws = Prepare(converted == kBandRows ? m_picked : m_pickedTail, width, converted,
+                                  AV_PIX_FMT_YUV422P, width, converted, SWS_FAST_BILINEAR, matrix, fullRange);
         if (!sws) {
             return false;
         }
         const uint8_t *const from[4] = {band[0], band[1], band[2], nullptr};
-        // The last band goes through a scratch band: the converter may write a row past its
-        // rows, and the image below its last row is not the scaler's to count on.
-        const bool last = first + rows >= target.height();
-        const int rgbPitch = PictureScalerFile::PaddedStride(cellWidth);
-        if (last) {
-            const size_t pixels = static_cast<size_t>(rgbPitch) * (kBandRows + 1);
-            if (m_rgb.size() < pixels) {
-                m_rgb.resize(pixels);
-            }
-        }
-        uint8_t *dst[4] = {last ? reinterpret_cast<uint8_t *>(m_rgb.data()) : bits + first * bytesPerLine,
-                           nullptr, nullptr, nullptr};
-        const int dstPitch[4] = {last ? rgbPitch * 4 : bytesPerLine, 0, 0, 0};
         if (FfmpegLib::sws_scale(sws, from, bandPitch, 0, converted, dst, dstPitch) != converted) {
             return false;
         }
-        if (last) {
-            for (int i = 0; i < rows; ++i) {
-                memcpy(bits + (first + i) * bytesPerLine, m_rgb.data() + static_cast<ptrdiff_t>(i) * rgbPitch,
-                       static_cast<size_t>(cellWidth) * 4);
-            }
+        for (int i = 0; i < rows; ++i) {
+            const uint32_t *in = m_rgb.data() + static_cast<ptrdiff_t>(i) * rgbPitch;
+            auto *out = reinterpret_cast<uint32_t *>(bits + (first + i) * bytesPerLine);
+            PickRow(in, out, cellWidth);
         }
     }
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
     return true;
-}
-
-void PictureScaler::PickSamples(int sourceWidth, int width)
-{
-    if (m_samplesFor == QSize(sourceWidth, width)) {
-        return;
-    }
-    m_samplesFor = QSize(sourceWidth, width);
-    std::vector<int> luma(static_cast<size_t>(width));
-    std::vector<int> chroma(static_cast<size_t>((width + 1) / 2));
-    for (int x = 0; x < width; ++x) {
-        luma[static_cast<size_t>(x)] = static_cast<int>((static_cast<qint64>(2 * x + 1) * sourceWidth) /
-                                                        (2 * static_cast<qint64>(width)));
-        if (x % 2 == 0) {
-            chroma[static_cast<size_t>(x / 2)] = luma[static_cast<size_t>(x)] / 2;
-        }
-    }
-    m_lumaPick.Make(std::move(luma), sourceWidth);
-    m_chromaPick.Make(std::move(chroma), (sourceWidth + 1) / 2);
-}
-
-void PictureScaler::BytePick::Make(std::vector<int> picked, int rowWidth)
-{
-    columns = std::move(picked);
-    // A group of eight takes one 16-byte load from its first column on where its last column lies
-    // within it and the load stays inside the row.
-    const size_t groups = columns.size() / 8;
-    shuffles.assign(groups * 16, 0x80);
-    shuffled.assign(groups, 0);
-    for (size_t g = 0; g < groups; ++g) {
-        const int base = columns[g * 8];
-        if (columns[g * 8 + 7] - base >= 16 || base + 16 > rowWidth) {
-            continue;
-        }
-        for (int j = 0; j < 8; ++j) {
-            shuffles[g * 16 + static_cast<size_t>(j)] = static_cast<uint8_t>(columns[g * 8 + static_cast<size_t>(j)] - base);
-        }
-        shuffled[g] = 1;
-    }
-    leadingShuffled = static_cast<int>(std::find(shuffled.begin(), shuffled.end(), 0) - shuffled.begin());
 }

@@ -9,11 +9,9 @@
 // little beside decoding: the planes are halved by 2 x 2 averages while they stay at least twice
 // the cell's size, converted at that size by libswscale's vector code (its same-size conversion)
 // a band of rows at a time, and the cell's pixels are picked from each band (nearest) while it
-// is still in the caches. Of a cell with fewer rows than the planes (the common case of a grid)
-// only the cell's samples are converted: the luma under each pixel and the chroma under each
-// pair's first pixel are picked into a band of 4:2:2 at the cell's width, which the same
-// conversion writes straight into the image (a pair of pixels shares its chroma, as pairs do in
-// the picture; the picture's pixel under each pair's first). With the user's high-quality
+// is still in the caches; of a cell with fewer rows than the planes only the rows picked are
+// converted (copied with their chroma rows into a band of 4:2:2, which the same conversion reads
+// to the same pixels). With the user's high-quality
 // preference, and for other formats, libswscale scales and converts in one pass (area filter when
 // shrinking by half or more, else bicubic for high quality, fast bilinear otherwise), at several
 // times the cost.
@@ -62,19 +60,6 @@ public:
     static long long GetAllImagesMade();
     static long long GetAllImagesReused();
 
-    // The samples of a row a cell row takes: their columns and the byte shuffles that pick
-    // eight at a time where they lie within 16 bytes of the row.
-    struct BytePick
-    {
-        std::vector<int> columns;
-        std::vector<uint8_t> shuffles;
-        std::vector<uint8_t> shuffled;
-        // The groups from the first on that all shuffle (all but the last few of a cell of more
-        // than half the picture's width).
-        int leadingShuffled = 0;
-        void Make(std::vector<int> picked, int rowWidth);
-    };
-
 private:
     // A libswscale context and the colour details last given to it (set again only when they
     // change: that rebuilds its tables).
@@ -102,9 +87,6 @@ private:
     // Its last step when the cell has fewer rows than the planes: only the rows picked converted.
     bool ConvertPickedRows(const uint8_t *const planes[4], const int pitches[4], QSize size,
                            const QSize &target, int matrix, bool fullRange, QImage &image);
-    // The luma and chroma columns a picked row takes (PickSamples), for a source row of
-    // `sourceWidth` samples and a cell of `width` pixels.
-    void PickSamples(int sourceWidth, int width);
     // m_columns: the column of a `size` picture under each of the cell's `width` pixels, and
     // m_masks, the byte shuffles that pick them four at a time where they can.
     void PickColumns(QSize size, int width);
@@ -124,10 +106,6 @@ private:
     std::vector<uint8_t> m_masks;
     // The row width and cell width m_columns and m_masks are for.
     QSize m_columnsFor;
-    BytePick m_lumaPick;
-    BytePick m_chromaPick;
-    // The source row width and cell width the picks are for.
-    QSize m_samplesFor;
     long long m_made = 0;
     long long m_reused = 0;
 };

@@ -4,9 +4,7 @@
 // scaling, every pixel inside a block of a test picture of coloured blocks has the block's colour
 // at the place it maps to; the image takes the cell's pixel ratio; an image the caller alone holds
 // is reused, a shared one is left alone. A picked cell of a picture of noise shows exactly the
-// pixels of the whole picture converted at its size under each of its pixels' centres; a cell of
-// fewer rows than the picture, the conversion of the samples under its pixels (chroma shared by
-// pairs of pixels), which is the whole picture's pixel under each pair's first.
+// pixels of the whole picture converted at its size under each of its pixels' centres.
 #include <QtTest>
 
 extern "C" {
@@ -269,52 +267,18 @@ void tst_PictureScaler::pickedCellShowsTheWholeConversionsPixels()
     const QRect cropped = fit.CropPixels(source.width(), source.height());
     const QPoint origin(cropped.left() & ~1, cropped.top() & ~1);
     const QSize part((cropped.right() + 1 - origin.x()) & ~1, (cropped.bottom() + 1 - origin.y()) & ~1);
-    auto sourceX = [&](int x) { return origin.x() + int((2LL * x + 1) * part.width() / (2LL * target.width())); };
-    auto sourceY = [&](int y) { return origin.y() + int((2LL * y + 1) * part.height() / (2LL * target.height())); };
-    // A cell of fewer rows than the picture takes only its samples: the luma under each pixel's
-    // centre and, for each pair of pixels, the chroma under the first one's; the same as the
-    // whole conversion of a 4:2:2 picture of those samples, and the whole picture's pixel under
-    // every pair's first pixel.
-    const bool picked = target.height() < part.height();
-    QImage samples;
-    if (picked) {
-        const bool fullRange = format == AV_PIX_FMT_YUVJ420P;
-        FramePtr taken(av_frame_alloc());
-        taken->format = fullRange ? AV_PIX_FMT_YUVJ422P : AV_PIX_FMT_YUV422P;
-        taken->width = target.width();
-        // Of an even height (the last row repeated): libswscale converts odd heights otherwise.
-        taken->height = (target.height() + 1) & ~1;
-        QVERIFY(av_frame_get_buffer(taken.get(), 32) >= 0);
-        for (int y = 0; y < taken->height; ++y) {
-            const int sy = sourceY(std::min(y, target.height() - 1));
-            for (int x = 0; x < target.width(); ++x) {
-                taken->data[0][y * taken->linesize[0] + x] = picture->data[0][sy * picture->linesize[0] + sourceX(x)];
-                if (x % 2 == 0) {
-                    for (int p = 1; p < 3; ++p) {
-                        taken->data[p][y * taken->linesize[p] + x / 2] =
-                            picture->data[p][(sy / 2) * picture->linesize[p] + sourceX(x) / 2];
-                    }
-                }
-            }
-        }
-        PictureScaler wholeScaler;
-        QVERIFY(wholeScaler.Convert(taken.get(), Fit(QSize()), samples));
-    }
     for (int y = 0; y < target.height(); ++y) {
-        const int sy = sourceY(y);
+        const int sy = origin.y() + int((2LL * y + 1) * part.height() / (2LL * target.height()));
         for (int x = 0; x < target.width(); ++x) {
-            const int sx = sourceX(x);
-            const bool wholePixel = !picked || x % 2 == 0;
-            const QRgb expected = wholePixel ? whole.pixel(sx, sy) : samples.pixel(x, y);
-            if (cell.pixel(x, y) != expected || (picked && cell.pixel(x, y) != samples.pixel(x, y))) {
-                QFAIL(qPrintable(QStringLiteral("(%1, %2): %3, the picture's (%4, %5) is %6, its samples' %7")
+            const int sx = origin.x() + int((2LL * x + 1) * part.width() / (2LL * target.width()));
+            if (cell.pixel(x, y) != whole.pixel(sx, sy)) {
+                QFAIL(qPrintable(QStringLiteral("(%1, %2): %3, the picture's (%4, %5) is %6")
                                      .arg(x)
                                      .arg(y)
                                      .arg(cell.pixel(x, y), 8, 16)
                                      .arg(sx)
                                      .arg(sy)
-                                     .arg(whole.pixel(sx, sy), 8, 16)
-                                     .arg(picked ? samples.pixel(x, y) : 0u, 8, 16)));
+                                     .arg(whole.pixel(sx, sy), 8, 16)));
             }
         }
     }
