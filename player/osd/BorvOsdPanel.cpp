@@ -100,6 +100,10 @@ void BorvOsdPanel::InitUi()
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QWidget{background-color: transparent;}"));
     m_controlPanel->setMouseTracking(true);
+    // The control panel only takes the mouse input over the video and draws nothing (no child,
+    // a transparent background): it is left out of painting, which would otherwise begin a
+    // painter for its styled background with every picture under it.
+    m_controlPanel->setUpdatesEnabled(false);
     m_btnPanel->setMouseTracking(true);
     m_defaultProcessor->SetSupported(true);
     SetFocus(false, true);

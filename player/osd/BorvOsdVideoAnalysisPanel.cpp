@@ -77,6 +77,10 @@ BorvOsdVideoAnalysisPanel::BorvOsdVideoAnalysisPanel(BorvOsdPanel *osd)
     connect(m_objSize, &VAElementObjSize::SigObjectSizeChanged, this, &BorvOsdVideoAnalysisPanel::SigObjectSizeChanged);
     connect(m_peopleCount, &VAElementPeopleCount::SigGrpPanelVisibleUpdated, this,
             &BorvOsdVideoAnalysisPanel::SigGrpPanelVisibleUpdated);
+    for (VAElementBase *element : m_elements) {
+        // Left out of painting while nothing showed (paintEvent): back as an element shows.
+        connect(element, &VAElementBase::SigShown, this, [this] { setUpdatesEnabled(true); });
+    }
     m_resultTimer = new QTimer(this);
     m_resultTimer->setInterval(kExtractIntervalMs);
     connect(m_resultTimer, &QTimer::timeout, this, &BorvOsdVideoAnalysisPanel::SlotExtractLastResult,
@@ -627,13 +631,27 @@ void BorvOsdVideoAnalysisPanel::wheelEvent(QWheelEvent *event)
     QWidget::wheelEvent(event);
 }
 
+bool BorvOsdVideoAnalysisPanel::NothingShows() const
+{
+    return std::none_of(m_elements.begin(), m_elements.end(),
+                        [](VAElementBase *element) { return element->IsVisible(); });
+}
+
 void BorvOsdVideoAnalysisPanel::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    // The panel lies over the video and is painted again with every picture: no painter is
-    // begun while none of its elements shows.
-    if (std::none_of(m_elements.begin(), m_elements.end(),
-                     [](VAElementBase *element) { return element->IsVisible(); })) {
+    // The panel lies over the video and would be painted again with every picture: while none
+    // of its elements shows it begins no painter, and leaves itself out of painting from the
+    // next turn of the event loop on (it has no child widgets), until an element shows again.
+    if (NothingShows()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (NothingShows()) {
+                    setUpdatesEnabled(false);
+                }
+            },
+            Qt::QueuedConnection);
         return;
     }
     QPainter painter(this);

@@ -148,6 +148,7 @@ protected:
 
 private:
     void ApplyPanelMode(VA_PANEL_MODE mode);
+    bool NothingShows() const;
     bool HasValidIds() const { return m_crvId != -2 && m_taskId != 0 && m_cameraId != 0; }
     void LogInvalidIds() const;
     QPointF ClampedPos(const QPoint &pos) const;

@@ -43,6 +43,15 @@ void VAElementBase::Paint(QPainter &painter) const
     }
 }
 
+void VAElementBase::SetVisible(bool visible)
+{
+    const bool shown = visible && !m_visible;
+    m_visible = visible;
+    if (shown) {
+        emit SigShown();
+    }
+}
+
 void VAElementBase::DrawConditionModified() const
 {
     if (m_visible && m_panel) {

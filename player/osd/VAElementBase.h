@@ -9,7 +9,8 @@
 // already clamped to the panel; Import reads the element's own keys and the display-info bits;
 // Export returns an object with its own keys. The revertable operations keep the committed
 // shape. DrawConditionModified() repaints the panel when the element is visible; every change
-// that alters the drawing goes through it. GUI thread.
+// that alters the drawing goes through it; an element coming to show says so (SigShown), so that
+// a panel left out of painting while nothing shows takes part again. GUI thread.
 
 #include <QColor>
 #include <QLineF>
@@ -71,7 +72,8 @@ public:
     virtual void Paint(QPainter &painter) const;
     virtual void DrawPreviewComponent(QPainter &painter) const = 0;
     virtual void DrawEditComponent(QPainter &painter) const = 0;
-    virtual void SetVisible(bool visible) { m_visible = visible; }
+    // Emits SigShown when the element comes to show.
+    virtual void SetVisible(bool visible);
 
     // Skin values of the overlay (module VIDEO_ANLYSIS).
     static QColor VaColor(int key);
@@ -92,6 +94,9 @@ public:
                    const QColor &pen) const;
     void DrawLabel(QPainter &painter, const QRectF &rect, QString text, QColor background) const;
     void DrawLines(QPainter &painter, const QVector<QLineF> &lines, const QColor &colour, double width) const;
+
+signals:
+    void SigShown();
 
 protected:
     QSize PanelSize() const;

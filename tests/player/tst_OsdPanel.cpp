@@ -16,6 +16,8 @@
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdDewarpPanel.h"
 #include "player/osd/BorvOsdPanel.h"
+#include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/osd/VAElementBase.h"
 #include "player/osd/PlayerOsdVideoLabel.h"
 #include "player/osd/processor/BorvOsdAbsPosProcessor.h"
 #include "player/osd/processor/BorvOsdDefaultProcessor.h"
@@ -98,6 +100,34 @@ void SendMouse(QWidget *target, QEvent::Type type, Qt::MouseButton button)
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
+// Counts the paint events each watched widget gets.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(const QList<QWidget *> &widgets)
+    {
+        for (QWidget *widget : widgets) {
+            widget->installEventFilter(this);
+            m_counts.insert(widget, 0);
+        }
+    }
+    int Of(QWidget *widget) const { return m_counts.value(widget); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto it = m_counts.find(static_cast<QWidget *>(watched));
+            if (it != m_counts.end()) {
+                ++it.value();
+            }
+        }
+        return false;
+    }
+
+private:
+    QHash<QWidget *, int> m_counts;
+};
 } // namespace
 
 class TestOsdPanel : public QObject
@@ -177,6 +207,70 @@ private slots:
         // The PTZ processor is not blocked, so it gets the right back blocked.
         panel->UpdateProcessorList();
         QCOMPARE(panel->GetControlRightHolder(), abs);
+    }
+
+    // A repaint of the video under the display: the control panel, which only takes the mouse
+    // input over the video, is not painted with it; the shown parts of the display (the button
+    // bar of a focused cell) are, above the new picture; input still reaches the holder of an
+    // operated cell.
+    void videoRepaintLeavesTheControlPanelOut_data()
+    {
+        QTest::addColumn<bool>("focus");
+        QTest::newRow("cell not operated") << false;
+        QTest::newRow("operated cell, its bar shown") << true;
+    }
+    void videoRepaintLeavesTheControlPanelOut()
+    {
+        QFETCH(bool, focus);
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(0));
+        BorvOsdPanel *panel = cell.panel;
+        panel->SetFocus(focus, true);
+        auto *probe = new ProbeProcessor(panel, QStringLiteral("Probe"), OSD_CTRL_PRIO_NORMAL);
+        panel->SetToProcessorListTail(probe);
+        QVERIFY(probe->TakeControlRight(false));
+        QWidget *control = panel->GetControlPanel();
+        QWidget *bar = panel->GetBtnPanel();
+        QCOMPARE(bar->isVisible(), focus);
+        BorvVideoOutWidget *video = cell.player->GetVoWidget();
+        QVERIFY(QTest::qWaitForWindowExposed(cell.view.get()));
+        PaintCounter paints({video, control, bar});
+        video->repaint();
+        video->repaint();
+        QCOMPARE(paints.Of(video), 2);
+        QCOMPARE(paints.Of(control), 0);
+        QCOMPARE(paints.Of(bar), focus ? 2 : 0);
+        const int events = probe->events;
+        SendMouse(control, QEvent::MouseButtonPress, Qt::LeftButton);
+        SendMouse(control, QEvent::MouseButtonRelease, Qt::LeftButton);
+        QCOMPARE(probe->events > events, focus);
+    }
+
+    // The analytics layer over the video: left out of the video's repaints while none of its
+    // elements shows (after the first, which finds nothing to draw), painted with every one
+    // again once an element shows, and left out again when none does.
+    void analyticsLayerPaintedWhileItShows()
+    {
+        OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(0));
+        BorvOsdVideoAnalysisPanel *layer = cell.panel->GetVAPanel();
+        layer->UpdateVibilityByShow(true);
+        layer->UpdateVibilityByZoom(true);
+        QVERIFY(QTest::qWaitForWindowExposed(cell.view.get()));
+        QVERIFY(layer->isVisible());
+        BorvVideoOutWidget *video = cell.player->GetVoWidget();
+        auto repaints = [&](int times) {
+            PaintCounter paints({video, layer});
+            for (int i = 0; i < times; ++i) {
+                video->repaint();
+                QCoreApplication::processEvents();
+            }
+            return qMakePair(paints.Of(video), paints.Of(layer));
+        };
+        QCOMPARE(repaints(3), qMakePair(3, 1));
+        layer->UpdateVAElementVisibility(8, false);
+        QVERIFY(layer->GetElements().at(2)->IsVisible());
+        QCOMPARE(repaints(3), qMakePair(3, 3));
+        layer->SetPanelMode(VA_PANEL_MODE_NONE);
+        QCOMPARE(repaints(3), qMakePair(3, 1));
     }
 
     void controlRightRules()
