@@ -8,6 +8,7 @@
 // changes made on the simulator and passed on by the task queue. The row delegate's
 // storage-unavailable rule per camera (a recording server in the mode without recording), and
 // the default source that follows central-management information arriving after the list opened.
+// The tool buttons' whole texts at the window's minimum width and at usual widths.
 //
 // A server listing more cameras than the client keeps: 100,000 small records are cut to the store's
 // bound, their rows built on the row builder's thread while the GUI thread goes on answering, and a

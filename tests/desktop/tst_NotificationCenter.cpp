@@ -1,7 +1,7 @@
 // The notification centre: merging task-queue replies and pushed queues into rows (order by
 // numeric key, removal of unlisted rows, read marks, the 100-row limit), the badge, marking read
-// when the panel opens, clear all and its failure against the simulator, and pop-ups for
-// pushed messages only.
+// when the panel opens, clear all and its failure against the simulator, pop-ups for pushed
+// messages only, and the newest notice alone showing where notices of two heights meet.
 
 #include <QPushButton>
 #include <QTimeLine>
