@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include <algorithm>
+
 #include "skin/Skin.h"
 
 BorvButtonBar::BorvButtonBar(QWidget *parent) : QWidget(parent)
@@ -74,6 +76,37 @@ void BorvButtonBar::SetLeftMargin(int left)
     QMargins margins = layout()->contentsMargins();
     margins.setLeft(left);
     layout()->setContentsMargins(margins);
+}
+
+void BorvButtonBar::SetYielding(QWidget *widget, int minimumWidth)
+{
+    m_yielding = widget;
+    m_yieldingFull = widget ? widget->width() : 0;
+    m_yieldingMinimum = std::min(minimumWidth, m_yieldingFull);
+    FitYielding();
+}
+
+void BorvButtonBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FitYielding();
+}
+
+void BorvButtonBar::FitYielding()
+{
+    if (!m_yielding || m_yieldingFull <= 0) {
+        return;
+    }
+    // What the bar needs for every widget at its preferred width (the buttons' whole texts; the
+    // layout's minimum would let it squeeze them to the kit's minimum button width) with the
+    // yielding widget at its floor; whatever is left of the bar's width widens it again, up to
+    // its full width.
+    const int current = m_yielding->width();
+    const int need = layout()->sizeHint().width() - current + m_yieldingMinimum;
+    const int width = std::max(m_yieldingMinimum, std::min(m_yieldingFull, m_yieldingMinimum + this->width() - need));
+    if (width != current) {
+        m_yielding->setFixedWidth(width);
+    }
 }
 
 void BorvButtonBar::paintEvent(QPaintEvent *)

@@ -312,6 +312,9 @@ void CamListWidget::InitButtonBarComponent()
     m_filterButton->setText(StrTable::LoadStr(StrTable::vtry_common_common_search));
     m_filterButton->setFixedWidth(200);
     m_buttonBar->AddRightButton(m_filterButton);
+    // At the window's minimum width the left buttons' texts and a 200-pixel filter do not all fit:
+    // the filter gives way, never below its own text.
+    m_buttonBar->SetYielding(m_filterButton, m_filterButton->sizeHint().width());
     m_filter = new CamFilter(m_filterButton);
     connect(m_filter, &BorvFilterWidget::SigFilterChanged, this, &CamListWidget::SlotFilterChange);
     connect(m_filter, &BorvFilterWidget::SigFilterClear, this, &CamListWidget::SlotResultClose);

@@ -80,10 +80,10 @@ NotifyEmailWidget::NotifyEmailWidget(QWidget *parent) : BorvScrollArea(parent, t
 NotifyEmailWidget::~NotifyEmailWidget()
 {
     AbortSlots();
-    // A sign-in window of a closed tab would hand its result to nobody.
-    if (m_gmailLogin) {
-        m_gmailLogin->close();
-    }
+    // A sign-in window of a closed tab would hand its result to nobody. It goes now, not on a
+    // later turn of the event loop, which a tab closed as the client ends never gets: its web
+    // engine would then outlive the application object, and its late teardown crashes.
+    delete m_gmailLogin.data();
 }
 
 void NotifyEmailWidget::InitUi()
@@ -455,7 +455,14 @@ void NotifyEmailWidget::SlotLoadDone(bool blClearStatus)
 
 void NotifyEmailWidget::SlotUpdateSyncCrvm(bool blSyncCrvm)
 {
-    m_curInfo = blSyncCrvm ? &m_crvmInfo : &m_vntInfo;
+    NotifyEmailInfo *source = blSyncCrvm ? &m_crvmInfo : &m_vntInfo;
+    // The advanced tab's load may answer after this tab's, while the user is already editing:
+    // the form shows this source's record then, and filling it again would drop the edits (a
+    // provider chosen for a Gmail sign-in that is under way).
+    if (source == m_curInfo) {
+        return;
+    }
+    m_curInfo = source;
     if (m_vntReqId == 0 && m_crvmReqId == 0) {
         SlotLoadDone(false);
     }

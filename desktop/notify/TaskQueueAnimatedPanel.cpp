@@ -43,7 +43,24 @@ TaskQueueAnimatedPanel::TaskQueueAnimatedPanel(const QString &title, const QStri
     m_textLabel->setTextFormat(Qt::PlainText);
     m_textLabel->setText(text);
     adjustSize();
+    HideEarlierNotices();
     SetupAnimation();
+}
+
+void TaskQueueAnimatedPanel::HideEarlierNotices()
+{
+    // Only plain notices: a ringing intercom's panel is not for a download notice to hide.
+    if (!m_container->parent())
+        return;
+    for (QObject *child : m_container->parent()->children()) {
+        if (child == m_container || child->objectName() != m_container->objectName())
+            continue;
+        for (QObject *inside : child->children()) {
+            auto *panel = qobject_cast<TaskQueueAnimatedPanel *>(inside);
+            if (panel && panel->metaObject() == &TaskQueueAnimatedPanel::staticMetaObject)
+                static_cast<QWidget *>(child)->hide();
+        }
+    }
 }
 
 void TaskQueueAnimatedPanel::SetupParentWidget()

@@ -3,7 +3,9 @@
 // fading in over 300 ms, stays for its display time (0 or less: until closed) and slides out to
 // the right over 500 ms. It lives in a container child of the main dialog ("TaskQueueAnimated-
 // PanelParent") and deletes itself and the container when it goes. Callers create it and
-// forget it. GUI thread only.
+// forget it. Every notice takes the same place: a new one hides the plain notices shown before
+// it (they run to their end unseen), so that no edge or text of one shows beside another of a
+// different height. GUI thread only.
 
 #include <QWidget>
 
@@ -47,4 +49,5 @@ protected:
 private:
     void SetupParentWidget();
     void InitUi();
+    void HideEarlierNotices();
 };

@@ -8,6 +8,7 @@
 // changes made on the simulator and passed on by the task queue. The row delegate's
 // storage-unavailable rule per camera (a recording server in the mode without recording), and
 // the default source that follows central-management information arriving after the list opened.
+// The tool buttons' whole texts at the window's minimum width and at usual widths.
 //
 // A server listing more cameras than the client keeps: 100,000 small records are cut to the store's
 // bound, their rows built on the row builder's thread while the GUI thread goes on answering, and a
@@ -49,6 +50,9 @@
 #include "apps/camera/Cgi/CamSearcher.h"
 #include "apps/camera/ServerTable.h"
 #include "store/CameraVendorInfo.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvButtonBar.h"
+#include "widget/BorvFilterButton.h"
 #include "widget/BorvRadioButton.h"
 #include "apps/camera/Batch/CamBatchEditWizard.h"
 #include "apps/camera/Batch/CamCameraSelectPage.h"
@@ -116,6 +120,8 @@ private slots:
     void cleanupTestCase();
 
     void listsTheFixture();
+    void toolbarTextsWhole_data();
+    void toolbarTextsWhole();
     void entryParams_data();
     void entryParams();
     void conflictingEntryListsNothing();
@@ -257,6 +263,50 @@ bool tst_CamListSim::OpenPushSocket()
 void tst_CamListSim::Change(const char *body)
 {
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/change"), ParseJsonOk(body))["success"].asBool());
+}
+
+// Every tool button reads its whole text at the window's minimum width and at the usual screen
+// widths; the 200-pixel filter gives way where the row has no room for it and the texts.
+void tst_CamListSim::toolbarTextsWhole_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("fullFilter");
+    QTest::newRow("the window's minimum width") << 0 << false;
+    QTest::newRow("1024") << 1024 << true;
+    QTest::newRow("1280") << 1280 << true;
+}
+
+void tst_CamListSim::toolbarTextsWhole()
+{
+    QFETCH(int, width);
+    QFETCH(bool, fullFilter);
+    QVERIFY(Open());
+    m_app->QWidget::show();
+    BorvButtonBar *bar = m_app->GetButtonBar();
+    int leftEnd = 0;
+    const auto cut = [bar, &leftEnd] {
+        QStringList texts;
+        leftEnd = 0;
+        for (BorvBaseButton *button : bar->findChildren<BorvBaseButton *>()) {
+            if (!button->isVisible() || button->GetCompleteText().isEmpty())
+                continue;
+            if (button->text() != button->GetCompleteText())
+                texts << button->GetCompleteText() + QStringLiteral(" shown as ") + button->text();
+            if (button->x() < bar->width() / 2)
+                leftEnd = std::max(leftEnd, button->geometry().right());
+        }
+        return texts;
+    };
+    // From a wide window down to the width under test, as a user drags it.
+    m_app->resize(1280, m_app->height());
+    QTRY_VERIFY(bar->width() > 1000);
+    m_app->resize(width > 0 ? width : m_app->minimumWidth(), m_app->height());
+    QTRY_VERIFY2(cut().isEmpty(), qPrintable(cut().join(QStringLiteral(", "))));
+    auto *filter = bar->findChild<BorvFilterButton *>();
+    QVERIFY(filter);
+    QCOMPARE(filter->width() == 200, fullFilter);
+    QVERIFY(filter->width() >= filter->sizeHint().width());
+    QVERIFY(filter->x() > leftEnd);
 }
 
 void tst_CamListSim::listsTheFixture()

@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
@@ -75,20 +76,25 @@ void SetPages(const QUrl &login, const QUrl &redirect)
 }
 
 // Runs a script in the window's page and waits for its answer: every evaluation the window
-// asked for before has answered by then.
+// asked for before has answered by then. An answer that comes after the wait has given up lands
+// in a state of its own, never in this call's (by then gone) frame.
 QVariant RunScript(NotifyGmailWebLogin *login, const QString &script)
 {
-    QVariant out;
-    bool done = false;
+    struct Answer
+    {
+        QVariant value;
+        bool done = false;
+    };
+    const auto answer = std::make_shared<Answer>();
     QPointer<NotifyGmailWebLogin> guard(login);
-    login->GetView()->page()->runJavaScript(script, [&](const QVariant &v) {
-        out = v;
-        done = true;
+    login->GetView()->page()->runJavaScript(script, [answer](const QVariant &v) {
+        answer->value = v;
+        answer->done = true;
     });
-    if (!QTest::qWaitFor([&] { return done || !guard; }, kWaitMs)) {
+    if (!QTest::qWaitFor([&] { return answer->done || !guard; }, kWaitMs)) {
         return QVariant();
     }
-    return out;
+    return answer->value;
 }
 
 }  // namespace
@@ -298,10 +304,12 @@ private slots:
         QCOMPARE(set["secrets"].size(), 2u);
         QVERIFY(state()["email"]["hasRefreshToken"].asBool());
         QVERIFY(login && login->isHidden());
-        // The tab's window goes with the app.
+        // The tab's window goes with the app, at once: a deletion left to a later turn of the
+        // event loop would not happen when the app goes as the client ends, and the web engine
+        // would be torn down after the application object.
         window->close();
         delete window.data();
-        QTRY_VERIFY_WITH_TIMEOUT(!login, kWaitMs);
+        QVERIFY(!login);
     }
 };
 

@@ -5,7 +5,8 @@
 // encrypted); template reads, defaults, the dirty comparison and the parameter types; the
 // threshold range. Then against the simulator: the flags reaching the other tabs, muting with
 // the local countdown and its resynchronisation, the first-open offer, e-mail load and save of
-// both sources with the password placeholder kept, a handed-over Gmail sign-in saved with its
+// both sources with the password placeholder kept, edits kept when the advanced tab's late answer
+// leaves the source as it is, a handed-over Gmail sign-in saved with its
 // tokens encrypted, the test mail's outcomes and time-out, template and threshold saves. The SMS
 // provider wizard: sample URLs parsed, templates built by position, separators and result codes;
 // stored categories in edit mode, the name rules and the save parameters per source; providers
@@ -998,6 +999,31 @@ private slots:
         QCOMPARE(Keys(State()["email_sets"][1]["params"]),
                  (QStringList{"attachSnapshot", "enableInterval", "msgInterval", "primaryEmail",
                               "secondaryEmail"}));
+    }
+
+    // The advanced tab's answer that the source stays what the form shows, arriving after this
+    // tab's load while the user edits, keeps the edits; a change of source shows the other record.
+    void editsKeptWhileTheSourceStays_data()
+    {
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<int>("provider");
+        QTest::newRow("same source") << false << int(SMTP_SERVER_GMAIL);
+        QTest::newRow("the other source") << true << int(SMTP_SERVER_CUSTOM);
+    }
+    void editsKeptWhileTheSourceStays()
+    {
+        QFETCH(bool, sync);
+        QFETCH(int, provider);
+        QVERIFY(ResetSim());
+        QVERIFY(SetAdv(R"({"blSyncCRVMNotify":false})"));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifyEmailWidget *email = window->GetEmailPanel();
+        QCOMPARE(email->GetProviderBox()->currentIndex(), int(SMTP_SERVER_YAHOO));
+        email->GetProviderBox()->setCurrentIndex(SMTP_SERVER_GMAIL);
+        email->SlotUpdateSyncCrvm(sync);
+        QCOMPARE(email->GetProviderBox()->currentIndex(), provider);
+        QCOMPARE(email->IsCrvmSource(), sync);
     }
 
     void gmailSignInIsSavedEncrypted()

@@ -1,9 +1,10 @@
 // The notification centre: merging task-queue replies and pushed queues into rows (order by
 // numeric key, removal of unlisted rows, read marks, the 100-row limit), the badge, marking read
-// when the panel opens, clear all and its failure against the simulator, and pop-ups for
-// pushed messages only.
+// when the panel opens, clear all and its failure against the simulator, pop-ups for pushed
+// messages only, and the newest notice alone showing where notices of two heights meet.
 
 #include <QPushButton>
+#include <QTimeLine>
 #include <QtTest>
 
 #include "common/SimServer.h"
@@ -333,6 +334,46 @@ private slots:
             QVERIFY2(body.contains(QStringLiteral("[p1]")) && body.size() > 12, qPrintable(body));
         }
         m_button->setChecked(false);
+    }
+
+    // Notices take one place; once settled, no edge or text of an earlier notice shows beside
+    // the newest, whichever of the two is the taller, and the newest is the one that reads.
+    void newestNoticeAloneShows_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const QString wrapped = QStringLiteral("Loading bay-20261217-1130.mp4");
+        const QString oneLine = QStringLiteral("Parking.mp4");
+        QTest::newRow("a shorter notice over a taller one") << wrapped << oneLine;
+        QTest::newRow("a taller notice over a shorter one") << oneLine << wrapped;
+        QTest::newRow("two of one height") << oneLine << QStringLiteral("Lobby.mp4");
+    }
+    void newestNoticeAloneShows()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        new TaskQueueAnimatedPanel(QStringLiteral("Recording"), first, 0);
+        auto *newest = new TaskQueueAnimatedPanel(QStringLiteral("Recording"), second, 0);
+        QWidget *top = newest->GetContainer();
+        // Settled: its fade-in has ended (a notice shown until closed never fades out).
+        const auto settled = [newest] {
+            for (QTimeLine *line : newest->findChildren<QTimeLine *>()) {
+                if (line->state() != QTimeLine::NotRunning)
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(settled());
+        SaveShot(m_dialog, QStringLiteral("notices-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(top->isVisible());
+        QCOMPARE(Popups().size(), 2);
+        for (TaskQueueAnimatedPanel *panel : Popups()) {
+            QWidget *container = panel->GetContainer();
+            if (container == top || !container->isVisible())
+                continue;
+            QVERIFY2(top->geometry().contains(container->geometry()),
+                     qPrintable(panel->GetTextLabel()->text() + QStringLiteral(" shows beside the newest")));
+        }
     }
 
 private:

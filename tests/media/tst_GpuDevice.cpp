@@ -85,6 +85,12 @@ SoftGpuDriver::Script H264Script(uint32_t target = SoftGpuDriver::kYV12)
     return s;
 }
 
+// The journal's GPU lines at one level ("info", "error").
+QStringList GpuLines(const JournalCapture &journal, const QString &level)
+{
+    return journal.Lines().filter(QStringLiteral("[gpu/%1]").arg(level));
+}
+
 } // namespace
 
 class tst_GpuDevice : public QObject
@@ -95,6 +101,8 @@ private slots:
     // The build's driver names the machine's GPU from the kernel's identity of its render node
     // and opens nothing: the device is refused at the decoder service (the unsupported-device text as
     // everywhere without a GPU path), and neither FFmpeg nor a hardware device is loaded to learn it.
+    // That is how this build is, on every machine: the journal gets one informational line with
+    // the reason and the software decoding used instead, and no error.
     void buildDriverNamesGpuWithoutOpeningIt_data()
     {
         QTest::addColumn<QString>("node");
@@ -102,12 +110,16 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::addColumn<unsigned int>("vendorId");
         QTest::addColumn<QString>("name");
-        QTest::newRow("no GPU") << QString() << QString() << false << 0u << QString();
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no GPU") << QString() << QString() << false << 0u << QString() << "no GPU found";
         QTest::newRow("Intel render node") << "dri/renderD128" << "0x8086\n" << true << 0x8086u
-                                           << GpuUtils::GetVendorName(0x8086) + QStringLiteral(" (renderD128)");
+                                           << GpuUtils::GetVendorName(0x8086) + QStringLiteral(" (renderD128)")
+                                           << "offers this build no decoder service";
         QTest::newRow("unreadable identity") << "dri/renderD129" << "junk" << true << 0u
-                                             << GpuUtils::GetVendorName(0) + QStringLiteral(" (renderD129)");
-        QTest::newRow("NVIDIA device only") << "nvidia0" << QString() << true << 0x10deu << GpuUtils::GetVendorName(0x10de);
+                                             << GpuUtils::GetVendorName(0) + QStringLiteral(" (renderD129)")
+                                             << "offers this build no decoder service";
+        QTest::newRow("NVIDIA device only") << "nvidia0" << QString() << true << 0x10deu << GpuUtils::GetVendorName(0x10de)
+                                            << "offers this build no decoder service";
     }
     void buildDriverNamesGpuWithoutOpeningIt()
     {
@@ -116,6 +128,7 @@ private slots:
         QFETCH(bool, found);
         QFETCH(unsigned int, vendorId);
         QFETCH(QString, name);
+        QFETCH(QString, reason);
         QTemporaryDir root;
         QVERIFY(root.isValid());
         const QString dev = root.filePath(QStringLiteral("dev"));
@@ -134,9 +147,16 @@ private slots:
             file.write(vendor.toLatin1());
         }
         const bool ffmpegBefore = FfmpegLib::IsLoaded();
+        JournalCapture journal;
         GpuDevice device(std::unique_ptr<GpuDriver>(new FfmpegHwDriver(dev, sys)));
         device.Init();
         QVERIFY(!device.IsAvailable());
+        const QString lines = journal.Lines().join(QLatin1Char('\n'));
+        QVERIFY2(GpuLines(journal, QStringLiteral("error")).isEmpty(), qPrintable(lines));
+        const QStringList said = GpuLines(journal, QStringLiteral("info"));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(reason) && said.first().contains(QStringLiteral("decodes in software")),
+                 qPrintable(lines));
         QCOMPARE(device.GetGpuName(), name);
         if (found) {
             QCOMPARE(device.GetErrorMsgId(), int(StrTable::vtry_client_setting_gpu_unsupported));
@@ -149,6 +169,9 @@ private slots:
         QCOMPARE(FfmpegLib::IsLoaded(), ffmpegBefore);
     }
 
+    // Which of the driver's answers make a device, and the one line the journal gets: the GPU
+    // used, an expected absence at info level, or an error for a failure the driver does not
+    // expect (with the failed step's own text where it names one).
     void initDevice_data()
     {
         QTest::addColumn<SoftGpuDriver::Script>("script");
@@ -156,37 +179,47 @@ private slots:
         QTest::addColumn<int>("errorId");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("hevc");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("line");
 
+        const QString failed = QStringLiteral("Failed to initialize gpu device");
         SoftGpuDriver::Script ok;
-        QTest::newRow("all steps succeed")
-            << ok << true << int(StrTable::vtry_client_setting_gpu_unsupported) << "Soft GPU" << true;
+        QTest::newRow("all steps succeed") << ok << true << int(StrTable::vtry_client_setting_gpu_unsupported)
+                                           << "Soft GPU" << true << "info" << "GPU decoding on [Soft GPU]";
         SoftGpuDriver::Script s = ok;
         s.libraries = false;
-        QTest::newRow("libraries missing")
-            << s << false << int(StrTable::vtry_client_setting_gpu_no_library) << "" << false;
+        QTest::newRow("libraries missing") << s << false << int(StrTable::vtry_client_setting_gpu_no_library) << ""
+                                           << false << "error" << failed;
         s = ok;
         s.interface = false;
-        QTest::newRow("no interface")
-            << s << false << int(StrTable::vtry_client_setting_gpu_unsupported) << "" << false;
+        QTest::newRow("no interface") << s << false << int(StrTable::vtry_client_setting_gpu_unsupported) << ""
+                                      << false << "error" << failed;
         s = ok;
         s.device = false;
-        QTest::newRow("no device") << s << false << int(StrTable::vtry_client_setting_gpu_unsupported)
-                                   << "Soft GPU" << true;
+        QTest::newRow("no device") << s << false << int(StrTable::vtry_client_setting_gpu_unsupported) << "Soft GPU"
+                                   << true << "error" << "Failed to create device [E_FAIL]";
+        s.absence = QStringLiteral("no decoder service here");
+        QTest::newRow("no device, as the driver expects")
+            << s << false << int(StrTable::vtry_client_setting_gpu_unsupported) << "Soft GPU" << true << "info"
+            << "No GPU decoding (no decoder service here): video decodes in software";
         s = ok;
         s.adapters = {};
         QTest::newRow("no adapter") << s << false << int(StrTable::vtry_client_setting_gpu_unsupported) << ""
-                                    << false;
+                                    << false << "error" << failed;
         s = ok;
         s.adapters = {std::nullopt, GpuAdapterInfo{QStringLiteral("Second"), 0x8086, 0x1916}};
         QTest::newRow("adapter 0 unreadable: name from 1, HEVC stays off")
-            << s << true << int(StrTable::vtry_client_setting_gpu_unsupported) << "Second" << false;
+            << s << true << int(StrTable::vtry_client_setting_gpu_unsupported) << "Second" << false << "info"
+            << "GPU decoding on [Second]";
         s = ok;
         s.adapters = {GpuAdapterInfo{QStringLiteral("Intel HD 5500"), 0x8086, 0x1616}};
         QTest::newRow("Intel device without HEVC")
-            << s << true << int(StrTable::vtry_client_setting_gpu_unsupported) << "Intel HD 5500" << false;
+            << s << true << int(StrTable::vtry_client_setting_gpu_unsupported) << "Intel HD 5500" << false << "info"
+            << "GPU decoding on [Intel HD 5500]";
         s.adapters = {GpuAdapterInfo{QStringLiteral("Intel HD 530"), 0x8086, 0x1912}};
         QTest::newRow("Intel device with HEVC")
-            << s << true << int(StrTable::vtry_client_setting_gpu_unsupported) << "Intel HD 530" << true;
+            << s << true << int(StrTable::vtry_client_setting_gpu_unsupported) << "Intel HD 530" << true << "info"
+            << "GPU decoding on [Intel HD 530]";
     }
 
     void initDevice()
@@ -196,12 +229,19 @@ private slots:
         QFETCH(int, errorId);
         QFETCH(QString, name);
         QFETCH(bool, hevc);
+        QFETCH(QString, level);
+        QFETCH(QString, line);
+        JournalCapture journal;
         Installed gpu(script);
         QVERIFY(gpu.device);
         QCOMPARE(gpu.device->IsAvailable(), available);
         QCOMPARE(gpu.device->GetErrorMsgId(), errorId);
         QCOMPARE(gpu.device->GetGpuName(),
                  name.isEmpty() ? StrTable::LoadStr(StrTable::vtry_client_setting_gpu_undetectable) : name);
+        const QString lines = journal.Lines().join(QLatin1Char('\n'));
+        QVERIFY2(!GpuLines(journal, level).filter(line).isEmpty(), qPrintable(lines));
+        QCOMPARE(GpuLines(journal, QStringLiteral("info")).size(), level == QLatin1String("info") ? 1 : 0);
+        QCOMPARE(GpuLines(journal, QStringLiteral("error")).isEmpty(), level != QLatin1String("error"));
         const int h264 = AV_CODEC_ID_H264;
         const int hevcId = AV_CODEC_ID_HEVC;
         const int mpeg4 = AV_CODEC_ID_MPEG4;

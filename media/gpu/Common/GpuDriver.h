@@ -124,6 +124,11 @@ public:
     // The decoding device and its decoder service; `error` names the step that failed.
     virtual bool CreateDevice(QString *error) = 0;
     virtual void ReleaseDevice() = 0;
+    // Asked after LoadLibraries, CreateInterface, the adapter count or CreateDevice failed, before
+    // anything is released: why this machine has no GPU decoding when that is how the machine or
+    // the build is (no GPU, no decoder service for it), a short text for the journal; empty (the
+    // default) when the failure is a fault.
+    virtual QString Absence() const { return QString(); }
 
     virtual bool GetDecoderDeviceGuids(std::vector<GpuGuid> *guids) = 0;
     virtual bool GetDecoderRenderTargets(const GpuGuid &guid, std::vector<uint32_t> *formats) = 0;

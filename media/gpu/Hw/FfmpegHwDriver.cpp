@@ -87,3 +87,9 @@ bool FfmpegHwDriver::CreateDevice(QString *error)
 void FfmpegHwDriver::ReleaseDevice()
 {
 }
+
+QString FfmpegHwDriver::Absence() const
+{
+    return m_found ? QStringLiteral("%1 offers this build no decoder service").arg(m_adapter.description)
+                   : QStringLiteral("no GPU found");
+}

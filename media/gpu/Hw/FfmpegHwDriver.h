@@ -28,6 +28,8 @@ public:
     bool GetAdapterIdentifier(int index, GpuAdapterInfo *info) override;
     bool CreateDevice(QString *error) override;
     void ReleaseDevice() override;
+    // Always a text: a machine without a GPU node, or one whose GPU this build cannot decode on.
+    QString Absence() const override;
 
     bool GetDecoderDeviceGuids(std::vector<GpuGuid> *) override { return false; }
     bool GetDecoderRenderTargets(const GpuGuid &, std::vector<uint32_t> *) override { return false; }

@@ -65,11 +65,22 @@ void GpuDevice::Init()
 {
     if (m_driver && LoadDll() && CreateInterface() && CreateDevice()) {
         m_available = true;
+        VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_INFO, "GPU decoding on [%s][%s]", qUtf8Printable(m_gpuName),
+                 qUtf8Printable(m_gpuVendorName));
         return;
     }
     m_available = false;
+    // Read before the release: the driver answers for the step that failed.
+    const QString absence = m_driver ? m_driver->Absence() : QString();
     Release();
-    VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_ERROR, "Failed to initialize gpu device");
+    // A machine without a GPU, or a build without a decoder service for it, is how things are:
+    // one line says so at start-up, and only a failure nobody expects is an error.
+    if (absence.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_ERROR, "Failed to initialize gpu device");
+    } else {
+        VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_INFO, "No GPU decoding (%s): video decodes in software",
+                 qUtf8Printable(absence));
+    }
 }
 
 bool GpuDevice::LoadDll()
@@ -109,12 +120,13 @@ bool GpuDevice::CreateDevice()
         m_gpuVendorName = GpuUtils::GetVendorName(info.vendorId);
         if (i == 0)
             m_hevcAllowed = GpuUtils::IsHevcAllow(info.vendorId, info.deviceId);
-        VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_INFO, "%d. [%s][%s]", i, qUtf8Printable(m_gpuName), qUtf8Printable(m_gpuVendorName));
+        VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_DEBUG, "%d. [%s][%s]", i, qUtf8Printable(m_gpuName), qUtf8Printable(m_gpuVendorName));
         break;
     }
     QString error;
     if (!m_driver->CreateDevice(&error)) {
-        VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_ERROR, "%s", qUtf8Printable(error));
+        if (m_driver->Absence().isEmpty())
+            VTRY_LOG(LOG_CATEG_GPU, LOG_LEVEL_ERROR, "%s", qUtf8Printable(error));
         ReleaseDevice();
         return false;
     }

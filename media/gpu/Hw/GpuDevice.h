@@ -3,7 +3,9 @@
 // driver's libraries, creates its interface and its decoding device (with the decoder service);
 // all three done, GPU decoding is available, otherwise everything is released again and the
 // device stays unavailable for the life of the process with the unsupported-device text (the
-// missing-library one when the libraries are missing). It allows H.264, and HEVC unless adapter 0 is one of
+// missing-library one when the libraries are missing). The journal gets one line: at info level
+// the GPU used, or the driver's reason for an expected absence (software decoding instead), and an
+// error for a failure the driver does not expect. It allows H.264, and HEVC unless adapter 0 is one of
 // the Intel GPUs that cannot decode it; it makes GpuDecoder objects with their surfaces (18 for H.264 and
 // HEVC, else 6), configuration and interop resource, choosing modes and render formats by the order of
 // GpuUtils' tables, never the driver's. CheckCapability measures the budget once.

@@ -27,6 +27,8 @@ struct SoftGpuScript
     // One entry per adapter; an empty one cannot be read.
     std::vector<std::optional<GpuAdapterInfo>> adapters{GpuAdapterInfo{QStringLiteral("Soft GPU"), 0x10DE, 0x1C82}};
     bool device = true;
+    // What the driver says of a failed step: empty for a fault.
+    QString absence;
     bool guidsFail = false;
     std::vector<GpuGuid> guids;
     // Render targets per mode GUID (Data1 as key); a mode without an entry offers YV12.
@@ -75,6 +77,7 @@ public:
     bool GetAdapterIdentifier(int index, GpuAdapterInfo *info) override;
     bool CreateDevice(QString *error) override;
     void ReleaseDevice() override;
+    QString Absence() const override { return script.absence; }
     bool GetDecoderDeviceGuids(std::vector<GpuGuid> *guids) override;
     bool GetDecoderRenderTargets(const GpuGuid &guid, std::vector<uint32_t> *formats) override;
     bool CreateSurfaces(int width, int height, uint32_t format, int count, std::vector<GpuSurface *> *surfaces) override;
