@@ -500,7 +500,9 @@ endfunction()
 set(VANTORY_TEST_BATCH 8 CACHE STRING "Tests of a folder compiled and linked together into one program (1: a program per test)")
 
 # Tests kept out of the batches (see vantory_discover_tests), each for a reason given here.
-set(VANTORY_UNBATCHED_TESTS)
+# apps_tst_UserApp declares the meta type of Json::Value, which login/ui/select/HistoryTab.h also
+# declares: a batch where another source includes that header would hold both.
+set(VANTORY_UNBATCHED_TESTS apps_tst_UserApp)
 
 # The tests that the AddressSanitizer run of scripts/test.sh covers (label "asan"): those of the
 # readers of outside input (server replies, push messages, shared memory, relay and LAN packets,
@@ -539,12 +541,27 @@ set(VANTORY_ASAN_TESTS
 # also inside an anonymous namespace): classes, aliases, macros, functions and variables. A
 # heuristic that only sorts tests into batches: a clash it misses fails the batch's compile.
 function(_vantory_file_scope_names src out)
-  file(STRINGS "${src}" lines REGEX "^[A-Za-z_#]")
+  # Read as lines without the characters that a CMake list reads as its own (";", brackets).
+  file(READ "${src}" text)
+  string(REGEX REPLACE "[][;]" " " text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
   set(ids)
   foreach(line IN LISTS lines)
-    if(line MATCHES "^(class|struct|union|enum|enum class|enum struct) +([A-Za-z_][A-Za-z0-9_]*)")
+    if(NOT line MATCHES "^[A-Za-z_#]")
+      continue()
+    endif()
+    if(line MATCHES "^Q_DECLARE_METATYPE\\((.*)\\)")
+      # Two declarations of one type's meta type.
+      string(REGEX REPLACE "[^A-Za-z0-9_]" "_" type "${CMAKE_MATCH_1}")
+      list(APPEND ids "metatype_${type}")
+    elseif(line MATCHES "^(class|struct|union|enum|enum class|enum struct) +([A-Za-z_][A-Za-z0-9_]*)")
       list(APPEND ids ${CMAKE_MATCH_2})
-    elseif(line MATCHES "^(using|#define|typedef .*[ *&]) *([A-Za-z_][A-Za-z0-9_]*)")
+    elseif(line MATCHES "^using namespace")
+      # Names it brings in are those of headers, which another source of the batch may also
+      # declare: a clash the compile shows.
+    elseif(line MATCHES "^using +([A-Za-z_][A-Za-z0-9_:]*::)?([A-Za-z_][A-Za-z0-9_]*)")
+      list(APPEND ids ${CMAKE_MATCH_2})
+    elseif(line MATCHES "^(#define|typedef .*[ *&]) *([A-Za-z_][A-Za-z0-9_]*)")
       list(APPEND ids ${CMAKE_MATCH_2})
     elseif(line MATCHES "^[A-Za-z_][^=(]*[ *&]([A-Za-z_][A-Za-z0-9_]*) *(\\(|=|\\[|\\{|$)")
       list(APPEND ids ${CMAKE_MATCH_1})
