@@ -500,9 +500,11 @@ endfunction()
 set(VANTORY_TEST_BATCH 8 CACHE STRING "Tests of a folder compiled and linked together into one program (1: a program per test)")
 
 # Tests kept out of the batches (see vantory_discover_tests), each for a reason given here.
-# apps_tst_UserApp declares the meta type of Json::Value, which login/ui/select/HistoryTab.h also
-# declares: a batch where another source includes that header would hold both.
-set(VANTORY_UNBATCHED_TESTS apps_tst_UserApp)
+# These declare the meta type of Json::Value, which login/ui/select/HistoryTab.h also declares: a
+# batch where another source includes that header would hold both. (The desktop layer's tests
+# cannot include it.)
+set(VANTORY_UNBATCHED_TESTS apps_tst_UserApp apps_tst_RecAppExtrasSim apps_tst_DeviceEditSim
+    apps_tst_CamProbesSim login_tst_LoginController)
 
 # The tests that the AddressSanitizer run of scripts/test.sh covers (label "asan"): those of the
 # readers of outside input (server replies, push messages, shared memory, relay and LAN packets,
@@ -669,8 +671,10 @@ function(vantory_discover_tests folder)
         if("asan" IN_LIST labels)
           set(set asan)
         endif()
-        if("tsan" IN_LIST labels)
-          set(set ${set}_tsan)
+        if("tsan" IN_LIST labels AND set STREQUAL "plain")
+          set(set tsan)
+        elseif("tsan" IN_LIST labels)
+          set(set asan_tsan)
         endif()
         list(APPEND batch_sets ${set})
         list(APPEND batch_${set} ${name})
