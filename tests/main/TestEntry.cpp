@@ -52,9 +52,15 @@ int TestEntry::run(int argc, char *argv[])
         for (const TestEntryFile::Entry &entry : list) {
             if (entry.name != argv[1] && entry.base != argv[1])
                 continue;
-            // Qt Test reads the arguments after the test's name as its own.
+            // Qt Test reads the arguments after the test's name as its own. The program's path
+            // takes the test's name, as a program of its own would have: the application's name
+            // (from argv[0]) and the folders named after it stay the test's.
+            std::string program(argv[0]);
+            const size_t slash = program.find_last_of('/');
+            program = (slash == std::string::npos ? std::string() : program.substr(0, slash + 1))
+                      + entry.name;
             std::vector<char *> rest;
-            rest.push_back(argv[0]);
+            rest.push_back(&program[0]);
             for (int i = 2; i < argc; ++i)
                 rest.push_back(argv[i]);
             rest.push_back(nullptr);

@@ -10,7 +10,9 @@
 // (TestEntry.cpp, library vantory_testmain) calls TestEntry::run. Every test source sees these
 // definitions before its own code: the test precompiled header holds this header.
 //
-// Entries are made by static initialisation, before main; run is called once, by main.
+// Entries are made by static initialisation, before main; run is called once, by main. A test
+// run by name sees the program path <program folder>/<folder>_tst_<Name> as argv[0], so that its
+// application name is the one a program of its own had.
 
 #include <QtTest/QtTest>
 
