@@ -136,7 +136,10 @@ endfunction()
 function(vantory_setup_pch)
   _vantory_add_pch(vantory_pch)
   if(VANTORY_TESTS)
-    _vantory_add_pch(vantory_test_pch LINK Qt5::Test HEADERS <QtTest/QtTest> OPTIONS ${VANTORY_TEST_OPT})
+    # TestEntry.h defines Qt Test's main macros again (tests/main/TestEntry.h says why).
+    _vantory_add_pch(vantory_test_pch LINK Qt5::Test
+                     HEADERS <QtTest/QtTest> "${CMAKE_SOURCE_DIR}/tests/main/TestEntry.h"
+                     OPTIONS ${VANTORY_TEST_OPT})
   endif()
   if(_vantory_light_dirs)
     _vantory_add_pch(vantory_light_pch OPTIONS -O0)
@@ -153,6 +156,9 @@ function(_vantory_apply_common target)
   if(ARG_TEST)
     target_compile_options(${target} PRIVATE ${VANTORY_TEST_OPT})
     set(pch vantory_test_pch)
+    if(NOT VANTORY_PCH)
+      target_compile_options(${target} PRIVATE -include "${CMAKE_SOURCE_DIR}/tests/main/TestEntry.h")
+    endif()
   elseif(ARG_LIGHT)
     target_compile_options(${target} PRIVATE -O0)
     set(pch vantory_light_pch)
@@ -367,26 +373,50 @@ function(_vantory_test_moc target src)
   set_source_files_properties("${src}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOMOC ON)
 endfunction()
 
-function(vantory_test name)
-  cmake_parse_arguments(ARG "NO_SUPPORT" "TIMEOUT" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  # The first source is the test itself (moc'ed by its own rule); automoc runs only where helper
-  # sources come with it.
-  list(GET ARG_SOURCES 0 main_source)
-  _vantory_test_moc(${name} "${main_source}")
+#   _vantory_test_program(<target> SOURCES <files> [TESTS <test sources>] [DEPS <targets>]
+#                         [NO_SUPPORT] [OWN_MAIN])
+# The executable of one test, or of a batch of tests (TESTS: every test source, each moc'ed by its
+# own rule; the first of SOURCES is then the only one). Unless OWN_MAIN (a source defines main
+# itself), it links the one main of the test programs (tests/main/TestEntry.h).
+function(_vantory_test_program target)
+  cmake_parse_arguments(ARG "NO_SUPPORT;OWN_MAIN" "" "SOURCES;TESTS;DEPS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  if(NOT ARG_TESTS)
+    list(GET ARG_SOURCES 0 ARG_TESTS)
+  endif()
+  foreach(src IN LISTS ARG_TESTS)
+    _vantory_test_moc(${target} "${src}")
+  endforeach()
+  # Automoc runs only where helper sources come with the tests.
   list(LENGTH ARG_SOURCES source_count)
-  if(source_count EQUAL 1)
-    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+  list(LENGTH ARG_TESTS test_count)
+  if(source_count EQUAL test_count)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
   else()
-    _vantory_automoc_if_needed(${name})
+    _vantory_automoc_if_needed(${target})
   endif()
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt5::Test)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} Qt5::Test)
+  if(NOT ARG_OWN_MAIN)
+    target_link_libraries(${target} PRIVATE vantory_testmain)
+  endif()
   if(NOT ARG_NO_SUPPORT)
-    target_link_libraries(${name} PRIVATE vantory_testsupport)
+    target_link_libraries(${target} PRIVATE vantory_testsupport)
   endif()
-  _vantory_apply_common(${name} TEST)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-  add_test(NAME ${name} COMMAND ${name})
+  _vantory_apply_common(${target} TEST)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+endfunction()
+
+#   _vantory_add_test(<name> PROGRAM <target> SOURCES <files> [LABELS <labels>] [ENV <k=v>...]
+#                     [TIMEOUT <s>])
+# The CTest test <name>, run by <target> (with the argument <name> when that program holds
+# several tests). SOURCES: the test's own sources, read for what the test waits on.
+function(_vantory_add_test name)
+  cmake_parse_arguments(ARG "" "PROGRAM;TIMEOUT" "SOURCES;LABELS;ENV" ${ARGN})
+  if(ARG_PROGRAM STREQUAL name)
+    add_test(NAME ${name} COMMAND ${name})
+  else()
+    add_test(NAME ${name} COMMAND ${ARG_PROGRAM} ${name})
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
@@ -430,6 +460,31 @@ function(vantory_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/vantory-test-bus;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/${name}/config;VANTORY_SOURCE_DIR=${CMAKE_SOURCE_DIR};VANTORY_BINARY_DIR=${CMAKE_BINARY_DIR};${ARG_ENV}")
 endfunction()
 
+#   vantory_test(<name> SOURCES <files> [DEPS <targets>] [LABELS <labels>] [ENV <k=v>...]
+#                [NO_SUPPORT] [TIMEOUT <s>])
+# One test in a program of its own, named <name>.
+function(vantory_test name)
+  cmake_parse_arguments(ARG "NO_SUPPORT" "TIMEOUT" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
+  set(options)
+  if(ARG_NO_SUPPORT)
+    list(APPEND options NO_SUPPORT)
+  endif()
+  # A test that defines main itself takes none of Qt Test's main macros.
+  set(uses_entry FALSE)
+  foreach(src IN LISTS ARG_SOURCES)
+    file(STRINGS "${src}" found LIMIT_COUNT 1 REGEX "QTEST_(GUILESS_|APPLESS_)?MAIN\\(")
+    if(found)
+      set(uses_entry TRUE)
+    endif()
+  endforeach()
+  if(NOT uses_entry)
+    list(APPEND options OWN_MAIN)
+  endif()
+  _vantory_test_program(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} ${options})
+  _vantory_add_test(${name} PROGRAM ${name} SOURCES ${ARG_SOURCES} LABELS ${ARG_LABELS}
+                    ENV ${ARG_ENV} TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
 function(vantory_fuzz_target name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -442,6 +497,15 @@ function(vantory_fuzz_target name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
   add_dependencies(vantory_fuzz_targets ${name})
 endfunction()
+
+set(VANTORY_TEST_BATCH 8 CACHE STRING "Tests of a folder compiled and linked together into one program (1: a program per test)")
+
+# Tests kept out of the batches (see vantory_discover_tests), each for a reason given here.
+# These declare the meta type of Json::Value, which login/ui/select/HistoryTab.h also declares: a
+# batch where another source includes that header would hold both. (The desktop layer's tests
+# cannot include it.)
+set(VANTORY_UNBATCHED_TESTS apps_tst_UserApp apps_tst_RecAppExtrasSim apps_tst_DeviceEditSim
+    apps_tst_CamProbesSim login_tst_LoginController)
 
 # The tests that the AddressSanitizer run of scripts/test.sh covers (label "asan"): those of the
 # readers of outside input (server replies, push messages, shared memory, relay and LAN packets,
@@ -475,13 +539,94 @@ set(VANTORY_ASAN_TESTS
     apps_tst_JoystickSettingsSim apps_tst_CamEditorSaveSim apps_tst_CamBatchSim
     widget_tst_IntercomRows)
 
-# Every tests/<folder>/tst_*.cpp becomes one test executable linked with the library of
-# <folder> (and what it depends on). Extra sources a test needs go in tests/<folder>/<name>/.
+#   _vantory_file_scope_names(<source> <marks> <probes>)
+# The names a source declares at file scope (at the start of a line, as the project writes them,
+# also inside an anonymous namespace): classes, aliases, macros, functions and variables. A
+# heuristic that only sorts tests into batches: a clash it misses fails the batch's compile.
+# Two sources clash when one's probes meet the other's marks: a name declared by both, or
+# declared by one and brought in by the other's using-declaration. Using-declarations of one
+# name in both do not clash.
+function(_vantory_file_scope_names src marks_out probes_out)
+  # Read as lines without the characters that a CMake list reads as its own (";", brackets).
+  file(READ "${src}" text)
+  string(REGEX REPLACE "[][;]" " " text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(ids)
+  set(used)
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^[A-Za-z_#]")
+      continue()
+    endif()
+    if(line MATCHES "^Q_DECLARE_METATYPE\\((.*)\\)")
+      # Two declarations of one type's meta type.
+      string(REGEX REPLACE "[^A-Za-z0-9_]" "_" type "${CMAKE_MATCH_1}")
+      list(APPEND ids "metatype_${type}")
+    elseif(line MATCHES "^(class|struct|union|enum|enum class|enum struct) +([A-Za-z_][A-Za-z0-9_]*)")
+      list(APPEND ids ${CMAKE_MATCH_2})
+    elseif(line MATCHES "^using namespace")
+      # Names it brings in are those of headers, which another source of the batch may also
+      # declare: a clash the compile shows.
+    elseif(line MATCHES "^using +[A-Za-z_][A-Za-z0-9_:]*::([A-Za-z_][A-Za-z0-9_]*) *$")
+      list(APPEND used ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^using +([A-Za-z_][A-Za-z0-9_]*)")
+      list(APPEND ids ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^(#define|typedef .*[ *&]) *([A-Za-z_][A-Za-z0-9_]*)")
+      list(APPEND ids ${CMAKE_MATCH_2})
+    elseif(line MATCHES "^[A-Za-z_][^=(]*[ *&]([A-Za-z_][A-Za-z0-9_]*) *(\\(|=|\\[|\\{|$)")
+      list(APPEND ids ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  list(REMOVE_ITEM ids namespace return const)
+  set(marks)
+  set(probes)
+  foreach(id IN LISTS ids)
+    list(APPEND marks ${id} ${id}@)
+    list(APPEND probes ${id} ${id}@)
+  endforeach()
+  foreach(id IN LISTS used)
+    list(APPEND marks ${id}@)
+    list(APPEND probes ${id})
+  endforeach()
+  foreach(list marks probes)
+    if(${list})
+      list(REMOVE_DUPLICATES ${list})
+    endif()
+  endforeach()
+  set(${marks_out} ${marks} PARENT_SCOPE)
+  set(${probes_out} ${probes} PARENT_SCOPE)
+endfunction()
+
+# Every tests/<folder>/tst_*.cpp becomes one CTest test named <folder>_tst_<Name>, run in a
+# process of its own, linked with the library of <folder> (and what it depends on).
+#
+# Batches: the tests of a folder are compiled VANTORY_TEST_BATCH at a time as one source (a unity
+# build) and linked into one program, <folder>_tests[_<set>]_<n> in <build>/tests, whose first
+# argument names the test a process runs (tests/main/TestEntry.h); each test's name stays a
+# build target that builds its program. The compile of a test source was mostly the loading of
+# the precompiled header, the parsing of the project's headers and the instantiation of the same
+# templates, which a batch does once. A batch holds tests of the same set of builds (plain, asan,
+# tsan, asan_tsan: by their labels), so that a sanitizer build that makes only its labelled tests
+# makes no other test's code. A test keeps a program of its own when it has sources of its own
+# (tests/<folder>/<name>/), defines main itself, starts its own program as a child process (it
+# reads applicationFilePath or argv[0]: in a batch the child would not know which test to run),
+# is named in the folder's CMakeLists.txt, or is listed in VANTORY_UNBATCHED_TESTS (with why). Extra sources a test needs go in tests/<folder>/<name>/.
 # With VANTORY_FUZZ every tests/<folder>/fuzz/fuzz_<Name>.cpp becomes the fuzz program
 # fuzz_<Name>, linked the same way (the folder's library and the test support libraries given);
 # its seed inputs live in tests/<folder>/fuzz/corpus/<Name>/.
 function(vantory_discover_tests folder)
   file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+  # Tests that the folder's CMakeLists.txt names (to link more, add sources or dependencies, or
+  # set properties) keep a program of their own, which that file edits by the test's name.
+  set(named)
+  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt")
+    file(STRINGS "${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt" lines REGEX "${folder}_tst_")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "#.*" "" line "${line}")
+      string(REGEX MATCHALL "${folder}_tst_[A-Za-z0-9_]+" found "${line}")
+      list(APPEND named ${found})
+    endforeach()
+  endif()
+  set(batch_sets)
   # The shared test support (tests/common) sits at the core layer: tests of lower folders do
   # without it, so that they link only their own layer and below.
   set(support)
@@ -515,8 +660,100 @@ function(vantory_discover_tests folder)
        AND NOT (VANTORY_ASAN OR VANTORY_FUZZ OR VANTORY_TSAN))
       continue()
     endif()
-    vantory_test(${folder}_${base} SOURCES "${src}" ${extra} DEPS vantory_${folder} ${ARGN}
+    set(name ${folder}_${base})
+    if(VANTORY_TEST_BATCH GREATER 1 AND NOT extra AND NOT name IN_LIST VANTORY_UNBATCHED_TESTS
+       AND NOT name IN_LIST named)
+      file(STRINGS "${src}" entry LIMIT_COUNT 1 REGEX "QTEST_(GUILESS_|APPLESS_)?MAIN\\(")
+      file(STRINGS "${src}" child LIMIT_COUNT 1
+           REGEX "applicationFilePath|arguments\\(\\)(\\.first\\(\\)|\\[0\\]|\\.at\\(0\\))|argv\\[0\\]")
+      if(entry AND NOT child)
+        # One batch per set of builds that make the test (see the batching note above).
+        set(set plain)
+        if("asan" IN_LIST labels)
+          set(set asan)
+        endif()
+        if("tsan" IN_LIST labels AND set STREQUAL "plain")
+          set(set tsan)
+        elseif("tsan" IN_LIST labels)
+          set(set asan_tsan)
+        endif()
+        list(APPEND batch_sets ${set})
+        list(APPEND batch_${set} ${name})
+        set(labels_${name} ${labels})
+        set(source_${name} ${src})
+        _vantory_file_scope_names("${src}" marks_${name} probes_${name})
+        continue()
+      endif()
+    endif()
+    vantory_test(${name} SOURCES "${src}" ${extra} DEPS vantory_${folder} ${ARGN}
                  LABELS ${labels} ${support})
+  endforeach()
+  if(batch_sets)
+    list(REMOVE_DUPLICATES batch_sets)
+  endif()
+  foreach(set IN LISTS batch_sets)
+    set(prefix ${folder}_tests_${set})
+    if(set STREQUAL "plain")
+      set(prefix ${folder}_tests)
+    endif()
+    # First fit, in the order of the file names: a test goes into the first batch that has room
+    # and none of the file-scope names it declares (a unity file joins the sources' anonymous
+    # namespaces; a second "class Page" there fails to compile, a second "Parse" overload would
+    # compile and be called by the wrong test).
+    set(count 0)
+    set(batches)
+    foreach(name IN LISTS batch_${set})
+      set(placed 0)
+      foreach(i IN LISTS batches)
+        list(LENGTH tests_${i} size)
+        if(NOT size LESS VANTORY_TEST_BATCH)
+          continue()
+        endif()
+        set(clash FALSE)
+        foreach(id IN LISTS probes_${name})
+          if(id IN_LIST ids_${i})
+            set(clash TRUE)
+            break()
+          endif()
+        endforeach()
+        if(NOT clash)
+          set(placed ${i})
+          break()
+        endif()
+      endforeach()
+      if(placed EQUAL 0)
+        math(EXPR count "${count} + 1")
+        set(placed ${count})
+        list(APPEND batches ${count})
+        set(tests_${placed})
+        set(ids_${placed})
+      endif()
+      list(APPEND tests_${placed} ${name})
+      list(APPEND ids_${placed} ${marks_${name}})
+    endforeach()
+    foreach(index IN LISTS batches)
+      set(program ${prefix}_${index})
+      set(sources)
+      foreach(name IN LISTS tests_${index})
+        list(APPEND sources ${source_${name}})
+      endforeach()
+      _vantory_test_program(${program} SOURCES ${sources} TESTS ${sources}
+                            DEPS vantory_${folder} ${ARGN} ${support})
+      if(VANTORY_UNITY)
+        set_target_properties(${program} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+        # A test class of one source whose members are of that source's file-local types is
+        # fine however many sources the unity file joins; GCC warns about each such class of the
+        # sources it includes.
+        target_compile_options(${program} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+      endif()
+      foreach(name IN LISTS tests_${index})
+        _vantory_add_test(${name} PROGRAM ${program} SOURCES ${source_${name}}
+                          LABELS ${labels_${name}})
+        # The test's name stays a build target: building it builds its program.
+        add_custom_target(${name})
+        add_dependencies(${name} ${program})
+      endforeach()
+    endforeach()
   endforeach()
   if(VANTORY_FUZZ)
     file(GLOB fuzzers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_*.cpp")

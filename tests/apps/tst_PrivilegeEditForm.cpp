@@ -214,10 +214,10 @@ private slots:
         QCOMPARE(nameCell(4, 1).data(BORV_ROLE_MULTI_TOOLTIP).toStringList().value(0), QStringLiteral("Camera Group"));
         QVERIFY(!nameCell(4, 1).data(Qt::DecorationRole).value<QPixmap>().isNull());
         QCOMPARE(nameCell(11, 0).data(GROUP_ROLE_MEMBER_OF).toString(), QStringLiteral("3"));
-        QCOMPARE(PrivilegeEditForm::GetIconToolTip(AuthObject(Record(R"({"type":16})"))), QStringLiteral("Speaker group"));
-        QVERIFY(PrivilegeEditForm::GetIconPath(AuthObject(Record(R"({"type":7,"status":3})")))
+        QCOMPARE(PrivilegeEditForm::GetIconToolTip(AuthObject(PrivilegeFixture::Record(R"({"type":16})"))), QStringLiteral("Speaker group"));
+        QVERIFY(PrivilegeEditForm::GetIconPath(AuthObject(PrivilegeFixture::Record(R"({"type":7,"status":3})")))
                     .contains(QLatin1String("io_module_disconnected")));
-        QVERIFY(PrivilegeEditForm::GetIconPath(AuthObject(Record(R"({"type":15,"status":1})")))
+        QVERIFY(PrivilegeEditForm::GetIconPath(AuthObject(PrivilegeFixture::Record(R"({"type":15,"status":1})")))
                     .contains(QLatin1String("ipspeaker_disabled")));
 
         // Layouts have no icon: a plain tooltip of the name.

@@ -15,8 +15,6 @@
 using namespace Privilege;
 using namespace PrivilegeFixture;
 
-Q_DECLARE_METATYPE(QList<int>)
-
 namespace {
 
 QList<int> Ints(const QList<SECTION> &sections)
@@ -214,7 +212,7 @@ private slots:
         QFETCH(int, cls);
         QFETCH(bool, analyticsHost);
         SetHostModel(analyticsHost);
-        AuthObject object(Record(QStringLiteral(R"({"objId":%1,"groupId":0})").arg(op)));
+        AuthObject object(PrivilegeFixture::Record(QStringLiteral(R"({"objId":%1,"groupId":0})").arg(op)));
         QTEST(object.IsVisible(PRIVILEGE_CLASS(cls), 0), "visible");
         object.ChangeForPrivilegeClass(PRIVILEGE_CLASS(cls));
         const QVariant access = object.Data().value(QStringLiteral("access"));
@@ -259,7 +257,7 @@ private slots:
     void objects()
     {
         QFETCH(QString, record);
-        const AuthObject object(Record(record));
+        const AuthObject object(PrivilegeFixture::Record(record));
         QTEST(int(object.Section()), "section");
         QTEST(object.Name(), "name");
         QTEST(object.GroupName(), "groupName");
@@ -269,12 +267,12 @@ private slots:
 
     void deviceQueries()
     {
-        const AuthObject camera(Record(R"({"objId":1,"type":0,"name":"A","status":3,"isFisheye":true,"deviceType":8})"));
+        const AuthObject camera(PrivilegeFixture::Record(R"({"objId":1,"type":0,"name":"A","status":3,"isFisheye":true,"deviceType":8})"));
         QVERIFY(camera.IsDeviceType());
         QCOMPARE(camera.DeviceStatus(), 3);
         QVERIFY(camera.IsFisheye());
         QCOMPARE(camera.DevType(), 8);
-        const AuthObject layout(Record(R"({"objId":1,"type":4,"name":"A","status":"x","isFisheye":"yes"})"));
+        const AuthObject layout(PrivilegeFixture::Record(R"({"objId":1,"type":4,"name":"A","status":"x","isFisheye":"yes"})"));
         QVERIFY(!layout.IsDeviceType());
         QCOMPARE(layout.DeviceStatus(), 0);
         QVERIFY(!layout.IsFisheye());
@@ -296,7 +294,7 @@ private slots:
     void fieldsAndDefaults()
     {
         QFETCH(QString, record);
-        AuthObject object(Record(record));
+        AuthObject object(PrivilegeFixture::Record(record));
         auto fields = [&object] {
             QString text;
             for (int i = 0; i < SectionTableColumnJsonKeys.value(object.Section()).size(); ++i) {
@@ -321,20 +319,20 @@ private slots:
         QCOMPARE(GetProfileNameWithCurLang(2, QString()), QStringLiteral("All-Object Spectator"));
         QCOMPARE(GetProfileNameWithCurLang(3, QStringLiteral("Night")), QStringLiteral("Night"));
         QCOMPARE(GetProfileNameWithCurLang(-1, QStringLiteral("New")), QStringLiteral("New"));
-        const ProfileData builtIn(Record(R"({"id":2,"name":"stored","privilege":2})"));
+        const ProfileData builtIn(PrivilegeFixture::Record(R"({"id":2,"name":"stored","privilege":2})"));
         QCOMPARE(builtIn.Name(), QStringLiteral("All-Object Spectator"));
         QCOMPARE(builtIn.OriName(), QStringLiteral("stored"));
         QCOMPARE(builtIn.PrivilegeClassName(), QStringLiteral("Spectator"));
-        const ProfileData custom(Record(R"({"id":7,"name":"Night","privilege":1,"userNum":4})"));
+        const ProfileData custom(PrivilegeFixture::Record(R"({"id":7,"name":"Night","privilege":1,"userNum":4})"));
         QCOMPARE(custom.Name(), QStringLiteral("Night"));
         QCOMPARE(custom.PrivilegeClassName(), QStringLiteral("Manager"));
         QCOMPARE(custom.NumberOfUser(), 4);
-        const ProfileData bare(Record(R"({"name":"x"})"));
+        const ProfileData bare(PrivilegeFixture::Record(R"({"name":"x"})"));
         QCOMPARE(bare.Id(), -1);
         QCOMPARE(bare.PrivilegeClass(), 0);
         QCOMPARE(bare.PrivilegeClassName(), QStringLiteral("Spectator"));
         // Members of other types read as the defaults.
-        const ProfileData hostile(Record(R"({"id":"5","name":7,"privilege":[1],"userNum":{},"authCamList":{"data":[]},)"
+        const ProfileData hostile(PrivilegeFixture::Record(R"({"id":"5","name":7,"privilege":[1],"userNum":{},"authCamList":{"data":[]},)"
                                          R"("authPrivOper":"[]"})"));
         QCOMPARE(hostile.Id(), -1);
         QCOMPARE(hostile.OriName(), QString());
@@ -347,7 +345,7 @@ private slots:
 
     void profileValidity()
     {
-        const QVariantMap withoutServers = Record(
+        const QVariantMap withoutServers = PrivilegeFixture::Record(
             R"({"id":4,"authCamList":[],"authIOList":[],"authDoorList":[],"authIPSpeakerList":[],"authEmapList":[],)"
             R"("authLayoutList":[],"authPrivOper":[]})");
         SetCmsHost(false);
@@ -368,7 +366,7 @@ private slots:
     void profileDefaults()
     {
         SetCmsHost(false);
-        ProfileData profile(Record(
+        ProfileData profile(PrivilegeFixture::Record(
             R"({"id":5,"privilege":2,"extra":"kept",)"
             R"("authCamList":[{"objId":2,"type":0,"name":"B","liveview":true,"playback":true},)"
             R"({"objId":1,"type":0,"name":"A","lens":true},"junk"],)"

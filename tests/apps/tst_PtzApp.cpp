@@ -46,7 +46,7 @@ Json::Value Parse(const char *text)
 }
 
 // The camera-info reply of a PTZ camera; members of extra replace the defaults.
-Json::Value CamInfo(const Json::Value &extra = Json::Value(Json::objectValue))
+Json::Value CamInfoReply(const Json::Value &extra = Json::Value(Json::objectValue))
 {
     Json::Value camera =
         Parse(R"({"id": 2, "name": "Parking Lot", "ownerCrvId": 0, "type": 3, "privilege": 31,
@@ -162,7 +162,7 @@ PtzAppMain *tst_PtzApp::Window(const Json::Value &extra)
 {
     m_window = new PtzAppMain(0, nullptr);
     m_window->SetCamData(2, QStringLiteral("Parking Lot"));
-    m_window->ApplyCamInfo(CamInfo(extra));
+    m_window->ApplyCamInfo(CamInfoReply(extra));
     m_window->resize(900, 600);
     m_window->show();
     QCoreApplication::processEvents();

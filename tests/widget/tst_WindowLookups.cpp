@@ -31,10 +31,10 @@ private:
 };
 
 // A main dialog of two screens side by side, 1280 x 660 each.
-class FakeMainDialog : public MainDialogBase
+class TwoScreenMainDialog : public MainDialogBase
 {
 public:
-    FakeMainDialog()
+    TwoScreenMainDialog()
     {
         resize(2560, 660);
         first = new FakeScreen(0, 0, this);
@@ -60,7 +60,7 @@ private slots:
 
     void findScreen()
     {
-        FakeMainDialog dialog;
+        TwoScreenMainDialog dialog;
         auto *panel = new QWidget(dialog.second);
         auto *button = new QWidget(panel);
         QCOMPARE(FindScreen(button), static_cast<ScreenBaseIf *>(dialog.second));
@@ -75,7 +75,7 @@ private slots:
 
     void findScreenFallsBackToTheFirstScreen()
     {
-        FakeMainDialog dialog;
+        TwoScreenMainDialog dialog;
         JournalCapture journal;
         QWidget loose;
         auto *inside = new QWidget(&loose);
@@ -100,7 +100,7 @@ private slots:
         QFETCH(QRect, widget);
         QFETCH(int, margin);
         QFETCH(QRect, mapped);
-        FakeMainDialog dialog;
+        TwoScreenMainDialog dialog;
         DpiInfo::SetVoDevDpr(7, voDevRatio);
         auto *child = new QWidget(dialog.second);
         child->setGeometry(widget);
@@ -112,7 +112,7 @@ private slots:
     void currentLanguage()
     {
         QCOMPARE(GetCurLanguage(), QStringLiteral("enu"));  // no main dialog yet
-        FakeMainDialog dialog;
+        TwoScreenMainDialog dialog;
         BorvLanguage japanese(QStringLiteral("jpn"));
         dialog.language = &japanese;
         QCOMPARE(GetCurLanguage(), japanese.getCurrentLanguage());
