@@ -49,10 +49,11 @@ trap print_stages EXIT
 
 # --- test jobs -----------------------------------------------------------------------------------
 # A test that keeps a processor busy counts as two of ctest's -j, one that mostly waits for the
-# simulator, a peer or the client it drives (label "waits") as one (cmake/VantoryBuild.cmake). TEST_JOBS is two per
-# processor: at most one busy test per processor, the rest filled with waiting ones. (Three per processor oversubscribed the machine: a waiting test's simulator and client
-# still take a share of a processor, and with about 350 tests checks that wait for a picture or a
-# focus timed out.)
+# simulator, a peer or the client it drives (label "waits") as one (cmake/VantoryBuild.cmake).
+# TEST_JOBS is two per processor: at most one busy test per processor, the rest filled with
+# waiting ones. (Three per processor oversubscribed the machine: a waiting test's simulator and
+# client still take a share of a processor, and with about 350 tests checks that wait for a
+# picture or a focus timed out.)
 TEST_JOBS=${TEST_JOBS:-$((JOBS * 2))}
 run_ctest() { ctest -j "$TEST_JOBS" "$@"; }
 
