@@ -504,8 +504,10 @@ set(VANTORY_TEST_BATCH 8 CACHE STRING "Tests of a folder compiled and linked tog
 # These declare the meta type of Json::Value, which login/ui/select/HistoryTab.h also declares: a
 # batch where another source includes that header would hold both. (The desktop layer's tests
 # cannot include it.)
+# The shared-memory reader's test includes core/ShmStreamFifo.h, whose ES_KIND media/ESFormat.h
+# declares too: no other media test may share its program.
 set(VANTORY_UNBATCHED_TESTS apps_tst_UserApp apps_tst_RecAppExtrasSim apps_tst_DeviceEditSim
-    apps_tst_CamProbesSim login_tst_LoginController)
+    apps_tst_CamProbesSim login_tst_LoginController media_tst_StreamFifoReader)
 
 # The tests that the AddressSanitizer run of scripts/test.sh covers (label "asan"): those of the
 # readers of outside input (server replies, push messages, shared memory, relay and LAN packets,

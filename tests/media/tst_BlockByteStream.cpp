@@ -17,15 +17,15 @@ Block *MakeBlock(const QByteArray &bytes)
 }
 
 // A byte stream holding one block per piece.
-struct Stream
+struct PieceStream
 {
-    explicit Stream(const QList<QByteArray> &pieces)
+    explicit PieceStream(const QList<QByteArray> &pieces)
     {
         BlockByteStreamInit(&bs);
         for (const QByteArray &p : pieces)
             BlockByteStreamPush(&bs, MakeBlock(p));
     }
-    ~Stream() { BlockByteStreamRelease(&bs); }
+    ~PieceStream() { BlockByteStreamRelease(&bs); }
     __tag_BLOCK_BYTESTREAM bs;
 };
 
@@ -90,7 +90,7 @@ void tst_BlockByteStream::readsAcrossBlocks()
     QFETCH(QList<QByteArray>, pieces);
     QFETCH(QStringList, steps);
     QFETCH(QStringList, results);
-    Stream s(pieces);
+    PieceStream s(pieces);
     for (int i = 0; i < steps.size(); ++i) {
         const QString step = steps.at(i);
         size_t skip = 0;
@@ -130,7 +130,7 @@ void tst_BlockByteStream::readsAcrossBlocks()
 
 void tst_BlockByteStream::getMoreThanHeldChangesNothing()
 {
-    Stream s({QByteArray("12"), QByteArray("345")});
+    PieceStream s({QByteArray("12"), QByteArray("345")});
     uint8_t buf[8] = {};
     QCOMPARE(BlockSkipBytes(&s.bs, 1), 0);
     QCOMPARE(BlockGetBytes(&s.bs, buf, 5), -1);
@@ -141,7 +141,7 @@ void tst_BlockByteStream::getMoreThanHeldChangesNothing()
 
 void tst_BlockByteStream::skipByteMovesToNextNonEmptyBlock()
 {
-    Stream s({QByteArray("a"), QByteArray(), QByteArray("bc")});
+    PieceStream s({QByteArray("a"), QByteArray(), QByteArray("bc")});
     uint8_t c = 0;
     QCOMPARE(BlockSkipByte(&s.bs), 0);
     QCOMPARE(BlockSkipByte(&s.bs), 0);  // into "bc" at offset 1
@@ -213,7 +213,7 @@ void tst_BlockByteStream::findStartCode()
     QFETCH(int, from);
     QFETCH(bool, found);
     QFETCH(int, expected);
-    Stream s(pieces);
+    PieceStream s(pieces);
     QCOMPARE(BlockSkipBytes(&s.bs, static_cast<size_t>(skipFirst)), 0);
     size_t offset = static_cast<size_t>(from);
     const int r =
@@ -227,7 +227,7 @@ void tst_BlockByteStream::findResumesAtPendingMatch()
 {
     const QByteArray four("\x00\x00\x00\x01", 4);
     const uint8_t *code = reinterpret_cast<const uint8_t *>(four.constData());
-    Stream s({QByteArray("\x00\x00\x00\x01\x67\x42\x00", 7)});
+    PieceStream s({QByteArray("\x00\x00\x00\x01\x67\x42\x00", 7)});
     size_t offset = 1;
     QCOMPARE(BlockFindStartCodeFromOffset(&s.bs, &offset, code, 4, nullptr), -1);
     QCOMPARE(offset, size_t(6));  // the trailing 00 may begin the next code
@@ -238,7 +238,7 @@ void tst_BlockByteStream::findResumesAtPendingMatch()
 
 void tst_BlockByteStream::popTrimsOnlyBlock()
 {
-    Stream s({QByteArray("abcdef")});
+    PieceStream s({QByteArray("abcdef")});
     BlockSkipBytes(&s.bs, 2);
     Block *b = BlockByteStreamPop(&s.bs);
     QVERIFY(b);
@@ -252,7 +252,7 @@ void tst_BlockByteStream::popTrimsOnlyBlock()
 
 void tst_BlockByteStream::popHandsBackLastBlock()
 {
-    Stream s({QByteArray("ab"), QByteArray("cd"), QByteArray("ef")});
+    PieceStream s({QByteArray("ab"), QByteArray("cd"), QByteArray("ef")});
     BlockSkipBytes(&s.bs, 3);
     Block *b = BlockByteStreamPop(&s.bs);
     QCOMPARE(Payload(b), QByteArray("ef"));
@@ -264,7 +264,7 @@ void tst_BlockByteStream::popHandsBackLastBlock()
 
 void tst_BlockByteStream::flushReleasesConsumedAndEmpty()
 {
-    Stream s({QByteArray("ab"), QByteArray(), QByteArray("c"), QByteArray("de")});
+    PieceStream s({QByteArray("ab"), QByteArray(), QByteArray("c"), QByteArray("de")});
     BlockSkipBytes(&s.bs, 3);  // ends exactly at the end of "c"
     BlockByteStreamFlush(&s.bs);
     QCOMPARE(Count(s.bs.chain), 1);
@@ -274,7 +274,7 @@ void tst_BlockByteStream::flushReleasesConsumedAndEmpty()
 
 void tst_BlockByteStream::takeOverExactBlock()
 {
-    Stream s({QByteArray("xx"), QByteArray("unit"), QByteArray("rest")});
+    PieceStream s({QByteArray("xx"), QByteArray("unit"), QByteArray("rest")});
     QVERIFY(!IsRequiredDataInCurBlock(&s.bs, 2 + 4));
     BlockSkipBytes(&s.bs, 2);
     BlockByteStreamFlush(&s.bs);
@@ -288,7 +288,7 @@ void tst_BlockByteStream::takeOverExactBlock()
     QCOMPARE(Payload(s.bs.chain), QByteArray("rest"));
 
     // Taking over a block in the middle of the chain relinks its predecessor.
-    Stream m({QByteArray("a"), QByteArray("bc"), QByteArray("d")});
+    PieceStream m({QByteArray("a"), QByteArray("bc"), QByteArray("d")});
     m.bs.current = m.bs.chain->next;
     delete PopCurBlockFromList(&m.bs);
     QCOMPARE(Payload(m.bs.chain), QByteArray("a"));

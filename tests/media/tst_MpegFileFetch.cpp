@@ -24,7 +24,7 @@ QByteArray Be16(unsigned value)
     return QByteArray(1, char(value >> 8)) + char(value & 0xFF);
 }
 
-QByteArray Box(const char *type, const QByteArray &body)
+QByteArray MakeBox(const char *type, const QByteArray &body)
 {
     return Be32(unsigned(body.size()) + 8) + QByteArray(type, 4) + body;
 }
@@ -46,10 +46,10 @@ QByteArray Avcc(const QList<int> &spsSizes, const QList<int> &ppsSizes,
 // A movie box body whose sample entry holds `record` in an avcC box, followed by a btrt box.
 QByteArray MovieBody(const QByteArray &record)
 {
-    const QByteArray entry = QByteArray(78, '\0') + Box("avcC", record) + Box("btrt", QByteArray(12, '\0'));
-    return Box("mvhd", QByteArray(100, '\0')) +
-           Box("trak",
-               Box("mdia", Box("minf", Box("stbl", Box("stsd", QByteArray(8, '\0') + Box("avc1", entry))))));
+    const QByteArray entry = QByteArray(78, '\0') + MakeBox("avcC", record) + MakeBox("btrt", QByteArray(12, '\0'));
+    return MakeBox("mvhd", QByteArray(100, '\0')) +
+           MakeBox("trak",
+               MakeBox("mdia", MakeBox("minf", MakeBox("stbl", MakeBox("stsd", QByteArray(8, '\0') + MakeBox("avc1", entry))))));
 }
 
 const QByteArray kHead = "HTTP/1.0 200 OK\r\nContent-Type: video/mp4\r\n\r\n";
@@ -59,7 +59,7 @@ void AnswerThenFallSilent(RawServer &server)
 {
     server.Push([&server](int fd) {
         server.ReadRequest(fd);
-        RawServer::Send(fd, kHead + Box("ftyp", "isom"));
+        RawServer::Send(fd, kHead + MakeBox("ftyp", "isom"));
         server.WaitClose(fd);
     });
 }
@@ -123,9 +123,9 @@ void tst_MpegFileFetch::findAvcc_data()
     // High profiles carry chroma and bit depth fields after the sets: the whole box is taken.
     const QByteArray high = Avcc({25}, {4}, QByteArray::fromHex("fdf8f800"));
     QTest::newRow("high profile trailer") << MovieBody(high) << high;
-    QTest::newRow("no avcC") << Box("mvhd", QByteArray(100, '\0')) << QByteArray();
+    QTest::newRow("no avcC") << MakeBox("mvhd", QByteArray(100, '\0')) << QByteArray();
     // The record's sets reach past the movie box: nothing taken.
-    const QByteArray cut = Box("trak", QByteArray(20, '\0')) + Be32(200) + "avcC" + Avcc({100}, {4}).left(40);
+    const QByteArray cut = MakeBox("trak", QByteArray(20, '\0')) + Be32(200) + "avcC" + Avcc({100}, {4}).left(40);
     QTest::newRow("sets past the body") << cut << QByteArray();
     // A box size that cannot be (past the body): the sets alone end the record.
     const QByteArray bad = QByteArray(20, '\0') + Be32(5000) + "avcC" + plain + QByteArray(10, 'z');
@@ -150,9 +150,9 @@ void tst_MpegFileFetch::boxFraming_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QList<int>>("lengths");  // what NextPartInfo gives, call after call
     QTest::addColumn<int>("connections");
-    const QByteArray head = Box("ftyp", "isom\0\0\0\0isom") + Box("moov", MovieBody(Avcc({25}, {4})));
-    const QByteArray one = Box("moof", QByteArray(40, 'm')) + Box("mdat", QByteArray(100, 'a'));
-    const QByteArray two = Box("moof", QByteArray(40, 'm')) + Box("mdat", QByteArray(50, 'b'));
+    const QByteArray head = MakeBox("ftyp", "isom\0\0\0\0isom") + MakeBox("moov", MovieBody(Avcc({25}, {4})));
+    const QByteArray one = MakeBox("moof", QByteArray(40, 'm')) + MakeBox("mdat", QByteArray(100, 'a'));
+    const QByteArray two = MakeBox("moof", QByteArray(40, 'm')) + MakeBox("mdat", QByteArray(50, 'b'));
     // The server closes after the body: the read that finds no box header breaks the stream.
     QTest::newRow("fragments") << head + one + two << QList<int>{100, 50, 0, 100} << 2;
     QTest::newRow("box of size 0") << head + one + Be32(0) + "mdat" + QByteArray(30, 'c')
@@ -160,11 +160,11 @@ void tst_MpegFileFetch::boxFraming_data()
     QTest::newRow("box of size 1") << head + one + Be32(1) + "mdat" + QByteArray(16, 'c')
                                    << QList<int>{100, 0, 100} << 2;
     QTest::newRow("foreign box between fragments")
-        << head + one + Box("free", QByteArray(8, '\0')) + two << QList<int>{100, 0, 100, 0} << 2;
+        << head + one + MakeBox("free", QByteArray(8, '\0')) + two << QList<int>{100, 0, 100, 0} << 2;
     QTest::newRow("body cut short") << head + one + Be32(1000) + "mdat" + QByteArray(20, 'c')
                                     << QList<int>{100, 0, 100} << 2;
     QTest::newRow("empty media data passed over")
-        << head + Box("mdat", QByteArray()) + one << QList<int>{100} << 1;
+        << head + MakeBox("mdat", QByteArray()) + one << QList<int>{100} << 1;
     QTest::newRow("body above 10 MiB") << head + Be32(0xA00009) + "mdat" << QList<int>{0} << 1;
     QTest::newRow("not boxes at all")
         << QByteArray("<html><body>hello</body></html>") << QList<int>{0, 0} << 2;
@@ -202,19 +202,19 @@ void tst_MpegFileFetch::keepsTheConfigurationOfTheLastMovieBox()
 {
     const QByteArray first = Avcc({25}, {4});
     const QByteArray second = Avcc({30, 31}, {4});
-    const QByteArray frame = Box("mdat", QByteArray(10, 'f'));
+    const QByteArray frame = MakeBox("mdat", QByteArray(10, 'f'));
     RawServer server;
     server.Push([&server, first, frame](int fd) {
         server.ReadRequest(fd);
-        RawServer::Send(fd, kHead + Box("moov", MovieBody(first)) + frame);
+        RawServer::Send(fd, kHead + MakeBox("moov", MovieBody(first)) + frame);
     });
     server.Push([&server, frame](int fd) {
         server.ReadRequest(fd);
-        RawServer::Send(fd, kHead + Box("moov", Box("mvhd", QByteArray(100, '\0'))) + frame);
+        RawServer::Send(fd, kHead + MakeBox("moov", MakeBox("mvhd", QByteArray(100, '\0'))) + frame);
     });
     server.Push([&server, second, frame](int fd) {
         server.ReadRequest(fd);
-        RawServer::Send(fd, kHead + Box("moov", MovieBody(second)) + frame);
+        RawServer::Send(fd, kHead + MakeBox("moov", MovieBody(second)) + frame);
     });
     MpegFileFetch fetch("127.0.0.1", server.Port(), "/cam", "", "", false, 10);
     QCOMPARE(fetch.GetAvccBox().size(), 0);

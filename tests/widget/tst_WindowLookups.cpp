@@ -15,10 +15,10 @@
 
 namespace {
 
-class FakeScreen : public QWidget, public ScreenBaseIf
+class LookupScreen : public QWidget, public ScreenBaseIf
 {
 public:
-    FakeScreen(int id, int voDev, QWidget *parent) : QWidget(parent), m_id(id), m_voDev(voDev) {}
+    LookupScreen(int id, int voDev, QWidget *parent) : QWidget(parent), m_id(id), m_voDev(voDev) {}
     QWidget *AsWidget() override { return this; }
     int GetScreenId() const override { return m_id; }
     int GetVoDevId() const override { return m_voDev; }
@@ -37,16 +37,16 @@ public:
     TwoScreenMainDialog()
     {
         resize(2560, 660);
-        first = new FakeScreen(0, 0, this);
+        first = new LookupScreen(0, 0, this);
         first->setGeometry(0, 0, 1280, 660);
-        second = new FakeScreen(1, 7, this);
+        second = new LookupScreen(1, 7, this);
         second->setGeometry(1280, 0, 1280, 660);
     }
     ScreenBaseIf *GetScreen(int id) override { return id == 0 ? first : id == 1 ? second : nullptr; }
     BorvLanguage *GetLanguage() const override { return language; }
 
-    FakeScreen *first;
-    FakeScreen *second;
+    LookupScreen *first;
+    LookupScreen *second;
     BorvLanguage *language = nullptr;
 };
 
