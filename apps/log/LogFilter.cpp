@@ -287,6 +287,19 @@ Json::Value LogFilter::GetUiFilterParams() const
     return params;
 }
 
+Json::Value LogFilter::UntouchedParams()
+{
+    BorvSrcInfo src;
+    if (const BorvSrcList *sources = GlobalStore::GetSrcList()) {
+        src = sources->GetLocalSrc();
+    }
+    Json::Value params(Json::objectValue);
+    params["srcType"] = src.kind;
+    params["filterDev"] = "false";
+    params["crvId"] = src.id < 0 ? 0 : src.id;
+    return params;
+}
+
 Json::Value LogFilter::GetFilterParams() const
 {
     return m_panel->GetCommittedParams();

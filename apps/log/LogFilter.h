@@ -83,6 +83,9 @@ public:
     void Reset();
     void RetranslateUi();
     Json::Value GetFilterParams() const;
+    // What a filter built now commits before anything is ticked or chosen: the source selector's
+    // first server (the host), no device filter.
+    static Json::Value UntouchedParams();
     void SetConditionBtns(BorvConditionBar *bar);
     // Chooses a server's row of the source selector. A server the selector does not list (one
     // removed since its entries were written) is still asked for by its id, shown by name, until

@@ -172,9 +172,16 @@ void LogListWidget::InitUi()
     m_filterBtn->setFocusPolicy(Qt::NoFocus);
     m_filterBtn->setFixedWidth(200);
     m_buttonBar->AddRightButton(m_filterBtn);
-    m_filter = new LogFilter(this, m_filterBtn);
-    connect(m_filter, &LogFilter::SigConditionChange, this, &LogListWidget::SlotUpdateCondition);
-    connect(m_filter, &LogFilter::SigClearCondition, this, &LogListWidget::SlotClearCondition);
+    // The filter panel is built when the button first opens it (or when its state is asked for):
+    // until then the list is asked for with what an untouched panel commits, taken now as a
+    // panel built here would take it.
+    m_untouchedParams = LogFilter::UntouchedParams();
+    connect(m_filterBtn, &QAbstractButton::toggled, this, [this](bool open) {
+        if (open && !m_filter) {
+            // The panel follows its button from now on; this opening it takes from here.
+            GetFilter()->GetPanel()->setVisible(true);
+        }
+    });
 
     m_modeMenu = new BorvMenuButton(m_buttonBar);
     m_dateItem = new BorvTickButton(QString());
@@ -292,7 +299,9 @@ void LogListWidget::RetranslateUi()
          StrTable::LoadStr(StrTable::vtry_common_wardex_server), StrTable::LoadStr(StrTable::log_user),
          StrTable::LoadStr(StrTable::vtry_log_log_desc)});
     m_model->setHeaderData(COL_EVENT, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    m_filter->RetranslateUi();
+    if (m_filter) {
+        m_filter->RetranslateUi();
+    }
     m_category->RetranslateUi();
     m_page->RetranslateUi();
     m_loadingMask->RetranslateUi();
@@ -403,8 +412,9 @@ void LogListWidget::SlotChangeCurrentCateg(bool toServerLevel)
 
 void LogListWidget::SlotSetFilterParam(int serverId)
 {
-    m_filter->SetSourceIndex(serverId < 0 ? 0 : serverId, true, m_category->GetSecondLayerTitle());
-    m_filter->SlotUpdateCommittedParams();
+    LogFilter *filter = GetFilter();
+    filter->SetSourceIndex(serverId < 0 ? 0 : serverId, true, m_category->GetSecondLayerTitle());
+    filter->SlotUpdateCommittedParams();
     m_levelCheck = false;
 }
 
@@ -522,6 +532,24 @@ BorvWebApiStoreCallback *LogListWidget::CreateLoadCallback()
     return callback;
 }
 
+LogFilter *LogListWidget::GetFilter()
+{
+    if (!m_filter && m_filterBtn) {
+        m_filter = new LogFilter(this, m_filterBtn);
+        // What a panel built with the list would have committed, should the sources have
+        // changed since.
+        m_filter->GetPanel()->SetCommittedParams(m_untouchedParams);
+        connect(m_filter, &LogFilter::SigConditionChange, this, &LogListWidget::SlotUpdateCondition);
+        connect(m_filter, &LogFilter::SigClearCondition, this, &LogListWidget::SlotClearCondition);
+    }
+    return m_filter;
+}
+
+Json::Value LogListWidget::CommittedFilterParams() const
+{
+    return m_filter ? m_filter->GetFilterParams() : m_untouchedParams;
+}
+
 Json::Value LogListWidget::GetFilterParams(const Json::Value &entry)
 {
     m_lastParams = GetFilterParams(entry, 0);
@@ -531,7 +559,7 @@ Json::Value LogListWidget::GetFilterParams(const Json::Value &entry)
 Json::Value LogListWidget::GetFilterParams(const Json::Value &entry, int page)
 {
     m_page->SetCurrentPage(page);
-    Json::Value params = m_filter->GetFilterParams();
+    Json::Value params = CommittedFilterParams();
     if (!params.isObject()) {
         params = Json::Value(Json::objectValue);
     }
@@ -580,7 +608,7 @@ void LogListWidget::SlotLogLoad(const BorvWebApiStore *, const RecordPtrList &re
     int selectRow = 0;
     bool skip = false;
     if (m_categType == QLatin1String("log_type") && m_levelCheck) {
-        const Json::Value filter = m_filter->GetFilterParams();
+        const Json::Value filter = CommittedFilterParams();
         if (HasJsonMember(filter, "level") && HasJsonMember(m_lastParams, "level") &&
             JsonIn(filter, "level", 0) != JsonIn(m_lastParams, "level", 0)) {
             m_entryTotal = 0;
@@ -673,7 +701,7 @@ void LogListWidget::UpdateConditionBar()
 {
     m_conditionBar->show();
     m_conditionBar->SetResultNumber(m_category->GetTotalCount());
-    m_filter->SetConditionBtns(m_conditionBar);
+    GetFilter()->SetConditionBtns(m_conditionBar);
     m_conditionBar->setVisible(!m_conditionBar->IsEmpty());
 }
 
@@ -715,7 +743,9 @@ void LogListWidget::SetAsDefaultUi()
     m_conditionBar->hide();
     m_conditionBar->Reset();
     UpdateButtonStatus();
-    m_filter->Reset();
+    if (m_filter) {
+        m_filter->Reset();
+    }
     SlotRefresh();
 }
 

@@ -107,7 +107,9 @@ public:
     BorvCategoryPage *GetCategoryPage() const { return m_page; }
     QStandardItemModel *GetModel() const { return m_model; }
     BorvTable *GetTable() const { return m_table; }
-    LogFilter *GetFilter() const { return m_filter; }
+    // The filter, built now when its panel was never opened.
+    LogFilter *GetFilter();
+    bool HasFilter() const { return m_filter != nullptr; }
     BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
     QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
     LogCustomShortcutCreator *GetShortcutCreator() const { return m_shortcutCreator; }
@@ -159,6 +161,7 @@ private:
     void InitUi();
     void UpdateTable();
     Json::Value GetFilterParams(const Json::Value &entry, int page);
+    Json::Value CommittedFilterParams() const;
     Json::Value FilteredParamsWithoutEntry();
     void UpdateConditionBar();
     void UpdateButtonStatus();
@@ -177,6 +180,7 @@ private:
     BorvTable *m_table = nullptr;
     LogDelegate *m_delegate = nullptr;
     LogFilter *m_filter = nullptr;
+    Json::Value m_untouchedParams;
     BorvConditionBar *m_conditionBar = nullptr;
     BorvLoadingMask *m_loadingMask = nullptr;
     BorvButtonBar *m_buttonBar = nullptr;

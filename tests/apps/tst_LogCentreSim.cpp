@@ -38,6 +38,7 @@
 #include <QUdpSocket>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -103,6 +104,7 @@
 #include "webapi/WebSocketUtils.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvBlueButton.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvFileButton.h"
@@ -113,6 +115,7 @@
 #include "widget/BorvTimeField.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/selector/BorvTreeComboBox.h"
+#include "widget/filter/BorvFilterWidget.h"
 #include "widget/filter/FilterCamList.h"
 #include "widget/selector/BorvSrcComboBox.h"
 #include "store/BorvSrcInfo.h"
@@ -198,6 +201,8 @@ private slots:
     void shortcutLaunch_data();
     void shortcutLaunch();
     void filterParams_data();
+    void filterPanelMadeLate_data();
+    void filterPanelMadeLate();
     void filterParams();
     void analyticsCategoryFollowsSource();
     void unlistedServerAskedById();
@@ -913,6 +918,96 @@ void tst_LogCentreSim::filterParams()
     if (row == QLatin1String("from") || row == QLatin1String("to")) {
         QVERIFY(params[row.toStdString()].isIntegral() && params[row.toStdString()].asInt64() > 0);
     }
+}
+
+void tst_LogCentreSim::filterPanelMadeLate_data()
+{
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<QString>("step");  // done to the list before the filter button is pressed
+    QTest::newRow("untouched") << false << "";
+    QTest::newRow("central host") << true << "";
+    QTest::newRow("retranslated") << false << "retranslate";
+    QTest::newRow("reset") << true << "reset";
+    QTest::newRow("server chosen in the tree") << true << "server";
+}
+
+// The filter panel is built when its button first opens it: the list is asked for as with an
+// untouched panel, the first click opens a panel placed and drawn as one built with the list,
+// and what it then commits is asked for as with that one.
+void tst_LogCentreSim::filterPanelMadeLate()
+{
+    QFETCH(bool, cmsHost);
+    QFETCH(QString, step);
+    SignIn(cmsHost);
+    struct Seen
+    {
+        Json::Value askedBefore;
+        Json::Value ui;
+        Json::Value committed;
+        QRect place;
+        QImage picture;
+        Json::Value askedAfter;
+    };
+    const auto run = [&](bool atOnce, Seen *seen) {
+        LogListWidget *list = Open();
+        QVERIFY(list);
+        if (atOnce) {
+            QVERIFY(list->GetFilter());
+        }
+        QCOMPARE(list->HasFilter(), atOnce);
+        if (step == QLatin1String("retranslate")) {
+            list->RetranslateUi();
+        } else if (step == QLatin1String("reset")) {
+            list->SetAsDefaultUi();
+        } else if (step == QLatin1String("server")) {
+            list->SlotSetFilterParam(3);
+            list->SlotRefresh();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(list), kWaitMs);
+        QVERIFY(!Calls("List").isEmpty());
+        seen->askedBefore = Calls("List").last();
+        auto *button = qobject_cast<QPushButton *>(list->GetControl(QStringLiteral("filter")));
+        QVERIFY(button && button->isEnabled());
+        button->click();
+        QCoreApplication::processEvents();
+        LogFilter *filter = list->GetFilter();
+        BorvFilterWidget *panel = filter->GetPanel();
+        QVERIFY(panel->isVisible());
+        seen->ui = filter->GetUiFilterParams();
+        seen->committed = filter->GetFilterParams();
+        seen->place = QRect(panel->mapToGlobal(QPoint(0, 0)) - button->mapToGlobal(QPoint(0, 0)), panel->size());
+        seen->picture = panel->grab().toImage();
+        filter->SetRowEnabled(filter->GetKeywordField(), true);
+        filter->GetKeywordField()->setText(QStringLiteral("lobby"));
+        const int before = Calls("List").size();
+        panel->GetOkButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(Calls("List").size() > before && Idle(list), kWaitMs);
+        QVERIFY(!panel->isVisible());
+        QVERIFY(list->IsFiltered());
+        seen->askedAfter = Calls("List").last();
+        delete m_app.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    Seen atOnce;
+    run(true, &atOnce);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    Seen late;
+    run(false, &late);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(late.askedBefore, atOnce.askedBefore);
+    QCOMPARE(late.askedBefore["filterDev"].asString(), std::string("false"));
+    QCOMPARE(late.askedBefore["keyword"].asString(), std::string());  // the store's own, empty
+    QCOMPARE(late.ui, atOnce.ui);
+    QCOMPARE(late.committed, atOnce.committed);
+    QVERIFY(!late.place.isEmpty());
+    QCOMPARE(late.place, atOnce.place);
+    QCOMPARE(late.picture, atOnce.picture);
+    QCOMPARE(late.askedAfter, atOnce.askedAfter);
+    QCOMPARE(late.askedAfter["keyword"].asString(), std::string("lobby"));
 }
 
 // The analytics category is offered only while the chosen source has analytics, at its place
