@@ -114,6 +114,18 @@ QRect AvailableAt(const QPoint &point)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+// The part of a system screen, by its number, that windows may take; the primary screen's when
+// the number is none of the screens (the sign-in window's screen is not known before a sign-in
+// through it, and a window off every screen has none).
+QRect AvailableOf(int number)
+{
+    QScreen *screen = QGuiApplication::screens().value(number, nullptr);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 // The client's own size for its window, never larger than what the system screen offers.
 QSize FittingSize(const QSize &wanted, const QRect &available)
 {
@@ -654,7 +666,7 @@ void MainDialog::ShowWithClientSettings()
         if (LoginController *login = LoginController::GetInstance()) {
             loginScreen = login->GetLoginWindowScreen();
         }
-        const QRect system = QApplication::desktop()->availableGeometry(loginScreen);
+        const QRect system = MainDialogFile::AvailableOf(loginScreen);
         rect = QRect(QPoint(0, 0),
                      MainDialogFile::FittingSize(
                          QSize(MainDialogFile::kScreenWidth, MainDialogFile::kScreenHeight), system));
