@@ -1978,14 +1978,14 @@ void BorvPlayer::SlotSetFixedAspectRatio(bool blSet)
         SlotSwitchUiStmType(static_cast<UI_STREAM_TYPE>(m_info.streamInfo.stmType));
     }
     UpdateVoWidgetRect();
-    m_osdPanel->GetVideoLabel()->SlotSetVisible(m_videoLabel);
+    m_osdPanel->ShowVideoLabel(m_videoLabel);
 }
 
 void BorvPlayer::SlotShowVideoLabel(bool blShow)
 {
     m_videoLabel = blShow;
     m_osdPanel->SetBtnChecked(OSD_BTN_VIDEO_INFO, blShow, true);
-    m_osdPanel->GetVideoLabel()->SlotSetVisible(blShow);
+    m_osdPanel->ShowVideoLabel(blShow);
 }
 
 void BorvPlayer::SetReso(QSize size)

@@ -154,20 +154,130 @@ void BorvOsdButtonPanel::InitUi()
     barLayout->addStretch(1);
     barLayout->addLayout(m_rightRow);
 
-    // The child and microphone panels are the bar's siblings so they can rise above it.
-    QWidget *osd = parentWidget();
-    m_childPanel = new QWidget(osd);
+}
+
+// The child and microphone panels are the bar's siblings so they can rise above it. Both start
+// hidden and a window polishes every widget it holds when it shows, hidden or not: they are made
+// when first wanted, which most views never do.
+void BorvOsdButtonPanel::EnsureChildPanel()
+{
+    if (m_childPanel) {
+        return;
+    }
+    m_childPanel = new QWidget(parentWidget());
     m_childPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_childPanel->setMouseTracking(true);
     m_childPanel->installEventFilter(this);
     m_childPanel->hide();
     m_childColumn = new QVBoxLayout(m_childPanel);
     m_childColumn->setAlignment(Qt::AlignCenter);
+    for (OSD_BUTTON_TYPE type : qAsConst(m_childTypes)) {
+        if (type == OSD_BTN_VOLUME) {
+            BorvOsdButton *volume = m_buttons.value(OSD_BTN_VOLUME);
+            BorvSlider *slider = CreateSlider(m_childPanel);
+            slider->setStyleSheet(SliderStyleSheet(true));
+            slider->setValue(m_volume);
+            m_childColumn->addWidget(slider, 0, Qt::AlignCenter);
+            m_sliders.insert(volume, slider);
+            connect(slider, &QSlider::valueChanged, this, &BorvOsdButtonPanel::SigAudioVolumeChanged);
+            connect(slider, &QSlider::sliderPressed, &m_hideTimer, qOverload<>(&QTimer::stop));
+            connect(slider, &QSlider::sliderReleased, &m_hideTimer, qOverload<>(&QTimer::start));
+            continue;
+        }
+        BorvOsdButton *button = CreateButton(type, m_childPanel);
+        m_childColumn->addWidget(button, 0, Qt::AlignCenter);
+        m_childButtons.insert(type, button);
+        m_buttons.insert(type, button);
+        ConnectButton(button);
+    }
+    // Resets walk the buttons in the order they were given.
+    m_buttonOrder.clear();
+    for (OSD_BUTTON_TYPE type : qAsConst(m_typeOrder)) {
+        if (BorvOsdButton *button = m_buttons.value(type)) {
+            m_buttonOrder.append(button);
+        }
+    }
+    if (m_itemSizeSet) {
+        ApplyChildItemSize();
+    }
+}
 
-    m_micPanel = new QWidget(osd);
+void BorvOsdButtonPanel::EnsureMicPanel()
+{
+    if (m_micPanel) {
+        return;
+    }
+    m_micPanel = new QWidget(parentWidget());
     m_micPanel->hide();
     m_micColumn = new QVBoxLayout(m_micPanel);
     m_micColumn->setAlignment(Qt::AlignCenter);
+    if (m_hasMic) {
+        BorvSlider *slider = CreateSlider(m_micPanel);
+        slider->setStyleSheet(SliderStyleSheet(false));
+        slider->SetReadOnly(true);
+        slider->show();
+        m_micColumn->addWidget(slider, 0, Qt::AlignCenter);
+        m_sliders.insert(m_buttons.value(OSD_BTN_MICROPHONE), slider);
+    }
+    if (m_itemSizeSet) {
+        ApplyMicItemSize();
+    }
+    // Where the panel stands follows the microphone button, as it would have all along.
+    UpdateMicSliderPosition();
+}
+
+void BorvOsdButtonPanel::ApplyChildItemSize()
+{
+    const int p = BorvOsdUtils::GetBtnPadding(m_itemSize);
+    m_childColumn->setContentsMargins(0, 0, 0, 3 * p);
+    m_childColumn->setSpacing(p);
+    for (BorvOsdButton *button : qAsConst(m_childButtons)) {
+        button->SetItemSize(m_itemSize);
+    }
+    if (BorvSlider *slider = m_sliders.value(m_buttons.value(OSD_BTN_VOLUME))) {
+        slider->setFixedSize(BorvOsdUtils::GetSliderSize(m_itemSize));
+    }
+    m_childPanel->setFixedWidth(BorvOsdUtils::GetBtnSize(m_itemSize).width());
+}
+
+void BorvOsdButtonPanel::ApplyMicItemSize()
+{
+    const int p = BorvOsdUtils::GetBtnPadding(m_itemSize);
+    m_micColumn->setContentsMargins(0, 0, 0, 3 * p);
+    m_micColumn->setSpacing(p);
+    if (BorvSlider *slider = m_sliders.value(m_buttons.value(OSD_BTN_MICROPHONE))) {
+        slider->setFixedSize(BorvOsdUtils::GetSliderSize(m_itemSize));
+    }
+}
+
+void BorvOsdButtonPanel::ConnectButton(BorvOsdButton *button)
+{
+    button->installEventFilter(this);
+}
+
+bool BorvOsdButtonPanel::HasButton(OSD_BUTTON_TYPE type) const
+{
+    return m_buttons.contains(type) || (!m_childPanel && IsChildButton(type) && m_childTypes.contains(type));
+}
+
+BorvOsdButton *BorvOsdButtonPanel::GetButton(OSD_BUTTON_TYPE type) const
+{
+    if (!m_childPanel && IsChildButton(type) && m_childTypes.contains(type)) {
+        const_cast<BorvOsdButtonPanel *>(this)->EnsureChildPanel();
+    }
+    return m_buttons.value(type);
+}
+
+QWidget *BorvOsdButtonPanel::GetChildPanel() const
+{
+    const_cast<BorvOsdButtonPanel *>(this)->EnsureChildPanel();
+    return m_childPanel;
+}
+
+QWidget *BorvOsdButtonPanel::GetMicPanel() const
+{
+    const_cast<BorvOsdButtonPanel *>(this)->EnsureMicPanel();
+    return m_micPanel;
 }
 
 void BorvOsdButtonPanel::InitTypeBtnHash(const QList<OSD_BUTTON_TYPE> &types)
@@ -178,14 +288,14 @@ void BorvOsdButtonPanel::InitTypeBtnHash(const QList<OSD_BUTTON_TYPE> &types)
     QList<OSD_BUTTON_TYPE> all = types;
     all << OSD_BTN_PAGE_SPLIT << OSD_BTN_PREV_PAGE << OSD_BTN_NEXT_PAGE;
     for (OSD_BUTTON_TYPE type : all) {
-        if (m_buttons.contains(type) || type < 0 || type >= OSD_BTN_TYPE_TOTAL || type == OSD_BTN_ZOOM_RESET) {
+        if (m_typeOrder.contains(type) || type < 0 || type >= OSD_BTN_TYPE_TOTAL || type == OSD_BTN_ZOOM_RESET) {
             continue;
         }
+        m_typeOrder.append(type);
         BorvOsdButton *button = nullptr;
         if (IsChildButton(type)) {
-            button = CreateButton(type, m_childPanel);
-            m_childColumn->addWidget(button, 0, Qt::AlignCenter);
-            m_childButtons.insert(type, button);
+            m_childTypes.append(type);
+            continue;
         } else {
             button = CreateButton(type, m_bar);
             (IsPageType(type) ? m_rightRow : m_leftRow)->addWidget(button);
@@ -194,24 +304,14 @@ void BorvOsdButtonPanel::InitTypeBtnHash(const QList<OSD_BUTTON_TYPE> &types)
             }
         }
         if (type == OSD_BTN_VOLUME) {
-            BorvSlider *slider = CreateSlider(m_childPanel);
-            slider->setStyleSheet(SliderStyleSheet(true));
-            m_childColumn->addWidget(slider, 0, Qt::AlignCenter);
-            m_sliders.insert(button, slider);
-            connect(slider, &QSlider::valueChanged, this, &BorvOsdButtonPanel::SigAudioVolumeChanged);
-            connect(slider, &QSlider::sliderPressed, &m_hideTimer, qOverload<>(&QTimer::stop));
-            connect(slider, &QSlider::sliderReleased, &m_hideTimer, qOverload<>(&QTimer::start));
+            m_hasVolume = true;
+            m_childTypes.append(type);  // where the slider stands in the child panel
         } else if (type == OSD_BTN_MICROPHONE) {
-            BorvSlider *slider = CreateSlider(m_micPanel);
-            slider->setStyleSheet(SliderStyleSheet(false));
-            slider->SetReadOnly(true);
-            slider->show();
-            m_micColumn->addWidget(slider, 0, Qt::AlignCenter);
-            m_sliders.insert(button, slider);
+            m_hasMic = true;
         }
         m_buttons.insert(type, button);
         m_buttonOrder.append(button);
-        button->installEventFilter(this);
+        ConnectButton(button);
     }
     connect(m_clickMapper, &QSignalMapper::mappedInt, this, &BorvOsdButtonPanel::SlotClickSignalMapper);
     connect(m_pressMapper, &QSignalMapper::mappedInt, this, &BorvOsdButtonPanel::SlotPressSignalMapper);
@@ -313,11 +413,16 @@ int BorvOsdButtonPanel::GetPanelHeight() const
 
 bool BorvOsdButtonPanel::IsChildBtnPanelVisible() const
 {
-    return !m_childPanel->isHidden();
+    return m_childPanel && !m_childPanel->isHidden();
 }
 
 BorvSlider *BorvOsdButtonPanel::GetSlider(OSD_BUTTON_TYPE type) const
 {
+    if (type == OSD_BTN_VOLUME && m_hasVolume) {
+        const_cast<BorvOsdButtonPanel *>(this)->EnsureChildPanel();
+    } else if (type == OSD_BTN_MICROPHONE && m_hasMic) {
+        const_cast<BorvOsdButtonPanel *>(this)->EnsureMicPanel();
+    }
     return m_sliders.value(m_buttons.value(type));
 }
 
@@ -392,15 +497,17 @@ bool BorvOsdButtonPanel::IsBtnVisible(OSD_BUTTON_TYPE type) const
 
 void BorvOsdButtonPanel::SetBtnVisible(OSD_BUTTON_TYPE type, bool visible, bool update)
 {
-    BorvOsdButton *button = m_buttons.value(type);
-    if (!button) {
+    if (!HasButton(type)) {
         return;
     }
+    BorvOsdButton *button = m_buttons.value(type);  // null for a child button not made yet
     if (visible) {
         m_visibleTypes.insert(type);
     } else {
         m_visibleTypes.remove(type);
-        button->hide();
+        if (button) {
+            button->hide();
+        }
     }
     if (update) {
         UpdateMultiPageBtnList();
@@ -508,8 +615,10 @@ void BorvOsdButtonPanel::UpdateButtonVisibility()
     for (const auto &rule : rules) {
         SetBtnVisible(rule.first, rule.second, false);
     }
-    for (BorvOsdButton *child : qAsConst(m_childButtons)) {
-        SetBtnVisible(child->GetBtnType(), false, false);
+    for (OSD_BUTTON_TYPE child : qAsConst(m_childTypes)) {
+        if (IsChildButton(child)) {
+            SetBtnVisible(child, false, false);
+        }
     }
     UpdateMultiPageBtnList();
     m_leftRow->setEnabled(true);
@@ -523,17 +632,18 @@ void BorvOsdButtonPanel::UpdateItemSize()
     m_leftRow->setSpacing(p);
     m_rightRow->setContentsMargins(0, 0, p, 0);
     m_rightRow->setSpacing(q);
-    m_childColumn->setContentsMargins(0, 0, 0, 3 * p);
-    m_childColumn->setSpacing(p);
-    m_micColumn->setContentsMargins(0, 0, 0, 3 * p);
-    m_micColumn->setSpacing(p);
+    m_itemSizeSet = true;
     for (BorvOsdButton *button : qAsConst(m_buttonOrder)) {
-        button->SetItemSize(m_itemSize);
+        if (!m_childButtons.contains(button->GetBtnType())) {
+            button->SetItemSize(m_itemSize);
+        }
     }
-    for (BorvSlider *slider : qAsConst(m_sliders)) {
-        slider->setFixedSize(BorvOsdUtils::GetSliderSize(m_itemSize));
+    if (m_childPanel) {
+        ApplyChildItemSize();
     }
-    m_childPanel->setFixedWidth(BorvOsdUtils::GetBtnSize(m_itemSize).width());
+    if (m_micPanel) {
+        ApplyMicItemSize();
+    }
     QString background = GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON_PANEL,
                                                      SKIN_BORV_OSD_BUTTON_PANEL::PANEL_BACKGROUND);
     background.replace(QLatin1String("%1"), BorvOsdUtils::GetImgFolderName(m_itemSize));
@@ -545,13 +655,15 @@ void BorvOsdButtonPanel::UpdateItemSize()
 void BorvOsdButtonPanel::ConfigAudio(bool mute, int volume)
 {
     BorvOsdButton *button = m_buttons.value(OSD_BTN_VOLUME);
-    BorvSlider *slider = m_sliders.value(button);
-    if (!button || !slider) {
+    if (!button) {
         return;
     }
-    BorvSignalBlocker blocker(slider);
     button->setChecked(mute);
-    slider->setValue(volume);
+    m_volume = volume;
+    if (BorvSlider *slider = m_sliders.value(button)) {
+        BorvSignalBlocker blocker(slider);
+        slider->setValue(volume);
+    }
 }
 
 void BorvOsdButtonPanel::RetranslateUi()
@@ -612,8 +724,11 @@ QPoint BorvOsdButtonPanel::ButtonPoint(BorvOsdButton *button) const
 void BorvOsdButtonPanel::SetChildVisible(bool visible, OSD_BUTTON_TYPE type, const QPoint &point)
 {
     if (!visible) {
-        m_childPanel->hide();
+        if (m_childPanel) {
+            m_childPanel->hide();
+        }
     } else {
+        EnsureChildPanel();
         const QSet<OSD_BUTTON_TYPE> children = ChildTypesOf(type);
         BorvOsdButton *owner = m_buttons.value(type);
         m_childColumn->setEnabled(false);
@@ -649,7 +764,7 @@ void BorvOsdButtonPanel::RepositionChildPanel(QWidget *panel, const QPoint &poin
 void BorvOsdButtonPanel::UpdateChildBtnPanelPosition()
 {
     BorvOsdButton *stream = m_buttons.value(OSD_BTN_STREAM_PROFILE);
-    if (m_childPanel->isHidden() || !stream || stream->isHidden() || !stream->isChecked()) {
+    if (!m_childPanel || m_childPanel->isHidden() || !stream || stream->isHidden() || !stream->isChecked()) {
         return;
     }
     RepositionChildPanel(m_childPanel, ButtonPoint(stream), true);
@@ -662,9 +777,13 @@ void BorvOsdButtonPanel::UpdateMicSliderPosition()
         return;
     }
     if (!mic->isVisible() || mic->isHidden()) {
-        m_micPanel->hide();
+        if (m_micPanel) {
+            m_micPanel->hide();
+        }
         return;
     }
+    // Made the first time the button shows: a hidden panel keeps the place it was last given.
+    EnsureMicPanel();
     RepositionChildPanel(m_micPanel, ButtonPoint(mic), mic->isChecked());
 }
 
@@ -713,7 +832,7 @@ void BorvOsdButtonPanel::SetCurHoverBtnStyle(QObject *object)
         // one wanted (the slider open over an unmuted button, closed over a muted one).
         const bool open = !button->isChecked();
         const BorvSlider *slider = m_sliders.value(button);
-        const bool childShown = !m_childPanel->isHidden();
+        const bool childShown = m_childPanel && !m_childPanel->isHidden();
         const bool sliderShown = childShown && slider && !slider->isHidden();
         if (open ? !sliderShown : childShown) {
             SetChildVisible(open, OSD_BTN_VOLUME, ButtonPoint(button));
@@ -726,12 +845,14 @@ void BorvOsdButtonPanel::ClearCurHoverBtnStyle(QObject *object)
     if (!m_hoveredBtn) {
         return;
     }
-    const bool hasSlider = m_sliders.contains(m_hoveredBtn);
-    if (hasSlider && (object == m_hoveredBtn || object == m_childPanel)) {
+    // The slider's button, whether or not its panel is made yet.
+    const OSD_BUTTON_TYPE hoveredType = m_hoveredBtn->GetBtnType();
+    const bool hasSlider = (hoveredType == OSD_BTN_VOLUME && m_hasVolume) || (hoveredType == OSD_BTN_MICROPHONE && m_hasMic);
+    if (hasSlider && (object == m_hoveredBtn || (m_childPanel && object == m_childPanel))) {
         // The pointer only moved between the button and its slider.
         const QPoint global = QCursor::pos();
         const bool inButton = m_hoveredBtn->rect().contains(m_hoveredBtn->mapFromGlobal(global));
-        const bool inChild = m_childPanel->isVisible() && m_childPanel->rect().contains(m_childPanel->mapFromGlobal(global));
+        const bool inChild = m_childPanel && m_childPanel->isVisible() && m_childPanel->rect().contains(m_childPanel->mapFromGlobal(global));
         if (inButton || inChild) {
             return;
         }
@@ -768,7 +889,9 @@ void BorvOsdButtonPanel::SlotHidePanel()
     m_hideTimer.stop();
     m_hiding = true;
     m_bar->hide();
-    m_childPanel->hide();
+    if (m_childPanel) {
+        m_childPanel->hide();
+    }
     ResetToggledButtons(false);
     ClearCurHoverBtnStyle(nullptr);
     m_hiding = false;
@@ -1031,7 +1154,7 @@ void BorvOsdButtonPanel::ChangePage(OSD_BTN_MULTIPAGE_TYPE kind)
         next->hide();
     }
     m_leftRow->setEnabled(true);
-    if (!m_childPanel->isHidden()) {
+    if (m_childPanel && !m_childPanel->isHidden()) {
         UpdateChildBtnPanelPosition();
     }
 }
@@ -1056,7 +1179,7 @@ void BorvOsdButtonPanel::mouseMoveEvent(QMouseEvent *event)
 void BorvOsdButtonPanel::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (!m_childPanel->isHidden()) {
+    if (m_childPanel && !m_childPanel->isHidden()) {
         UpdateChildBtnPanelPosition();
     }
     UpdateMicSliderPosition();

@@ -12,7 +12,12 @@
 // transaction, fixed aspect ratio, video information, manual recording, mute, microphone): a
 // partial reset (bar hidden, click elsewhere, click on a bar button) closes the group buttons'
 // panels, a full reset (the player resets its display) also returns the modes to their defaults.
-// The media description and the item size are the OSD panel's own, read live. GUI thread.
+// The media description and the item size are the OSD panel's own, read live.
+//
+// The child panel (its buttons and the volume slider) and the microphone panel start hidden and
+// are made when they first show or when a getter asks for one of their widgets: until then the
+// bar keeps what was set on them (visible types, the volume), and a panel made late takes it and
+// the item size, so that it looks as one made at once. GUI thread.
 
 #include <QHash>
 #include <QList>
@@ -63,7 +68,8 @@ public:
 
     int GetPanelHeight() const;
     bool IsChildBtnPanelVisible() const;
-    BorvOsdButton *GetButton(OSD_BUTTON_TYPE type) const { return m_buttons.value(type); }
+    // A child button asked for makes the child panel.
+    BorvOsdButton *GetButton(OSD_BUTTON_TYPE type) const;
     BorvSlider *GetSlider(OSD_BUTTON_TYPE type) const;
     bool IsBtnChecked(OSD_BUTTON_TYPE type) const;
     // Nothing for a missing, not checkable or unchanged button. silent sets the state without a
@@ -90,8 +96,12 @@ public:
 
     // The bar's parts, for the OSD panel's layout and for tests.
     QWidget *GetBarWidget() const { return m_bar; }
-    QWidget *GetChildPanel() const { return m_childPanel; }
-    QWidget *GetMicPanel() const { return m_micPanel; }
+    // Each makes its panel when it is not made yet.
+    QWidget *GetChildPanel() const;
+    QWidget *GetMicPanel() const;
+    // Whether the panels are made yet (for tests).
+    bool IsChildPanelMade() const { return m_childPanel != nullptr; }
+    bool IsMicPanelMade() const { return m_micPanel != nullptr; }
     QTimer &GetHideTimer() { return m_hideTimer; }
     BorvOsdButton *GetHoveredButton() const { return m_hoveredBtn; }
     QList<BorvOsdButton *> GetPagedButtons() const { return m_pagedButtons; }
@@ -151,6 +161,13 @@ protected:
 private:
     void InitUi();
     void InitTypeBtnHash(const QList<OSD_BUTTON_TYPE> &types);
+    void EnsureChildPanel();
+    void EnsureMicPanel();
+    void ApplyChildItemSize();
+    void ApplyMicItemSize();
+    void ConnectButton(BorvOsdButton *button);
+    // Whether the bar offers a button of the type (made or waiting in an unmade panel).
+    bool HasButton(OSD_BUTTON_TYPE type) const;
     BorvOsdButton *CreateButton(OSD_BUTTON_TYPE type, QWidget *parent);
     BorvSlider *CreateSlider(QWidget *parent);
     QString SliderStyleSheet(bool withHandle) const;
@@ -179,6 +196,12 @@ private:
     QVBoxLayout *m_micColumn = nullptr;
     QHash<OSD_BUTTON_TYPE, BorvOsdButton *> m_buttons;
     QList<BorvOsdButton *> m_buttonOrder;  // creation order, for resets that emit in a fixed order
+    QList<OSD_BUTTON_TYPE> m_typeOrder;     // the same order by type, child types included
+    QList<OSD_BUTTON_TYPE> m_childTypes;    // the child panel's types, made with the panel
+    bool m_hasVolume = false;
+    bool m_hasMic = false;
+    bool m_itemSizeSet = false;
+    int m_volume = 0;  // the volume slider's value while the child panel is not made
     QHash<OSD_BUTTON_TYPE, BorvOsdButton *> m_childButtons;
     QHash<OSD_BUTTON_TYPE, BorvOsdButton *> m_parentButtons;
     QHash<BorvOsdButton *, BorvSlider *> m_sliders;

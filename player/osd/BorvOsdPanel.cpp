@@ -50,7 +50,6 @@ BorvOsdPanel::BorvOsdPanel(BorvPlayer *player, VIEW_TYPE viewType)
     m_btnPanel = new BorvOsdButtonPanel(this, m_mediaInfo, m_itemSize, BorvViewUtils::GetOsdBtnTypeList(viewType));
     m_dewarpPanel = new BorvOsdDewarpPanel(this);
     m_anlysPanel = new BorvOsdAnlysPanel(this);
-    m_videoLabel = new PlayerOsdVideoLabel(this);
     m_resetZoomBtn = new BorvOsdButton(OSD_BTN_ZOOM_RESET, this);
     m_resetZoomBtn->hide();
     BorvOsdUtils::SetBtnToolTip(m_resetZoomBtn);
@@ -108,6 +107,30 @@ void BorvOsdPanel::InitUi()
     m_defaultProcessor->SetSupported(true);
     SetFocus(false, true);
     m_loadingIcon->hide();
+}
+
+PlayerOsdVideoLabel *BorvOsdPanel::GetVideoLabel() const
+{
+    if (!m_videoLabel) {
+        auto *self = const_cast<BorvOsdPanel *>(this);
+        self->m_videoLabel = new PlayerOsdVideoLabel(self);
+        // In the stacking place it would have had made with the panel.
+        m_videoLabel->stackUnder(m_resetZoomBtn);
+        if (m_videoLabelSwitched) {
+            // Its texts and place as the last switch-off left them.
+            m_videoLabel->SlotSetVisible(false);
+        }
+    }
+    return m_videoLabel;
+}
+
+void BorvOsdPanel::ShowVideoLabel(bool show)
+{
+    if (show || m_videoLabel) {
+        GetVideoLabel()->SlotSetVisible(show);
+    } else {
+        m_videoLabelSwitched = true;
+    }
 }
 
 void BorvOsdPanel::InitSignal()

@@ -162,7 +162,12 @@ public:
     BorvOsdDewarpPanel *GetDewarpPanel() const { return m_dewarpPanel; }
     BorvOsdAnlysPanel *GetAnlysPanel() const { return m_anlysPanel; }
     BorvOsdVideoAnalysisPanel *GetVAPanel() const { return m_vaPanel; }
-    PlayerOsdVideoLabel *GetVideoLabel() const { return m_videoLabel; }
+    // The video-information box is made when first switched on or asked for (it starts hidden,
+    // and a window polishes every widget it holds when it shows).
+    PlayerOsdVideoLabel *GetVideoLabel() const;
+    bool IsVideoLabelMade() const { return m_videoLabel != nullptr; }
+    // Switches the box on or off; switching off a box not made yet leaves it unmade.
+    void ShowVideoLabel(bool show);
     BorvOsdButtonPanel *GetBtnPanel() const { return m_btnPanel; }
     QWidget *GetControlPanel() const { return m_controlPanel; }
     BorvOsdButton *GetResetZoomBtn() const { return m_resetZoomBtn; }
@@ -238,7 +243,8 @@ private:
     BorvOsdDewarpPanel *m_dewarpPanel = nullptr;
     BorvOsdAnlysPanel *m_anlysPanel = nullptr;
     BorvOsdVideoAnalysisPanel *m_vaPanel = nullptr;
-    PlayerOsdVideoLabel *m_videoLabel = nullptr;
+    PlayerOsdVideoLabel *m_videoLabel = nullptr;  // null until first switched on or asked for
+    bool m_videoLabelSwitched = false;             // switched off before it was made
     BorvSnapshotPreview *m_snapshotPreview = nullptr;  // null until the first snapshot
     BorvOsdButton *m_resetZoomBtn = nullptr;
     QLabel *m_loadingIcon = nullptr;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLayout>
 
+#include <functional>
 #include <memory>
 
 #include "player/BorvPlayer.h"
@@ -71,12 +72,16 @@ inline void FreeOsdTestEnv()
 
 struct OsdTestPlayer
 {
+    // first, when given, runs on the display as soon as the view is made, before anything else.
     explicit OsdTestPlayer(VIEW_TYPE type, const sMediaInfo &info = sMediaInfo(),
-                           QSize size = QSize(800, 450))
+                           QSize size = QSize(800, 450), const std::function<void(BorvOsdPanel *)> &first = {})
         : view(BorvBaseView::CreateView(type, nullptr)),
           player(view->GetPlayer()),
           panel(player->GetOsdPanel())
     {
+        if (first) {
+            first(panel);
+        }
         // On screen first, as a cell is before it plays: the bar lays its pages out at its width.
         if (size.isValid()) {
             Show(size);

@@ -1,7 +1,8 @@
 // The button bar of a player's on-screen display: its modes and enabling, the visibility rules
 // over player mode, capabilities, item type and user class, paging with the next and previous
 // buttons, child panels per group button and capability bits, partial and full resets with the
-// signals they emit, the volume slider's hover, the hide timer and the microphone keeping the bar.
+// signals they emit, the volume slider's hover, the hide timer and the microphone keeping the bar;
+// the child and microphone panels made late look as ones made with the bar.
 
 #include <QtTest>
 
@@ -78,8 +79,8 @@ sMediaInfo Camera()
 struct Fixture
 {
     explicit Fixture(const sMediaInfo &info = Camera(), VIEW_TYPE view = VIEW_TYPE_LIVEVIEW,
-                     QSize size = {800, 450})
-        : cell(view, info, size), player(*cell.player), panel(cell.panel)
+                     QSize size = {800, 450}, const std::function<void(BorvOsdPanel *)> &first = {})
+        : cell(view, info, size, first), player(*cell.player), panel(cell.panel)
     {
         panel->SetFocus(true, true);
         bar = panel->GetBtnPanel();
@@ -101,6 +102,79 @@ struct Fixture
     BorvOsdPanel *panel;
     BorvOsdButtonPanel *bar;
 };
+// What a person could tell apart on the child and microphone panels: per widget its place,
+// size, shown state, enabled and checked states, tooltip and value, then the panels' pictures.
+QStringList Describe(BorvOsdButtonPanel *bar)
+{
+    QStringList lines;
+    auto widget = [&lines](const QString &name, const QWidget *w) {
+        const QRect g = w->geometry();
+        lines << QStringLiteral("%1 %2,%3 %4x%5 hidden=%6 enabled=%7 tip=%8")
+                     .arg(name)
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(w->isHidden())
+                     .arg(w->isEnabled())
+                     .arg(w->toolTip());
+    };
+    widget(QStringLiteral("child panel"), bar->GetChildPanel());
+    widget(QStringLiteral("mic panel"), bar->GetMicPanel());
+    for (int t = 0; t < OSD_BTN_TYPE_TOTAL; ++t) {
+        const auto type = static_cast<OSD_BUTTON_TYPE>(t);
+        if (BorvOsdButton *b = bar->GetButton(type)) {
+            widget(QLatin1String(kNames[t]), b);
+            lines.last() += QStringLiteral(" checked=%1 image=%2").arg(b->isChecked()).arg(int(b->GetBtnImgType()));
+        }
+    }
+    for (OSD_BUTTON_TYPE type : {OSD_BTN_VOLUME, OSD_BTN_MICROPHONE}) {
+        if (BorvSlider *slider = bar->GetSlider(type)) {
+            widget(QStringLiteral("slider ") + QLatin1String(kNames[type]), slider);
+            lines.last() += QStringLiteral(" value=%1").arg(slider->value());
+        }
+    }
+    return lines;
+}
+
+// One step a person or the player takes on a cell.
+void RunStep(const QString &step, OsdTestPlayer &cell)
+{
+    BorvOsdPanel *panel = cell.panel;
+    BorvOsdButtonPanel *bar = panel->GetBtnPanel();
+    const QStringList words = step.split(QLatin1Char(' '));
+    if (words.at(0) == QLatin1String("audio")) {
+        panel->ConfigAudio(words.at(1) == QLatin1String("muted"), words.at(2).toInt());
+    } else if (words.at(0) == QLatin1String("resize")) {
+        cell.Show(QSize(words.at(1).toInt(), words.at(2).toInt()));
+    } else if (words.at(0) == QLatin1String("camera")) {
+        sMediaInfo info = Camera();
+        info.hasAudio = true;
+        info.audioOut = true;
+        info.ptzCap = 0x64;  // zoom and both focus kinds
+        info.streamInfo.thirdStream = true;
+        info.streamInfo.stmType = UI_STREAM_LOW;
+        cell.player->SetMediaInfo(info);
+    } else if (step == QLatin1String("show bar")) {
+        bar->SlotShowPanel();
+    } else if (step == QLatin1String("hide bar")) {
+        bar->SlotHidePanel();
+    } else if (words.at(0) == QLatin1String("click")) {
+        for (int t = 0; t < OSD_BTN_TYPE_TOTAL; ++t) {
+            if (words.at(1) == QLatin1String(kNames[t])) {
+                bar->GetButton(static_cast<OSD_BUTTON_TYPE>(t))->click();
+            }
+        }
+    } else if (step == QLatin1String("retranslate")) {
+        panel->RetranslateUi();
+    } else if (step == QLatin1String("reset")) {
+        panel->ResetPanel();
+    } else if (step == QLatin1String("unfocus")) {
+        panel->SetFocus(false, true);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+}
 } // namespace
 
 class TestOsdButtonPanel : public QObject
@@ -730,6 +804,60 @@ private slots:
         QVERIFY(!f.bar->GetMicPanel()->isVisible());
         f.bar->SlotHidePanel();
         QVERIFY(f.bar->GetBarWidget()->isHidden());
+    }
+
+    // The child and microphone panels are made when first wanted: after any steps, one made then
+    // looks and behaves as one made with the bar, also once a group opens over it.
+    void panelsMadeLateMatchPanelsMadeAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("volume set") << QStringList{"audio on 55"};
+        QTest::newRow("muted") << QStringList{"audio muted 30"};
+        QTest::newRow("small cell") << QStringList{"audio on 20", "resize 300 200"};
+        QTest::newRow("small cell and back") << QStringList{"resize 300 200", "resize 640 360"};
+        QTest::newRow("another camera") << QStringList{"camera", "audio on 80"};
+        QTest::newRow("bar shown and hidden") << QStringList{"show bar", "hide bar"};
+        QTest::newRow("retranslated") << QStringList{"retranslate"};
+        QTest::newRow("full reset when muted") << QStringList{"audio muted 45", "reset"};
+        QTest::newRow("talking") << QStringList{"show bar", "click MICROPHONE"};
+        QTest::newRow("talked, then small") << QStringList{"click MICROPHONE", "click MICROPHONE", "resize 300 200"};
+        QTest::newRow("group opened and closed") << QStringList{"show bar", "click ZOOM", "click ZOOM"};
+        QTest::newRow("out of focus") << QStringList{"audio on 10", "unfocus"};
+    }
+    void panelsMadeLateMatchPanelsMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        sMediaInfo info = Camera();
+        info.hasAudio = true;
+        info.audioOut = true;
+        info.ptzCap = 0x84;  // zoom and iris
+        auto makeAtOnce = [](BorvOsdPanel *panel) {
+            panel->GetBtnPanel()->GetChildPanel();
+            panel->GetBtnPanel()->GetMicPanel();
+        };
+        Fixture atOnce(info, VIEW_TYPE_LIVEVIEW, {800, 450}, makeAtOnce);
+        Fixture late(info);
+        QVERIFY(!late.bar->IsChildPanelMade());
+        QVERIFY(!late.bar->IsMicPanelMade());
+        for (const QString &step : qAsConst(steps)) {
+            RunStep(step, atOnce.cell);
+            RunStep(step, late.cell);
+        }
+        QCOMPARE(late.bar->IsChildBtnPanelVisible(), atOnce.bar->IsChildBtnPanelVisible());
+        QCOMPARE(Describe(late.bar), Describe(atOnce.bar));
+        QCOMPARE(late.bar->GetChildPanel()->grab().toImage(), atOnce.bar->GetChildPanel()->grab().toImage());
+        QCOMPARE(late.bar->GetMicPanel()->grab().toImage(), atOnce.bar->GetMicPanel()->grab().toImage());
+        // A group opened over the panel: the same buttons in the same places, the same picture.
+        for (Fixture *f : {&atOnce, &late}) {
+            f->bar->SlotShowPanel();
+            if (!f->Button(OSD_BTN_STREAM_PROFILE)->isChecked()) {
+                f->Button(OSD_BTN_STREAM_PROFILE)->click();
+            }
+        }
+        QVERIFY(late.bar->IsChildBtnPanelVisible());
+        QCOMPARE(Describe(late.bar), Describe(atOnce.bar));
+        QCOMPARE(late.bar->GetChildPanel()->grab().toImage(), atOnce.bar->GetChildPanel()->grab().toImage());
     }
 
     void streamProfileImage_data()

@@ -583,6 +583,67 @@ private slots:
         QVERIFY(!pooled.panel->GetVideoLabel()->IsRefreshing());
     }
 
+    // The box is made when first switched on or asked for: after the player's switches and
+    // resizes, one made late holds the texts, place, shown state and refresh of one made at once.
+    void videoLabelMadeLateMatchesOneMadeAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("switched off") << QStringList{"off"};
+        QTest::newRow("switched on") << QStringList{"on"};
+        QTest::newRow("on, then off") << QStringList{"on", "off"};
+        QTest::newRow("off, resized") << QStringList{"off", "resize 400 300", "off"};
+        QTest::newRow("on, resized small") << QStringList{"on", "resize 120 90"};
+        QTest::newRow("on, cell hidden") << QStringList{"on", "hide"};
+        QTest::newRow("on by the bar") << QStringList{"bar on"};
+    }
+    void videoLabelMadeLateMatchesOneMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        OsdTestPlayer atOnce(VIEW_TYPE_LIVEVIEW, Camera(0x08), QSize(800, 450),
+                             [](BorvOsdPanel *panel) { panel->GetVideoLabel(); });
+        OsdTestPlayer late(VIEW_TYPE_LIVEVIEW, Camera(0x08));
+        const bool madeBySteps = steps.contains(QStringLiteral("on")) || steps.contains(QStringLiteral("bar on"));
+        for (OsdTestPlayer *cell : {&atOnce, &late}) {
+            for (const QString &step : qAsConst(steps)) {
+                const QStringList words = step.split(QLatin1Char(' '));
+                if (step == QLatin1String("on") || step == QLatin1String("off")) {
+                    cell->player->SlotShowVideoLabel(step == QLatin1String("on"));
+                } else if (step == QLatin1String("bar on")) {
+                    emit cell->panel->GetBtnPanel()->SigVideoLabel(true);
+                } else if (words.at(0) == QLatin1String("resize")) {
+                    cell->Show(QSize(words.at(1).toInt(), words.at(2).toInt()));
+                } else if (step == QLatin1String("hide")) {
+                    cell->view->hide();
+                }
+            }
+        }
+        QCOMPARE(late.panel->IsVideoLabelMade(), madeBySteps);
+        PlayerOsdVideoLabel *made = atOnce.panel->GetVideoLabel();
+        PlayerOsdVideoLabel *lateLabel = late.panel->GetVideoLabel();
+        QCOMPARE(lateLabel->IsShownByUser(), made->IsShownByUser());
+        QCOMPARE(lateLabel->isHidden(), made->isHidden());
+        QCOMPARE(lateLabel->IsRefreshing(), made->IsRefreshing());
+        // A hidden box's texts are refreshed when it is switched on: what it shows is compared
+        // once both are (again) on.
+        for (int round = 0; round < 2; ++round) {
+            if (made->IsShownByUser()) {
+                QCOMPARE(lateLabel->geometry(), made->geometry());
+                for (int row = 0; row < 4; ++row) {
+                    QCOMPARE(lateLabel->GetLineText(row), made->GetLineText(row));
+                }
+                QCOMPARE(lateLabel->grab().toImage(), made->grab().toImage());
+            }
+            atOnce.player->SlotShowVideoLabel(true);
+            late.player->SlotShowVideoLabel(true);
+            QCOMPARE(lateLabel->isHidden(), made->isHidden());
+            QCOMPARE(lateLabel->IsRefreshing(), made->IsRefreshing());
+        }
+        // It stands where it did among the panel's children: under the reset-zoom button.
+        const QObjectList order = late.panel->children();
+        QVERIFY(order.indexOf(lateLabel) < order.indexOf(late.panel->GetResetZoomBtn()));
+    }
+
     void helpersReadTheLatestDescription()
     {
         OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(0x08), QSize());
