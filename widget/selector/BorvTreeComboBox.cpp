@@ -732,7 +732,11 @@ void BorvTreeComboBox::UpdateDisplayItem(const QString &text, const QIcon &icon)
     }
     const bool wasBlocked = m_box->blockSignals(true);
     m_box->clear();
-    m_box->setIconSize(m_hasIcon ? m_list->iconSize() : QSize(0, 0));
+    // With no icon on the face the icon size shows nowhere, and QComboBox's setter makes the
+    // box's hidden list view to hand it the size: a box with no list yet keeps its default.
+    if (m_hasIcon || !icon.isNull() || m_box->HasPopup()) {
+        m_box->setIconSize(m_hasIcon ? m_list->iconSize() : QSize(0, 0));
+    }
     m_box->addItem(icon, text);
     m_box->setToolTip(text);
     m_box->setCurrentIndex(0);

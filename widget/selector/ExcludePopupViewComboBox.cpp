@@ -44,9 +44,11 @@ QSize ExcludePopupViewComboBox::minimumSizeHint() const
 
 bool ExcludePopupViewComboBox::HasPopupOrHints() const
 {
-    if (m_hintsAsked || lineEdit()) {
-        return true;
-    }
+    return m_hintsAsked || lineEdit() || HasPopup();
+}
+
+bool ExcludePopupViewComboBox::HasPopup() const
+{
     // The pop-up is a direct child, made by whoever first asked for the view.
     for (const QObject *child : children()) {
         if (qstrcmp(child->metaObject()->className(), "QComboBoxPrivateContainer") == 0) {

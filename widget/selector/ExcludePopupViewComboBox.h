@@ -23,6 +23,8 @@ public:
     QSize minimumSizeHint() const override;
     // Whether QComboBox's own answer to a font or style change has anything to update.
     bool HasPopupOrHints() const;
+    // Whether QComboBox's hidden list view exists (whoever asked for the view made it).
+    bool HasPopup() const;
 
 signals:
     void SigHandleShowPopup();
