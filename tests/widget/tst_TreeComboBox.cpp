@@ -534,7 +534,11 @@ private slots:
             box->SetCurrentIndex(current, true);
             box->show();
         }
-        // Nothing of the late list's look is made before it opens.
+        // Nothing of the late list's look is made before it opens, and a closed box without a
+        // line edit makes no hidden list of its own.
+        if (!editable) {
+            QVERIFY(late->GetComboBox()->findChildren<QAbstractItemView *>().isEmpty());
+        }
         QVERIFY(late->GetListWidget()->styleSheet().isEmpty());
         QCOMPARE(ShadowsOf(late->GetListWidget()), 0);
         QVERIFY(!eager->GetListWidget()->styleSheet().isEmpty());
