@@ -1,9 +1,11 @@
 // Combo box: item tooltips show texts as written, legality (placeholder, invalid indexes and
 // values, disabled state) with its tooltip, the painted face text, separators that cannot be
 // chosen, retranslation by string id, the revert protocol, the wheel, the condition value and
-// the pop-up's offset and under-mouse test.
+// the pop-up's offset and under-mouse test, and a pop-up made at its first opening showing what
+// one made with the box shows.
 
 #include <QAbstractItemView>
+#include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -51,6 +53,8 @@ private slots:
     void conditionValue();
     void popupOffsetAndUnderMouse();
     void styleChangeBeforeAndAfterHints();
+    void latePopupMatchesEager_data();
+    void latePopupMatchesEager();
 };
 
 void tst_ComboBox::itemToolTipShowsTextAsWritten_data()
@@ -404,6 +408,71 @@ void tst_ComboBox::styleChangeBeforeAndAfterHints()
     QCOMPARE(fresh->view()->parentWidget()->font(), eager->view()->parentWidget()->font());
     QVERIFY(qobject_cast<BorvComboBoxDelegate *>(fresh->itemDelegate()));
     QCOMPARE(fresh->sizeHint(), eager->sizeHint());
+}
+
+void tst_ComboBox::latePopupMatchesEager_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("withSeparator");
+    QTest::addColumn<int>("disabledRow");
+    QTest::newRow("plain, second current") << 1 << false << -1;
+    QTest::newRow("separator, row after it current") << 3 << true << -1;
+    QTest::newRow("a disabled row, nothing current") << -1 << false << 0;
+    QTest::newRow("separator and disabled row") << 4 << true << 1;
+}
+
+void tst_ComboBox::latePopupMatchesEager()
+{
+    QFETCH(int, current);
+    QFETCH(bool, withSeparator);
+    QFETCH(int, disabledRow);
+    QWidget window;
+    auto *late = new BorvComboBox(&window);
+    auto *eager = new BorvComboBox(&window);
+    eager->PreparePopup();
+    late->move(0, 0);
+    eager->move(0, 100);
+    for (BorvComboBox *box : {late, eager}) {
+        Fill(*box, 3);
+        if (withSeparator) {
+            box->addSeperator();
+            box->addItem(QStringLiteral("After the line"), 99);
+        }
+        if (disabledRow >= 0) {
+            qobject_cast<QStandardItemModel *>(box->model())->item(disabledRow)->setEnabled(false);
+        }
+        box->setCurrentIndex(current);
+    }
+    QVERIFY(late->findChildren<QAbstractItemView *>().isEmpty());
+    window.resize(300, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList looks[2];
+    int rows[2] = {-1, -1};
+    int index = 0;
+    for (BorvComboBox *box : {late, eager}) {
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        const QAbstractItemModel *model = box->view()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex item = model->index(row, box->modelColumn());
+            looks[index] << QStringLiteral("%1|%2|%3|%4")
+                                .arg(item.data().toString())
+                                .arg(int(model->flags(item)))
+                                .arg(qobject_cast<QListView *>(box->view())->isRowHidden(row))
+                                .arg(box->view()->visualRect(item).height());
+        }
+        rows[index] = box->view()->currentIndex().row();
+        box->hidePopup();
+        ++index;
+    }
+    QCOMPARE(looks[0], looks[1]);
+    QCOMPARE(rows[0], rows[1]);
+    QCOMPARE(late->currentIndex(), current);
+    QCOMPARE(late->view()->font(), eager->view()->font());
+    QCOMPARE(late->view()->textElideMode(), eager->view()->textElideMode());
+    QCOMPARE(late->itemDelegate()->metaObject()->className(), eager->itemDelegate()->metaObject()->className());
+    QCOMPARE(late->view()->parentWidget()->windowFlags(), eager->view()->parentWidget()->windowFlags());
 }
 
 QTEST_MAIN(tst_ComboBox)

@@ -1,8 +1,10 @@
 // Tree combo box: grouping (headers, members, default row), collapsing groups by a press routed
 // through the main dialog, the editable filter, selection by key (sources by kind and ids),
-// revert and commit, the pop-up's height, an outside press closing the pop-up, and the pop-up
-// list surviving the main dialog's destruction.
+// revert and commit, the pop-up's height, an outside press closing the pop-up, the pop-up
+// list surviving the main dialog's destruction, and a list styled at its first showing looking
+// as one styled with the selector.
 
+#include <QAbstractItemView>
 #include <QListWidgetItem>
 #include <QPointer>
 #include <QSignalSpy>
@@ -12,6 +14,7 @@
 #include "store/BorvSrcInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvShadow.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 #include "widget/selector/BorvTreeComboBox.h"
 #include "widget/selector/ExcludePopupViewComboBox.h"
@@ -86,6 +89,61 @@ void PressOn(QWidget *widget, QPoint pos)
 {
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, pos);
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+// Styles its list with the selector, the way every list was styled before it opened.
+template <typename Base>
+class EagerCombo : public Base
+{
+public:
+    explicit EagerCombo(QWidget *parent) : Base(parent) { this->StyleListWidget(); }
+};
+
+// How the list shows its rows: text, flags, weight, colour and selection, row by row.
+QStringList ListLook(const BorvTreeComboBox &box)
+{
+    QStringList rows;
+    const QListWidget *list = box.GetListWidget();
+    for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem *item = list->item(row);
+        rows << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                    .arg(item->text())
+                    .arg(int(item->flags()))
+                    .arg(item->font().bold())
+                    .arg(item->foreground().color().name())
+                    .arg(item->isSelected())
+                    .arg(item->isHidden());
+    }
+    return rows;
+}
+
+int ShadowsOf(const QWidget *widget)
+{
+    int count = 0;
+    for (const BorvShadow *shadow : widget->parentWidget()->findChildren<BorvShadow *>()) {
+        count += shadow->GetShadowedWidget() == widget ? 1 : 0;
+    }
+    return count;
+}
+
+// Fills a selector as a row of lateListMatchesEager asks: groups, a disabled row and a separator.
+void FillKind(BorvTreeComboBox &box, int kind)
+{
+    if (kind == 0) {
+        box.AddItem(QStringLiteral("One"), QVariant(1));
+        box.AddItem(QStringLiteral("Two"), QVariant(2));
+        box.AddItem(QStringLiteral("Three"), QVariant(3));
+        return;
+    }
+    if (kind == 1) {
+        box.SetUsedTree(true, true);
+        FillGroups(box);
+        return;
+    }
+    box.AddItem(QStringLiteral("On"), QVariant(1));
+    box.AddItem(QStringLiteral("Off, not offered"), QVariant(2), true, false);
+    box.AddSeparator();
+    box.AddItem(QStringLiteral("Later"), QVariant(3));
 }
 
 BorvSrcInfo Src(int kind, int id, int subId, const QString &name)
@@ -441,6 +499,138 @@ private slots:
         // Leaving the box puts the current row's text back.
         box.GetComboBox()->clearFocus();
         QCOMPARE(box.GetLineEdit()->text(), QStringLiteral("saw"));
+    }
+
+    void lateListMatchesEager_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<bool>("pointerFirst");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("plain list, middle row") << false << 0 << 1 << false << QString();
+        QTest::newRow("folding groups, a member") << false << 1 << 4 << false << QString();
+        QTest::newRow("disabled row and separator") << false << 2 << 3 << false << QString();
+        QTest::newRow("pointer on the box before the first opening") << false << 0 << 2 << true << QString();
+        QTest::newRow("editable, opened by a click") << true << 1 << 2 << false << QString();
+        QTest::newRow("editable, opened by typing") << true << 1 << 2 << true << QStringLiteral("a");
+    }
+    void lateListMatchesEager()
+    {
+        QFETCH(bool, editable);
+        QFETCH(int, kind);
+        QFETCH(int, current);
+        QFETCH(bool, pointerFirst);
+        QFETCH(QString, typed);
+        Fixture f;
+        BorvTreeComboBox *late = editable ? new BorvEditableTreeComboBox(f.host) : new BorvTreeComboBox(f.host);
+        BorvTreeComboBox *eager = editable ? static_cast<BorvTreeComboBox *>(new EagerCombo<BorvEditableTreeComboBox>(f.host))
+                                           : new EagerCombo<BorvTreeComboBox>(f.host);
+        int y = 20;
+        for (BorvTreeComboBox *box : {late, eager}) {
+            box->setGeometry(20, y, 300, 28);
+            y += 200;
+            FillKind(*box, kind);
+            box->SetCurrentIndex(current, true);
+            box->show();
+        }
+        // Nothing of the late list's look is made before it opens, and a closed box without a
+        // line edit makes no hidden list of its own.
+        if (!editable) {
+            QVERIFY(late->GetComboBox()->findChildren<QAbstractItemView *>().isEmpty());
+        }
+        QVERIFY(late->GetListWidget()->styleSheet().isEmpty());
+        QCOMPARE(ShadowsOf(late->GetListWidget()), 0);
+        QVERIFY(!eager->GetListWidget()->styleSheet().isEmpty());
+        QCOMPARE(ShadowsOf(eager->GetListWidget()), 1);
+        f.dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+
+        QStringList faces;
+        for (BorvTreeComboBox *box : {late, eager}) {
+            if (pointerFirst) {
+                QEvent enter(QEvent::Enter);
+                QCoreApplication::sendEvent(box->GetComboBox(), &enter);
+            }
+            if (typed.isEmpty()) {
+                box->SlotPressed();
+            } else {
+                auto *edit = static_cast<BorvEditableTreeComboBox *>(box)->GetLineEdit();
+                box->GetComboBox()->setFocus();
+                QTRY_VERIFY(box->GetComboBox()->hasFocus());
+                edit->selectAll();
+                QTest::keyClicks(edit, typed);
+            }
+            QVERIFY(box->GetListWidget()->isVisible());
+            faces << box->GetComboBox()->currentText();
+        }
+        QCOMPARE(faces.first(), faces.last());
+        const QListWidget *lateList = late->GetListWidget();
+        const QListWidget *eagerList = eager->GetListWidget();
+        QCOMPARE(lateList->styleSheet(), eagerList->styleSheet());
+        QCOMPARE(ShadowsOf(lateList), 1);
+        QCOMPARE(ListLook(*late), ListLook(*eager));
+        QCOMPARE(late->GetCurrentIndex(), eager->GetCurrentIndex());
+        QCOMPARE(late->GetCurrentText(), eager->GetCurrentText());
+        QCOMPARE(lateList->size(), eagerList->size());
+        QCOMPARE(lateList->font(), eagerList->font());
+        QCOMPARE(lateList->viewport()->palette(), eagerList->viewport()->palette());
+        // The pointer on the open list leaves only the hover highlight, on both alike.
+        for (BorvTreeComboBox *box : {late, eager}) {
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(box->GetListWidget(), &enter);
+        }
+        QCOMPARE(lateList->styleSheet(), eagerList->styleSheet());
+        QCOMPARE(ListLook(*late), ListLook(*eager));
+        // Opened again, both take the full look again.
+        for (BorvTreeComboBox *box : {late, eager}) {
+            box->HideListWidget();
+            box->SlotPressed();
+        }
+        QCOMPARE(lateList->styleSheet(), eagerList->styleSheet());
+        QCOMPARE(ListLook(*late), ListLook(*eager));
+    }
+
+    void closedBoxMakesNoListOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("sheet");
+        QTest::addColumn<bool>("font");
+        QTest::newRow("style sheet") << true << false;
+        QTest::newRow("font") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+    void closedBoxMakesNoListOfItsOwn()
+    {
+        QFETCH(bool, sheet);
+        QFETCH(bool, font);
+        QWidget window;
+        auto *lazy = new ExcludePopupViewComboBox(&window);
+        auto *made = new ExcludePopupViewComboBox(&window);
+        made->view();
+        for (ExcludePopupViewComboBox *box : {lazy, made}) {
+            box->addItem(QStringLiteral("Camera with a long name"));
+            box->addItem(QStringLiteral("B"));
+            if (sheet) {
+                box->setStyleSheet(QStringLiteral("QComboBox { padding: 2px 40px 2px 30px; }"));
+            }
+            if (font) {
+                QFont big = box->font();
+                big.setPixelSize(26);
+                box->setFont(big);
+            }
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(lazy->findChildren<QAbstractItemView *>().isEmpty());
+        QCOMPARE(lazy->sizeHint(), made->sizeHint());
+        QCOMPARE(lazy->minimumSizeHint(), made->minimumSizeHint());
+        // Hints asked, a later change reaches them as QComboBox's own answer does.
+        for (ExcludePopupViewComboBox *box : {lazy, made}) {
+            QFont bigger = box->font();
+            bigger.setPixelSize(34);
+            box->setFont(bigger);
+        }
+        QCOMPARE(lazy->sizeHint(), made->sizeHint());
     }
 
     void listOutlivesMainDialog()

@@ -75,6 +75,7 @@ void BorvEditableTreeComboBox::SlotTextChanged(const QString &text)
 {
     UpdateVisibleItems(text);
     if (m_visibleCount > 0 && m_list->isHidden()) {
+        StyleListWidget();
         m_list->show();
         m_list->raise();
         MoveListWidget();

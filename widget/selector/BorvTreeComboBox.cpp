@@ -94,7 +94,6 @@ BorvTreeComboBox::BorvTreeComboBox(QWidget *parent) : QWidget(parent)
 
     setCursor(GetCursor(CURSOR_POINTING_HAND));
 
-    ApplyFullStyleSheet();
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setContextMenuPolicy(Qt::NoContextMenu);
@@ -106,9 +105,7 @@ BorvTreeComboBox::BorvTreeComboBox(QWidget *parent) : QWidget(parent)
     m_list->setCursor(GetCursor(CURSOR_POINTING_HAND));
     m_list->hide();
     m_list->installEventFilter(this);
-    if (m_list->parentWidget()) {
-        new BorvWidgetShadow(m_list);
-    } else {
+    if (!m_list->parentWidget()) {
         // No main dialog yet (tools, tests): the list floats as a frameless window of its own.
         m_list->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     }
@@ -142,7 +139,24 @@ int BorvTreeComboBox::ListFrameHeight()
 
 void BorvTreeComboBox::ApplyFullStyleSheet()
 {
-    m_list->setStyleSheet(FullStyleSheet());
+    m_hoverOnlySheet = false;
+    if (m_listStyled) {
+        m_list->setStyleSheet(FullStyleSheet());
+    }
+}
+
+void BorvTreeComboBox::StyleListWidget()
+{
+    if (m_listStyled) {
+        return;
+    }
+    // The list's sheet and shadow wait for its first showing: a sheet styles the list, its
+    // viewport and scroll bars at once, and most selectors of a window are never opened.
+    m_listStyled = true;
+    m_list->setStyleSheet(m_hoverOnlySheet ? BorvTreeComboBoxFile::HoverOnlyStyleSheet() : FullStyleSheet());
+    if (m_list->parentWidget()) {
+        new BorvWidgetShadow(m_list);
+    }
 }
 
 QString BorvTreeComboBox::HoverOnlyStyleSheet() const
@@ -661,6 +675,7 @@ void BorvTreeComboBox::SlotPressed()
     if (m_list->count() > 0 && m_list->isHidden()) {
         m_restyleOnEnter = true;
         ApplyFullStyleSheet();
+        StyleListWidget();
         SetCurItemSelected(true);
         m_list->show();
         m_list->raise();
@@ -717,7 +732,11 @@ void BorvTreeComboBox::UpdateDisplayItem(const QString &text, const QIcon &icon)
     }
     const bool wasBlocked = m_box->blockSignals(true);
     m_box->clear();
-    m_box->setIconSize(m_hasIcon ? m_list->iconSize() : QSize(0, 0));
+    // With no icon on the face the icon size shows nowhere, and QComboBox's setter makes the
+    // box's hidden list view to hand it the size: a box with no list yet keeps its default.
+    if (m_hasIcon || !icon.isNull() || m_box->HasPopup()) {
+        m_box->setIconSize(m_hasIcon ? m_list->iconSize() : QSize(0, 0));
+    }
     m_box->addItem(icon, text);
     m_box->setToolTip(text);
     m_box->setCurrentIndex(0);
@@ -839,8 +858,15 @@ bool BorvTreeComboBox::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == m_list || watched == m_box) && event->type() == QEvent::Enter && m_restyleOnEnter) {
         m_restyleOnEnter = false;
-        m_list->setStyleSheet(HoverOnlyStyleSheet());
+        m_hoverOnlySheet = true;
+        if (m_listStyled) {
+            m_list->setStyleSheet(HoverOnlyStyleSheet());
+        }
         SetCurItemSelected(false);
+    }
+    if (watched == m_list && event->type() == QEvent::Show) {
+        // Shown by another way than the selector's own (a caller holding the list).
+        StyleListWidget();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -14,7 +14,8 @@
 // that do not concern it.
 //
 // Row numbers are rows of the pop-up list as it stands: folded rows are not counted, rows hidden
-// by the editable variant's filter are. GUI thread only.
+// by the editable variant's filter are. The list holds the rows from the start; its style sheet
+// and shadow come when it is first shown. GUI thread only.
 
 #include <QIcon>
 #include <QList>
@@ -149,6 +150,8 @@ protected:
     static int SkinInt(int key);
     int SeparatorCount() const { return m_separators.size(); }
     void ApplyFullStyleSheet();
+    // Gives the list its style sheet and shadow, once, before it is first shown.
+    void StyleListWidget();
     void SetRestyleOnEnter(bool on) { m_restyleOnEnter = on; }
     bool IsTreeMode() const { return m_treeMode; }
     bool IsCollapsible() const { return m_collapsible; }
@@ -169,6 +172,10 @@ private:
     QString HoverOnlyStyleSheet() const;
 
     int m_style = -1;
+    bool m_listStyled = false;
+    // The sheet the list is to have: the hover-only one after the pointer entered, until the
+    // next opening.
+    bool m_hoverOnlySheet = false;
     bool m_treeMode = false;
     bool m_collapsible = false;
     bool m_restyleOnEnter = true;

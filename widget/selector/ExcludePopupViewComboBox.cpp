@@ -1,6 +1,8 @@
 #include "widget/selector/ExcludePopupViewComboBox.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QLineEdit>
 
 ExcludePopupViewComboBox::ExcludePopupViewComboBox(QWidget *parent) : QComboBox(parent)
 {
@@ -26,4 +28,44 @@ void ExcludePopupViewComboBox::hidePopup()
 void ExcludePopupViewComboBox::setToolTip(const QString &tip)
 {
     m_tipWidget->setToolTip(tip);
+}
+
+QSize ExcludePopupViewComboBox::sizeHint() const
+{
+    m_hintsAsked = true;
+    return QComboBox::sizeHint();
+}
+
+QSize ExcludePopupViewComboBox::minimumSizeHint() const
+{
+    m_hintsAsked = true;
+    return QComboBox::minimumSizeHint();
+}
+
+bool ExcludePopupViewComboBox::HasPopupOrHints() const
+{
+    return m_hintsAsked || lineEdit() || HasPopup();
+}
+
+bool ExcludePopupViewComboBox::HasPopup() const
+{
+    // The pop-up is a direct child, made by whoever first asked for the view.
+    for (const QObject *child : children()) {
+        if (qstrcmp(child->metaObject()->className(), "QComboBoxPrivateContainer") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ExcludePopupViewComboBox::changeEvent(QEvent *event)
+{
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && !HasPopupOrHints()) {
+        // QComboBox answers both by making its pop-up to give it the font and the style's item
+        // painter; this box shows its owner's list instead. With no pop-up, no line edit and no
+        // size hint asked yet, nothing else of its answer has work to do.
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
