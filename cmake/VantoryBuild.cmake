@@ -505,9 +505,12 @@ set(VANTORY_TEST_BATCH 8 CACHE STRING "Tests of a folder compiled and linked tog
 # batch where another source includes that header would hold both. (The desktop layer's tests
 # cannot include it.)
 # The shared-memory reader's test includes core/ShmStreamFifo.h, whose ES_KIND media/ESFormat.h
-# declares too: no other media test may share its program.
+# declares too: no other media test may share its program. The MPEG-4 stream test replaces the
+# program's operator new and delete to count allocations: in a batch its delete would free what
+# another test's nothrow new (not replaced) took from the sanitizer's allocator.
 set(VANTORY_UNBATCHED_TESTS apps_tst_UserApp apps_tst_RecAppExtrasSim apps_tst_DeviceEditSim
-    apps_tst_CamProbesSim login_tst_LoginController media_tst_StreamFifoReader)
+    apps_tst_CamProbesSim login_tst_LoginController media_tst_StreamFifoReader
+    media_tst_Mpeg4Stream)
 
 # The tests that the AddressSanitizer run of scripts/test.sh covers (label "asan"): those of the
 # readers of outside input (server replies, push messages, shared memory, relay and LAN packets,
