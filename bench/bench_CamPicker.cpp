@@ -2,7 +2,9 @@
 // test support fills the stores), beside bare Qt:
 //  - adding 1,000 cameras selected in the source tree with the right arrow (rows made, the chosen
 //    ids noted, the tree filtered again so they hide), against appending 1,000 QStandardItems of
-//    the same text to a bare QStandardItemModel;
+//    the same text to a bare QStandardItemModel, and against the same action with plain Qt (a
+//    QTreeWidget's selected rows made into QStandardItems with the picker rows' roles, appended
+//    to a shown QListView's model, hidden in the tree and the selection cleared);
 //  - the group editor's dirty check with the group's 1,000 cameras in the picker in another
 //    order (both lists sorted by unique id and compared), against comparing the QSets of the two
 //    lists' unique ids.
@@ -11,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QListView>
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTreeWidgetItem>
@@ -22,6 +25,7 @@
 
 #include "BenchRatioReporter.h"
 #include "apps/camera/CamGroupCamSelectWidget.h"
+#include "apps/camera/SelectedCamRoles.h"
 #include "apps/cameragroup/CameraGroupApp.h"
 #include "core/DpiInfo.h"
 #include "store/BorvDevInfo.h"
@@ -82,6 +86,71 @@ void BM_StandardItemAppend1000Reference(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StandardItemAppend1000Reference)->Unit(benchmark::kMillisecond);
+
+// The same action with plain Qt: a QTreeWidget of the picker tree's shape (its rows, children and
+// column count, camera rows selected), a shown QListView over a QStandardItemModel. Timed: the
+// tree's selected items read, a row made per camera with the roles a picker row holds, the rows
+// appended at once, the cameras hidden in the tree and its selection cleared.
+void BM_TreeToListMove1000Reference(benchmark::State &state)
+{
+    BorvSrcTreeWidget *source = Picker()->GetCamSrcListWidget()->GetTree();
+    QWidget window;
+    window.resize(900, 700);
+    auto *tree = new QTreeWidget(&window);
+    tree->setColumnCount(source->columnCount());
+    tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tree->setHeaderHidden(true);
+    tree->setUniformRowHeights(true);
+    tree->setGeometry(0, 0, 400, 700);
+    QList<QTreeWidgetItem *> cameras;
+    const auto copy = [&](const QTreeWidgetItem *from, QTreeWidgetItem *to, const auto &self) -> void {
+        for (int c = 0; c < from->columnCount(); ++c)
+            to->setData(c, Qt::EditRole, from->data(c, Qt::EditRole));
+        if (from->data(COL_TYPE, Qt::EditRole).toInt() == EMAP_ITEM_CAMERA)
+            cameras << to;
+        for (int i = 0; i < from->childCount(); ++i)
+            self(from->child(i), new QTreeWidgetItem(to), self);
+    };
+    for (int i = 0; i < source->topLevelItemCount(); ++i)
+        copy(source->topLevelItem(i), new QTreeWidgetItem(tree), copy);
+    tree->expandAll();
+    QStandardItemModel model;
+    auto *list = new QListView(&window);
+    list->setModel(&model);
+    list->setUniformItemSizes(true);
+    list->setGeometry(450, 0, 400, 700);
+    window.show();
+    const QColor text(Qt::black);
+    for (auto _ : state) {
+        state.PauseTiming();
+        model.removeRows(0, model.rowCount());
+        for (QTreeWidgetItem *row : cameras) {
+            row->setHidden(false);
+            row->setSelected(true);
+        }
+        state.ResumeTiming();
+        const QList<QTreeWidgetItem *> chosen = tree->selectedItems();
+        QList<QStandardItem *> rows;
+        rows.reserve(chosen.size());
+        for (QTreeWidgetItem *row : chosen) {
+            auto *item = new QStandardItem(row->data(COL_NAME, Qt::EditRole).toString());
+            item->setData(QStringLiteral("Server"), SELECTED_CAM_ROLE_CRV_NAME);
+            item->setData(row->data(COL_ITEM_ID, Qt::EditRole).toInt(), SELECTED_CAM_ROLE_CAM_ID);
+            item->setData(row->data(COL_ID_ON_REC_SERVER, Qt::EditRole).toInt(), SELECTED_CAM_ROLE_ID_ON_REC);
+            item->setData(row->data(COL_CRV_ID, Qt::EditRole).toInt(), SELECTED_CAM_ROLE_CRV_ID);
+            item->setData(QSize(0, 29), Qt::SizeHintRole);
+            item->setData(text, Qt::ForegroundRole);
+            rows << item;
+        }
+        model.invisibleRootItem()->appendRows(rows);
+        for (QTreeWidgetItem *row : chosen)
+            row->setHidden(true);
+        tree->clearSelection();
+    }
+    if (model.rowCount() != kCameras)
+        state.SkipWithError("the tree did not offer every camera");
+}
+BENCHMARK(BM_TreeToListMove1000Reference)->Unit(benchmark::kMillisecond);
 
 Json::Value GroupReply(bool reversed)
 {
@@ -163,6 +232,7 @@ int main(int argc, char **argv)
     dialog.show();
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_PickerAddByArrow1000", "BM_StandardItemAppend1000Reference"},
+                                 {"BM_PickerAddByArrow1000", "BM_TreeToListMove1000Reference"},
                                  {"BM_GroupDirtyCheck1000", "BM_UniqueIdSetCompare1000Reference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
