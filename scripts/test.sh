@@ -34,7 +34,7 @@ stage_end() {
   STAGE_NAME=
 }
 print_stages() {
-  local status=$?
+  local status=${1:-$?}
   if [ -n "${STAGE_NAME:-}" ]; then
     stage_end
     STAGE_TABLE[-1]="${STAGE_TABLE[-1]}  (failed)"
@@ -45,7 +45,49 @@ print_stages() {
   fi
   exit $status
 }
-trap print_stages EXIT
+trap 'status=$?; stop_ahead; print_stages "$status"' EXIT
+
+# --- builds ahead ------------------------------------------------------------------------------
+# The sanitizer builds start in the background as soon as the plain build is done, in the idle
+# scheduling class: they take only the processor time that the stages in the foreground leave
+# (the tests stage mostly waits on the simulator, Xvfb and the clients it drives: on two
+# processors it used a little over half of them). A stage that needs a build waits for it and
+# then shows its output; the stage table counts the build's CPU in that stage, its wall time
+# only from there. BUILD_AHEAD=0 builds each in its stage instead.
+BUILD_AHEAD=${BUILD_AHEAD:-1}
+AHEAD_PIDS=()
+# build_ahead <log> <function>: runs the function in the background (its own process group, so
+# that an ending run stops it and what it started), or in the foreground with BUILD_AHEAD=0.
+build_ahead() {
+  local log=$1 fn=$2
+  if [ "$BUILD_AHEAD" = 0 ]; then
+    "$fn"
+    AHEAD_PID=
+    return
+  fi
+  set -m
+  (
+    chrt -i -p 0 "$BASHPID" > /dev/null 2>&1 || renice -n 19 -p "$BASHPID" > /dev/null 2>&1 || true
+    "$fn"
+  ) > "$log" 2>&1 &
+  AHEAD_PID=$!
+  set +m
+  AHEAD_PIDS+=("$AHEAD_PID")
+}
+# await_ahead <pid> <log>: waits for a build started by build_ahead and shows its output.
+await_ahead() {
+  local pid=$1 log=$2 status=0
+  [ -n "$pid" ] || return 0
+  wait "$pid" || status=$?
+  cat "$log"
+  return "$status"
+}
+stop_ahead() {
+  local pid
+  for pid in "${AHEAD_PIDS[@]}"; do
+    kill -- "-$pid" 2> /dev/null || true
+  done
+}
 
 # --- test jobs -----------------------------------------------------------------------------------
 # A test that keeps a processor busy counts as two of ctest's -j, one that mostly waits for the
@@ -77,39 +119,7 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 unset VANTORY_LEAVE_OUT_ASAN_TESTS
 stage_end
 
-# The client as installed: desktop entry, metainfo, a staged install started offscreen, the package.
-stage_begin package
-BUILD_DIR="$BUILD_DIR" scripts/check-package.sh
-stage_end
-
-stage_begin tests
-# Tests that open windows can also run under Xvfb; the default platform is offscreen.
-(cd "$BUILD_DIR" && run_ctest --output-on-failure --timeout 600)
-stage_end
-
-# --- ThreadSanitizer run of the concurrency tests (label "tsan") ---------------------------
-# A second build folder with -DVANTORY_TSAN=ON; only the programs of the tests labelled "tsan"
-# (tests/<folder>/tst_*Concurrency.cpp) and what they link are built: a test's name is a target
-# that builds its program, and a batch of tests holds tests of one label set only
-# (cmake/VantoryBuild.cmake).
-TSAN_DIR=${TSAN_BUILD_DIR:-build-tsan}
-stage_begin tsan-build
-cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TSAN=ON -DVANTORY_BENCH=OFF
-tsan_targets=$(cd "$TSAN_DIR" && ctest -N -L tsan | awk '/Test +#[0-9]+:/ {print $3}')
-if [ -n "$tsan_targets" ]; then
-  # shellcheck disable=SC2086
-  cmake --build "$TSAN_DIR" -j "$JOBS" --target $tsan_targets
-fi
-stage_end
-stage_begin tsan-run
-if [ -n "$tsan_targets" ]; then
-  # history_size=7: the longest access history, so that the earlier access of a report keeps
-  # its stack and the suppressions (which match stack frames) apply however long the run.
-  (cd "$TSAN_DIR" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 history_size=7 ignore_noninstrumented_modules=1 suppressions=$ROOT/scripts/tsan.supp" \
-     ctest -L tsan --output-on-failure -j "$JOBS" --timeout 600)
-fi
-stage_end
-
+# The AddressSanitizer build (below) goes ahead while the client is packaged and tested.
 # --- AddressSanitizer + UndefinedBehaviorSanitizer run, then the fuzz programs ---------------
 # One clang build folder serves both: -DVANTORY_FUZZ=ON builds the libraries and tests with both
 # sanitizers (and libFuzzer's coverage counters) and adds the fuzz programs. Any report ends the
@@ -128,13 +138,48 @@ elif [ -n "$ASAN_TESTS" ]; then
 else
   asan_select=(-L '^asan$')
 fi
-stage_begin asan-build
-CC=clang CXX=clang++ cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVANTORY_FUZZ=ON -DVANTORY_BENCH=OFF
-asan_targets=$(cd "$ASAN_DIR" && ctest -N "${asan_select[@]}" | awk '/Test +#[0-9]+:/ {print $3}')
-# shellcheck disable=SC2086
-cmake --build "$ASAN_DIR" -j "$JOBS" --target $asan_targets vantory_fuzz_targets
+asan_build() {
+  CC=clang CXX=clang++ cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVANTORY_FUZZ=ON -DVANTORY_BENCH=OFF
+  asan_targets=$(cd "$ASAN_DIR" && ctest -N "${asan_select[@]}" | awk '/Test +#[0-9]+:/ {print $3}')
+  # shellcheck disable=SC2086
+  cmake --build "$ASAN_DIR" -j "$JOBS" --target $asan_targets vantory_fuzz_targets
+}
+build_ahead "$BUILD_DIR/asan-build-ahead.log" asan_build
+ASAN_AHEAD=$AHEAD_PID
+
+# The client as installed: desktop entry, metainfo, a staged install started offscreen, the package.
+stage_begin package
+BUILD_DIR="$BUILD_DIR" scripts/check-package.sh
 stage_end
+
+stage_begin tests
+# Tests that open windows can also run under Xvfb; the default platform is offscreen.
+(cd "$BUILD_DIR" && run_ctest --output-on-failure --timeout 600)
+stage_end
+
+stage_begin asan-build
+await_ahead "$ASAN_AHEAD" "$BUILD_DIR/asan-build-ahead.log"
+stage_end
+
+# --- ThreadSanitizer run of the concurrency tests (label "tsan") ---------------------------
+# A second build folder with -DVANTORY_TSAN=ON; only the programs of the tests labelled "tsan"
+# (tests/<folder>/tst_*Concurrency.cpp) and what they link are built: a test's name is a target
+# that builds its program, and a batch of tests holds tests of one label set only
+# (cmake/VantoryBuild.cmake).
+TSAN_DIR=${TSAN_BUILD_DIR:-build-tsan}
+tsan_build() {
+  cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TSAN=ON -DVANTORY_BENCH=OFF
+  tsan_targets=$(cd "$TSAN_DIR" && ctest -N -L tsan | awk '/Test +#[0-9]+:/ {print $3}')
+  if [ -n "$tsan_targets" ]; then
+    # shellcheck disable=SC2086
+    cmake --build "$TSAN_DIR" -j "$JOBS" --target $tsan_targets
+  fi
+}
+# The ThreadSanitizer build goes ahead while the AddressSanitizer build's tests and fuzz programs run.
+build_ahead "$BUILD_DIR/tsan-build-ahead.log" tsan_build
+TSAN_AHEAD=$AHEAD_PID
+
 # No SEGV handler of AddressSanitizer's own: the client's crash handler is under test, and a
 # test waits until a handler for SIGSEGV is installed. No tracking of dynamic thread-local storage
 # (__tls_get_addr): its record of the main thread's came out as a range from address 0x4772 of
@@ -167,4 +212,17 @@ stage_end
 stage_begin fuzz
 JOBS=$JOBS ASAN_DIR=$ASAN_DIR scripts/fuzz.sh check
 stage_end
-echo "fuzz run done"
+
+stage_begin tsan-build
+await_ahead "$TSAN_AHEAD" "$BUILD_DIR/tsan-build-ahead.log"
+stage_end
+stage_begin tsan-run
+if [ -n "$(cd "$TSAN_DIR" && ctest -N -L tsan | awk '/Test +#[0-9]+:/ {print $3}')" ]; then
+  # history_size=7: the longest access history, so that the earlier access of a report keeps
+  # its stack and the suppressions (which match stack frames) apply however long the run.
+  (cd "$TSAN_DIR" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 history_size=7 ignore_noninstrumented_modules=1 suppressions=$ROOT/scripts/tsan.supp" \
+     ctest -L tsan --output-on-failure -j "$JOBS" --timeout 600)
+fi
+stage_end
+
+echo "all stages done"
