@@ -40,6 +40,7 @@
 #include "widget/BorvAppWindow.h"
 
 class Destructible;
+class SSHourScale;
 class SSViewTrio;
 struct SSEventInfo;
 
@@ -49,7 +50,6 @@ class BorvComboBox;
 class BorvControlPanel;
 class BorvDateField;
 class BorvPanel;
-class BorvScaleBar;
 class BorvTimeField;
 class BorvTimelineBar;
 class BorvTimelineSlider;
@@ -320,10 +320,7 @@ private:
     QWidget *m_timelinePanel = nullptr;
     QWidget *m_barFrame = nullptr;
     BorvTimelineBar *m_timelineBar = nullptr;
-    QList<BorvScaleBar *> m_majorTicks;
-    QList<BorvScaleBar *> m_minorTicks;
-    QList<QLabel *> m_tensLabels;
-    QList<QLabel *> m_unitsLabels;
+    SSHourScale *m_hourScale = nullptr;
     BorvTimelineSlider *m_slider = nullptr;
     QWidget *m_cursorLine = nullptr;
     QScrollBar *m_scrollBar = nullptr;

@@ -2,7 +2,7 @@
 // the source and camera lists taken from the source store (cameras by name, fisheye cameras after
 // the others with their regions folded, deleted cameras listed, cameras without the playback
 // right left out, no camera at all), its geometry with and without the result list, the hour
-// labels and ticks on 23-, 24- and 25-hour days, the timespans and their buttons, the scroll
+// labels and ticks on 23-, 24- and 25-hour days and their looks, the timespans and their buttons, the scroll
 // range, the wheel, the time tip at the day's end, the hour skips, the detection settings per
 // search type and the result list's badge.
 
@@ -16,11 +16,14 @@
 #include <json/json.h>
 
 #include "apps/smartsearch/CamTreeComboBox.h"
+#include "apps/smartsearch/SSHourScale.h"
+#include "apps/smartsearch/SSWindowRules.h"
 #include "apps/smartsearch/SmartSearchResultsPanel.h"
 #include "apps/smartsearch/SmartSearchViewController.h"
 #include "apps/smartsearch/SmartSearchWidget.h"
 #include "apps/testsupport/SSFixtures.h"
 #include "core/VTRYJson.h"
+#include "player/BorvScaleBar.h"
 #include "player/BorvTimelineSlider.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
@@ -257,6 +260,69 @@ private slots:
         QCOMPARE(shown.first().first, 12);
         QCOMPARE(shown.last().first, height - 36);
         QVERIFY(shown.first().second && shown.last().second);
+    }
+
+    // The scale paints what a label per digit and a tick widget per row showed before it: the
+    // same pixels at both pixel ratios, the ticks' looks taken from the application sheet.
+    void hourScaleLooksLikeItsWidgets_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("timespan");
+        QTest::addColumn<int>("scroll");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("24-hour day") << QDate(2024, 6, 1) << 0 << 1 << 1.0;
+        QTest::newRow("24-hour day, ratio 2") << QDate(2024, 6, 1) << 0 << 1 << 2.0;
+        QTest::newRow("12 hours of a 25-hour day, scrolled") << QDate(2024, 10, 27) << 1 << 9 << 1.0;
+        QTest::newRow("one hour, ratio 2") << QDate(2024, 6, 1) << 5 << 14 << 2.0;
+    }
+    void hourScaleLooksLikeItsWidgets()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, timespan);
+        QFETCH(int, scroll);
+        QFETCH(qreal, ratio);
+        QScopedPointer<SmartSearchWidget> window(Make());
+        window->SetDayRange(Midnight(date), Midnight(date.addDays(1)));
+        for (int i = 0; i < timespan; ++i) {
+            window->GetZoomInButton()->click();
+        }
+        window->GetScrollBar()->setValue(scroll);
+        QWidget *panel = window->GetTimelinePanel();
+        auto *scale = panel->findChild<SSHourScale *>();
+        QVERIFY(scale);
+        QCOMPARE(scale->geometry(), panel->rect());
+        QVERIFY(!scale->GetHours().isEmpty());
+        auto render = [&] {
+            QImage image(panel->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            panel->render(&image);
+            return image;
+        };
+        const QImage painted = render();
+
+        // The same rows as widgets, stacked where the scale is.
+        QWidget reference(panel);
+        reference.setGeometry(panel->rect());
+        reference.setAttribute(Qt::WA_TransparentForMouseEvents);
+        reference.setStyleSheet(QStringLiteral("QLabel{color:#676C70; font:11px Verdana;}"));
+        for (const auto &tick : window->GetShownTicks()) {
+            auto *bar = new BorvScaleBar(&reference, tick.second);
+            bar->move(tick.second ? SSWindowRules::kMajorTickX : SSWindowRules::kMinorTickX, tick.first);
+        }
+        for (const auto &hour : scale->GetHours()) {
+            const QPair<int, QString> digits[] = {{SSWindowRules::kTensX, QString::number(hour.second / 10 % 10)},
+                                                  {SSWindowRules::kUnitsX, QString::number(hour.second % 10)}};
+            for (const auto &digit : digits) {
+                auto *label = new QLabel(digit.second, &reference);
+                label->setAlignment(Qt::AlignCenter);
+                label->setGeometry(SSHourScale::DigitRect(digit.first, hour.first));
+            }
+        }
+        reference.stackUnder(scale);
+        scale->hide();
+        reference.show();
+        QCOMPARE(render(), painted);
     }
 
     void timespansAndScrolling()
