@@ -203,8 +203,8 @@ void SmartSearchWidget::InitSourcePanel()
     m_sourceCmb = new BorvComboBox(body);
     m_cameraCmb = new CamTreeComboBox(body);
     m_cameraCmb->SetUsedTree(true, true);
+    // Its picker is made when first opened or asked for (SetUpDatePicker).
     m_dateField = new BorvDateField(body, true);
-    m_dateField->GetDatePicker()->SetForceSelectTodayEnabled(true);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 10, 0, 0);
     column->setSpacing(10);
@@ -487,9 +487,13 @@ void SmartSearchWidget::InitSignals()
             &SmartSearchWidget::SlotSetZoneOperation);
     connect(m_objSizeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { m_controller->SetAnalyticsObjSize(m_objSizeCmb->GetCurrentData(2).toInt()); });
-    BorvDatePicker *calendar = m_dateField->GetDatePicker();
-    connect(calendar, &BorvDatePicker::SigDateSelected, this, &SmartSearchWidget::SlotDateSelected);
-    connect(calendar, &BorvDatePicker::SigPageChanged, this, &SmartSearchWidget::SlotLoadMonth);
+    connect(m_dateField, &BorvDateField::SigPickerMade, this, &SmartSearchWidget::SetUpDatePicker);
+    // Until the picker exists a date can change only by being set; the picker would report it.
+    connect(m_dateField, &BorvDateField::SigDateChanged, this, [this](QDate date) {
+        if (!m_dateField->HasDatePicker()) {
+            SlotDateSelected(date);
+        }
+    });
     connect(m_slider, &QSlider::sliderPressed, this, &SmartSearchWidget::SlotSliderPressed);
     connect(m_slider, &QSlider::sliderReleased, this, &SmartSearchWidget::SlotSliderReleased);
     connect(m_slider, &BorvTimelineSlider::SigSliderHitAtPoint, this, &SmartSearchWidget::SlotSliderHitAtPoint);
@@ -512,6 +516,15 @@ void SmartSearchWidget::InitSignals()
     });
     connect(m_controller->GetTrio(), &SSViewTrio::SigStmTypeChanged, this,
             [this] { RestartTimer(m_tickTimer, kTickMs); });
+}
+
+void SmartSearchWidget::SetUpDatePicker(BorvDatePicker *calendar)
+{
+    // Only days with recordings can be picked; "Today" picks today even without any.
+    calendar->SetForceSelectTodayEnabled(true);
+    calendar->SetDefaultDisableAllDates(true);
+    connect(calendar, &BorvDatePicker::SigDateSelected, this, &SmartSearchWidget::SlotDateSelected);
+    connect(calendar, &BorvDatePicker::SigPageChanged, this, &SmartSearchWidget::SlotLoadMonth);
 }
 
 void SmartSearchWidget::RetranslateUi()
@@ -1060,7 +1073,9 @@ void SmartSearchWidget::ResetDefault()
 void SmartSearchWidget::ResetUi()
 {
     const bool blocked = m_scrollBar->blockSignals(true);
-    m_dateField->GetDatePicker()->SetDefaultDisableAllDates(true);
+    if (m_dateField->HasDatePicker()) {
+        m_dateField->GetDatePicker()->SetDefaultDisableAllDates(true);
+    }
     m_slider->show();
     m_slider->SetValue(0);
     m_timeTip->hide();

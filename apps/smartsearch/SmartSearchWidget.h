@@ -49,6 +49,7 @@ class BorvButton;
 class BorvComboBox;
 class BorvControlPanel;
 class BorvDateField;
+class BorvDatePicker;
 class BorvPanel;
 class BorvTimeField;
 class BorvTimelineBar;
@@ -219,6 +220,8 @@ private:
     void InitTimelinePanel();
     void InitPlayPanel();
     void InitSignals();
+    // The date picker, when its field makes it: restricted to recording days, wired to the window.
+    void SetUpDatePicker(BorvDatePicker *calendar);
     void InitUiTips();
     void FillDetectionCombos();
     void AdjustAppLayout();
