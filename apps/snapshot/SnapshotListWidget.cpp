@@ -140,8 +140,8 @@ void SnapshotListWidget::InitWidget()
     m_shortcutLauncher->SetCategory(m_category);
     SnapshotEditorWidget::ConnectRefreshSignal(this, SLOT(SlotRefresh(bool)));
     // The three right-click menus get their entries when one of them first opens or is asked for.
-    for (BorvContextMenu *menu :
-         {m_listView->GetContextMenu(), m_thumbView->GetContextMenu(), m_category->GetContextMenu()}) {
+    m_listView->SetContextMenuEntryMaker([this] { InitContextMenus(); });
+    for (BorvContextMenu *menu : {m_thumbView->GetContextMenu(), m_category->GetContextMenu()}) {
         menu->SetEntryMaker([this] { InitContextMenus(); });
     }
 
