@@ -1,7 +1,7 @@
 #include "apps/smartsearch/SSHourScale.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "apps/smartsearch/SSWindowRules.h"
 
@@ -67,7 +67,9 @@ void SSHourScale::paintEvent(QPaintEvent *event)
     painter.setPen(palette().color(QPalette::WindowText));
     const int flags = Qt::AlignCenter | Qt::TextForceLeftToRight;
     for (const auto &hour : m_hours) {
-        painter.drawText(DigitRect(SSWindowRules::kTensX, hour.first), flags, QString::number(hour.second / 10 % 10));
-        painter.drawText(DigitRect(SSWindowRules::kUnitsX, hour.first), flags, QString::number(hour.second % 10));
+        painter.drawText(DigitRect(SSWindowRules::kTensX, hour.first), flags,
+                         QString::number(hour.second / 10 % 10));
+        painter.drawText(DigitRect(SSWindowRules::kUnitsX, hour.first), flags,
+                         QString::number(hour.second % 10));
     }
 }

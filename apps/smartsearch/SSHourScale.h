@@ -1,9 +1,9 @@
 #pragma once
 // The hour scale beside the smart-search timeline: its tick marks (3 x 1 pixels when major, 2 x 1
 // when minor, a lighter left pixel) and its two-digit hour numbers, painted by this one widget
-// over the panel it covers, in the columns SSWindowRules gives. Its looks come from style sheet properties (`color` and `font` for
-// the digits, TickColor and TickEdgeColor for the ticks). The owner gives the rows; the scale
-// takes no mouse events. GUI thread only.
+// over the panel it covers, in the columns SSWindowRules gives. Its looks come from style sheet
+// properties (`color` and `font` for the digits, TickColor and TickEdgeColor for the ticks). The
+// owner gives the rows; the scale takes no mouse events. GUI thread only.
 
 #include <QColor>
 #include <QList>

@@ -325,8 +325,9 @@ void SmartSearchWidget::InitTimelinePanel()
     m_timelinePanel->setObjectName(QStringLiteral("SSTimelinePanel"));
     m_timelinePanel->setMouseTracking(true);
     // The hour scale's looks, given to its one widget by this sheet.
-    m_timelinePanel->setStyleSheet(QStringLiteral(
-        "SSHourScale{color:#676C70; font:11px Verdana; qproperty-TickColor:#A1A1A1; qproperty-TickEdgeColor:#AFAFAF;}"));
+    m_timelinePanel->setStyleSheet(
+        QStringLiteral("SSHourScale{color:#676C70; font:11px Verdana; qproperty-TickColor:#A1A1A1; "
+                       "qproperty-TickEdgeColor:#AFAFAF;}"));
 
     m_barFrame = new QWidget(m_timelinePanel);
     m_barFrame->setObjectName(QStringLiteral("SSTimelineFrame"));

@@ -114,7 +114,8 @@ void BorvOsdButton::InitImageTable()
         return;
     }
     auto *table = new ImageTable;
-    table->folder = GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON, SKIN_BORV_OSD_BUTTON::BTN_FOLDER);
+    table->folder =
+        GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON, SKIN_BORV_OSD_BUTTON::BTN_FOLDER);
     Table() = table;
 }
 

@@ -380,8 +380,9 @@ private slots:
             bar->move(tick.second ? SSWindowRules::kMajorTickX : SSWindowRules::kMinorTickX, tick.first);
         }
         for (const auto &hour : scale->GetHours()) {
-            const QPair<int, QString> digits[] = {{SSWindowRules::kTensX, QString::number(hour.second / 10 % 10)},
-                                                  {SSWindowRules::kUnitsX, QString::number(hour.second % 10)}};
+            const QPair<int, QString> digits[] = {
+                {SSWindowRules::kTensX, QString::number(hour.second / 10 % 10)},
+                {SSWindowRules::kUnitsX, QString::number(hour.second % 10)}};
             for (const auto &digit : digits) {
                 auto *label = new QLabel(digit.second, &reference);
                 label->setAlignment(Qt::AlignCenter);

@@ -523,7 +523,8 @@ void tst_SnapshotAppSim::rowMenusMadeWhenFirstNeeded()
     SnapshotListWidget *list = m_app->GetListTab();
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 24, kListWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
-    BorvContextMenu *menus[] = {list->GetListView()->GetContextMenu(), list->GetThumbnailView()->GetContextMenu(),
+    BorvContextMenu *menus[] = {list->GetListView()->GetContextMenu(),
+                                list->GetThumbnailView()->GetContextMenu(),
                                 list->GetCategory()->GetContextMenu()};
     for (BorvContextMenu *menu : menus) {
         QVERIFY(menu->findChildren<BorvAction *>().isEmpty());
@@ -552,12 +553,13 @@ void tst_SnapshotAppSim::rowMenusMadeWhenFirstNeeded()
                                 StrTable::vtry_common_common_unlock, StrTable::desktop_add_desktop_shortcut};
     QCOMPARE(ids(menus[0]), rowEntries);
     QCOMPARE(ids(menus[1]), rowEntries);
-    QCOMPARE(ids(menus[2]), (QList<int>{StrTable::vtry_common_common_delete, StrTable::vtry_common_common_lock,
-                                        StrTable::vtry_common_common_unlock, -1,
-                                        StrTable::desktop_add_desktop_shortcut}));
+    QCOMPARE(ids(menus[2]),
+             (QList<int>{StrTable::vtry_common_common_delete, StrTable::vtry_common_common_lock,
+                         StrTable::vtry_common_common_unlock, -1, StrTable::desktop_add_desktop_shortcut}));
     // The list's Lock entry locks the selected row, as the button does.
     const int id = list->GetModel()->item(1)->data(SNAPSHOT_ROLE_ID).toInt();
-    auto *lock = qobject_cast<QAbstractButton *>(menus[0]->GetWidgetByStrId(StrTable::vtry_common_common_lock));
+    auto *lock =
+        qobject_cast<QAbstractButton *>(menus[0]->GetWidgetByStrId(StrTable::vtry_common_common_lock));
     QVERIFY(lock);
     lock->click();
     QTRY_COMPARE_WITH_TIMEOUT(Answered("Lock"), 1, kWaitMs);

@@ -24,10 +24,10 @@
 #include "tests/common/XvfbDisplay.h"
 #include "widget/BorvAction.h"
 #include "widget/BorvContextMenu.h"
+#include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
-#include "widget/category/BorvCategory.h"
 
 Q_DECLARE_METATYPE(CURSOR_TYPE)
 
