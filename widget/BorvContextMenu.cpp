@@ -51,6 +51,32 @@ BorvContextMenu::BorvContextMenu(QWidget *owner, ITEM_POLICY policy)
     m_columnLayout->setSpacing(0);
 }
 
+void BorvContextMenu::SetEntryMaker(std::function<void()> make)
+{
+    if (!m_entryMaker) {
+        m_entryMaker = std::move(make);
+    } else {
+        m_entryMaker = [first = std::move(m_entryMaker), then = std::move(make)] {
+            first();
+            then();
+        };
+    }
+    if (isVisible()) {
+        MakeEntries();
+        UpdateActions();
+    }
+}
+
+void BorvContextMenu::MakeEntries() const
+{
+    if (m_entryMaker) {
+        // Taken first: the maker adds entries through the calls that run it.
+        const std::function<void()> make = std::move(const_cast<BorvContextMenu *>(this)->m_entryMaker);
+        const_cast<BorvContextMenu *>(this)->m_entryMaker = nullptr;
+        make();
+    }
+}
+
 QString BorvContextMenu::IdText(StrTable::StringID id)
 {
     return StrTable::LoadStr(id);
@@ -79,24 +105,28 @@ BorvAction *BorvContextMenu::SetUpAction(BorvAction *action, const char *slot, Q
 BorvAction *BorvContextMenu::AddAction(StrTable::StringID id, const char *slot, QWidget *reference,
                                        QObject *receiver)
 {
+    MakeEntries();
     return SetUpAction(new BorvAction(m_itemColumn, id, false, reference), slot, receiver);
 }
 
 BorvAction *BorvContextMenu::AddAction(StrTable::StringID id, const char *slot, std::function<bool()> predicate,
                                        QObject *receiver)
 {
+    MakeEntries();
     return SetUpAction(new BorvAction(m_itemColumn, id, false, std::move(predicate)), slot, receiver);
 }
 
 BorvAction *BorvContextMenu::AddAction(StrTable::StringID id, const char *slot,
                                        std::function<bool(QWidget *)> predicate, QObject *receiver)
 {
+    MakeEntries();
     return SetUpAction(new BorvAction(m_itemColumn, id, false, BorvAction::Predicate(std::move(predicate))), slot,
                        receiver);
 }
 
 BorvMenuAction *BorvContextMenu::AddMenuAction(StrTable::StringID id, QWidget *reference, BorvContextMenu *subMenu)
 {
+    MakeEntries();
     auto *action = new BorvMenuAction(m_itemColumn, id, reference, subMenu);
     connect(action, &BorvMenuAction::SigSubMenuItemClicked, this, &BorvFloatMenu::SlotHide);
     m_columnLayout->addWidget(action);
@@ -106,6 +136,7 @@ BorvMenuAction *BorvContextMenu::AddMenuAction(StrTable::StringID id, QWidget *r
 
 void BorvContextMenu::AddSeparator()
 {
+    MakeEntries();
     auto *separator = new BorvMenuSeparator(m_itemColumn);
     m_columnLayout->addWidget(separator);
     m_separators.append(separator);
@@ -113,6 +144,7 @@ void BorvContextMenu::AddSeparator()
 
 void BorvContextMenu::RemoveAllSeparator()
 {
+    MakeEntries();
     const QList<QPointer<BorvMenuSeparator>> separators = m_separators;
     for (const QPointer<BorvMenuSeparator> &separator : separators) {
         RemoveWidget(separator);
@@ -122,6 +154,7 @@ void BorvContextMenu::RemoveAllSeparator()
 
 void BorvContextMenu::AddWidget(QWidget *widget)
 {
+    MakeEntries();
     if (!widget || !m_columnLayout) {
         return;
     }
@@ -130,6 +163,7 @@ void BorvContextMenu::AddWidget(QWidget *widget)
 
 void BorvContextMenu::RemoveWidget(QWidget *widget)
 {
+    MakeEntries();
     if (!widget || !m_columnLayout) {
         return;
     }
@@ -139,6 +173,7 @@ void BorvContextMenu::RemoveWidget(QWidget *widget)
 
 void BorvContextMenu::PopWidget(QWidget *widget)
 {
+    MakeEntries();
     if (!widget || !m_columnLayout) {
         return;
     }
@@ -147,6 +182,7 @@ void BorvContextMenu::PopWidget(QWidget *widget)
 
 QWidget *BorvContextMenu::GetWidgetByStrId(StrTable::StringID id)
 {
+    MakeEntries();
     QWidget *entry = m_entries.value(id);
     if (!entry) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "StrId [%s] is not in context menu", qPrintable(IdText(id)));
@@ -156,6 +192,7 @@ QWidget *BorvContextMenu::GetWidgetByStrId(StrTable::StringID id)
 
 void BorvContextMenu::ChangeActionText(StrTable::StringID from, StrTable::StringID to)
 {
+    MakeEntries();
     VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "Change Text from [%s] to [%s]", qPrintable(IdText(from)),
              qPrintable(IdText(to)));
     QWidget *entry = m_entries.value(from);
@@ -177,6 +214,7 @@ void BorvContextMenu::ChangeActionText(StrTable::StringID from, StrTable::String
 
 void BorvContextMenu::SetActionEnabled(StrTable::StringID id, bool enabled)
 {
+    MakeEntries();
     QWidget *entry = GetWidgetByStrId(id);
     if (!entry) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "StrId [%s] is not in context menu", qPrintable(IdText(id)));
@@ -187,6 +225,7 @@ void BorvContextMenu::SetActionEnabled(StrTable::StringID id, bool enabled)
 
 void BorvContextMenu::SetActionVisible(StrTable::StringID id, bool visible)
 {
+    MakeEntries();
     QWidget *entry = GetWidgetByStrId(id);
     if (!entry) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "StrId [%s] is not in context menu", qPrintable(IdText(id)));
@@ -216,6 +255,7 @@ QList<BorvAction *> BorvContextMenu::Actions() const
 
 void BorvContextMenu::UpdateSeparatorVisible()
 {
+    MakeEntries();
     const QList<QWidget *> items = ColumnItems();
     // A side has something when the nearest item that is not hidden is an entry.
     auto entryOnSide = [&items](int from, int step) {
@@ -238,6 +278,7 @@ void BorvContextMenu::UpdateSeparatorVisible()
 
 void BorvContextMenu::AdjustMenuSize()
 {
+    MakeEntries();
     const QMargins m = m_columnLayout->contentsMargins();
     const int border = BorderWidth();
     int contentWidth = 0;
@@ -264,6 +305,7 @@ void BorvContextMenu::AdjustMenuSize()
 
 bool BorvContextMenu::IsContentVisible()
 {
+    MakeEntries();
     for (BorvAction *action : Actions()) {
         if (action->IsShownOnOpen()) {
             return true;
@@ -274,6 +316,7 @@ bool BorvContextMenu::IsContentVisible()
 
 void BorvContextMenu::UpdateActions()
 {
+    MakeEntries();
     for (BorvAction *action : Actions()) {
         action->UpdateVisible();
     }
@@ -319,6 +362,7 @@ void BorvContextMenu::SlotShow()
 
 void BorvContextMenu::show()
 {
+    MakeEntries();
     if (IsContentVisible()) {
         QWidget::show();
     }
@@ -351,6 +395,7 @@ bool BorvContextMenu::IsUnderMouse(const QPoint &globalPos)
 
 QWidget *BorvContextMenu::GetItemColumn() const
 {
+    MakeEntries();
     return m_itemColumn;
 }
 

@@ -7,7 +7,9 @@
 // re-evaluated (reference widget or predicate, and the owner's explicit choice), separators
 // with nothing visible on one side are hidden, and the menu takes the size of its entries, up
 // to a content height of 330 pixels beyond which it scrolls. A menu whose entries are all hidden
-// does not open. Any entry click closes the menu (and its parent menus). GUI thread only.
+// does not open. Any entry click closes the menu (and its parent menus). An owner may leave the
+// entries to a maker (SetEntryMaker) that runs once, when the menu first opens or its entries
+// are first added to, asked for or changed. GUI thread only.
 
 #include <QHash>
 #include <QPointer>
@@ -37,6 +39,10 @@ public:
     static constexpr int kMaxContentHeight = 330;
 
     explicit BorvContextMenu(QWidget *owner = nullptr, ITEM_POLICY policy = ITEM_FIT_CONTENT);
+
+    // The entries are added by make, run once when they are first needed (at once when this
+    // menu is open). A maker given while another has not run yet runs after it.
+    void SetEntryMaker(std::function<void()> make);
 
     // Adds an entry whose clicks go to slot (Qt's string form) of receiver (the owner when null).
     BorvAction *AddAction(StrTable::StringID id, const char *slot, QWidget *reference = nullptr,
@@ -86,6 +92,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Runs the entry maker if it has not run.
+    void MakeEntries() const;
     BorvAction *SetUpAction(BorvAction *action, const char *slot, QObject *receiver);
     QList<QWidget *> ColumnItems() const;
     QList<BorvAction *> Actions() const;
@@ -101,4 +109,5 @@ private:
     QHash<int, QPointer<QWidget>> m_entries;
     QList<QPointer<BorvMenuSeparator>> m_separators;
     QPointer<BorvMenuAction> m_menuAction;
+    std::function<void()> m_entryMaker;
 };

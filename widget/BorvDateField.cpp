@@ -48,6 +48,7 @@ void BorvDateField::MakePicker()
     connect(this, &QObject::destroyed, m_picker, &QObject::deleteLater);
     new BorvWidgetShadow(m_picker);
     connect(m_picker, &BorvDatePicker::SigDateSelected, this, &BorvDateField::OnDateSelected);
+    emit SigPickerMade(m_picker);
 }
 
 void BorvDateField::SetDateRange(const QDate &min, const QDate &max)

@@ -6,7 +6,8 @@
 // The "Legal" property drives the style sheet; while illegal the error text is the tooltip.
 // The picker is a pop-up of the field's window, deleted with the field, and made when first
 // shown or asked for: until then the field keeps the range and the selection the picker's
-// calendar would hold, so nothing else needs the picker. GUI thread only.
+// calendar would hold, so nothing else needs the picker; SigPickerMade tells an owner that sets
+// the picker up or listens to it that it exists now. GUI thread only.
 
 #include <QDate>
 #include <QPushButton>
@@ -57,6 +58,8 @@ public:
 
 signals:
     void SigDateChanged(QDate Date);
+    // The picker was just made, with the field's date and range.
+    void SigPickerMade(BorvDatePicker *picker);
 
 public slots:
     void SetDatePickerVisible(bool blVisible);

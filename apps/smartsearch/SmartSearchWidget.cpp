@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include "apps/smartsearch/CamTreeComboBox.h"
+#include "apps/smartsearch/SSHourScale.h"
 #include "apps/smartsearch/SSResultRules.h"
 #include "apps/smartsearch/SSViewTrio.h"
 #include "apps/smartsearch/SmartSearchAdvSettingsWin.h"
@@ -19,7 +20,6 @@
 #include "core/DateTimeFormatter.h"
 #include "core/DpiUtils.h"
 #include "desktop/BorvAppFactory.h"
-#include "player/BorvScaleBar.h"
 #include "player/BorvTimelineBar.h"
 #include "player/BorvTimelineSlider.h"
 #include "player/osd/BorvOsdAnlysPanel.h"
@@ -203,8 +203,8 @@ void SmartSearchWidget::InitSourcePanel()
     m_sourceCmb = new BorvComboBox(body);
     m_cameraCmb = new CamTreeComboBox(body);
     m_cameraCmb->SetUsedTree(true, true);
+    // Its picker is made when first opened or asked for (SetUpDatePicker).
     m_dateField = new BorvDateField(body, true);
-    m_dateField->GetDatePicker()->SetForceSelectTodayEnabled(true);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 10, 0, 0);
     column->setSpacing(10);
@@ -324,37 +324,18 @@ void SmartSearchWidget::InitTimelinePanel()
     m_timelinePanel = new QWidget(GetContent());
     m_timelinePanel->setObjectName(QStringLiteral("SSTimelinePanel"));
     m_timelinePanel->setMouseTracking(true);
-    // The hour digits take their looks from one sheet here, set before they exist: a sheet of
-    // each label's own is parsed and matched label by label.
+    // The hour scale's looks, given to its one widget by this sheet.
     m_timelinePanel->setStyleSheet(
-        QStringLiteral("QLabel#SSTimelineDigit{color:#676C70; font:11px Verdana;}"));
+        QStringLiteral("SSHourScale{color:#676C70; font:11px Verdana; qproperty-TickColor:#A1A1A1; "
+                       "qproperty-TickEdgeColor:#AFAFAF;}"));
 
     m_barFrame = new QWidget(m_timelinePanel);
     m_barFrame->setObjectName(QStringLiteral("SSTimelineFrame"));
     m_barFrame->setMouseTracking(true);
     m_timelineBar = new BorvTimelineBar(m_barFrame);
     m_timelineBar->setMouseTracking(true);
-
-    for (int i = 0; i < SSWindowRules::kTickCount; ++i) {
-        auto *major = new BorvScaleBar(m_timelinePanel, true);
-        auto *minor = new BorvScaleBar(m_timelinePanel, false);
-        for (BorvScaleBar *tick : {major, minor}) {
-            tick->setAttribute(Qt::WA_TransparentForMouseEvents);
-            tick->hide();
-        }
-        m_majorTicks << major;
-        m_minorTicks << minor;
-    }
-    for (int i = 0; i < SSWindowRules::kLabelPairs; ++i) {
-        for (QList<QLabel *> *labels : {&m_tensLabels, &m_unitsLabels}) {
-            auto *label = new QLabel(m_timelinePanel);
-            label->setObjectName(QStringLiteral("SSTimelineDigit"));
-            label->setAttribute(Qt::WA_TransparentForMouseEvents);
-            label->setAlignment(Qt::AlignCenter);
-            label->hide();
-            labels->append(label);
-        }
-    }
+    // Above the bar's frame, whose left border the ticks' last pixel covers.
+    m_hourScale = new SSHourScale(m_timelinePanel);
 
     m_slider = new BorvTimelineSlider(m_timelinePanel, true);
     m_slider->setOrientation(Qt::Vertical);
@@ -507,9 +488,13 @@ void SmartSearchWidget::InitSignals()
             &SmartSearchWidget::SlotSetZoneOperation);
     connect(m_objSizeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { m_controller->SetAnalyticsObjSize(m_objSizeCmb->GetCurrentData(2).toInt()); });
-    BorvDatePicker *calendar = m_dateField->GetDatePicker();
-    connect(calendar, &BorvDatePicker::SigDateSelected, this, &SmartSearchWidget::SlotDateSelected);
-    connect(calendar, &BorvDatePicker::SigPageChanged, this, &SmartSearchWidget::SlotLoadMonth);
+    connect(m_dateField, &BorvDateField::SigPickerMade, this, &SmartSearchWidget::SetUpDatePicker);
+    // Until the picker exists a date can change only by being set; the picker would report it.
+    connect(m_dateField, &BorvDateField::SigDateChanged, this, [this](QDate date) {
+        if (!m_dateField->HasDatePicker()) {
+            SlotDateSelected(date);
+        }
+    });
     connect(m_slider, &QSlider::sliderPressed, this, &SmartSearchWidget::SlotSliderPressed);
     connect(m_slider, &QSlider::sliderReleased, this, &SmartSearchWidget::SlotSliderReleased);
     connect(m_slider, &BorvTimelineSlider::SigSliderHitAtPoint, this, &SmartSearchWidget::SlotSliderHitAtPoint);
@@ -532,6 +517,15 @@ void SmartSearchWidget::InitSignals()
     });
     connect(m_controller->GetTrio(), &SSViewTrio::SigStmTypeChanged, this,
             [this] { RestartTimer(m_tickTimer, kTickMs); });
+}
+
+void SmartSearchWidget::SetUpDatePicker(BorvDatePicker *calendar)
+{
+    // Only days with recordings can be picked; "Today" picks today even without any.
+    calendar->SetForceSelectTodayEnabled(true);
+    calendar->SetDefaultDisableAllDates(true);
+    connect(calendar, &BorvDatePicker::SigDateSelected, this, &SmartSearchWidget::SlotDateSelected);
+    connect(calendar, &BorvDatePicker::SigPageChanged, this, &SmartSearchWidget::SlotLoadMonth);
 }
 
 void SmartSearchWidget::RetranslateUi()
@@ -590,6 +584,7 @@ void SmartSearchWidget::AdjustTimelinePanelGeometry()
 {
     const int h = GetContent()->height();
     m_timelinePanel->setGeometry(Corners(kTimelineX, 0, kTimelineX + kTimelineWidth - 1, h - 1));
+    m_hourScale->setGeometry(m_timelinePanel->rect());
     m_scrollBar->setGeometry(Corners(68, 12, 75, h - 36));
     m_timelineShadow->setGeometry(Corners(76, 0, 79, h - 1));
     m_barFrame->setGeometry(Corners(35, 11, 49, h - 35));
@@ -695,43 +690,27 @@ SSWindowRules::Timespan SmartSearchWidget::CurrentTimespan() const
 
 void SmartSearchWidget::DrawScale()
 {
-    for (int i = 0; i < SSWindowRules::kTickCount; ++i) {
-        m_majorTicks[i]->hide();
-        m_minorTicks[i]->hide();
-    }
     const SSWindowRules::Timespan span = CurrentTimespan();
     const int height = m_timelinePanel->height();
+    QList<QPair<int, bool>> ticks;
     for (int i = 0; i <= span.divisions && i < SSWindowRules::kTickCount; ++i) {
-        const int y = SSWindowRules::TickY(i, span.divisions, height);
-        if (SSWindowRules::IsMajorTick(i, span.divisionsPerLabel)) {
-            m_majorTicks[i]->move(SSWindowRules::kMajorTickX, y);
-            m_majorTicks[i]->show();
-        } else {
-            m_minorTicks[i]->move(SSWindowRules::kMinorTickX, y);
-            m_minorTicks[i]->show();
-        }
+        ticks << qMakePair(SSWindowRules::TickY(i, span.divisions, height),
+                           SSWindowRules::IsMajorTick(i, span.divisionsPerLabel));
     }
+    m_hourScale->SetTicks(ticks);
 }
 
 void SmartSearchWidget::DrawNumber()
 {
-    for (int n = 0; n < SSWindowRules::kLabelPairs; ++n) {
-        m_tensLabels[n]->hide();
-        m_unitsLabels[n]->hide();
-    }
     const SSWindowRules::Timespan span = CurrentTimespan();
     const int height = m_timelinePanel->height();
-    const int count = SSWindowRules::LabelCount(span);
+    const int count = std::min(SSWindowRules::LabelCount(span), SSWindowRules::kLabelPairs);
+    QList<QPair<int, int>> hours;
     for (int n = 0; n < count; ++n) {
-        const int hour = SSWindowRules::HourNumber(n, m_scrollBar->value(), m_dayHours, m_dstHour);
-        const int y = SSWindowRules::LabelY(n, span, height);
-        m_tensLabels[n]->setText(QString::number(hour / 10 % 10));
-        m_unitsLabels[n]->setText(QString::number(hour % 10));
-        m_tensLabels[n]->setGeometry(Corners(SSWindowRules::kTensX, y - 8, SSWindowRules::kTensX + 6, y + 7));
-        m_unitsLabels[n]->setGeometry(Corners(SSWindowRules::kUnitsX, y - 8, SSWindowRules::kUnitsX + 6, y + 7));
-        m_tensLabels[n]->show();
-        m_unitsLabels[n]->show();
+        hours << qMakePair(SSWindowRules::LabelY(n, span, height),
+                           SSWindowRules::HourNumber(n, m_scrollBar->value(), m_dayHours, m_dstHour));
     }
+    m_hourScale->SetHours(hours);
 }
 
 void SmartSearchWidget::DrawTimelineBar()
@@ -1095,7 +1074,9 @@ void SmartSearchWidget::ResetDefault()
 void SmartSearchWidget::ResetUi()
 {
     const bool blocked = m_scrollBar->blockSignals(true);
-    m_dateField->GetDatePicker()->SetDefaultDisableAllDates(true);
+    if (m_dateField->HasDatePicker()) {
+        m_dateField->GetDatePicker()->SetDefaultDisableAllDates(true);
+    }
     m_slider->show();
     m_slider->SetValue(0);
     m_timeTip->hide();
@@ -1118,24 +1099,10 @@ QList<BorvTimeField *> SmartSearchWidget::GetSeekFields() const
 
 QStringList SmartSearchWidget::GetShownHourLabels() const
 {
-    QStringList labels;
-    for (int n = 0; n < SSWindowRules::kLabelPairs; ++n) {
-        if (!m_tensLabels[n]->isHidden()) {
-            labels << m_tensLabels[n]->text() + m_unitsLabels[n]->text();
-        }
-    }
-    return labels;
+    return m_hourScale->GetHourTexts();
 }
 
 QList<QPair<int, bool>> SmartSearchWidget::GetShownTicks() const
 {
-    QList<QPair<int, bool>> ticks;
-    for (int i = 0; i < SSWindowRules::kTickCount; ++i) {
-        if (!m_majorTicks[i]->isHidden()) {
-            ticks << qMakePair(m_majorTicks[i]->y(), true);
-        } else if (!m_minorTicks[i]->isHidden()) {
-            ticks << qMakePair(m_minorTicks[i]->y(), false);
-        }
-    }
-    return ticks;
+    return m_hourScale->GetTicks();
 }

@@ -40,6 +40,7 @@
 #include "widget/BorvAppWindow.h"
 
 class Destructible;
+class SSHourScale;
 class SSViewTrio;
 struct SSEventInfo;
 
@@ -48,8 +49,8 @@ class BorvButton;
 class BorvComboBox;
 class BorvControlPanel;
 class BorvDateField;
+class BorvDatePicker;
 class BorvPanel;
-class BorvScaleBar;
 class BorvTimeField;
 class BorvTimelineBar;
 class BorvTimelineSlider;
@@ -219,6 +220,8 @@ private:
     void InitTimelinePanel();
     void InitPlayPanel();
     void InitSignals();
+    // The date picker, when its field makes it: restricted to recording days, wired to the window.
+    void SetUpDatePicker(BorvDatePicker *calendar);
     void InitUiTips();
     void FillDetectionCombos();
     void AdjustAppLayout();
@@ -320,10 +323,7 @@ private:
     QWidget *m_timelinePanel = nullptr;
     QWidget *m_barFrame = nullptr;
     BorvTimelineBar *m_timelineBar = nullptr;
-    QList<BorvScaleBar *> m_majorTicks;
-    QList<BorvScaleBar *> m_minorTicks;
-    QList<QLabel *> m_tensLabels;
-    QList<QLabel *> m_unitsLabels;
+    SSHourScale *m_hourScale = nullptr;
     BorvTimelineSlider *m_slider = nullptr;
     QWidget *m_cursorLine = nullptr;
     QScrollBar *m_scrollBar = nullptr;

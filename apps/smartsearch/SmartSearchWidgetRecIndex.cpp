@@ -157,6 +157,9 @@ void SmartSearchWidget::LoadCamDataDone(bool blApiSuccess, const Json::Value &js
 
 void SmartSearchWidget::ChangeCamera()
 {
+    // The camera's month of recording days goes into the picker: made before the date moves, so
+    // that a move is reported as the picker reports a pick.
+    m_dateField->GetDatePicker();
     ResetViewStatus();
     SetCamInfo(m_cameraCmb->GetCurrentKey().value<BorvDevInfo>());
     if (m_requestedStart >= 0) {

@@ -41,6 +41,7 @@
 #include "widget/BorvButton.h"
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvConditionBar.h"
+#include "widget/BorvContextMenu.h"
 #include "widget/BorvFilterButton.h"
 #include "widget/BorvLoadingMask.h"
 #include "widget/BorvMenuButton.h"
@@ -138,7 +139,11 @@ void SnapshotListWidget::InitWidget()
     m_shortcutLauncher->SetAbstractItemView(m_listView);
     m_shortcutLauncher->SetCategory(m_category);
     SnapshotEditorWidget::ConnectRefreshSignal(this, SLOT(SlotRefresh(bool)));
-    InitContextMenus();
+    // The three right-click menus get their entries when one of them first opens or is asked for.
+    m_listView->SetContextMenuEntryMaker([this] { InitContextMenus(); });
+    for (BorvContextMenu *menu : {m_thumbView->GetContextMenu(), m_category->GetContextMenu()}) {
+        menu->SetEntryMaker([this] { InitContextMenus(); });
+    }
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -269,6 +274,10 @@ SnapshotFilter *SnapshotListWidget::GetFilter()
 
 void SnapshotListWidget::InitContextMenus()
 {
+    if (m_contextMenusMade) {
+        return;
+    }
+    m_contextMenusMade = true;
     // Desktop shortcuts of rows and entries come with the snapshot shortcut creator.
     const auto addTo = [this](auto *view) {
         view->AddContextMenuItem(StrTable::vtry_common_common_edit, SLOT(SlotEdit()), m_editBtn, this);

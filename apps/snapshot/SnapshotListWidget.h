@@ -166,6 +166,7 @@ private:
     void InitViews();
     void InitCategory();
     void InitButtonBar();
+    // The entries of the three right-click menus, once (their menus run it when first needed).
     void InitContextMenus();
     void InitWebApiStore();
     void UpdateSnapshotList();
@@ -224,6 +225,7 @@ private:
     QString m_categKey = QStringLiteral("date");
     int m_loadingFlags = 0;  // 1 counts loading, 2 page loading
     bool m_built = false;
+    bool m_contextMenusMade = false;
     bool m_silent = false;
     bool m_reloadPending = false;
     bool m_updateConditionBar = false;

@@ -11,8 +11,12 @@
 namespace BorvOsdButtonFile {
 constexpr int kSizes = 2;
 
+// The images of each size and type, read when a button of that size and type first asks for
+// them (a window shows a few of the fifty-odd types).
 struct ImageTable
 {
+    QString folder;
+    bool read[kSizes][OSD_BTN_TYPE_TOTAL] = {};
     QImage images[kSizes][OSD_BTN_TYPE_TOTAL][BorvOsdButton::PAINT_STATE_TOTAL];
 };
 
@@ -78,12 +82,29 @@ QString BorvOsdButton::GetImgSuffix(OSD_BUTTON_TYPE type, PAINT_STATE state)
 
 QImage BorvOsdButton::GetImage(OSD_ITEM_SIZE size, OSD_BUTTON_TYPE type, PAINT_STATE state)
 {
+    using namespace BorvOsdButtonFile;
     InitImageTable();
-    if (size < 0 || size >= BorvOsdButtonFile::kSizes || type < 0 || type >= OSD_BTN_TYPE_TOTAL ||
-        state < 0 || state >= PAINT_STATE_TOTAL) {
+    if (size < 0 || size >= kSizes || type < 0 || type >= OSD_BTN_TYPE_TOTAL || state < 0 ||
+        state >= PAINT_STATE_TOTAL) {
         return QImage();
     }
-    return BorvOsdButtonFile::Table()->images[size][type][state];
+    ImageTable *table = Table();
+    if (!table->read[size][type]) {
+        table->read[size][type] = true;
+        const QString pattern = table->folder + BorvOsdUtils::GetImgFolderName(size) + QLatin1Char('/') +
+                                BorvOsdUtils::GetBtnImgPrefix(type) + QStringLiteral("%1.png");
+        // The entries of one type with the same suffix share one loaded image.
+        QHash<QString, QImage> loaded;
+        for (int p = 0; p < PAINT_STATE_TOTAL; ++p) {
+            const QString suffix = GetImgSuffix(type, static_cast<PAINT_STATE>(p));
+            auto it = loaded.find(suffix);
+            if (it == loaded.end()) {
+                it = loaded.insert(suffix, QImage(pattern.arg(suffix)));
+            }
+            table->images[size][type][p] = it.value();
+        }
+    }
+    return table->images[size][type][state];
 }
 
 void BorvOsdButton::InitImageTable()
@@ -93,24 +114,8 @@ void BorvOsdButton::InitImageTable()
         return;
     }
     auto *table = new ImageTable;
-    const QString folder = GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON, SKIN_BORV_OSD_BUTTON::BTN_FOLDER);
-    for (int s = 0; s < kSizes; ++s) {
-        const QString base = folder + BorvOsdUtils::GetImgFolderName(static_cast<OSD_ITEM_SIZE>(s)) + QLatin1Char('/');
-        for (int t = 0; t < OSD_BTN_TYPE_TOTAL; ++t) {
-            const auto type = static_cast<OSD_BUTTON_TYPE>(t);
-            const QString pattern = base + BorvOsdUtils::GetBtnImgPrefix(type) + QStringLiteral("%1.png");
-            // The entries of one type with the same suffix share one loaded image.
-            QHash<QString, QImage> loaded;
-            for (int p = 0; p < PAINT_STATE_TOTAL; ++p) {
-                const QString suffix = GetImgSuffix(type, static_cast<PAINT_STATE>(p));
-                auto it = loaded.find(suffix);
-                if (it == loaded.end()) {
-                    it = loaded.insert(suffix, QImage(pattern.arg(suffix)));
-                }
-                table->images[s][t][p] = it.value();
-            }
-        }
-    }
+    table->folder =
+        GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON, SKIN_BORV_OSD_BUTTON::BTN_FOLDER);
     Table() = table;
 }
 

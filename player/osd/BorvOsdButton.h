@@ -37,7 +37,8 @@ public:
 
     // The state paintEvent picks for these conditions.
     static PAINT_STATE GetPaintState(bool checked, bool pressed, bool hover);
-    // The shared image of (item size, image type, state); a null image for anything unknown.
+    // The shared image of (item size, image type, state), the images of a size and type read when
+    // first asked for; a null image for anything unknown.
     static QImage GetImage(OSD_ITEM_SIZE size, OSD_BUTTON_TYPE type, PAINT_STATE state);
     // The file-name suffix of a state for a type ("" for the separators).
     static QString GetImgSuffix(OSD_BUTTON_TYPE type, PAINT_STATE state);

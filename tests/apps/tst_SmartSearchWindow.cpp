@@ -1,10 +1,10 @@
 // The smart-search window offscreen: how it is built (stopped, minimum size, parts and panels),
 // the source and camera lists taken from the source store (cameras by name, fisheye cameras after
 // the others with their regions folded, deleted cameras listed, cameras without the playback
-// right left out, no camera at all), its geometry with and without the result list, the hour
-// labels and ticks on 23-, 24- and 25-hour days, the timespans and their buttons, the scroll
-// range, the wheel, the time tip at the day's end, the hour skips, the detection settings per
-// search type and the result list's badge.
+// right left out, no camera at all), its date picker made late, its geometry with and without
+// the result list, the hour labels and ticks on 23-, 24- and 25-hour days and their looks, the
+// timespans and their buttons, the scroll range, the wheel, the time tip at the day's end, the
+// hour skips, the detection settings per search type and the result list's badge.
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,11 +16,14 @@
 #include <json/json.h>
 
 #include "apps/smartsearch/CamTreeComboBox.h"
+#include "apps/smartsearch/SSHourScale.h"
+#include "apps/smartsearch/SSWindowRules.h"
 #include "apps/smartsearch/SmartSearchResultsPanel.h"
 #include "apps/smartsearch/SmartSearchViewController.h"
 #include "apps/smartsearch/SmartSearchWidget.h"
 #include "apps/testsupport/SSFixtures.h"
 #include "core/VTRYJson.h"
+#include "player/BorvScaleBar.h"
 #include "player/BorvTimelineSlider.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
@@ -31,6 +34,7 @@
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvDateField.h"
+#include "widget/BorvDatePicker.h"
 #include "widget/selector/ExcludePopupViewComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -64,9 +68,12 @@ class TestSmartSearchWindow : public QObject
 {
     Q_OBJECT
 private:
-    SmartSearchWidget *Make()
+    SmartSearchWidget *Make(bool pickerAtOnce = false)
     {
         auto *window = new SmartSearchWidget(0, m_main->GetScreen(0));
+        if (pickerAtOnce) {
+            window->GetDateField()->GetDatePicker();
+        }
         window->resize(SmartSearchWidget::kMinWidth, 700);
         window->show();
         window->Activate();
@@ -227,6 +234,71 @@ private slots:
         QCOMPARE(window->width(), width);
     }
 
+    // The date picker is made when the field opens, a camera's month is read or it is asked for;
+    // made then it holds and reports what one made with the window does after the same steps.
+    void datePickerMadeLate_data()
+    {
+        QTest::addColumn<bool>("camera");
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<bool>("today");
+        QTest::newRow("no camera, opened") << false << 0 << false;
+        QTest::newRow("no camera, a day picked, then today") << false << -2 << true;
+        QTest::newRow("a camera") << true << 0 << false;
+        QTest::newRow("a camera, a day picked") << true << -3 << false;
+        QTest::newRow("a camera, a day picked, then today") << true << -3 << true;
+    }
+    void datePickerMadeLate()
+    {
+        QFETCH(bool, camera);
+        QFETCH(int, pick);
+        QFETCH(bool, today);
+        if (camera) {
+            SetCameras(R"({"cameras":[
+                {"id":4,"name":"Yard","ownerCrvId":0,"privilege":3,"camStatus":1,"isStatusUnrecognized":false}]})");
+        }
+        QScopedPointer<SmartSearchWidget> atOnce(Make(true));
+        QScopedPointer<SmartSearchWidget> late(Make());
+        if (camera) {
+            QTRY_VERIFY(late->GetCameraCombo()->isEnabled() && atOnce->GetCameraCombo()->isEnabled());
+        }
+        QVERIFY(!late->GetDateField()->HasDatePicker());
+        if (!camera) {
+            // Opened by the user (the field is enabled here for the test); with a camera the
+            // picker's getter makes it.
+            for (SmartSearchWidget *window : {atOnce.data(), late.data()}) {
+                window->GetDateField()->setEnabled(true);
+                window->GetDateField()->click();
+            }
+            QVERIFY(late->GetDateField()->HasDatePicker());
+            QVERIFY(late->GetDateField()->GetDatePicker()->isVisible());
+        }
+        const QDate now = QDate::currentDate();
+        for (SmartSearchWidget *window : {atOnce.data(), late.data()}) {
+            BorvDatePicker *picker = window->GetDateField()->GetDatePicker();
+            if (pick != 0) {
+                picker->SetSelectedDate(now.addDays(pick));
+            }
+            if (today) {
+                picker->GetTodayButton()->click();
+            }
+        }
+        const QDate expected = today || pick == 0 ? now : now.addDays(pick);
+        BorvDatePicker *a = atOnce->GetDateField()->GetDatePicker();
+        BorvDatePicker *b = late->GetDateField()->GetDatePicker();
+        QCOMPARE(b->GetSelectedDate(), expected);
+        QCOMPARE(late->GetDateField()->GetDate(), expected);
+        QCOMPARE(b->GetSelectedDate(), a->GetSelectedDate());
+        QCOMPARE(late->GetDayStart(), atOnce->GetDayStart());
+        if (camera) {
+            QCOMPARE(late->GetDayStart(), QDateTime(expected, QTime(0, 0)).toSecsSinceEpoch());
+        }
+        // Only recording days may be picked: none is known here.
+        QVERIFY(!b->IsDateEnabled(now));
+        QCOMPARE(b->IsDateEnabled(now.addDays(-3)), a->IsDateEnabled(now.addDays(-3)));
+        QCOMPARE(b->GetShownMonth(), a->GetShownMonth());
+        QCOMPARE(b->GetShownYear(), a->GetShownYear());
+    }
+
     void hourLabels_data()
     {
         QTest::addColumn<QDate>("date");
@@ -257,6 +329,70 @@ private slots:
         QCOMPARE(shown.first().first, 12);
         QCOMPARE(shown.last().first, height - 36);
         QVERIFY(shown.first().second && shown.last().second);
+    }
+
+    // The scale paints what a label per digit and a tick widget per row showed before it: the
+    // same pixels at both pixel ratios, the ticks' looks taken from the application sheet.
+    void hourScaleLooksLikeItsWidgets_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("timespan");
+        QTest::addColumn<int>("scroll");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("24-hour day") << QDate(2024, 6, 1) << 0 << 1 << 1.0;
+        QTest::newRow("24-hour day, ratio 2") << QDate(2024, 6, 1) << 0 << 1 << 2.0;
+        QTest::newRow("12 hours of a 25-hour day, scrolled") << QDate(2024, 10, 27) << 1 << 9 << 1.0;
+        QTest::newRow("one hour, ratio 2") << QDate(2024, 6, 1) << 5 << 14 << 2.0;
+    }
+    void hourScaleLooksLikeItsWidgets()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, timespan);
+        QFETCH(int, scroll);
+        QFETCH(qreal, ratio);
+        QScopedPointer<SmartSearchWidget> window(Make());
+        window->SetDayRange(Midnight(date), Midnight(date.addDays(1)));
+        for (int i = 0; i < timespan; ++i) {
+            window->GetZoomInButton()->click();
+        }
+        window->GetScrollBar()->setValue(scroll);
+        QWidget *panel = window->GetTimelinePanel();
+        auto *scale = panel->findChild<SSHourScale *>();
+        QVERIFY(scale);
+        QCOMPARE(scale->geometry(), panel->rect());
+        QVERIFY(!scale->GetHours().isEmpty());
+        auto render = [&] {
+            QImage image(panel->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            panel->render(&image);
+            return image;
+        };
+        const QImage painted = render();
+
+        // The same rows as widgets, stacked where the scale is.
+        QWidget reference(panel);
+        reference.setGeometry(panel->rect());
+        reference.setAttribute(Qt::WA_TransparentForMouseEvents);
+        reference.setStyleSheet(QStringLiteral("QLabel{color:#676C70; font:11px Verdana;}"));
+        for (const auto &tick : window->GetShownTicks()) {
+            auto *bar = new BorvScaleBar(&reference, tick.second);
+            bar->move(tick.second ? SSWindowRules::kMajorTickX : SSWindowRules::kMinorTickX, tick.first);
+        }
+        for (const auto &hour : scale->GetHours()) {
+            const QPair<int, QString> digits[] = {
+                {SSWindowRules::kTensX, QString::number(hour.second / 10 % 10)},
+                {SSWindowRules::kUnitsX, QString::number(hour.second % 10)}};
+            for (const auto &digit : digits) {
+                auto *label = new QLabel(digit.second, &reference);
+                label->setAlignment(Qt::AlignCenter);
+                label->setGeometry(SSHourScale::DigitRect(digit.first, hour.first));
+            }
+        }
+        reference.stackUnder(scale);
+        scale->hide();
+        reference.show();
+        QCOMPARE(render(), painted);
     }
 
     void timespansAndScrolling()

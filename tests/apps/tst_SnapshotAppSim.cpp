@@ -4,10 +4,11 @@
 // that changes nothing; the app window opened through the window manager on its list tab (or, for
 // an administrator without storage, on the advanced tab); the list's first page asked without and
 // then with the sort rule, locks and deletes of selected rows (with the confirmation) and a refused
-// command showing the server's message; the advanced page's load (limits from the volume), a save
-// that reaches the store only once accepted, a refused save that keeps the edits and the store,
-// a folder change that locks the page while the server migrates (a failed status reply keeps
-// polling); and the preview over a player saving the picture, with and without server storage.
+// command showing the server's message; the right-click menus made when first needed; the
+// advanced page's load (limits from the volume), a save that reaches the store only once
+// accepted, a refused save that keeps the edits and the store, a folder change that locks the
+// page while the server migrates (a failed status reply keeps polling); and the preview over a
+// player saving the picture, with and without server storage.
 
 #include <QBuffer>
 #include <QDir>
@@ -53,19 +54,23 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvAction.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvConditionBar.h"
+#include "widget/BorvContextMenu.h"
 #include "widget/BorvIconButton.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvSyncingWidget.h"
 #include "widget/BorvWhiteButton.h"
+#include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/itemview/BorvThumbnailView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -96,6 +101,8 @@ private slots:
     void refusedCommandShowsMessage();
     void pagingAndFilter();
     void filterPanelBuiltOnFirstOpening();
+    void rowMenusMadeWhenFirstNeeded_data();
+    void rowMenusMadeWhenFirstNeeded();
     void pushedSettingChangeReloadsStore();
     void advancedLoad();
     void advancedSaveReachesStoreOnSuccess_data();
@@ -497,6 +504,68 @@ void tst_SnapshotAppSim::filterPanelBuiltOnFirstOpening()
     QVERIFY(!latePlace.isEmpty());
     QCOMPARE(latePlace, atOncePlace);
     QCOMPARE(latePicture, atOncePicture);
+}
+
+// The right-click menus of the list, the thumbnails and the category get their entries when one
+// of them is first needed, all three then, and an entry does what its button does.
+void tst_SnapshotAppSim::rowMenusMadeWhenFirstNeeded_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::newRow("list row right-clicked") << "list";
+    QTest::newRow("thumbnail entry looked up") << "thumbnail";
+    QTest::newRow("category entry looked up") << "category";
+}
+
+void tst_SnapshotAppSim::rowMenusMadeWhenFirstNeeded()
+{
+    QFETCH(QString, first);
+    QVERIFY(Open());
+    SnapshotListWidget *list = m_app->GetListTab();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 24, kListWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    BorvContextMenu *menus[] = {list->GetListView()->GetContextMenu(),
+                                list->GetThumbnailView()->GetContextMenu(),
+                                list->GetCategory()->GetContextMenu()};
+    for (BorvContextMenu *menu : menus) {
+        QVERIFY(menu->findChildren<BorvAction *>().isEmpty());
+    }
+    SelectRows({1});
+    if (first == QLatin1String("list")) {
+        BorvListView *view = list->GetListView();
+        const QPoint at = view->visualRect(view->model()->index(1, 0)).center();
+        QTest::mousePress(view->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QTRY_VERIFY(menus[0]->isVisible());
+    } else {
+        BorvContextMenu *menu = menus[first == QLatin1String("thumbnail") ? 1 : 2];
+        QVERIFY(menu->GetWidgetByStrId(StrTable::vtry_common_common_lock));
+    }
+    const auto ids = [](BorvContextMenu *menu) {
+        QList<int> found;
+        QLayout *column = menu->GetItemColumn()->layout();
+        for (int i = 0; i < column->count(); ++i) {
+            auto *action = qobject_cast<BorvAction *>(column->itemAt(i)->widget());
+            found << (action ? int(action->GetStrId()) : -1);
+        }
+        return found;
+    };
+    const QList<int> rowEntries{StrTable::vtry_common_common_edit,   StrTable::vtry_common_common_download,
+                                StrTable::vtry_common_common_delete, StrTable::vtry_common_common_lock,
+                                StrTable::vtry_common_common_unlock, StrTable::desktop_add_desktop_shortcut};
+    QCOMPARE(ids(menus[0]), rowEntries);
+    QCOMPARE(ids(menus[1]), rowEntries);
+    QCOMPARE(ids(menus[2]),
+             (QList<int>{StrTable::vtry_common_common_delete, StrTable::vtry_common_common_lock,
+                         StrTable::vtry_common_common_unlock, -1, StrTable::desktop_add_desktop_shortcut}));
+    // The list's Lock entry locks the selected row, as the button does.
+    const int id = list->GetModel()->item(1)->data(SNAPSHOT_ROLE_ID).toInt();
+    auto *lock =
+        qobject_cast<QAbstractButton *>(menus[0]->GetWidgetByStrId(StrTable::vtry_common_common_lock));
+    QVERIFY(lock);
+    lock->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("Lock"), 1, kWaitMs);
+    const Json::Value objList = Requests("Lock").at(0)["params"]["objList"];
+    QCOMPARE(int(objList.size()), 1);
+    QCOMPARE(QString::fromStdString(objList[0]["id"].asString()), QStringLiteral("0:%1").arg(id));
 }
 
 void tst_SnapshotAppSim::pushedSettingChangeReloadsStore()

@@ -1,7 +1,8 @@
 // Context menu: separators collapse, the size follows the entries up to 330 pixels of content
 // and then scrolls, visibility is re-evaluated on opening (reference, predicate and the owner's
 // explicit choice), entries are found by string id, right presses open the menu at the pointer,
-// clicks close it (sub-menus included) and texts follow the string table.
+// clicks close it (sub-menus included), texts follow the string table, and entries left to a
+// maker are made once, when first needed, as if added at once.
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -44,6 +45,22 @@ QList<BorvMenuSeparator *> VisibleSeparators(BorvContextMenu &menu)
     return shown;
 }
 
+// The column top down: each entry's string id (-1 for a separator) and whether it shows.
+QList<QPair<int, bool>> EntryColumn(BorvContextMenu &menu)
+{
+    QList<QPair<int, bool>> column;
+    QLayout *layout = menu.GetItemColumn()->layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        QWidget *item = layout->itemAt(i)->widget();
+        if (auto *action = qobject_cast<BorvAction *>(item)) {
+            column << qMakePair(int(action->GetStrId()), !action->isHidden());
+        } else if (item) {
+            column << qMakePair(-1, !item->isHidden());
+        }
+    }
+    return column;
+}
+
 }  // namespace
 
 class tst_ContextMenu : public QObject
@@ -51,6 +68,84 @@ class tst_ContextMenu : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    // A menu whose entries come from a maker answers, after the same first step, as one whose
+    // entries were added at once; the maker runs once.
+    void entriesMadeLate_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("opened") << "open";
+        QTest::newRow("entry looked up") << "lookup";
+        QTest::newRow("entry hidden, then opened") << "hide";
+        QTest::newRow("entry disabled") << "disable";
+        QTest::newRow("entry added after them") << "add";
+        QTest::newRow("text changed, then opened") << "rename";
+    }
+    void entriesMadeLate()
+    {
+        QFETCH(QString, step);
+        QWidget window;
+        window.resize(600, 600);
+        window.show();
+        QWidget reference;
+        reference.setEnabled(false);
+        BorvContextMenu eager(&window);
+        BorvContextMenu lazy(&window);
+        const auto fill = [&reference](BorvContextMenu &menu) {
+            menu.AddAction(kA, nullptr);
+            menu.AddSeparator();
+            menu.AddAction(kB, nullptr, &reference);
+            menu.AddSeparator();
+            menu.AddAction(kC, nullptr);
+        };
+        fill(eager);
+        int made = 0;
+        lazy.SetEntryMaker([&] {
+            ++made;
+            fill(lazy);
+        });
+        QCOMPARE(made, 0);
+        for (BorvContextMenu *menu : {&eager, &lazy}) {
+            if (step == QLatin1String("open")) {
+                menu->ShowByPos(window.mapToGlobal(QPoint(40, 40)));
+            } else if (step == QLatin1String("lookup")) {
+                QVERIFY(menu->GetWidgetByStrId(kB));
+            } else if (step == QLatin1String("hide")) {
+                menu->SetActionVisible(kC, false);
+                menu->ShowByPos(window.mapToGlobal(QPoint(40, 40)));
+            } else if (step == QLatin1String("disable")) {
+                menu->SetActionEnabled(kA, false);
+            } else if (step == QLatin1String("add")) {
+                menu->AddAction(kD, nullptr);
+            } else {
+                menu->ChangeActionText(kA, kD);
+                menu->ShowByPos(window.mapToGlobal(QPoint(40, 40)));
+            }
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(made, 1);
+        QCOMPARE(EntryColumn(lazy), EntryColumn(eager));
+        QCOMPARE(lazy.isVisible(), eager.isVisible());
+        QCOMPARE(lazy.size(), eager.size());
+        QCOMPARE(lazy.GetWidgetByStrId(kA) != nullptr, eager.GetWidgetByStrId(kA) != nullptr);
+        if (QWidget *a = eager.GetWidgetByStrId(kA)) {
+            QCOMPARE(lazy.GetWidgetByStrId(kA)->isEnabled(), a->isEnabled());
+        }
+    }
+
+    // A menu open when its maker is given shows the entries at once.
+    void makerGivenWhileOpen()
+    {
+        QWidget window;
+        window.resize(600, 600);
+        window.show();
+        BorvContextMenu menu(&window);
+        menu.AddAction(kA, nullptr);
+        menu.show();
+        QVERIFY(menu.isVisible());
+        menu.SetEntryMaker([&menu] { menu.AddAction(kB, nullptr); });
+        QCOMPARE(EntryColumn(menu), (QList<QPair<int, bool>>{{int(kA), true}, {int(kB), true}}));
+    }
 
     void separatorsCollapse()
     {

@@ -416,17 +416,24 @@ private slots:
         field->move(10, 10);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // The click makes the picker.
+        // The click makes the picker, and the field says so once.
         QVERIFY(!field->HasDatePicker());
+        qRegisterMetaType<BorvDatePicker *>();
+        QSignalSpy made(field, &BorvDateField::SigPickerMade);
         field->click();
         QVERIFY(field->GetDatePicker()->isVisible());
         QVERIFY(field->isChecked());
+        QCOMPARE(made.count(), 1);
+        QCOMPARE(made.first().first().value<BorvDatePicker *>(), field->GetDatePicker());
         QSignalSpy changes(field, &BorvDateField::SigDateChanged);
         // The date already shown: the picker closes and nothing is reported.
         ClickDay(*field->GetDatePicker(), field->GetDate());
         QVERIFY(!field->GetDatePicker()->isVisible());
         QVERIFY(!field->isChecked());
         QCOMPARE(changes.count(), 0);
+        field->click();
+        QVERIFY(field->GetDatePicker()->isVisible());
+        QCOMPARE(made.count(), 1);
     }
 
     // A field whose picker is not made yet answers as one whose picker was made at once: the

@@ -22,11 +22,12 @@
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/XvfbDisplay.h"
+#include "widget/BorvAction.h"
 #include "widget/BorvContextMenu.h"
+#include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
-#include "widget/category/BorvCategory.h"
 
 Q_DECLARE_METATYPE(CURSOR_TYPE)
 
@@ -543,21 +544,28 @@ private slots:
 
     // The row menu is made when first needed (an entry, a right press on a row, the getter); a
     // left press or a right press beside the rows makes none, and a menu set to none stays none.
+    // An entry maker given first makes no menu; the menu made later holds its entry, first.
     void contextMenuMadeWhenNeeded_data()
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<int>("made");
-        QTest::newRow("nothing") << "none" << 0;
-        QTest::newRow("left press on a row") << "left" << 0;
-        QTest::newRow("right press beside the rows") << "right beside" << 0;
-        QTest::newRow("right press on a row") << "right" << 1;
-        QTest::newRow("entry added") << "entry" << 1;
-        QTest::newRow("set to none, then a right press") << "set none" << 0;
+        QTest::addColumn<bool>("maker");
+        QTest::newRow("nothing") << "none" << 0 << false;
+        QTest::newRow("left press on a row") << "left" << 0 << false;
+        QTest::newRow("right press beside the rows") << "right beside" << 0 << false;
+        QTest::newRow("right press on a row") << "right" << 1 << false;
+        QTest::newRow("entry added") << "entry" << 1 << false;
+        QTest::newRow("set to none, then a right press") << "set none" << 0 << false;
+        QTest::newRow("maker, nothing") << "none" << 0 << true;
+        QTest::newRow("maker, right press on a row") << "right" << 1 << true;
+        QTest::newRow("maker, entry added") << "entry" << 1 << true;
+        QTest::newRow("maker, set to none") << "set none" << 0 << true;
     }
     void contextMenuMadeWhenNeeded()
     {
         QFETCH(QString, step);
         QFETCH(int, made);
+        QFETCH(bool, maker);
         auto menus = [] {
             int count = 0;
             for (QWidget *widget : QApplication::allWidgets()) {
@@ -567,6 +575,13 @@ private slots:
         };
         const int before = menus();
         MakeView(new TestDelegate(nullptr, 0));
+        int makerRuns = 0;
+        if (maker) {
+            m_view->SetContextMenuEntryMaker([this, &makerRuns] {
+                ++makerRuns;
+                m_view->GetContextMenu()->AddAction(StrTable::vtry_common_common_search, nullptr);
+            });
+        }
         ShowView();
         QCOMPARE(menus(), before);
         QPushButton entry;
@@ -594,6 +609,14 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(m_view->GetContextMenu(), menu);
         QCOMPARE(menus() - before, 1);
+        if (maker) {
+            QLayout *column = menu->GetItemColumn()->layout();
+            QCOMPARE(column->count(), step == QLatin1String("entry") ? 2 : 1);
+            auto *first = qobject_cast<BorvAction *>(column->itemAt(0)->widget());
+            QVERIFY(first);
+            QCOMPARE(first->GetStrId(), StrTable::vtry_common_common_search);
+            QCOMPARE(makerRuns, 1);
+        }
     }
 
 private:

@@ -111,8 +111,23 @@ BorvContextMenu *BorvListView::GetContextMenu() const
         auto *self = const_cast<BorvListView *>(this);
         self->m_contextMenuChosen = true;
         self->m_pContextMenu = new BorvContextMenu(self, ITEM_FIT_CONTENT);
+        if (self->m_menuEntryMaker) {
+            self->m_pContextMenu->SetEntryMaker(std::move(self->m_menuEntryMaker));
+            self->m_menuEntryMaker = nullptr;
+        }
     }
     return m_pContextMenu;
+}
+
+void BorvListView::SetContextMenuEntryMaker(std::function<void()> make)
+{
+    if (m_contextMenuChosen) {
+        if (m_pContextMenu) {
+            m_pContextMenu->SetEntryMaker(std::move(make));
+        }
+        return;
+    }
+    m_menuEntryMaker = std::move(make);
 }
 
 void BorvListView::ChangeContextMenuItemText(StrTable::StringID from, StrTable::StringID to)
@@ -149,6 +164,12 @@ void BorvListView::SetContextMenu(BorvContextMenu *menu)
     }
     m_pContextMenu = menu;
     m_contextMenuChosen = true;
+    if (m_menuEntryMaker) {
+        if (menu) {
+            menu->SetEntryMaker(std::move(m_menuEntryMaker));
+        }
+        m_menuEntryMaker = nullptr;
+    }
 }
 
 void BorvListView::RetranslateUi()

@@ -59,6 +59,9 @@ public:
     // The row context menu, made when first needed (an entry added, a right press on a row, this
     // getter) unless SetContextMenu chose one.
     BorvContextMenu *GetContextMenu() const;
+    // The row menu's entries left to a maker (BorvContextMenu::SetEntryMaker), given to the
+    // menu when it is made or chosen: the menu itself is not made for it.
+    void SetContextMenuEntryMaker(std::function<void()> make);
     void RetranslateUi();
 
     // Saves the given role's value of every selected row; RestoreSelection selects the rows whose
@@ -102,6 +105,7 @@ private:
     BorvContextMenu *m_pContextMenu = nullptr;
     // Set once the menu was made or chosen: a menu set to none stays none.
     bool m_contextMenuChosen = false;
+    std::function<void()> m_menuEntryMaker;
     QHash<int, bool> m_ExpandStatus;
     int m_ExpandBackupRole = Qt::UserRole;
     QList<QVariant> m_SelBackup;
