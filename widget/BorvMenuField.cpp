@@ -7,38 +7,106 @@
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvSignalBlocker.h"
 
-BorvMenuField::BorvMenuField(QWidget *parent) : BorvTriggerButton(parent)
+BorvMenuField::BorvMenuField(QWidget *parent) : BorvTriggerButton(parent), m_allTextId(StrTable::camera_all_modes)
 {
     setCheckable(true);
+    connect(this, &QAbstractButton::toggled, this, &BorvMenuField::SetMenuVisible);
+    UpdateText();
+}
+
+void BorvMenuField::MakeMenu()
+{
+    if (m_menu) {
+        return;
+    }
     m_menu = new BorvContextMenu(this, ITEM_FILL_WIDTH);
-    m_allAction = new BorvAction(m_menu->GetItemColumn(), StrTable::camera_all_modes, true);
-    m_noneAction = new BorvAction(m_menu->GetItemColumn(), StrTable::vtry_common_common_none, true);
+    QWidget *column = m_menu->GetItemColumn();
+    m_allAction = new BorvAction(column, m_allTextId, true);
+    m_noneAction = new BorvAction(column, StrTable::vtry_common_common_none, true);
     // Neither closes the menu: the user sees the entries change.
     connect(m_allAction, &QAbstractButton::clicked, this, [this]() {
-        for (BorvAction *action : qAsConst(m_actions)) {
-            action->setChecked(true);
+        for (Entry &entry : m_entries) {
+            SetChecked(entry, true);
         }
         UpdateText();
     });
     connect(m_noneAction, &QAbstractButton::clicked, this, [this]() {
-        for (BorvAction *action : qAsConst(m_actions)) {
-            action->setChecked(false);
+        for (Entry &entry : m_entries) {
+            SetChecked(entry, false);
         }
         UpdateText();
     });
     m_menu->AddWidget(m_allAction);
     m_menu->AddWidget(m_noneAction);
     m_menu->AddSeparator();
-    connect(this, &QAbstractButton::toggled, this, &BorvMenuField::SetMenuVisible);
-    UpdateText();
+    SetAllActionVisible(m_allShown);
+    SetNoneActionVisible(m_noneShown);
+    for (int id : qAsConst(m_idOrder)) {
+        auto it = m_entries.find(id);
+        if (it != m_entries.end() && !it->action) {
+            MakeEntry(*it);
+        }
+    }
+    OnMenuMade();
+}
+
+void BorvMenuField::MakeEntry(Entry &entry)
+{
+    QWidget *column = m_menu->GetItemColumn();
+    BorvAction *action = nullptr;
+    if (entry.make) {
+        action = entry.make(column);
+    }
+    if (!action) {
+        action = new BorvAction(column, entry.textId, true);
+        action->AddSuffix(entry.suffix);
+        action->RetranslateUi();
+    }
+    Adopt(entry, action);
+}
+
+void BorvMenuField::Adopt(Entry &entry, BorvAction *action)
+{
+    action->setCheckable(true);
+    action->setChecked(entry.checked);
+    action->SetCheckBoxVisible(true);
+    connect(action, &QAbstractButton::toggled, this, &BorvMenuField::OnEntryToggled, Qt::UniqueConnection);
+    m_menu->AddWidget(action);
+    entry.action = action;
+    if (!entry.shown) {
+        action->SetExplicitVisible(false);
+        action->UpdateVisible();
+    }
+}
+
+BorvContextMenu *BorvMenuField::GetMenu() const
+{
+    const_cast<BorvMenuField *>(this)->MakeMenu();
+    return m_menu;
+}
+
+BorvAction *BorvMenuField::GetAllAction() const
+{
+    const_cast<BorvMenuField *>(this)->MakeMenu();
+    return m_allAction;
+}
+
+BorvAction *BorvMenuField::GetNoneAction() const
+{
+    const_cast<BorvMenuField *>(this)->MakeMenu();
+    return m_noneAction;
 }
 
 void BorvMenuField::SetMenuVisible(bool visible)
 {
-    m_menu->setVisible(visible);
-    if (!visible) {
-        emit SigMenuHiden();
+    if (visible) {
+        GetMenu()->setVisible(true);
+        return;
     }
+    if (m_menu) {
+        m_menu->setVisible(false);
+    }
+    emit SigMenuHiden();
 }
 
 void BorvMenuField::AddAction(int id, BorvAction *action, bool notFlag)
@@ -46,12 +114,31 @@ void BorvMenuField::AddAction(int id, BorvAction *action, bool notFlag)
     if (!action) {
         return;
     }
-    action->setCheckable(true);
-    action->setChecked(true);
-    action->SetCheckBoxVisible(true);
-    connect(action, &QAbstractButton::toggled, this, &BorvMenuField::OnEntryToggled, Qt::UniqueConnection);
-    m_menu->AddWidget(action);
-    m_actions.insert(id, action);
+    MakeMenu();
+    Entry entry;
+    entry.textId = action->GetStrId();
+    Adopt(entry, action);
+    m_entries.insert(id, entry);
+    if (!m_idOrder.contains(id)) {
+        m_idOrder.append(id);
+    }
+    if (notFlag && !m_nonFlagIds.contains(id)) {
+        m_nonFlagIds.append(id);
+    }
+    m_committedIds = GetSelectedActionList();
+    UpdateText();
+}
+
+void BorvMenuField::AddEntry(int id, StrTable::StringID textId, const QString &suffix, bool notFlag, EntryMaker make)
+{
+    Entry entry;
+    entry.textId = textId;
+    entry.suffix = suffix;
+    entry.make = std::move(make);
+    auto it = m_entries.insert(id, entry);
+    if (m_menu) {
+        MakeEntry(*it);
+    }
     if (!m_idOrder.contains(id)) {
         m_idOrder.append(id);
     }
@@ -64,11 +151,14 @@ void BorvMenuField::AddAction(int id, BorvAction *action, bool notFlag)
 
 void BorvMenuField::RemoveAction(int id)
 {
-    BorvAction *action = m_actions.take(id);
-    if (!action) {
+    auto it = m_entries.find(id);
+    if (it == m_entries.end()) {
         return;
     }
-    m_menu->RemoveWidget(action);
+    if (it->action) {
+        m_menu->RemoveWidget(it->action);
+    }
+    m_entries.erase(it);
     m_idOrder.removeAll(id);
     m_nonFlagIds.removeAll(id);
     m_committedIds.removeAll(id);
@@ -77,28 +167,65 @@ void BorvMenuField::RemoveAction(int id)
 
 bool BorvMenuField::HasAction(int id) const
 {
-    return m_actions.contains(id);
+    return m_entries.contains(id);
 }
 
 BorvAction *BorvMenuField::GetAction(int id) const
 {
-    return m_actions.value(id);
+    if (!m_entries.contains(id)) {
+        return nullptr;
+    }
+    const_cast<BorvMenuField *>(this)->MakeMenu();
+    return m_entries.value(id).action;
 }
 
 void BorvMenuField::SetActionVisible(int id, bool visible)
 {
-    BorvAction *action = m_actions.value(id);
-    if (!action) {
+    auto it = m_entries.find(id);
+    if (it == m_entries.end()) {
         return;
     }
-    action->SetExplicitVisible(visible);
-    action->UpdateVisible();
+    it->shown = visible;
+    if (it->action) {
+        it->action->SetExplicitVisible(visible);
+        it->action->UpdateVisible();
+    }
     UpdateText();
 }
 
-bool BorvMenuField::IsShown(const BorvAction *action) const
+bool BorvMenuField::IsShown(const Entry &entry)
 {
-    return action->IsExplicitVisible();
+    return entry.action ? entry.action->IsExplicitVisible() : entry.shown;
+}
+
+bool BorvMenuField::IsChecked(const Entry &entry)
+{
+    return entry.action ? entry.action->isChecked() : entry.checked;
+}
+
+void BorvMenuField::SetChecked(Entry &entry, bool checked)
+{
+    if (entry.action) {
+        entry.action->setChecked(checked);
+    } else {
+        entry.checked = checked;
+    }
+}
+
+QString BorvMenuField::EntryText(const Entry &entry)
+{
+    return entry.action ? entry.action->GetText() : StrTable::LoadStr(entry.textId) + entry.suffix;
+}
+
+QList<QObject *> BorvMenuField::MadeEntries() const
+{
+    QList<QObject *> made;
+    for (const Entry &entry : m_entries) {
+        if (entry.action) {
+            made.append(entry.action);
+        }
+    }
+    return made;
 }
 
 void BorvMenuField::OnEntryToggled(bool checked)
@@ -115,19 +242,19 @@ void BorvMenuField::UpdateText()
     QStringList names;
     int shown = 0;
     for (int id : qAsConst(m_idOrder)) {
-        BorvAction *action = m_actions.value(id);
-        if (!action || !IsShown(action)) {
+        auto it = m_entries.constFind(id);
+        if (it == m_entries.cend() || !IsShown(*it)) {
             continue;
         }
         ++shown;
-        if (action->isChecked()) {
-            names.append(action->GetText());
+        if (IsChecked(*it)) {
+            names.append(EntryText(*it));
         }
     }
     if (names.isEmpty()) {
-        SetText(m_noneAction->GetText());
+        SetText(m_noneAction ? m_noneAction->GetText() : StrTable::LoadStr(StrTable::vtry_common_common_none));
     } else if (names.size() == shown) {
-        SetText(m_allAction->GetText());
+        SetText(m_allAction ? m_allAction->GetText() : StrTable::LoadStr(m_allTextId));
     } else {
         SetText(names.join(QStringLiteral(", ")));
     }
@@ -146,8 +273,8 @@ void BorvMenuField::SetText(const QString &text)
 
 bool BorvMenuField::IsAnyVisibleActionSelected() const
 {
-    for (BorvAction *action : m_actions) {
-        if (IsShown(action) && action->isChecked()) {
+    for (const Entry &entry : m_entries) {
+        if (IsShown(entry) && IsChecked(entry)) {
             return true;
         }
     }
@@ -157,8 +284,8 @@ bool BorvMenuField::IsAnyVisibleActionSelected() const
 QList<int> BorvMenuField::GetSelectedActionList() const
 {
     QList<int> ids;
-    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
-        if (IsShown(it.value()) && it.value()->isChecked()) {
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (IsShown(it.value()) && IsChecked(it.value())) {
             ids.append(it.key());
         }
     }
@@ -167,19 +294,16 @@ QList<int> BorvMenuField::GetSelectedActionList() const
 
 void BorvMenuField::SetAllChecked(bool checked, bool hiddenToo)
 {
-    for (BorvAction *action : qAsConst(m_actions)) {
-        if (hiddenToo || IsShown(action)) {
-            action->setChecked(checked);
+    for (Entry &entry : m_entries) {
+        if (hiddenToo || IsShown(entry)) {
+            SetChecked(entry, checked);
         }
     }
 }
 
 QList<int> BorvMenuField::SelectAllActions()
 {
-    QList<QObject *> entries;
-    for (BorvAction *action : qAsConst(m_actions)) {
-        entries.append(action);
-    }
+    QList<QObject *> entries = MadeEntries();
     {
         // Called from inside an entry's toggle: the others must not report toggles of their own.
         BorvSignalBlocker blocker(entries);
@@ -193,14 +317,11 @@ void BorvMenuField::SetSelectedActionList(QList<int> ids)
     if (m_noEmpty && ids.isEmpty()) {
         return;
     }
-    QList<QObject *> entries;
-    for (BorvAction *action : qAsConst(m_actions)) {
-        entries.append(action);
-    }
+    QList<QObject *> entries = MadeEntries();
     {
         BorvSignalBlocker blocker(entries);
-        for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
-            it.value()->setChecked(ids.contains(it.key()));
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            SetChecked(it.value(), ids.contains(it.key()));
         }
     }
     UpdateText();
@@ -223,7 +344,7 @@ void BorvMenuField::SetSelectedActionFlags(int flags, QList<int> nonFlagIds)
         return;
     }
     QList<int> ids;
-    for (int id : m_actions.keys()) {
+    for (int id : m_entries.keys()) {
         const bool isNonFlag = m_nonFlagIds.contains(id);
         if ((!isNonFlag && (id & flags) != 0) || (isNonFlag && nonFlagIds.contains(id))) {
             ids.append(id);
@@ -234,21 +355,30 @@ void BorvMenuField::SetSelectedActionFlags(int flags, QList<int> nonFlagIds)
 
 void BorvMenuField::SetAllActionVisible(bool visible)
 {
-    m_allAction->SetExplicitVisible(visible);
-    m_allAction->UpdateVisible();
+    m_allShown = visible;
+    if (m_allAction) {
+        m_allAction->SetExplicitVisible(visible);
+        m_allAction->UpdateVisible();
+    }
 }
 
 void BorvMenuField::SetAllActionStringId(StrTable::StringID id)
 {
-    m_allAction->SetStringId(id);
-    m_allAction->RetranslateUi();
+    m_allTextId = id;
+    if (m_allAction) {
+        m_allAction->SetStringId(id);
+        m_allAction->RetranslateUi();
+    }
     UpdateText();
 }
 
 void BorvMenuField::SetNoneActionVisible(bool visible)
 {
-    m_noneAction->SetExplicitVisible(visible);
-    m_noneAction->UpdateVisible();
+    m_noneShown = visible;
+    if (m_noneAction) {
+        m_noneAction->SetExplicitVisible(visible);
+        m_noneAction->UpdateVisible();
+    }
 }
 
 void BorvMenuField::SetNoEmpty(bool noEmpty)
@@ -265,10 +395,14 @@ void BorvMenuField::Update()
 
 void BorvMenuField::RetranslateUi()
 {
-    m_allAction->RetranslateUi();
-    m_noneAction->RetranslateUi();
-    for (BorvAction *action : qAsConst(m_actions)) {
-        action->RetranslateUi();
+    if (m_menu) {
+        m_allAction->RetranslateUi();
+        m_noneAction->RetranslateUi();
+    }
+    for (const Entry &entry : qAsConst(m_entries)) {
+        if (entry.action) {
+            entry.action->RetranslateUi();
+        }
     }
     UpdateText();
 }
@@ -291,8 +425,8 @@ bool BorvMenuField::IsDirty()
 
 bool BorvMenuField::IsDefault()
 {
-    for (BorvAction *action : qAsConst(m_actions)) {
-        if (IsShown(action) && !action->isChecked()) {
+    for (const Entry &entry : qAsConst(m_entries)) {
+        if (IsShown(entry) && !IsChecked(entry)) {
             return false;
         }
     }

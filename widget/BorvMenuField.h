@@ -6,9 +6,17 @@
 // commits the list of chosen ids (the list is also taken as committed whenever the entries
 // change); Revert restores it, Reset chooses every entry again as they were added.
 // User toggles emit SigActionToggled; programmatic selection does not. GUI thread only.
+//
+// The drop-down and its entries are made when it first opens or is asked for (GetMenu,
+// GetAction, GetAllAction, GetNoneAction). Until then the field keeps each entry's choice and
+// visibility and the all and none entries' text and visibility, and names entries by their
+// texts; the entries made then take that state. An entry handed over made (AddAction) makes the
+// drop-down at once.
 
 #include <QList>
 #include <QMap>
+
+#include <functional>
 
 #include "strings/StrTable.h"
 #include "widget/BorvRevertable.h"
@@ -21,10 +29,17 @@ class BorvMenuField : public BorvTriggerButton, public BorvRevertable
 {
     Q_OBJECT
 public:
+    // Makes an entry, given the drop-down's column of entries.
+    using EntryMaker = std::function<BorvAction *(QWidget *column)>;
+
     explicit BorvMenuField(QWidget *parent = nullptr);
 
     // The entry starts chosen; notFlag keeps its id out of the flags value.
     void AddAction(int id, BorvAction *action, bool notFlag = false);
+    // An entry made with the drop-down, named the text of textId followed by suffix; make (by
+    // default a BorvAction of that text, its tooltip always shown) returns it.
+    void AddEntry(int id, StrTable::StringID textId, const QString &suffix = QString(), bool notFlag = false,
+                  EntryMaker make = nullptr);
     void RemoveAction(int id);
     bool HasAction(int id) const;
     void SetActionVisible(int id, bool visible);
@@ -42,9 +57,11 @@ public:
     void SetAllActionStringId(StrTable::StringID id);
     void SetNoneActionVisible(bool visible);
     void SetNoEmpty(bool noEmpty);
-    BorvContextMenu *GetMenu() const { return m_menu; }
-    BorvAction *GetAllAction() const { return m_allAction; }
-    BorvAction *GetNoneAction() const { return m_noneAction; }
+    // These make the drop-down when it does not exist yet.
+    BorvContextMenu *GetMenu() const;
+    BorvAction *GetAllAction() const;
+    BorvAction *GetNoneAction() const;
+    bool IsMenuMade() const { return m_menu != nullptr; }
     // Chooses every shown entry when no-empty is set or no shown entry is chosen.
     void Update();
     void UpdateText();
@@ -65,16 +82,42 @@ signals:
 public slots:
     void SetMenuVisible(bool visible);
 
+protected:
+    // Runs once, when the drop-down and every entry have been made.
+    virtual void OnMenuMade() {}
+
 private:
+    // An entry's state while it is not made; once made, the entry itself holds it.
+    struct Entry
+    {
+        StrTable::StringID textId = StrTable::StringID(0);
+        QString suffix;
+        EntryMaker make;
+        bool checked = true;
+        bool shown = true;
+        BorvAction *action = nullptr;
+    };
+
+    void MakeMenu();
+    void MakeEntry(Entry &entry);
+    // The entry takes the state kept for it and joins the drop-down.
+    void Adopt(Entry &entry, BorvAction *action);
     void OnEntryToggled(bool checked);
-    bool IsShown(const BorvAction *action) const;
+    static bool IsShown(const Entry &entry);
+    static bool IsChecked(const Entry &entry);
+    static void SetChecked(Entry &entry, bool checked);
+    static QString EntryText(const Entry &entry);
+    QList<QObject *> MadeEntries() const;
     void SetAllChecked(bool checked, bool hiddenToo);
 
     bool m_noEmpty = false;
+    StrTable::StringID m_allTextId;
+    bool m_allShown = true;
+    bool m_noneShown = true;
     BorvAction *m_allAction = nullptr;
     BorvAction *m_noneAction = nullptr;
     BorvContextMenu *m_menu = nullptr;
-    QMap<int, BorvAction *> m_actions;
+    QMap<int, Entry> m_entries;
     QList<int> m_nonFlagIds;
     QList<int> m_idOrder;
     QList<int> m_committedIds;

@@ -13,29 +13,31 @@ FilterRecEAField::FilterRecEAField(QWidget *parent) : BorvMenuField(parent)
 
 void FilterRecEAField::InitAction()
 {
-    GetMenu()->RemoveAllSeparator();
-    const int width = GetSkinInstance()->GetInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SK_BTN_W);
     const QPair<int, StrTable::StringID> types[] = {{FILTER_ALL_CLIPS, StrTable::event_show_all_clips},
                                                     {FILTER_EVENTS_ONLY, StrTable::event_only_show_events}};
     for (const auto &type : types) {
-        auto *action = new RecFilterAction(GetMenu(), type.second, true, nullptr);
-        action->setFixedWidth(width);
-        action->RetranslateUi();
-        AddAction(type.first, action, false);
         const int id = type.first;
-        connect(action, &QAbstractButton::clicked, this, [this, id] { Choose(id); });
+        const StrTable::StringID text = type.second;
+        AddEntry(id, text, QString(), false, [this, id, text](QWidget *column) {
+            auto *action = new RecFilterAction(column, text, true, nullptr);
+            action->setFixedWidth(GetSkinInstance()->GetInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SK_BTN_W));
+            action->RetranslateUi();
+            connect(action, &QAbstractButton::clicked, this, [this, id] { Choose(id); });
+            return action;
+        });
     }
     Choose(FILTER_ALL_CLIPS);
     CommitChange();
 }
 
+void FilterRecEAField::OnMenuMade()
+{
+    // Two exclusive choices: no line between the all and none entries and them.
+    GetMenu()->RemoveAllSeparator();
+}
+
 void FilterRecEAField::Choose(int type)
 {
-    for (int id : {FILTER_ALL_CLIPS, FILTER_EVENTS_ONLY}) {
-        if (BorvAction *action = GetAction(id)) {
-            const QSignalBlocker quiet(action);
-            action->setChecked(id == type);
-        }
-    }
-    UpdateText();
+    // Quietly, as a programmatic choice: the other entry is unchecked without a toggle report.
+    SetSelectedActionList({type});
 }

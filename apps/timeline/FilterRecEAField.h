@@ -1,7 +1,8 @@
 #pragma once
 // The timeline's event filter: a menu field of two exclusive choices, "Show All Clips" (0, chosen
 // at first) and "Show Events Only" (1), without "All" or "None" entries. Clicking an entry
-// chooses it alone; clicking the chosen one keeps it. GUI thread only.
+// chooses it alone; clicking the chosen one keeps it. The entries are made with the menu, when it
+// first opens. GUI thread only.
 
 #include "widget/BorvMenuField.h"
 
@@ -16,6 +17,9 @@ public:
     };
 
     explicit FilterRecEAField(QWidget *parent = nullptr);
+
+protected:
+    void OnMenuMade() override;
 
 private:
     void InitAction();

@@ -29,25 +29,22 @@ const QList<QPair<int, StrTable::StringID>> &FilterRecModeField::Modes()
 
 void FilterRecModeField::InitAction()
 {
-    const int width = GetSkinInstance()->GetInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SK_BTN_W);
+    // The entries are made with the menu, when it first opens.
     for (const auto &mode : Modes()) {
-        auto *action = new BorvAction(GetMenu(), mode.second, true, nullptr);
+        QString suffix;
         if (mode.first == 3) {
-            action->AddSuffix(QStringLiteral(" 1"));
+            suffix = QStringLiteral(" 1");
         } else if (mode.first == 4) {
-            action->AddSuffix(QStringLiteral(" 2"));
+            suffix = QStringLiteral(" 2");
         }
-        action->setFixedWidth(width);
-        action->RetranslateUi();
-        AddAction(mode.first, action, false);
+        AddEntry(mode.first, mode.second, suffix);
     }
-    if (GetAllAction()) {
-        GetAllAction()->setFixedWidth(width);
-    }
+}
+
+void FilterRecModeField::OnMenuMade()
+{
     FitEntryWidths();
-    if (QWidget *menu = GetMenu()) {
-        menu->installEventFilter(this);
-    }
+    GetMenu()->installEventFilter(this);
 }
 
 void FilterRecModeField::FitEntryWidths()
@@ -75,7 +72,7 @@ void FilterRecModeField::FitEntryWidths()
 
 bool FilterRecModeField::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == GetMenu() && event->type() == QEvent::Show) {
+    if (IsMenuMade() && watched == GetMenu() && event->type() == QEvent::Show) {
         FitEntryWidths();
     }
     return BorvMenuField::eventFilter(watched, event);

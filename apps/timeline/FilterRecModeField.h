@@ -3,7 +3,7 @@
 // (continuous 1, advanced continuous 10, motion 2, manual 5, edge storage 8, action rule 9,
 // customize 3 and 4), all checked at first, with its "All Modes" entry and no "None" entry; at
 // least one mode stays checked. Its ids are the modes. The entries are as wide as the widest
-// name needs. GUI thread only.
+// name needs; they are made with the menu, when it first opens. GUI thread only.
 
 #include <QList>
 #include <QPair>
@@ -21,6 +21,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void OnMenuMade() override;
 
 private:
     void InitAction();

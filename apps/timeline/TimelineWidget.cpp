@@ -422,33 +422,25 @@ void TimelineWidget::InitTimelinePanel()
     m_MasterBar->setMouseTracking(true);
 
     for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
-        auto *large = new BorvScaleBar(m_TimelinePanel, true);
-        auto *small = new BorvScaleBar(m_TimelinePanel, false);
-        for (BorvScaleBar *tick : {large, small}) {
-            tick->setAttribute(Qt::WA_TransparentForMouseEvents);
-            tick->hide();
-        }
-        m_LargeTicks << large;
-        m_SmallTicks << small;
-    }
-    for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
-        // The minutes beside the small ticks of the fine zoom levels, lighter than the hours.
-        auto *label = new QLabel(m_TimelinePanel);
-        label->setObjectName(QStringLiteral("TimelineMinuteLabel"));
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label->setAlignment(Qt::AlignCenter);
-        label->hide();
-        m_MinuteLabels << label;
+        m_LargeTicks << nullptr;
+        m_SmallTicks << nullptr;
+        m_MinuteLabels << nullptr;
     }
     for (int i = 0; i < TlTimeScale::kDigitCount; ++i) {
-        for (QList<QLabel *> *labels : {&m_TensLabels, &m_UnitsLabels}) {
-            auto *label = new QLabel(m_TimelinePanel);
-            label->setObjectName(QStringLiteral("TimelineHourDigit"));
-            label->setAttribute(Qt::WA_TransparentForMouseEvents);
-            label->setAlignment(Qt::AlignCenter);
-            label->hide();
-            labels->append(label);
+        m_TensLabels << nullptr;
+        m_UnitsLabels << nullptr;
+    }
+    // What the whole day shows, on its longest day, is made with the panel, where the window
+    // opens; the small ticks, the minutes and the other large ticks when a finer level needs them.
+    const TlZoomLevel wholeDay = TlTimeScale::Level(0, 25);
+    for (int i = 0; i <= wholeDay.divisions; ++i) {
+        if (TlTimeScale::IsLargeTick(i, wholeDay.largeStep)) {
+            GetLargeTick(i);
         }
+    }
+    for (int i = 0; i < TlTimeScale::kDigitCount; ++i) {
+        GetTensLabel(i);
+        GetUnitsLabel(i);
     }
 
     m_Slider = new BorvTimelineSlider(m_TimelinePanel);
@@ -554,6 +546,70 @@ void TimelineWidget::InitTimelinePanel()
     zoom->addWidget(m_ZoomInBtn, 0, Qt::AlignCenter);
     zoom->addStretch(1);
     m_TimelineGrid->addLayout(zoom, 5, 0, 1, 6);
+}
+
+BorvScaleBar *TimelineWidget::ScaleTick(QList<BorvScaleBar *> &ticks, int i, bool large)
+{
+    if (i < 0 || i >= ticks.size()) {
+        return nullptr;
+    }
+    if (!ticks[i]) {
+        auto *tick = new BorvScaleBar(m_TimelinePanel, large);
+        tick->setAttribute(Qt::WA_TransparentForMouseEvents);
+        tick->hide();
+        tick->stackUnder(m_Slider);
+        ticks[i] = tick;
+    }
+    return ticks[i];
+}
+
+QLabel *TimelineWidget::ScaleLabel(QList<QLabel *> &labels, int i, const char *name)
+{
+    if (i < 0 || i >= labels.size()) {
+        return nullptr;
+    }
+    if (!labels[i]) {
+        // The panel's sheet styles it by its object name.
+        auto *label = new QLabel(m_TimelinePanel);
+        label->setObjectName(QLatin1String(name));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->setAlignment(Qt::AlignCenter);
+        label->hide();
+        label->stackUnder(m_Slider);
+        labels[i] = label;
+    }
+    return labels[i];
+}
+
+QLabel *TimelineWidget::GetTensLabel(int i) const
+{
+    auto *self = const_cast<TimelineWidget *>(this);
+    return self->ScaleLabel(self->m_TensLabels, i, "TimelineHourDigit");
+}
+
+QLabel *TimelineWidget::GetUnitsLabel(int i) const
+{
+    auto *self = const_cast<TimelineWidget *>(this);
+    return self->ScaleLabel(self->m_UnitsLabels, i, "TimelineHourDigit");
+}
+
+QLabel *TimelineWidget::GetMinuteLabel(int i) const
+{
+    // The minutes beside the small ticks of the fine zoom levels, lighter than the hours.
+    auto *self = const_cast<TimelineWidget *>(this);
+    return self->ScaleLabel(self->m_MinuteLabels, i, "TimelineMinuteLabel");
+}
+
+BorvScaleBar *TimelineWidget::GetLargeTick(int i) const
+{
+    auto *self = const_cast<TimelineWidget *>(this);
+    return self->ScaleTick(self->m_LargeTicks, i, true);
+}
+
+BorvScaleBar *TimelineWidget::GetSmallTick(int i) const
+{
+    auto *self = const_cast<TimelineWidget *>(this);
+    return self->ScaleTick(self->m_SmallTicks, i, false);
 }
 
 void TimelineWidget::InitPlayerPanel()
@@ -3350,27 +3406,35 @@ void TimelineWidget::DrawScale()
     const TlZoomLevel level = TlTimeScale::Level(m_SpanLevel, m_DayHours);
     const int barHeight = m_MasterBar->height();
     for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
+        // A part not made yet is hidden already.
         BorvScaleBar *large = m_LargeTicks[i];
         BorvScaleBar *small = m_SmallTicks[i];
         if (i > level.divisions) {
-            large->hide();
-            small->hide();
+            for (BorvScaleBar *tick : {large, small}) {
+                if (tick) {
+                    tick->hide();
+                }
+            }
             continue;
+        }
+        const bool isLarge = TlTimeScale::IsLargeTick(i, level.largeStep);
+        BorvScaleBar *shown = isLarge ? GetLargeTick(i) : GetSmallTick(i);
+        if (BorvScaleBar *hidden = isLarge ? small : large) {
+            hidden->hide();
         }
         const int y = TlTimeScale::TickY(i, level.divisions, barHeight);
-        BorvScaleBar *shown = TlTimeScale::IsLargeTick(i, level.largeStep) ? large : small;
-        BorvScaleBar *hidden = shown == large ? small : large;
         shown->move(36 - shown->width(), y);
         shown->show();
-        hidden->hide();
     }
-    for (int i = 0; i < m_MinuteLabels.size(); ++i) {
-        QLabel *label = m_MinuteLabels[i];
+    for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
         const int minute = TlTimeScale::MinuteMark(i, level);
         if (minute < 0) {
-            label->hide();
+            if (QLabel *label = m_MinuteLabels[i]) {
+                label->hide();
+            }
             continue;
         }
+        QLabel *label = GetMinuteLabel(i);
         const int y = TlTimeScale::TickY(i, level.divisions, barHeight);
         label->setText(QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0')));
         label->setGeometry(12, y - 5, 16, 10);
@@ -3384,13 +3448,16 @@ void TimelineWidget::DrawNumber()
     const int span = GetSpanHours();
     const int barHeight = m_MasterBar->height();
     for (int i = 0; i < TlTimeScale::kDigitCount; ++i) {
-        QLabel *tens = m_TensLabels[i];
-        QLabel *units = m_UnitsLabels[i];
         if (!TlTimeScale::IsDigitVisible(i, first, span)) {
-            tens->hide();
-            units->hide();
+            for (QLabel *label : {m_TensLabels[i], m_UnitsLabels[i]}) {
+                if (label) {
+                    label->hide();
+                }
+            }
             continue;
         }
+        QLabel *tens = GetTensLabel(i);
+        QLabel *units = GetUnitsLabel(i);
         const int hour = TlTimeScale::HourDigit(i, m_DayHours, m_DstHour);
         tens->setText(QString::number(hour / 10));
         units->setText(QString::number(hour % 10));

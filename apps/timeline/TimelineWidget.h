@@ -326,11 +326,13 @@ public:
     QWidget *GetTimelinePanel() const { return m_TimelinePanel; }
     QWidget *GetPlaybackWidget() const { return m_PlaybackWidget; }
     QWidget *GetLeftPanel() const { return m_LeftPanel; }
-    QLabel *GetTensLabel(int i) const { return m_TensLabels.value(i); }
-    QLabel *GetMinuteLabel(int i) const { return m_MinuteLabels.value(i); }
-    QLabel *GetUnitsLabel(int i) const { return m_UnitsLabels.value(i); }
-    BorvScaleBar *GetLargeTick(int i) const { return m_LargeTicks.value(i); }
-    BorvScaleBar *GetSmallTick(int i) const { return m_SmallTicks.value(i); }
+    // The scale's ticks and labels are made when a zoom level first shows them (or they are
+    // asked for here); null outside 0 .. kTickCount - 1 (ticks, minutes) or kDigitCount - 1.
+    QLabel *GetTensLabel(int i) const;
+    QLabel *GetMinuteLabel(int i) const;
+    QLabel *GetUnitsLabel(int i) const;
+    BorvScaleBar *GetLargeTick(int i) const;
+    BorvScaleBar *GetSmallTick(int i) const;
     QPushButton *GetZoomOutBtn() const { return m_ZoomOutBtn; }
     QPushButton *GetZoomInBtn() const { return m_ZoomInBtn; }
     QPushButton *GetInfoBtn() const { return m_InfoBtn; }
@@ -444,6 +446,9 @@ private:
     bool CurLayoutHasChannel(const std::function<bool(const Json::Value &)> &test) const;
     // The time tip's text for a time.
     void UpdateTimetipText(qint64 time, QLabel *label) const;
+    // The scale's part i, made (hidden, under the slider) when it does not exist yet.
+    BorvScaleBar *ScaleTick(QList<BorvScaleBar *> &ticks, int i, bool large);
+    QLabel *ScaleLabel(QList<QLabel *> &labels, int i, const char *name);
 
     // Restore, options and identity.
     bool m_blActivated = false;
@@ -559,6 +564,8 @@ private:
     QWidget *m_AllCamIcon = nullptr;
     QWidget *m_OneCamIcon = nullptr;
     BorvTimelineBar *m_MasterBar = nullptr;
+    // One slot per tick or digit, null until the part is made: the coarse levels show a third
+    // of them, so a window that opens at the whole day makes no minute label and no small tick.
     QList<BorvScaleBar *> m_LargeTicks;
     QList<BorvScaleBar *> m_SmallTicks;
     QList<QLabel *> m_TensLabels;

@@ -4,8 +4,10 @@
 // cells, a vanished camera group, 64 channels, an unsupported type), the day request of each
 // layout, a refresh asked for during a load, a pushed reload, a failed load, restore records and
 // the per-user preferences, keys and the wheel, shortcut outcomes, media descriptions and the
-// download size, and a 23-hour day. The process runs in the zone Europe/Berlin on the client's
+// download size, a 23-hour day, and the scale's ticks and labels, made as the levels need them,
+// against a window that made them all at once. The process runs in the zone Europe/Berlin on the client's
 // clock, so the day of 2024-03-31 has 23 hours.
+#include <QLabel>
 #include <QtTest>
 
 #include <memory>
@@ -19,6 +21,7 @@
 #include "apps/recording_player/RatePanelWidget.h"
 #include "apps/timeline/TimelineWidget.h"
 #include "apps/timeline/TlRecData.h"
+#include "apps/timeline/TlTimeScale.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -32,6 +35,7 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
+#include "player/BorvScaleBar.h"
 #include "player/BorvTimelineBar.h"
 #include "player/BorvTimelineSlider.h"
 #include "player/BorvVideoOutTimer.h"
@@ -80,6 +84,8 @@ private slots:
     void mediaDescriptionAndDownload();
     void dayOf23Hours();
     void barsAndZoom();
+    void scaleMadeLate_data();
+    void scaleMadeLate();
 
 private:
     std::unique_ptr<TimelineWidget> OpenWindow();
@@ -752,6 +758,91 @@ void TestTimelineSim::barsAndZoom()
     }
     QCOMPARE(window->GetSpanLevel(), 0);
     QVERIFY(!window->GetScrollBar()->isVisible());
+}
+
+void TestTimelineSim::scaleMadeLate_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QList<int>>("levels");
+    QTest::addColumn<int>("scroll");
+    const QDate plain(2024, 5, 14);
+    QTest::newRow("whole day") << plain << QList<int>{0} << 0;
+    QTest::newRow("one hour at 22:00") << plain << QList<int>{5} << 22;
+    QTest::newRow("two hours at 10:00") << plain << QList<int>{4} << 10;
+    QTest::newRow("every level in, then the whole day") << plain << QList<int>{1, 2, 3, 4, 5, 0} << 0;
+    QTest::newRow("fine, then coarse at 06:00") << plain << QList<int>{5, 2} << 6;
+    QTest::newRow("23-hour day") << QDate(2024, 3, 31) << QList<int>{0} << 0;
+    QTest::newRow("25-hour day, two hours at 02:00") << QDate(2024, 10, 27) << QList<int>{0, 4} << 2;
+}
+
+void TestTimelineSim::scaleMadeLate()
+{
+    QFETCH(QDate, date);
+    QFETCH(QList<int>, levels);
+    QFETCH(int, scroll);
+    // One window asks for every part of its scale before anything is shown; the other makes
+    // them as its levels need them. After the same steps both show the same scale.
+    std::unique_ptr<TimelineWidget> atOnce(new TimelineWidget(0, nullptr));
+    for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
+        QVERIFY(atOnce->GetLargeTick(i) && atOnce->GetSmallTick(i) && atOnce->GetMinuteLabel(i));
+    }
+    for (int i = 0; i < TlTimeScale::kDigitCount; ++i) {
+        QVERIFY(atOnce->GetTensLabel(i) && atOnce->GetUnitsLabel(i));
+    }
+    QVERIFY(!atOnce->GetLargeTick(TlTimeScale::kTickCount) && !atOnce->GetTensLabel(TlTimeScale::kDigitCount));
+    atOnce->resize(1280, 700);
+    atOnce->show();
+    auto late = OpenWindow();
+    for (TimelineWidget *window : {atOnce.get(), late.get()}) {
+        window->Activate();
+        QVERIFY(WaitLoaded(window));
+        window->GetDatePicker()->SetSelectedDate(date);
+        QVERIFY(WaitLoaded(window));
+        for (int level : levels) {
+            while (window->GetSpanLevel() < level) {
+                window->SlotIncreaseTimespan();
+            }
+            while (window->GetSpanLevel() > level) {
+                window->SlotDecreaseTimespan();
+            }
+        }
+        window->GetScrollBar()->setValue(scroll);
+    }
+    QCOMPARE(late->GetDayHours(), atOnce->GetDayHours());
+    // What a person sees of a part: shown or not, and where and what when shown.
+    auto seen = [](QWidget *part) {
+        if (!part->isVisible()) {
+            return QStringLiteral("hidden");
+        }
+        const QRect r = part->geometry();
+        auto *label = qobject_cast<QLabel *>(part);
+        return QStringLiteral("%1,%2 %3x%4 %5 %6")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .arg(label ? label->text() : QString())
+            .arg(part->palette().color(part->foregroundRole()).name());
+    };
+    int shown = 0;
+    for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
+        QCOMPARE(seen(late->GetLargeTick(i)), seen(atOnce->GetLargeTick(i)));
+        QCOMPARE(seen(late->GetSmallTick(i)), seen(atOnce->GetSmallTick(i)));
+        QCOMPARE(seen(late->GetMinuteLabel(i)), seen(atOnce->GetMinuteLabel(i)));
+        shown += late->GetLargeTick(i)->isVisible() || late->GetSmallTick(i)->isVisible() ? 1 : 0;
+    }
+    for (int i = 0; i < TlTimeScale::kDigitCount; ++i) {
+        QCOMPARE(seen(late->GetTensLabel(i)), seen(atOnce->GetTensLabel(i)));
+        QCOMPARE(seen(late->GetUnitsLabel(i)), seen(atOnce->GetUnitsLabel(i)));
+    }
+    QVERIFY(shown > 0);
+    // The late parts lie under the slider, as the ones made with the panel do.
+    const QList<QObject *> &order = late->GetSlider()->parentWidget()->children();
+    const int slider = order.indexOf(late->GetSlider());
+    for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
+        QVERIFY(order.indexOf(static_cast<QObject *>(late->GetLargeTick(i))) < slider);
+        QVERIFY(order.indexOf(static_cast<QObject *>(late->GetMinuteLabel(i))) < slider);
+    }
 }
 
 int main(int argc, char *argv[])

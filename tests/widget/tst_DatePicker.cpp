@@ -1,8 +1,10 @@
 // Date picker, date field, date-time field and date restriction, on a server whose zone
 // (UTC+13) and clock (two days behind) are unlike the machine's (UTC-10): today, ranges,
-// page reports, enabled days, the chooser, texts in the server's formats, and the from/to pair.
+// page reports, enabled days, the chooser, texts in the server's formats, and the from/to pair;
+// the calendars' own hidden arrows, taken from the style sheet once for all pickers.
 
 #include <QAbstractItemView>
+#include <QToolButton>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -179,6 +181,27 @@ private slots:
         picker.ConfirmPage();
         QCOMPARE(picker.GetShownMonth(), 2);
         QTRY_VERIFY(!picker.IsMonthPickerVisible());
+    }
+
+    void calendarArrowsReadOnce()
+    {
+        // The calendar's own month arrows stay hidden; every picker's are the style sheet's, read
+        // once, not the style's images read again for each calendar.
+        BorvDatePicker first(nullptr, false, false);
+        BorvDatePicker second(nullptr, true, false);
+        QList<qint64> keys;
+        for (BorvDatePicker *picker : {&first, &second}) {
+            for (const char *name : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
+                auto *arrow = picker->GetCalendar()->findChild<QToolButton *>(QLatin1String(name));
+                QVERIFY(arrow);
+                QVERIFY(!arrow->icon().isNull());
+                QVERIFY(!arrow->isVisibleTo(picker));
+                keys << arrow->icon().cacheKey();
+            }
+        }
+        QCOMPARE(keys[2], keys[0]);
+        QCOMPARE(keys[3], keys[1]);
+        QVERIFY(keys[0] != keys[1]);
     }
 
     void pageTurnsReportedOnceAfterPause()
