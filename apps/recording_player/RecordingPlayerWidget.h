@@ -38,6 +38,10 @@
 // for them (GetViews, GetPlayer and GetSectionBadge of a later view), and take on what the first
 // one was given so far (rate, direction, audio, aspect ratio, image levels, info bar, bookmark
 // button, time label, z-order), so that a late view cannot be told from one made at once.
+// The playlist panel, hidden until the playlist button opens it, is made then or when a getter
+// asks for it (GetPlaylistPanel, a bookmark row selected from the slider or a seek); it takes
+// the header, deletable rows, bookmark buttons' state and current row given before, and the
+// bookmark rows, which the window keeps in a model of its own.
 
 #include <QHash>
 #include <QList>
@@ -232,7 +236,9 @@ public:
     BorvProgressSlider *GetProgressSlider() const { return m_progressSlider; }
     BorvElideLabel *GetTimeLabel() const { return m_timeLabel; }
     RatePanelWidget *GetRatePanel() const { return m_ratePanel; }
-    RecPlaylistPanel *GetPlaylistPanel() const { return m_playlistPanel; }
+    // The playlist panel, made now when it does not exist yet.
+    RecPlaylistPanel *GetPlaylistPanel() const;
+    bool HasPlaylistPanel() const { return m_playlistPanel != nullptr; }
     FadeOutImgWidget *GetFadeOutImage() const { return m_fadeOut; }
     BorvBaseButton *GetPlayAgainBtn() const { return m_playAgainBtn; }
     RecSettingPanel *GetSettingPanel() const { return m_settingPanel; }
@@ -369,7 +375,11 @@ protected:
 
 private:
     void Init();
-    void InitExpandBody();
+    void MakePlaylistPanel();
+    // Whether the playlist panel's header was asked for with the bookmark tab.
+    bool HasBookmarkTab() const { return m_expandHeader == 1; }
+    // The playlist view's current row.
+    QModelIndex PlaylistCurrentIndex() const;
     void InitUi();
     void InitPlayerPanel();
     void InitBottomPanel();
@@ -413,7 +423,16 @@ private:
     QStandardItemModel *m_playlist = nullptr;
     QHash<QString, QStandardItem *> m_itemHash;
     RecPlaylistPanel *m_playlistPanel = nullptr;
+    QStandardItemModel *m_bookmarks = nullptr;
     int m_curRow = -1;
+    // The playlist view's current and selected row, the window's so that it follows the rows
+    // before the panel exists as it does in the view.
+    QItemSelectionModel *m_playlistSelection = nullptr;
+    // What the playlist panel was given before it exists: its header (-1 none asked for yet, 0
+    // a plain heading, 1 the tabs), deletable rows, the bookmark rows' buttons.
+    int m_expandHeader = -1;
+    bool m_playlistDeletable = false;
+    bool m_bookmarkRowBtnEnabled = false;
 
     // Play state.
     RecPlayState m_state;

@@ -273,6 +273,8 @@ private slots:
     void timeTipAtBothEdges();
     void playAgainLooks();
     void playlistPagesAndCounts();
+    void latePlaylistPanelMatchesPanelMadeAtOnce_data();
+    void latePlaylistPanelMatchesPanelMadeAtOnce();
     void windowWidening_data();
     void windowWidening();
     void settingPanels();
@@ -1364,6 +1366,123 @@ void tst_RecPlayerWindow::playlistPagesAndCounts()
     QVERIFY(!plain->GetPlaylistPanel()->GetTitleButton()->isEnabled());
     QCOMPARE(plain->GetPlaylistPanel()->GetPageIndex(), 0);
     QCOMPARE(plain->GetPlaylistPanel()->GetTitleText(), StrTable::LoadStr(StrTable::event_auto_playlist));
+}
+
+namespace {
+
+// Plays these rows, the one at `selected` chosen (all rows when none is).
+void PlayRows(RecordingPlayerWidget *w, const QList<QStandardItem *> &rows, int selected = -1)
+{
+    QStandardItemModel model;
+    for (QStandardItem *row : rows) {
+        model.appendRow(row);
+    }
+    QItemSelectionModel selection(&model);
+    if (selected >= 0) {
+        selection.select(model.index(selected, 0), QItemSelectionModel::Select);
+    }
+    w->SetPlaylistModel(&selection);
+}
+
+// What the playlist panel shows and will do, as one comparable line.
+QString PanelState(RecordingPlayerWidget *w)
+{
+    RecPlaylistPanel *panel = w->GetPlaylistPanel();
+    const BorvListView *rows = panel->GetPlaylistView();
+    const QWidget *title = panel->GetTitleButton();
+    return QStringLiteral("tabs %1 title '%2' heading %3/%4 page %5 shown %6 count '%7' deletable %8 "
+                          "bookmark buttons %9 current %10 selected %11 bookmarks %12 visible %13 place %14 width %15")
+        .arg(panel->HasBookmarkTab())
+        .arg(panel->GetTitleText())
+        .arg(title != nullptr)
+        .arg(title && title->isEnabled())
+        .arg(panel->GetPageIndex())
+        .arg(panel->GetShownPage())
+        .arg(panel->GetCountLabel()->text())
+        .arg(panel->GetPlaylistDelegate()->IsDeleteItemEnable())
+        .arg(panel->GetBookmarkDelegate()->IsBtnEnabled())
+        .arg(rows->currentIndex().row())
+        .arg(rows->selectionModel()->selectedRows().size())
+        .arg(panel->GetBookmarkView()->model()->rowCount())
+        .arg(panel->isVisibleTo(w))
+        .arg(w->GetContent()->layout()->indexOf(panel))
+        .arg(panel->width());
+}
+
+}  // namespace
+
+void tst_RecPlayerWindow::latePlaylistPanelMatchesPanelMadeAtOnce_data()
+{
+    QTest::addColumn<WindowStep>("step");
+    // Whether the step itself needs the panel, which the window then makes.
+    QTest::addColumn<bool>("makes");
+    QTest::newRow("nothing") << WindowStep([](RecordingPlayerWidget *) {}) << false;
+    QTest::newRow("plain heading, one row chosen") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(false);
+        PlayRows(w, {Recording(41, 100), Recording(42, 100), Recording(43, 100)}, 1);
+    }) << false;
+    QTest::newRow("tabs, bookmarks, deletable rows") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(44, {5, 6}), Bookmarked(45, {7})});
+        w->SetPlayListItemDeletable(true);
+    }) << false;
+    QTest::newRow("the first heading stays") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(false);
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(46, {5})});
+    }) << false;
+    QTest::newRow("paused on the next row, a row deleted") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(47, {5}), Bookmarked(48, {6, 8}), Recording(49, 100)});
+        w->SetPlayListItemDeletable(true);
+        w->SlotNextRec();
+        w->SlotPause();
+        w->SlotHandleItemDeleted(w->GetPlaylistModel()->index(0, 0));
+    }) << false;
+    QTest::newRow("played, then pooled") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(50, {5}), Recording(51, 100)});
+        w->ResetDefault();
+    }) << false;
+    QTest::newRow("playlist opened") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(false);
+        PlayRows(w, {Recording(52, 100), Recording(53, 100)});
+        w->ShowPlaylist();
+    }) << true;
+    QTest::newRow("bookmark page opened") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(54, {5, 9})});
+        w->ShowBookmarkList();
+    }) << true;
+}
+
+// A window opens without its playlist panel; the panel it makes later shows what one made with
+// the window shows after the same steps.
+void tst_RecPlayerWindow::latePlaylistPanelMatchesPanelMadeAtOnce()
+{
+    QFETCH(WindowStep, step);
+    QFETCH(bool, makes);
+    RecordingPlayerWidget late(0, nullptr);
+    RecordingPlayerWidget atOnce(0, nullptr);
+    QVERIFY(!late.HasPlaylistPanel());
+    QVERIFY(atOnce.GetPlaylistPanel());
+    for (RecordingPlayerWidget *w : {&late, &atOnce}) {
+        w->resize(900, 700);
+        w->show();
+        step(w);
+    }
+    QApplication::processEvents();
+    QCOMPARE(late.HasPlaylistPanel(), makes);
+    QCOMPARE(PanelState(&late), PanelState(&atOnce));
+    QCOMPARE(late.GetExplistModel() == late.GetBookmarkModel(), atOnce.GetExplistModel() == atOnce.GetBookmarkModel());
+    // The panel made late answers the pointer like the other one: its bookmark tab turns the page.
+    if (late.GetPlaylistPanel()->HasBookmarkTab()) {
+        for (RecordingPlayerWidget *w : {&late, &atOnce}) {
+            QTest::mousePress(w->GetPlaylistPanel()->GetBookmarkTab(), Qt::LeftButton);
+            QTest::mouseRelease(w->GetPlaylistPanel()->GetBookmarkTab(), Qt::LeftButton);
+        }
+        QCOMPARE(PanelState(&late), PanelState(&atOnce));
+    }
 }
 
 void tst_RecPlayerWindow::windowWidening_data()
