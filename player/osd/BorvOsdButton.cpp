@@ -11,22 +11,47 @@
 namespace BorvOsdButtonFile {
 constexpr int kSizes = 2;
 
+// The images of a (size, type) are loaded when first asked for: a cell paints a handful of the
+// table's hundreds, and none before its bar first shows.
 struct ImageTable
 {
+    QString folder;
     QImage images[kSizes][OSD_BTN_TYPE_TOTAL][BorvOsdButton::PAINT_STATE_TOTAL];
+    bool loaded[kSizes][OSD_BTN_TYPE_TOTAL] = {};
 };
 
-ImageTable *&Table()
+ImageTable &Table()
 {
     static ImageTable *table = nullptr;  // lives until the process ends
-    return table;
+    if (!table) {
+        table = new ImageTable;
+        table->folder = GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON, SKIN_BORV_OSD_BUTTON::BTN_FOLDER);
+    }
+    return *table;
+}
+
+void LoadImages(ImageTable &table, int s, int t)
+{
+    const auto type = static_cast<OSD_BUTTON_TYPE>(t);
+    const QString pattern = table.folder + BorvOsdUtils::GetImgFolderName(static_cast<OSD_ITEM_SIZE>(s)) +
+                            QLatin1Char('/') + BorvOsdUtils::GetBtnImgPrefix(type) + QStringLiteral("%1.png");
+    // The entries of one type with the same suffix share one loaded image.
+    QHash<QString, QImage> loaded;
+    for (int p = 0; p < BorvOsdButton::PAINT_STATE_TOTAL; ++p) {
+        const QString suffix = BorvOsdButton::GetImgSuffix(type, static_cast<BorvOsdButton::PAINT_STATE>(p));
+        auto it = loaded.find(suffix);
+        if (it == loaded.end()) {
+            it = loaded.insert(suffix, QImage(pattern.arg(suffix)));
+        }
+        table.images[s][t][p] = it.value();
+    }
+    table.loaded[s][t] = true;
 }
 } // namespace BorvOsdButtonFile
 
 BorvOsdButton::BorvOsdButton(OSD_BUTTON_TYPE type, QWidget *parent)
     : QPushButton(parent), m_type(type), m_imgType(type)
 {
-    InitImageTable();
     SetItemSize(OSD_ITEM_SIZE_B);
     setAttribute(Qt::WA_Hover, true);
     setCursor(GetCursor(CURSOR_POINTING_HAND));
@@ -78,40 +103,16 @@ QString BorvOsdButton::GetImgSuffix(OSD_BUTTON_TYPE type, PAINT_STATE state)
 
 QImage BorvOsdButton::GetImage(OSD_ITEM_SIZE size, OSD_BUTTON_TYPE type, PAINT_STATE state)
 {
-    InitImageTable();
-    if (size < 0 || size >= BorvOsdButtonFile::kSizes || type < 0 || type >= OSD_BTN_TYPE_TOTAL ||
-        state < 0 || state >= PAINT_STATE_TOTAL) {
+    using namespace BorvOsdButtonFile;
+    if (size < 0 || size >= kSizes || type < 0 || type >= OSD_BTN_TYPE_TOTAL || state < 0 ||
+        state >= PAINT_STATE_TOTAL) {
         return QImage();
     }
-    return BorvOsdButtonFile::Table()->images[size][type][state];
-}
-
-void BorvOsdButton::InitImageTable()
-{
-    using namespace BorvOsdButtonFile;
-    if (Table()) {
-        return;
+    ImageTable &table = Table();
+    if (!table.loaded[size][type]) {
+        LoadImages(table, size, type);
     }
-    auto *table = new ImageTable;
-    const QString folder = GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON, SKIN_BORV_OSD_BUTTON::BTN_FOLDER);
-    for (int s = 0; s < kSizes; ++s) {
-        const QString base = folder + BorvOsdUtils::GetImgFolderName(static_cast<OSD_ITEM_SIZE>(s)) + QLatin1Char('/');
-        for (int t = 0; t < OSD_BTN_TYPE_TOTAL; ++t) {
-            const auto type = static_cast<OSD_BUTTON_TYPE>(t);
-            const QString pattern = base + BorvOsdUtils::GetBtnImgPrefix(type) + QStringLiteral("%1.png");
-            // The entries of one type with the same suffix share one loaded image.
-            QHash<QString, QImage> loaded;
-            for (int p = 0; p < PAINT_STATE_TOTAL; ++p) {
-                const QString suffix = GetImgSuffix(type, static_cast<PAINT_STATE>(p));
-                auto it = loaded.find(suffix);
-                if (it == loaded.end()) {
-                    it = loaded.insert(suffix, QImage(pattern.arg(suffix)));
-                }
-                table->images[s][t][p] = it.value();
-            }
-        }
-    }
-    Table() = table;
+    return table.images[size][type][state];
 }
 
 void BorvOsdButton::paintEvent(QPaintEvent *)
