@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "core/JournalSender.h"
@@ -111,35 +112,64 @@ BorvContextMenu *BorvListView::GetContextMenu() const
         auto *self = const_cast<BorvListView *>(this);
         self->m_contextMenuChosen = true;
         self->m_pContextMenu = new BorvContextMenu(self, ITEM_FIT_CONTENT);
+        const QList<std::function<void(BorvContextMenu *)>> entries = std::move(self->m_pendingMenuEntries);
+        self->m_pendingMenuEntries.clear();
+        for (const auto &entry : entries) {
+            entry(self->m_pContextMenu);
+        }
     }
     return m_pContextMenu;
 }
 
+void BorvListView::OnContextMenu(std::function<void(BorvContextMenu *)> entry)
+{
+    if (!m_contextMenuChosen) {
+        m_pendingMenuEntries.append(std::move(entry));
+    } else if (m_pContextMenu) {
+        entry(m_pContextMenu);
+    }
+}
+
 void BorvListView::ChangeContextMenuItemText(StrTable::StringID from, StrTable::StringID to)
 {
-    GetContextMenu()->ChangeActionText(from, to);
+    OnContextMenu([from, to](BorvContextMenu *menu) { menu->ChangeActionText(from, to); });
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, QWidget *widget,
                                       QObject *receiver)
 {
-    GetContextMenu()->AddAction(id, slot, widget, receiver);
+    // The reference and receiver as they are when the entry is made: one gone by then is none.
+    QPointer<QWidget> reference(widget);
+    QPointer<QObject> target(receiver);
+    OnContextMenu([id, slot, reference, target, hasReference = widget != nullptr](BorvContextMenu *menu) {
+        if (!hasReference || reference) {
+            menu->AddAction(id, slot, reference.data(), target.data());
+        }
+    });
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, QAbstractButton *button)
 {
-    GetContextMenu()->AddAction(id, "2clicked()", static_cast<QWidget *>(button), button);
+    QPointer<QAbstractButton> target(button);
+    OnContextMenu([id, target](BorvContextMenu *menu) {
+        if (target) {
+            menu->AddAction(id, "2clicked()", static_cast<QWidget *>(target.data()), target.data());
+        }
+    });
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, std::function<bool()> enabled,
                                       QObject *receiver)
 {
-    GetContextMenu()->AddAction(id, slot, std::move(enabled), receiver);
+    QPointer<QObject> target(receiver);
+    OnContextMenu([id, slot, enabled = std::move(enabled), target](BorvContextMenu *menu) {
+        menu->AddAction(id, slot, enabled, target.data());
+    });
 }
 
 void BorvListView::AddContextMenuSeparator()
 {
-    GetContextMenu()->AddSeparator();
+    OnContextMenu([](BorvContextMenu *menu) { menu->AddSeparator(); });
 }
 
 void BorvListView::SetContextMenu(BorvContextMenu *menu)
@@ -149,6 +179,8 @@ void BorvListView::SetContextMenu(BorvContextMenu *menu)
     }
     m_pContextMenu = menu;
     m_contextMenuChosen = true;
+    // Entries asked for before went to the menu this one replaces.
+    m_pendingMenuEntries.clear();
 }
 
 void BorvListView::RetranslateUi()
