@@ -379,10 +379,7 @@ void RecordingPlayerWidget::Init()
     auto *forward = new BorvFlatButton();
     forward->setObjectName(QStringLiteral("BtnSettingForward"));
     m_imgEnhanceItem = new RecPlayerSettingItem(QString(), forward, m_settingPanel);
-    m_bkmSettingMenu = new RecBookmarkSettingMenu(m_bottomPanel);
-    m_bkmListMenu = new RecBookmarkListMenu(m_bottomPanel);
     m_bookmarks = new QStandardItemModel(this);
-    m_bkmListMenu->SetModel(m_bookmarks);
     m_bkmIndicator = new QWidget(GetContent());
     m_bkmIndicator->setObjectName(QStringLiteral("RecBkmHoverIndicator"));
     m_bkmIndicator->setFixedSize(kIndicatorWidth, kIndicatorHeight);
@@ -957,6 +954,34 @@ void RecordingPlayerWidget::InitSignal()
     connect(m_progressSlider, &BorvSlider::SigMouseLeave, this, &RecordingPlayerWidget::SlotHideTimeTip);
     connect(m_timeSliceBtn, &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotChangeTimeSliceMode);
     connect(m_imgEnhanceItem, &RecPlayerSettingItem::SigClicked, this, &RecordingPlayerWidget::SlotSwitchImgEnhance);
+}
+
+RecBookmarkSettingMenu *RecordingPlayerWidget::GetBkmSettingMenu() const
+{
+    if (!m_bkmSettingMenu) {
+        const_cast<RecordingPlayerWidget *>(this)->MakeBkmSettingMenu();
+    }
+    return m_bkmSettingMenu;
+}
+
+RecBookmarkListMenu *RecordingPlayerWidget::GetBkmListMenu() const
+{
+    if (!m_bkmListMenu) {
+        const_cast<RecordingPlayerWidget *>(this)->MakeBkmListMenu();
+    }
+    return m_bkmListMenu;
+}
+
+void RecordingPlayerWidget::MakeBkmSettingMenu()
+{
+    m_bkmSettingMenu = new RecBookmarkSettingMenu(m_bottomPanel);
+    if (m_bkmRecGiven) {
+        // The recording as it was when given, not as its row reads now.
+        QStandardItemModel given;
+        given.appendRow(new QStandardItem);
+        given.setItemData(given.index(0, 0), m_bkmRecData);
+        m_bkmSettingMenu->UpdateFromRec(given.index(0, 0));
+    }
     connect(m_bkmSettingMenu, &RecBookmarkSettingMenu::SigFloatMenuHide, this, [this] {
         UpdateControlStatus();
         m_progressSlider->GetRectDecoration()->ClearEditingInfo();
@@ -966,10 +991,22 @@ void RecordingPlayerWidget::InitSignal()
     });
     connect(m_bkmSettingMenu, &RecBookmarkSettingMenu::SigUpdateBkmTime, this,
             &RecordingPlayerWidget::SlotUpdateBkmSettingTime);
+}
+
+void RecordingPlayerWidget::MakeBkmListMenu()
+{
+    m_bkmListMenu = new RecBookmarkListMenu(m_bottomPanel);
+    m_bkmListMenu->SetModel(m_bookmarks);
+    m_bkmListMenu->GetDelegate()->SetBtnEnabled(m_bookmarkRowBtnEnabled);
     connect(m_bkmListMenu->GetDelegate(), &BookmarkDelegate::SigEditBookmark, this,
             &RecordingPlayerWidget::SlotEditBookmark);
     connect(m_bkmListMenu->GetDelegate(), &BookmarkDelegate::SigDeleteBookmark, this,
             &RecordingPlayerWidget::SlotDeleteBookmark);
+}
+
+bool RecordingPlayerWidget::IsBkmSettingMenuShown() const
+{
+    return m_bkmSettingMenu && !m_bkmSettingMenu->isHidden();
 }
 
 // ---- clock, budget, requests --------------------------------------------------------------------
@@ -1082,7 +1119,9 @@ void RecordingPlayerWidget::ResetDefault()
     if (m_imgEnhancePanel) {
         m_imgEnhancePanel->SetVisible(false);
     }
-    m_bkmSettingMenu->SetVisible(false);
+    if (m_bkmSettingMenu) {
+        m_bkmSettingMenu->SetVisible(false);
+    }
     m_timeSliceBtn->setChecked(false);
     m_pendingBkmRow = -1;
     disconnect(m_seekBkmConnection);
@@ -1122,7 +1161,9 @@ void RecordingPlayerWidget::RetranslateUi()
                                         : nullptr) {
         title->setText(StrTable::LoadStr(StrTable::vtry_common_common_image_enhancement));
     }
-    m_bkmSettingMenu->RetranslateUi();
+    if (m_bkmSettingMenu) {
+        m_bkmSettingMenu->RetranslateUi();
+    }
     m_settingPanel->adjustSize();
     UpdateBtnRepeatMode();
     if (m_playlistPanel) {
@@ -1318,7 +1359,13 @@ void RecordingPlayerWidget::SlotPlayItemOnPlaylist(QModelIndex ItemIdx)
         previous->setData(false, REC_ROLE_PLAYING);
     }
     m_curRow = ItemIdx.row();
-    m_bkmSettingMenu->UpdateFromRec(ItemIdx);
+    if (m_bkmSettingMenu) {
+        m_bkmSettingMenu->UpdateFromRec(ItemIdx);
+    } else {
+        // The playlist's rows are standard items, whose data map holds every role.
+        m_bkmRecData = ItemIdx.isValid() ? ItemIdx.model()->itemData(ItemIdx) : QMap<int, QVariant>();
+        m_bkmRecGiven = true;
+    }
     if (QStandardItem *item = GetCurItem()) {
         item->setData(true, REC_ROLE_PLAYING);
         if (m_playlistPanel) {
@@ -1903,7 +1950,9 @@ void RecordingPlayerWidget::StopRec(bool stopPlayers)
         }
     }
     ApplyBudgetRelease();
-    m_bkmListMenu->SetVisible(false);
+    if (m_bkmListMenu) {
+        m_bkmListMenu->SetVisible(false);
+    }
     ResetRateIfNotPreserved();
     UpdateTimeWidget(-1, true);
 }
@@ -2177,7 +2226,9 @@ void RecordingPlayerWidget::UpdateControlStatus()
     if (m_playlistPanel) {
         m_playlistPanel->GetBookmarkDelegate()->SetBtnEnabled(out.bookmarkEnabled);
     }
-    m_bkmListMenu->GetDelegate()->SetBtnEnabled(out.bookmarkEnabled);
+    if (m_bkmListMenu) {
+        m_bkmListMenu->GetDelegate()->SetBtnEnabled(out.bookmarkEnabled);
+    }
     m_doubleClickEnabled = out.doubleClickEnabled;
     m_layoutPanel->SetDoubleClickEnabled(out.doubleClickEnabled);
     m_badgesVisible = out.badgesVisible;
@@ -2368,7 +2419,9 @@ void RecordingPlayerWidget::UpdateFloatingWidgetGeometry()
         m_bottomPanel->mapToGlobal(QPoint(b, -((m_progressSlider->height() + 6) / 2))));
     m_progressSlider->setGeometry(at.x(), at.y(), panel.width() - 2 * b, m_progressSlider->height());
     m_progressSlider->raise();
-    m_bkmSettingMenu->AdjustPos();
+    if (m_bkmSettingMenu) {
+        m_bkmSettingMenu->AdjustPos();
+    }
 }
 
 // ---- time tip -----------------------------------------------------------------------------------
@@ -2391,14 +2444,14 @@ void RecordingPlayerWidget::SlotUpdateTimeTip()
     const int arrowY = content->height() - m_bottomPanel->height() - m_timeTipArrow->height();
     const int labelX = RecPlaybackMath::ClampTipX(xc, m_timeTipLabel->width(), left, right);
     const int labelY = arrowY - m_timeTipLabel->height() + 4;
-    const bool listMayOpen = !m_progressSlider->isSliderDown() && m_bkmSettingMenu->isHidden();
+    const bool listMayOpen = !m_progressSlider->isSliderDown() && !IsBkmSettingMenuShown();
 
     QList<BorvSliderRectDecoration::RectDecorationInfo> &marks =
         m_progressSlider->GetRectDecoration()->GetDecorationRectList();
     const int hovered = RecBookmarkRules::HoveredMark(marks, xs);
     if (hovered >= 0) {
         const BorvSliderRectDecoration::RectDecorationInfo &mark = marks.at(hovered);
-        m_bkmListMenu->SetOffsetRange(static_cast<int>(mark.value / 1000),
+        GetBkmListMenu()->SetOffsetRange(static_cast<int>(mark.value / 1000),
                                       static_cast<int>(marks.at(hovered + 1).value / 1000));
         UpdateSelectedBkmWhenHowerIndicator(mark.editing);
         const QPoint corner = m_progressSlider->mapTo(content, mark.rect.bottomLeft());
@@ -2480,7 +2533,7 @@ void RecordingPlayerWidget::SlotShowBkmSettingMenu(const QModelIndex &BkmIndex)
         return;
     }
     QModelIndex row = BkmIndex;
-    if (row.isValid() && row.model() == m_bkmListMenu->GetProxy()) {
+    if (row.isValid() && m_bkmListMenu && row.model() == m_bkmListMenu->GetProxy()) {
         row = m_bkmListMenu->GetProxy()->mapToSource(row);
     }
     int position = m_progressSlider->value();
@@ -2499,6 +2552,7 @@ void RecordingPlayerWidget::SlotShowBkmSettingMenu(const QModelIndex &BkmIndex)
     }
     marks->SetEditingInfo(position, position, colour);
     m_progressSlider->update();
+    GetBkmSettingMenu();
     if (m_bkmSettingMenu->isHidden()) {
         m_playStateAtMenu = m_state.Get();
     }
@@ -2518,7 +2572,7 @@ void RecordingPlayerWidget::SlotHideBkmSettingMenu()
 
 void RecordingPlayerWidget::SlotUpdateBkmSettingTime(int BkmTime)
 {
-    const QModelIndex editing = m_bkmSettingMenu->GetEdittingBkmIndex();
+    const QModelIndex editing = GetBkmSettingMenu()->GetEdittingBkmIndex();
     if (RecBookmarkRules::FindDuplicateRow(*GetBookmarkModel(), BkmTime, editing.isValid() ? editing.row() : -1) >= 0) {
         m_bkmSettingMenu->SetInvalidDuplicateTime();
         return;
@@ -2536,7 +2590,9 @@ void RecordingPlayerWidget::SlotEditBookmark(const QModelIndex &BkmIndex)
     if (!BkmIndex.isValid()) {
         return;
     }
-    m_bkmListMenu->SetVisible(false);
+    if (m_bkmListMenu) {
+        m_bkmListMenu->SetVisible(false);
+    }
     SeekRec(BkmIndex.data(BKM_ROLE_OFFSET).toInt() * 1000);
     UpdateTimeWidget(-1, true);
     SlotShowBkmSettingMenu(BkmIndex);
@@ -2552,7 +2608,9 @@ void RecordingPlayerWidget::SlotEditBkmFromMenu()
 
 void RecordingPlayerWidget::SlotDeleteBookmark(const QList<QModelIndex> &BkmIndexList)
 {
-    m_bkmListMenu->SetVisible(false);
+    if (m_bkmListMenu) {
+        m_bkmListMenu->SetVisible(false);
+    }
     QStringList ids;
     for (const QModelIndex &index : BkmIndexList) {
         if (index.isValid()) {
@@ -2648,7 +2706,8 @@ void RecordingPlayerWidget::SlotReadySeekBkm()
 void RecordingPlayerWidget::UpdateSelectedBkmWhenHowerIndicator(bool editing)
 {
     const QList<QModelIndex> rows = RecBookmarkRules::HoverSelection(
-        m_bkmListMenu->GetFilteredSourceIndexList(), m_bkmSettingMenu->GetEdittingBkmIndex(), editing);
+        m_bkmListMenu ? m_bkmListMenu->GetFilteredSourceIndexList() : QList<QModelIndex>(),
+        m_bkmSettingMenu ? m_bkmSettingMenu->GetEdittingBkmIndex() : QModelIndex(), editing);
     if (rows.isEmpty() || GetBookmarkModel()->rowCount() == 0) {
         return;
     }

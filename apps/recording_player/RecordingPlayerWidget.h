@@ -41,7 +41,9 @@
 // The playlist panel, hidden until the playlist button opens it, is made then or when a getter
 // asks for it (GetPlaylistPanel, a bookmark row selected from the slider or a seek); it takes
 // the header, deletable rows, bookmark buttons' state and current row given before, and the
-// bookmark rows, which the window keeps in a model of its own.
+// bookmark rows, which the window keeps in a model of its own. The two bookmark pop-ups (the
+// add and edit form, the hover list over a mark) are made when first opened or asked for, with
+// the playing recording and the bookmark buttons' state given before.
 
 #include <QHash>
 #include <QList>
@@ -250,8 +252,11 @@ public:
     QLabel *GetTimeTipLabel() const { return m_timeTipLabel; }
     QWidget *GetTimeTipArrow() const { return m_timeTipArrow; }
     QWidget *GetBkmHoverIndicator() const { return m_bkmIndicator; }
-    RecBookmarkSettingMenu *GetBkmSettingMenu() const { return m_bkmSettingMenu; }
-    RecBookmarkListMenu *GetBkmListMenu() const { return m_bkmListMenu; }
+    // The bookmark pop-ups, made now when they do not exist yet.
+    RecBookmarkSettingMenu *GetBkmSettingMenu() const;
+    RecBookmarkListMenu *GetBkmListMenu() const;
+    bool HasBkmSettingMenu() const { return m_bkmSettingMenu != nullptr; }
+    bool HasBkmListMenu() const { return m_bkmListMenu != nullptr; }
     QStandardItemModel *GetBookmarkModel() const;
     int GetPendingBkmRow() const { return m_pendingBkmRow; }
     int GetPlayStateAtMenuOpening() const { return m_playStateAtMenu; }
@@ -376,6 +381,9 @@ protected:
 private:
     void Init();
     void MakePlaylistPanel();
+    void MakeBkmSettingMenu();
+    void MakeBkmListMenu();
+    bool IsBkmSettingMenuShown() const;
     // Whether the playlist panel's header was asked for with the bookmark tab.
     bool HasBookmarkTab() const { return m_expandHeader == 1; }
     // The playlist view's current row.
@@ -505,6 +513,9 @@ private:
     // Bookmarks.
     RecBookmarkSettingMenu *m_bkmSettingMenu = nullptr;
     RecBookmarkListMenu *m_bkmListMenu = nullptr;
+    // The data of the recording the bookmark form was last given, for a form made later.
+    QMap<int, QVariant> m_bkmRecData;
+    bool m_bkmRecGiven = false;
     QWidget *m_bkmIndicator = nullptr;
     int m_pendingBkmRow = -1;
     QList<int> m_bkmListIndex;

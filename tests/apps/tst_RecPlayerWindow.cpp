@@ -18,6 +18,7 @@
 #include "apps/recording/Bookmark.h"
 #include "apps/recording_player/BookmarkDelegate.h"
 #include "apps/recording_player/FadeOutImgWidget.h"
+#include "apps/recording_player/BkmSortProxyModel.h"
 #include "apps/recording_player/RecBookmarkListMenu.h"
 #include "apps/recording_player/RecBookmarkSettingMenu.h"
 #include "apps/recording_player/RecPlayerSettingItem.h"
@@ -275,6 +276,8 @@ private slots:
     void playlistPagesAndCounts();
     void latePlaylistPanelMatchesPanelMadeAtOnce_data();
     void latePlaylistPanelMatchesPanelMadeAtOnce();
+    void lateBookmarkMenusMatchMenusMadeAtOnce_data();
+    void lateBookmarkMenusMatchMenusMadeAtOnce();
     void windowWidening_data();
     void windowWidening();
     void settingPanels();
@@ -1482,6 +1485,92 @@ void tst_RecPlayerWindow::latePlaylistPanelMatchesPanelMadeAtOnce()
             QTest::mouseRelease(w->GetPlaylistPanel()->GetBookmarkTab(), Qt::LeftButton);
         }
         QCOMPARE(PanelState(&late), PanelState(&atOnce));
+    }
+}
+
+namespace {
+
+// What the bookmark pop-ups hold and will do, as one comparable line.
+QString BookmarkMenusState(RecordingPlayerWidget *w)
+{
+    RecBookmarkSettingMenu *form = w->GetBkmSettingMenu();
+    RecBookmarkListMenu *list = w->GetBkmListMenu();
+    const Bookmark &bookmark = form->GetBookmark();
+    return QStringLiteral("server %1 start %2 length %3 event %4 camera %5 archive %6 hour digits %7 shown %8/%9 "
+                          "list rows %10 buttons %11 time %12 name '%13' editing %14")
+        .arg(form->GetServerId())
+        .arg(form->GetRecStartTime())
+        .arg(form->GetRecLength())
+        .arg(bookmark.eventId)
+        .arg(bookmark.cameraId)
+        .arg(bookmark.archId)
+        .arg(form->GetHourEdit()->maxLength())
+        .arg(form->isVisible())
+        .arg(list->isVisible())
+        .arg(list->GetProxy()->rowCount())
+        .arg(list->GetDelegate()->IsBtnEnabled())
+        .arg(form->GetTime())
+        .arg(form->GetNameEdit()->text())
+        .arg(form->GetEdittingBkmIndex().row());
+}
+
+}  // namespace
+
+void tst_RecPlayerWindow::lateBookmarkMenusMatchMenusMadeAtOnce_data()
+{
+    QTest::addColumn<WindowStep>("step");
+    QTest::newRow("nothing") << WindowStep([](RecordingPlayerWidget *) {});
+    QTest::newRow("playing") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(61, {5, 9})});
+    });
+    QTest::newRow("paused on the next row") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(62, {5}), Bookmarked(63, {6, 8}, 90000)});
+        w->SlotNextRec();
+        w->SlotPause();
+    });
+    QTest::newRow("the row changed after it was played") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(64, {5})});
+        w->GetPlaylistModel()->item(0)->setData(1704096000 + 500, REC_ROLE_STOP_TIME);
+    });
+    QTest::newRow("played, then pooled") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(65, {5})});
+        w->ResetDefault();
+    });
+}
+
+// A window opens without its bookmark pop-ups; the ones it makes later hold what ones made with
+// the window hold after the same steps, and open alike.
+void tst_RecPlayerWindow::lateBookmarkMenusMatchMenusMadeAtOnce()
+{
+    QFETCH(WindowStep, step);
+    RecordingPlayerWidget late(0, nullptr);
+    RecordingPlayerWidget atOnce(0, nullptr);
+    QVERIFY(!late.HasBkmSettingMenu());
+    QVERIFY(!late.HasBkmListMenu());
+    atOnce.GetBkmSettingMenu();
+    atOnce.GetBkmListMenu();
+    for (RecordingPlayerWidget *w : {&late, &atOnce}) {
+        w->SetClock([] { return g_now; });
+        w->resize(900, 700);
+        w->show();
+        step(w);
+    }
+    QApplication::processEvents();
+    QVERIFY(!late.HasBkmSettingMenu());
+    QVERIFY(!late.HasBkmListMenu());
+    QCOMPARE(BookmarkMenusState(&late), BookmarkMenusState(&atOnce));
+    // The add form opens alike, at the same second.
+    for (RecordingPlayerWidget *w : {&late, &atOnce}) {
+        w->UpdateTimeWidget(-1, true);
+        w->SlotShowBkmSettingMenu(QModelIndex());
+    }
+    QCOMPARE(BookmarkMenusState(&late), BookmarkMenusState(&atOnce));
+    for (BorvMsgWidget *box : MsgBoxes()) {
+        box->close();
     }
 }
 
