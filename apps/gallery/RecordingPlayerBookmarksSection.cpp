@@ -270,7 +270,8 @@ QWidget *Playlist(QWidget *parent, bool tabs, int rows)
         RecUtils::SetItemData(item, rec, false, false, REC_SRC_RECORDING, false);
         model->appendRow(item);
     }
-    auto *panel = new RecPlaylistPanel(parent, model, new RecPlaylistDelegate(parent, 6), parent);
+    auto *panel = new RecPlaylistPanel(parent, model, new QStandardItemModel(parent), new RecPlaylistDelegate(parent, 6),
+                                       parent);
     panel->setFixedSize(305, 360);
     panel->InitExpandPanel(tabs);
     panel->SetPlayListItemDeletable(rows > 1);

@@ -45,9 +45,9 @@ QWidget *Overlay(QWidget *parent)
 }  // namespace RecPlaylistPanelFile
 using namespace RecPlaylistPanelFile;
 
-RecPlaylistPanel::RecPlaylistPanel(QWidget *parent, QStandardItemModel *playlist, BorvListDelegate *delegate,
-                                   QObject *receiver)
-    : QWidget(parent), m_playlist(playlist), m_delegate(delegate)
+RecPlaylistPanel::RecPlaylistPanel(QWidget *parent, QStandardItemModel *playlist, QStandardItemModel *bookmarks,
+                                   BorvListDelegate *delegate, QObject *receiver)
+    : QWidget(parent), m_playlist(playlist), m_bookmarks(bookmarks), m_delegate(delegate)
 {
     setObjectName(QStringLiteral("RecPlaylistPanel"));
     InitExpandBody(receiver);
@@ -63,7 +63,6 @@ void RecPlaylistPanel::InitExpandBody(QObject *receiver)
     m_view->setObjectName(QStringLiteral("RecPlaylistView"));
     m_view->setModel(m_playlist);
     m_view->SetItemDelegate(m_delegate);
-    m_bookmarks = new QStandardItemModel(m_body);
     m_bookmarkView = new BorvMultiSelectListView(m_pages);
     m_bookmarkView->setObjectName(QStringLiteral("RecBookmarkView"));
     m_bookmarkView->setModel(m_bookmarks);

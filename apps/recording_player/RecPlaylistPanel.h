@@ -4,6 +4,7 @@
 // playing recording (page 1), or the "No matched item" page (2) when the page's list is empty,
 // and a foot line with the number of items of the page. The lowest rows fade out under a mask
 // and the video area casts a shadow onto the panel's left edge.
+// The bookmark model is the player's, which fills it whether the panel exists or not.
 // The body exists from construction; InitExpandPanel builds the header once (later calls change
 // nothing), with the two tabs "Playlist" and "Bookmark" (PlayListTitleBtn) or with a plain
 // disabled heading (the time-lapse and transaction players). The page changes only through the tabs. The receiver (the player)
@@ -39,7 +40,8 @@ public:
         PAGE_EMPTY = 2,
     };
 
-    RecPlaylistPanel(QWidget *parent, QStandardItemModel *playlist, BorvListDelegate *delegate, QObject *receiver);
+    RecPlaylistPanel(QWidget *parent, QStandardItemModel *playlist, QStandardItemModel *bookmarks,
+                     BorvListDelegate *delegate, QObject *receiver);
 
     void InitExpandPanel(bool withTabs);
     void SetPlayListItemDeletable(bool deletable);

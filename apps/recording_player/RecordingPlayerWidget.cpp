@@ -160,6 +160,10 @@ QColor MarkColour()
 
 void Repolish(QWidget *widget)
 {
+    // A widget not polished yet reads its properties at its first polish, when the window shows.
+    if (!widget->testAttribute(Qt::WA_WState_Polished)) {
+        return;
+    }
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->update();
@@ -320,6 +324,7 @@ void RecordingPlayerWidget::Init()
         m_regions[i].subregions.append(FisheyeSubregionInfo(0, 250 * i, 600, 40));
     }
     m_playlist = new QStandardItemModel(this);
+    m_playlistSelection = new QItemSelectionModel(m_playlist, this);
     m_repeatRetryTimer = new QTimer(this);
     m_repeatRetryTimer->setSingleShot(true);
     m_repeatRetryTimer->setInterval(kRepeatRetryMs);
@@ -374,8 +379,7 @@ void RecordingPlayerWidget::Init()
     auto *forward = new BorvFlatButton();
     forward->setObjectName(QStringLiteral("BtnSettingForward"));
     m_imgEnhanceItem = new RecPlayerSettingItem(QString(), forward, m_settingPanel);
-    m_bkmSettingMenu = new RecBookmarkSettingMenu(m_bottomPanel);
-    m_bkmListMenu = new RecBookmarkListMenu(m_bottomPanel);
+    m_bookmarks = new QStandardItemModel(this);
     m_bkmIndicator = new QWidget(GetContent());
     m_bkmIndicator->setObjectName(QStringLiteral("RecBkmHoverIndicator"));
     m_bkmIndicator->setFixedSize(kIndicatorWidth, kIndicatorHeight);
@@ -392,7 +396,6 @@ void RecordingPlayerWidget::Init()
     m_volumeBtn->setCheckable(true);
     m_playlistBtn->setCheckable(true);
 
-    InitExpandBody();
     InitUi();
     InitSignal();
     m_layoutPanel->installEventFilter(this);
@@ -408,14 +411,41 @@ void RecordingPlayerWidget::Init()
     m_tickTimerId = startTimer(kTickMs, Qt::CoarseTimer);
 }
 
-void RecordingPlayerWidget::InitExpandBody()
+RecPlaylistPanel *RecordingPlayerWidget::GetPlaylistPanel() const
 {
-    m_playlistPanel = new RecPlaylistPanel(GetContent(), m_playlist, CreatePlayListDelegate(), this);
+    if (!m_playlistPanel) {
+        const_cast<RecordingPlayerWidget *>(this)->MakePlaylistPanel();
+    }
+    return m_playlistPanel;
+}
+
+void RecordingPlayerWidget::MakePlaylistPanel()
+{
+    // Made hidden; it takes the place at the right of the content that it would have had from
+    // the start, since nothing else is added to the content row after InitUi.
+    m_playlistPanel = new RecPlaylistPanel(GetContent(), m_playlist, m_bookmarks, CreatePlayListDelegate(), this);
     m_playlistPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_playlistPanel->setFixedWidth(SkinInt(SKIN_MODULE::RECORDING_PLAYER, GetType() == APP_TRANSACTIONS_PLAYER
                                                                               ? SKIN_RECORDING_PLAYER::TRANS_PLAYLIST_WIDTH
                                                                               : SKIN_RECORDING_PLAYER::PLAYLIST_WIDTH));
-    m_bkmListMenu->SetModel(m_playlistPanel->GetBookmarkModel());
+    if (m_expandHeader >= 0) {
+        m_playlistPanel->InitExpandPanel(m_expandHeader == 1);
+    }
+    // Also translates the panel and counts the rows of its page.
+    m_playlistPanel->SetPlayListItemDeletable(m_playlistDeletable);
+    m_playlistPanel->GetBookmarkDelegate()->SetBtnEnabled(m_bookmarkRowBtnEnabled);
+    BorvListView *view = m_playlistPanel->GetPlaylistView();
+    view->setSelectionModel(m_playlistSelection);
+    if (QStandardItem *item = GetCurItem()) {
+        view->scrollTo(item->index());
+    }
+    m_playlistPanel->UpdateExplistIndex();
+    GetContentLayout(QBoxLayout::LeftToRight)->addWidget(m_playlistPanel);
+}
+
+QModelIndex RecordingPlayerWidget::PlaylistCurrentIndex() const
+{
+    return m_playlistSelection->currentIndex();
 }
 
 BorvListDelegate *RecordingPlayerWidget::CreatePlayListDelegate()
@@ -427,7 +457,13 @@ BorvListDelegate *RecordingPlayerWidget::CreatePlayListDelegate()
 
 void RecordingPlayerWidget::InitExpandPanel(bool withTabs)
 {
-    m_playlistPanel->InitExpandPanel(withTabs);
+    // The first header asked for stays, as the panel keeps the first one it builds.
+    if (m_expandHeader < 0) {
+        m_expandHeader = withTabs ? 1 : 0;
+    }
+    if (m_playlistPanel) {
+        m_playlistPanel->InitExpandPanel(withTabs);
+    }
     if (withTabs) {
         if (WebSocketNotifier *push = WebSocketNotifier::GetInstance()) {
             connect(push, &WebSocketNotifier::SigWebsocketUpdate, this, &RecordingPlayerWidget::SlotWebSocketUpdate,
@@ -449,17 +485,24 @@ void RecordingPlayerWidget::SetBookmarkBtnVisible(bool visible)
 
 void RecordingPlayerWidget::SetPlayListItemDeletable(bool deletable)
 {
-    m_playlistPanel->SetPlayListItemDeletable(deletable);
+    m_playlistDeletable = deletable;
+    if (m_playlistPanel) {
+        m_playlistPanel->SetPlayListItemDeletable(deletable);
+    }
 }
 
 void RecordingPlayerWidget::UpdateExplistIndex()
 {
-    m_playlistPanel->UpdateExplistIndex();
+    if (m_playlistPanel) {
+        m_playlistPanel->UpdateExplistIndex();
+    }
 }
 
 void RecordingPlayerWidget::UpdateExpandCount()
 {
-    m_playlistPanel->UpdateExpandCount();
+    if (m_playlistPanel) {
+        m_playlistPanel->UpdateExpandCount();
+    }
 }
 
 void RecordingPlayerWidget::InitUi()
@@ -478,7 +521,6 @@ void RecordingPlayerWidget::InitUi()
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(0);
     content->addLayout(left);
-    content->addWidget(m_playlistPanel);
 }
 
 void RecordingPlayerWidget::InitPlayerPanel()
@@ -912,6 +954,34 @@ void RecordingPlayerWidget::InitSignal()
     connect(m_progressSlider, &BorvSlider::SigMouseLeave, this, &RecordingPlayerWidget::SlotHideTimeTip);
     connect(m_timeSliceBtn, &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotChangeTimeSliceMode);
     connect(m_imgEnhanceItem, &RecPlayerSettingItem::SigClicked, this, &RecordingPlayerWidget::SlotSwitchImgEnhance);
+}
+
+RecBookmarkSettingMenu *RecordingPlayerWidget::GetBkmSettingMenu() const
+{
+    if (!m_bkmSettingMenu) {
+        const_cast<RecordingPlayerWidget *>(this)->MakeBkmSettingMenu();
+    }
+    return m_bkmSettingMenu;
+}
+
+RecBookmarkListMenu *RecordingPlayerWidget::GetBkmListMenu() const
+{
+    if (!m_bkmListMenu) {
+        const_cast<RecordingPlayerWidget *>(this)->MakeBkmListMenu();
+    }
+    return m_bkmListMenu;
+}
+
+void RecordingPlayerWidget::MakeBkmSettingMenu()
+{
+    m_bkmSettingMenu = new RecBookmarkSettingMenu(m_bottomPanel);
+    if (m_bkmRecGiven) {
+        // The recording as it was when given, not as its row reads now.
+        QStandardItemModel given;
+        given.appendRow(new QStandardItem);
+        given.setItemData(given.index(0, 0), m_bkmRecData);
+        m_bkmSettingMenu->UpdateFromRec(given.index(0, 0));
+    }
     connect(m_bkmSettingMenu, &RecBookmarkSettingMenu::SigFloatMenuHide, this, [this] {
         UpdateControlStatus();
         m_progressSlider->GetRectDecoration()->ClearEditingInfo();
@@ -921,10 +991,22 @@ void RecordingPlayerWidget::InitSignal()
     });
     connect(m_bkmSettingMenu, &RecBookmarkSettingMenu::SigUpdateBkmTime, this,
             &RecordingPlayerWidget::SlotUpdateBkmSettingTime);
+}
+
+void RecordingPlayerWidget::MakeBkmListMenu()
+{
+    m_bkmListMenu = new RecBookmarkListMenu(m_bottomPanel);
+    m_bkmListMenu->SetModel(m_bookmarks);
+    m_bkmListMenu->GetDelegate()->SetBtnEnabled(m_bookmarkRowBtnEnabled);
     connect(m_bkmListMenu->GetDelegate(), &BookmarkDelegate::SigEditBookmark, this,
             &RecordingPlayerWidget::SlotEditBookmark);
     connect(m_bkmListMenu->GetDelegate(), &BookmarkDelegate::SigDeleteBookmark, this,
             &RecordingPlayerWidget::SlotDeleteBookmark);
+}
+
+bool RecordingPlayerWidget::IsBkmSettingMenuShown() const
+{
+    return m_bkmSettingMenu && !m_bkmSettingMenu->isHidden();
 }
 
 // ---- clock, budget, requests --------------------------------------------------------------------
@@ -1037,13 +1119,15 @@ void RecordingPlayerWidget::ResetDefault()
     if (m_imgEnhancePanel) {
         m_imgEnhancePanel->SetVisible(false);
     }
-    m_bkmSettingMenu->SetVisible(false);
+    if (m_bkmSettingMenu) {
+        m_bkmSettingMenu->SetVisible(false);
+    }
     m_timeSliceBtn->setChecked(false);
     m_pendingBkmRow = -1;
     disconnect(m_seekBkmConnection);
     ResetSliderDecorations();
     UpdateBookmarkList();
-    m_playlistPanel->UpdateExplistIndex();
+    UpdateExplistIndex();
     SetIconTooltip(StrTable::LoadStr(StrTable::event_event_player));
     UpdateControlStatus();
 }
@@ -1077,10 +1161,14 @@ void RecordingPlayerWidget::RetranslateUi()
                                         : nullptr) {
         title->setText(StrTable::LoadStr(StrTable::vtry_common_common_image_enhancement));
     }
-    m_bkmSettingMenu->RetranslateUi();
+    if (m_bkmSettingMenu) {
+        m_bkmSettingMenu->RetranslateUi();
+    }
     m_settingPanel->adjustSize();
     UpdateBtnRepeatMode();
-    m_playlistPanel->RetranslateUi();
+    if (m_playlistPanel) {
+        m_playlistPanel->RetranslateUi();
+    }
     for (BorvBaseView *view : qAsConst(m_views)) {
         view->RetranslateUi();
     }
@@ -1125,7 +1213,7 @@ BorvPlayer *RecordingPlayerWidget::GetPlayer(int view) const
 
 QStandardItemModel *RecordingPlayerWidget::GetBookmarkModel() const
 {
-    return m_playlistPanel->GetBookmarkModel();
+    return m_bookmarks;
 }
 
 bool RecordingPlayerWidget::IsPlayingOrPaused() const
@@ -1200,18 +1288,25 @@ void RecordingPlayerWidget::ResetSliderDecorations()
 
 QStandardItemModel *RecordingPlayerWidget::GetExplistModel() const
 {
-    return m_playlistPanel->GetPageIndex() == 1 ? m_playlistPanel->GetBookmarkModel() : m_playlist;
+    return m_playlistPanel && m_playlistPanel->GetPageIndex() == RecPlaylistPanel::PAGE_BOOKMARK ? m_bookmarks
+                                                                                                  : m_playlist;
 }
 
 void RecordingPlayerWidget::SetPlaylistModel(const QItemSelectionModel *selection)
 {
     m_retryRound = 0;
     m_curRow = RecPlaylistBuilder::Build(selection, *m_playlist, m_itemHash);
-    m_playlistPanel->UpdateExplistIndex();
+    UpdateExplistIndex();
     if (m_playlist->rowCount() > 0) {
-        BorvListView *view = m_playlistPanel->GetPlaylistView();
-        view->setCurrentIndex(m_playlist->index(m_curRow, 0));
-        SlotPlayItemOnPlaylist(view->currentIndex());
+        const QModelIndex current = m_playlist->index(m_curRow, 0);
+        if (m_playlistPanel) {
+            m_playlistPanel->GetPlaylistView()->setCurrentIndex(current);
+        } else if (!current.isValid() || (current.flags() & Qt::ItemIsEnabled)) {
+            // What the view's setCurrentIndex does in its single-row selection.
+            m_playlistSelection->setCurrentIndex(current,
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+        SlotPlayItemOnPlaylist(PlaylistCurrentIndex());
         return;
     }
     PlayRec();
@@ -1252,7 +1347,7 @@ void RecordingPlayerWidget::ShowPlaylist()
 void RecordingPlayerWidget::ShowBookmarkList()
 {
     ShowPlaylist();
-    m_playlistPanel->ShowBookmarkPage();
+    GetPlaylistPanel()->ShowBookmarkPage();
 }
 
 void RecordingPlayerWidget::SlotPlayItemOnPlaylist(QModelIndex ItemIdx)
@@ -1264,10 +1359,18 @@ void RecordingPlayerWidget::SlotPlayItemOnPlaylist(QModelIndex ItemIdx)
         previous->setData(false, REC_ROLE_PLAYING);
     }
     m_curRow = ItemIdx.row();
-    m_bkmSettingMenu->UpdateFromRec(ItemIdx);
+    if (m_bkmSettingMenu) {
+        m_bkmSettingMenu->UpdateFromRec(ItemIdx);
+    } else {
+        // The playlist's rows are standard items, whose data map holds every role.
+        m_bkmRecData = ItemIdx.isValid() ? ItemIdx.model()->itemData(ItemIdx) : QMap<int, QVariant>();
+        m_bkmRecGiven = true;
+    }
     if (QStandardItem *item = GetCurItem()) {
         item->setData(true, REC_ROLE_PLAYING);
-        m_playlistPanel->GetPlaylistView()->scrollTo(item->index());
+        if (m_playlistPanel) {
+            m_playlistPanel->GetPlaylistView()->scrollTo(item->index());
+        }
     }
     StopRec(false);
     UpdateMediaInfo();
@@ -1324,11 +1427,14 @@ void RecordingPlayerWidget::SlotHandleItemDeleted(QModelIndex ItemIdx)
     }
     m_itemHash.remove(RecUtils::GetRecUniqueId(item));
     m_playlist->removeRow(row);
-    m_playlistPanel->UpdateExpandCount();
-    QWidget *viewport = m_playlistPanel->GetPlaylistView()->viewport();
-    const QPoint at = viewport->mapFromGlobal(QCursor::pos());
-    QMouseEvent move(QEvent::MouseMove, at, QCursor::pos(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move);
+    if (m_playlistPanel) {
+        m_playlistPanel->UpdateExpandCount();
+        // The row under the pointer changed: its hover buttons follow.
+        QWidget *viewport = m_playlistPanel->GetPlaylistView()->viewport();
+        const QPoint at = viewport->mapFromGlobal(QCursor::pos());
+        QMouseEvent move(QEvent::MouseMove, at, QCursor::pos(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
     if (row == m_curRow) {
         if (m_playlist->rowCount() > 0) {
             SlotPlayItemOnPlaylist(m_playlist->index(std::min(row, m_playlist->rowCount() - 1), 0));
@@ -1338,7 +1444,7 @@ void RecordingPlayerWidget::SlotHandleItemDeleted(QModelIndex ItemIdx)
             SlotPlay();
             SetIconTooltip(StrTable::LoadStr(StrTable::event_event_player));
             UpdateBookmarkList();
-            m_playlistPanel->UpdateExplistIndex();
+            UpdateExplistIndex();
         }
         return;
     }
@@ -1844,7 +1950,9 @@ void RecordingPlayerWidget::StopRec(bool stopPlayers)
         }
     }
     ApplyBudgetRelease();
-    m_bkmListMenu->SetVisible(false);
+    if (m_bkmListMenu) {
+        m_bkmListMenu->SetVisible(false);
+    }
     ResetRateIfNotPreserved();
     UpdateTimeWidget(-1, true);
 }
@@ -2114,8 +2222,13 @@ void RecordingPlayerWidget::UpdateControlStatus()
     m_timeSliceBtn->setVisible(out.sliceVisible);
     m_timeSliceBtn->setEnabled(out.sliceEnabled);
     m_imgEnhanceItem->setVisible(out.imageEnhanceVisible);
-    m_playlistPanel->GetBookmarkDelegate()->SetBtnEnabled(out.bookmarkEnabled);
-    m_bkmListMenu->GetDelegate()->SetBtnEnabled(out.bookmarkEnabled);
+    m_bookmarkRowBtnEnabled = out.bookmarkEnabled;
+    if (m_playlistPanel) {
+        m_playlistPanel->GetBookmarkDelegate()->SetBtnEnabled(out.bookmarkEnabled);
+    }
+    if (m_bkmListMenu) {
+        m_bkmListMenu->GetDelegate()->SetBtnEnabled(out.bookmarkEnabled);
+    }
     m_doubleClickEnabled = out.doubleClickEnabled;
     m_layoutPanel->SetDoubleClickEnabled(out.doubleClickEnabled);
     m_badgesVisible = out.badgesVisible;
@@ -2236,7 +2349,8 @@ void RecordingPlayerWidget::SlotTogglePlaylist(bool blShow)
 {
     // The window grows or shrinks by the panel's width, so that the video keeps its size; a
     // maximised window keeps its size and only the geometry it returns to changes.
-    const int width = m_playlistPanel->width();
+    RecPlaylistPanel *panel = GetPlaylistPanel();
+    const int width = panel->width();
     const QSize base = SkinSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_RECORDING);
     QBoxLayout *content = GetContentLayout(QBoxLayout::LeftToRight);
     content->setEnabled(false);
@@ -2257,7 +2371,7 @@ void RecordingPlayerWidget::SlotTogglePlaylist(bool blShow)
         setMinimumSize(base.width() + width, base.height());
     }
     m_layoutPanel->UpdateVoWidgetRect();
-    m_playlistPanel->setVisible(blShow);
+    panel->setVisible(blShow);
     content->setEnabled(true);
     content->activate();
     UpdateFloatingWidgetGeometry();
@@ -2305,7 +2419,9 @@ void RecordingPlayerWidget::UpdateFloatingWidgetGeometry()
         m_bottomPanel->mapToGlobal(QPoint(b, -((m_progressSlider->height() + 6) / 2))));
     m_progressSlider->setGeometry(at.x(), at.y(), panel.width() - 2 * b, m_progressSlider->height());
     m_progressSlider->raise();
-    m_bkmSettingMenu->AdjustPos();
+    if (m_bkmSettingMenu) {
+        m_bkmSettingMenu->AdjustPos();
+    }
 }
 
 // ---- time tip -----------------------------------------------------------------------------------
@@ -2328,14 +2444,14 @@ void RecordingPlayerWidget::SlotUpdateTimeTip()
     const int arrowY = content->height() - m_bottomPanel->height() - m_timeTipArrow->height();
     const int labelX = RecPlaybackMath::ClampTipX(xc, m_timeTipLabel->width(), left, right);
     const int labelY = arrowY - m_timeTipLabel->height() + 4;
-    const bool listMayOpen = !m_progressSlider->isSliderDown() && m_bkmSettingMenu->isHidden();
+    const bool listMayOpen = !m_progressSlider->isSliderDown() && !IsBkmSettingMenuShown();
 
     QList<BorvSliderRectDecoration::RectDecorationInfo> &marks =
         m_progressSlider->GetRectDecoration()->GetDecorationRectList();
     const int hovered = RecBookmarkRules::HoveredMark(marks, xs);
     if (hovered >= 0) {
         const BorvSliderRectDecoration::RectDecorationInfo &mark = marks.at(hovered);
-        m_bkmListMenu->SetOffsetRange(static_cast<int>(mark.value / 1000),
+        GetBkmListMenu()->SetOffsetRange(static_cast<int>(mark.value / 1000),
                                       static_cast<int>(marks.at(hovered + 1).value / 1000));
         UpdateSelectedBkmWhenHowerIndicator(mark.editing);
         const QPoint corner = m_progressSlider->mapTo(content, mark.rect.bottomLeft());
@@ -2383,7 +2499,7 @@ void RecordingPlayerWidget::UpdateBookmarkList()
     BorvSliderRectDecoration *marks = m_progressSlider->GetRectDecoration();
     marks->Reset();
     m_bkmListIndex.clear();
-    if (!m_playlistPanel->HasBookmarkTab()) {
+    if (!HasBookmarkTab()) {
         return;
     }
     if (QStandardItem *item = GetCurItem()) {
@@ -2408,16 +2524,16 @@ void RecordingPlayerWidget::UpdateBookmarkList()
         }
     }
     m_progressSlider->update();
-    m_playlistPanel->UpdateExplistIndex();
+    UpdateExplistIndex();
 }
 
 void RecordingPlayerWidget::SlotShowBkmSettingMenu(const QModelIndex &BkmIndex)
 {
-    if (!IsPlayingOrPaused() || !m_playlistPanel->HasBookmarkTab()) {
+    if (!IsPlayingOrPaused() || !HasBookmarkTab()) {
         return;
     }
     QModelIndex row = BkmIndex;
-    if (row.isValid() && row.model() == m_bkmListMenu->GetProxy()) {
+    if (row.isValid() && m_bkmListMenu && row.model() == m_bkmListMenu->GetProxy()) {
         row = m_bkmListMenu->GetProxy()->mapToSource(row);
     }
     int position = m_progressSlider->value();
@@ -2436,6 +2552,7 @@ void RecordingPlayerWidget::SlotShowBkmSettingMenu(const QModelIndex &BkmIndex)
     }
     marks->SetEditingInfo(position, position, colour);
     m_progressSlider->update();
+    GetBkmSettingMenu();
     if (m_bkmSettingMenu->isHidden()) {
         m_playStateAtMenu = m_state.Get();
     }
@@ -2455,7 +2572,7 @@ void RecordingPlayerWidget::SlotHideBkmSettingMenu()
 
 void RecordingPlayerWidget::SlotUpdateBkmSettingTime(int BkmTime)
 {
-    const QModelIndex editing = m_bkmSettingMenu->GetEdittingBkmIndex();
+    const QModelIndex editing = GetBkmSettingMenu()->GetEdittingBkmIndex();
     if (RecBookmarkRules::FindDuplicateRow(*GetBookmarkModel(), BkmTime, editing.isValid() ? editing.row() : -1) >= 0) {
         m_bkmSettingMenu->SetInvalidDuplicateTime();
         return;
@@ -2473,7 +2590,9 @@ void RecordingPlayerWidget::SlotEditBookmark(const QModelIndex &BkmIndex)
     if (!BkmIndex.isValid()) {
         return;
     }
-    m_bkmListMenu->SetVisible(false);
+    if (m_bkmListMenu) {
+        m_bkmListMenu->SetVisible(false);
+    }
     SeekRec(BkmIndex.data(BKM_ROLE_OFFSET).toInt() * 1000);
     UpdateTimeWidget(-1, true);
     SlotShowBkmSettingMenu(BkmIndex);
@@ -2481,15 +2600,17 @@ void RecordingPlayerWidget::SlotEditBookmark(const QModelIndex &BkmIndex)
 
 void RecordingPlayerWidget::SlotEditBkmFromMenu()
 {
-    const QModelIndexList rows = m_playlistPanel->GetBookmarkView()->selectionModel()->selectedRows();
-    if (rows.size() == 1) {
-        SlotEditBookmark(m_playlistPanel->GetBookmarkView()->currentIndex());
+    BorvMultiSelectListView *view = GetPlaylistPanel()->GetBookmarkView();
+    if (view->selectionModel()->selectedRows().size() == 1) {
+        SlotEditBookmark(view->currentIndex());
     }
 }
 
 void RecordingPlayerWidget::SlotDeleteBookmark(const QList<QModelIndex> &BkmIndexList)
 {
-    m_bkmListMenu->SetVisible(false);
+    if (m_bkmListMenu) {
+        m_bkmListMenu->SetVisible(false);
+    }
     QStringList ids;
     for (const QModelIndex &index : BkmIndexList) {
         if (index.isValid()) {
@@ -2499,7 +2620,7 @@ void RecordingPlayerWidget::SlotDeleteBookmark(const QList<QModelIndex> &BkmInde
     if (ids.isEmpty()) {
         return;
     }
-    const QModelIndex current = m_playlistPanel->GetPlaylistView()->currentIndex();
+    const QModelIndex current = PlaylistCurrentIndex();
     Json::Value params(Json::objectValue);
     params["bookmarkIds"] = ids.join(QLatin1Char(',')).toStdString();
     SendTracked(QStringLiteral("BORV.Vantory.Recording.Bookmark"), QStringLiteral("DeleteBookmark"), 1,
@@ -2508,7 +2629,7 @@ void RecordingPlayerWidget::SlotDeleteBookmark(const QList<QModelIndex> &BkmInde
 
 void RecordingPlayerWidget::SlotDeleteBkmFromMenu()
 {
-    SlotDeleteBookmark(m_playlistPanel->GetBookmarkView()->selectionModel()->selectedRows());
+    SlotDeleteBookmark(GetPlaylistPanel()->GetBookmarkView()->selectionModel()->selectedRows());
 }
 
 void RecordingPlayerWidget::DeleteBookmarkBack(bool ok, const Json::Value &data, const Json::Value &,
@@ -2575,7 +2696,7 @@ void RecordingPlayerWidget::SlotReadySeekBkm()
         return;
     }
     const QModelIndex index = model->index(m_pendingBkmRow, 0);
-    BorvMultiSelectListView *view = m_playlistPanel->GetBookmarkView();
+    BorvMultiSelectListView *view = GetPlaylistPanel()->GetBookmarkView();
     view->clearSelection();
     view->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     view->scrollTo(index, QAbstractItemView::PositionAtTop);
@@ -2585,11 +2706,12 @@ void RecordingPlayerWidget::SlotReadySeekBkm()
 void RecordingPlayerWidget::UpdateSelectedBkmWhenHowerIndicator(bool editing)
 {
     const QList<QModelIndex> rows = RecBookmarkRules::HoverSelection(
-        m_bkmListMenu->GetFilteredSourceIndexList(), m_bkmSettingMenu->GetEdittingBkmIndex(), editing);
+        m_bkmListMenu ? m_bkmListMenu->GetFilteredSourceIndexList() : QList<QModelIndex>(),
+        m_bkmSettingMenu ? m_bkmSettingMenu->GetEdittingBkmIndex() : QModelIndex(), editing);
     if (rows.isEmpty() || GetBookmarkModel()->rowCount() == 0) {
         return;
     }
-    BorvMultiSelectListView *view = m_playlistPanel->GetBookmarkView();
+    BorvMultiSelectListView *view = GetPlaylistPanel()->GetBookmarkView();
     QItemSelection selection;
     for (const QModelIndex &index : rows) {
         selection.select(index, index);

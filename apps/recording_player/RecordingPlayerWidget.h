@@ -38,6 +38,12 @@
 // for them (GetViews, GetPlayer and GetSectionBadge of a later view), and take on what the first
 // one was given so far (rate, direction, audio, aspect ratio, image levels, info bar, bookmark
 // button, time label, z-order), so that a late view cannot be told from one made at once.
+// The playlist panel, hidden until the playlist button opens it, is made then or when a getter
+// asks for it (GetPlaylistPanel, a bookmark row selected from the slider or a seek); it takes
+// the header, deletable rows, bookmark buttons' state and current row given before, and the
+// bookmark rows, which the window keeps in a model of its own. The two bookmark pop-ups (the
+// add and edit form, the hover list over a mark) are made when first opened or asked for, with
+// the playing recording and the bookmark buttons' state given before.
 
 #include <QHash>
 #include <QList>
@@ -232,7 +238,9 @@ public:
     BorvProgressSlider *GetProgressSlider() const { return m_progressSlider; }
     BorvElideLabel *GetTimeLabel() const { return m_timeLabel; }
     RatePanelWidget *GetRatePanel() const { return m_ratePanel; }
-    RecPlaylistPanel *GetPlaylistPanel() const { return m_playlistPanel; }
+    // The playlist panel, made now when it does not exist yet.
+    RecPlaylistPanel *GetPlaylistPanel() const;
+    bool HasPlaylistPanel() const { return m_playlistPanel != nullptr; }
     FadeOutImgWidget *GetFadeOutImage() const { return m_fadeOut; }
     BorvBaseButton *GetPlayAgainBtn() const { return m_playAgainBtn; }
     RecSettingPanel *GetSettingPanel() const { return m_settingPanel; }
@@ -244,8 +252,11 @@ public:
     QLabel *GetTimeTipLabel() const { return m_timeTipLabel; }
     QWidget *GetTimeTipArrow() const { return m_timeTipArrow; }
     QWidget *GetBkmHoverIndicator() const { return m_bkmIndicator; }
-    RecBookmarkSettingMenu *GetBkmSettingMenu() const { return m_bkmSettingMenu; }
-    RecBookmarkListMenu *GetBkmListMenu() const { return m_bkmListMenu; }
+    // The bookmark pop-ups, made now when they do not exist yet.
+    RecBookmarkSettingMenu *GetBkmSettingMenu() const;
+    RecBookmarkListMenu *GetBkmListMenu() const;
+    bool HasBkmSettingMenu() const { return m_bkmSettingMenu != nullptr; }
+    bool HasBkmListMenu() const { return m_bkmListMenu != nullptr; }
     QStandardItemModel *GetBookmarkModel() const;
     int GetPendingBkmRow() const { return m_pendingBkmRow; }
     int GetPlayStateAtMenuOpening() const { return m_playStateAtMenu; }
@@ -369,7 +380,14 @@ protected:
 
 private:
     void Init();
-    void InitExpandBody();
+    void MakePlaylistPanel();
+    void MakeBkmSettingMenu();
+    void MakeBkmListMenu();
+    bool IsBkmSettingMenuShown() const;
+    // Whether the playlist panel's header was asked for with the bookmark tab.
+    bool HasBookmarkTab() const { return m_expandHeader == 1; }
+    // The playlist view's current row.
+    QModelIndex PlaylistCurrentIndex() const;
     void InitUi();
     void InitPlayerPanel();
     void InitBottomPanel();
@@ -413,7 +431,16 @@ private:
     QStandardItemModel *m_playlist = nullptr;
     QHash<QString, QStandardItem *> m_itemHash;
     RecPlaylistPanel *m_playlistPanel = nullptr;
+    QStandardItemModel *m_bookmarks = nullptr;
     int m_curRow = -1;
+    // The playlist view's current and selected row, the window's so that it follows the rows
+    // before the panel exists as it does in the view.
+    QItemSelectionModel *m_playlistSelection = nullptr;
+    // What the playlist panel was given before it exists: its header (-1 none asked for yet, 0
+    // a plain heading, 1 the tabs), deletable rows, the bookmark rows' buttons.
+    int m_expandHeader = -1;
+    bool m_playlistDeletable = false;
+    bool m_bookmarkRowBtnEnabled = false;
 
     // Play state.
     RecPlayState m_state;
@@ -486,6 +513,9 @@ private:
     // Bookmarks.
     RecBookmarkSettingMenu *m_bkmSettingMenu = nullptr;
     RecBookmarkListMenu *m_bkmListMenu = nullptr;
+    // The data of the recording the bookmark form was last given, for a form made later.
+    QMap<int, QVariant> m_bkmRecData;
+    bool m_bkmRecGiven = false;
     QWidget *m_bkmIndicator = nullptr;
     int m_pendingBkmRow = -1;
     QList<int> m_bkmListIndex;

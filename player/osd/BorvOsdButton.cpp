@@ -11,26 +11,47 @@
 namespace BorvOsdButtonFile {
 constexpr int kSizes = 2;
 
-// The images of each size and type, read when a button of that size and type first asks for
-// them (a window shows a few of the fifty-odd types).
+// The images of a (size, type) are loaded when first asked for: a cell paints a handful of the
+// table's hundreds, and none before its bar first shows.
 struct ImageTable
 {
     QString folder;
-    bool read[kSizes][OSD_BTN_TYPE_TOTAL] = {};
     QImage images[kSizes][OSD_BTN_TYPE_TOTAL][BorvOsdButton::PAINT_STATE_TOTAL];
+    bool loaded[kSizes][OSD_BTN_TYPE_TOTAL] = {};
 };
 
-ImageTable *&Table()
+ImageTable &Table()
 {
     static ImageTable *table = nullptr;  // lives until the process ends
-    return table;
+    if (!table) {
+        table = new ImageTable;
+        table->folder = GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON, SKIN_BORV_OSD_BUTTON::BTN_FOLDER);
+    }
+    return *table;
+}
+
+void LoadImages(ImageTable &table, int s, int t)
+{
+    const auto type = static_cast<OSD_BUTTON_TYPE>(t);
+    const QString pattern = table.folder + BorvOsdUtils::GetImgFolderName(static_cast<OSD_ITEM_SIZE>(s)) +
+                            QLatin1Char('/') + BorvOsdUtils::GetBtnImgPrefix(type) + QStringLiteral("%1.png");
+    // The entries of one type with the same suffix share one loaded image.
+    QHash<QString, QImage> loaded;
+    for (int p = 0; p < BorvOsdButton::PAINT_STATE_TOTAL; ++p) {
+        const QString suffix = BorvOsdButton::GetImgSuffix(type, static_cast<BorvOsdButton::PAINT_STATE>(p));
+        auto it = loaded.find(suffix);
+        if (it == loaded.end()) {
+            it = loaded.insert(suffix, QImage(pattern.arg(suffix)));
+        }
+        table.images[s][t][p] = it.value();
+    }
+    table.loaded[s][t] = true;
 }
 } // namespace BorvOsdButtonFile
 
 BorvOsdButton::BorvOsdButton(OSD_BUTTON_TYPE type, QWidget *parent)
     : QPushButton(parent), m_type(type), m_imgType(type)
 {
-    InitImageTable();
     SetItemSize(OSD_ITEM_SIZE_B);
     setAttribute(Qt::WA_Hover, true);
     setCursor(GetCursor(CURSOR_POINTING_HAND));
@@ -83,40 +104,15 @@ QString BorvOsdButton::GetImgSuffix(OSD_BUTTON_TYPE type, PAINT_STATE state)
 QImage BorvOsdButton::GetImage(OSD_ITEM_SIZE size, OSD_BUTTON_TYPE type, PAINT_STATE state)
 {
     using namespace BorvOsdButtonFile;
-    InitImageTable();
     if (size < 0 || size >= kSizes || type < 0 || type >= OSD_BTN_TYPE_TOTAL || state < 0 ||
         state >= PAINT_STATE_TOTAL) {
         return QImage();
     }
-    ImageTable *table = Table();
-    if (!table->read[size][type]) {
-        table->read[size][type] = true;
-        const QString pattern = table->folder + BorvOsdUtils::GetImgFolderName(size) + QLatin1Char('/') +
-                                BorvOsdUtils::GetBtnImgPrefix(type) + QStringLiteral("%1.png");
-        // The entries of one type with the same suffix share one loaded image.
-        QHash<QString, QImage> loaded;
-        for (int p = 0; p < PAINT_STATE_TOTAL; ++p) {
-            const QString suffix = GetImgSuffix(type, static_cast<PAINT_STATE>(p));
-            auto it = loaded.find(suffix);
-            if (it == loaded.end()) {
-                it = loaded.insert(suffix, QImage(pattern.arg(suffix)));
-            }
-            table->images[size][type][p] = it.value();
-        }
+    ImageTable &table = Table();
+    if (!table.loaded[size][type]) {
+        LoadImages(table, size, type);
     }
-    return table->images[size][type][state];
-}
-
-void BorvOsdButton::InitImageTable()
-{
-    using namespace BorvOsdButtonFile;
-    if (Table()) {
-        return;
-    }
-    auto *table = new ImageTable;
-    table->folder =
-        GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON, SKIN_BORV_OSD_BUTTON::BTN_FOLDER);
-    Table() = table;
+    return table.images[size][type][state];
 }
 
 void BorvOsdButton::paintEvent(QPaintEvent *)

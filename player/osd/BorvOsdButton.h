@@ -47,8 +47,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    static void InitImageTable();
-
     OSD_BUTTON_TYPE m_type;
     OSD_ITEM_SIZE m_itemSize = OSD_ITEM_SIZE_NONE;
     OSD_BUTTON_TYPE m_imgType;

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QSignalMapper>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "player/osd/BorvOsdButton.h"
@@ -143,6 +144,18 @@ void BorvOsdButtonPanel::InitUi()
     m_bar->setObjectName(QStringLiteral("OsdBtnPanel"));
     m_bar->setMouseTracking(true);
     m_bar->hide();
+    // The background of each item size, chosen by the bar's ItemSize property (none before the
+    // first size): set while nothing is polished, so that a new size repolishes the bar alone and
+    // not each of its buttons, as a new style sheet would.
+    QString style;
+    const QString background = GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON_PANEL,
+                                                           SKIN_BORV_OSD_BUTTON_PANEL::PANEL_BACKGROUND);
+    for (OSD_ITEM_SIZE size : {OSD_ITEM_SIZE_A, OSD_ITEM_SIZE_B}) {
+        const QString folder = BorvOsdUtils::GetImgFolderName(size);
+        style += QStringLiteral("QWidget#OsdBtnPanel[ItemSize=\"%1\"]{border-image: url(%2); }")
+                     .arg(folder, QString(background).replace(QLatin1String("%1"), folder));
+    }
+    m_bar->setStyleSheet(style);
     auto *barLayout = new QHBoxLayout(m_bar);
     barLayout->setContentsMargins(0, 0, 0, 0);
     barLayout->setSpacing(0);
@@ -644,11 +657,12 @@ void BorvOsdButtonPanel::UpdateItemSize()
     if (m_micPanel) {
         ApplyMicItemSize();
     }
-    QString background = GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON_PANEL,
-                                                     SKIN_BORV_OSD_BUTTON_PANEL::PANEL_BACKGROUND);
-    background.replace(QLatin1String("%1"), BorvOsdUtils::GetImgFolderName(m_itemSize));
-    m_bar->setStyleSheet(QStringLiteral("QWidget#OsdBtnPanel{") + QStringLiteral("border-image: url(") + background +
-                         QStringLiteral("); ") + QStringLiteral("}"));
+    m_bar->setProperty("ItemSize", BorvOsdUtils::GetImgFolderName(m_itemSize));
+    if (m_bar->testAttribute(Qt::WA_WState_Polished)) {
+        m_bar->style()->unpolish(m_bar);
+        m_bar->style()->polish(m_bar);
+        m_bar->update();
+    }
     ChangePage(OSD_BTN_MULTIPAGE_FIRST);
 }
 

@@ -9,7 +9,7 @@ namespace IndicatorStyle {
 
 // Draws the widget's style-sheet background (QStyle::PE_Widget).
 void PaintStyled(QWidget *widget);
-// unpolish, polish, update.
+// unpolish, polish, update; nothing for a widget not polished yet.
 void Repolish(QWidget *widget);
 
 }  // namespace IndicatorStyle

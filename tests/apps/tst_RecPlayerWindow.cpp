@@ -18,6 +18,7 @@
 #include "apps/recording/Bookmark.h"
 #include "apps/recording_player/BookmarkDelegate.h"
 #include "apps/recording_player/FadeOutImgWidget.h"
+#include "apps/recording_player/BkmSortProxyModel.h"
 #include "apps/recording_player/RecBookmarkListMenu.h"
 #include "apps/recording_player/RecBookmarkSettingMenu.h"
 #include "apps/recording_player/RecPlayerSettingItem.h"
@@ -273,6 +274,10 @@ private slots:
     void timeTipAtBothEdges();
     void playAgainLooks();
     void playlistPagesAndCounts();
+    void latePlaylistPanelMatchesPanelMadeAtOnce_data();
+    void latePlaylistPanelMatchesPanelMadeAtOnce();
+    void lateBookmarkMenusMatchMenusMadeAtOnce_data();
+    void lateBookmarkMenusMatchMenusMadeAtOnce();
     void windowWidening_data();
     void windowWidening();
     void settingPanels();
@@ -1364,6 +1369,209 @@ void tst_RecPlayerWindow::playlistPagesAndCounts()
     QVERIFY(!plain->GetPlaylistPanel()->GetTitleButton()->isEnabled());
     QCOMPARE(plain->GetPlaylistPanel()->GetPageIndex(), 0);
     QCOMPARE(plain->GetPlaylistPanel()->GetTitleText(), StrTable::LoadStr(StrTable::event_auto_playlist));
+}
+
+namespace {
+
+// Plays these rows, the one at `selected` chosen (all rows when none is).
+void PlayRows(RecordingPlayerWidget *w, const QList<QStandardItem *> &rows, int selected = -1)
+{
+    QStandardItemModel model;
+    for (QStandardItem *row : rows) {
+        model.appendRow(row);
+    }
+    QItemSelectionModel selection(&model);
+    if (selected >= 0) {
+        selection.select(model.index(selected, 0), QItemSelectionModel::Select);
+    }
+    w->SetPlaylistModel(&selection);
+}
+
+// What the playlist panel shows and will do, as one comparable line.
+QString PanelState(RecordingPlayerWidget *w)
+{
+    RecPlaylistPanel *panel = w->GetPlaylistPanel();
+    const BorvListView *rows = panel->GetPlaylistView();
+    const QWidget *title = panel->GetTitleButton();
+    return QStringLiteral("tabs %1 title '%2' heading %3/%4 page %5 shown %6 count '%7' deletable %8 "
+                          "bookmark buttons %9 current %10 selected %11 bookmarks %12 visible %13 place %14 width %15")
+        .arg(panel->HasBookmarkTab())
+        .arg(panel->GetTitleText())
+        .arg(title != nullptr)
+        .arg(title && title->isEnabled())
+        .arg(panel->GetPageIndex())
+        .arg(panel->GetShownPage())
+        .arg(panel->GetCountLabel()->text())
+        .arg(panel->GetPlaylistDelegate()->IsDeleteItemEnable())
+        .arg(panel->GetBookmarkDelegate()->IsBtnEnabled())
+        .arg(rows->currentIndex().row())
+        .arg(rows->selectionModel()->selectedRows().size())
+        .arg(panel->GetBookmarkView()->model()->rowCount())
+        .arg(panel->isVisibleTo(w))
+        .arg(w->GetContent()->layout()->indexOf(panel))
+        .arg(panel->width());
+}
+
+}  // namespace
+
+void tst_RecPlayerWindow::latePlaylistPanelMatchesPanelMadeAtOnce_data()
+{
+    QTest::addColumn<WindowStep>("step");
+    // Whether the step itself needs the panel, which the window then makes.
+    QTest::addColumn<bool>("makes");
+    QTest::newRow("nothing") << WindowStep([](RecordingPlayerWidget *) {}) << false;
+    QTest::newRow("plain heading, one row chosen") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(false);
+        PlayRows(w, {Recording(41, 100), Recording(42, 100), Recording(43, 100)}, 1);
+    }) << false;
+    QTest::newRow("tabs, bookmarks, deletable rows") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(44, {5, 6}), Bookmarked(45, {7})});
+        w->SetPlayListItemDeletable(true);
+    }) << false;
+    QTest::newRow("the first heading stays") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(false);
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(46, {5})});
+    }) << false;
+    QTest::newRow("paused on the next row, a row deleted") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(47, {5}), Bookmarked(48, {6, 8}), Recording(49, 100)});
+        w->SetPlayListItemDeletable(true);
+        w->SlotNextRec();
+        w->SlotPause();
+        w->SlotHandleItemDeleted(w->GetPlaylistModel()->index(0, 0));
+    }) << false;
+    QTest::newRow("played, then pooled") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(50, {5}), Recording(51, 100)});
+        w->ResetDefault();
+    }) << false;
+    QTest::newRow("playlist opened") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(false);
+        PlayRows(w, {Recording(52, 100), Recording(53, 100)});
+        w->ShowPlaylist();
+    }) << true;
+    QTest::newRow("bookmark page opened") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(54, {5, 9})});
+        w->ShowBookmarkList();
+    }) << true;
+}
+
+// A window opens without its playlist panel; the panel it makes later shows what one made with
+// the window shows after the same steps.
+void tst_RecPlayerWindow::latePlaylistPanelMatchesPanelMadeAtOnce()
+{
+    QFETCH(WindowStep, step);
+    QFETCH(bool, makes);
+    RecordingPlayerWidget late(0, nullptr);
+    RecordingPlayerWidget atOnce(0, nullptr);
+    QVERIFY(!late.HasPlaylistPanel());
+    QVERIFY(atOnce.GetPlaylistPanel());
+    for (RecordingPlayerWidget *w : {&late, &atOnce}) {
+        w->resize(900, 700);
+        w->show();
+        step(w);
+    }
+    QApplication::processEvents();
+    QCOMPARE(late.HasPlaylistPanel(), makes);
+    QCOMPARE(PanelState(&late), PanelState(&atOnce));
+    QCOMPARE(late.GetExplistModel() == late.GetBookmarkModel(), atOnce.GetExplistModel() == atOnce.GetBookmarkModel());
+    // The panel made late answers the pointer like the other one: its bookmark tab turns the page.
+    if (late.GetPlaylistPanel()->HasBookmarkTab()) {
+        for (RecordingPlayerWidget *w : {&late, &atOnce}) {
+            QTest::mousePress(w->GetPlaylistPanel()->GetBookmarkTab(), Qt::LeftButton);
+            QTest::mouseRelease(w->GetPlaylistPanel()->GetBookmarkTab(), Qt::LeftButton);
+        }
+        QCOMPARE(PanelState(&late), PanelState(&atOnce));
+    }
+}
+
+namespace {
+
+// What the bookmark pop-ups hold and will do, as one comparable line.
+QString BookmarkMenusState(RecordingPlayerWidget *w)
+{
+    RecBookmarkSettingMenu *form = w->GetBkmSettingMenu();
+    RecBookmarkListMenu *list = w->GetBkmListMenu();
+    const Bookmark &bookmark = form->GetBookmark();
+    return QStringLiteral("server %1 start %2 length %3 event %4 camera %5 archive %6 hour digits %7 shown %8/%9 "
+                          "list rows %10 buttons %11 time %12 name '%13' editing %14")
+        .arg(form->GetServerId())
+        .arg(form->GetRecStartTime())
+        .arg(form->GetRecLength())
+        .arg(bookmark.eventId)
+        .arg(bookmark.cameraId)
+        .arg(bookmark.archId)
+        .arg(form->GetHourEdit()->maxLength())
+        .arg(form->isVisible())
+        .arg(list->isVisible())
+        .arg(list->GetProxy()->rowCount())
+        .arg(list->GetDelegate()->IsBtnEnabled())
+        .arg(form->GetTime())
+        .arg(form->GetNameEdit()->text())
+        .arg(form->GetEdittingBkmIndex().row());
+}
+
+}  // namespace
+
+void tst_RecPlayerWindow::lateBookmarkMenusMatchMenusMadeAtOnce_data()
+{
+    QTest::addColumn<WindowStep>("step");
+    QTest::newRow("nothing") << WindowStep([](RecordingPlayerWidget *) {});
+    QTest::newRow("playing") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(61, {5, 9})});
+    });
+    QTest::newRow("paused on the next row") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(62, {5}), Bookmarked(63, {6, 8}, 90000)});
+        w->SlotNextRec();
+        w->SlotPause();
+    });
+    QTest::newRow("the row changed after it was played") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(64, {5})});
+        w->GetPlaylistModel()->item(0)->setData(1704096000 + 500, REC_ROLE_STOP_TIME);
+    });
+    QTest::newRow("played, then pooled") << WindowStep([](RecordingPlayerWidget *w) {
+        w->InitExpandPanel(true);
+        PlayRows(w, {Bookmarked(65, {5})});
+        w->ResetDefault();
+    });
+}
+
+// A window opens without its bookmark pop-ups; the ones it makes later hold what ones made with
+// the window hold after the same steps, and open alike.
+void tst_RecPlayerWindow::lateBookmarkMenusMatchMenusMadeAtOnce()
+{
+    QFETCH(WindowStep, step);
+    RecordingPlayerWidget late(0, nullptr);
+    RecordingPlayerWidget atOnce(0, nullptr);
+    QVERIFY(!late.HasBkmSettingMenu());
+    QVERIFY(!late.HasBkmListMenu());
+    atOnce.GetBkmSettingMenu();
+    atOnce.GetBkmListMenu();
+    for (RecordingPlayerWidget *w : {&late, &atOnce}) {
+        w->SetClock([] { return g_now; });
+        w->resize(900, 700);
+        w->show();
+        step(w);
+    }
+    QApplication::processEvents();
+    QVERIFY(!late.HasBkmSettingMenu());
+    QVERIFY(!late.HasBkmListMenu());
+    QCOMPARE(BookmarkMenusState(&late), BookmarkMenusState(&atOnce));
+    // The add form opens alike, at the same second.
+    for (RecordingPlayerWidget *w : {&late, &atOnce}) {
+        w->UpdateTimeWidget(-1, true);
+        w->SlotShowBkmSettingMenu(QModelIndex());
+    }
+    QCOMPARE(BookmarkMenusState(&late), BookmarkMenusState(&atOnce));
+    for (BorvMsgWidget *box : MsgBoxes()) {
+        box->close();
+    }
 }
 
 void tst_RecPlayerWindow::windowWidening_data()

@@ -4,6 +4,7 @@
 // signals they emit, the volume slider's hover, the hide timer and the microphone keeping the bar;
 // the child and microphone panels made late look as ones made with the bar.
 
+#include <QStyle>
 #include <QtTest>
 
 #include "player/BorvPlayer.h"
@@ -858,6 +859,38 @@ private slots:
         QVERIFY(late.bar->IsChildBtnPanelVisible());
         QCOMPARE(Describe(late.bar), Describe(atOnce.bar));
         QCOMPARE(late.bar->GetChildPanel()->grab().toImage(), atOnce.bar->GetChildPanel()->grab().toImage());
+    }
+
+    // The bar shows the background of its item size, also after the cell's size changed it back
+    // and forth: like the bar of a cell made at its last size.
+    void barBackgroundFollowsItemSize_data()
+    {
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::newRow("large") << QList<QSize>{{800, 450}};
+        QTest::newRow("small") << QList<QSize>{{300, 200}};
+        QTest::newRow("small, then large") << QList<QSize>{{300, 200}, {800, 450}};
+        QTest::newRow("small, large, small") << QList<QSize>{{300, 200}, {800, 450}, {300, 200}};
+    }
+    void barBackgroundFollowsItemSize()
+    {
+        QFETCH(QList<QSize>, sizes);
+        Fixture moved;
+        for (const QSize &size : qAsConst(sizes)) {
+            moved.cell.Show(size);
+        }
+        Fixture fresh(Camera(), VIEW_TYPE_LIVEVIEW, sizes.last());
+        for (Fixture *f : {&moved, &fresh}) {
+            f->bar->SlotShowPanel();
+        }
+        QWidget *bar = moved.bar->GetBarWidget();
+        QCOMPARE(bar->property("ItemSize"), fresh.bar->GetBarWidget()->property("ItemSize"));
+        const QImage shown = bar->grab().toImage();
+        QCOMPARE(shown, fresh.bar->GetBarWidget()->grab().toImage());
+        // That picture has the background: without a size the bar has none.
+        bar->setProperty("ItemSize", QVariant());
+        bar->style()->unpolish(bar);
+        bar->style()->polish(bar);
+        QVERIFY(bar->grab().toImage() != shown);
     }
 
     void streamProfileImage_data()

@@ -16,6 +16,7 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvContextMenu.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvTickButton.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
@@ -323,6 +324,77 @@ private slots:
         QTest::keyClick(&view, Qt::Key_Down);
         QCOMPARE(reported.count(), 2);
         QCOMPARE(view.GetSelected().indexes(), QModelIndexList{view.model()->index(1, 0)});
+    }
+
+    // The row menu is made at the first right press on a row (or its getter) with the entries
+    // added before: it then holds and does what a menu made with the list does after the same steps.
+    void contextMenuMadeLateMatchesMenuMadeAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("one entry") << QStringList{"entry"};
+        QTest::newRow("entry of a disabled button") << QStringList{"entry", "disable"};
+        QTest::newRow("entries, one without a reference") << QStringList{"entry", "plain entry"};
+        QTest::newRow("retranslated") << QStringList{"entry", "retranslate"};
+    }
+    void contextMenuMadeLateMatchesMenuMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        struct Side
+        {
+            BorvAddDelListView view{nullptr, false};
+            BorvButton button;
+            int clicks = 0;
+        };
+        Side late;
+        Side atOnce;
+        QVERIFY(atOnce.view.GetContextMenu());
+        for (Side *side : {&late, &atOnce}) {
+            connect(&side->button, &QPushButton::clicked, [side] { ++side->clicks; });
+            side->view.resize(200, 300);
+            side->view.InsertItem(0, Item(QStringLiteral("a")));
+            side->view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&side->view));
+            for (const QString &step : qAsConst(steps)) {
+                if (step == QLatin1String("entry")) {
+                    side->view.AddContextMenuItem(StrTable::vtry_common_common_edit, SLOT(click()), &side->button,
+                                                  &side->button);
+                } else if (step == QLatin1String("plain entry")) {
+                    side->view.AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(click()), nullptr,
+                                                  &side->button);
+                } else if (step == QLatin1String("disable")) {
+                    side->button.setEnabled(false);
+                } else if (step == QLatin1String("retranslate")) {
+                    side->view.RetranslateUi();
+                }
+            }
+        }
+        QVERIFY(!late.view.HasContextMenu());
+        // A right press beside the rows makes none; one on a row makes it.
+        QTest::mousePress(late.view.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(50, 280));
+        QVERIFY(!late.view.HasContextMenu());
+        QTest::mousePress(late.view.viewport(), Qt::RightButton, Qt::NoModifier,
+                          late.view.visualRect(late.view.model()->index(0, 0)).center());
+        QVERIFY(late.view.HasContextMenu());
+        auto describe = [](BorvContextMenu *menu) {
+            menu->UpdateActions();
+            QStringList lines;
+            for (QWidget *entry : menu->GetItemColumn()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                const auto *button = qobject_cast<QAbstractButton *>(entry);
+                lines << QStringLiteral("%1 '%2' hidden=%3")
+                             .arg(QLatin1String(entry->metaObject()->className()), button ? button->text() : QString())
+                             .arg(entry->isHidden());
+            }
+            return lines;
+        };
+        QCOMPARE(describe(late.view.GetContextMenu()), describe(atOnce.view.GetContextMenu()));
+        for (Side *side : {&late, &atOnce}) {
+            side->button.setEnabled(true);
+            for (QAbstractButton *entry : side->view.GetContextMenu()->GetItemColumn()->findChildren<QAbstractButton *>()) {
+                entry->click();
+            }
+        }
+        QCOMPARE(late.clicks, atOnce.clicks);
     }
 
     void elidedNameBecomesTheTooltip_data()

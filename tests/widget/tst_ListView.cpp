@@ -542,9 +542,10 @@ private slots:
         }
     }
 
-    // The row menu is made when first needed (an entry, a right press on a row, the getter); a
-    // left press or a right press beside the rows makes none, and a menu set to none stays none.
-    // An entry maker given first makes no menu; the menu made later holds its entry, first.
+    // The row menu is made when first needed (a right press on a row, the getter); an entry
+    // alone, a left press or a right press beside the rows makes none, and a menu set to none
+    // stays none. An entry maker given first makes no menu; the menu made later holds its entry,
+    // first.
     void contextMenuMadeWhenNeeded_data()
     {
         QTest::addColumn<QString>("step");
@@ -554,11 +555,13 @@ private slots:
         QTest::newRow("left press on a row") << "left" << 0 << false;
         QTest::newRow("right press beside the rows") << "right beside" << 0 << false;
         QTest::newRow("right press on a row") << "right" << 1 << false;
-        QTest::newRow("entry added") << "entry" << 1 << false;
+        QTest::newRow("entry added, then a right press") << "entry" << 1 << false;
+        QTest::newRow("entry added alone") << "entry only" << 0 << false;
         QTest::newRow("set to none, then a right press") << "set none" << 0 << false;
         QTest::newRow("maker, nothing") << "none" << 0 << true;
         QTest::newRow("maker, right press on a row") << "right" << 1 << true;
-        QTest::newRow("maker, entry added") << "entry" << 1 << true;
+        QTest::newRow("maker, entry added, then a right press") << "entry" << 1 << true;
+        QTest::newRow("maker, entry added alone") << "entry only" << 0 << true;
         QTest::newRow("maker, set to none") << "set none" << 0 << true;
     }
     void contextMenuMadeWhenNeeded()
@@ -585,7 +588,7 @@ private slots:
         ShowView();
         QCOMPARE(menus(), before);
         QPushButton entry;
-        if (step == QLatin1String("entry")) {
+        if (step.startsWith(QLatin1String("entry"))) {
             m_view->AddContextMenuItem(StrTable::vtry_common_common_reset, &entry);
         } else if (step == QLatin1String("set none")) {
             m_view->SetContextMenu(nullptr);
@@ -596,7 +599,7 @@ private slots:
         QMouseEvent press(QEvent::MouseButtonPress, at, m_view->viewport()->mapToGlobal(at),
                           right ? Qt::RightButton : Qt::LeftButton, right ? Qt::RightButton : Qt::LeftButton,
                           Qt::NoModifier);
-        if (step != QLatin1String("none")) {
+        if (step != QLatin1String("none") && step != QLatin1String("entry only")) {
             QApplication::sendEvent(m_view->viewport(), &press);
         }
         QCOMPARE(menus() - before, made);
@@ -611,12 +614,83 @@ private slots:
         QCOMPARE(menus() - before, 1);
         if (maker) {
             QLayout *column = menu->GetItemColumn()->layout();
-            QCOMPARE(column->count(), step == QLatin1String("entry") ? 2 : 1);
+            QCOMPARE(column->count(), step.startsWith(QLatin1String("entry")) ? 2 : 1);
             auto *first = qobject_cast<BorvAction *>(column->itemAt(0)->widget());
             QVERIFY(first);
             QCOMPARE(first->GetStrId(), StrTable::vtry_common_common_search);
             QCOMPARE(makerRuns, 1);
         }
+    }
+
+    // Entries asked for before the menu exists are made on it when it is: the menu then holds
+    // what a menu made with the first entry holds after the same steps, and its entries act alike.
+    void contextMenuEntriesMadeLateMatchMenuMadeAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("one button entry") << QStringList{"button"};
+        QTest::newRow("entries and a separator") << QStringList{"button", "separator", "predicate on"};
+        QTest::newRow("renamed entry") << QStringList{"button", "rename"};
+        QTest::newRow("button disabled after") << QStringList{"button", "disable"};
+        QTest::newRow("button disabled before") << QStringList{"disable", "button", "predicate on"};
+        QTest::newRow("predicate says no") << QStringList{"predicate off", "separator", "button"};
+        QTest::newRow("menu replaced") << QStringList{"button", "replace", "predicate on"};
+    }
+    void contextMenuEntriesMadeLateMatchMenuMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        struct Side
+        {
+            BorvListView view;
+            QPushButton button;
+            int clicks = 0;
+        };
+        Side late;
+        Side atOnce;
+        QVERIFY(atOnce.view.GetContextMenu());
+        for (Side *side : {&late, &atOnce}) {
+            QObject::connect(&side->button, &QPushButton::clicked, [side] { ++side->clicks; });
+            for (const QString &step : qAsConst(steps)) {
+                BorvListView &view = side->view;
+                if (step == QLatin1String("button")) {
+                    view.AddContextMenuItem(StrTable::vtry_common_common_edit, &side->button);
+                } else if (step == QLatin1String("separator")) {
+                    view.AddContextMenuSeparator();
+                } else if (step.startsWith(QLatin1String("predicate"))) {
+                    const bool on = step.endsWith(QLatin1String("on"));
+                    view.AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(click()), [on] { return on; },
+                                            &side->button);
+                } else if (step == QLatin1String("rename")) {
+                    view.ChangeContextMenuItemText(StrTable::vtry_common_common_edit,
+                                                   StrTable::vtry_common_common_reset);
+                } else if (step == QLatin1String("disable")) {
+                    side->button.setEnabled(false);
+                } else if (step == QLatin1String("replace")) {
+                    view.SetContextMenu(new BorvContextMenu(&view));
+                }
+            }
+        }
+        auto describe = [](BorvContextMenu *menu) {
+            menu->UpdateActions();
+            menu->UpdateSeparatorVisible();
+            QStringList lines;
+            for (QWidget *entry : menu->GetItemColumn()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                const auto *button = qobject_cast<QAbstractButton *>(entry);
+                lines << QStringLiteral("%1 '%2' hidden=%3 enabled=%4")
+                             .arg(QLatin1String(entry->metaObject()->className()), button ? button->text() : QString())
+                             .arg(entry->isHidden())
+                             .arg(entry->isEnabled());
+            }
+            return lines;
+        };
+        QCOMPARE(describe(late.view.GetContextMenu()), describe(atOnce.view.GetContextMenu()));
+        // Every entry shown clicks through to its receiver alike.
+        for (Side *side : {&late, &atOnce}) {
+            side->button.setEnabled(true);
+            for (QAbstractButton *entry : side->view.GetContextMenu()->GetItemColumn()->findChildren<QAbstractButton *>()) {
+                entry->click();
+            }
+        }
+        QCOMPARE(late.clicks, atOnce.clicks);
     }
 
 private:

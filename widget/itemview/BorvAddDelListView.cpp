@@ -35,7 +35,6 @@ BorvAddDelListView::BorvAddDelListView(QWidget *parent, bool dragEnabled)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     new BorvFloatScrollBar(verticalScrollBar(), this, viewport(), QPoint(0, 0));
 
-    m_pContextMenu = new BorvContextMenu(this, ITEM_FIT_CONTENT);
     m_pSourceModel = new QStandardItemModel(this);
     auto *proxy = new BorvAddDelListViewModel(this);
     proxy->setSourceModel(m_pSourceModel);
@@ -102,12 +101,33 @@ void BorvAddDelListView::SetItemDelegate(BorvAddDelListViewDelegate *delegate)
 void BorvAddDelListView::AddContextMenuItem(StrTable::StringID id, const char *slot, QWidget *reference,
                                             QObject *receiver)
 {
-    m_pContextMenu->AddAction(id, slot, reference, receiver);
+    if (m_pContextMenu) {
+        m_pContextMenu->AddAction(id, slot, reference, receiver);
+        return;
+    }
+    m_pendingEntries.append({id, slot, reference, receiver, reference != nullptr});
+}
+
+BorvContextMenu *BorvAddDelListView::GetContextMenu()
+{
+    if (!m_pContextMenu) {
+        m_pContextMenu = new BorvContextMenu(this, ITEM_FIT_CONTENT);
+        // An entry whose reference is gone by now would stay hidden: it is left out.
+        for (const PendingEntry &entry : qAsConst(m_pendingEntries)) {
+            if (!entry.hasReference || entry.reference) {
+                m_pContextMenu->AddAction(entry.id, entry.slot, entry.reference.data(), entry.receiver.data());
+            }
+        }
+        m_pendingEntries.clear();
+    }
+    return m_pContextMenu;
 }
 
 void BorvAddDelListView::RetranslateUi()
 {
-    m_pContextMenu->RetranslateUi();
+    if (m_pContextMenu) {
+        m_pContextMenu->RetranslateUi();
+    }
 }
 
 void BorvAddDelListView::SetShowTopBorder(bool show)
@@ -156,7 +176,7 @@ void BorvAddDelListView::mousePressEvent(QMouseEvent *event)
         if (event->button() == Qt::LeftButton && m_pDelegate) {
             m_pDelegate->OnMousePressEvent(event->pos());
         } else if (event->button() == Qt::RightButton) {
-            m_pContextMenu->ShowByMouseEvent(event, this);
+            GetContextMenu()->ShowByMouseEvent(event, this);
         }
     }
     ReportSelectionChange([&] {

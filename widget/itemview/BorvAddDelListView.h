@@ -1,7 +1,8 @@
 #pragma once
 // The one-column list of the add-and-delete panel (also used alone by item pickers). It owns a
 // standard item model, a sorting proxy over it that keeps pinned rows on top, a row context menu
-// and its row delegate. Every selection change made by a press, a release or a key is reported
+// (made at the first right press on a row or GetContextMenu, with the entries added before, in
+// their order) and its row delegate. Every selection change made by a press, a release or a key is reported
 // once with what was selected and deselected; a press on empty space keeps the selection. With
 // dragging on, the selected rows can be dragged out onto another view; after a move that reached
 // a target the view asks its owner to remove them, as source-model rows in descending order
@@ -10,7 +11,9 @@
 // "ItemSelectedCount" (the count as decimal text). GUI thread only.
 
 #include <QItemSelection>
+#include <QList>
 #include <QListView>
+#include <QPointer>
 #include <optional>
 
 #include "strings/StrTable.h"
@@ -52,6 +55,9 @@ public:
     BorvAddDelListViewDelegate *GetItemDelegate() const { return m_pDelegate; }
     void SetDragScopeId(const QByteArray &scopeId) { m_DragScopeId = scopeId; }
     void AddContextMenuItem(StrTable::StringID id, const char *slot, QWidget *reference, QObject *receiver);
+    // The row context menu, made now when it does not exist yet.
+    BorvContextMenu *GetContextMenu();
+    bool HasContextMenu() const { return m_pContextMenu != nullptr; }
     void RetranslateUi();
 
     bool IsShowTopBorder() const { return m_blShowTopBorder; }
@@ -94,7 +100,17 @@ private:
     QByteArray m_DragScopeId;
     QStandardItemModel *m_pSourceModel;
     QSortFilterProxyModel *m_pProxyModel;
-    BorvContextMenu *m_pContextMenu;
+    BorvContextMenu *m_pContextMenu = nullptr;
+    // Entries added before the menu exists: (string id, slot, reference, receiver).
+    struct PendingEntry
+    {
+        StrTable::StringID id;
+        const char *slot;
+        QPointer<QWidget> reference;
+        QPointer<QObject> receiver;
+        bool hasReference;
+    };
+    QList<PendingEntry> m_pendingEntries;
     BorvAddDelListViewDelegate *m_pDelegate = nullptr;
     QItemSelection m_Selected;
     QItemSelection m_Deselected;

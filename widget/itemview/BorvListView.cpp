@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "core/JournalSender.h"
@@ -115,6 +116,11 @@ BorvContextMenu *BorvListView::GetContextMenu() const
             self->m_pContextMenu->SetEntryMaker(std::move(self->m_menuEntryMaker));
             self->m_menuEntryMaker = nullptr;
         }
+        const QList<std::function<void(BorvContextMenu *)>> entries = std::move(self->m_pendingMenuEntries);
+        self->m_pendingMenuEntries.clear();
+        for (const auto &entry : entries) {
+            entry(self->m_pContextMenu);
+        }
     }
     return m_pContextMenu;
 }
@@ -130,31 +136,55 @@ void BorvListView::SetContextMenuEntryMaker(std::function<void()> make)
     m_menuEntryMaker = std::move(make);
 }
 
+void BorvListView::OnContextMenu(std::function<void(BorvContextMenu *)> entry)
+{
+    if (!m_contextMenuChosen) {
+        m_pendingMenuEntries.append(std::move(entry));
+    } else if (m_pContextMenu) {
+        entry(m_pContextMenu);
+    }
+}
+
 void BorvListView::ChangeContextMenuItemText(StrTable::StringID from, StrTable::StringID to)
 {
-    GetContextMenu()->ChangeActionText(from, to);
+    OnContextMenu([from, to](BorvContextMenu *menu) { menu->ChangeActionText(from, to); });
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, QWidget *widget,
                                       QObject *receiver)
 {
-    GetContextMenu()->AddAction(id, slot, widget, receiver);
+    // The reference and receiver as they are when the entry is made: one gone by then is none.
+    QPointer<QWidget> reference(widget);
+    QPointer<QObject> target(receiver);
+    OnContextMenu([id, slot, reference, target, hasReference = widget != nullptr](BorvContextMenu *menu) {
+        if (!hasReference || reference) {
+            menu->AddAction(id, slot, reference.data(), target.data());
+        }
+    });
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, QAbstractButton *button)
 {
-    GetContextMenu()->AddAction(id, "2clicked()", static_cast<QWidget *>(button), button);
+    QPointer<QAbstractButton> target(button);
+    OnContextMenu([id, target](BorvContextMenu *menu) {
+        if (target) {
+            menu->AddAction(id, "2clicked()", static_cast<QWidget *>(target.data()), target.data());
+        }
+    });
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, std::function<bool()> enabled,
                                       QObject *receiver)
 {
-    GetContextMenu()->AddAction(id, slot, std::move(enabled), receiver);
+    QPointer<QObject> target(receiver);
+    OnContextMenu([id, slot, enabled = std::move(enabled), target](BorvContextMenu *menu) {
+        menu->AddAction(id, slot, enabled, target.data());
+    });
 }
 
 void BorvListView::AddContextMenuSeparator()
 {
-    GetContextMenu()->AddSeparator();
+    OnContextMenu([](BorvContextMenu *menu) { menu->AddSeparator(); });
 }
 
 void BorvListView::SetContextMenu(BorvContextMenu *menu)
@@ -170,6 +200,8 @@ void BorvListView::SetContextMenu(BorvContextMenu *menu)
         }
         m_menuEntryMaker = nullptr;
     }
+    // Entries asked for before went to the menu this one replaces.
+    m_pendingMenuEntries.clear();
 }
 
 void BorvListView::RetranslateUi()

@@ -56,8 +56,9 @@ public:
                             QObject *receiver);
     void AddContextMenuSeparator();
     void SetContextMenu(BorvContextMenu *menu);
-    // The row context menu, made when first needed (an entry added, a right press on a row, this
-    // getter) unless SetContextMenu chose one.
+    // The row context menu, made when first needed (a right press on a row, this getter) unless
+    // SetContextMenu chose one. Entries, separators and text changes asked for before are kept
+    // and made on it then, in their order, like the entries of a menu made at once.
     BorvContextMenu *GetContextMenu() const;
     // The row menu's entries left to a maker (BorvContextMenu::SetEntryMaker), given to the
     // menu when it is made or chosen: the menu itself is not made for it.
@@ -102,10 +103,15 @@ private:
     QObject *Receiver(QObject *receiver) const;
     void UpdateHoverRow();
 
+    // Adds one entry (or separator, or text change) to the menu, now when it was made or chosen,
+    // else when it is made.
+    void OnContextMenu(std::function<void(BorvContextMenu *)> entry);
+
     BorvContextMenu *m_pContextMenu = nullptr;
     // Set once the menu was made or chosen: a menu set to none stays none.
     bool m_contextMenuChosen = false;
     std::function<void()> m_menuEntryMaker;
+    QList<std::function<void(BorvContextMenu *)>> m_pendingMenuEntries;
     QHash<int, bool> m_ExpandStatus;
     int m_ExpandBackupRole = Qt::UserRole;
     QList<QVariant> m_SelBackup;
