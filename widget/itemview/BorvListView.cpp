@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "core/JournalSender.h"
@@ -10,6 +11,22 @@
 #include "widget/BorvFloatScrollBar.h"
 #include "widget/BorvScrollBarStyle.h"
 #include "widget/itemview/BorvListDelegate.h"
+
+// An entry as AddContextMenuItem took it; the receiver and reference are watched, so that an entry
+// made late acts as one made at once would: no call to a receiver deleted since, and never shown
+// once its reference widget is gone.
+struct BorvListView::PendingMenuEntry
+{
+    enum Kind { kReference, kPredicate, kSeparator };
+    Kind kind = kReference;
+    StrTable::StringID id = StrTable::StringID(0);
+    QByteArray slot;
+    QPointer<QWidget> reference;
+    bool hasReference = false;
+    std::function<bool()> enabled;
+    QPointer<QObject> receiver;
+    bool hasReceiver = false;
+};
 
 BorvListView::BorvListView(QWidget *parent) : QListView(parent)
 {
@@ -110,9 +127,35 @@ BorvContextMenu *BorvListView::GetContextMenu() const
     if (!m_contextMenuChosen) {
         auto *self = const_cast<BorvListView *>(this);
         self->m_contextMenuChosen = true;
-        self->m_pContextMenu = new BorvContextMenu(self, ITEM_FIT_CONTENT);
+        auto *menu = new BorvContextMenu(self, ITEM_FIT_CONTENT);
+        self->m_pContextMenu = menu;
+        std::vector<PendingMenuEntry> pending;
+        pending.swap(self->m_pendingMenu);
+        for (PendingMenuEntry &entry : pending) {
+            if (entry.kind == PendingMenuEntry::kSeparator) {
+                menu->AddSeparator();
+                continue;
+            }
+            // A receiver gone: the entry stays, its clicks go nowhere (a connection made at once
+            // would have gone with the receiver).
+            const bool receiverGone = entry.hasReceiver && !entry.receiver;
+            const char *slot = entry.slot.isNull() || receiverGone ? nullptr : entry.slot.constData();
+            QObject *receiver = receiverGone ? nullptr : entry.receiver.data();
+            if (entry.kind == PendingMenuEntry::kPredicate) {
+                menu->AddAction(entry.id, slot, std::move(entry.enabled), receiver);
+            } else if (entry.hasReference && !entry.reference) {
+                menu->AddAction(entry.id, slot, std::function<bool()>([] { return false; }), receiver);
+            } else {
+                menu->AddAction(entry.id, slot, entry.reference.data(), receiver);
+            }
+        }
     }
     return m_pContextMenu;
+}
+
+void BorvListView::AddPendingMenuEntry(PendingMenuEntry entry)
+{
+    m_pendingMenu.push_back(std::move(entry));
 }
 
 void BorvListView::ChangeContextMenuItemText(StrTable::StringID from, StrTable::StringID to)
@@ -123,27 +166,57 @@ void BorvListView::ChangeContextMenuItemText(StrTable::StringID from, StrTable::
 void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, QWidget *widget,
                                       QObject *receiver)
 {
-    GetContextMenu()->AddAction(id, slot, widget, receiver);
+    if (m_contextMenuChosen) {
+        GetContextMenu()->AddAction(id, slot, widget, receiver);
+        return;
+    }
+    PendingMenuEntry entry;
+    entry.id = id;
+    entry.slot = slot ? QByteArray(slot) : QByteArray();
+    entry.reference = widget;
+    entry.hasReference = widget;
+    entry.receiver = receiver;
+    entry.hasReceiver = receiver;
+    AddPendingMenuEntry(std::move(entry));
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, QAbstractButton *button)
 {
-    GetContextMenu()->AddAction(id, "2clicked()", static_cast<QWidget *>(button), button);
+    AddContextMenuItem(id, "2clicked()", static_cast<QWidget *>(button), button);
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, std::function<bool()> enabled,
                                       QObject *receiver)
 {
-    GetContextMenu()->AddAction(id, slot, std::move(enabled), receiver);
+    if (m_contextMenuChosen) {
+        GetContextMenu()->AddAction(id, slot, std::move(enabled), receiver);
+        return;
+    }
+    PendingMenuEntry entry;
+    entry.kind = PendingMenuEntry::kPredicate;
+    entry.id = id;
+    entry.slot = slot ? QByteArray(slot) : QByteArray();
+    entry.enabled = std::move(enabled);
+    entry.receiver = receiver;
+    entry.hasReceiver = receiver;
+    AddPendingMenuEntry(std::move(entry));
 }
 
 void BorvListView::AddContextMenuSeparator()
 {
-    GetContextMenu()->AddSeparator();
+    if (m_contextMenuChosen) {
+        GetContextMenu()->AddSeparator();
+        return;
+    }
+    PendingMenuEntry entry;
+    entry.kind = PendingMenuEntry::kSeparator;
+    AddPendingMenuEntry(std::move(entry));
 }
 
 void BorvListView::SetContextMenu(BorvContextMenu *menu)
 {
+    // Entries added before a menu was chosen went to the made one, which this one replaces.
+    m_pendingMenu.clear();
     if (m_pContextMenu && m_pContextMenu != menu) {
         m_pContextMenu->deleteLater();
     }

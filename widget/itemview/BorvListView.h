@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 #include "skin/CursorMgr.h"
 #include "strings/StrTable.h"
@@ -56,8 +57,8 @@ public:
                             QObject *receiver);
     void AddContextMenuSeparator();
     void SetContextMenu(BorvContextMenu *menu);
-    // The row context menu, made when first needed (an entry added, a right press on a row, this
-    // getter) unless SetContextMenu chose one.
+    // The row context menu, made when first needed (a right press on a row, this getter) unless
+    // SetContextMenu chose one; the entries added before it exists are put in it then, in order.
     BorvContextMenu *GetContextMenu() const;
     void RetranslateUi();
 
@@ -99,9 +100,15 @@ private:
     QObject *Receiver(QObject *receiver) const;
     void UpdateHoverRow();
 
+    struct PendingMenuEntry;
+    void AddPendingMenuEntry(PendingMenuEntry entry);
+
     BorvContextMenu *m_pContextMenu = nullptr;
     // Set once the menu was made or chosen: a menu set to none stays none.
     bool m_contextMenuChosen = false;
+    // Entries added before the menu was made: most lists' menus are never opened, and a hidden
+    // menu is polished with its window at every show.
+    std::vector<PendingMenuEntry> m_pendingMenu;
     QHash<int, bool> m_ExpandStatus;
     int m_ExpandBackupRole = Qt::UserRole;
     QList<QVariant> m_SelBackup;
