@@ -164,7 +164,8 @@ QStringList MenuFace(BorvContextMenu *menu)
         }
         const QString shown = item->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown");
         auto *button = qobject_cast<QAbstractButton *>(item);
-        face << (button ? button->text() : QStringLiteral("-")) + QLatin1Char(':') + shown;
+        const bool separator = item->inherits("BorvMenuSeparator");
+        face << (separator || !button ? QStringLiteral("-") : button->text()) + QLatin1Char(':') + shown;
     }
     return face;
 }

@@ -2,33 +2,17 @@
 
 #include <QAbstractButton>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScrollBar>
 
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvFloatScrollBar.h"
+#include "widget/BorvPendingMenuEntries.h"
 #include "widget/BorvScrollBarStyle.h"
 #include "widget/itemview/BorvListDelegate.h"
 
-// An entry as AddContextMenuItem took it; the receiver and reference are watched, so that an entry
-// made late acts as one made at once would: no call to a receiver deleted since, and never shown
-// once its reference widget is gone.
-struct BorvListView::PendingMenuEntry
-{
-    enum Kind { kReference, kPredicate, kSeparator };
-    Kind kind = kReference;
-    StrTable::StringID id = StrTable::StringID(0);
-    QByteArray slot;
-    QPointer<QWidget> reference;
-    bool hasReference = false;
-    std::function<bool()> enabled;
-    QPointer<QObject> receiver;
-    bool hasReceiver = false;
-};
-
-BorvListView::BorvListView(QWidget *parent) : QListView(parent)
+BorvListView::BorvListView(QWidget *parent) : QListView(parent), m_pendingMenu(new BorvPendingMenuEntries)
 {
     setAttribute(Qt::WA_MouseTracking);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -127,35 +111,10 @@ BorvContextMenu *BorvListView::GetContextMenu() const
     if (!m_contextMenuChosen) {
         auto *self = const_cast<BorvListView *>(this);
         self->m_contextMenuChosen = true;
-        auto *menu = new BorvContextMenu(self, ITEM_FIT_CONTENT);
-        self->m_pContextMenu = menu;
-        std::vector<PendingMenuEntry> pending;
-        pending.swap(self->m_pendingMenu);
-        for (PendingMenuEntry &entry : pending) {
-            if (entry.kind == PendingMenuEntry::kSeparator) {
-                menu->AddSeparator();
-                continue;
-            }
-            // A receiver gone: the entry stays, its clicks go nowhere (a connection made at once
-            // would have gone with the receiver).
-            const bool receiverGone = entry.hasReceiver && !entry.receiver;
-            const char *slot = entry.slot.isNull() || receiverGone ? nullptr : entry.slot.constData();
-            QObject *receiver = receiverGone ? nullptr : entry.receiver.data();
-            if (entry.kind == PendingMenuEntry::kPredicate) {
-                menu->AddAction(entry.id, slot, std::move(entry.enabled), receiver);
-            } else if (entry.hasReference && !entry.reference) {
-                menu->AddAction(entry.id, slot, std::function<bool()>([] { return false; }), receiver);
-            } else {
-                menu->AddAction(entry.id, slot, entry.reference.data(), receiver);
-            }
-        }
+        self->m_pContextMenu = new BorvContextMenu(self, ITEM_FIT_CONTENT);
+        self->m_pendingMenu->MoveTo(self->m_pContextMenu);
     }
     return m_pContextMenu;
-}
-
-void BorvListView::AddPendingMenuEntry(PendingMenuEntry entry)
-{
-    m_pendingMenu.push_back(std::move(entry));
 }
 
 void BorvListView::ChangeContextMenuItemText(StrTable::StringID from, StrTable::StringID to)
@@ -170,14 +129,7 @@ void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, Q
         GetContextMenu()->AddAction(id, slot, widget, receiver);
         return;
     }
-    PendingMenuEntry entry;
-    entry.id = id;
-    entry.slot = slot ? QByteArray(slot) : QByteArray();
-    entry.reference = widget;
-    entry.hasReference = widget;
-    entry.receiver = receiver;
-    entry.hasReceiver = receiver;
-    AddPendingMenuEntry(std::move(entry));
+    m_pendingMenu->AddAction(id, slot, widget, receiver);
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, QAbstractButton *button)
@@ -192,14 +144,7 @@ void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, s
         GetContextMenu()->AddAction(id, slot, std::move(enabled), receiver);
         return;
     }
-    PendingMenuEntry entry;
-    entry.kind = PendingMenuEntry::kPredicate;
-    entry.id = id;
-    entry.slot = slot ? QByteArray(slot) : QByteArray();
-    entry.enabled = std::move(enabled);
-    entry.receiver = receiver;
-    entry.hasReceiver = receiver;
-    AddPendingMenuEntry(std::move(entry));
+    m_pendingMenu->AddAction(id, slot, std::move(enabled), receiver);
 }
 
 void BorvListView::AddContextMenuSeparator()
@@ -208,15 +153,13 @@ void BorvListView::AddContextMenuSeparator()
         GetContextMenu()->AddSeparator();
         return;
     }
-    PendingMenuEntry entry;
-    entry.kind = PendingMenuEntry::kSeparator;
-    AddPendingMenuEntry(std::move(entry));
+    m_pendingMenu->AddSeparator();
 }
 
 void BorvListView::SetContextMenu(BorvContextMenu *menu)
 {
     // Entries added before a menu was chosen went to the made one, which this one replaces.
-    m_pendingMenu.clear();
+    m_pendingMenu->Clear();
     if (m_pContextMenu && m_pContextMenu != menu) {
         m_pContextMenu->deleteLater();
     }

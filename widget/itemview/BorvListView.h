@@ -17,13 +17,14 @@
 #include <QVariant>
 
 #include <functional>
-#include <vector>
+#include <memory>
 
 #include "skin/CursorMgr.h"
 #include "strings/StrTable.h"
 
 class BorvContextMenu;
 class BorvListDelegate;
+class BorvPendingMenuEntries;
 class QAbstractButton;
 
 class BorvListView : public QListView
@@ -100,15 +101,12 @@ private:
     QObject *Receiver(QObject *receiver) const;
     void UpdateHoverRow();
 
-    struct PendingMenuEntry;
-    void AddPendingMenuEntry(PendingMenuEntry entry);
-
     BorvContextMenu *m_pContextMenu = nullptr;
     // Set once the menu was made or chosen: a menu set to none stays none.
     bool m_contextMenuChosen = false;
     // Entries added before the menu was made: most lists' menus are never opened, and a hidden
     // menu is polished with its window at every show.
-    std::vector<PendingMenuEntry> m_pendingMenu;
+    std::unique_ptr<BorvPendingMenuEntries> m_pendingMenu;
     QHash<int, bool> m_ExpandStatus;
     int m_ExpandBackupRole = Qt::UserRole;
     QList<QVariant> m_SelBackup;
