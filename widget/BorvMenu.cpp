@@ -81,11 +81,10 @@ void BorvMenu::UpdateBtnList(QList<QPushButton *> buttons)
             button->show();
         }
         connect(button, &QAbstractButton::clicked, this, &BorvMenu::SlotBtnClicked, Qt::UniqueConnection);
+        // A click in a row's nested menu closes this one too; the nested menu may not be made yet.
         if (auto *rightButton = qobject_cast<BorvRightMenuButton *>(button)) {
-            if (BorvRightMenu *subMenu = rightButton->GetMenu()) {
-                connect(subMenu, &BorvMenu::SigBtnClicked, this, &BorvFloatMenu::SlotHide,
-                        Qt::UniqueConnection);
-            }
+            connect(rightButton, &BorvRightMenuButton::SigNestedBtnClicked, this, &BorvFloatMenu::SlotHide,
+                    Qt::UniqueConnection);
         }
     }
     if (isVisible()) {
@@ -139,7 +138,7 @@ bool BorvMenu::IsUnderMouse(const QPoint &globalPos)
     }
     for (QPushButton *button : GetButtons()) {
         auto *rightButton = qobject_cast<BorvRightMenuButton *>(button);
-        BorvRightMenu *subMenu = rightButton ? rightButton->GetMenu() : nullptr;
+        BorvRightMenu *subMenu = rightButton ? rightButton->MadeMenu() : nullptr;
         if (subMenu && subMenu->isVisible() && subMenu->IsUnderMouse(globalPos)) {
             return true;
         }

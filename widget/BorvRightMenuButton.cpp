@@ -9,7 +9,51 @@
 BorvRightMenuButton::BorvRightMenuButton(QWidget *parent) : BorvBaseButton(parent, false)
 {
     setCheckable(true);
-    m_menu = new BorvRightMenu(this);
+    // The menu binds itself to toggled() when made; the first check makes it and opens it.
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked && !m_menuMade) {
+            BorvRightMenu *menu = EnsureMenu();
+            if (menu && isChecked() && !menu->isVisible()) {
+                menu->SlotBtnChecked(true);
+            }
+        }
+    });
+}
+
+BorvRightMenu *BorvRightMenuButton::EnsureMenu() const
+{
+    if (m_menuMade) {
+        return m_menu;
+    }
+    m_menuMade = true;
+    auto *self = const_cast<BorvRightMenuButton *>(this);
+    m_menu = new BorvRightMenu(self);
+    connect(m_menu, &BorvMenu::SigBtnClicked, self, &BorvRightMenuButton::SigNestedBtnClicked);
+    if (!m_pendingRows.isEmpty()) {
+        QList<QPushButton *> rows;
+        QList<QPushButton *> hidden;
+        for (int i = 0; i < m_pendingRows.size(); ++i) {
+            QPushButton *row = m_pendingRows.at(i).data();
+            // A row deleted while it waited is left out, not turned into a separator.
+            if (!row && !m_pendingSeparators.at(i)) {
+                continue;
+            }
+            rows.append(row);
+            // Rows hidden since they were handed in stay hidden, as in a menu made at once.
+            if (row && row->isHidden()) {
+                hidden.append(row);
+            }
+        }
+        m_pendingRows.clear();
+        m_pendingSeparators.clear();
+        m_menu->UpdateBtnList(rows);
+        for (QPushButton *row : hidden) {
+            row->hide();
+        }
+    }
+    delete m_rowHolder;
+    m_rowHolder = nullptr;
+    return m_menu;
 }
 
 void BorvRightMenuButton::ShowMenu()
@@ -24,13 +68,46 @@ void BorvRightMenuButton::HideMenu()
 
 BorvRightMenu *BorvRightMenuButton::GetMenu() const
 {
+    return EnsureMenu();
+}
+
+BorvRightMenu *BorvRightMenuButton::MadeMenu() const
+{
     return m_menu;
 }
 
 void BorvRightMenuButton::UpdateBtnList(QList<QPushButton *> list)
 {
-    if (m_menu) {
-        m_menu->UpdateBtnList(list);
+    if (m_menuMade) {
+        if (m_menu) {
+            m_menu->UpdateBtnList(list);
+        }
+        return;
+    }
+    // Rows left out are deleted, as the menu does; a row handed in again stays.
+    for (const QPointer<QPushButton> &pending : qAsConst(m_pendingRows)) {
+        if (pending && !list.contains(pending.data())) {
+            pending->hide();
+            pending->deleteLater();
+        }
+    }
+    m_pendingRows.clear();
+    m_pendingSeparators.clear();
+    if (!m_rowHolder) {
+        m_rowHolder = new QWidget(this);
+        m_rowHolder->hide();
+    }
+    for (QPushButton *row : list) {
+        if (row) {
+            // Shown in the menu, as the menu shows every row handed in, unless its owner hides
+            // it later.
+            row->setParent(m_rowHolder);
+            if (row->isHidden()) {
+                row->show();
+            }
+        }
+        m_pendingRows.append(row);
+        m_pendingSeparators.append(row == nullptr);
     }
 }
 

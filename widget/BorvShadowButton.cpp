@@ -13,6 +13,8 @@ void BorvShadowButton::RemoveButtonShadow()
     if (!m_shadow) {
         return;
     }
-    m_shadow->deleteLater();
+    // Deleted at once: a shadow waiting for a deferred delete still follows the button's show
+    // events, and a window shown before the event loop runs would paint it.
+    delete m_shadow;
     m_shadow = nullptr;
 }

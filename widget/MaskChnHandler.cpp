@@ -1,5 +1,11 @@
 #include "widget/MaskChnHandler.h"
 
+// The listener's signals carry these events: connecting them needs the complete types.
+#include <QHideEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+
 #include "widget/BorvBaseWindow.h"
 #include "widget/BorvListener.h"
 #include "widget/MainDialogBase.h"

@@ -192,10 +192,7 @@ void UserListWidget::InitUi()
     column->addWidget(m_buttonBar);
     column->addWidget(m_stack, 1);
 
-    m_syncOverlay = new BorvHintPanel(this);
-    m_syncOverlay->SetIcon(ICON_TYPE_NONE);
-    m_syncOverlay->setStyleSheet(QLatin1String(kOverlayStyle));
-    m_syncOverlay->hide();
+    // The domain-sync overlay is made when first shown or asked for.
 
     m_list->AddContextMenuItem(StrTable::user_edit_user_info, m_userInfoItem);
     m_list->AddContextMenuItem(StrTable::user_edit_privilege, m_privilegeItem);
@@ -324,7 +321,24 @@ void UserListWidget::RetranslateUi()
     }
     UpdateCategoryTree();
     m_addHint->SetText(UserListWidgetFile::AddHintText(StrTable::user_add_user_hint, QStringLiteral("#USER_ADD")));
-    m_syncOverlay->SetText(StrTable::LoadStr(StrTable::user_domain_syncing));
+    if (m_syncOverlay) {
+        m_syncOverlay->SetText(StrTable::LoadStr(StrTable::user_domain_syncing));
+    }
+}
+
+BorvHintPanel *UserListWidget::GetSyncOverlay() const
+{
+    if (!m_syncOverlay) {
+        auto *self = const_cast<UserListWidget *>(this);
+        auto *overlay = new BorvHintPanel(self);
+        overlay->SetIcon(ICON_TYPE_NONE);
+        overlay->setStyleSheet(QLatin1String(UserListWidgetFile::kOverlayStyle));
+        overlay->hide();
+        overlay->SetText(StrTable::LoadStr(StrTable::user_domain_syncing));
+        overlay->setGeometry(rect());
+        self->m_syncOverlay = overlay;
+    }
+    return m_syncOverlay;
 }
 
 QMap<QString, QMap<QString, QString>> UserListWidget::EntryTexts()
@@ -348,7 +362,9 @@ QString UserListWidget::GetHelpIndex()
 void UserListWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_syncOverlay->setGeometry(QRect(QPoint(0, 0), event->size()));
+    if (m_syncOverlay) {
+        m_syncOverlay->setGeometry(QRect(QPoint(0, 0), event->size()));
+    }
 }
 
 int UserListWidget::GetStackIndex() const
@@ -625,9 +641,13 @@ void UserListWidget::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD command, Json::Value)
 
 void UserListWidget::SlotSetHintPanelVisible(bool visible)
 {
-    m_syncOverlay->setVisible(visible);
+    if (!visible && !m_syncOverlay) {
+        return;
+    }
+    BorvHintPanel *overlay = GetSyncOverlay();
+    overlay->setVisible(visible);
     if (visible) {
-        m_syncOverlay->raise();
+        overlay->raise();
     }
 }
 

@@ -89,7 +89,8 @@ public:
     BorvCategoryTreeWidget *GetTree(int type);
     BorvFilterTextBar *GetFilterBox() const { return m_filter; }
     BorvHintPanel *GetAddHint() const { return m_addHint; }
-    BorvHintPanel *GetSyncOverlay() const { return m_syncOverlay; }
+    // The domain-sync overlay, made when first shown or asked for.
+    BorvHintPanel *GetSyncOverlay() const;
     BorvMenuButton *GetViewMenu() const { return m_viewMenu; }
     int GetStackIndex() const;
     QWidget *GetControl(const QString &name) const;

@@ -122,7 +122,7 @@ void DesktopWidgetPanel::ConnectMiniWidget(DesktopMiniWidget *widget, void (Desk
 void DesktopWidgetPanel::SlotToggleHomeMode(bool blChecked)
 {
     if (blChecked) {
-        auto *widget = new HomeModeMiniWidget(this);
+        auto *widget = new HomeModeMiniWidget(m_column);
         ConnectMiniWidget(widget, &DesktopWidgetPanel::SlotCloseHomeMode);
         connect(widget, &HomeModeMiniWidget::SigSizeHintUpdated, this, &DesktopWidgetPanel::ResizeToFitWidgets);
         AddMiniWidget(widget);
@@ -141,7 +141,7 @@ void DesktopWidgetPanel::SlotCloseHomeMode()
 void DesktopWidgetPanel::SlotToggleClientStatus(bool blChecked)
 {
     if (blChecked) {
-        auto *widget = new ClientStatusMiniWidget(this);
+        auto *widget = new ClientStatusMiniWidget(m_column);
         ConnectMiniWidget(widget, &DesktopWidgetPanel::SlotCloseClientStatus);
         AddMiniWidget(widget);
     } else {
@@ -159,7 +159,7 @@ void DesktopWidgetPanel::SlotCloseClientStatus()
 void DesktopWidgetPanel::SlotToggleResourceMonitor(bool blChecked)
 {
     if (blChecked) {
-        auto *widget = new ResourceMonitorMiniWidget(this);
+        auto *widget = new ResourceMonitorMiniWidget(m_column);
         ConnectMiniWidget(widget, &DesktopWidgetPanel::SlotCloseResourceMonitor);
         connect(widget, &DesktopMiniWidget::SigBtnTogged, this,
                 &DesktopWidgetPanel::SlotResourceMonitorHeaderBtnToggled);

@@ -290,6 +290,8 @@ private slots:
     void categoryCounts();
     void statusTreeBuiltLate_data();
     void statusTreeBuiltLate();
+    void syncOverlayMadeLate_data();
+    void syncOverlayMadeLate();
     void pageTotals_data();
     void pageTotals();
     void buttonStates_data();
@@ -597,6 +599,52 @@ void tst_UserApp::buttonStates()
     }
     QVERIFY(Enabled("editMenu"));
     QVERIFY(Enabled("filter"));
+}
+
+// The user list makes its domain-sync overlay when first shown or asked for; the group list
+// makes its twin at once. After the same steps both cover their list alike.
+void tst_UserApp::syncOverlayMadeLate_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("asked for at once") << QStringList{};
+    QTest::newRow("resized, then asked for") << QStringList{"resize"};
+    QTest::newRow("shown by a sync") << QStringList{"sync on"};
+    QTest::newRow("shown, resized, hidden") << QStringList{"sync on", "resize", "sync off"};
+    QTest::newRow("hidden before ever shown") << QStringList{"sync off", "resize"};
+    QTest::newRow("texts again, then shown") << QStringList{"retranslate", "sync on"};
+}
+
+void tst_UserApp::syncOverlayMadeLate()
+{
+    QFETCH(QStringList, steps);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+    for (const QString &step : steps) {
+        if (step == QLatin1String("resize")) {
+            m_users->resize(900, 600);
+            m_groups->resize(900, 600);
+        } else if (step == QLatin1String("retranslate")) {
+            m_users->RetranslateUi();
+            m_groups->RetranslateUi();
+        } else {
+            m_users->SlotSetHintPanelVisible(step == QLatin1String("sync on"));
+            m_groups->SlotSetHintPanelVisible(step == QLatin1String("sync on"));
+        }
+    }
+    BorvHintPanel *late = m_users->GetSyncOverlay();
+    BorvHintPanel *atOnce = m_groups->GetSyncOverlay();
+    QVERIFY(late);
+    QCOMPARE(m_users->GetSyncOverlay(), late);
+    QCOMPARE(late->GetText(), atOnce->GetText());
+    QCOMPARE(late->styleSheet(), atOnce->styleSheet());
+    QCOMPARE(late->geometry(), m_users->rect());
+    QCOMPARE(atOnce->geometry(), m_groups->rect());
+    QCOMPARE(late->isVisible(), atOnce->isVisible());
+    if (atOnce->isVisible()) {
+        // Over the list's other parts, as the twin is.
+        QCOMPARE(m_groups->children().last(), static_cast<QObject *>(atOnce));
+        QCOMPARE(m_users->children().last(), static_cast<QObject *>(late));
+    }
 }
 
 void tst_UserApp::emptyServer()

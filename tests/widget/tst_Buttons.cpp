@@ -203,6 +203,9 @@ private slots:
         button->RemoveButtonShadow();
         QVERIFY(!button->Shadow());
         button->RemoveButtonShadow();
+        // Shown before any event loop has run, the button shows no shadow.
+        parent.show();
+        QVERIFY(!shadow || !shadow->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!shadow);
     }

@@ -337,6 +337,58 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
     }
 
+    // A menu given as a maker is made at the first right press that opens it, once: not by a
+    // left press, and not before the entry a right press picked has loaded.
+    void contextMenuMakerCalledWhenTheMenuOpens_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("madeBeforeLoad");
+        QTest::addColumn<int>("madeAfter");
+        QTest::newRow("left press on the current entry") << "left current" << 0 << 0;
+        QTest::newRow("right press on the current entry") << "right current" << 1 << 1;
+        QTest::newRow("right press on another entry") << "right other" << 0 << 1;
+    }
+    void contextMenuMakerCalledWhenTheMenuOpens()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, madeBeforeLoad);
+        QFETCH(int, madeAfter);
+        TreeHost host;
+        FillStatus(host.tree);
+        int made = 0;
+        QPointer<BorvContextMenu> menu;
+        host.tree->SetContextMenuMaker([&] {
+            ++made;
+            menu = new BorvContextMenu(host.app->GetBody());
+            menu->AddAction(StrTable::vtry_common_common_refresh, SLOT(deleteLater()), nullptr, menu);
+            return menu.data();
+        });
+        host.tree->ManualSelect(QStringLiteral("1"), false);
+        host.tree->SlotAfterEntryLoad();
+        QTreeWidgetItem *item = press.endsWith(QLatin1String("current")) ? host.tree->currentItem()
+                                                                          : host.tree->topLevelItem(2);
+        const Qt::MouseButton button = press.startsWith(QLatin1String("left")) ? Qt::LeftButton : Qt::RightButton;
+        QTest::mousePress(host.tree->viewport(), button, Qt::NoModifier, host.RowCentre(item) - QPoint(60, 0));
+        QTest::mouseRelease(host.tree->viewport(), button, Qt::NoModifier, host.RowCentre(item) - QPoint(60, 0));
+        QCOMPARE(made, madeBeforeLoad);
+        if (host.tree->IsEntryLoading()) {
+            host.tree->SlotAfterEntryLoad();
+        }
+        QCOMPARE(made, madeAfter);
+        if (made) {
+            QTRY_VERIFY(menu && menu->isVisible());
+            menu->hide();
+            // Opened again: the same menu.
+            QTest::mousePress(host.tree->viewport(), Qt::RightButton, Qt::NoModifier,
+                              host.RowCentre(host.tree->currentItem()) - QPoint(60, 0));
+            QTest::mouseRelease(host.tree->viewport(), Qt::RightButton, Qt::NoModifier,
+                                host.RowCentre(host.tree->currentItem()) - QPoint(60, 0));
+            QTRY_VERIFY(menu->isVisible());
+            QCOMPARE(made, 1);
+            menu->hide();
+        }
+    }
+
     void lockedTreeIgnoresClicks()
     {
         TreeHost host;

@@ -140,6 +140,47 @@ void PointAt(QWidget *widget, QPoint local)
     QCOMPARE(watcher.last, local);
 }
 
+// Counts the calls a menu entry makes.
+class HitCounter : public QObject
+{
+    Q_OBJECT
+public:
+    int hits = 0;
+public slots:
+    void SlotHit() { ++hits; }
+};
+
+// What a row menu shows and does once its entries' visibility is worked out, in column order:
+// "<text>:<shown>" per entry, "-:<shown>" per separator.
+QStringList MenuFace(BorvContextMenu *menu)
+{
+    menu->UpdateActions();
+    menu->UpdateSeparatorVisible();
+    QStringList face;
+    QLayout *column = menu->GetItemColumn()->layout();
+    for (int i = 0; i < column->count(); ++i) {
+        QWidget *item = column->itemAt(i)->widget();
+        if (!item) {
+            continue;
+        }
+        const QString shown = item->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown");
+        auto *button = qobject_cast<QAbstractButton *>(item);
+        const bool separator = item->inherits("BorvMenuSeparator");
+        face << (separator || !button ? QStringLiteral("-") : button->text()) + QLatin1Char(':') + shown;
+    }
+    return face;
+}
+
+void ClickEntries(BorvContextMenu *menu)
+{
+    QLayout *column = menu->GetItemColumn()->layout();
+    for (int i = 0; i < column->count(); ++i) {
+        if (auto *button = qobject_cast<QAbstractButton *>(column->itemAt(i)->widget())) {
+            button->click();
+        }
+    }
+}
+
 }  // namespace
 
 class tst_ListView : public QObject
@@ -543,9 +584,9 @@ private slots:
     }
 
     // The row menu is made when first needed (a right press on a row, the getter); an entry
-    // alone, a left press or a right press beside the rows makes none, and a menu set to none
-    // stays none. An entry maker given first makes no menu; the menu made later holds its entry,
-    // first.
+    // (alone or followed by a left press), a left press or a right press beside the rows makes
+    // none, and a menu set to none stays none. An entry maker given first makes no menu; the menu
+    // made later holds its entry, first.
     void contextMenuMadeWhenNeeded_data()
     {
         QTest::addColumn<QString>("step");
@@ -557,6 +598,7 @@ private slots:
         QTest::newRow("right press on a row") << "right" << 1 << false;
         QTest::newRow("entry added, then a right press") << "entry" << 1 << false;
         QTest::newRow("entry added alone") << "entry only" << 0 << false;
+        QTest::newRow("entry added, then a left press") << "entry left" << 0 << false;
         QTest::newRow("set to none, then a right press") << "set none" << 0 << false;
         QTest::newRow("maker, nothing") << "none" << 0 << true;
         QTest::newRow("maker, right press on a row") << "right" << 1 << true;
@@ -593,7 +635,7 @@ private slots:
         } else if (step == QLatin1String("set none")) {
             m_view->SetContextMenu(nullptr);
         }
-        const bool right = step != QLatin1String("left");
+        const bool right = !step.endsWith(QLatin1String("left"));
         const QPoint at(200, step == QLatin1String("right beside") ? 395 : 30);
         QVERIFY(m_view->indexAt(at).isValid() != (step == QLatin1String("right beside")));
         QMouseEvent press(QEvent::MouseButtonPress, at, m_view->viewport()->mapToGlobal(at),
@@ -691,6 +733,129 @@ private slots:
             }
         }
         QCOMPARE(late.clicks, atOnce.clicks);
+    }
+
+    // Entries added before the menu exists: the menu made at the first need shows, hides and
+    // calls exactly as a menu given the same entries at once, whatever happened to their buttons
+    // and receivers in between.
+    void lateMenuMatchesOneMadeAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("buttons, enabled and not") << QStringList{"button", "disabled button", "button"};
+        QTest::newRow("a button deleted before the menu") << QStringList{"button", "deleted button", "button"};
+        QTest::newRow("a button disabled before the menu") << QStringList{"button", "disable later"};
+        QTest::newRow("predicates") << QStringList{"yes", "no", "yes"};
+        QTest::newRow("a receiver deleted before the menu") << QStringList{"yes", "deleted receiver", "slot"};
+        QTest::newRow("separators between and around hidden ones")
+            << QStringList{"separator", "button", "separator", "no", "separator", "yes", "separator"};
+    }
+    void lateMenuMatchesOneMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        QWidget owner;
+        struct Side
+        {
+            QList<QPushButton *> buttons;
+            QList<HitCounter *> counters;
+            QList<int> clicks;
+        };
+        // Applies the steps through add, made by the view for the late menu and by hand for the
+        // one made at once (as the view would have added them).
+        auto run = [&](Side &side, auto addReference, auto addPredicate, auto addSeparator) {
+            const StrTable::StringID ids[] = {StrTable::vtry_common_common_add, StrTable::vtry_common_common_delete,
+                                              StrTable::vtry_common_common_edit, StrTable::vtry_common_common_enable,
+                                              StrTable::vtry_common_common_disable, StrTable::vtry_common_common_reset,
+                                              StrTable::vtry_common_common_name};
+            int next = 0;
+            for (const QString &step : steps) {
+                const StrTable::StringID id = ids[next++ % 7];
+                if (step.endsWith(QLatin1String("button")) || step == QLatin1String("disable later")) {
+                    auto *button = new QPushButton(&owner);
+                    side.buttons << button;
+                    side.clicks << 0;
+                    const int index = side.clicks.size() - 1;
+                    connect(button, &QAbstractButton::clicked, &owner, [&side, index] { ++side.clicks[index]; });
+                    button->setEnabled(step != QLatin1String("disabled button"));
+                    addReference(id, button);
+                } else if (step == QLatin1String("yes") || step == QLatin1String("no") ||
+                           step == QLatin1String("deleted receiver") || step == QLatin1String("slot")) {
+                    auto *counter = new HitCounter;
+                    side.counters << counter;
+                    const bool answer = step != QLatin1String("no");
+                    addPredicate(id, SLOT(SlotHit()), [answer] { return answer; }, counter);
+                } else {
+                    addSeparator();
+                }
+            }
+        };
+        // What happens between adding and the first need.
+        auto between = [&](Side &side) {
+            int button = 0;
+            int counter = 0;
+            for (const QString &step : steps) {
+                if (step.endsWith(QLatin1String("button")) || step == QLatin1String("disable later")) {
+                    if (step == QLatin1String("deleted button")) {
+                        delete side.buttons[button];
+                        side.buttons[button] = nullptr;
+                    } else if (step == QLatin1String("disable later")) {
+                        side.buttons[button]->setEnabled(false);
+                    }
+                    ++button;
+                } else if (step == QLatin1String("yes") || step == QLatin1String("no") ||
+                           step == QLatin1String("deleted receiver") || step == QLatin1String("slot")) {
+                    if (step == QLatin1String("deleted receiver")) {
+                        delete side.counters[counter];
+                        side.counters[counter] = nullptr;
+                    }
+                    ++counter;
+                }
+            }
+        };
+        auto hits = [&](const Side &side) {
+            QList<int> all = side.clicks;
+            for (HitCounter *counter : side.counters) {
+                all << (counter ? counter->hits : -1);
+            }
+            return all;
+        };
+
+        // Made at once, as the view made it before.
+        Side eager;
+        auto *view = new BorvListView(&owner);
+        BorvContextMenu atOnce(view, ITEM_FIT_CONTENT);
+        run(
+            eager,
+            [&](StrTable::StringID id, QPushButton *button) {
+                atOnce.AddAction(id, "2clicked()", static_cast<QWidget *>(button), button);
+            },
+            [&](StrTable::StringID id, const char *slot, std::function<bool()> enabled, QObject *receiver) {
+                atOnce.AddAction(id, slot, std::move(enabled), receiver);
+            },
+            [&] { atOnce.AddSeparator(); });
+        between(eager);
+        const QStringList eagerFace = MenuFace(&atOnce);
+        ClickEntries(&atOnce);
+        const QList<int> eagerHits = hits(eager);
+
+        // Made late by a second view.
+        Side late;
+        auto *lateView = new BorvListView(&owner);
+        run(
+            late,
+            [&](StrTable::StringID id, QPushButton *button) { lateView->AddContextMenuItem(id, button); },
+            [&](StrTable::StringID id, const char *slot, std::function<bool()> enabled, QObject *receiver) {
+                lateView->AddContextMenuItem(id, slot, std::move(enabled), receiver);
+            },
+            [&] { lateView->AddContextMenuSeparator(); });
+        QVERIFY(!lateView->findChild<BorvContextMenu *>());
+        between(late);
+        BorvContextMenu *made = lateView->GetContextMenu();
+        QVERIFY(made);
+        QCOMPARE(MenuFace(made), eagerFace);
+        ClickEntries(made);
+        QCOMPARE(hits(late), eagerHits);
+        qDeleteAll(eager.counters);
+        qDeleteAll(late.counters);
     }
 
 private:

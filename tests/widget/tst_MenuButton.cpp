@@ -490,6 +490,85 @@ private slots:
         QVERIFY(!button->isChecked());
     }
 
+    // A nested menu made at the row's first check holds what one made at once holds, after the
+    // same rows were handed in, dropped, hidden or deleted while it waited; and opens the same.
+    void nestedMenuMadeLateMatchesOneMadeAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("rows") << QStringList{"list a b c"};
+        QTest::newRow("a separator") << QStringList{"list a - b"};
+        QTest::newRow("a row hidden while waiting") << QStringList{"list a b c", "hide b"};
+        QTest::newRow("a row deleted while waiting") << QStringList{"list a b c", "delete c"};
+        QTest::newRow("handed in again, one dropped") << QStringList{"list a b c", "list c - a"};
+        QTest::newRow("nothing") << QStringList{};
+    }
+    void nestedMenuMadeLateMatchesOneMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        FakeMainDialog dialog({QRect(0, 0, 900, 660)}, 0);
+        dialog.resize(900, 700);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *button = new BorvMenuButton(QStringLiteral("View"), &dialog);
+        button->setGeometry(40, 40, 120, 28);
+        BorvMenu *outer = button->GetMenu();
+        auto *atOnce = new BorvRightMenuButton(outer);
+        auto *late = new BorvRightMenuButton(outer);
+        atOnce->setText(QStringLiteral("At once"));
+        late->setText(QStringLiteral("Late"));
+        BorvRightMenu *madeAtOnce = atOnce->GetMenu();
+        button->UpdateBtnList({atOnce, late});
+        QVERIFY(!late->MadeMenu());
+
+        struct Side
+        {
+            BorvRightMenuButton *row;
+            QMap<QString, QPointer<QPushButton>> rows;
+        };
+        Side sides[] = {{atOnce, {}}, {late, {}}};
+        for (Side &side : sides) {
+            for (const QString &name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
+                side.rows.insert(name, new QPushButton(name));
+            }
+            for (const QString &step : steps) {
+                const QStringList words = step.split(QLatin1Char(' '));
+                if (words.first() == QLatin1String("list")) {
+                    QList<QPushButton *> list;
+                    for (const QString &name : words.mid(1)) {
+                        list << (name == QLatin1String("-") ? nullptr : side.rows.value(name).data());
+                    }
+                    side.row->UpdateBtnList(list);
+                } else if (words.first() == QLatin1String("hide")) {
+                    side.rows.value(words.at(1))->hide();
+                } else {
+                    delete side.rows.value(words.at(1)).data();
+                }
+            }
+        }
+        QVERIFY(!late->MadeMenu());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto face = [](Side &side) {
+            QStringList rows;
+            side.row->setChecked(true);
+            BorvRightMenu *menu = side.row->MadeMenu();
+            rows << (menu && menu->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+            for (QPushButton *row : menu ? menu->GetButtons() : QList<QPushButton *>()) {
+                rows << (qobject_cast<BorvMenuSeparator *>(row) ? QStringLiteral("-") : row->text()) +
+                            (row->isHidden() ? QStringLiteral("/hidden") : QString());
+            }
+            for (auto it = side.rows.cbegin(); it != side.rows.cend(); ++it) {
+                rows << it.key() + (it.value() ? QStringLiteral(" alive") : QStringLiteral(" deleted"));
+            }
+            side.row->setChecked(false);
+            return rows;
+        };
+        button->setChecked(true);
+        const QStringList expected = face(sides[0]);
+        QCOMPARE(atOnce->MadeMenu(), madeAtOnce);
+        QCOMPARE(face(sides[1]), expected);
+        QVERIFY(late->MadeMenu());
+    }
+
     void rightMenuFlipsAtDesktopEdge()
     {
         FakeMainDialog dialog({QRect(0, 0, 900, 660)}, 0);

@@ -13,6 +13,7 @@
 
 #include "skin/CursorMgr.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvContextMenu.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/itemview/BorvCategoryHighlighter.h"
 #include "widget/itemview/BorvFitContentHeightTable.h"
@@ -509,6 +510,67 @@ private slots:
         }
         QCOMPARE(doubled.size(), 1);
     }
+    // The row menu is made at the first right press on a cell, or by the getter, holding the
+    // entries added before in their order: a left press or a press beside the cells makes none.
+    void contextMenuMadeWhenNeeded_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("nothing") << "none" << false;
+        QTest::newRow("left press on a cell") << "left" << false;
+        QTest::newRow("right press beside the cells") << "right beside" << false;
+        QTest::newRow("right press on a cell") << "right" << true;
+        QTest::newRow("the getter") << "getter" << true;
+    }
+    void contextMenuMadeWhenNeeded()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, made);
+        BorvTable table;
+        table.setModel(MakeModel(2, 1, &table));
+        table.resize(200, 300);
+        QPushButton reference;
+        reference.setEnabled(false);
+        table.AddContextMenuItem(StrTable::vtry_common_common_add, nullptr, std::function<bool()>([] { return true; }));
+        table.AddContextMenuSeparator();
+        table.AddContextMenuItem(StrTable::vtry_common_common_delete, nullptr, &reference);
+        table.AddContextMenuItem(StrTable::vtry_common_common_edit, nullptr);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QVERIFY(!table.findChild<BorvContextMenu *>());
+        const QPoint cell = table.visualRect(table.model()->index(0, 0)).center();
+        if (step == QLatin1String("getter")) {
+            table.GetContextMenu();
+        } else if (step != QLatin1String("none")) {
+            const QPoint at = step == QLatin1String("right beside") ? QPoint(cell.x(), 290) : cell;
+            QVERIFY(table.indexAt(at).isValid() != (step == QLatin1String("right beside")));
+            SendMouse(table.viewport(), QEvent::MouseButtonPress, at,
+                      step == QLatin1String("left") ? Qt::LeftButton : Qt::RightButton);
+            SendMouse(table.viewport(), QEvent::MouseButtonRelease, at,
+                      step == QLatin1String("left") ? Qt::LeftButton : Qt::RightButton);
+        }
+        BorvContextMenu *menu = table.findChild<BorvContextMenu *>();
+        QCOMPARE(menu != nullptr, made);
+        if (!menu) {
+            return;
+        }
+        QCOMPARE(table.GetContextMenu(), menu);
+        menu->UpdateActions();
+        QStringList entries;
+        QLayout *column = menu->GetItemColumn()->layout();
+        for (int i = 0; i < column->count(); ++i) {
+            QWidget *item = column->itemAt(i)->widget();
+            auto *button = qobject_cast<QAbstractButton *>(item);
+            const bool separator = item->inherits("BorvMenuSeparator");
+            entries << (separator || !button ? QStringLiteral("-") : button->text()) +
+                           (item->isHidden() ? "/hidden" : "");
+        }
+        QCOMPARE(entries, (QStringList{StrTable::LoadStr(StrTable::vtry_common_common_add), QStringLiteral("-"),
+                                       StrTable::LoadStr(StrTable::vtry_common_common_delete) + "/hidden",
+                                       StrTable::LoadStr(StrTable::vtry_common_common_edit)}));
+        menu->hide();
+    }
+
     // Rich text longer than its cell is clipped to it: the neighbouring cell stays blank.
     void richTextStaysInItsCell()
     {

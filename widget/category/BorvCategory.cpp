@@ -26,6 +26,7 @@
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvListener.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvPendingMenuEntries.h"
 #include "widget/UserSettingMgrIf.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvAutoUpdateDelegate.h"
@@ -88,7 +89,10 @@ BorvCategory::BorvCategory(QWidget *parent, CATEG_MULTI_LAYER_MODE mode) : QWidg
     row->setSpacing(FrameGeo(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::CATEGORY_CONTENT_LEFT_SPACING));
     row->addWidget(m_panel, 0);
 
-    m_menu = new BorvContextMenu(parentWidget(), ITEM_FIT_CONTENT);
+    // The entries' menu is made when first opened or asked for: a hidden menu is polished with its
+    // window at every show.
+    m_menuParent = parentWidget();
+    m_pendingMenu.reset(new BorvPendingMenuEntries);
     m_countCallback.reset(new BorvWebApiCallbackAdapter<BorvCategory>(this, &BorvCategory::CountBack));
 }
 
@@ -186,20 +190,44 @@ void BorvCategory::ShowLeftPanel()
     m_panel->show();
 }
 
+BorvContextMenu *BorvCategory::GetContextMenu() const
+{
+    if (!m_menu) {
+        m_menu = new BorvContextMenu(m_menuParent.data(), ITEM_FIT_CONTENT);
+        m_pendingMenu->MoveTo(m_menu);
+        if (m_tree) {
+            if (m_menu) {
+        m_tree->SetContextMenu(m_menu);
+    } else {
+        m_tree->SetContextMenuMaker([this] { return GetContextMenu(); });
+    }
+        }
+    }
+    return m_menu;
+}
+
 void BorvCategory::AddContextMenuItem(StrTable::StringID id, const char *member, QWidget *widget,
                                       QObject *receiver)
 {
-    m_menu->AddAction(id, member, widget, receiver);
+    if (m_menu) {
+        m_menu->AddAction(id, member, widget, receiver);
+    } else {
+        m_pendingMenu->AddAction(id, member, widget, receiver);
+    }
 }
 
 void BorvCategory::AddContextMenuItem(StrTable::StringID id, QWidget *button)
 {
-    m_menu->AddAction(id, "2clicked()", button, button);
+    AddContextMenuItem(id, "2clicked()", button, button);
 }
 
 void BorvCategory::AddContextMenuSeparator()
 {
-    m_menu->AddSeparator();
+    if (m_menu) {
+        m_menu->AddSeparator();
+    } else {
+        m_pendingMenu->AddSeparator();
+    }
 }
 
 void BorvCategory::InitShortcutSignal()
@@ -431,7 +459,11 @@ void BorvCategory::CreateTree()
     m_tree->viewport()->installEventFilter(m_panel);
     m_tree->viewport()->setMouseTracking(true);
     m_containerLayout->insertWidget(1, m_tree);
-    m_tree->SetContextMenu(m_menu);
+    if (m_menu) {
+        m_tree->SetContextMenu(m_menu);
+    } else {
+        m_tree->SetContextMenuMaker([this] { return GetContextMenu(); });
+    }
     if (!m_entryTextMap.isEmpty()) {
         m_tree->SetEntryTextMap(m_entryTextMap);
     }

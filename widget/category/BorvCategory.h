@@ -26,6 +26,7 @@
 
 #include <json/json.h>
 
+#include <memory>
 #include <string>
 
 #include "core/JsonValuePtr.h"
@@ -38,6 +39,7 @@
 class BorvAutoUpdateDelegate;
 class BorvCategoryDelegate;
 class BorvContextMenu;
+class BorvPendingMenuEntries;
 class BorvWebApiCallback;
 class BorvWsUpdateDelegate;
 class CategoryResizePanel;
@@ -105,7 +107,8 @@ public:
     QPushButton *GetGoBackButton() const { return m_goBack; }
     WebApiAutoUpdate *GetAutoUpdate() const { return m_autoUpdate; }
     WebSocketAutoUpdate *GetWebSocketUpdate() const { return m_wsUpdate; }
-    BorvContextMenu *GetContextMenu() const { return m_menu; }
+    // The entries' menu, made when first opened or asked for (entries added before wait).
+    BorvContextMenu *GetContextMenu() const;
     int GetCountReqId() const { return m_countReqId; }
     int GetCurrentServerId() const { return m_serverId; }
     const Json::Value &GetCategoryData() const { return m_categData; }
@@ -167,7 +170,10 @@ private:
     Json::Value m_categData;
     BorvCategoryDelegate *m_delegate = nullptr;
     BorvCategoryTreeWidget *m_tree = nullptr;
-    BorvContextMenu *m_menu = nullptr;
+    mutable BorvContextMenu *m_menu = nullptr;
+    // The menu's parent, as the category had it when made; the entries added before the menu.
+    QPointer<QWidget> m_menuParent;
+    std::unique_ptr<BorvPendingMenuEntries> m_pendingMenu;
     QPointer<QObject> m_lockable;
     WebApiAutoUpdate *m_autoUpdate = nullptr;
     WebSocketAutoUpdate *m_wsUpdate = nullptr;

@@ -370,6 +370,11 @@ void BorvCategoryTreeWidget::SetContextMenu(BorvContextMenu *menu)
     m_menu = menu;
 }
 
+void BorvCategoryTreeWidget::SetContextMenuMaker(std::function<BorvContextMenu *()> maker)
+{
+    m_menuMaker = std::move(maker);
+}
+
 void BorvCategoryTreeWidget::SetLockable(QObject *lockable)
 {
     m_lockable = lockable;
@@ -405,7 +410,13 @@ void BorvCategoryTreeWidget::SlotExpandItem(QTreeWidgetItem *pCurrent, QTreeWidg
 
 void BorvCategoryTreeWidget::SlotShowContextMenu()
 {
-    if (!m_menu || m_loading) {
+    if (m_loading) {
+        return;
+    }
+    if (!m_menu && m_menuMaker) {
+        m_menu = m_menuMaker();
+    }
+    if (!m_menu) {
         return;
     }
     m_menu->ShowByPos(QPoint(m_menuX, m_menuY), this);
@@ -581,7 +592,7 @@ void BorvCategoryTreeWidget::mousePressEvent(QMouseEvent *event)
         return;
     }
     CheckEnterSecondLayer(event, false);
-    if (event->button() == Qt::RightButton && m_menu) {
+    if (event->button() == Qt::RightButton && (m_menu || m_menuMaker)) {
         m_menuX = event->globalPos().x();
         m_menuY = event->globalPos().y();
         if (itemAt(event->pos()) && itemAt(event->pos()) == currentItem()) {

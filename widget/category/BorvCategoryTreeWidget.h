@@ -22,6 +22,7 @@
 #include <QSharedPointer>
 #include <QTreeWidget>
 
+#include <functional>
 #include <string>
 
 namespace Json {
@@ -61,6 +62,8 @@ public:
     int GetTotalCount() const;
     void SetEntryTextMap(const QMap<QString, QMap<QString, QString>> &map);
     void SetContextMenu(BorvContextMenu *menu);
+    // Makes the menu at the first right press that opens it, unless one was set.
+    void SetContextMenuMaker(std::function<BorvContextMenu *()> maker);
     void SetLockable(QObject *lockable);
     bool IsLocked() const;
     bool IsSecondLayer() const;
@@ -120,6 +123,7 @@ private:
     QPointer<BorvCategoryHighlighter> m_hoverStrip;
     QWidget *m_bottomShadow = nullptr;
     BorvContextMenu *m_menu = nullptr;
+    std::function<BorvContextMenu *()> m_menuMaker;
     int m_menuX = 0;
     int m_menuY = 0;
     bool m_loading = false;

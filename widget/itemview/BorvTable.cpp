@@ -11,6 +11,7 @@
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "widget/BorvContextMenu.h"
+#include "widget/BorvPendingMenuEntries.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvListener.h"
@@ -22,9 +23,8 @@
 #include "widget/itemview/BorvTableDelegate.h"
 #include "widget/itemview/ItemViewUtils.h"
 
-BorvTable::BorvTable(QWidget *parent) : QTableView(parent)
+BorvTable::BorvTable(QWidget *parent) : QTableView(parent), m_pendingMenu(new BorvPendingMenuEntries)
 {
-    m_contextMenu = new BorvContextMenu(this, ITEM_FIT_CONTENT);
     setHorizontalHeader(new BorvHeaderView(Qt::Horizontal, this));
     // The handlers of editable cells set it to false while they show an error tooltip; the
     // style sheet then draws the table's tooltips red.
@@ -89,22 +89,39 @@ void BorvTable::SetDblClickBehavior(const char *slot, QObject *receiver)
 void BorvTable::AddContextMenuItem(StrTable::StringID id, const char *slot, QWidget *reference,
                                    QObject *receiver)
 {
-    m_contextMenu->AddAction(id, slot, reference, receiver);
+    if (m_contextMenu) {
+        m_contextMenu->AddAction(id, slot, reference, receiver);
+    } else {
+        m_pendingMenu->AddAction(id, slot, reference, receiver);
+    }
 }
 
 void BorvTable::AddContextMenuItem(StrTable::StringID id, const char *slot, std::function<bool()> predicate,
                                    QObject *receiver)
 {
-    m_contextMenu->AddAction(id, slot, std::move(predicate), receiver);
+    if (m_contextMenu) {
+        m_contextMenu->AddAction(id, slot, std::move(predicate), receiver);
+    } else {
+        m_pendingMenu->AddAction(id, slot, std::move(predicate), receiver);
+    }
 }
 
 void BorvTable::AddContextMenuSeparator()
 {
-    m_contextMenu->AddSeparator();
+    if (m_contextMenu) {
+        m_contextMenu->AddSeparator();
+    } else {
+        m_pendingMenu->AddSeparator();
+    }
 }
 
 BorvContextMenu *BorvTable::GetContextMenu() const
 {
+    if (!m_contextMenu) {
+        auto *self = const_cast<BorvTable *>(this);
+        self->m_contextMenu = new BorvContextMenu(self, ITEM_FIT_CONTENT);
+        self->m_pendingMenu->MoveTo(m_contextMenu);
+    }
     return m_contextMenu;
 }
 
@@ -491,7 +508,10 @@ void BorvTable::mousePressEvent(QMouseEvent *event)
     const QPoint pos = event->localPos().toPoint();
     const QModelIndex cell = indexAt(pos);
     if (cell.isValid()) {
-        m_contextMenu->ShowByMouseEvent(event);
+        // Only a right press opens the menu, so only one makes it.
+        if (event->button() == Qt::RightButton) {
+            GetContextMenu()->ShowByMouseEvent(event);
+        }
         if (GetHyperlinkRect(cell).contains(pos)) {
             emit SigHyperTextClicked(cell);
         }

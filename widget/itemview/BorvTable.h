@@ -33,10 +33,12 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 #include "strings/StrTable.h"
 
 class BorvContextMenu;
+class BorvPendingMenuEntries;
 class BorvFilterTextBar;
 class BorvHintPanel;
 class BorvListener;
@@ -141,7 +143,10 @@ private:
     bool m_customCursorControl = false;
     BorvTableDelegate *m_delegate = nullptr;
     QSortFilterProxyModel *m_proxy = nullptr;
+    // The row menu, made at the first right press on a cell or when asked for; entries added
+    // before wait here (a hidden menu is polished with its window at every show).
     BorvContextMenu *m_contextMenu = nullptr;
+    std::unique_ptr<BorvPendingMenuEntries> m_pendingMenu;
     bool m_multiToolTip = false;
     QList<QVariant> m_selectionBackup;
     int m_backupColumn = 0;
