@@ -56,6 +56,7 @@
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
+#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "store/sMediaInfo.h"
@@ -315,10 +316,28 @@ void CamListWidget::InitButtonBarComponent()
     // At the window's minimum width the left buttons' texts and a 200-pixel filter do not all fit:
     // the filter gives way, never below its own text.
     m_buttonBar->SetYielding(m_filterButton, m_filterButton->sizeHint().width());
-    m_filter = new CamFilter(m_filterButton);
-    connect(m_filter, &BorvFilterWidget::SigFilterChanged, this, &CamListWidget::SlotFilterChange);
-    connect(m_filter, &BorvFilterWidget::SigFilterClear, this, &CamListWidget::SlotResultClose);
-    connect(m_filter, &CamFilter::SigDefaultSourceChanged, this, &CamListWidget::RefreshListAndCounts);
+    // The filter panel is made when its button first opens it (or when it is asked for); its
+    // brand and layout lists are made now, so that their requests go out with the window's.
+    m_filterLists = QSharedPointer<CamFilter::Lists>::create();
+    m_untouchedFilter = CamFilter::UntouchedParams();
+    connect(m_filterButton, &QAbstractButton::toggled, this, [this](bool open) {
+        if (open && !m_filter) {
+            // The panel follows its button from now on; this opening it takes from here.
+            GetFilter()->setVisible(true);
+        }
+    });
+    // An untouched panel moves to the new default source and the list reloads
+    // (CamFilter::SlotCmsStatusChanged); until the panel is made, the list follows here.
+    connect(CMSInfo::GetInstance(), &CMSInfo::SigCmsStatusChanged, this, [this] {
+        if (m_filter)
+            return;
+        const Json::Value now = CamFilter::UntouchedParams();
+        if (now["blServerChecked"] == m_untouchedFilter["blServerChecked"] &&
+            now["ownerCrvId"] == m_untouchedFilter["ownerCrvId"])
+            return;
+        m_untouchedFilter = now;
+        RefreshListAndCounts();
+    });
 
     m_viewBtn = new BorvMenuButton(m_buttonBar);
     InitViewModeMenu();
@@ -543,7 +562,7 @@ void CamListWidget::Activate()
     if (m_skipNonRecFilter || nonRecCount <= 0)
         m_category->Load(false, false);
     else
-        m_filter->FilterStorage();
+        GetFilter()->FilterStorage();
 }
 
 void CamListWidget::Deactivate() {}
@@ -560,7 +579,25 @@ void CamListWidget::RetranslateUi()
 
 void CamListWidget::FilterByStorage()
 {
-    m_filter->FilterStorage();
+    GetFilter()->FilterStorage();
+}
+
+CamFilter *CamListWidget::GetFilter()
+{
+    if (!m_filter && m_filterButton) {
+        m_filter = new CamFilter(m_filterButton, m_filterLists);
+        // What the list has been asked for with, as a panel made with the window keeps it.
+        m_filter->SetCommittedParams(m_untouchedFilter);
+        connect(m_filter, &BorvFilterWidget::SigFilterChanged, this, &CamListWidget::SlotFilterChange);
+        connect(m_filter, &BorvFilterWidget::SigFilterClear, this, &CamListWidget::SlotResultClose);
+        connect(m_filter, &CamFilter::SigDefaultSourceChanged, this, &CamListWidget::RefreshListAndCounts);
+    }
+    return m_filter;
+}
+
+Json::Value CamListWidget::CommittedFilterParams() const
+{
+    return m_filter ? m_filter->GetFilterParams() : m_untouchedFilter;
 }
 
 // ---- Requests -----------------------------------------------------------------------------------
@@ -624,8 +661,7 @@ Json::Value CamListWidget::GetFilterParams(const Json::Value &entry)
     // The category frame asks here for its counts too (with no entry): whether a list contradicts
     // the filter is decided when it arrives (SlotLoad), not by whichever request went last.
     bool conflict = false;
-    return BuildListParams(m_filter ? m_filter->GetFilterParams() : Json::Value(Json::objectValue), entry, m_sortType,
-                           m_sortOrder, conflict);
+    return BuildListParams(CommittedFilterParams(), entry, m_sortType, m_sortOrder, conflict);
 }
 
 Json::Value CamListWidget::GetJsonCategRule()
@@ -682,7 +718,9 @@ void CamListWidget::ResetFilter()
 {
     m_conditionBar->hide();
     m_conditionBar->Reset();
-    m_filter->Reset();
+    // A reset panel commits what its rows show after the reset (the first brand and layout
+    // included), which an untouched one does not: it is made for it.
+    GetFilter()->Reset();
 }
 
 void CamListWidget::SetViewModeParam(const QString &key)
@@ -966,7 +1004,7 @@ QList<QStandardItem *> CamListWidget::FillItems(const RecordPtrList &records, in
 
 RecordPtrList CamListWidget::RecordsOfFilterGroup(const RecordPtrList &records) const
 {
-    const Json::Value params = m_filter->GetFilterParams();
+    const Json::Value params = CommittedFilterParams();
     const int groupId = JsonIn(params, "groupId", 0);
     if (!JsonIn(params, "blGroupChecked", false) || groupId == 0)
         return records;
@@ -1000,7 +1038,7 @@ void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &recor
 {
     const Json::Value entry = m_category->GetCurrentEntry();
     bool conflict = false;
-    BuildListParams(m_filter ? m_filter->GetFilterParams() : Json::Value(Json::objectValue), entry, -1, -1, conflict);
+    BuildListParams(CommittedFilterParams(), entry, -1, -1, conflict);
     RecordPtrList shown;
     if (!conflict)
         shown = JsonIn(entry, "category", "") == std::string("cam_group") ? RecordsOfFilterGroup(records)
@@ -1144,7 +1182,7 @@ void CamListWidget::UpdateConditionBar()
 {
     m_conditionBar->show();
     m_conditionBar->SetResultNumber(m_category->GetTotalCount());
-    m_filter->SetConditionBtns(m_conditionBar);
+    GetFilter()->SetConditionBtns(m_conditionBar);
     m_conditionBar->setVisible(!m_conditionBar->IsEmpty());
 }
 
@@ -1238,8 +1276,8 @@ bool CamListWidget::IsCameraInEntry(const Json::Value &camera, const Json::Value
 
 bool CamListWidget::IsInEntry(const Json::Value &camera, const Json::Value &entry)
 {
-    const Json::Value filter = m_filter ? m_filter->GetFilterParams() : Json::Value();
-    return IsCameraInEntry(camera, entry, m_categKey, m_filter ? &filter : nullptr);
+    const Json::Value filter = CommittedFilterParams();
+    return IsCameraInEntry(camera, entry, m_categKey, &filter);
 }
 
 void CamListWidget::UpdateWebSocketData(WEBSOCKET_MSG_CMD cmd, const Json::Value &data)

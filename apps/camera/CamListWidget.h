@@ -36,6 +36,7 @@
 
 #include <json/json.h>
 
+#include "apps/camera/CamFilter.h"
 #include "webapi/BorvWebApiStore.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/category/BorvCategoryDelegate.h"
@@ -130,7 +131,13 @@ public:
     // An entry's key as text ("entry", a text or a number; def when missing).
     static QString EntryKey(const Json::Value &entry, const QString &def = QStringLiteral("-1"));
 
-    CamFilter *GetFilter() const { return m_filter; }
+    // The filter panel, made now when its button never opened it. Until it is made, the list is
+    // asked for with what an untouched panel commits (following the central-management state as
+    // the panel's default source does); the panel takes those parameters when made, and its
+    // brand and layout lists, made with the window, are the ones the window asked for.
+    CamFilter *GetFilter();
+    bool HasFilter() const { return m_filter != nullptr; }
+    const CamFilter::Lists *GetFilterLists() const { return m_filterLists.data(); }
     BorvCategory *GetCategory() const { return m_category; }
     BorvCategoryPage *GetCategoryPage() const { return m_page; }
     BorvMultiSelectListView *GetListView() const { return m_listView; }
@@ -296,6 +303,8 @@ private:
     void UpdateConditionBar();
     void UpdateEmptyWidget();
     void ResetFilter();
+    // The filter's committed parameters, or an untouched panel's while none is made.
+    Json::Value CommittedFilterParams() const;
     int CurrentCamId() const;
 
     bool m_activated = false;
@@ -315,6 +324,8 @@ private:
     bool m_filterChanged = false;
     BorvFilterButton *m_filterButton = nullptr;
     CamFilter *m_filter = nullptr;
+    QSharedPointer<CamFilter::Lists> m_filterLists;
+    Json::Value m_untouchedFilter;
     BorvConditionBar *m_conditionBar = nullptr;
     QString m_categKey = QStringLiteral("cam_status");
     int m_sortType = -1;
