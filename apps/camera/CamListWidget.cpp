@@ -486,14 +486,15 @@ void CamListWidget::InitCategoryPage()
     m_shortcutLauncher->SetAbstractItemView(m_listView);
     connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
     connect(m_model, &QStandardItemModel::rowsRemoved, m_controller, &CameraController::SlotResetSnapshotMaps);
-    InitThumbnailView();
+    // The icon view is made when first shown or asked for (GetThumbnailView).
     // The controller keys its pictures by the row's id on the host.
     connect(m_controller, &CameraController::SigThumbnailReady, this, [this](int camId) {
         for (int row = 0; row < m_model->rowCount(); ++row) {
             const QModelIndex index = m_model->index(row, 0);
             if (m_controller->GetCamIdOnHost(index) == camId) {
                 m_listView->update(index);
-                m_thumbView->update(index);
+                if (m_thumbView)
+                    m_thumbView->update(index);
                 return;
             }
         }
@@ -505,8 +506,10 @@ void CamListWidget::InitCategoryPage()
     InitTabPanel();
 }
 
-void CamListWidget::InitThumbnailView()
+BorvThumbnailView *CamListWidget::GetThumbnailView()
 {
+    if (m_thumbView)
+        return m_thumbView;
     const Skin *skin = GetSkinInstance();
     m_thumbView = new BorvThumbnailView(this);
     m_thumbDelegate = new CamThumbnailDelegate(this, m_controller);
@@ -523,6 +526,15 @@ void CamListWidget::InitThumbnailView()
     m_thumbView->hide();
     m_thumbDelegate->SetThumbnailView(m_thumbView);
     m_thumbDelegate->EnableLoadingAnimation(true);
+    InitContextMenu(m_thumbView);
+    // The entry that deletes or unpairs reads as the list view's does now.
+    auto *listDelete = qobject_cast<QAbstractButton *>(
+        m_listView->GetContextMenu()->GetWidgetByStrId(StrTable::vtry_common_common_delete));
+    auto *thumbDelete = qobject_cast<QAbstractButton *>(
+        m_thumbView->GetContextMenu()->GetWidgetByStrId(StrTable::vtry_common_common_delete));
+    if (listDelete && thumbDelete)
+        thumbDelete->setText(listDelete->text());
+    return m_thumbView;
 }
 
 void CamListWidget::InitEmptyWidget()
@@ -1344,11 +1356,12 @@ void CamListWidget::SlotViewModeToggled(int id)
     m_viewBtn->update();
     m_viewItems.at(0)->setChecked(id == 0);
     m_viewItems.at(1)->setChecked(id == 1);
-    QWidget *shown = id == 1 ? static_cast<QWidget *>(m_thumbView) : m_listView;
+    QWidget *shown = id == 1 ? static_cast<QWidget *>(GetThumbnailView()) : m_listView;
     QWidget *hidden = id == 1 ? static_cast<QWidget *>(m_listView) : m_thumbView;
     m_page->SetGridWidget(shown);
     // The page's stack lets the view it takes out go, but does not hide it.
-    hidden->hide();
+    if (hidden)
+        hidden->hide();
     shown->show();
     QAbstractItemView *view = GetCurrentView();
     if (!view)
@@ -1412,8 +1425,8 @@ void CamListWidget::SlotSortDescending()
 
 void CamListWidget::InitContextMenu()
 {
+    // The icon view's menu is made with the view (GetThumbnailView).
     InitContextMenu(m_listView);
-    InitContextMenu(m_thumbView);
 }
 
 void CamListWidget::InitContextMenu(QAbstractItemView *view)
@@ -1498,7 +1511,7 @@ void CamListWidget::UpdateBtnTextForPocketlens(bool allPhone, bool anyNotDeleted
     QList<BorvContextMenu *> menus;
     if (m_listView->GetContextMenu())
         menus << m_listView->GetContextMenu();
-    if (m_thumbView->GetContextMenu())
+    if (m_thumbView && m_thumbView->GetContextMenu())
         menus << m_thumbView->GetContextMenu();
     if (allPhone) {
         const QString text = CamListRules::DeleteText(allPhone, anyNotDeleted);

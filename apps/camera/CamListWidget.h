@@ -163,7 +163,10 @@ public:
     void SetSortOrderParam(int sortOrder);
     // The list view (view mode 0) or the thumbnail view (1), as the view-mode button shows.
     QAbstractItemView *GetCurrentView() const;
-    BorvThumbnailView *GetThumbnailView() const { return m_thumbView; }
+    // The icon view, made now when it was never shown (its context menu with it, its delete
+    // entry worded as the list view's).
+    BorvThumbnailView *GetThumbnailView();
+    bool HasThumbnailView() const { return m_thumbView != nullptr; }
     BorvMenuButton *GetViewModeButton() const { return m_viewBtn; }
 
     // Shows and selects one camera for another app: by its recording server on a
@@ -271,7 +274,6 @@ private:
     void InitCategoryPage();
     void InitEmptyWidget();
     void InitViewModeMenu();
-    void InitThumbnailView();
     void InitContextMenu();
     void InitContextMenu(QAbstractItemView *view);
     void InitTabPanel();
