@@ -420,9 +420,10 @@ void CamListWidget::InitCategoryComponent()
     InitWebApiStore();
     InitCategory();
     InitCategoryPage();
-    InitEmptyWidget();
+    // The hint of an empty list is made when first shown or asked for (GetEmptyHint), with the
+    // text of the operations the user has now.
+    m_emptyHintOffersAdd = PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd);
     m_stack->addWidget(m_category);
-    m_stack->addWidget(m_emptyHint);
     GetContentLayout()->addWidget(m_container, 1);
     m_stack->setCurrentWidget(m_category);
 }
@@ -537,11 +538,14 @@ BorvThumbnailView *CamListWidget::GetThumbnailView()
     return m_thumbView;
 }
 
-void CamListWidget::InitEmptyWidget()
+BorvHintPanel *CamListWidget::GetEmptyHint()
 {
+    if (m_emptyHint)
+        return m_emptyHint;
     m_emptyHint = new BorvHintPanel(m_container);
+    m_stack->addWidget(m_emptyHint);
     m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
-    if (PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd)) {
+    if (m_emptyHintOffersAdd) {
         m_emptyHint->SetText(FillHyperText(
             StrTable::LoadStr(StrTable::camera_no_camera_item_tip), QStringLiteral("#CAM_ADD"),
             GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
@@ -550,6 +554,7 @@ void CamListWidget::InitEmptyWidget()
     } else {
         m_emptyHint->SetText(StrTable::LoadStr(StrTable::vtry_privilege_no_camera_found));
     }
+    return m_emptyHint;
 }
 
 // ---- Activation ------------------------------------------------------------------------------
@@ -1201,12 +1206,12 @@ void CamListWidget::UpdateConditionBar()
 void CamListWidget::UpdateEmptyWidget()
 {
     const bool empty = m_category->GetTotalCount() == 0 && m_conditionBar->isHidden();
-    m_stack->setCurrentWidget(empty ? static_cast<QWidget *>(m_emptyHint) : m_category);
+    m_stack->setCurrentWidget(empty ? static_cast<QWidget *>(GetEmptyHint()) : m_category);
 }
 
 bool CamListWidget::IsShowingEmptyHint() const
 {
-    return m_stack->currentWidget() == m_emptyHint;
+    return m_emptyHint && m_stack->currentWidget() == m_emptyHint;
 }
 
 // ---- Push updates ----------------------------------------------------------------------------------

@@ -151,7 +151,9 @@ public:
     bool IsBuildingRows() const { return m_buildsRunning > 0; }
     // The thread that fills the rows of large loads: one, so that loads finish in order.
     static QThreadPool *RowBuilder();
-    BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
+    // The hint shown while the list is empty, made now when it never was.
+    BorvHintPanel *GetEmptyHint();
+    bool HasEmptyHint() const { return m_emptyHint != nullptr; }
     bool IsShowingEmptyHint() const;
     int GetSortType() const { return m_sortType; }
     int GetSortOrder() const { return m_sortOrder; }
@@ -272,7 +274,6 @@ private:
     void InitWebApiStore();
     void InitCategory();
     void InitCategoryPage();
-    void InitEmptyWidget();
     void InitViewModeMenu();
     void InitContextMenu();
     void InitContextMenu(QAbstractItemView *view);
@@ -313,6 +314,8 @@ private:
     QWidget *m_container = nullptr;
     QStackedLayout *m_stack = nullptr;
     BorvHintPanel *m_emptyHint = nullptr;
+    // Whether the empty hint offers to add a camera (the user's operations when the window was made).
+    bool m_emptyHintOffersAdd = false;
     BorvCategory *m_category = nullptr;
     BorvCategoryPage *m_page = nullptr;
     QSharedPointer<BorvWebApiStore> m_store;

@@ -6,7 +6,8 @@
 // without operation 5; the sort choices exchanged with the server; the empty hint with and
 // without operation 18; another app selecting a camera; the applications tab and its launches;
 // the preview with and without the live-view privilege; shortcut launches for each item state.
-// The icon view made when first shown or asked for, against one made with the window.
+// The icon view and the empty list's hint made when first shown or asked for, against ones made
+// with the window.
 
 #include <QAbstractButton>
 #include <QTextDocumentFragment>
@@ -43,7 +44,9 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "player/preview/PreviewPlayerWidget.h"
+#include "desktop/Privilege.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
@@ -105,6 +108,8 @@ private slots:
     void thumbnailViewSelectsFirst();
     void iconViewMadeLateMatchesOneMadeAtOnce_data();
     void iconViewMadeLateMatchesOneMadeAtOnce();
+    void emptyHintMadeLateMatchesOneMadeAtOnce_data();
+    void emptyHintMadeLateMatchesOneMadeAtOnce();
     void applicationsTab();
     void applicationsTabIconsMadeLate_data();
     void applicationsTabIconsMadeLate();
@@ -708,6 +713,73 @@ void tst_CamListCommandsSim::iconViewMadeLateMatchesOneMadeAtOnce()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_VERIFY_WITH_TIMEOUT(!m_app, kWaitMs);
     }
+    QCOMPARE(seen[1], seen[0]);
+}
+
+// Two windows of a list whose cameras are all gone, one with its empty hint made with it, the
+// other with the hint made when the empty list shows it: the same text and link, also when the
+// user's operations change between the window's making and the first load.
+void tst_CamListCommandsSim::emptyHintMadeLateMatchesOneMadeAtOnce_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<bool>("addTakenAway");
+    QTest::newRow("administrator") << "admin" << false;
+    QTest::newRow("viewer") << "viewer" << false;
+    QTest::newRow("administrator, adding taken away before the load") << "admin" << true;
+}
+
+void tst_CamListCommandsSim::emptyHintMadeLateMatchesOneMadeAtOnce()
+{
+    QFETCH(QString, account);
+    QFETCH(bool, addTakenAway);
+    for (int camId = 1; camId <= kAllCameras; ++camId) {
+        Json::Value body(Json::objectValue);
+        body["delete"] = camId;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/change"), body)["success"].asBool());
+    }
+    QVERIFY(SignIn(account));
+    const QString operations = GlobalStore::GetSession()->GetStrData(QStringLiteral("INA_OPER"), QString());
+    QVERIFY(operations.size() > int(Privilege::PRIV_OPER_ADD_DEL_CAMERA));
+    QStringList seen[2];
+    for (int run = 0; run < 2; ++run) {
+        const bool atOnce = run == 0;
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
+        m_app = qobject_cast<CamListWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+        QVERIFY(m_app);
+        if (atOnce)
+            m_app->GetEmptyHint();
+        QCOMPARE(m_app->HasEmptyHint(), atOnce);
+        if (addTakenAway) {
+            QString fewer = operations;
+            fewer[int(Privilege::PRIV_OPER_ADD_DEL_CAMERA)] = QLatin1Char('1');
+            GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), fewer);
+        }
+        m_app->Activate();
+        m_app->QWidget::show();
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->IsShowingEmptyHint() && !m_app->GetCategory()->IsLoading(), kWaitMs);
+        BorvHintPanel *hint = m_app->GetEmptyHint();
+        QStringList &record = seen[run];
+        record << hint->GetText() << QStringLiteral("shown %1").arg(hint->isVisible());
+        emit hint->SigLinkActivated(QStringLiteral("#CAM_ADD"));
+        int shown = 0;
+        for (QWidget *top : QApplication::allWidgets()) {
+            if (qobject_cast<CameraAddWizard *>(top) && top->isVisible()) {
+                ++shown;
+                top->close();
+            }
+        }
+        record << QStringLiteral("wizards %1").arg(shown);
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app, kWaitMs);
+        for (QWidget *top : QApplication::allWidgets()) {
+            if (qobject_cast<CameraAddWizard *>(top))
+                top->deleteLater();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
     QCOMPARE(seen[1], seen[0]);
 }
 
