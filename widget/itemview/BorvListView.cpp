@@ -1,7 +1,9 @@
 #include "widget/itemview/BorvListView.h"
 
+
 #include <QAbstractButton>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "core/JournalSender.h"
@@ -111,39 +113,73 @@ BorvContextMenu *BorvListView::GetContextMenu() const
         auto *self = const_cast<BorvListView *>(this);
         self->m_contextMenuChosen = true;
         self->m_pContextMenu = new BorvContextMenu(self, ITEM_FIT_CONTENT);
+        // The entries handed in before, in their order.
+        const std::vector<std::function<void(BorvContextMenu *)>> pending = std::move(self->m_pendingEntries);
+        self->m_pendingEntries.clear();
+        for (const auto &entry : pending) {
+            entry(m_pContextMenu);
+        }
     }
     return m_pContextMenu;
 }
 
+void BorvListView::AddPending(std::function<void(BorvContextMenu *)> entry)
+{
+    if (m_contextMenuChosen) {
+        entry(GetContextMenu());
+    } else {
+        m_pendingEntries.push_back(std::move(entry));
+    }
+}
+
 void BorvListView::ChangeContextMenuItemText(StrTable::StringID from, StrTable::StringID to)
 {
-    GetContextMenu()->ChangeActionText(from, to);
+    AddPending([from, to](BorvContextMenu *menu) { menu->ChangeActionText(from, to); });
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, QWidget *widget,
                                       QObject *receiver)
 {
-    GetContextMenu()->AddAction(id, slot, widget, receiver);
+    // Kept as the entry would have kept them: a reference gone since hides the entry, a receiver
+    // gone since takes no clicks.
+    const QPointer<QWidget> reference(widget);
+    const QPointer<QObject> target(receiver);
+    const bool referenced = widget != nullptr;
+    const bool targeted = receiver != nullptr;
+    AddPending([=](BorvContextMenu *menu) {
+        const char *connected = targeted && !target ? nullptr : slot;
+        if (referenced && !reference) {
+            menu->AddAction(id, connected, std::function<bool()>([] { return false; }), target.data());
+        } else {
+            menu->AddAction(id, connected, reference.data(), target.data());
+        }
+    });
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, QAbstractButton *button)
 {
-    GetContextMenu()->AddAction(id, "2clicked()", static_cast<QWidget *>(button), button);
+    AddContextMenuItem(id, "2clicked()", static_cast<QWidget *>(button), button);
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, std::function<bool()> enabled,
                                       QObject *receiver)
 {
-    GetContextMenu()->AddAction(id, slot, std::move(enabled), receiver);
+    const QPointer<QObject> target(receiver);
+    const bool targeted = receiver != nullptr;
+    AddPending([=](BorvContextMenu *menu) {
+        menu->AddAction(id, targeted && !target ? nullptr : slot, enabled, target.data());
+    });
 }
 
 void BorvListView::AddContextMenuSeparator()
 {
-    GetContextMenu()->AddSeparator();
+    AddPending([](BorvContextMenu *menu) { menu->AddSeparator(); });
 }
 
 void BorvListView::SetContextMenu(BorvContextMenu *menu)
 {
+    // Entries handed in before went to the view's own menu, which goes.
+    m_pendingEntries.clear();
     if (m_pContextMenu && m_pContextMenu != menu) {
         m_pContextMenu->deleteLater();
     }

@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 #include "skin/CursorMgr.h"
 #include "strings/StrTable.h"
@@ -56,8 +57,9 @@ public:
                             QObject *receiver);
     void AddContextMenuSeparator();
     void SetContextMenu(BorvContextMenu *menu);
-    // The row context menu, made when first needed (an entry added, a right press on a row, this
-    // getter) unless SetContextMenu chose one.
+    // The row context menu, made when first needed (a right press on a row, this getter) unless
+    // SetContextMenu chose one; entries added before are put in then, in their order, as they
+    // would have been put in when added.
     BorvContextMenu *GetContextMenu() const;
     void RetranslateUi();
 
@@ -99,9 +101,13 @@ private:
     QObject *Receiver(QObject *receiver) const;
     void UpdateHoverRow();
 
+    // An entry for the menu: now when it is made or chosen, else when it is made.
+    void AddPending(std::function<void(BorvContextMenu *)> entry);
+
     BorvContextMenu *m_pContextMenu = nullptr;
     // Set once the menu was made or chosen: a menu set to none stays none.
     bool m_contextMenuChosen = false;
+    std::vector<std::function<void(BorvContextMenu *)>> m_pendingEntries;
     QHash<int, bool> m_ExpandStatus;
     int m_ExpandBackupRole = Qt::UserRole;
     QList<QVariant> m_SelBackup;
