@@ -381,6 +381,41 @@ private slots:
         QVERIFY(menu->isVisible());
     }
 
+    // A row waiting for the menu reads its own enabled state, as a row in a menu made at once does,
+    // whether the button is enabled or not.
+    void waitingRowsEnabledAsInAMenu_data()
+    {
+        QTest::addColumn<bool>("buttonEnabled");
+        QTest::addColumn<bool>("rowEnabled");
+        QTest::newRow("both enabled") << true << true;
+        QTest::newRow("button disabled") << false << true;
+        QTest::newRow("row disabled") << true << false;
+        QTest::newRow("both disabled") << false << false;
+    }
+    void waitingRowsEnabledAsInAMenu()
+    {
+        QFETCH(bool, buttonEnabled);
+        QFETCH(bool, rowEnabled);
+        bool enabled[2] = {false, false};
+        for (int run = 0; run < 2; ++run) {
+            QWidget window;
+            auto *button = new BorvMenuButton(QStringLiteral("Edit"), &window);
+            if (run == 0) {
+                QVERIFY(button->GetMenu());
+            }
+            auto *row = new QPushButton(QStringLiteral("Edit one"));
+            button->UpdateBtnList({row});
+            button->setEnabled(buttonEnabled);
+            row->setEnabled(rowEnabled);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            enabled[run] = row->isEnabled();
+            QVERIFY(!row->isVisible());
+        }
+        QCOMPARE(enabled[1], enabled[0]);
+        QCOMPARE(enabled[0], rowEnabled);
+    }
+
     // A right-menu row makes its nested menu when it first opens it or when asked for: the rows
     // handed in before go in as in a menu made at once (rows left out deleted, a row deleted while
     // waiting left out, a row hidden since kept hidden), and wait nowhere on screen meanwhile.
