@@ -111,6 +111,7 @@ BorvMenuButton::BorvMenuButton(QString text, QWidget *parent) : BorvMenuButton(p
 
 BorvMenuButton::~BorvMenuButton()
 {
+    delete m_rowHolder;
     if (m_menu) {
         m_menu->deleteLater();
     }
@@ -165,8 +166,7 @@ bool BorvMenuButton::IsEmpty() const
 void BorvMenuButton::UpdateBtnList(QList<QPushButton *> list)
 {
     if (!m_menuMade) {
-        // Kept hidden under the button until the menu is made; rows left out are deleted, as
-        // the menu does.
+        // Kept hidden until the menu is made; rows left out are deleted, as the menu does.
         QSet<QPushButton *> kept;
         for (QPushButton *row : list) {
             kept.insert(row);
@@ -179,8 +179,9 @@ void BorvMenuButton::UpdateBtnList(QList<QPushButton *> list)
         }
         m_pendingRows.clear();
         if (!m_rowHolder) {
-            m_rowHolder = new QWidget(this);
-            m_rowHolder->hide();
+            // Out of the button's window: the window neither styles the waiting rows when it
+            // shows nor lends them its enabled state (a menu does not either).
+            m_rowHolder = new QWidget;
         }
         for (QPushButton *row : list) {
             if (row) {

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QSet>
 
 #include "widget/BorvRightMenu.h"
 
@@ -18,6 +19,11 @@ BorvRightMenuButton::BorvRightMenuButton(QWidget *parent) : BorvBaseButton(paren
             }
         }
     });
+}
+
+BorvRightMenuButton::~BorvRightMenuButton()
+{
+    delete m_rowHolder;
 }
 
 BorvRightMenu *BorvRightMenuButton::EnsureMenu() const
@@ -94,13 +100,12 @@ void BorvRightMenuButton::UpdateBtnList(QList<QPushButton *> list)
     m_pendingRows.clear();
     m_pendingSeparators.clear();
     if (!m_rowHolder) {
-        m_rowHolder = new QWidget(this);
-        m_rowHolder->hide();
+        m_rowHolder = new QWidget;
     }
     for (QPushButton *row : list) {
         if (row) {
-            // Shown in the menu, as the menu shows every row handed in, unless its owner hides
-            // it later.
+            // Out of the row's window, a waiting row is neither styled with it nor shown; it
+            // keeps its own shown state for the menu, shown unless its owner hides it later.
             row->setParent(m_rowHolder);
             if (row->isHidden()) {
                 row->show();

@@ -3,8 +3,9 @@
 // The row is checkable and the nested menu follows its checked state. Entering the row closes
 // the nested menus of its sibling rows; leaving it closes its own unless the mouse went onto
 // that menu. A press on the row does nothing: it never becomes down, is never clicked and never
-// closes the menu it sits in. The nested menu is made at the first check or when asked for
-// (GetMenu): the rows handed in before wait, hidden, under the row. GUI thread only.
+// closes the menu it sits in. The nested menu is made when the row first opens it or when it is
+// asked for (GetMenu); rows handed in before wait, hidden and out of any window, and go in then
+// as they would have gone in at once (a row hidden since stays hidden). GUI thread only.
 
 #include <QList>
 #include <QPointer>
@@ -18,6 +19,7 @@ class BorvRightMenuButton : public BorvBaseButton
     Q_OBJECT
 public:
     explicit BorvRightMenuButton(QWidget *parent = nullptr);
+    ~BorvRightMenuButton() override;
 
     void ShowMenu();
     void HideMenu();
@@ -41,7 +43,8 @@ private:
 
     mutable QPointer<BorvRightMenu> m_menu;
     mutable bool m_menuMade = false;
-    // Rows handed in before the menu was made (null for a separator), and their hidden parent.
+    // The rows handed in before the menu was made (null: a separator) and the window-less widget
+    // that keeps them meanwhile.
     mutable QList<QPointer<QPushButton>> m_pendingRows;
     mutable QList<bool> m_pendingSeparators;
     mutable QWidget *m_rowHolder = nullptr;

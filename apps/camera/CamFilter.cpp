@@ -9,6 +9,8 @@
 #include "player/camera/CamCapUtils.h"
 #include "player/camera/CameraUtils.h"
 #include "store/BorvSrcInfo.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
 #include "store/CMSInfo.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiModel.h"
@@ -67,11 +69,149 @@ bool ListValue(BorvComboBox *box, int &value)
     return data.isValid();
 }
 
+// The entries of the plain list rows: a text's string id and the row's condition value.
+const QList<QPair<int, int>> &StatusItems()
+{
+    static const QList<QPair<int, int>> items{{StrTable::camera_conn_status_normal, 1},
+                                              {StrTable::camera_conn_status_failed, 3},
+                                              {StrTable::camera_conn_status_disabled, 7},
+                                              {StrTable::camera_camera_deleted, 2},
+                                              {StrTable::camera_conn_status_others, 12}};
+    return items;
+}
+
+const QList<QPair<int, int>> &AnalyticsItems()
+{
+    static const QList<QPair<int, int>> items{{StrTable::vtry_common_common_none, 0},
+                                              {StrTable::smartsearch_search_type_motion, 1},
+                                              {StrTable::smartsearch_search_type_missing_object, 2},
+                                              {StrTable::smartsearch_search_type_foreign_object, 3},
+                                              {StrTable::smartsearch_search_type_occlusion, 4},
+                                              {StrTable::smartsearch_search_type_focus_lost, 5},
+                                              {StrTable::smartsearch_search_type_loitering_detection, 6}};
+    return items;
+}
+
+const QList<QPair<int, int>> &StorageItems()
+{
+    static const QList<QPair<int, int>> items{{StrTable::vtry_common_status_normal, 0},
+                                              {StrTable::vtry_common_status_abnormal, 1}};
+    return items;
+}
+
+// The device row's first layer: the device kind and its value.
+const QList<QPair<StrTable::StringID, int>> &DeviceKinds()
+{
+    static const QList<QPair<StrTable::StringID, int>> items{{StrTable::camera_ip_camera, 1},
+                                                             {StrTable::camera_video_server, 2}};
+    return items;
+}
+
+// The source's keys: a server (the host as 0) is asked for by its id; without one, all servers
+// on a central-management host and the host elsewhere, unticked on a central host.
+void SourceParams(const BorvSrcInfo &src, Json::Value &params)
+{
+    const bool cms = CmsUtil::IsCmsHost();
+    if (src.kind == BorvSrcInfo::KIND_HOST || src.kind == BorvSrcInfo::KIND_SERVER) {
+        params["blServerChecked"] = true;
+        params["ownerCrvId"] = src.kind == BorvSrcInfo::KIND_HOST ? 0 : src.id;
+    } else {
+        params["blServerChecked"] = !cms;
+        params["ownerCrvId"] = cms ? -1 : 0;
+    }
+    if (src.kind == BorvSrcInfo::KIND_GROUP) {
+        params["blGroupChecked"] = true;
+        params["groupId"] = src.subId;
+    }
+}
+
 }  // namespace CamFilterFile
 
-
-CamFilter::CamFilter(BorvFilterButton *button) : BorvFilterWidget(button, false)
+CamFilter::Lists::Lists()
 {
+    vendorStore.reset(new BorvWebApiStore);
+    vendorStore->SetApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 8);
+    Json::Value base(Json::objectValue);
+    base["start"] = 0;
+    base["blFromCamList"] = true;
+    base["blIncludeDeletedCam"] = true;
+    base["privCamType"] = 3;
+    base["basic"] = true;
+    base["streamInfo"] = true;
+    base["blPrivilege"] = false;
+    base["camStm"] = 1;
+    base["blSort"] = true;
+    vendorStore->SetBaseParams(base);
+    vendorStore->SetStructure(QStringLiteral("cameras"), QStringLiteral("total"), QStringLiteral("id"));
+    vendorStore->SetFields(std::set<std::string>{"vendor", "model"});
+    vendorStore->Setup();
+
+    vendorModel = new BorvWebApiModel;
+    vendorModel->SetMaxDepth(2);
+    vendorModel->AddGroupBy("vendor", BorvWebApiModel::JSON_STR_GETTER);
+    vendorModel->AddGroupBy("model", BorvWebApiModel::JSON_STR_GETTER);
+    const QSharedPointer<BorvWebApiModel::JsonValueGetter> vendorText(new CamFilterFile::JsonVendorStr);
+    const QSharedPointer<BorvWebApiModel::JsonValueGetter> modelText(new CamFilterFile::JsonModelStr);
+    for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), CamFilterFile::kSortKeyRole})
+        vendorModel->AddMapping(0, "vendor", Json::Value(""), role, vendorText);
+    vendorModel->AddMapping(0, "vendor", Json::Value(""), Qt::UserRole, BorvWebApiModel::JSON_STR_GETTER);
+    vendorModel->AddMapping(0, "vendor", Json::Value(""), COMBO_ROLE_SECONDARY_TEXT, BorvWebApiModel::JSON_STR_GETTER);
+    for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), CamFilterFile::kSortKeyRole})
+        vendorModel->AddMapping(1, "model", Json::Value(""), role, modelText);
+    vendorModel->AddMapping(1, "model", Json::Value(""), Qt::UserRole, BorvWebApiModel::JSON_STR_GETTER);
+    QSharedPointer<QStandardItem> select(new QStandardItem(StrTable::LoadStr(StrTable::vtry_common_common_select)));
+    select->setToolTip(select->text());
+    select->setData(QString(), CamFilterFile::kSortKeyRole);
+    vendorModel->AddBaseItem(1, select);
+    vendorModel->SetApiStore(vendorStore);
+    // Connected before any panel's own handler: the panel shows the pruned rows.
+    QObject::connect(vendorModel, &BorvWebApiModel::SigLoadDone, vendorModel, [this] {
+        PruneUserDefinedModels(vendorModel);
+        vendorsLoaded = true;
+    });
+
+    layoutStore.reset(new BorvWebApiStore);
+    layoutStore->SetApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("EnumFilterData"), 8);
+    layoutStore->SetStructure(QStringLiteral("layout"), QString(), QStringLiteral("id"));
+    layoutStore->SetFields(std::set<std::string>{"name", "id"});
+    layoutStore->SetCheckTotalProperty(false);
+    layoutStore->Setup();
+    layoutModel = new BorvWebApiModel;
+    layoutModel->SetApiStore(layoutStore);
+    QObject::connect(layoutModel, &BorvWebApiModel::SigLoadDone, layoutModel, [this] { layoutsLoaded = true; });
+
+    if (TaskQueueMgr *queue = TaskQueueMgr::GetInstance()) {
+        QObject::connect(queue, &TaskQueueMgr::SigUpdateCamera, vendorModel, [this] { ReloadVendors(); });
+        QObject::connect(queue, &TaskQueueMgr::SigLayoutUpdate, layoutModel, [this] { ReloadLayouts(); });
+    }
+    ReloadVendors();
+    ReloadLayouts();
+}
+
+CamFilter::Lists::~Lists()
+{
+    delete vendorModel;
+    delete layoutModel;
+}
+
+void CamFilter::Lists::ReloadVendors()
+{
+    vendorStore->Load(CamFilterFile::EmptyObject(), nullptr);
+}
+
+void CamFilter::Lists::ReloadLayouts()
+{
+    layoutStore->Load(CamFilterFile::EmptyObject(), nullptr);
+}
+
+
+CamFilter::CamFilter(BorvFilterButton *button, QSharedPointer<Lists> lists)
+    : BorvFilterWidget(button, false), m_lists(lists ? lists : QSharedPointer<Lists>::create())
+{
+    m_vendorStore = m_lists->vendorStore;
+    m_vendorModel = m_lists->vendorModel;
+    m_layoutStore = m_lists->layoutStore;
+    m_layoutModel = m_lists->layoutModel;
     InitSource();
     InitModel();
     InitStatus();
@@ -87,8 +227,11 @@ CamFilter::CamFilter(BorvFilterButton *button) : BorvFilterWidget(button, false)
     if (TaskQueueMgr *queue = TaskQueueMgr::GetInstance()) {
         connect(queue, &TaskQueueMgr::SigUpdateCrv, this, &CamFilter::SlotCrvChanged);
         connect(queue, &TaskQueueMgr::SigUpdateCamGrp, this, &CamFilter::SlotGrpChanged);
-        connect(queue, &TaskQueueMgr::SigUpdateCamera, this, &CamFilter::SlotUpdateModelStore);
-        connect(queue, &TaskQueueMgr::SigLayoutUpdate, this, &CamFilter::SlotLayoutChanged);
+        // The lists reload themselves on these signals (their connections come first).
+        connect(queue, &TaskQueueMgr::SigLayoutUpdate, this, [this] {
+            if (m_layout->isEnabled())
+                emit SigFilterClear();
+        });
     }
     connect(CMSInfo::GetInstance(), &CMSInfo::SigCmsStatusChanged, this, &CamFilter::SlotCmsStatusChanged);
 }
@@ -111,53 +254,19 @@ void CamFilter::InitSource()
 
 void CamFilter::InitModel()
 {
-    m_vendorStore.reset(new BorvWebApiStore);
-    m_vendorStore->SetApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 8);
-    Json::Value base(Json::objectValue);
-    base["start"] = 0;
-    base["blFromCamList"] = true;
-    base["blIncludeDeletedCam"] = true;
-    base["privCamType"] = 3;
-    base["basic"] = true;
-    base["streamInfo"] = true;
-    base["blPrivilege"] = false;
-    base["camStm"] = 1;
-    base["blSort"] = true;
-    m_vendorStore->SetBaseParams(base);
-    m_vendorStore->SetStructure(QStringLiteral("cameras"), QStringLiteral("total"), QStringLiteral("id"));
-    m_vendorStore->SetFields(std::set<std::string>{"vendor", "model"});
-    m_vendorStore->Setup();
-
-    m_vendorModel = new BorvWebApiModel(this);
-    m_vendorModel->SetMaxDepth(2);
-    m_vendorModel->AddGroupBy("vendor", BorvWebApiModel::JSON_STR_GETTER);
-    m_vendorModel->AddGroupBy("model", BorvWebApiModel::JSON_STR_GETTER);
-    const QSharedPointer<BorvWebApiModel::JsonValueGetter> vendorText(new CamFilterFile::JsonVendorStr);
-    const QSharedPointer<BorvWebApiModel::JsonValueGetter> modelText(new CamFilterFile::JsonModelStr);
-    for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), CamFilterFile::kSortKeyRole})
-        m_vendorModel->AddMapping(0, "vendor", Json::Value(""), role, vendorText);
-    m_vendorModel->AddMapping(0, "vendor", Json::Value(""), Qt::UserRole, BorvWebApiModel::JSON_STR_GETTER);
-    m_vendorModel->AddMapping(0, "vendor", Json::Value(""), COMBO_ROLE_SECONDARY_TEXT, BorvWebApiModel::JSON_STR_GETTER);
-    for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), CamFilterFile::kSortKeyRole})
-        m_vendorModel->AddMapping(1, "model", Json::Value(""), role, modelText);
-    m_vendorModel->AddMapping(1, "model", Json::Value(""), Qt::UserRole, BorvWebApiModel::JSON_STR_GETTER);
-    QSharedPointer<QStandardItem> select(new QStandardItem(StrTable::LoadStr(StrTable::vtry_common_common_select)));
-    select->setToolTip(select->text());
-    select->setData(QString(), CamFilterFile::kSortKeyRole);
-    m_vendorModel->AddBaseItem(1, select);
-    m_vendorModel->SetApiStore(m_vendorStore);
-
     m_model = new BorvMultiLayerComboBoxes(2, GetColumnWidget(0));
     m_model->SetModel(VendorSortModel::CreateSortModel(this, m_vendorModel, CamFilterFile::kSortKeyRole));
-    connect(m_vendorModel, &BorvWebApiModel::SigLoadDone, this, [this] {
-        PruneUserDefinedModels(m_vendorModel);
+    const auto vendorsLoaded = [this] {
         m_model->Reset();
         SlotModelLoadDone();
-    });
+    };
+    connect(m_vendorModel, &BorvWebApiModel::SigLoadDone, this, vendorsLoaded);
     connect(m_model->GetComboBox(0), &QComboBox::currentTextChanged, this,
             [this] { m_model->GetComboBox(1)->setEnabled(m_model->GetComboBox(1)->count() > 1); });
     AddFilterWidget(0, StrTable::camera_camera_attr_model_name, m_model, true);
-    m_vendorStore->Load(CamFilterFile::EmptyObject(), nullptr);
+    // Lists made before the panel may have their brands already.
+    if (m_lists->vendorsLoaded)
+        vendorsLoaded();
 }
 
 BorvComboBox *CamFilter::MakeList(int column, const QList<QPair<int, int>> &items)
@@ -173,11 +282,7 @@ BorvComboBox *CamFilter::MakeList(int column, const QList<QPair<int, int>> &item
 
 void CamFilter::InitStatus()
 {
-    m_status = MakeList(0, {{StrTable::camera_conn_status_normal, 1},
-                         {StrTable::camera_conn_status_failed, 3},
-                         {StrTable::camera_conn_status_disabled, 7},
-                         {StrTable::camera_camera_deleted, 2},
-                         {StrTable::camera_conn_status_others, 12}});
+    m_status = MakeList(0, CamFilterFile::StatusItems());
     AddFilterWidget(0, StrTable::camera_conn_status, m_status, true);
 }
 
@@ -191,13 +296,7 @@ void CamFilter::InitKeyword()
 
 void CamFilter::InitAnalytics()
 {
-    m_analytics = MakeList(1, {{StrTable::vtry_common_common_none, 0},
-                            {StrTable::smartsearch_search_type_motion, 1},
-                            {StrTable::smartsearch_search_type_missing_object, 2},
-                            {StrTable::smartsearch_search_type_foreign_object, 3},
-                            {StrTable::smartsearch_search_type_occlusion, 4},
-                            {StrTable::smartsearch_search_type_focus_lost, 5},
-                            {StrTable::smartsearch_search_type_loitering_detection, 6}});
+    m_analytics = MakeList(1, CamFilterFile::AnalyticsItems());
     AddFilterWidget(1, StrTable::camera_analytics_type, m_analytics, true);
 }
 
@@ -216,8 +315,7 @@ void CamFilter::InitDeviceType()
         {StrTable::camera_fix_camera, 1},          {StrTable::camera_ptz_camera, 4},
         {StrTable::camera_panoramic_camera, 8},    {StrTable::camera_multi_lens_camera, 64},
         {StrTable::camera_intercom_camera, 128},   {StrTable::appcenter_title_pocketlens, 4096}};
-    for (const auto &top : QList<QPair<StrTable::StringID, int>>{{StrTable::camera_ip_camera, 1},
-                                                                 {StrTable::camera_video_server, 2}}) {
+    for (const auto &top : CamFilterFile::DeviceKinds()) {
         QStandardItem *parent = makeItem(top.first, top.second);
         parent->appendRow(makeItem(StrTable::vtry_common_common_select, QVariant()));
         for (const auto &child : cameraTypes)
@@ -231,27 +329,21 @@ void CamFilter::InitDeviceType()
 
 void CamFilter::InitLayout()
 {
-    m_layoutStore.reset(new BorvWebApiStore);
-    m_layoutStore->SetApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("EnumFilterData"), 8);
-    m_layoutStore->SetStructure(QStringLiteral("layout"), QString(), QStringLiteral("id"));
-    m_layoutStore->SetFields(std::set<std::string>{"name", "id"});
-    m_layoutStore->SetCheckTotalProperty(false);
-    m_layoutStore->Setup();
-    m_layoutModel = new BorvWebApiModel(this);
-    m_layoutModel->SetApiStore(m_layoutStore);
     m_layout = new BorvComboBox(GetColumnWidget(1));
     m_layout->setModel(VendorSortModel::CreateSortModel(this, m_layoutModel, Qt::DisplayRole));
-    connect(m_layoutModel, &BorvWebApiModel::SigLoadDone, this, [this] {
+    const auto layoutsLoaded = [this] {
         m_layout->Reset();
         SlotLayoutLoadDone();
-    });
+    };
+    connect(m_layoutModel, &BorvWebApiModel::SigLoadDone, this, layoutsLoaded);
     AddFilterWidget(1, StrTable::liveview_liveview_layout, m_layout, true);
-    m_layoutStore->Load(CamFilterFile::EmptyObject(), nullptr);
+    if (m_lists->layoutsLoaded)
+        layoutsLoaded();
 }
 
 void CamFilter::InitStorage()
 {
-    m_storage = MakeList(1, {{StrTable::vtry_common_status_normal, 0}, {StrTable::vtry_common_status_abnormal, 1}});
+    m_storage = MakeList(1, CamFilterFile::StorageItems());
     AddFilterWidget(1, StrTable::camera_recording_volume, m_storage, true);
 }
 
@@ -277,12 +369,12 @@ void CamFilter::SlotLayoutLoadDone()
 
 void CamFilter::SlotUpdateModelStore()
 {
-    m_vendorStore->Load(CamFilterFile::EmptyObject(), nullptr);
+    m_lists->ReloadVendors();
 }
 
 void CamFilter::SlotLayoutChanged()
 {
-    m_layoutStore->Load(CamFilterFile::EmptyObject(), nullptr);
+    m_lists->ReloadLayouts();
     if (m_layout->isEnabled())
         emit SigFilterClear();
 }
@@ -341,19 +433,7 @@ void CamFilter::SlotGrpChanged()
 Json::Value CamFilter::GetUiFilterParams() const
 {
     Json::Value params(Json::objectValue);
-    const BorvSrcInfo src = GetCurrentSrc();
-    const bool cms = CmsUtil::IsCmsHost();
-    if (src.kind == BorvSrcInfo::KIND_HOST || src.kind == BorvSrcInfo::KIND_SERVER) {
-        params["blServerChecked"] = true;
-        params["ownerCrvId"] = src.kind == BorvSrcInfo::KIND_HOST ? 0 : src.id;
-    } else {
-        params["blServerChecked"] = !cms;
-        params["ownerCrvId"] = cms ? -1 : 0;
-    }
-    if (src.kind == BorvSrcInfo::KIND_GROUP) {
-        params["blGroupChecked"] = true;
-        params["groupId"] = src.subId;
-    }
+    CamFilterFile::SourceParams(GetCurrentSrc(), params);
     params["blKeywordChecked"] = m_keyword->isEnabled();
     params["keyword"] = m_keyword->text().toStdString();
 
@@ -388,6 +468,37 @@ Json::Value CamFilter::GetUiFilterParams() const
     return params;
 }
 
+Json::Value CamFilter::UntouchedParams()
+{
+    using namespace CamFilterFile;
+    // The source box's first source; the list rows' first entries; no brand, model or layout
+    // (their lists are empty when a panel is made with its window).
+    BorvSrcInfo src;
+    if (const BorvSrcList *sources = GlobalStore::GetSrcList())
+        src = CMSInfo::GetInstance()->IsCmsHost() ? sources->GetAllServerSrc() : sources->GetLocalSrc();
+    Json::Value params(Json::objectValue);
+    SourceParams(src, params);
+    params["blKeywordChecked"] = false;
+    params["keyword"] = "";
+    params["blVendorChecked"] = false;
+    params["vendor"] = "";
+    params["blModelChecked"] = false;
+    params["model"] = "";
+    params["blStatusChecked"] = false;
+    params["camStatus"] = StatusItems().first().second;
+    params["blAnalyticsTypeChecked"] = false;
+    params["analyticsType"] = AnalyticsItems().first().second;
+    params["blDeviceTypeChecked"] = false;
+    params["deviceType"] = DeviceKinds().first().second;
+    params["blCameraTypeChecked"] = false;
+    params["cameraType"] = 0;
+    params["blLayoutChecked"] = false;
+    params["layout"] = 0;
+    params["blRecStorageStatusChecked"] = false;
+    params["rec_storage_status"] = StorageItems().first().second;
+    return params;
+}
+
 Json::Value CamFilter::GetFilterParams() const
 {
     return GetCommittedParams();
@@ -415,7 +526,7 @@ void CamFilter::FilterStorage()
 
 void CamFilter::Reset()
 {
-    m_vendorStore->Load(CamFilterFile::EmptyObject(), nullptr);
+    m_lists->ReloadVendors();
     BorvFilterWidget::Reset();
 }
 

@@ -10,9 +10,11 @@
 // on Reset, when a condition chip is closed and by FilterStorage; GetFilterParams returns the last
 // committed set, and hiding the panel reverts unconfirmed edits (BorvFilterWidget). Brands and
 // models come from a camera list request (models of user-defined cameras are not offered),
-// layouts from "EnumFilterData"; both reload on the task queue's camera and layout signals. A
-// server-list change while a server is the source, a group change while a group is, and a
-// layout change while the layout row is applied clear the filter (SigFilterClear).
+// layouts from "EnumFilterData" (CamFilter::Lists, which may be made before the panel); both
+// reload on the task queue's camera and layout signals. A server-list change while a server is
+// the source, a group change while a group is, and a layout change while the layout row is
+// applied clear the filter (SigFilterClear). UntouchedParams gives what a panel commits at
+// construction without building one.
 //
 // The default source depends on the central-management state: all servers on a central host,
 // the host elsewhere. That state may arrive after the panel was built (a client whose app opens
@@ -41,8 +43,38 @@ class CamFilter : public BorvFilterWidget
 {
     Q_OBJECT
 public:
-    explicit CamFilter(BorvFilterButton *button);
+    // The brand and layout lists the panel offers, apart from its rows. Their requests go out
+    // when the lists are made, and again on the task queue's camera and layout signals; after
+    // each brand load a user-defined vendor keeps only its first child. The camera list makes
+    // them with its window, so that a panel first opened later finds them as a panel made with
+    // the window would. GUI thread.
+    class Lists
+    {
+    public:
+        Lists();
+        ~Lists();
+        Lists(const Lists &) = delete;
+        Lists &operator=(const Lists &) = delete;
+        void ReloadVendors();
+        void ReloadLayouts();
+
+        QSharedPointer<BorvWebApiStore> vendorStore;
+        QSharedPointer<BorvWebApiStore> layoutStore;
+        BorvWebApiModel *vendorModel = nullptr;
+        BorvWebApiModel *layoutModel = nullptr;
+        // Whether a load has ended since the lists were made.
+        bool vendorsLoaded = false;
+        bool layoutsLoaded = false;
+    };
+
+    // lists: shared with whoever made them; the panel makes its own when null.
+    explicit CamFilter(BorvFilterButton *button, QSharedPointer<Lists> lists = QSharedPointer<Lists>());
     ~CamFilter() override;
+
+    // What a panel made now commits at construction (before any brand or layout arrived): the
+    // default source (all servers on a central-management host, the host elsewhere), no row
+    // applied, each list row at its first entry.
+    static Json::Value UntouchedParams();
 
     Json::Value GetFilterParams() const;
     void SetConditionBtns(BorvConditionBar *bar);
@@ -108,6 +140,7 @@ private:
     QStandardItemModel *m_deviceModel = nullptr;
     BorvComboBox *m_layout = nullptr;
     BorvComboBox *m_storage = nullptr;
+    QSharedPointer<Lists> m_lists;
     QSharedPointer<BorvWebApiStore> m_vendorStore;
     QSharedPointer<BorvWebApiStore> m_layoutStore;
     BorvWebApiModel *m_vendorModel = nullptr;

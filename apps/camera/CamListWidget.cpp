@@ -56,6 +56,7 @@
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
+#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "store/sMediaInfo.h"
@@ -315,10 +316,28 @@ void CamListWidget::InitButtonBarComponent()
     // At the window's minimum width the left buttons' texts and a 200-pixel filter do not all fit:
     // the filter gives way, never below its own text.
     m_buttonBar->SetYielding(m_filterButton, m_filterButton->sizeHint().width());
-    m_filter = new CamFilter(m_filterButton);
-    connect(m_filter, &BorvFilterWidget::SigFilterChanged, this, &CamListWidget::SlotFilterChange);
-    connect(m_filter, &BorvFilterWidget::SigFilterClear, this, &CamListWidget::SlotResultClose);
-    connect(m_filter, &CamFilter::SigDefaultSourceChanged, this, &CamListWidget::RefreshListAndCounts);
+    // The filter panel is made when its button first opens it (or when it is asked for); its
+    // brand and layout lists are made now, so that their requests go out with the window's.
+    m_filterLists = QSharedPointer<CamFilter::Lists>::create();
+    m_untouchedFilter = CamFilter::UntouchedParams();
+    connect(m_filterButton, &QAbstractButton::toggled, this, [this](bool open) {
+        if (open && !m_filter) {
+            // The panel follows its button from now on; this opening it takes from here.
+            GetFilter()->setVisible(true);
+        }
+    });
+    // An untouched panel moves to the new default source and the list reloads
+    // (CamFilter::SlotCmsStatusChanged); until the panel is made, the list follows here.
+    connect(CMSInfo::GetInstance(), &CMSInfo::SigCmsStatusChanged, this, [this] {
+        if (m_filter)
+            return;
+        const Json::Value now = CamFilter::UntouchedParams();
+        if (now["blServerChecked"] == m_untouchedFilter["blServerChecked"] &&
+            now["ownerCrvId"] == m_untouchedFilter["ownerCrvId"])
+            return;
+        m_untouchedFilter = now;
+        RefreshListAndCounts();
+    });
 
     m_viewBtn = new BorvMenuButton(m_buttonBar);
     InitViewModeMenu();
@@ -401,9 +420,10 @@ void CamListWidget::InitCategoryComponent()
     InitWebApiStore();
     InitCategory();
     InitCategoryPage();
-    InitEmptyWidget();
+    // The hint of an empty list is made when first shown or asked for (GetEmptyHint), with the
+    // text of the operations the user has now.
+    m_emptyHintOffersAdd = PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd);
     m_stack->addWidget(m_category);
-    m_stack->addWidget(m_emptyHint);
     GetContentLayout()->addWidget(m_container, 1);
     m_stack->setCurrentWidget(m_category);
 }
@@ -467,14 +487,15 @@ void CamListWidget::InitCategoryPage()
     m_shortcutLauncher->SetAbstractItemView(m_listView);
     connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
     connect(m_model, &QStandardItemModel::rowsRemoved, m_controller, &CameraController::SlotResetSnapshotMaps);
-    InitThumbnailView();
+    // The icon view is made when first shown or asked for (GetThumbnailView).
     // The controller keys its pictures by the row's id on the host.
     connect(m_controller, &CameraController::SigThumbnailReady, this, [this](int camId) {
         for (int row = 0; row < m_model->rowCount(); ++row) {
             const QModelIndex index = m_model->index(row, 0);
             if (m_controller->GetCamIdOnHost(index) == camId) {
                 m_listView->update(index);
-                m_thumbView->update(index);
+                if (m_thumbView)
+                    m_thumbView->update(index);
                 return;
             }
         }
@@ -486,8 +507,10 @@ void CamListWidget::InitCategoryPage()
     InitTabPanel();
 }
 
-void CamListWidget::InitThumbnailView()
+BorvThumbnailView *CamListWidget::GetThumbnailView()
 {
+    if (m_thumbView)
+        return m_thumbView;
     const Skin *skin = GetSkinInstance();
     m_thumbView = new BorvThumbnailView(this);
     m_thumbDelegate = new CamThumbnailDelegate(this, m_controller);
@@ -504,13 +527,25 @@ void CamListWidget::InitThumbnailView()
     m_thumbView->hide();
     m_thumbDelegate->SetThumbnailView(m_thumbView);
     m_thumbDelegate->EnableLoadingAnimation(true);
+    InitContextMenu(m_thumbView);
+    // The entry that deletes or unpairs reads as the list view's does now.
+    auto *listDelete = qobject_cast<QAbstractButton *>(
+        m_listView->GetContextMenu()->GetWidgetByStrId(StrTable::vtry_common_common_delete));
+    auto *thumbDelete = qobject_cast<QAbstractButton *>(
+        m_thumbView->GetContextMenu()->GetWidgetByStrId(StrTable::vtry_common_common_delete));
+    if (listDelete && thumbDelete)
+        thumbDelete->setText(listDelete->text());
+    return m_thumbView;
 }
 
-void CamListWidget::InitEmptyWidget()
+BorvHintPanel *CamListWidget::GetEmptyHint()
 {
+    if (m_emptyHint)
+        return m_emptyHint;
     m_emptyHint = new BorvHintPanel(m_container);
+    m_stack->addWidget(m_emptyHint);
     m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
-    if (PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd)) {
+    if (m_emptyHintOffersAdd) {
         m_emptyHint->SetText(FillHyperText(
             StrTable::LoadStr(StrTable::camera_no_camera_item_tip), QStringLiteral("#CAM_ADD"),
             GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
@@ -519,6 +554,7 @@ void CamListWidget::InitEmptyWidget()
     } else {
         m_emptyHint->SetText(StrTable::LoadStr(StrTable::vtry_privilege_no_camera_found));
     }
+    return m_emptyHint;
 }
 
 // ---- Activation ------------------------------------------------------------------------------
@@ -543,7 +579,7 @@ void CamListWidget::Activate()
     if (m_skipNonRecFilter || nonRecCount <= 0)
         m_category->Load(false, false);
     else
-        m_filter->FilterStorage();
+        GetFilter()->FilterStorage();
 }
 
 void CamListWidget::Deactivate() {}
@@ -560,7 +596,25 @@ void CamListWidget::RetranslateUi()
 
 void CamListWidget::FilterByStorage()
 {
-    m_filter->FilterStorage();
+    GetFilter()->FilterStorage();
+}
+
+CamFilter *CamListWidget::GetFilter()
+{
+    if (!m_filter && m_filterButton) {
+        m_filter = new CamFilter(m_filterButton, m_filterLists);
+        // What the list has been asked for with, as a panel made with the window keeps it.
+        m_filter->SetCommittedParams(m_untouchedFilter);
+        connect(m_filter, &BorvFilterWidget::SigFilterChanged, this, &CamListWidget::SlotFilterChange);
+        connect(m_filter, &BorvFilterWidget::SigFilterClear, this, &CamListWidget::SlotResultClose);
+        connect(m_filter, &CamFilter::SigDefaultSourceChanged, this, &CamListWidget::RefreshListAndCounts);
+    }
+    return m_filter;
+}
+
+Json::Value CamListWidget::CommittedFilterParams() const
+{
+    return m_filter ? m_filter->GetFilterParams() : m_untouchedFilter;
 }
 
 // ---- Requests -----------------------------------------------------------------------------------
@@ -624,8 +678,7 @@ Json::Value CamListWidget::GetFilterParams(const Json::Value &entry)
     // The category frame asks here for its counts too (with no entry): whether a list contradicts
     // the filter is decided when it arrives (SlotLoad), not by whichever request went last.
     bool conflict = false;
-    return BuildListParams(m_filter ? m_filter->GetFilterParams() : Json::Value(Json::objectValue), entry, m_sortType,
-                           m_sortOrder, conflict);
+    return BuildListParams(CommittedFilterParams(), entry, m_sortType, m_sortOrder, conflict);
 }
 
 Json::Value CamListWidget::GetJsonCategRule()
@@ -682,7 +735,9 @@ void CamListWidget::ResetFilter()
 {
     m_conditionBar->hide();
     m_conditionBar->Reset();
-    m_filter->Reset();
+    // A reset panel commits what its rows show after the reset (the first brand and layout
+    // included), which an untouched one does not: it is made for it.
+    GetFilter()->Reset();
 }
 
 void CamListWidget::SetViewModeParam(const QString &key)
@@ -966,7 +1021,7 @@ QList<QStandardItem *> CamListWidget::FillItems(const RecordPtrList &records, in
 
 RecordPtrList CamListWidget::RecordsOfFilterGroup(const RecordPtrList &records) const
 {
-    const Json::Value params = m_filter->GetFilterParams();
+    const Json::Value params = CommittedFilterParams();
     const int groupId = JsonIn(params, "groupId", 0);
     if (!JsonIn(params, "blGroupChecked", false) || groupId == 0)
         return records;
@@ -1000,7 +1055,7 @@ void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &recor
 {
     const Json::Value entry = m_category->GetCurrentEntry();
     bool conflict = false;
-    BuildListParams(m_filter ? m_filter->GetFilterParams() : Json::Value(Json::objectValue), entry, -1, -1, conflict);
+    BuildListParams(CommittedFilterParams(), entry, -1, -1, conflict);
     RecordPtrList shown;
     if (!conflict)
         shown = JsonIn(entry, "category", "") == std::string("cam_group") ? RecordsOfFilterGroup(records)
@@ -1144,19 +1199,19 @@ void CamListWidget::UpdateConditionBar()
 {
     m_conditionBar->show();
     m_conditionBar->SetResultNumber(m_category->GetTotalCount());
-    m_filter->SetConditionBtns(m_conditionBar);
+    GetFilter()->SetConditionBtns(m_conditionBar);
     m_conditionBar->setVisible(!m_conditionBar->IsEmpty());
 }
 
 void CamListWidget::UpdateEmptyWidget()
 {
     const bool empty = m_category->GetTotalCount() == 0 && m_conditionBar->isHidden();
-    m_stack->setCurrentWidget(empty ? static_cast<QWidget *>(m_emptyHint) : m_category);
+    m_stack->setCurrentWidget(empty ? static_cast<QWidget *>(GetEmptyHint()) : m_category);
 }
 
 bool CamListWidget::IsShowingEmptyHint() const
 {
-    return m_stack->currentWidget() == m_emptyHint;
+    return m_emptyHint && m_stack->currentWidget() == m_emptyHint;
 }
 
 // ---- Push updates ----------------------------------------------------------------------------------
@@ -1238,8 +1293,8 @@ bool CamListWidget::IsCameraInEntry(const Json::Value &camera, const Json::Value
 
 bool CamListWidget::IsInEntry(const Json::Value &camera, const Json::Value &entry)
 {
-    const Json::Value filter = m_filter ? m_filter->GetFilterParams() : Json::Value();
-    return IsCameraInEntry(camera, entry, m_categKey, m_filter ? &filter : nullptr);
+    const Json::Value filter = CommittedFilterParams();
+    return IsCameraInEntry(camera, entry, m_categKey, &filter);
 }
 
 void CamListWidget::UpdateWebSocketData(WEBSOCKET_MSG_CMD cmd, const Json::Value &data)
@@ -1306,11 +1361,12 @@ void CamListWidget::SlotViewModeToggled(int id)
     m_viewBtn->update();
     m_viewItems.at(0)->setChecked(id == 0);
     m_viewItems.at(1)->setChecked(id == 1);
-    QWidget *shown = id == 1 ? static_cast<QWidget *>(m_thumbView) : m_listView;
+    QWidget *shown = id == 1 ? static_cast<QWidget *>(GetThumbnailView()) : m_listView;
     QWidget *hidden = id == 1 ? static_cast<QWidget *>(m_listView) : m_thumbView;
     m_page->SetGridWidget(shown);
     // The page's stack lets the view it takes out go, but does not hide it.
-    hidden->hide();
+    if (hidden)
+        hidden->hide();
     shown->show();
     QAbstractItemView *view = GetCurrentView();
     if (!view)
@@ -1374,8 +1430,8 @@ void CamListWidget::SlotSortDescending()
 
 void CamListWidget::InitContextMenu()
 {
+    // The icon view's menu is made with the view (GetThumbnailView).
     InitContextMenu(m_listView);
-    InitContextMenu(m_thumbView);
 }
 
 void CamListWidget::InitContextMenu(QAbstractItemView *view)
@@ -1460,7 +1516,7 @@ void CamListWidget::UpdateBtnTextForPocketlens(bool allPhone, bool anyNotDeleted
     QList<BorvContextMenu *> menus;
     if (m_listView->GetContextMenu())
         menus << m_listView->GetContextMenu();
-    if (m_thumbView->GetContextMenu())
+    if (m_thumbView && m_thumbView->GetContextMenu())
         menus << m_thumbView->GetContextMenu();
     if (allPhone) {
         const QString text = CamListRules::DeleteText(allPhone, anyNotDeleted);

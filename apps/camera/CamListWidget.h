@@ -36,6 +36,7 @@
 
 #include <json/json.h>
 
+#include "apps/camera/CamFilter.h"
 #include "webapi/BorvWebApiStore.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/category/BorvCategoryDelegate.h"
@@ -130,7 +131,13 @@ public:
     // An entry's key as text ("entry", a text or a number; def when missing).
     static QString EntryKey(const Json::Value &entry, const QString &def = QStringLiteral("-1"));
 
-    CamFilter *GetFilter() const { return m_filter; }
+    // The filter panel, made now when its button never opened it. Until it is made, the list is
+    // asked for with what an untouched panel commits (following the central-management state as
+    // the panel's default source does); the panel takes those parameters when made, and its
+    // brand and layout lists, made with the window, are the ones the window asked for.
+    CamFilter *GetFilter();
+    bool HasFilter() const { return m_filter != nullptr; }
+    const CamFilter::Lists *GetFilterLists() const { return m_filterLists.data(); }
     BorvCategory *GetCategory() const { return m_category; }
     BorvCategoryPage *GetCategoryPage() const { return m_page; }
     BorvMultiSelectListView *GetListView() const { return m_listView; }
@@ -144,7 +151,9 @@ public:
     bool IsBuildingRows() const { return m_buildsRunning > 0; }
     // The thread that fills the rows of large loads: one, so that loads finish in order.
     static QThreadPool *RowBuilder();
-    BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
+    // The hint shown while the list is empty, made now when it never was.
+    BorvHintPanel *GetEmptyHint();
+    bool HasEmptyHint() const { return m_emptyHint != nullptr; }
     bool IsShowingEmptyHint() const;
     int GetSortType() const { return m_sortType; }
     int GetSortOrder() const { return m_sortOrder; }
@@ -156,7 +165,10 @@ public:
     void SetSortOrderParam(int sortOrder);
     // The list view (view mode 0) or the thumbnail view (1), as the view-mode button shows.
     QAbstractItemView *GetCurrentView() const;
-    BorvThumbnailView *GetThumbnailView() const { return m_thumbView; }
+    // The icon view, made now when it was never shown (its context menu with it, its delete
+    // entry worded as the list view's).
+    BorvThumbnailView *GetThumbnailView();
+    bool HasThumbnailView() const { return m_thumbView != nullptr; }
     BorvMenuButton *GetViewModeButton() const { return m_viewBtn; }
 
     // Shows and selects one camera for another app: by its recording server on a
@@ -262,9 +274,7 @@ private:
     void InitWebApiStore();
     void InitCategory();
     void InitCategoryPage();
-    void InitEmptyWidget();
     void InitViewModeMenu();
-    void InitThumbnailView();
     void InitContextMenu();
     void InitContextMenu(QAbstractItemView *view);
     void InitTabPanel();
@@ -296,12 +306,16 @@ private:
     void UpdateConditionBar();
     void UpdateEmptyWidget();
     void ResetFilter();
+    // The filter's committed parameters, or an untouched panel's while none is made.
+    Json::Value CommittedFilterParams() const;
     int CurrentCamId() const;
 
     bool m_activated = false;
     QWidget *m_container = nullptr;
     QStackedLayout *m_stack = nullptr;
     BorvHintPanel *m_emptyHint = nullptr;
+    // Whether the empty hint offers to add a camera (the user's operations when the window was made).
+    bool m_emptyHintOffersAdd = false;
     BorvCategory *m_category = nullptr;
     BorvCategoryPage *m_page = nullptr;
     QSharedPointer<BorvWebApiStore> m_store;
@@ -315,6 +329,8 @@ private:
     bool m_filterChanged = false;
     BorvFilterButton *m_filterButton = nullptr;
     CamFilter *m_filter = nullptr;
+    QSharedPointer<CamFilter::Lists> m_filterLists;
+    Json::Value m_untouchedFilter;
     BorvConditionBar *m_conditionBar = nullptr;
     QString m_categKey = QStringLiteral("cam_status");
     int m_sortType = -1;

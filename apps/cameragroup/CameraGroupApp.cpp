@@ -92,13 +92,33 @@ void CameraGroupApp::BuildUi()
 
     m_stack = new QStackedWidget(content);
     m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_stack->hide();
+
+    contentLayout->addWidget(m_groupList);
+    contentLayout->addWidget(shadow);
+    // The editor takes the room the window gives; the trailing stretch only keeps it left-aligned
+    // when the stack is hidden before the first load.
+    contentLayout->addWidget(m_stack, 1);
+    contentLayout->addStretch();
+    GetContentLayout(QBoxLayout::LeftToRight)->addLayout(contentLayout);
+
+    connect(this, &BorvBaseWindow::SigCloseClicked, this, &CameraGroupApp::SlotCheckClose);
+    connect(m_groupList, &BorvAddDelGridPanel::SigAddBtnClicked, this, &CameraGroupApp::SlotAddGroup);
+    connect(m_groupList, &BorvAddDelGridPanel::SigPressed, this, &CameraGroupApp::SlotSwitchCamGrpItem);
+    connect(m_groupList, &BorvAddDelGridPanel::SigDelBtnClicked, this, &CameraGroupApp::SlotDelGroup);
+}
+
+void CameraGroupApp::EnsureEditor()
+{
+    if (m_editor)
+        return;
+    const Skin *skin = GetSkinInstance();
     m_hint = new BorvHintPanel(m_stack);
     m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
     m_editor = new QWidget(m_stack);
     m_stack->addWidget(m_hint);
     m_stack->addWidget(m_editor);
     m_stack->setCurrentWidget(m_editor);
-    m_stack->hide();
 
     auto *grid = new QGridLayout(m_editor);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -138,39 +158,69 @@ void CameraGroupApp::BuildUi()
     grid->setColumnMinimumWidth(1, 320);
     grid->setColumnStretch(2, 1);
 
-    contentLayout->addWidget(m_groupList);
-    contentLayout->addWidget(shadow);
-    // The editor takes the room the window gives; the trailing stretch only keeps it left-aligned
-    // when the stack is hidden before the first load.
-    contentLayout->addWidget(m_stack, 1);
-    contentLayout->addStretch();
-    GetContentLayout(QBoxLayout::LeftToRight)->addLayout(contentLayout);
-
-    connect(this, &BorvBaseWindow::SigCloseClicked, this, &CameraGroupApp::SlotCheckClose);
     connect(m_bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &CameraGroupApp::SlotCheckClose);
     connect(m_bottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &CameraGroupApp::SlotSave);
     connect(m_hint, &BorvHintPanel::SigLinkActivated, this, &CameraGroupApp::SlotAddGroup);
-    connect(m_groupList, &BorvAddDelGridPanel::SigAddBtnClicked, this, &CameraGroupApp::SlotAddGroup);
-    connect(m_groupList, &BorvAddDelGridPanel::SigPressed, this, &CameraGroupApp::SlotSwitchCamGrpItem);
-    connect(m_groupList, &BorvAddDelGridPanel::SigDelBtnClicked, this, &CameraGroupApp::SlotDelGroup);
+    RetranslateEditor();
+    if (m_loadingPending) {
+        m_loadingPending = false;
+        m_bottomBar->SlotShowStatus(STATUS_LOADING);
+    }
+}
+
+BorvLineEdit *CameraGroupApp::GetNameEdit()
+{
+    EnsureEditor();
+    return m_nameEdit;
+}
+
+BorvLineEdit *CameraGroupApp::GetDescEdit()
+{
+    EnsureEditor();
+    return m_descEdit;
+}
+
+CamGroupCamSelectWidget *CameraGroupApp::GetPicker()
+{
+    EnsureEditor();
+    return m_picker;
+}
+
+BorvBottomBar *CameraGroupApp::GetBottomBar()
+{
+    EnsureEditor();
+    return m_bottomBar;
+}
+
+BorvHintPanel *CameraGroupApp::GetHintPanel()
+{
+    EnsureEditor();
+    return m_hint;
 }
 
 void CameraGroupApp::RetranslateUi()
 {
     BorvAppWindow::RetranslateUi();
     SetTitle(StrTable::LoadStr(StrTable::camera_group_camera_group_edit_dlg_title));
+    m_groupList->RetranslateUi();
+    if (m_editor)
+        RetranslateEditor();
+}
+
+void CameraGroupApp::RetranslateEditor()
+{
     m_nameLabel->setText(StrTable::LoadStr(StrTable::vtry_common_common_name) + QLatin1Char(':'));
     m_descLabel->setText(StrTable::LoadStr(StrTable::vtry_common_common_description) + QLatin1Char(':'));
     m_hint->SetText(FillHyperText(
         StrTable::LoadStr(StrTable::camera_group_camera_group_no_group_tip), QStringLiteral("#ADD"),
         GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
         QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
-    m_groupList->RetranslateUi();
     m_picker->GetSelectedCamListWidget()->SetTitle(StrTable::LoadStr(StrTable::camera_group_camera_group_cameras));
 }
 
 void CameraGroupApp::SetCamGrpEditEnabled(bool enabled)
 {
+    EnsureEditor();
     m_nameEdit->setEnabled(enabled);
     m_descEdit->setEnabled(enabled);
     m_picker->SetEnabled(enabled);
@@ -188,7 +238,10 @@ void CameraGroupApp::LoadCamGroup(bool blMask, int GroupId)
     using namespace CameraGroupAppFile;
     if (blMask) {
         SlotMask(false);
-        m_bottomBar->SlotShowStatus(STATUS_LOADING);
+        if (m_bottomBar)
+            m_bottomBar->SlotShowStatus(STATUS_LOADING);
+        else
+            m_loadingPending = true;
     }
     Json::Value params(Json::objectValue);
     params["privCamType"] = 3;
@@ -218,6 +271,7 @@ void CameraGroupApp::JsonToCamInfoList(const Json::Value &camList, QList<BorvDev
 
 void CameraGroupApp::ResetEditor()
 {
+    EnsureEditor();
     for (BorvLineEdit *edit : {m_nameEdit, m_descEdit}) {
         edit->setText(QString());
         edit->SetOriText(QString());
@@ -232,6 +286,7 @@ void CameraGroupApp::LoadCamGroupBack(bool success, const Json::Value &data, con
     const auto *holder = dynamic_cast<const CamGroupIdHolder *>(owner.data());
     const int wanted = holder ? holder->GetGroupId() : -1;
     const BorvSortInfo sortInfo(QString::fromStdString(JsonIn(data, "sortInfo", "id,asc")));
+    EnsureEditor();
     m_stack->show();
     if (!success) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "blApiSuccess = %d, pCamGroupIdHolder = %p", 0,
@@ -287,6 +342,7 @@ void CameraGroupApp::LoadCamGroupBack(bool success, const Json::Value &data, con
 
 void CameraGroupApp::SetUniqueNames(int exceptId)
 {
+    EnsureEditor();
     QStringList names;
     for (const CamGroupInfo &group : m_groups) {
         if (exceptId == -2 || group.id != exceptId)
@@ -305,6 +361,7 @@ void CameraGroupApp::SlotSwitchCamGrpItem(QModelIndex Index)
     const int index = Index.data(kRoleIndex).toInt();
     if (index < 0 || index >= m_groups.size() || index == m_shownGroup)
         return;
+    EnsureEditor();
     m_shownGroup = index;
     const CamGroupInfo &group = m_groups.at(index);
     m_nameEdit->setText(group.name);
@@ -354,6 +411,7 @@ void CameraGroupApp::SlotKeepChange()
 
 void CameraGroupApp::SlotAddGroup()
 {
+    EnsureEditor();
     m_stack->setCurrentWidget(m_editor);
     if (!IsDirty()) {
         SlotConfirmAddGroup();
@@ -366,6 +424,7 @@ void CameraGroupApp::SlotAddGroup()
 
 void CameraGroupApp::SlotConfirmAddGroup()
 {
+    EnsureEditor();
     SetCamGrpEditEnabled(true);
     m_groupList->ClearSelection();
     ResetEditor();
@@ -378,6 +437,7 @@ void CameraGroupApp::SlotConfirmAddGroup()
 
 void CameraGroupApp::SlotSave()
 {
+    EnsureEditor();
     using namespace CameraGroupAppFile;
     if (!m_nameEdit->IsLegal() || !m_descEdit->IsLegal()) {
         m_bottomBar->SlotShowWarning(STATUS_WARN_FORM_INVALID, kStatusMs);
@@ -414,6 +474,7 @@ void CameraGroupApp::SlotSave()
 
 void CameraGroupApp::ShowError(const Json::Value &data)
 {
+    EnsureEditor();
     // The server's reason, in place of a silent failure: the user sees why nothing changed.
     m_bottomBar->SlotShowWarning(GetErrorMsg(data));
 }
@@ -422,6 +483,7 @@ void CameraGroupApp::SaveCamGroupBack(bool success, const Json::Value &data, con
                                       QSharedPointer<Destructible>)
 {
     using namespace CameraGroupAppFile;
+    EnsureEditor();
     if (!success) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "WebApi error.");
         SlotUnmask();
@@ -457,6 +519,7 @@ void CameraGroupApp::SlotConfirmDelGroup()
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "IndexList is empty.");
         return;
     }
+    EnsureEditor();
     SlotMask(false);
     m_bottomBar->SlotShowStatus(STATUS_LOADING);
     QStringList ids;
@@ -474,6 +537,7 @@ void CameraGroupApp::SlotConfirmDelGroup()
 void CameraGroupApp::DelCamGroupBack(bool success, const Json::Value &data, const Json::Value &,
                                      QSharedPointer<Destructible>)
 {
+    EnsureEditor();
     m_bottomBar->SlotClearStatus();
     SlotUnmask();
     if (success) {
@@ -486,6 +550,9 @@ void CameraGroupApp::DelCamGroupBack(bool success, const Json::Value &data, cons
 
 bool CameraGroupApp::IsDirty()
 {
+    // Nothing was edited where no editor was made.
+    if (!m_editor)
+        return false;
     if (m_nameEdit->IsDirty() || m_descEdit->IsDirty())
         return true;
     if (m_shownGroup == -2)

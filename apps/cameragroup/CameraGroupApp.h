@@ -14,6 +14,9 @@
 //   Deleting sends the selected ids joined by ","; a failure shows the server's error text.
 // - The dirty check compares the picker's cameras with the group's by unique id, so an order
 //   change alone is no change.
+// - The right side (hint and editor) stays hidden until the first load answers, and is made
+//   then (or when a getter or a command asks for it); a loading status shown before waits for
+//   its bottom bar.
 // GUI thread only; replies arrive there while the window exists.
 
 #include <QList>
@@ -56,11 +59,13 @@ public:
 
     // For tests and galleries.
     BorvAddDelGridPanel *GetGroupList() const { return m_groupList; }
-    BorvLineEdit *GetNameEdit() const { return m_nameEdit; }
-    BorvLineEdit *GetDescEdit() const { return m_descEdit; }
-    CamGroupCamSelectWidget *GetPicker() const { return m_picker; }
-    BorvBottomBar *GetBottomBar() const { return m_bottomBar; }
-    BorvHintPanel *GetHintPanel() const { return m_hint; }
+    // The editor's parts and the hint, made now when the right side is not made yet.
+    BorvLineEdit *GetNameEdit();
+    BorvLineEdit *GetDescEdit();
+    CamGroupCamSelectWidget *GetPicker();
+    BorvBottomBar *GetBottomBar();
+    BorvHintPanel *GetHintPanel();
+    bool HasEditor() const { return m_editor != nullptr; }
     QStackedWidget *GetStack() const { return m_stack; }
     const QList<CamGroupInfo> &GetGroups() const { return m_groups; }
     int GetShownGroup() const { return m_shownGroup; }
@@ -84,6 +89,9 @@ protected:
 
 private:
     void BuildUi();
+    // Makes the hint and the editor in the stack, with the texts and the status set before.
+    void EnsureEditor();
+    void RetranslateEditor();
     void ResetEditor();
     void SetUniqueNames(int exceptId);
     void ShowError(const Json::Value &data);
@@ -102,4 +110,6 @@ private:
     BorvLineEdit *m_descEdit = nullptr;
     CamGroupCamSelectWidget *m_picker = nullptr;
     BorvBottomBar *m_bottomBar = nullptr;
+    // A load began before the bottom bar was made: the bar shows it loading when made.
+    bool m_loadingPending = false;
 };

@@ -6,6 +6,8 @@
 // without operation 5; the sort choices exchanged with the server; the empty hint with and
 // without operation 18; another app selecting a camera; the applications tab and its launches;
 // the preview with and without the live-view privilege; shortcut launches for each item state.
+// The icon view and the empty list's hint made when first shown or asked for, against ones made
+// with the window.
 
 #include <QAbstractButton>
 #include <QTextDocumentFragment>
@@ -42,7 +44,9 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "player/preview/PreviewPlayerWidget.h"
+#include "desktop/Privilege.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
@@ -61,6 +65,7 @@
 #include "widget/BorvWindowHeader.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/BorvContextMenu.h"
 #include "widget/itemview/BorvThumbnailView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -101,6 +106,10 @@ private slots:
     void streamPathForManagers();
     void serverEntryOrder();
     void thumbnailViewSelectsFirst();
+    void iconViewMadeLateMatchesOneMadeAtOnce_data();
+    void iconViewMadeLateMatchesOneMadeAtOnce();
+    void emptyHintMadeLateMatchesOneMadeAtOnce_data();
+    void emptyHintMadeLateMatchesOneMadeAtOnce();
     void applicationsTab();
     void applicationsTabIconsMadeLate_data();
     void applicationsTabIconsMadeLate();
@@ -113,7 +122,8 @@ private slots:
 
 private:
     bool SignIn(const QString &account);
-    CamListWidget *Open(int rows = kAllCameras);
+    // iconViewAtOnce: the icon view is made with the window, before the first load.
+    CamListWidget *Open(int rows = kAllCameras, bool iconViewAtOnce = false);
     QList<Json::Value> Requests(const char *method);
     int RowCount() const { return m_app ? m_app->GetModel()->rowCount() : -1; }
     QModelIndex Row(int camId) const;
@@ -178,11 +188,13 @@ void tst_CamListCommandsSim::cleanup()
     m_dialog = nullptr;
 }
 
-CamListWidget *tst_CamListCommandsSim::Open(int rows)
+CamListWidget *tst_CamListCommandsSim::Open(int rows, bool iconViewAtOnce)
 {
     m_app = qobject_cast<CamListWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
     if (!m_app)
         return nullptr;
+    if (iconViewAtOnce)
+        m_app->GetThumbnailView();
     m_app->Activate();
     if (!QTest::qWaitFor([this, rows] { return RowCount() == rows && !m_app->GetCategory()->IsLoading(); }, kWaitMs))
         return nullptr;
@@ -643,6 +655,132 @@ void tst_CamListCommandsSim::thumbnailViewSelectsFirst()
     QCOMPARE(m_app->GetShortcutCreator()->GetAbstractItemView(), m_app->GetCurrentView());
     m_app->SlotViewModeToggled(0);
     QCOMPARE(m_app->GetCurrentView(), static_cast<QAbstractItemView *>(m_app->GetListView()));
+}
+
+// Two windows go through the same steps, one with its icon view made with it, the other with the
+// view made when first shown (or asked for at the end): the view shows the same rows, selection
+// and context menu, the other commands the same states.
+void tst_CamListCommandsSim::iconViewMadeLateMatchesOneMadeAtOnce_data()
+{
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::addColumn<QList<int>>("views");
+    QTest::newRow("shown after the load") << QList<int>() << QList<int>{1};
+    QTest::newRow("a phone chosen in the list, the view asked for") << QList<int>{8} << QList<int>();
+    QTest::newRow("a phone chosen, then shown") << QList<int>{8} << QList<int>{1};
+    QTest::newRow("two cameras chosen, shown and back") << QList<int>{1, 2} << QList<int>{1, 0};
+}
+
+void tst_CamListCommandsSim::iconViewMadeLateMatchesOneMadeAtOnce()
+{
+    QFETCH(QList<int>, chosen);
+    QFETCH(QList<int>, views);
+    QVERIFY(SignIn(QStringLiteral("admin")));
+    QStringList seen[2];
+    for (int run = 0; run < 2; ++run) {
+        const bool atOnce = run == 0;
+        QVERIFY(Open(kAllCameras, atOnce));
+        QCOMPARE(m_app->HasThumbnailView(), atOnce);
+        m_app->QWidget::show();
+        if (!chosen.isEmpty())
+            Select(chosen);
+        for (int view : views)
+            m_app->SlotViewModeToggled(view);
+        BorvThumbnailView *icons = m_app->GetThumbnailView();
+        QStringList &record = seen[run];
+        record << QStringLiteral("icon view current %1, shown %2")
+                      .arg(m_app->GetCurrentView() == icons)
+                      .arg(icons->isVisible());
+        record << QStringLiteral("current row %1").arg(icons->currentIndex().row());
+        for (const QModelIndex &index : icons->selectionModel()->selectedIndexes())
+            record << QStringLiteral("selected %1").arg(index.data(CAM_ROLE_ID).toInt());
+        BorvContextMenu *menu = icons->GetContextMenu();
+        QVERIFY(menu);
+        for (StrTable::StringID id : {StrTable::vtry_common_common_edit, StrTable::vtry_common_common_enable,
+                                      StrTable::vtry_common_common_disable, StrTable::vtry_common_common_delete,
+                                      StrTable::camera_batch_batch_edit, StrTable::rtsp_get_stream_path,
+                                      StrTable::desktop_add_desktop_shortcut}) {
+            auto *entry = qobject_cast<QAbstractButton *>(menu->GetWidgetByStrId(id));
+            record << (entry ? entry->text() : QStringLiteral("no entry %1").arg(int(id)));
+        }
+        record << m_app->GetDeleteButton()->text();
+        record << QStringLiteral("view items %1 %2")
+                      .arg(m_app->GetViewItems().at(0)->isChecked())
+                      .arg(m_app->GetViewItems().at(1)->isChecked());
+        record << QStringLiteral("shortcuts on the icon view %1")
+                      .arg(m_app->GetShortcutCreator()->GetAbstractItemView() == icons);
+        record << QStringLiteral("rows %1").arg(icons->model()->rowCount());
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app, kWaitMs);
+    }
+    QCOMPARE(seen[1], seen[0]);
+}
+
+// Two windows of a list whose cameras are all gone, one with its empty hint made with it, the
+// other with the hint made when the empty list shows it: the same text and link, also when the
+// user's operations change between the window's making and the first load.
+void tst_CamListCommandsSim::emptyHintMadeLateMatchesOneMadeAtOnce_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<bool>("addTakenAway");
+    QTest::newRow("administrator") << "admin" << false;
+    QTest::newRow("viewer") << "viewer" << false;
+    QTest::newRow("administrator, adding taken away before the load") << "admin" << true;
+}
+
+void tst_CamListCommandsSim::emptyHintMadeLateMatchesOneMadeAtOnce()
+{
+    QFETCH(QString, account);
+    QFETCH(bool, addTakenAway);
+    for (int camId = 1; camId <= kAllCameras; ++camId) {
+        Json::Value body(Json::objectValue);
+        body["delete"] = camId;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/change"), body)["success"].asBool());
+    }
+    QVERIFY(SignIn(account));
+    const QString operations = GlobalStore::GetSession()->GetStrData(QStringLiteral("INA_OPER"), QString());
+    QVERIFY(operations.size() > int(Privilege::PRIV_OPER_ADD_DEL_CAMERA));
+    QStringList seen[2];
+    for (int run = 0; run < 2; ++run) {
+        const bool atOnce = run == 0;
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
+        m_app = qobject_cast<CamListWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+        QVERIFY(m_app);
+        if (atOnce)
+            m_app->GetEmptyHint();
+        QCOMPARE(m_app->HasEmptyHint(), atOnce);
+        if (addTakenAway) {
+            QString fewer = operations;
+            fewer[int(Privilege::PRIV_OPER_ADD_DEL_CAMERA)] = QLatin1Char('1');
+            GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), fewer);
+        }
+        m_app->Activate();
+        m_app->QWidget::show();
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->IsShowingEmptyHint() && !m_app->GetCategory()->IsLoading(), kWaitMs);
+        BorvHintPanel *hint = m_app->GetEmptyHint();
+        QStringList &record = seen[run];
+        record << hint->GetText() << QStringLiteral("shown %1").arg(hint->isVisible());
+        emit hint->SigLinkActivated(QStringLiteral("#CAM_ADD"));
+        int shown = 0;
+        for (QWidget *top : QApplication::allWidgets()) {
+            if (qobject_cast<CameraAddWizard *>(top) && top->isVisible()) {
+                ++shown;
+                top->close();
+            }
+        }
+        record << QStringLiteral("wizards %1").arg(shown);
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app, kWaitMs);
+        for (QWidget *top : QApplication::allWidgets()) {
+            if (qobject_cast<CameraAddWizard *>(top))
+                top->deleteLater();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
+    QCOMPARE(seen[1], seen[0]);
 }
 
 void tst_CamListCommandsSim::applicationsTab()

@@ -8,6 +8,8 @@
 // changes made on the simulator and passed on by the task queue. The row delegate's
 // storage-unavailable rule per camera (a recording server in the mode without recording), and
 // the default source that follows central-management information arriving after the list opened.
+// The filter panel, made when first opened or asked for: what the list asks for before, and the
+// panel made late, against a list whose panel was made with its window after the same steps.
 // The tool buttons' whole texts at the window's minimum width and at usual widths.
 //
 // A server listing more cameras than the client keeps: 100,000 small records are cut to the store's
@@ -51,6 +53,8 @@
 #include "apps/camera/ServerTable.h"
 #include "store/CameraVendorInfo.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvBlueButton.h"
+#include "widget/BorvWhiteButton.h"
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvFilterButton.h"
 #include "widget/BorvRadioButton.h"
@@ -141,6 +145,10 @@ private slots:
     void storageUnavailableRows_data();
     void storageUnavailableRows();
     void centralStateArrivingAfterTheListOpened();
+    void untouchedParamsAreAMadePanels_data();
+    void untouchedParamsAreAMadePanels();
+    void filterMadeLateMatchesOneMadeAtOnce_data();
+    void filterMadeLateMatchesOneMadeAtOnce();
     void moreCamerasThanTheBound_data();
     void moreCamerasThanTheBound();
     void batchTaskFollowedToItsEnd();
@@ -149,7 +157,8 @@ private slots:
     void batchEditFollowedToItsEnd();
 
 private:
-    CamListWidget *Open(int rows = kAllCameras);
+    // filterAtOnce: the filter panel is made with the window, before the first load.
+    CamListWidget *Open(int rows = kAllCameras, bool filterAtOnce = false);
     // The "List" requests of the camera list app in the log, oldest first.
     QList<Json::Value> Requests(const char *method, bool camListOnly = true);
     int RowCount() const { return m_app ? m_app->GetModel()->rowCount() : -1; }
@@ -215,11 +224,13 @@ void tst_CamListSim::cleanup()
     m_dialog = nullptr;
 }
 
-CamListWidget *tst_CamListSim::Open(int rows)
+CamListWidget *tst_CamListSim::Open(int rows, bool filterAtOnce)
 {
     m_app = qobject_cast<CamListWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
     if (!m_app)
         return nullptr;
+    if (filterAtOnce)
+        m_app->GetFilter();
     m_app->Activate();
     if (!QTest::qWaitFor([this, rows] { return RowCount() == rows && !m_app->GetCategory()->IsLoading(); }, kWaitMs))
         return nullptr;
@@ -818,6 +829,115 @@ void tst_CamListSim::centralStateArrivingAfterTheListOpened()
     QCOMPARE(filter->GetCurrentSrc().kind, int(BorvSrcInfo::KIND_SERVER));
     QCOMPARE(filter->GetCurrentSrc().id, -1);
     QVERIFY(m_app->GetConditionBar()->isHidden());
+}
+
+// What the list asks for while its panel is not made is what a panel commits when made, on a
+// central-management host (all servers) and on a plain one (the host).
+void tst_CamListSim::untouchedParamsAreAMadePanels_data()
+{
+    QTest::addColumn<bool>("central");
+    QTest::newRow("central-management host") << true;
+    QTest::newRow("plain host") << false;
+}
+
+void tst_CamListSim::untouchedParamsAreAMadePanels()
+{
+    QFETCH(bool, central);
+    if (!central)
+        CMSInfo::GetInstance()->Reset();
+    QCOMPARE(CMSInfo::GetInstance()->IsCmsHost(), central);
+    BorvFilterButton button;
+    button.setCheckable(true);
+    auto *panel = new CamFilter(&button);
+    const Json::Value untouched = CamFilter::UntouchedParams();
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(untouched)),
+             QString::fromStdString(VTRYJson::Write(panel->GetFilterParams())));
+    QCOMPARE(untouched["ownerCrvId"].asInt(), central ? -1 : 0);
+    QVERIFY(untouched["blServerChecked"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->GetVendorStore()->IsLoading() && !panel->GetLayoutStore()->IsLoading(), kWaitMs);
+}
+
+// Two lists go through the same steps, one with its filter panel made with the window, the other
+// with the panel made when the steps open it (or at the end, asked for): both send the same list
+// requests, commit the same parameters and show the same rows and lists.
+void tst_CamListSim::filterMadeLateMatchesOneMadeAtOnce_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("untouched") << "";
+    QTest::newRow("brands and layouts answered before the panel") << "lists";
+    QTest::newRow("central state arriving after the list opened") << "central";
+    QTest::newRow("opened by its button, a status applied") << "status";
+    QTest::newRow("opened by its button, cancelled") << "cancel";
+    QTest::newRow("reset to the default view") << "reset";
+}
+
+void tst_CamListSim::filterMadeLateMatchesOneMadeAtOnce()
+{
+    QFETCH(QString, steps);
+    QStringList seen[2];
+    for (int run = 0; run < 2; ++run) {
+        const bool atOnce = run == 0;
+        if (steps == "central")
+            CMSInfo::GetInstance()->Reset();
+        const int before = Requests("List").size();
+        QVERIFY(Open(steps == "central" ? kHostCameras : kAllCameras, atOnce));
+        QCOMPARE(m_app->HasFilter(), atOnce);
+        m_app->QWidget::show();
+        auto *button = m_app->GetButtonBar()->findChild<BorvFilterButton *>();
+        QVERIFY(button);
+        if (steps == "lists") {
+            QTRY_VERIFY_WITH_TIMEOUT(m_app->GetFilterLists()->vendorsLoaded && m_app->GetFilterLists()->layoutsLoaded,
+                                     kWaitMs);
+            QCOMPARE(m_app->HasFilter(), atOnce);
+        } else if (steps == "central") {
+            QSignalSpy cmsDone(CMSInfo::GetInstance(), &CMSInfo::SigCmsStatusChanged);
+            CMSInfo::GetInstance()->Refresh();
+            QVERIFY(cmsDone.wait(kWaitMs));
+            QTRY_VERIFY_WITH_TIMEOUT(RowCount() == kAllCameras && !m_app->GetCategory()->IsLoading(), kWaitMs);
+        } else if (steps == "status" || steps == "cancel") {
+            button->setChecked(true);
+            QVERIFY(m_app->HasFilter());
+            CamFilter *filter = m_app->GetFilter();
+            QTRY_VERIFY_WITH_TIMEOUT(filter->isVisible(), kWaitMs);
+            filter->GetFilterCheckbox(filter->GetStatusBox())->setChecked(true);
+            filter->GetStatusBox()->SelectByData(3, -1);
+            if (steps == "status") {
+                filter->GetOkButton()->click();
+                QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
+            } else {
+                filter->GetCancelButton()->click();
+            }
+        } else if (steps == "reset") {
+            m_app->SetAsDefaultUi();
+            QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetCategory()->IsLoading() && !m_app->GetStore()->IsLoading(), kWaitMs);
+        }
+        CamFilter *filter = m_app->GetFilter();
+        QTRY_VERIFY_WITH_TIMEOUT(!filter->GetVendorStore()->IsLoading() && !filter->GetLayoutStore()->IsLoading() &&
+                                     !m_app->GetCategory()->IsLoading() && !m_app->GetStore()->IsLoading(),
+                                 kWaitMs);
+        QStringList &record = seen[run];
+        const QList<Json::Value> lists = Requests("List");
+        record << QStringLiteral("list requests: %1").arg(lists.size() - before);
+        record << QString::fromStdString(VTRYJson::Write(lists.last()));
+        record << QString::fromStdString(VTRYJson::Write(filter->GetFilterParams()));
+        record << QString::fromStdString(VTRYJson::Write(filter->GetUiFilterParams()));
+        BorvComboBox *vendors = filter->GetModelBoxes()->GetComboBox(0);
+        for (int i = 0; i < vendors->count(); ++i)
+            record << vendors->itemText(i);
+        record << QStringLiteral("layouts: %1").arg(filter->GetLayoutBox()->count());
+        for (QWidget *row : {static_cast<QWidget *>(filter->GetModelBoxes()), static_cast<QWidget *>(filter->GetLayoutBox()),
+                             static_cast<QWidget *>(filter->GetStatusBox())}) {
+            BorvCheckBox *box = filter->GetFilterCheckbox(row);
+            record << QStringLiteral("row %1 %2").arg(box->isEnabled()).arg(box->isChecked());
+        }
+        record << QStringLiteral("panel shown: %1, button down: %2").arg(filter->isVisible()).arg(button->isChecked());
+        record << QStringLiteral("chips shown: %1").arg(!m_app->GetConditionBar()->isHidden());
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app, kWaitMs);
+    }
+    QCOMPARE(seen[1], seen[0]);
+    QVERIFY(seen[0].size() > 8);
 }
 
 void tst_CamListSim::moreCamerasThanTheBound_data()

@@ -4,8 +4,10 @@
 // group is clicked, name uniqueness and lengths, saving new and existing groups, saving without
 // changes (also after a camera was removed and added back), a failed save showing the server's
 // error and sending the same group again, a save reply without "groupList", deleting several
-// groups and a failed delete.
+// groups and a failed delete. The right side made at the first answer (or when asked for): what
+// it shows and does against a window whose right side was made with it, after the same steps.
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
@@ -47,6 +49,9 @@
 #include "widget/BorvStatusWidget.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/itemview/BorvAddDelListView.h"
+#include "widget/srctree/BorvSrcHeaderWidget.h"
+#include "widget/srctree/BorvSrcListWidget.h"
+#include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -86,6 +91,8 @@ private slots:
     void unsavedChangeQuestion();
     void deleteSeveral();
     void failedDeleteShowsError();
+    void editorMadeLateMatchesOneMadeAtOnce_data();
+    void editorMadeLateMatchesOneMadeAtOnce();
     void screenshots();
 
 private:
@@ -470,6 +477,102 @@ void tst_CameraGroupAppSim::failedDeleteShowsError()
     QVERIFY(!Status().isEmpty());
     QCOMPARE(RowNames(), QStringList({"Entrances", "Dock"}));
     QCOMPARE(Requests("Enum").size(), 1);
+}
+
+// Two windows go through the same steps, one with its hint and editor made with it, the other
+// with them made when the first load answers (or when a getter asks): both show and keep the same.
+void tst_CameraGroupAppSim::editorMadeLateMatchesOneMadeAtOnce_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("groups listed") << "";
+    QTest::newRow("another group shown") << "second";
+    QTest::newRow("no groups, the hint's link followed") << "empty";
+    QTest::newRow("a failed load") << "failed";
+    QTest::newRow("asked for while the load is pending") << "pending";
+}
+
+void tst_CameraGroupAppSim::editorMadeLateMatchesOneMadeAtOnce()
+{
+    QFETCH(QString, steps);
+    if (steps == "empty") {
+        Json::Value body;
+        body["kind"] = "camgroup";
+        for (int id : {1, 2}) {
+            body["delete"] = id;
+            QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), body)["success"].asBool());
+        }
+    }
+    QStringList seen[2];
+    QStringList pending[2];
+    for (int run = 0; run < 2; ++run) {
+        const bool atOnce = run == 0;
+        if (steps == "failed" || steps == "pending") {
+            Json::Value script;
+            script["match"]["api"] = "BORV.Vantory.Camera.Group";
+            script["match"]["method"] = "Enum";
+            if (steps == "failed")
+                script["reply"]["success"] = false;
+            else
+                script["delay_ms"] = 1500;
+            QVERIFY(m_sim.Script(script));
+        }
+        const int enums = Requests("Enum").size();
+        m_app = qobject_cast<CameraGroupApp *>(
+            WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA_GROUP, 0, nullptr));
+        QVERIFY(m_app);
+        if (atOnce)
+            m_app->GetPicker();
+        QCOMPARE(m_app->HasEditor(), atOnce);
+        m_app->resize(1100, 640);
+        m_app->show();
+        if (steps == "pending") {
+            QTRY_COMPARE_WITH_TIMEOUT(Requests("Enum").size(), enums + 1, kWaitMs);
+            QCOMPARE(QString::fromStdString(Requests("Enum").last()["outcome"].asString()), QStringLiteral("pending"));
+            BorvStatusWidget *status = m_app->GetBottomBar()->GetStatusWidget();
+            pending[run] << status->GetTextLabel()->GetCompleteText() << QString::number(status->isVisibleTo(m_app->GetBottomBar()))
+                         << QString::number(m_app->GetStack()->isVisible()) << QString::number(m_app->IsMasking());
+        }
+        QVERIFY(QTest::qWaitFor(
+            [this, enums] {
+                const QList<Json::Value> calls = Requests("Enum");
+                return calls.size() > enums && calls.last()["outcome"].asString() == "answered" && !m_app->IsMasking();
+            },
+            kWaitMs));
+        QVERIFY(m_app->HasEditor());
+        // The picker's tree loads from its first show; its header names the source when it has.
+        BorvSrcListWidget *tree = m_app->GetPicker()->GetCamSrcListWidget();
+        QTRY_VERIFY_WITH_TIMEOUT(tree->GetTree()->topLevelItemCount() > 0 && !tree->IsVeilShown(), kWaitMs);
+        if (steps == "second")
+            ClickRow(1);
+        if (steps == "empty")
+            emit m_app->GetHintPanel()->SigLinkActivated(QStringLiteral("#ADD"));
+        QStringList &record = seen[run];
+        record << QStringLiteral("stack shown %1, hint %2")
+                      .arg(m_app->GetStack()->isVisible())
+                      .arg(m_app->GetStack()->currentWidget() == m_app->GetHintPanel());
+        record << m_app->GetHintPanel()->GetText();
+        for (BorvLineEdit *edit : {m_app->GetNameEdit(), m_app->GetDescEdit()})
+            record << edit->text() << QStringLiteral("enabled %1, dirty %2").arg(edit->isEnabled()).arg(edit->IsDirty());
+        for (const BorvDevInfo &camera : m_app->GetPicker()->GetSelectedCamList())
+            record << camera.GetUniqueId() + QLatin1Char(' ') + camera.name;
+        record << QStringLiteral("picker masked %1, shown %2")
+                      .arg(m_app->GetPicker()->IsMasked())
+                      .arg(m_app->GetPicker()->isVisible());
+        record << QStringLiteral("save enabled %1").arg(m_app->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+        record << Status() << QString::number(m_app->GetShownGroup()) << QString::number(m_app->IsDirty());
+        // The tree's header title follows when the server list and the tree's load answer, in
+        // either window: it is left out.
+        for (QLabel *label : m_app->findChildren<QLabel *>()) {
+            if (label->isVisible() && !label->text().isEmpty() && !tree->GetHeader()->isAncestorOf(label))
+                record << label->text();
+        }
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app, kWaitMs);
+    }
+    QCOMPARE(pending[1].join(QLatin1Char('|')), pending[0].join(QLatin1Char('|')));
+    QCOMPARE(seen[1].join(QLatin1Char('|')), seen[0].join(QLatin1Char('|')));
+    QVERIFY(seen[0].size() > 8);
 }
 
 void tst_CameraGroupAppSim::screenshots()

@@ -4,13 +4,14 @@
 // were painted for, the loading animation that pauses once no row paints it, play clicks on a
 // row's icon (plain, with Ctrl, on a row without play button, on a multi-selection), the
 // selection and expanded-state backups across a model reset, the cursor, and the row menu made
-// when first needed.
+// when first needed, with the entries handed in before.
 
 #include <QApplication>
 #include <QCursor>
 #include <QDeadlineTimer>
 #include <QMovie>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QToolTip>
@@ -856,6 +857,83 @@ private slots:
         QCOMPARE(hits(late), eagerHits);
         qDeleteAll(eager.counters);
         qDeleteAll(late.counters);
+    }
+
+    // Entries handed in before the menu is made are put in when it is: the same entries, order,
+    // texts and shown state, and the same clicks, as in a menu made before them.
+    void contextMenuEntriesPutInLate_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("entries as added") << "";
+        QTest::newRow("a reference disabled") << "disable";
+        QTest::newRow("a reference gone") << "delete";
+        QTest::newRow("a receiver gone") << "receiver";
+        QTest::newRow("an entry's text changed") << "text";
+        QTest::newRow("set to none after the entries") << "none";
+    }
+    void contextMenuEntriesPutInLate()
+    {
+        QFETCH(QString, change);
+        QStringList seen[2];
+        for (int run = 0; run < 2; ++run) {
+            const bool atOnce = run == 0;
+            BorvListView view;
+            if (atOnce) {
+                QVERIFY(view.GetContextMenu());
+            }
+            auto *reference = new QPushButton;
+            auto *receiver = new QPushButton;
+            QSignalSpy referenceClicks(reference, &QAbstractButton::clicked);
+            QSignalSpy receiverClicks(receiver, &QAbstractButton::clicked);
+            view.AddContextMenuItem(StrTable::vtry_common_common_reset, reference);
+            view.AddContextMenuSeparator();
+            view.AddContextMenuItem(StrTable::vtry_common_common_edit, SLOT(click()), nullptr, receiver);
+            view.AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(click()),
+                                    std::function<bool()>([] { return false; }), receiver);
+            if (change == QLatin1String("disable")) {
+                reference->setEnabled(false);
+            } else if (change == QLatin1String("delete")) {
+                delete reference;
+            } else if (change == QLatin1String("receiver")) {
+                delete receiver;
+            } else if (change == QLatin1String("text")) {
+                view.ChangeContextMenuItemText(StrTable::vtry_common_common_edit, StrTable::vtry_common_common_enable);
+            } else if (change == QLatin1String("none")) {
+                view.SetContextMenu(nullptr);
+            }
+            QCOMPARE(view.GetContextMenu() != nullptr, change != QLatin1String("none"));
+            QStringList &record = seen[run];
+            if (BorvContextMenu *menu = view.GetContextMenu()) {
+                menu->UpdateActions();
+                menu->UpdateSeparatorVisible();
+                QLayout *column = menu->GetItemColumn()->layout();
+                for (int i = 0; i < column->count(); ++i) {
+                    QWidget *item = column->itemAt(i)->widget();
+                    if (!item) {
+                        continue;
+                    }
+                    auto *button = qobject_cast<QAbstractButton *>(item);
+                    record << QStringLiteral("%1 '%2' hidden %3")
+                                  .arg(QString::fromLatin1(item->metaObject()->className()),
+                                       button ? button->text() : QString())
+                                  .arg(item->isHidden());
+                    if (button) {
+                        button->click();
+                    }
+                }
+            }
+            record << QStringLiteral("reference clicks %1").arg(referenceClicks.count());
+            record << QStringLiteral("receiver clicks %1").arg(receiverClicks.count());
+            if (change != QLatin1String("delete")) {
+                delete reference;
+            }
+            if (change != QLatin1String("receiver")) {
+                delete receiver;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(seen[1], seen[0]);
+        QVERIFY(seen[0].size() >= 2);
     }
 
 private:

@@ -2,9 +2,11 @@
 // that steps the cycle list without opening the menu, the cycle list, the images painted per
 // state, the menu rows (separators, rows handed in again, a click closing the menu), tick rows,
 // and right-menu rows with their nested menus (hover switching, presses ignored, a click in a
-// nested menu closing the outer one, placement beside the row).
+// nested menu closing the outer one, placement beside the row, rows handed in before the nested
+// menu is made).
 
 #include <QButtonGroup>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -377,6 +379,109 @@ private slots:
         button->setChecked(true);
         QCOMPARE(button->GetMenu(), menu);
         QVERIFY(menu->isVisible());
+    }
+
+    // A row waiting for the menu reads its own enabled state, as a row in a menu made at once does,
+    // whether the button is enabled or not.
+    void waitingRowsEnabledAsInAMenu_data()
+    {
+        QTest::addColumn<bool>("buttonEnabled");
+        QTest::addColumn<bool>("rowEnabled");
+        QTest::newRow("both enabled") << true << true;
+        QTest::newRow("button disabled") << false << true;
+        QTest::newRow("row disabled") << true << false;
+        QTest::newRow("both disabled") << false << false;
+    }
+    void waitingRowsEnabledAsInAMenu()
+    {
+        QFETCH(bool, buttonEnabled);
+        QFETCH(bool, rowEnabled);
+        bool enabled[2] = {false, false};
+        for (int run = 0; run < 2; ++run) {
+            QWidget window;
+            auto *button = new BorvMenuButton(QStringLiteral("Edit"), &window);
+            if (run == 0) {
+                QVERIFY(button->GetMenu());
+            }
+            auto *row = new QPushButton(QStringLiteral("Edit one"));
+            button->UpdateBtnList({row});
+            button->setEnabled(buttonEnabled);
+            row->setEnabled(rowEnabled);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            enabled[run] = row->isEnabled();
+            QVERIFY(!row->isVisible());
+        }
+        QCOMPARE(enabled[1], enabled[0]);
+        QCOMPARE(enabled[0], rowEnabled);
+    }
+
+    // A right-menu row makes its nested menu when it first opens it or when asked for: the rows
+    // handed in before go in as in a menu made at once (rows left out deleted, a row deleted while
+    // waiting left out, a row hidden since kept hidden), and wait nowhere on screen meanwhile.
+    void rightRowsBeforeMenuIsMade_data()
+    {
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("hover") << QStringLiteral("hover");
+        QTest::newRow("setChecked") << QStringLiteral("check");
+        QTest::newRow("GetMenu") << QStringLiteral("ask");
+    }
+    void rightRowsBeforeMenuIsMade()
+    {
+        QFETCH(QString, opening);
+        QStringList seen[2];
+        for (int run = 0; run < 2; ++run) {
+            const bool atOnce = run == 0;
+            QWidget window;
+            window.resize(400, 300);
+            auto *row = new BorvRightMenuButton(&window);
+            row->setText(QStringLiteral("Sort"));
+            row->setGeometry(20, 20, 120, 28);
+            if (atOnce) {
+                QVERIFY(row->GetMenu());
+            }
+            auto *a = new BorvTickButton(QStringLiteral("Name"), &window);
+            auto *b = new BorvTickButton(QStringLiteral("Size"), &window);
+            auto *c = new BorvTickButton(QStringLiteral("Date"));
+            row->UpdateBtnList({a, b});
+            QPointer<QPushButton> dropped(b);
+            row->UpdateBtnList({a, nullptr, c});
+            QTRY_VERIFY(dropped.isNull());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QStringList &record = seen[run];
+            record << QStringLiteral("waiting shown %1 %2").arg(a->isVisible()).arg(c->isVisible());
+            QPointer<QPushButton> deletedWhileWaiting(new BorvTickButton(QStringLiteral("Gone")));
+            auto *hiddenLater = new BorvTickButton(QStringLiteral("Type"));
+            row->UpdateBtnList({a, nullptr, c, deletedWhileWaiting.data(), hiddenLater});
+            delete deletedWhileWaiting.data();
+            hiddenLater->hide();
+            if (opening == QLatin1String("hover")) {
+                Hover(row);
+            } else if (opening == QLatin1String("check")) {
+                row->setChecked(true);
+            }
+            BorvRightMenu *menu = row->GetMenu();
+            QVERIFY(menu);
+            record << QStringLiteral("open %1, row down %2").arg(menu->isVisible()).arg(row->isChecked());
+            if (opening == QLatin1String("ask")) {
+                row->setChecked(true);
+                record << QStringLiteral("opened %1").arg(menu->isVisible());
+            }
+            for (QPushButton *item : menu->GetButtons()) {
+                record << (qobject_cast<BorvMenuSeparator *>(item) ? QStringLiteral("separator")
+                                                                     : item->text() + QStringLiteral(" shown %1").arg(item->isVisible()));
+            }
+            record << QStringLiteral("in the menu %1").arg(a->window() == menu->window() && c->window() == menu->window());
+            // A click on a nested row closes the nested menu.
+            QSignalSpy clicked(menu, &BorvMenu::SigBtnClicked);
+            QTest::mouseClick(c, Qt::LeftButton);
+            record << QStringLiteral("clicked %1, closed %2, row down %3")
+                          .arg(clicked.count())
+                          .arg(menu->isHidden())
+                          .arg(row->isChecked());
+        }
+        QCOMPARE(seen[1], seen[0]);
     }
 
     void alignToButtonWidth()
