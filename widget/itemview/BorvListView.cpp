@@ -153,32 +153,33 @@ void BorvListView::ChangeContextMenuItemText(StrTable::StringID from, StrTable::
 void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, QWidget *widget,
                                       QObject *receiver)
 {
-    // The reference and receiver as they are when the entry is made: one gone by then is none.
+    // Made late, an entry is what it would be in a menu made at once: a connection goes with a
+    // receiver deleted since, and an entry whose reference widget is gone stays hidden.
     QPointer<QWidget> reference(widget);
     QPointer<QObject> target(receiver);
-    OnContextMenu([id, slot, reference, target, hasReference = widget != nullptr](BorvContextMenu *menu) {
-        if (!hasReference || reference) {
-            menu->AddAction(id, slot, reference.data(), target.data());
+    OnContextMenu([id, slot, reference, target, hasReference = widget != nullptr,
+                   hasReceiver = receiver != nullptr](BorvContextMenu *menu) {
+        const char *connected = hasReceiver && !target ? nullptr : slot;
+        if (hasReference && !reference) {
+            menu->AddAction(id, connected, std::function<bool()>([] { return false; }), target.data());
+        } else {
+            menu->AddAction(id, connected, reference.data(), target.data());
         }
     });
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, QAbstractButton *button)
 {
-    QPointer<QAbstractButton> target(button);
-    OnContextMenu([id, target](BorvContextMenu *menu) {
-        if (target) {
-            menu->AddAction(id, "2clicked()", static_cast<QWidget *>(target.data()), target.data());
-        }
-    });
+    AddContextMenuItem(id, "2clicked()", static_cast<QWidget *>(button), button);
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, std::function<bool()> enabled,
                                       QObject *receiver)
 {
     QPointer<QObject> target(receiver);
-    OnContextMenu([id, slot, enabled = std::move(enabled), target](BorvContextMenu *menu) {
-        menu->AddAction(id, slot, enabled, target.data());
+    OnContextMenu([id, slot, enabled = std::move(enabled), target, hasReceiver = receiver != nullptr](
+                      BorvContextMenu *menu) {
+        menu->AddAction(id, hasReceiver && !target ? nullptr : slot, enabled, target.data());
     });
 }
 
