@@ -4,13 +4,15 @@
 // were painted for, the loading animation that pauses once no row paints it, play clicks on a
 // row's icon (plain, with Ctrl, on a row without play button, on a multi-selection), the
 // selection and expanded-state backups across a model reset, the cursor, and the row menu made
-// when first needed.
+// when first needed (with the entries added before, as a menu made at once holds them).
 
 #include <QApplication>
 #include <QCursor>
 #include <QDeadlineTimer>
 #include <QMovie>
+#include <QLayout>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QToolTip>
@@ -22,6 +24,7 @@
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/XvfbDisplay.h"
+#include "widget/BorvAction.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvListView.h"
@@ -594,6 +597,94 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(m_view->GetContextMenu(), menu);
         QCOMPARE(menus() - before, 1);
+    }
+
+    // Entries added before the menu is made come out in it as they would in a menu made at once:
+    // order, texts (a text change included), what shows when it opens (a reference, a reference
+    // deleted since, a predicate, separators with nothing beside them) and where clicks go (a
+    // receiver, a receiver deleted since, a button clicked by its entry).
+    void menuMadeLateMatchesMenuMadeAtOnce_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("references enabled and disabled") << "ref refOff";
+        QTest::newRow("reference deleted") << "refGone ref";
+        QTest::newRow("receiver deleted") << "recvGone ref";
+        QTest::newRow("predicates") << "predYes predNo";
+        QTest::newRow("button entry") << "button";
+        QTest::newRow("separators and a text change") << "ref sep refOff sep predYes rename";
+        QTest::newRow("separator with nothing after it") << "ref sep refOff";
+    }
+    void menuMadeLateMatchesMenuMadeAtOnce()
+    {
+        QFETCH(QString, steps);
+        // One run: the entries, then what the menu shows and where each entry's click lands.
+        auto run = [&steps](bool late) {
+            BorvListView view;
+            QPushButton ref(QStringLiteral("ref"));
+            QPushButton refOff(QStringLiteral("refOff"));
+            refOff.setEnabled(false);
+            auto *refGone = new QPushButton(QStringLiteral("refGone"));
+            auto *recvGone = new QPushButton(QStringLiteral("recvGone"));
+            QPushButton target(QStringLiteral("target"));
+            QPushButton button(QStringLiteral("button"));
+            QStringList clicks;
+            for (QPushButton *watched : {&ref, &refOff, refGone, recvGone, &target, &button}) {
+                const QString name = watched->text();
+                connect(watched, &QAbstractButton::clicked, &view, [&clicks, name] { clicks << name; });
+            }
+            if (!late) {
+                view.GetContextMenu();
+            }
+            const char *click = SLOT(click());
+            for (const QString &step : steps.split(QLatin1Char(' '))) {
+                if (step == QLatin1String("ref")) {
+                    view.AddContextMenuItem(StrTable::vtry_common_common_reset, click, &ref, &target);
+                } else if (step == QLatin1String("refOff")) {
+                    view.AddContextMenuItem(StrTable::vtry_common_common_apply, click, &refOff, &target);
+                } else if (step == QLatin1String("refGone")) {
+                    view.AddContextMenuItem(StrTable::vtry_common_common_delete, click, refGone, &target);
+                } else if (step == QLatin1String("recvGone")) {
+                    view.AddContextMenuItem(StrTable::vtry_common_common_edit, click, static_cast<QWidget *>(nullptr),
+                                            recvGone);
+                } else if (step == QLatin1String("predYes")) {
+                    view.AddContextMenuItem(StrTable::vtry_common_common_add, click, [] { return true; }, &target);
+                } else if (step == QLatin1String("predNo")) {
+                    view.AddContextMenuItem(StrTable::vtry_common_common_create, click, [] { return false; },
+                                            &target);
+                } else if (step == QLatin1String("button")) {
+                    view.AddContextMenuItem(StrTable::vtry_common_common_lock, &button);
+                } else if (step == QLatin1String("sep")) {
+                    view.AddContextMenuSeparator();
+                } else if (step == QLatin1String("rename")) {
+                    view.ChangeContextMenuItemText(StrTable::vtry_common_common_reset,
+                                                   StrTable::vtry_common_common_unlock);
+                }
+            }
+            delete refGone;
+            delete recvGone;
+            BorvContextMenu *menu = view.GetContextMenu();
+            QStringList shown;
+            menu->UpdateActions();
+            menu->UpdateSeparatorVisible();
+            QLayout *column = menu->GetItemColumn()->layout();
+            for (int i = 0; i < column->count(); ++i) {
+                QWidget *item = column->itemAt(i)->widget();
+                auto *action = qobject_cast<BorvAction *>(item);
+                const QString name = action ? action->text() : QStringLiteral("separator");
+                shown << name + (item->isHidden() ? QStringLiteral(" hidden") : QString());
+            }
+            for (int i = 0; i < column->count(); ++i) {
+                if (auto *action = qobject_cast<BorvAction *>(column->itemAt(i)->widget())) {
+                    clicks << QStringLiteral("click ") + action->text();
+                    action->click();
+                }
+            }
+            return shown + clicks;
+        };
+        const QStringList atOnce = run(false);
+        const QStringList late = run(true);
+        QVERIFY(!atOnce.isEmpty());
+        QCOMPARE(late, atOnce);
     }
 
 private:

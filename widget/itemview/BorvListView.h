@@ -3,7 +3,8 @@
 // BorvListDelegate (which paints rows and tracks the buttons inside them) or with a row-tree
 // delegate (ItemViewDelegate), which drives the view through update(), RelayoutItem(),
 // SlotCursorStyle() and scrollTo(). The view owns a row context menu (opened by a right press
-// on a row, made when first needed), turns a left click on a playable row's icon into SigPlay,
+// on a row, made when first needed: entries added before wait in the view and are made with it,
+// in order), turns a left click on a playable row's icon into SigPlay,
 // keeps the pointer cursor in step with the delegate, hands every pointer move over a row to the
 // row's delegate (Qt hands delegates presses and releases only), and can back up and restore the
 // selection and the rows' expanded state across a model reset (back up before reloading,
@@ -14,6 +15,7 @@
 #include <QHash>
 #include <QList>
 #include <QListView>
+#include <QPointer>
 #include <QVariant>
 
 #include <functional>
@@ -56,8 +58,8 @@ public:
                             QObject *receiver);
     void AddContextMenuSeparator();
     void SetContextMenu(BorvContextMenu *menu);
-    // The row context menu, made when first needed (an entry added, a right press on a row, this
-    // getter) unless SetContextMenu chose one.
+    // The row context menu, made when first needed (a right press on a row, this getter) unless
+    // SetContextMenu chose one; it then gets the entries added until then, as if added to it.
     BorvContextMenu *GetContextMenu() const;
     void RetranslateUi();
 
@@ -99,9 +101,34 @@ private:
     QObject *Receiver(QObject *receiver) const;
     void UpdateHoverRow();
 
+    // An entry (or a change of an entry's text) asked for before the menu was made. A reference
+    // or receiver handed in and deleted since acts as it would have in a menu made at once: the
+    // entry never shows, its clicks go nowhere.
+    struct PendingEntry
+    {
+        enum Kind
+        {
+            Action,
+            Separator,
+            Rename,
+        };
+        Kind kind = Action;
+        StrTable::StringID id = StrTable::StringID(0);
+        StrTable::StringID to = StrTable::StringID(0);
+        QByteArray slot;
+        QPointer<QWidget> reference;
+        bool hadReference = false;
+        QPointer<QObject> receiver;
+        bool hadReceiver = false;
+        std::function<bool()> predicate;
+    };
+    void AddPending(PendingEntry entry);
+    void MakePendingEntries(BorvContextMenu *menu) const;
+
     BorvContextMenu *m_pContextMenu = nullptr;
     // Set once the menu was made or chosen: a menu set to none stays none.
     bool m_contextMenuChosen = false;
+    mutable QList<PendingEntry> m_pendingEntries;
     QHash<int, bool> m_ExpandStatus;
     int m_ExpandBackupRole = Qt::UserRole;
     QList<QVariant> m_SelBackup;
