@@ -1,5 +1,10 @@
 #include "widget/MaskChnHandler.h"
 
+#include <QHideEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+
 #include "widget/BorvBaseWindow.h"
 #include "widget/BorvListener.h"
 #include "widget/MainDialogBase.h"

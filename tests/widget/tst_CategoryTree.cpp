@@ -2,7 +2,8 @@
 // by later updates, stale and empty entries removed, selection by id with its fall-backs, the
 // selected entry's data, hover and count-hover cleared with a removed item, the server layer
 // (disabled total, entering a server by its count or a double click), the context menu that
-// waits for the entry's load, the lock, and the highlighter strips in the window body.
+// waits for the entry's load (and one asked of its source at the first opening), the lock, and
+// the highlighter strips in the window body.
 
 #include <json/json.h>
 
@@ -335,6 +336,43 @@ private slots:
         QTest::mouseRelease(host.tree->viewport(), Qt::RightButton, Qt::NoModifier,
                             host.RowCentre(other) - QPoint(60, 0));
         QTRY_VERIFY(menu->isVisible());
+    }
+
+    // A menu from a source is asked for at the first right press that opens it (on the current
+    // entry, or once the entry's load ends), then kept; presses before make none.
+    void contextMenuSourceIsAskedAtTheFirstOpening()
+    {
+        TreeHost host;
+        FillStatus(host.tree);
+        int asked = 0;
+        QPointer<BorvContextMenu> menu;
+        host.tree->SetContextMenuSource([&] {
+            ++asked;
+            if (!menu) {
+                menu = new BorvContextMenu(host.app->GetBody());
+                menu->AddAction(StrTable::vtry_common_common_refresh, SLOT(deleteLater()), nullptr, menu);
+            }
+            return menu.data();
+        });
+        host.tree->ManualSelect(QStringLiteral("1"), false);
+        host.tree->SlotAfterEntryLoad();
+        QTreeWidgetItem *other = host.tree->topLevelItem(2);
+        QTest::mousePress(host.tree->viewport(), Qt::RightButton, Qt::NoModifier,
+                          host.RowCentre(other) - QPoint(60, 0));
+        QTest::mouseRelease(host.tree->viewport(), Qt::RightButton, Qt::NoModifier,
+                            host.RowCentre(other) - QPoint(60, 0));
+        QVERIFY(host.tree->IsEntryLoading());
+        QCOMPARE(asked, 0);
+        host.tree->SlotAfterEntryLoad();
+        QCOMPARE(asked, 1);
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+        QTest::mousePress(host.tree->viewport(), Qt::RightButton, Qt::NoModifier,
+                          host.RowCentre(other) - QPoint(60, 0));
+        QTest::mouseRelease(host.tree->viewport(), Qt::RightButton, Qt::NoModifier,
+                            host.RowCentre(other) - QPoint(60, 0));
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(asked, 1);
     }
 
     void lockedTreeIgnoresClicks()

@@ -88,7 +88,7 @@ BorvCategory::BorvCategory(QWidget *parent, CATEG_MULTI_LAYER_MODE mode) : QWidg
     row->setSpacing(FrameGeo(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::CATEGORY_CONTENT_LEFT_SPACING));
     row->addWidget(m_panel, 0);
 
-    m_menu = new BorvContextMenu(parentWidget(), ITEM_FIT_CONTENT);
+    m_menuOwner = parentWidget();
     m_countCallback.reset(new BorvWebApiCallbackAdapter<BorvCategory>(this, &BorvCategory::CountBack));
 }
 
@@ -186,20 +186,38 @@ void BorvCategory::ShowLeftPanel()
     m_panel->show();
 }
 
+BorvContextMenu *BorvCategory::GetContextMenu() const
+{
+    if (!m_menu) {
+        m_menu = new BorvContextMenu(m_menuOwner.data(), ITEM_FIT_CONTENT);
+        m_menuEntries.MakeIn(m_menu);
+    }
+    return m_menu;
+}
+
 void BorvCategory::AddContextMenuItem(StrTable::StringID id, const char *member, QWidget *widget,
                                       QObject *receiver)
 {
-    m_menu->AddAction(id, member, widget, receiver);
+    m_menuEntries.AddAction(id, member, widget, receiver);
+    if (m_menu) {
+        m_menuEntries.MakeIn(m_menu);
+    }
 }
 
 void BorvCategory::AddContextMenuItem(StrTable::StringID id, QWidget *button)
 {
-    m_menu->AddAction(id, "2clicked()", button, button);
+    m_menuEntries.AddAction(id, "2clicked()", button, button);
+    if (m_menu) {
+        m_menuEntries.MakeIn(m_menu);
+    }
 }
 
 void BorvCategory::AddContextMenuSeparator()
 {
-    m_menu->AddSeparator();
+    m_menuEntries.AddSeparator();
+    if (m_menu) {
+        m_menuEntries.MakeIn(m_menu);
+    }
 }
 
 void BorvCategory::InitShortcutSignal()
@@ -431,7 +449,7 @@ void BorvCategory::CreateTree()
     m_tree->viewport()->installEventFilter(m_panel);
     m_tree->viewport()->setMouseTracking(true);
     m_containerLayout->insertWidget(1, m_tree);
-    m_tree->SetContextMenu(m_menu);
+    m_tree->SetContextMenuSource([this] { return GetContextMenu(); });
     if (!m_entryTextMap.isEmpty()) {
         m_tree->SetEntryTextMap(m_entryTextMap);
     }

@@ -28,6 +28,8 @@
 
 #include <string>
 
+#include "widget/BorvPendingMenuEntries.h"
+
 #include "core/JsonValuePtr.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
@@ -105,7 +107,9 @@ public:
     QPushButton *GetGoBackButton() const { return m_goBack; }
     WebApiAutoUpdate *GetAutoUpdate() const { return m_autoUpdate; }
     WebSocketAutoUpdate *GetWebSocketUpdate() const { return m_wsUpdate; }
-    BorvContextMenu *GetContextMenu() const { return m_menu; }
+    // The entries' context menu, made when first needed (a right press on the current entry, this
+    // getter) with the entries added until then.
+    BorvContextMenu *GetContextMenu() const;
     int GetCountReqId() const { return m_countReqId; }
     int GetCurrentServerId() const { return m_serverId; }
     const Json::Value &GetCategoryData() const { return m_categData; }
@@ -167,7 +171,10 @@ private:
     Json::Value m_categData;
     BorvCategoryDelegate *m_delegate = nullptr;
     BorvCategoryTreeWidget *m_tree = nullptr;
-    BorvContextMenu *m_menu = nullptr;
+    mutable BorvContextMenu *m_menu = nullptr;
+    mutable BorvPendingMenuEntries m_menuEntries;
+    // The menu's owner (the receiver of entries without one): the frame's parent when built.
+    QPointer<QWidget> m_menuOwner;
     QPointer<QObject> m_lockable;
     WebApiAutoUpdate *m_autoUpdate = nullptr;
     WebSocketAutoUpdate *m_wsUpdate = nullptr;

@@ -368,6 +368,13 @@ void BorvCategoryTreeWidget::SetEntryTextMap(const QMap<QString, QMap<QString, Q
 void BorvCategoryTreeWidget::SetContextMenu(BorvContextMenu *menu)
 {
     m_menu = menu;
+    m_menuSource = nullptr;
+}
+
+void BorvCategoryTreeWidget::SetContextMenuSource(std::function<BorvContextMenu *()> source)
+{
+    m_menu = nullptr;
+    m_menuSource = std::move(source);
 }
 
 void BorvCategoryTreeWidget::SetLockable(QObject *lockable)
@@ -405,7 +412,13 @@ void BorvCategoryTreeWidget::SlotExpandItem(QTreeWidgetItem *pCurrent, QTreeWidg
 
 void BorvCategoryTreeWidget::SlotShowContextMenu()
 {
-    if (!m_menu || m_loading) {
+    if (!HasContextMenu() || m_loading) {
+        return;
+    }
+    if (!m_menu) {
+        m_menu = m_menuSource();
+    }
+    if (!m_menu) {
         return;
     }
     m_menu->ShowByPos(QPoint(m_menuX, m_menuY), this);
@@ -581,7 +594,7 @@ void BorvCategoryTreeWidget::mousePressEvent(QMouseEvent *event)
         return;
     }
     CheckEnterSecondLayer(event, false);
-    if (event->button() == Qt::RightButton && m_menu) {
+    if (event->button() == Qt::RightButton && HasContextMenu()) {
         m_menuX = event->globalPos().x();
         m_menuY = event->globalPos().y();
         if (itemAt(event->pos()) && itemAt(event->pos()) == currentItem()) {

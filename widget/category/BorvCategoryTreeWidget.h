@@ -22,6 +22,7 @@
 #include <QSharedPointer>
 #include <QTreeWidget>
 
+#include <functional>
 #include <string>
 
 namespace Json {
@@ -61,6 +62,8 @@ public:
     int GetTotalCount() const;
     void SetEntryTextMap(const QMap<QString, QMap<QString, QString>> &map);
     void SetContextMenu(BorvContextMenu *menu);
+    // The menu is asked of the source at the first right press on the current entry.
+    void SetContextMenuSource(std::function<BorvContextMenu *()> source);
     void SetLockable(QObject *lockable);
     bool IsLocked() const;
     bool IsSecondLayer() const;
@@ -97,6 +100,7 @@ protected:
                  const QModelIndex &index) const override;
 
 private:
+    bool HasContextMenu() const { return m_menu || m_menuSource; }
     QString EntryName(const std::string &key) const;
     void Register(QTreeWidgetItem *item, const QString &id);
     void RemoveItem(QTreeWidgetItem *item);
@@ -120,6 +124,7 @@ private:
     QPointer<BorvCategoryHighlighter> m_hoverStrip;
     QWidget *m_bottomShadow = nullptr;
     BorvContextMenu *m_menu = nullptr;
+    std::function<BorvContextMenu *()> m_menuSource;
     int m_menuX = 0;
     int m_menuY = 0;
     bool m_loading = false;

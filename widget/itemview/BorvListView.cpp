@@ -111,109 +111,49 @@ BorvContextMenu *BorvListView::GetContextMenu() const
         auto *self = const_cast<BorvListView *>(this);
         self->m_contextMenuChosen = true;
         self->m_pContextMenu = new BorvContextMenu(self, ITEM_FIT_CONTENT);
-        MakePendingEntries(m_pContextMenu);
+        self->m_pendingEntries.MakeIn(self->m_pContextMenu);
     }
     return m_pContextMenu;
 }
 
-void BorvListView::AddPending(PendingEntry entry)
-{
-    // A menu set to none takes no entries.
-    if (m_contextMenuChosen && !m_pContextMenu) {
-        return;
-    }
-    m_pendingEntries.append(std::move(entry));
-    if (m_pContextMenu) {
-        MakePendingEntries(m_pContextMenu);
-    }
-}
-
-void BorvListView::MakePendingEntries(BorvContextMenu *menu) const
-{
-    const QList<PendingEntry> entries = std::move(m_pendingEntries);
-    m_pendingEntries.clear();
-    for (const PendingEntry &entry : entries) {
-        switch (entry.kind) {
-            case PendingEntry::Separator:
-                menu->AddSeparator();
-                break;
-            case PendingEntry::Rename:
-                menu->ChangeActionText(entry.id, entry.to);
-                break;
-            case PendingEntry::Action: {
-                // A receiver gone would fall back to the view: the clicks go nowhere instead.
-                const char *slot = entry.slot.isEmpty() || (entry.hadReceiver && !entry.receiver)
-                                       ? nullptr
-                                       : entry.slot.constData();
-                QObject *receiver = entry.receiver.data();
-                if (entry.hadReference) {
-                    if (entry.reference) {
-                        menu->AddAction(entry.id, slot, entry.reference.data(), receiver);
-                    } else {
-                        menu->AddAction(entry.id, slot, std::function<bool()>([] { return false; }), receiver);
-                    }
-                } else if (entry.predicate) {
-                    menu->AddAction(entry.id, slot, entry.predicate, receiver);
-                } else {
-                    menu->AddAction(entry.id, slot, static_cast<QWidget *>(nullptr), receiver);
-                }
-                break;
-            }
-        }
-    }
-}
-
 void BorvListView::ChangeContextMenuItemText(StrTable::StringID from, StrTable::StringID to)
 {
-    PendingEntry entry;
-    entry.kind = PendingEntry::Rename;
-    entry.id = from;
-    entry.to = to;
-    AddPending(std::move(entry));
+    m_pendingEntries.ChangeActionText(from, to);
+    MakeEntriesIfMade();
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, QWidget *widget,
                                       QObject *receiver)
 {
-    PendingEntry entry;
-    entry.id = id;
-    entry.slot = slot;
-    entry.reference = widget;
-    entry.hadReference = widget != nullptr;
-    entry.receiver = receiver;
-    entry.hadReceiver = receiver != nullptr;
-    AddPending(std::move(entry));
+    m_pendingEntries.AddAction(id, slot, widget, receiver);
+    MakeEntriesIfMade();
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, QAbstractButton *button)
 {
-    PendingEntry entry;
-    entry.id = id;
-    entry.slot = button ? QByteArray("2clicked()") : QByteArray();
-    entry.reference = button;
-    entry.hadReference = button != nullptr;
-    entry.receiver = button;
-    entry.hadReceiver = button != nullptr;
-    AddPending(std::move(entry));
+    m_pendingEntries.AddAction(id, button ? "2clicked()" : nullptr, button, button);
+    MakeEntriesIfMade();
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, std::function<bool()> enabled,
                                       QObject *receiver)
 {
-    PendingEntry entry;
-    entry.id = id;
-    entry.slot = slot;
-    entry.predicate = std::move(enabled);
-    entry.receiver = receiver;
-    entry.hadReceiver = receiver != nullptr;
-    AddPending(std::move(entry));
+    m_pendingEntries.AddAction(id, slot, std::move(enabled), receiver);
+    MakeEntriesIfMade();
 }
 
 void BorvListView::AddContextMenuSeparator()
 {
-    PendingEntry entry;
-    entry.kind = PendingEntry::Separator;
-    AddPending(std::move(entry));
+    m_pendingEntries.AddSeparator();
+    MakeEntriesIfMade();
+}
+
+void BorvListView::MakeEntriesIfMade()
+{
+    // A menu set to none takes no entries.
+    if (m_contextMenuChosen) {
+        m_pendingEntries.MakeIn(m_pContextMenu);
+    }
 }
 
 void BorvListView::SetContextMenu(BorvContextMenu *menu)
@@ -224,7 +164,7 @@ void BorvListView::SetContextMenu(BorvContextMenu *menu)
     m_pContextMenu = menu;
     m_contextMenuChosen = true;
     // Entries waiting for the view's own menu would have gone with it.
-    m_pendingEntries.clear();
+    m_pendingEntries.Clear();
 }
 
 void BorvListView::RetranslateUi()

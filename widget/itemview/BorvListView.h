@@ -15,13 +15,13 @@
 #include <QHash>
 #include <QList>
 #include <QListView>
-#include <QPointer>
 #include <QVariant>
 
 #include <functional>
 
 #include "skin/CursorMgr.h"
 #include "strings/StrTable.h"
+#include "widget/BorvPendingMenuEntries.h"
 
 class BorvContextMenu;
 class BorvListDelegate;
@@ -99,36 +99,16 @@ protected:
 
 private:
     QObject *Receiver(QObject *receiver) const;
+    // Makes the entries waiting once the menu is made (or set to none).
+    void MakeEntriesIfMade();
     void UpdateHoverRow();
 
-    // An entry (or a change of an entry's text) asked for before the menu was made. A reference
-    // or receiver handed in and deleted since acts as it would have in a menu made at once: the
-    // entry never shows, its clicks go nowhere.
-    struct PendingEntry
-    {
-        enum Kind
-        {
-            Action,
-            Separator,
-            Rename,
-        };
-        Kind kind = Action;
-        StrTable::StringID id = StrTable::StringID(0);
-        StrTable::StringID to = StrTable::StringID(0);
-        QByteArray slot;
-        QPointer<QWidget> reference;
-        bool hadReference = false;
-        QPointer<QObject> receiver;
-        bool hadReceiver = false;
-        std::function<bool()> predicate;
-    };
-    void AddPending(PendingEntry entry);
-    void MakePendingEntries(BorvContextMenu *menu) const;
 
     BorvContextMenu *m_pContextMenu = nullptr;
     // Set once the menu was made or chosen: a menu set to none stays none.
     bool m_contextMenuChosen = false;
-    mutable QList<PendingEntry> m_pendingEntries;
+    // Entries added before the menu was made.
+    BorvPendingMenuEntries m_pendingEntries;
     QHash<int, bool> m_ExpandStatus;
     int m_ExpandBackupRole = Qt::UserRole;
     QList<QVariant> m_SelBackup;
