@@ -13,10 +13,13 @@
 // toggled(); it steps the cycle list (when there is one) and then emits SigLeftRectClicked().
 // The twelve state images are loaded once per process by the first menu button and shared.
 // GUI thread only; the menu is created by the button when first asked for or opened (rows handed
-// in before wait in a hidden holder under the button) and deleted with it.
+// in before wait in a hidden holder under the button) and deleted with it; a subclass may leave
+// its rows to be made then (SetLateRows).
 
 #include <QList>
 #include <QPointer>
+
+#include <functional>
 
 #include "widget/BorvShadowButton.h"
 
@@ -40,6 +43,7 @@ public:
     bool IsSplit() const { return m_split; }
 
     BorvMenu *GetMenu() const;
+    bool IsMenuMade() const { return m_menuMade; }
     bool IsEmpty() const;
     void UpdateBtnList(QList<QPushButton *> list);
     void UpdateCycleList(const QList<QPushButton *> &list);
@@ -59,6 +63,10 @@ signals:
     void SigLeftRectClicked();
 
 protected:
+    // The rows `maker` hands to UpdateBtnList are made when the menu is first made, right after
+    // it (before it opens); until then the menu counts as holding rows.
+    void SetLateRows(std::function<void()> maker);
+
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -84,4 +92,5 @@ private:
     mutable QList<PendingRow> m_pendingRows;
     // The hidden parent of those rows until then.
     mutable QWidget *m_rowHolder = nullptr;
+    mutable std::function<void()> m_lateRows;
 };
