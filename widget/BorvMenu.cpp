@@ -82,10 +82,9 @@ void BorvMenu::UpdateBtnList(QList<QPushButton *> buttons)
         }
         connect(button, &QAbstractButton::clicked, this, &BorvMenu::SlotBtnClicked, Qt::UniqueConnection);
         if (auto *rightButton = qobject_cast<BorvRightMenuButton *>(button)) {
-            if (BorvRightMenu *subMenu = rightButton->GetMenu()) {
-                connect(subMenu, &BorvMenu::SigBtnClicked, this, &BorvFloatMenu::SlotHide,
-                        Qt::UniqueConnection);
-            }
+            // Through the row, so that its nested menu need not be made before it opens.
+            connect(rightButton, &BorvRightMenuButton::SigMenuBtnClicked, this, &BorvFloatMenu::SlotHide,
+                    Qt::UniqueConnection);
         }
     }
     if (isVisible()) {
@@ -139,7 +138,7 @@ bool BorvMenu::IsUnderMouse(const QPoint &globalPos)
     }
     for (QPushButton *button : GetButtons()) {
         auto *rightButton = qobject_cast<BorvRightMenuButton *>(button);
-        BorvRightMenu *subMenu = rightButton ? rightButton->GetMenu() : nullptr;
+        BorvRightMenu *subMenu = rightButton && rightButton->IsMenuMade() ? rightButton->GetMenu() : nullptr;
         if (subMenu && subMenu->isVisible() && subMenu->IsUnderMouse(globalPos)) {
             return true;
         }

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSet>
 
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
@@ -78,29 +77,7 @@ BorvMenu *BorvMenuButton::EnsureMenu() const
     m_menuMade = true;
     auto *self = const_cast<BorvMenuButton *>(this);
     m_menu = new BorvMenu(self);
-    if (!m_pendingRows.isEmpty()) {
-        QList<QPushButton *> rows;
-        for (const PendingRow &pending : m_pendingRows) {
-            // A row deleted while it waited is left out, not turned into a separator.
-            if (pending.separator || pending.row) {
-                rows.append(pending.row.data());
-            }
-        }
-        m_pendingRows.clear();
-        // Rows hidden since they were handed in stay hidden, as they would in a menu made at once.
-        QList<QPushButton *> hidden;
-        for (QPushButton *row : rows) {
-            if (row && row->isHidden()) {
-                hidden.append(row);
-            }
-        }
-        m_menu->UpdateBtnList(rows);
-        for (QPushButton *row : hidden) {
-            row->hide();
-        }
-    }
-    delete m_rowHolder;
-    m_rowHolder = nullptr;
+    m_pendingRows.HandTo(m_menu);
     if (m_lateRows) {
         const std::function<void()> maker = std::move(m_lateRows);
         m_lateRows = nullptr;
@@ -171,7 +148,7 @@ BorvMenu *BorvMenuButton::GetMenu() const
 bool BorvMenuButton::IsEmpty() const
 {
     if (!m_menuMade) {
-        return m_pendingRows.isEmpty() && !m_lateRows;
+        return m_pendingRows.IsEmpty() && !m_lateRows;
     }
     return !m_menu || m_menu->IsEmpty();
 }
@@ -179,34 +156,7 @@ bool BorvMenuButton::IsEmpty() const
 void BorvMenuButton::UpdateBtnList(QList<QPushButton *> list)
 {
     if (!m_menuMade) {
-        // Kept hidden under the button until the menu is made; rows left out are deleted, as
-        // the menu does.
-        QSet<QPushButton *> kept;
-        for (QPushButton *row : list) {
-            kept.insert(row);
-        }
-        for (const PendingRow &pending : m_pendingRows) {
-            if (pending.row && !kept.contains(pending.row.data())) {
-                pending.row->hide();
-                pending.row->deleteLater();
-            }
-        }
-        m_pendingRows.clear();
-        if (!m_rowHolder) {
-            m_rowHolder = new QWidget(this);
-            m_rowHolder->hide();
-        }
-        for (QPushButton *row : list) {
-            if (row) {
-                // Under the hidden holder a row keeps its own shown state for the menu: shown,
-                // as the menu shows every row handed in, unless its owner hides it later.
-                row->setParent(m_rowHolder);
-                if (row->isHidden()) {
-                    row->show();
-                }
-            }
-            m_pendingRows.append(PendingRow{row == nullptr, row});
-        }
+        m_pendingRows.Set(this, list);
         return;
     }
     if (!m_menu) {

@@ -21,6 +21,7 @@
 
 #include <functional>
 
+#include "widget/BorvPendingMenuRows.h"
 #include "widget/BorvShadowButton.h"
 
 class BorvMenu;
@@ -83,14 +84,7 @@ private:
     QButtonGroup *m_cycleGroup = nullptr;
     mutable QPointer<BorvMenu> m_menu;
     mutable bool m_menuMade = false;
-    // Rows handed in before the menu was made; a separator where `separator` is set.
-    struct PendingRow
-    {
-        bool separator = false;
-        QPointer<QPushButton> row;
-    };
-    mutable QList<PendingRow> m_pendingRows;
-    // The hidden parent of those rows until then.
-    mutable QWidget *m_rowHolder = nullptr;
+    // Rows handed in before the menu was made.
+    mutable BorvPendingMenuRows m_pendingRows;
     mutable std::function<void()> m_lateRows;
 };

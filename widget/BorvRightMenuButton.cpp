@@ -9,7 +9,28 @@
 BorvRightMenuButton::BorvRightMenuButton(QWidget *parent) : BorvBaseButton(parent, false)
 {
     setCheckable(true);
-    m_menu = new BorvRightMenu(this);
+    // The menu binds itself to toggled() when made; the first opening makes it and opens it.
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked && !m_menuMade) {
+            BorvRightMenu *menu = EnsureMenu();
+            if (menu && isChecked() && !menu->isVisible()) {
+                menu->SlotBtnChecked(true);
+            }
+        }
+    });
+}
+
+BorvRightMenu *BorvRightMenuButton::EnsureMenu() const
+{
+    if (m_menuMade) {
+        return m_menu;
+    }
+    m_menuMade = true;
+    auto *self = const_cast<BorvRightMenuButton *>(this);
+    m_menu = new BorvRightMenu(self);
+    connect(m_menu.data(), &BorvMenu::SigBtnClicked, self, &BorvRightMenuButton::SigMenuBtnClicked);
+    m_pendingRows.HandTo(m_menu);
+    return m_menu;
 }
 
 void BorvRightMenuButton::ShowMenu()
@@ -24,11 +45,15 @@ void BorvRightMenuButton::HideMenu()
 
 BorvRightMenu *BorvRightMenuButton::GetMenu() const
 {
-    return m_menu;
+    return EnsureMenu();
 }
 
 void BorvRightMenuButton::UpdateBtnList(QList<QPushButton *> list)
 {
+    if (!m_menuMade) {
+        m_pendingRows.Set(this, list);
+        return;
+    }
     if (m_menu) {
         m_menu->UpdateBtnList(list);
     }

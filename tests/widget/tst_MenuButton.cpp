@@ -2,7 +2,8 @@
 // that steps the cycle list without opening the menu, the cycle list, the images painted per
 // state, the menu rows (separators, rows handed in again, a click closing the menu), tick rows,
 // and right-menu rows with their nested menus (hover switching, presses ignored, a click in a
-// nested menu closing the outer one, placement beside the row).
+// nested menu closing the outer one, placement beside the row, rows waiting for the nested menu
+// to be made).
 
 #include <QButtonGroup>
 #include <QSignalSpy>
@@ -488,6 +489,77 @@ private slots:
         QVERIFY(byName->GetMenu()->isHidden());
         QVERIFY(menu->isHidden());
         QVERIFY(!button->isChecked());
+    }
+
+    // A nested menu is made when its row first opens it (hover, check) or it is asked for; rows
+    // handed in before wait, hidden, and reach it in order (a row deleted meanwhile left out, a
+    // row hidden meanwhile kept hidden), and a click in it closes the outer menu as well. Neither
+    // putting the row in a menu nor opening that menu makes it.
+    void rightMenuRowsBeforeMenuIsMade_data()
+    {
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("hover") << QStringLiteral("hover");
+        QTest::newRow("setChecked") << QStringLiteral("check");
+        QTest::newRow("GetMenu") << QStringLiteral("ask");
+    }
+    void rightMenuRowsBeforeMenuIsMade()
+    {
+        QFETCH(QString, opening);
+        FakeMainDialog dialog({QRect(0, 0, 900, 660)}, 0);
+        dialog.resize(900, 700);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *button = new BorvMenuButton(QStringLiteral("Sort"), &dialog);
+        button->setGeometry(40, 40, 120, 28);
+        auto *row = new BorvRightMenuButton;
+        row->setText(QStringLiteral("By name"));
+        auto *ascending = new QPushButton(QStringLiteral("Ascending"));
+        auto *dropped = new QPushButton(QStringLiteral("Dropped"));
+        row->UpdateBtnList({ascending, dropped});
+        QPointer<QPushButton> droppedLater(dropped);
+        auto *descending = new QPushButton(QStringLiteral("Descending"));
+        QPointer<QPushButton> gone(new QPushButton(QStringLiteral("Gone")));
+        auto *hiddenLater = new QPushButton(QStringLiteral("Natural"));
+        row->UpdateBtnList({ascending, nullptr, descending, gone.data(), hiddenLater});
+        QTRY_VERIFY(droppedLater.isNull());
+        delete gone.data();
+        hiddenLater->hide();
+        button->UpdateBtnList({row});
+        button->setChecked(true);
+        BorvMenu *menu = button->GetMenu();
+        QVERIFY(menu->isVisible());
+        QVERIFY(!row->IsMenuMade());
+        QVERIFY(!ascending->isVisible());
+
+        if (opening == QLatin1String("hover")) {
+            Hover(row);
+        } else if (opening == QLatin1String("check")) {
+            row->setChecked(true);
+        }
+        QCOMPARE(row->IsMenuMade(), opening != QLatin1String("ask"));
+        BorvRightMenu *sub = row->GetMenu();
+        QVERIFY(sub);
+        QCOMPARE(sub->isVisible(), opening != QLatin1String("ask"));
+        if (opening == QLatin1String("ask")) {
+            Hover(row);
+            QVERIFY(sub->isVisible());
+        }
+        const QList<QPushButton *> rows = sub->GetButtons();
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[0], ascending);
+        QVERIFY(qobject_cast<BorvMenuSeparator *>(rows[1]));
+        QCOMPARE(rows[2], descending);
+        QCOMPARE(rows[3], hiddenLater);
+        QVERIFY(ascending->isVisible());
+        QVERIFY(!hiddenLater->isVisible());
+        const QPoint rowTopRight = row->mapTo(&dialog, QPoint(row->width(), 0));
+        QCOMPARE(sub->pos(), rowTopRight - QPoint(1, 0));
+        QVERIFY(menu->IsUnderMouse(sub->mapToGlobal(QPoint(5, 5))));
+        QTest::mouseClick(descending, Qt::LeftButton);
+        QVERIFY(sub->isHidden());
+        QVERIFY(menu->isHidden());
+        QVERIFY(!button->isChecked());
+        QCOMPARE(row->GetMenu(), sub);
     }
 
     void rightMenuFlipsAtDesktopEdge()
