@@ -156,7 +156,7 @@ bool BorvMenuButton::IsEmpty() const
 void BorvMenuButton::UpdateBtnList(QList<QPushButton *> list)
 {
     if (!m_menuMade) {
-        m_pendingRows.Set(this, list);
+        m_pendingRows.Set(list);
         return;
     }
     if (!m_menu) {

@@ -13,8 +13,8 @@
 // toggled(); it steps the cycle list (when there is one) and then emits SigLeftRectClicked().
 // The twelve state images are loaded once per process by the first menu button and shared.
 // GUI thread only; the menu is created by the button when first asked for or opened (rows handed
-// in before wait in a hidden holder under the button) and deleted with it; a subclass may leave
-// its rows to be made then (SetLateRows).
+// in before wait in a hidden holder, see BorvPendingMenuRows) and deleted with it; a subclass
+// may leave its rows to be made then (SetLateRows).
 
 #include <QList>
 #include <QPointer>

@@ -5,9 +5,12 @@
 
 #include "widget/BorvMenu.h"
 
-BorvPendingMenuRows::~BorvPendingMenuRows() = default;
+BorvPendingMenuRows::~BorvPendingMenuRows()
+{
+    delete m_holder.data();
+}
 
-void BorvPendingMenuRows::Set(QWidget *owner, const QList<QPushButton *> &rows)
+void BorvPendingMenuRows::Set(const QList<QPushButton *> &rows)
 {
     QSet<QPushButton *> kept;
     for (QPushButton *row : rows) {
@@ -21,7 +24,7 @@ void BorvPendingMenuRows::Set(QWidget *owner, const QList<QPushButton *> &rows)
     }
     m_rows.clear();
     if (!m_holder) {
-        m_holder = new QWidget(owner);
+        m_holder = new QWidget;
         m_holder->hide();
     }
     for (QPushButton *row : rows) {

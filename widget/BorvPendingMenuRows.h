@@ -1,7 +1,9 @@
 #pragma once
 // The rows of a drop-down menu (BorvMenu) that its button makes only when first needed: rows
-// handed in before the menu exists wait, in order, hidden under a holder widget below the
-// button (a null row is a separator), and are handed to the menu when it is made. As the menu
+// handed in before the menu exists wait, in order, under a hidden holder widget of their own
+// (a null row is a separator), and are handed to the menu when it is made. The holder is a
+// window of its own, outside the button's window: a window polishes every widget it holds when
+// it shows, and waiting rows would be styled twice, there and in the menu. As the menu
 // does, rows left out by a later list are deleted; a row deleted while it waited is left out, and
 // a row its owner hid since it was handed in stays hidden in the menu. GUI thread only.
 
@@ -20,8 +22,8 @@ public:
     BorvPendingMenuRows &operator=(const BorvPendingMenuRows &) = delete;
     ~BorvPendingMenuRows();
 
-    // The rows waiting from now on, held under a hidden child of owner.
-    void Set(QWidget *owner, const QList<QPushButton *> &rows);
+    // The rows waiting from now on.
+    void Set(const QList<QPushButton *> &rows);
     bool IsEmpty() const { return m_rows.isEmpty(); }
     // Hands the waiting rows to the menu and drops the holder.
     void HandTo(BorvMenu *menu);

@@ -51,7 +51,7 @@ BorvRightMenu *BorvRightMenuButton::GetMenu() const
 void BorvRightMenuButton::UpdateBtnList(QList<QPushButton *> list)
 {
     if (!m_menuMade) {
-        m_pendingRows.Set(this, list);
+        m_pendingRows.Set(list);
         return;
     }
     if (m_menu) {

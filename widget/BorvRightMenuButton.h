@@ -4,7 +4,7 @@
 // the nested menus of its sibling rows; leaving it closes its own unless the mouse went onto
 // that menu. A press on the row does nothing: it never becomes down, is never clicked and never
 // closes the menu it sits in. The nested menu is made when first asked for or opened (rows
-// handed in before wait in a hidden holder under the row, see BorvPendingMenuRows). GUI thread
+// handed in before wait in a hidden holder, see BorvPendingMenuRows). GUI thread
 // only.
 
 #include <QList>
