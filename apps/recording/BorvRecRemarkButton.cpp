@@ -41,13 +41,24 @@ BorvRecRemarkButton::BorvRecRemarkButton(QWidget *parent, REC_EVENT_TYPE eventTy
     : BorvMenuButton(parent), m_eventType(eventType), m_pendingLabel(EmptyLabel()), m_withComment(withComment)
 {
     qRegisterMetaType<QList<RecLabel>>();
-    if (withComment) {
+    connect(this, &BorvRecRemarkButton::SigReloadSetting, this, &BorvRecRemarkButton::SlotLoadSetting);
+    connect(this, &BorvRecRemarkButton::SigReloadSetting, this, &BorvRecRemarkButton::SlotApplyLabelAfterAddLabel);
+    SetLateRows([this] { MakeRows(); });
+    RetranslateUi();
+    UpdateLabelBtnList();
+    UpdateBtnStatus();
+    SlotLoadSetting();
+}
+
+void BorvRecRemarkButton::MakeRows()
+{
+    if (m_withComment) {
         m_labelMenuBtn = new BorvRightMenuButton(this);
         m_descMenuBtn = new BorvRightMenuButton(this);
         m_commentEdit = new QPushButton(m_descMenuBtn);
         m_commentDelete = new QPushButton(m_descMenuBtn);
     }
-    QWidget *labelParent = withComment ? static_cast<QWidget *>(m_labelMenuBtn) : static_cast<QWidget *>(this);
+    QWidget *labelParent = m_withComment ? static_cast<QWidget *>(m_labelMenuBtn) : static_cast<QWidget *>(this);
     m_separator = new BorvMenuSeparator(labelParent);
     m_apply = new QPushButton(labelParent);
     m_create = new QPushButton(labelParent);
@@ -62,7 +73,7 @@ BorvRecRemarkButton::BorvRecRemarkButton(QWidget *parent, REC_EVENT_TYPE eventTy
         labelItems.append(check);
     }
     labelItems << m_separator << m_apply << m_create << m_manage;
-    if (withComment) {
+    if (m_withComment) {
         m_labelMenuBtn->UpdateBtnList(labelItems);
         m_descMenuBtn->UpdateBtnList({m_commentEdit, m_commentDelete});
         UpdateBtnList({m_labelMenuBtn, new BorvMenuSeparator(this), m_descMenuBtn});
@@ -76,25 +87,71 @@ BorvRecRemarkButton::BorvRecRemarkButton(QWidget *parent, REC_EVENT_TYPE eventTy
     });
     connect(m_create, &QPushButton::clicked, this, &BorvRecRemarkButton::SlotAddLabel);
     connect(m_manage, &QPushButton::clicked, this, &BorvRecRemarkButton::SlotOpenLabelManagementWindow);
-    connect(this, &BorvRecRemarkButton::SigReloadSetting, this, &BorvRecRemarkButton::SlotLoadSetting);
-    connect(this, &BorvRecRemarkButton::SigReloadSetting, this, &BorvRecRemarkButton::SlotApplyLabelAfterAddLabel);
     connect(GetMenu(), &BorvFloatMenu::SigFloatMenuHide, this, [this] { Revert(); });
     for (LabelChkButton *check : m_checkButtons) {
         connect(check, &QPushButton::toggled, this, &BorvRecRemarkButton::SlotUpdateLabelFuncBtnVisible);
     }
-    if (withComment) {
+    if (m_withComment) {
         connect(m_commentEdit, &QPushButton::clicked, this, &BorvRecRemarkButton::SlotOpenCommentEditWindow);
         connect(m_commentDelete, &QPushButton::clicked, this, [this] { SlotSaveRecordTag(QString()); });
     }
     RetranslateUi();
-    UpdateLabelBtnList();
-    UpdateBtnStatus();
-    SlotLoadSetting();
+    // The rows show what they would have shown had they been made with the button: the labels
+    // and flags of the last fill, the state of the last status update.
+    FillLabelRows(m_rows.labels, m_rows.systemFlags, m_rows.customFlags);
+    BorvRevertableGroup::CommitChange();
+    ShowFuncRows(false, m_rows.hasLabels);
+    ApplyStatus();
+}
+
+const QList<LabelChkButton *> &BorvRecRemarkButton::GetCheckButtons() const
+{
+    GetMenu();
+    return m_checkButtons;
+}
+
+QPushButton *BorvRecRemarkButton::GetApplyButton() const
+{
+    GetMenu();
+    return m_apply;
+}
+
+QPushButton *BorvRecRemarkButton::GetCreateButton() const
+{
+    GetMenu();
+    return m_create;
+}
+
+QPushButton *BorvRecRemarkButton::GetManageButton() const
+{
+    GetMenu();
+    return m_manage;
+}
+
+QPushButton *BorvRecRemarkButton::GetCommentEditButton() const
+{
+    GetMenu();
+    return m_commentEdit;
+}
+
+QPushButton *BorvRecRemarkButton::GetCommentDeleteButton() const
+{
+    GetMenu();
+    return m_commentDelete;
+}
+
+BorvMenuSeparator *BorvRecRemarkButton::GetSeparator() const
+{
+    GetMenu();
+    return m_separator;
 }
 
 void BorvRecRemarkButton::RetranslateUi()
 {
     setText(StrTable::LoadStr(m_withComment ? StrTable::event_remark : StrTable::video_analytics_event_label));
+    if (!m_apply) {
+        return;
+    }
     m_apply->setText(StrTable::LoadStr(StrTable::vtry_common_common_apply));
     m_create->setText(StrTable::LoadStr(StrTable::vtry_common_common_create));
     m_manage->setText(StrTable::LoadStr(StrTable::event_label_management));
@@ -180,16 +237,28 @@ void BorvRecRemarkButton::UpdateFromRecording(const QModelIndex &index)
 
 void BorvRecRemarkButton::UpdateLabelBtnList()
 {
+    m_rows.labels = m_labels;
+    m_rows.systemFlags = m_systemFlags;
+    m_rows.customFlags = m_customFlags;
+    FillLabelRows(m_labels, m_systemFlags, m_customFlags);
+    CommitChange();
+}
+
+void BorvRecRemarkButton::FillLabelRows(const QList<RecLabel> &labels, int systemFlags, int customFlags)
+{
+    if (!m_separator) {
+        return;
+    }
     for (LabelChkButton *check : m_checkButtons) {
         check->hide();
     }
     QList<RecLabel> carried;
     QList<RecLabel> others;
-    for (const RecLabel &label : m_labels) {
+    for (const RecLabel &label : labels) {
         if (!label.enabled) {
             continue;
         }
-        const int flags = label.categ == RecLabel::LABEL_CATEG_SYSTEM ? m_systemFlags : m_customFlags;
+        const int flags = label.categ == RecLabel::LABEL_CATEG_SYSTEM ? systemFlags : customFlags;
         (flags & label.type ? carried : others).append(label);
     }
     int next = 0;
@@ -205,31 +274,42 @@ void BorvRecRemarkButton::UpdateLabelBtnList()
         }
     }
     m_separator->setVisible(next > 0);
-    CommitChange();
 }
 
 void BorvRecRemarkButton::UpdateBtnStatus()
 {
-    const bool selected = m_recId != 0;
+    m_rows.selected = m_recId != 0;
+    m_rows.createAllowed = RecUtils::GetCustomLabelCnt(m_labels) < RecLabel::kMaxCustomLabels;
+    m_rows.comment = m_comment;
+    ApplyStatus();
+}
+
+void BorvRecRemarkButton::ApplyStatus()
+{
+    if (!m_apply) {
+        return;
+    }
+    const bool selected = m_rows.selected;
     for (LabelChkButton *check : m_checkButtons) {
         check->setEnabled(selected);
     }
     m_apply->setEnabled(selected);
-    m_create->setEnabled(selected && RecUtils::GetCustomLabelCnt(m_labels) < RecLabel::kMaxCustomLabels);
+    m_create->setEnabled(selected && m_rows.createAllowed);
     if (m_withComment) {
-        m_commentEdit->setText(StrTable::LoadStr(m_comment.isEmpty() ? StrTable::vtry_common_common_add
-                                                                     : StrTable::vtry_common_common_edit));
+        m_commentEdit->setText(StrTable::LoadStr(m_rows.comment.isEmpty() ? StrTable::vtry_common_common_add
+                                                                          : StrTable::vtry_common_common_edit));
         m_commentEdit->setEnabled(selected);
-        m_commentDelete->setEnabled(selected && !m_comment.isEmpty());
+        m_commentDelete->setEnabled(selected && !m_rows.comment.isEmpty());
     }
 }
 
 void BorvRecRemarkButton::SlotUpdateLabelFuncBtnVisible()
 {
-    const bool dirty = IsDirty();
-    m_apply->setVisible(dirty);
-    m_create->setVisible(!dirty);
-    m_manage->setVisible(!dirty && !m_labels.isEmpty());
+    m_rows.hasLabels = !m_labels.isEmpty();
+    if (!m_apply) {
+        return;
+    }
+    ShowFuncRows(IsDirty(), m_rows.hasLabels);
     if (m_withComment) {
         if (BorvRightMenu *menu = m_labelMenuBtn->GetMenu()) {
             menu->AdjustPos();
@@ -237,6 +317,13 @@ void BorvRecRemarkButton::SlotUpdateLabelFuncBtnVisible()
     } else if (BorvMenu *menu = GetMenu()) {
         menu->AdjustPos();
     }
+}
+
+void BorvRecRemarkButton::ShowFuncRows(bool dirty, bool hasLabels)
+{
+    m_apply->setVisible(dirty);
+    m_create->setVisible(!dirty);
+    m_manage->setVisible(!dirty && hasLabels);
 }
 
 void BorvRecRemarkButton::Revert()

@@ -12,6 +12,10 @@
 // its reply. A label-settings save that deletes custom labels asks the server to strip them from
 // the recordings ("DeleteLabel") only after the save succeeded. Replies arriving after the button
 // is gone are dropped. GUI thread only.
+//
+// The menu's rows are made with the menu, when it first opens or a row getter is first called;
+// until then the button keeps what they would show (the labels and flags of the last fill, the
+// last status update), and they are made showing it.
 
 #include <QList>
 #include <QModelIndex>
@@ -51,13 +55,14 @@ public:
     static int GetBtnCheckedFlag(QList<LabelChkButton *> &buttons, int flags, int categ);
 
     const QList<RecLabel> &GetLabels() const { return m_labels; }
-    const QList<LabelChkButton *> &GetCheckButtons() const { return m_checkButtons; }
-    QPushButton *GetApplyButton() const { return m_apply; }
-    QPushButton *GetCreateButton() const { return m_create; }
-    QPushButton *GetManageButton() const { return m_manage; }
-    QPushButton *GetCommentEditButton() const { return m_commentEdit; }
-    QPushButton *GetCommentDeleteButton() const { return m_commentDelete; }
-    BorvMenuSeparator *GetSeparator() const { return m_separator; }
+    // The rows (each getter makes the menu and its rows when not made yet).
+    const QList<LabelChkButton *> &GetCheckButtons() const;
+    QPushButton *GetApplyButton() const;
+    QPushButton *GetCreateButton() const;
+    QPushButton *GetManageButton() const;
+    QPushButton *GetCommentEditButton() const;
+    QPushButton *GetCommentDeleteButton() const;
+    BorvMenuSeparator *GetSeparator() const;
     int GetRecordingId() const { return m_recId; }
     int GetServerId() const { return m_serverId; }
     int GetSystemFlags() const { return m_systemFlags; }
@@ -96,8 +101,12 @@ public:
                              QSharedPointer<Destructible> DestructiblePtr);
 
 private:
+    void MakeRows();
     void UpdateLabelBtnList();
+    void FillLabelRows(const QList<RecLabel> &labels, int systemFlags, int customFlags);
     void UpdateBtnStatus();
+    void ApplyStatus();
+    void ShowFuncRows(bool dirty, bool hasLabels);
     int Send(const char *method, const Json::Value &params,
              void (BorvRecRemarkButton::*back)(bool, const Json::Value &, const Json::Value &,
                                                QSharedPointer<Destructible>));
@@ -113,6 +122,18 @@ private:
     QList<RecLabel> m_labels;
     RecLabel m_pendingLabel;
     bool m_withComment = false;
+    // What the rows show, kept while they are not made.
+    struct RowState
+    {
+        QList<RecLabel> labels;
+        int systemFlags = 0;
+        int customFlags = 0;
+        bool selected = false;
+        bool createAllowed = false;
+        QString comment;
+        bool hasLabels = false;
+    };
+    RowState m_rows;
     BorvRightMenuButton *m_labelMenuBtn = nullptr;
     BorvRightMenuButton *m_descMenuBtn = nullptr;
     QList<LabelChkButton *> m_checkButtons;

@@ -269,10 +269,11 @@ void RecListWidget::InitButtonBar()
     InitViewMenu();
     m_buttonBar->AddRightButton(m_viewMenu);
 
-    // These two only carry the enabled state their context-menu items follow.
-    m_truncateBtn = new BorvButton(this);
+    // These two only carry the enabled state their context-menu items follow: never shown, so
+    // plain widgets.
+    m_truncateBtn = new QWidget(this);
     m_truncateBtn->hide();
-    m_shareBtn = new BorvButton(this);
+    m_shareBtn = new QWidget(this);
     m_shareBtn->hide();
 }
 
@@ -410,8 +411,6 @@ void RecListWidget::RetranslateUi()
     m_dateItem->setText(StrTable::LoadStr(StrTable::event_date));
     m_cameraItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_camera));
     m_serverItem->setText(StrTable::LoadStr(StrTable::vtry_common_wardex_server));
-    m_truncateBtn->setText(StrTable::LoadStr(StrTable::event_truncate_recording));
-    m_shareBtn->setText(StrTable::LoadStr(StrTable::event_share_file_link));
     UpdateCategoryTexts();
     m_listView->RetranslateUi();
     if (m_thumbView) {

@@ -252,8 +252,8 @@ private:
     BorvTickButton *m_dateItem = nullptr;
     BorvTickButton *m_cameraItem = nullptr;
     BorvTickButton *m_serverItem = nullptr;
-    BorvButton *m_truncateBtn = nullptr;
-    BorvButton *m_shareBtn = nullptr;
+    QWidget *m_truncateBtn = nullptr;
+    QWidget *m_shareBtn = nullptr;
 
     RecFilter *m_filter = nullptr;
     BorvConditionBar *m_conditionBar = nullptr;

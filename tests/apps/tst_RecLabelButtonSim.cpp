@@ -3,7 +3,8 @@
 // free type, label-name rules of the edit window, deleting custom labels in one step; against
 // the simulator the labels of both event types loaded (system texts by type for the analytics
 // history), ticks applied, a custom label created and applied, labels deleted (stripped from
-// the recordings) and a failing save that deletes nothing.
+// the recordings) and a failing save that deletes nothing; the menu's rows made late show what
+// rows made at once show.
 
 #include <json/json.h>
 
@@ -27,6 +28,8 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvMenu.h"
+#include "widget/BorvMenuSeparator.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -164,6 +167,77 @@ private slots:
         button.UpdateFromRecording(QModelIndex());
         QCOMPARE(Ticks(button), (QStringList{":0", "Loading bay:0", "Night shift:0"}));
         QVERIFY(!button.GetCheckButtons()[0]->isEnabled());
+    }
+
+    // The menu's rows are made when first needed; made after some steps they show what rows made
+    // with the button show after the same steps (a label reload between recordings included:
+    // rows then keep the labels of the last fill until the next recording).
+    void rowsMadeLateMatchRowsMadeAtOnce_data()
+    {
+        QTest::addColumn<bool>("withComment");
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("loaded only") << false << "";
+        QTest::newRow("a recording") << false << "row0";
+        QTest::newRow("a recording, then a reload") << false << "row1 reload";
+        QTest::newRow("a reload, then a recording") << false << "reload row0";
+        QTest::newRow("no recording after one") << false << "row0 none";
+        QTest::newRow("ticks saved") << false << "row1 save";
+        QTest::newRow("comment section, a recording with a comment") << true << "row2";
+        QTest::newRow("comment section, comment saved empty") << true << "row2 row1 uncomment";
+    }
+    void rowsMadeLateMatchRowsMadeAtOnce()
+    {
+        QFETCH(bool, withComment);
+        QFETCH(QString, steps);
+        auto run = [&](bool late, QStringList &rows) {
+            BorvRecRemarkButton button(m_main, REC_EVENT_RECORDING, withComment);
+            if (!late) {
+                button.GetMenu();
+            }
+            QSignalSpy loaded(&button, &BorvRecRemarkButton::SigLabelSettingChanged);
+            int changed = 0;
+            connect(&button, &BorvRecRemarkButton::SigRecordTagChanged, &button, [&changed] { ++changed; });
+            QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestSupport::kWaitMs);
+            for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (step.startsWith(QLatin1String("row"))) {
+                    button.UpdateFromRecording(m_model.index(step.mid(3).toInt(), 0));
+                } else if (step == QLatin1String("none")) {
+                    button.UpdateFromRecording(QModelIndex());
+                } else if (step == QLatin1String("reload")) {
+                    emit button.SigReloadSetting();
+                    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, TestSupport::kWaitMs);
+                } else if (step == QLatin1String("save") || step == QLatin1String("uncomment")) {
+                    button.SlotSaveRecordTag(step == QLatin1String("save") ? button.GetComment() : QString());
+                    QTRY_COMPARE_WITH_TIMEOUT(changed, 1, TestSupport::kWaitMs);
+                }
+            }
+            auto describe = [&rows](const QString &name, QWidget *row) {
+                auto *button = qobject_cast<QPushButton *>(row);
+                rows << QStringLiteral("%1 '%2' hidden:%3 enabled:%4 checked:%5")
+                            .arg(name, button ? button->text() : QString())
+                            .arg(row->isHidden())
+                            .arg(row->isEnabled())
+                            .arg(button && button->isChecked());
+            };
+            for (LabelChkButton *check : button.GetCheckButtons()) {
+                describe(QStringLiteral("label"), check);
+            }
+            describe(QStringLiteral("separator"), button.GetSeparator());
+            describe(QStringLiteral("apply"), button.GetApplyButton());
+            describe(QStringLiteral("create"), button.GetCreateButton());
+            describe(QStringLiteral("manage"), button.GetManageButton());
+            if (withComment) {
+                describe(QStringLiteral("comment"), button.GetCommentEditButton());
+                describe(QStringLiteral("delete"), button.GetCommentDeleteButton());
+            }
+            rows << QStringLiteral("menu rows: %1").arg(button.GetMenu()->GetButtons().size());
+        };
+        QStringList atOnce;
+        run(false, atOnce);
+        QStringList late;
+        run(true, late);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(late, atOnce);
     }
 
     void analyticsSystemLabelsAreNamedByType()

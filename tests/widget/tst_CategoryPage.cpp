@@ -1,11 +1,15 @@
 // The list area of category apps: page-bar arithmetic and its buttons, the page's stack of hint
 // and list (a replaced list keeps what was shown), endless scrolling, the tab panel (tabs and
 // their content, collapse by button and expansion by a press on the tab bar, the state kept per
-// app type and restored), tab calls on a page without tab panel, and the resizable category
-// panel (dragging clamps, the width kept per app type and restored).
+// app type and restored), tab calls on a page without tab panel, the resizable category panel
+// (dragging clamps, the width kept per app type and restored), and the frame's context menu made
+// when first asked for with the entries added before.
 
+#include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QListView>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -16,9 +20,12 @@
 #include <limits>
 
 #include "skin/Skin.h"
+#include "strings/StrTable.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvAction.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvContextMenu.h"
 #include "widget/BorvFlatButton.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/UserSettingMgrStandIn.h"
@@ -261,6 +268,61 @@ private slots:
         page.UpdatePageCount(10);
         QVERIFY(journal.Contains(QStringLiteral("SetTabHeight on a page without tab panel")));
         QVERIFY(journal.Contains(QStringLiteral("RestoreTabCollapsed on a page without tab panel")));
+    }
+
+    // The frame's context menu is made when first asked for, holding the entries added before in
+    // their order; an entry without receiver goes to the frame's parent, as the menu's owner.
+    void contextMenuMadeWithEntriesAddedBefore()
+    {
+        FrameFixture frame;
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        auto menus = [] {
+            int count = 0;
+            for (QWidget *widget : QApplication::allWidgets()) {
+                count += qobject_cast<BorvContextMenu *>(widget) != nullptr;
+            }
+            return count;
+        };
+        const int before = menus();
+        auto *owner = new QWidget(app->GetBody());
+        auto *category = new BorvCategory(owner, CATEG_ONE_LAYER);
+        QPushButton lock(QStringLiteral("Lock"));
+        QPushButton unlock(QStringLiteral("Unlock"));
+        unlock.setEnabled(false);
+        QSignalSpy locked(&lock, &QAbstractButton::clicked);
+        category->AddContextMenuItem(StrTable::vtry_common_common_lock, &lock);
+        category->AddContextMenuItem(StrTable::vtry_common_common_unlock, &unlock);
+        category->AddContextMenuSeparator();
+        category->AddContextMenuItem(StrTable::vtry_common_common_refresh, SLOT(hide()), nullptr, nullptr);
+        QCOMPARE(menus(), before);
+        BorvContextMenu *menu = category->GetContextMenu();
+        QCOMPARE(menus(), before + 1);
+        QCOMPARE(category->GetContextMenu(), menu);
+        menu->UpdateActions();
+        QStringList shown;
+        QList<BorvAction *> actions;
+        QLayout *column = menu->GetItemColumn()->layout();
+        for (int i = 0; i < column->count(); ++i) {
+            QWidget *item = column->itemAt(i)->widget();
+            auto *action = qobject_cast<BorvAction *>(item);
+            shown << (action ? action->GetText() + (action->IsShownOnOpen() ? QString() : QStringLiteral(" (hidden)"))
+                             : QStringLiteral("separator"));
+            if (action) {
+                actions << action;
+            }
+        }
+        QCOMPARE(shown, (QStringList{StrTable::LoadStr(StrTable::vtry_common_common_lock),
+                                     StrTable::LoadStr(StrTable::vtry_common_common_unlock) + " (hidden)",
+                                     QStringLiteral("separator"),
+                                     StrTable::LoadStr(StrTable::vtry_common_common_refresh)}));
+        actions[0]->click();
+        QCOMPARE(locked.count(), 1);
+        QVERIFY(!owner->isHidden());
+        actions[2]->click();
+        QVERIFY(owner->isHidden());
+        // An entry added once the menu is made goes straight into it.
+        category->AddContextMenuSeparator();
+        QCOMPARE(column->count(), 5);
     }
 
     void panelDragClampsAndIsRemembered_data()
