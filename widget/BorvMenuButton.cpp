@@ -101,7 +101,21 @@ BorvMenu *BorvMenuButton::EnsureMenu() const
     }
     delete m_rowHolder;
     m_rowHolder = nullptr;
+    if (m_lateRows) {
+        const std::function<void()> maker = std::move(m_lateRows);
+        m_lateRows = nullptr;
+        maker();
+    }
     return m_menu;
+}
+
+void BorvMenuButton::SetLateRows(std::function<void()> maker)
+{
+    if (m_menuMade) {
+        maker();
+        return;
+    }
+    m_lateRows = std::move(maker);
 }
 
 BorvMenuButton::BorvMenuButton(QString text, QWidget *parent) : BorvMenuButton(parent)
@@ -158,7 +172,7 @@ BorvMenu *BorvMenuButton::GetMenu() const
 bool BorvMenuButton::IsEmpty() const
 {
     if (!m_menuMade) {
-        return m_pendingRows.isEmpty();
+        return m_pendingRows.isEmpty() && !m_lateRows;
     }
     return !m_menu || m_menu->IsEmpty();
 }

@@ -19,6 +19,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
+
 #include "widget/BorvShadowButton.h"
 
 class BorvMenu;
@@ -60,6 +62,10 @@ signals:
     void SigLeftRectClicked();
 
 protected:
+    // The rows `maker` hands to UpdateBtnList are made when the menu is first made, right after
+    // it (before it opens); until then the menu counts as holding rows.
+    void SetLateRows(std::function<void()> maker);
+
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -85,4 +91,6 @@ private:
     mutable QList<PendingRow> m_pendingRows;
     // The hidden parent of those rows until then.
     mutable QWidget *m_rowHolder = nullptr;
+    // Rows a subclass leaves to the menu's making (SetLateRows).
+    mutable std::function<void()> m_lateRows;
 };
