@@ -96,6 +96,15 @@ BorvWebApiController::~BorvWebApiController()
     m_executing.clear();
     m_idle.clear();
     m_encryptionWaits.clear();
+    // Spent replies the parse thread did not free go here, taken under their lock: the thread's
+    // end is ordered before this by Qt's wait, which ThreadSanitizer cannot see (Qt is not
+    // instrumented), and it reported the vector's destruction as a race with the thread's last
+    // swap.
+    std::vector<QSharedPointer<Json::Value>> spent;
+    {
+        std::lock_guard<std::mutex> locker(m_spentLock);
+        spent.swap(m_spent);
+    }
 }
 
 void BorvWebApiController::FreeSpentReplies()
