@@ -11,9 +11,13 @@
 namespace BorvOsdButtonFile {
 constexpr int kSizes = 2;
 
+// Filled one (size, type) at a time, when a button of that size and type first paints: a
+// window shows a few of the types, and loading every file of both sizes costs as much as
+// building the window.
 struct ImageTable
 {
     QImage images[kSizes][OSD_BTN_TYPE_TOTAL][BorvOsdButton::PAINT_STATE_TOTAL];
+    bool loaded[kSizes][OSD_BTN_TYPE_TOTAL] = {};
 };
 
 ImageTable *&Table()
@@ -26,7 +30,6 @@ ImageTable *&Table()
 BorvOsdButton::BorvOsdButton(OSD_BUTTON_TYPE type, QWidget *parent)
     : QPushButton(parent), m_type(type), m_imgType(type)
 {
-    InitImageTable();
     SetItemSize(OSD_ITEM_SIZE_B);
     setAttribute(Qt::WA_Hover, true);
     setCursor(GetCursor(CURSOR_POINTING_HAND));
@@ -78,40 +81,38 @@ QString BorvOsdButton::GetImgSuffix(OSD_BUTTON_TYPE type, PAINT_STATE state)
 
 QImage BorvOsdButton::GetImage(OSD_ITEM_SIZE size, OSD_BUTTON_TYPE type, PAINT_STATE state)
 {
-    InitImageTable();
     if (size < 0 || size >= BorvOsdButtonFile::kSizes || type < 0 || type >= OSD_BTN_TYPE_TOTAL ||
         state < 0 || state >= PAINT_STATE_TOTAL) {
         return QImage();
     }
+    LoadImages(size, type);
     return BorvOsdButtonFile::Table()->images[size][type][state];
 }
 
-void BorvOsdButton::InitImageTable()
+void BorvOsdButton::LoadImages(OSD_ITEM_SIZE size, OSD_BUTTON_TYPE type)
 {
     using namespace BorvOsdButtonFile;
-    if (Table()) {
+    if (!Table()) {
+        Table() = new ImageTable;
+    }
+    ImageTable *table = Table();
+    if (table->loaded[size][type]) {
         return;
     }
-    auto *table = new ImageTable;
+    table->loaded[size][type] = true;
     const QString folder = GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON, SKIN_BORV_OSD_BUTTON::BTN_FOLDER);
-    for (int s = 0; s < kSizes; ++s) {
-        const QString base = folder + BorvOsdUtils::GetImgFolderName(static_cast<OSD_ITEM_SIZE>(s)) + QLatin1Char('/');
-        for (int t = 0; t < OSD_BTN_TYPE_TOTAL; ++t) {
-            const auto type = static_cast<OSD_BUTTON_TYPE>(t);
-            const QString pattern = base + BorvOsdUtils::GetBtnImgPrefix(type) + QStringLiteral("%1.png");
-            // The entries of one type with the same suffix share one loaded image.
-            QHash<QString, QImage> loaded;
-            for (int p = 0; p < PAINT_STATE_TOTAL; ++p) {
-                const QString suffix = GetImgSuffix(type, static_cast<PAINT_STATE>(p));
-                auto it = loaded.find(suffix);
-                if (it == loaded.end()) {
-                    it = loaded.insert(suffix, QImage(pattern.arg(suffix)));
-                }
-                table->images[s][t][p] = it.value();
-            }
+    const QString pattern = folder + BorvOsdUtils::GetImgFolderName(size) + QLatin1Char('/') +
+                            BorvOsdUtils::GetBtnImgPrefix(type) + QStringLiteral("%1.png");
+    // The entries of one type with the same suffix share one loaded image.
+    QHash<QString, QImage> loaded;
+    for (int p = 0; p < PAINT_STATE_TOTAL; ++p) {
+        const QString suffix = GetImgSuffix(type, static_cast<PAINT_STATE>(p));
+        auto it = loaded.find(suffix);
+        if (it == loaded.end()) {
+            it = loaded.insert(suffix, QImage(pattern.arg(suffix)));
         }
+        table->images[size][type][p] = it.value();
     }
-    Table() = table;
 }
 
 void BorvOsdButton::paintEvent(QPaintEvent *)

@@ -46,7 +46,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    static void InitImageTable();
+    // Loads the images of one (valid) size and type unless they are loaded already.
+    static void LoadImages(OSD_ITEM_SIZE size, OSD_BUTTON_TYPE type);
 
     OSD_BUTTON_TYPE m_type;
     OSD_ITEM_SIZE m_itemSize = OSD_ITEM_SIZE_NONE;
