@@ -153,7 +153,28 @@ void BorvOsdButtonPanel::InitUi()
     barLayout->addLayout(m_leftRow);
     barLayout->addStretch(1);
     barLayout->addLayout(m_rightRow);
+    // The background of the size the panel starts with, given before the bar is first styled.
+    m_bar->setStyleSheet(BarStyleSheet());
+}
 
+void BorvOsdButtonPanel::ApplyBarStyleSheet()
+{
+    // A new sheet restyles the bar and every button on it: only a size of other images sets one.
+    const QString sheet = BarStyleSheet();
+    if (m_bar->styleSheet() != sheet) {
+        m_bar->setStyleSheet(sheet);
+    }
+}
+
+QString BorvOsdButtonPanel::BarStyleSheet() const
+{
+    const Skin *skin = GetSkinInstance();
+    if (!skin) {
+        return QString();
+    }
+    QString background = skin->GetPath(SKIN_MODULE::BORV_OSD_BUTTON_PANEL, SKIN_BORV_OSD_BUTTON_PANEL::PANEL_BACKGROUND);
+    background.replace(QLatin1String("%1"), BorvOsdUtils::GetImgFolderName(m_itemSize));
+    return QStringLiteral("QWidget#OsdBtnPanel{border-image: url(") + background + QStringLiteral("); }");
 }
 
 // The child and microphone panels are the bar's siblings so they can rise above it. Both start
@@ -644,11 +665,10 @@ void BorvOsdButtonPanel::UpdateItemSize()
     if (m_micPanel) {
         ApplyMicItemSize();
     }
-    QString background = GetSkinInstance()->GetPath(SKIN_MODULE::BORV_OSD_BUTTON_PANEL,
-                                                     SKIN_BORV_OSD_BUTTON_PANEL::PANEL_BACKGROUND);
-    background.replace(QLatin1String("%1"), BorvOsdUtils::GetImgFolderName(m_itemSize));
-    m_bar->setStyleSheet(QStringLiteral("QWidget#OsdBtnPanel{") + QStringLiteral("border-image: url(") + background +
-                         QStringLiteral("); ") + QStringLiteral("}"));
+    // A hidden bar takes its background when it next shows.
+    if (!m_bar->isHidden()) {
+        ApplyBarStyleSheet();
+    }
     ChangePage(OSD_BTN_MULTIPAGE_FIRST);
 }
 
@@ -873,6 +893,7 @@ void BorvOsdButtonPanel::SlotShowPanel(QObject *watched)
         return;
     }
     m_bar->setCursor(GetCursor(CURSOR_ARROW));
+    ApplyBarStyleSheet();
     m_bar->show();
     if (m_hoveredBtn && !m_hoveredBtn->rect().contains(m_hoveredBtn->mapFromGlobal(QCursor::pos()))) {
         ClearCurHoverBtnStyle(watched);

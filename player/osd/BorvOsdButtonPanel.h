@@ -159,6 +159,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The bar's background for the current item size, and setting it unless the bar has it.
+    QString BarStyleSheet() const;
+    void ApplyBarStyleSheet();
     void InitUi();
     void InitTypeBtnHash(const QList<OSD_BUTTON_TYPE> &types);
     void EnsureChildPanel();

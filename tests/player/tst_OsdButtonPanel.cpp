@@ -10,6 +10,7 @@
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
+#include "player/osd/BorvOsdUtils.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
@@ -176,6 +177,19 @@ void RunStep(const QString &step, OsdTestPlayer &cell)
     }
 }
 } // namespace
+
+// Counts the style changes a widget receives.
+class StyleChanges : public QObject
+{
+public:
+    explicit StyleChanges(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::StyleChange;
+        return false;
+    }
+    int count = 0;
+};
 
 class TestOsdButtonPanel : public QObject
 {
@@ -878,6 +892,60 @@ private slots:
         Fixture f(info);
         QTEST(int(f.Button(OSD_BTN_STREAM_PROFILE)->GetBtnImgType()), "image");
         QCOMPARE(int(f.Button(OSD_BTN_STREAM_PROFILE)->GetBtnType()), int(OSD_BTN_STREAM_PROFILE));
+    }
+
+    // The bar's background follows the item size when the bar shows: a hidden bar is not styled
+    // again for a new size, a shown one is, and showing it again at the same size of images
+    // leaves its sheet and buttons alone.
+    void barSheetFollowsItemSize_data()
+    {
+        QTest::addColumn<QSize>("first");
+        QTest::addColumn<QSize>("second");
+        QTest::addColumn<bool>("barShownFirst");
+        QTest::newRow("large cell grows") << QSize(800, 450) << QSize(1200, 700) << false;
+        QTest::newRow("large cell becomes small") << QSize(800, 450) << QSize(300, 200) << false;
+        QTest::newRow("small cell becomes large") << QSize(300, 200) << QSize(800, 450) << false;
+        QTest::newRow("small cell shrinks") << QSize(300, 200) << QSize(250, 150) << false;
+        QTest::newRow("bar shown, cell becomes small") << QSize(800, 450) << QSize(300, 200) << true;
+        QTest::newRow("bar shown, cell grows") << QSize(800, 450) << QSize(1200, 700) << true;
+    }
+    void barSheetFollowsItemSize()
+    {
+        QFETCH(QSize, first);
+        QFETCH(QSize, second);
+        QFETCH(bool, barShownFirst);
+        Fixture f(Camera(), VIEW_TYPE_LIVEVIEW, first);
+        QWidget *bar = f.bar->GetBarWidget();
+        if (barShownFirst) {
+            f.bar->SlotShowPanel(nullptr);
+        } else {
+            f.bar->SlotHidePanel();
+        }
+        QCOMPARE(bar->isVisible(), barShownFirst);
+        QVERIFY(f.Button(OSD_BTN_SNAPSHOT));
+        StyleChanges changes(f.Button(OSD_BTN_SNAPSHOT));
+        const QString before = bar->styleSheet();
+        f.cell.Show(second);
+        const bool large = BorvOsdUtils::DetermineItemSize(f.panel->size()) == OSD_ITEM_SIZE_B;
+        const QString folder = large ? QStringLiteral("/B/") : QStringLiteral("/A/");
+        if (!barShownFirst) {
+            QCOMPARE(bar->styleSheet(), before);
+            QCOMPARE(changes.count, 0);
+            f.bar->SlotShowPanel(nullptr);
+        }
+        QVERIFY(bar->isVisible());
+        QVERIFY2(bar->styleSheet().contains(folder), qPrintable(bar->styleSheet()));
+        QCOMPARE(changes.count > 0, bar->styleSheet() != before);
+        // The same sheet as a bar that started at the second size and then showed.
+        Fixture fresh(Camera(), VIEW_TYPE_LIVEVIEW, second);
+        fresh.bar->SlotShowPanel(nullptr);
+        QCOMPARE(bar->styleSheet(), fresh.bar->GetBarWidget()->styleSheet());
+        // Shown again at the same size, nothing is styled again.
+        const int seen = changes.count;
+        f.bar->SlotHidePanel();
+        f.bar->SlotShowPanel(nullptr);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(changes.count, seen);
     }
 };
 
