@@ -250,6 +250,47 @@ private slots:
         QVERIFY(fieldSet->GetBodyWidget()->height() > before);
     }
 
+    void fieldSetTitleStyledAsFieldSets_data()
+    {
+        QTest::addColumn<bool>("hostShown");
+        QTest::addColumn<bool>("polishAtOnce");
+        QTest::newRow("made in a hidden window") << false << false;
+        QTest::newRow("made in a shown window") << true << false;
+        QTest::newRow("made in a shown window, polished at once") << true << true;
+    }
+    // However the field set is made, its title ends styled by the field-set rules: styling it
+    // again as a field set's title changes nothing.
+    void fieldSetTitleStyledAsFieldSets()
+    {
+        QFETCH(bool, hostShown);
+        QFETCH(bool, polishAtOnce);
+        QWidget host;
+        host.resize(400, 200);
+        auto *layout = new QVBoxLayout(&host);
+        if (hostShown) {
+            host.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&host));
+        }
+        auto *fieldSet = new BorvFieldSet(&host);
+        if (polishAtOnce) {
+            fieldSet->ensurePolished();
+        }
+        fieldSet->SetTitle(QStringLiteral("Status"));
+        layout->addWidget(fieldSet);
+        fieldSet->show();
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QPushButton *title = fieldSet->GetHeaderBtn();
+        const QFont font = title->font();
+        const QPalette palette = title->palette();
+        const QImage shown = title->grab().toImage();
+        title->style()->unpolish(title);
+        title->style()->polish(title);
+        QCOMPARE(title->font(), font);
+        QCOMPARE(title->palette().color(QPalette::ButtonText), palette.color(QPalette::ButtonText));
+        QCOMPARE(title->grab().toImage(), shown);
+    }
+
     void setWidgetsStacksWithStretch()
     {
         BorvFieldSet fieldSet;
