@@ -551,7 +551,8 @@ private slots:
         QTest::newRow("left press on a row") << "left" << 0;
         QTest::newRow("right press beside the rows") << "right beside" << 0;
         QTest::newRow("right press on a row") << "right" << 1;
-        QTest::newRow("entry added") << "entry" << 1;
+        QTest::newRow("entry added") << "entry" << 0;
+        QTest::newRow("entry added, then a right press on a row") << "entry right" << 1;
         QTest::newRow("set to none, then a right press") << "set none" << 0;
     }
     void contextMenuMadeWhenNeeded()
@@ -570,18 +571,18 @@ private slots:
         ShowView();
         QCOMPARE(menus(), before);
         QPushButton entry;
-        if (step == QLatin1String("entry")) {
+        if (step.startsWith(QLatin1String("entry"))) {
             m_view->AddContextMenuItem(StrTable::vtry_common_common_reset, &entry);
         } else if (step == QLatin1String("set none")) {
             m_view->SetContextMenu(nullptr);
         }
-        const bool right = step != QLatin1String("left");
+        const bool right = step != QLatin1String("left") && step != QLatin1String("entry");
         const QPoint at(200, step == QLatin1String("right beside") ? 395 : 30);
         QVERIFY(m_view->indexAt(at).isValid() != (step == QLatin1String("right beside")));
         QMouseEvent press(QEvent::MouseButtonPress, at, m_view->viewport()->mapToGlobal(at),
                           right ? Qt::RightButton : Qt::LeftButton, right ? Qt::RightButton : Qt::LeftButton,
                           Qt::NoModifier);
-        if (step != QLatin1String("none")) {
+        if (step != QLatin1String("none") && step != QLatin1String("entry")) {
             QApplication::sendEvent(m_view->viewport(), &press);
         }
         QCOMPARE(menus() - before, made);
@@ -594,6 +595,86 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(m_view->GetContextMenu(), menu);
         QCOMPARE(menus() - before, 1);
+    }
+
+    void lateMenuMatchesMenuMadeAtOnce_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("two entries") << "edit,delete";
+        QTest::newRow("entry, separator, entry with a rule") << "edit,separator,rule";
+        QTest::newRow("entry of a disabled button") << "edit,disabled";
+        QTest::newRow("entry of a button gone before the menu") << "gone,edit";
+        QTest::newRow("receiver gone before the menu") << "edit,lost";
+        QTest::newRow("renamed entry") << "edit,delete,rename";
+    }
+    // Entries added before the menu is made give, when it is made at the first right press, the
+    // menu a list gets that makes its menu first: the same entries in the same order, shown and
+    // enabled alike, and a click reaches the same receiver.
+    void lateMenuMatchesMenuMadeAtOnce()
+    {
+        QFETCH(QString, steps);
+        QStringList seen;
+        for (const bool atOnce : {true, false}) {
+            MakeView(new TestDelegate(nullptr, 0));
+            if (atOnce) {
+                QVERIFY(m_view->GetContextMenu());
+            }
+            QPushButton editBtn;
+            QPushButton disabledBtn;
+            disabledBtn.setEnabled(false);
+            auto *goneBtn = new QPushButton;
+            auto *lost = new QObject;
+            QSignalSpy clicks(&editBtn, &QPushButton::clicked);
+            for (const QString &step : steps.split(QLatin1Char(','))) {
+                if (step == QLatin1String("edit")) {
+                    m_view->AddContextMenuItem(StrTable::vtry_common_common_edit, &editBtn);
+                } else if (step == QLatin1String("delete")) {
+                    m_view->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(deleteLater()), nullptr,
+                                               new QObject(m_view));
+                } else if (step == QLatin1String("separator")) {
+                    m_view->AddContextMenuSeparator();
+                } else if (step == QLatin1String("rule")) {
+                    m_view->AddContextMenuItem(StrTable::vtry_common_common_reset, nullptr, [] { return false; }, nullptr);
+                } else if (step == QLatin1String("disabled")) {
+                    m_view->AddContextMenuItem(StrTable::vtry_common_common_enable, &disabledBtn);
+                } else if (step == QLatin1String("gone")) {
+                    m_view->AddContextMenuItem(StrTable::vtry_common_common_disable, goneBtn);
+                } else if (step == QLatin1String("lost")) {
+                    m_view->AddContextMenuItem(StrTable::vtry_common_common_reset, SLOT(deleteLater()), nullptr, lost);
+                } else if (step == QLatin1String("rename")) {
+                    m_view->ChangeContextMenuItemText(StrTable::vtry_common_common_delete,
+                                                      StrTable::vtry_common_common_reset);
+                }
+            }
+            delete goneBtn;
+            delete lost;
+            ShowView();
+            const QPoint at(200, 30);
+            QMouseEvent press(QEvent::MouseButtonPress, at, m_view->viewport()->mapToGlobal(at), Qt::RightButton,
+                              Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(m_view->viewport(), &press);
+            BorvContextMenu *menu = m_view->GetContextMenu();
+            QVERIFY(menu);
+            QStringList look;
+            for (QObject *child : menu->GetItemColumn()->children()) {
+                if (auto *widget = qobject_cast<QWidget *>(child)) {
+                    auto *button = qobject_cast<QAbstractButton *>(widget);
+                    look << QStringLiteral("%1 %2 shown %3 enabled %4")
+                                .arg(QLatin1String(widget->metaObject()->className()))
+                                .arg(button ? button->text() : QString())
+                                .arg(widget->isVisibleTo(menu))
+                                .arg(widget->isEnabled());
+                }
+            }
+            if (auto *edit = qobject_cast<QAbstractButton *>(menu->GetWidgetByStrId(StrTable::vtry_common_common_edit))) {
+                edit->click();
+            }
+            look << QStringLiteral("clicks %1").arg(clicks.count());
+            seen << look.join(QLatin1String(" | "));
+            delete m_view;
+            m_view = nullptr;
+        }
+        QCOMPARE(seen.last(), seen.first());
     }
 
 private:

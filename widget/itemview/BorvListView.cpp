@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "core/JournalSender.h"
@@ -105,14 +106,43 @@ void BorvListView::RelayoutItem()
     viewport()->update();
 }
 
+// An entry kept for the menu, as a menu made at once would have it now: one whose reference
+// went is never shown, one whose receiver went does nothing.
+void BorvListView::AddEntryOf(BorvContextMenu *menu, StrTable::StringID id, const char *slot, QWidget *widget,
+                              const QPointer<QWidget> &reference, QObject *receiver)
+{
+    if (widget && !reference) {
+        QWidget gone;
+        menu->AddAction(id, slot, &gone, receiver);
+        return;
+    }
+    menu->AddAction(id, slot, reference.data(), receiver);
+}
+
 BorvContextMenu *BorvListView::GetContextMenu() const
 {
     if (!m_contextMenuChosen) {
         auto *self = const_cast<BorvListView *>(this);
         self->m_contextMenuChosen = true;
         self->m_pContextMenu = new BorvContextMenu(self, ITEM_FIT_CONTENT);
+        const QList<std::function<void(BorvContextMenu *)>> entries = std::move(self->m_pendingEntries);
+        self->m_pendingEntries.clear();
+        for (const auto &entry : entries) {
+            entry(self->m_pContextMenu);
+        }
     }
     return m_pContextMenu;
+}
+
+void BorvListView::AddMenuEntry(std::function<void(BorvContextMenu *)> entry)
+{
+    // A menu, its entries and their shadows are made for the first right press, not with the
+    // list: most lists never open theirs.
+    if (m_contextMenuChosen) {
+        entry(GetContextMenu());
+        return;
+    }
+    m_pendingEntries.append(std::move(entry));
 }
 
 void BorvListView::ChangeContextMenuItemText(StrTable::StringID from, StrTable::StringID to)
@@ -123,23 +153,33 @@ void BorvListView::ChangeContextMenuItemText(StrTable::StringID from, StrTable::
 void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, QWidget *widget,
                                       QObject *receiver)
 {
-    GetContextMenu()->AddAction(id, slot, widget, receiver);
+    QPointer<QWidget> reference(widget);
+    QPointer<QObject> target(receiver);
+    AddMenuEntry([id, slot, widget, reference, receiver, target](BorvContextMenu *menu) {
+        AddEntryOf(menu, id, receiver && !target ? nullptr : slot, widget, reference, target);
+    });
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, QAbstractButton *button)
 {
-    GetContextMenu()->AddAction(id, "2clicked()", static_cast<QWidget *>(button), button);
+    QPointer<QWidget> target(button);
+    AddMenuEntry([id, button, target](BorvContextMenu *menu) {
+        AddEntryOf(menu, id, target ? "2clicked()" : nullptr, button, target, target.data());
+    });
 }
 
 void BorvListView::AddContextMenuItem(StrTable::StringID id, const char *slot, std::function<bool()> enabled,
                                       QObject *receiver)
 {
-    GetContextMenu()->AddAction(id, slot, std::move(enabled), receiver);
+    QPointer<QObject> target(receiver);
+    AddMenuEntry([id, slot, enabled, receiver, target](BorvContextMenu *menu) {
+        menu->AddAction(id, receiver && !target ? nullptr : slot, enabled, target.data());
+    });
 }
 
 void BorvListView::AddContextMenuSeparator()
 {
-    GetContextMenu()->AddSeparator();
+    AddMenuEntry([](BorvContextMenu *menu) { menu->AddSeparator(); });
 }
 
 void BorvListView::SetContextMenu(BorvContextMenu *menu)
@@ -147,6 +187,8 @@ void BorvListView::SetContextMenu(BorvContextMenu *menu)
     if (m_pContextMenu && m_pContextMenu != menu) {
         m_pContextMenu->deleteLater();
     }
+    // The entries waiting for the default menu go with it.
+    m_pendingEntries.clear();
     m_pContextMenu = menu;
     m_contextMenuChosen = true;
 }

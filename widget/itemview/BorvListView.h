@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QList>
 #include <QListView>
+#include <QPointer>
 #include <QVariant>
 
 #include <functional>
@@ -56,8 +57,8 @@ public:
                             QObject *receiver);
     void AddContextMenuSeparator();
     void SetContextMenu(BorvContextMenu *menu);
-    // The row context menu, made when first needed (an entry added, a right press on a row, this
-    // getter) unless SetContextMenu chose one.
+    // The row context menu, made when first needed (a right press on a row, this getter, a change
+    // of an entry's text) unless SetContextMenu chose one; entries added before wait for it.
     BorvContextMenu *GetContextMenu() const;
     void RetranslateUi();
 
@@ -97,11 +98,16 @@ protected:
 
 private:
     QObject *Receiver(QObject *receiver) const;
+    // Adds an entry to the menu, or keeps it for the menu when it is made.
+    void AddMenuEntry(std::function<void(BorvContextMenu *)> entry);
+    static void AddEntryOf(BorvContextMenu *menu, StrTable::StringID id, const char *slot, QWidget *widget,
+                           const QPointer<QWidget> &reference, QObject *receiver);
     void UpdateHoverRow();
 
     BorvContextMenu *m_pContextMenu = nullptr;
     // Set once the menu was made or chosen: a menu set to none stays none.
     bool m_contextMenuChosen = false;
+    QList<std::function<void(BorvContextMenu *)>> m_pendingEntries;
     QHash<int, bool> m_ExpandStatus;
     int m_ExpandBackupRole = Qt::UserRole;
     QList<QVariant> m_SelBackup;
