@@ -23,10 +23,14 @@ int ContentSpacing()
 
 BorvFieldSet::BorvFieldSet(QWidget *parent) : BorvPanel(parent)
 {
-    // The field-set rules select on this class: polish the title again now that it is one.
+    // The field-set rules select on this class: a title already polished as a plain panel's is
+    // polished again now that it is one; one not polished yet is styled as a field set's at its
+    // first polish.
     QPushButton *header = GetHeaderBtn();
-    header->style()->unpolish(header);
-    header->style()->polish(header);
+    if (header->testAttribute(Qt::WA_WState_Polished)) {
+        header->style()->unpolish(header);
+        header->style()->polish(header);
+    }
 }
 
 void BorvFieldSet::SetWidets(const QList<QWidget *> &widgets)

@@ -103,11 +103,19 @@ void BorvPanel::SetTitle(const QString &title)
     if (m_hintIconEnabled) {
         available -= PanelInt(SKIN_BORV_PANEL::TOOLTIP_ICON_W);
     }
-    const QFontMetrics metrics(m_header->font());
-    const QString shown =
-        Qt::mightBeRichText(title) ? title : metrics.elidedText(title, Qt::ElideRight, qMax(0, available));
-    m_header->setText(shown);
-    m_titleWidth = metrics.horizontalAdvance(shown) + PanelInt(SKIN_BORV_PANEL::HEADER_TEXT_LEFT_PADDING) + 4;
+    // Eliding lays the text out: done again only when the title, the room or the font change
+    // (every size change of the content sets the title again).
+    const QFont font = m_header->font();
+    if (title != m_elidedFrom || available != m_elidedRoom || font != m_elidedFont) {
+        const QFontMetrics metrics(font);
+        m_elided = Qt::mightBeRichText(title) ? title : metrics.elidedText(title, Qt::ElideRight, qMax(0, available));
+        m_elidedAdvance = metrics.horizontalAdvance(m_elided);
+        m_elidedFrom = title;
+        m_elidedRoom = available;
+        m_elidedFont = font;
+    }
+    m_header->setText(m_elided);
+    m_titleWidth = m_elidedAdvance + PanelInt(SKIN_BORV_PANEL::HEADER_TEXT_LEFT_PADDING) + 4;
 }
 
 QString BorvPanel::GetTitle() const

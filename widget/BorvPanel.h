@@ -7,6 +7,7 @@
 // content is kept as wide as the panel; with height-for-width support its height follows that
 // width. Owners stacking panels predict heights with GetPanelHeight and friends. GUI thread only.
 
+#include <QFont>
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
@@ -84,6 +85,12 @@ private:
     QRect m_hintIconArea;
     int m_titleWidth = 0;
     QString m_title;
+    // The last elided title, for the title, room and font it was elided from.
+    QString m_elided;
+    int m_elidedAdvance = 0;
+    QString m_elidedFrom;
+    int m_elidedRoom = -1;
+    QFont m_elidedFont;
     QString m_hintTooltip;
     QPixmap m_titleStatus;
     QPixmap m_infoIcon;

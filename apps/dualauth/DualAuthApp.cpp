@@ -176,9 +176,7 @@ void DualAuthApp::InitListView()
 {
     m_stack = new QStackedLayout;
     m_stack->setContentsMargins(0, 0, 0, 0);
-    m_hint = new BorvHintPanel(m_content);
-    m_hint->SetText(GetAddHint());
-    m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
+    // The hint page waits for an empty list (MakeHint).
     m_listView = new BorvMultiSelectListView(m_content);
     m_listView->setObjectName(QStringLiteral("DualAuthRuleList"));
     m_pageBar = new BorvCategoryPageBar(m_content);
@@ -191,7 +189,6 @@ void DualAuthApp::InitListView()
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_disable, SLOT(SlotDisable()), m_disableEntry, this);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDeletePrompt()), m_deleteBtn, this);
     m_stack->addWidget(m_listView);
-    m_stack->addWidget(m_hint);
     m_stack->setCurrentWidget(m_listView);
     auto *layout = static_cast<QVBoxLayout *>(m_content->layout());
     layout->addLayout(m_stack, 1);
@@ -223,7 +220,6 @@ void DualAuthApp::InitSignal()
     connect(m_listView, &BorvListView::SigSelected, this, &DualAuthApp::SlotUpdateButtonStatus);
     connect(m_listView, &QAbstractItemView::doubleClicked, this, &DualAuthApp::SlotEdit);
     connect(m_photos, &UserPhotoManager::SigDownloadDone, m_listView->viewport(), QOverload<>::of(&QWidget::update));
-    connect(m_hint, &BorvHintPanel::SigLinkActivated, this, &DualAuthApp::SlotAdd);
     if (AppSignaler *signaler = AppSignaler::GetInstance()) {
         connect(signaler, &AppSignaler::SigUserInfoUpdate, this, &DualAuthApp::SlotRefresh);
     }
@@ -334,13 +330,37 @@ void DualAuthApp::UpdateEmptyPanel()
         m_stack->setCurrentWidget(m_listView);
         return;
     }
-    m_hint->SetText(m_keyword->text().isEmpty() ? GetAddHint() : StrTable::LoadStr(StrTable::vtry_client_history_empty));
+    const QString text =
+        m_keyword->text().isEmpty() ? GetAddHint() : StrTable::LoadStr(StrTable::vtry_client_history_empty);
+    if (m_hint) {
+        m_hint->SetText(text);
+    } else {
+        MakeHint(text);
+    }
     m_stack->setCurrentWidget(m_hint);
+}
+
+void DualAuthApp::MakeHint(const QString &text)
+{
+    // The page under the list, hidden behind it until the list is empty.
+    m_hint = new BorvHintPanel(m_content);
+    m_hint->SetText(text);
+    m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
+    connect(m_hint, &BorvHintPanel::SigLinkActivated, this, &DualAuthApp::SlotAdd);
+    m_stack->addWidget(m_hint);
+}
+
+BorvHintPanel *DualAuthApp::GetHint() const
+{
+    if (!m_hint) {
+        const_cast<DualAuthApp *>(this)->MakeHint(GetAddHint());
+    }
+    return m_hint;
 }
 
 bool DualAuthApp::IsHintShown() const
 {
-    return m_stack->currentWidget() == m_hint;
+    return m_hint && m_stack->currentWidget() == m_hint;
 }
 
 // ---- Selection and buttons ------------------------------------------------------------------

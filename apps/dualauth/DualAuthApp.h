@@ -67,7 +67,8 @@ public:
     DualAuthStore *GetDualAuthStore() const { return m_store; }
     QStandardItemModel *GetModel() const { return m_model; }
     BorvMultiSelectListView *GetListView() const { return m_listView; }
-    BorvHintPanel *GetHint() const { return m_hint; }
+    // The hint page, made when the list is first empty or this asks.
+    BorvHintPanel *GetHint() const;
     BorvFilterTextBar *GetKeywordBox() const { return m_keyword; }
     BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
     BorvButton *GetAddButton() const { return m_addBtn; }
@@ -100,6 +101,8 @@ public slots:
 private:
     void RefreshModel();
     void UpdateEmptyPanel();
+    // Makes the hint page with its text, in the stack behind the list.
+    void MakeHint(const QString &text);
     void CreateDelegate();
     void InitUi();
     void InitButtonBar();

@@ -304,27 +304,9 @@ void LiveviewWidget::InitPanelLayout()
     column->addWidget(m_LayoutEditorBtn, 0, Qt::AlignHCenter);
     column->addWidget(m_LayoutCmb, 0, Qt::AlignHCenter);
 
-    auto makeRow = [&](QWidget *&rowWidget, BorvTreeComboBox *&box, QPushButton *&button) {
-        rowWidget = new QWidget(m_LayoutContent);
-        auto *row = new QHBoxLayout(rowWidget);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(3);
-        box = new BorvTreeComboBox(rowWidget);
-        box->setFixedWidth(width - play.width() - 3);
-        box->SetDefaultText(QStringLiteral("--"));
-        button = new BorvBaseButton(rowWidget);
-        button->setCheckable(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        StylePlayButton(button);
-        button->setToolTip(StrTable::LoadStr(StrTable::event_event_pause));
-        row->addWidget(box);
-        row->addWidget(button);
-        column->addWidget(rowWidget, 0, Qt::AlignHCenter);
-        rowWidget->hide();
-    };
-    makeRow(m_SeqRow, m_SeqLayoutCmb, m_SeqPlayBtn);
+    // The sequence and alert rows (a step selector and a pause button each) are hidden until a
+    // layout of their kind shows: they are made then (MakeSubLayoutRow), below the layout box.
     m_SeqPaused = false;
-    makeRow(m_AlertRow, m_AlertLayoutCmb, m_AlertLayoutBtn);
     column->addSpacing(4);
 
     auto *buttons = new QHBoxLayout;
@@ -361,30 +343,75 @@ void LiveviewWidget::InitPanelLayout()
     connect(m_EmapBtn, &QPushButton::clicked, this, &LiveviewWidget::SlotShowEmapOfLayout);
     connect(m_FixRatioBtn, &QPushButton::toggled, this, &LiveviewWidget::SlotFixRatio);
     connect(m_FullScreenBtn, &QPushButton::toggled, this, &LiveviewWidget::SlotFullScreen);
-    connect(m_SeqLayoutCmb, &BorvTreeComboBox::SigActive, this, &LiveviewWidget::SeqLayoutCmbActivate);
-    connect(m_SeqPlayBtn, &QPushButton::clicked, this, [this](bool checked) {
-        const bool priv = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING);
-        if (checked || !priv || !ContainManualRecordView()) {
-            SlotSeqLayoutBtnClicked(checked);
-            return;
-        }
-        // Resuming would switch away from cells that record manually.
-        auto *ask = new ManualRecordConfirmWindow(ManualRecordConfirmWindow::TYPE_LIVEVIEW, QList<BorvDevInfo>());
-        connect(ask, &ManualRecordConfirmWindow::SigCancel, this, [this]() {
-            m_SeqPlayBtn->setChecked(true);
-            SlotSeqLayoutBtnClicked(true);
+}
+
+void LiveviewWidget::MakeSubLayoutRow(bool alert)
+{
+    using LiveviewWidgetFile::SkinInt;
+    QWidget *&rowWidget = alert ? m_AlertRow : m_SeqRow;
+    if (rowWidget) {
+        return;
+    }
+    Skin *skin = GetSkinInstance();
+    const QMargins outer = skin->GetMargins(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_MARGIN);
+    const QMargins inner = skin->GetMargins(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::LAYOUT_PANEL_MARGIN);
+    const int width = SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_WIDTH) - outer.left() -
+                      outer.right() - inner.left() - inner.right();
+    const QSize play = skin->GetSize(SKIN_MODULE::GENERAL, SKIN_GENERAL::SEQ_PLAY_BTN_SIZE);
+    BorvTreeComboBox *&box = alert ? m_AlertLayoutCmb : m_SeqLayoutCmb;
+    QPushButton *&button = alert ? m_AlertLayoutBtn : m_SeqPlayBtn;
+    // Hidden before it is placed, so that it neither shows nor flickers at (0, 0).
+    rowWidget = new QWidget(m_LayoutContent);
+    rowWidget->hide();
+    auto *row = new QHBoxLayout(rowWidget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(3);
+    box = new BorvTreeComboBox(rowWidget);
+    box->setFixedWidth(width - play.width() - 3);
+    box->SetDefaultText(QStringLiteral("--"));
+    button = new BorvBaseButton(rowWidget);
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    StylePlayButton(button);
+    button->setToolTip(StrTable::LoadStr(StrTable::event_event_pause));
+    row->addWidget(box);
+    row->addWidget(button);
+    box->setEnabled(m_SubLayoutRowsEnabled);
+    button->setEnabled(m_SubLayoutRowsEnabled);
+    // Under the layout box, the sequence row above the alert row.
+    auto *column = static_cast<QVBoxLayout *>(m_LayoutContent->layout());
+    int at = column->indexOf(m_LayoutCmb) + 1;
+    if (alert && m_SeqRow) {
+        ++at;
+    }
+    column->insertWidget(at, rowWidget, 0, Qt::AlignHCenter);
+    if (!alert) {
+        connect(m_SeqLayoutCmb, &BorvTreeComboBox::SigActive, this, &LiveviewWidget::SeqLayoutCmbActivate);
+        connect(m_SeqPlayBtn, &QPushButton::clicked, this, [this](bool checked) {
+            const bool priv = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING);
+            if (checked || !priv || !ContainManualRecordView()) {
+                SlotSeqLayoutBtnClicked(checked);
+                return;
+            }
+            // Resuming would switch away from cells that record manually.
+            auto *ask = new ManualRecordConfirmWindow(ManualRecordConfirmWindow::TYPE_LIVEVIEW, QList<BorvDevInfo>());
+            connect(ask, &ManualRecordConfirmWindow::SigCancel, this, [this]() {
+                m_SeqPlayBtn->setChecked(true);
+                SlotSeqLayoutBtnClicked(true);
+            });
+            connect(ask, &ManualRecordConfirmWindow::SigStopManualRecording, this,
+                    &LiveviewWidget::SlotStopManualRecording);
+            connect(ask, &ManualRecordConfirmWindow::SigStopManualRecording, this,
+                    [this]() { SlotSeqLayoutBtnClicked(false); });
+            connect(ask, &ManualRecordConfirmWindow::SigKeepManualRecording, this,
+                    [this]() { SlotSeqLayoutBtnClicked(false); });
+            ask->ShowAsModalWindow(this);
         });
-        connect(ask, &ManualRecordConfirmWindow::SigStopManualRecording, this,
-                &LiveviewWidget::SlotStopManualRecording);
-        connect(ask, &ManualRecordConfirmWindow::SigStopManualRecording, this,
-                [this]() { SlotSeqLayoutBtnClicked(false); });
-        connect(ask, &ManualRecordConfirmWindow::SigKeepManualRecording, this,
-                [this]() { SlotSeqLayoutBtnClicked(false); });
-        ask->ShowAsModalWindow(this);
-    });
-    connect(m_SeqPlayBtn, &QPushButton::toggled, this, [this](bool checked) {
-        m_SeqPlayBtn->setToolTip(StrTable::LoadStr(checked ? StrTable::joystick_opt_start : StrTable::event_event_pause));
-    });
+        connect(m_SeqPlayBtn, &QPushButton::toggled, this, [this](bool checked) {
+            m_SeqPlayBtn->setToolTip(StrTable::LoadStr(checked ? StrTable::joystick_opt_start : StrTable::event_event_pause));
+        });
+        return;
+    }
     connect(m_AlertLayoutCmb, &BorvTreeComboBox::SigActive, this, &LiveviewWidget::AlertLayoutCmbActivate);
     connect(m_AlertLayoutBtn, &QPushButton::clicked, this, [this](bool checked) { m_AlertLayoutPaused = checked; });
     connect(m_AlertLayoutBtn, &QPushButton::toggled, this, [this](bool checked) {
@@ -400,6 +427,40 @@ void LiveviewWidget::InitPanelLayout()
         }
         m_AlertLayoutBtn->setToolTip(StrTable::LoadStr(StrTable::event_event_pause));
     });
+}
+
+BorvTreeComboBox *LiveviewWidget::SeqLayoutCmb()
+{
+    MakeSubLayoutRow(false);
+    return m_SeqLayoutCmb;
+}
+
+QPushButton *LiveviewWidget::SeqPlayBtn()
+{
+    MakeSubLayoutRow(false);
+    return m_SeqPlayBtn;
+}
+
+BorvTreeComboBox *LiveviewWidget::AlertLayoutCmb()
+{
+    MakeSubLayoutRow(true);
+    return m_AlertLayoutCmb;
+}
+
+QPushButton *LiveviewWidget::AlertLayoutBtn()
+{
+    MakeSubLayoutRow(true);
+    return m_AlertLayoutBtn;
+}
+
+BorvTreeComboBox *LiveviewWidget::GetSeqLayoutCmb() const
+{
+    return const_cast<LiveviewWidget *>(this)->SeqLayoutCmb();
+}
+
+BorvTreeComboBox *LiveviewWidget::GetAlertLayoutCmb() const
+{
+    return const_cast<LiveviewWidget *>(this)->AlertLayoutCmb();
 }
 
 void LiveviewWidget::InitPanelAlert()
@@ -889,7 +950,9 @@ void LiveviewWidget::ResetDefault()
     }
     SetButtonChecked(m_ShowInfoBtn, m_ShowInfo, true);
     SetButtonChecked(m_VideoLabelBtn, m_ShowVideoLabel, true);
-    SetButtonChecked(m_SeqPlayBtn, false, true);
+    if (m_SeqPlayBtn) {
+        SetButtonChecked(m_SeqPlayBtn, false, true);
+    }
     for (BorvPanel *panel : {m_LayoutPanel, m_AlertPanelBox, m_StmPanel, m_PatrolPanel, m_DoPanel, m_AoPanel}) {
         m_ControlPanel->SetCollapse(panel, true);
     }
@@ -906,8 +969,11 @@ void LiveviewWidget::ResetDefault()
         m_AlertPanel->SlotUpdateLayoutConf(Json::Value());
     }
     m_SubLayoutList.clear();
-    m_SeqLayoutCmb->ClearItem();
-    m_AlertLayoutCmb->ClearItem();
+    for (BorvTreeComboBox *box : {m_SeqLayoutCmb, m_AlertLayoutCmb}) {
+        if (box) {
+            box->ClearItem();
+        }
+    }
     SetSeqLayoutCmbVisible(false);
     SetAlertLayoutCmbVisible(false);
     m_RestorePending = false;
@@ -1105,18 +1171,18 @@ void LiveviewWidget::SlotOneScreenModeChanged(bool on)
     if (type == LAYOUT_TYPE_SEQUENCE) {
         if (on) {
             if (!m_SeqPaused) {
-                SetButtonChecked(m_SeqPlayBtn, true, true);
+                SetButtonChecked(SeqPlayBtn(), true, true);
                 SetSeqLayoutPlay(false);
             }
         } else {
-            SetButtonChecked(m_SeqPlayBtn, m_SeqPaused, true);
+            SetButtonChecked(SeqPlayBtn(), m_SeqPaused, true);
             SetSeqLayoutPlay(!m_SeqPaused);
         }
     } else if (type == LAYOUT_TYPE_ALERT) {
         if (on && m_AlertLayoutPaused) {
             return;
         }
-        SetButtonChecked(m_AlertLayoutBtn, on ? true : m_AlertLayoutPaused, true);
+        SetButtonChecked(AlertLayoutBtn(), on ? true : m_AlertLayoutPaused, true);
     }
 }
 
@@ -1130,7 +1196,7 @@ void LiveviewWidget::KeyPress(int key)
     }
     switch (key) {
     case Qt::Key_Space:
-        m_SeqPlayBtn->click();
+        SeqPlayBtn()->click();
         break;
     case Qt::Key_F:
         m_FixRatioBtn->toggle();
@@ -1424,7 +1490,7 @@ bool LiveviewWidget::ChangeLayout(int id, LAYOUT_CHANGE_MODE mode)
     if (!skip) {
         if (mode == LAYOUT_CHANGE_USER && (isSeq || isAlert)) {
             m_SubLayoutList.clear();
-            BorvTreeComboBox *row = isSeq ? m_SeqLayoutCmb : m_AlertLayoutCmb;
+            BorvTreeComboBox *row = isSeq ? SeqLayoutCmb() : AlertLayoutCmb();
             row->ClearItem();
             QSet<int> taken;
             const Json::Value &channels = VTRYJson::MemberOrNull(target, "Channels");
@@ -1447,24 +1513,26 @@ bool LiveviewWidget::ChangeLayout(int id, LAYOUT_CHANGE_MODE mode)
             if (isSeq) {
                 m_SeqPos = -1;
                 m_SeqTimer.setInterval(JsonIn(current, "interval", 10) * 1000);
-                SetButtonChecked(m_SeqPlayBtn, false, true);
+                SetButtonChecked(SeqPlayBtn(), false, true);
                 m_SeqPaused = false;
                 SlotChangeSeqLayout();
             } else {
                 m_AlertHomePos = 0;
                 m_AlertCurPos = -1;
                 m_AlertRevertTimer.setInterval(JsonIn(current, "interval", 10) * 1000);
-                SetButtonChecked(m_AlertLayoutBtn, false, true);
+                SetButtonChecked(AlertLayoutBtn(), false, true);
                 m_AlertLayoutPaused = false;
                 ChangeAlertLayout(m_AlertHomePos);
             }
         } else {
             if (mode == LAYOUT_CHANGE_USER) {
                 m_SubLayoutList.clear();
-                m_SeqLayoutCmb->ClearItem();
+                if (m_SeqLayoutCmb) {
+                    m_SeqLayoutCmb->ClearItem();
+                }
                 m_SeqPos = -1;
             }
-            if (mode == LAYOUT_CHANGE_SEQ && !m_SeqPlayBtn->isChecked()) {
+            if (mode == LAYOUT_CHANGE_SEQ && !(m_SeqPlayBtn && m_SeqPlayBtn->isChecked())) {
                 m_SeqTimer.start();
             }
             UnregisterCamStatusClient();
@@ -2229,7 +2297,11 @@ void LiveviewWidget::SlotUpdateIoModuleStatus(IoModuleStatusInfo IoModuleStats)
 
 void LiveviewWidget::SetSeqLayoutCmbVisible(bool visible)
 {
-    m_SeqRow->setVisible(visible);
+    // A row not made yet is a hidden one.
+    if (visible || m_SeqRow) {
+        SeqPlayBtn();
+        m_SeqRow->setVisible(visible);
+    }
     if (m_LayoutContent->layout()) {
         m_LayoutContent->layout()->activate();
     }
@@ -2239,7 +2311,10 @@ void LiveviewWidget::SetSeqLayoutCmbVisible(bool visible)
 
 void LiveviewWidget::SetAlertLayoutCmbVisible(bool visible)
 {
-    m_AlertRow->setVisible(visible);
+    if (visible || m_AlertRow) {
+        AlertLayoutBtn();
+        m_AlertRow->setVisible(visible);
+    }
     if (m_LayoutContent->layout()) {
         m_LayoutContent->layout()->activate();
     }
@@ -2302,9 +2377,10 @@ void LiveviewWidget::ChangeSeqLayout(int pos)
     }
     m_SeqPos = pos;
     const int id = m_SubLayoutList[pos];
-    m_SeqLayoutCmb->SetCurIdxByKey(id, true);
-    m_SeqLayoutCmb->setToolTip(m_SeqLayoutCmb->GetCurrentText());
-    m_SeqLayoutCmb->CommitChange();
+    BorvTreeComboBox *steps = SeqLayoutCmb();
+    steps->SetCurIdxByKey(id, true);
+    steps->setToolTip(steps->GetCurrentText());
+    steps->CommitChange();
     ChangeLayout(id, LAYOUT_CHANGE_SEQ);
 }
 
@@ -2322,7 +2398,7 @@ void LiveviewWidget::ShowSeqStepOf(int id)
 
 void LiveviewWidget::SeqLayoutCmbActivate(int index)
 {
-    const int id = m_SeqLayoutCmb->GetItemKeyByIdx(index).toInt();
+    const int id = SeqLayoutCmb()->GetItemKeyByIdx(index).toInt();
     VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "Seq layout changed, index = [%d], layout id = [%d]", index, id);
     const bool priv = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING);
     const bool running = ContainManualRecordView();
@@ -2366,9 +2442,10 @@ void LiveviewWidget::ChangeAlertLayout(int pos)
     }
     m_AlertCurPos = pos;
     const int id = m_SubLayoutList[pos];
-    m_AlertLayoutCmb->SetCurIdxByKey(id, true);
-    m_AlertLayoutCmb->setToolTip(m_AlertLayoutCmb->GetCurrentText());
-    m_AlertLayoutCmb->CommitChange();
+    BorvTreeComboBox *steps = AlertLayoutCmb();
+    steps->SetCurIdxByKey(id, true);
+    steps->setToolTip(steps->GetCurrentText());
+    steps->CommitChange();
     ChangeLayout(id, LAYOUT_CHANGE_ALERT);
     if (m_AlertHomePos != m_AlertCurPos) {
         m_AlertRevertTimer.start();
@@ -2377,7 +2454,7 @@ void LiveviewWidget::ChangeAlertLayout(int pos)
 
 void LiveviewWidget::AlertLayoutCmbActivate(int index)
 {
-    const int pos = m_SubLayoutList.indexOf(m_AlertLayoutCmb->GetItemKeyByIdx(index).toInt());
+    const int pos = m_SubLayoutList.indexOf(AlertLayoutCmb()->GetItemKeyByIdx(index).toInt());
     if (pos < 0) {
         return;
     }
@@ -2437,8 +2514,9 @@ void LiveviewWidget::HandleAlertEventForAlertLayout(QSet<ItemIdentifier> alertin
 bool LiveviewWidget::IsSequencableLayoutDisableUi() const
 {
     const int type = GetLayoutType(m_CurLayoutId);
-    return (type == LAYOUT_TYPE_SEQUENCE && !m_SeqPlayBtn->isChecked()) ||
-           (type == LAYOUT_TYPE_ALERT && !m_AlertLayoutBtn->isChecked());
+    // A pause button not made yet was never pressed.
+    return (type == LAYOUT_TYPE_SEQUENCE && !(m_SeqPlayBtn && m_SeqPlayBtn->isChecked())) ||
+           (type == LAYOUT_TYPE_ALERT && !(m_AlertLayoutBtn && m_AlertLayoutBtn->isChecked()));
 }
 
 // ---- The layout panel ----
@@ -2451,8 +2529,12 @@ void LiveviewWidget::UpdatePanelItem()
     m_LayoutEditorBtn->setEnabled(true);
     m_LayoutCmb->setEnabled(true);
     const bool rows = supported && !m_SubLayoutList.isEmpty();
+    // Rows made later take this state when they are made.
+    m_SubLayoutRowsEnabled = rows;
     for (QWidget *w : std::initializer_list<QWidget *>{m_SeqLayoutCmb, m_SeqPlayBtn, m_AlertLayoutCmb, m_AlertLayoutBtn}) {
-        w->setEnabled(rows);
+        if (w) {
+            w->setEnabled(rows);
+        }
     }
     for (QPushButton *b : {m_ShowInfoBtn, m_EmapBtn, m_FixRatioBtn, m_FullScreenBtn}) {
         b->setEnabled(supported);
@@ -3335,7 +3417,7 @@ void LiveviewWidget::SlotUpdateItemAlerting(const QSet<ItemIdentifier> &Alerting
     }
     const bool alertLayout = type == LAYOUT_TYPE_ALERT;
     const bool frame = blFramePaintable || alertLayout;
-    if (alertLayout && !m_AlertLayoutBtn->isChecked()) {
+    if (alertLayout && !(m_AlertLayoutBtn && m_AlertLayoutBtn->isChecked())) {
         HandleAlertEventForAlertLayout(AlertingSet, blIndicatorPaintable, frame);
     }
     UpdateItemAlerting(AlertingSet, blIndicatorPaintable, frame);
@@ -3714,12 +3796,12 @@ void LiveviewWidget::SlotAutoLayoutFailed(const QString &errorText)
 
 QAbstractButton *LiveviewWidget::GetSeqPlayBtn() const
 {
-    return m_SeqPlayBtn;
+    return const_cast<LiveviewWidget *>(this)->SeqPlayBtn();
 }
 
 QAbstractButton *LiveviewWidget::GetAlertLayoutBtn() const
 {
-    return m_AlertLayoutBtn;
+    return const_cast<LiveviewWidget *>(this)->AlertLayoutBtn();
 }
 
 QAbstractButton *LiveviewWidget::GetEmapBtn() const

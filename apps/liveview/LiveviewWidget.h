@@ -306,8 +306,9 @@ public:
     bool GetShowInfo() const { return m_ShowInfo; }
     bool GetShowVideoLabel() const { return m_ShowVideoLabel; }
     BorvEditableTreeComboBox *GetLayoutCmb() const { return m_LayoutCmb; }
-    BorvTreeComboBox *GetSeqLayoutCmb() const { return m_SeqLayoutCmb; }
-    BorvTreeComboBox *GetAlertLayoutCmb() const { return m_AlertLayoutCmb; }
+    // The sequence and alert rows are made by the first of these getters that asks.
+    BorvTreeComboBox *GetSeqLayoutCmb() const;
+    BorvTreeComboBox *GetAlertLayoutCmb() const;
     QAbstractButton *GetSeqPlayBtn() const;
     QAbstractButton *GetAlertLayoutBtn() const;
     QAbstractButton *GetEmapBtn() const;
@@ -438,6 +439,12 @@ private:
     void InitUiShadow();
     void InitCollapsiablePanels();
     void InitPanelLayout();
+    // Makes the (hidden) sequence or alert row of the layout panel unless it exists.
+    void MakeSubLayoutRow(bool alert);
+    BorvTreeComboBox *SeqLayoutCmb();
+    QPushButton *SeqPlayBtn();
+    BorvTreeComboBox *AlertLayoutCmb();
+    QPushButton *AlertLayoutBtn();
     void InitPanelAlert();
     void InitPanelStmPrfl();
     void InitPanelPatrol();
@@ -525,6 +532,7 @@ private:
     QPushButton *m_AlertLayoutBtn = nullptr;
     BorvTreeComboBox *m_AlertLayoutCmb = nullptr;
     QWidget *m_AlertRow = nullptr;
+    bool m_SubLayoutRowsEnabled = true;
     BorvPanel *m_AlertPanelBox = nullptr;
     QPushButton *m_AlertManagementBtn = nullptr;
     QPushButton *m_AlertPanelToggleBtn = nullptr;

@@ -138,8 +138,11 @@ void BorvBaseView::SlotUpdateBgColor()
     }
     m_colorScheme = color;
     setProperty("ColorScheme", color);
-    style()->unpolish(this);
-    style()->polish(this);
+    // A view not polished yet reads it at its first polish.
+    if (testAttribute(Qt::WA_WState_Polished)) {
+        style()->unpolish(this);
+        style()->polish(this);
+    }
     update();
 }
 

@@ -186,8 +186,12 @@ void BorvPlayerInfoBar::UpdateTitleStyle()
 {
     setProperty("TitleFocus", m_focus);
     setProperty("ColorScheme", m_colorScheme);
-    style()->unpolish(this);
-    style()->polish(this);
+    // A bar not polished yet reads both at its first polish; polishing it now would only style
+    // it twice (every cell makes one, hidden).
+    if (testAttribute(Qt::WA_WState_Polished)) {
+        style()->unpolish(this);
+        style()->polish(this);
+    }
 }
 
 bool BorvPlayerInfoBar::eventFilter(QObject *watched, QEvent *event)

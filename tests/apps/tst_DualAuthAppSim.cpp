@@ -170,6 +170,8 @@ private slots:
 
     void appRowsAndActions();
     void keywordHintsAndPushes();
+    void keywordHintPageMadeLate_data();
+    void keywordHintPageMadeLate();
     void addThroughWizard();
     void editor();
     void invalidRuleAndProfileLink();
@@ -822,6 +824,57 @@ void tst_DualAuthAppSim::appRowsAndActions()
     // The list view falls back to its first row when none of the selected rules is left.
     QCOMPARE(m_app->SelectedUids(), QStringLiteral("5000"));
     QVERIFY(m_app->GetEditButton()->isEnabled());
+}
+
+void tst_DualAuthAppSim::keywordHintPageMadeLate_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::newRow("a keyword that matches nothing") << QStringLiteral("zzz");
+    QTest::newRow("a keyword that matches, then one that does not") << QStringLiteral("OPER,zzz");
+}
+
+// The hint page is made when the list is first empty: one made then looks, reads and sits as
+// one made with the window (asked for at once), after the same keywords.
+void tst_DualAuthAppSim::keywordHintPageMadeLate()
+{
+    QFETCH(QString, keyword);
+    QStringList seen;
+    for (const bool atOnce : {true, false}) {
+        QVERIFY(Open());
+        QPointer<DualAuthApp> app(m_app);
+        QCOMPARE(m_app->findChildren<BorvHintPanel *>().isEmpty(), true);
+        if (atOnce) {
+            QVERIFY(m_app->GetHint());
+        }
+        QVERIFY(!m_app->IsHintShown());
+        for (const QString &word : keyword.split(QLatin1Char(','))) {
+            m_app->GetKeywordBox()->setText(word);
+            QTRY_VERIFY_WITH_TIMEOUT(!Calls("List").isEmpty() && Calls("List").last()["keyword"].asString() ==
+                                                                     word.toStdString(),
+                                     kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(m_app->GetRequestId() == 0, kWaitMs);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->IsHintShown(), kWaitMs);
+        QApplication::processEvents();
+        BorvHintPanel *hint = m_app->GetHint();
+        const QPoint at = hint->mapTo(m_app, QPoint(0, 0));
+        seen << QStringLiteral("%1 shown %2 at %3,%4 %5x%6 text width %7 icon %8 pages %9")
+                    .arg(hint->GetText())
+                    .arg(hint->isVisible())
+                    .arg(at.x())
+                    .arg(at.y())
+                    .arg(hint->width())
+                    .arg(hint->height())
+                    .arg(hint->GetTextLabel()->minimumWidth())
+                    .arg(hint->GetIconLabel()->isVisibleTo(hint))
+                    .arg(m_app->findChildren<BorvHintPanel *>().size());
+        m_app->GetKeywordBox()->clear();
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->GetRequestId() == 0 && !m_app->IsHintShown(), kWaitMs);
+        m_app->close();
+        QTRY_VERIFY_WITH_TIMEOUT(app.isNull(), kWaitMs);
+        m_app = nullptr;
+    }
+    QCOMPARE(seen.last(), seen.first());
 }
 
 void tst_DualAuthAppSim::keywordHintsAndPushes()

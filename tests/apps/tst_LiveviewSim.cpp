@@ -7,7 +7,8 @@
 // stream label), and with the window: the pool, status of every placed channel, controls that
 // follow a disconnecting camera, stream items, PTZ, preset and patrol requests, sequence stepping
 // and holding, the alert layout's rest, jump, pending and revert, empty member lists, each refresh
-// slot, a deleted current layout and the layout panel per layout type.
+// slot, a deleted current layout and the layout panel per layout type, with its sequence and
+// alert rows made when first needed.
 #include <QtTest>
 
 #include <memory>
@@ -116,6 +117,8 @@ private slots:
     void layoutPanelPerType();
     void alertPanelMadeLate_data();
     void alertPanelMadeLate();
+    void subLayoutRowsMadeLate_data();
+    void subLayoutRowsMadeLate();
 
 private:
     bool SetStatus(const char *type, int id, const char *field, int value)
@@ -698,6 +701,78 @@ void TestLiveviewSim::shrinkKeepsFewSpareCells()
              6 + LiveviewWidget::kSpareCells + 1);  // + the placeholder
     QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 2, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), 2, kWaitMs);
+}
+
+void TestLiveviewSim::subLayoutRowsMadeLate_data()
+{
+    QTest::addColumn<QList<int>>("picks");
+    QTest::addColumn<bool>("spaceFirst");
+    QTest::addColumn<bool>("resetAfter");
+    QTest::newRow("sequence") << QList<int>{16} << false << false;
+    QTest::newRow("alert layout") << QList<int>{22} << false << false;
+    QTest::newRow("alert layout without members") << QList<int>{23} << false << false;
+    QTest::newRow("grid, then sequence, then alert layout") << QList<int>{11, 16, 22} << false << false;
+    QTest::newRow("sequence, then grid") << QList<int>{16, 11} << false << false;
+    QTest::newRow("space on a grid") << QList<int>{11} << true << false;
+    QTest::newRow("sequence, reset for the pool") << QList<int>{16} << false << true;
+}
+
+// The sequence and alert rows of the layout panel are made when a layout first needs them: rows
+// made then, after the same picks (a pause key on a grid, a reset for the pool), look and act as
+// rows made with the window, in the same place.
+void TestLiveviewSim::subLayoutRowsMadeLate()
+{
+    QFETCH(QList<int>, picks);
+    QFETCH(bool, spaceFirst);
+    QFETCH(bool, resetAfter);
+    QStringList seen;
+    for (const bool atOnce : {true, false}) {
+        auto window = OpenWindow();
+        QWidget *content = window->GetLayoutCmb()->parentWidget();
+        if (atOnce) {
+            QVERIFY(window->GetSeqLayoutCmb());
+            QVERIFY(window->GetAlertLayoutCmb());
+        }
+        QCOMPARE(content->findChildren<BorvTreeComboBox *>().size(), atOnce ? 3 : 1);
+        window->Activate();
+        for (const int id : picks) {
+            Pick(id);
+            if (spaceFirst) {
+                window->KeyPress(Qt::Key_Space);
+            }
+        }
+        if (resetAfter) {
+            window->ResetDefault();
+        }
+        QApplication::processEvents();
+        QString look = QStringLiteral("content %1x%2 cycling-off %3 paused %4")
+                           .arg(content->width())
+                           .arg(content->height())
+                           .arg(window->IsSequencableLayoutDisableUi())
+                           .arg(window->IsSeqPaused());
+        const QList<QWidget *> parts{window->GetSeqLayoutCmb(), window->GetSeqPlayBtn(),
+                                     window->GetAlertLayoutCmb(), window->GetAlertLayoutBtn()};
+        for (QWidget *part : parts) {
+            const QPoint at = part->mapTo(content, QPoint(0, 0));
+            look += QStringLiteral(" | shown %1 enabled %2 at %3,%4 %5x%6 tip %7")
+                        .arg(part->isVisibleTo(window.get()))
+                        .arg(part->isEnabled())
+                        .arg(at.x())
+                        .arg(at.y())
+                        .arg(part->width())
+                        .arg(part->height())
+                        .arg(part->toolTip());
+            if (auto *button = qobject_cast<QAbstractButton *>(part)) {
+                look += QStringLiteral(" checked %1").arg(button->isChecked());
+            }
+            if (auto *box = qobject_cast<BorvTreeComboBox *>(part)) {
+                look += QStringLiteral(" rows %1 current %2").arg(box->GetCount()).arg(box->GetCurrentKey().toInt());
+            }
+        }
+        seen << look;
+        window->CheckAndCleanUp();
+    }
+    QCOMPARE(seen.last(), seen.first());
 }
 
 QTEST_MAIN(TestLiveviewSim)

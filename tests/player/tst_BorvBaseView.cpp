@@ -73,6 +73,9 @@ private slots:
     void singleViewChangeStopsSwitchBackDelay();
     void layoutHoldsBarThenPlayer();
     void colourSchemeFollowsSetting();
+    void viewSchemeBeforeFirstPolish();
+    void barLookBeforeFirstPolish_data();
+    void barLookBeforeFirstPolish();
 
     void elide_data();
     void elide();
@@ -192,6 +195,64 @@ void TestBorvBaseView::colourSchemeFollowsSetting()
     // The property the style sheet selects on.
     QCOMPARE(view->property("ColorScheme").toInt(), view->GetColorScheme());
     settings->SetUserSetting(Json::Value(Json::objectValue));
+}
+
+// A view whose colour scheme is known when it is made takes it at its first polish: it looks as
+// a view that changed scheme once shown.
+void TestBorvBaseView::viewSchemeBeforeFirstPolish()
+{
+    UserSettingMgr *settings = UserSettingMgr::GetInstance();
+    Json::Value dark;
+    dark["Desktop"]["videoBgColor"] = 1;
+    settings->SetUserSetting(Json::Value(Json::objectValue));
+    std::unique_ptr<BorvBaseView> late(BorvBaseView::CreateView(VIEW_TYPE_NONE, nullptr));
+    late->resize(160, 90);
+    late->show();
+    QVERIFY(QTest::qWaitForWindowExposed(late.get()));
+    settings->SetUserSetting(dark);
+    AppSignaler::GetInstance()->NotifyPlayerBgColorChange(1);
+    std::unique_ptr<BorvBaseView> early(BorvBaseView::CreateView(VIEW_TYPE_NONE, nullptr));
+    QCOMPARE(early->GetColorScheme(), 1);
+    early->resize(160, 90);
+    early->show();
+    QVERIFY(QTest::qWaitForWindowExposed(early.get()));
+    QCOMPARE(late->GetColorScheme(), 1);
+    QCOMPARE(early->grab().toImage(), late->grab().toImage());
+    settings->SetUserSetting(Json::Value(Json::objectValue));
+}
+
+void TestBorvBaseView::barLookBeforeFirstPolish_data()
+{
+    QTest::addColumn<bool>("focus");
+    QTest::addColumn<int>("scheme");
+    QTest::newRow("grey, not focused") << false << 0;
+    QTest::newRow("grey, focused") << true << 0;
+    QTest::newRow("black, not focused") << false << 1;
+    QTest::newRow("black, focused") << true << 1;
+}
+
+// Focus and colour scheme set on an info bar before its first polish give the look they give
+// a bar that is shown first and then changed.
+void TestBorvBaseView::barLookBeforeFirstPolish()
+{
+    QFETCH(bool, focus);
+    QFETCH(int, scheme);
+    BorvPlayerInfoBar early(nullptr);
+    BorvPlayerInfoBar late(nullptr);
+    early.SetFocus(focus);
+    early.SetColorScheme(scheme);
+    QVERIFY(!early.testAttribute(Qt::WA_WState_Polished));
+    for (BorvPlayerInfoBar *bar : {&early, &late}) {
+        bar->resize(200, 23);
+        bar->SetTitle(QStringLiteral("Lobby"), QString());
+        bar->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bar));
+    }
+    late.SetFocus(focus);
+    late.SetColorScheme(scheme);
+    QCOMPARE(early.palette().color(QPalette::WindowText), late.palette().color(QPalette::WindowText));
+    QCOMPARE(early.palette().color(QPalette::Window), late.palette().color(QPalette::Window));
+    QCOMPARE(early.grab().toImage(), late.grab().toImage());
 }
 
 void TestBorvBaseView::elide_data()

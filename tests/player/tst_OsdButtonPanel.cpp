@@ -11,6 +11,7 @@
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
+#include "player/osd/BorvOsdUtils.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"

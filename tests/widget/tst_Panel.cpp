@@ -162,6 +162,47 @@ private slots:
         }
     }
 
+    void titleFollowsRoomAndFont_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("fontPx");
+        QTest::addColumn<bool>("hintIcon");
+        QTest::newRow("wider content") << 900 << 0 << false;
+        QTest::newRow("narrower content") << 120 << 0 << false;
+        QTest::newRow("larger font") << 300 << 30 << false;
+        QTest::newRow("hint icon takes room") << 300 << 0 << true;
+        QTest::newRow("nothing changed") << 300 << 0 << false;
+    }
+    // A title set once follows later changes of its room and font as a title set after them.
+    void titleFollowsRoomAndFont()
+    {
+        QFETCH(int, width);
+        QFETCH(int, fontPx);
+        QFETCH(bool, hintIcon);
+        const QString title = QStringLiteral("Recording schedule of every camera on the north side");
+        QWidget host;
+        BorvPanel *before = MakePanel(&host, 40);
+        before->SetTitle(title);
+        auto *afterContent = new QWidget;
+        afterContent->setFixedSize(width, 40);
+        BorvPanel *after = new BorvPanel(&host);
+        for (BorvPanel *panel : {before, after}) {
+            if (fontPx > 0) {
+                QFont font = panel->GetHeaderBtn()->font();
+                font.setPixelSize(fontPx);
+                panel->GetHeaderBtn()->setFont(font);
+            }
+            if (hintIcon) {
+                panel->EnableHintIcon(true);
+            }
+        }
+        before->GetContentWidget()->setFixedSize(width, 40);
+        before->SetTitle(title);
+        after->SetContentWidget(afterContent);
+        after->SetTitle(title);
+        QCOMPARE(before->GetHeaderBtn()->text(), after->GetHeaderBtn()->text());
+    }
+
     void clearTitleStatus_data()
     {
         QTest::addColumn<QString>("title");
@@ -248,6 +289,47 @@ private slots:
         InitFldset(fieldSet, content, true);
         QCOMPARE(fieldSet->GetContentWidget(), content);
         QVERIFY(fieldSet->GetBodyWidget()->height() > before);
+    }
+
+    void fieldSetTitleStyledAsFieldSets_data()
+    {
+        QTest::addColumn<bool>("hostShown");
+        QTest::addColumn<bool>("polishAtOnce");
+        QTest::newRow("made in a hidden window") << false << false;
+        QTest::newRow("made in a shown window") << true << false;
+        QTest::newRow("made in a shown window, polished at once") << true << true;
+    }
+    // However the field set is made, its title ends styled by the field-set rules: styling it
+    // again as a field set's title changes nothing.
+    void fieldSetTitleStyledAsFieldSets()
+    {
+        QFETCH(bool, hostShown);
+        QFETCH(bool, polishAtOnce);
+        QWidget host;
+        host.resize(400, 200);
+        auto *layout = new QVBoxLayout(&host);
+        if (hostShown) {
+            host.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&host));
+        }
+        auto *fieldSet = new BorvFieldSet(&host);
+        if (polishAtOnce) {
+            fieldSet->ensurePolished();
+        }
+        fieldSet->SetTitle(QStringLiteral("Status"));
+        layout->addWidget(fieldSet);
+        fieldSet->show();
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QPushButton *title = fieldSet->GetHeaderBtn();
+        const QFont font = title->font();
+        const QPalette palette = title->palette();
+        const QImage shown = title->grab().toImage();
+        title->style()->unpolish(title);
+        title->style()->polish(title);
+        QCOMPARE(title->font(), font);
+        QCOMPARE(title->palette().color(QPalette::ButtonText), palette.color(QPalette::ButtonText));
+        QCOMPARE(title->grab().toImage(), shown);
     }
 
     void setWidgetsStacksWithStretch()

@@ -2,7 +2,8 @@
 // through the main dialog, the editable filter, selection by key (sources by kind and ids),
 // revert and commit, the pop-up's height, an outside press closing the pop-up, the pop-up
 // list surviving the main dialog's destruction, and a list styled at its first showing looking
-// as one styled with the selector.
+// as one styled with the selector; an editable selector's box made editable by its line edit
+// alone, without a pop-up list of its own.
 
 #include <QAbstractItemView>
 #include <QListWidgetItem>
@@ -97,6 +98,17 @@ class EagerCombo : public Base
 {
 public:
     explicit EagerCombo(QWidget *parent) : Base(parent) { this->StyleListWidget(); }
+};
+
+// An editable selector whose inner box has its own pop-up list, as when the box was made
+// editable before it got its line edit.
+class BoxListCombo : public BorvEditableTreeComboBox
+{
+public:
+    explicit BoxListCombo(QWidget *parent) : BorvEditableTreeComboBox(parent)
+    {
+        GetComboBox()->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
 };
 
 // How the list shows its rows: text, flags, weight, colour and selection, row by row.
@@ -589,6 +601,67 @@ private slots:
         }
         QCOMPARE(lateList->styleSheet(), eagerList->styleSheet());
         QCOMPARE(ListLook(*late), ListLook(*eager));
+    }
+
+    void editableBoxWithoutBoxList_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("fontPx");
+        QTest::newRow("a member shown") << 2 << QString() << 0;
+        QTest::newRow("typing filters") << 1 << QStringLiteral("a") << 0;
+        QTest::newRow("larger font") << 5 << QString() << 24;
+    }
+    void editableBoxWithoutBoxList()
+    {
+        QFETCH(int, current);
+        QFETCH(QString, typed);
+        QFETCH(int, fontPx);
+        Fixture f;
+        auto *late = new BorvEditableTreeComboBox(f.host);
+        BorvEditableTreeComboBox *made = new BoxListCombo(f.host);
+        int y = 20;
+        for (BorvEditableTreeComboBox *box : {late, made}) {
+            box->setGeometry(20, y, 300, 28);
+            y += 200;
+            box->SetUsedTree(true, false);
+            FillGroups(*box);
+            box->SetCurrentIndex(current, true);
+            if (fontPx > 0) {
+                QFont big = box->GetComboBox()->font();
+                big.setPixelSize(fontPx);
+                box->GetComboBox()->setFont(big);
+            }
+            box->show();
+        }
+        f.dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+        QVERIFY(late->GetComboBox()->findChildren<QAbstractItemView *>().isEmpty());
+        QStringList shown;
+        for (BorvEditableTreeComboBox *box : {late, made}) {
+            QComboBox *inner = box->GetComboBox();
+            QVERIFY(inner->isEditable());
+            QCOMPARE(inner->lineEdit(), static_cast<QLineEdit *>(box->GetLineEdit()));
+            QVERIFY(!inner->completer());
+            QCOMPARE(inner->insertPolicy(), QComboBox::NoInsert);
+            QCOMPARE(box->GetLineEdit()->focusProxy(), static_cast<QWidget *>(inner));
+            if (!typed.isEmpty()) {
+                inner->setFocus();
+                QTRY_VERIFY(inner->hasFocus());
+                box->GetLineEdit()->selectAll();
+                QTest::keyClicks(box->GetLineEdit(), typed);
+                QVERIFY(box->GetListWidget()->isVisible());
+                shown << ShownTexts(*box).join(QLatin1Char('|'));
+                box->HideListWidget();
+            }
+        }
+        QCOMPARE(shown.value(0), shown.value(1));
+        QCOMPARE(late->GetLineEdit()->text(), made->GetLineEdit()->text());
+        QCOMPARE(late->GetLineEdit()->geometry(), made->GetLineEdit()->geometry());
+        QCOMPARE(late->GetLineEdit()->hasFrame(), made->GetLineEdit()->hasFrame());
+        QCOMPARE(late->GetComboBox()->sizeHint(), made->GetComboBox()->sizeHint());
+        QCOMPARE(late->GetComboBox()->minimumSizeHint(), made->GetComboBox()->minimumSizeHint());
+        QCOMPARE(late->GetCurrentText(), made->GetCurrentText());
     }
 
     void closedBoxMakesNoListOfItsOwn_data()

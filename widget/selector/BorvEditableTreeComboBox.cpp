@@ -15,7 +15,9 @@ BorvEditableTreeComboBox::BorvEditableTreeComboBox(QWidget *parent) : BorvTreeCo
 {
     m_lineEdit = new BorvLineEdit(m_box, VTYPE_NONE, false, -1);
     m_lineEdit->setFixedHeight(SkinInt(SKIN_BORV_TREE_COMBO_BOX::LINEEDIT_HEIGHT));
-    m_box->setEditable(true);
+    // Giving the box its line edit makes it editable; setEditable would first build a line
+    // edit of its own and the box's pop-up list, which this box never shows (the rows float in
+    // a list of their own).
     m_box->setLineEdit(m_lineEdit);
     // The box holds only the shown row: completing from it would turn the first typed letter
     // into that row's text, and Return would add the typed text to it.

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 ExcludePopupViewComboBox::ExcludePopupViewComboBox(QWidget *parent) : QComboBox(parent)
 {
@@ -44,7 +46,21 @@ QSize ExcludePopupViewComboBox::minimumSizeHint() const
 
 bool ExcludePopupViewComboBox::HasPopupOrHints() const
 {
-    return m_hintsAsked || lineEdit() || HasPopup();
+    return m_hintsAsked || HasPopup();
+}
+
+void ExcludePopupViewComboBox::PlaceLineEdit()
+{
+    // Where QComboBox puts its line edit: the style's edit field, less the current row's icon.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    if (!itemIcon(currentIndex()).isNull()) {
+        const QRect whole(field);
+        field.setWidth(field.width() - iconSize().width() - 4);
+        field = QStyle::alignedRect(layoutDirection(), Qt::AlignRight, field.size(), whole);
+    }
+    lineEdit()->setGeometry(field);
 }
 
 bool ExcludePopupViewComboBox::HasPopup() const
@@ -62,9 +78,13 @@ void ExcludePopupViewComboBox::changeEvent(QEvent *event)
 {
     if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && !HasPopupOrHints()) {
         // QComboBox answers both by making its pop-up to give it the font and the style's item
-        // painter; this box shows its owner's list instead. With no pop-up, no line edit and no
-        // size hint asked yet, nothing else of its answer has work to do.
+        // painter; this box shows its owner's list instead. With no pop-up and no size hint
+        // asked yet, nothing else of its answer has work to do but placing the line edit.
         QWidget::changeEvent(event);
+        // Of the rest, only the line edit's place can change.
+        if (lineEdit()) {
+            PlaceLineEdit();
+        }
         return;
     }
     QComboBox::changeEvent(event);

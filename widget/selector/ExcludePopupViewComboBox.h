@@ -21,7 +21,8 @@ public:
     virtual void setToolTip(const QString &tip);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    // Whether QComboBox's own answer to a font or style change has anything to update.
+    // Whether QComboBox's own answer to a font or style change has anything to update besides
+    // the line edit's place.
     bool HasPopupOrHints() const;
     // Whether QComboBox's hidden list view exists (whoever asked for the view made it).
     bool HasPopup() const;
@@ -34,6 +35,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Gives the line edit the place QComboBox gives it after a font or style change.
+    void PlaceLineEdit();
+
     QWidget *m_tipWidget = nullptr;
     // Whether a layout has asked the size hints (QComboBox keeps them until a font or style
     // change).
