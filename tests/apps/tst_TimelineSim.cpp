@@ -754,7 +754,7 @@ void TestTimelineSim::barsAndZoom()
     QVERIFY(!window->GetScrollBar()->isVisible());
 }
 
-int main(int argc, char *argv[])
+static int RunTimelineSim(int argc, char **argv)
 {
     // A zone with daylight saving, on the client's clock (the sign-in's default time source).
     qputenv("TZ", "Europe/Berlin");
@@ -763,4 +763,5 @@ int main(int argc, char *argv[])
     TestTimelineSim test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunTimelineSim)
 #include "tst_TimelineSim.moc"
