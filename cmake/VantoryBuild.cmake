@@ -512,7 +512,7 @@ function(vantory_fuzz_target name)
   add_dependencies(vantory_fuzz_targets ${name})
 endfunction()
 
-set(VANTORY_TEST_BATCH 8 CACHE STRING "Tests of a folder compiled and linked together into one program (1: a program per test)")
+set(VANTORY_TEST_BATCH 16 CACHE STRING "Tests of a folder compiled and linked together into one program (1: a program per test)")
 
 # Tests kept out of the batches (see vantory_discover_tests), each for a reason given here.
 # These declare the meta type of Json::Value, which login/ui/select/HistoryTab.h also declares: a
