@@ -11,6 +11,8 @@
 #                [NO_SUPPORT])
 #       One Qt Test executable registered with CTest, run under the offscreen platform, linked
 #       with the shared test support (tests/common) unless NO_SUPPORT.
+#   vantory_test_links(<test> <targets>...)
+#       Libraries one test of vantory_discover_tests links beyond its folder's (said before it).
 #   vantory_fuzz_target(<name> SOURCES <files> [DEPS <targets>])
 #       One libFuzzer program in <build>/fuzz/ (only with -DVANTORY_FUZZ=ON and clang), part of
 #       the target vantory_fuzz_targets.
@@ -460,6 +462,18 @@ function(_vantory_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/vantory-test-bus;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/${name}/config;VANTORY_SOURCE_DIR=${CMAKE_SOURCE_DIR};VANTORY_BINARY_DIR=${CMAKE_BINARY_DIR};${ARG_ENV}")
 endfunction()
 
+# A source that registers its test class with the one main (tests/main/TestEntry.h): Qt Test's
+# main macros, or VANTORY_TEST_MAIN with a main function of the test's own.
+set(VANTORY_TEST_ENTRY_REGEX "(QTEST_(GUILESS_|APPLESS_)?MAIN|VANTORY_TEST_MAIN)\\(")
+
+#   vantory_test_links(<test> <targets>...)
+# Before its folder's vantory_discover_tests: libraries a test links beyond its folder's. A batch
+# holds only tests that link the same ones, so that no test runs beside a library that another
+# needs (the rule engine linked in, say, beside the module another test loads at run time).
+function(vantory_test_links name)
+  set_property(GLOBAL APPEND PROPERTY VANTORY_TEST_LINKS_${name} ${ARGN})
+endfunction()
+
 #   vantory_test(<name> SOURCES <files> [DEPS <targets>] [LABELS <labels>] [ENV <k=v>...]
 #                [NO_SUPPORT] [TIMEOUT <s>])
 # One test in a program of its own, named <name>.
@@ -472,7 +486,7 @@ function(vantory_test name)
   # A test that defines main itself takes none of Qt Test's main macros.
   set(uses_entry FALSE)
   foreach(src IN LISTS ARG_SOURCES)
-    file(STRINGS "${src}" found LIMIT_COUNT 1 REGEX "QTEST_(GUILESS_|APPLESS_)?MAIN\\(")
+    file(STRINGS "${src}" found LIMIT_COUNT 1 REGEX "${VANTORY_TEST_ENTRY_REGEX}")
     if(found)
       set(uses_entry TRUE)
     endif()
@@ -498,7 +512,7 @@ function(vantory_fuzz_target name)
   add_dependencies(vantory_fuzz_targets ${name})
 endfunction()
 
-set(VANTORY_TEST_BATCH 8 CACHE STRING "Tests of a folder compiled and linked together into one program (1: a program per test)")
+set(VANTORY_TEST_BATCH 16 CACHE STRING "Tests of a folder compiled and linked together into one program (1: a program per test)")
 
 # Tests kept out of the batches (see vantory_discover_tests), each for a reason given here.
 # These declare the meta type of Json::Value, which login/ui/select/HistoryTab.h also declares: a
@@ -611,26 +625,20 @@ endfunction()
 # the precompiled header, the parsing of the project's headers and the instantiation of the same
 # templates, which a batch does once. A batch holds tests of the same set of builds (plain, asan,
 # tsan, asan_tsan: by their labels), so that a sanitizer build that makes only its labelled tests
-# makes no other test's code. A test keeps a program of its own when it has sources of its own
-# (tests/<folder>/<name>/), defines main itself, starts its own program as a child process (it
-# reads applicationFilePath or argv[0]: in a batch the child would not know which test to run),
-# is named in the folder's CMakeLists.txt, or is listed in VANTORY_UNBATCHED_TESTS (with why). Extra sources a test needs go in tests/<folder>/<name>/.
+# makes no other test's code, and of the same extra libraries (vantory_test_links), which it links.
+# The folder's CMakeLists.txt sets a test's properties by its CTest name, batched or not, and may
+# add dependencies to the target of that name. A test keeps a program of its own when it has
+# sources of its own (tests/<folder>/<name>/), defines main itself (a test whose main does more
+# than Qt Test's, a private X server or an environment before its application, passes its main
+# function to VANTORY_TEST_MAIN instead), starts its own program as a child process (it reads
+# applicationFilePath or argv[0]: in a batch the child would not know which test to run), or is
+# listed in VANTORY_UNBATCHED_TESTS (here or in the folder's CMakeLists.txt, with why: a test whose
+# program that file edits as a target). Extra sources a test needs go in tests/<folder>/<name>/.
 # With VANTORY_FUZZ every tests/<folder>/fuzz/fuzz_<Name>.cpp becomes the fuzz program
 # fuzz_<Name>, linked the same way (the folder's library and the test support libraries given);
 # its seed inputs live in tests/<folder>/fuzz/corpus/<Name>/.
 function(vantory_discover_tests folder)
   file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
-  # Tests that the folder's CMakeLists.txt names (to link more, add sources or dependencies, or
-  # set properties) keep a program of their own, which that file edits by the test's name.
-  set(named)
-  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt")
-    file(STRINGS "${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt" lines REGEX "${folder}_tst_")
-    foreach(line IN LISTS lines)
-      string(REGEX REPLACE "#.*" "" line "${line}")
-      string(REGEX MATCHALL "${folder}_tst_[A-Za-z0-9_]+" found "${line}")
-      list(APPEND named ${found})
-    endforeach()
-  endif()
   set(batch_sets)
   # The shared test support (tests/common) sits at the core layer: tests of lower folders do
   # without it, so that they link only their own layer and below.
@@ -666,9 +674,9 @@ function(vantory_discover_tests folder)
       continue()
     endif()
     set(name ${folder}_${base})
-    if(VANTORY_TEST_BATCH GREATER 1 AND NOT extra AND NOT name IN_LIST VANTORY_UNBATCHED_TESTS
-       AND NOT name IN_LIST named)
-      file(STRINGS "${src}" entry LIMIT_COUNT 1 REGEX "QTEST_(GUILESS_|APPLESS_)?MAIN\\(")
+    get_property(links GLOBAL PROPERTY VANTORY_TEST_LINKS_${name})
+    if(VANTORY_TEST_BATCH GREATER 1 AND NOT extra AND NOT name IN_LIST VANTORY_UNBATCHED_TESTS)
+      file(STRINGS "${src}" entry LIMIT_COUNT 1 REGEX "${VANTORY_TEST_ENTRY_REGEX}")
       file(STRINGS "${src}" child LIMIT_COUNT 1
            REGEX "applicationFilePath|arguments\\(\\)(\\.first\\(\\)|\\[0\\]|\\.at\\(0\\))|argv\\[0\\]")
       if(entry AND NOT child)
@@ -682,6 +690,18 @@ function(vantory_discover_tests folder)
         elseif("tsan" IN_LIST labels)
           set(set asan_tsan)
         endif()
+        # And per set of extra libraries (vantory_test_links), which the batch links.
+        if(links)
+          string(REGEX REPLACE "^vantory_|^PkgConfig::|^Qt5::" "" linked "${links}")
+          string(REGEX REPLACE ";(vantory_|PkgConfig::|Qt5::)?" "_" linked "${linked}")
+          string(REGEX REPLACE "[^A-Za-z0-9_]" "_" linked "${linked}")
+          if(set STREQUAL "plain")
+            set(set ${linked})
+          else()
+            set(set ${set}_${linked})
+          endif()
+          set(links_${set} ${links})
+        endif()
         list(APPEND batch_sets ${set})
         list(APPEND batch_${set} ${name})
         set(labels_${name} ${labels})
@@ -690,7 +710,7 @@ function(vantory_discover_tests folder)
         continue()
       endif()
     endif()
-    vantory_test(${name} SOURCES "${src}" ${extra} DEPS vantory_${folder} ${ARGN}
+    vantory_test(${name} SOURCES "${src}" ${extra} DEPS vantory_${folder} ${ARGN} ${links}
                  LABELS ${labels} ${support})
   endforeach()
   if(batch_sets)
@@ -743,7 +763,7 @@ function(vantory_discover_tests folder)
         list(APPEND sources ${source_${name}})
       endforeach()
       _vantory_test_program(${program} SOURCES ${sources} TESTS ${sources}
-                            DEPS vantory_${folder} ${ARGN} ${support})
+                            DEPS vantory_${folder} ${ARGN} ${links_${set}} ${support})
       if(VANTORY_UNITY)
         set_target_properties(${program} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
         # A test class of one source whose members are of that source's file-local types is

@@ -125,7 +125,7 @@ void TestLayoutCustomizeXvfb::splitGivesGridCells()
     window->close();
 }
 
-int main(int argc, char **argv)
+static int RunLayoutCustomizeXvfb(int argc, char **argv)
 {
     const int scale = qMax(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
     XvfbDisplay display;
@@ -137,5 +137,6 @@ int main(int argc, char **argv)
     TestLayoutCustomizeXvfb test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunLayoutCustomizeXvfb)
 
 #include "tst_LayoutCustomizeXvfb.moc"

@@ -124,7 +124,7 @@ void TestLayoutGridDragXvfb::dragsOfTheGrid()
     QCOMPARE(grid->GridButton(10)->GetText(), QString());
 }
 
-int main(int argc, char **argv)
+static int RunLayoutGridDragXvfb(int argc, char **argv)
 {
     XvfbDisplay display;
     if (!display.Start(QSize(1280, 800))) {
@@ -135,5 +135,6 @@ int main(int argc, char **argv)
     TestLayoutGridDragXvfb test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunLayoutGridDragXvfb)
 
 #include "tst_LayoutGridDragXvfb.moc"

@@ -600,7 +600,7 @@ void TestLiveviewPointerXvfb::combosOpenOnAClickUnderLoad()
     XvfbDisplay::PressKey("Escape");
 }
 
-int main(int argc, char **argv)
+static int RunLiveviewPointerXvfb(int argc, char **argv)
 {
     // A screen as large as the window needs at the scale the run asks for (QT_SCALE_FACTOR).
     const int scale = qMax(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
@@ -613,5 +613,6 @@ int main(int argc, char **argv)
     TestLiveviewPointerXvfb test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunLiveviewPointerXvfb)
 
 #include "tst_LiveviewPointerXvfb.moc"

@@ -1490,7 +1490,7 @@ void tst_LogCentreSim::keepRecordAnswers()
     QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kWaitMs);
 }
 
-int main(int argc, char **argv)
+static int RunLogCentreSim(int argc, char **argv)
 {
     // The whole run at scale 2, where the 2x skin images are used.
     qputenv("QT_SCALE_FACTOR", "2");
@@ -1498,6 +1498,7 @@ int main(int argc, char **argv)
     tst_LogCentreSim test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunLogCentreSim)
 
 // ---- The event log ------------------------------------------------------------------------------------
 

@@ -313,7 +313,7 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+static int RunNotifyGmailLoginXvfb(int argc, char **argv)
 {
     const int scale = qMax(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
     // The engine keeps its certificate store under the home folder: a private one for this test.
@@ -335,5 +335,6 @@ int main(int argc, char **argv)
     TestNotifyGmailLoginXvfb test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunNotifyGmailLoginXvfb)
 
 #include "tst_NotifyGmailLoginXvfb.moc"

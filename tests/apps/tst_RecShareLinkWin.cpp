@@ -487,7 +487,7 @@ void tst_RecShareLinkWin::screenshots()
     QVERIFY(m_window->grab().save(folder + QStringLiteral("/share-link-unsupported-x%1.png").arg(scale)));
 }
 
-int main(int argc, char **argv)
+static int RunRecShareLinkWin(int argc, char **argv)
 {
     XvfbDisplay display;
     if (!display.Start(QSize(1280, 800))) {
@@ -498,5 +498,6 @@ int main(int argc, char **argv)
     tst_RecShareLinkWin test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunRecShareLinkWin)
 
 #include "tst_RecShareLinkWin.moc"

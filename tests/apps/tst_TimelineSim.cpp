@@ -845,7 +845,7 @@ void TestTimelineSim::scaleMadeLate()
     }
 }
 
-int main(int argc, char *argv[])
+static int RunTimelineSim(int argc, char **argv)
 {
     // A zone with daylight saving, on the client's clock (the sign-in's default time source).
     qputenv("TZ", "Europe/Berlin");
@@ -854,4 +854,5 @@ int main(int argc, char *argv[])
     TestTimelineSim test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunTimelineSim)
 #include "tst_TimelineSim.moc"

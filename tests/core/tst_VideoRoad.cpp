@@ -275,7 +275,7 @@ void TestVideoRoad::changedModeIsFollowedWithoutProbingAgain()
     QCOMPARE(probes, 2);
 }
 
-int main(int argc, char **argv)
+static int RunVideoRoad(int argc, char **argv)
 {
     XvfbDisplay display;
     if (!display.Start(QSize(640, 480))) {
@@ -286,5 +286,6 @@ int main(int argc, char **argv)
     TestVideoRoad test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunVideoRoad)
 
 #include "tst_VideoRoad.moc"

@@ -548,7 +548,7 @@ private:
     SimServer m_sim;
 };
 
-int main(int argc, char **argv)
+static int RunDesktopPointer(int argc, char **argv)
 {
     XvfbDisplay display;
     if (!display.Start(QSize(1280, 800))) {
@@ -559,5 +559,6 @@ int main(int argc, char **argv)
     TestDesktopPointer test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunDesktopPointer)
 
 #include "tst_DesktopPointer.moc"

@@ -35,6 +35,12 @@ public:
     static const TestEntry VANTORY_TEST_CAT(vantoryTestEntry, __COUNTER__)(                      \
         __FILE__, [](int argc, char *argv[]) -> int { __VA_ARGS__ });
 
+// The entry of a test whose run needs more before Qt Test's than its main macros give: a private
+// X server, or an environment set before the application is made. mainFunction is a function of
+// the test source with main's signature that does all a main of its own would (it makes the
+// application and calls QTest::qExec).
+#define VANTORY_TEST_MAIN(mainFunction) VANTORY_TEST_ENTRY(return mainFunction(argc, argv);)
+
 #undef QTEST_MAIN
 #define QTEST_MAIN(TestObject) VANTORY_TEST_ENTRY(QTEST_MAIN_IMPL(TestObject))
 

@@ -443,7 +443,7 @@ void TestBorvVideoOutGl::cpuRoadWithoutGl()
     QVERIFY2(worst <= 3, qPrintable(QString("worst %1").arg(worst)));
 }
 
-int main(int argc, char **argv)
+static int RunBorvVideoOutGl(int argc, char **argv)
 {
     XvfbDisplay display;
     if (!display.Start(QSize(1024, 768))) {
@@ -454,5 +454,6 @@ int main(int argc, char **argv)
     TestBorvVideoOutGl test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunBorvVideoOutGl)
 
 #include "tst_BorvVideoOutGl.moc"

@@ -1982,7 +1982,7 @@ void TestMainDialog::restartWhileSignedIn()
     QVERIFY(!Dialog()->isVisible());
 }
 
-int main(int argc, char **argv)
+static int RunMainDialog(int argc, char **argv)
 {
     // A user of its own: settings, journal folder and data folder in a temporary home.
     QTemporaryDir home;
@@ -1996,6 +1996,7 @@ int main(int argc, char **argv)
     TestMainDialog test(&app);
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunMainDialog)
 
 // Switching the automatic sign-out on installs its idle task in the dialog's scheduler, whose
 // sign-out shows the session box; saving the settings failing again and again shows one notice.

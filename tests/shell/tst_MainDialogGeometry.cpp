@@ -183,7 +183,7 @@ private:
     MainDialog *m_dialog = nullptr;
 };
 
-int main(int argc, char **argv)
+static int RunMainDialogGeometry(int argc, char **argv)
 {
     // A real screen larger than the client's own size: the dialog takes its sizes as stored.
     XvfbDisplay display;
@@ -195,5 +195,6 @@ int main(int argc, char **argv)
     TestMainDialogGeometry test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunMainDialogGeometry)
 
 #include "tst_MainDialogGeometry.moc"

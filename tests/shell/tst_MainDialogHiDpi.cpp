@@ -97,7 +97,7 @@ private:
     MainDialog *m_dialog = nullptr;
 };
 
-int main(int argc, char **argv)
+static int RunMainDialogHiDpi(int argc, char **argv)
 {
     XvfbDisplay display;
     if (!display.Start(QSize(1920, 1080))) {
@@ -110,5 +110,6 @@ int main(int argc, char **argv)
     TestMainDialogHiDpi test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunMainDialogHiDpi)
 
 #include "tst_MainDialogHiDpi.moc"

@@ -182,12 +182,13 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+static int RunHiDpiImages(int argc, char **argv)
 {
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     TestHiDpiImages test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunHiDpiImages)
 
 #include "tst_HiDpiImages.moc"

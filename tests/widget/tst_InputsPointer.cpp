@@ -82,7 +82,7 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+static int RunInputsPointer(int argc, char **argv)
 {
     XvfbDisplay display;
     if (!display.Start()) {
@@ -93,5 +93,6 @@ int main(int argc, char **argv)
     tst_InputsPointer test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunInputsPointer)
 
 #include "tst_InputsPointer.moc"

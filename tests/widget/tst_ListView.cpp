@@ -994,7 +994,7 @@ private:
     TestDelegate *m_delegate = nullptr;
 };
 
-int main(int argc, char **argv)
+static int RunListView(int argc, char **argv)
 {
     XvfbDisplay display;
     if (!display.Start()) {
@@ -1005,5 +1005,6 @@ int main(int argc, char **argv)
     tst_ListView test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunListView)
 
 #include "tst_ListView.moc"

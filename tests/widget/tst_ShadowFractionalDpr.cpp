@@ -87,12 +87,13 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+static int RunShadowFractionalDpr(int argc, char **argv)
 {
     qputenv("QT_SCALE_FACTOR", "1.5");
     QApplication app(argc, argv);
     TestShadowFractionalDpr test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunShadowFractionalDpr)
 
 #include "tst_ShadowFractionalDpr.moc"

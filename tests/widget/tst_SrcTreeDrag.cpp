@@ -185,7 +185,7 @@ void tst_SrcTreeDrag::dragIntoTarget()
     delete panel;
 }
 
-int main(int argc, char **argv)
+static int RunSrcTreeDrag(int argc, char **argv)
 {
     XvfbDisplay display;
     if (!display.Start()) {
@@ -200,5 +200,6 @@ int main(int argc, char **argv)
     tst_SrcTreeDrag test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunSrcTreeDrag)
 
 #include "tst_SrcTreeDrag.moc"

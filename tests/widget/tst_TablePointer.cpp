@@ -111,7 +111,7 @@ private:
     BorvTableDelegate *m_delegate = nullptr;
 };
 
-int main(int argc, char **argv)
+static int RunTablePointer(int argc, char **argv)
 {
     XvfbDisplay display;
     if (!display.Start()) {
@@ -122,5 +122,6 @@ int main(int argc, char **argv)
     tst_TablePointer test;
     return QTest::qExec(&test, argc, argv);
 }
+VANTORY_TEST_MAIN(RunTablePointer)
 
 #include "tst_TablePointer.moc"
