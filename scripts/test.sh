@@ -13,10 +13,22 @@ JOBS=${JOBS:-$(nproc)}
 
 # --- stage accounting ------------------------------------------------------------------------
 # CPU time is read from this shell's counters of reaped children (/proc/<pid>/stat, fields 16
-# and 17): it covers every process of a stage and their descendants, as each is waited for.
+# and 17): it covers every process of a stage and their descendants, as each is waited for. A
+# build going ahead (below) is reaped whenever it ends, perhaps in another stage: its CPU time,
+# which it writes down as it ends, counts only from the stage that waits for it.
 TICKS=$(getconf CLK_TCK)
 STAGE_TABLE=()
-children_ticks() { awk '{print $16 + $17}' "/proc/$$/stat"; }
+AHEAD_TICK_FILES=()
+children_ticks() {
+  local ticks f
+  ticks=$(awk '{print $16 + $17}' "/proc/$$/stat")
+  for f in "${AHEAD_TICK_FILES[@]}"; do
+    if [ -s "$f" ]; then
+      ticks=$((ticks - $(cat "$f")))
+    fi
+  done
+  echo "$ticks"
+}
 now() { date +%s.%N; }
 stage_begin() {
   STAGE_NAME=$1
@@ -65,14 +77,20 @@ build_ahead() {
     AHEAD_PID=
     return
   fi
+  rm -f "$log.ticks"
   set -m
   (
     chrt -i -p 0 "$BASHPID" > /dev/null 2>&1 || renice -n 19 -p "$BASHPID" > /dev/null 2>&1 || true
-    "$fn"
+    set +e
+    ("$fn")
+    status=$?
+    awk '{print $14 + $15 + $16 + $17}' "/proc/$BASHPID/stat" > "$log.ticks"
+    exit "$status"
   ) > "$log" 2>&1 &
   AHEAD_PID=$!
   set +m
   AHEAD_PIDS+=("$AHEAD_PID")
+  AHEAD_TICK_FILES+=("$log.ticks")
 }
 # await_ahead <pid> <log>: waits for a build started by build_ahead and shows its output.
 await_ahead() {
@@ -80,6 +98,14 @@ await_ahead() {
   [ -n "$pid" ] || return 0
   wait "$pid" || status=$?
   cat "$log"
+  # From here its CPU time counts (in the stage that waited).
+  local kept=() f
+  for f in "${AHEAD_TICK_FILES[@]}"; do
+    if [ "$f" != "$log.ticks" ]; then
+      kept+=("$f")
+    fi
+  done
+  AHEAD_TICK_FILES=("${kept[@]}")
   return "$status"
 }
 stop_ahead() {
