@@ -476,7 +476,9 @@ void tst_SnapshotAppSim::filterPanelBuiltOnFirstOpening()
         for (const char *member : {"locked", "modified", "from", "to", "keyword"})
             QVERIFY2(!asked.isMember(member), member);
         auto *button = qobject_cast<QPushButton *>(list->GetControl(QStringLiteral("filter")));
-        QVERIFY(button && button->isEnabled());
+        QVERIFY(button);
+        // Enabled once the categories are counted, a reply of its own that may follow the list's.
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), kWaitMs);
         button->click();
         QCoreApplication::processEvents();
         SnapshotFilter *filter = list->GetFilter();
