@@ -20,10 +20,13 @@
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   # CCACHE_BASEDIR makes paths relative, so a clone in another folder still hits the cache;
-  # the sloppiness settings let ccache serve translation units built with a precompiled header.
+  # the sloppiness settings let ccache serve translation units built with a precompiled header,
+  # and such a unit's key holds the checksum of the header's sources (cmake/pch-compile.sh,
+  # which makes the precompiled headers without ccache) in place of the header's own bytes.
   set(_ccache_launcher ${CMAKE_COMMAND} -E env
       CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
       "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      CCACHE_PCH_EXTSUM=1
       ${CCACHE_PROGRAM})
   set(CMAKE_C_COMPILER_LAUNCHER ${_ccache_launcher} CACHE STRING "" FORCE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_ccache_launcher} CACHE STRING "" FORCE)
@@ -123,6 +126,10 @@ function(_vantory_add_pch target)
                         PkgConfig::JSONCPP ${ARG_LINK})
   target_compile_options(${target} PRIVATE ${ARG_OPTIONS})
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  if(CCACHE_PROGRAM)
+    set_target_properties(${target} PROPERTIES
+      CXX_COMPILER_LAUNCHER "${CMAKE_SOURCE_DIR}/cmake/pch-compile.sh;${CMAKE_SOURCE_DIR}")
+  endif()
   if(VANTORY_PCH)
     target_precompile_headers(${target} PRIVATE
       <algorithm> <atomic> <functional> <map> <memory> <mutex> <string> <vector> <condition_variable>
