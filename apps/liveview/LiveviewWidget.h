@@ -61,6 +61,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <QVector>
 
 #include <functional>
 
@@ -319,9 +320,13 @@ public:
     BorvPanel *GetLayoutPanel() const { return m_LayoutPanel; }
     BorvPanel *GetStmPanel() const { return m_StmPanel; }
     BorvPanel *GetPatrolPanel() const { return m_PatrolPanel; }
-    BorvTreeComboBox *GetPresetCmb() const { return m_PresetCmb; }
-    BorvTreeComboBox *GetPatrolCmb() const { return m_PatrolCmb; }
-    BorvTreeComboBox *GetDoCmb() const { return m_DoCmb; }
+    // The patrol panel starts collapsed: its selectors are made when it first expands or when
+    // one of these getters asks.
+    BorvTreeComboBox *GetPresetCmb() const;
+    BorvTreeComboBox *GetPatrolCmb() const;
+    // The digital output panel starts collapsed too: its selector and button are made when it
+    // first expands or when one of these getters asks.
+    BorvTreeComboBox *GetDoCmb() const;
     BorvPtzRoundPanel *GetPtzPanel() const { return m_PtzPanel; }
     BorvControlPanel *GetControlPanel() const { return m_ControlPanel; }
     BorvPlayerLayoutPanel *GetPlayerLayoutPanel() const { return m_PlayerLayoutPanel; }
@@ -448,7 +453,15 @@ private:
     void InitPanelAlert();
     void InitPanelStmPrfl();
     void InitPanelPatrol();
+    // Makes the preset and patrol selectors unless they exist, with what they were given meanwhile.
+    void MakePatrolSelectors();
+    BorvTreeComboBox *PresetCmb();
+    BorvTreeComboBox *PatrolCmb();
     void InitPanelDo();
+    // Makes the output selector and its button unless they exist, with what they were given meanwhile.
+    void MakeDoSelector();
+    BorvTreeComboBox *DoCmb();
+    QPushButton *DoTriggerBtn();
     void InitPanelAo();
     void InitContentLayout();
     void InitLayoutEditor();
@@ -542,9 +555,17 @@ private:
     BorvPanel *m_PatrolPanel = nullptr;
     BorvTreeComboBox *m_PatrolCmb = nullptr;
     BorvTreeComboBox *m_PresetCmb = nullptr;
+    // Kept for the patrol selectors while they are not made: enabled, and the last lists filled.
+    bool m_PatrolUsable = true;
+    bool m_PatrolListsFilled = false;
+    QVector<QPair<QString, int>> m_PresetItems;
+    QVector<QPair<QString, int>> m_PatrolItems;
     BorvPanel *m_DoPanel = nullptr;
     BorvTreeComboBox *m_DoCmb = nullptr;
     QPushButton *m_DoTriggerBtn = nullptr;
+    // Kept for the output selector while it is not made (its button is then off and unchecked).
+    bool m_DoCmbEnabled = true;
+    QList<QPair<QString, int>> m_DoItems;
     BorvPanel *m_AoPanel = nullptr;
     BorvTreeComboBox *m_AoSrcCmb = nullptr;
     QPushButton *m_TalkBtn = nullptr;
