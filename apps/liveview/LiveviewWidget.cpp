@@ -684,13 +684,33 @@ BorvTreeComboBox *LiveviewWidget::GetDoCmb() const
 void LiveviewWidget::InitPanelAo()
 {
     using LiveviewWidgetFile::SkinInt;
-    Skin *skin = GetSkinInstance();
     m_AoPanel = new BorvPanel(m_ControlPanel);
     auto *content = new QWidget(m_AoPanel->GetBodyWidget());
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_TOP), 0,
                                SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_BOTTOM));
     column->setSpacing(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_SPACING));
+    content->adjustSize();
+    m_AoPanel->SetContentWidget(content);
+    // Collapsed at open, as the patrol panel is (InitPanelPatrol): the widgets come with the
+    // first expansion, or when a cell's audio output control takes them.
+    m_AoPanel->SetCollapse(true, false);
+    connect(m_AoPanel->GetHeaderBtn(), &QAbstractButton::toggled, this, [this](bool collapsed) {
+        if (!collapsed) {
+            MakeAudioOutWidgets();
+        }
+    });
+}
+
+void LiveviewWidget::MakeAudioOutWidgets()
+{
+    using LiveviewWidgetFile::SkinInt;
+    if (m_AoSrcCmb) {
+        return;
+    }
+    Skin *skin = GetSkinInstance();
+    QWidget *content = m_AoPanel->GetContentWidget();
+    auto *column = static_cast<QVBoxLayout *>(content->layout());
     m_AoSrcCmb = new BorvTreeComboBox(content);
     m_AoSrcCmb->setFixedWidth(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::COMBOBOX_WIDTH));
     column->addWidget(m_AoSrcCmb);
@@ -734,9 +754,45 @@ void LiveviewWidget::InitPanelAo()
     row->addWidget(m_VolumeBar, 0, Qt::AlignVCenter);
     row->addWidget(m_AudioSlider, 0, Qt::AlignVCenter);
     column->addLayout(row);
-    content->adjustSize();
-    m_AoPanel->SetContentWidget(content);
-    m_AoPanel->SetCollapse(true, true);
+    m_AoSrcCmb->SetDefaultText(StrTable::LoadStr(StrTable::audio_output_microphone));
+    m_AoSrcCmb->ShowDefaultText();
+    m_AoSrcCmb->setEnabled(m_AoSrcEnabled);
+    m_TalkBtn->setToolTip(m_TalkTip);
+    if (m_TalkDisabledLookOnly) {
+        SetTalkDisabledLook();
+    }
+    if (content->isVisible()) {
+        for (QWidget *part : {static_cast<QWidget *>(m_AoSrcCmb), static_cast<QWidget *>(m_TalkBtn),
+                              static_cast<QWidget *>(m_VolumeBar)}) {
+            part->show();
+        }
+    }
+    m_AoPanel->adjustSize();
+}
+
+BorvTreeComboBox *LiveviewWidget::GetAoSrcCmb() const
+{
+    const_cast<LiveviewWidget *>(this)->MakeAudioOutWidgets();
+    return m_AoSrcCmb;
+}
+
+QProgressBar *LiveviewWidget::GetVolumeBar() const
+{
+    const_cast<LiveviewWidget *>(this)->MakeAudioOutWidgets();
+    return m_VolumeBar;
+}
+
+QSlider *LiveviewWidget::GetAudioSlider() const
+{
+    const_cast<LiveviewWidget *>(this)->MakeAudioOutWidgets();
+    return m_AudioSlider;
+}
+
+void LiveviewWidget::SetTalkDisabledLook()
+{
+    m_TalkBtn->setStyleSheet(DpiUtils::GetImageDprReplacedPath(
+        QStringLiteral("QPushButton:disabled{border-image:url(:/ux/images/%x/button/icon_btn_round_mic_disabled.png);}"),
+        0));
 }
 
 void LiveviewWidget::InitContentLayout()
@@ -911,7 +967,11 @@ void LiveviewWidget::RetranslateUi()
     if (m_DoTriggerBtn) {
         m_DoTriggerBtn->setText(StrTable::LoadStr(StrTable::camera_start_trigger));
     }
-    if (!m_TalkBtn->toolTip().isEmpty()) {
+    if (!m_TalkBtn) {
+        if (!m_TalkTip.isEmpty()) {
+            m_TalkTip = StrTable::LoadStr(StrTable::audio_output_check_mic_plug_correct);
+        }
+    } else if (!m_TalkBtn->toolTip().isEmpty()) {
         m_TalkBtn->setToolTip(StrTable::LoadStr(StrTable::audio_output_check_mic_plug_correct));
     }
     SetUiTips();
@@ -3176,12 +3236,26 @@ BorvBaseAudioOut *LiveviewWidget::GetAudioOut() const
 
 QAbstractButton *LiveviewWidget::GetTalkBtn() const
 {
+    const_cast<LiveviewWidget *>(this)->MakeAudioOutWidgets();
     return m_TalkBtn;
 }
 
 void LiveviewWidget::ReleaseAudioOut()
 {
-    if (BorvBaseAudioOut *control = m_AudioOut.data()) {
+    const AudioDeviceBase *device = AudioDeviceBase::GetInstance();
+    const QString tip = device && device->IsAiDeviceReady()
+                            ? QString()
+                            : StrTable::LoadStr(StrTable::audio_output_check_mic_plug_correct);
+    BorvBaseAudioOut *control = m_AudioOut.data();
+    if (!m_AoSrcCmb) {
+        // Not made: no control holds them, and the rest is how they will be made.
+        if (control) {
+            control->StopAndReset();
+        }
+        m_TalkTip = tip;
+        return;
+    }
+    if (control) {
         control->StopAndReset();
         disconnect(m_AoSrcCmb, nullptr, control, nullptr);
         disconnect(m_TalkBtn, nullptr, control, nullptr);
@@ -3191,10 +3265,7 @@ void LiveviewWidget::ReleaseAudioOut()
     m_AudioSlider->hide();
     m_VolumeBar->show();
     m_TalkBtn->setEnabled(false);
-    const AudioDeviceBase *device = AudioDeviceBase::GetInstance();
-    m_TalkBtn->setToolTip(device && device->IsAiDeviceReady()
-                              ? QString()
-                              : StrTable::LoadStr(StrTable::audio_output_check_mic_plug_correct));
+    m_TalkBtn->setToolTip(tip);
     m_AoSrcCmb->ShowDefaultText();
 }
 
@@ -3224,6 +3295,7 @@ void LiveviewWidget::SetPanelAudioOutStatus(bool enabled)
     }
     auto *live = qobject_cast<BorvLiveviewView *>(view);
     if (live && allowed && live->GetAudioOut()) {
+        MakeAudioOutWidgets();
         if (bound) {
             disconnect(bound, &BorvBaseAudioOut::SigCheckControlPanelStatus, this,
                        &LiveviewWidget::UpdateControlPanelStatus);
@@ -3241,14 +3313,18 @@ void LiveviewWidget::SetPanelAudioOutStatus(bool enabled)
         return;
     }
     m_AudioOut = m_NullAudioOut;
-    m_TalkBtn->setStyleSheet(DpiUtils::GetImageDprReplacedPath(
-        QStringLiteral("QPushButton:disabled{border-image:url(:/ux/images/%x/button/icon_btn_round_mic_disabled.png);}"),
-        0));
+    if (!m_AoSrcCmb) {
+        m_TalkDisabledLookOnly = true;
+        m_AoSrcEnabled = allowed;
+        return;
+    }
+    SetTalkDisabledLook();
     m_AoSrcCmb->setEnabled(allowed);
 }
 
 void LiveviewWidget::SlotShowMicOccupied()
 {
+    GetTalkBtn();
     m_TalkBtn->setChecked(false);
     BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::audio_output_occupied), ICON_TYPE_NONE, MSG_BTNS_OK);
 }
@@ -3360,6 +3436,7 @@ void LiveviewWidget::SlotJoystickButton(JOYSTICK_SETTING_ITEM Option, int SubOpt
     }
     case JOYSTICK_OPT_AUDIO_OUTPUT: {
         m_ControlPanel->SetCollapse(m_AoPanel, false);
+        MakeAudioOutWidgets();
         JoystickController *joystick = JoystickController::GetInstance();
         if (!m_AoSrcCmb->isEnabled() || !joystick) {
             break;

@@ -343,10 +343,12 @@ public:
     BorvPanel *GetDoPanel() const { return m_DoPanel; }
     BorvPanel *GetAoPanel() const { return m_AoPanel; }
     QAbstractButton *GetDoTriggerBtn() const;
-    BorvTreeComboBox *GetAoSrcCmb() const { return m_AoSrcCmb; }
+    // The audio output panel starts collapsed too: its widgets are made when it first expands,
+    // when a cell's audio output control takes them, or when one of these getters asks.
+    BorvTreeComboBox *GetAoSrcCmb() const;
     QAbstractButton *GetTalkBtn() const;
-    QProgressBar *GetVolumeBar() const { return m_VolumeBar; }
-    QSlider *GetAudioSlider() const { return m_AudioSlider; }
+    QProgressBar *GetVolumeBar() const;
+    QSlider *GetAudioSlider() const;
     BorvBaseAudioOut *GetAudioOut() const;
     NullAudioOut *GetNullAudioOut() const { return m_NullAudioOut; }
     const QMap<int, QMap<int, DigitalOutInfo>> &GetCamDoCache() const { return m_CamDoCache; }
@@ -463,6 +465,11 @@ private:
     BorvTreeComboBox *DoCmb();
     QPushButton *DoTriggerBtn();
     void InitPanelAo();
+    // Makes the source selector, talk button, volume bar and slider unless they exist, with what
+    // they were given meanwhile.
+    void MakeAudioOutWidgets();
+    // The talk button's look once no cell's control holds it: the disabled picture only.
+    void SetTalkDisabledLook();
     void InitContentLayout();
     void InitLayoutEditor();
     void InitAlertWidget();
@@ -571,6 +578,10 @@ private:
     QPushButton *m_TalkBtn = nullptr;
     QProgressBar *m_VolumeBar = nullptr;
     QSlider *m_AudioSlider = nullptr;
+    // Kept for the audio output widgets while they are not made.
+    bool m_AoSrcEnabled = true;
+    bool m_TalkDisabledLookOnly = false;
+    QString m_TalkTip;
     BorvDewarpInteractor *m_DewarpInteractor = nullptr;
     bool m_JoystickPtzMode = false;
     // Whether the focused cell's player was masked when the controls were last set.

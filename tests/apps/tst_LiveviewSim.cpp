@@ -11,7 +11,9 @@
 // alert rows made when first needed, and the patrol panel's selectors made when it first expands.
 #include <QtTest>
 
+#include <QProgressBar>
 #include <QPropertyAnimation>
+#include <QSlider>
 
 #include <memory>
 
@@ -783,12 +785,13 @@ void TestLiveviewSim::subLayoutRowsMadeLate()
 
 void TestLiveviewSim::patrolSelectorsMadeLate_data()
 {
-    QTest::addColumn<bool>("outputs");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QList<int>>("focus");
     QTest::addColumn<bool>("byTitle");
     QTest::addColumn<bool>("resetAfter");
-    for (const bool outputs : {false, true}) {
-        const char *panel = outputs ? "digital output" : "patrol";
+    const char *panels[] = {"patrol", "digital output", "audio output"};
+    for (int outputs = 0; outputs < 3; ++outputs) {
+        const char *panel = panels[outputs];
         QTest::addRow("%s: PTZ camera focused, expanded by its title", panel) << outputs << QList<int>{1} << true << false;
         QTest::addRow("%s: PTZ camera focused, asked for", panel) << outputs << QList<int>{1} << false << false;
         QTest::addRow("%s: PTZ camera, then the first cell", panel) << outputs << QList<int>{1, 0} << true << false;
@@ -798,13 +801,13 @@ void TestLiveviewSim::patrolSelectorsMadeLate_data()
     }
 }
 
-// The patrol and digital output panels stay collapsed at open and make their selectors when
-// they first expand (or a getter asks): expanded after the same focus moves, each looks and acts
+// The patrol, digital output and audio output panels stay collapsed at open and make their
+// widgets when they first expand (or a getter asks): expanded after the same focus moves, each looks and acts
 // as a panel whose selectors were made with the window, at the same place and height, and so do
 // the panels around it.
 void TestLiveviewSim::patrolSelectorsMadeLate()
 {
-    QFETCH(bool, outputs);
+    QFETCH(int, kind);
     QFETCH(QList<int>, focus);
     QFETCH(bool, byTitle);
     QFETCH(bool, resetAfter);
@@ -815,11 +818,12 @@ void TestLiveviewSim::patrolSelectorsMadeLate()
     QList<QImage> pictures;
     for (const bool atOnce : {true, false}) {
         auto window = OpenWindow();
-        BorvPanel *panel = outputs ? window->GetDoPanel() : window->GetPatrolPanel();
+        BorvPanel *const panels[] = {window->GetPatrolPanel(), window->GetDoPanel(), window->GetAoPanel()};
+        BorvPanel *panel = panels[kind];
         if (atOnce) {
-            QVERIFY(outputs ? window->GetDoCmb() : window->GetPresetCmb());
+            QVERIFY(kind == 0 ? window->GetPresetCmb() : kind == 1 ? window->GetDoCmb() : window->GetAoSrcCmb());
         }
-        QCOMPARE(panel->GetContentWidget()->findChildren<BorvTreeComboBox *>().size(), atOnce ? (outputs ? 1 : 2) : 0);
+        QCOMPARE(panel->GetContentWidget()->findChildren<BorvTreeComboBox *>().size(), atOnce ? (kind == 0 ? 2 : 1) : 0);
         window->Activate();
         // Both runs start from the same settled state: the PTZ camera's status and lists known,
         // the pictures of both cells up (a cell's player masked while loading turns the controls
@@ -845,7 +849,9 @@ void TestLiveviewSim::patrolSelectorsMadeLate()
         if (byTitle) {
             QTest::mouseClick(panel->GetHeaderBtn(), Qt::LeftButton);
         } else {
-            QVERIFY(outputs ? static_cast<QWidget *>(window->GetDoTriggerBtn()) : window->GetPatrolCmb());
+            QVERIFY(kind == 0 ? static_cast<QWidget *>(window->GetPatrolCmb())
+                    : kind == 1 ? static_cast<QWidget *>(window->GetDoTriggerBtn())
+                                : static_cast<QWidget *>(window->GetTalkBtn()));
             window->GetControlPanel()->SetCollapse(panel, false);
         }
         QApplication::processEvents();
@@ -869,8 +875,10 @@ void TestLiveviewSim::patrolSelectorsMadeLate()
             look += QStringLiteral(" | %1 at %2 collapsed %3").arg(other->GetTitle()).arg(other->y()).arg(other->IsCollapsed());
         }
         const QList<QWidget *> parts =
-            outputs ? QList<QWidget *>{window->GetDoCmb(), window->GetDoTriggerBtn()}
-                    : QList<QWidget *>{window->GetPresetCmb(), window->GetPatrolCmb()};
+            kind == 0   ? QList<QWidget *>{window->GetPresetCmb(), window->GetPatrolCmb()}
+            : kind == 1 ? QList<QWidget *>{window->GetDoCmb(), window->GetDoTriggerBtn()}
+                        : QList<QWidget *>{window->GetAoSrcCmb(), window->GetTalkBtn(), window->GetVolumeBar(),
+                                           window->GetAudioSlider()};
         for (QWidget *part : parts) {
             const QPoint at = part->mapTo(panel, QPoint(0, 0));
             look += QStringLiteral(" | shown %1 enabled %2 at %3,%4 %5x%6")
@@ -881,7 +889,17 @@ void TestLiveviewSim::patrolSelectorsMadeLate()
                         .arg(part->width())
                         .arg(part->height());
             if (auto *button = qobject_cast<QAbstractButton *>(part)) {
-                look += QStringLiteral(" checked %1 text %2").arg(button->isChecked()).arg(button->text());
+                look += QStringLiteral(" checked %1 text %2 tip %3 sheet %4")
+                            .arg(button->isChecked())
+                            .arg(button->text())
+                            .arg(button->toolTip())
+                            .arg(button->styleSheet());
+            }
+            if (auto *bar = qobject_cast<QProgressBar *>(part)) {
+                look += QStringLiteral(" value %1").arg(bar->value());
+            }
+            if (auto *slider = qobject_cast<QSlider *>(part)) {
+                look += QStringLiteral(" value %1").arg(slider->value());
             }
             if (auto *box = qobject_cast<BorvTreeComboBox *>(part)) {
                 look += QStringLiteral(" rows %1 current %2").arg(box->GetCount()).arg(box->GetCurrentIndex());
