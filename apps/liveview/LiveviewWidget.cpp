@@ -295,7 +295,6 @@ void LiveviewWidget::InitPanelLayout()
     const QMargins inner = skin->GetMargins(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::LAYOUT_PANEL_MARGIN);
     const int width = SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_WIDTH) - outer.left() -
                       outer.right() - inner.left() - inner.right();
-    const QSize play = skin->GetSize(SKIN_MODULE::GENERAL, SKIN_GENERAL::SEQ_PLAY_BTN_SIZE);
 
     m_LayoutEditorBtn = new BorvButton(m_LayoutContent);
     m_LayoutEditorBtn->setFixedWidth(width);
