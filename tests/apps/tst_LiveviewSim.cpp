@@ -8,7 +8,8 @@
 // follow a disconnecting camera, stream items, PTZ, preset and patrol requests, sequence stepping
 // and holding, the alert layout's rest, jump, pending and revert, empty member lists, each refresh
 // slot, a deleted current layout and the layout panel per layout type, with its sequence and
-// alert rows made when first needed, and the patrol panel's selectors made when it first expands.
+// alert rows made when first needed, and the parts of the patrol, digital output and audio
+// output panels made when each first expands.
 #include <QtTest>
 
 #include <QProgressBar>
@@ -125,8 +126,8 @@ private slots:
     void alertPanelMadeLate();
     void subLayoutRowsMadeLate_data();
     void subLayoutRowsMadeLate();
-    void patrolSelectorsMadeLate_data();
-    void patrolSelectorsMadeLate();
+    void collapsedPanelPartsMadeLate_data();
+    void collapsedPanelPartsMadeLate();
 
 private:
     bool SetStatus(const char *type, int id, const char *field, int value)
@@ -783,7 +784,7 @@ void TestLiveviewSim::subLayoutRowsMadeLate()
     QCOMPARE(seen.last(), seen.first());
 }
 
-void TestLiveviewSim::patrolSelectorsMadeLate_data()
+void TestLiveviewSim::collapsedPanelPartsMadeLate_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QList<int>>("focus");
@@ -805,7 +806,7 @@ void TestLiveviewSim::patrolSelectorsMadeLate_data()
 // widgets when they first expand (or a getter asks): expanded after the same focus moves, each looks and acts
 // as a panel whose selectors were made with the window, at the same place and height, and so do
 // the panels around it.
-void TestLiveviewSim::patrolSelectorsMadeLate()
+void TestLiveviewSim::collapsedPanelPartsMadeLate()
 {
     QFETCH(int, kind);
     QFETCH(QList<int>, focus);
