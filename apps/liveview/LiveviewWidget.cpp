@@ -295,7 +295,6 @@ void LiveviewWidget::InitPanelLayout()
     const QMargins inner = skin->GetMargins(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::LAYOUT_PANEL_MARGIN);
     const int width = SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_WIDTH) - outer.left() -
                       outer.right() - inner.left() - inner.right();
-    const QSize play = skin->GetSize(SKIN_MODULE::GENERAL, SKIN_GENERAL::SEQ_PLAY_BTN_SIZE);
 
     m_LayoutEditorBtn = new BorvButton(m_LayoutContent);
     m_LayoutEditorBtn->setFixedWidth(width);
@@ -525,6 +524,27 @@ void LiveviewWidget::InitPanelPatrol()
     column->setContentsMargins(0, SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_TOP), 0,
                                SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_BOTTOM));
     column->setSpacing(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_SPACING));
+    m_PatrolPanel->SetContentWidget(content);
+    // It stays collapsed at open (the control panel never expands it by itself), so it is set
+    // collapsed without the slide, which would show an empty body. The selectors come with the
+    // first expansion: after the panel's own handling of the toggle, whose slide then takes the
+    // full height (adjustSize sets the running slide's ends).
+    m_PatrolPanel->SetCollapse(true, false);
+    connect(m_PatrolPanel->GetHeaderBtn(), &QAbstractButton::toggled, this, [this](bool collapsed) {
+        if (!collapsed) {
+            MakePatrolSelectors();
+        }
+    });
+}
+
+void LiveviewWidget::MakePatrolSelectors()
+{
+    using LiveviewWidgetFile::SkinInt;
+    if (m_PatrolCmb) {
+        return;
+    }
+    QWidget *content = m_PatrolPanel->GetContentWidget();
+    auto *column = static_cast<QVBoxLayout *>(content->layout());
     m_PatrolCmb = new BorvTreeComboBox(content);
     m_PresetCmb = new BorvTreeComboBox(content);
     for (BorvTreeComboBox *box : {m_PatrolCmb, m_PresetCmb}) {
@@ -533,8 +553,51 @@ void LiveviewWidget::InitPanelPatrol()
     }
     connect(m_PatrolCmb, &BorvTreeComboBox::SigActive, this, &LiveviewWidget::SlotPatrolChange);
     connect(m_PresetCmb, &BorvTreeComboBox::SigActive, this, &LiveviewWidget::SlotPresetChange);
-    m_PatrolPanel->SetContentWidget(content);
-    m_PatrolPanel->SetCollapse(true, true);
+    const QPair<BorvTreeComboBox *, StrTable::StringID> placeholders[] = {{m_PresetCmb, StrTable::camera_camera_preset},
+                                                                          {m_PatrolCmb, StrTable::camera_camera_patrol}};
+    for (const auto &p : placeholders) {
+        p.first->SetDefaultText(StrTable::LoadStr(p.second));
+        p.first->ShowDefaultText();
+    }
+    if (m_PatrolListsFilled) {
+        UpdatePresetCmb();
+        UpdatePatrolCmb();
+        for (BorvTreeComboBox *box : {m_PresetCmb, m_PatrolCmb}) {
+            box->ShowDefaultText();
+        }
+    }
+    for (BorvTreeComboBox *box : {m_PresetCmb, m_PatrolCmb}) {
+        box->setEnabled(m_PatrolUsable);
+    }
+    // Inside a shown panel the new children would otherwise wait hidden for a show.
+    for (BorvTreeComboBox *box : {m_PatrolCmb, m_PresetCmb}) {
+        if (content->isVisible()) {
+            box->show();
+        }
+    }
+    m_PatrolPanel->adjustSize();
+}
+
+BorvTreeComboBox *LiveviewWidget::PresetCmb()
+{
+    MakePatrolSelectors();
+    return m_PresetCmb;
+}
+
+BorvTreeComboBox *LiveviewWidget::PatrolCmb()
+{
+    MakePatrolSelectors();
+    return m_PatrolCmb;
+}
+
+BorvTreeComboBox *LiveviewWidget::GetPresetCmb() const
+{
+    return const_cast<LiveviewWidget *>(this)->PresetCmb();
+}
+
+BorvTreeComboBox *LiveviewWidget::GetPatrolCmb() const
+{
+    return const_cast<LiveviewWidget *>(this)->PatrolCmb();
 }
 
 void LiveviewWidget::InitPanelDo()
@@ -546,6 +609,26 @@ void LiveviewWidget::InitPanelDo()
     column->setContentsMargins(0, SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_TOP), 0,
                                SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_BOTTOM));
     column->setSpacing(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_SPACING));
+    content->adjustSize();
+    m_DoPanel->SetContentWidget(content);
+    // Collapsed at open, as the patrol panel is (InitPanelPatrol): the selector comes with the
+    // first expansion.
+    m_DoPanel->SetCollapse(true, false);
+    connect(m_DoPanel->GetHeaderBtn(), &QAbstractButton::toggled, this, [this](bool collapsed) {
+        if (!collapsed) {
+            MakeDoSelector();
+        }
+    });
+}
+
+void LiveviewWidget::MakeDoSelector()
+{
+    using LiveviewWidgetFile::SkinInt;
+    if (m_DoCmb) {
+        return;
+    }
+    QWidget *content = m_DoPanel->GetContentWidget();
+    auto *column = static_cast<QVBoxLayout *>(content->layout());
     const int width = SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::COMBOBOX_WIDTH);
     m_DoCmb = new BorvTreeComboBox(content);
     m_DoCmb->setFixedWidth(width);
@@ -553,6 +636,7 @@ void LiveviewWidget::InitPanelDo()
     m_DoTriggerBtn->setCheckable(true);
     m_DoTriggerBtn->setFixedWidth(width);
     m_DoTriggerBtn->setEnabled(false);
+    m_DoTriggerBtn->setText(StrTable::LoadStr(StrTable::camera_start_trigger));
     column->addWidget(m_DoCmb);
     column->addWidget(m_DoTriggerBtn);
     connect(m_DoCmb, &BorvTreeComboBox::SigActive, this, &LiveviewWidget::SlotDoChange);
@@ -562,21 +646,70 @@ void LiveviewWidget::InitPanelDo()
         m_DoTriggerBtn->setChecked(output && output->triggerState);
         SlotDoTrigger();
     });
-    content->adjustSize();
-    m_DoPanel->SetContentWidget(content);
-    m_DoPanel->SetCollapse(true, true);
+    m_DoCmb->SetDefaultText(StrTable::LoadStr(StrTable::digital_output_digital_output));
+    m_DoCmb->ShowDefaultText();
+    if (!m_DoItems.isEmpty()) {
+        for (const auto &output : qAsConst(m_DoItems)) {
+            m_DoCmb->AddItem(output.first, output.second);
+        }
+        m_DoCmb->ShowDefaultText();
+    }
+    m_DoItems.clear();
+    m_DoCmb->setEnabled(m_DoCmbEnabled);
+    if (content->isVisible()) {
+        m_DoCmb->show();
+        m_DoTriggerBtn->show();
+    }
+    m_DoPanel->adjustSize();
+}
+
+BorvTreeComboBox *LiveviewWidget::DoCmb()
+{
+    MakeDoSelector();
+    return m_DoCmb;
+}
+
+QPushButton *LiveviewWidget::DoTriggerBtn()
+{
+    MakeDoSelector();
+    return m_DoTriggerBtn;
+}
+
+BorvTreeComboBox *LiveviewWidget::GetDoCmb() const
+{
+    return const_cast<LiveviewWidget *>(this)->DoCmb();
 }
 
 void LiveviewWidget::InitPanelAo()
 {
     using LiveviewWidgetFile::SkinInt;
-    Skin *skin = GetSkinInstance();
     m_AoPanel = new BorvPanel(m_ControlPanel);
     auto *content = new QWidget(m_AoPanel->GetBodyWidget());
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_TOP), 0,
                                SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_MARGIN_BOTTOM));
     column->setSpacing(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PANEL_SPACING));
+    content->adjustSize();
+    m_AoPanel->SetContentWidget(content);
+    // Collapsed at open, as the patrol panel is (InitPanelPatrol): the widgets come with the
+    // first expansion, or when a cell's audio output control takes them.
+    m_AoPanel->SetCollapse(true, false);
+    connect(m_AoPanel->GetHeaderBtn(), &QAbstractButton::toggled, this, [this](bool collapsed) {
+        if (!collapsed) {
+            MakeAudioOutWidgets();
+        }
+    });
+}
+
+void LiveviewWidget::MakeAudioOutWidgets()
+{
+    using LiveviewWidgetFile::SkinInt;
+    if (m_AoSrcCmb) {
+        return;
+    }
+    Skin *skin = GetSkinInstance();
+    QWidget *content = m_AoPanel->GetContentWidget();
+    auto *column = static_cast<QVBoxLayout *>(content->layout());
     m_AoSrcCmb = new BorvTreeComboBox(content);
     m_AoSrcCmb->setFixedWidth(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::COMBOBOX_WIDTH));
     column->addWidget(m_AoSrcCmb);
@@ -620,9 +753,45 @@ void LiveviewWidget::InitPanelAo()
     row->addWidget(m_VolumeBar, 0, Qt::AlignVCenter);
     row->addWidget(m_AudioSlider, 0, Qt::AlignVCenter);
     column->addLayout(row);
-    content->adjustSize();
-    m_AoPanel->SetContentWidget(content);
-    m_AoPanel->SetCollapse(true, true);
+    m_AoSrcCmb->SetDefaultText(StrTable::LoadStr(StrTable::audio_output_microphone));
+    m_AoSrcCmb->ShowDefaultText();
+    m_AoSrcCmb->setEnabled(m_AoSrcEnabled);
+    m_TalkBtn->setToolTip(m_TalkTip);
+    if (m_TalkDisabledLookOnly) {
+        SetTalkDisabledLook();
+    }
+    if (content->isVisible()) {
+        for (QWidget *part : {static_cast<QWidget *>(m_AoSrcCmb), static_cast<QWidget *>(m_TalkBtn),
+                              static_cast<QWidget *>(m_VolumeBar)}) {
+            part->show();
+        }
+    }
+    m_AoPanel->adjustSize();
+}
+
+BorvTreeComboBox *LiveviewWidget::GetAoSrcCmb() const
+{
+    const_cast<LiveviewWidget *>(this)->MakeAudioOutWidgets();
+    return m_AoSrcCmb;
+}
+
+QProgressBar *LiveviewWidget::GetVolumeBar() const
+{
+    const_cast<LiveviewWidget *>(this)->MakeAudioOutWidgets();
+    return m_VolumeBar;
+}
+
+QSlider *LiveviewWidget::GetAudioSlider() const
+{
+    const_cast<LiveviewWidget *>(this)->MakeAudioOutWidgets();
+    return m_AudioSlider;
+}
+
+void LiveviewWidget::SetTalkDisabledLook()
+{
+    m_TalkBtn->setStyleSheet(DpiUtils::GetImageDprReplacedPath(
+        QStringLiteral("QPushButton:disabled{border-image:url(:/ux/images/%x/button/icon_btn_round_mic_disabled.png);}"),
+        0));
 }
 
 void LiveviewWidget::InitContentLayout()
@@ -788,11 +957,20 @@ void LiveviewWidget::RetranslateUi()
         {m_DoCmb, StrTable::digital_output_digital_output},
         {m_AoSrcCmb, StrTable::audio_output_microphone}};
     for (const auto &p : placeholders) {
+        if (!p.first) {
+            continue;
+        }
         p.first->SetDefaultText(StrTable::LoadStr(p.second));
         p.first->ShowDefaultText();
     }
-    m_DoTriggerBtn->setText(StrTable::LoadStr(StrTable::camera_start_trigger));
-    if (!m_TalkBtn->toolTip().isEmpty()) {
+    if (m_DoTriggerBtn) {
+        m_DoTriggerBtn->setText(StrTable::LoadStr(StrTable::camera_start_trigger));
+    }
+    if (!m_TalkBtn) {
+        if (!m_TalkTip.isEmpty()) {
+            m_TalkTip = StrTable::LoadStr(StrTable::audio_output_check_mic_plug_correct);
+        }
+    } else if (!m_TalkBtn->toolTip().isEmpty()) {
         m_TalkBtn->setToolTip(StrTable::LoadStr(StrTable::audio_output_check_mic_plug_correct));
     }
     SetUiTips();
@@ -911,7 +1089,9 @@ void LiveviewWidget::InstanceCleanUp()
     m_BeepCtrlAgent = nullptr;
     for (BorvTreeComboBox *box : {static_cast<BorvTreeComboBox *>(m_LayoutCmb), m_PatrolCmb, m_PresetCmb, m_DoCmb,
                                   m_AoSrcCmb}) {
-        box->HideListWidget();
+        if (box) {
+            box->HideListWidget();
+        }
     }
     if (m_FocusIdx >= 0 && m_FocusIdx < m_Views.size()) {
         m_Views[m_FocusIdx]->SetFocus(false, true);
@@ -2763,6 +2943,15 @@ void LiveviewWidget::SetPanelPatrolStatus(bool enabled)
 {
     const bool usable = enabled && !IsIOPortSelected() && (m_CurChnConf.ptzCap & (PTZ_CAP_PAN | PTZ_CAP_TILT)) &&
                         m_CurChnConf.status == 1;
+    m_PatrolUsable = usable;
+    if (usable) {
+        m_PresetItems = m_CurChnConf.presetList;
+        m_PatrolItems = m_CurChnConf.patrolList;
+        m_PatrolListsFilled = true;
+    }
+    if (!m_PatrolCmb) {
+        return;
+    }
     if (usable) {
         UpdatePresetCmb();
         UpdatePatrolCmb();
@@ -2776,7 +2965,7 @@ void LiveviewWidget::SetPanelPatrolStatus(bool enabled)
 void LiveviewWidget::UpdatePresetCmb()
 {
     m_PresetCmb->ClearItem();
-    for (const auto &preset : m_CurChnConf.presetList) {
+    for (const auto &preset : qAsConst(m_PresetItems)) {
         m_PresetCmb->AddItem(preset.first, preset.second);
     }
 }
@@ -2784,7 +2973,7 @@ void LiveviewWidget::UpdatePresetCmb()
 void LiveviewWidget::UpdatePatrolCmb()
 {
     m_PatrolCmb->ClearItem();
-    for (const auto &patrol : m_CurChnConf.patrolList) {
+    for (const auto &patrol : qAsConst(m_PatrolItems)) {
         m_PatrolCmb->AddItem(patrol.first, patrol.second);
     }
 }
@@ -2817,7 +3006,7 @@ void LiveviewWidget::SlotPatrolChange(int idx)
 
 QAbstractButton *LiveviewWidget::GetDoTriggerBtn() const
 {
-    return m_DoTriggerBtn;
+    return const_cast<LiveviewWidget *>(this)->DoTriggerBtn();
 }
 
 bool LiveviewWidget::IsIOPortSelected() const
@@ -2842,10 +3031,14 @@ bool LiveviewWidget::IsDoItemSelected() const
 
 void LiveviewWidget::SetPanelDOStatus(bool enabled)
 {
-    m_DoCmb->ShowDefaultText();
-    m_DoCmb->setEnabled(false);
-    m_DoTriggerBtn->setChecked(false);
-    m_DoTriggerBtn->setEnabled(false);
+    if (m_DoCmb) {
+        m_DoCmb->ShowDefaultText();
+        m_DoCmb->setEnabled(false);
+        m_DoTriggerBtn->setChecked(false);
+        m_DoTriggerBtn->setEnabled(false);
+    } else {
+        m_DoCmbEnabled = false;
+    }
     // A port selected on an e-map must be an output for the panel to act on it.
     if (enabled && m_CurChnConf.hasDigitalOut && IsIOPortSelected() == IsDoItemSelected() &&
         m_CurChnConf.status == 1) {
@@ -2855,7 +3048,11 @@ void LiveviewWidget::SetPanelDOStatus(bool enabled)
 
 void LiveviewWidget::UpdateDoCmb()
 {
-    m_DoCmb->ClearItem();
+    if (m_DoCmb) {
+        m_DoCmb->ClearItem();
+    } else {
+        m_DoItems.clear();
+    }
     if (m_CurChnConf.itemType == LAYOUT_ITEM_CAMERA) {
         const BorvSrcList *sources = GlobalStore::GetSrcList();
         const int host = sources ? sources->GetCamIdOnHost(m_CurChnConf.serverId, m_CurChnConf.cameraId) : 0;
@@ -2875,7 +3072,13 @@ void LiveviewWidget::FillCamDoCmb()
     if (filter) {
         mask = qobject_cast<BorvEmapView *>(m_Views[m_FocusIdx])->GetSelectedItemIdentifier().GetDIPortIdx();
     }
-    for (const auto &output : LiveviewOutputUtils::ListedOutputs(m_CurChnConf.digitalOutMap, filter, mask)) {
+    const QList<QPair<QString, int>> outputs = LiveviewOutputUtils::ListedOutputs(m_CurChnConf.digitalOutMap, filter, mask);
+    if (!m_DoCmb) {
+        m_DoItems += outputs;
+        m_DoCmbEnabled = true;
+        return;
+    }
+    for (const auto &output : outputs) {
         m_DoCmb->AddItem(output.first, output.second);
     }
     m_DoCmb->ShowDefaultText();
@@ -2884,7 +3087,8 @@ void LiveviewWidget::FillCamDoCmb()
 
 DigitalOutInfo *LiveviewWidget::SelectedDigitalOut()
 {
-    if (m_DoCmb->GetCurrentIndex() < 0) {
+    // A selector not made yet has nothing chosen.
+    if (!m_DoCmb || m_DoCmb->GetCurrentIndex() < 0) {
         return nullptr;
     }
     const int key = LiveviewOutputUtils::KeyOfPort(m_CurChnConf.digitalOutMap, m_DoCmb->GetCurrentKey().toInt());
@@ -2893,10 +3097,10 @@ DigitalOutInfo *LiveviewWidget::SelectedDigitalOut()
 
 void LiveviewWidget::SlotDoChange(int pos)
 {
-    if (pos < 0 || pos >= m_DoCmb->GetCount()) {
+    if (pos < 0 || pos >= DoCmb()->GetCount()) {
         return;
     }
-    m_DoTriggerBtn->setEnabled(false);
+    DoTriggerBtn()->setEnabled(false);
     int &pending = m_ReqIds[REQ_DIGITAL_OUTPUT];
     if (pending > 0) {
         AbortReq(pending);
@@ -2924,8 +3128,8 @@ void LiveviewWidget::SlotDoTriggerStatusBack(bool blApiSuccess, const Json::Valu
     if (!blApiSuccess) {
         VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_WARNING, "Failed to request Digital Output Status of Idx[%d]", port);
     }
-    m_DoTriggerBtn->setEnabled(output != nullptr);
-    m_DoTriggerBtn->setChecked(output && output->triggerState);
+    DoTriggerBtn()->setEnabled(output != nullptr);
+    DoTriggerBtn()->setChecked(output && output->triggerState);
     const bool triggerNow = m_TriggerDoAfterStatus && applied;
     m_TriggerDoAfterStatus = false;
     if (triggerNow) {
@@ -2954,8 +3158,8 @@ void LiveviewWidget::SlotDoTrigger()
                          QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<LiveviewWidget>(
                              this, &LiveviewWidget::OnDOTriggerDone)),
                          nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
-    m_DoCmb->setEnabled(false);
-    m_DoTriggerBtn->setEnabled(false);
+    DoCmb()->setEnabled(false);
+    DoTriggerBtn()->setEnabled(false);
 }
 
 void LiveviewWidget::OnDOTriggerDone(bool blApiSuccess, const Json::Value &jsonResp, const Json::Value &params,
@@ -2994,15 +3198,15 @@ void LiveviewWidget::OnDOTriggerDone(bool blApiSuccess, const Json::Value &jsonR
             }
             const DigitalOutInfo *selected = SelectedDigitalOut();
             if (selected && selected->idx == port) {
-                m_DoTriggerBtn->setChecked(state);
+                DoTriggerBtn()->setChecked(state);
             }
         }
     } else {
         VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_WARNING, "Failed to send digital out webapi.");
         BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(jsonResp), ICON_TYPE_NONE, MSG_BTNS_OK);
     }
-    m_DoCmb->setEnabled(true);
-    m_DoTriggerBtn->setEnabled(m_DoCmb->GetCurrentIndex() >= 0);
+    DoCmb()->setEnabled(true);
+    DoTriggerBtn()->setEnabled(DoCmb()->GetCurrentIndex() >= 0);
 }
 
 void LiveviewWidget::SlotDOUpdate(int camIdOnHost, int doIdx, bool trigger)
@@ -3031,12 +3235,26 @@ BorvBaseAudioOut *LiveviewWidget::GetAudioOut() const
 
 QAbstractButton *LiveviewWidget::GetTalkBtn() const
 {
+    const_cast<LiveviewWidget *>(this)->MakeAudioOutWidgets();
     return m_TalkBtn;
 }
 
 void LiveviewWidget::ReleaseAudioOut()
 {
-    if (BorvBaseAudioOut *control = m_AudioOut.data()) {
+    const AudioDeviceBase *device = AudioDeviceBase::GetInstance();
+    const QString tip = device && device->IsAiDeviceReady()
+                            ? QString()
+                            : StrTable::LoadStr(StrTable::audio_output_check_mic_plug_correct);
+    BorvBaseAudioOut *control = m_AudioOut.data();
+    if (!m_AoSrcCmb) {
+        // Not made: no control holds them, and the rest is how they will be made.
+        if (control) {
+            control->StopAndReset();
+        }
+        m_TalkTip = tip;
+        return;
+    }
+    if (control) {
         control->StopAndReset();
         disconnect(m_AoSrcCmb, nullptr, control, nullptr);
         disconnect(m_TalkBtn, nullptr, control, nullptr);
@@ -3046,10 +3264,7 @@ void LiveviewWidget::ReleaseAudioOut()
     m_AudioSlider->hide();
     m_VolumeBar->show();
     m_TalkBtn->setEnabled(false);
-    const AudioDeviceBase *device = AudioDeviceBase::GetInstance();
-    m_TalkBtn->setToolTip(device && device->IsAiDeviceReady()
-                              ? QString()
-                              : StrTable::LoadStr(StrTable::audio_output_check_mic_plug_correct));
+    m_TalkBtn->setToolTip(tip);
     m_AoSrcCmb->ShowDefaultText();
 }
 
@@ -3079,6 +3294,7 @@ void LiveviewWidget::SetPanelAudioOutStatus(bool enabled)
     }
     auto *live = qobject_cast<BorvLiveviewView *>(view);
     if (live && allowed && live->GetAudioOut()) {
+        MakeAudioOutWidgets();
         if (bound) {
             disconnect(bound, &BorvBaseAudioOut::SigCheckControlPanelStatus, this,
                        &LiveviewWidget::UpdateControlPanelStatus);
@@ -3096,14 +3312,18 @@ void LiveviewWidget::SetPanelAudioOutStatus(bool enabled)
         return;
     }
     m_AudioOut = m_NullAudioOut;
-    m_TalkBtn->setStyleSheet(DpiUtils::GetImageDprReplacedPath(
-        QStringLiteral("QPushButton:disabled{border-image:url(:/ux/images/%x/button/icon_btn_round_mic_disabled.png);}"),
-        0));
+    if (!m_AoSrcCmb) {
+        m_TalkDisabledLookOnly = true;
+        m_AoSrcEnabled = allowed;
+        return;
+    }
+    SetTalkDisabledLook();
     m_AoSrcCmb->setEnabled(allowed);
 }
 
 void LiveviewWidget::SlotShowMicOccupied()
 {
+    GetTalkBtn();
     m_TalkBtn->setChecked(false);
     BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::audio_output_occupied), ICON_TYPE_NONE, MSG_BTNS_OK);
 }
@@ -3184,17 +3404,17 @@ void LiveviewWidget::SlotJoystickButton(JOYSTICK_SETTING_ITEM Option, int SubOpt
     case JOYSTICK_OPT_TO_PRESET: {
         m_ControlPanel->SetCollapse(m_PatrolPanel, false);
         const int pos =
-            LiveviewJoystickUtils::PresetPosition(m_PresetCmb->GetCurrentIndex(), m_PresetCmb->GetCount(), SubOption);
+            LiveviewJoystickUtils::PresetPosition(PresetCmb()->GetCurrentIndex(), PresetCmb()->GetCount(), SubOption);
         if (pos >= 0) {
-            m_PresetCmb->SetCurrentIndex(pos);
+            PresetCmb()->SetCurrentIndex(pos);
         }
         break;
     }
     case JOYSTICK_OPT_TO_PATROL: {
         m_ControlPanel->SetCollapse(m_PatrolPanel, false);
         const int pos = SubOption - 1;
-        if (pos >= 0 && pos < m_PatrolCmb->GetCount()) {
-            m_PatrolCmb->SetCurrentIndex(pos);
+        if (pos >= 0 && pos < PatrolCmb()->GetCount()) {
+            PatrolCmb()->SetCurrentIndex(pos);
         }
         break;
     }
@@ -3202,19 +3422,20 @@ void LiveviewWidget::SlotJoystickButton(JOYSTICK_SETTING_ITEM Option, int SubOpt
         m_ControlPanel->SetCollapse(m_DoPanel, false);
         // The button names the output by its place among the listed outputs (1 the first).
         const int pos = SubOption - 1;
-        if (pos < 0 || pos >= m_DoCmb->GetCount() || !m_DoCmb->isEnabled()) {
+        if (pos < 0 || pos >= DoCmb()->GetCount() || !DoCmb()->isEnabled()) {
             break;
         }
-        if (pos != m_DoCmb->GetCurrentIndex()) {
+        if (pos != DoCmb()->GetCurrentIndex()) {
             m_TriggerDoAfterStatus = true;
-            m_DoCmb->SetCurrentIndex(pos);
-        } else if (m_DoTriggerBtn->isEnabled()) {
+            DoCmb()->SetCurrentIndex(pos);
+        } else if (DoTriggerBtn()->isEnabled()) {
             SlotDoTrigger();
         }
         break;
     }
     case JOYSTICK_OPT_AUDIO_OUTPUT: {
         m_ControlPanel->SetCollapse(m_AoPanel, false);
+        MakeAudioOutWidgets();
         JoystickController *joystick = JoystickController::GetInstance();
         if (!m_AoSrcCmb->isEnabled() || !joystick) {
             break;

@@ -61,6 +61,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <QVector>
 
 #include <functional>
 
@@ -319,9 +320,13 @@ public:
     BorvPanel *GetLayoutPanel() const { return m_LayoutPanel; }
     BorvPanel *GetStmPanel() const { return m_StmPanel; }
     BorvPanel *GetPatrolPanel() const { return m_PatrolPanel; }
-    BorvTreeComboBox *GetPresetCmb() const { return m_PresetCmb; }
-    BorvTreeComboBox *GetPatrolCmb() const { return m_PatrolCmb; }
-    BorvTreeComboBox *GetDoCmb() const { return m_DoCmb; }
+    // The patrol panel starts collapsed: its selectors are made when it first expands or when
+    // one of these getters asks.
+    BorvTreeComboBox *GetPresetCmb() const;
+    BorvTreeComboBox *GetPatrolCmb() const;
+    // The digital output panel starts collapsed too: its selector and button are made when it
+    // first expands or when one of these getters asks.
+    BorvTreeComboBox *GetDoCmb() const;
     BorvPtzRoundPanel *GetPtzPanel() const { return m_PtzPanel; }
     BorvControlPanel *GetControlPanel() const { return m_ControlPanel; }
     BorvPlayerLayoutPanel *GetPlayerLayoutPanel() const { return m_PlayerLayoutPanel; }
@@ -338,10 +343,12 @@ public:
     BorvPanel *GetDoPanel() const { return m_DoPanel; }
     BorvPanel *GetAoPanel() const { return m_AoPanel; }
     QAbstractButton *GetDoTriggerBtn() const;
-    BorvTreeComboBox *GetAoSrcCmb() const { return m_AoSrcCmb; }
+    // The audio output panel starts collapsed too: its widgets are made when it first expands,
+    // when a cell's audio output control takes them, or when one of these getters asks.
+    BorvTreeComboBox *GetAoSrcCmb() const;
     QAbstractButton *GetTalkBtn() const;
-    QProgressBar *GetVolumeBar() const { return m_VolumeBar; }
-    QSlider *GetAudioSlider() const { return m_AudioSlider; }
+    QProgressBar *GetVolumeBar() const;
+    QSlider *GetAudioSlider() const;
     BorvBaseAudioOut *GetAudioOut() const;
     NullAudioOut *GetNullAudioOut() const { return m_NullAudioOut; }
     const QMap<int, QMap<int, DigitalOutInfo>> &GetCamDoCache() const { return m_CamDoCache; }
@@ -448,8 +455,21 @@ private:
     void InitPanelAlert();
     void InitPanelStmPrfl();
     void InitPanelPatrol();
+    // Makes the preset and patrol selectors unless they exist, with what they were given meanwhile.
+    void MakePatrolSelectors();
+    BorvTreeComboBox *PresetCmb();
+    BorvTreeComboBox *PatrolCmb();
     void InitPanelDo();
+    // Makes the output selector and its button unless they exist, with what they were given meanwhile.
+    void MakeDoSelector();
+    BorvTreeComboBox *DoCmb();
+    QPushButton *DoTriggerBtn();
     void InitPanelAo();
+    // Makes the source selector, talk button, volume bar and slider unless they exist, with what
+    // they were given meanwhile.
+    void MakeAudioOutWidgets();
+    // The talk button's look once no cell's control holds it: the disabled picture only.
+    void SetTalkDisabledLook();
     void InitContentLayout();
     void InitLayoutEditor();
     void InitAlertWidget();
@@ -542,14 +562,26 @@ private:
     BorvPanel *m_PatrolPanel = nullptr;
     BorvTreeComboBox *m_PatrolCmb = nullptr;
     BorvTreeComboBox *m_PresetCmb = nullptr;
+    // Kept for the patrol selectors while they are not made: enabled, and the last lists filled.
+    bool m_PatrolUsable = true;
+    bool m_PatrolListsFilled = false;
+    QVector<QPair<QString, int>> m_PresetItems;
+    QVector<QPair<QString, int>> m_PatrolItems;
     BorvPanel *m_DoPanel = nullptr;
     BorvTreeComboBox *m_DoCmb = nullptr;
     QPushButton *m_DoTriggerBtn = nullptr;
+    // Kept for the output selector while it is not made (its button is then off and unchecked).
+    bool m_DoCmbEnabled = true;
+    QList<QPair<QString, int>> m_DoItems;
     BorvPanel *m_AoPanel = nullptr;
     BorvTreeComboBox *m_AoSrcCmb = nullptr;
     QPushButton *m_TalkBtn = nullptr;
     QProgressBar *m_VolumeBar = nullptr;
     QSlider *m_AudioSlider = nullptr;
+    // Kept for the audio output widgets while they are not made.
+    bool m_AoSrcEnabled = true;
+    bool m_TalkDisabledLookOnly = false;
+    QString m_TalkTip;
     BorvDewarpInteractor *m_DewarpInteractor = nullptr;
     bool m_JoystickPtzMode = false;
     // Whether the focused cell's player was masked when the controls were last set.

@@ -8,8 +8,13 @@
 // follow a disconnecting camera, stream items, PTZ, preset and patrol requests, sequence stepping
 // and holding, the alert layout's rest, jump, pending and revert, empty member lists, each refresh
 // slot, a deleted current layout and the layout panel per layout type, with its sequence and
-// alert rows made when first needed.
+// alert rows made when first needed, and the parts of the patrol, digital output and audio
+// output panels made when each first expands.
 #include <QtTest>
+
+#include <QProgressBar>
+#include <QPropertyAnimation>
+#include <QSlider>
 
 #include <memory>
 
@@ -50,8 +55,10 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvControlPanel.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvPanel.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -119,6 +126,8 @@ private slots:
     void alertPanelMadeLate();
     void subLayoutRowsMadeLate_data();
     void subLayoutRowsMadeLate();
+    void collapsedPanelPartsMadeLate_data();
+    void collapsedPanelPartsMadeLate();
 
 private:
     bool SetStatus(const char *type, int id, const char *field, int value)
@@ -773,6 +782,139 @@ void TestLiveviewSim::subLayoutRowsMadeLate()
         window->CheckAndCleanUp();
     }
     QCOMPARE(seen.last(), seen.first());
+}
+
+void TestLiveviewSim::collapsedPanelPartsMadeLate_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("focus");
+    QTest::addColumn<bool>("byTitle");
+    QTest::addColumn<bool>("resetAfter");
+    const char *panels[] = {"patrol", "digital output", "audio output"};
+    for (int outputs = 0; outputs < 3; ++outputs) {
+        const char *panel = panels[outputs];
+        QTest::addRow("%s: PTZ camera focused, expanded by its title", panel) << outputs << QList<int>{1} << true << false;
+        QTest::addRow("%s: PTZ camera focused, asked for", panel) << outputs << QList<int>{1} << false << false;
+        QTest::addRow("%s: PTZ camera, then the first cell", panel) << outputs << QList<int>{1, 0} << true << false;
+        QTest::addRow("%s: first cell, then the PTZ camera", panel) << outputs << QList<int>{0, 1} << true << false;
+        QTest::addRow("%s: first cell", panel) << outputs << QList<int>{} << true << false;
+        QTest::addRow("%s: PTZ camera, reset for the pool", panel) << outputs << QList<int>{1} << true << true;
+    }
+}
+
+// The patrol, digital output and audio output panels stay collapsed at open and make their
+// widgets when they first expand (or a getter asks): expanded after the same focus moves, each looks and acts
+// as a panel whose selectors were made with the window, at the same place and height, and so do
+// the panels around it.
+void TestLiveviewSim::collapsedPanelPartsMadeLate()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<int>, focus);
+    QFETCH(bool, byTitle);
+    QFETCH(bool, resetAfter);
+    BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
+    extra->LoadCamExtraCfg();
+    QTRY_COMPARE_WITH_TIMEOUT(extra->GetPresetMap(0, 2).size(), 2, kWaitMs);
+    QStringList seen;
+    QList<QImage> pictures;
+    for (const bool atOnce : {true, false}) {
+        auto window = OpenWindow();
+        BorvPanel *const panels[] = {window->GetPatrolPanel(), window->GetDoPanel(), window->GetAoPanel()};
+        BorvPanel *panel = panels[kind];
+        if (atOnce) {
+            QVERIFY(kind == 0 ? window->GetPresetCmb() : kind == 1 ? window->GetDoCmb() : window->GetAoSrcCmb());
+        }
+        QCOMPARE(panel->GetContentWidget()->findChildren<BorvTreeComboBox *>().size(), atOnce ? (kind == 0 ? 2 : 1) : 0);
+        window->Activate();
+        // Both runs start from the same settled state: the PTZ camera's status and lists known,
+        // the pictures of both cells up (a cell's player masked while loading turns the controls
+        // off), the first cell focused.
+        auto unmasked = [&window](int cell) {
+            BorvBaseView *view = window->GetViews().value(cell);
+            return view && view->GetPlayer() && !view->GetPlayer()->IsMasked();
+        };
+        window->GetPlayerLayoutPanel()->SetFocusView(1, true);
+        QTRY_VERIFY_WITH_TIMEOUT(window->GetCurChnConf().status == 1 && window->GetCurChnConf().presetList.size() == 2,
+                                 kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(unmasked(0) && unmasked(1), kWaitMs);
+        window->GetPlayerLayoutPanel()->SetFocusView(0, true);
+        QApplication::processEvents();
+        for (const int cell : focus) {
+            window->GetPlayerLayoutPanel()->SetFocusView(cell, true);
+            QApplication::processEvents();
+        }
+        if (resetAfter) {
+            window->ResetDefault();
+        }
+        QVERIFY(panel->IsCollapsed());
+        if (byTitle) {
+            QTest::mouseClick(panel->GetHeaderBtn(), Qt::LeftButton);
+        } else {
+            QVERIFY(kind == 0 ? static_cast<QWidget *>(window->GetPatrolCmb())
+                    : kind == 1 ? static_cast<QWidget *>(window->GetDoTriggerBtn())
+                                : static_cast<QWidget *>(window->GetTalkBtn()));
+            window->GetControlPanel()->SetCollapse(panel, false);
+        }
+        QApplication::processEvents();
+        // The slides run to their ends at once (one ending may start another).
+        for (int round = 0; round < 5; ++round) {
+            for (QPropertyAnimation *slide : window->findChildren<QPropertyAnimation *>()) {
+                if (slide->state() == QAbstractAnimation::Running) {
+                    slide->setCurrentTime(slide->direction() == QAbstractAnimation::Forward ? slide->duration() : 0);
+                }
+            }
+            QApplication::processEvents();
+        }
+        QString look = QStringLiteral("collapsed %1 panel %2,%3 %4x%5 body %6")
+                           .arg(panel->IsCollapsed())
+                           .arg(panel->x())
+                           .arg(panel->y())
+                           .arg(panel->width())
+                           .arg(panel->height())
+                           .arg(panel->GetBodyWidget()->height());
+        for (BorvPanel *other : window->GetControlPanel()->findChildren<BorvPanel *>()) {
+            look += QStringLiteral(" | %1 at %2 collapsed %3").arg(other->GetTitle()).arg(other->y()).arg(other->IsCollapsed());
+        }
+        const QList<QWidget *> parts =
+            kind == 0   ? QList<QWidget *>{window->GetPresetCmb(), window->GetPatrolCmb()}
+            : kind == 1 ? QList<QWidget *>{window->GetDoCmb(), window->GetDoTriggerBtn()}
+                        : QList<QWidget *>{window->GetAoSrcCmb(), window->GetTalkBtn(), window->GetVolumeBar(),
+                                           window->GetAudioSlider()};
+        for (QWidget *part : parts) {
+            const QPoint at = part->mapTo(panel, QPoint(0, 0));
+            look += QStringLiteral(" | shown %1 enabled %2 at %3,%4 %5x%6")
+                        .arg(part->isVisibleTo(window.get()))
+                        .arg(part->isEnabled())
+                        .arg(at.x())
+                        .arg(at.y())
+                        .arg(part->width())
+                        .arg(part->height());
+            if (auto *button = qobject_cast<QAbstractButton *>(part)) {
+                look += QStringLiteral(" checked %1 text %2 tip %3 sheet %4")
+                            .arg(button->isChecked())
+                            .arg(button->text())
+                            .arg(button->toolTip())
+                            .arg(button->styleSheet());
+            }
+            if (auto *bar = qobject_cast<QProgressBar *>(part)) {
+                look += QStringLiteral(" value %1").arg(bar->value());
+            }
+            if (auto *slider = qobject_cast<QSlider *>(part)) {
+                look += QStringLiteral(" value %1").arg(slider->value());
+            }
+            if (auto *box = qobject_cast<BorvTreeComboBox *>(part)) {
+                look += QStringLiteral(" rows %1 current %2").arg(box->GetCount()).arg(box->GetCurrentIndex());
+                for (int row = 0; row < box->GetCount(); ++row) {
+                    look += QLatin1Char(' ') + box->GetItemTextByIdx(row);
+                }
+            }
+        }
+        seen << look;
+        pictures << panel->grab().toImage();
+        window->CheckAndCleanUp();
+    }
+    QCOMPARE(seen.last(), seen.first());
+    QVERIFY(pictures.last() == pictures.first());
 }
 
 QTEST_MAIN(TestLiveviewSim)
