@@ -128,6 +128,16 @@ QWidget *Divider(QWidget *parent)
     return divider;
 }
 
+// A combo box of fixed width: its least size hint, given a least contents length, measures no
+// entry's text (else it shapes every entry, 144 in the three seek fields), and the width it
+// finds gives way to the fixed one; its height does not depend on the entries. (Its policy
+// would spare the other hint too, but setting it makes the drop-down list at once.)
+void FixWidth(QComboBox *combo, int width)
+{
+    combo->setMinimumContentsLength(1);
+    combo->setFixedWidth(width);
+}
+
 int ClampToInt(qint64 v)
 {
     return static_cast<int>(qBound<qint64>(-2147483647LL, v, 2147483647LL));
@@ -227,8 +237,9 @@ void TimelineWidget::InitPlaybackPanel()
     auto *column = new QVBoxLayout(m_PlaybackWidget);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_DatePicker = new BorvDatePicker(m_PlaybackWidget, false, false);
-    // Placed in the column before it is shown, so that it is styled once, where it stays.
+    m_DatePicker = new BorvDatePicker(m_PlaybackWidget, false, false, BorvDatePicker::Placement::Embedded);
+    // Made in the panel and placed in its column before it is shown, so that it is styled once,
+    // where it stays.
     column->addWidget(m_DatePicker, 0, Qt::AlignHCenter);
     m_DatePicker->SetFloat(false);
     // Only the days the month reply marks can be chosen.
@@ -372,7 +383,7 @@ void TimelineWidget::InitSeekPanel()
     for (const auto &part : parts) {
         auto *field = new BorvTimeField(m_SeekBody);
         field->SetTimeFormat(part.second);
-        field->setFixedWidth(54);
+        TimelineWidgetFile::FixWidth(field, 54);
         fields->addWidget(field);
         *part.first = field;
     }
