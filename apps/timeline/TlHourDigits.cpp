@@ -67,17 +67,12 @@ void TlHourDigits::paintEvent(QPaintEvent *event)
     painter.setClipRegion(event->region());
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    // Each digit centred in its box and cut at its edges, as a label of that box shows it.
+    // Each digit centred in its box, as a label of that box shows it (the painter cuts a text
+    // at the box's edges when it is wider).
     const int flags = Qt::AlignCenter | Qt::TextForceLeftToRight;
     const QPoint origin = pos();
     for (const Hour &hour : qAsConst(m_hours)) {
-        for (const QRect &box : {TensRect(hour.offset), UnitsRect(hour.offset)}) {
-            const QRect local = box.translated(-origin);
-            painter.save();
-            painter.setClipRect(local, Qt::IntersectClip);
-            painter.drawText(local, flags,
-                             QString::number(box == TensRect(hour.offset) ? hour.hour / 10 % 10 : hour.hour % 10));
-            painter.restore();
-        }
+        painter.drawText(TensRect(hour.offset).translated(-origin), flags, QString::number(hour.hour / 10 % 10));
+        painter.drawText(UnitsRect(hour.offset).translated(-origin), flags, QString::number(hour.hour % 10));
     }
 }
