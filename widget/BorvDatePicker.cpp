@@ -64,25 +64,27 @@ const StrTable::StringID kMonthIds[12] = {
 
 using namespace BorvDatePickerFile;
 
-BorvDatePicker::BorvDatePicker(QWidget *parent, bool hasTodayPanel, bool acceptDisabled)
+BorvDatePicker::BorvDatePicker(QWidget *parent, bool hasTodayPanel, bool acceptDisabled, Placement placement)
     : BorvFloatMenu(parent), m_hasTodayPanel(hasTodayPanel), m_acceptDisabled(acceptDisabled)
 {
+    if (placement == Placement::Embedded && parent) {
+        // In its owner before it has any part: moved there once built, its whole tree (the
+        // calendar's own forty-odd widgets with it) would be styled again.
+        setParent(parent);
+        m_floating = false;
+        SetFollowAnchorWindow(false);
+    }
     m_width = Geo(SKIN_BORV_DATE_PICKER::TOTAL_WIDTH);
     m_height = Geo(SKIN_BORV_DATE_PICKER::TOTAL_HEIGHT);
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
 
-    m_prevMonth = new PrevMonthButton(this);
-    m_monthButton = new MonthPickerButton(this);
-    m_nextMonth = new NextMonthButton(this);
-    m_calendar = new CalendarView(this, acceptDisabled);
-    m_lastSelected = m_calendar->selectedDate();
-    m_shownYear = m_reportedYear = m_lastSelected.year();
-    m_shownMonth = m_reportedMonth = m_lastSelected.month();
-
     m_slide = new QPropertyAnimation(this);
     m_slide->setPropertyName("pos");
     BuildCalendarPart();
+    m_lastSelected = m_calendar->selectedDate();
+    m_shownYear = m_reportedYear = m_lastSelected.year();
+    m_shownMonth = m_reportedMonth = m_lastSelected.month();
     RetranslateUi();
     SetDateRange(QDate(), QDate());
 
@@ -110,6 +112,11 @@ void BorvDatePicker::BuildCalendarPart()
     auto *nav = new QWidget(this);
     nav->setObjectName(QStringLiteral("DatePickerNav"));
     nav->setFixedHeight(navH);
+    // Each part is made in the widget whose layout holds it: moved there by the layout, it
+    // would be styled a second time.
+    m_prevMonth = new PrevMonthButton(nav);
+    m_monthButton = new MonthPickerButton(nav);
+    m_nextMonth = new NextMonthButton(nav);
     auto *navLayout = new QHBoxLayout(nav);
     navLayout->setContentsMargins(0, 0, 0, 0);
     navLayout->setSpacing(0);
@@ -127,6 +134,7 @@ void BorvDatePicker::BuildCalendarPart()
 
     m_body = new QWidget(this);
     m_body->setObjectName(QStringLiteral("Body"));
+    m_calendar = new CalendarView(m_body, m_acceptDisabled);
     auto *bodyLayout = new QVBoxLayout(m_body);
     bodyLayout->setSpacing(0);
     bodyLayout->setContentsMargins(1, 0, 1, 1);

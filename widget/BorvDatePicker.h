@@ -5,8 +5,8 @@
 // limited to a range and, in restricted mode, to a list of enabled dates. A chosen date is
 // reported by SigDateSelected; the shown month by SigPageChanged, at once when a click on a day
 // of a neighbouring month changed it, else 300 ms after the last page turn. By default it is a
-// floating pop-up of the widget that owns it; SetFloat(false) embeds it. "Today" is the
-// server's today. The chooser is made when it first opens (or its buttons are asked for).
+// floating pop-up of the widget that owns it; SetFloat(false) or the embedded placement embeds
+// it. "Today" is the server's today. The chooser is made when it first opens (or its buttons are asked for).
 // GUI thread only.
 
 #include <QDate>
@@ -33,7 +33,12 @@ class BorvDatePicker : public BorvFloatMenu
 public:
     static constexpr int kPageReportMs = 300;
 
-    BorvDatePicker(QWidget *parent, bool hasTodayPanel, bool acceptDisabled);
+    // Embedded: a part of its parent from the start, not floating, hidden until shown (as by
+    // SetFloat(false)).
+    enum class Placement { Floating, Embedded };
+
+    BorvDatePicker(QWidget *parent, bool hasTodayPanel, bool acceptDisabled,
+                   Placement placement = Placement::Floating);
     ~BorvDatePicker() override;
 
     void SetSelectedDate(const QDate &date);

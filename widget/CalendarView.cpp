@@ -34,6 +34,10 @@ CalendarView::CalendarView(QWidget *parent, bool acceptDisabled)
         view->viewport()->installEventFilter(this);
         m_model = view->model();
         m_table = view->viewport();
+        // The calendar's own model keeps no data given to it: its cells' tips would be worked
+        // out for nothing at every page, range and list change (the pointer's tips below are
+        // the ones shown either way).
+        m_modelKeepsTips = m_model->setData(m_model->index(0, 0), QString(), Qt::ToolTipRole);
     }
     ClearEnabledDates();
     connect(this, &QCalendarWidget::currentPageChanged, this, &CalendarView::SlotUpdateAllTooltip);
@@ -94,7 +98,7 @@ QDate CalendarView::GetDate(int row, int column) const
 void CalendarView::UpdateToolTip(QDate date)
 {
     const int n = static_cast<int>(GetDate(0, 0).daysTo(date));
-    if (n < 0 || n > 41 || !m_model) {
+    if (n < 0 || n > 41 || !m_model || !m_modelKeepsTips) {
         return;
     }
     QString tip;
@@ -109,7 +113,7 @@ void CalendarView::UpdateToolTip(QDate date)
 
 void CalendarView::SlotUpdateAllTooltip()
 {
-    if (!m_model) {
+    if (!m_model || !m_modelKeepsTips) {
         return;
     }
     for (int row = 0; row < 6; ++row) {

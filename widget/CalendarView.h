@@ -53,5 +53,6 @@ private:
     QList<QDate> m_enabledDates;
     QString m_disabledTip;
     QAbstractItemModel *m_model = nullptr;
+    bool m_modelKeepsTips = false;
     QWidget *m_table = nullptr;
 };

@@ -24,6 +24,7 @@
 #include "apps/timeline/FilterRecEAField.h"
 #include "apps/timeline/FilterRecModeField.h"
 #include "apps/timeline/TimelineLayoutEditor.h"
+#include "apps/timeline/TlHourDigits.h"
 #include "apps/timeline/TlLayoutList.h"
 #include "apps/timeline/TlRecData.h"
 #include "apps/timeline/TlTimeScale.h"
@@ -128,6 +129,16 @@ QWidget *Divider(QWidget *parent)
     return divider;
 }
 
+// A combo box of fixed width: its least size hint, given a least contents length, measures no
+// entry's text (else it shapes every entry, 144 in the three seek fields), and the width it
+// finds gives way to the fixed one; its height does not depend on the entries. (Its policy
+// would spare the other hint too, but setting it makes the drop-down list at once.)
+void FixWidth(QComboBox *combo, int width)
+{
+    combo->setMinimumContentsLength(1);
+    combo->setFixedWidth(width);
+}
+
 int ClampToInt(qint64 v)
 {
     return static_cast<int>(qBound<qint64>(-2147483647LL, v, 2147483647LL));
@@ -227,8 +238,9 @@ void TimelineWidget::InitPlaybackPanel()
     auto *column = new QVBoxLayout(m_PlaybackWidget);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_DatePicker = new BorvDatePicker(m_PlaybackWidget, false, false);
-    // Placed in the column before it is shown, so that it is styled once, where it stays.
+    m_DatePicker = new BorvDatePicker(m_PlaybackWidget, false, false, BorvDatePicker::Placement::Embedded);
+    // Made in the panel and placed in its column before it is shown, so that it is styled once,
+    // where it stays.
     column->addWidget(m_DatePicker, 0, Qt::AlignHCenter);
     m_DatePicker->SetFloat(false);
     // Only the days the month reply marks can be chosen.
@@ -372,7 +384,7 @@ void TimelineWidget::InitSeekPanel()
     for (const auto &part : parts) {
         auto *field = new BorvTimeField(m_SeekBody);
         field->SetTimeFormat(part.second);
-        field->setFixedWidth(54);
+        TimelineWidgetFile::FixWidth(field, 54);
         fields->addWidget(field);
         *part.first = field;
     }
@@ -394,11 +406,11 @@ void TimelineWidget::InitTimelinePanel()
     m_TimelinePanel->setFixedWidth(100);
     m_TimelinePanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_TimelinePanel->setMouseTracking(true);
-    // The scale's eighty-odd labels take their looks from one sheet here, set before they exist:
-    // a sheet of each label's own is parsed and matched label by label.
+    // The scale's minute labels and hour numbers take their looks from one sheet here, set before
+    // they exist: a sheet of each label's own is parsed and matched label by label.
     m_TimelinePanel->setStyleSheet(
         QStringLiteral("QLabel#TimelineMinuteLabel{color: #A1A5A8; font: 9px;}"
-                       "QLabel#TimelineHourDigit{color: #676C70; font: 11px;}"));
+                       "TlHourDigits{color: #676C70; font: 11px;}"));
 
     auto iconStyle = [](const char *which) {
         return TimelineWidgetFile::Dpr(
@@ -426,10 +438,6 @@ void TimelineWidget::InitTimelinePanel()
         m_SmallTicks << nullptr;
         m_MinuteLabels << nullptr;
     }
-    for (int i = 0; i < TlTimeScale::kDigitCount; ++i) {
-        m_TensLabels << nullptr;
-        m_UnitsLabels << nullptr;
-    }
     // What the whole day shows, on its longest day, is made with the panel, where the window
     // opens; the small ticks, the minutes and the other large ticks when a finer level needs them.
     const TlZoomLevel wholeDay = TlTimeScale::Level(0, 25);
@@ -438,10 +446,7 @@ void TimelineWidget::InitTimelinePanel()
             GetLargeTick(i);
         }
     }
-    for (int i = 0; i < TlTimeScale::kDigitCount; ++i) {
-        GetTensLabel(i);
-        GetUnitsLabel(i);
-    }
+    m_HourDigits = new TlHourDigits(m_TimelinePanel);
 
     m_Slider = new BorvTimelineSlider(m_TimelinePanel);
     m_Slider->setOrientation(Qt::Vertical);
@@ -579,18 +584,6 @@ QLabel *TimelineWidget::ScaleLabel(QList<QLabel *> &labels, int i, const char *n
         labels[i] = label;
     }
     return labels[i];
-}
-
-QLabel *TimelineWidget::GetTensLabel(int i) const
-{
-    auto *self = const_cast<TimelineWidget *>(this);
-    return self->ScaleLabel(self->m_TensLabels, i, "TimelineHourDigit");
-}
-
-QLabel *TimelineWidget::GetUnitsLabel(int i) const
-{
-    auto *self = const_cast<TimelineWidget *>(this);
-    return self->ScaleLabel(self->m_UnitsLabels, i, "TimelineHourDigit");
 }
 
 QLabel *TimelineWidget::GetMinuteLabel(int i) const
@@ -3447,26 +3440,16 @@ void TimelineWidget::DrawNumber()
     const int first = GetFirstVisibleHour();
     const int span = GetSpanHours();
     const int barHeight = m_MasterBar->height();
+    QVector<TlHourDigits::Hour> hours;
     for (int i = 0; i < TlTimeScale::kDigitCount; ++i) {
-        if (!TlTimeScale::IsDigitVisible(i, first, span)) {
-            for (QLabel *label : {m_TensLabels[i], m_UnitsLabels[i]}) {
-                if (label) {
-                    label->hide();
-                }
-            }
-            continue;
+        if (TlTimeScale::IsDigitVisible(i, first, span)) {
+            hours.append({i, TlTimeScale::HourDigit(i, m_DayHours, m_DstHour),
+                          TlTimeScale::DigitOffset(i, first, span, barHeight)});
         }
-        QLabel *tens = GetTensLabel(i);
-        QLabel *units = GetUnitsLabel(i);
-        const int hour = TlTimeScale::HourDigit(i, m_DayHours, m_DstHour);
-        tens->setText(QString::number(hour / 10));
-        units->setText(QString::number(hour % 10));
-        const int d = TlTimeScale::DigitOffset(i, first, span, barHeight);
-        tens->setGeometry(QRect(QPoint(14, d + 24), QPoint(19, d + 33)));
-        units->setGeometry(QRect(QPoint(21, d + 24), QPoint(26, d + 33)));
-        tens->show();
-        units->show();
     }
+    // Over the whole bar, though the panel is not laid out yet (its parent cuts it at its edge).
+    m_HourDigits->Place(qMax(m_TimelinePanel->height(), barHeight + 64));
+    m_HourDigits->SetHours(hours);
 }
 
 void TimelineWidget::ResetTimelineBar()

@@ -93,6 +93,7 @@ class BorvTreeComboBox;
 class Destructible;
 class FilterRecEAField;
 class FilterRecModeField;
+class TlHourDigits;
 class QAbstractButton;
 class QButtonGroup;
 class QGridLayout;
@@ -328,9 +329,9 @@ public:
     QWidget *GetLeftPanel() const { return m_LeftPanel; }
     // The scale's ticks and labels are made when a zoom level first shows them (or they are
     // asked for here); null outside 0 .. kTickCount - 1 (ticks, minutes) or kDigitCount - 1.
-    QLabel *GetTensLabel(int i) const;
     QLabel *GetMinuteLabel(int i) const;
-    QLabel *GetUnitsLabel(int i) const;
+    // The hour numbers, all painted by one widget made with the panel.
+    TlHourDigits *GetHourDigits() const { return m_HourDigits; }
     BorvScaleBar *GetLargeTick(int i) const;
     BorvScaleBar *GetSmallTick(int i) const;
     QPushButton *GetZoomOutBtn() const { return m_ZoomOutBtn; }
@@ -564,13 +565,12 @@ private:
     QWidget *m_AllCamIcon = nullptr;
     QWidget *m_OneCamIcon = nullptr;
     BorvTimelineBar *m_MasterBar = nullptr;
-    // One slot per tick or digit, null until the part is made: the coarse levels show a third
+    // One slot per tick or minute, null until the part is made: the coarse levels show a third
     // of them, so a window that opens at the whole day makes no minute label and no small tick.
     QList<BorvScaleBar *> m_LargeTicks;
     QList<BorvScaleBar *> m_SmallTicks;
-    QList<QLabel *> m_TensLabels;
     QList<QLabel *> m_MinuteLabels;
-    QList<QLabel *> m_UnitsLabels;
+    TlHourDigits *m_HourDigits = nullptr;
     QWidget *m_DashLine = nullptr;
     QLabel *m_TimeTip = nullptr;
     BorvTimelineSlider *m_Slider = nullptr;

@@ -20,6 +20,7 @@
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording_player/RatePanelWidget.h"
 #include "apps/timeline/TimelineWidget.h"
+#include "apps/timeline/TlHourDigits.h"
 #include "apps/timeline/TlRecData.h"
 #include "apps/timeline/TlTimeScale.h"
 #include "common/JournalCapture.h"
@@ -86,6 +87,8 @@ private slots:
     void barsAndZoom();
     void scaleMadeLate_data();
     void scaleMadeLate();
+    void hourDigitsLookAsLabels_data();
+    void hourDigitsLookAsLabels();
 
 private:
     std::unique_ptr<TimelineWidget> OpenWindow();
@@ -690,7 +693,7 @@ void TestTimelineSim::dayOf23Hours()
     QCOMPARE(last["to"].asInt64() - last["from"].asInt64(), Json::Int64(82800));
     // The widest level shows the 23 hours: digits 0, 1, 3, 4 ... and the master bar holds the
     // plan's last recording of camera 1 (until the day's end).
-    QCOMPARE(window->GetUnitsLabel(2)->text(), QStringLiteral("3"));
+    QCOMPARE(window->GetHourDigits()->GetText(2), QStringLiteral("03"));
     QVERIFY(!window->GetMasterBar()->GetSpanRegion(EVENT_REC_CONT).isEmpty());
     // The same day again changes nothing.
     const int before = static_cast<int>(requests.size());
@@ -701,7 +704,7 @@ void TestTimelineSim::dayOf23Hours()
     QVERIFY(WaitLoaded(window.get()));
     QCOMPARE(window->GetDayHours(), 25);
     QCOMPARE(window->GetSlider()->maximum(), 90000);
-    QCOMPARE(window->GetUnitsLabel(3)->text(), QStringLiteral("2"));
+    QCOMPARE(window->GetHourDigits()->GetText(3), QStringLiteral("02"));
 }
 
 void TestTimelineSim::barsAndZoom()
@@ -730,9 +733,9 @@ void TestTimelineSim::barsAndZoom()
     window->GetScrollBar()->setValue(22);
     QCOMPARE(window->GetMasterBar()->GetMinTime(), 22 * 3600);
     QCOMPARE(window->GetMasterBar()->GetMaxTime(), 23 * 3600);
-    QCOMPARE(window->GetTensLabel(22)->text() + window->GetUnitsLabel(22)->text(), QStringLiteral("22"));
-    QVERIFY(window->GetTensLabel(23)->isVisible());
-    QVERIFY(!window->GetTensLabel(21)->isVisible());
+    QCOMPARE(window->GetHourDigits()->GetText(22), QStringLiteral("22"));
+    QVERIFY(window->GetHourDigits()->IsShown(23));
+    QVERIFY(!window->GetHourDigits()->IsShown(21));
     // Between the hours, the minutes of every small tick.
     QStringList minutes;
     for (int i = 0; i <= 12; ++i) {
@@ -786,10 +789,7 @@ void TestTimelineSim::scaleMadeLate()
     for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
         QVERIFY(atOnce->GetLargeTick(i) && atOnce->GetSmallTick(i) && atOnce->GetMinuteLabel(i));
     }
-    for (int i = 0; i < TlTimeScale::kDigitCount; ++i) {
-        QVERIFY(atOnce->GetTensLabel(i) && atOnce->GetUnitsLabel(i));
-    }
-    QVERIFY(!atOnce->GetLargeTick(TlTimeScale::kTickCount) && !atOnce->GetTensLabel(TlTimeScale::kDigitCount));
+    QVERIFY(!atOnce->GetLargeTick(TlTimeScale::kTickCount) && !atOnce->GetMinuteLabel(TlTimeScale::kTickCount));
     atOnce->resize(1280, 700);
     atOnce->show();
     auto late = OpenWindow();
@@ -831,10 +831,11 @@ void TestTimelineSim::scaleMadeLate()
         QCOMPARE(seen(late->GetMinuteLabel(i)), seen(atOnce->GetMinuteLabel(i)));
         shown += late->GetLargeTick(i)->isVisible() || late->GetSmallTick(i)->isVisible() ? 1 : 0;
     }
+    QCOMPARE(seen(late->GetHourDigits()), seen(atOnce->GetHourDigits()));
     for (int i = 0; i < TlTimeScale::kDigitCount; ++i) {
-        QCOMPARE(seen(late->GetTensLabel(i)), seen(atOnce->GetTensLabel(i)));
-        QCOMPARE(seen(late->GetUnitsLabel(i)), seen(atOnce->GetUnitsLabel(i)));
+        QCOMPARE(late->GetHourDigits()->GetText(i), atOnce->GetHourDigits()->GetText(i));
     }
+    QCOMPARE(late->GetHourDigits()->grab().toImage(), atOnce->GetHourDigits()->grab().toImage());
     QVERIFY(shown > 0);
     // The late parts lie under the slider, as the ones made with the panel do.
     const QList<QObject *> &order = late->GetSlider()->parentWidget()->children();
@@ -843,6 +844,58 @@ void TestTimelineSim::scaleMadeLate()
         QVERIFY(order.indexOf(static_cast<QObject *>(late->GetLargeTick(i))) < slider);
         QVERIFY(order.indexOf(static_cast<QObject *>(late->GetMinuteLabel(i))) < slider);
     }
+}
+
+void TestTimelineSim::hourDigitsLookAsLabels_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("scroll");
+    QTest::newRow("whole day") << QDate(2024, 5, 14) << 0 << 0;
+    QTest::newRow("two hours at 10:00") << QDate(2024, 5, 14) << 4 << 10;
+    QTest::newRow("one hour at 22:00") << QDate(2024, 5, 14) << 5 << 22;
+    QTest::newRow("23-hour day") << QDate(2024, 3, 31) << 0 << 0;
+    QTest::newRow("25-hour day") << QDate(2024, 10, 27) << 0 << 0;
+}
+
+void TestTimelineSim::hourDigitsLookAsLabels()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, level);
+    QFETCH(int, scroll);
+    // The painted hour numbers look as a label for each digit, in its box and styled as the
+    // scale's labels were, would show them.
+    auto window = OpenWindow();
+    window->Activate();
+    QVERIFY(WaitLoaded(window.get()));
+    window->GetDatePicker()->SetSelectedDate(date);
+    QVERIFY(WaitLoaded(window.get()));
+    while (window->GetSpanLevel() < level) {
+        window->SlotIncreaseTimespan();
+    }
+    window->GetScrollBar()->setValue(scroll);
+    QWidget *panel = window->GetTimelinePanel();
+    TlHourDigits *digits = window->GetHourDigits();
+    QVERIFY(!digits->GetHours().isEmpty());
+    const QRect column = digits->geometry() & panel->rect();
+    QVERIFY(column.height() > 100);
+    const QImage painted = panel->grab(column).toImage();
+    digits->hide();
+    QVERIFY(panel->grab(column).toImage() != painted);
+    for (const TlHourDigits::Hour &hour : digits->GetHours()) {
+        const QPair<QRect, int> boxes[] = {{TlHourDigits::TensRect(hour.offset), hour.hour / 10 % 10},
+                                           {TlHourDigits::UnitsRect(hour.offset), hour.hour % 10}};
+        for (const auto &box : boxes) {
+            auto *label = new QLabel(QString::number(box.second), panel);
+            label->setStyleSheet(QStringLiteral("color: #676C70; font: 11px;"));
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            label->setAlignment(Qt::AlignCenter);
+            label->setGeometry(box.first);
+            label->stackUnder(window->GetSlider());
+            label->show();
+        }
+    }
+    QCOMPARE(panel->grab(column).toImage(), painted);
 }
 
 static int RunTimelineSim(int argc, char **argv)

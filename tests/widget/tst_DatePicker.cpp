@@ -7,7 +7,10 @@
 #include <QToolButton>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
+
+#include <memory>
 
 #include "core/DateTimeFormatter.h"
 #include "store/BorvSessionData.h"
@@ -663,6 +666,82 @@ private slots:
         field.Revert();
         QVERIFY(!field.IsDirty());
         QCOMPARE(field.GetDateField()->GetDate(), ServerToday());
+    }
+
+    // A picker made embedded in its holder looks and reads as one made floating and then placed
+    // in the same holder's column, after the same steps.
+    void embeddedMatchesPlaced_data()
+    {
+        QTest::addColumn<bool>("todayPanel");
+        QTest::addColumn<bool>("restricted");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("monthsOn");
+        QTest::newRow("a date") << false << false << QDate(2024, 5, 15) << 0;
+        QTest::newRow("a month on") << false << false << QDate(2024, 5, 15) << 1;
+        QTest::newRow("restricted, two days enabled") << false << true << QDate(2024, 2, 29) << 0;
+        QTest::newRow("today panel, two months on") << true << false << QDate(2023, 12, 31) << 2;
+    }
+    void embeddedMatchesPlaced()
+    {
+        QFETCH(bool, todayPanel);
+        QFETCH(bool, restricted);
+        QFETCH(QDate, date);
+        QFETCH(int, monthsOn);
+        bool partFromStart = true;
+        auto build = [&](bool embedded) {
+            auto *holder = new QWidget;
+            auto *column = new QVBoxLayout(holder);
+            column->setContentsMargins(0, 0, 0, 0);
+            auto *picker = embedded ? new BorvDatePicker(holder, todayPanel, false,
+                                                         BorvDatePicker::Placement::Embedded)
+                                    : new BorvDatePicker(holder, todayPanel, false);
+            if (embedded) {
+                // A part of the holder from the start, hidden until shown.
+                partFromStart = picker->parentWidget() == holder && !picker->isWindow() && !picker->IsFloat() &&
+                                picker->isHidden();
+            }
+            column->addWidget(picker, 0, Qt::AlignHCenter);
+            column->addStretch(1);
+            picker->SetFloat(false);
+            picker->SetDefaultDisableAllDates(restricted);
+            if (restricted) {
+                picker->AddEnabledDate(date.addDays(-3));
+                picker->AddEnabledDate(date);
+            }
+            picker->SetSelectedDate(date);
+            for (int i = 0; i < monthsOn; ++i) {
+                picker->ShowNextMonth();
+            }
+            holder->resize(320, 420);
+            holder->show();
+            return holder;
+        };
+        std::unique_ptr<QWidget> placed(build(false));
+        std::unique_ptr<QWidget> embedded(build(true));
+        QVERIFY(partFromStart);
+        QVERIFY(QTest::qWaitForWindowExposed(placed.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(embedded.get()));
+        auto *a = placed->findChild<BorvDatePicker *>();
+        auto *b = embedded->findChild<BorvDatePicker *>();
+        QVERIFY(a && b);
+        QCOMPARE(a->parentWidget(), placed.get());
+        QCOMPARE(b->parentWidget(), embedded.get());
+        QVERIFY(b->isVisible());
+        QCOMPARE(b->geometry(), a->geometry());
+        QCOMPARE(b->GetSelectedDate(), a->GetSelectedDate());
+        QCOMPARE(b->GetShownFirstDate(), a->GetShownFirstDate());
+        QCOMPARE(b->GetMonthButton()->text(), a->GetMonthButton()->text());
+        QCOMPARE(b->IsDateEnabled(date.addDays(-1)), a->IsDateEnabled(date.addDays(-1)));
+        QCOMPARE(b->grab().toImage(), a->grab().toImage());
+        // The day grid answers a click the same way.
+        QSignalSpy chosenA(a, &BorvDatePicker::SigDateSelected);
+        QSignalSpy chosenB(b, &BorvDatePicker::SigDateSelected);
+        for (BorvDatePicker *picker : {a, b}) {
+            picker->ShowSelectedDate();
+            ClickDay(*picker, date.addDays(-3));
+        }
+        QCOMPARE(chosenB.count(), chosenA.count());
+        QCOMPARE(b->GetSelectedDate(), a->GetSelectedDate());
     }
 };
 
