@@ -283,7 +283,7 @@ private slots:
         QVERIFY(window->IsMaximized());
         QCOMPARE(window->geometry(), QRect(1000, 30, 1000, 670));
         QVERIFY(window->GetResizeRegion(0)->isHidden());
-        QVERIFY(header->GetMaximizeBtn()->styleSheet().contains(QStringLiteral("bt_restore_")));
+        QVERIFY(header->GetMaximizeBtn()->property("Restore").toBool());
         // Nothing moves or resizes a maximised window.
         window->SlotMoveWindow(QPoint(1200, 200));
         window->SlotUpdateSizeHint(QRect(1000, 30, 200, 200));
@@ -293,7 +293,7 @@ private slots:
         QVERIFY(!window->IsMaximized());
         QCOMPARE(window->geometry(), QRect(1100, 100, 400, 300));
         QVERIFY(!window->GetResizeRegion(0)->isHidden());
-        QVERIFY(header->GetMaximizeBtn()->styleSheet().contains(QStringLiteral("bt_maximize_")));
+        QVERIFY(!header->GetMaximizeBtn()->property("Restore").toBool());
     }
 
     void twoModalWindowsKeepTheMaskUp_data()
