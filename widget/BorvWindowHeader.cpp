@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 #include "core/JournalSender.h"
 #include "skin/CursorMgr.h"
@@ -54,6 +55,11 @@ public:
     bool fullScreen = false;
     bool notifyNew = false;
     QWidget *icon = nullptr;
+    // The app icon, drawn over the icon widget as a border image would stretch it; loaded at
+    // its first paint.
+    QString iconPath;
+    QPixmap iconPixmap;
+    bool iconLoaded = false;
     QString title;
     BorvFlatButton *closeBtn = nullptr;
     BorvFlatButton *maximizeBtn = nullptr;
@@ -234,7 +240,14 @@ QString BorvWindowHeader::GetTitle() const
 
 void BorvWindowHeader::SetIconPath(const QString &path)
 {
-    d->icon->setStyleSheet(QStringLiteral("QWidget{border-image:url(%1);}").arg(path));
+    // Painted here rather than by a sheet of the icon's own, which every window would parse and
+    // match for one image.
+    if (d->iconPath.isEmpty()) {
+        d->icon->installEventFilter(this);
+    }
+    d->iconPath = path;
+    d->iconLoaded = false;
+    d->icon->update();
     d->icon->show();
     SyncLeftRightPartSize();
 }
@@ -318,6 +331,20 @@ void BorvWindowHeader::SetFocus(bool focus)
 
 bool BorvWindowHeader::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == d->icon && event->type() == QEvent::Paint) {
+        if (!d->iconLoaded) {
+            d->iconPixmap = QPixmap(d->iconPath);
+            d->iconLoaded = true;
+        }
+        if (!d->iconPixmap.isNull()) {
+            // As the style sheet draws a border image: the whole image stretched, smoothly.
+            QPainter painter(d->icon);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            qDrawBorderPixmap(&painter, d->icon->rect(), QMargins(), d->iconPixmap, d->iconPixmap.rect(),
+                              QMargins(), QTileRules());
+        }
+        return true;
+    }
     if (event->type() == QEvent::Show) {
         auto *widget = static_cast<QWidget *>(watched);
         if (d->stalePolish.removeAll(widget) > 0) {
@@ -409,6 +436,11 @@ QLabel *BorvWindowHeader::GetTitleLabel() const
 QWidget *BorvWindowHeader::GetIconWidget() const
 {
     return d->icon;
+}
+
+QString BorvWindowHeader::GetIconPath() const
+{
+    return d->iconPath;
 }
 
 QWidget *BorvWindowHeader::GetLeftPart() const

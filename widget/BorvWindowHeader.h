@@ -52,6 +52,7 @@ public:
     BorvFlatButton *GetMessageBtn() const;
     QLabel *GetTitleLabel() const;
     QWidget *GetIconWidget() const;
+    QString GetIconPath() const;
     QWidget *GetLeftPart() const;
     QWidget *GetRightPart() const;
 

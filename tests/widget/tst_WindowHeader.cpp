@@ -416,6 +416,33 @@ private slots:
         TaskQueueIf::Install(nullptr);
     }
 
+    // The app icon looks as a border image of the icon widget's own sheet would: the image
+    // stretched over the widget, whatever its size.
+    void appIconDrawsAsABorderImage_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("image of the icon's size") << ":/ux/images/1x/windowheader/bt_close_normal.png";
+        QTest::newRow("larger image") << ":/ux/images/2x/windowheader/bt_help_hover.png";
+        QTest::newRow("no image") << ":/ux/images/1x/windowheader/absent.png";
+    }
+    void appIconDrawsAsABorderImage()
+    {
+        QFETCH(QString, path);
+        FrameFixture frame;
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->Show(nullptr);
+        BorvWindowHeader *header = app->GetHeader();
+        header->SetIconPath(path);
+        QWidget *icon = header->GetIconWidget();
+        QVERIFY(icon->isVisible());
+        QVERIFY(icon->styleSheet().isEmpty());
+        QCOMPARE(header->GetIconPath(), path);
+        QWidget reference(icon->parentWidget());
+        reference.setStyleSheet(QStringLiteral("QWidget{border-image:url(%1);}").arg(path));
+        reference.setFixedSize(icon->size());
+        QCOMPARE(icon->grab().toImage(), reference.grab().toImage());
+    }
+
     void badgeIsConnectedOnce()
     {
         FrameFixture frame;
