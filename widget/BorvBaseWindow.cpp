@@ -101,20 +101,18 @@ BorvBaseWindow::BorvBaseWindow(WINDOW_MARGIN_TYPE margin, ScreenBaseIf *screen)
     d->normalGeometry = geometry();
 
     d->header = new BorvWindowHeader(this);
+    // The placeholder, the outline and the body take their looks from the application style
+    // sheet by object name: a sheet of their own would be parsed and matched for every window.
     d->dragPlaceholder = new QWidget(this);
-    d->dragPlaceholder->setStyleSheet(QStringLiteral("QWidget{background-color: #9CA1A6; border-width: 0px;}"));
+    d->dragPlaceholder->setObjectName(QStringLiteral("WindowDragPlaceholder"));
     d->dragPlaceholder->hide();
     d->resizeOutline = new QWidget(main);
-    d->resizeOutline->setStyleSheet(
-        QStringLiteral("QWidget{background-color: transparent; border: 2px dashed #A0A8AF;}"));
+    d->resizeOutline->setObjectName(QStringLiteral("WindowResizeOutline"));
     d->resizeOutline->setAttribute(Qt::WA_StyledBackground);
     d->resizeOutline->hide();
     connect(this, &QObject::destroyed, d->resizeOutline, &QObject::deleteLater);
     d->body = new QWidget(this);
     d->body->setObjectName(QStringLiteral("BaseWindowBody"));
-    d->body->setStyleSheet(QStringLiteral("QWidget#BaseWindowBody{background-color: %1;}")
-                               .arg(GetSkinInstance()->GetString(SKIN_MODULE::GENERAL,
-                                                                 SKIN_GENERAL::BORV_BACKGROUND_COLOR)));
     d->body->setAttribute(Qt::WA_StyledBackground);
     d->body->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     d->content = new QWidget(d->body);

@@ -4,12 +4,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 #include "core/JournalSender.h"
 #include "skin/CursorMgr.h"
@@ -34,102 +34,6 @@ int HeaderInt(int key)
     return GetSkinInstance()->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, key);
 }
 
-QString HeaderPath(int key)
-{
-    return GetSkinInstance()->GetPath(SKIN_MODULE::BORV_WINDOW_HEADER, key);
-}
-
-// The close, maximise, minimise, options and help buttons: border images named after the
-// button. Interaction states apply only while the window has the focus, so that the disabled
-// image of an unfocused window wins without a contest of selector weights.
-QString ArgButtonStyle(const QString &name)
-{
-    return QStringLiteral("BorvFlatButton{border: none; padding: 0px; border-image: url(%1);}"
-                          "BorvFlatButton[FocusApp=\"true\"]:hover:!pressed{border-image: url(%2);}"
-                          "BorvFlatButton[FocusApp=\"true\"]:pressed{border-image: url(%3);}"
-                          "BorvFlatButton[FocusApp=\"false\"]{border-image: url(%4);}")
-        .arg(HeaderPath(SKIN_BORV_WINDOW_HEADER::BTN_ARG_NORMAL).arg(name),
-             HeaderPath(SKIN_BORV_WINDOW_HEADER::BTN_ARG_HOVER).arg(name),
-             HeaderPath(SKIN_BORV_WINDOW_HEADER::BTN_ARG_PRESSED).arg(name),
-             HeaderPath(SKIN_BORV_WINDOW_HEADER::BTN_ARG_DISABLED).arg(name));
-}
-
-// Images of a checkable button in one value of its switching property.
-struct StateImages
-{
-    QString value;  // "false" or "true"
-    int normal, disabled, hover, pressed, checked;
-    const char *hoverState;  // the interaction state that shows the hover image
-};
-
-QString StateRules(const char *property, const StateImages &images)
-{
-    const QString sel = QStringLiteral("BorvFlatButton[%1=\"%2\"]").arg(QLatin1String(property), images.value);
-    const QString active = sel + QStringLiteral("[FocusApp=\"true\"]");
-    auto rule = [](const QString &selector, int key) {
-        // A border image scales to the button, so that "2x" images fill it at every pixel ratio.
-        return QStringLiteral("%1{border-image: url(%2);}").arg(selector, HeaderPath(key));
-    };
-    return rule(sel, images.normal) + rule(sel + QStringLiteral(":disabled"), images.disabled) +
-           rule(active + QLatin1String(images.hoverState), images.hover) +
-           rule(active + QStringLiteral(":checked"), images.checked) +
-           rule(active + QStringLiteral(":pressed"), images.pressed) +
-           rule(sel + QStringLiteral("[FocusApp=\"false\"]"), images.disabled);
-}
-
-QString ToggleButtonStyle(const char *property, const StateImages &off, const StateImages &on)
-{
-    return QStringLiteral("BorvFlatButton{border: 0px; padding: 0px; outline: none;}") +
-           StateRules(property, off) + StateRules(property, on);
-}
-
-// The toggle buttons' sheets are the same for every window of the process while the skin stays
-// the same: they are built once per skin, keyed by the first image they name.
-template <typename Build>
-const QString &CachedStyle(int keyImage, Build build)
-{
-    static QHash<int, QPair<QString, QString>> cache;
-    const QString key = HeaderPath(keyImage);
-    auto found = cache.find(keyImage);
-    if (found == cache.end() || found->first != key) {
-        found = cache.insert(keyImage, qMakePair(key, build()));
-    }
-    return found->second;
-}
-
-QString BuildFullScreenStyle()
-{
-    using namespace SKIN_BORV_WINDOW_HEADER;
-    return ToggleButtonStyle("FullScreen",
-                             {QStringLiteral("false"), BTN_FULL_SCREEN_ON_NORMAL, BTN_FULL_SCREEN_ON_DISABLED,
-                              BTN_FULL_SCREEN_ON_HOVER, BTN_FULL_SCREEN_ON_PRESSED, BTN_FULL_SCREEN_ON_PRESSED,
-                              ":hover:!checked:!pressed"},
-                             {QStringLiteral("true"), BTN_FULL_SCREEN_OFF_NORMAL, BTN_FULL_SCREEN_OFF_DISABLED,
-                              BTN_FULL_SCREEN_OFF_HOVER, BTN_FULL_SCREEN_OFF_PRESSED, BTN_FULL_SCREEN_OFF_NORMAL,
-                              ":hover:checked:!pressed"});
-}
-
-QString BuildMessageStyle()
-{
-    using namespace SKIN_BORV_WINDOW_HEADER;
-    return ToggleButtonStyle("NotifyNew",
-                             {QStringLiteral("false"), BTN_MESSAGE_NORMAL, BTN_MESSAGE_DISABLED, BTN_MESSAGE_HOVER,
-                              BTN_MESSAGE_PRESSED, BTN_MESSAGE_PRESSED, ":hover:!checked:!pressed"},
-                             {QStringLiteral("true"), BTN_MESSAGE_NEW_NORMAL, BTN_MESSAGE_NEW_DISABLED,
-                              BTN_MESSAGE_NEW_HOVER, BTN_MESSAGE_NEW_PRESSED, BTN_MESSAGE_NEW_PRESSED,
-                              ":hover:!checked:!pressed"});
-}
-
-QString FullScreenStyle()
-{
-    return CachedStyle(SKIN_BORV_WINDOW_HEADER::BTN_FULL_SCREEN_ON_NORMAL, BuildFullScreenStyle);
-}
-
-QString MessageStyle()
-{
-    return CachedStyle(SKIN_BORV_WINDOW_HEADER::BTN_MESSAGE_NORMAL, BuildMessageStyle);
-}
-
 bool IsStandaloneAppMode()
 {
     return GlobalStore::GetGlobalInfo()->IsStandaloneAppMode();
@@ -151,6 +55,11 @@ public:
     bool fullScreen = false;
     bool notifyNew = false;
     QWidget *icon = nullptr;
+    // The app icon, drawn over the icon widget as a border image would stretch it; loaded at
+    // its first paint.
+    QString iconPath;
+    QPixmap iconPixmap;
+    bool iconLoaded = false;
     QString title;
     BorvFlatButton *closeBtn = nullptr;
     BorvFlatButton *maximizeBtn = nullptr;
@@ -160,9 +69,6 @@ public:
     BorvFlatButton *fullScreenBtn = nullptr;
     BorvFlatButton *messageBtn = nullptr;
     bool badgeConnected = false;
-    // Each button's own sheet, given to it when it is first shown: most windows never show the
-    // full-screen and message buttons, whose sheets are most of the header's rules.
-    QHash<BorvFlatButton *, QString> sheets;
     // Widgets whose look properties changed while they were not visible: re-polished on their
     // next show event (polishing what nobody sees reloads its style and images for nothing).
     QList<QWidget *> stalePolish;
@@ -213,14 +119,11 @@ BorvWindowHeader::BorvWindowHeader(BorvBaseWindow *window) : QWidget(window), d(
     // The title is elided to the width it gets; its text must not hold the window wide.
     d->titleLabel->setMinimumWidth(1);
 
-    d->closeBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("close")), false);
-    d->maximizeBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("maximize")), false);
-    d->minimizeBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("minimize")), false);
-    d->helpBtn = GetHeaderButton(ArgButtonStyle(QStringLiteral("help")), false);
-    d->closeBtn->setObjectName(QStringLiteral("HeaderClose"));
-    d->maximizeBtn->setObjectName(QStringLiteral("HeaderMaximize"));
-    d->minimizeBtn->setObjectName(QStringLiteral("HeaderMinimize"));
-    d->helpBtn->setObjectName(QStringLiteral("HeaderHelp"));
+    d->closeBtn = MakeButton(QStringLiteral("HeaderClose"), false);
+    d->maximizeBtn = MakeButton(QStringLiteral("HeaderMaximize"), false);
+    d->maximizeBtn->setProperty("Restore", false);
+    d->minimizeBtn = MakeButton(QStringLiteral("HeaderMinimize"), false);
+    d->helpBtn = MakeButton(QStringLiteral("HeaderHelp"), false);
 
     auto *leftLayout = new QHBoxLayout(d->leftPart);
     leftLayout->setContentsMargins(0, HeaderInt(SKIN_BORV_WINDOW_HEADER::BORDER_HEIGHT), 0, 0);
@@ -268,20 +171,17 @@ BorvFlatButton *BorvWindowHeader::MadeButton(BorvFlatButton **slot)
     BorvFlatButton *button = nullptr;
     int index = 0;
     if (slot == &d->optionsBtn) {
-        button = GetHeaderButton(ArgButtonStyle(QStringLiteral("options")), true);
-        button->setObjectName(QStringLiteral("HeaderOptions"));
+        button = MakeButton(QStringLiteral("HeaderOptions"), true);
         connect(button, &QPushButton::clicked, this, &BorvWindowHeader::SigClickOptionMenu);
         index = layout->indexOf(d->helpBtn) + 1;
     } else if (slot == &d->fullScreenBtn) {
-        button = GetHeaderButton(FullScreenStyle(), true);
+        button = MakeButton(QStringLiteral("HeaderFullScreen"), true);
         button->setProperty("FullScreen", false);
-        button->setObjectName(QStringLiteral("HeaderFullScreen"));
         connect(button, &QPushButton::clicked, this, &BorvWindowHeader::SlotToggleFullScreen);
         index = layout->indexOf(d->closeBtn) + 1;
     } else {
-        button = GetHeaderButton(MessageStyle(), true);
+        button = MakeButton(QStringLiteral("HeaderMessage"), true);
         button->setProperty("NotifyNew", false);
-        button->setObjectName(QStringLiteral("HeaderMessage"));
         index = layout->indexOf(d->fullScreenBtn ? d->fullScreenBtn : d->closeBtn) + 1;
     }
     button->setProperty("FocusApp", d->buttonsFocused);
@@ -294,19 +194,19 @@ BorvFlatButton *BorvWindowHeader::MadeButton(BorvFlatButton **slot)
 void BorvWindowHeader::ShowMadeOnDemand(BorvFlatButton **slot, bool visible)
 {
     if (visible) {
-        ShowButton(MadeButton(slot), true);
+        MadeButton(slot)->setVisible(true);
     } else if (*slot) {
-        ShowButton(*slot, false);
+        (*slot)->setVisible(false);
     }
 }
 
-BorvFlatButton *BorvWindowHeader::GetHeaderButton(const QString &styleSheet, bool checkable)
+BorvFlatButton *BorvWindowHeader::MakeButton(const QString &objectName, bool checkable)
 {
     const int iconSize = BorvWindowHeaderFile::HeaderInt(SKIN_BORV_WINDOW_HEADER::ICON_SIZE);
-    // Made in the right part, where the layout puts it: a button with a sheet of its own that
-    // changes parent is polished again.
-    auto *button = new BorvFlatButton(d->rightPart ? d->rightPart : this);
-    d->sheets.insert(button, styleSheet);
+    // Made in the right part, where the layout puts it. Its images come from the application
+    // style sheet, which selects it by its object name and properties.
+    auto *button = new BorvFlatButton(d->rightPart);
+    button->setObjectName(objectName);
     button->setFixedSize(iconSize, iconSize);
     button->setCursor(GetCursor(CURSOR_POINTING_HAND));
     button->setProperty("FocusApp", true);
@@ -340,7 +240,14 @@ QString BorvWindowHeader::GetTitle() const
 
 void BorvWindowHeader::SetIconPath(const QString &path)
 {
-    d->icon->setStyleSheet(QStringLiteral("QWidget{border-image:url(%1);}").arg(path));
+    // Painted here rather than by a sheet of the icon's own, which every window would parse and
+    // match for one image.
+    if (d->iconPath.isEmpty()) {
+        d->icon->installEventFilter(this);
+    }
+    d->iconPath = path;
+    d->iconLoaded = false;
+    d->icon->update();
     d->icon->show();
     SyncLeftRightPartSize();
 }
@@ -391,30 +298,14 @@ int BorvWindowHeader::GetWindowFlag() const
 
 void BorvWindowHeader::UpdateButtons()
 {
-    ShowButton(d->closeBtn, d->flags & WINDOW_FLAG_CLOSE);
-    ShowButton(d->minimizeBtn, d->flags & WINDOW_FLAG_MINIMIZE);
-    ShowButton(d->maximizeBtn, d->flags & WINDOW_FLAG_MAXIMIZE);
+    d->closeBtn->setVisible(d->flags & WINDOW_FLAG_CLOSE);
+    d->minimizeBtn->setVisible(d->flags & WINDOW_FLAG_MINIMIZE);
+    d->maximizeBtn->setVisible(d->flags & WINDOW_FLAG_MAXIMIZE);
     ShowMadeOnDemand(&d->optionsBtn, d->flags & WINDOW_FLAG_OPTIONS);
-    ShowButton(d->helpBtn, d->flags & WINDOW_FLAG_HELP);
+    d->helpBtn->setVisible(d->flags & WINDOW_FLAG_HELP);
     ShowMadeOnDemand(&d->fullScreenBtn, d->flags & WINDOW_FLAG_FULL_SCREEN);
     ShowMadeOnDemand(&d->messageBtn, d->flags & WINDOW_FLAG_STANDALONE);
     SyncLeftRightPartSize();
-}
-
-void BorvWindowHeader::ShowButton(BorvFlatButton *button, bool visible)
-{
-    if (visible) {
-        ApplySheet(button);
-    }
-    button->setVisible(visible);
-}
-
-void BorvWindowHeader::ApplySheet(BorvFlatButton *button)
-{
-    const QString &sheet = d->sheets[button];
-    if (button->styleSheet() != sheet) {
-        button->setStyleSheet(sheet);
-    }
 }
 
 void BorvWindowHeader::SetFocus(bool focus)
@@ -440,6 +331,20 @@ void BorvWindowHeader::SetFocus(bool focus)
 
 bool BorvWindowHeader::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == d->icon && event->type() == QEvent::Paint) {
+        if (!d->iconLoaded) {
+            d->iconPixmap = QPixmap(d->iconPath);
+            d->iconLoaded = true;
+        }
+        if (!d->iconPixmap.isNull()) {
+            // As the style sheet draws a border image: the whole image stretched, smoothly.
+            QPainter painter(d->icon);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            qDrawBorderPixmap(&painter, d->icon->rect(), QMargins(), d->iconPixmap, d->iconPixmap.rect(),
+                              QMargins(), QTileRules());
+        }
+        return true;
+    }
     if (event->type() == QEvent::Show) {
         auto *widget = static_cast<QWidget *>(watched);
         if (d->stalePolish.removeAll(widget) > 0) {
@@ -457,10 +362,9 @@ bool BorvWindowHeader::IsFocus() const
 
 void BorvWindowHeader::WinMaximizeChanged(bool maximised)
 {
-    d->sheets[d->maximizeBtn] =
-        BorvWindowHeaderFile::ArgButtonStyle(maximised ? QStringLiteral("restore") : QStringLiteral("maximize"));
-    if (!d->maximizeBtn->isHidden()) {
-        ApplySheet(d->maximizeBtn);
+    if (d->maximizeBtn->property("Restore").toBool() != maximised) {
+        d->maximizeBtn->setProperty("Restore", maximised);
+        Repolish(d->maximizeBtn);
     }
     if (maximised) {
         setCursor(GetCursor(CURSOR_ARROW));
@@ -532,6 +436,11 @@ QLabel *BorvWindowHeader::GetTitleLabel() const
 QWidget *BorvWindowHeader::GetIconWidget() const
 {
     return d->icon;
+}
+
+QString BorvWindowHeader::GetIconPath() const
+{
+    return d->iconPath;
 }
 
 QWidget *BorvWindowHeader::GetLeftPart() const

@@ -52,10 +52,10 @@ public:
     BorvFlatButton *GetMessageBtn() const;
     QLabel *GetTitleLabel() const;
     QWidget *GetIconWidget() const;
+    QString GetIconPath() const;
     QWidget *GetLeftPart() const;
     QWidget *GetRightPart() const;
 
-    BorvFlatButton *GetHeaderButton(const QString &styleSheet, bool checkable);
     // The taskbar's context menu of the header's app window, at the cursor.
     void ShowContextMenu();
     void UpdateContextMenuPos(QWidget *menu);
@@ -90,9 +90,9 @@ private:
     // Re-polishes a widget so that property selectors take effect; one that is not visible is
     // re-polished when it is shown.
     void Repolish(QWidget *widget);
-    // Shows or hides a button; a button shown takes its sheet first.
-    void ShowButton(BorvFlatButton *button, bool visible);
-    void ApplySheet(BorvFlatButton *button);
+    // A header button of the right part; the application style sheet gives it the images of its
+    // object name and its properties (FocusApp, and Restore, FullScreen or NotifyNew).
+    BorvFlatButton *MakeButton(const QString &objectName, bool checkable);
     // The options, full-screen or message button (given by its slot), made at its place in
     // the right part the first time it is needed.
     BorvFlatButton *MadeButton(BorvFlatButton **slot);

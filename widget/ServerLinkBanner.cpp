@@ -7,19 +7,11 @@
 #include "store/ServerLinkState.h"
 #include "strings/StrTable.h"
 
-namespace ServerLinkBannerFile {
-
-const char *const kStyle =
-    "QLabel#ServerLinkBanner{background-color: #B3261E; color: #FFFFFF; padding: 6px 12px;"
-    " font-weight: bold;}";
-
-}  // namespace ServerLinkBannerFile
-
 ServerLinkBanner::ServerLinkBanner(QWidget *host, int serverId)
     : QLabel(host), m_host(host), m_serverId(serverId)
 {
+    // Its look is the application style sheet's, by this name.
     setObjectName(QStringLiteral("ServerLinkBanner"));
-    setStyleSheet(QString::fromLatin1(ServerLinkBannerFile::kStyle));
     setAttribute(Qt::WA_StyledBackground);
     setWordWrap(true);
     setAlignment(Qt::AlignCenter);

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(app->GetType(), TestAppWindow::kApp);
         QVERIFY(app->isHidden());
         QVERIFY(!app->GetHeader()->GetIconWidget()->isHidden());
-        QVERIFY(app->GetHeader()->GetIconWidget()->styleSheet().contains(QStringLiteral("app_icon_path.png")));
+        QVERIFY(app->GetHeader()->GetIconPath().contains(QStringLiteral("app_icon_path.png")));
         QCOMPARE(app->GetScreen(), frame.Dialog()->GetScreen(1));
         QCOMPARE(app->GetStore(QStringLiteral("layouts")), nullptr);
         QObject store;

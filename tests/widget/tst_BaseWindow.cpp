@@ -1,6 +1,6 @@
 // Base window on a main dialog of two screens: flags, regions and shadow, moving by the header
 // (clamps, neighbouring screens, the screen change on release), outline resizing, maximising,
-// modal masks of one and of two windows, and the window lookups.
+// modal masks of one and of two windows, the window lookups, and the looks of the frame's parts.
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -14,6 +14,7 @@
 #include "widget/BorvResizeRegion.h"
 #include "widget/BorvShadow.h"
 #include "widget/BorvWindowHeader.h"
+#include "widget/ServerLinkBanner.h"
 #include "widget/TaskbarBaseIf.h"
 #include "widget/WindowLookups.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -51,6 +52,46 @@ class TestBaseWindow : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    // The frame's parts take their colours from the application style sheet by object name,
+    // with no sheet of their own: the body behind the content, the stand-in shown in the body's
+    // place while the window is dragged, the resize outline and the server-link banner.
+    void framePartsLookFromTheStyleSheet_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("background");
+        QTest::newRow("body") << "body" << "#EEEEEE";
+        QTest::newRow("drag placeholder") << "drag placeholder" << "#9CA1A6";
+        QTest::newRow("resize outline") << "resize outline" << "transparent";
+        QTest::newRow("server-link banner") << "banner" << "#B3261E";
+    }
+    void framePartsLookFromTheStyleSheet()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, background);
+        FrameFixture frame;
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->resize(500, 400);
+        app->Show(nullptr);
+        QWidget *widget = app->GetBody();
+        if (part == QLatin1String("drag placeholder")) {
+            widget = app->findChild<QWidget *>(QStringLiteral("WindowDragPlaceholder"));
+        } else if (part == QLatin1String("resize outline")) {
+            widget = app->GetResizeOutline();
+        } else if (part == QLatin1String("banner")) {
+            widget = app->findChild<ServerLinkBanner *>();
+        }
+        QVERIFY(widget);
+        QVERIFY(widget->styleSheet().isEmpty());
+        widget->ensurePolished();
+        QCOMPARE(widget->palette().color(widget->backgroundRole()), QColor(background));
+        if (part == QLatin1String("body")) {
+            // The body paints it: a point of the window between the header and the content.
+            const QImage shown = app->grab().toImage();
+            const QPoint inBody = widget->mapTo(app, QPoint(2, widget->height() - 2));
+            QCOMPARE(shown.pixelColor(inBody), QColor(background));
+        }
+    }
 
     void flagSets_data()
     {
@@ -283,7 +324,7 @@ private slots:
         QVERIFY(window->IsMaximized());
         QCOMPARE(window->geometry(), QRect(1000, 30, 1000, 670));
         QVERIFY(window->GetResizeRegion(0)->isHidden());
-        QVERIFY(header->GetMaximizeBtn()->styleSheet().contains(QStringLiteral("bt_restore_")));
+        QVERIFY(header->GetMaximizeBtn()->property("Restore").toBool());
         // Nothing moves or resizes a maximised window.
         window->SlotMoveWindow(QPoint(1200, 200));
         window->SlotUpdateSizeHint(QRect(1000, 30, 200, 200));
@@ -293,7 +334,7 @@ private slots:
         QVERIFY(!window->IsMaximized());
         QCOMPARE(window->geometry(), QRect(1100, 100, 400, 300));
         QVERIFY(!window->GetResizeRegion(0)->isHidden());
-        QVERIFY(header->GetMaximizeBtn()->styleSheet().contains(QStringLiteral("bt_maximize_")));
+        QVERIFY(!header->GetMaximizeBtn()->property("Restore").toBool());
     }
 
     void twoModalWindowsKeepTheMaskUp_data()

@@ -1,15 +1,16 @@
 // Window header: buttons of each flag set, standalone-app mode, the elided plain-text title, the
-// centred title, the focus look from the style sheet, cursors, the full-screen button, the
-// task-queue badge (connected once) and the taskbar's context menu.
+// centred title, the focus look from the style sheet, the buttons' images in each state, cursors,
+// the full-screen button, the task-queue badge (connected once) and the taskbar's context menu.
 
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include "skin/Skin.h"
-#include "skin/UiEnvironment.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
@@ -70,6 +71,50 @@ QStringList ShownButtons(BorvWindowHeader *header)
 void SetStandalone(bool on)
 {
     GlobalStore::GetGlobalInfo()->SetStandaloneAppType(static_cast<BORV_APP>(on ? 48 : -1));
+}
+
+// A button drawn by its style in its own state, with the cursor over it or not (a push button
+// takes the hover state from the cursor's events, which the offscreen platform does not send).
+class DrawnButton : public BorvFlatButton
+{
+public:
+    static QImage Draw(QPushButton *button, bool hovered)
+    {
+        QStyleOptionButton option;
+        static_cast<DrawnButton *>(static_cast<BorvFlatButton *>(button))->initStyleOption(&option);
+        option.state.setFlag(QStyle::State_MouseOver, hovered);
+        QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
+        return image;
+    }
+};
+
+// Whether a header button shows the given window-header image ("bt_close_hover"): it draws as a
+// button of its size and state whose own sheet names that image alone, from the folder the skin
+// names for the window header's images at this pixel ratio.
+bool ShowsHeaderImage(BorvFlatButton *button, const QString &image, bool hovered = false)
+{
+    const QString normal =
+        GetSkinInstance()->GetPath(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::BTN_ARG_NORMAL);
+    const QString path =
+        normal.left(normal.lastIndexOf(QLatin1Char('/')) + 1) + image + QStringLiteral(".png");
+    if (!QFile::exists(path)) {
+        qWarning("no image %s", qPrintable(path));
+        return false;
+    }
+    BorvFlatButton reference(button->parentWidget());
+    reference.setStyleSheet(
+        QStringLiteral("BorvFlatButton{border: none; padding: 0px; border-image: url(%1);}").arg(path));
+    reference.setFixedSize(button->size());
+    reference.setCheckable(button->isCheckable());
+    reference.setChecked(button->isChecked());
+    reference.setDown(button->isDown());
+    reference.setEnabled(button->isEnabled());
+    reference.ensurePolished();
+    button->ensurePolished();
+    return DrawnButton::Draw(button, hovered) == DrawnButton::Draw(&reference, hovered);
 }
 
 }  // namespace
@@ -179,8 +224,10 @@ private slots:
         QVERIFY(button->isVisible());
         QCOMPARE(button->property("FocusApp").toBool(), focused);
         QCOMPARE(header->GetCloseBtn()->property("FocusApp").toBool(), focused);
-        QVERIFY(button->styleSheet().contains(flag == WINDOW_FLAG_OPTIONS ? QStringLiteral("bt_options_")
-                                                                          : QStringLiteral("bt_full_screen_on_")));
+        const QString image = flag == WINDOW_FLAG_OPTIONS ? QStringLiteral("bt_options_")
+                                                          : QStringLiteral("bt_full_screen_on_");
+        QVERIFY(ShowsHeaderImage(button,
+                                 image + (focused ? QStringLiteral("normal") : QStringLiteral("disabled"))));
     }
 
     // A look changed while the header cannot be seen shows once it is seen.
@@ -249,7 +296,7 @@ private slots:
         app->SetWindowFlag(WINDOW_FLAG_FULL_SCREEN, true);
         app->Show(nullptr);
         BorvFlatButton *button = app->GetHeader()->GetFullScreenBtn();
-        QVERIFY(button->styleSheet().contains(QStringLiteral("bt_full_screen_on_normal")));
+        QVERIFY(ShowsHeaderImage(button, QStringLiteral("bt_full_screen_on_normal")));
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(frame.Dialog()->IsFullScreenRequested());
         QCOMPARE(button->property("FullScreen").toBool(), true);
@@ -258,41 +305,142 @@ private slots:
         QCOMPARE(button->property("FullScreen").toBool(), false);
     }
 
-    // The toggle buttons' sheets are kept for the process; a skin that names other images
-    // reaches the headers made after it.
-    void toggleSheetsFollowTheSkin()
+    // Each button shows the image of its window's focus, its own state and its interaction
+    // state; "unlike" names an image of the same button that the state must not show.
+    void buttonImagesOfEachState_data()
     {
-        QFile source(QStringLiteral(":/skin/vtryc/vtryc_image.json"));
-        QVERIFY(source.open(QIODevice::ReadOnly));
-        QByteArray images = source.readAll();
-        QVERIFY(images.contains("bt_full_screen_on_normal.png"));
-        images.replace("bt_full_screen_on_normal.png", "bt_full_screen_on_other.png");
-        QTemporaryDir folder;
-        QFile changed(folder.filePath(QStringLiteral("images.json")));
-        QVERIFY(changed.open(QIODevice::WriteOnly));
-        changed.write(images);
-        changed.close();
-
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("unlike");
+        const QString none;
+        QTest::newRow("close")
+            << "HeaderClose" << true << none << none << "bt_close_normal" << "bt_close_hover";
+        QTest::newRow("close, hover")
+            << "HeaderClose" << true << none << "hover" << "bt_close_hover" << "bt_close_normal";
+        QTest::newRow("close, pressed")
+            << "HeaderClose" << true << none << "pressed" << "bt_close_pressed" << "bt_close_normal";
+        QTest::newRow("close, not focused, hover")
+            << "HeaderClose" << false << none << "hover" << "bt_close_disabled" << "bt_close_hover";
+        QTest::newRow("close, disabled")
+            << "HeaderClose" << true << none << "disabled" << "bt_close_normal" << "bt_close_disabled";
+        QTest::newRow("help, hover")
+            << "HeaderHelp" << true << none << "hover" << "bt_help_hover" << "bt_help_normal";
+        QTest::newRow("minimise, pressed")
+            << "HeaderMinimize" << true << none << "pressed" << "bt_minimize_pressed" << "bt_minimize_normal";
+        QTest::newRow("maximise")
+            << "HeaderMaximize" << true << none << none << "bt_maximize_normal" << "bt_restore_normal";
+        QTest::newRow("maximised")
+            << "HeaderMaximize" << true << "maximised" << none << "bt_restore_normal" << "bt_maximize_normal";
+        QTest::newRow("maximised, hover")
+            << "HeaderMaximize" << true << "maximised" << "hover"
+            << "bt_restore_hover" << "bt_maximize_hover";
+        QTest::newRow("maximised, not focused")
+            << "HeaderMaximize" << false << "maximised" << none
+            << "bt_restore_disabled" << "bt_maximize_disabled";
+        QTest::newRow("options, hover")
+            << "HeaderOptions" << true << none << "hover" << "bt_options_hover" << "bt_options_normal";
+        QTest::newRow("full screen")
+            << "HeaderFullScreen" << true << none << none
+            << "bt_full_screen_on_normal" << "bt_full_screen_off_normal";
+        QTest::newRow("full screen, hover")
+            << "HeaderFullScreen" << true << none << "hover"
+            << "bt_full_screen_on_hover" << "bt_full_screen_on_normal";
+        QTest::newRow("full screen, disabled")
+            << "HeaderFullScreen" << true << none << "disabled"
+            << "bt_full_screen_on_disabled" << "bt_full_screen_on_normal";
+        QTest::newRow("in full screen")
+            << "HeaderFullScreen" << true << "full screen" << none
+            << "bt_full_screen_off_normal" << "bt_full_screen_on_pressed";
+        QTest::newRow("in full screen, hover")
+            << "HeaderFullScreen" << true << "full screen" << "hover"
+            << "bt_full_screen_off_hover" << "bt_full_screen_off_normal";
+        QTest::newRow("in full screen, pressed")
+            << "HeaderFullScreen" << true << "full screen" << "pressed"
+            << "bt_full_screen_off_pressed" << "bt_full_screen_off_normal";
+        QTest::newRow("in full screen, not focused")
+            << "HeaderFullScreen" << false << "full screen" << none
+            << "bt_full_screen_off_disabled" << "bt_full_screen_off_normal";
+        QTest::newRow("message")
+            << "HeaderMessage" << true << none << none << "bt_message_normal" << "bt_message_new_normal";
+        QTest::newRow("message, hover")
+            << "HeaderMessage" << true << none << "hover" << "bt_message_hover" << "bt_message_normal";
+        QTest::newRow("new message")
+            << "HeaderMessage" << true << "new message" << none
+            << "bt_message_new_normal" << "bt_message_normal";
+        QTest::newRow("new message, not focused")
+            << "HeaderMessage" << false << "new message" << none
+            << "bt_message_new_disabled" << "bt_message_disabled";
+    }
+    void buttonImagesOfEachState()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, focused);
+        QFETCH(QString, setup);
+        QFETCH(QString, state);
+        QFETCH(QString, image);
+        QFETCH(QString, unlike);
         FrameFixture frame;
-        // A button takes its sheet when first shown.
-        auto fullScreenWindow = [&frame]() {
-            auto *window = new TestAppWindow(0, frame.Screen(0));
-            window->SetWindowFlag(WINDOW_FLAG_FULL_SCREEN, true);
-            return window;
-        };
-        auto *before = fullScreenWindow();
-        QVERIFY(before->GetHeader()->GetFullScreenBtn()->styleSheet().contains(
-            QStringLiteral("bt_full_screen_on_normal.png")));
-        GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
-                                    QStringLiteral(":/skin/vtryc/vtryc_color.json"), changed.fileName());
-        auto *after = fullScreenWindow();
-        const QString sheet = after->GetHeader()->GetFullScreenBtn()->styleSheet();
-        UiEnvironment::LoadDefaultSkin();
-        QVERIFY(sheet.contains(QStringLiteral("bt_full_screen_on_other.png")));
-        QVERIFY(!sheet.contains(QStringLiteral("bt_full_screen_on_normal.png")));
-        auto *restored = fullScreenWindow();
-        QVERIFY(restored->GetHeader()->GetFullScreenBtn()->styleSheet().contains(
-            QStringLiteral("bt_full_screen_on_normal.png")));
+        CountingTaskQueue queue;
+        TaskQueueIf::Install(&queue);
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->SetWindowFlag(WINDOW_FLAG_OPTIONS | WINDOW_FLAG_FULL_SCREEN | WINDOW_FLAG_STANDALONE, true);
+        app->resize(600, 400);
+        app->Show(nullptr);
+        BorvWindowHeader *header = app->GetHeader();
+        auto *shown = header->GetRightPart()->findChild<BorvFlatButton *>(button);
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        if (setup == QLatin1String("maximised")) {
+            header->WinMaximizeChanged(true);
+        } else if (setup == QLatin1String("full screen")) {
+            shown->click();
+            QVERIFY(shown->isChecked());
+        } else if (setup == QLatin1String("new message")) {
+            queue.badge(2);
+        }
+        app->SetFocus(focused);
+        bool hovered = false;
+        if (state == QLatin1String("hover")) {
+            hovered = true;
+        } else if (state == QLatin1String("pressed")) {
+            shown->setDown(true);
+        } else if (state == QLatin1String("disabled")) {
+            shown->setEnabled(false);
+        }
+        QVERIFY(shown->styleSheet().isEmpty());
+        QVERIFY(ShowsHeaderImage(shown, image, hovered));
+        QVERIFY(!ShowsHeaderImage(shown, unlike, hovered));
+        TaskQueueIf::Install(nullptr);
+    }
+
+    // The app icon looks as a border image of the icon widget's own sheet would: the image
+    // stretched over the widget, whatever its size.
+    void appIconDrawsAsABorderImage_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("image of the icon's size") << ":/ux/images/1x/windowheader/bt_close_normal.png";
+        QTest::newRow("larger image") << ":/ux/images/2x/windowheader/bt_help_hover.png";
+        QTest::newRow("no image") << ":/ux/images/1x/windowheader/absent.png";
+    }
+    void appIconDrawsAsABorderImage()
+    {
+        QFETCH(QString, path);
+        FrameFixture frame;
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->Show(nullptr);
+        BorvWindowHeader *header = app->GetHeader();
+        header->SetIconPath(path);
+        QWidget *icon = header->GetIconWidget();
+        QVERIFY(icon->isVisible());
+        QVERIFY(icon->styleSheet().isEmpty());
+        QCOMPARE(header->GetIconPath(), path);
+        QWidget reference(icon->parentWidget());
+        reference.setStyleSheet(QStringLiteral("QWidget{border-image:url(%1);}").arg(path));
+        reference.setFixedSize(icon->size());
+        QCOMPARE(icon->grab().toImage(), reference.grab().toImage());
     }
 
     void badgeIsConnectedOnce()
