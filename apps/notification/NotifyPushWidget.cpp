@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QShowEvent>
 
 #include <json/json.h>
 
@@ -69,12 +70,9 @@ NotifyPushWidget::NotifyPushWidget(QWidget *parent) : BorvScrollArea(parent, tru
 {
     m_pollTimer.setSingleShot(true);
     m_pollTimer.setInterval(kPollMs);
-    InitUi();
-    InitSignal();
-    RetranslateUi();
-    Reset();
-    SlotEnableEmailChanged();
-    UpdateMobileButton();
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    connect(&m_pollTimer, &QTimer::timeout, this, [this] { SlotPolling(); });
 }
 
 NotifyPushWidget::~NotifyPushWidget()
@@ -82,11 +80,58 @@ NotifyPushWidget::~NotifyPushWidget()
     AbortAll();
 }
 
+void NotifyPushWidget::EnsureForm()
+{
+    if (m_inner) {
+        return;
+    }
+    InitUi();
+    InitSignal();
+    RetranslateUi();
+    // What the fields held meanwhile: the committed values first, then the ones not committed.
+    const FieldValues values = m_values;
+    const auto fill = [this](const FieldValues &from) {
+        m_emailBox->setChecked(from.blEmail);
+        m_address->setText(from.strAddress);
+        m_snapshotBox->setChecked(from.blSnapshot);
+        m_intervalBox->setChecked(from.blInterval);
+        m_interval->setText(from.strInterval);
+        m_mobileBox->setChecked(from.blMobile);
+    };
+    fill(m_committed);
+    CommitChange();
+    fill(values);
+    m_findletBtn->setVisible(m_blFindletShown);
+    m_findletTip->setVisible(m_blFindletShown);
+    SlotEnableEmailChanged();
+    UpdateVerifyWidget();
+    UpdateMobileButton();
+}
+
+void NotifyPushWidget::showEvent(QShowEvent *event)
+{
+    EnsureForm();
+    BorvScrollArea::showEvent(event);
+}
+
+bool NotifyPushWidget::CommittedSnapshot() const
+{
+    return m_inner ? m_snapshotBox->GetDefault() : m_committed.blSnapshot;
+}
+
+bool NotifyPushWidget::CommittedInterval() const
+{
+    return m_inner ? m_intervalBox->GetDefault() : m_committed.blInterval;
+}
+
+QString NotifyPushWidget::CommittedIntervalText() const
+{
+    return m_inner ? m_interval->GetOriText() : m_committed.strInterval;
+}
+
 void NotifyPushWidget::InitUi()
 {
     using namespace NotifyPushWidgetFile;
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
     // Made in the viewport it is shown in: a filled page moved there would be styled again, all
     // of it.
     m_inner = new QWidget(viewport());
@@ -153,7 +198,6 @@ void NotifyPushWidget::InitUi()
 
 void NotifyPushWidget::InitSignal()
 {
-    connect(&m_pollTimer, &QTimer::timeout, this, [this] { SlotPolling(); });
     connect(m_emailBox, &QAbstractButton::toggled, this, &NotifyPushWidget::SlotEnableEmailChanged);
     connect(m_emailBox, &QAbstractButton::clicked, this, &NotifyPushWidget::SlotEnableEmailValidate);
     connect(m_intervalBox, &QAbstractButton::toggled, this, &NotifyPushWidget::SlotIntervalChanged);
@@ -170,6 +214,10 @@ void NotifyPushWidget::InitSignal()
 void NotifyPushWidget::RetranslateUi()
 {
     using namespace NotifyPushWidgetFile;
+    // A form built later takes the texts then.
+    if (!m_inner) {
+        return;
+    }
     m_desc->setText(StrTable::LoadStr(StrTable::notification_push_desc));
     m_emailBox->setText(StrTable::LoadStr(StrTable::notification_push_mail_enable));
     m_recipientsLabel->setText(WithColon(StrTable::LoadStr(StrTable::notification_email_recipients)));
@@ -199,6 +247,15 @@ void NotifyPushWidget::Reset()
 {
     AbortAll();
     m_pollTimer.stop();
+    if (!m_inner) {
+        // The mobile switch keeps its value, as its box does.
+        for (FieldValues *values : {&m_values, &m_committed}) {
+            const bool mobile = values->blMobile;
+            *values = FieldValues();
+            values->blMobile = mobile;
+        }
+        return;
+    }
     for (BorvRevertable *widget : {static_cast<BorvRevertable *>(m_emailBox), static_cast<BorvRevertable *>(m_address),
                                    static_cast<BorvRevertable *>(m_snapshotBox),
                                    static_cast<BorvRevertable *>(m_intervalBox), static_cast<BorvRevertable *>(m_interval)}) {
@@ -208,6 +265,10 @@ void NotifyPushWidget::Reset()
 
 void NotifyPushWidget::Revert()
 {
+    if (!m_inner) {
+        m_values = m_committed;
+        return;
+    }
     for (BorvRevertable *widget : InputWidgets()) {
         widget->Revert();
     }
@@ -215,6 +276,10 @@ void NotifyPushWidget::Revert()
 
 void NotifyPushWidget::CommitChange()
 {
+    if (!m_inner) {
+        m_committed = m_values;
+        return;
+    }
     for (BorvRevertable *widget : InputWidgets()) {
         widget->CommitChange();
     }
@@ -222,6 +287,16 @@ void NotifyPushWidget::CommitChange()
 
 bool NotifyPushWidget::IsDirty()
 {
+    if (!m_inner) {
+        // A field counts while it would be enabled, as the form's enabling rules have it.
+        const FieldValues &now = m_values;
+        const FieldValues &was = m_committed;
+        const bool email = now.blEmail;
+        return now.blEmail != was.blEmail || (email && now.strAddress != was.strAddress) ||
+               (email && !m_blCompactMsg && now.blSnapshot != was.blSnapshot) ||
+               (email && now.blInterval != was.blInterval) ||
+               (email && now.blInterval && now.strInterval != was.strInterval) || now.blMobile != was.blMobile;
+    }
     if (m_emailBox->IsDirty()) {
         return true;
     }
@@ -242,11 +317,15 @@ QString NotifyPushWidget::GetHelpIndex()
 
 bool NotifyPushWidget::IsChkSnapshot() const
 {
+    if (!m_inner) {
+        return m_values.blEmail && !m_blCompactMsg && m_values.blSnapshot;
+    }
     return m_snapshotBox->isEnabled() && m_snapshotBox->isChecked();
 }
 
 bool NotifyPushWidget::IsValid()
 {
+    EnsureForm();
     bool valid = true;
     for (BorvLineEdit *field : {m_address, m_interval}) {
         if (field->isEnabled()) {
@@ -261,6 +340,9 @@ bool NotifyPushWidget::IsValid()
 
 void NotifyPushWidget::SlotEnableEmailChanged()
 {
+    if (!m_inner) {
+        return;
+    }
     const bool on = m_emailBox->isChecked();
     m_address->setEnabled(on);
     m_snapshotBox->setEnabled(on && !m_blCompactMsg);
@@ -271,6 +353,9 @@ void NotifyPushWidget::SlotEnableEmailChanged()
 
 void NotifyPushWidget::SlotIntervalChanged()
 {
+    if (!m_inner) {
+        return;
+    }
     const bool on = m_intervalBox->isEnabled() && m_intervalBox->isChecked();
     m_interval->setEnabled(on);
     m_intervalLabel->setEnabled(on);
@@ -280,11 +365,17 @@ void NotifyPushWidget::SlotIntervalChanged()
 void NotifyPushWidget::SlotUpdateCompactMsg(bool blCompactMsg)
 {
     m_blCompactMsg = blCompactMsg;
+    if (!m_inner) {
+        return;
+    }
     m_snapshotBox->setEnabled(!blCompactMsg && m_emailBox->isChecked());
 }
 
 void NotifyPushWidget::UpdateMobileButton()
 {
+    if (!m_inner) {
+        return;
+    }
     const bool on = m_mobileBox->isChecked();
     m_glancerBtn->setEnabled(on);
     m_findletBtn->setEnabled(on);
@@ -293,12 +384,18 @@ void NotifyPushWidget::UpdateMobileButton()
 
 void NotifyPushWidget::SlotUpdateBtnTest()
 {
+    if (!m_inner) {
+        return;
+    }
     const bool channelOn = m_emailBox->isChecked() || m_mobileBox->isChecked();
     m_testBtn->setEnabled(channelOn && !IsDirty());
 }
 
 void NotifyPushWidget::SlotEnableEmailValidate()
 {
+    if (!m_inner) {
+        return;
+    }
     if (!m_emailBox->isChecked()) {
         m_address->SetLegal(true);
     }
@@ -307,6 +404,9 @@ void NotifyPushWidget::SlotEnableEmailValidate()
 
 void NotifyPushWidget::SlotIntervalValidate()
 {
+    if (!m_inner) {
+        return;
+    }
     if (!(m_intervalBox->isEnabled() && m_intervalBox->isChecked())) {
         m_interval->SetLegal(true);
     }
@@ -377,9 +477,18 @@ void NotifyPushWidget::VntGetCallBack(bool success, const Json::Value &data, con
         return;
     }
     m_vntInfo = NotifyPushInfo::FromVntReply(data);
-    m_snapshotBox->setChecked(JsonIn(data, "attachSnapshot", true));
-    m_intervalBox->setChecked(JsonIn(data, "enableInterval", false));
-    m_interval->setText(QString::number(JsonIn(data, "msgInterval", 1)));
+    const bool snapshot = JsonIn(data, "attachSnapshot", true);
+    const bool interval = JsonIn(data, "enableInterval", false);
+    const QString intervalText = QString::number(JsonIn(data, "msgInterval", 1));
+    if (!m_inner) {
+        m_values.blSnapshot = snapshot;
+        m_values.blInterval = interval;
+        m_values.strInterval = intervalText;
+        return;
+    }
+    m_snapshotBox->setChecked(snapshot);
+    m_intervalBox->setChecked(interval);
+    m_interval->setText(intervalText);
 }
 
 void NotifyPushWidget::CrvmMailGetCallBack(bool success, const Json::Value &data, const Json::Value &,
@@ -419,6 +528,15 @@ void NotifyPushWidget::SlotLoadDone(bool blUnmask, bool blClearStatus)
         return;
     }
     const NotifyPushInfo &record = *m_curInfo;
+    if (!m_inner) {
+        m_values.blEmail = record.blMailEnable;
+        m_values.strAddress = record.AddressText();
+        m_values.blMobile = record.blMobileEnable;
+        m_blFindletShown = IsCrvmSource();
+        CommitChange();
+        SlotPolling(blUnmask);
+        return;
+    }
     m_emailBox->setChecked(record.blMailEnable);
     m_address->setText(record.AddressText());
     m_mobileBox->setChecked(record.blMobileEnable);
@@ -446,6 +564,12 @@ void NotifyPushWidget::SlotUpdateSyncCrvm(bool blSyncCrvm)
 
 void NotifyPushWidget::UpdateSaveEmailInfo()
 {
+    if (!m_inner) {
+        m_saveInfo.blMailEnable = m_values.blEmail;
+        m_saveInfo.SetAddresses(m_values.strAddress);
+        m_saveInfo.blMobileEnable = m_values.blMobile;
+        return;
+    }
     m_saveInfo.blMailEnable = m_emailBox->isChecked();
     m_saveInfo.SetAddresses(m_address->text());
     m_saveInfo.blMobileEnable = m_mobileBox->isChecked();
@@ -468,9 +592,9 @@ Json::Value NotifyPushWidget::VntSaveParams() const
 {
     using namespace NotifyPushWidgetFile;
     Json::Value params(Json::objectValue);
-    params["attachSnapshot"] = m_snapshotBox->isChecked();
-    params["enableInterval"] = m_intervalBox->isChecked();
-    params["msgInterval"] = m_interval->text().toInt();
+    params["attachSnapshot"] = m_inner ? m_snapshotBox->isChecked() : m_values.blSnapshot;
+    params["enableInterval"] = m_inner ? m_intervalBox->isChecked() : m_values.blInterval;
+    params["msgInterval"] = (m_inner ? m_interval->text() : m_values.strInterval).toInt();
     if (!IsCrvmSource()) {
         params["borvMailEnable"] = m_saveInfo.blMailEnable;
         params["primaryEmail"] = Utf8(m_saveInfo.strPrimaryEmail);
@@ -614,9 +738,9 @@ void NotifyPushWidget::SlotPolling(bool blUnmask)
     params["primaryEmail"] = Utf8(record.strPrimaryEmail);
     params["secondaryEmail"] = Utf8(record.strSecondaryEmail);
     params["mobileEnable"] = record.blMobileEnable;
-    params["attachSnapshot"] = m_snapshotBox->GetDefault();
-    params["enableInterval"] = m_intervalBox->GetDefault();
-    params["msgInterval"] = m_interval->GetOriText().toInt();
+    params["attachSnapshot"] = CommittedSnapshot();
+    params["enableInterval"] = CommittedInterval();
+    params["msgInterval"] = CommittedIntervalText().toInt();
     m_pollReqId = Send(kVntApi, "SetSetting", params, &NotifyPushWidget::PollCallBack, owner);
 }
 
@@ -646,6 +770,9 @@ void NotifyPushWidget::PollCallBack(bool success, const Json::Value &data, const
 
 void NotifyPushWidget::UpdateVerifyWidget()
 {
+    if (!m_inner) {
+        return;
+    }
     const NotifyPushInfo &record = *m_curInfo;
     const bool show = !record.strUnverifiedMails.isEmpty() && record.blMailEnable;
     m_note->setVisible(show);

@@ -15,6 +15,10 @@
 // - IsDirty counts the e-mail box and the enabled widgets only; the test button is enabled only
 //   while nothing is unsaved (a test uses the saved settings) and a channel is on.
 // - The replies are read as they come: a member of another type is a missing value.
+// - The form is built when the tab is first shown or one of its widgets is asked for; until then
+//   the panel keeps the fields' values (loaded and committed) and answers, loads, polls, saves and
+//   counts changes from them, and the form built later shows and commits them as if it had been
+//   there from the start.
 // GUI thread only.
 
 #include <QPointer>
@@ -75,24 +79,25 @@ public:
     Json::Value VntSaveParams() const;
     Json::Value CrvmMailParams() const;
 
-    // For tests, the gallery and screenshots.
+    // For tests, the gallery and screenshots; each widget getter builds the form when it is not yet.
+    bool IsFormBuilt() const { return m_inner != nullptr; }
     bool IsCrvmSource() const { return m_curInfo == &m_crvmInfo; }
     const NotifyPushInfo &GetVntInfo() const { return m_vntInfo; }
     const NotifyPushInfo &GetCrvmInfo() const { return m_crvmInfo; }
     const NotifyPushInfo &GetSaveInfo() const { return m_saveInfo; }
     QTimer *GetPollTimer() { return &m_pollTimer; }
     bool IsPolling() const { return m_pollReqId != 0; }
-    BorvCheckBox *GetEmailBox() const { return m_emailBox; }
-    BorvLineEdit *GetAddressField() const { return m_address; }
-    BorvCheckBox *GetSnapshotBox() const { return m_snapshotBox; }
-    BorvCheckBox *GetIntervalBox() const { return m_intervalBox; }
-    BorvLineEdit *GetIntervalField() const { return m_interval; }
-    BorvElideLabel *GetNote() const { return m_note; }
-    BorvButton *GetVerifyButton() const { return m_verifyBtn; }
-    BorvCheckBox *GetMobileBox() const { return m_mobileBox; }
-    BorvButton *GetGlancerButton() const { return m_glancerBtn; }
-    BorvButton *GetFindletButton() const { return m_findletBtn; }
-    BorvButton *GetTestButton() const { return m_testBtn; }
+    BorvCheckBox *GetEmailBox() { EnsureForm(); return m_emailBox; }
+    BorvLineEdit *GetAddressField() { EnsureForm(); return m_address; }
+    BorvCheckBox *GetSnapshotBox() { EnsureForm(); return m_snapshotBox; }
+    BorvCheckBox *GetIntervalBox() { EnsureForm(); return m_intervalBox; }
+    BorvLineEdit *GetIntervalField() { EnsureForm(); return m_interval; }
+    BorvElideLabel *GetNote() { EnsureForm(); return m_note; }
+    BorvButton *GetVerifyButton() { EnsureForm(); return m_verifyBtn; }
+    BorvCheckBox *GetMobileBox() { EnsureForm(); return m_mobileBox; }
+    BorvButton *GetGlancerButton() { EnsureForm(); return m_glancerBtn; }
+    BorvButton *GetFindletButton() { EnsureForm(); return m_findletBtn; }
+    BorvButton *GetTestButton() { EnsureForm(); return m_testBtn; }
 
     void VntGetCallBack(bool success, const Json::Value &data, const Json::Value &params,
                         QSharedPointer<Destructible> owner);
@@ -137,11 +142,30 @@ public slots:
     void SlotManagePairedGlancer();
     void SlotManagePairedFindlet();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // The values of the input fields while the form is not built.
+    struct FieldValues
+    {
+        bool blEmail = false;
+        QString strAddress;
+        bool blSnapshot = false;
+        bool blInterval = false;
+        QString strInterval;
+        bool blMobile = false;
+    };
     using Handler = void (NotifyPushWidget::*)(bool, const Json::Value &, const Json::Value &,
                                                QSharedPointer<Destructible>);
+    // Builds the form, once, and fills it with the values kept meanwhile.
+    void EnsureForm();
     void InitUi();
     void InitSignal();
+    // The fields' committed values, from the form when it is built.
+    bool CommittedSnapshot() const;
+    bool CommittedInterval() const;
+    QString CommittedIntervalText() const;
     int Send(const char *api, const char *method, const Json::Value &params, Handler handler,
              QSharedPointer<Destructible> owner = QSharedPointer<Destructible>());
     void AbortAll();
@@ -161,6 +185,9 @@ private:
     bool m_blLoadOk = true;
     bool m_blCompactMsg = false;
     QTimer m_pollTimer;
+    FieldValues m_values;
+    FieldValues m_committed;
+    bool m_blFindletShown = false;
 
     QWidget *m_inner = nullptr;
     BorvElideLabel *m_desc = nullptr;

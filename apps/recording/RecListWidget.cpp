@@ -149,10 +149,7 @@ RecListWidget::RecListWidget(QWidget *parent, bool archMode)
     column->addWidget(m_conditionBar);
     InitCategory();
     column->addWidget(m_category, 1);
-    m_hint = new BorvHintPanel(this);
-    m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
-    m_hint->hide();
-    column->addWidget(m_hint, 1);
+    // The hint for an empty server goes below the category frame when first shown.
     InitContextMenus();
 
     m_shortcutCreator->SetAbstractItemView(m_listView);
@@ -335,7 +332,40 @@ void RecListWidget::InitCategory()
     connect(m_category, &BorvCategory::SigBeforeLoad, this, &RecListWidget::SlotBeforeCategoryLoad);
     connect(m_category, &BorvCategory::SigChangeCategory, this, &RecListWidget::SlotChangeCurrentCateg);
     connect(m_category, &BorvCategory::SigSetFilterSource, this, &RecListWidget::SlotSetFilterSource);
-    m_loadingMask = new BorvLoadingMask(m_page);
+    // The page's loading layer is made when a load first shows it.
+}
+
+void RecListWidget::EnsureHint()
+{
+    if (m_hint) {
+        return;
+    }
+    m_hint = new BorvHintPanel(this);
+    m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
+    m_hint->hide();
+    m_hint->SetText(StrTable::LoadStr(m_archMode ? StrTable::vtry_client_history_empty : StrTable::event_no_event_tip));
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    column->insertWidget(column->indexOf(m_category) + 1, m_hint, 1);
+}
+
+BorvHintPanel *RecListWidget::GetHintPanel() const
+{
+    const_cast<RecListWidget *>(this)->EnsureHint();
+    return m_hint;
+}
+
+void RecListWidget::EnsureLoadingMask()
+{
+    if (!m_loadingMask) {
+        m_loadingMask = new BorvLoadingMask(m_page);
+        m_loadingMask->RetranslateUi();
+    }
+}
+
+BorvLoadingMask *RecListWidget::GetLoadingMask() const
+{
+    const_cast<RecListWidget *>(this)->EnsureLoadingMask();
+    return m_loadingMask;
 }
 
 template <typename View>
@@ -418,8 +448,13 @@ void RecListWidget::RetranslateUi()
     }
     m_category->RetranslateUi();
     m_filter->RetranslateUi();
-    m_hint->SetText(StrTable::LoadStr(m_archMode ? StrTable::vtry_client_history_empty : StrTable::event_no_event_tip));
-    m_loadingMask->RetranslateUi();
+    if (m_hint) {
+        m_hint->SetText(
+            StrTable::LoadStr(m_archMode ? StrTable::vtry_client_history_empty : StrTable::event_no_event_tip));
+    }
+    if (m_loadingMask) {
+        m_loadingMask->RetranslateUi();
+    }
 }
 
 QString RecListWidget::GetHelpIndex()
@@ -631,6 +666,7 @@ void RecListWidget::SlotBeforeLoad(const BorvWebApiStore *)
         return;
     }
     if (!m_silentLoad && !window->IsMasking()) {
+        EnsureLoadingMask();
         m_loadingMask->Show(true);
     }
     m_silentLoad = false;
@@ -721,7 +757,7 @@ void RecListWidget::SlotRecLoad(const BorvWebApiStore *, const RecordPtrList &re
 
 void RecListWidget::SlotRecLoadCallback(const RecordPtrList &, bool)
 {
-    if (m_loadingMask->isHidden()) {
+    if (!m_loadingMask || m_loadingMask->isHidden()) {
         emit SigUnmaskAll();
     } else {
         m_loadingMask->Hide();
@@ -730,7 +766,9 @@ void RecListWidget::SlotRecLoadCallback(const RecordPtrList &, bool)
 
 void RecListWidget::SlotBeforeCategoryLoad()
 {
-    m_loadingMask->Hide();
+    if (m_loadingMask) {
+        m_loadingMask->Hide();
+    }
     emit SigMaskAll(true);
 }
 
@@ -780,7 +818,9 @@ void RecListWidget::UpdateEmptyState()
         showHint = true;
     }
     m_category->setVisible(!showHint);
-    m_hint->setVisible(showHint);
+    if (showHint || m_hint) {
+        GetHintPanel()->setVisible(showHint);
+    }
 }
 
 void RecListWidget::UpdateConditionBar()

@@ -17,6 +17,8 @@
 // it marked closing. A category command acts on every recording of the entry (paging is never
 // sent with it). GUI thread only.
 //
+// The empty server's hint and the page's loading layer are made when first shown or asked for.
+//
 // Rules without widgets (entry parameters, visibility of a pushed recording, enabling,
 // command parameters): RecListRules.h.
 
@@ -126,7 +128,10 @@ public:
     RecFilter *GetFilter() const { return m_filter; }
     BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
     BorvMultiSelectResizableListView *GetListView() const { return m_listView; }
-    BorvHintPanel *GetHintPanel() const { return m_hint; }
+    // The empty server's hint, made when first shown or asked for.
+    BorvHintPanel *GetHintPanel() const;
+    // The page's loading layer, made when a load first shows it or when asked for.
+    BorvLoadingMask *GetLoadingMask() const;
     BorvMsgWidget *GetDeleteBox() const;
     RecCustomShortcutCreator *GetShortcutCreator() const { return m_shortcutCreator; }
     RecCustomShortcutLauncher *GetShortcutLauncher() const { return m_shortcutLauncher; }
@@ -187,6 +192,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void EnsureHint();
+    void EnsureLoadingMask();
     void InitRecStore();
     void InitButtonBar();
     void InitViewMenu();

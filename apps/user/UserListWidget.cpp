@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -181,10 +182,8 @@ void UserListWidget::InitUi()
     row->addWidget(m_page, 1);
     m_stack->addWidget(listArea);
 
-    m_addHint = new BorvHintPanel(m_stack);
-    m_addHint->SetIcon(ICON_TYPE_NONE);
-    m_stack->addWidget(m_addHint);
-    m_stack->setCurrentIndex(1);
+    // The add hint, the stack's second page, is made when first shown or asked for: a load
+    // that starts before the list is shown hides it at once.
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -253,7 +252,6 @@ BorvCategoryTreeWidget *UserListWidget::GetTree(int type)
 void UserListWidget::InitConnections()
 {
     connect(m_addBtn, &QAbstractButton::clicked, this, &UserListWidget::SlotAdd);
-    connect(m_addHint, &BorvHintPanel::SigLinkActivated, this, &UserListWidget::SlotAdd);
     connect(m_deleteBtn, &QAbstractButton::clicked, this, &UserListWidget::SlotDeletePrompt);
     connect(m_updateDomainBtn, &QAbstractButton::clicked, this, &UserListWidget::SlotUpdateDomain);
     connect(m_filter, &QLineEdit::textChanged, this, &UserListWidget::SlotFilterKeyword);
@@ -320,9 +318,41 @@ void UserListWidget::RetranslateUi()
         }
     }
     UpdateCategoryTree();
-    m_addHint->SetText(UserListWidgetFile::AddHintText(StrTable::user_add_user_hint, QStringLiteral("#USER_ADD")));
+    if (m_addHint) {
+        m_addHint->SetText(UserListWidgetFile::AddHintText(StrTable::user_add_user_hint, QStringLiteral("#USER_ADD")));
+    }
     if (m_syncOverlay) {
         m_syncOverlay->SetText(StrTable::LoadStr(StrTable::user_domain_syncing));
+    }
+}
+
+BorvHintPanel *UserListWidget::GetAddHint() const
+{
+    const_cast<UserListWidget *>(this)->EnsureAddHint();
+    return m_addHint;
+}
+
+void UserListWidget::EnsureAddHint()
+{
+    if (!m_addHint) {
+        m_addHint = new BorvHintPanel(m_stack);
+        m_addHint->SetIcon(ICON_TYPE_NONE);
+        m_addHint->SetText(UserListWidgetFile::AddHintText(StrTable::user_add_user_hint, QStringLiteral("#USER_ADD")));
+        connect(m_addHint, &BorvHintPanel::SigLinkActivated, this, &UserListWidget::SlotAdd);
+        m_stack->addWidget(m_addHint);
+    }
+    if (m_addHintShown) {
+        m_stack->setCurrentWidget(m_addHint);
+    }
+}
+
+void UserListWidget::ShowAddHint(bool show)
+{
+    m_addHintShown = show;
+    if (show) {
+        EnsureAddHint();
+    } else {
+        m_stack->setCurrentIndex(0);
     }
 }
 
@@ -359,6 +389,14 @@ QString UserListWidget::GetHelpIndex()
     return HelpUtils::GetHelpIndex(APP_USER, QStringLiteral("user_list"));
 }
 
+void UserListWidget::showEvent(QShowEvent *event)
+{
+    if (m_addHintShown) {
+        EnsureAddHint();
+    }
+    QWidget::showEvent(event);
+}
+
 void UserListWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -369,7 +407,7 @@ void UserListWidget::resizeEvent(QResizeEvent *event)
 
 int UserListWidget::GetStackIndex() const
 {
-    return m_stack->currentIndex();
+    return m_addHintShown ? 1 : 0;
 }
 
 QWidget *UserListWidget::GetControl(const QString &name) const
@@ -399,7 +437,7 @@ void UserListWidget::SlotLoadingStarted()
 {
     m_list->BackupSelection(UserController::ROLE_USER_ID);
     m_page->ShowEmptyStyle(false);
-    m_stack->setCurrentIndex(0);
+    ShowAddHint(false);
 }
 
 void UserListWidget::SlotReload()
@@ -509,13 +547,11 @@ void UserListWidget::UpdatePage(bool reapply)
     m_page->UpdatePageCount(total);
     m_pageProxy->SetOffset(m_page->GetCurrentPage() * kPageSize);
     m_page->ShowEmptyStyle(total == 0);
+    ShowAddHint(m_controller->UserModel()->rowCount() == 0);
     if (m_controller->UserModel()->rowCount() > 0) {
-        m_stack->setCurrentIndex(0);
         if (!m_list->selectionModel()->hasSelection() && m_pageProxy->rowCount() > 0) {
             m_list->setCurrentIndex(m_pageProxy->index(0, 0));
         }
-    } else {
-        m_stack->setCurrentIndex(1);
     }
     UpdateButtonEnabledStatus();
 }

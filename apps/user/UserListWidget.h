@@ -7,7 +7,8 @@
 // sends every change through the controller; the one request of its own is "UpdateDomain".
 // The category counts are the server's, recomputed on the client from all accounts while a
 // keyword is set; the page count follows the category count. A desktop-shortcut launch
-// (LaunchCustom) waits for the first load when it comes before it. GUI thread only.
+// (LaunchCustom) waits for the first load when it comes before it. The hint shown in place of
+// an empty list ("add a user") is made when it is first shown or asked for. GUI thread only.
 
 #include <QList>
 #include <QModelIndex>
@@ -88,7 +89,8 @@ public:
     // The category tree of a type; the status tree is built when first shown or asked for.
     BorvCategoryTreeWidget *GetTree(int type);
     BorvFilterTextBar *GetFilterBox() const { return m_filter; }
-    BorvHintPanel *GetAddHint() const { return m_addHint; }
+    // The empty list's hint, made when first shown or asked for.
+    BorvHintPanel *GetAddHint() const;
     // The domain-sync overlay, made when first shown or asked for.
     BorvHintPanel *GetSyncOverlay() const;
     BorvMenuButton *GetViewMenu() const { return m_viewMenu; }
@@ -130,8 +132,12 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The add hint shown in place of the list, or the list; the hint is made when shown.
+    void ShowAddHint(bool show);
+    void EnsureAddHint();
     void InitUi();
     void InitConnections();
     void SetupController();
@@ -195,5 +201,7 @@ private:
     UserListDelegate *m_delegate = nullptr;
     BorvHintPanel *m_addHint = nullptr;
     BorvHintPanel *m_syncOverlay = nullptr;
+    // Whether the stack shows the add hint (made or not yet) in place of the list.
+    bool m_addHintShown = true;
     int m_domainReqId = 0;
 };

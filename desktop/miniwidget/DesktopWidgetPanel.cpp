@@ -30,6 +30,7 @@
 
 namespace DesktopWidgetPanelLocal {
 constexpr int kMinHeight = 231;
+const QColor kBackground(0xBE, 0xD0, 0xE8);
 }  // namespace DesktopWidgetPanelLocal
 
 using namespace DesktopWidgetPanelLocal;
@@ -37,7 +38,14 @@ using namespace DesktopWidgetPanelLocal;
 DesktopWidgetPanel::DesktopWidgetPanel(int crvId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_DESKTOP_WIDGET_PANEL, crvId, screen)
 {
-    setStyleSheet(QStringLiteral("DesktopWidgetPanel{background: #BED0E8;}"));
+    // The panel's colour as a style sheet background would give it (Window, Base and Button, that
+    // its children inherit too), painted by paintEvent; a style sheet of the panel's own would
+    // style its whole tree again, a quarter of what the panel costs to make.
+    QPalette colours = palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        colours.setBrush(role, kBackground);
+    }
+    setPalette(colours);
     setFixedWidth(GetSkinInstance()->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::FIXED_WIDTH));
     setMinimumSize(width(), kMinHeight);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
@@ -474,5 +482,6 @@ void DesktopWidgetPanel::paintEvent(QPaintEvent *)
     QStyleOption option;
     option.initFrom(this);
     QPainter painter(this);
+    painter.fillRect(rect(), kBackground);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }

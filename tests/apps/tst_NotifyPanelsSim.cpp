@@ -437,6 +437,112 @@ private slots:
         QCOMPARE(State()["adv_sets"][0]["company_name"].asString(), std::string("Other Works"));
     }
 
+    // A Push tab whose form is built after the replies, switches and resets shows, counts and
+    // sends what one built with the panel does. Steps: "vnt:", "mail:" and "conf:" replies (an
+    // empty one fails), "done" (the load's end), "sync" / "own", "compact", "reset", "revert".
+    void pushFormBuiltLate_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        const QString vnt = QStringLiteral(R"(vnt:{"borvMailEnable":true,"primaryEmail":" a@x.org ",
+            "secondaryEmail":"b@x.org","mobileEnable":true,"attachSnapshot":false,"enableInterval":true,
+            "msgInterval":7})");
+        const QString mail = QStringLiteral(R"(mail:{"enable_mail":true,"mail":["c@y.org"]})");
+        const QString conf = QStringLiteral(R"(conf:{"mobile_enable":false})");
+        QTest::newRow("nothing loaded") << QStringList();
+        QTest::newRow("own record") << QStringList{vnt, mail, conf, QStringLiteral("done")};
+        QTest::newRow("own record, an address unverified")
+            << QStringList{QString(vnt).replace(QLatin1String("\"mobileEnable\""),
+                                                 QLatin1String("\"unverifiedMails\":\"b@x.org\",\"mobileEnable\"")),
+                           mail, conf, QStringLiteral("done")};
+        QTest::newRow("CRVM record, findlet shown")
+            << QStringList{vnt, mail, conf, QStringLiteral("done"), QStringLiteral("sync")};
+        QTest::newRow("combined messages keep the snapshot off")
+            << QStringList{QStringLiteral("compact"), vnt, mail, conf, QStringLiteral("done")};
+        QTest::newRow("CRVM failed: the own reply's fields stay uncommitted")
+            << QStringList{vnt, QStringLiteral("mail:"), conf, QStringLiteral("done")};
+        QTest::newRow("uncommitted fields reverted")
+            << QStringList{vnt, QStringLiteral("mail:"), conf, QStringLiteral("done"), QStringLiteral("revert")};
+        QTest::newRow("reset after a load keeps the mobile switch")
+            << QStringList{vnt, mail, conf, QStringLiteral("done"), QStringLiteral("reset")};
+        QTest::newRow("mail off, interval off")
+            << QStringList{QStringLiteral(R"(vnt:{"borvMailEnable":false,"mobileEnable":false,"msgInterval":3})"),
+                           mail, conf, QStringLiteral("done")};
+    }
+
+    void pushFormBuiltLate()
+    {
+        QFETCH(QStringList, steps);
+        NotifyPushWidget first(nullptr);
+        first.GetEmailBox();
+        NotifyPushWidget late(nullptr);
+        for (NotifyPushWidget *panel : {&first, &late}) {
+            for (const QString &step : steps) {
+                const int colon = step.indexOf(QLatin1Char(':'));
+                const QString kind = step.left(colon);
+                const QByteArray body = step.mid(colon + 1).toUtf8();
+                const bool ok = !body.isEmpty();
+                const Json::Value data = ok ? Parse(body.constData()) : Json::Value();
+                if (kind == QLatin1String("vnt")) {
+                    panel->VntGetCallBack(ok, data, Json::Value(), nullptr);
+                } else if (kind == QLatin1String("mail")) {
+                    panel->CrvmMailGetCallBack(ok, data, Json::Value(), nullptr);
+                } else if (kind == QLatin1String("conf")) {
+                    panel->CrvmConfGetCallBack(ok, data, Json::Value(), nullptr);
+                } else if (kind == QLatin1String("done")) {
+                    panel->SlotLoadDone();
+                } else if (kind == QLatin1String("sync") || kind == QLatin1String("own")) {
+                    panel->SlotUpdateSyncCrvm(kind == QLatin1String("sync"));
+                } else if (kind == QLatin1String("compact")) {
+                    panel->SlotUpdateCompactMsg(true);
+                } else if (kind == QLatin1String("reset")) {
+                    panel->Reset();
+                } else if (kind == QLatin1String("revert")) {
+                    panel->Revert();
+                }
+            }
+        }
+        // Before it is built the panel answers from the values it keeps.
+        QVERIFY(!late.IsFormBuilt());
+        QCOMPARE(late.IsDirty(), first.IsDirty());
+        QCOMPARE(late.IsChkSnapshot(), first.IsChkSnapshot());
+        QCOMPARE(late.VntSaveParams(), first.VntSaveParams());
+        first.resize(900, 700);
+        first.show();
+        late.resize(900, 700);
+        late.show();
+        QVERIFY(late.IsFormBuilt());
+        QVERIFY(late.GetEmailBox()->isVisible());
+        auto shown = [](NotifyPushWidget &panel) {
+            QStringList out;
+            for (BorvCheckBox *box :
+                 {panel.GetEmailBox(), panel.GetSnapshotBox(), panel.GetIntervalBox(), panel.GetMobileBox()}) {
+                out << QStringLiteral("%1 %2 %3 %4")
+                           .arg(box->text())
+                           .arg(box->isChecked())
+                           .arg(box->isEnabled())
+                           .arg(box->GetDefault());
+            }
+            for (BorvLineEdit *field : {panel.GetAddressField(), panel.GetIntervalField()}) {
+                out << QStringLiteral("%1 %2 %3").arg(field->text(), field->GetOriText()).arg(field->isEnabled());
+            }
+            for (BorvButton *button : {panel.GetVerifyButton(), panel.GetGlancerButton(), panel.GetFindletButton(),
+                                       panel.GetTestButton()}) {
+                out << QStringLiteral("%1 %2 %3").arg(button->text()).arg(button->isVisible()).arg(button->isEnabled());
+            }
+            out << panel.GetNote()->text() << QString::number(panel.GetNote()->isVisible());
+            out << QString::number(panel.IsDirty());
+            return out;
+        };
+        QCOMPARE(shown(late), shown(first));
+        QCOMPARE(late.widget()->size(), first.widget()->size());
+        // Committed as one built first: an edit counts, and reverting goes back to the same values.
+        late.GetMobileBox()->toggle();
+        QVERIFY(late.IsDirty());
+        late.Revert();
+        first.Revert();
+        QCOMPARE(shown(late), shown(first));
+    }
+
     // ---- The e-mail record ----
 
     void emailVntReply()

@@ -40,6 +40,7 @@
 #include "widget/BorvFilterButton.h"
 #include "widget/filter/BorvFilterWidget.h"
 #include "widget/BorvHintPanel.h"
+#include "widget/BorvLoadingMask.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
@@ -71,6 +72,8 @@ private slots:
     void cleanupTestCase();
 
     void opensWithTheFirstPage();
+    void hintAndMaskMadeLate_data();
+    void hintAndMaskMadeLate();
     void tabsByPrivilege_data();
     void tabsByPrivilege();
     void nextPage();
@@ -308,6 +311,68 @@ void tst_RecListSim::thumbnailViewMadeWhenChosen()
     QCOMPARE(late.first(), QStringLiteral("made with the window: 0"));
     QCOMPARE(late.mid(1), first.mid(1));
     QVERIFY2(late.at(1).startsWith(QStringLiteral("current 1, visible 1")), qPrintable(late.at(1)));
+}
+
+// The empty server's hint and the page's loading layer are made when first shown or asked for:
+// after the same loads, a list that made them late shows what one that made them at once shows.
+void tst_RecListSim::hintAndMaskMadeLate_data()
+{
+    QTest::addColumn<bool>("emptyServer");
+    QTest::newRow("recordings") << false;
+    QTest::newRow("no recordings") << true;
+}
+
+void tst_RecListSim::hintAndMaskMadeLate()
+{
+    QFETCH(bool, emptyServer);
+    if (emptyServer) {
+        // Both openings are answered with nothing; the next test's sign-in clears what is left.
+        Json::Value count;
+        count["match"]["api"] = "BORV.Vantory.Recording";
+        count["match"]["method"] = "CountByCategory";
+        count["count"] = 50;
+        count["reply"] = ParseJsonOk(R"({"success":true,"data":{"date":{"-1":0},"evt_cam":{"-1":0},
+            "server":{"-1":0},"total":0,"recCntTmstmp":1}})");
+        Json::Value list = count;
+        list["match"]["method"] = "List";
+        list["reply"] = ParseJsonOk(R"({"success":true,"data":{"events":[],"total":0}})");
+        QVERIFY(m_sim.Script(count));
+        QVERIFY(m_sim.Script(list));
+    }
+    const auto shown = [&](bool madeFirst) {
+        QStringList out;
+        m_app = qobject_cast<RecWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_EVENT, 0, nullptr));
+        if (!m_app)
+            return out;
+        m_list = m_app->GetListTab();
+        if (madeFirst) {
+            m_list->GetHintPanel();
+            m_list->GetLoadingMask();
+        }
+        m_app->show();
+        if (!WaitLoaded() || !QTest::qWaitFor([this] { return !m_app->IsMasking(); }, kWaitMs))
+            return out;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        out << QStringLiteral("rows %1, category shown %2").arg(m_list->GetModel()->rowCount()).arg(m_list->GetCategory()->isVisible());
+        BorvHintPanel *hint = m_list->GetHintPanel();
+        out << QStringLiteral("hint %1 %2 %3").arg(hint->isVisible()).arg(hint->width()).arg(hint->height())
+            << hint->GetText();
+        BorvLoadingMask *mask = m_list->GetLoadingMask();
+        out << QStringLiteral("mask %1 over the page %2").arg(mask->isVisible()).arg(mask->parentWidget() == m_list->GetCategoryPage());
+        // A load shows the layer over the page, as a list that made it at once does.
+        m_list->SlotPageBtnClicked(PAGEBAR_BTN_NEXT);
+        out << QStringLiteral("loading: mask %1 %2").arg(mask->isVisible()).arg(mask->geometry() == m_list->GetCategoryPage()->rect());
+        WaitLoaded();
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_list = nullptr;
+        return out;
+    };
+    const QStringList first = shown(true);
+    QVERIFY(first.size() > 4);
+    QCOMPARE(shown(false), first);
+    QVERIFY2(first.at(1).startsWith(emptyServer ? QStringLiteral("hint 1") : QStringLiteral("hint 0")), qPrintable(first.at(1)));
 }
 
 void tst_RecListSim::opensWithTheFirstPage()

@@ -292,6 +292,8 @@ private slots:
     void statusTreeBuiltLate();
     void syncOverlayMadeLate_data();
     void syncOverlayMadeLate();
+    void addHintMadeLate_data();
+    void addHintMadeLate();
     void pageTotals_data();
     void pageTotals();
     void buttonStates_data();
@@ -645,6 +647,57 @@ void tst_UserApp::syncOverlayMadeLate()
         QCOMPARE(m_groups->children().last(), static_cast<QObject *>(atOnce));
         QCOMPARE(m_users->children().last(), static_cast<QObject *>(late));
     }
+}
+
+// The user list makes the hint that stands for an empty list when it is first shown or asked
+// for; after the same loads, texts and show, it shows and links as one asked for at once.
+void tst_UserApp::addHintMadeLate_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("shown before any load") << QStringList{"show"};
+    QTest::newRow("loading, then shown") << QStringList{"start", "show"};
+    QTest::newRow("users, then shown") << QStringList{"users", "show"};
+    QTest::newRow("shown, then no users") << QStringList{"show", "empty"};
+    QTest::newRow("no users, then users") << QStringList{"empty", "show", "users"};
+    QTest::newRow("users, then none") << QStringList{"users", "show", "empty"};
+    QTest::newRow("texts again, never shown") << QStringList{"retranslate", "empty"};
+}
+
+void tst_UserApp::addHintMadeLate()
+{
+    QFETCH(QStringList, steps);
+    auto *atOnce = new UserListWidget(nullptr, m_controller, m_host);
+    atOnce->resize(1100, 700);
+    QVERIFY(atOnce->GetAddHint());
+    for (const QString &step : steps) {
+        if (step == QLatin1String("show")) {
+            m_host->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_host));
+        } else if (step == QLatin1String("start")) {
+            emit m_controller->SigLoadStarted();
+        } else if (step == QLatin1String("users")) {
+            Feed(Reply(Five(), Groups()));
+        } else if (step == QLatin1String("empty")) {
+            Feed(Reply(Json::Value(Json::arrayValue), Json::Value(Json::arrayValue)));
+        } else if (step == QLatin1String("retranslate")) {
+            m_users->RetranslateUi();
+            atOnce->RetranslateUi();
+        }
+    }
+    QCOMPARE(m_users->GetStackIndex(), atOnce->GetStackIndex());
+    // The page shown, before anything asks for the hint.
+    QCOMPARE(m_users->GetListView()->isVisibleTo(m_users), atOnce->GetListView()->isVisibleTo(atOnce));
+    BorvHintPanel *late = m_users->GetAddHint();
+    QVERIFY(late);
+    QCOMPARE(m_users->GetAddHint(), late);
+    BorvHintPanel *first = atOnce->GetAddHint();
+    QCOMPARE(m_users->GetStackIndex(), atOnce->GetStackIndex());
+    QCOMPARE(late->GetText(), first->GetText());
+    QCOMPARE(late->isVisible(), first->isVisible());
+    QCOMPARE(late->isVisibleTo(m_users), first->isVisibleTo(atOnce));
+    QCOMPARE(late->geometry(), first->geometry());
+    QCOMPARE(m_users->GetListView()->isVisibleTo(m_users), atOnce->GetListView()->isVisibleTo(atOnce));
+    delete atOnce;
 }
 
 void tst_UserApp::emptyServer()
