@@ -309,7 +309,9 @@ void TestLiveviewPointerXvfb::osdZoomButtonZooms()
     QTRY_VERIFY_WITH_TIMEOUT(buttons->isVisible(), 5000);
     QWidget *zoom = buttons->GetButton(OSD_BTN_ZOOM);
     QVERIFY(zoom);
-    QTRY_VERIFY_WITH_TIMEOUT(zoom->isVisible(), 5000);
+    // The zoom button shows once the cell has the camera's abilities and has laid its buttons out
+    // for its size: on a machine busy with other tests that may come well after the bar shows.
+    QTRY_VERIFY_WITH_TIMEOUT(zoom->isVisible(), kWaitMs);
     ClickOn(zoom);
     QWidget *in = buttons->GetButton(OSD_BTN_ZOOM_IN);
     QVERIFY(in);
