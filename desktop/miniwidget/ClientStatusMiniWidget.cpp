@@ -43,12 +43,8 @@ const char kStyleTail[] =
     "QPushButton#DownArrow:hover:!pressed{background-image: url(:/Desktop/images/%x/bt_pager_down_hover.png);}"
     "QPushButton#DownArrow:pressed{background-image: url(:/Desktop/images/%x/bt_pager_down_pressed.png);}"
     "QPushButton#DownArrow:disabled{background-image: url(:/Desktop/images/%x/bt_pager_down_disabled.png);}";
-}  // namespace ClientStatusMiniWidgetLocal
 
-using namespace ClientStatusMiniWidgetLocal;
-
-ClientStatusMiniWidget::ClientStatusMiniWidget(QWidget *parent)
-    : DesktopMiniWidget(parent, QStringLiteral(":/Desktop/images/%x/icon_client_management.png"))
+QString Style()
 {
     const QString style =
         QStringLiteral("DesktopMiniWidget{border: 1px solid #AFB9C3; background: #ECF3FB;}BorvAutoElideLabel {"
@@ -56,7 +52,15 @@ ClientStatusMiniWidget::ClientStatusMiniWidget(QWidget *parent)
         GetSkinInstance()->GetString(SKIN_MODULE::DESKTOP_MINI_WIDGET,
                                      SKIN_DESKTOP_MINI_WIDGET::CLIENT_STATUS_ROW_LABEL_FONT_SIZE) +
         QStringLiteral("px; ") + QLatin1String(kStyleTail);
-    setStyleSheet(DpiUtils::GetImageDprReplacedPath(style, 0));
+    return DpiUtils::GetImageDprReplacedPath(style, 0);
+}
+}  // namespace ClientStatusMiniWidgetLocal
+
+using namespace ClientStatusMiniWidgetLocal;
+
+ClientStatusMiniWidget::ClientStatusMiniWidget(QWidget *parent)
+    : DesktopMiniWidget(parent, QStringLiteral(":/Desktop/images/%x/icon_client_management.png"), Style())
+{
     SetHeaderTitle(StrTable::LoadStr(StrTable::vtry_client_client_management));
 
     m_body = new QWidget(this);

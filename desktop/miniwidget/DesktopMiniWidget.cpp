@@ -6,9 +6,13 @@
 
 #include "desktop/miniwidget/MiniWidgetHeader.h"
 
-DesktopMiniWidget::DesktopMiniWidget(QWidget *parent, const QString &iconPath)
-    : QWidget(parent), m_iconPath(iconPath), m_header(new MiniWidgetHeader(this, iconPath))
+DesktopMiniWidget::DesktopMiniWidget(QWidget *parent, const QString &iconPath, const QString &styleSheet)
+    : QWidget(parent), m_iconPath(iconPath)
 {
+    if (!styleSheet.isEmpty()) {
+        setStyleSheet(styleSheet);
+    }
+    m_header = new MiniWidgetHeader(this, iconPath);
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(5);
     m_layout->setContentsMargins(5, 5, 5, 5);

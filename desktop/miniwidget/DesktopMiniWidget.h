@@ -16,7 +16,9 @@ class DesktopMiniWidget : public QWidget
 {
     Q_OBJECT
 public:
-    DesktopMiniWidget(QWidget *parent, const QString &iconPath);
+    // styleSheet: the widget's own sheet, set before it has any child (a sheet set on a widget
+    // that has children styles its whole tree again).
+    DesktopMiniWidget(QWidget *parent, const QString &iconPath, const QString &styleSheet = QString());
 
     void SetHeaderTitle(const QString &title);
     MiniWidgetHeader *GetHeader() const { return m_header; }

@@ -25,21 +25,26 @@
 namespace HomeModeMiniWidgetLocal {
 // The operation right of switching home mode.
 constexpr int kHomeModeOper = Privilege::PRIV_OPER_SWITCH_HOME_MODE;
+
+QString Style()
+{
+    const Skin *skin = GetSkinInstance();
+    return QStringLiteral("DesktopMiniWidget{border: 1px solid #AFB9C3; background: #ECF3FB;}"
+                          "HomeModeMiniWidget BorvWrapLabel{color: ") +
+           skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR).name() + QStringLiteral("; font-size: ") +
+           skin->GetString(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::HOME_MODE_LABEL_FONT_SIZE) +
+           QStringLiteral("px;}HomeModeMiniWidget BorvWrapLabel#StatusLabel{font-weight: bold;}"
+                          "HomeModeMiniWidget BorvWrapLabel#ReasonLabel{font-weight: bold;}"
+                          "HomeModeMiniWidget BorvWrapLabel#TimeLabel{font-weight: bold;}"
+                          "HomeModeMiniWidget BorvWrapLabel#DevNameLabel{font-weight: bold;}");
+}
 }  // namespace HomeModeMiniWidgetLocal
 
 HomeModeMiniWidget::HomeModeMiniWidget(QWidget *parent)
-    : DesktopMiniWidget(parent, QStringLiteral(":/Desktop/images/%x/icon_home_mode.png"))
+    : DesktopMiniWidget(parent, QStringLiteral(":/Desktop/images/%x/icon_home_mode.png"),
+                        HomeModeMiniWidgetLocal::Style())
 {
     const Skin *skin = GetSkinInstance();
-    setStyleSheet(
-        QStringLiteral("DesktopMiniWidget{border: 1px solid #AFB9C3; background: #ECF3FB;}"
-                       "HomeModeMiniWidget BorvWrapLabel{color: ") +
-        skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR).name() + QStringLiteral("; font-size: ") +
-        skin->GetString(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::HOME_MODE_LABEL_FONT_SIZE) +
-        QStringLiteral("px;}HomeModeMiniWidget BorvWrapLabel#StatusLabel{font-weight: bold;}"
-                       "HomeModeMiniWidget BorvWrapLabel#ReasonLabel{font-weight: bold;}"
-                       "HomeModeMiniWidget BorvWrapLabel#TimeLabel{font-weight: bold;}"
-                       "HomeModeMiniWidget BorvWrapLabel#DevNameLabel{font-weight: bold;}"));
 
     const int col0 = skin->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::HOME_MODE_COL_1_STRETCH);
     const int col1 = skin->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::HOME_MODE_COL_2_STRETCH);

@@ -29,22 +29,25 @@ QString RateStyle(const char *colour, const char *image)
                           "background-position: left; padding-left: 16}")
         .arg(QLatin1String(colour), DpiUtils::GetImageDprReplacedPath(QLatin1String(image), 0));
 }
+
+QString Style()
+{
+    const Skin *skin = GetSkinInstance();
+    return QStringLiteral("DesktopMiniWidget{border: 1px solid #AFB9C3; background: #ECF3FB;}"
+                          "ResourceMonitorMiniWidget QLabel{color: ") +
+           skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR).name() +
+           QStringLiteral("; font-size: ") +
+           skin->GetString(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::HOME_MODE_LABEL_FONT_SIZE) +
+           QStringLiteral("px;}ResourceMonitorMiniWidget QLabel#CpuLabel{font-weight: bold;}"
+                          "ResourceMonitorMiniWidget QLabel#RamLabel{font-weight: bold;}");
+}
 }  // namespace ResourceMonitorMiniWidgetLocal
 
 using namespace ResourceMonitorMiniWidgetLocal;
 
 ResourceMonitorMiniWidget::ResourceMonitorMiniWidget(QWidget *parent)
-    : DesktopMiniWidget(parent, QStringLiteral(":/Desktop/images/%x/w_icon_resource_monitor.png"))
+    : DesktopMiniWidget(parent, QStringLiteral(":/Desktop/images/%x/w_icon_resource_monitor.png"), Style())
 {
-    const Skin *skin = GetSkinInstance();
-    setStyleSheet(QStringLiteral("DesktopMiniWidget{border: 1px solid #AFB9C3; background: #ECF3FB;}"
-                                 "ResourceMonitorMiniWidget QLabel{color: ") +
-                  skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR).name() +
-                  QStringLiteral("; font-size: ") +
-                  skin->GetString(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::HOME_MODE_LABEL_FONT_SIZE) +
-                  QStringLiteral("px;}ResourceMonitorMiniWidget QLabel#CpuLabel{font-weight: bold;}"
-                                 "ResourceMonitorMiniWidget QLabel#RamLabel{font-weight: bold;}"));
-
     auto *body = new QWidget(this);
     auto *grid = new QGridLayout(body);
     grid->setContentsMargins(5, 0, 5, 5);
