@@ -79,6 +79,14 @@ void BorvDigitalClock::timerEvent(QTimerEvent *event)
     QWidget::timerEvent(event);
 }
 
+// Shown, the clock reads the time at once: it would otherwise show nothing, or the time it was
+// hidden at, until its next tick.
+void BorvDigitalClock::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    UpdateDateTime();
+}
+
 void BorvDigitalClock::paintEvent(QPaintEvent *)
 {
     QStyleOption option;

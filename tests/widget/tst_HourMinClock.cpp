@@ -144,11 +144,12 @@ private slots:
     void clockShowsServerTime()
     {
         BorvDigitalClock clock;
-        clock.show();
+        // Not shown, it reads no time; shown, it has the time before its first tick.
         QVERIFY(clock.GetHourLabel()->text().isEmpty());
+        clock.show();
+        QVERIFY(!clock.GetHourLabel()->text().isEmpty());
         QVERIFY(clock.GetDateLabel()->property("blDate").toBool());
         QVERIFY(!clock.GetHourLabel()->property("blDate").toBool());
-        QTRY_VERIFY_WITH_TIMEOUT(!clock.GetHourLabel()->text().isEmpty(), BorvDigitalClock::kRefreshMs * 3);
         const QDateTime now = ServerNow();
         const QString shown = clock.GetHourLabel()->text() + ":" + clock.GetMinuteLabel()->text();
         const QDateTime at =
@@ -170,6 +171,9 @@ private slots:
         clock.hide();
         QTest::qWait(BorvDigitalClock::kRefreshMs * 2 + 100);
         QCOMPARE(clock.GetSecondLabel()->text(), QStringLiteral("xx"));
+        // Shown again, it shows the time of now, not the one it was hidden at.
+        clock.show();
+        QVERIFY(clock.GetSecondLabel()->text() != QStringLiteral("xx"));
     }
 
     void clockSize() { QCOMPARE(BorvDigitalClock().size(), QSize(197, 71)); }
