@@ -139,6 +139,14 @@ void CountWidgets(QWidget *window, const QString &name)
     }
 }
 
+// The app's name, or "type<n>" for an app registered without one: its row's name and its
+// pictures' names.
+QString AppRowName(BORV_APP type)
+{
+    const QString name = BorvAppFactory::GetAppNameByType(type);
+    return name.isEmpty() ? QStringLiteral("type%1").arg(int(type)) : name;
+}
+
 // One app window opened and closed as the operator does it; the pooled live view and timeline
 // go back to their pools.
 void OpenApp(benchmark::State &state, BORV_APP type)
@@ -156,10 +164,10 @@ void OpenApp(benchmark::State &state, BORV_APP type)
         app->Show(nullptr);
         QCoreApplication::processEvents();
         if (!g_grabDir.isEmpty()) {
-            GrabWindow(app, BorvAppFactory::GetAppNameByType(type));
+            GrabWindow(app, AppRowName(type));
         }
         if (g_countWidgets && !counted) {
-            CountWidgets(app, BorvAppFactory::GetAppNameByType(type));
+            CountWidgets(app, AppRowName(type));
             counted = true;
         }
         windows->CloseApp(app);
@@ -206,10 +214,7 @@ int main(int argc, char **argv)
     for (BORV_APP type : BorvAppFactory::GetWindowAppList()) {
         if (!BorvAppFactory::HasOwnWindow(type))
             continue;
-        QString appName = BorvAppFactory::GetAppNameByType(type);
-        if (appName.isEmpty())
-            appName = QStringLiteral("type%1").arg(int(type));
-        const std::string name = "OpenApp/" + appName.toStdString();
+        const std::string name = "OpenApp/" + AppRowName(type).toStdString();
         benchmark::RegisterBenchmark(name.c_str(), OpenApp, type)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(10);
