@@ -7,6 +7,8 @@
 #       folder without sources yields an INTERFACE library so that dependents can already name it.
 #   vantory_program(<target>)
 #       Warnings and the shared precompiled header for a program (client, gallery, benchmark).
+#   vantory_gallery(<target>)
+#       A layer's gallery: a program whose sections compile twelve at a time as one source.
 #   vantory_test(<name> SOURCES <files> [DEPS <targets>] [LABELS <labels>] [ENV <k=v>...]
 #                [NO_SUPPORT])
 #       One Qt Test executable registered with CTest, run under the offscreen platform, linked
@@ -239,6 +241,17 @@ endfunction()
 function(vantory_program target)
   _vantory_apply_common(${target})
   _vantory_automoc_if_needed(${target})
+endfunction()
+
+# A gallery's sections are small sources that each parse the headers of the windows they show;
+# compiled twelve at a time (a unity build, as the libraries are), the apps gallery's 82 sources
+# took 59 s of CPU in place of 148. Each section registers itself under a name of its own, and the
+# gallery shows them sorted by name, so the grouping changes nothing it shows.
+function(vantory_gallery target)
+  vantory_program(${target})
+  if(VANTORY_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+  endif()
 endfunction()
 
 #   vantory_module_imports(<module>)
