@@ -25,8 +25,8 @@ namespace {
 constexpr int kChips = 50;
 
 // A page turn and the paint that follows it.
-template <class Turn>
-void TurnAndPaint(QWidget &widget, QCalendarWidget &calendar, Turn turn)
+template <class Calendar, class Turn>
+void TurnAndPaint(QWidget &widget, Calendar &calendar, Turn turn)
 {
     turn();
     benchmark::DoNotOptimize(calendar.monthShown());

@@ -68,8 +68,8 @@ BorvDatePicker::BorvDatePicker(QWidget *parent, bool hasTodayPanel, bool acceptD
     : BorvFloatMenu(parent), m_hasTodayPanel(hasTodayPanel), m_acceptDisabled(acceptDisabled)
 {
     if (placement == Placement::Embedded && parent) {
-        // In its owner before it has any part: moved there once built, its whole tree (the
-        // calendar's own forty-odd widgets with it) would be styled again.
+        // In its owner before it has any part: moved there once built, its whole tree would be
+        // styled again.
         setParent(parent);
         m_floating = false;
         SetFollowAnchorWindow(false);
@@ -96,7 +96,7 @@ BorvDatePicker::BorvDatePicker(QWidget *parent, bool hasTodayPanel, bool acceptD
     });
 
     // The picker's parts take their looks from the application style sheet, by object name under
-    // BorvDatePicker: a sheet of the picker's own would give each of its fifty-odd widgets a
+    // BorvDatePicker: a sheet of the picker's own would give each of its widgets a
     // style of its own, built again whenever the picker is made or moved to another parent.
     setFixedSize(m_width, m_height);
 }
@@ -152,8 +152,6 @@ void BorvDatePicker::BuildCalendarPart()
     }
     bodyLayout->addLayout(weekRow);
     m_calendar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // The grid takes the body's width; the calendar's own minimum would push Saturday out.
-    m_calendar->setMinimumSize(1, 1);
     bodyLayout->addWidget(m_calendar);
 
     if (m_hasTodayPanel) {
@@ -189,8 +187,8 @@ void BorvDatePicker::BuildCalendarPart()
     connect(m_prevMonth, &QAbstractButton::clicked, this, &BorvDatePicker::OnPrevMonth);
     connect(m_nextMonth, &QAbstractButton::clicked, this, &BorvDatePicker::OnNextMonth);
     connect(m_monthButton, &QAbstractButton::clicked, this, &BorvDatePicker::ShowMonthPicker);
-    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, &BorvDatePicker::SlotUpdateBtnMonthPage);
-    connect(m_calendar, &QCalendarWidget::clicked, this, &BorvDatePicker::SlotDateSelected);
+    connect(m_calendar, &CalendarView::currentPageChanged, this, &BorvDatePicker::SlotUpdateBtnMonthPage);
+    connect(m_calendar, &CalendarView::clicked, this, &BorvDatePicker::SlotDateSelected);
 }
 
 void BorvDatePicker::EnsureChooser() const

@@ -25,6 +25,7 @@
 #include "apps/timeline/FilterRecModeField.h"
 #include "apps/timeline/TimelineLayoutEditor.h"
 #include "apps/timeline/TlHourDigits.h"
+#include "apps/timeline/TlScaleTicks.h"
 #include "apps/timeline/TlLayoutList.h"
 #include "apps/timeline/TlRecData.h"
 #include "apps/timeline/TlTimeScale.h"
@@ -41,7 +42,6 @@
 #include "media/gpu/Common/GpuUtils.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
-#include "player/BorvScaleBar.h"
 #include "player/BorvTimelineBar.h"
 #include "player/BorvTimelineSlider.h"
 #include "player/LayoutLocationInfo.h"
@@ -410,7 +410,8 @@ void TimelineWidget::InitTimelinePanel()
     // they exist: a sheet of each label's own is parsed and matched label by label.
     m_TimelinePanel->setStyleSheet(
         QStringLiteral("QLabel#TimelineMinuteLabel{color: #A1A5A8; font: 9px;}"
-                       "TlHourDigits{color: #676C70; font: 11px;}"));
+                       "TlHourDigits{color: #676C70; font: 11px;}"
+                       "TlScaleTicks{qproperty-TickColor: #A1A1A1; qproperty-TickEdgeColor: #AFAFAF;}"));
 
     auto iconStyle = [](const char *which) {
         return TimelineWidgetFile::Dpr(
@@ -434,18 +435,9 @@ void TimelineWidget::InitTimelinePanel()
     m_MasterBar->setMouseTracking(true);
 
     for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
-        m_LargeTicks << nullptr;
-        m_SmallTicks << nullptr;
         m_MinuteLabels << nullptr;
     }
-    // What the whole day shows, on its longest day, is made with the panel, where the window
-    // opens; the small ticks, the minutes and the other large ticks when a finer level needs them.
-    const TlZoomLevel wholeDay = TlTimeScale::Level(0, 25);
-    for (int i = 0; i <= wholeDay.divisions; ++i) {
-        if (TlTimeScale::IsLargeTick(i, wholeDay.largeStep)) {
-            GetLargeTick(i);
-        }
-    }
+    m_ScaleTicks = new TlScaleTicks(m_TimelinePanel);
     m_HourDigits = new TlHourDigits(m_TimelinePanel);
 
     m_Slider = new BorvTimelineSlider(m_TimelinePanel);
@@ -553,21 +545,6 @@ void TimelineWidget::InitTimelinePanel()
     m_TimelineGrid->addLayout(zoom, 5, 0, 1, 6);
 }
 
-BorvScaleBar *TimelineWidget::ScaleTick(QList<BorvScaleBar *> &ticks, int i, bool large)
-{
-    if (i < 0 || i >= ticks.size()) {
-        return nullptr;
-    }
-    if (!ticks[i]) {
-        auto *tick = new BorvScaleBar(m_TimelinePanel, large);
-        tick->setAttribute(Qt::WA_TransparentForMouseEvents);
-        tick->hide();
-        tick->stackUnder(m_Slider);
-        ticks[i] = tick;
-    }
-    return ticks[i];
-}
-
 QLabel *TimelineWidget::ScaleLabel(QList<QLabel *> &labels, int i, const char *name)
 {
     if (i < 0 || i >= labels.size()) {
@@ -591,18 +568,6 @@ QLabel *TimelineWidget::GetMinuteLabel(int i) const
     // The minutes beside the small ticks of the fine zoom levels, lighter than the hours.
     auto *self = const_cast<TimelineWidget *>(this);
     return self->ScaleLabel(self->m_MinuteLabels, i, "TimelineMinuteLabel");
-}
-
-BorvScaleBar *TimelineWidget::GetLargeTick(int i) const
-{
-    auto *self = const_cast<TimelineWidget *>(this);
-    return self->ScaleTick(self->m_LargeTicks, i, true);
-}
-
-BorvScaleBar *TimelineWidget::GetSmallTick(int i) const
-{
-    auto *self = const_cast<TimelineWidget *>(this);
-    return self->ScaleTick(self->m_SmallTicks, i, false);
 }
 
 void TimelineWidget::InitPlayerPanel()
@@ -3398,27 +3363,14 @@ void TimelineWidget::DrawScale()
 {
     const TlZoomLevel level = TlTimeScale::Level(m_SpanLevel, m_DayHours);
     const int barHeight = m_MasterBar->height();
-    for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
-        // A part not made yet is hidden already.
-        BorvScaleBar *large = m_LargeTicks[i];
-        BorvScaleBar *small = m_SmallTicks[i];
-        if (i > level.divisions) {
-            for (BorvScaleBar *tick : {large, small}) {
-                if (tick) {
-                    tick->hide();
-                }
-            }
-            continue;
-        }
-        const bool isLarge = TlTimeScale::IsLargeTick(i, level.largeStep);
-        BorvScaleBar *shown = isLarge ? GetLargeTick(i) : GetSmallTick(i);
-        if (BorvScaleBar *hidden = isLarge ? small : large) {
-            hidden->hide();
-        }
-        const int y = TlTimeScale::TickY(i, level.divisions, barHeight);
-        shown->move(36 - shown->width(), y);
-        shown->show();
+    QVector<TlScaleTicks::Tick> ticks;
+    for (int i = 0; i < TlTimeScale::kTickCount && i <= level.divisions; ++i) {
+        ticks.append(
+            {TlTimeScale::TickY(i, level.divisions, barHeight), TlTimeScale::IsLargeTick(i, level.largeStep)});
     }
+    // Over the whole bar, though the panel is not laid out yet (its parent cuts it at its edge).
+    m_ScaleTicks->Place(qMax(m_TimelinePanel->height(), barHeight + 64));
+    m_ScaleTicks->SetTicks(ticks);
     for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
         const int minute = TlTimeScale::MinuteMark(i, level);
         if (minute < 0) {

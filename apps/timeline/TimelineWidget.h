@@ -83,7 +83,6 @@ class BorvDewarpInteractor;
 class BorvMsgWidget;
 class BorvPanel;
 class BorvPlayerLayoutPanel;
-class BorvScaleBar;
 class BorvScrollBar;
 class BorvTimeField;
 class BorvTimelineBar;
@@ -94,6 +93,7 @@ class Destructible;
 class FilterRecEAField;
 class FilterRecModeField;
 class TlHourDigits;
+class TlScaleTicks;
 class QAbstractButton;
 class QButtonGroup;
 class QGridLayout;
@@ -327,13 +327,12 @@ public:
     QWidget *GetTimelinePanel() const { return m_TimelinePanel; }
     QWidget *GetPlaybackWidget() const { return m_PlaybackWidget; }
     QWidget *GetLeftPanel() const { return m_LeftPanel; }
-    // The scale's ticks and labels are made when a zoom level first shows them (or they are
-    // asked for here); null outside 0 .. kTickCount - 1 (ticks, minutes) or kDigitCount - 1.
+    // The scale's minute labels are made when a zoom level first shows them (or they are asked
+    // for here); null outside 0 .. kTickCount - 1.
     QLabel *GetMinuteLabel(int i) const;
-    // The hour numbers, all painted by one widget made with the panel.
+    // The hour numbers and the ticks, each all painted by one widget made with the panel.
     TlHourDigits *GetHourDigits() const { return m_HourDigits; }
-    BorvScaleBar *GetLargeTick(int i) const;
-    BorvScaleBar *GetSmallTick(int i) const;
+    TlScaleTicks *GetScaleTicks() const { return m_ScaleTicks; }
     QPushButton *GetZoomOutBtn() const { return m_ZoomOutBtn; }
     QPushButton *GetZoomInBtn() const { return m_ZoomInBtn; }
     QPushButton *GetInfoBtn() const { return m_InfoBtn; }
@@ -447,8 +446,7 @@ private:
     bool CurLayoutHasChannel(const std::function<bool(const Json::Value &)> &test) const;
     // The time tip's text for a time.
     void UpdateTimetipText(qint64 time, QLabel *label) const;
-    // The scale's part i, made (hidden, under the slider) when it does not exist yet.
-    BorvScaleBar *ScaleTick(QList<BorvScaleBar *> &ticks, int i, bool large);
+    // The scale's label i, made (hidden, under the slider) when it does not exist yet.
     QLabel *ScaleLabel(QList<QLabel *> &labels, int i, const char *name);
 
     // Restore, options and identity.
@@ -565,11 +563,10 @@ private:
     QWidget *m_AllCamIcon = nullptr;
     QWidget *m_OneCamIcon = nullptr;
     BorvTimelineBar *m_MasterBar = nullptr;
-    // One slot per tick or minute, null until the part is made: the coarse levels show a third
-    // of them, so a window that opens at the whole day makes no minute label and no small tick.
-    QList<BorvScaleBar *> m_LargeTicks;
-    QList<BorvScaleBar *> m_SmallTicks;
+    // One slot per minute, null until the label is made: the coarse levels show none, so a
+    // window that opens at the whole day makes no minute label.
     QList<QLabel *> m_MinuteLabels;
+    TlScaleTicks *m_ScaleTicks = nullptr;
     TlHourDigits *m_HourDigits = nullptr;
     QWidget *m_DashLine = nullptr;
     QLabel *m_TimeTip = nullptr;

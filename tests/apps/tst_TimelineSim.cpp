@@ -22,6 +22,7 @@
 #include "apps/timeline/TimelineWidget.h"
 #include "apps/timeline/TlHourDigits.h"
 #include "apps/timeline/TlRecData.h"
+#include "apps/timeline/TlScaleTicks.h"
 #include "apps/timeline/TlTimeScale.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
@@ -89,6 +90,8 @@ private slots:
     void scaleMadeLate();
     void hourDigitsLookAsLabels_data();
     void hourDigitsLookAsLabels();
+    void scaleTicksLookAsTickWidgets_data();
+    void scaleTicksLookAsTickWidgets();
 
 private:
     std::unique_ptr<TimelineWidget> OpenWindow();
@@ -787,9 +790,9 @@ void TestTimelineSim::scaleMadeLate()
     // them as its levels need them. After the same steps both show the same scale.
     std::unique_ptr<TimelineWidget> atOnce(new TimelineWidget(0, nullptr));
     for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
-        QVERIFY(atOnce->GetLargeTick(i) && atOnce->GetSmallTick(i) && atOnce->GetMinuteLabel(i));
+        QVERIFY(atOnce->GetMinuteLabel(i));
     }
-    QVERIFY(!atOnce->GetLargeTick(TlTimeScale::kTickCount) && !atOnce->GetMinuteLabel(TlTimeScale::kTickCount));
+    QVERIFY(!atOnce->GetMinuteLabel(TlTimeScale::kTickCount));
     atOnce->resize(1280, 700);
     atOnce->show();
     auto late = OpenWindow();
@@ -826,11 +829,11 @@ void TestTimelineSim::scaleMadeLate()
     };
     int shown = 0;
     for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
-        QCOMPARE(seen(late->GetLargeTick(i)), seen(atOnce->GetLargeTick(i)));
-        QCOMPARE(seen(late->GetSmallTick(i)), seen(atOnce->GetSmallTick(i)));
         QCOMPARE(seen(late->GetMinuteLabel(i)), seen(atOnce->GetMinuteLabel(i)));
-        shown += late->GetLargeTick(i)->isVisible() || late->GetSmallTick(i)->isVisible() ? 1 : 0;
     }
+    QCOMPARE(seen(late->GetScaleTicks()), seen(atOnce->GetScaleTicks()));
+    QVERIFY(late->GetScaleTicks()->GetTicks() == atOnce->GetScaleTicks()->GetTicks());
+    shown = late->GetScaleTicks()->GetTicks().size();
     QCOMPARE(seen(late->GetHourDigits()), seen(atOnce->GetHourDigits()));
     for (int i = 0; i < TlTimeScale::kDigitCount; ++i) {
         QCOMPARE(late->GetHourDigits()->GetText(i), atOnce->GetHourDigits()->GetText(i));
@@ -841,7 +844,6 @@ void TestTimelineSim::scaleMadeLate()
     const QList<QObject *> &order = late->GetSlider()->parentWidget()->children();
     const int slider = order.indexOf(late->GetSlider());
     for (int i = 0; i < TlTimeScale::kTickCount; ++i) {
-        QVERIFY(order.indexOf(static_cast<QObject *>(late->GetLargeTick(i))) < slider);
         QVERIFY(order.indexOf(static_cast<QObject *>(late->GetMinuteLabel(i))) < slider);
     }
 }
@@ -894,6 +896,55 @@ void TestTimelineSim::hourDigitsLookAsLabels()
             label->stackUnder(window->GetSlider());
             label->show();
         }
+    }
+    QCOMPARE(panel->grab(column).toImage(), painted);
+}
+
+void TestTimelineSim::scaleTicksLookAsTickWidgets_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("scroll");
+    QTest::newRow("whole day") << QDate(2024, 5, 14) << 0 << 0;
+    QTest::newRow("eight hours at 08:00, small ticks") << QDate(2024, 5, 14) << 2 << 8;
+    QTest::newRow("one hour at 22:00") << QDate(2024, 5, 14) << 5 << 22;
+    QTest::newRow("25-hour day") << QDate(2024, 10, 27) << 0 << 0;
+}
+
+void TestTimelineSim::scaleTicksLookAsTickWidgets()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, level);
+    QFETCH(int, scroll);
+    // The painted ticks look as a tick widget for each, where the scale placed its widgets.
+    auto window = OpenWindow();
+    window->Activate();
+    QVERIFY(WaitLoaded(window.get()));
+    window->GetDatePicker()->SetSelectedDate(date);
+    QVERIFY(WaitLoaded(window.get()));
+    while (window->GetSpanLevel() < level) {
+        window->SlotIncreaseTimespan();
+    }
+    window->GetScrollBar()->setValue(scroll);
+    QWidget *panel = window->GetTimelinePanel();
+    TlScaleTicks *ticks = window->GetScaleTicks();
+    const QVector<TlScaleTicks::Tick> shown = ticks->GetTicks();
+    QVERIFY(shown.size() > 10);
+    bool small = false;
+    for (const TlScaleTicks::Tick &tick : shown) {
+        small = small || !tick.large;
+    }
+    QCOMPARE(small, level >= 1);
+    const QRect column = QRect(24, 0, 20, panel->height());
+    const QImage painted = panel->grab(column).toImage();
+    ticks->hide();
+    QVERIFY(panel->grab(column).toImage() != painted);
+    for (const TlScaleTicks::Tick &tick : shown) {
+        auto *bar = new BorvScaleBar(panel, tick.large);
+        bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+        bar->move(TlScaleTicks::TickRect(tick).topLeft());
+        bar->stackUnder(window->GetSlider());
+        bar->show();
     }
     QCOMPARE(panel->grab(column).toImage(), painted);
 }

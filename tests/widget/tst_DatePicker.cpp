@@ -1,10 +1,7 @@
 // Date picker, date field, date-time field and date restriction, on a server whose zone
 // (UTC+13) and clock (two days behind) are unlike the machine's (UTC-10): today, ranges,
-// page reports, enabled days, the chooser, texts in the server's formats, and the from/to pair;
-// the calendars' own hidden arrows, taken from the style sheet once for all pickers.
+// page reports, enabled days, the chooser, texts in the server's formats, and the from/to pair.
 
-#include <QAbstractItemView>
-#include <QToolButton>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -55,20 +52,13 @@ void SetFormats(const QString &date, const QString &time)
     GlobalStore::GetSession()->SetVarData(QStringLiteral("TIME_FORMAT"), time);
 }
 
-QAbstractItemView *GridOf(BorvDatePicker &picker)
-{
-    return picker.GetCalendar()->findChild<QAbstractItemView *>(QStringLiteral("qt_calendar_calendarview"));
-}
-
 // A real click on a day of the shown six-week grid.
 void ClickDay(BorvDatePicker &picker, const QDate &date)
 {
     const int n = static_cast<int>(picker.GetFirstDate().daysTo(date));
     QVERIFY2(n >= 0 && n < 42, qPrintable(date.toString()));
-    QAbstractItemView *grid = GridOf(picker);
-    QVERIFY(grid);
-    const QRect cell = grid->visualRect(grid->model()->index(n / 7, n % 7));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    CalendarView *grid = picker.GetCalendar();
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->CellRect(n / 7, n % 7).center());
 }
 
 void SelectTime(QComboBox *box, const QString &text)
@@ -184,27 +174,6 @@ private slots:
         picker.ConfirmPage();
         QCOMPARE(picker.GetShownMonth(), 2);
         QTRY_VERIFY(!picker.IsMonthPickerVisible());
-    }
-
-    void calendarArrowsReadOnce()
-    {
-        // The calendar's own month arrows stay hidden; every picker's are the style sheet's, read
-        // once, not the style's images read again for each calendar.
-        BorvDatePicker first(nullptr, false, false);
-        BorvDatePicker second(nullptr, true, false);
-        QList<qint64> keys;
-        for (BorvDatePicker *picker : {&first, &second}) {
-            for (const char *name : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
-                auto *arrow = picker->GetCalendar()->findChild<QToolButton *>(QLatin1String(name));
-                QVERIFY(arrow);
-                QVERIFY(!arrow->icon().isNull());
-                QVERIFY(!arrow->isVisibleTo(picker));
-                keys << arrow->icon().cacheKey();
-            }
-        }
-        QCOMPARE(keys[2], keys[0]);
-        QCOMPARE(keys[3], keys[1]);
-        QVERIFY(keys[0] != keys[1]);
     }
 
     void pageTurnsReportedOnceAfterPause()
