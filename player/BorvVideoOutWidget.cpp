@@ -277,11 +277,18 @@ void BorvVideoOutWidget::SendImageProcessTask()
 
     // Until the road is decided a YUV picture has none: the OpenGL renderer is made only on the
     // OpenGL road, and the pool's conversion would be the CPU road's. It is sent when the answer
-    // comes (SigDecided); a newer picture replaces it meanwhile.
-    m_waitingForRoad = !m_gpuRenderer->GetWidget() && dynamic_cast<const GpuImgYuv *>(m_rawFrame->m_gpuImg.data()) &&
-                       !VideoRoad::Instance()->IsDecided();
-    if (m_waitingForRoad) {
-        return;
+    // comes (SigDecided); a newer picture replaces it meanwhile. A widget not shown yet has not
+    // asked for the road: asked here, it may be decided at once (no OpenGL to find out about).
+    m_waitingForRoad = false;
+    if (!m_gpuRenderer->GetWidget() && dynamic_cast<const GpuImgYuv *>(m_rawFrame->m_gpuImg.data()) &&
+        !VideoRoad::Instance()->IsDecided()) {
+        VideoRoad::Instance()->Prepare();
+        if (!VideoRoad::Instance()->IsDecided()) {
+            m_waitingForRoad = true;
+            return;
+        }
+        EnsureGpuRenderer(m_curFrame);
+        UpdateGpuRenderVisibility();
     }
     const bool ready = IsReadyToPaint(*m_rawFrame);
     if (DrawsOnGpu(*m_rawFrame) || ready) {
