@@ -1187,6 +1187,17 @@ void BorvPlayer::SlotCheckReplay()
 
 void BorvPlayer::SlotFrameDisplayed()
 {
+    // The report comes queued from the engine's video thread: one of an engine stopped since
+    // (the cell restarted, failed or was told why it shows nothing) says nothing of this cell.
+    if (const auto *agent = qobject_cast<MediaAgent *>(sender())) {
+        bool current = m_mediaPlayer && m_mediaPlayer->GetAgent() == agent;
+        for (const FuncPlayPlayer *job : qAsConst(m_playJobs)) {
+            current = current || (job->GetMediaPlayer() && job->GetMediaPlayer()->GetAgent() == agent);
+        }
+        if (!current) {
+            return;
+        }
+    }
     m_osdPanel->GetVAPanel()->UpdateVibilityByShow(true);
     if (m_masked) {
         HideMask();

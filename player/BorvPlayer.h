@@ -10,6 +10,8 @@
 // the websocket stream, the web-API live or recording stream (through the host when it relays
 // video), RTSP multicast, or the speaker stream. Masks: while nothing plays a mask covers the
 // cell (a text or a placeholder image with a tool tip); the player follows its camera's status.
+// The first picture shown takes the mask off, when the engine that showed it is the one bound or
+// being started (a report of an engine stopped since changes nothing).
 //
 // Engine players: every engine player created is stopped and deleted exactly once, by a stop
 // job, whatever the widget does meanwhile (a stop, a stream switch, its destruction). The number

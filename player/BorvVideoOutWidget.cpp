@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VideoRoad.h"
 #include "media/GpuImgYuv.h"
 #include "media/MediaAgent.h"
@@ -67,6 +69,17 @@ BorvVideoOutWidget::BorvVideoOutWidget(QWidget *parent) : QWidget(parent)
 
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A picture kept in YUV that came before the road was found out waits for the answer
+    // (SendImageProcessTask), then takes the road decided.
+    connect(VideoRoad::Instance(), &VideoRoad::SigDecided, this, [this] {
+        if (!m_waitingForRoad) {
+            return;
+        }
+        m_waitingForRoad = false;
+        EnsureGpuRenderer(m_curFrame);
+        UpdateGpuRenderVisibility();
+        SendImageProcessTask();
+    });
 }
 
 BorvVideoOutWidget::~BorvVideoOutWidget()
@@ -262,6 +275,21 @@ void BorvVideoOutWidget::SendImageProcessTask()
     p.scaleParam.upToDate = sameFrame && p.scaleParam == m_lastResult.scaleParam;
     p.anlysParam.upToDate = sameFrame && p.anlysParam == m_lastResult.anlysParam;
 
+    // Until the road is decided a YUV picture has none: the OpenGL renderer is made only on the
+    // OpenGL road, and the pool's conversion would be the CPU road's. It is sent when the answer
+    // comes (SigDecided); a newer picture replaces it meanwhile. A widget not shown yet has not
+    // asked for the road: asked here, it may be decided at once (no OpenGL to find out about).
+    m_waitingForRoad = false;
+    if (!m_gpuRenderer->GetWidget() && dynamic_cast<const GpuImgYuv *>(m_rawFrame->m_gpuImg.data()) &&
+        !VideoRoad::Instance()->IsDecided()) {
+        VideoRoad::Instance()->Prepare();
+        if (!VideoRoad::Instance()->IsDecided()) {
+            m_waitingForRoad = true;
+            return;
+        }
+        EnsureGpuRenderer(m_curFrame);
+        UpdateGpuRenderVisibility();
+    }
     const bool ready = IsReadyToPaint(*m_rawFrame);
     if (DrawsOnGpu(*m_rawFrame) || ready) {
         // Drawn by the OpenGL renderer, or already the picture to paint: no stage to run.
@@ -281,6 +309,8 @@ void BorvVideoOutWidget::SendImageProcessTask()
     }
     BorvImgProcThreadPool *pool = BorvImgProcThreadPool::GetInstance();
     if (!pool) {
+        VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG,
+                 "No image-processing pool: picture %d is not drawn.", m_frameSerial);
         return;
     }
     BorvImgProcTask *task = TaskMaker() ? TaskMaker()() : new BorvImgProcTask();

@@ -12,7 +12,9 @@
 // the widget (converted and enhanced there), unless the cell needs a CPU stage (fisheye layout,
 // client analytics): then it goes through the pool, converted to RGB first. The OpenGL renderer
 // is made with the first such frame, so that a widget that never draws with OpenGL makes no
-// OpenGL context; the first widget shown asks the road to be found out (VideoRoad::Prepare).
+// OpenGL context; the first widget shown asks the road to be found out (VideoRoad::Prepare). A
+// YUV picture that comes before the road is decided is held (the latest one) until the decision
+// comes, and then takes the road decided.
 // The analytics overlay is shown only while the cell has client analytics.
 //
 // Lent frames: every frame the agent hands over comes back once through SigRecycleVideoFrame,
@@ -185,6 +187,8 @@ private:
     // Set while a ready picture is taken straight from SendImageProcessTask: one sent while it is
     // taken goes through the event loop.
     bool m_delivering = false;
+    // A YUV picture came before the road was decided (VideoRoad): it is sent when SigDecided comes.
+    bool m_waitingForRoad = false;
     // The fit last told to the agent.
     VideoFrameFit m_toldFit;
     bool m_fitTold = false;

@@ -182,9 +182,9 @@ stage_end
 stage_begin tests
 # Tests that open windows can also run under Xvfb; the default platform is offscreen.
 # A test that fails is run once more: with two tests a processor, some of the tests that drive
-# windows against the simulator have failed under the load of the others and passed alone (the
-# ones seen are named in docs/development.md). Its first run's output stays in the log, and a
-# test that fails twice fails the stage.
+# windows against the simulator have failed under the load of the others and passed alone. Its
+# first run's output stays in the log (a test that needed its second run is a race to trace), and
+# a test that fails twice fails the stage.
 (cd "$BUILD_DIR" && run_ctest --output-on-failure --timeout 600 --repeat until-pass:2)
 stage_end
 

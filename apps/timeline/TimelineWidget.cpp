@@ -3270,6 +3270,13 @@ void TimelineWidget::LoadLastDateBack(bool ok, const Json::Value &data, const Js
 
 void TimelineWidget::SlotDateSelected(QDate Date)
 {
+    // A chosen date stays: the move to the latest recorded day that a layout asked for when it
+    // was applied (still to be asked for, or asked) is for a date nobody chose since.
+    m_blCheckLatestDate = false;
+    if (m_LatestDateReqId > 0) {
+        AbortReq(m_LatestDateReqId);
+        m_LatestDateReqId = 0;
+    }
     const TimeInfo *info = GlobalStore::GetTimeInfo();
     const QTimeZone zone = info ? info->GetZoneInUse() : QTimeZone::systemTimeZone();
     const int diff = (info && info->IsUseClientTime()) ? info->GetTimeDiff() : 0;

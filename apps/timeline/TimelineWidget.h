@@ -37,7 +37,8 @@
 // The calendar: the days of the picker's six weeks that hold recordings of the layout's cameras
 // ("SearchAvaiDate", hourly and on pushes) are the only ones that can be chosen; after a layout
 // change on a day without recordings the picker jumps to the latest recording's day
-// ("SearchLatestDate"). Every request is aborted by clean-up.
+// ("SearchLatestDate"), unless a date is chosen before that jump is made (a chosen date stays).
+// Every request is aborted by clean-up.
 //
 // Filters: the recording-mode field chooses the modes whose recordings are drawn and played, the
 // event field whole recordings or only their event pieces; the bars follow every toggle, the

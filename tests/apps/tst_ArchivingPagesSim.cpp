@@ -1597,13 +1597,14 @@ void tst_ArchivingPagesSim::wizardCodeCamerasAndFinish()
     QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ARCHIVING_PAGE_ADVANCED));
     QVERIFY(!wizard->IsMasking());
     CloseMessageBoxes();
-    // Saved: the wizard closes on the reply, the task arrives only with the push.
-    bool listedAtReply = true;
-    connect(mgr, &ArchivingPageMgr::SigSaveBack, this,
-            [&listedAtReply] { listedAtReply = HasTaskNamed(QStringLiteral("Made by the wizard")); });
+    // Saved: the wizard closes on the reply, the task arrives only with the push. The reply and
+    // the push come on two channels in no promised order: the host holds the push until the
+    // wizard has closed.
+    QVERIFY(Control(R"({"holdPush": true})")["success"].asBool());
     Click(wizard, BOTTOM_BTN_FINISH);
     QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull(), kWaitMs);
-    QVERIFY(!listedAtReply);
+    QVERIFY(!HasTaskNamed(QStringLiteral("Made by the wizard")));
+    QVERIFY(Control(R"({"holdPush": false})")["success"].asBool());
     QTRY_VERIFY_WITH_TIMEOUT(HasTaskNamed(QStringLiteral("Made by the wizard")), kWaitMs);
     const Json::Value saved = CallsOf("SaveTask", 0);
     const Json::Value last = saved[saved.size() - 1];

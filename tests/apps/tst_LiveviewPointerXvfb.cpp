@@ -59,11 +59,6 @@ QPoint Device(QWidget *widget, const QPoint &pos)
     return widget->mapToGlobal(pos) * widget->devicePixelRatioF();
 }
 
-void MoveTo(QWidget *widget, const QPoint &pos)
-{
-    XvfbDisplay::MovePointer(Device(widget, pos));
-}
-
 // No panel of the window is sliding open or closed (what it holds would move under the pointer).
 bool PanelsAtRest(QWidget *window)
 {
@@ -77,8 +72,10 @@ bool PanelsAtRest(QWidget *window)
     return true;
 }
 
-// A real click at a point of a widget, once the widget is what lies there.
-void ClickAt(QWidget *widget, const QPoint &pos)
+// Waits until no panel slides and the widget is what lies at the point. A pointer event sent
+// before goes to whatever lies there meanwhile (a panel sliding over a cell), and the pointer
+// that then stays put brings no other.
+void WaitUnderPoint(QWidget *widget, const QPoint &pos)
 {
     const bool ready = QTest::qWaitFor(
         [widget, pos]() {
@@ -89,6 +86,19 @@ void ClickAt(QWidget *widget, const QPoint &pos)
     if (!ready) {
         qWarning("%s is not under the pointer's point", widget->metaObject()->className());
     }
+}
+
+// The pointer moved to a point of a widget, once the widget is what lies there.
+void MoveTo(QWidget *widget, const QPoint &pos)
+{
+    WaitUnderPoint(widget, pos);
+    XvfbDisplay::MovePointer(Device(widget, pos));
+}
+
+// A real click at a point of a widget, once the widget is what lies there.
+void ClickAt(QWidget *widget, const QPoint &pos)
+{
+    WaitUnderPoint(widget, pos);
     XvfbDisplay::Click(Device(widget, pos));
     QTest::qWait(150);
 }
@@ -304,14 +314,13 @@ void TestLiveviewPointerXvfb::osdZoomButtonZooms()
     window->GetPlayerLayoutPanel()->SetFocusView(index, true);
     QCOMPARE(window->GetFocusIdx(), index);
     BorvOsdButtonPanel *buttons = cell->GetOsdPanel()->GetBtnPanel();
-    // The pointer over the picture brings the buttons; the zoom button opens its pair.
+    // The pointer over the picture (once no panel slides over it) brings the buttons; the zoom
+    // button opens its pair.
     MoveTo(cell, cell->rect().center() + QPoint(10, 10));
     QTRY_VERIFY_WITH_TIMEOUT(buttons->isVisible(), 5000);
     QWidget *zoom = buttons->GetButton(OSD_BTN_ZOOM);
     QVERIFY(zoom);
-    // The zoom button shows once the cell has the camera's abilities and has laid its buttons out
-    // for its size: on a machine busy with other tests that may come well after the bar shows.
-    QTRY_VERIFY_WITH_TIMEOUT(zoom->isVisible(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(zoom->isVisible(), 5000);
     ClickOn(zoom);
     QWidget *in = buttons->GetButton(OSD_BTN_ZOOM_IN);
     QVERIFY(in);

@@ -205,6 +205,8 @@ private slots:
     void calendarMarks();
     void latestDateJump();
     void cleanUpAbortsLatestDate();
+    void chosenDateOutlivesLatestJump_data();
+    void chosenDateOutlivesLatestJump();
     void endOfDayQuestion();
     void endOfDayQuestionFromTheTick_data();
     void endOfDayQuestionFromTheTick();
@@ -800,6 +802,42 @@ void TestTimelinePlayback::cleanUpAbortsLatestDate()
     const QDate after = w->GetDatePicker()->GetSelectedDate();
     QTest::qWait(700);
     QCOMPARE(w->GetDatePicker()->GetSelectedDate(), after);
+}
+
+void TestTimelinePlayback::chosenDateOutlivesLatestJump_data()
+{
+    // When the date is chosen: before the calendar's answer that would ask for the latest
+    // recorded day, or while that day is being asked for.
+    QTest::addColumn<bool>("asking");
+    QTest::newRow("before the calendar answers") << false;
+    QTest::newRow("while the latest day is asked") << true;
+}
+
+void TestTimelinePlayback::chosenDateOutlivesLatestJump()
+{
+    QFETCH(bool, asking);
+    TimelineWidget *w = m_window.get();
+    const QDate today = w->GetDatePicker()->GetSelectedDate();
+    const QDate chosen = today.addDays(-12);  // no recordings
+    if (asking) {
+        w->GetDatePicker()->SetSelectedDate(today.addDays(-10));
+        QVERIFY(QTest::qWaitFor([w] { return w->GetDayReqId() == 0; }, kWaitMs));
+        w->LoadLatestVdoDate();
+        QVERIFY(w->GetLatestDateReqId() > 0);
+    } else {
+        // The layout applied again on a day with recordings asks the calendar first.
+        w->ChangeLayout(w->GetCurLayoutId());
+        QVERIFY(w->IsCheckLatestDate());
+        QVERIFY(w->GetMonthReqId() > 0);
+    }
+    w->GetDatePicker()->SetSelectedDate(chosen);
+    QVERIFY(QTest::qWaitFor(
+        [w] { return w->GetMonthReqId() == 0 && w->GetLatestDateReqId() == 0 && w->GetDayReqId() == 0; },
+        kWaitMs));
+    QCOMPARE(w->GetDatePicker()->GetSelectedDate(), chosen);
+    // Its day is the one loaded (within the hour a daylight-saving change between may move it).
+    QVERIFY(qAbs(w->GetDayStartTs() - (m_day - 12 * 86400)) <= 3600);
+    QVERIFY(!w->IsCheckLatestDate());
 }
 
 void TestTimelinePlayback::endOfDayQuestion()

@@ -181,6 +181,7 @@ private slots:
     void failedLivePlaySaysWhy();
     void endedStreamReconnects();
     void silentStreamSaysNoSignal();
+    void stoppedEngineFirstPictureKeepsMask();
     void destroyedDuringPlay();
     void lentFramesComeBackOnce();
     void resizeAsksForOnePicture();
@@ -485,6 +486,36 @@ void TestBorvPlayer::endedStreamReconnects()
     QTRY_VERIFY(player->IsRetryActive());
     QCOMPARE(m_engines.size(), 2);
     QCOMPARE(player->GetMaskHintType(), MASK_RECONNECTING);
+}
+
+void TestBorvPlayer::stoppedEngineFirstPictureKeepsMask()
+{
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(player->Play(LiveInfo(), false));
+    FakeEngine *first = WaitEngine(0);
+    QVERIFY(first);
+    first->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(first));
+    // Stopped, and masked for why it shows nothing, before the engine's report of its first
+    // picture comes (queued from its video thread; the engine goes only with the event loop).
+    MediaAgent *stale = first->GetAgent();
+    player->Stop(true);
+    player->ShowMask(MASK_CAM_DISCONNECTED);
+    emit stale->SigFirstFrameDisplayed();
+    QCOMPARE(player->GetMaskHintType(), MASK_CAM_DISCONNECTED);
+    // Played again: a report of the stopped engine still says nothing, the new engine's unmasks.
+    QVERIFY(player->Play(LiveInfo(), false));
+    FakeEngine *second = WaitEngine(1);
+    QVERIFY(second);
+    if (FakeEngine::live.contains(first)) {
+        emit stale->SigFirstFrameDisplayed();
+        QVERIFY(player->IsMasked());
+    }
+    second->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(second));
+    emit second->GetAgent()->SigFirstFrameDisplayed();
+    QVERIFY(!player->IsMasked());
 }
 
 void TestBorvPlayer::silentStreamSaysNoSignal()

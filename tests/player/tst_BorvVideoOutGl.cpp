@@ -6,14 +6,17 @@
 // context) only with its first picture for it, and paints black itself before; without OpenGL,
 // or in a cell with a CPU stage, the YUV picture takes the CPU road and is converted there. The
 // road is forced to OpenGL (this Xvfb's renderer is a software rasteriser, which the client
-// would not draw with on its own).
+// would not draw with on its own). A picture that comes while the road is still being found out
+// waits for the answer and is then drawn by the OpenGL renderer.
 
 #include <QApplication>
 #include <QOpenGLWidget>
+#include <QSemaphore>
 #include <QtTest>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -182,6 +185,7 @@ private slots:
     void keepsZoomViewport();
     void cpuRoadWithoutGl_data();
     void cpuRoadWithoutGl();
+    void pictureWaitsForTheRoad();
 
 private:
     // A shown video-out widget of the size, drawing `frame` through its renderer.
@@ -441,6 +445,44 @@ void TestBorvVideoOutGl::cpuRoadWithoutGl()
     QPoint at;
     Compare(out, SwsRgb(yuv.get(), true, false), [](int, int) { return true; }, worst, mean, at);
     QVERIFY2(worst <= 3, qPrintable(QString("worst %1").arg(worst)));
+}
+
+void TestBorvVideoOutGl::pictureWaitsForTheRoad()
+{
+    // The road's probe answers only when the test lets it: the widget shows (and so starts
+    // finding out) and has its first picture before the answer.
+    auto answer = std::make_shared<QSemaphore>(0);
+    VideoRoad::SetProbe([answer] {
+        answer->acquire();
+        return ProbedRenderer(true);
+    });
+    struct Release
+    {
+        std::shared_ptr<QSemaphore> gate;
+        ~Release() { gate->release(); }  // a failed check leaves no probe waiting
+    } release{answer};
+    const FramePtr yuv = MakeYuv(Bars(64), AV_PIX_FMT_YUV420P, false, false);
+    QVERIFY(yuv);
+    BorvVideoOutWidget *widget = Show(QSize(128, 64));
+    QVERIFY(widget);
+    QVERIFY(!VideoRoad::Instance()->IsDecided());
+    const QSharedPointer<VideoFrameQt> frame = FrameOf(yuv.get());
+    widget->SlotUpdateRawVideoFrame(frame);
+    QCoreApplication::processEvents();
+    QVERIFY(!Renderer(widget));
+    QVERIFY(widget->GetProcParam().rawFrame != frame);
+
+    answer->release();
+    QTRY_VERIFY_WITH_TIMEOUT(widget->GetProcParam().rawFrame == frame, 30000);
+    QVERIFY(Renderer(widget));
+    QVERIFY(!Renderer(widget)->isHidden());
+    const QImage out = Renderer(widget)->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    int worst;
+    double mean;
+    QPoint at;
+    Compare(out, SwsRgb(yuv.get(), false, false), [](int x, int) { return x % 16 >= 3 && x % 16 <= 12; }, worst,
+            mean, at);
+    QVERIFY2(worst <= 4, qPrintable(QString("worst %1 at (%2, %3)").arg(worst).arg(at.x()).arg(at.y())));
 }
 
 static int RunBorvVideoOutGl(int argc, char **argv)

@@ -64,11 +64,12 @@ Test control (test mode only):
     GET  /__sim/archiving/command
                     {"calls": [{"method", "params", "result"}]}: every command call, in order
     POST /__sim/archiving/source {"fail": code, "rangeValid": true | false | null,
-                    "checkFail": code, "saveFail": code, "noCameras": bool}
+                    "checkFail": code, "saveFail": code, "noCameras": bool, "holdPush": bool}
                     the next "LoginSourceCRV" fails with the code; "CheckSrcRecording" answers
                     rangeValid (null: the member left out), or fails with checkFail, until
                     changed (0 lifts it); the next "SaveTask" fails with saveFail; with
-                    noCameras every sign-in lists no camera
+                    noCameras every sign-in lists no camera; with holdPush the pushes of saved
+                    tasks wait until holdPush is false again, and then go out in order
     GET  /__sim/archiving/source
                     {"calls": [{"method", "params" (without "passwd", "otpCode" and "didCode"),
                     "encrypted": [names that came only inside the cipher block], "clear":
@@ -157,7 +158,7 @@ def _source(state) -> dict:
     data = state[KEY]
     if "_source" not in data:
         data["_source"] = {"calls": [], "fail": 0, "rangeValid": True, "checkFail": 0, "issued": {},
-                           "saveFail": 0, "noCameras": False}
+                           "saveFail": 0, "noCameras": False, "holdPush": False, "heldPushes": []}
     return data["_source"]
 
 
@@ -323,7 +324,10 @@ async def save_task(ctx):
             task["status"] = 0
             task.pop("diffSerial", None)
     record["result"] = 0
-    asyncio.get_running_loop().create_task(_push_task_later(task))
+    if runtime["holdPush"]:
+        runtime["heldPushes"].append(copy.deepcopy(task))
+    else:
+        asyncio.get_running_loop().create_task(_push_task_later(task))
     return ctx.ok({"id": task["id"]})
 
 
@@ -606,6 +610,14 @@ async def _ctl_source(request):
         if not isinstance(body["noCameras"], bool):
             return _bad()
         runtime["noCameras"] = body["noCameras"]
+    if "holdPush" in body:
+        if not isinstance(body["holdPush"], bool):
+            return _bad()
+        runtime["holdPush"] = body["holdPush"]
+        if not body["holdPush"]:
+            held, runtime["heldPushes"] = runtime["heldPushes"], []
+            for task in held:
+                await _push_task_later(task)
     for key in ("fail", "checkFail", "saveFail"):
         if key in body:
             if not _is_int(body[key]):
