@@ -1,7 +1,8 @@
-// Kit parts styled by the application style sheet through their object names, with no sheet of
-// their own: the category page bar (its border, labels, separator and the buttons' images in
-// each state), the status line (its signs and the text coloured by kind) and the bottom bar's
-// shadow; and the category highlighter, which paints its colour. Each part is drawn beside a
+// Kit parts styled by the application style sheet through their object names or classes, with no
+// sheet of their own: the category page bar (its border, labels, separator and the buttons'
+// images in each state), the status line (its signs and the text coloured by kind), the bottom
+// bar's shadow, the category column, its shadow strip and resize indicator, the add-delete list's
+// font; and the category highlighter, which paints its colour. Each part is drawn beside a
 // reference of the same class whose parts carry no names and the sheets written out here, the
 // looks the parts must keep, in the same states; the two drawings must be the same.
 
@@ -9,8 +10,10 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTreeWidgetItem>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "core/DpiUtils.h"
@@ -20,6 +23,10 @@
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/category/BorvCategoryPageBar.h"
+#include "widget/category/BorvCategoryTreeWidget.h"
+#include "widget/category/BorvCategoryUtils.h"
+#include "widget/category/CategoryResizePanel.h"
+#include "widget/itemview/BorvAddDelListView.h"
 #include "widget/itemview/BorvCategoryHighlighter.h"
 
 namespace AppSheetPartsTest {
@@ -149,7 +156,22 @@ void StyleReferenceStatus(BorvStatusWidget *status)
                         QStringLiteral("; ") + place);
 }
 
+// Builds a part under the given parent and returns it; as the reference, gives it the sheet it
+// must look as and takes its name away.
+using AppSheetPartMaker = std::function<QWidget *(QWidget *parent, bool reference)>;
+
+QWidget *Restyled(QWidget *part, bool reference, const QString &sheet)
+{
+    if (reference) {
+        part->setObjectName(QString());
+        part->setStyleSheet(sheet);
+    }
+    return part;
+}
+
 }  // namespace AppSheetPartsTest
+
+Q_DECLARE_METATYPE(AppSheetPartsTest::AppSheetPartMaker)
 
 using namespace AppSheetPartsTest;
 
@@ -272,6 +294,69 @@ private slots:
         }
         const QImage drawn = Grab(&bar);
         QVERIFY(drawn == Grab(&reference));
+    }
+
+    void partDrawsAsReference_data()
+    {
+        QTest::addColumn<AppSheetPartMaker>("make");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("category column") << AppSheetPartMaker([](QWidget *parent, bool reference) {
+            auto *tree = new BorvCategoryTreeWidget(parent, CATEG_ONE_LAYER);
+            tree->setObjectName(QStringLiteral("AppNamedTree"));
+            new QTreeWidgetItem(tree, QStringList(QStringLiteral("Entry")));
+            return Restyled(tree, reference, QStringLiteral("QTreeWidget{background-color: #EEEEEE; border: none;}"));
+        }) << QSize(180, 120);
+        QTest::newRow("category shadow strip") << AppSheetPartMaker([](QWidget *parent, bool reference) {
+            QWidget *layer = GetCategShadowLayer(parent);
+            Restyled(layer->findChild<QWidget *>(QStringLiteral("CategShadowStrip")), reference,
+                     QStringLiteral("QWidget{background-color: transparent; border-image: %1;}")
+                         .arg(Image(QStringLiteral("borv_shadow/"), QStringLiteral("shadow_left"))));
+            return layer;
+        }) << QSize(40, 100);
+        QTest::newRow("category resize indicator") << AppSheetPartMaker([](QWidget *parent, bool reference) {
+            new CategoryResizePanel(parent);
+            QWidget *indicator = parent->findChild<QWidget *>(QStringLiteral("CategResizeIndicator"));
+            indicator->show();
+            return Restyled(indicator, reference, QStringLiteral("QWidget{background:#F2F4F5}"));
+        }) << QSize(8, 60);
+    }
+    void partDrawsAsReference()
+    {
+        QFETCH(AppSheetPartMaker, make);
+        QFETCH(QSize, size);
+        QWidget parents[2];
+        QWidget *parts[2];
+        QImage drawn[2];
+        for (int i = 0; i < 2; ++i) {
+            parents[i].resize(size + QSize(20, 20));
+            parts[i] = make(&parents[i], i == 1);
+            parts[i]->setGeometry(QRect(QPoint(0, 0), size));
+            if (i == 0) {
+                QVERIFY(!AnyOwnSheet(parts[i]));
+            }
+            parents[i].show();
+            QCoreApplication::processEvents();
+            drawn[i] = parts[i]->grab().toImage();
+        }
+        QVERIFY(!drawn[0].isNull());
+        QVERIFY(drawn[0] == drawn[1]);
+    }
+
+    // The add-delete list and its viewport take the kit's 12 pixels as its sheet gave them.
+    void addDelListFont()
+    {
+        QWidget parent;
+        BorvAddDelListView list(&parent, false);
+        QVERIFY(list.styleSheet().isEmpty());
+        BorvAddDelListView reference(&parent, false);
+        reference.setStyleSheet(QStringLiteral("font-size: 12px; "));
+        for (BorvAddDelListView *view : {&list, &reference}) {
+            view->ensurePolished();
+            view->viewport()->ensurePolished();
+        }
+        QCOMPARE(list.font().pixelSize(), 12);
+        QCOMPARE(list.font(), reference.font());
+        QCOMPARE(list.viewport()->font(), reference.viewport()->font());
     }
 
     // The highlighter paints the whole bar in the skin's selection or hover colour.
