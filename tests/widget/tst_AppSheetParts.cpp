@@ -2,7 +2,7 @@
 // sheet of their own: the category page bar (its border, labels, separator and the buttons'
 // images in each state), the status line (its signs and the text coloured by kind), the bottom
 // bar's shadow, the category column, its shadow strip and resize indicator, the add-delete list's
-// font; and the category highlighter, which paints its colour. Each part is drawn beside a
+// font and the add-delete panel's buttons, bar and mask; and the category highlighter, which paints its colour. Each part is drawn beside a
 // reference of the same class whose parts carry no names and the sheets written out here, the
 // looks the parts must keep, in the same states; the two drawings must be the same.
 
@@ -26,6 +26,7 @@
 #include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/category/BorvCategoryUtils.h"
 #include "widget/category/CategoryResizePanel.h"
+#include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/itemview/BorvAddDelListView.h"
 #include "widget/itemview/BorvCategoryHighlighter.h"
 
@@ -167,6 +168,46 @@ QWidget *Restyled(QWidget *part, bool reference, const QString &sheet)
         part->setStyleSheet(sheet);
     }
     return part;
+}
+
+// The add-delete panel's looks by sheets of its own: the buttons' images, the bar's borders over
+// everything in it (but the separator), the row count, the refresh button and the list's mask.
+void StyleReferenceAddDel(QWidget *panel)
+{
+    auto part = [panel](const char *name) {
+        QWidget *found = panel->findChild<QWidget *>(QLatin1String(name));
+        Q_ASSERT(found);
+        found->setObjectName(QString());
+        return found;
+    };
+    const QString folder = QStringLiteral("button/");
+    for (const char *name : {"AddDelAdd", "AddDelDelete"}) {
+        const QString icon = qstrcmp(name, "AddDelAdd") == 0 ? QStringLiteral("icon_btn_add") : QStringLiteral("icon_btn_delete");
+        part(name)->setStyleSheet(
+            QStringLiteral("QPushButton{background-image: %1; background-repeat: no-repeat; background-position: center;}"
+                           "QPushButton:hover:!pressed{background-image: %2;}QPushButton:pressed{background-image: %3;}"
+                           "QPushButton:disabled{background-image: %4;}")
+                .arg(Image(folder, icon + QStringLiteral("_normal")), Image(folder, icon + QStringLiteral("_hover")),
+                     Image(folder, icon + QStringLiteral("_pressed")), Image(folder, icon + QStringLiteral("_disabled"))));
+    }
+    const QString borders = QStringLiteral("border-top: 1px solid #C7C7C7; border-bottom: 1px solid #D4D4D4;");
+    QWidget *bar = part("AddDelBottomBar");
+    part("AddDelRowCount")->setStyleSheet(QStringLiteral("QLabel{") + borders +
+                                          QStringLiteral("color: #36434D; background-color: transparent; font-size: 12px;}"));
+    part("AddDelRefreshGroup");
+    part("AddDelSeparator")->setStyleSheet(QStringLiteral("QWidget{background-color: #D4D4D4; border: 0px;}"));
+    const QString refresh = QStringLiteral("borv_category_page/");
+    part("AddDelRefresh")->setStyleSheet(
+        QStringLiteral("QPushButton{border-image:%1;background-color: transparent;}QPushButton:hover:!pressed{border-image:%2;}"
+                       "QPushButton:pressed{border-image:%3;}QPushButton:disabled{border-image:%4;}")
+            .arg(Image(refresh, QStringLiteral("pagebar_refresh_btn_normal")),
+                 Image(refresh, QStringLiteral("pagebar_refresh_btn_hover")),
+                 Image(refresh, QStringLiteral("pagebar_refresh_btn_pressed")),
+                 Image(refresh, QStringLiteral("pagebar_refresh_btn_disabled"))));
+    bar->setStyleSheet(QStringLiteral("QWidget{") + borders + QStringLiteral("}"));
+    part("AddDelBottomMask")->setStyleSheet(
+        QStringLiteral("QWidget{background-color: transparent; border-image: %1;}")
+            .arg(Image(QStringLiteral("shadow/"), QStringLiteral("mask_btm"))));
 }
 
 }  // namespace AppSheetPartsTest
@@ -319,6 +360,14 @@ private slots:
             indicator->show();
             return Restyled(indicator, reference, QStringLiteral("QWidget{background:#F2F4F5}"));
         }) << QSize(8, 60);
+        QTest::newRow("add-delete panel") << AppSheetPartMaker([](QWidget *parent, bool reference) {
+            auto *panel = new BorvAddDelGridPanel(parent, true, QStringLiteral("Sheet parts"),
+                                                  BorvAddDelGridPanel::GetSortMenuConfig(), true);
+            if (reference) {
+                StyleReferenceAddDel(panel);
+            }
+            return panel;
+        }) << QSize(320, 260);
     }
     void partDrawsAsReference()
     {
