@@ -9,8 +9,8 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QtMath>
 #include <QWheelEvent>
+#include <QtMath>
 
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"

@@ -2,9 +2,10 @@
 // sheet of their own: the category page bar (its border, labels, separator and the buttons'
 // images in each state), the status line (its signs and the text coloured by kind), the bottom
 // bar's shadow, the category column, its shadow strip and resize indicator, the add-delete list's
-// font and the add-delete panel's buttons, bar and mask; and the category highlighter, which paints its colour. Each part is drawn beside a
-// reference of the same class whose parts carry no names and the sheets written out here, the
-// looks the parts must keep, in the same states; the two drawings must be the same.
+// font, the add-delete panel's buttons, bar and mask; and the category highlighter, which paints
+// its colour. Each part is drawn beside a reference of the same class whose parts carry no names
+// and the sheets written out here, the looks the parts must keep, in the same states; the two
+// drawings must be the same.
 
 #include <QLabel>
 #include <QPainter>
@@ -34,7 +35,9 @@ namespace AppSheetPartsTest {
 
 QString Image(const QString &folder, const QString &name)
 {
-    return QStringLiteral("url(") + DpiUtils::GetImageDprReplacedPath(QStringLiteral(":/ux/images/%x/") + folder + name + QStringLiteral(".png"), 0) +
+    return QStringLiteral("url(") +
+           DpiUtils::GetImageDprReplacedPath(
+               QStringLiteral(":/ux/images/%x/") + folder + name + QStringLiteral(".png"), 0) +
            QStringLiteral(")");
 }
 
@@ -46,15 +49,16 @@ QString PagingButtonSheet(const QString &name, bool disabledWins)
     auto image = [&](const char *state) {
         return Image(folder, QStringLiteral("bt_%1_%2").arg(name, QLatin1String(state)));
     };
-    QString sheet = QStringLiteral("QPushButton{border-image: %1; background-color: transparent;}")
-                        .arg(image("normal"));
+    QString sheet =
+        QStringLiteral("QPushButton{border-image: %1; background-color: transparent;}").arg(image("normal"));
     sheet += QStringLiteral("QPushButton:hover%1{border-image: %2;}")
                  .arg(disabledWins ? QStringLiteral(":!pressed") : QString(), image("hover"));
     sheet += QStringLiteral("QPushButton:pressed{border-image: %1;}").arg(image("pressed"));
     sheet += QStringLiteral("QPushButton:disabled{border-image: %1;}").arg(image("disabled"));
     if (disabledWins) {
-        sheet += QStringLiteral("QPushButton:disabled:hover{border-image: %1;}"
-                                "QPushButton:disabled:pressed{border-image: %1;}")
+        sheet += QStringLiteral(
+                     "QPushButton:disabled:hover{border-image: %1;}"
+                     "QPushButton:disabled:pressed{border-image: %1;}")
                      .arg(image("disabled"));
     }
     return sheet;
@@ -64,8 +68,9 @@ QString PagingButtonSheet(const QString &name, bool disabledWins)
 // of the application sheet selects them.
 void StyleReferenceBar(BorvCategoryPageBar *bar)
 {
-    bar->setStyleSheet(QStringLiteral("QWidget#PageBar{border-top: 1px solid #D4D4D4; border-bottom: 1px solid "
-                                      "#D4D4D4;}QLabel{color: #575D61; background-color: transparent;}"));
+    bar->setStyleSheet(
+        QStringLiteral("QWidget#PageBar{border-top: 1px solid #D4D4D4; border-bottom: 1px solid "
+                       "#D4D4D4;}QLabel{color: #575D61; background-color: transparent;}"));
     bar->GetPageLabel()->setObjectName(QString());
     bar->GetPageLabel()->setStyleSheet(QStringLiteral("QLabel{font-size: 12px; margin: 0px 4px;}"));
     bar->GetTotalLabel()->setObjectName(QString());
@@ -142,7 +147,8 @@ void StyleReferenceStatus(BorvStatusWidget *status)
     status->setStyleSheet(QStringLiteral(
         "BorvStatusWidget[Style=\"Loading\"] BorvElideLabel.BorvElideLabel{color: #0079BC; font-size: 12px;}"
         "BorvStatusWidget[Style=\"Warning\"] BorvElideLabel.BorvElideLabel{color: #FA4B4B; font-size: 12px;}"
-        "BorvStatusWidget[Style=\"Success\"] BorvElideLabel.BorvElideLabel{color: #1CA600; font-size: 12px;}"));
+        "BorvStatusWidget[Style=\"Success\"] BorvElideLabel.BorvElideLabel{color: #1CA600; font-size: "
+        "12px;}"));
     status->findChild<QWidget *>(QStringLiteral("StatusText"))->setObjectName(QString());
     const QString place = QStringLiteral("background-position: center;background-repeat: no-repeat;");
     auto *warn = status->findChild<QWidget *>(QStringLiteral("StatusWarnIcon"));
@@ -182,32 +188,42 @@ void StyleReferenceAddDel(QWidget *panel)
     };
     const QString folder = QStringLiteral("button/");
     for (const char *name : {"AddDelAdd", "AddDelDelete"}) {
-        const QString icon = qstrcmp(name, "AddDelAdd") == 0 ? QStringLiteral("icon_btn_add") : QStringLiteral("icon_btn_delete");
+        const QString icon = qstrcmp(name, "AddDelAdd") == 0 ? QStringLiteral("icon_btn_add")
+                                                             : QStringLiteral("icon_btn_delete");
         part(name)->setStyleSheet(
-            QStringLiteral("QPushButton{background-image: %1; background-repeat: no-repeat; background-position: center;}"
-                           "QPushButton:hover:!pressed{background-image: %2;}QPushButton:pressed{background-image: %3;}"
-                           "QPushButton:disabled{background-image: %4;}")
-                .arg(Image(folder, icon + QStringLiteral("_normal")), Image(folder, icon + QStringLiteral("_hover")),
-                     Image(folder, icon + QStringLiteral("_pressed")), Image(folder, icon + QStringLiteral("_disabled"))));
+            QStringLiteral(
+                "QPushButton{background-image: %1; background-repeat: no-repeat; background-position: "
+                "center;}"
+                "QPushButton:hover:!pressed{background-image: %2;}QPushButton:pressed{background-image: %3;}"
+                "QPushButton:disabled{background-image: %4;}")
+                .arg(Image(folder, icon + QStringLiteral("_normal")),
+                     Image(folder, icon + QStringLiteral("_hover")),
+                     Image(folder, icon + QStringLiteral("_pressed")),
+                     Image(folder, icon + QStringLiteral("_disabled"))));
     }
-    const QString borders = QStringLiteral("border-top: 1px solid #C7C7C7; border-bottom: 1px solid #D4D4D4;");
+    const QString borders =
+        QStringLiteral("border-top: 1px solid #C7C7C7; border-bottom: 1px solid #D4D4D4;");
     QWidget *bar = part("AddDelBottomBar");
-    part("AddDelRowCount")->setStyleSheet(QStringLiteral("QLabel{") + borders +
-                                          QStringLiteral("color: #36434D; background-color: transparent; font-size: 12px;}"));
+    part("AddDelRowCount")
+        ->setStyleSheet(QStringLiteral("QLabel{") + borders +
+                        QStringLiteral("color: #36434D; background-color: transparent; font-size: 12px;}"));
     part("AddDelRefreshGroup");
-    part("AddDelSeparator")->setStyleSheet(QStringLiteral("QWidget{background-color: #D4D4D4; border: 0px;}"));
+    part("AddDelSeparator")
+        ->setStyleSheet(QStringLiteral("QWidget{background-color: #D4D4D4; border: 0px;}"));
     const QString refresh = QStringLiteral("borv_category_page/");
-    part("AddDelRefresh")->setStyleSheet(
-        QStringLiteral("QPushButton{border-image:%1;background-color: transparent;}QPushButton:hover:!pressed{border-image:%2;}"
-                       "QPushButton:pressed{border-image:%3;}QPushButton:disabled{border-image:%4;}")
-            .arg(Image(refresh, QStringLiteral("pagebar_refresh_btn_normal")),
-                 Image(refresh, QStringLiteral("pagebar_refresh_btn_hover")),
-                 Image(refresh, QStringLiteral("pagebar_refresh_btn_pressed")),
-                 Image(refresh, QStringLiteral("pagebar_refresh_btn_disabled"))));
+    part("AddDelRefresh")
+        ->setStyleSheet(
+            QStringLiteral("QPushButton{border-image:%1;background-color: "
+                           "transparent;}QPushButton:hover:!pressed{border-image:%2;}"
+                           "QPushButton:pressed{border-image:%3;}QPushButton:disabled{border-image:%4;}")
+                .arg(Image(refresh, QStringLiteral("pagebar_refresh_btn_normal")),
+                     Image(refresh, QStringLiteral("pagebar_refresh_btn_hover")),
+                     Image(refresh, QStringLiteral("pagebar_refresh_btn_pressed")),
+                     Image(refresh, QStringLiteral("pagebar_refresh_btn_disabled"))));
     bar->setStyleSheet(QStringLiteral("QWidget{") + borders + QStringLiteral("}"));
-    part("AddDelBottomMask")->setStyleSheet(
-        QStringLiteral("QWidget{background-color: transparent; border-image: %1;}")
-            .arg(Image(QStringLiteral("shadow/"), QStringLiteral("mask_btm"))));
+    part("AddDelBottomMask")
+        ->setStyleSheet(QStringLiteral("QWidget{background-color: transparent; border-image: %1;}")
+                            .arg(Image(QStringLiteral("shadow/"), QStringLiteral("mask_btm"))));
 }
 
 }  // namespace AppSheetPartsTest
@@ -345,7 +361,8 @@ private slots:
             auto *tree = new BorvCategoryTreeWidget(parent, CATEG_ONE_LAYER);
             tree->setObjectName(QStringLiteral("AppNamedTree"));
             new QTreeWidgetItem(tree, QStringList(QStringLiteral("Entry")));
-            return Restyled(tree, reference, QStringLiteral("QTreeWidget{background-color: #EEEEEE; border: none;}"));
+            return Restyled(tree, reference,
+                            QStringLiteral("QTreeWidget{background-color: #EEEEEE; border: none;}"));
         }) << QSize(180, 120);
         QTest::newRow("category shadow strip") << AppSheetPartMaker([](QWidget *parent, bool reference) {
             QWidget *layer = GetCategShadowLayer(parent);

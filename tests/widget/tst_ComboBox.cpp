@@ -495,7 +495,8 @@ void tst_ComboBox::fixedWidthLaysOutAsQtHints_data()
     QTest::addColumn<bool>("editable");
     QTest::addColumn<int>("fontPixels");
     const QStringList shortEntries{QStringLiteral("On"), QStringLiteral("Off")};
-    const QStringList longEntry{QStringLiteral("A"), QStringLiteral("An entry far wider than the box it sits in")};
+    const QStringList longEntry{QStringLiteral("A"),
+                                QStringLiteral("An entry far wider than the box it sits in")};
     QTest::newRow("short entries") << shortEntries << 120 << false << false << 12;
     QTest::newRow("entry wider than the box") << longEntry << 80 << false << false << 12;
     QTest::newRow("no entries") << QStringList() << 52 << false << false << 12;

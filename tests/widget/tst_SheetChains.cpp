@@ -5,15 +5,15 @@
 // child) has no background of its own, a tree view's header (its direct child) is grey, the
 // schedule legend's radio buttons (its direct children) have large indicators; a combo box's
 // list (in its pop-up, two levels below it) has the pop-up's ground, a tab bar's scroll buttons
-// (its children) are grey and a menu's scroll area (its child) has no frame. A change in any of those chains leaves the
-// widget unstyled; the same widgets elsewhere keep their own look.
+// (its children) are grey and a menu's scroll area (its child) has no frame. A change in any of
+// those chains leaves the widget unstyled; the same widgets elsewhere keep their own look.
 
 #include <QHeaderView>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -215,7 +215,8 @@ private slots:
             QCOMPARE(Background(widget) == ground, styled);
         } else {
             widget->ensurePolished();
-            QCOMPARE(widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget) == 0, styled);
+            QCOMPARE(widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget) == 0,
+                     styled);
         }
     }
 };

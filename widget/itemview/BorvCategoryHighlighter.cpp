@@ -14,8 +14,9 @@ BorvCategoryHighlighter::BorvCategoryHighlighter(QWidget *parent, QWidget *targe
     setFixedWidth(m_barWidth);
     // Painted in its colour, in place of a sheet of its own that Qt would parse and match for
     // every bar.
-    m_colour = skin->GetColor(SKIN_MODULE::BORV_CATEGORY, selected ? SKIN_BORV_CATEGORY::CATEGORY_SELECT_COLOR
-                                                                   : SKIN_BORV_CATEGORY::CATEGORY_MOUSE_OVER_COLOR);
+    m_colour =
+        skin->GetColor(SKIN_MODULE::BORV_CATEGORY, selected ? SKIN_BORV_CATEGORY::CATEGORY_SELECT_COLOR
+                                                            : SKIN_BORV_CATEGORY::CATEGORY_MOUSE_OVER_COLOR);
     hide();
     if (target) {
         auto *listener = new BorvListener(target);
