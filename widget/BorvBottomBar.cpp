@@ -50,8 +50,8 @@ BorvBottomBar::BorvBottomBar(QWidget *parent) : QWidget(parent)
     using namespace SKIN_BORV_BOTTOM_BAR;
     qRegisterMetaType<WIDGET_STATUS_ID>("WIDGET_STATUS_ID");
     m_status = new BorvStatusWidget(this);
-    m_topShadow.setStyleSheet(QStringLiteral("QWidget{margin: 0px 0px; border-image: url(%1);}")
-                                  .arg(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_SHADOW, SKIN_BORV_SHADOW::SHADOW_TOP)));
+    // Its image comes from the application style sheet by object name.
+    m_topShadow.setObjectName(QStringLiteral("BottomBarShadow"));
     m_topShadow.setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     m_topShadow.setMinimumSize(100, 4);
     m_statusLayout = new QHBoxLayout();

@@ -1,13 +1,16 @@
 #include "widget/BorvComboBox.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
+#include <QtMath>
 
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
@@ -34,6 +37,44 @@ const QString &DefaultEmptyText()
 {
     static const QString text = QStringLiteral("--");
     return text;
+}
+
+// QComboBox's style option for a box (the function is protected; named through a subclass, its
+// pointer serves any box).
+struct ComboStyleOption : QComboBox
+{
+    static void Init(const QComboBox *box, QStyleOptionComboBox *option)
+    {
+        (box->*(&ComboStyleOption::initStyleOption))(option);
+    }
+};
+
+// Whether the box's width is fixed (least and greatest width the same): then no layout reads the
+// width of its size hints.
+bool IsWidthFixed(const QComboBox *box)
+{
+    return box->minimumWidth() == box->maximumWidth();
+}
+
+// Both size hints of a box of fixed width. QComboBox's own measure the text of every entry for
+// their width, which the fixed width overrides in every layout; the height is worked out as
+// QComboBox does: the font's line height, or the icon's when an entry has one, grown by the
+// style's frame and arrow.
+QSize FixedWidthHint(const QComboBox *box)
+{
+    bool hasIcon = box->sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon;
+    for (int i = 0; i < box->count() && !hasIcon; ++i) {
+        hasIcon = !box->itemIcon(i).isNull();
+    }
+    QSize hint(box->minimumWidth(), qMax(qCeil(QFontMetricsF(box->fontMetrics()).height()), 14) + 2);
+    if (hasIcon) {
+        hint.setHeight(qMax(hint.height(), box->iconSize().height() + 2));
+    }
+    QStyleOptionComboBox option;
+    ComboStyleOption::Init(box, &option);
+    hint = box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, hint, box);
+    hint.setWidth(box->minimumWidth());
+    return hint.expandedTo(QApplication::globalStrut());
 }
 
 }  // namespace BorvComboBoxImpl
@@ -561,13 +602,13 @@ void BorvComboBox::paintEvent(QPaintEvent *event)
 QSize BorvComboBox::sizeHint() const
 {
     m_hintsAsked = true;
-    return QComboBox::sizeHint();
+    return IsWidthFixed(this) ? FixedWidthHint(this) : QComboBox::sizeHint();
 }
 
 QSize BorvComboBox::minimumSizeHint() const
 {
     m_hintsAsked = true;
-    return QComboBox::minimumSizeHint();
+    return IsWidthFixed(this) ? FixedWidthHint(this) : QComboBox::minimumSizeHint();
 }
 
 bool BorvComboBox::HasPopupOrHints() const

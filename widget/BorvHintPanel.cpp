@@ -46,11 +46,13 @@ BorvHintPanel::BorvHintPanel(QWidget *parent) : QWidget(parent)
     boxLayout->setContentsMargins(padding, topBottom, padding, topBottom);
 
     m_iconLabel = new QLabel(m_box);
+    m_iconLabel->setObjectName(QStringLiteral("HintIcon"));
     m_iconLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_iconLabel->setFixedSize(iconSize, iconSize);
     boxLayout->addWidget(m_iconLabel);
 
     m_textLabel = new QLabel(m_box);
+    m_textLabel->setObjectName(QStringLiteral("HintText"));
     SetFont(m_textLabel, skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
     m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_textLabel->setContextMenuPolicy(Qt::NoContextMenu);
@@ -59,7 +61,8 @@ BorvHintPanel::BorvHintPanel(QWidget *parent) : QWidget(parent)
     connect(m_textLabel, &QLabel::linkHovered, this, &BorvHintPanel::SlotLinkHovered);
     boxLayout->addWidget(m_textLabel);
 
-    // The application sheet draws the box (by its name), its texts and its icon (by "HintIcon").
+    // The application sheet draws the box, its text and its icon by their names (the icon's image
+    // by its "HintIcon" property), so that no other label tries the rules.
     m_box->setMinimumWidth(2 * padding);
     m_box->setMaximumWidth(HintInt(SKIN_BORV_HINT_PANEL::HINT_MAXIMUM_WIDTH));
     m_box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);

@@ -17,17 +17,13 @@ constexpr int kWarningBit = 0x100;
 constexpr int kLoadingBit = 0x200;
 constexpr int kSuccessBit = 0x400;
 
-QString IconStyle(int key)
-{
-    return QStringLiteral("background-image: url(%1); background-position: center;background-repeat: no-repeat;")
-        .arg(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_STATUS_WIDGET, key));
-}
 }  // namespace BorvStatusWidgetFile
 
 BorvStatusWidget::BorvStatusWidget(QWidget *parent) : QWidget(parent)
 {
     const Skin *skin = GetSkinInstance();
     m_textLabel = new BorvElideLabel(this);
+    m_textLabel->setObjectName(QStringLiteral("StatusText"));
     m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_textLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     m_iconBox = new QWidget(this);
@@ -41,10 +37,11 @@ BorvStatusWidget::BorvStatusWidget(QWidget *parent) : QWidget(parent)
                                                    SKIN_BORV_STATUS_WIDGET::STYLE_PLAYER_LOADING_GIF)),
                    QByteArray(), this);
     m_loadingLabel->setMovie(m_loadingMovie);
+    // The two signs take their images from the application style sheet by object name.
     m_warningIcon = new QWidget(m_iconBox);
-    m_warningIcon->setStyleSheet(BorvStatusWidgetFile::IconStyle(SKIN_BORV_STATUS_WIDGET::WARN_ICON));
+    m_warningIcon->setObjectName(QStringLiteral("StatusWarnIcon"));
     m_successIcon = new QWidget(m_iconBox);
-    m_successIcon->setStyleSheet(BorvStatusWidgetFile::IconStyle(SKIN_BORV_STATUS_WIDGET::STATUS_TICK_ICON));
+    m_successIcon->setObjectName(QStringLiteral("StatusTickIcon"));
     auto *icons = new QVBoxLayout(m_iconBox);
     icons->setContentsMargins(0, 0, 0, 0);
     icons->addWidget(m_warningIcon);

@@ -369,7 +369,17 @@ private slots:
         QCOMPARE(strips.size(), 1);
         QCOMPARE(strips[0]->width(), 4);
         QCOMPARE(strips[0]->geometry().right(), 199);
-        QVERIFY(strips[0]->styleSheet().contains(QStringLiteral("shadow_left.png")));
+        // The shadow image comes from the application style sheet (the sheet parts test compares
+        // its drawing with the image's): the strip is not blank.
+        QVERIFY(strips[0]->styleSheet().isEmpty());
+        const QImage drawn = strips[0]->grab().toImage();
+        bool shaded = false;
+        for (int y = 0; y < drawn.height() && !shaded; ++y) {
+            for (int x = 0; x < drawn.width() && !shaded; ++x) {
+                shaded = qAlpha(drawn.pixel(x, y)) > 0;
+            }
+        }
+        QVERIFY(shaded);
     }
 
     void groupedRows_data()

@@ -2,9 +2,10 @@
 // values, disabled state) with its tooltip, the painted face text, separators that cannot be
 // chosen, retranslation by string id, the revert protocol, the wheel, the condition value and
 // the pop-up's offset and under-mouse test, and a pop-up made at its first opening showing what
-// one made with the box shows.
+// one made with the box shows; a box of fixed width lays out as with QComboBox's own hints.
 
 #include <QAbstractItemView>
+#include <QHBoxLayout>
 #include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,6 +27,15 @@ void Fill(BorvComboBox &combo, int count)
         combo.addItem(QStringLiteral("Item %1").arg(i), i * 10);
     }
 }
+
+// A box that answers QComboBox's own size hints, which measure every entry.
+class ComboWithQtHints : public BorvComboBox
+{
+public:
+    using BorvComboBox::BorvComboBox;
+    QSize sizeHint() const override { return QComboBox::sizeHint(); }
+    QSize minimumSizeHint() const override { return QComboBox::minimumSizeHint(); }
+};
 
 }  // namespace
 
@@ -55,6 +65,8 @@ private slots:
     void styleChangeBeforeAndAfterHints();
     void latePopupMatchesEager_data();
     void latePopupMatchesEager();
+    void fixedWidthLaysOutAsQtHints_data();
+    void fixedWidthLaysOutAsQtHints();
 };
 
 void tst_ComboBox::itemToolTipShowsTextAsWritten_data()
@@ -473,6 +485,78 @@ void tst_ComboBox::latePopupMatchesEager()
     QCOMPARE(late->view()->textElideMode(), eager->view()->textElideMode());
     QCOMPARE(late->itemDelegate()->metaObject()->className(), eager->itemDelegate()->metaObject()->className());
     QCOMPARE(late->view()->parentWidget()->windowFlags(), eager->view()->parentWidget()->windowFlags());
+}
+
+void tst_ComboBox::fixedWidthLaysOutAsQtHints_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("width");  // 0: not fixed
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<int>("fontPixels");
+    const QStringList shortEntries{QStringLiteral("On"), QStringLiteral("Off")};
+    const QStringList longEntry{QStringLiteral("A"),
+                                QStringLiteral("An entry far wider than the box it sits in")};
+    QTest::newRow("short entries") << shortEntries << 120 << false << false << 12;
+    QTest::newRow("entry wider than the box") << longEntry << 80 << false << false << 12;
+    QTest::newRow("no entries") << QStringList() << 52 << false << false << 12;
+    QTest::newRow("an entry with a tall icon") << longEntry << 120 << true << false << 12;
+    QTest::newRow("editable") << longEntry << 140 << false << true << 12;
+    QTest::newRow("large font") << longEntry << 100 << false << false << 24;
+    QTest::newRow("width not fixed") << longEntry << 0 << false << false << 12;
+    QTest::newRow("width not fixed, icon") << longEntry << 0 << true << false << 12;
+}
+
+void tst_ComboBox::fixedWidthLaysOutAsQtHints()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, width);
+    QFETCH(bool, icon);
+    QFETCH(bool, editable);
+    QFETCH(int, fontPixels);
+    QWidget windows[2];
+    BorvComboBox *boxes[2] = {new BorvComboBox(&windows[0]), new ComboWithQtHints(&windows[1])};
+    QPixmap tall(16, 40);
+    tall.fill(Qt::red);
+    for (int i = 0; i < 2; ++i) {
+        BorvComboBox *box = boxes[i];
+        for (const QString &entry : entries) {
+            box->addItem(entry, entry);
+        }
+        if (icon) {
+            box->setIconSize(QSize(16, 40));
+            box->setItemIcon(1, QIcon(tall));
+        }
+        box->setEditable(editable);
+        QFont font = box->font();
+        font.setPixelSize(fontPixels);
+        box->setFont(font);
+        if (width > 0) {
+            box->setFixedWidth(width);
+        }
+        auto *row = new QHBoxLayout(&windows[i]);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(box);
+        row->addStretch(1);
+        windows[i].ensurePolished();
+        box->ensurePolished();
+        row->activate();
+    }
+    QCOMPARE(boxes[0]->sizeHint().height(), boxes[1]->sizeHint().height());
+    QCOMPARE(boxes[0]->minimumSizeHint().height(), boxes[1]->minimumSizeHint().height());
+    if (width == 0) {
+        QCOMPARE(boxes[0]->sizeHint(), boxes[1]->sizeHint());
+    } else {
+        QCOMPARE(boxes[0]->sizeHint().width(), width);
+    }
+    QCOMPARE(windows[0].layout()->sizeHint(), windows[1].layout()->sizeHint());
+    QCOMPARE(windows[0].layout()->minimumSize(), windows[1].layout()->minimumSize());
+    for (QWidget &window : windows) {
+        window.resize(300, 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    QCOMPARE(boxes[0]->geometry(), boxes[1]->geometry());
 }
 
 QTEST_MAIN(tst_ComboBox)

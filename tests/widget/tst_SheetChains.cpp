@@ -3,12 +3,17 @@
 // one-pixel border, nested menus too; the calendar's own parts (the day table one level below
 // it, its header two levels below) are transparent; an editable combo box's editor (its direct
 // child) has no background of its own, a tree view's header (its direct child) is grey, the
-// schedule legend's radio buttons (its direct children) have large indicators. A change in any
-// of those chains leaves the widget unstyled; the same widgets elsewhere keep their own look.
+// schedule legend's radio buttons (its direct children) have large indicators; a combo box's
+// list (in its pop-up, two levels below it) has the pop-up's ground, a tab bar's scroll buttons
+// (its children) are grey and a menu's scroll area (its child) has no frame. A change in any of
+// those chains leaves the widget unstyled; the same widgets elsewhere keep their own look.
 
 #include <QHeaderView>
+#include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -17,11 +22,13 @@
 #include <QStyle>
 
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvComboBox.h"
 #include "widget/BorvEditableComboBox.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMenu.h"
 #include "widget/BorvRightMenu.h"
 #include "widget/BorvScheduleLegend.h"
+#include "widget/BorvTabBar.h"
 #include "widget/CalendarView.h"
 #include "widget/itemview/BorvTreeView.h"
 
@@ -161,6 +168,57 @@ private slots:
         } else {
             const int indicator = widget->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, widget);
             QCOMPARE(indicator == 24, styled);
+        }
+    }
+
+    // The widget's ground colour, or (an invalid colour) that it has no frame.
+    void partsAtKnownDepths_data()
+    {
+        QTest::addColumn<Probe>("probe");
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<bool>("styled");
+        const QColor popupGround(0xF0, 0xF5, 0xFA);
+        const QColor tabGrey(0xEE, 0xEE, 0xEE);
+        const QColor noFrame;
+        QTest::newRow("combo box list") << Probe([](QWidget *window) -> QWidget * {
+            auto *box = new BorvComboBox(window);
+            box->addItem(QStringLiteral("One"), 1);
+            box->PreparePopup();
+            return box->view();
+        }) << popupGround << true;
+        QTest::newRow("list view in a widget beside a combo box") << Probe([](QWidget *window) -> QWidget * {
+            new BorvComboBox(window);
+            return new QListView(new QWidget(window));
+        }) << popupGround << false;
+        QTest::newRow("tab bar scroll button") << Probe([](QWidget *window) -> QWidget * {
+            return (new BorvTabBar(window))->findChild<QToolButton *>(QStringLiteral("ScrollRightButton"));
+        }) << tabGrey << true;
+        QTest::newRow("tool button in a widget beside a tab bar") << Probe([](QWidget *window) -> QWidget * {
+            new BorvTabBar(window);
+            return new QToolButton(new QWidget(window));
+        }) << tabGrey << false;
+        QTest::newRow("menu scroll area") << Probe([](QWidget *window) -> QWidget * {
+            return (new BorvMenu(new QPushButton(window)))->findChild<QScrollArea *>();
+        }) << noFrame << true;
+        QTest::newRow("scroll area in a widget beside a menu") << Probe([](QWidget *window) -> QWidget * {
+            new BorvMenu(new QPushButton(window));
+            return new QScrollArea(new QWidget(window));
+        }) << noFrame << false;
+    }
+    void partsAtKnownDepths()
+    {
+        QFETCH(Probe, probe);
+        QFETCH(QColor, ground);
+        QFETCH(bool, styled);
+        QWidget window;
+        QWidget *widget = probe(&window);
+        QVERIFY(widget);
+        if (ground.isValid()) {
+            QCOMPARE(Background(widget) == ground, styled);
+        } else {
+            widget->ensurePolished();
+            QCOMPARE(widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget) == 0,
+                     styled);
         }
     }
 };

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include "core/DpiUtils.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -18,28 +17,6 @@ namespace BorvCategoryPageBarFile {
 int BarGeo(int module, int key)
 {
     return GetSkinInstance()->GetInt(module, key);
-}
-
-QString BarImage(const QString &name, const char *state)
-{
-    return QStringLiteral("url(") +
-           DpiUtils::GetImageDprReplacedPath(
-               QStringLiteral(":/ux/images/%x/pagingbar/bt_%1_%2.png").arg(name, QLatin1String(state)), 0) +
-           QStringLiteral(")");
-}
-
-// Six states: normal, hover, pressed, disabled, and disabled also when hovered or pressed.
-QString NavStyle(const QString &name)
-{
-    return QStringLiteral(
-               "QPushButton{border-image: %1; background-color: transparent;}"
-               "QPushButton:hover:!pressed{border-image: %2;}"
-               "QPushButton:pressed{border-image: %3;}"
-               "QPushButton:disabled{border-image: %4; background-color: transparent;}"
-               "QPushButton:disabled:hover{border-image: %4;}"
-               "QPushButton:disabled:pressed{border-image: %4;}")
-        .arg(BarImage(name, "normal"), BarImage(name, "hover"), BarImage(name, "pressed"),
-             BarImage(name, "disabled"));
 }
 
 }  // namespace BorvCategoryPageBarFile
@@ -64,14 +41,9 @@ BorvCategoryPageBar::BorvCategoryPageBar(QWidget *parent)
     const int buttonSize =
         skin->GetSize(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_BUTTON_SIZE).width();
     const int labelFont = BarGeo(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_LABEL_FONT_SIZE);
-    // The bar's sheet first and every part in its place at once, before any is styled: a sheet
-    // set over built children, or a styled widget moved into the bar, styles the tree again.
-    const QString border = skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORDER_BOTTOM_COLOR);
-    setStyleSheet(QStringLiteral("QWidget#PageBar{border-top: 1px solid ") + border +
-                  QStringLiteral("; border-bottom: 1px solid ") + border + QStringLiteral(";}QLabel{") +
-                  QStringLiteral("color: ") +
-                  skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::SECONDARY_TEXT_COLOR) +
-                  QStringLiteral("; ") + QStringLiteral(" background-color: transparent;}"));
+    // The bar, its labels, separator and buttons take their looks from the application style
+    // sheet by object name (the buttons' images in every state): no sheet of their own, which
+    // Qt would parse and match for every bar, its children and their children.
     m_leftPart->setParent(this);
     m_rightPart->setParent(this);
     for (QWidget *part : {static_cast<QWidget *>(m_firstBtn), static_cast<QWidget *>(m_prevBtn),
@@ -97,22 +69,17 @@ BorvCategoryPageBar::BorvCategoryPageBar(QWidget *parent)
     left->setAlignment(Qt::AlignCenter);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(BarGeo(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_BUTTON_SPACING));
-    const QList<QPair<BorvBaseButton *, QString>> navigation{{m_firstBtn, QStringLiteral("first")},
-                                                             {m_prevBtn, QStringLiteral("previous")},
-                                                             {m_nextBtn, QStringLiteral("next")},
-                                                             {m_lastBtn, QStringLiteral("last")}};
+    const QList<QPair<BorvBaseButton *, QString>> navigation{{m_firstBtn, QStringLiteral("PageBarFirst")},
+                                                             {m_prevBtn, QStringLiteral("PageBarPrevious")},
+                                                             {m_nextBtn, QStringLiteral("PageBarNext")},
+                                                             {m_lastBtn, QStringLiteral("PageBarLast")}};
     for (const auto &button : navigation) {
+        button.first->setObjectName(button.second);
         button.first->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         button.first->setFixedSize(buttonSize, buttonSize);
-        button.first->setStyleSheet(NavStyle(button.second));
     }
     SetFont(m_pageLabel, labelFont);
-    m_pageLabel->setStyleSheet(
-        QStringLiteral("QLabel{font-size: ") +
-        skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL) +
-        QStringLiteral("px; margin: 0px ") +
-        skin->GetString(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_LABEL_AFTERPAGE_MARGIN_TOP) +
-        QStringLiteral("px;}"));
+    m_pageLabel->setObjectName(QStringLiteral("PageBarPage"));
     m_pageLabel->setAlignment(Qt::AlignCenter);
     m_pageLabel->setFixedHeight(buttonSize);
     left->addWidget(m_firstBtn);
@@ -127,28 +94,14 @@ BorvCategoryPageBar::BorvCategoryPageBar(QWidget *parent)
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(0);
     SetFont(m_totalLabel, labelFont);
-    m_totalLabel->setStyleSheet(
-        QStringLiteral("QLabel{margin-right: ") +
-        skin->GetString(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_LABEL_PBDISPLAY_MARGIN_RIGHT) +
-        QStringLiteral("px; padding-bottom: ") +
-        skin->GetString(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_LABEL_PBDISPLAY_PADDING_BOTTOM) +
-        QStringLiteral("px;}"));
+    m_totalLabel->setObjectName(QStringLiteral("PageBarTotal"));
     m_totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_totalLabel->setFixedHeight(buttonSize);
     auto *separator = new QWidget(m_rightPart);
     separator->setFixedSize(1, 21);
-    separator->setStyleSheet(QStringLiteral("QWidget{") + QStringLiteral("background-color: ") +
-                             skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORDER_BOTTOM_COLOR) +
-                             QStringLiteral("; ") + QStringLiteral(" border: 0px;}"));
+    separator->setObjectName(QStringLiteral("PageBarSeparator"));
+    m_refreshBtn->setObjectName(QStringLiteral("PageBarRefresh"));
     m_refreshBtn->setFixedSize(buttonSize, buttonSize);
-    m_refreshBtn->setStyleSheet(QStringLiteral("QPushButton{border-image: %1; background-color: transparent;}"
-                                               "QPushButton:hover{border-image: %2;}"
-                                               "QPushButton:pressed{border-image: %3;}"
-                                               "QPushButton:disabled{border-image: %4;}")
-                                    .arg(BarImage(QStringLiteral("refresh"), "normal"),
-                                         BarImage(QStringLiteral("refresh"), "hover"),
-                                         BarImage(QStringLiteral("refresh"), "pressed"),
-                                         BarImage(QStringLiteral("refresh"), "disabled")));
     m_refreshBtn->setCursor(GetCursor(CURSOR_POINTING_HAND));
     right->addWidget(m_totalLabel);
     right->addSpacing(BarGeo(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::PAGE_BAR_SPACER_LEFT_SPACING));

@@ -63,9 +63,9 @@ BorvCategoryTreeWidget::BorvCategoryTreeWidget(QWidget *parent, CATEG_MULTI_LAYE
     setIndentation(0);
     SetFont(this, TreeGeo(SKIN_BORV_CATEGORY::CATEGORY_FONT_SIZE));
     setColumnCount(1);
-    // Below the last row the column keeps the colour of its rows.
-    setStyleSheet(QStringLiteral("QTreeWidget{background-color: %1; border: none;}")
-                      .arg(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORV_BACKGROUND_COLOR)));
+    // Below the last row the column keeps the colour of its rows: the application style sheet
+    // gives it by class (a sheet of its own, set over the built view, viewport and scroll bars,
+    // would style them all again; apps name their trees).
 
     m_expandImages
         << QPixmap(skin->GetPath(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::CATEGORY_BTN_ICON_COLLAPSE))

@@ -494,10 +494,8 @@ QWidget *GetCategShadowLayer(QWidget *parent)
     auto *strip = new QWidget(layer);
     strip->setFixedWidth(4);
     strip->setAttribute(Qt::WA_TransparentForMouseEvents);
-    strip->setStyleSheet(QStringLiteral("QWidget{background-color: transparent; ") +
-                         QStringLiteral("border-image: url(") +
-                         GetSkinInstance()->GetPath(SKIN_MODULE::BORV_SHADOW, SKIN_BORV_SHADOW::SHADOW_LEFT) +
-                         QStringLiteral("); ") + QStringLiteral("}"));
+    // Its image comes from the application style sheet by object name.
+    strip->setObjectName(QStringLiteral("CategShadowStrip"));
     auto *layout = new QHBoxLayout(layer);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

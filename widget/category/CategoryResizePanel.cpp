@@ -28,11 +28,8 @@ CategoryResizePanel::CategoryResizePanel(QWidget *parent)
                      QEvent::Enter}
 {
     setFixedWidth(PanelGeo(SKIN_BORV_CATEGORY::CATEGORY_WIDTH));
-    m_indicator->setStyleSheet(
-        QStringLiteral("QWidget{background:") +
-        GetSkinInstance()->GetString(SKIN_MODULE::BORV_CATEGORY,
-                                     SKIN_BORV_CATEGORY::CATEGORY_MOVING_WIDGET_BG_COLOR) +
-        QStringLiteral("}"));
+    // Its colour comes from the application style sheet by object name.
+    m_indicator->setObjectName(QStringLiteral("CategResizeIndicator"));
     m_indicator->setFixedSize(PanelGeo(SKIN_BORV_CATEGORY::CATEGORY_SHADOW_WIDTH),
                               parent ? parent->height() : 0);
     m_indicator->hide();

@@ -52,21 +52,6 @@ Skin *S()
     return GetSkinInstance();
 }
 
-QString SelectButtonStyle()
-{
-    const auto path = [](int key) { return S()->GetPath(SKIN_MODULE::BORV_ADD_DEL_GRID_PANEL, key); };
-    return QStringLiteral("QPushButton{background-image: url(") +
-           path(SKIN_BORV_ADD_DEL_GRID_PANEL::SELECT_BTN_NORMAL) +
-           QStringLiteral(
-               "); background-repeat: no-repeat; background-position: center;}"
-               "QPushButton:hover:!pressed{background-image: url(") +
-           path(SKIN_BORV_ADD_DEL_GRID_PANEL::SELECT_BTN_HOVER) +
-           QStringLiteral(");}QPushButton:pressed{background-image: url(") +
-           path(SKIN_BORV_ADD_DEL_GRID_PANEL::SELECT_BTN_PRESSED) +
-           QStringLiteral(");}QPushButton:disabled{background-image: url(") +
-           path(SKIN_BORV_ADD_DEL_GRID_PANEL::SELECT_BTN_DISABLED) + QStringLiteral(");}");
-}
-
 }  // namespace BorvAddDelGridPanelImpl
 
 using namespace BorvAddDelGridPanelImpl;
@@ -121,11 +106,12 @@ void BorvAddDelGridPanel::InitTopBar()
     m_pSortBtn = new BorvMenuButton(m_pTopBar);
     const int width =
         S()->GetInt(SKIN_MODULE::BORV_ADD_DEL_GRID_PANEL, SKIN_BORV_ADD_DEL_GRID_PANEL::ADD_DEL_BTN_WIDTH);
-    const QString style = SelectButtonStyle();
+    // The panel's parts take their images, borders and colours from the application style sheet
+    // by object name: no sheet of their own, which Qt would parse and match for every panel.
+    m_pAddBtn->setObjectName(QStringLiteral("AddDelAdd"));
     m_pAddBtn->setFixedWidth(width);
-    m_pAddBtn->setStyleSheet(QString(style).replace(QStringLiteral("%1"), QStringLiteral("icon_btn_add")));
+    m_pDelBtn->setObjectName(QStringLiteral("AddDelDelete"));
     m_pDelBtn->setFixedWidth(width);
-    m_pDelBtn->setStyleSheet(QString(style).replace(QStringLiteral("%1"), QStringLiteral("icon_btn_delete")));
     m_pDelBtn->setEnabled(false);
 
     auto *mapper = new QSignalMapper(m_pSortBtn);
@@ -186,10 +172,7 @@ void BorvAddDelGridPanel::InitListWidget()
 
     m_pBottomMask = new QWidget(this);
     m_pBottomMask->setFixedHeight(S()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::MASK_BTM_HEIGHT));
-    m_pBottomMask->setStyleSheet(QStringLiteral("QWidget{background-color: transparent; ") +
-                                 QStringLiteral("border-image: url(") +
-                                 S()->GetPath(SKIN_MODULE::BORV_SHADOW, SKIN_BORV_SHADOW::MASK_BTM) +
-                                 QStringLiteral("); ") + QStringLiteral("}"));
+    m_pBottomMask->setObjectName(QStringLiteral("AddDelBottomMask"));
 }
 
 void BorvAddDelGridPanel::ConnectSelection()
@@ -214,44 +197,24 @@ void BorvAddDelGridPanel::InitSorting()
 
 void BorvAddDelGridPanel::InitBottomBar()
 {
-    const QString top = S()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORDER_TOP_COLOR);
-    const QString bottom = S()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORDER_BOTTOM_COLOR);
     m_pBottomBar = new QWidget(this);
-    m_pBottomBar->setStyleSheet(QStringLiteral("QWidget{border-top: 1px solid ") + top +
-                                QStringLiteral("; border-bottom: 1px solid ") + bottom +
-                                QStringLiteral(";}"));
+    m_pBottomBar->setObjectName(QStringLiteral("AddDelBottomBar"));
     m_pRowCntLabel = new QLabel(m_pBottomBar);
-    m_pRowCntLabel->setStyleSheet(
-        QStringLiteral("QLabel{border-top: 1px solid ") + top +
-        QStringLiteral("; border-bottom: 1px solid ") + bottom + QStringLiteral(";color: ") +
-        S()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR) +
-        QStringLiteral("; background-color: transparent; ") + QStringLiteral("font-size: ") +
-        QString::number(S()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)) +
-        QStringLiteral("px; ") + QStringLiteral(";}"));
+    m_pRowCntLabel->setObjectName(QStringLiteral("AddDelRowCount"));
     m_pRowCntLabel->setFixedHeight(S()->GetInt(SKIN_MODULE::BORV_ADD_DEL_GRID_PANEL,
                                                SKIN_BORV_ADD_DEL_GRID_PANEL::LABEL_ROW_CNT_HEIGHT));
     m_pRowCntLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_pRefreshGroup = new QWidget(m_pBottomBar);
+    m_pRefreshGroup->setObjectName(QStringLiteral("AddDelRefreshGroup"));
     m_pRefreshGroup->setFixedWidth(40);
     auto *separator = new QWidget(m_pRefreshGroup);
+    separator->setObjectName(QStringLiteral("AddDelSeparator"));
     separator->setFixedSize(1, 19);
-    separator->setStyleSheet(QStringLiteral("QWidget{background-color: ") +
-                             S()->GetString(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::LISTVIEW_BORDER_COLOR) +
-                             QStringLiteral("; border: 0px;}"));
     m_pRefreshBtn = new BorvBaseButton(m_pRefreshGroup);
+    m_pRefreshBtn->setObjectName(QStringLiteral("AddDelRefresh"));
     m_pRefreshBtn->setFixedSize(28, 28);
     m_pRefreshBtn->setCursor(GetCursor(CURSOR_POINTING_HAND));
-    const auto path = [](int key) { return S()->GetPath(SKIN_MODULE::BORV_CATEGORY_PAGE, key); };
-    m_pRefreshBtn->setStyleSheet(
-        QStringLiteral("QPushButton{border-image:url(") +
-        path(SKIN_BORV_CATEGORY_PAGE::PAGEBAR_REFRESH_BTN_NORMAL) +
-        QStringLiteral(");background-color: transparent;}QPushButton:hover:!pressed{border-image:url(") +
-        path(SKIN_BORV_CATEGORY_PAGE::PAGEBAR_REFRESH_BTN_HOVER) +
-        QStringLiteral(");}QPushButton:pressed{border-image:url(") +
-        path(SKIN_BORV_CATEGORY_PAGE::PAGEBAR_REFRESH_BTN_PRESSED) +
-        QStringLiteral(");}QPushButton:disabled{border-image:url(") +
-        path(SKIN_BORV_CATEGORY_PAGE::PAGEBAR_REFRESH_BTN_DISABLED) + QStringLiteral(");}"));
     auto *group = new QHBoxLayout(m_pRefreshGroup);
     group->setSpacing(5);
     group->setContentsMargins(0, 0, 0, 0);

@@ -21,8 +21,8 @@
 BorvAddDelListView::BorvAddDelListView(QWidget *parent, bool dragEnabled)
     : QListView(parent), m_blDragEnabled(dragEnabled)
 {
-    setStyleSheet(QStringLiteral("font-size: %1px; ")
-                      .arg(GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)));
+    // Its font size, colours and borders come from the application style sheet (a sheet of its
+    // own, set over the built viewport and scroll bars, would style them all again).
     setMouseTracking(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,7 +1,6 @@
 #include "widget/itemview/BorvCategoryHighlighter.h"
 
 #include <QPainter>
-#include <QStyleOption>
 
 #include "skin/Skin.h"
 #include "widget/BorvListener.h"
@@ -13,11 +12,11 @@ BorvCategoryHighlighter::BorvCategoryHighlighter(QWidget *parent, QWidget *targe
     m_barWidth = skin->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::ICON_LEFT);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedWidth(m_barWidth);
-    const QString colour =
-        skin->GetString(SKIN_MODULE::BORV_CATEGORY, selected ? SKIN_BORV_CATEGORY::CATEGORY_SELECT_COLOR
-                                                             : SKIN_BORV_CATEGORY::CATEGORY_MOUSE_OVER_COLOR);
-    setStyleSheet(QStringLiteral("BorvCategoryHighlighter{") + QStringLiteral("background-color: ") + colour +
-                  QStringLiteral("; ") + QStringLiteral("}"));
+    // Painted in its colour, in place of a sheet of its own that Qt would parse and match for
+    // every bar.
+    m_colour =
+        skin->GetColor(SKIN_MODULE::BORV_CATEGORY, selected ? SKIN_BORV_CATEGORY::CATEGORY_SELECT_COLOR
+                                                            : SKIN_BORV_CATEGORY::CATEGORY_MOUSE_OVER_COLOR);
     hide();
     if (target) {
         auto *listener = new BorvListener(target);
@@ -56,8 +55,5 @@ void BorvCategoryHighlighter::ShowBesideRect(const QWidget *from, const QRect &r
 void BorvCategoryHighlighter::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    QPainter(this).fillRect(rect(), m_colour);
 }

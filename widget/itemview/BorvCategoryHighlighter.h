@@ -5,6 +5,7 @@
 // ShowBeside places and shows it; the owner hides it when nothing is selected or hovered.
 // GUI thread only.
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -26,5 +27,6 @@ protected:
 
 private:
     QPointer<QWidget> m_target;
+    QColor m_colour;
     int m_barWidth;
 };
