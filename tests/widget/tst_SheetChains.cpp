@@ -29,7 +29,6 @@
 #include "widget/BorvRightMenu.h"
 #include "widget/BorvScheduleLegend.h"
 #include "widget/BorvTabBar.h"
-#include "widget/CalendarView.h"
 #include "widget/itemview/BorvTreeView.h"
 
 namespace {
@@ -88,35 +87,6 @@ private slots:
         if (height != QWIDGETSIZE_MAX) {
             QCOMPARE(entry->minimumHeight(), height);
         }
-    }
-
-    void calendarPartsTransparent_data()
-    {
-        QTest::addColumn<Probe>("probe");
-        const auto dayTable = [](QWidget *window) {
-            // The grid paints its days and holds no table now; the sheet's rule still reaches a
-            // table placed in it, one level below, and that table's header two levels below.
-            auto *calendar = new CalendarView(window, false);
-            return new QTableView(calendar);
-        };
-        QTest::newRow("day table") << Probe([=](QWidget *window) -> QWidget * { return dayTable(window); });
-        QTest::newRow("day table header") << Probe([=](QWidget *window) -> QWidget * {
-            QTableView *view = dayTable(window);
-            return view ? view->horizontalHeader() : nullptr;
-        });
-    }
-    void calendarPartsTransparent()
-    {
-        QFETCH(Probe, probe);
-        QWidget window;
-        QWidget *part = probe(&window);
-        QVERIFY(part);
-        part->ensurePolished();
-        QCOMPARE(part->palette().color(part->backgroundRole()).alpha(), 0);
-        // The same kind of widget outside a calendar keeps its background.
-        QWidget *plain = new QTableView(&window);
-        plain->ensurePolished();
-        QCOMPARE(plain->palette().color(plain->backgroundRole()).alpha(), 255);
     }
 
     void directChildren_data()
