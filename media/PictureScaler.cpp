@@ -9,7 +9,6 @@
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
 #include <tmmintrin.h>
 #endif
 
@@ -61,84 +60,35 @@ int PaddedStride(int width)
     return (width + PictureScaler::kBlockWidth - 1) / PictureScaler::kBlockWidth * PictureScaler::kBlockWidth;
 }
 
-// dst[x] for x from `from` to `width` of one row: the 2 x 2 averages of rows a and b, rounded.
-void HalveRow(const uint8_t *a, const uint8_t *b, uint8_t *out, int width, int from)
+// dst (width x height) = the 2 x 2 averages of src (at least twice as wide and high), rounded.
+void HalvePlane(const uint8_t *src, int srcPitch, uint8_t *dst, int dstPitch, int width, int height)
 {
-    int x = from;
-#if defined(__SSE2__)
-    // 16 outputs from 32 bytes of each row: the pairs summed in 16-bit lanes.
-    const __m128i low = _mm_set1_epi16(0x00FF);
-    const __m128i two = _mm_set1_epi16(2);
-    for (; x + 16 <= width; x += 16) {
-        const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + 2 * x));
-        const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + 2 * x + 16));
-        const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + 2 * x));
-        const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + 2 * x + 16));
-        const __m128i s0 = _mm_add_epi16(_mm_add_epi16(_mm_and_si128(a0, low), _mm_srli_epi16(a0, 8)),
-                                         _mm_add_epi16(_mm_and_si128(b0, low), _mm_srli_epi16(b0, 8)));
-        const __m128i s1 = _mm_add_epi16(_mm_add_epi16(_mm_and_si128(a1, low), _mm_srli_epi16(a1, 8)),
-                                         _mm_add_epi16(_mm_and_si128(b1, low), _mm_srli_epi16(b1, 8)));
-        const __m128i r0 = _mm_srli_epi16(_mm_add_epi16(s0, two), 2);
-        const __m128i r1 = _mm_srli_epi16(_mm_add_epi16(s1, two), 2);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(r0, r1));
-    }
-#endif
-    for (; x < width; ++x) {
-        out[x] = static_cast<uint8_t>((a[2 * x] + a[2 * x + 1] + b[2 * x] + b[2 * x + 1] + 2) >> 2);
-    }
-}
-
-#if defined(__x86_64__) || defined(__i386__)
-#define PICTURESCALER_AVX2 1
-// The same, 32 outputs at a time from 64 bytes of each row: each pair of bytes summed by one
-// multiply-add with ones, the packed halves put back in order. The halvings of a 1080p picture
-// were the decoding thread's largest cost of ours beside libswscale's conversion.
-__attribute__((target("avx2"))) void HalvePlaneAvx2(const uint8_t *src, int srcPitch, uint8_t *dst, int dstPitch,
-                                                    int width, int height)
-{
-    const __m256i ones = _mm256_set1_epi8(1);
-    const __m256i two = _mm256_set1_epi16(2);
     for (int y = 0; y < height; ++y) {
         const uint8_t *a = src + static_cast<ptrdiff_t>(2 * y) * srcPitch;
         const uint8_t *b = a + srcPitch;
         uint8_t *out = dst + static_cast<ptrdiff_t>(y) * dstPitch;
         int x = 0;
-        for (; x + 32 <= width; x += 32) {
-            const __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a + 2 * x));
-            const __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a + 2 * x + 32));
-            const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + 2 * x));
-            const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + 2 * x + 32));
-            const __m256i s0 = _mm256_add_epi16(_mm256_maddubs_epi16(a0, ones), _mm256_maddubs_epi16(b0, ones));
-            const __m256i s1 = _mm256_add_epi16(_mm256_maddubs_epi16(a1, ones), _mm256_maddubs_epi16(b1, ones));
-            const __m256i r0 = _mm256_srli_epi16(_mm256_add_epi16(s0, two), 2);
-            const __m256i r1 = _mm256_srli_epi16(_mm256_add_epi16(s1, two), 2);
-            // packus works within 128-bit lanes: outputs 0-7, 16-23, 8-15, 24-31, reordered.
-            const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(r0, r1), 0xD8);
-            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x), packed);
+#if defined(__SSE2__)
+        // 16 outputs from 32 bytes of each row: the pairs summed in 16-bit lanes.
+        const __m128i low = _mm_set1_epi16(0x00FF);
+        const __m128i two = _mm_set1_epi16(2);
+        for (; x + 16 <= width; x += 16) {
+            const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + 2 * x));
+            const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + 2 * x + 16));
+            const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + 2 * x));
+            const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + 2 * x + 16));
+            const __m128i s0 = _mm_add_epi16(_mm_add_epi16(_mm_and_si128(a0, low), _mm_srli_epi16(a0, 8)),
+                                             _mm_add_epi16(_mm_and_si128(b0, low), _mm_srli_epi16(b0, 8)));
+            const __m128i s1 = _mm_add_epi16(_mm_add_epi16(_mm_and_si128(a1, low), _mm_srli_epi16(a1, 8)),
+                                             _mm_add_epi16(_mm_and_si128(b1, low), _mm_srli_epi16(b1, 8)));
+            const __m128i r0 = _mm_srli_epi16(_mm_add_epi16(s0, two), 2);
+            const __m128i r1 = _mm_srli_epi16(_mm_add_epi16(s1, two), 2);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(r0, r1));
         }
-        HalveRow(a, b, out, width, x);
-    }
-}
-
-bool CanAvx2()
-{
-    static const bool can = __builtin_cpu_supports("avx2");
-    return can;
-}
 #endif
-
-// dst (width x height) = the 2 x 2 averages of src (at least twice as wide and high), rounded.
-void HalvePlane(const uint8_t *src, int srcPitch, uint8_t *dst, int dstPitch, int width, int height)
-{
-#if defined(PICTURESCALER_AVX2)
-    if (CanAvx2()) {
-        HalvePlaneAvx2(src, srcPitch, dst, dstPitch, width, height);
-        return;
-    }
-#endif
-    for (int y = 0; y < height; ++y) {
-        const uint8_t *a = src + static_cast<ptrdiff_t>(2 * y) * srcPitch;
-        HalveRow(a, a + srcPitch, dst + static_cast<ptrdiff_t>(y) * dstPitch, width, 0);
+        for (; x < width; ++x) {
+            out[x] = static_cast<uint8_t>((a[2 * x] + a[2 * x + 1] + b[2 * x] + b[2 * x + 1] + 2) >> 2);
+        }
     }
 }
 
