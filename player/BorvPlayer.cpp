@@ -66,6 +66,20 @@ BorvPlayer::MediaPlayerFactory &Factory()
     return factory;
 }
 
+std::function<qint64()> &SignalClock()
+{
+    static std::function<qint64()> clock;
+    return clock;
+}
+
+qint64 SignalNowMs()
+{
+    if (SignalClock()) {
+        return SignalClock()();
+    }
+    return VideoFrameBase::SteadyNowUs() / 1000;
+}
+
 int CamStatusToConn(int status)
 {
     return status >= 0 && status <= 13 ? kCamStatusToConn[status] : -2;
@@ -122,6 +136,11 @@ void BorvPlayer::SetMediaPlayerFactory(MediaPlayerFactory factory)
     Factory() = std::move(factory);
 }
 
+void BorvPlayer::SetSignalClock(std::function<qint64()> clock)
+{
+    SignalClock() = std::move(clock);
+}
+
 int BorvPlayer::RateOfIndex(int index)
 {
     return kRateTable[qBound(0, index, 10)];
@@ -170,7 +189,7 @@ BorvPlayer::BorvPlayer(BorvBaseView *view) : QWidget(view), m_view(view)
     connect(m_retryTimer, &QTimer::timeout, this, &BorvPlayer::SlotPlayRetry);
     connect(m_replayTimer, &QTimer::timeout, this, &BorvPlayer::SlotCheckReplay);
     connect(m_delaySwitchTimer, &QTimer::timeout, this, &BorvPlayer::SlotDelaySwitchStm);
-    connect(m_signalTimer, &QTimer::timeout, this, &BorvPlayer::SlotNoSignal);
+    connect(m_signalTimer, &QTimer::timeout, this, &BorvPlayer::SlotSignalWatchDue);
     if (AppSignaler *signaler = AppSignaler::GetInstance()) {
         connect(signaler, &AppSignaler::SigPlayerBgColorChanged, this, &BorvPlayer::SlotPlayerBgColorChanged);
     }
@@ -1292,10 +1311,25 @@ void BorvPlayer::WatchSignal()
 {
     if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW && m_status == PLAYER_STATUS_PLAYING && m_mediaPlayer &&
         !IsOnlySpeakerAudio() && isVisible()) {
-        m_signalTimer->start(NoSignalMs());
+        // Every picture comes here: restarting the timer each time re-registered it with the
+        // event loop (a search of all its timers) many hundred times a second in a full grid.
+        m_signalWatchFromMs = SignalNowMs();
+        if (!m_signalTimer->isActive()) {
+            m_signalTimer->start(NoSignalMs());
+        }
     } else {
         m_signalTimer->stop();
     }
+}
+
+void BorvPlayer::SlotSignalWatchDue()
+{
+    const qint64 left = m_signalWatchFromMs + NoSignalMs() - SignalNowMs();
+    if (left > 0) {
+        m_signalTimer->start(static_cast<int>(left));
+        return;
+    }
+    SlotNoSignal();
 }
 
 void BorvPlayer::SlotNoSignal()

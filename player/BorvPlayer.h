@@ -71,6 +71,9 @@ public:
     // Makes the engine players; tests put a fake engine in. Null restores the engine.
     using MediaPlayerFactory = std::function<BorvMpeg4Player *(MEDIA_PLAYER_MODE, const sMediaInfo &)>;
     static void SetMediaPlayerFactory(MediaPlayerFactory factory);
+    // The steady clock in ms that times the watch for pictures; tests put theirs in. Null
+    // restores the steady clock.
+    static void SetSignalClock(std::function<qint64()> clock);
     // The playback rate of a rate index (clamped to 0..10).
     static int RateOfIndex(int index);
 
@@ -220,6 +223,9 @@ public slots:
     void SlotFrameDisplayed();
     void SlotEngineEnded();
     void SlotNoSignal();
+    // The watch's timer ran out: "No signal" when nothing renewed the watch meanwhile, else it
+    // runs on for the rest of the window from the last renewal.
+    void SlotSignalWatchDue();
     void SlotGetBgColor();
     void SlotPlayerBgColorChanged(int BgColor);
     void SlotPause(bool blPause);
@@ -247,7 +253,9 @@ private:
     void RepolishBackground();
     void ShowPairedCamMask();
     void OnVideoFrame(QSharedPointer<VideoFrameQt> frame);
-    // (Re)starts the watch for pictures of a playing, shown live stream; stops it otherwise.
+    // Renews the watch for pictures of a playing, shown live stream (a picture must come within
+    // NoSignalMs from now); stops it otherwise. A picture only notes the time: the timer, once
+    // running, is not started again for every picture.
     void WatchSignal();
     int NoSignalMs() const;
     void CountFrameRate(qint64 pts);
@@ -279,6 +287,8 @@ private:
     QTimer *m_replayTimer = nullptr;
     QTimer *m_delaySwitchTimer = nullptr;
     QTimer *m_signalTimer = nullptr;
+    // When the watch was last renewed (the signal clock).
+    qint64 m_signalWatchFromMs = 0;
     QElapsedTimer m_lastEnd;
     qint64 m_rateFirstPts = 0;
     int m_rateFrames = 0;

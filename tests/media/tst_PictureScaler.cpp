@@ -4,7 +4,9 @@
 // scaling, every pixel inside a block of a test picture of coloured blocks has the block's colour
 // at the place it maps to; the image takes the cell's pixel ratio; an image the caller alone holds
 // is reused, a shared one is left alone. A picked cell of a picture of noise shows exactly the
-// pixels of the whole picture converted at its size under each of its pixels' centres.
+// pixels of the whole picture converted at its size under each of its pixels' centres; a cell of
+// a quarter or less of the picture shows exactly the pixels of the picture's 2 x 2 averages
+// (rounded; halved again while still twice the cell) converted at their size.
 #include <QtTest>
 
 extern "C" {
@@ -101,6 +103,22 @@ FramePtr NoisePicture(QSize size, AVPixelFormat format)
     return frame;
 }
 
+// The 2 x 2 averages (rounded) of `size` pixels of `plane` from `origin` on, in a plane of
+// half the size.
+QByteArray HalvedPlane(const uint8_t *plane, int pitch, QPoint origin, QSize size)
+{
+    const QSize half(size.width() / 2, size.height() / 2);
+    QByteArray out(half.width() * half.height(), '\0');
+    for (int y = 0; y < half.height(); ++y) {
+        const uint8_t *a = plane + (origin.y() + 2 * y) * pitch + origin.x();
+        const uint8_t *b = a + pitch;
+        for (int x = 0; x < half.width(); ++x) {
+            out[y * half.width() + x] = char((a[2 * x] + a[2 * x + 1] + b[2 * x] + b[2 * x + 1] + 2) >> 2);
+        }
+    }
+    return out;
+}
+
 int Distance(QRgb a, QRgb b)
 {
     return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
@@ -117,6 +135,8 @@ private slots:
     void reusesAnImageHeldAlone();
     void pickedCellShowsTheWholeConversionsPixels_data();
     void pickedCellShowsTheWholeConversionsPixels();
+    void halvedCellShowsTheAveragesConverted_data();
+    void halvedCellShowsTheAveragesConverted();
 };
 
 void tst_PictureScaler::blocksLandWhereTheyMap_data()
@@ -279,6 +299,89 @@ void tst_PictureScaler::pickedCellShowsTheWholeConversionsPixels()
                                      .arg(sx)
                                      .arg(sy)
                                      .arg(whole.pixel(sx, sy), 8, 16)));
+            }
+        }
+    }
+}
+
+void tst_PictureScaler::halvedCellShowsTheAveragesConverted_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<QRect>("crop");
+    const QRect whole(QPoint(0, 0), QPoint(4095, 4095));
+    // Widths that leave every plane a part row after the wide steps, and crops that start the
+    // planes on unaligned bytes.
+    QTest::newRow("4 cells of 1080p: exactly halved") << QSize(1920, 1080) << QSize(960, 540) << whole;
+    QTest::newRow("halved twice, part rows, then picked")
+        << QSize(1316, 748) << QSize(329, 187) << whole;
+    QTest::newRow("1080p to a sixteenth") << QSize(1920, 1080) << QSize(480, 270) << whole;
+    QTest::newRow("zoomed, odd crop") << QSize(1920, 1080) << QSize(300, 150)
+                                      << QRect(QPoint(1001, 777), QPoint(3999, 3333));
+}
+
+void tst_PictureScaler::halvedCellShowsTheAveragesConverted()
+{
+    QFETCH(QSize, source);
+    QFETCH(QSize, target);
+    QFETCH(QRect, crop);
+    const FramePtr picture = NoisePicture(source, AV_PIX_FMT_YUV420P);
+    QVERIFY(picture);
+    const VideoFrameFit fit = Fit(target, crop);
+    PictureScaler scaler;
+    QImage cell;
+    QVERIFY(scaler.Convert(picture.get(), fit, cell));
+    QCOMPARE(cell.size(), target);
+
+    // The planes the scaler converts: the crop from whole chroma samples in even sizes, halved
+    // while at least twice the cell (each halving of even size).
+    const QRect cropped = fit.CropPixels(source.width(), source.height());
+    const QPoint origin(cropped.left() & ~1, cropped.top() & ~1);
+    QSize size((cropped.right() + 1 - origin.x()) & ~1, (cropped.bottom() + 1 - origin.y()) & ~1);
+    QByteArray planes[3];
+    int pitches[3] = {picture->linesize[0], picture->linesize[1], picture->linesize[2]};
+    const uint8_t *data[3] = {picture->data[0], picture->data[1], picture->data[2]};
+    QPoint at[3] = {origin, origin / 2, origin / 2};
+    int halvings = 0;
+    while (size.width() >= 2 * target.width() && size.height() >= 2 * target.height()) {
+        const QSize half((size.width() / 2) & ~1, (size.height() / 2) & ~1);
+        for (int p = 0; p < 3; ++p) {
+            const QSize planeHalf = p == 0 ? half : half / 2;
+            planes[p] = HalvedPlane(data[p], pitches[p], at[p], planeHalf * 2);
+            data[p] = reinterpret_cast<const uint8_t *>(planes[p].constData());
+            pitches[p] = planeHalf.width();
+            at[p] = QPoint();
+        }
+        size = half;
+        ++halvings;
+    }
+    QVERIFY(halvings > 0);
+    FramePtr halved(av_frame_alloc());
+    halved->format = AV_PIX_FMT_YUV420P;
+    halved->width = size.width();
+    halved->height = size.height();
+    QVERIFY(av_frame_get_buffer(halved.get(), 32) >= 0);
+    for (int p = 0; p < 3; ++p) {
+        const QSize planeSize = p == 0 ? size : size / 2;
+        for (int y = 0; y < planeSize.height(); ++y) {
+            memcpy(halved->data[p] + y * halved->linesize[p], data[p] + y * pitches[p], size_t(planeSize.width()));
+        }
+    }
+    QImage converted;
+    QVERIFY(scaler.Convert(halved.get(), Fit(QSize()), converted));
+    QCOMPARE(converted.size(), size);
+    for (int y = 0; y < target.height(); ++y) {
+        const int sy = int((2LL * y + 1) * size.height() / (2LL * target.height()));
+        for (int x = 0; x < target.width(); ++x) {
+            const int sx = int((2LL * x + 1) * size.width() / (2LL * target.width()));
+            if (cell.pixel(x, y) != converted.pixel(sx, sy)) {
+                QFAIL(qPrintable(QStringLiteral("(%1, %2): %3, the averages' (%4, %5) converted are %6")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(cell.pixel(x, y), 8, 16)
+                                     .arg(sx)
+                                     .arg(sy)
+                                     .arg(converted.pixel(sx, sy), 8, 16)));
             }
         }
     }

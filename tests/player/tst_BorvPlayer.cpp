@@ -182,6 +182,8 @@ private slots:
     void endedStreamReconnects();
     void silentStreamSaysNoSignal();
     void stoppedEngineFirstPictureKeepsMask();
+    void signalWatchRunsFromTheLastPicture_data();
+    void signalWatchRunsFromTheLastPicture();
     void destroyedDuringPlay();
     void lentFramesComeBackOnce();
     void resizeAsksForOnePicture();
@@ -264,6 +266,7 @@ void TestBorvPlayer::init()
 
 void TestBorvPlayer::cleanup()
 {
+    BorvPlayer::SetSignalClock(nullptr);
     // A test may have seen some of its engines deleted already.
     for (FakeEngine *engine : qAsConst(m_engines)) {
         if (FakeEngine::live.contains(engine)) {
@@ -549,6 +552,56 @@ void TestBorvPlayer::silentStreamSaysNoSignal()
     QVERIFY(player->IsSignalWatchActive());
     view->hide();
     QVERIFY(!player->IsSignalWatchActive());
+}
+
+void TestBorvPlayer::signalWatchRunsFromTheLastPicture_data()
+{
+    // The clock in ms from the first picture: when later pictures come, when the watch's timer
+    // runs out, and whether the cell then says "No signal" (a window of 3000 ms at 25 fps).
+    QTest::addColumn<QList<int>>("pictures");
+    QTest::addColumn<int>("dueMs");
+    QTest::addColumn<bool>("noSignal");
+    QTest::newRow("nothing after the first picture") << QList<int>() << 3000 << true;
+    QTest::newRow("a picture a second before: watched on") << QList<int>{2000} << 3000 << false;
+    QTest::newRow("pictures, then a whole window of none") << QList<int>{1000, 2000, 2500} << 5500 << true;
+    QTest::newRow("pictures, the last just within the window") << QList<int>{1000, 2000, 2500} << 5499 << false;
+}
+
+void TestBorvPlayer::signalWatchRunsFromTheLastPicture()
+{
+    QFETCH(QList<int>, pictures);
+    QFETCH(int, dueMs);
+    QFETCH(bool, noSignal);
+    qint64 now = 0;
+    BorvPlayer::SetSignalClock([&now] { return now; });
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->resize(320, 200);
+    view->show();
+    BorvPlayer *player = view->GetPlayer();
+    QVERIFY(player->Play(LiveInfo(), false));
+    FakeEngine *engine = WaitEngine(0);
+    QVERIFY(engine);
+    engine->Answer(true);
+    QTRY_COMPARE(player->GetMediaPlayer(), static_cast<BorvMpeg4Player *>(engine));
+    MediaAgent *agent = engine->GetAgent();
+    emit agent->SigFirstFrameDisplayed();
+    for (int at : pictures) {
+        now = at;
+        emit agent->SigVideoFrameReady(Frame());
+        QVERIFY(player->IsSignalWatchActive());
+    }
+    // The timer runs out (fired here by hand).
+    now = dueMs;
+    QMetaObject::invokeMethod(player, "SlotSignalWatchDue");
+    QCOMPARE(player->IsMasked() && player->GetMaskHintType() == MASK_NO_SIGNAL, noSignal);
+    if (!noSignal) {
+        // Watched on for the rest of the window: a whole window after the last picture it says so.
+        QVERIFY(player->IsSignalWatchActive());
+        now = pictures.last() + BorvPlayer::kNoSignalMs;
+        QMetaObject::invokeMethod(player, "SlotSignalWatchDue");
+        QCOMPARE(player->GetMaskHintType(), MASK_NO_SIGNAL);
+    }
+    BorvPlayer::SetSignalClock(nullptr);
 }
 
 void TestBorvPlayer::undecodableLivePlayShowsItsMask()
