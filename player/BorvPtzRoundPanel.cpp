@@ -1,13 +1,11 @@
 #include "player/BorvPtzRoundPanel.h"
 
-#include <qdrawutil.h>
-#include <QEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QSignalMapper>
 #include <QStyleOption>
 
+#include "player/BorvStateImagePainter.h"
 #include "skin/Skin.h"
 #include "store/sMediaInfo.h"
 
@@ -36,47 +34,10 @@ const ButtonDef kButtons[BorvPtzRoundPanel::BTN_COUNT] = {
     {"home", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_HOME, {67, 67}, -1},
 };
 
-// The state images of a button, in BorvPtzRoundPanel::m_images order.
-const int kImageKeys[] = {SKIN_BORV_PTZ_ROUND_PANEL::BTN_NORMAL, SKIN_BORV_PTZ_ROUND_PANEL::BTN_HOVER,
-                          SKIN_BORV_PTZ_ROUND_PANEL::BTN_PRESSED, SKIN_BORV_PTZ_ROUND_PANEL::BTN_DISABLED};
-enum Look { LOOK_NORMAL, LOOK_HOVER, LOOK_PRESSED, LOOK_DISABLED };
-
-// The image a button shows, as the rules "normal; :hover:!pressed; :pressed; :disabled" of a
-// style sheet would pick it (hover counts on an enabled button only; disabled wins over pressed).
-Look LookOf(const QStyleOption &option, bool down)
-{
-    if (!(option.state & QStyle::State_Enabled)) {
-        return LOOK_DISABLED;
-    }
-    if (down) {
-        return LOOK_PRESSED;
-    }
-    return (option.state & QStyle::State_MouseOver) ? LOOK_HOVER : LOOK_NORMAL;
-}
-
-// The clip of the application sheet's push button as the style sheet draws its border image:
-// corners of a 2-pixel radius on the middle line of its 1-pixel border.
-QPainterPath RimClip(const QRectF &rect)
-{
-    const qreal border = 1;
-    const qreal radius = 2;
-    QPainterPath path;
-    qreal y = rect.y() + border / 2;
-    path.moveTo(rect.x() + radius, y);
-    path.lineTo(rect.right() - radius, y);
-    qreal x = rect.right() - border / 2;
-    path.arcTo(x - 2 * radius + border, y, radius * 2 - border, radius * 2 - border, 90, -90);
-    path.lineTo(x, rect.bottom() - radius);
-    y = rect.bottom() - border / 2;
-    path.arcTo(x - 2 * radius + border, y - 2 * radius + border, radius * 2 - border, radius * 2 - border, 0, -90);
-    path.lineTo(rect.x() + radius, y);
-    x = rect.left() + border / 2;
-    path.arcTo(x, rect.bottom() - 2 * radius + border / 2, radius * 2 - border, radius * 2 - border, 270, -90);
-    path.lineTo(x, rect.top() + radius);
-    path.arcTo(x, rect.top() + border / 2, radius * 2 - border, radius * 2 - border, 180, -90);
-    path.closeSubpath();
-    return path;
-}
+// The state images of a button, by BorvStateImagePainter::Look.
+const int kImageKeys[BorvStateImagePainter::LOOK_COUNT] = {
+    SKIN_BORV_PTZ_ROUND_PANEL::BTN_NORMAL, SKIN_BORV_PTZ_ROUND_PANEL::BTN_HOVER,
+    SKIN_BORV_PTZ_ROUND_PANEL::BTN_PRESSED, SKIN_BORV_PTZ_ROUND_PANEL::BTN_DISABLED};
 
 }  // namespace BorvPtzRoundPanelFile
 using namespace BorvPtzRoundPanelFile;
@@ -106,6 +67,9 @@ void BorvPtzRoundPanel::InitUi()
     if (m_receiver) {
         connect(m_mapper, SIGNAL(mappedInt(int)), m_receiver, SLOT(OnPtzPressed(int)));
     }
+    // The buttons are plain push buttons: the style sheet took the application sheet's 1-pixel
+    // border and 2-pixel corners of that class as their images' cuts and clip.
+    auto *painter = new BorvStateImagePainter(this, false, 1, 2);
     for (int i = 0; i < BTN_COUNT; ++i) {
         const ButtonDef &button = kButtons[i];
         const QSize size = skin->GetSize(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, button.sizeKey);
@@ -119,57 +83,12 @@ void BorvPtzRoundPanel::InitUi()
             }
             m_buttons[i] = home;
         }
-        m_buttons[i]->installEventFilter(this);
-    }
-}
-
-bool BorvPtzRoundPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::Paint && event->type() != QEvent::Enter && event->type() != QEvent::Leave) {
-        return QWidget::eventFilter(watched, event);
-    }
-    for (int i = 0; i < BTN_COUNT; ++i) {
-        if (watched != m_buttons[i]) {
-            continue;
+        QString paths[BorvStateImagePainter::LOOK_COUNT];
+        for (int look = 0; look < BorvStateImagePainter::LOOK_COUNT; ++look) {
+            paths[look] = skin->GetPath(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, kImageKeys[look])
+                              .replace(QStringLiteral("%1"), QLatin1String(button.image));
         }
-        if (event->type() != QEvent::Paint) {
-            m_buttons[i]->update();  // the pointer's image comes or goes
-            return false;
-        }
-        PaintButton(i);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// The button's state image over the whole button, and the style's focus frame where it draws
-// one. The image is drawn as the style sheet drew it as a border image without cuts: those take
-// the border widths of the application sheet's push button (1 pixel), so a one-pixel rim of the
-// image keeps its width while the rest stretches to the button (the zoom and home buttons grow
-// to that rule's least width).
-void BorvPtzRoundPanel::PaintButton(int index)
-{
-    QPushButton *button = m_buttons[index];
-    QStyleOption option;
-    option.initFrom(button);
-    const int look = LookOf(option, button->isDown());
-    QPixmap &image = m_images[index][look];
-    if (image.isNull()) {
-        QString path = GetSkinInstance()->GetPath(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, kImageKeys[look]);
-        image = QPixmap(path.replace(QStringLiteral("%1"), QLatin1String(kButtons[index].image)));
-    }
-    QPainter painter(button);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QMargins rim(1, 1, 1, 1);
-    painter.setClipPath(RimClip(QRectF(button->rect())));
-    qDrawBorderPixmap(&painter, button->rect(), rim, image, image.rect(), rim, QTileRules(Qt::StretchTile));
-    if (option.state & QStyle::State_HasFocus) {
-        QStyleOptionButton buttonOption;
-        buttonOption.QStyleOption::operator=(option);
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.rect = button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &buttonOption, button);
-        button->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, button);
+        painter->AddButton(m_buttons[i], paths);
     }
 }
 

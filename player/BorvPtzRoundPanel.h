@@ -6,12 +6,10 @@
 // when it comes back, so every OnPtzPressed is followed by one OnPtzEnd); the home button calls
 // OnPtzHome() on a completed click only. Direction codes are steps of a 32-step compass counted
 // counter-clockwise from right (0 right, 8 up, 16 left, 24 down), 34 zooms in and 35 out.
-// SetBtnEnabled follows the focused camera's lens capability. The pad paints each button's
-// normal, hover, pressed or disabled image itself (read at its first paint), as a style sheet of
-// the button's own would, without the sheet's cost at every open. The receiver is not owned and
+// SetBtnEnabled follows the focused camera's lens capability. Each button's normal, hover,
+// pressed or disabled image is painted by a BorvStateImagePainter. The receiver is not owned and
 // must outlive the pad. GUI thread only.
 
-#include <QPixmap>
 #include <QWidget>
 
 struct LensPtzCap;
@@ -45,9 +43,6 @@ public:
     void SetBtnEnabled(const LensPtzCap &cap);
     QPushButton *GetButton(BUTTON which) const;
 
-    // Paints the buttons (see PaintButton).
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -55,11 +50,8 @@ private:
     void InitUi();
     void InitLayout();
     QPushButton *InitButton(const QSize &size, int code);
-    void PaintButton(int index);
 
     QPushButton *m_buttons[BTN_COUNT] = {};
-    // Each button's normal, hover, pressed and disabled images, read when first painted.
-    QPixmap m_images[BTN_COUNT][4];
     QWidget *m_receiver = nullptr;
     QSignalMapper *m_mapper = nullptr;
 };
