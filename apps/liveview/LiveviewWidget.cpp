@@ -879,13 +879,15 @@ void LiveviewWidget::InitAlertWidget()
 
 QWidget *LiveviewWidget::GenDivider() const
 {
+    // One pixel wide, it is all border: its colour fills it (from its palette, in place of a
+    // style sheet of its own, which was worked out for each divider at every open).
     auto *divider = new QWidget;
     const QSize button = GetSkinInstance()->GetSize(SKIN_MODULE::GENERAL, SKIN_GENERAL::LAYOUT_PANEL_BTN_SIZE);
     divider->setFixedSize(1, button.width());
-    divider->setStyleSheet(
-        QStringLiteral("QWidget{border:%1px solid %2;}")
-            .arg(LiveviewWidgetFile::SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::SPLIT_WIDTH))
-            .arg(GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::LAYOUT_PANEL_SPLIT_COLOR).name()));
+    QPalette palette = divider->palette();
+    palette.setColor(QPalette::Window, GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::LAYOUT_PANEL_SPLIT_COLOR));
+    divider->setPalette(palette);
+    divider->setAutoFillBackground(true);
     return divider;
 }
 
