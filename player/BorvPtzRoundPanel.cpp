@@ -5,6 +5,7 @@
 #include <QSignalMapper>
 #include <QStyleOption>
 
+#include "core/DpiInfo.h"
 #include "player/BorvStateImagePainter.h"
 #include "skin/Skin.h"
 #include "store/sMediaInfo.h"
@@ -59,9 +60,8 @@ void BorvPtzRoundPanel::InitUi()
     const Skin *skin = GetSkinInstance();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(skin->GetSize(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, SKIN_BORV_PTZ_ROUND_PANEL::ROUND_PANEL_SIZE));
-    setStyleSheet(QStringLiteral(".BorvPtzRoundPanel{background-image: url(") +
-                  skin->GetPath(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, SKIN_BORV_PTZ_ROUND_PANEL::BG_NORMAL) +
-                  QStringLiteral("); }"));
+    // The pad paints its ground itself (paintEvent): a style sheet of its own gave each of its
+    // buttons a style of its own, about 0.9M instructions per window.
 
     m_mapper = new QSignalMapper(this);
     if (m_receiver) {
@@ -131,10 +131,20 @@ void BorvPtzRoundPanel::SetBtnEnabled(const LensPtzCap &cap)
     }
 }
 
+// The ground image from the top left corner, tiled as a style sheet's background image is, over
+// what the style draws for the pad.
 void BorvPtzRoundPanel::paintEvent(QPaintEvent *)
 {
     QStyleOption option;
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    if (m_ground.isNull()) {
+        m_ground = QPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, SKIN_BORV_PTZ_ROUND_PANEL::BG_NORMAL));
+        // The image of the skin's ratio folder covers the pad at that ratio (the style sheet read
+        // it through its "@2x" name).
+        const DpiInfo *dpi = DpiInfo::GetInstance();
+        m_ground.setDevicePixelRatio(dpi ? dpi->GetImageDpr() : 1);
+    }
+    painter.drawTiledPixmap(rect(), m_ground);
 }

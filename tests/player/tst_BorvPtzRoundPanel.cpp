@@ -64,6 +64,7 @@ private slots:
     void draggedOffAndBack();
     void buttonPictures_data();
     void buttonPictures();
+    void groundPicture();
 };
 
 void TestBorvPtzRoundPanel::enabling_data()
@@ -246,6 +247,28 @@ void TestBorvPtzRoundPanel::buttonPictures()
     const QImage expected = picture(&reference);
     const QImage shown = picture(b);
     QVERIFY(shown == expected);
+}
+
+// The pad's ground, under its buttons, is its background image as a style sheet draws it.
+void TestBorvPtzRoundPanel::groundPicture()
+{
+    BorvPtzRoundPanel pad(nullptr, nullptr);
+    for (int i = 0; i < BorvPtzRoundPanel::BTN_COUNT; ++i) {
+        pad.GetButton(BorvPtzRoundPanel::BUTTON(i))->hide();
+    }
+    QWidget reference;
+    reference.setAttribute(Qt::WA_StyledBackground);
+    reference.setStyleSheet(QStringLiteral("QWidget{background-image: url(:/ux/images/1x/borv_ptz_round_panel/bg_normal.png);}"));
+    reference.setFixedSize(pad.size());
+    auto picture = [](QWidget *widget) {
+        QImage out(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        widget->render(&out, QPoint(), QRegion(), QWidget::DrawChildren);
+        return out;
+    };
+    const QImage shown = picture(&pad);
+    QVERIFY(shown.pixelColor(85, 5).alpha() > 0);  // the ground is there
+    QVERIFY(shown == picture(&reference));
 }
 
 QTEST_MAIN(TestBorvPtzRoundPanel)
