@@ -5,6 +5,8 @@
 #include <QSignalMapper>
 #include <QStyleOption>
 
+#include "core/DpiInfo.h"
+#include "player/BorvStateImagePainter.h"
 #include "skin/Skin.h"
 #include "store/sMediaInfo.h"
 
@@ -33,21 +35,10 @@ const ButtonDef kButtons[BorvPtzRoundPanel::BTN_COUNT] = {
     {"home", SKIN_BORV_PTZ_ROUND_PANEL::PTZ_BTN_SIZE_HOME, {67, 67}, -1},
 };
 
-// The four state images of a button; the transparent background leaves only the image over the
-// pad (a style-sheet push button otherwise fills its rectangle).
-QString ButtonStyleSheet(const char *image)
-{
-    const Skin *skin = GetSkinInstance();
-    auto path = [skin](int key) { return skin->GetPath(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, key); };
-    QString sheet = QStringLiteral("QPushButton{background: transparent; border-image: url(") + path(SKIN_BORV_PTZ_ROUND_PANEL::BTN_NORMAL) +
-                    QStringLiteral("); }QPushButton:hover:!pressed{border-image: url(") +
-                    path(SKIN_BORV_PTZ_ROUND_PANEL::BTN_HOVER) +
-                    QStringLiteral("); }QPushButton:pressed{border-image: url(") +
-                    path(SKIN_BORV_PTZ_ROUND_PANEL::BTN_PRESSED) +
-                    QStringLiteral("); }QPushButton:disabled{border-image: url(") +
-                    path(SKIN_BORV_PTZ_ROUND_PANEL::BTN_DISABLED) + QStringLiteral("); }");
-    return sheet.replace(QStringLiteral("%1"), QLatin1String(image));
-}
+// The state images of a button, by BorvStateImagePainter::Look.
+const int kImageKeys[BorvStateImagePainter::LOOK_COUNT] = {
+    SKIN_BORV_PTZ_ROUND_PANEL::BTN_NORMAL, SKIN_BORV_PTZ_ROUND_PANEL::BTN_HOVER,
+    SKIN_BORV_PTZ_ROUND_PANEL::BTN_PRESSED, SKIN_BORV_PTZ_ROUND_PANEL::BTN_DISABLED};
 
 }  // namespace BorvPtzRoundPanelFile
 using namespace BorvPtzRoundPanelFile;
@@ -69,35 +60,41 @@ void BorvPtzRoundPanel::InitUi()
     const Skin *skin = GetSkinInstance();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(skin->GetSize(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, SKIN_BORV_PTZ_ROUND_PANEL::ROUND_PANEL_SIZE));
-    setStyleSheet(QStringLiteral(".BorvPtzRoundPanel{background-image: url(") +
-                  skin->GetPath(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, SKIN_BORV_PTZ_ROUND_PANEL::BG_NORMAL) +
-                  QStringLiteral("); }"));
+    // The pad paints its ground itself (paintEvent): a style sheet of its own gave each of its
+    // buttons a style of its own, about 0.9M instructions per window.
 
     m_mapper = new QSignalMapper(this);
     if (m_receiver) {
         connect(m_mapper, SIGNAL(mappedInt(int)), m_receiver, SLOT(OnPtzPressed(int)));
     }
+    // The buttons are plain push buttons: the style sheet took the application sheet's 1-pixel
+    // border and 2-pixel corners of that class as their images' cuts and clip.
+    auto *painter = new BorvStateImagePainter(this, false, 1, 2);
     for (int i = 0; i < BTN_COUNT; ++i) {
         const ButtonDef &button = kButtons[i];
         const QSize size = skin->GetSize(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, button.sizeKey);
         if (button.code >= 0) {
-            m_buttons[i] = InitButton(size, ButtonStyleSheet(button.image), button.code);
-            continue;
+            m_buttons[i] = InitButton(size, button.code);
+        } else {
+            auto *home = new QPushButton(this);
+            home->setFixedSize(size);
+            if (m_receiver) {
+                connect(home, SIGNAL(clicked()), m_receiver, SLOT(OnPtzHome()));
+            }
+            m_buttons[i] = home;
         }
-        auto *home = new QPushButton(this);
-        home->setStyleSheet(ButtonStyleSheet(button.image));
-        home->setFixedSize(size);
-        if (m_receiver) {
-            connect(home, SIGNAL(clicked()), m_receiver, SLOT(OnPtzHome()));
+        QString paths[BorvStateImagePainter::LOOK_COUNT];
+        for (int look = 0; look < BorvStateImagePainter::LOOK_COUNT; ++look) {
+            paths[look] = skin->GetPath(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, kImageKeys[look])
+                              .replace(QStringLiteral("%1"), QLatin1String(button.image));
         }
-        m_buttons[i] = home;
+        painter->AddButton(m_buttons[i], paths);
     }
 }
 
-QPushButton *BorvPtzRoundPanel::InitButton(const QSize &size, const QString &styleSheet, int code)
+QPushButton *BorvPtzRoundPanel::InitButton(const QSize &size, int code)
 {
     auto *button = new QPushButton(this);
-    button->setStyleSheet(styleSheet);
     button->setFixedSize(size);
     button->setFocusPolicy(Qt::ClickFocus);
     connect(button, &QPushButton::pressed, m_mapper, qOverload<>(&QSignalMapper::map));
@@ -134,10 +131,20 @@ void BorvPtzRoundPanel::SetBtnEnabled(const LensPtzCap &cap)
     }
 }
 
+// The ground image from the top left corner, tiled as a style sheet's background image is, over
+// what the style draws for the pad.
 void BorvPtzRoundPanel::paintEvent(QPaintEvent *)
 {
     QStyleOption option;
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    if (m_ground.isNull()) {
+        m_ground = QPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, SKIN_BORV_PTZ_ROUND_PANEL::BG_NORMAL));
+        // The image of the skin's ratio folder covers the pad at that ratio (the style sheet read
+        // it through its "@2x" name).
+        const DpiInfo *dpi = DpiInfo::GetInstance();
+        m_ground.setDevicePixelRatio(dpi ? dpi->GetImageDpr() : 1);
+    }
+    painter.drawTiledPixmap(rect(), m_ground);
 }

@@ -6,9 +6,11 @@
 // when it comes back, so every OnPtzPressed is followed by one OnPtzEnd); the home button calls
 // OnPtzHome() on a completed click only. Direction codes are steps of a 32-step compass counted
 // counter-clockwise from right (0 right, 8 up, 16 left, 24 down), 34 zooms in and 35 out.
-// SetBtnEnabled follows the focused camera's lens capability. The receiver is not owned and
+// SetBtnEnabled follows the focused camera's lens capability. Each button's normal, hover,
+// pressed or disabled image is painted by a BorvStateImagePainter. The receiver is not owned and
 // must outlive the pad. GUI thread only.
 
+#include <QPixmap>
 #include <QWidget>
 
 struct LensPtzCap;
@@ -48,9 +50,10 @@ protected:
 private:
     void InitUi();
     void InitLayout();
-    QPushButton *InitButton(const QSize &size, const QString &styleSheet, int code);
+    QPushButton *InitButton(const QSize &size, int code);
 
     QPushButton *m_buttons[BTN_COUNT] = {};
+    QPixmap m_ground;  // read at the first paint
     QWidget *m_receiver = nullptr;
     QSignalMapper *m_mapper = nullptr;
 };

@@ -40,6 +40,7 @@
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "player/BorvPtzRoundPanel.h"
+#include "player/BorvStateImagePainter.h"
 #include "player/ManualRecordConfirmWindow.h"
 #include "player/NullAudioOut.h"
 #include "player/camera/CamStatusMgr.h"
@@ -241,22 +242,18 @@ void LiveviewWidget::InitCollapsiablePanels()
     m_ControlPanel->AddPanel(m_AoPanel, true);
 }
 
+// The button's images: normal, hover, pressed, disabled, and checked showing the pressed one.
 void LiveviewWidget::StyleLayoutPanelButton(QPushButton *button, const QString &icon) const
 {
     Skin *skin = GetSkinInstance();
     auto image = [skin, &icon](int key) {
         return DpiUtils::GetImageDprReplacedPath(skin->GetPath(SKIN_MODULE::GENERAL, key).arg(icon), 0);
     };
-    const QString normal = image(SKIN_GENERAL::LAYOUT_PANEL_BTN_NORMAL);
-    const QString pressed = image(SKIN_GENERAL::LAYOUT_PANEL_BTN_PRESSED);
+    const QString paths[BorvStateImagePainter::LOOK_COUNT] = {
+        image(SKIN_GENERAL::LAYOUT_PANEL_BTN_NORMAL), image(SKIN_GENERAL::LAYOUT_PANEL_BTN_HOVER),
+        image(SKIN_GENERAL::LAYOUT_PANEL_BTN_PRESSED), image(SKIN_GENERAL::LAYOUT_PANEL_BTN_DISABLED)};
     button->setFixedSize(skin->GetSize(SKIN_MODULE::GENERAL, SKIN_GENERAL::LAYOUT_PANEL_BTN_SIZE));
-    button->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}"
-                                         "QPushButton:hover:!pressed{border-image: url(%2);}"
-                                         "QPushButton:pressed{border-image: url(%3);}"
-                                         "QPushButton:disabled{border-image: url(%4);}"
-                                         "QPushButton:checked{border-image: url(%3);}")
-                              .arg(normal, image(SKIN_GENERAL::LAYOUT_PANEL_BTN_HOVER), pressed,
-                                   image(SKIN_GENERAL::LAYOUT_PANEL_BTN_DISABLED)));
+    m_LayoutBtnPainter->AddButton(button, paths);
 }
 
 void LiveviewWidget::StylePlayButton(QPushButton *button) const
@@ -309,6 +306,9 @@ void LiveviewWidget::InitPanelLayout()
     column->addSpacing(4);
 
     auto *buttons = new QHBoxLayout;
+    // The view buttons' state images are painted for them: a sheet of each button's own cost
+    // about 2M instructions per window at every open.
+    m_LayoutBtnPainter = new BorvStateImagePainter(this, true);
     buttons->setContentsMargins(skin->GetMargins(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::LAYOUT_PANEL_MARGIN));
     buttons->setSpacing(3);
     buttons->addSpacing(2);
@@ -879,13 +879,15 @@ void LiveviewWidget::InitAlertWidget()
 
 QWidget *LiveviewWidget::GenDivider() const
 {
+    // One pixel wide, it is all border: its colour fills it (from its palette, in place of a
+    // style sheet of its own, which was worked out for each divider at every open).
     auto *divider = new QWidget;
     const QSize button = GetSkinInstance()->GetSize(SKIN_MODULE::GENERAL, SKIN_GENERAL::LAYOUT_PANEL_BTN_SIZE);
     divider->setFixedSize(1, button.width());
-    divider->setStyleSheet(
-        QStringLiteral("QWidget{border:%1px solid %2;}")
-            .arg(LiveviewWidgetFile::SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::SPLIT_WIDTH))
-            .arg(GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::LAYOUT_PANEL_SPLIT_COLOR).name()));
+    QPalette palette = divider->palette();
+    palette.setColor(QPalette::Window, GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::LAYOUT_PANEL_SPLIT_COLOR));
+    divider->setPalette(palette);
+    divider->setAutoFillBackground(true);
     return divider;
 }
 

@@ -90,6 +90,7 @@ class BorvDewarpInteractor;
 class BorvDigitalClock;
 class BorvEditableTreeComboBox;
 class BorvElideLabel;
+class BorvStateImagePainter;
 class BorvPanel;
 class BorvPlayerLayoutPanel;
 class BorvPtzRoundPanel;
@@ -497,6 +498,8 @@ private:
     void StyleLayoutPanelButton(QPushButton *button, const QString &icon) const;
     void StylePlayButton(QPushButton *button) const;
 
+    // Paints the layout panel's view buttons (StyleLayoutPanelButton).
+    BorvStateImagePainter *m_LayoutBtnPainter = nullptr;
     int m_FocusIdx = 0;
     int m_CurLayoutId = -1;
     LayoutConf m_LayoutConf;

@@ -1,5 +1,6 @@
 #include "player/osd/PlayerOsdVideoLabel.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>

@@ -106,6 +106,8 @@ private slots:
     void remove();
     void previewRotation();
     void dropOntoThePreview();
+    void previewFrameFollowsTheDrag_data();
+    void previewFrameFollowsTheDrag();
     void dragOutOfThePreview();
     void otherScopes();
 
@@ -386,6 +388,49 @@ void TestSeqViewDisplay::dropOntoThePreview()
     QCoreApplication::sendEvent(area, &drop);
     QCOMPARE(Ids(form->GetChannelList()), (QList<int>{14, 15}));
     QCOMPARE(Locations(form->GetChannelList()), (QList<int>{0, 1}));
+}
+
+void TestSeqViewDisplay::previewFrameFollowsTheDrag_data()
+{
+    QTest::addColumn<bool>("ownScope");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("own drag hovering") << true << QString() << true;
+    QTest::newRow("own drag gone") << true << QStringLiteral("leave") << false;
+    QTest::newRow("own drag dropped") << true << QStringLiteral("drop") << false;
+    QTest::newRow("other form's drag hovering") << false << QString() << false;
+}
+
+// The frame is drawn by the application style sheet, which picks the preview's inner widget by
+// its name and property: the picture of the preview, not the property alone, shows the frame.
+void TestSeqViewDisplay::previewFrameFollowsTheDrag()
+{
+    QFETCH(bool, ownScope);
+    QFETCH(QString, after);
+    QFETCH(bool, framed);
+    Open(21);
+    LayoutForm *form = m_editor->GetLayoutForm();
+    form->SlotPreviewOnOff();
+    SeqViewPreviewSenseArea *area = Display()->GetSenseArea();
+    area->resize(200, 120);
+    area->GetBorder()->setGeometry(area->rect());
+    SelectRows({QStringLiteral("Yard")});
+    std::unique_ptr<QMimeData> mime(TreeMime(ownScope ? form->GetDragScopeId() : QByteArray("another form")));
+    QDragEnterEvent enter(QPoint(20, 20), Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &enter);
+    if (after == QLatin1String("leave")) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(area, &leave);
+    } else if (after == QLatin1String("drop")) {
+        QDropEvent drop(QPoint(20, 20), Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &drop);
+    }
+    const QImage picture = area->grab().toImage();
+    const QColor blue(0x2D, 0xA3, 0xFF);
+    // The frame's edge and, three pixels in, the ground inside it.
+    QCOMPARE(picture.pixelColor(1, 60) == blue, framed);
+    QCOMPARE(picture.pixelColor(100, 1) == blue, framed);
+    QVERIFY(picture.pixelColor(100, 60) != blue);
 }
 
 void TestSeqViewDisplay::dragOutOfThePreview()

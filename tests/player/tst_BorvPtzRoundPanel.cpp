@@ -62,6 +62,9 @@ private slots:
     void pressAndRelease();
     void homeOnlyOnClick();
     void draggedOffAndBack();
+    void buttonPictures_data();
+    void buttonPictures();
+    void groundPicture();
 };
 
 void TestBorvPtzRoundPanel::enabling_data()
@@ -189,6 +192,83 @@ void TestBorvPtzRoundPanel::draggedOffAndBack()
     QTest::mouseRelease(up, Qt::LeftButton, Qt::NoModifier, QPoint(28, 28));
     QCOMPARE(receiver.calls, (QStringList{QStringLiteral("pressed 8"), QStringLiteral("end"),
                                           QStringLiteral("pressed 8"), QStringLiteral("end")}));
+}
+
+void TestBorvPtzRoundPanel::buttonPictures_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("image");
+    QTest::newRow("up") << int(BorvPtzRoundPanel::BTN_UP) << "normal" << "up_normal";
+    QTest::newRow("up, pressed") << int(BorvPtzRoundPanel::BTN_UP) << "pressed" << "up_pressed";
+    QTest::newRow("up-right, under the pointer") << int(BorvPtzRoundPanel::BTN_UP_RIGHT) << "hover" << "upright_hover";
+    QTest::newRow("left, pressed under the pointer") << int(BorvPtzRoundPanel::BTN_LEFT) << "hover pressed"
+                                                     << "left_pressed";
+    QTest::newRow("down-left, disabled") << int(BorvPtzRoundPanel::BTN_DOWN_LEFT) << "disabled" << "downleft_disabled";
+    QTest::newRow("zoom in") << int(BorvPtzRoundPanel::BTN_ZOOM_IN) << "normal" << "zoom_in_normal";
+    QTest::newRow("zoom out, disabled") << int(BorvPtzRoundPanel::BTN_ZOOM_OUT) << "disabled" << "zoom_out_disabled";
+    QTest::newRow("home, under the pointer") << int(BorvPtzRoundPanel::BTN_HOME) << "hover" << "home_hover";
+    QTest::newRow("home, pressed") << int(BorvPtzRoundPanel::BTN_HOME) << "pressed" << "home_pressed";
+}
+
+// Each button shows its own image for its state, and nothing else: the images come from the
+// pad's sheet by the button's name, so a button without its rules would show a plain push button.
+void TestBorvPtzRoundPanel::buttonPictures()
+{
+    QFETCH(int, button);
+    QFETCH(QString, state);
+    QFETCH(QString, image);
+    BorvPtzRoundPanel pad(nullptr, nullptr);
+    pad.SetBtnEnabled(Cap(0xF, 8));
+    QPushButton *b = pad.GetButton(BorvPtzRoundPanel::BUTTON(button));
+    b->setEnabled(!state.contains(QLatin1String("disabled")));
+    b->setDown(state.contains(QLatin1String("pressed")));
+    if (state.contains(QLatin1String("hover"))) {
+        pad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pad));
+        QTest::mouseMove(b, QPoint(b->width() / 2, b->height() / 2));
+        QTRY_VERIFY(b->underMouse());
+    }
+    b->ensurePolished();
+    // The reference: a push button showing that one image, at the button's size.
+    QWidget holder;
+    QPushButton reference(&holder);
+    reference.setStyleSheet(
+        QStringLiteral("QPushButton{background: transparent; border-image: url(:/ux/images/1x/borv_ptz_round_panel/%1.png);}")
+            .arg(image));
+    reference.setFixedSize(b->size());
+    // Drawn as inside the pad, without a window's ground (the pad shows through).
+    auto picture = [](QWidget *widget) {
+        QImage out(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        widget->render(&out, QPoint(), QRegion(), QWidget::DrawChildren);
+        return out;
+    };
+    const QImage expected = picture(&reference);
+    const QImage shown = picture(b);
+    QVERIFY(shown == expected);
+}
+
+// The pad's ground, under its buttons, is its background image as a style sheet draws it.
+void TestBorvPtzRoundPanel::groundPicture()
+{
+    BorvPtzRoundPanel pad(nullptr, nullptr);
+    for (int i = 0; i < BorvPtzRoundPanel::BTN_COUNT; ++i) {
+        pad.GetButton(BorvPtzRoundPanel::BUTTON(i))->hide();
+    }
+    QWidget reference;
+    reference.setAttribute(Qt::WA_StyledBackground);
+    reference.setStyleSheet(QStringLiteral("QWidget{background-image: url(:/ux/images/1x/borv_ptz_round_panel/bg_normal.png);}"));
+    reference.setFixedSize(pad.size());
+    auto picture = [](QWidget *widget) {
+        QImage out(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        widget->render(&out, QPoint(), QRegion(), QWidget::DrawChildren);
+        return out;
+    };
+    const QImage shown = picture(&pad);
+    QVERIFY(shown.pixelColor(85, 5).alpha() > 0);  // the ground is there
+    QVERIFY(shown == picture(&reference));
 }
 
 QTEST_MAIN(TestBorvPtzRoundPanel)

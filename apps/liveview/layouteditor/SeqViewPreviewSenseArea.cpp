@@ -17,6 +17,8 @@
 namespace SeqViewPreviewSenseAreaFile {
 
 const char kProperty[] = "LayoutBlueBorderWidget";
+// The application style sheet selects the frame by this name (and the property).
+const char kFrameName[] = "SeqViewPreviewFrame";
 
 DragDropManagerIf *Manager()
 {
@@ -36,6 +38,7 @@ void SeqViewPreviewSenseArea::Init()
     setAcceptDrops(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pBorder = new QWidget(this);
+    m_pBorder->setObjectName(QLatin1String(SeqViewPreviewSenseAreaFile::kFrameName));
     m_pBorder->setAttribute(Qt::WA_StyledBackground);
     m_pBorder->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *box = new QVBoxLayout(this);

@@ -2,8 +2,8 @@
 // The transparent area over the sequence display's preview: a left press on it starts the drag
 // of the shown layout out of the sequence (SigDragItem), and it takes drops of layouts from the
 // form's source tree (SigItemDrop), framed in blue (the dynamic property
-// "LayoutBlueBorderWidget" on its inner widget, read by the style sheet) while an accepted drag
-// hovers over it. Only drags carrying its scope id are taken. GUI thread only.
+// "LayoutBlueBorderWidget" on its inner widget "SeqViewPreviewFrame", read by the style sheet)
+// while an accepted drag hovers over it. Only drags carrying its scope id are taken. GUI thread only.
 
 #include <QByteArray>
 #include <QWidget>

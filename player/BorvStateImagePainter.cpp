@@ -1,0 +1,114 @@
+#include "player/BorvStateImagePainter.h"
+
+#include <qdrawutil.h>
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QStyleOption>
+
+namespace BorvStateImagePainterFile {
+
+// The clip the style sheet sets for a border image of a box with round corners: the corners'
+// arcs on the middle line of the border.
+QPainterPath RimClip(const QRectF &rect, qreal border, qreal radius)
+{
+    QPainterPath path;
+    qreal y = rect.y() + border / 2;
+    path.moveTo(rect.x() + radius, y);
+    path.lineTo(rect.right() - radius, y);
+    qreal x = rect.right() - border / 2;
+    path.arcTo(x - 2 * radius + border, y, radius * 2 - border, radius * 2 - border, 90, -90);
+    path.lineTo(x, rect.bottom() - radius);
+    y = rect.bottom() - border / 2;
+    path.arcTo(x - 2 * radius + border, y - 2 * radius + border, radius * 2 - border, radius * 2 - border, 0, -90);
+    path.lineTo(rect.x() + radius, y);
+    x = rect.left() + border / 2;
+    path.arcTo(x, rect.bottom() - 2 * radius + border / 2, radius * 2 - border, radius * 2 - border, 270, -90);
+    path.lineTo(x, rect.top() + radius);
+    path.arcTo(x, rect.top() + border / 2, radius * 2 - border, radius * 2 - border, 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
+}  // namespace BorvStateImagePainterFile
+
+BorvStateImagePainter::BorvStateImagePainter(QObject *parent, bool checkedLooksPressed, int rim, int radius)
+    : QObject(parent), m_checkedLooksPressed(checkedLooksPressed), m_rim(rim), m_radius(radius)
+{
+}
+
+void BorvStateImagePainter::AddButton(QPushButton *button, const QString (&paths)[LOOK_COUNT])
+{
+    Entry &entry = m_entries[button];
+    for (int i = 0; i < LOOK_COUNT; ++i) {
+        entry.paths[i] = paths[i];
+        entry.images[i] = QPixmap();
+    }
+    button->installEventFilter(this);
+    connect(button, &QObject::destroyed, this, [this](QObject *gone) { m_entries.remove(gone); });
+}
+
+// Hover needs an enabled button and outranks the rest (the most specific rule); of the others,
+// the later rule wins: checked (when it looks pressed), then disabled, then pressed.
+BorvStateImagePainter::Look BorvStateImagePainter::LookOf(const QPushButton *button) const
+{
+    QStyleOption option;
+    option.initFrom(button);
+    const bool enabled = option.state & QStyle::State_Enabled;
+    if (enabled && (option.state & QStyle::State_MouseOver) && !button->isDown()) {
+        return LOOK_HOVER;
+    }
+    if (m_checkedLooksPressed && button->isChecked()) {
+        return LOOK_PRESSED;
+    }
+    if (!enabled) {
+        return LOOK_DISABLED;
+    }
+    return button->isDown() ? LOOK_PRESSED : LOOK_NORMAL;
+}
+
+bool BorvStateImagePainter::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Paint && type != QEvent::Enter && type != QEvent::Leave) {
+        return QObject::eventFilter(watched, event);
+    }
+    auto it = m_entries.find(watched);
+    if (it == m_entries.end()) {
+        return QObject::eventFilter(watched, event);
+    }
+    auto *button = static_cast<QPushButton *>(watched);
+    if (type != QEvent::Paint) {
+        button->update();  // the pointer's image comes or goes
+        return false;
+    }
+    Paint(button, it.value());
+    return true;
+}
+
+// The image over the whole button: its rim (the cuts the style sheet took from the border
+// widths) keeps its width, the rest stretches to the button; then the focus frame.
+void BorvStateImagePainter::Paint(QPushButton *button, Entry &entry) const
+{
+    const Look look = LookOf(button);
+    QPixmap &image = entry.images[look];
+    if (image.isNull()) {
+        image = QPixmap(entry.paths[look]);
+    }
+    QPainter painter(button);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_radius > 0) {
+        painter.setClipPath(BorvStateImagePainterFile::RimClip(QRectF(button->rect()), m_rim, m_radius));
+    }
+    const QMargins rim(m_rim, m_rim, m_rim, m_rim);
+    qDrawBorderPixmap(&painter, button->rect(), rim, image, image.rect(), rim, QTileRules(Qt::StretchTile));
+    if (button->hasFocus()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button);
+        button->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, button);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Paints push buttons that show one image per state, as a style sheet of the button's own made
+// of border images without cuts would ("normal; :hover:!pressed; :pressed; :disabled", and
+// optionally ":checked" showing the pressed image), without that sheet: its rules and images
+// were worked out for each button at every open. The painter watches the buttons' paint, enter
+// and leave events; each image is read when a button first shows it. The rim and the corner
+// radius are those of the application sheet's rule for the buttons' class, which the style sheet
+// took as the images' cuts and clip (0 for none). The button's own painting is replaced (so it
+// shows no text or icon); the style's focus frame is drawn where the style draws one.
+// GUI thread only.
+
+#include <QHash>
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+
+class QPushButton;
+class QStyleOption;
+
+class BorvStateImagePainter : public QObject
+{
+    Q_OBJECT
+public:
+    enum Look : int
+    {
+        LOOK_NORMAL = 0,
+        LOOK_HOVER,
+        LOOK_PRESSED,
+        LOOK_DISABLED,
+        LOOK_COUNT
+    };
+
+    BorvStateImagePainter(QObject *parent, bool checkedLooksPressed, int rim = 0, int radius = 0);
+
+    // The button's images by Look; it is painted by this painter from now on.
+    void AddButton(QPushButton *button, const QString (&paths)[LOOK_COUNT]);
+    // The image the rules would pick for the button's state.
+    Look LookOf(const QPushButton *button) const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Entry
+    {
+        QString paths[LOOK_COUNT];
+        QPixmap images[LOOK_COUNT];
+    };
+
+    void Paint(QPushButton *button, Entry &entry) const;
+
+    bool m_checkedLooksPressed = false;
+    int m_rim = 0;
+    int m_radius = 0;
+    QHash<QObject *, Entry> m_entries;
+};
