@@ -280,17 +280,20 @@ void CalendarView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QPoint pointer = mapFromGlobal(QCursor::pos());
+    // Read once for the 42 cells: the server's day is worked out from the clock and its zone.
+    const QDate today = ServerClock::Today();
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const QRect cell = CellRect(row, column);
             if (event->rect().intersects(cell)) {
-                PaintCell(&painter, cell, GetDate(row, column), cell.contains(pointer));
+                PaintCell(&painter, cell, GetDate(row, column), today, cell.contains(pointer));
             }
         }
     }
 }
 
-void CalendarView::PaintCell(QPainter *painter, const QRect &rect, const QDate &date, bool hovered) const
+void CalendarView::PaintCell(QPainter *painter, const QRect &rect, const QDate &date, const QDate &today,
+                             bool hovered) const
 {
     painter->save();
     Skin *skin = GetSkinInstance();
@@ -326,7 +329,7 @@ void CalendarView::PaintCell(QPainter *painter, const QRect &rect, const QDate &
     painter->setFont(font);
     painter->setPen(text);
     painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
-    if (date == ServerClock::Today()) {
+    if (date == today) {
         painter->setPen(skin->GetColor(SKIN_MODULE::BORV_DATE_PICKER, SKIN_BORV_DATE_PICKER::COLOR_ENABLED));
         painter->setBrush(Qt::transparent);
         painter->drawRect(

@@ -78,7 +78,8 @@ protected:
 private:
     // Whether a date counts as enabled when painted and pointed at.
     bool IsCellEnabled(const QDate &date) const;
-    void PaintCell(QPainter *painter, const QRect &rect, const QDate &date, bool hovered) const;
+    void PaintCell(QPainter *painter, const QRect &rect, const QDate &date, const QDate &today,
+                   bool hovered) const;
     // The cell (0..41) under a point of this widget, or -1.
     int CellAt(const QPoint &pos) const;
     // The cell of a date on the shown page, or -1.
