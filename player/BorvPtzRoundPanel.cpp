@@ -5,10 +5,10 @@
 #include <QSignalMapper>
 #include <QStyleOption>
 
-#include "core/DpiInfo.h"
 #include "player/BorvStateImagePainter.h"
 #include "skin/Skin.h"
 #include "store/sMediaInfo.h"
+#include "widget/WidgetUtils.h"
 
 namespace BorvPtzRoundPanelFile {
 
@@ -139,12 +139,9 @@ void BorvPtzRoundPanel::paintEvent(QPaintEvent *)
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-    if (m_ground.isNull()) {
-        m_ground = QPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_PTZ_ROUND_PANEL, SKIN_BORV_PTZ_ROUND_PANEL::BG_NORMAL));
-        // The image of the skin's ratio folder covers the pad at that ratio (the style sheet read
-        // it through its "@2x" name).
-        const DpiInfo *dpi = DpiInfo::GetInstance();
-        m_ground.setDevicePixelRatio(dpi ? dpi->GetImageDpr() : 1);
-    }
-    painter.drawTiledPixmap(rect(), m_ground);
+    // At the skin's image ratio, so that the ratio folder's image covers the pad (the style sheet
+    // read it through its "@2x" name); read once for the process.
+    painter.drawTiledPixmap(rect(),
+                            LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_PTZ_ROUND_PANEL,
+                                                                      SKIN_BORV_PTZ_ROUND_PANEL::BG_NORMAL)));
 }

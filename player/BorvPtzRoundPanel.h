@@ -10,7 +10,6 @@
 // pressed or disabled image is painted by a BorvStateImagePainter. The receiver is not owned and
 // must outlive the pad. GUI thread only.
 
-#include <QPixmap>
 #include <QWidget>
 
 struct LensPtzCap;
@@ -53,7 +52,6 @@ private:
     QPushButton *InitButton(const QSize &size, int code);
 
     QPushButton *m_buttons[BTN_COUNT] = {};
-    QPixmap m_ground;  // read at the first paint
     QWidget *m_receiver = nullptr;
     QSignalMapper *m_mapper = nullptr;
 };
