@@ -91,27 +91,27 @@ endif()
 add_library(vantory_all INTERFACE)
 set_property(GLOBAL PROPERTY VANTORY_LIBRARIES "")
 
-# Test programs compile their own code with little optimization: it runs once and briefly, and
+# Test programs compile their own code without optimization: it runs once and briefly, and
 # optimizing large test functions (Qt Test's data tables) cost more than half of each compile. The
-# libraries they test keep the build type's optimization. Empty (the default): -Og, and -O0 in a
-# sanitizer build made by clang, whose -Og is its -O1: there the instrumented optimizer took two
-# thirds of a test's compile at -Og (a test source: 7.6 s of CPU at -O0, 14.7 s at -Og), and the
-# sanitizers see as much in unoptimized code. GCC's -Og costs no more than its -O0.
+# libraries they test keep the build type's optimization. Empty (the default): -O0. GCC's -Og
+# cost 12-21 % more than -O0 for a batch of tests (13.5 against 11.9 s of CPU for the player's
+# first, 50.1 against 39.7 for a batch of window tests, each with its precompiled header made
+# at the same level); clang's -Og is its -O1, and in a sanitizer build there its instrumented
+# optimizer took two thirds of a test's compile (a test source: 7.6 s of CPU at -O0, 14.7 s at
+# -Og). The sanitizers see as much in unoptimized code.
 set(VANTORY_TEST_OPT "" CACHE STRING "Optimization flag of the test programs' own sources (empty: chosen by the build)")
 if(VANTORY_TEST_OPT STREQUAL "")
-  set(VANTORY_TEST_OPT -Og)
-  if((VANTORY_TSAN OR VANTORY_ASAN OR VANTORY_FUZZ) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    set(VANTORY_TEST_OPT -O0)
-  endif()
+  set(VANTORY_TEST_OPT -O0)
 endif()
 
-# The window layers of a clang sanitizer build compile without optimization: instrumented, the
+# The window layers of a sanitizer build compile without optimization: instrumented, the
 # optimizer took two thirds of their compile (an apps batch: 28 s of CPU at -O1, 9 s at -O0), and
-# what runs of them there (the sanitizer run's tests, the fuzz programs' readers) runs briefly.
-# The layers below them (the media pipeline, the readers of server replies, the players) keep
-# -O1: their tests and fuzz programs run long inputs through them.
+# what runs of them there (the sanitizer run's tests, the fuzz programs' readers, the few
+# concurrency tests that link them) runs briefly. The layers below them (the media pipeline, the
+# readers of server replies, the players) keep -O1: their tests and fuzz programs run long inputs
+# through them.
 set(_vantory_light_dirs)
-if((VANTORY_ASAN OR VANTORY_FUZZ) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+if(((VANTORY_ASAN OR VANTORY_FUZZ) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang") OR VANTORY_TSAN)
   set(_vantory_light_dirs widget desktop login apps shell)
 endif()
 
@@ -159,7 +159,7 @@ endfunction()
 
 #   _vantory_apply_common(<target> [TEST | LIGHT])
 # Warnings and the shared precompiled header; TEST: a test program's flags and header; LIGHT: a
-# window layer's library in a clang sanitizer build (see _vantory_light_dirs).
+# window layer's library in a sanitizer build (see _vantory_light_dirs).
 function(_vantory_apply_common target)
   cmake_parse_arguments(ARG "TEST;LIGHT" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${VANTORY_WARNINGS})
@@ -183,14 +183,16 @@ function(_vantory_apply_common target)
       target_link_libraries(${target} PRIVATE Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network PkgConfig::JSONCPP)
     endif()
     target_precompile_headers(${target} REUSE_FROM ${pch})
-    # Automoc's collection unit of a program holds nothing or the moc files of a few helpers:
-    # loading the large precompiled header costs more than compiling it without.
-    if(_type STREQUAL "EXECUTABLE")
-      get_target_property(_bindir ${target} BINARY_DIR)
-      set_source_files_properties("${_bindir}/${target}_autogen/mocs_compilation.cpp"
-                                  TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-    endif()
   endif()
+  # Automoc's collection unit: the code moc writes (meta-object tables, signal bodies that hand
+  # their arguments to Qt, the switch that calls a slot) gains nothing from the optimizer, which
+  # took more than half of its compile. It compiles without, and without the precompiled header
+  # made at the build's optimization, which its one source (parsing Qt's headers once) barely
+  # needs: the apps layer's took 62 s of CPU at -O2 with the header, 27 s so. A program's holds
+  # nothing or the moc files of a few helpers.
+  get_target_property(_bindir ${target} BINARY_DIR)
+  set_source_files_properties("${_bindir}/${target}_autogen/mocs_compilation.cpp" TARGET_DIRECTORY ${target}
+                              PROPERTIES COMPILE_OPTIONS -O0 SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 #   _vantory_automoc_if_needed(<target>)
