@@ -1040,6 +1040,21 @@ class KeyCacheTest(unittest.TestCase):
     def modulus(self, key):
         return key.private_numbers().public_numbers.n
 
+    def damaged(self, key):
+        """The key's PEM with a private exponent that no longer inverts the public one."""
+        from cryptography.hazmat.backends.openssl.backend import backend
+        from cryptography.hazmat.primitives import serialization
+        from cryptography.hazmat.primitives.asymmetric import rsa
+        n = key.private_numbers()
+        bad = rsa.RSAPrivateNumbers(n.p, n.q, n.d + 2, n.dmp1, n.dmq1, n.iqmp, n.public_numbers)
+        backend._rsa_skip_check_key = True
+        try:
+            made = bad.private_key()
+        finally:
+            backend._rsa_skip_check_key = False
+        return made.private_bytes(serialization.Encoding.PEM, serialization.PrivateFormat.PKCS8,
+                                  serialization.NoEncryption())
+
     def test_second_start_reads_the_first_key(self):
         first = self.module.load_or_make_key(self.path)
         self.assertEqual(os.stat(self.path).st_mode & 0o777, 0o600)
@@ -1053,6 +1068,8 @@ class KeyCacheTest(unittest.TestCase):
         cases = {
             "readable by others": (pem, 0o644),
             "not a key": (b"-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n", 0o600),
+            # The key is read without OpenSSL's own check: a damaged one must still be made anew.
+            "exponents that do not match": (self.damaged(first), 0o600),
         }
         for name, (content, mode) in cases.items():
             with self.subTest(name):

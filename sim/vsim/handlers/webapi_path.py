@@ -65,12 +65,40 @@ def _read_cached_key(path):
                 or info.st_mode & (stat.S_IRWXG | stat.S_IRWXO)):
             return None
         try:
-            key = serialization.load_pem_private_key(f.read(), password=None)
+            key = _load_own_key(f.read())
         except (ValueError, TypeError):
             return None
     if not isinstance(key, rsa.RSAPrivateKey) or key.key_size != KEY_BITS:
         return None
+    # The check OpenSSL would have made, in the part that matters here: the factors make the
+    # modulus and the exponents invert each other (a damaged file is made anew).
+    numbers = key.private_numbers()
+    pub = numbers.public_numbers
+    if numbers.p * numbers.q != pub.n or pow(pow(2, pub.e, pub.n), numbers.d, pub.n) != 2:
+        return None
     return key
+
+
+def _load_own_key(pem):
+    """The key of a file this user made (see _read_cached_key), read without OpenSSL's check
+    of the key: that check tests both factors for primality, 0.56 s of CPU of the 1.4 s a
+    simulator took to start, and every test program starts one or more. Newer cryptography
+    takes a flag; the Debian 12 one (38) has the same switch on its OpenSSL backend."""
+    try:
+        return serialization.load_pem_private_key(pem, password=None, unsafe_skip_rsa_key_validation=True)
+    except TypeError:
+        pass
+    try:
+        from cryptography.hazmat.backends.openssl.backend import backend
+    except ImportError:
+        backend = None
+    if backend is None or not hasattr(backend, "_rsa_skip_check_key"):
+        return serialization.load_pem_private_key(pem, password=None)
+    backend._rsa_skip_check_key = True
+    try:
+        return serialization.load_pem_private_key(pem, password=None)
+    finally:
+        backend._rsa_skip_check_key = False
 
 
 def load_or_make_key(path=None):
