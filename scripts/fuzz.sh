@@ -4,8 +4,8 @@
 # tests/<folder>/fuzz/corpus/<Name>/).
 #
 #   scripts/fuzz.sh check [Name...]    CI's fuzz stage (scripts/test.sh). Every program first
-#       replays each input of its corpus once (a mended finding stays mended), then explores
-#       from the committed corpus with a fixed seed for a fixed number of runs, in a work folder
+#       runs each input of its corpus once (a mended finding stays mended), then explores, in
+#       the same run, from the committed corpus with a fixed seed for a fixed number of runs, in a work folder
 #       emptied first: the same commit gives the same result every time. The runs are one
 #       budget shared by all programs (FUZZ_TOTAL_RUNS, evenly), so that the stage's cost does
 #       not grow with their number; a program whose inputs are slow names a divisor of its share
@@ -126,21 +126,26 @@ run_program() {
     if [ ${#seeds[@]} -gt 0 ]; then
       while IFS= read -r -d '' input; do inputs+=("$input"); done < <(find "${seeds[@]}" -type f -print0 | sort -z)
     fi
-    if [ ${#inputs[@]} -gt 0 ]; then
-      echo "=== replay of ${#inputs[@]} inputs" >>"$log"
-      "${fixed[@]}" "$program" "${common[@]}" -seed="$FUZZ_SEED" "${inputs[@]}" >>"$log" 2>&1 || status=$?
-    fi
-    work="$ASAN_DIR/fuzz-check/$corpus_name"
-    rm -rf "$work"
-    mkdir -p "$work"
     local src divisor runs
     src=$(find "$ROOT/tests" -path "*/fuzz/$name.cpp" | head -n 1)
     if grep -q 'fuzz-check: *replay-only' "$src" 2>/dev/null; then
+      if [ ${#inputs[@]} -gt 0 ]; then
+        echo "=== replay of ${#inputs[@]} inputs" >>"$log"
+        "${fixed[@]}" "$program" "${common[@]}" -seed="$FUZZ_SEED" "${inputs[@]}" >>"$log" 2>&1 || status=$?
+      fi
       echo "=== no exploration: its runs differ from one run to the next (fuzz-check: replay-only)" >>"$log"
       echo "$status" >"$ARTIFACTS/$name.status"
       summarise "$name" "$log"
       return
     fi
+    # A program that explores replays its corpus as the exploration's first step: libFuzzer runs
+    # every input of the folders it is given before it mutates any, and a crash, report, hang or
+    # leak there fails the program as in a replay of its own (which took a second start of each
+    # program and a second run of every input: a sixth of the stage).
+    echo "=== replay of ${#inputs[@]} inputs: the exploration's first pass" >>"$log"
+    work="$ASAN_DIR/fuzz-check/$corpus_name"
+    rm -rf "$work"
+    mkdir -p "$work"
     divisor=$(sed -n 's/.*fuzz-runs-divisor: *\([0-9][0-9]*\).*/\1/p' "$src" 2>/dev/null | head -n 1)
     runs=$((FUZZ_RUNS / ${divisor:-1}))
     [ "$runs" -ge 1 ] || runs=1
