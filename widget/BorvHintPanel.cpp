@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
+#include <unordered_map>
+
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "widget/BorvDropShadowEffect.h"
@@ -26,6 +28,55 @@ void Repolish(QWidget *widget)
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->update();
+}
+
+// The laid-out width of one line of a hint, unclamped. Windows show the same few hints again
+// and again (each list's "no items"), set twice as a panel gets its text and icon: each line is
+// laid out once per font and alignment for the whole program. GUI thread only.
+int NaturalWidth(const QFont &font, Qt::Alignment alignment, const QString &part)
+{
+    struct Key
+    {
+        QFont font;
+        int alignment;
+        QString part;
+        bool operator==(const Key &other) const
+        {
+            return alignment == other.alignment && part == other.part && font == other.font;
+        }
+    };
+    struct KeyHash
+    {
+        uint operator()(const Key &key) const
+        {
+            return ::qHash(key.part) ^ ::qHash(key.font) ^ uint(key.alignment);
+        }
+    };
+    constexpr size_t kMaxKept = 512;
+    static std::unordered_map<Key, int, KeyHash> widths;
+    Key key{font, int(alignment), part};
+    const auto found = widths.find(key);
+    if (found != widths.end()) {
+        return found->second;
+    }
+    QTextDocument document;
+    document.setDefaultFont(font);
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    document.setTextWidth(-1);
+    document.setDocumentMargin(0);
+    if (Qt::mightBeRichText(part)) {
+        document.setHtml(part);
+    } else {
+        document.setPlainText(part);
+    }
+    const int width = qCeil(document.size().width());
+    if (widths.size() >= kMaxKept) {
+        widths.clear();
+    }
+    widths.emplace(std::move(key), width);
+    return width;
 }
 
 }  // namespace BorvHintPanelImpl
@@ -98,8 +149,8 @@ void BorvHintPanel::SetIcon(BORV_ICON_TYPE type)
     if (key < 0) {
         m_iconLabel->hide();
     } else {
-        m_iconLabel->setProperty("HintIcon", type == ICON_TYPE_QUESTION ? QByteArray("Question")
-                                                                        : QByteArray("Exclamation"));
+        m_iconLabel->setProperty(
+            "HintIcon", type == ICON_TYPE_QUESTION ? QByteArray("Question") : QByteArray("Exclamation"));
         if (m_iconLabel->testAttribute(Qt::WA_WState_Polished)) {
             BorvHintPanelImpl::Repolish(m_iconLabel);
         }
@@ -138,27 +189,18 @@ void BorvHintPanel::SlotLinkHovered(QString strLink)
 
 void BorvHintPanel::AdjustTextLabel()
 {
-    const int iconPart = m_iconLabel->isHidden()
-                             ? 0
-                             : HintInt(SKIN_BORV_HINT_PANEL::HINT_ICON_SIZE) + HintInt(SKIN_BORV_HINT_PANEL::WIDGET_SPACING);
+    const int iconPart = m_iconLabel->isHidden() ? 0
+                                                 : HintInt(SKIN_BORV_HINT_PANEL::HINT_ICON_SIZE) +
+                                                       HintInt(SKIN_BORV_HINT_PANEL::WIDGET_SPACING);
     const int available = HintInt(SKIN_BORV_HINT_PANEL::HINT_MAXIMUM_WIDTH) -
                           2 * HintInt(SKIN_BORV_HINT_PANEL::LEFT_RIGHT_PADDING) - iconPart;
-    const QStringList parts = m_textLabel->text().split(QStringLiteral("<br>"), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    const QStringList parts =
+        m_textLabel->text().split(QStringLiteral("<br>"), Qt::KeepEmptyParts, Qt::CaseSensitive);
     int widest = 0;
+    const QFont font = m_textLabel->font();
     for (const QString &part : parts) {
-        QTextDocument document;
-        document.setDefaultFont(m_textLabel->font());
-        QTextOption option(m_textLabel->alignment());
-        option.setWrapMode(QTextOption::WordWrap);
-        document.setDefaultTextOption(option);
-        document.setTextWidth(-1);
-        document.setDocumentMargin(0);
-        if (Qt::mightBeRichText(part)) {
-            document.setHtml(part);
-        } else {
-            document.setPlainText(part);
-        }
-        const int width = qMin(qCeil(document.size().width()), available);
+        const int width =
+            qMin(BorvHintPanelImpl::NaturalWidth(font, m_textLabel->alignment(), part), available);
         widest = qMax(widest, width);
     }
     m_textLabel->setMinimumWidth(widest);

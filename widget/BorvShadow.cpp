@@ -284,10 +284,21 @@ void BorvShadow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     const QSize device = size() * ratio;
-    // A window's shadow is as large as the window and painted seldom: drawn directly rather
-    // than kept.
+    // A window's shadow is as large as the window: too large to keep whole. Its edges are kept
+    // one by one instead (their smooth stretch is most of its paint), the centre drawn directly.
     if (qint64(device.width()) * device.height() > BorvShadowPriv::kMaxCachedPixels) {
-        DrawSlices(painter, CentreCovered());
+        // The painter's own scale: a widget rendered into an image paints at the image's.
+        const QTransform toDevice = painter.deviceTransform();
+        const qreal scale = toDevice.m11();
+        auto whole = [](qreal value) { return qAbs(value - qRound(value)) < 1e-6; };
+        if (toDevice.type() <= QTransform::TxScale && scale >= 1 && scale == toDevice.m22() && whole(scale) &&
+            whole(toDevice.dx()) && whole(toDevice.dy())) {
+            DrawKeptSlices(painter, qRound(scale), CentreCovered());
+        } else {
+            // At a fractional scale a slice's place falls between device pixels: a kept slice
+            // laid there would be resampled, so the slices are drawn where they go.
+            DrawSlices(painter, CentreCovered());
+        }
         return;
     }
     // The key holds everything the pixels depend on: image, slice sizes, size and ratio.
@@ -329,6 +340,52 @@ void BorvShadow::DrawSlices(QPainter &painter, bool skipCentre) const
             continue;
         }
         painter.drawImage(m_targetSlices[i], m_image, m_sourceSlices[i]);
+    }
+}
+
+void BorvShadow::DrawKeptSlices(QPainter &painter, qreal ratio, bool skipCentre) const
+{
+    const QString image = m_imageKey.isEmpty() ? QString::number(m_image.cacheKey()) : m_imageKey;
+    for (int i = 0; i < kSliceCount; ++i) {
+        const QRect &target = m_targetSlices[i];
+        const QRect &source = m_sourceSlices[i];
+        if (i == BorvShadowPriv::kCentreSlice) {
+            if (!skipCentre && !m_centreClear) {
+                painter.save();
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                painter.drawImage(target, m_image, source);
+                painter.restore();
+            }
+            continue;
+        }
+        if (target.isEmpty()) {
+            continue;
+        }
+        // The key holds everything the slice's pixels depend on: image, part of it, size, ratio.
+        const QString key = QStringLiteral("BorvShadowSlice:%1:%2,%3,%4x%5:%6x%7@%8")
+                                .arg(image)
+                                .arg(source.x())
+                                .arg(source.y())
+                                .arg(source.width())
+                                .arg(source.height())
+                                .arg(target.width())
+                                .arg(target.height())
+                                .arg(ratio);
+        QPixmap slice;
+        if (!QPixmapCache::find(key, &slice)) {
+            slice = QPixmap(target.size() * ratio);
+            slice.setDevicePixelRatio(ratio);
+            slice.fill(Qt::transparent);
+            QPainter slicePainter(&slice);
+            // Drawn onto transparent pixels the stretched slice is the pixels themselves, which
+            // the paint lays over the background as drawing the slice there would.
+            slicePainter.setCompositionMode(QPainter::CompositionMode_Source);
+            slicePainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            slicePainter.drawImage(QRect(QPoint(0, 0), target.size()), m_image, source);
+            slicePainter.end();
+            QPixmapCache::insert(key, slice);
+        }
+        painter.drawPixmap(target.topLeft(), slice);
     }
 }
 

@@ -4,7 +4,9 @@
 // position, visibility, parent and stacking. Subclasses choose the image and the slice sizes in
 // Init(). The shadow deletes itself (deferred) when its widget is destroyed. The nine slices are
 // scaled once per size and device-pixel ratio into a pixmap that all shadows of that image and
-// size share (menus and buttons open by the dozen), and that pixmap is what a paint draws.
+// size share (menus and buttons open by the dozen), and that pixmap is what a paint draws; a
+// shadow too large for that (a window's) keeps its eight edge and corner slices that way, so
+// that a window opened again at its size, or moved, stretches none of them again.
 
 #include <QImage>
 #include <QPixmap>
@@ -80,6 +82,9 @@ private:
     // Whether the centre slice lies wholly under the shadowed widget, which covers it.
     bool CentreCovered() const;
     void DrawSlices(QPainter &painter, bool skipCentre = false) const;
+    // The slices of a shadow too large to keep whole: each edge and corner stretched once per
+    // size and whole device-pixel ratio and kept in the shared cache, the centre drawn.
+    void DrawKeptSlices(QPainter &painter, qreal devicePixelRatio, bool skipCentre) const;
     // The nine slices drawn at the current size onto transparent pixels.
     QPixmap RenderSlices(qreal devicePixelRatio) const;
     bool CheckSensed(QWidget *pWidget) const;

@@ -1,5 +1,6 @@
 #include "widget/BorvWindowHeader.h"
 
+#include <qdrawutil.h>
 #include <QCursor>
 #include <QFont>
 #include <QFontMetrics>
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 #include "core/JournalSender.h"
 #include "skin/CursorMgr.h"
@@ -100,6 +100,11 @@ BorvWindowHeader::BorvWindowHeader(BorvBaseWindow *window) : QWidget(window), d(
 {
     using namespace BorvWindowHeaderFile;
     d->window = window;
+    // Made with the focused look, as its buttons are: a window is most often given the focus
+    // before it is first shown, and the header and title are polished before that, so that a
+    // look made unfocused would be polished again at the first show. One shown without the
+    // focus drops the look then (showEvent).
+    setProperty("FocusLook", true);
     const int height = HeaderInt(SKIN_BORV_WINDOW_HEADER::HEIGHT);
     const int iconSize = HeaderInt(SKIN_BORV_WINDOW_HEADER::ICON_SIZE);
     const int iconLeft = HeaderInt(SKIN_BORV_WINDOW_HEADER::ICON_LEFT);
@@ -312,7 +317,6 @@ void BorvWindowHeader::SetFocus(bool focus)
 {
     // Only what changes look is polished again: a button keeps its images when its window
     // takes the focus it was made with, and a new window's buttons are made focused.
-    const bool changed = d->focus != focus;
     d->focus = focus;
     d->buttonsFocused = focus;
     for (BorvFlatButton *button : d->Buttons()) {
@@ -321,12 +325,25 @@ void BorvWindowHeader::SetFocus(bool focus)
             Repolish(button);
         }
     }
-    if (changed) {
+    ApplyFocusLook();
+    SetTitle(d->title);
+    update();
+}
+
+void BorvWindowHeader::ApplyFocusLook()
+{
+    if (property("FocusLook").toBool() != d->focus) {
+        setProperty("FocusLook", d->focus);
         Repolish(this);
         Repolish(d->titleLabel);
     }
-    SetTitle(d->title);
-    update();
+}
+
+void BorvWindowHeader::showEvent(QShowEvent *event)
+{
+    // A window shown without having had the focus loses the focused look it was made with.
+    ApplyFocusLook();
+    QWidget::showEvent(event);
 }
 
 bool BorvWindowHeader::eventFilter(QObject *watched, QEvent *event)

@@ -79,6 +79,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
@@ -90,6 +91,8 @@ private:
     // Re-polishes a widget so that property selectors take effect; one that is not visible is
     // re-polished when it is shown.
     void Repolish(QWidget *widget);
+    // The header's and title's focus look made to follow the focus, polished again if it changed.
+    void ApplyFocusLook();
     // A header button of the right part; the application style sheet gives it the images of its
     // object name and its properties (FocusApp, and Restore, FullScreen or NotifyNew).
     BorvFlatButton *MakeButton(const QString &objectName, bool checkable);

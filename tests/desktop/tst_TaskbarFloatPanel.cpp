@@ -1,6 +1,7 @@
 // Taskbar pop-up panels: placement below the anchor button inside the screen's desktop area (and
 // at the window header in stand-alone app mode), panels that are never moved, retranslation, and
-// the simple menu: title and separator first, every entry and the reboot helper hide it.
+// the simple menu: title and separator first, every entry and the reboot helper hide it, its
+// separators and entries styled by the application sheet.
 
 #include <QPushButton>
 #include <QtTest>
@@ -133,6 +134,31 @@ private slots:
         button->setChecked(true);
         emit menu.GetRebootHelper()->SigHide();
         QVERIFY(!menu.isVisible());
+        delete button;
+    }
+
+    // The menu's separators are filled grey over their whole height (not only their bottom
+    // border) and its entries' text has the menu's colour, from the application sheet.
+    void menuLooks()
+    {
+        auto *button = new QPushButton(m_dialog);
+        button->setCheckable(true);
+        button->setGeometry(300, 0, 40, 40);
+        TaskbarBaseMenu menu(button, m_dialog->Screen(0));
+        QPushButton *entry = menu.AddButton(QStringLiteral("bt_user_signout"));
+        QWidget *line = menu.layout()->itemAt(1)->widget();
+        line->setFixedHeight(3);
+        button->setChecked(true);
+        QVERIFY(menu.isVisible());
+        menu.layout()->activate();
+        QCOMPARE(line->height(), 3);
+        const QImage picture = line->grab().toImage();
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); x += 7) {
+                QCOMPARE(picture.pixelColor(x, y).name(), QStringLiteral("#d4d4d4"));
+            }
+        }
+        QCOMPARE(entry->palette().color(QPalette::ButtonText).name(), QStringLiteral("#36434d"));
         delete button;
     }
 

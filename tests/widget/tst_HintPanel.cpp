@@ -53,9 +53,10 @@ private slots:
         QTest::addColumn<int>("icon");
         QTest::addColumn<int>("expected");  // -1: the longest line's own width
         QTest::newRow("one short line") << "No cameras yet." << 1 << -1;
-        QTest::newRow("several lines") << "No cameras yet.<br>Add one with the button above, then refresh.<br>OK"
-                                       << 1 << -1;
-        const QString longLine = QString(40, QLatin1Char('w')) + QStringLiteral(" ") + QString(80, QLatin1Char('w'));
+        QTest::newRow("several lines")
+            << "No cameras yet.<br>Add one with the button above, then refresh.<br>OK" << 1 << -1;
+        const QString longLine =
+            QString(40, QLatin1Char('w')) + QStringLiteral(" ") + QString(80, QLatin1Char('w'));
         QTest::newRow("long line beside an icon") << longLine << 0 << 600;
         QTest::newRow("long line without icon") << longLine << 2 << 660;
     }
@@ -77,6 +78,48 @@ private slots:
         QCOMPARE(label->minimumWidth(), expected);
         QCOMPARE(panel.GetIconLabel()->isHidden(), icon == 2);
         QVERIFY(label->wordWrap());
+    }
+
+    // Widths are kept per line, font and alignment: a line met before in another font, or with
+    // the icon shown or hidden after the text, still gets its own width and limit.
+    void widthAfterFontOrIconChange_data()
+    {
+        QTest::addColumn<int>("iconAfter");  // 2: none
+        QTest::addColumn<int>("pixelSize");  // 0: the panel's own font
+        QTest::addColumn<int>("expected");   // -1: the line's own width
+        QTest::newRow("icon shown after a long text") << 0 << 0 << 600;
+        QTest::newRow("icon hidden after a long text") << 2 << 0 << 660;
+        QTest::newRow("short text, larger font") << 1 << 30 << -1;
+        QTest::newRow("short text, smaller font") << 1 << 9 << -1;
+    }
+    void widthAfterFontOrIconChange()
+    {
+        QFETCH(int, iconAfter);
+        QFETCH(int, pixelSize);
+        QFETCH(int, expected);
+        const QString text = pixelSize == 0 ? QString(40, QLatin1Char('w')) + QStringLiteral(" ") +
+                                                  QString(80, QLatin1Char('w'))
+                                            : QStringLiteral("No recordings in this range.");
+        // The same text measured first as another panel shows it.
+        BorvHintPanel before;
+        before.SetIcon(ICON_TYPE_EXCLAMATION);
+        before.SetText(text);
+        BorvHintPanel panel;
+        // The icon the panel has when it gets the text: the other one from what it ends with.
+        panel.SetIcon(iconAfter == 2 ? ICON_TYPE_EXCLAMATION : ICON_TYPE_NONE);
+        QLabel *label = panel.GetTextLabel();
+        if (pixelSize > 0) {
+            QFont font = label->font();
+            font.setPixelSize(pixelSize);
+            label->setFont(font);
+        }
+        panel.SetText(text);
+        panel.SetIcon(BORV_ICON_TYPE(iconAfter));
+        if (expected < 0) {
+            expected = LineWidth(label, text);
+            QVERIFY(expected != before.GetTextLabel()->minimumWidth());
+        }
+        QCOMPARE(label->minimumWidth(), expected);
     }
 
     void boxFloatsInTheMiddle()
@@ -117,10 +160,12 @@ private slots:
     {
         BorvHintPanel panel;
         const QString name = QStringLiteral("<a href=\"evil\">Lobby</a>");
-        panel.SetText(QStringLiteral("Camera %1 is offline.<br><a href=\"retry\">Retry</a>").arg(name.toHtmlEscaped()));
+        panel.SetText(
+            QStringLiteral("Camera %1 is offline.<br><a href=\"retry\">Retry</a>").arg(name.toHtmlEscaped()));
         QTextDocument shown;
         shown.setHtml(panel.GetText());
-        QVERIFY(shown.toPlainText().contains(QStringLiteral("Camera <a href=\"evil\">Lobby</a> is offline.")));
+        QVERIFY(
+            shown.toPlainText().contains(QStringLiteral("Camera <a href=\"evil\">Lobby</a> is offline.")));
         QCOMPARE(panel.GetText().count(QStringLiteral("<a href")), 1);
     }
 

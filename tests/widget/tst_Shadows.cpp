@@ -166,6 +166,8 @@ private slots:
         QTest::addColumn<qreal>("ratio");
         QTest::newRow("1x") << qreal(1);
         QTest::newRow("2x") << qreal(2);
+        // The slices' places fall between device pixels.
+        QTest::newRow("1.5x") << qreal(1.5);
     }
     void largeWindowOverItsShadow()
     {
@@ -194,9 +196,12 @@ private slots:
             painter.fillRect(window->geometry(), QColor(230, 232, 234));
             return image;
         };
-        for (const QPoint &place : {QPoint(40, 30), QPoint(200, 150)}) {
-            window->move(place);
-            QCOMPARE(shadow->pos(), place - QPoint(shadow->ExtentLeftRight(), shadow->ExtentTop()));
+        // Painted again at the same size (moved, and after a size of its own) and at a new size.
+        const QRect places[] = {
+            {40, 30, 640, 480}, {200, 150, 640, 480}, {40, 30, 700, 520}, {200, 150, 640, 480}};
+        for (const QRect &place : places) {
+            window->setGeometry(place);
+            QCOMPARE(shadow->pos(), place.topLeft() - QPoint(shadow->ExtentLeftRight(), shadow->ExtentTop()));
             QCOMPARE(screen(false, shadow, window), screen(true, shadow, window));
         }
     }

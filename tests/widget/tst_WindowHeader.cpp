@@ -230,6 +230,45 @@ private slots:
                                  image + (focused ? QStringLiteral("normal") : QStringLiteral("disabled"))));
     }
 
+    // A header is made with the focused look; at its first show it has the look of the focus
+    // its window has then, whether the window took it, never had it or lost it again.
+    void focusLookAtFirstShow_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("titleColour");
+        QTest::addColumn<QString>("borderColour");
+        QTest::newRow("given the focus") << QStringLiteral("focus") << QStringLiteral("#0079BC")
+                                         << QStringLiteral("#2DA3FF");
+        QTest::newRow("never focused") << QStringLiteral("none") << QStringLiteral("#A8ABAD")
+                                       << QStringLiteral("#A8ABAD");
+        QTest::newRow("focused, then not") << QStringLiteral("lost") << QStringLiteral("#A8ABAD")
+                                           << QStringLiteral("#A8ABAD");
+    }
+    void focusLookAtFirstShow()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, titleColour);
+        QFETCH(QString, borderColour);
+        FrameFixture frame;
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->SetTitle(QStringLiteral("Camera List"));
+        app->ensurePolished();
+        BorvWindowHeader *header = app->GetHeader();
+        if (before == QLatin1String("focus")) {
+            app->Show(nullptr);
+        } else {
+            if (before == QLatin1String("lost")) {
+                app->SetFocus(true);
+                app->SetFocus(false);
+            }
+            app->show();
+        }
+        QCOMPARE(header->IsFocus(), before == QLatin1String("focus"));
+        QCOMPARE(header->GetTitleLabel()->palette().color(QPalette::WindowText), QColor(titleColour));
+        const QImage picture = header->grab().toImage();
+        QCOMPARE(picture.pixelColor(picture.width() / 2, 1), QColor(borderColour));
+    }
+
     // A look changed while the header cannot be seen shows once it is seen.
     void lookChangedWhileNotVisible_data()
     {
