@@ -341,8 +341,13 @@ function(vantory_library folder)
     else()
       _vantory_apply_common(${target})
     endif()
+    # 24 sources a compile: each compile parses the project's headers its sources include once,
+    # and two batches of twelve joined took 7-22 % less CPU than the two apart (an apps pair: 16.5
+    # against 21.1 s), about 15 % of the libraries' compile in each build, at 0.57 GB a compile.
+    # File-scope names that two sources of a batch declare alike clash and fail its compile: such
+    # a source qualifies its use of the name.
     if(VANTORY_UNITY)
-      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 24)
     endif()
   else()
     add_library(${target} INTERFACE)

@@ -396,7 +396,7 @@ void SmartSearchWidget::UpdateCamSource(bool)
     const BorvSrcInfo set = source == 0 ? sources->GetLocalSrc() : sources->GetRecSrcMap().value(source);
     QList<BorvDevInfo> cameras = set.cameras + set.deletedCameras;
 
-    if (PrivUtils::IsOperAllow(kOperPlay)) {
+    if (PrivUtils::IsOperAllow(SmartSearchWidgetRecIndexFile::kOperPlay)) {
         std::stable_sort(cameras.begin(), cameras.end(), ByName);
         QList<BorvDevInfo> fisheyes;
         for (BorvDevInfo camera : cameras) {

@@ -59,7 +59,7 @@ QString Style()
 using namespace ClientStatusMiniWidgetLocal;
 
 ClientStatusMiniWidget::ClientStatusMiniWidget(QWidget *parent)
-    : DesktopMiniWidget(parent, QStringLiteral(":/Desktop/images/%x/icon_client_management.png"), Style())
+    : DesktopMiniWidget(parent, QStringLiteral(":/Desktop/images/%x/icon_client_management.png"), ClientStatusMiniWidgetLocal::Style())
 {
     SetHeaderTitle(StrTable::LoadStr(StrTable::vtry_client_client_management));
 

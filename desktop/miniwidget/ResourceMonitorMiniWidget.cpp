@@ -46,7 +46,7 @@ QString Style()
 using namespace ResourceMonitorMiniWidgetLocal;
 
 ResourceMonitorMiniWidget::ResourceMonitorMiniWidget(QWidget *parent)
-    : DesktopMiniWidget(parent, QStringLiteral(":/Desktop/images/%x/w_icon_resource_monitor.png"), Style())
+    : DesktopMiniWidget(parent, QStringLiteral(":/Desktop/images/%x/w_icon_resource_monitor.png"), ResourceMonitorMiniWidgetLocal::Style())
 {
     auto *body = new QWidget(this);
     auto *grid = new QGridLayout(body);
