@@ -16,7 +16,6 @@
 #include <algorithm>
 
 #include "apps/liveview/PersonalLayoutUtils.h"
-#include "storeutil/ArchLayoutInfo.h"
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RatePanelWidget.h"
@@ -25,9 +24,9 @@
 #include "apps/timeline/FilterRecModeField.h"
 #include "apps/timeline/TimelineLayoutEditor.h"
 #include "apps/timeline/TlHourDigits.h"
-#include "apps/timeline/TlScaleTicks.h"
 #include "apps/timeline/TlLayoutList.h"
 #include "apps/timeline/TlRecData.h"
+#include "apps/timeline/TlScaleTicks.h"
 #include "apps/timeline/TlTimeScale.h"
 #include "core/DateTimeFormatter.h"
 #include "core/DpiUtils.h"
@@ -42,6 +41,7 @@
 #include "media/gpu/Common/GpuUtils.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
+#include "player/BorvStateImagePainter.h"
 #include "player/BorvTimelineBar.h"
 #include "player/BorvTimelineSlider.h"
 #include "player/LayoutLocationInfo.h"
@@ -56,6 +56,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
+#include "storeutil/ArchLayoutInfo.h"
 #include "storeutil/ChannelUtils.h"
 #include "storeutil/LayoutUtils.h"
 #include "storeutil/LiveviewUtils.h"
@@ -68,8 +69,8 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvControlPanel.h"
-#include "widget/BorvMsgWidget.h"
 #include "widget/BorvDatePicker.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvPanel.h"
 #include "widget/BorvScrollBar.h"
 #include "widget/BorvTimeField.h"
@@ -106,19 +107,16 @@ QString Dpr(const QString &sheet)
     return DpiUtils::GetImageDprReplacedPath(sheet, 0);
 }
 
-QString ControlButtonStyle(const QString &key)
+// The player's control images of one button by look, as its rules gave them ("enabled; :hover;
+// :pressed; :checked; :disabled", a checked button looking pressed).
+void AddControlButton(BorvStateImagePainter *painter, QPushButton *button, const QString &key)
 {
     Skin *skin = GetSkinInstance();
-    auto path = [skin, &key](int id) {
-        return Dpr(skin->GetPath(SKIN_MODULE::RECORDING_PLAYER, id).arg(key));
-    };
-    return QStringLiteral(
-               "QPushButton{background: transparent;}"
-               "QPushButton:enabled{border-image: url(%1);}QPushButton:hover{border-image: url(%2);}"
-               "QPushButton:pressed{border-image: url(%3);}QPushButton:checked{border-image: url(%3);}"
-               "QPushButton:disabled{border-image: url(%4);}")
-        .arg(path(SKIN_RECORDING_PLAYER::BTN_CTRL_NORMAL), path(SKIN_RECORDING_PLAYER::BTN_CTRL_HOVER),
-             path(SKIN_RECORDING_PLAYER::BTN_CTRL_PRESSED), path(SKIN_RECORDING_PLAYER::BTN_CTRL_DISABLED));
+    auto path = [skin, &key](int id) { return skin->GetPath(SKIN_MODULE::RECORDING_PLAYER, id).arg(key); };
+    const QString paths[BorvStateImagePainter::LOOK_COUNT] = {
+        path(SKIN_RECORDING_PLAYER::BTN_CTRL_NORMAL), path(SKIN_RECORDING_PLAYER::BTN_CTRL_HOVER),
+        path(SKIN_RECORDING_PLAYER::BTN_CTRL_PRESSED), path(SKIN_RECORDING_PLAYER::BTN_CTRL_DISABLED)};
+    painter->AddButton(button, paths);
 }
 
 QWidget *Divider(QWidget *parent)
@@ -249,11 +247,15 @@ void TimelineWidget::InitPlaybackPanel()
 
     const char *const keys[BTN_COUNT] = {"prev_frame_s", "play",   "next_frame_s", "prev_s", "prev_s",
                                          "pause",        "next_s", "next_s",       "slow_s", "fast_s"};
+    // Painted with their images in place of a style sheet each, which every window parsed and
+    // matched again for each button.
+    auto *painter = new BorvStateImagePainter(m_PlaybackWidget, true);
+    painter->SetHoverOutranked(true);
     for (int i = 0; i < BTN_COUNT; ++i) {
         auto *button = new BorvBaseButton(m_PlaybackWidget);
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedSize(i == BTN_PLAY || i == BTN_PAUSE ? QSize(32, 32) : QSize(22, 22));
-        button->setStyleSheet(TimelineWidgetFile::ControlButtonStyle(QLatin1String(keys[i])));
+        TimelineWidgetFile::AddControlButton(painter, button, QLatin1String(keys[i]));
         m_PlaybackBtns[i] = button;
     }
     // The ten-second skips exist, hidden.
