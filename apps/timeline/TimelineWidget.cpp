@@ -314,21 +314,22 @@ void TimelineWidget::InitLayoutPanel()
     options->setContentsMargins(0, 0, 0, 3);
     options->setSpacing(0);
     QPushButton **targets[] = {&m_InfoBtn, &m_VideoLabelBtn, &m_FixRatioBtn, &m_FullScreenBtn};
+    // Painted with their images ("normal; :hover:!pressed; :pressed; :disabled; :checked" as
+    // pressed) in place of a style sheet each.
+    auto *painter = new BorvStateImagePainter(m_LayoutBody, true);
     for (int i = 0; i < 4; ++i) {
         auto *button = new BorvBaseButton(m_LayoutBody);
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedSize(32, 32);
         const QString icon = QLatin1String(TimelineWidgetFile::kOptionIcons[i]);
-        button->setStyleSheet(
-            TimelineWidgetFile::Dpr(
-                QStringLiteral(
-                    "QPushButton{border-image:url(:/skin/%x/layoutpanel/%1_normal.png);}"
-                    "QPushButton:hover:!pressed{border-image:url(:/skin/%x/layoutpanel/%1_hover.png);}"
-                    "QPushButton:pressed{border-image:url(:/skin/%x/layoutpanel/%1_pressed.png);}"
-                    "QPushButton:disabled{border-image:url(:/skin/%x/layoutpanel/%1_disabled.png);}"
-                    "QPushButton:checked{border-image:url(:/skin/%x/layoutpanel/%1_pressed.png);}"))
-                .arg(icon));
+        auto image = [&icon](const char *state) {
+            return TimelineWidgetFile::Dpr(
+                QStringLiteral(":/skin/%x/layoutpanel/%1_%2.png").arg(icon, QLatin1String(state)));
+        };
+        const QString paths[BorvStateImagePainter::LOOK_COUNT] = {image("normal"), image("hover"),
+                                                                  image("pressed"), image("disabled")};
+        painter->AddButton(button, paths);
         options->addWidget(button);
         if (i < 3) {
             options->addWidget(TimelineWidgetFile::Divider(m_LayoutBody));

@@ -130,6 +130,17 @@ void TestBorvStateImagePainter::sameAsItsSheet_data()
     }
     QTest::addRow("hover outranked, stretched")
         << true << true << true << "ctrl:prev_s" << QSize(30, 22) << "" << 0;
+    // The timeline's layout options: hover outranks checked, checked outranks disabled.
+    const struct
+    {
+        const char *state;
+        int look;
+    } options[] = {{"", 0}, {"hover", 1}, {"checked", 2}, {"checked hover", 1}, {"checked disabled", 2}};
+    for (const auto &s : options) {
+        QTest::addRow("layout option, %s", s.state)
+            << true << true << false << "option:icon_btn_fix_ratio" << QSize(32, 32)
+            << QString::fromLatin1(s.state) << s.look;
+    }
     QTest::addRow("hover outranked, checked not looking pressed, hover")
         << true << false << true << "ctrl:slow_s" << QSize(22, 22) << "checked hover" << 1;
 }
@@ -147,6 +158,14 @@ void TestBorvStateImagePainter::sameAsItsSheet()
     QString paths[BorvStateImagePainter::LOOK_COUNT] = {
         Image((name + "_normal").constData()), Image((name + "_hover").constData()),
         Image((name + "_pressed").constData()), Image((name + "_disabled").constData())};
+    if (name.startsWith("option:")) {
+        const char *states[BorvStateImagePainter::LOOK_COUNT] = {"normal", "hover", "pressed", "disabled"};
+        for (int i = 0; i < BorvStateImagePainter::LOOK_COUNT; ++i) {
+            paths[i] = QStringLiteral(":/skin/1x/layoutpanel/%1_%2.png")
+                           .arg(QString::fromLatin1(name.mid(7)), QLatin1String(states[i]));
+            QVERIFY2(QFile::exists(paths[i]), qPrintable(paths[i]));
+        }
+    }
     if (name.startsWith("ctrl:")) {
         for (int i = 0; i < BorvStateImagePainter::LOOK_COUNT; ++i) {
             paths[i] = ControlImage(i, name.mid(5));
