@@ -466,22 +466,25 @@ void TimelineWidget::InitTimelinePanel()
         "QLabel {color: #F2F2F2; font-size: 12px; background: none; padding-left: 6px; padding-bottom: 2px;"
         "border-image: url(:/ux/images/%x/timelinepanel/time_stamp.png);}")));
 
-    auto zoomStyle = [](const char *which) {
-        QString sheet = QStringLiteral("QPushButton{background-color:transparent;}");
-        const QPair<const char *, const char *> states[] = {
-            {"enabled", "normal"}, {"hover", "hover"}, {"pressed", "pressed"}, {"disabled", "disabled"}};
-        for (const auto &state : states) {
-            sheet += QStringLiteral(
-                         "QPushButton:%1{border-image:url(:/ux/images/%x/timelinepanel/"
-                         "icon_btn_zoom_%2_s_%3.png);}")
-                         .arg(QLatin1String(state.first), QLatin1String(which), QLatin1String(state.second));
-        }
-        return TimelineWidgetFile::Dpr(sheet);
+    // Painted with their images ("enabled; :hover; :pressed; :disabled") in place of a style
+    // sheet each; the application sheet's border and corners of a plain push button are the
+    // images' cuts and clip, as they were the sheet's.
+    auto *zoomPainter = new BorvStateImagePainter(m_TimelinePanel, false, 1, 2);
+    zoomPainter->SetHoverOutranked(true);
+    auto addZoom = [zoomPainter](QPushButton *button, const char *which) {
+        auto image = [which](const char *state) {
+            return TimelineWidgetFile::Dpr(
+                QStringLiteral(":/ux/images/%x/timelinepanel/icon_btn_zoom_%1_s_%2.png")
+                    .arg(QLatin1String(which), QLatin1String(state)));
+        };
+        const QString paths[BorvStateImagePainter::LOOK_COUNT] = {image("normal"), image("hover"),
+                                                                  image("pressed"), image("disabled")};
+        zoomPainter->AddButton(button, paths);
     };
     m_ZoomOutBtn = new QPushButton(m_TimelinePanel);
-    m_ZoomOutBtn->setStyleSheet(zoomStyle("out"));
+    addZoom(m_ZoomOutBtn, "out");
     m_ZoomInBtn = new QPushButton(m_TimelinePanel);
-    m_ZoomInBtn->setStyleSheet(zoomStyle("in"));
+    addZoom(m_ZoomInBtn, "in");
     for (QPushButton *button : {m_ZoomOutBtn, m_ZoomInBtn}) {
         button->setFixedSize(20, 20);
         button->setFocusPolicy(Qt::NoFocus);

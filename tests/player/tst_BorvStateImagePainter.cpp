@@ -130,6 +130,11 @@ void TestBorvStateImagePainter::sameAsItsSheet_data()
     }
     QTest::addRow("hover outranked, stretched")
         << true << true << true << "ctrl:prev_s" << QSize(30, 22) << "" << 0;
+    // Plain push buttons (the application sheet's border as cuts, its corners as clip), hover first.
+    for (const auto &s : {inOrder[0], inOrder[1], inOrder[3], inOrder[4]}) {
+        QTest::addRow("hover outranked, push button, %s", s.state)
+            << false << false << true << "zoom:in" << QSize(26, 26) << QString::fromLatin1(s.state) << s.look;
+    }
     // The timeline's layout options: hover outranks checked, checked outranks disabled.
     const struct
     {
@@ -158,6 +163,14 @@ void TestBorvStateImagePainter::sameAsItsSheet()
     QString paths[BorvStateImagePainter::LOOK_COUNT] = {
         Image((name + "_normal").constData()), Image((name + "_hover").constData()),
         Image((name + "_pressed").constData()), Image((name + "_disabled").constData())};
+    if (name.startsWith("zoom:")) {
+        const char *states[BorvStateImagePainter::LOOK_COUNT] = {"normal", "hover", "pressed", "disabled"};
+        for (int i = 0; i < BorvStateImagePainter::LOOK_COUNT; ++i) {
+            paths[i] = QStringLiteral(":/ux/images/1x/timelinepanel/icon_btn_zoom_%1_s_%2.png")
+                           .arg(QString::fromLatin1(name.mid(5)), QLatin1String(states[i]));
+            QVERIFY2(QFile::exists(paths[i]), qPrintable(paths[i]));
+        }
+    }
     if (name.startsWith("option:")) {
         const char *states[BorvStateImagePainter::LOOK_COUNT] = {"normal", "hover", "pressed", "disabled"};
         for (int i = 0; i < BorvStateImagePainter::LOOK_COUNT; ++i) {
