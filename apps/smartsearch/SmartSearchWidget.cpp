@@ -94,16 +94,6 @@ QString ZoomStyle(const char *which)
     return Dpr(sheet);
 }
 
-// A combo box of fixed width: its least size hint, given a least contents length, measures no
-// entry's text (else it shapes every entry, 144 in the three seek fields), and the width it
-// finds gives way to the fixed one; its height does not depend on the entries. (Its policy
-// would spare the other hint too, but setting it makes the drop-down list at once.)
-void FixWidth(QComboBox *combo, int width)
-{
-    combo->setMinimumContentsLength(1);
-    combo->setFixedWidth(width);
-}
-
 QWidget *PanelBody(BorvPanel *panel, int width)
 {
     auto *body = new QWidget(panel->GetBodyWidget());
@@ -221,7 +211,6 @@ void SmartSearchWidget::InitSourcePanel()
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 10, 0, 0);
     column->setSpacing(10);
-    FixWidth(m_sourceCmb, kFieldWidth);
     for (QWidget *field : {static_cast<QWidget *>(m_sourceCmb), static_cast<QWidget *>(m_cameraCmb),
                            static_cast<QWidget *>(m_dateField)}) {
         field->setFixedWidth(kFieldWidth);
@@ -240,7 +229,7 @@ void SmartSearchWidget::InitSettingsPanel()
     column->setSpacing(10);
     for (BorvComboBox **combo : {&m_analyticsCmb, &m_sensitivityCmb, &m_objSizeCmb, &m_dwellTimeCmb}) {
         *combo = new BorvComboBox(body);
-        FixWidth(*combo, kFieldWidth);
+        (*combo)->setFixedWidth(kFieldWidth);
         column->addWidget(*combo);
     }
     m_dwellTimeCmb->hide();
@@ -318,7 +307,7 @@ void SmartSearchWidget::InitSeekPanel()
         }
         auto *field = new BorvTimeField(body);
         field->SetTimeFormat(part.second);
-        FixWidth(field, 52);
+        field->setFixedWidth(52);
         grid->addWidget(field, 0, column);
         column += 2;
         *part.first = field;

@@ -127,16 +127,6 @@ QWidget *Divider(QWidget *parent)
     return divider;
 }
 
-// A combo box of fixed width: its least size hint, given a least contents length, measures no
-// entry's text (else it shapes every entry, 144 in the three seek fields), and the width it
-// finds gives way to the fixed one; its height does not depend on the entries. (Its policy
-// would spare the other hint too, but setting it makes the drop-down list at once.)
-void FixWidth(QComboBox *combo, int width)
-{
-    combo->setMinimumContentsLength(1);
-    combo->setFixedWidth(width);
-}
-
 int ClampToInt(qint64 v)
 {
     return static_cast<int>(qBound<qint64>(-2147483647LL, v, 2147483647LL));
@@ -387,7 +377,7 @@ void TimelineWidget::InitSeekPanel()
     for (const auto &part : parts) {
         auto *field = new BorvTimeField(m_SeekBody);
         field->SetTimeFormat(part.second);
-        TimelineWidgetFile::FixWidth(field, 54);
+        field->setFixedWidth(54);
         fields->addWidget(field);
         *part.first = field;
     }
