@@ -149,29 +149,32 @@ void BorvFocusWidget::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    const int w = width();
-    const int h = height();
-    DrawRect(&painter, QRectF(0, 0, w, h), m_outerColor);
-    const int offset = GetWrapOffset();
-    for (int k = 1; k <= offset; ++k) {
-        DrawRect(&painter, QRectF(k, k, w - 2 * k, h - 2 * k), m_innerColor);
-    }
+    // The outer line, then the band of inner lines as one ring: each fill is clipped to the
+    // frame's ring-shaped mask row by row, so the fewer the fills the cheaper the paint.
+    const QRect all = rect();
+    FillRing(&painter, all, 1, m_outerColor);
+    FillRing(&painter, all.adjusted(1, 1, -1, -1), GetWrapOffset(), m_innerColor);
 }
 
-void BorvFocusWidget::DrawRect(QPainter *painter, const QRectF &rect, const QColor &color)
+void BorvFocusWidget::FillRing(QPainter *painter, const QRect &rect, int thickness, const QColor &color)
 {
-    // The rectangle's outermost pixels, as four filled strips (no pen, no line joins).
-    const QRectF r = rect.normalized();
-    if (r.width() <= 0 || r.height() <= 0) {
+    if (rect.isEmpty() || thickness <= 0) {
         return;
     }
-    const qreal side = qMin<qreal>(1, r.height());
-    painter->fillRect(QRectF(r.left(), r.top(), r.width(), side), color);
-    painter->fillRect(QRectF(r.left(), r.bottom() - side, r.width(), side), color);
-    if (r.height() > 2) {
-        painter->fillRect(QRectF(r.left(), r.top() + 1, qMin<qreal>(1, r.width()), r.height() - 2), color);
-        painter->fillRect(QRectF(r.right() - qMin<qreal>(1, r.width()), r.top() + 1,
-                                 qMin<qreal>(1, r.width()), r.height() - 2),
-                          color);
+    const int rows = qMin(thickness, rect.height());
+    const int columns = qMin(thickness, rect.width());
+    painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), rows), color);
+    const int bottom = qMax(rect.top() + rows, rect.bottom() + 1 - thickness);
+    if (bottom <= rect.bottom()) {
+        painter->fillRect(QRect(rect.left(), bottom, rect.width(), rect.bottom() + 1 - bottom), color);
+    }
+    const int middle = bottom - (rect.top() + rows);
+    if (middle <= 0) {
+        return;
+    }
+    painter->fillRect(QRect(rect.left(), rect.top() + rows, columns, middle), color);
+    const int right = qMax(rect.left() + columns, rect.right() + 1 - thickness);
+    if (right <= rect.right()) {
+        painter->fillRect(QRect(right, rect.top() + rows, rect.right() + 1 - right, middle), color);
     }
 }

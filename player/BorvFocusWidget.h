@@ -67,7 +67,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    static void DrawRect(QPainter *painter, const QRectF &rect, const QColor &color);
+    // The ring of the rectangle's outermost `thickness` pixels, one fill per side.
+    static void FillRing(QPainter *painter, const QRect &rect, int thickness, const QColor &color);
 
     QRect m_rect;
     FOCUS_TYPE m_type = FOCUS_TYPE_NORMAL;

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QStyleOption>
 
+#include "widget/WidgetUtils.h"
+
 namespace BorvStateImagePainterFile {
 
 // The clip the style sheet sets for a border image of a box with round corners: the corners'
@@ -56,6 +58,15 @@ BorvStateImagePainter::Look BorvStateImagePainter::LookOf(const QPushButton *but
     QStyleOption option;
     option.initFrom(button);
     const bool enabled = option.state & QStyle::State_Enabled;
+    if (m_hoverOutranked) {
+        if (!enabled) {
+            return LOOK_DISABLED;
+        }
+        if (button->isDown() || (m_checkedLooksPressed && button->isChecked())) {
+            return LOOK_PRESSED;
+        }
+        return option.state & QStyle::State_MouseOver ? LOOK_HOVER : LOOK_NORMAL;
+    }
     if (enabled && (option.state & QStyle::State_MouseOver) && !button->isDown()) {
         return LOOK_HOVER;
     }
@@ -94,7 +105,7 @@ void BorvStateImagePainter::Paint(QPushButton *button, Entry &entry) const
     const Look look = LookOf(button);
     QPixmap &image = entry.images[look];
     if (image.isNull()) {
-        image = QPixmap(entry.paths[look]);
+        image = LoadSkinPixmap(entry.paths[look]);
     }
     QPainter painter(button);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -102,6 +113,8 @@ void BorvStateImagePainter::Paint(QPushButton *button, Entry &entry) const
         painter.setClipPath(BorvStateImagePainterFile::RimClip(QRectF(button->rect()), m_rim, m_radius));
     }
     const QMargins rim(m_rim, m_rim, m_rim, m_rim);
+    // The source rectangle is in the image's own pixels, its cuts in logical ones (as the style
+    // sheet gives them for an image of the skin's ratio).
     qDrawBorderPixmap(&painter, button->rect(), rim, image, image.rect(), rim, QTileRules(Qt::StretchTile));
     if (button->hasFocus()) {
         QStyleOptionButton option;

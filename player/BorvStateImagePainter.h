@@ -2,8 +2,12 @@
 // Paints push buttons that show one image per state, as a style sheet of the button's own made
 // of border images without cuts would ("normal; :hover:!pressed; :pressed; :disabled", and
 // optionally ":checked" showing the pressed image), without that sheet: its rules and images
-// were worked out for each button at every open. The painter watches the buttons' paint, enter
-// and leave events; each image is read when a button first shows it. The rim and the corner
+// were worked out for each button at every open. A painter made with hover outranked stands for
+// the other order such sheets are written in ("enabled; :hover; :pressed; :checked; :disabled",
+// the later rule winning), where a pressed, checked or disabled look wins over the hover one.
+// The painter watches the buttons' paint, enter and leave events; each image is read through the
+// kit's skin-image loader (once for the process, at the skin's image ratio) when a button first
+// shows it. The rim and the corner
 // radius are those of the application sheet's rule for the buttons' class, which the style sheet
 // took as the images' cuts and clip (0 for none). The button's own painting is replaced (so it
 // shows no text or icon); the style's focus frame is drawn where the style draws one.
@@ -32,6 +36,9 @@ public:
 
     BorvStateImagePainter(QObject *parent, bool checkedLooksPressed, int rim = 0, int radius = 0);
 
+    // Pressed, checked (when it looks pressed) and disabled looks win over the hover one.
+    void SetHoverOutranked(bool outranked) { m_hoverOutranked = outranked; }
+
     // The button's images by Look; it is painted by this painter from now on.
     void AddButton(QPushButton *button, const QString (&paths)[LOOK_COUNT]);
     // The image the rules would pick for the button's state.
@@ -49,6 +56,7 @@ private:
     void Paint(QPushButton *button, Entry &entry) const;
 
     bool m_checkedLooksPressed = false;
+    bool m_hoverOutranked = false;
     int m_rim = 0;
     int m_radius = 0;
     QHash<QObject *, Entry> m_entries;

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 
+#include "player/BorvStateImagePainter.h"
 #include "skin/Skin.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
@@ -11,19 +12,16 @@ namespace RatePanelWidgetFile {
 
 constexpr int kEdgeInset = 8;
 
-QString ImageRule(int key, const QString &name)
+// The small button's images by look ("enabled; :hover; :pressed; :disabled").
+void AddSmallButton(BorvStateImagePainter *painter, QPushButton *button, const QString &name)
 {
-    return QStringLiteral("border-image: url(%1); ")
-        .arg(GetSkinInstance()->GetPath(SKIN_MODULE::RECORDING_PLAYER, key).arg(name));
-}
-
-QString SmallButtonStyle(const QString &name)
-{
-    return QStringLiteral("QPushButton{background-color: transparent;}QPushButton:enabled{") +
-           ImageRule(SKIN_RECORDING_PLAYER::BTN_CTRL_NORMAL, name) + QStringLiteral("}QPushButton:hover{") +
-           ImageRule(SKIN_RECORDING_PLAYER::BTN_CTRL_HOVER, name) + QStringLiteral("}QPushButton:pressed{") +
-           ImageRule(SKIN_RECORDING_PLAYER::BTN_CTRL_PRESSED, name) + QStringLiteral("}QPushButton:disabled{") +
-           ImageRule(SKIN_RECORDING_PLAYER::BTN_CTRL_DISABLED, name) + QStringLiteral("}");
+    auto image = [&name](int key) {
+        return GetSkinInstance()->GetPath(SKIN_MODULE::RECORDING_PLAYER, key).arg(name);
+    };
+    const QString paths[BorvStateImagePainter::LOOK_COUNT] = {
+        image(SKIN_RECORDING_PLAYER::BTN_CTRL_NORMAL), image(SKIN_RECORDING_PLAYER::BTN_CTRL_HOVER),
+        image(SKIN_RECORDING_PLAYER::BTN_CTRL_PRESSED), image(SKIN_RECORDING_PLAYER::BTN_CTRL_DISABLED)};
+    painter->AddButton(button, paths);
 }
 
 }  // namespace RatePanelWidgetFile
@@ -47,12 +45,15 @@ RatePanelWidget::RatePanelWidget(QWidget *parent, bool recordingPlayer) : QWidge
     layout->addWidget(m_rateBtn);
 
     const QSize small = GetSkinInstance()->GetSize(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::BTN_RATE_SIZE);
+    // Painted with their images in place of a style sheet each.
+    auto *painter = new BorvStateImagePainter(this, false);
+    painter->SetHoverOutranked(true);
     m_slowerBtn = new BorvBaseButton(this);
     m_slowerBtn->setFixedSize(small);
-    m_slowerBtn->setStyleSheet(SmallButtonStyle(QStringLiteral("reduce")));
+    AddSmallButton(painter, m_slowerBtn, QStringLiteral("reduce"));
     m_fasterBtn = new BorvBaseButton(this);
     m_fasterBtn->setFixedSize(small);
-    m_fasterBtn->setStyleSheet(SmallButtonStyle(QStringLiteral("increase")));
+    AddSmallButton(painter, m_fasterBtn, QStringLiteral("increase"));
     // Drawn over the rate button's ends.
     m_slowerBtn->raise();
     m_fasterBtn->raise();

@@ -20,23 +20,23 @@
 #include <algorithm>
 #include <limits>
 
+#include "apps/recording/Bookmark.h"
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/RecPlaylistDelegate.h"
 #include "apps/recording/RecUtils.h"
+#include "apps/recording_player/BkmSortProxyModel.h"
+#include "apps/recording_player/BookmarkDelegate.h"
+#include "apps/recording_player/FadeOutImgWidget.h"
 #include "apps/recording_player/RatePanelWidget.h"
+#include "apps/recording_player/RecBookmarkListMenu.h"
+#include "apps/recording_player/RecBookmarkRules.h"
+#include "apps/recording_player/RecBookmarkSettingMenu.h"
 #include "apps/recording_player/RecControlRules.h"
 #include "apps/recording_player/RecPlaybackMath.h"
 #include "apps/recording_player/RecPlayerDownload.h"
 #include "apps/recording_player/RecPlayerReplies.h"
-#include "apps/recording_player/RecPlaylistBuilder.h"
-#include "apps/recording/Bookmark.h"
-#include "apps/recording_player/BkmSortProxyModel.h"
-#include "apps/recording_player/BookmarkDelegate.h"
-#include "apps/recording_player/FadeOutImgWidget.h"
-#include "apps/recording_player/RecBookmarkListMenu.h"
-#include "apps/recording_player/RecBookmarkRules.h"
-#include "apps/recording_player/RecBookmarkSettingMenu.h"
 #include "apps/recording_player/RecPlayerSettingItem.h"
+#include "apps/recording_player/RecPlaylistBuilder.h"
 #include "apps/recording_player/RecPlaylistPanel.h"
 #include "apps/recording_player/RecSettingPanel.h"
 #include "core/JournalDefs.h"
@@ -53,6 +53,7 @@
 #include "media/gpu/Common/GpuUtils.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
+#include "player/BorvStateImagePainter.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/ImageEnhancePanel.h"
 #include "player/osd/BorvOsdPanel.h"
@@ -135,15 +136,16 @@ QString SkinColor(int module, int key)
     return GetSkinInstance()->GetColor(module, key).name(QColor::HexRgb);
 }
 
-QString ControlButtonStyle(const QString &objectName, const QString &key)
+// The control button's image of each look, as its rules gave them ("enabled; :hover; :pressed;
+// :checked; :disabled", a checked button looking pressed).
+void AddControlButton(BorvStateImagePainter *painter, QPushButton *button, const QString &key)
 {
-    return QStringLiteral("#%1{background: transparent;}"
-                          "#%1:enabled{border-image: url(%2);}#%1:hover{border-image: url(%3);}"
-                          "#%1:pressed{border-image: url(%4);}#%1:checked{border-image: url(%4);}"
-                          "#%1:disabled{border-image: url(%5);}")
-        .arg(objectName, SkinPath(SKIN_RECORDING_PLAYER::BTN_CTRL_NORMAL, key),
-             SkinPath(SKIN_RECORDING_PLAYER::BTN_CTRL_HOVER, key), SkinPath(SKIN_RECORDING_PLAYER::BTN_CTRL_PRESSED, key),
-             SkinPath(SKIN_RECORDING_PLAYER::BTN_CTRL_DISABLED, key));
+    const QString paths[BorvStateImagePainter::LOOK_COUNT] = {
+        SkinPath(SKIN_RECORDING_PLAYER::BTN_CTRL_NORMAL, key),
+        SkinPath(SKIN_RECORDING_PLAYER::BTN_CTRL_HOVER, key),
+        SkinPath(SKIN_RECORDING_PLAYER::BTN_CTRL_PRESSED, key),
+        SkinPath(SKIN_RECORDING_PLAYER::BTN_CTRL_DISABLED, key)};
+    painter->AddButton(button, paths);
 }
 
 BorvBaseButton *MakeButton(QWidget *parent, const char *name)
@@ -654,13 +656,22 @@ void RecordingPlayerWidget::InitBottomPanel()
     m_bottomPanel->setFixedHeight(SkinInt(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::BOTTOM_PANEL_HEIGHT));
     QString style = QStringLiteral("#RecPlayerBottomPanel{border-image: url(%1); border-width: 1px 3px 3px 3px;}")
                         .arg(SkinPath(SKIN_RECORDING_PLAYER::BOTTOM_PANEL_BG));
-    const QList<QPair<BorvBaseButton *, QString>> keyed{
-        {m_prevRecBtn, "prev_s"}, {m_prevFrameBtn, "prev_frame_s"}, {m_reverseBtn, "slow_s"},
-        {m_playBtn, "play"},      {m_pauseBtn, "pause"},            {m_forwardBtn, "fast_s"},
-        {m_nextFrameBtn, "next_frame_s"}, {m_nextRecBtn, "next_s"}, {m_downloadBtn, "download_s"},
-        {m_settingBtn, "setting_s"}};
+    // The control buttons are painted with their images in place of five rules each in the
+    // panel's sheet, which every window parsed again and matched against each of its widgets.
+    m_controlPainter = new BorvStateImagePainter(m_bottomPanel, true);
+    m_controlPainter->SetHoverOutranked(true);
+    const QPair<QPushButton *, const char *> keyed[] = {{m_prevRecBtn, "prev_s"},
+                                                        {m_prevFrameBtn, "prev_frame_s"},
+                                                        {m_reverseBtn, "slow_s"},
+                                                        {m_playBtn, "play"},
+                                                        {m_pauseBtn, "pause"},
+                                                        {m_forwardBtn, "fast_s"},
+                                                        {m_nextFrameBtn, "next_frame_s"},
+                                                        {m_nextRecBtn, "next_s"},
+                                                        {m_downloadBtn, "download_s"},
+                                                        {m_settingBtn, "setting_s"}};
     for (const auto &one : keyed) {
-        style += ControlButtonStyle(one.first->objectName(), one.second);
+        AddControlButton(m_controlPainter, one.first, QLatin1String(one.second));
     }
     style += QStringLiteral("#BtnVolume{background: transparent;}"
                             "#BtnVolume:!checked{border-image: url(%1);}#BtnVolume:!checked:hover{border-image: url(%2);}"

@@ -74,6 +74,7 @@ class BorvPlayer;
 class BorvPlayerLayoutPanel;
 class BorvProgressSlider;
 class BorvSlider;
+class BorvStateImagePainter;
 class Destructible;
 class FadeOutImgWidget;
 class ImageEnhancePanel;
@@ -475,6 +476,7 @@ private:
 
     // Bottom panel.
     QWidget *m_bottomPanel = nullptr;
+    BorvStateImagePainter *m_controlPainter = nullptr;  // the bottom panel's control buttons
     QGridLayout *m_bottomGrid = nullptr;
     BorvBaseButton *m_prevRecBtn = nullptr;
     BorvBaseButton *m_prevFrameBtn = nullptr;

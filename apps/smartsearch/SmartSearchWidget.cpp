@@ -20,6 +20,7 @@
 #include "core/DateTimeFormatter.h"
 #include "core/DpiUtils.h"
 #include "desktop/BorvAppFactory.h"
+#include "player/BorvStateImagePainter.h"
 #include "player/BorvTimelineBar.h"
 #include "player/BorvTimelineSlider.h"
 #include "player/osd/BorvOsdAnlysPanel.h"
@@ -53,15 +54,17 @@ QRect Corners(int left, int top, int right, int bottom)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-QString ActionStyle(const char *name)
+// The action button's images by look, as its rules gave them ("normal; :hover:!pressed; :pressed;
+// :disabled", the hover and pressed images being each other's files).
+void AddActionButton(BorvStateImagePainter *painter, QPushButton *button, const char *name)
 {
-    return Dpr(QStringLiteral(
-                   "QPushButton{background-color: transparent; border-image: "
-                   "url(:/SmartSearch/images/%x/Action/%1_normal.png);}"
-                   "QPushButton:hover:!pressed{border-image: url(:/SmartSearch/images/%x/Action/%1_pressed.png);}"
-                   "QPushButton:pressed{border-image: url(:/SmartSearch/images/%x/Action/%1_hover.png);}"
-                   "QPushButton:disabled{border-image: url(:/SmartSearch/images/%x/Action/%1_disabled.png);}")
-                   .arg(QLatin1String(name)));
+    auto image = [name](const char *state) {
+        return Dpr(QStringLiteral(":/SmartSearch/images/%x/Action/%1_%2.png")
+                       .arg(QLatin1String(name), QLatin1String(state)));
+    };
+    const QString paths[BorvStateImagePainter::LOOK_COUNT] = {image("normal"), image("pressed"),
+                                                              image("hover"), image("disabled")};
+    painter->AddButton(button, paths);
 }
 
 QString ZoneStyle(const char *name)
@@ -89,16 +92,6 @@ QString ZoomStyle(const char *which)
                      .arg(QLatin1String(state.first), QLatin1String(which), QLatin1String(state.second));
     }
     return Dpr(sheet);
-}
-
-// A combo box of fixed width: its least size hint, given a least contents length, measures no
-// entry's text (else it shapes every entry, 144 in the three seek fields), and the width it
-// finds gives way to the fixed one; its height does not depend on the entries. (Its policy
-// would spare the other hint too, but setting it makes the drop-down list at once.)
-void FixWidth(QComboBox *combo, int width)
-{
-    combo->setMinimumContentsLength(1);
-    combo->setFixedWidth(width);
 }
 
 QWidget *PanelBody(BorvPanel *panel, int width)
@@ -218,7 +211,6 @@ void SmartSearchWidget::InitSourcePanel()
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 10, 0, 0);
     column->setSpacing(10);
-    FixWidth(m_sourceCmb, kFieldWidth);
     for (QWidget *field : {static_cast<QWidget *>(m_sourceCmb), static_cast<QWidget *>(m_cameraCmb),
                            static_cast<QWidget *>(m_dateField)}) {
         field->setFixedWidth(kFieldWidth);
@@ -237,7 +229,7 @@ void SmartSearchWidget::InitSettingsPanel()
     column->setSpacing(10);
     for (BorvComboBox **combo : {&m_analyticsCmb, &m_sensitivityCmb, &m_objSizeCmb, &m_dwellTimeCmb}) {
         *combo = new BorvComboBox(body);
-        FixWidth(*combo, kFieldWidth);
+        (*combo)->setFixedWidth(kFieldWidth);
         column->addWidget(*combo);
     }
     m_dwellTimeCmb->hide();
@@ -315,7 +307,7 @@ void SmartSearchWidget::InitSeekPanel()
         }
         auto *field = new BorvTimeField(body);
         field->SetTimeFormat(part.second);
-        FixWidth(field, 52);
+        field->setFixedWidth(52);
         grid->addWidget(field, 0, column);
         column += 2;
         *part.first = field;
@@ -417,11 +409,14 @@ void SmartSearchWidget::InitPlayPanel()
                    {&m_pauseBtn, "icon_btn_panel_pause", 32},
                    {&m_nextBtn, "icon_btn_panel_next_s", 24},
                    {&m_resultsBtn, "icon_btn_panel_menu_s", 24}};
+    // Painted with their images in place of a style sheet each; the application sheet's border
+    // and corners of a plain push button are the images' cuts and clip, as they were the sheet's.
+    auto *painter = new BorvStateImagePainter(m_buttonBar, false, 1, 2);
     for (const auto &entry : buttons) {
         auto *button = new QPushButton(m_buttonBar);
         button->setFixedSize(entry.size, entry.size);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setStyleSheet(ActionStyle(entry.image));
+        AddActionButton(painter, button, entry.image);
         *entry.button = button;
     }
     m_resultsBtn->setCheckable(true);

@@ -16,7 +16,6 @@
 #include <algorithm>
 
 #include "apps/liveview/PersonalLayoutUtils.h"
-#include "storeutil/ArchLayoutInfo.h"
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RatePanelWidget.h"
@@ -25,9 +24,9 @@
 #include "apps/timeline/FilterRecModeField.h"
 #include "apps/timeline/TimelineLayoutEditor.h"
 #include "apps/timeline/TlHourDigits.h"
-#include "apps/timeline/TlScaleTicks.h"
 #include "apps/timeline/TlLayoutList.h"
 #include "apps/timeline/TlRecData.h"
+#include "apps/timeline/TlScaleTicks.h"
 #include "apps/timeline/TlTimeScale.h"
 #include "core/DateTimeFormatter.h"
 #include "core/DpiUtils.h"
@@ -42,6 +41,7 @@
 #include "media/gpu/Common/GpuUtils.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
+#include "player/BorvStateImagePainter.h"
 #include "player/BorvTimelineBar.h"
 #include "player/BorvTimelineSlider.h"
 #include "player/LayoutLocationInfo.h"
@@ -56,6 +56,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
+#include "storeutil/ArchLayoutInfo.h"
 #include "storeutil/ChannelUtils.h"
 #include "storeutil/LayoutUtils.h"
 #include "storeutil/LiveviewUtils.h"
@@ -68,8 +69,8 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvControlPanel.h"
-#include "widget/BorvMsgWidget.h"
 #include "widget/BorvDatePicker.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvPanel.h"
 #include "widget/BorvScrollBar.h"
 #include "widget/BorvTimeField.h"
@@ -106,19 +107,16 @@ QString Dpr(const QString &sheet)
     return DpiUtils::GetImageDprReplacedPath(sheet, 0);
 }
 
-QString ControlButtonStyle(const QString &key)
+// The player's control images of one button by look, as its rules gave them ("enabled; :hover;
+// :pressed; :checked; :disabled", a checked button looking pressed).
+void AddControlButton(BorvStateImagePainter *painter, QPushButton *button, const QString &key)
 {
     Skin *skin = GetSkinInstance();
-    auto path = [skin, &key](int id) {
-        return Dpr(skin->GetPath(SKIN_MODULE::RECORDING_PLAYER, id).arg(key));
-    };
-    return QStringLiteral(
-               "QPushButton{background: transparent;}"
-               "QPushButton:enabled{border-image: url(%1);}QPushButton:hover{border-image: url(%2);}"
-               "QPushButton:pressed{border-image: url(%3);}QPushButton:checked{border-image: url(%3);}"
-               "QPushButton:disabled{border-image: url(%4);}")
-        .arg(path(SKIN_RECORDING_PLAYER::BTN_CTRL_NORMAL), path(SKIN_RECORDING_PLAYER::BTN_CTRL_HOVER),
-             path(SKIN_RECORDING_PLAYER::BTN_CTRL_PRESSED), path(SKIN_RECORDING_PLAYER::BTN_CTRL_DISABLED));
+    auto path = [skin, &key](int id) { return skin->GetPath(SKIN_MODULE::RECORDING_PLAYER, id).arg(key); };
+    const QString paths[BorvStateImagePainter::LOOK_COUNT] = {
+        path(SKIN_RECORDING_PLAYER::BTN_CTRL_NORMAL), path(SKIN_RECORDING_PLAYER::BTN_CTRL_HOVER),
+        path(SKIN_RECORDING_PLAYER::BTN_CTRL_PRESSED), path(SKIN_RECORDING_PLAYER::BTN_CTRL_DISABLED)};
+    painter->AddButton(button, paths);
 }
 
 QWidget *Divider(QWidget *parent)
@@ -127,16 +125,6 @@ QWidget *Divider(QWidget *parent)
     divider->setFixedSize(1, 32);
     divider->setStyleSheet(QStringLiteral("QWidget{border:1px solid #CCCCCC;}"));
     return divider;
-}
-
-// A combo box of fixed width: its least size hint, given a least contents length, measures no
-// entry's text (else it shapes every entry, 144 in the three seek fields), and the width it
-// finds gives way to the fixed one; its height does not depend on the entries. (Its policy
-// would spare the other hint too, but setting it makes the drop-down list at once.)
-void FixWidth(QComboBox *combo, int width)
-{
-    combo->setMinimumContentsLength(1);
-    combo->setFixedWidth(width);
 }
 
 int ClampToInt(qint64 v)
@@ -249,11 +237,15 @@ void TimelineWidget::InitPlaybackPanel()
 
     const char *const keys[BTN_COUNT] = {"prev_frame_s", "play",   "next_frame_s", "prev_s", "prev_s",
                                          "pause",        "next_s", "next_s",       "slow_s", "fast_s"};
+    // Painted with their images in place of a style sheet each, which every window parsed and
+    // matched again for each button.
+    auto *painter = new BorvStateImagePainter(m_PlaybackWidget, true);
+    painter->SetHoverOutranked(true);
     for (int i = 0; i < BTN_COUNT; ++i) {
         auto *button = new BorvBaseButton(m_PlaybackWidget);
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedSize(i == BTN_PLAY || i == BTN_PAUSE ? QSize(32, 32) : QSize(22, 22));
-        button->setStyleSheet(TimelineWidgetFile::ControlButtonStyle(QLatin1String(keys[i])));
+        TimelineWidgetFile::AddControlButton(painter, button, QLatin1String(keys[i]));
         m_PlaybackBtns[i] = button;
     }
     // The ten-second skips exist, hidden.
@@ -312,21 +304,22 @@ void TimelineWidget::InitLayoutPanel()
     options->setContentsMargins(0, 0, 0, 3);
     options->setSpacing(0);
     QPushButton **targets[] = {&m_InfoBtn, &m_VideoLabelBtn, &m_FixRatioBtn, &m_FullScreenBtn};
+    // Painted with their images ("normal; :hover:!pressed; :pressed; :disabled; :checked" as
+    // pressed) in place of a style sheet each.
+    auto *painter = new BorvStateImagePainter(m_LayoutBody, true);
     for (int i = 0; i < 4; ++i) {
         auto *button = new BorvBaseButton(m_LayoutBody);
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedSize(32, 32);
         const QString icon = QLatin1String(TimelineWidgetFile::kOptionIcons[i]);
-        button->setStyleSheet(
-            TimelineWidgetFile::Dpr(
-                QStringLiteral(
-                    "QPushButton{border-image:url(:/skin/%x/layoutpanel/%1_normal.png);}"
-                    "QPushButton:hover:!pressed{border-image:url(:/skin/%x/layoutpanel/%1_hover.png);}"
-                    "QPushButton:pressed{border-image:url(:/skin/%x/layoutpanel/%1_pressed.png);}"
-                    "QPushButton:disabled{border-image:url(:/skin/%x/layoutpanel/%1_disabled.png);}"
-                    "QPushButton:checked{border-image:url(:/skin/%x/layoutpanel/%1_pressed.png);}"))
-                .arg(icon));
+        auto image = [&icon](const char *state) {
+            return TimelineWidgetFile::Dpr(
+                QStringLiteral(":/skin/%x/layoutpanel/%1_%2.png").arg(icon, QLatin1String(state)));
+        };
+        const QString paths[BorvStateImagePainter::LOOK_COUNT] = {image("normal"), image("hover"),
+                                                                  image("pressed"), image("disabled")};
+        painter->AddButton(button, paths);
         options->addWidget(button);
         if (i < 3) {
             options->addWidget(TimelineWidgetFile::Divider(m_LayoutBody));
@@ -384,7 +377,7 @@ void TimelineWidget::InitSeekPanel()
     for (const auto &part : parts) {
         auto *field = new BorvTimeField(m_SeekBody);
         field->SetTimeFormat(part.second);
-        TimelineWidgetFile::FixWidth(field, 54);
+        field->setFixedWidth(54);
         fields->addWidget(field);
         *part.first = field;
     }
@@ -463,22 +456,25 @@ void TimelineWidget::InitTimelinePanel()
         "QLabel {color: #F2F2F2; font-size: 12px; background: none; padding-left: 6px; padding-bottom: 2px;"
         "border-image: url(:/ux/images/%x/timelinepanel/time_stamp.png);}")));
 
-    auto zoomStyle = [](const char *which) {
-        QString sheet = QStringLiteral("QPushButton{background-color:transparent;}");
-        const QPair<const char *, const char *> states[] = {
-            {"enabled", "normal"}, {"hover", "hover"}, {"pressed", "pressed"}, {"disabled", "disabled"}};
-        for (const auto &state : states) {
-            sheet += QStringLiteral(
-                         "QPushButton:%1{border-image:url(:/ux/images/%x/timelinepanel/"
-                         "icon_btn_zoom_%2_s_%3.png);}")
-                         .arg(QLatin1String(state.first), QLatin1String(which), QLatin1String(state.second));
-        }
-        return TimelineWidgetFile::Dpr(sheet);
+    // Painted with their images ("enabled; :hover; :pressed; :disabled") in place of a style
+    // sheet each; the application sheet's border and corners of a plain push button are the
+    // images' cuts and clip, as they were the sheet's.
+    auto *zoomPainter = new BorvStateImagePainter(m_TimelinePanel, false, 1, 2);
+    zoomPainter->SetHoverOutranked(true);
+    auto addZoom = [zoomPainter](QPushButton *button, const char *which) {
+        auto image = [which](const char *state) {
+            return TimelineWidgetFile::Dpr(
+                QStringLiteral(":/ux/images/%x/timelinepanel/icon_btn_zoom_%1_s_%2.png")
+                    .arg(QLatin1String(which), QLatin1String(state)));
+        };
+        const QString paths[BorvStateImagePainter::LOOK_COUNT] = {image("normal"), image("hover"),
+                                                                  image("pressed"), image("disabled")};
+        zoomPainter->AddButton(button, paths);
     };
     m_ZoomOutBtn = new QPushButton(m_TimelinePanel);
-    m_ZoomOutBtn->setStyleSheet(zoomStyle("out"));
+    addZoom(m_ZoomOutBtn, "out");
     m_ZoomInBtn = new QPushButton(m_TimelinePanel);
-    m_ZoomInBtn->setStyleSheet(zoomStyle("in"));
+    addZoom(m_ZoomInBtn, "in");
     for (QPushButton *button : {m_ZoomOutBtn, m_ZoomInBtn}) {
         button->setFixedSize(20, 20);
         button->setFocusPolicy(Qt::NoFocus);

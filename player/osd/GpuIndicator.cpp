@@ -30,8 +30,12 @@ void GpuIndicator::SetSmallSize(bool small)
     } else {
         setFixedSize(0, 0);
     }
-    style()->unpolish(this);
-    style()->polish(this);
+    // An indicator not polished yet reads the size at its first polish (every playback cell makes
+    // one, hidden); polishing it now would only style it twice.
+    if (testAttribute(Qt::WA_WState_Polished)) {
+        style()->unpolish(this);
+        style()->polish(this);
+    }
     update();
 }
 

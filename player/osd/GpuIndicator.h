@@ -17,7 +17,8 @@ class GpuIndicator : public QWidget
 public:
     GpuIndicator(QWidget *parent, BorvVideoOutWidget *videoOut);
 
-    // Fixed size of the small or normal OSD button when displayed, else 0 x 0; re-polishes.
+    // Fixed size of the small or normal OSD button when displayed, else 0 x 0; re-polishes a
+    // polished indicator.
     void SetSmallSize(bool small);
     bool IsSmallSize() const { return m_smallSize; }
     bool IsDisplay() const { return m_display; }

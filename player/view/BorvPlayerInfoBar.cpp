@@ -78,15 +78,15 @@ void BorvPlayerInfoBar::InitInfoBar()
     const QString gt = SkinColor(SKIN_GENERAL::PLAYER_INFOBAR_TEXT_COLOR_GRAY, "#FFFFFF");
     const QString bb = SkinColor(SKIN_GENERAL::PLAYER_INFOBAR_BG_COLOR_BLACK, "#25282B");
     const QString bt = SkinColor(SKIN_GENERAL::PLAYER_INFOBAR_TEXT_COLOR_BLACK, "#F2F2F2");
-    auto rule = [](const QString &selector, const QString &text, const QString &bg) {
-        return selector + QStringLiteral("{color: ") + text + QStringLiteral("; background-color: ") + bg +
-               QStringLiteral("; font-weight: bold; border:none;");
+    // The title looks the same focused or not: the rules select on the colour scheme alone, so
+    // that a change of focus (every layout focuses its first cell) restyles nothing.
+    auto rule = [](const char *scheme, const QString &text, const QString &bg) {
+        return QStringLiteral(
+                   "QLabel[ColorScheme=\"%1\"]{color: %2; background-color: %3; font-weight: bold; "
+                   "border:none;}")
+            .arg(QLatin1String(scheme), text, bg);
     };
-    setStyleSheet(rule(QStringLiteral("QLabel[ColorScheme=\"0\"][TitleFocus=\"true\"]"), gt, gb) +
-                  rule(QStringLiteral("}QLabel[ColorScheme=\"0\"][TitleFocus=\"false\"]"), gt, gb) +
-                  rule(QStringLiteral("}QLabel[ColorScheme=\"1\"][TitleFocus=\"true\"]"), bt, bb) +
-                  rule(QStringLiteral("}QLabel[ColorScheme=\"1\"][TitleFocus=\"false\"]"), bt, bb) +
-                  QStringLiteral("}"));
+    setStyleSheet(rule("0", gt, gb) + rule("1", bt, bb));
     setFixedHeight(SkinInt(SKIN_MODULE::BORV_PLAYER_INFO_BAR, SKIN_BORV_PLAYER_INFO_BAR::INFO_BAR_HEIGHT, 23));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -148,10 +148,8 @@ void BorvPlayerInfoBar::SetRightLayoutMargins(int left, int top, int right, int 
 
 void BorvPlayerInfoBar::SetFocus(bool focus)
 {
-    if (focus != m_focus) {
-        m_focus = focus;
-        UpdateTitleStyle();
-    }
+    m_focus = focus;
+    setProperty("TitleFocus", m_focus);
 }
 
 void BorvPlayerInfoBar::SetColorScheme(int scheme)

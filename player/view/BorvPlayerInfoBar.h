@@ -2,7 +2,8 @@
 // The title bar above a cell's player: the cell's title centred and elided to the room left
 // between two side areas in which views put small widgets (the first widget of the right area
 // is the rightmost), in the colours of the user's player background choice. The full title is
-// the tool tip unless another is given. GUI thread only.
+// the tool tip unless another is given. Its focus is kept (property "TitleFocus") but does not
+// change its look. GUI thread only.
 
 #include <QLabel>
 

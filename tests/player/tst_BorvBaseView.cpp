@@ -76,6 +76,8 @@ private slots:
     void viewSchemeBeforeFirstPolish();
     void barLookBeforeFirstPolish_data();
     void barLookBeforeFirstPolish();
+    void barFocusKeepsLook_data();
+    void barFocusKeepsLook();
 
     void elide_data();
     void elide();
@@ -253,6 +255,38 @@ void TestBorvBaseView::barLookBeforeFirstPolish()
     QCOMPARE(early.palette().color(QPalette::WindowText), late.palette().color(QPalette::WindowText));
     QCOMPARE(early.palette().color(QPalette::Window), late.palette().color(QPalette::Window));
     QCOMPARE(early.grab().toImage(), late.grab().toImage());
+}
+
+void TestBorvBaseView::barFocusKeepsLook_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<QColor>("ground");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("grey") << 0 << QColor(0x76, 0x7B, 0x80) << QColor(Qt::white);
+    QTest::newRow("black") << 1 << QColor(0x25, 0x28, 0x2B) << QColor(0xF2, 0xF2, 0xF2);
+}
+
+// A shown bar gaining or losing the focus keeps its scheme's colours and picture.
+void TestBorvBaseView::barFocusKeepsLook()
+{
+    QFETCH(int, scheme);
+    QFETCH(QColor, ground);
+    QFETCH(QColor, text);
+    BorvPlayerInfoBar bar(nullptr);
+    bar.SetColorScheme(scheme);
+    bar.resize(200, 23);
+    bar.SetTitle(QStringLiteral("Lobby"), QString());
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const QImage before = bar.grab().toImage();
+    for (const bool focus : {true, false, true}) {
+        bar.SetFocus(focus);
+        QCOMPARE(bar.property("TitleFocus").toBool(), focus);
+        QCOMPARE(bar.palette().color(QPalette::Window), ground);
+        QCOMPARE(bar.palette().color(QPalette::WindowText), text);
+        QCOMPARE(bar.grab().toImage(), before);
+    }
+    QCOMPARE(before.pixelColor(2, 2), ground);
 }
 
 void TestBorvBaseView::elide_data()

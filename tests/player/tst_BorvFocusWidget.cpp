@@ -121,6 +121,40 @@ private slots:
         QCOMPARE(qAlpha(image.pixel(w - 2 - n, hgt - 2 - n)), 0);
     }
 
+    void wholeFrame_data()
+    {
+        QTest::addColumn<QSize>("cell");
+        QTest::newRow("cell") << QSize(200, 120);
+        QTest::newRow("one pixel") << QSize(1, 1);
+        QTest::newRow("thin") << QSize(3, 40);
+        QTest::newRow("flat") << QSize(50, 2);
+    }
+    // Every pixel of the frame: the outer colour on its edge, the inner colour within the band's
+    // width of it, nothing further in.
+    void wholeFrame()
+    {
+        QFETCH(QSize, cell);
+        Host h(FOCUS_TYPE_NORMAL, QRect(QPoint(40, 30), cell));
+        const QImage image = Render(h.frame);
+        const int n = BorvFocusWidget::GetWrapOffset();
+        QCOMPARE(image.size(), cell + QSize(2 * n, 2 * n));
+        const QRgb outer = h.frame->GetOuterColor().rgba();
+        const QRgb inner = h.frame->GetInnerColor().rgba();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int depth = qMin(qMin(x, y), qMin(image.width() - 1 - x, image.height() - 1 - y));
+                const QRgb wanted = depth == 0 ? outer : depth <= n ? inner : qRgba(0, 0, 0, 0);
+                if (image.pixel(x, y) != wanted) {
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, not %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(image.pixel(x, y), 8, 16)
+                                         .arg(wanted, 8, 16)));
+                }
+            }
+        }
+    }
+
     void insideRepaintsLeaveTheFrameAlone()
     {
         Host h(FOCUS_TYPE_NORMAL);

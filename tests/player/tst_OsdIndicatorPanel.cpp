@@ -32,6 +32,8 @@ private slots:
     void gpuMark_data();
     void gpuMark();
     void switchingTheMarkOnTakesEffectAtOnce();
+    void gpuMarkSizedBeforeFirstPolish_data();
+    void gpuMarkSizedBeforeFirstPolish();
 
 private:
     static void SetShowHwLabel(bool on)
@@ -158,6 +160,37 @@ void TestOsdIndicatorPanel::gpuMark()
     QCOMPARE(gpu->property("SmallSize").toBool(), small);
     emit video->SigUseHwRender(false);
     QVERIFY(gpu->isHidden());
+}
+
+void TestOsdIndicatorPanel::gpuMarkSizedBeforeFirstPolish_data()
+{
+    QTest::addColumn<bool>("small");
+    QTest::newRow("small") << true;
+    QTest::newRow("normal") << false;
+}
+
+// A mark given its size before its first polish shows the image of a mark resized once shown.
+void TestOsdIndicatorPanel::gpuMarkSizedBeforeFirstPolish()
+{
+    QFETCH(bool, small);
+    SetShowHwLabel(true);
+    QWidget osd;
+    osd.resize(100, 40);
+    auto *video = new BorvVideoOutWidget(&osd);
+    auto *early = new GpuIndicator(&osd, video);
+    auto *late = new GpuIndicator(&osd, video);
+    early->SetSmallSize(small);
+    QVERIFY(!early->testAttribute(Qt::WA_WState_Polished));
+    late->SetSmallSize(!small);
+    late->move(50, 0);
+    osd.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&osd));
+    emit video->SigUseHwRender(true);
+    late->SetSmallSize(small);
+    QCOMPARE(early->size(), late->size());
+    const QImage picture = early->grab().toImage();
+    QCOMPARE(picture, late->grab().toImage());
+    QVERIFY(picture.pixelColor(picture.width() / 2, picture.height() / 2).alpha() > 0);
 }
 
 void TestOsdIndicatorPanel::switchingTheMarkOnTakesEffectAtOnce()
