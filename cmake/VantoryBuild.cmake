@@ -531,8 +531,16 @@ function(vantory_fuzz_target name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
-  # The libraries' precompiled header (built with the same sanitizer and coverage flags).
-  _vantory_apply_common(${name})
+  # The libraries' precompiled header (built with the same sanitizer and coverage flags). A fuzz
+  # program of a window layer compiles as that layer does, without optimization (an apps one:
+  # 1.7-1.8 s of CPU in place of 2.5-2.7); the others keep -O1: the inline code of the media
+  # and reader headers they include runs at every input.
+  list(GET ARG_SOURCES 0 _first)
+  if(_first MATCHES "/tests/([^/]+)/fuzz/" AND CMAKE_MATCH_1 IN_LIST _vantory_light_dirs)
+    _vantory_apply_common(${name} LIGHT)
+  else()
+    _vantory_apply_common(${name})
+  endif()
   _vantory_automoc_if_needed(${name})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
