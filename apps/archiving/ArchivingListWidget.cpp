@@ -115,6 +115,14 @@ BorvTickButton *Entry(QObject *receiver, std::function<void()> action)
     return entry;
 }
 
+QString EmptyHintText()
+{
+    return FillHyperText(
+        StrTable::LoadStr(StrTable::archive_empty_hint), QStringLiteral("#ADD"),
+        GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
+        QStringLiteral("{0}"), QStringLiteral("{1}"), 1);
+}
+
 QString Text(const Json::Value &record, const char *key)
 {
     return QString::fromStdString(JsonIn(record, key, ""));
@@ -140,9 +148,9 @@ ArchivingListWidget::ArchivingListWidget(QWidget *parent) : QWidget(parent)
     InitStore();
     InitCategory();
     InitList();
-    InitEmptyHint();
+    // The hint standing for a list without tasks, the stack's second page, is made when it is
+    // first shown or asked for.
     m_stack->addWidget(m_category);
-    m_stack->addWidget(m_emptyHint);
     m_stack->setCurrentWidget(m_category);
 
     auto *column = new QVBoxLayout(this);
@@ -371,11 +379,16 @@ void ArchivingListWidget::UpdateTabPanel(bool one)
     m_page->ShowTabEmptyStyle(!one);
 }
 
-void ArchivingListWidget::InitEmptyHint()
+BorvHintPanel *ArchivingListWidget::GetEmptyHint()
 {
-    m_emptyHint = new BorvHintPanel(m_container);
-    m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
-    connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, &ArchivingListWidget::SlotAdd);
+    if (!m_emptyHint) {
+        m_emptyHint = new BorvHintPanel(m_container);
+        m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
+        m_emptyHint->SetText(ArchivingListWidgetFile::EmptyHintText());
+        connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, &ArchivingListWidget::SlotAdd);
+        m_stack->addWidget(m_emptyHint);
+    }
+    return m_emptyHint;
 }
 
 void ArchivingListWidget::InitData()
@@ -405,10 +418,9 @@ void ArchivingListWidget::RetranslateUi()
     m_timeEntry->setText(StrTable::LoadStr(StrTable::vtry_common_time_order));
     m_ascEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
     m_descEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
-    m_emptyHint->SetText(FillHyperText(
-        StrTable::LoadStr(StrTable::archive_empty_hint), QStringLiteral("#ADD"),
-        GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
-        QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
+    if (m_emptyHint) {
+        m_emptyHint->SetText(ArchivingListWidgetFile::EmptyHintText());
+    }
     m_filterBar->RetranslateUi();
     m_category->RetranslateUi();
     m_page->RetranslateUi();
@@ -930,14 +942,14 @@ void ArchivingListWidget::SetSortOrder(Qt::SortOrder order)
 
 bool ArchivingListWidget::IsEmptyHintShown() const
 {
-    return m_stack->currentWidget() == m_emptyHint;
+    return m_emptyHint && m_stack->currentWidget() == m_emptyHint;
 }
 
 void ArchivingListWidget::UpdateEmptyStyle()
 {
     const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
     const bool none = !arch || !arch->HasArchTask();
-    m_stack->setCurrentWidget(none ? static_cast<QWidget *>(m_emptyHint) : m_category);
+    m_stack->setCurrentWidget(none ? static_cast<QWidget *>(GetEmptyHint()) : m_category);
     m_viewMenu->setEnabled(!none);
 }
 

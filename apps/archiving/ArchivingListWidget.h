@@ -21,7 +21,8 @@
 // records) runs once per turn of the event loop, however many tasks a push or a reload brought.
 // Rows never carry the source account's password. The speed limit in force is read from each
 // task's "bwSchedule" at the server's current half hour (an injectable clock) and refreshed when
-// the server's half hour changes, checked every minute. GUI thread only.
+// the server's half hour changes, checked every minute. The hint standing for a list without
+// tasks is made when it is first shown or asked for. GUI thread only.
 
 #include <QDateTime>
 #include <QHash>
@@ -162,7 +163,8 @@ public:
     ArchivingListDelegate *GetDelegate() const { return m_delegate; }
     QStandardItemModel *GetModel() const { return m_model; }
     QSortFilterProxyModel *GetProxyModel() const { return m_proxy; }
-    BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
+    // The hint shown in place of a list without tasks, made when first shown or asked for.
+    BorvHintPanel *GetEmptyHint();
     BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
     BorvMenuButton *GetViewMenu() const { return m_viewMenu; }
     BorvButtonBar *GetButtonBar() const { return m_buttonBar; }
@@ -253,7 +255,6 @@ private:
     void InitStore();
     void InitCategory();
     void InitList();
-    void InitEmptyHint();
     void InitData();
     bool IsByStatus() const;
     static TaskKeys KeysOf(const ArchivingTaskData &task, QHash<int, TaskKeys> *cache);

@@ -29,6 +29,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvHintPanel.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvTickButton.h"
 #include "widget/category/BorvCategory.h"
@@ -122,6 +123,8 @@ private slots:
     void link_data();
     void link();
     void listFollowsStore();
+    void emptyHintMadeLate_data();
+    void emptyHintMadeLate();
     void sortSavedOnce();
     void speedLimitTimerUsesServerClock();
     void badgeCountsTheAbnormalEntry();
@@ -509,6 +512,72 @@ void tst_ArchivingList::listFollowsStore()
     QCOMPARE(list.GetProxyModel()->rowCount(), 2);
     for (const QVariant &value : list.GetModel()->itemData(list.GetModel()->index(0, 0)))
         QVERIFY(!value.toString().contains(QStringLiteral("secret")));
+}
+
+// The list makes the hint standing for a list without tasks when it is first shown or asked
+// for; after the same store changes, texts and show, it reads, shows and sits as one asked for
+// as soon as the list was made.
+void tst_ArchivingList::emptyHintMadeLate_data()
+{
+    QTest::addColumn<bool>("tasksFirst");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("no task, never shown") << false << QStringList{};
+    QTest::newRow("no task, shown") << false << QStringList{"show"};
+    QTest::newRow("no task, then tasks") << false << QStringList{"show", "tasks"};
+    QTest::newRow("tasks, shown") << true << QStringList{"show"};
+    QTest::newRow("tasks, then none") << true << QStringList{"show", "clear"};
+    QTest::newRow("tasks gone before shown") << true << QStringList{"clear", "show"};
+    QTest::newRow("texts again, then none") << true << QStringList{"retranslate", "show", "clear"};
+    QTest::newRow("none, then tasks again") << true << QStringList{"show", "clear", "tasks"};
+}
+
+void tst_ArchivingList::emptyHintMadeLate()
+{
+    QFETCH(bool, tasksFirst);
+    QFETCH(QStringList, steps);
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    const QMap<int, ArchivingTaskData> tasks = Fixture();
+    const auto fill = [&] {
+        for (const ArchivingTaskData &task : tasks)
+            store->UpdateTask(task.data);
+    };
+    if (tasksFirst)
+        fill();
+    ArchivingListWidget late(nullptr);
+    ArchivingListWidget atOnce(nullptr);
+    QVERIFY(atOnce.GetEmptyHint());
+    for (ArchivingListWidget *list : {&late, &atOnce})
+        list->resize(900, 600);
+    for (const QString &step : steps) {
+        if (step == QLatin1String("show")) {
+            for (ArchivingListWidget *list : {&late, &atOnce}) {
+                list->show();
+                QVERIFY(QTest::qWaitForWindowExposed(list));
+            }
+        } else if (step == QLatin1String("tasks")) {
+            fill();
+        } else if (step == QLatin1String("clear")) {
+            for (int id : tasks.keys())
+                store->RemoveTask(id);
+        } else if (step == QLatin1String("retranslate")) {
+            late.RetranslateUi();
+            atOnce.RetranslateUi();
+        }
+        // The recount a change schedules runs on the next turn of the event loop.
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(late.IsEmptyHintShown(), atOnce.IsEmptyHintShown());
+    QCOMPARE(late.GetCategory()->isVisibleTo(&late), atOnce.GetCategory()->isVisibleTo(&atOnce));
+    BorvHintPanel *made = late.GetEmptyHint();
+    QVERIFY(made);
+    QCOMPARE(late.GetEmptyHint(), made);
+    BorvHintPanel *first = atOnce.GetEmptyHint();
+    QCOMPARE(late.IsEmptyHintShown(), atOnce.IsEmptyHintShown());
+    QVERIFY(!made->GetText().isEmpty());
+    QCOMPARE(made->GetText(), first->GetText());
+    QCOMPARE(made->isVisibleTo(&late), first->isVisibleTo(&atOnce));
+    QCOMPARE(made->geometry(), first->geometry());
+    QCOMPARE(late.GetCategory()->isVisibleTo(&late), atOnce.GetCategory()->isVisibleTo(&atOnce));
 }
 
 void tst_ArchivingList::sortSavedOnce()
