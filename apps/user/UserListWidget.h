@@ -46,7 +46,7 @@ class UserCategorySortProxyModel;
 class UserController;
 class UserData;
 class UserListDelegate;
-class UserViewMenuButton;
+class LateRowsMenuButton;
 
 class UserListWidget : public QWidget, public BorvRetranslateAllChildren, public BorvHelpIndexable
 {
@@ -202,7 +202,7 @@ private:
     QPushButton *m_reportAllItem = nullptr;
     BorvButton *m_updateDomainBtn = nullptr;
     BorvFilterTextBar *m_filter = nullptr;
-    UserViewMenuButton *m_viewMenu = nullptr;
+    LateRowsMenuButton *m_viewMenu = nullptr;
     BorvRightMenuButton *m_categoryMenu = nullptr;
     BorvRightMenuButton *m_sortMenu = nullptr;
     QStackedWidget *m_stack = nullptr;
