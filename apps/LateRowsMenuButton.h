@@ -2,7 +2,8 @@
 // A kit drop-down button whose window leaves some of its rows (nested menus and their ticks,
 // which nobody sees before the menu opens) to a maker run when the menu is first made, right
 // after it and before it opens (BorvMenuButton::SetLateRows); until then the menu counts as
-// holding rows. The user list's and the camera list's view menus are made so. GUI thread only.
+// holding rows. The view menus of the user, camera and archiving lists are made so. GUI thread
+// only.
 
 #include "widget/BorvMenuButton.h"
 

@@ -214,18 +214,24 @@ void ArchivingListWidget::InitButtonBar()
     connect(m_filterBar, &BorvFilterTextBar::SigDelayTextChanged, this,
             &ArchivingListWidget::SlotUpdateFilter);
     m_buttonBar->AddRightButton(m_filterBar);
-    m_viewMenu = new BorvMenuButton(m_buttonBar);
+    m_viewMenu = new LateRowsMenuButton(m_buttonBar);
     InitViewMenu();
     m_buttonBar->AddRightButton(m_viewMenu);
 }
 
 void ArchivingListWidget::InitViewMenu()
 {
+    // The category and sort entries are made with the menu, when it is first opened or asked for.
+    m_viewMenu->SetLateRows([this] { BuildViewRows(); });
+    m_viewMenu->SetDropDownType(1);
+}
+
+void ArchivingListWidget::BuildViewRows()
+{
     using ArchivingListWidgetFile::Entry;
     using namespace ArchivingListWidgetFile;
     m_statusEntry = Entry(this, [this] { SetCurrentCateg(QString::fromLatin1(kStatusCateg)); });
     m_typeEntry = Entry(this, [this] { SetCurrentCateg(QString::fromLatin1(kTypeCateg)); });
-    m_statusEntry->setChecked(true);
     m_categMenu = new BorvRightMenuButton;
     m_categMenu->UpdateBtnList({m_statusEntry, m_typeEntry});
     m_nameEntry = Entry(this, [this] { SetSortRole(BORV_SORT_ROLE_NAME); });
@@ -234,8 +240,39 @@ void ArchivingListWidget::InitViewMenu()
     m_descEntry = Entry(this, [this] { SetSortOrder(Qt::DescendingOrder); });
     m_sortMenu = new BorvRightMenuButton;
     m_sortMenu->UpdateBtnList({m_nameEntry, m_timeEntry, nullptr, m_ascEntry, m_descEntry});
+    // Ticked as the choices made so far left them, and worded.
+    TickViewRows();
+    RetranslateViewRows();
     m_viewMenu->UpdateBtnList({m_categMenu, nullptr, m_sortMenu});
-    m_viewMenu->SetDropDownType(1);
+}
+
+void ArchivingListWidget::TickViewRows()
+{
+    if (!m_statusEntry) {
+        return;
+    }
+    using namespace ArchivingListWidgetFile;
+    m_statusEntry->setChecked(m_tickedCateg == QLatin1String(kStatusCateg));
+    m_typeEntry->setChecked(m_tickedCateg == QLatin1String(kTypeCateg));
+    m_timeEntry->setChecked(m_tickedRole == BORV_SORT_ROLE_ID);
+    m_nameEntry->setChecked(m_tickedRole == BORV_SORT_ROLE_NAME);
+    m_ascEntry->setChecked(m_tickedOrder == Qt::AscendingOrder);
+    m_descEntry->setChecked(m_tickedOrder == Qt::DescendingOrder);
+}
+
+void ArchivingListWidget::RetranslateViewRows()
+{
+    if (!m_statusEntry) {
+        return;
+    }
+    m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
+    m_sortMenu->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
+    m_statusEntry->setText(StrTable::LoadStr(StrTable::vtry_common_status));
+    m_typeEntry->setText(StrTable::LoadStr(StrTable::archive_task_type));
+    m_nameEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_name));
+    m_timeEntry->setText(StrTable::LoadStr(StrTable::vtry_common_time_order));
+    m_ascEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
+    m_descEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
 }
 
 void ArchivingListWidget::InitStore()
@@ -410,14 +447,7 @@ void ArchivingListWidget::RetranslateUi()
     m_enableMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
     m_enableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
     m_disableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
-    m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
-    m_sortMenu->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
-    m_statusEntry->setText(StrTable::LoadStr(StrTable::vtry_common_status));
-    m_typeEntry->setText(StrTable::LoadStr(StrTable::archive_task_type));
-    m_nameEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_name));
-    m_timeEntry->setText(StrTable::LoadStr(StrTable::vtry_common_time_order));
-    m_ascEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
-    m_descEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
+    RetranslateViewRows();
     if (m_emptyHint) {
         m_emptyHint->SetText(ArchivingListWidgetFile::EmptyHintText());
     }
@@ -521,7 +551,7 @@ Json::Value ArchivingListWidget::RecordsOfEntry(const QMap<int, ArchivingTaskDat
 
 bool ArchivingListWidget::IsByStatus() const
 {
-    return m_statusEntry->isChecked();
+    return m_tickedCateg == QLatin1String(ArchivingListWidgetFile::kStatusCateg);
 }
 
 void ArchivingListWidget::LoadLocalDataCategory(const Json::Value &params)
@@ -903,8 +933,8 @@ void ArchivingListWidget::SelectAbnormalCateg()
 
 void ArchivingListWidget::SetCurrentCateg(const QString &categ)
 {
-    m_statusEntry->setChecked(categ == QLatin1String(ArchivingListWidgetFile::kStatusCateg));
-    m_typeEntry->setChecked(categ == QLatin1String(ArchivingListWidgetFile::kTypeCateg));
+    m_tickedCateg = categ;
+    TickViewRows();
     if (m_category->GetCurrentCateg() == categ) {
         return;
     }
@@ -914,8 +944,8 @@ void ArchivingListWidget::SetCurrentCateg(const QString &categ)
 
 void ArchivingListWidget::SetSortRole(int role)
 {
-    m_timeEntry->setChecked(role == BORV_SORT_ROLE_ID);
-    m_nameEntry->setChecked(role == BORV_SORT_ROLE_NAME);
+    m_tickedRole = role;
+    TickViewRows();
     if (role == m_sortInfo.GetRole()) {
         return;
     }
@@ -928,8 +958,8 @@ void ArchivingListWidget::SetSortRole(int role)
 
 void ArchivingListWidget::SetSortOrder(Qt::SortOrder order)
 {
-    m_ascEntry->setChecked(order == Qt::AscendingOrder);
-    m_descEntry->setChecked(order == Qt::DescendingOrder);
+    m_tickedOrder = order;
+    TickViewRows();
     if (order == m_sortInfo.GetOrder()) {
         return;
     }
@@ -989,6 +1019,7 @@ bool ArchivingListWidget::SelectTask(int taskId)
 
 BorvTickButton *ArchivingListWidget::GetMenuEntry(const QString &name) const
 {
+    m_viewMenu->GetMenu();
     const QHash<QString, BorvTickButton *> entries{
         {QStringLiteral("status"), m_statusEntry}, {QStringLiteral("type"), m_typeEntry},
         {QStringLiteral("name"), m_nameEntry},     {QStringLiteral("time"), m_timeEntry},

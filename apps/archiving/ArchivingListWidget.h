@@ -22,7 +22,8 @@
 // Rows never carry the source account's password. The speed limit in force is read from each
 // task's "bwSchedule" at the server's current half hour (an injectable clock) and refreshed when
 // the server's half hour changes, checked every minute. The hint standing for a list without
-// tasks is made when it is first shown or asked for. GUI thread only.
+// tasks is made when it is first shown or asked for; the view menu's category and sort entries
+// are made with its menu, ticked as the choices made before. GUI thread only.
 
 #include <QDateTime>
 #include <QHash>
@@ -37,6 +38,7 @@
 
 #include <json/json.h>
 
+#include "apps/LateRowsMenuButton.h"
 #include "core/JsonValuePtr.h"
 #include "webapi/Destructible.h"
 #include "store/BorvSortInfo.h"
@@ -252,6 +254,10 @@ private:
     void SendCmdBack(bool success, const Json::Value &data, const Json::Value &params,
                      QSharedPointer<Destructible> owner);
     void InitViewMenu();
+    // The view menu's entries, made with its menu; their ticks and texts.
+    void BuildViewRows();
+    void TickViewRows();
+    void RetranslateViewRows();
     void InitStore();
     void InitCategory();
     void InitList();
@@ -284,7 +290,7 @@ private:
     QPointer<BorvProgressWidget> m_progress;
     QList<ArchivingAppIcon *> m_appIcons;
     BorvFilterTextBar *m_filterBar = nullptr;
-    BorvMenuButton *m_viewMenu = nullptr;
+    LateRowsMenuButton *m_viewMenu = nullptr;
     BorvRightMenuButton *m_categMenu = nullptr;
     BorvRightMenuButton *m_sortMenu = nullptr;
     BorvTickButton *m_statusEntry = nullptr;
@@ -293,6 +299,11 @@ private:
     BorvTickButton *m_timeEntry = nullptr;
     BorvTickButton *m_ascEntry = nullptr;
     BorvTickButton *m_descEntry = nullptr;
+    // What the view menu's entries tick (kept while they are not made): the category, the sort
+    // role and the order last chosen; no sort entry is ticked before the first choice.
+    QString m_tickedCateg = QStringLiteral("archiving_status");
+    int m_tickedRole = -1;
+    int m_tickedOrder = -1;
 
     QWidget *m_container = nullptr;
     QStackedLayout *m_stack = nullptr;

@@ -30,6 +30,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvHintPanel.h"
+#include "widget/BorvMenu.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvTickButton.h"
 #include "widget/category/BorvCategory.h"
@@ -125,6 +126,8 @@ private slots:
     void listFollowsStore();
     void emptyHintMadeLate_data();
     void emptyHintMadeLate();
+    void viewMenuMadeLate_data();
+    void viewMenuMadeLate();
     void sortSavedOnce();
     void speedLimitTimerUsesServerClock();
     void badgeCountsTheAbnormalEntry();
@@ -578,6 +581,67 @@ void tst_ArchivingList::emptyHintMadeLate()
     QCOMPARE(made->isVisibleTo(&late), first->isVisibleTo(&atOnce));
     QCOMPARE(made->geometry(), first->geometry());
     QCOMPARE(late.GetCategory()->isVisibleTo(&late), atOnce.GetCategory()->isVisibleTo(&atOnce));
+}
+
+// The list makes its view menu's category and sort entries with the menu; after the same
+// choices and texts, each entry reads and ticks as one made with the list, one entry of each
+// group is ticked, and it is the one the steps chose.
+void tst_ArchivingList::viewMenuMadeLate_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("ticked");
+    QTest::newRow("untouched") << QStringList{} << QStringList{"status"};
+    QTest::newRow("by type") << QStringList{"type"} << QStringList{"type"};
+    QTest::newRow("by name, descending") << QStringList{"name", "desc"} << QStringList{"status", "name", "desc"};
+    QTest::newRow("back to status, by time, ascending")
+        << QStringList{"type", "name", "desc", "status", "time", "asc"} << QStringList{"status", "time", "asc"};
+    QTest::newRow("texts again") << QStringList{"retranslate", "type"} << QStringList{"type"};
+}
+
+void tst_ArchivingList::viewMenuMadeLate()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, ticked);
+    for (const ArchivingTaskData &task : Fixture())
+        GlobalStore::GetArchInfo()->UpdateTask(task.data);
+    ArchivingListWidget late(nullptr);
+    ArchivingListWidget atOnce(nullptr);
+    QVERIFY(atOnce.GetViewMenu()->GetMenu());
+    QVERIFY(!late.GetViewMenu()->IsEmpty());
+    for (const QString &step : steps) {
+        for (ArchivingListWidget *list : {&late, &atOnce}) {
+            if (step == QLatin1String("status") || step == QLatin1String("type"))
+                list->SetCurrentCateg(step == QLatin1String("status") ? QStringLiteral("archiving_status")
+                                                                      : QStringLiteral("archiving_type"));
+            else if (step == QLatin1String("name") || step == QLatin1String("time"))
+                list->SetSortRole(step == QLatin1String("name") ? BORV_SORT_ROLE_NAME : BORV_SORT_ROLE_ID);
+            else if (step == QLatin1String("asc") || step == QLatin1String("desc"))
+                list->SetSortOrder(step == QLatin1String("asc") ? Qt::AscendingOrder : Qt::DescendingOrder);
+            else if (step == QLatin1String("retranslate"))
+                list->RetranslateUi();
+        }
+    }
+    const QStringList names{"status", "type", "name", "time", "asc", "desc"};
+    for (const QString &name : names) {
+        BorvTickButton *made = late.GetMenuEntry(name);
+        BorvTickButton *first = atOnce.GetMenuEntry(name);
+        QVERIFY2(made && first, qPrintable(name));
+        QVERIFY2(!made->text().isEmpty(), qPrintable(name));
+        QCOMPARE(made->text(), first->text());
+        QCOMPARE(made->isChecked(), first->isChecked());
+        if (ticked.contains(name))
+            QVERIFY2(made->isChecked(), qPrintable(name));
+    }
+    for (int group = 0; group < 3; ++group)
+        QCOMPARE(int(late.GetMenuEntry(names[2 * group])->isChecked()) +
+                     int(late.GetMenuEntry(names[2 * group + 1])->isChecked()),
+                 1);
+    QCOMPARE(late.GetViewMenu()->GetMenu()->GetButtons().size(), atOnce.GetViewMenu()->GetMenu()->GetButtons().size());
+    // A late entry acts: "type" groups the categories by task type.
+    late.GetMenuEntry(QStringLiteral("type"))->click();
+    QCOMPARE(late.GetCategory()->GetCurrentCateg(), QStringLiteral("archiving_type"));
+    QVERIFY(late.GetMenuEntry(QStringLiteral("type"))->isChecked());
+    QVERIFY(!late.GetMenuEntry(QStringLiteral("status"))->isChecked());
 }
 
 void tst_ArchivingList::sortSavedOnce()
