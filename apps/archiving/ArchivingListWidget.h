@@ -40,9 +40,9 @@
 
 #include "apps/LateRowsMenuButton.h"
 #include "core/JsonValuePtr.h"
-#include "webapi/Destructible.h"
 #include "store/BorvSortInfo.h"
 #include "webapi/BorvWebApiStore.h"
+#include "webapi/Destructible.h"
 #include "widget/category/BorvCategoryDelegate.h"
 
 struct ArchivingTaskData;

@@ -113,8 +113,9 @@ void AudioApp::InitUi()
     m_statusLabel->setObjectName(QStringLiteral("AudioOut"));
     // The status reads at a size of its own. The rule sits on the label it is for: on the window
     // it restyled every widget the frame had made and gave every later one a sheet to read.
-    m_statusLabel->setStyleSheet(QStringLiteral("QLabel#AudioOut{font-size: %1px;}")
-                                     .arg(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::AUDIOAPP_AUDIO_OUT_FONT_SIZE)));
+    m_statusLabel->setStyleSheet(
+        QStringLiteral("QLabel#AudioOut{font-size: %1px;}")
+            .arg(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::AUDIOAPP_AUDIO_OUT_FONT_SIZE)));
     m_statusLabel->setWordWrap(true);
     m_indicator = new MagnitudeIndicator(m_statusRow);
     statusLayout->addSpacing(spacing);

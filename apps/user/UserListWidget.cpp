@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "apps/LateRowsMenuButton.h"
+#include "apps/user/UserAddWizard.h"
 #include "apps/user/UserAppWidget.h"
+#include "apps/user/UserCategorySortProxyModel.h"
 #include "apps/user/UserController.h"
 #include "apps/user/UserData.h"
-#include "apps/user/UserAddWizard.h"
-#include "apps/user/UserCategorySortProxyModel.h"
 #include "apps/user/UserDeleteMsgBox.h"
 #include "apps/user/UserEditor.h"
 #include "apps/user/UserListDelegate.h"
@@ -203,8 +203,8 @@ void UserListWidget::BuildViewRows()
         m_sortOrderTicks.append(Tick(this, [this, order] { SlotSortOrder(order); }));
     }
     m_sortMenu = new BorvRightMenuButton;
-    m_sortMenu->UpdateBtnList({m_sortKeyTicks[0], m_sortKeyTicks[1], m_sortKeyTicks[2], nullptr, m_sortOrderTicks[0],
-                               m_sortOrderTicks[1]});
+    m_sortMenu->UpdateBtnList({m_sortKeyTicks[0], m_sortKeyTicks[1], m_sortKeyTicks[2], nullptr,
+                               m_sortOrderTicks[0], m_sortOrderTicks[1]});
     // The choices made so far, as the ticks would have followed them.
     UserListWidgetFile::CheckOnly(m_categoryTicks, m_categoryType);
     UserListWidgetFile::CheckOnly(m_sortKeyTicks, m_sortKey);

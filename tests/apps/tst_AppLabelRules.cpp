@@ -14,12 +14,12 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 
-#include "apps/camera/CamItemRoles.h"
 #include "apps/audio/AudioApp.h"
+#include "apps/camera/CamItemRoles.h"
 #include "apps/io_port/CamDigitalIoApp.h"
 #include "common/KitTestEnv.h"
-#include "player/audio/AudioOutCtrl.h"
 #include "desktop/WindowMgr.h"
+#include "player/audio/AudioOutCtrl.h"
 #include "skin/Skin.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
@@ -79,8 +79,8 @@ void CompareLabels(Window *window, Window *reference, const QStringList &steps, 
         const QString where = QStringLiteral("%1 \"%2\"").arg(labels[i]->objectName(), labels[i]->text());
         QVERIFY2(labels[i]->objectName() == expected[i]->objectName(), qPrintable(where));
         QVERIFY2(labels[i]->font() == expected[i]->font(),
-                 qPrintable(where + QStringLiteral(": ") + labels[i]->font().toString() + QStringLiteral(" vs ") +
-                            expected[i]->font().toString()));
+                 qPrintable(where + QStringLiteral(": ") + labels[i]->font().toString() +
+                            QStringLiteral(" vs ") + expected[i]->font().toString()));
         QVERIFY2(labels[i]->isVisible() == expected[i]->isVisible(), qPrintable(where));
         QVERIFY2(labels[i]->size() == expected[i]->size(), qPrintable(where));
     }
@@ -132,8 +132,9 @@ void tst_AppLabelRules::ioPortLabelsAsWithTheWholeWindowRule()
     QFETCH(QStringList, steps);
     auto *window = new CamDigitalIoApp(0, m_dialog->GetScreen(0));
     auto *reference = new CamDigitalIoApp(0, m_dialog->GetScreen(0));
-    reference->setStyleSheet(QStringLiteral("QLabel{font-size: %1px;}")
-                                 .arg(GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)));
+    reference->setStyleSheet(
+        QStringLiteral("QLabel{font-size: %1px;}")
+            .arg(GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)));
     CompareLabels(window, reference, steps, IoStep);
     delete window;
     delete reference;

@@ -16,8 +16,8 @@
 
 #include "apps/archiving/ArchBatchEditAttributeTable.h"
 #include "apps/archiving/ArchBatchEditSelectTable.h"
-#include "apps/archiving/ArchivingListDelegate.h"
 #include "apps/archiving/ArchivingAppIcon.h"
+#include "apps/archiving/ArchivingListDelegate.h"
 #include "apps/archiving/ArchivingListWidget.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
@@ -38,8 +38,8 @@
 #include "widget/category/BorvCategoryTabPanel.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvItemRoles.h"
-#include "widget/itemview/CamBatchSearchHeaderView.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/CamBatchSearchHeaderView.h"
 
 namespace {
 
@@ -592,9 +592,11 @@ void tst_ArchivingList::viewMenuMadeLate_data()
     QTest::addColumn<QStringList>("ticked");
     QTest::newRow("untouched") << QStringList{} << QStringList{"status"};
     QTest::newRow("by type") << QStringList{"type"} << QStringList{"type"};
-    QTest::newRow("by name, descending") << QStringList{"name", "desc"} << QStringList{"status", "name", "desc"};
+    QTest::newRow("by name, descending")
+        << QStringList{"name", "desc"} << QStringList{"status", "name", "desc"};
     QTest::newRow("back to status, by time, ascending")
-        << QStringList{"type", "name", "desc", "status", "time", "asc"} << QStringList{"status", "time", "asc"};
+        << QStringList{"type", "name", "desc", "status", "time", "asc"}
+        << QStringList{"status", "time", "asc"};
     QTest::newRow("texts again") << QStringList{"retranslate", "type"} << QStringList{"type"};
 }
 
@@ -636,7 +638,8 @@ void tst_ArchivingList::viewMenuMadeLate()
         QCOMPARE(int(late.GetMenuEntry(names[2 * group])->isChecked()) +
                      int(late.GetMenuEntry(names[2 * group + 1])->isChecked()),
                  1);
-    QCOMPARE(late.GetViewMenu()->GetMenu()->GetButtons().size(), atOnce.GetViewMenu()->GetMenu()->GetButtons().size());
+    QCOMPARE(late.GetViewMenu()->GetMenu()->GetButtons().size(),
+             atOnce.GetViewMenu()->GetMenu()->GetButtons().size());
     // A late entry acts: "type" groups the categories by task type.
     late.GetMenuEntry(QStringLiteral("type"))->click();
     QCOMPARE(late.GetCategory()->GetCurrentCateg(), QStringLiteral("archiving_type"));
