@@ -115,6 +115,14 @@ BorvTickButton *Entry(QObject *receiver, std::function<void()> action)
     return entry;
 }
 
+QString EmptyHintText()
+{
+    return FillHyperText(
+        StrTable::LoadStr(StrTable::archive_empty_hint), QStringLiteral("#ADD"),
+        GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
+        QStringLiteral("{0}"), QStringLiteral("{1}"), 1);
+}
+
 QString Text(const Json::Value &record, const char *key)
 {
     return QString::fromStdString(JsonIn(record, key, ""));
@@ -140,9 +148,9 @@ ArchivingListWidget::ArchivingListWidget(QWidget *parent) : QWidget(parent)
     InitStore();
     InitCategory();
     InitList();
-    InitEmptyHint();
+    // The hint standing for a list without tasks, the stack's second page, is made when it is
+    // first shown or asked for.
     m_stack->addWidget(m_category);
-    m_stack->addWidget(m_emptyHint);
     m_stack->setCurrentWidget(m_category);
 
     auto *column = new QVBoxLayout(this);
@@ -206,18 +214,24 @@ void ArchivingListWidget::InitButtonBar()
     connect(m_filterBar, &BorvFilterTextBar::SigDelayTextChanged, this,
             &ArchivingListWidget::SlotUpdateFilter);
     m_buttonBar->AddRightButton(m_filterBar);
-    m_viewMenu = new BorvMenuButton(m_buttonBar);
+    m_viewMenu = new LateRowsMenuButton(m_buttonBar);
     InitViewMenu();
     m_buttonBar->AddRightButton(m_viewMenu);
 }
 
 void ArchivingListWidget::InitViewMenu()
 {
+    // The category and sort entries are made with the menu, when it is first opened or asked for.
+    m_viewMenu->SetLateRows([this] { BuildViewRows(); });
+    m_viewMenu->SetDropDownType(1);
+}
+
+void ArchivingListWidget::BuildViewRows()
+{
     using ArchivingListWidgetFile::Entry;
     using namespace ArchivingListWidgetFile;
     m_statusEntry = Entry(this, [this] { SetCurrentCateg(QString::fromLatin1(kStatusCateg)); });
     m_typeEntry = Entry(this, [this] { SetCurrentCateg(QString::fromLatin1(kTypeCateg)); });
-    m_statusEntry->setChecked(true);
     m_categMenu = new BorvRightMenuButton;
     m_categMenu->UpdateBtnList({m_statusEntry, m_typeEntry});
     m_nameEntry = Entry(this, [this] { SetSortRole(BORV_SORT_ROLE_NAME); });
@@ -226,8 +240,39 @@ void ArchivingListWidget::InitViewMenu()
     m_descEntry = Entry(this, [this] { SetSortOrder(Qt::DescendingOrder); });
     m_sortMenu = new BorvRightMenuButton;
     m_sortMenu->UpdateBtnList({m_nameEntry, m_timeEntry, nullptr, m_ascEntry, m_descEntry});
+    // Ticked as the choices made so far left them, and worded.
+    TickViewRows();
+    RetranslateViewRows();
     m_viewMenu->UpdateBtnList({m_categMenu, nullptr, m_sortMenu});
-    m_viewMenu->SetDropDownType(1);
+}
+
+void ArchivingListWidget::TickViewRows()
+{
+    if (!m_statusEntry) {
+        return;
+    }
+    using namespace ArchivingListWidgetFile;
+    m_statusEntry->setChecked(m_tickedCateg == QLatin1String(kStatusCateg));
+    m_typeEntry->setChecked(m_tickedCateg == QLatin1String(kTypeCateg));
+    m_timeEntry->setChecked(m_tickedRole == BORV_SORT_ROLE_ID);
+    m_nameEntry->setChecked(m_tickedRole == BORV_SORT_ROLE_NAME);
+    m_ascEntry->setChecked(m_tickedOrder == Qt::AscendingOrder);
+    m_descEntry->setChecked(m_tickedOrder == Qt::DescendingOrder);
+}
+
+void ArchivingListWidget::RetranslateViewRows()
+{
+    if (!m_statusEntry) {
+        return;
+    }
+    m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
+    m_sortMenu->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
+    m_statusEntry->setText(StrTable::LoadStr(StrTable::vtry_common_status));
+    m_typeEntry->setText(StrTable::LoadStr(StrTable::archive_task_type));
+    m_nameEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_name));
+    m_timeEntry->setText(StrTable::LoadStr(StrTable::vtry_common_time_order));
+    m_ascEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
+    m_descEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
 }
 
 void ArchivingListWidget::InitStore()
@@ -371,11 +416,16 @@ void ArchivingListWidget::UpdateTabPanel(bool one)
     m_page->ShowTabEmptyStyle(!one);
 }
 
-void ArchivingListWidget::InitEmptyHint()
+BorvHintPanel *ArchivingListWidget::GetEmptyHint()
 {
-    m_emptyHint = new BorvHintPanel(m_container);
-    m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
-    connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, &ArchivingListWidget::SlotAdd);
+    if (!m_emptyHint) {
+        m_emptyHint = new BorvHintPanel(m_container);
+        m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
+        m_emptyHint->SetText(ArchivingListWidgetFile::EmptyHintText());
+        connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, &ArchivingListWidget::SlotAdd);
+        m_stack->addWidget(m_emptyHint);
+    }
+    return m_emptyHint;
 }
 
 void ArchivingListWidget::InitData()
@@ -397,18 +447,10 @@ void ArchivingListWidget::RetranslateUi()
     m_enableMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
     m_enableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
     m_disableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
-    m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
-    m_sortMenu->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
-    m_statusEntry->setText(StrTable::LoadStr(StrTable::vtry_common_status));
-    m_typeEntry->setText(StrTable::LoadStr(StrTable::archive_task_type));
-    m_nameEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_name));
-    m_timeEntry->setText(StrTable::LoadStr(StrTable::vtry_common_time_order));
-    m_ascEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
-    m_descEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
-    m_emptyHint->SetText(FillHyperText(
-        StrTable::LoadStr(StrTable::archive_empty_hint), QStringLiteral("#ADD"),
-        GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
-        QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
+    RetranslateViewRows();
+    if (m_emptyHint) {
+        m_emptyHint->SetText(ArchivingListWidgetFile::EmptyHintText());
+    }
     m_filterBar->RetranslateUi();
     m_category->RetranslateUi();
     m_page->RetranslateUi();
@@ -509,7 +551,7 @@ Json::Value ArchivingListWidget::RecordsOfEntry(const QMap<int, ArchivingTaskDat
 
 bool ArchivingListWidget::IsByStatus() const
 {
-    return m_statusEntry->isChecked();
+    return m_tickedCateg == QLatin1String(ArchivingListWidgetFile::kStatusCateg);
 }
 
 void ArchivingListWidget::LoadLocalDataCategory(const Json::Value &params)
@@ -891,8 +933,8 @@ void ArchivingListWidget::SelectAbnormalCateg()
 
 void ArchivingListWidget::SetCurrentCateg(const QString &categ)
 {
-    m_statusEntry->setChecked(categ == QLatin1String(ArchivingListWidgetFile::kStatusCateg));
-    m_typeEntry->setChecked(categ == QLatin1String(ArchivingListWidgetFile::kTypeCateg));
+    m_tickedCateg = categ;
+    TickViewRows();
     if (m_category->GetCurrentCateg() == categ) {
         return;
     }
@@ -902,8 +944,8 @@ void ArchivingListWidget::SetCurrentCateg(const QString &categ)
 
 void ArchivingListWidget::SetSortRole(int role)
 {
-    m_timeEntry->setChecked(role == BORV_SORT_ROLE_ID);
-    m_nameEntry->setChecked(role == BORV_SORT_ROLE_NAME);
+    m_tickedRole = role;
+    TickViewRows();
     if (role == m_sortInfo.GetRole()) {
         return;
     }
@@ -916,8 +958,8 @@ void ArchivingListWidget::SetSortRole(int role)
 
 void ArchivingListWidget::SetSortOrder(Qt::SortOrder order)
 {
-    m_ascEntry->setChecked(order == Qt::AscendingOrder);
-    m_descEntry->setChecked(order == Qt::DescendingOrder);
+    m_tickedOrder = order;
+    TickViewRows();
     if (order == m_sortInfo.GetOrder()) {
         return;
     }
@@ -930,14 +972,14 @@ void ArchivingListWidget::SetSortOrder(Qt::SortOrder order)
 
 bool ArchivingListWidget::IsEmptyHintShown() const
 {
-    return m_stack->currentWidget() == m_emptyHint;
+    return m_emptyHint && m_stack->currentWidget() == m_emptyHint;
 }
 
 void ArchivingListWidget::UpdateEmptyStyle()
 {
     const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
     const bool none = !arch || !arch->HasArchTask();
-    m_stack->setCurrentWidget(none ? static_cast<QWidget *>(m_emptyHint) : m_category);
+    m_stack->setCurrentWidget(none ? static_cast<QWidget *>(GetEmptyHint()) : m_category);
     m_viewMenu->setEnabled(!none);
 }
 
@@ -977,6 +1019,7 @@ bool ArchivingListWidget::SelectTask(int taskId)
 
 BorvTickButton *ArchivingListWidget::GetMenuEntry(const QString &name) const
 {
+    m_viewMenu->GetMenu();
     const QHash<QString, BorvTickButton *> entries{
         {QStringLiteral("status"), m_statusEntry}, {QStringLiteral("type"), m_typeEntry},
         {QStringLiteral("name"), m_nameEntry},     {QStringLiteral("time"), m_timeEntry},

@@ -21,7 +21,9 @@
 // records) runs once per turn of the event loop, however many tasks a push or a reload brought.
 // Rows never carry the source account's password. The speed limit in force is read from each
 // task's "bwSchedule" at the server's current half hour (an injectable clock) and refreshed when
-// the server's half hour changes, checked every minute. GUI thread only.
+// the server's half hour changes, checked every minute. The hint standing for a list without
+// tasks is made when it is first shown or asked for; the view menu's category and sort entries
+// are made with its menu, ticked as the choices made before. GUI thread only.
 
 #include <QDateTime>
 #include <QHash>
@@ -36,10 +38,11 @@
 
 #include <json/json.h>
 
+#include "apps/LateRowsMenuButton.h"
 #include "core/JsonValuePtr.h"
-#include "webapi/Destructible.h"
 #include "store/BorvSortInfo.h"
 #include "webapi/BorvWebApiStore.h"
+#include "webapi/Destructible.h"
 #include "widget/category/BorvCategoryDelegate.h"
 
 struct ArchivingTaskData;
@@ -162,7 +165,8 @@ public:
     ArchivingListDelegate *GetDelegate() const { return m_delegate; }
     QStandardItemModel *GetModel() const { return m_model; }
     QSortFilterProxyModel *GetProxyModel() const { return m_proxy; }
-    BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
+    // The hint shown in place of a list without tasks, made when first shown or asked for.
+    BorvHintPanel *GetEmptyHint();
     BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
     BorvMenuButton *GetViewMenu() const { return m_viewMenu; }
     BorvButtonBar *GetButtonBar() const { return m_buttonBar; }
@@ -250,10 +254,13 @@ private:
     void SendCmdBack(bool success, const Json::Value &data, const Json::Value &params,
                      QSharedPointer<Destructible> owner);
     void InitViewMenu();
+    // The view menu's entries, made with its menu; their ticks and texts.
+    void BuildViewRows();
+    void TickViewRows();
+    void RetranslateViewRows();
     void InitStore();
     void InitCategory();
     void InitList();
-    void InitEmptyHint();
     void InitData();
     bool IsByStatus() const;
     static TaskKeys KeysOf(const ArchivingTaskData &task, QHash<int, TaskKeys> *cache);
@@ -283,7 +290,7 @@ private:
     QPointer<BorvProgressWidget> m_progress;
     QList<ArchivingAppIcon *> m_appIcons;
     BorvFilterTextBar *m_filterBar = nullptr;
-    BorvMenuButton *m_viewMenu = nullptr;
+    LateRowsMenuButton *m_viewMenu = nullptr;
     BorvRightMenuButton *m_categMenu = nullptr;
     BorvRightMenuButton *m_sortMenu = nullptr;
     BorvTickButton *m_statusEntry = nullptr;
@@ -292,6 +299,11 @@ private:
     BorvTickButton *m_timeEntry = nullptr;
     BorvTickButton *m_ascEntry = nullptr;
     BorvTickButton *m_descEntry = nullptr;
+    // What the view menu's entries tick (kept while they are not made): the category, the sort
+    // role and the order last chosen; no sort entry is ticked before the first choice.
+    QString m_tickedCateg = QStringLiteral("archiving_status");
+    int m_tickedRole = -1;
+    int m_tickedOrder = -1;
 
     QWidget *m_container = nullptr;
     QStackedLayout *m_stack = nullptr;

@@ -43,8 +43,6 @@ QList<AudioApp *> AudioApp::m_AudioAppList;
 AudioApp::AudioApp(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_TWO_WAY_AUDIO, id, screen, WINDOW_MARGIN_NORMAL)
 {
     ClearWindowFlag(0x8C);
-    setStyleSheet(QStringLiteral("QLabel#AudioOut{font-size: %1px;}")
-                      .arg(GetSkinInstance()->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::AUDIOAPP_AUDIO_OUT_FONT_SIZE)));
     InitUi();
     m_audioOut = BorvBaseAudioOut::CreateInstance(this, true);
     m_audioOut->SetSrcMic(true);
@@ -113,6 +111,11 @@ void AudioApp::InitUi()
     statusLayout->setContentsMargins(0, 0, 0, 0);
     m_statusLabel = new BorvElideLabel(m_statusRow);
     m_statusLabel->setObjectName(QStringLiteral("AudioOut"));
+    // The status reads at a size of its own. The rule sits on the label it is for: on the window
+    // it restyled every widget the frame had made and gave every later one a sheet to read.
+    m_statusLabel->setStyleSheet(
+        QStringLiteral("QLabel#AudioOut{font-size: %1px;}")
+            .arg(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::AUDIOAPP_AUDIO_OUT_FONT_SIZE)));
     m_statusLabel->setWordWrap(true);
     m_indicator = new MagnitudeIndicator(m_statusRow);
     statusLayout->addSpacing(spacing);

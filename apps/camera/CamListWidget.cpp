@@ -339,7 +339,7 @@ void CamListWidget::InitButtonBarComponent()
         RefreshListAndCounts();
     });
 
-    m_viewBtn = new BorvMenuButton(m_buttonBar);
+    m_viewBtn = new LateRowsMenuButton(m_buttonBar);
     InitViewModeMenu();
     m_buttonBar->AddRightButton(m_viewBtn);
 
@@ -361,6 +361,18 @@ void CamListWidget::InitViewModeMenu()
         connect(m_viewItems.at(id), &QAbstractButton::clicked, this, [this, id] { SlotViewModeToggled(id); });
     }
 
+    // The category and sort entries are made with the menu, when it is first opened or asked
+    // for (BuildViewMenuRows); the two view entries now, as they are the button's cycle list.
+    m_categServerShown = CmsUtil::IsCmsHost();
+    m_tickedSortType = CAM_ROLE_ORDER_KEY;
+    m_viewBtn->UpdateBtnList({m_viewItems.at(0), m_viewItems.at(1)});
+    m_viewBtn->UpdateCycleList({m_viewItems.at(0), m_viewItems.at(1)});
+    m_viewBtn->SetLateRows([this] { BuildViewMenuRows(); });
+    m_viewBtn->SetDropDownType(2);
+}
+
+void CamListWidget::BuildViewMenuRows()
+{
     m_categMenuBtn = new BorvRightMenuButton;
     m_categMenuBtn->setText(StrTable::LoadStr(StrTable::vtry_common_category));
     const struct
@@ -379,8 +391,7 @@ void CamListWidget::InitViewModeMenu()
         m_categItems << item;
         categList << item;
     }
-    m_categItems.at(0)->setChecked(true);
-    m_categItems.at(4)->setVisible(CmsUtil::IsCmsHost());
+    m_categItems.at(4)->setVisible(m_categServerShown);
     m_categMenuBtn->UpdateBtnList(categList);
 
     m_sortMenuBtn = new BorvRightMenuButton;
@@ -404,13 +415,43 @@ void CamListWidget::InitViewModeMenu()
         m_sortItems << item;
         sortList << item;
     }
-    m_sortItems.at(2)->setChecked(true);
-    m_sortItems.at(3)->setChecked(true);
     m_sortMenuBtn->UpdateBtnList(sortList);
 
+    // The entries ticked as the choices made so far left them.
+    TickCategory();
+    TickSort();
     m_viewBtn->UpdateBtnList({m_viewItems.at(0), m_viewItems.at(1), nullptr, m_categMenuBtn, nullptr, m_sortMenuBtn});
-    m_viewBtn->UpdateCycleList({m_viewItems.at(0), m_viewItems.at(1)});
-    m_viewBtn->SetDropDownType(2);
+}
+
+void CamListWidget::TickCategory()
+{
+    static const char *const kKeys[] = {"cam_status", "cam_group", "cam_device", "cam_brand", "server"};
+    for (int i = 0; i < m_categItems.size(); ++i)
+        m_categItems.at(i)->setChecked(m_tickedCategKey == QLatin1String(kKeys[i]));
+}
+
+void CamListWidget::TickSort()
+{
+    if (m_sortItems.isEmpty())
+        return;
+    // Name, address and creation time, as the "Sort by" menu lists them; then the two orders.
+    m_sortItems.at(0)->setChecked(m_tickedSortType == CAM_ROLE_NAME_KEY);
+    m_sortItems.at(1)->setChecked(m_tickedSortType == CAM_ROLE_ADDRESS_KEY);
+    m_sortItems.at(2)->setChecked(m_tickedSortType == CAM_ROLE_ORDER_KEY);
+    m_sortItems.at(3)->setChecked(m_tickedSortOrder == 0);
+    m_sortItems.at(4)->setChecked(m_tickedSortOrder == 1);
+}
+
+QList<BorvTickButton *> CamListWidget::GetCategoryItems() const
+{
+    m_viewBtn->GetMenu();
+    return m_categItems;
+}
+
+QList<BorvTickButton *> CamListWidget::GetSortItems() const
+{
+    m_viewBtn->GetMenu();
+    return m_sortItems;
 }
 
 void CamListWidget::InitCategoryComponent()
@@ -742,9 +783,8 @@ void CamListWidget::ResetFilter()
 
 void CamListWidget::SetViewModeParam(const QString &key)
 {
-    static const char *const kKeys[] = {"cam_status", "cam_group", "cam_device", "cam_brand", "server"};
-    for (int i = 0; i < m_categItems.size(); ++i)
-        m_categItems.at(i)->setChecked(key == QLatin1String(kKeys[i]));
+    m_tickedCategKey = key;
+    TickCategory();
     if (key == m_categKey)
         return;
     m_categKey = key;
@@ -759,10 +799,8 @@ void CamListWidget::SetCategoryType(const QString &key)
 
 void CamListWidget::SetSortTypeParam(int sortType)
 {
-    // Name, address and creation time, as the "Sort by" menu lists them.
-    m_sortItems.at(0)->setChecked(sortType == CAM_ROLE_NAME_KEY);
-    m_sortItems.at(1)->setChecked(sortType == CAM_ROLE_ADDRESS_KEY);
-    m_sortItems.at(2)->setChecked(sortType == CAM_ROLE_ORDER_KEY);
+    m_tickedSortType = sortType;
+    TickSort();
     if (sortType == m_sortType)
         return;
     m_category->SetCurrentCateg(m_categKey);
@@ -772,8 +810,8 @@ void CamListWidget::SetSortTypeParam(int sortType)
 
 void CamListWidget::SetSortOrderParam(int sortOrder)
 {
-    m_sortItems.at(3)->setChecked(sortOrder == 0);
-    m_sortItems.at(4)->setChecked(sortOrder == 1);
+    m_tickedSortOrder = sortOrder;
+    TickSort();
     if (sortOrder == m_sortOrder)
         return;
     m_sortOrder = sortOrder;

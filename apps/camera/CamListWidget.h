@@ -10,7 +10,9 @@
 // the selected entry's condition and "sortInfo"; an entry that contradicts the filter lists
 // nothing. A load fills one item per record (SetItemData), then sorts by the server's "sortInfo".
 // Pushed "camUpdate" messages refill listed rows that still belong, reload silently when a
-// camera entered or left the shown set, and reload the category on deletions. GUI thread only.
+// camera entered or left the shown set, and reload the category on deletions. The view menu's
+// category and sort entries are made with its menu, ticked as the choices made before. GUI
+// thread only.
 //
 // Views and order: the category frame groups by status, group, device, brand or server (entry
 // orders: CamCategoryCompare.h); a list and a thumbnail view show the same model; the sort type
@@ -36,6 +38,7 @@
 
 #include <json/json.h>
 
+#include "apps/LateRowsMenuButton.h"
 #include "apps/camera/CamFilter.h"
 #include "webapi/BorvWebApiStore.h"
 #include "widget/BorvAppWindow.h"
@@ -194,8 +197,9 @@ public:
     QPushButton *GetEnableItem() const { return m_enableItem; }
     QPushButton *GetDisableItem() const { return m_disableItem; }
     QPushButton *GetExportItem() const { return m_exportItem; }
-    QList<BorvTickButton *> GetCategoryItems() const { return m_categItems; }
-    QList<BorvTickButton *> GetSortItems() const { return m_sortItems; }
+    // The view menu's category and sort entries, made with its menu (made here if not yet).
+    QList<BorvTickButton *> GetCategoryItems() const;
+    QList<BorvTickButton *> GetSortItems() const;
     QList<BorvTickButton *> GetViewItems() const { return m_viewItems; }
     // The app icon (CamListRules::APP_ICON order), the icons made when they are not yet.
     CamAppIcon *GetAppIcon(int icon);
@@ -275,6 +279,10 @@ private:
     void InitCategory();
     void InitCategoryPage();
     void InitViewModeMenu();
+    // The view menu's category and sort entries, made with its menu, and their ticks.
+    void BuildViewMenuRows();
+    void TickCategory();
+    void TickSort();
     void InitContextMenu();
     void InitContextMenu(QAbstractItemView *view);
     void InitTabPanel();
@@ -351,7 +359,7 @@ private:
     BorvMenuButton *m_configBtn = nullptr;
     BorvButton *m_streamPathBtn = nullptr;
     BorvButton *m_faqBtn = nullptr;
-    BorvMenuButton *m_viewBtn = nullptr;
+    LateRowsMenuButton *m_viewBtn = nullptr;
     QPushButton *m_addCamItem = nullptr;
     QPushButton *m_addBatchItem = nullptr;
     QPushButton *m_editItem = nullptr;
@@ -365,6 +373,12 @@ private:
     BorvRightMenuButton *m_sortMenuBtn = nullptr;
     QList<BorvTickButton *> m_categItems;  // status, group, device, brand, server
     QList<BorvTickButton *> m_sortItems;   // name, address, creation time, ascending, descending
+    // What the category and sort entries tick (kept while they are not made): at first the
+    // status, the creation time and ascending, as the menu opens before any choice.
+    QString m_tickedCategKey = QStringLiteral("cam_status");
+    int m_tickedSortType = 0;
+    int m_tickedSortOrder = 0;
+    bool m_categServerShown = false;
     BorvThumbnailView *m_thumbView = nullptr;
     CamThumbnailDelegate *m_thumbDelegate = nullptr;
     QWidget *m_appHolder = nullptr;  // the app tab's icons, once made

@@ -1,6 +1,8 @@
 #include "apps/io_port/CamDigitalIoApp.h"
 
+#include <QChildEvent>
 #include <QCursor>
+#include <QLabel>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -17,8 +19,10 @@
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
+#include "widget/BorvLoadingMask.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/BorvWindowHeader.h"
 #include "widget/MainDialogBase.h"
 #include "widget/WindowMgrIf.h"
 
@@ -32,6 +36,14 @@ constexpr int kIntercomDeviceType = 128;
 constexpr int kWidth = 680;
 constexpr int kHeight = 540;
 
+QString LabelRule()
+{
+    const Skin *skin = GetSkinInstance();
+    return skin ? QStringLiteral("QLabel{font-size: %1px;}")
+                      .arg(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL))
+                : QString();
+}
+
 }  // namespace CamDigitalIoAppFile
 
 using namespace CamDigitalIoAppFile;
@@ -43,9 +55,16 @@ CamDigitalIoApp::CamDigitalIoApp(int serverId, ScreenBaseIf *screen)
 {
     setFocusPolicy(Qt::ClickFocus);
     setFixedSize(kWidth, kHeight);
-    if (const Skin *skin = GetSkinInstance()) {
-        setStyleSheet(QStringLiteral("QLabel{font-size: %1px;}")
-                          .arg(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)));
+    // Every label of this window reads at the skin's normal size, the title and the loading
+    // mask's text too (the application sheet gives those larger ones). The pages' labels have
+    // that size from the application sheet already, so the rule goes to the header's labels and to each
+    // part added to the window once it is built (childEvent): set on the window it restyled
+    // every widget the frame had made and gave every later one a sheet to read.
+    if (BorvWindowHeader *header = GetHeader()) {
+        const QString rule = CamDigitalIoAppFile::LabelRule();
+        for (QLabel *label : header->findChildren<QLabel *>()) {
+            label->setStyleSheet(rule);
+        }
     }
     // Fixed size, never maximised, never restored at the next sign-in.
     ClearWindowFlag(WINDOW_FLAG_MAXIMIZE | WINDOW_FLAG_RESIZABLE | WINDOW_FLAG_APP_STATE);
@@ -60,11 +79,22 @@ CamDigitalIoApp::CamDigitalIoApp(int serverId, ScreenBaseIf *screen)
     connect(m_camInfo, &CamInfo::SigCamInfoBeforeRefresh, this, &CamDigitalIoApp::SlotCamInfoBeforeRefresh);
     connect(m_camInfo, &CamInfo::SigCamInfoRefresh, this, &CamDigitalIoApp::SlotCamInfoRefresh);
     m_IoAppList.append(this);
+    m_built = true;
 }
 
 CamDigitalIoApp::~CamDigitalIoApp()
 {
     m_IoAppList.removeAll(this);
+}
+
+void CamDigitalIoApp::childEvent(QChildEvent *event)
+{
+    // A part the frame adds later (its masks, made when the window is first masked) takes the
+    // label rule as it is added, before anything reads its fonts.
+    if (m_built && event->type() == QEvent::ChildAdded && event->child()->isWidgetType()) {
+        static_cast<QWidget *>(event->child())->setStyleSheet(LabelRule());
+    }
+    BorvAppWindow::childEvent(event);
 }
 
 void CamDigitalIoApp::InitUi()

@@ -22,6 +22,7 @@
 #include "widget/BorvAppWindow.h"
 
 class BorvBottomBar;
+class QChildEvent;
 class BorvTabWidget;
 class CamInfo;
 class DIEdit;
@@ -66,11 +67,16 @@ public slots:
     void SlotCamInfoBeforeRefresh();
     void SlotCamInfoRefresh(bool blSuccess, QString strErrorMsg);
 
+protected:
+    void childEvent(QChildEvent *event) override;
+
 private:
     void InitUi();
 
     static QList<CamDigitalIoApp *> m_IoAppList;
 
+    // Set once the constructor has built the window: children added after it take the label rule.
+    bool m_built = false;
     int m_camId = 0;
     DEVICE_IO_TAB m_defTab = DEVICE_IO_TAB_FIRST;
     BorvTabWidget *m_tabs = nullptr;

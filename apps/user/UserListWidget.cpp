@@ -9,11 +9,12 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "apps/LateRowsMenuButton.h"
+#include "apps/user/UserAddWizard.h"
 #include "apps/user/UserAppWidget.h"
+#include "apps/user/UserCategorySortProxyModel.h"
 #include "apps/user/UserController.h"
 #include "apps/user/UserData.h"
-#include "apps/user/UserAddWizard.h"
-#include "apps/user/UserCategorySortProxyModel.h"
 #include "apps/user/UserDeleteMsgBox.h"
 #include "apps/user/UserEditor.h"
 #include "apps/user/UserListDelegate.h"
@@ -132,27 +133,12 @@ void UserListWidget::InitUi()
     m_filter->setMaximumWidth(
         GetSkinInstance()->GetInt(SKIN_MODULE::BORV_FILTER_TEXT_BAR, SKIN_BORV_FILTER_TEXT_BAR::TEXTBAR_WIDTH));
     m_buttonBar->AddRightButton(m_filter);
-    m_viewMenu = new BorvMenuButton(m_buttonBar);
+    m_viewMenu = new LateRowsMenuButton(m_buttonBar);
     m_viewMenu->setFixedWidth(
         GetSkinInstance()->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::DROP_DOWN_ICON_SUGGESTED_WIDTH));
-    for (int type = 0; type < kCategoryTypes; ++type) {
-        m_categoryTicks.append(Tick(this, [this, type] { SlotCategoryType(type); }));
-    }
-    m_categoryTicks[0]->setChecked(true);
-    m_categoryMenu = new BorvRightMenuButton;
-    m_categoryMenu->UpdateBtnList({m_categoryTicks[0], m_categoryTicks[1]});
-    for (int key = 0; key < 3; ++key) {
-        m_sortKeyTicks.append(Tick(this, [this, key] { SlotSortKey(key); }));
-    }
-    for (int order = 0; order < 2; ++order) {
-        m_sortOrderTicks.append(Tick(this, [this, order] { SlotSortOrder(order); }));
-    }
-    m_sortKeyTicks[USER_ACCOUNT_SORT_CREATE_TIME]->setChecked(true);
-    m_sortOrderTicks[0]->setChecked(true);
-    m_sortMenu = new BorvRightMenuButton;
-    m_sortMenu->UpdateBtnList({m_sortKeyTicks[0], m_sortKeyTicks[1], m_sortKeyTicks[2], nullptr, m_sortOrderTicks[0],
-                               m_sortOrderTicks[1]});
-    m_viewMenu->UpdateBtnList({m_categoryMenu, nullptr, m_sortMenu});
+    // The category and sort entries are made with the menu, when it is first opened or asked for.
+    m_sortKey = USER_ACCOUNT_SORT_CREATE_TIME;
+    m_viewMenu->SetLateRows([this] { BuildViewRows(); });
     m_viewMenu->SetDropDownType(1);
     m_buttonBar->AddRightButton(m_viewMenu);
 
@@ -202,6 +188,47 @@ void UserListWidget::InitUi()
                                [this] { return m_reportAllItem->isEnabled(); }, this);
 }
 
+void UserListWidget::BuildViewRows()
+{
+    using UserListWidgetFile::Tick;
+    for (int type = 0; type < kCategoryTypes; ++type) {
+        m_categoryTicks.append(Tick(this, [this, type] { SlotCategoryType(type); }));
+    }
+    m_categoryMenu = new BorvRightMenuButton;
+    m_categoryMenu->UpdateBtnList({m_categoryTicks[0], m_categoryTicks[1]});
+    for (int key = 0; key < 3; ++key) {
+        m_sortKeyTicks.append(Tick(this, [this, key] { SlotSortKey(key); }));
+    }
+    for (int order = 0; order < 2; ++order) {
+        m_sortOrderTicks.append(Tick(this, [this, order] { SlotSortOrder(order); }));
+    }
+    m_sortMenu = new BorvRightMenuButton;
+    m_sortMenu->UpdateBtnList({m_sortKeyTicks[0], m_sortKeyTicks[1], m_sortKeyTicks[2], nullptr,
+                               m_sortOrderTicks[0], m_sortOrderTicks[1]});
+    // The choices made so far, as the ticks would have followed them.
+    UserListWidgetFile::CheckOnly(m_categoryTicks, m_categoryType);
+    UserListWidgetFile::CheckOnly(m_sortKeyTicks, m_sortKey);
+    UserListWidgetFile::CheckOnly(m_sortOrderTicks, m_sortOrder);
+    RetranslateViewRows();
+    m_viewMenu->UpdateBtnList({m_categoryMenu, nullptr, m_sortMenu});
+}
+
+void UserListWidget::RetranslateViewRows()
+{
+    if (!m_categoryMenu) {
+        return;
+    }
+    m_categoryMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
+    m_categoryTicks[0]->setText(StrTable::LoadStr(StrTable::user_privilege_type));
+    m_categoryTicks[1]->setText(StrTable::LoadStr(StrTable::vtry_common_status));
+    m_sortMenu->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
+    m_sortKeyTicks[0]->setText(StrTable::LoadStr(StrTable::vtry_common_common_name));
+    m_sortKeyTicks[1]->setText(StrTable::LoadStr(StrTable::user_privilege_type));
+    m_sortKeyTicks[2]->setText(StrTable::LoadStr(StrTable::vtry_common_time_order));
+    m_sortOrderTicks[0]->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
+    m_sortOrderTicks[1]->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
+}
+
 QWidget *UserListWidget::InitCategoryPanel(QWidget *parent)
 {
     auto *panel = new QWidget(parent);
@@ -232,6 +259,11 @@ BorvCategoryTreeWidget *UserListWidget::BuildTree(int type)
     m_treeStack->insertWidget(type, tree);
     connect(tree, &BorvCategoryTreeWidget::SigAfterTreeItemSelected, this, &UserListWidget::SlotCategoryEntry);
     return tree;
+}
+
+BorvMenuButton *UserListWidget::GetViewMenu() const
+{
+    return m_viewMenu;
 }
 
 BorvCategoryTreeWidget *UserListWidget::GetTree(int type)
@@ -299,15 +331,7 @@ void UserListWidget::RetranslateUi()
                                                                     m_reportMenu, m_updateDomainBtn}) {
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     }
-    m_categoryMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
-    m_categoryTicks[0]->setText(StrTable::LoadStr(StrTable::user_privilege_type));
-    m_categoryTicks[1]->setText(StrTable::LoadStr(StrTable::vtry_common_status));
-    m_sortMenu->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
-    m_sortKeyTicks[0]->setText(StrTable::LoadStr(StrTable::vtry_common_common_name));
-    m_sortKeyTicks[1]->setText(StrTable::LoadStr(StrTable::user_privilege_type));
-    m_sortKeyTicks[2]->setText(StrTable::LoadStr(StrTable::vtry_common_time_order));
-    m_sortOrderTicks[0]->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
-    m_sortOrderTicks[1]->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
+    RetranslateViewRows();
     m_filter->RetranslateUi();
     m_page->RetranslateUi();
     m_list->RetranslateUi();
@@ -623,6 +647,7 @@ void UserListWidget::SlotCategoryType(int type)
     m_treeStack->setCurrentIndex(type);
     SelectEntryManual(type, 0);
     m_sortProxy->SetCategoryType(USER_ACCOUNT_CATEGORY_TYPE(type));
+    m_categoryType = type;
     UserListWidgetFile::CheckOnly(m_categoryTicks, type);
     SetCurrentPage(0);
     UpdatePage();
@@ -642,12 +667,14 @@ void UserListWidget::SlotCategoryEntry()
 void UserListWidget::SlotSortKey(int key)
 {
     m_sortProxy->SetSortKey(USER_ACCOUNT_SORT_KEY(key));
+    m_sortKey = key;
     UserListWidgetFile::CheckOnly(m_sortKeyTicks, key);
 }
 
 void UserListWidget::SlotSortOrder(int order)
 {
     m_sortProxy->SetSortOrder(order == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_sortOrder = order;
     UserListWidgetFile::CheckOnly(m_sortOrderTicks, order);
 }
 

@@ -8,7 +8,9 @@
 // The category counts are the server's, recomputed on the client from all accounts while a
 // keyword is set; the page count follows the category count. A desktop-shortcut launch
 // (LaunchCustom) waits for the first load when it comes before it. The hint shown in place of
-// an empty list ("add a user") is made when it is first shown or asked for. GUI thread only.
+// an empty list ("add a user") is made when it is first shown or asked for; the view menu's
+// category and sort entries are made with its menu, ticked as the choices made before. GUI
+// thread only.
 
 #include <QList>
 #include <QModelIndex>
@@ -44,6 +46,7 @@ class UserCategorySortProxyModel;
 class UserController;
 class UserData;
 class UserListDelegate;
+class LateRowsMenuButton;
 
 class UserListWidget : public QWidget, public BorvRetranslateAllChildren, public BorvHelpIndexable
 {
@@ -93,7 +96,8 @@ public:
     BorvHintPanel *GetAddHint() const;
     // The domain-sync overlay, made when first shown or asked for.
     BorvHintPanel *GetSyncOverlay() const;
-    BorvMenuButton *GetViewMenu() const { return m_viewMenu; }
+    // The view menu; its category and sort entries are made with its menu.
+    BorvMenuButton *GetViewMenu() const;
     int GetStackIndex() const;
     QWidget *GetControl(const QString &name) const;
     QList<UserData> SelectedUsers() const;
@@ -138,6 +142,9 @@ private:
     // The add hint shown in place of the list, or the list; the hint is made when shown.
     void ShowAddHint(bool show);
     void EnsureAddHint();
+    // The view menu's entries, made with its menu; their texts.
+    void BuildViewRows();
+    void RetranslateViewRows();
     void InitUi();
     void InitConnections();
     void SetupController();
@@ -175,6 +182,10 @@ private:
     QList<BorvTickButton *> m_categoryTicks;
     QList<BorvTickButton *> m_sortKeyTicks;
     QList<BorvTickButton *> m_sortOrderTicks;
+    // The ticked category type, sort key and order: the ticks are made with the view menu.
+    int m_categoryType = 0;
+    int m_sortKey = 0;
+    int m_sortOrder = 0;
     QList<BorvCategoryTreeWidget *> m_trees;
 
     BorvButtonBar *m_buttonBar = nullptr;
@@ -191,7 +202,7 @@ private:
     QPushButton *m_reportAllItem = nullptr;
     BorvButton *m_updateDomainBtn = nullptr;
     BorvFilterTextBar *m_filter = nullptr;
-    BorvMenuButton *m_viewMenu = nullptr;
+    LateRowsMenuButton *m_viewMenu = nullptr;
     BorvRightMenuButton *m_categoryMenu = nullptr;
     BorvRightMenuButton *m_sortMenu = nullptr;
     QStackedWidget *m_stack = nullptr;

@@ -16,8 +16,8 @@
 
 #include "apps/archiving/ArchBatchEditAttributeTable.h"
 #include "apps/archiving/ArchBatchEditSelectTable.h"
-#include "apps/archiving/ArchivingListDelegate.h"
 #include "apps/archiving/ArchivingAppIcon.h"
+#include "apps/archiving/ArchivingListDelegate.h"
 #include "apps/archiving/ArchivingListWidget.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
@@ -29,6 +29,8 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvMenu.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvTickButton.h"
 #include "widget/category/BorvCategory.h"
@@ -36,8 +38,8 @@
 #include "widget/category/BorvCategoryTabPanel.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvItemRoles.h"
-#include "widget/itemview/CamBatchSearchHeaderView.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/CamBatchSearchHeaderView.h"
 
 namespace {
 
@@ -122,6 +124,10 @@ private slots:
     void link_data();
     void link();
     void listFollowsStore();
+    void emptyHintMadeLate_data();
+    void emptyHintMadeLate();
+    void viewMenuMadeLate_data();
+    void viewMenuMadeLate();
     void sortSavedOnce();
     void speedLimitTimerUsesServerClock();
     void badgeCountsTheAbnormalEntry();
@@ -509,6 +515,136 @@ void tst_ArchivingList::listFollowsStore()
     QCOMPARE(list.GetProxyModel()->rowCount(), 2);
     for (const QVariant &value : list.GetModel()->itemData(list.GetModel()->index(0, 0)))
         QVERIFY(!value.toString().contains(QStringLiteral("secret")));
+}
+
+// The list makes the hint standing for a list without tasks when it is first shown or asked
+// for; after the same store changes, texts and show, it reads, shows and sits as one asked for
+// as soon as the list was made.
+void tst_ArchivingList::emptyHintMadeLate_data()
+{
+    QTest::addColumn<bool>("tasksFirst");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("no task, never shown") << false << QStringList{};
+    QTest::newRow("no task, shown") << false << QStringList{"show"};
+    QTest::newRow("no task, then tasks") << false << QStringList{"show", "tasks"};
+    QTest::newRow("tasks, shown") << true << QStringList{"show"};
+    QTest::newRow("tasks, then none") << true << QStringList{"show", "clear"};
+    QTest::newRow("tasks gone before shown") << true << QStringList{"clear", "show"};
+    QTest::newRow("texts again, then none") << true << QStringList{"retranslate", "show", "clear"};
+    QTest::newRow("none, then tasks again") << true << QStringList{"show", "clear", "tasks"};
+}
+
+void tst_ArchivingList::emptyHintMadeLate()
+{
+    QFETCH(bool, tasksFirst);
+    QFETCH(QStringList, steps);
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    const QMap<int, ArchivingTaskData> tasks = Fixture();
+    const auto fill = [&] {
+        for (const ArchivingTaskData &task : tasks)
+            store->UpdateTask(task.data);
+    };
+    if (tasksFirst)
+        fill();
+    ArchivingListWidget late(nullptr);
+    ArchivingListWidget atOnce(nullptr);
+    QVERIFY(atOnce.GetEmptyHint());
+    for (ArchivingListWidget *list : {&late, &atOnce})
+        list->resize(900, 600);
+    for (const QString &step : steps) {
+        if (step == QLatin1String("show")) {
+            for (ArchivingListWidget *list : {&late, &atOnce}) {
+                list->show();
+                QVERIFY(QTest::qWaitForWindowExposed(list));
+            }
+        } else if (step == QLatin1String("tasks")) {
+            fill();
+        } else if (step == QLatin1String("clear")) {
+            for (int id : tasks.keys())
+                store->RemoveTask(id);
+        } else if (step == QLatin1String("retranslate")) {
+            late.RetranslateUi();
+            atOnce.RetranslateUi();
+        }
+        // The recount a change schedules runs on the next turn of the event loop.
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(late.IsEmptyHintShown(), atOnce.IsEmptyHintShown());
+    QCOMPARE(late.GetCategory()->isVisibleTo(&late), atOnce.GetCategory()->isVisibleTo(&atOnce));
+    BorvHintPanel *made = late.GetEmptyHint();
+    QVERIFY(made);
+    QCOMPARE(late.GetEmptyHint(), made);
+    BorvHintPanel *first = atOnce.GetEmptyHint();
+    QCOMPARE(late.IsEmptyHintShown(), atOnce.IsEmptyHintShown());
+    QVERIFY(!made->GetText().isEmpty());
+    QCOMPARE(made->GetText(), first->GetText());
+    QCOMPARE(made->isVisibleTo(&late), first->isVisibleTo(&atOnce));
+    QCOMPARE(made->geometry(), first->geometry());
+    QCOMPARE(late.GetCategory()->isVisibleTo(&late), atOnce.GetCategory()->isVisibleTo(&atOnce));
+}
+
+// The list makes its view menu's category and sort entries with the menu; after the same
+// choices and texts, each entry reads and ticks as one made with the list, one entry of each
+// group is ticked, and it is the one the steps chose.
+void tst_ArchivingList::viewMenuMadeLate_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("ticked");
+    QTest::newRow("untouched") << QStringList{} << QStringList{"status"};
+    QTest::newRow("by type") << QStringList{"type"} << QStringList{"type"};
+    QTest::newRow("by name, descending")
+        << QStringList{"name", "desc"} << QStringList{"status", "name", "desc"};
+    QTest::newRow("back to status, by time, ascending")
+        << QStringList{"type", "name", "desc", "status", "time", "asc"}
+        << QStringList{"status", "time", "asc"};
+    QTest::newRow("texts again") << QStringList{"retranslate", "type"} << QStringList{"type"};
+}
+
+void tst_ArchivingList::viewMenuMadeLate()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, ticked);
+    for (const ArchivingTaskData &task : Fixture())
+        GlobalStore::GetArchInfo()->UpdateTask(task.data);
+    ArchivingListWidget late(nullptr);
+    ArchivingListWidget atOnce(nullptr);
+    QVERIFY(atOnce.GetViewMenu()->GetMenu());
+    QVERIFY(!late.GetViewMenu()->IsEmpty());
+    for (const QString &step : steps) {
+        for (ArchivingListWidget *list : {&late, &atOnce}) {
+            if (step == QLatin1String("status") || step == QLatin1String("type"))
+                list->SetCurrentCateg(step == QLatin1String("status") ? QStringLiteral("archiving_status")
+                                                                      : QStringLiteral("archiving_type"));
+            else if (step == QLatin1String("name") || step == QLatin1String("time"))
+                list->SetSortRole(step == QLatin1String("name") ? BORV_SORT_ROLE_NAME : BORV_SORT_ROLE_ID);
+            else if (step == QLatin1String("asc") || step == QLatin1String("desc"))
+                list->SetSortOrder(step == QLatin1String("asc") ? Qt::AscendingOrder : Qt::DescendingOrder);
+            else if (step == QLatin1String("retranslate"))
+                list->RetranslateUi();
+        }
+    }
+    const QStringList names{"status", "type", "name", "time", "asc", "desc"};
+    for (const QString &name : names) {
+        BorvTickButton *made = late.GetMenuEntry(name);
+        BorvTickButton *first = atOnce.GetMenuEntry(name);
+        QVERIFY2(made && first, qPrintable(name));
+        QVERIFY2(!made->text().isEmpty(), qPrintable(name));
+        QCOMPARE(made->text(), first->text());
+        QCOMPARE(made->isChecked(), first->isChecked());
+        if (ticked.contains(name))
+            QVERIFY2(made->isChecked(), qPrintable(name));
+    }
+    for (int group = 0; group < 3; ++group)
+        QCOMPARE(int(late.GetMenuEntry(names[2 * group])->isChecked()) +
+                     int(late.GetMenuEntry(names[2 * group + 1])->isChecked()),
+                 1);
+    QCOMPARE(late.GetViewMenu()->GetMenu()->GetButtons().size(),
+             atOnce.GetViewMenu()->GetMenu()->GetButtons().size());
+    // A late entry acts: "type" groups the categories by task type.
+    late.GetMenuEntry(QStringLiteral("type"))->click();
+    QCOMPARE(late.GetCategory()->GetCurrentCateg(), QStringLiteral("archiving_type"));
+    QVERIFY(late.GetMenuEntry(QStringLiteral("type"))->isChecked());
+    QVERIFY(!late.GetMenuEntry(QStringLiteral("status"))->isChecked());
 }
 
 void tst_ArchivingList::sortSavedOnce()

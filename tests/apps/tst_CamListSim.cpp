@@ -29,6 +29,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
+#include <functional>
+
 #include <json/json.h>
 
 #include <memory>
@@ -52,6 +54,11 @@
 #include "apps/camera/Cgi/CamSearcher.h"
 #include "apps/camera/ServerTable.h"
 #include "store/CameraVendorInfo.h"
+#include "widget/BorvTickButton.h"
+#include "widget/BorvRightMenu.h"
+#include "widget/BorvRightMenuButton.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvMenu.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBlueButton.h"
 #include "widget/BorvWhiteButton.h"
@@ -149,6 +156,8 @@ private slots:
     void untouchedParamsAreAMadePanels();
     void filterMadeLateMatchesOneMadeAtOnce_data();
     void filterMadeLateMatchesOneMadeAtOnce();
+    void viewMenuMadeLateMatchesOneMadeAtOnce_data();
+    void viewMenuMadeLateMatchesOneMadeAtOnce();
     void moreCamerasThanTheBound_data();
     void moreCamerasThanTheBound();
     void batchTaskFollowedToItsEnd();
@@ -860,6 +869,75 @@ void tst_CamListSim::untouchedParamsAreAMadePanels()
 // Two lists go through the same steps, one with its filter panel made with the window, the other
 // with the panel made when the steps open it (or at the end, asked for): both send the same list
 // requests, commit the same parameters and show the same rows and lists.
+// The camera list makes its view menu's category and sort entries with the menu; after the same
+// choices, the menu reads, ticks and nests as one made with the window, and ticks what the
+// choices left (the category, the sort key among name, address and creation time, the order).
+void tst_CamListSim::viewMenuMadeLateMatchesOneMadeAtOnce_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::newRow("untouched") << "" << QList<int>{0, 2, 0};
+    QTest::newRow("by group") << "group" << QList<int>{1, 2, 0};
+    QTest::newRow("by name, descending") << "name desc" << QList<int>{0, 0, 1};
+    QTest::newRow("thumbnails, by address") << "thumbnails address" << QList<int>{0, 1, 0};
+    QTest::newRow("choices kept by a filter reset") << "group name desc reset" << QList<int>{1, 0, 1};
+}
+
+void tst_CamListSim::viewMenuMadeLateMatchesOneMadeAtOnce()
+{
+    QFETCH(QString, steps);
+    QFETCH(QList<int>, ticked);
+    const std::function<QStringList(BorvMenu *)> rows = [&rows](BorvMenu *menu) {
+        QStringList out;
+        for (QPushButton *row : menu->GetButtons()) {
+            if (!row) {
+                out << QStringLiteral("--");
+                continue;
+            }
+            out << QStringLiteral("%1 %2%3").arg(row->text()).arg(row->isChecked()).arg(row->isHidden() ? " hidden" : "");
+            if (auto *nested = qobject_cast<BorvRightMenuButton *>(row))
+                out << QStringLiteral("[") + rows(nested->GetMenu()).join(QStringLiteral(", ")) + QStringLiteral("]");
+        }
+        return out;
+    };
+    QStringList seen[2];
+    for (int run = 0; run < 2; ++run) {
+        QVERIFY(Open());
+        if (run == 0)
+            QVERIFY(m_app->GetViewModeButton()->GetMenu());
+        for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (step == QLatin1String("group"))
+                m_app->SetViewModeParam(QStringLiteral("cam_group"));
+            else if (step == QLatin1String("name"))
+                m_app->SetSortTypeParam(CAM_ROLE_NAME_KEY);
+            else if (step == QLatin1String("address"))
+                m_app->SetSortTypeParam(CAM_ROLE_ADDRESS_KEY);
+            else if (step == QLatin1String("desc"))
+                m_app->SetSortOrderParam(1);
+            else if (step == QLatin1String("thumbnails"))
+                m_app->SlotViewModeToggled(1);
+            else if (step == QLatin1String("reset"))
+                m_app->SetAsDefaultUi();
+            QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetCategory()->IsLoading() && !m_app->GetStore()->IsLoading(), kWaitMs);
+        }
+        seen[run] = rows(m_app->GetViewModeButton()->GetMenu());
+        // The entries the getters hand out are the menu's.
+        QCOMPARE(m_app->GetCategoryItems().size(), 5);
+        QCOMPARE(m_app->GetSortItems().size(), 5);
+        QVERIFY(m_app->GetCategoryItems().at(ticked[0])->isChecked());
+        QVERIFY(m_app->GetSortItems().at(ticked[1])->isChecked());
+        QVERIFY(m_app->GetSortItems().at(3 + ticked[2])->isChecked());
+        int tickedCount = 0;
+        for (BorvTickButton *item : m_app->GetCategoryItems() + m_app->GetSortItems())
+            tickedCount += item->isChecked() ? 1 : 0;
+        QCOMPARE(tickedCount, 3);
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app, kWaitMs);
+    }
+    QCOMPARE(seen[1], seen[0]);
+}
+
 void tst_CamListSim::filterMadeLateMatchesOneMadeAtOnce_data()
 {
     QTest::addColumn<QString>("steps");

@@ -18,9 +18,12 @@
 #include <QSignalSpy>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedLayout>
 #include <QTranslator>
 #include <QtTest>
+
+#include <functional>
 
 #include <json/json.h>
 
@@ -43,7 +46,11 @@
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvLeftTabWidget.h"
 #include "widget/BorvMsgWidget.h"
+#include "strings/StrTable.h"
 #include "widget/BorvTickButton.h"
+#include "widget/BorvRightMenuButton.h"
+#include "widget/BorvRightMenu.h"
+#include "widget/BorvMenu.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "apps/user/GroupEditor.h"
@@ -294,6 +301,8 @@ private slots:
     void syncOverlayMadeLate();
     void addHintMadeLate_data();
     void addHintMadeLate();
+    void viewMenuMadeLate_data();
+    void viewMenuMadeLate();
     void pageTotals_data();
     void pageTotals();
     void buttonStates_data();
@@ -697,6 +706,97 @@ void tst_UserApp::addHintMadeLate()
     QCOMPARE(late->isVisibleTo(m_users), first->isVisibleTo(atOnce));
     QCOMPARE(late->geometry(), first->geometry());
     QCOMPARE(m_users->GetListView()->isVisibleTo(m_users), atOnce->GetListView()->isVisibleTo(atOnce));
+    delete atOnce;
+}
+
+// The user list makes its view menu's category and sort entries with the menu; after the same
+// choices and texts, the menu reads, ticks and nests as one made with the list, and its entries
+// act as those do.
+void tst_UserApp::viewMenuMadeLate_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    // The ticked category type, sort key and order after the steps.
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::newRow("untouched") << QStringList{} << QList<int>{0, 2, 0};
+    QTest::newRow("status category") << QStringList{"category 1"} << QList<int>{1, 2, 0};
+    QTest::newRow("by name, descending") << QStringList{"key 0", "order 1"} << QList<int>{0, 0, 1};
+    QTest::newRow("back to the first choices")
+        << QStringList{"category 1", "category 0", "key 1", "key 2"} << QList<int>{0, 2, 0};
+    QTest::newRow("texts again") << QStringList{"retranslate", "order 1"} << QList<int>{0, 2, 1};
+}
+
+void tst_UserApp::viewMenuMadeLate()
+{
+    QFETCH(QStringList, steps);
+    auto *atOnce = new UserListWidget(nullptr, m_controller, m_host);
+    QVERIFY(atOnce->GetViewMenu()->GetMenu());
+    QVERIFY(!m_users->GetViewMenu()->IsEmpty());
+    for (const QString &step : steps) {
+        const int value = step.section(QLatin1Char(' '), 1).toInt();
+        for (UserListWidget *list : {m_users, atOnce}) {
+            if (step.startsWith(QLatin1String("category")))
+                list->SlotCategoryType(value);
+            else if (step.startsWith(QLatin1String("key")))
+                list->SlotSortKey(value);
+            else if (step.startsWith(QLatin1String("order")))
+                list->SlotSortOrder(value);
+            else if (step == QLatin1String("retranslate"))
+                list->RetranslateUi();
+        }
+    }
+    // Each row: its text, whether it is ticked, and the rows of the menu it opens.
+    const std::function<QStringList(BorvMenu *)> rows = [&rows](BorvMenu *menu) {
+        QStringList out;
+        for (QPushButton *row : menu->GetButtons()) {
+            if (!row) {
+                out << QStringLiteral("--");
+                continue;
+            }
+            out << QStringLiteral("%1 %2%3").arg(row->text()).arg(row->isChecked()).arg(row->isHidden() ? " hidden" : "");
+            if (auto *nested = qobject_cast<BorvRightMenuButton *>(row))
+                out << QStringLiteral("[") + rows(nested->GetMenu()).join(QStringLiteral(", ")) + QStringLiteral("]");
+        }
+        return out;
+    };
+    const QStringList late = rows(m_users->GetViewMenu()->GetMenu());
+    QCOMPARE(late, rows(atOnce->GetViewMenu()->GetMenu()));
+    // The ticks the choices left: one of each group.
+    QFETCH(QList<int>, ticked);
+    const QStringList nested = late.filter(QRegularExpression(QStringLiteral("^\\[")));
+    QCOMPARE(nested.size(), 2);
+    const QStringList categories = nested[0].mid(1, nested[0].size() - 2).split(QStringLiteral(", "));
+    const QStringList sorting = nested[1].mid(1, nested[1].size() - 2).split(QStringLiteral(", "));
+    QCOMPARE(categories.filter(QRegularExpression(QStringLiteral(" 1$"))), QStringList{categories.value(ticked[0])});
+    const QStringList keys = sorting.mid(0, 3);
+    const QStringList orders = sorting.mid(sorting.size() - 2);
+    QCOMPARE(keys.filter(QRegularExpression(QStringLiteral(" 1$"))), QStringList{keys.value(ticked[1])});
+    QCOMPARE(orders.filter(QRegularExpression(QStringLiteral(" 1$"))), QStringList{orders.value(ticked[2])});
+    // Every row carries its words.
+    QVERIFY(late.join(QStringLiteral(", ")).contains(StrTable::LoadStr(StrTable::vtry_common_order_desc)));
+    QVERIFY(!late.join(QStringLiteral(", ")).contains(QStringLiteral(", 0")));
+    QVERIFY(!late.first().startsWith(QLatin1Char(' ')));
+    // A late entry acts as one made at once: the sort menu's last tick (descending) takes the
+    // order, and only it of the two order ticks is ticked.
+    QList<QPushButton *> descending;
+    for (UserListWidget *list : {m_users, atOnce}) {
+        BorvRightMenuButton *sortRow = nullptr;
+        for (QPushButton *row : list->GetViewMenu()->GetMenu()->GetButtons()) {
+            if (auto *nested = qobject_cast<BorvRightMenuButton *>(row))
+                sortRow = nested;
+        }
+        QVERIFY(sortRow);
+        QPushButton *last = nullptr;
+        for (QPushButton *row : sortRow->GetMenu()->GetButtons()) {
+            if (row)
+                last = row;
+        }
+        QVERIFY(last);
+        list->SlotSortOrder(0);
+        last->click();
+        descending << last;
+    }
+    QVERIFY(descending[0]->isChecked());
+    QCOMPARE(rows(m_users->GetViewMenu()->GetMenu()), rows(atOnce->GetViewMenu()->GetMenu()));
     delete atOnce;
 }
 
