@@ -66,6 +66,11 @@ void Tokenize(const QString &text, QVector<Token> &tokens)
         if (IsDigit(c) || (c == QLatin1Char('.') && i + 1 < n && IsDigit(text.at(i + 1)))) {
             while (i < n && IsDigit(text.at(i)))
                 ++i;
+            // "0500" or "08": the engine reads no number whose digits start with a zero.
+            if (i - start > 1 && c == QLatin1Char('0')) {
+                tokens.append({TOKEN_BAD, QStringLiteral("number with a leading zero at %1").arg(start), start});
+                return;
+            }
             if (i < n && text.at(i) == QLatin1Char('.')) {
                 ++i;
                 while (i < n && IsDigit(text.at(i)))

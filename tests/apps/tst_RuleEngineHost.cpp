@@ -334,6 +334,12 @@ void tst_RuleEngineHost::ruleCheck_data()
     QTest::newRow("keyword left over") << "(stream_2.reso.cur >= 1)" << false << false;
     QTest::newRow("resolution name left over") << "(1 >= 1280x720)" << false << false;
     QTest::newRow("hexadecimal") << "0x10 > 1" << false << false;
+    // The engine reads no number whose digits start with a zero (an old octal form).
+    QTest::newRow("leading zero") << "(1 + 2 > 3 * 0500)" << false << false;
+    QTest::newRow("leading zero, not octal") << "08 > 1" << false << false;
+    QTest::newRow("leading zero with a fraction") << "05.5 > 1" << false << false;
+    QTest::newRow("two zeros") << "00 == 0" << false << false;
+    QTest::newRow("zero and its forms") << "0 + 0.5 + 0.05 + 0. + 0e3 + 0.0 < 1" << false << true;
     QTest::newRow("other name") << "(undefined == 1)" << false << false;
     QTest::newRow("unbalanced") << "(1 > 0" << false << false;
     QTest::newRow("closing too many") << "1) || (1" << false << false;
