@@ -58,14 +58,15 @@ public:
     int IndicatorX() const;
     int SplitLineX() const;
 
+    // The rows `maker` hands to UpdateBtnList are made when the menu is first made, right after
+    // it (before it opens); until then the menu counts as holding rows. For rows nobody sees
+    // before the menu opens (nested menus and their ticks).
+    void SetLateRows(std::function<void()> maker);
+
 signals:
     void SigLeftRectClicked();
 
 protected:
-    // The rows `maker` hands to UpdateBtnList are made when the menu is first made, right after
-    // it (before it opens); until then the menu counts as holding rows.
-    void SetLateRows(std::function<void()> maker);
-
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -91,6 +92,6 @@ private:
     mutable QList<PendingRow> m_pendingRows;
     // The hidden parent of those rows until then.
     mutable QWidget *m_rowHolder = nullptr;
-    // Rows a subclass leaves to the menu's making (SetLateRows).
+    // Rows left to the menu's making (SetLateRows).
     mutable std::function<void()> m_lateRows;
 };

@@ -214,7 +214,7 @@ void ArchivingListWidget::InitButtonBar()
     connect(m_filterBar, &BorvFilterTextBar::SigDelayTextChanged, this,
             &ArchivingListWidget::SlotUpdateFilter);
     m_buttonBar->AddRightButton(m_filterBar);
-    m_viewMenu = new LateRowsMenuButton(m_buttonBar);
+    m_viewMenu = new BorvMenuButton(m_buttonBar);
     InitViewMenu();
     m_buttonBar->AddRightButton(m_viewMenu);
 }

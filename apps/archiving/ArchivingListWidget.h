@@ -38,7 +38,6 @@
 
 #include <json/json.h>
 
-#include "apps/LateRowsMenuButton.h"
 #include "core/JsonValuePtr.h"
 #include "store/BorvSortInfo.h"
 #include "webapi/BorvWebApiStore.h"
@@ -290,7 +289,7 @@ private:
     QPointer<BorvProgressWidget> m_progress;
     QList<ArchivingAppIcon *> m_appIcons;
     BorvFilterTextBar *m_filterBar = nullptr;
-    LateRowsMenuButton *m_viewMenu = nullptr;
+    BorvMenuButton *m_viewMenu = nullptr;
     BorvRightMenuButton *m_categMenu = nullptr;
     BorvRightMenuButton *m_sortMenu = nullptr;
     BorvTickButton *m_statusEntry = nullptr;

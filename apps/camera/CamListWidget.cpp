@@ -339,7 +339,7 @@ void CamListWidget::InitButtonBarComponent()
         RefreshListAndCounts();
     });
 
-    m_viewBtn = new LateRowsMenuButton(m_buttonBar);
+    m_viewBtn = new BorvMenuButton(m_buttonBar);
     InitViewModeMenu();
     m_buttonBar->AddRightButton(m_viewBtn);
 

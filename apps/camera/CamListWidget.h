@@ -38,7 +38,6 @@
 
 #include <json/json.h>
 
-#include "apps/LateRowsMenuButton.h"
 #include "apps/camera/CamFilter.h"
 #include "webapi/BorvWebApiStore.h"
 #include "widget/BorvAppWindow.h"
@@ -359,7 +358,7 @@ private:
     BorvMenuButton *m_configBtn = nullptr;
     BorvButton *m_streamPathBtn = nullptr;
     BorvButton *m_faqBtn = nullptr;
-    LateRowsMenuButton *m_viewBtn = nullptr;
+    BorvMenuButton *m_viewBtn = nullptr;
     QPushButton *m_addCamItem = nullptr;
     QPushButton *m_addBatchItem = nullptr;
     QPushButton *m_editItem = nullptr;

@@ -9,7 +9,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "apps/LateRowsMenuButton.h"
 #include "apps/user/UserAddWizard.h"
 #include "apps/user/UserAppWidget.h"
 #include "apps/user/UserCategorySortProxyModel.h"
@@ -133,7 +132,7 @@ void UserListWidget::InitUi()
     m_filter->setMaximumWidth(
         GetSkinInstance()->GetInt(SKIN_MODULE::BORV_FILTER_TEXT_BAR, SKIN_BORV_FILTER_TEXT_BAR::TEXTBAR_WIDTH));
     m_buttonBar->AddRightButton(m_filter);
-    m_viewMenu = new LateRowsMenuButton(m_buttonBar);
+    m_viewMenu = new BorvMenuButton(m_buttonBar);
     m_viewMenu->setFixedWidth(
         GetSkinInstance()->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::DROP_DOWN_ICON_SUGGESTED_WIDTH));
     // The category and sort entries are made with the menu, when it is first opened or asked for.

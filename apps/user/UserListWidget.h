@@ -46,7 +46,6 @@ class UserCategorySortProxyModel;
 class UserController;
 class UserData;
 class UserListDelegate;
-class LateRowsMenuButton;
 
 class UserListWidget : public QWidget, public BorvRetranslateAllChildren, public BorvHelpIndexable
 {
@@ -202,7 +201,7 @@ private:
     QPushButton *m_reportAllItem = nullptr;
     BorvButton *m_updateDomainBtn = nullptr;
     BorvFilterTextBar *m_filter = nullptr;
-    LateRowsMenuButton *m_viewMenu = nullptr;
+    BorvMenuButton *m_viewMenu = nullptr;
     BorvRightMenuButton *m_categoryMenu = nullptr;
     BorvRightMenuButton *m_sortMenu = nullptr;
     QStackedWidget *m_stack = nullptr;
