@@ -115,22 +115,42 @@ private:
         *b = found[1];
         return true;
     }
-    // With an anchor, the search camera's recordings too, their times from it.
-    void SignIn(const QString &account, qint64 anchor = 0)
+    // With an anchor asked for, the search camera's recordings too, their times from an hour
+    // before now, moved back where a recording would cross midnight in the zone the window
+    // shows: it would then open on the day after the one the test names.
+    void SignIn(const QString &account, qint64 *anchor = nullptr)
     {
         GlobalStore::Reset();
         QVERIFY(m_sim.Reset());
         Json::Value listed;
         listed["sources"] = true;
-        if (anchor > 0) {
-            listed["recordings"] = true;
-            listed["anchor"] = Json::Int64(anchor);
-        }
         QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/smartsearch"), listed)["success"].asBool());
         QVERIFY(SimSignIn::SignInWithStores(m_sim, account));
         BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
         extra->LoadCamExtraCfg();
         QTRY_COMPARE_WITH_TIMEOUT(extra->GetRegionMap(0, 701).size(), 5, TestSupport::kWaitMs);
+        if (anchor) {
+            *anchor = ClearOfMidnight(QDateTime::currentSecsSinceEpoch() - 3600);
+            listed["recordings"] = true;
+            listed["anchor"] = Json::Int64(*anchor);
+            QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/smartsearch"), listed)["success"].asBool());
+        }
+    }
+    // The fixture's recordings start at the anchor, a day and 35 days before it, and run 480 s at
+    // most; a zone's change of offset in between moves the time of day of the earliest.
+    static qint64 ClearOfMidnight(qint64 anchor)
+    {
+        constexpr qint64 kMargin = 60;
+        constexpr qint64 kLongest = 480;
+        const auto clear = [](qint64 start) {
+            const QTime clock = GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(start, true).time();
+            const qint64 ofDay = clock.msecsSinceStartOfDay() / 1000;
+            return ofDay >= kMargin && ofDay + kLongest + kMargin <= kDay;
+        };
+        while (!clear(anchor) || !clear(anchor - kDay) || !clear(anchor - 35 * kDay)) {
+            anchor -= kLongest + kMargin;
+        }
+        return anchor;
     }
     static QStandardItem *Row(const Recording &rec, qint64 offset, qint64 length)
     {
@@ -378,8 +398,8 @@ private slots:
     void searchFromATimeOnToToday()
     {
         // Recordings an hour before now, of yesterday and of 35 days ago (another month).
-        const qint64 anchor = QDateTime::currentSecsSinceEpoch() - 3600;
-        SignIn(QStringLiteral("admin"), anchor);
+        qint64 anchor = 0;
+        SignIn(QStringLiteral("admin"), &anchor);
         BorvDevInfo camera;
         for (const BorvDevInfo &listed : GlobalStore::GetSrcList()->GetLocalSrc().cameras) {
             if (listed.id == kSearchCamera) {
