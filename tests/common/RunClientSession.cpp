@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QThread>
 #include <QtTest>
 
 #include <sys/types.h>
@@ -19,16 +21,60 @@
 
 const QString RunClientSession::kLoginTitle = QStringLiteral("Borvath Vantory Client");
 
+namespace {
+
+// Whether a process of group is still running: one that has ended but is not yet reaped counts
+// as gone, as it writes nothing more.
+bool GroupRuns(pid_t group)
+{
+    QDir proc(QStringLiteral("/proc"));
+    for (const QString &entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        entry.toInt(&number);
+        if (!number) {
+            continue;
+        }
+        QFile stat(proc.filePath(entry) + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        // "pid (name) state ppid pgrp ...": the name may hold spaces and brackets.
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (close > 0 && fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z") {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 RunClientSession::~RunClientSession()
 {
-    if (m_run.state() == QProcess::NotRunning) {
+    if (m_group <= 0) {
         return;
     }
-    const qint64 group = m_run.processId();
-    ::kill(-static_cast<pid_t>(group), SIGTERM);
-    if (!m_run.waitForFinished(10000)) {
-        ::kill(-static_cast<pid_t>(group), SIGKILL);
-        m_run.waitForFinished(5000);
+    const auto group = static_cast<pid_t>(m_group);
+    if (m_run.state() != QProcess::NotRunning || GroupRuns(group)) {
+        ::kill(-group, SIGTERM);
+        if (m_run.state() != QProcess::NotRunning && !m_run.waitForFinished(10000)) {
+            ::kill(-group, SIGKILL);
+            m_run.waitForFinished(5000);
+        }
+    }
+    // The script may end before the client it started, which writes its settings on the way
+    // out: the home folder goes only once the whole group has, or those would stay behind.
+    QElapsedTimer waited;
+    waited.start();
+    bool killed = false;
+    while (GroupRuns(group) && waited.elapsed() < 15000) {
+        if (!killed && waited.elapsed() > 10000) {
+            ::kill(-group, SIGKILL);
+            killed = true;
+        }
+        QThread::msleep(20);
     }
 }
 
@@ -86,6 +132,7 @@ bool RunClientSession::Launch(const QString &display, int scale, int timeoutMs,
     if (!m_run.waitForStarted()) {
         return false;
     }
+    m_group = m_run.processId();
     bool loginShown = false;
     QElapsedTimer timer;
     timer.start();

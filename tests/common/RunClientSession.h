@@ -77,6 +77,7 @@ private:
 
     QTemporaryDir m_home;
     QProcess m_run;
+    qint64 m_group = 0;    // the process group of the last start
     QByteArray m_earlier;  // what an earlier start printed, until Output reads it
     QString m_display;
     QString m_simData;

@@ -289,10 +289,16 @@ QStringList XvfbDisplay::ViewableTitles(const QString &display)
 QProcessEnvironment XvfbDisplay::ProgramEnvironment(const QString &display, const QString &home)
 {
     QDir(home).mkpath(QStringLiteral("Desktop/vntclient_debug"));
+    // The sound library keeps its sockets in the runtime folder, and in a folder of its own under
+    // /tmp without one, which nothing removes.
+    const QString runtime = home + QStringLiteral("/runtime");
+    QDir(home).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     return env;
