@@ -249,6 +249,19 @@ endfunction()
 # compiled twelve at a time (a unity build, as the libraries are), the apps gallery's 82 sources
 # took 59 s of CPU in place of 148. Each section registers itself under a name of its own, and the
 # gallery shows them sorted by name, so the grouping changes nothing it shows.
+#   vantory_gallery_program(<target> <sources>...)
+# A gallery's program; with -DVANTORY_GALLERIES=CHECK (CI's build, where nothing runs them) its
+# sources are only checked for errors, as the benchmarks' are: an object library compiled with
+# -fsyntax-only, which makes no code and links nothing.
+function(vantory_gallery_program target)
+  if(VANTORY_GALLERIES STREQUAL "CHECK")
+    add_library(${target} OBJECT ${ARGN})
+    target_compile_options(${target} PRIVATE -fsyntax-only)
+  else()
+    add_executable(${target} ${ARGN})
+  endif()
+endfunction()
+
 function(vantory_gallery target)
   vantory_program(${target})
   if(VANTORY_UNITY)

@@ -196,7 +196,7 @@ def main():
     root = parser.parse_args().root
     layers = source_dirs(root)
     sources = Sources(root, layers)
-    gallery_targets = set(re.findall(r'add_executable\(\s*([a-z-]+-gallery)\b', sources.cmake))
+    gallery_targets = set(re.findall(r'(?:add_executable|vantory_gallery_program)\(\s*([a-z-]+-gallery)\b', sources.cmake))
     documents = [os.path.join(root, 'README.md')]
     docs = os.path.join(root, 'docs')
     documents += sorted(os.path.join(docs, n) for n in os.listdir(docs) if n.endswith('.md'))

@@ -17,7 +17,7 @@ if [ "${NO_BUILD:-0}" != 1 ]; then
   scripts/install-deps.sh
   # The same options as scripts/test.sh, so that either script reuses the other's build; only
   # the client is built here.
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=ON -DVANTORY_BENCH=ON
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=ON -DVANTORY_BENCH=ON -DVANTORY_GALLERIES=ON
   cmake --build "$BUILD_DIR" --target vantory-client
 fi
 

@@ -138,12 +138,14 @@ stage_end
 
 stage_begin build
 # The same options as scripts/run-client.sh, so that either script reuses the other's build,
-# except the benchmarks: CI never runs them, so their sources are only checked for errors
-# (-DVANTORY_BENCH=CHECK; the programs took a fifth of this build). Configuring the folder with
-# -DVANTORY_BENCH=ON again makes the programs without compiling anything else anew.
+# except the benchmarks and the galleries: CI never runs them, so their sources are only checked
+# for errors (-DVANTORY_BENCH=CHECK, -DVANTORY_GALLERIES=CHECK; the benchmarks took a fifth of this
+# build, the galleries a twentieth). Configuring the folder with them ON again makes the programs
+# without compiling anything else anew.
 # The tests labelled asan are made and run in the AddressSanitizer build only (below).
 export VANTORY_LEAVE_OUT_ASAN_TESTS=1
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=ON -DVANTORY_BENCH=CHECK
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=ON -DVANTORY_BENCH=CHECK \
+  -DVANTORY_GALLERIES=CHECK
 cmake --build "$BUILD_DIR" -j "$JOBS"
 unset VANTORY_LEAVE_OUT_ASAN_TESTS
 stage_end
