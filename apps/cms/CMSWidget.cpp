@@ -8,19 +8,19 @@
 #include "apps/cms/CMSAdvancedWidget.h"
 #include "apps/cms/CMSCustomShortcutCreator.h"
 #include "apps/cms/CMSCustomShortcutLauncher.h"
-#include "apps/cms/CMSFailoverServerWidget.h"
-#include "apps/cms/CMSRecServerWidget.h"
 #include "apps/cms/CMSEditWin.h"
+#include "apps/cms/CMSFailoverServerWidget.h"
 #include "apps/cms/CMSFailoverSettingWidget.h"
 #include "apps/cms/CMSMigrationWidget.h"
+#include "apps/cms/CMSRecServerWidget.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "apps/cms/CMSWindowRules.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/CmsUtil.h"
 #include "skin/Skin.h"
-#include "store/CMSInfo.h"
 #include "store/BorvServerList.h"
+#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "storeutil/ServerLookupUtils.h"
 #include "strings/StrTable.h"
@@ -97,8 +97,8 @@ void CMSWidget::InitUi()
     m_advancedTab = new BorvLazyTabPage([this](QWidget *parent) { return BuildAdvanced(parent); }, pages);
     QSharedPointer<BorvWebApiCallback> callback(
         new BorvWebApiCallbackAdapter<CMSWidget>(this, &CMSWidget::SlotInfoBack));
-    SendWebApi(QStringLiteral("BORV.Vantory.CMS"), QStringLiteral("GetInfo"), 1, 0, Json::Value(Json::objectValue),
-               callback);
+    SendWebApi(QStringLiteral("BORV.Vantory.CMS"), QStringLiteral("GetInfo"), 1, 0,
+               Json::Value(Json::objectValue), callback);
     GetContentLayout()->addWidget(m_tabs);
 }
 

@@ -8,11 +8,11 @@
 // server "Server" (CMSRecServerWidget) and "Advanced". The tabs follow the add-on as it is
 // switched (the current tab kept when it still exists). "Migration" is the camera-migration list
 // (CMSMigrationWidget). Both server lists put their rows and category entries on the desktop
-// (CMSCustomShortcutCreator); a shortcut opens the list it came from on its entry and server. The window masks itself until the server list has shown a load (or
-// failed one), opens on the "Failed Over" category when the server list store counts a failed-over
-// recording server, and routes shortcut launches and jumps to the right list. The "Advanced" page is made when its tab is
-// first shown or asked for; the window sends the page's "GetInfo" when made, as the page did, and keeps
-// the answer for it. GUI thread only.
+// (CMSCustomShortcutCreator); a shortcut opens the list it came from on its entry and server. The window
+// masks itself until the server list has shown a load (or failed one), opens on the "Failed Over" category
+// when the server list store counts a failed-over recording server, and routes shortcut launches and jumps to
+// the right list. The "Advanced" page is made when its tab is first shown or asked for; the window sends the
+// page's "GetInfo" when made, as the page did, and keeps the answer for it. GUI thread only.
 
 #include <QPointer>
 
