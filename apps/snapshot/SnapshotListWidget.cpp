@@ -292,7 +292,8 @@ void SnapshotListWidget::AddViewContextMenu(View *view)
 {
     // Desktop shortcuts of rows and entries come with the snapshot shortcut creator.
     view->AddContextMenuItem(StrTable::vtry_common_common_edit, SLOT(SlotEdit()), m_editBtn, this);
-    view->AddContextMenuItem(StrTable::vtry_common_common_download, SLOT(SlotDownload()), m_downloadBtn, this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_download, SLOT(SlotDownload()), m_downloadBtn,
+                             this);
     view->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDelete()), m_deleteSelected, this);
     view->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLock()), m_lockSelected, this);
     view->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlock()), m_unlockSelected, this);

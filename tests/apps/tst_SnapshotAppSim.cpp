@@ -53,6 +53,7 @@
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/BorvWebApiStore.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvAction.h"
 #include "widget/BorvBaseButton.h"
@@ -612,8 +613,9 @@ QStringList tst_SnapshotAppSim::ThumbnailRun(bool atOnce, const QStringList &ste
         return seen;
     }
     SnapshotListWidget *list = m_app->GetListTab();
-    if (!QTest::qWaitFor([&] { return list->GetModel() && list->GetModel()->rowCount() == 24 && !m_app->IsMasking(); },
-                         kListWaitMs)) {
+    if (!QTest::qWaitFor(
+            [&] { return list->GetModel() && list->GetModel()->rowCount() == 24 && !m_app->IsMasking(); },
+            kListWaitMs)) {
         QTest::qFail("no rows", __FILE__, __LINE__);
         return seen;
     }
@@ -630,9 +632,10 @@ QStringList tst_SnapshotAppSim::ThumbnailRun(bool atOnce, const QStringList &ste
         } else if (step == QLatin1String("expand")) {
             list->GetModel()->setData(list->GetModel()->index(1, 0), true, BorvThumbnailView::kExpandedRole);
         } else if (step == QLatin1String("reload")) {
-            const int loads = Answered("List");
+            // Done when the rows are written again, not when the server answered.
+            QSignalSpy loaded(list->GetStore().data(), &BorvWebApiStore::SigLoad);
             list->SlotRefresh(false);
-            if (!QTest::qWaitFor([&] { return Answered("List") > loads && !m_app->IsMasking(); }, kListWaitMs)) {
+            if (!QTest::qWaitFor([&] { return loaded.count() > 0 && !m_app->IsMasking(); }, kListWaitMs)) {
                 QTest::qFail("no reload", __FILE__, __LINE__);
                 return seen;
             }
@@ -641,11 +644,14 @@ QStringList tst_SnapshotAppSim::ThumbnailRun(bool atOnce, const QStringList &ste
         }
     }
     if (!atOnce && list->IsThumbnailViewMade() != chosen) {
-        QTest::qFail("the thumbnail view was made though never chosen, or not when chosen", __FILE__, __LINE__);
+        QTest::qFail("the thumbnail view was made though never chosen, or not when chosen", __FILE__,
+                     __LINE__);
         return seen;
     }
     QAbstractItemView *view = list->GetCurrentView();
-    seen << QStringLiteral("current %1 %2").arg(QString::fromLatin1(view->metaObject()->className())).arg(view->isVisible());
+    seen << QStringLiteral("current %1 %2")
+                .arg(QString::fromLatin1(view->metaObject()->className()))
+                .arg(view->isVisible());
     seen << QStringLiteral("current row %1").arg(view->currentIndex().row());
     QStringList rows;
     for (const QModelIndex &index : list->GetSelectedIndexes())
@@ -657,7 +663,10 @@ QStringList tst_SnapshotAppSim::ThumbnailRun(bool atOnce, const QStringList &ste
     for (const char *name : {"edit", "download", "listView", "thumbView"}) {
         auto *button = qobject_cast<QAbstractButton *>(list->GetControl(QString::fromLatin1(name)));
         if (button)
-            seen << QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(name)).arg(button->isEnabled()).arg(button->isChecked());
+            seen << QStringLiteral("%1 %2 %3")
+                        .arg(QString::fromLatin1(name))
+                        .arg(button->isEnabled())
+                        .arg(button->isChecked());
     }
     BorvThumbnailView *thumbs = list->GetThumbnailView();
     seen << QStringLiteral("thumbs %1 rows %2").arg(thumbs->isVisible()).arg(thumbs->model()->rowCount());
