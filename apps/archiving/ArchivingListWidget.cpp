@@ -146,12 +146,6 @@ ArchivingListWidget::ArchivingListWidget(QWidget *parent) : QWidget(parent)
     m_container = new QWidget(this);
     m_stack = new QStackedLayout(m_container);
     InitStore();
-    InitCategory();
-    InitList();
-    // The hint standing for a list without tasks, the stack's second page, is made when it is
-    // first shown or asked for.
-    m_stack->addWidget(m_category);
-    m_stack->setCurrentWidget(m_category);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -167,7 +161,20 @@ ArchivingListWidget::ArchivingListWidget(QWidget *parent) : QWidget(parent)
     m_recountTimer->setInterval(0);
     connect(m_recountTimer, &QTimer::timeout, this, &ArchivingListWidget::UpdateCategoryCount);
     RetranslateUi();
-    InitData();
+    // The saved order is the current one: these only tick its menu entries.
+    SetSortRole(m_sortInfo.GetRole());
+    SetSortOrder(m_sortInfo.GetOrder());
+    // The hint standing for a list without tasks and the category frame with the list are the
+    // stack's pages, each made when first shown or asked for: over no task the hint stands
+    // alone, and the store's first task makes the list.
+    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    if (arch && arch->HasArchTask()) {
+        MakeList();
+    } else {
+        UpdateEmptyStyle();
+        SlotUpdateButtonStatus();
+        ConnectStore();
+    }
 }
 
 ArchivingListWidget::~ArchivingListWidget()
@@ -413,7 +420,9 @@ void ArchivingListWidget::UpdateTabPanel(bool one)
     if (m_appHolder) {
         m_appHolder->setVisible(one);
     }
-    m_page->ShowTabEmptyStyle(!one);
+    if (m_page) {
+        m_page->ShowTabEmptyStyle(!one);
+    }
 }
 
 BorvHintPanel *ArchivingListWidget::GetEmptyHint()
@@ -428,13 +437,58 @@ BorvHintPanel *ArchivingListWidget::GetEmptyHint()
     return m_emptyHint;
 }
 
-void ArchivingListWidget::InitData()
+void ArchivingListWidget::MakeList()
 {
-    m_category->SetCurrentCateg(QString::fromLatin1(ArchivingListWidgetFile::kStatusCateg));
-    // The saved order is the current one: these only tick its menu entries.
-    SetSortRole(m_sortInfo.GetRole());
-    SetSortOrder(m_sortInfo.GetOrder());
+    if (m_category) {
+        return;
+    }
+    InitCategory();
+    InitList();
+    m_stack->addWidget(m_category);
+    m_category->RetranslateUi();
+    m_page->RetranslateUi();
+    m_listView->RetranslateUi();
+    m_category->SetCurrentCateg(m_tickedCateg);
+    // A list made with its window loaded before anyone followed its mask signals.
+    m_firstLoad = true;
     m_category->Load(false, false);
+    m_firstLoad = false;
+}
+
+BorvCategory *ArchivingListWidget::GetCategory()
+{
+    MakeList();
+    return m_category;
+}
+
+BorvCategoryPage *ArchivingListWidget::GetCategoryPage()
+{
+    MakeList();
+    return m_page;
+}
+
+BorvMultiSelectListView *ArchivingListWidget::GetListView()
+{
+    MakeList();
+    return m_listView;
+}
+
+ArchivingListDelegate *ArchivingListWidget::GetDelegate()
+{
+    MakeList();
+    return m_delegate;
+}
+
+QStandardItemModel *ArchivingListWidget::GetModel()
+{
+    MakeList();
+    return m_model;
+}
+
+QSortFilterProxyModel *ArchivingListWidget::GetProxyModel()
+{
+    MakeList();
+    return m_proxy;
 }
 
 void ArchivingListWidget::RetranslateUi()
@@ -452,9 +506,11 @@ void ArchivingListWidget::RetranslateUi()
         m_emptyHint->SetText(ArchivingListWidgetFile::EmptyHintText());
     }
     m_filterBar->RetranslateUi();
-    m_category->RetranslateUi();
-    m_page->RetranslateUi();
-    m_listView->RetranslateUi();
+    if (m_category) {
+        m_category->RetranslateUi();
+        m_page->RetranslateUi();
+        m_listView->RetranslateUi();
+    }
 }
 
 void ArchivingListWidget::SetServerClock(std::function<QDateTime()> clock)
@@ -767,6 +823,9 @@ void ArchivingListWidget::RebuildRows(const QMap<int, ArchivingTaskData> &tasks,
 
 void ArchivingListWidget::SlotBeforeLoad(const BorvWebApiStore *)
 {
+    if (m_firstLoad) {
+        return;
+    }
     emit SigMaskAll();
 }
 
@@ -808,7 +867,9 @@ void ArchivingListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList 
     UpdateEmptyStyle();
     UpdateCategEmptyStyle();
     SlotUpdateButtonStatus();
-    emit SigUnmaskAll();
+    if (!m_firstLoad) {
+        emit SigUnmaskAll();
+    }
     ConnectStore();
     m_speedTimer->start();
 }
@@ -832,6 +893,9 @@ void ArchivingListWidget::ConnectStore()
 
 void ArchivingListWidget::SlotUpdateTask(int TaskId, const Json::Value &record)
 {
+    // The store's first task: the list it makes reads it, rewritten below as a list made before
+    // would have written it.
+    MakeList();
     QStandardItem *item = m_rows.value(TaskId);
     const bool added = !item;
     if (added) {
@@ -874,6 +938,12 @@ void ArchivingListWidget::ScheduleRecount()
 void ArchivingListWidget::UpdateCategoryCount()
 {
     m_recountTimer->stop();
+    if (!m_category) {
+        // No list yet: the hint stays unless the store holds a task now, which makes and loads one.
+        UpdateEmptyStyle();
+        SlotUpdateButtonStatus();
+        return;
+    }
     m_category->SetPreSelectedEntryId(
         QString::fromStdString(JsonIn(m_category->GetCurrentEntry(), "entry", "-1")));
     LoadLocalDataCategory(Json::Value(Json::objectValue));
@@ -890,7 +960,7 @@ void ArchivingListWidget::SlotUpdateFilter(const QString &strFilterText)
 
 void ArchivingListWidget::SlotToggleExpList(QModelIndex Index)
 {
-    if (!Index.isValid()) {
+    if (!Index.isValid() || !m_proxy) {
         return;
     }
     m_proxy->setData(Index, !Index.data(BorvListDelegate::kExpandedRole).toBool(),
@@ -928,6 +998,7 @@ void ArchivingListWidget::SlotUpdateSpeedLimit()
 
 void ArchivingListWidget::SelectAbnormalCateg()
 {
+    MakeList();
     m_category->ManualSelectEntry(QStringLiteral("4"));
 }
 
@@ -935,7 +1006,8 @@ void ArchivingListWidget::SetCurrentCateg(const QString &categ)
 {
     m_tickedCateg = categ;
     TickViewRows();
-    if (m_category->GetCurrentCateg() == categ) {
+    // A list made later loads the category ticked.
+    if (!m_category || m_category->GetCurrentCateg() == categ) {
         return;
     }
     m_category->SetCurrentCateg(categ);
@@ -950,7 +1022,9 @@ void ArchivingListWidget::SetSortRole(int role)
         return;
     }
     m_sortInfo = BorvSortInfo(role, m_sortInfo.GetOrder());
-    m_category->Load(false, false);
+    if (m_category) {
+        m_category->Load(false, false);
+    }
     if (BorvGlobalInfo *info = GlobalStore::GetGlobalInfo()) {
         info->SetSortInfo(0, ArchivingListWidgetFile::kSortModule, m_sortInfo);
     }
@@ -964,7 +1038,9 @@ void ArchivingListWidget::SetSortOrder(Qt::SortOrder order)
         return;
     }
     m_sortInfo = BorvSortInfo(m_sortInfo.GetRole(), order);
-    m_category->Load(false, false);
+    if (m_category) {
+        m_category->Load(false, false);
+    }
     if (BorvGlobalInfo *info = GlobalStore::GetGlobalInfo()) {
         info->SetSortInfo(0, ArchivingListWidgetFile::kSortModule, m_sortInfo);
     }
@@ -979,6 +1055,9 @@ void ArchivingListWidget::UpdateEmptyStyle()
 {
     const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
     const bool none = !arch || !arch->HasArchTask();
+    if (!none) {
+        MakeList();
+    }
     m_stack->setCurrentWidget(none ? static_cast<QWidget *>(GetEmptyHint()) : m_category);
     m_viewMenu->setEnabled(!none);
 }
@@ -994,7 +1073,7 @@ void ArchivingListWidget::UpdateCategEmptyStyle()
 QList<int> ArchivingListWidget::GetSelectedIds() const
 {
     QList<int> ids;
-    if (!m_listView->selectionModel()) {
+    if (!m_listView || !m_listView->selectionModel()) {
         return ids;
     }
     for (const QModelIndex &index : m_listView->selectionModel()->selectedIndexes()) {
@@ -1005,6 +1084,7 @@ QList<int> ArchivingListWidget::GetSelectedIds() const
 
 bool ArchivingListWidget::SelectTask(int taskId)
 {
+    MakeList();
     if (!m_rows.contains(taskId)) {
         m_category->ManualSelectEntry(QStringLiteral("-1"));
     }
@@ -1107,8 +1187,9 @@ Json::Value ArchivingListWidget::CommandParams(const QString &method, const QLis
 
 void ArchivingListWidget::SlotUpdateButtonStatus()
 {
-    const QModelIndexList rows =
-        m_listView->selectionModel() ? m_listView->selectionModel()->selectedIndexes() : QModelIndexList();
+    const QModelIndexList rows = m_listView && m_listView->selectionModel()
+                                     ? m_listView->selectionModel()->selectedIndexes()
+                                     : QModelIndexList();
     const CommandStates states = CommandRule(rows);
     m_deleteBtn->setEnabled(states.del);
     m_editMenu->setEnabled(states.editMenu);

@@ -22,8 +22,11 @@
 // Rows never carry the source account's password. The speed limit in force is read from each
 // task's "bwSchedule" at the server's current half hour (an injectable clock) and refreshed when
 // the server's half hour changes, checked every minute. The hint standing for a list without
-// tasks is made when it is first shown or asked for; the view menu's category and sort entries
-// are made with its menu, ticked as the choices made before. GUI thread only.
+// tasks is made when it is first shown or asked for, and the category frame with the list when the
+// store first holds a task or a getter asks (a window opened over no task shows the hint alone);
+// until then the filter, category and sort chosen are kept and the list is loaded with them.
+// The view menu's category and sort entries are made with its menu, ticked as the choices made
+// before. GUI thread only.
 
 #include <QDateTime>
 #include <QHash>
@@ -157,13 +160,16 @@ public:
     void LoadLocalDataRecord(const Json::Value &params) override;
     CompareFn GetCompareFunc() override;
 
-    // The parts, for the app window, the tests and the gallery.
-    BorvCategory *GetCategory() const { return m_category; }
-    BorvCategoryPage *GetCategoryPage() const { return m_page; }
-    BorvMultiSelectListView *GetListView() const { return m_listView; }
-    ArchivingListDelegate *GetDelegate() const { return m_delegate; }
-    QStandardItemModel *GetModel() const { return m_model; }
-    QSortFilterProxyModel *GetProxyModel() const { return m_proxy; }
+    // The parts, for the app window, the tests and the gallery. The category frame and the list
+    // in it are made when the store first holds a task or one of these asks for them.
+    BorvCategory *GetCategory();
+    BorvCategoryPage *GetCategoryPage();
+    BorvMultiSelectListView *GetListView();
+    ArchivingListDelegate *GetDelegate();
+    QStandardItemModel *GetModel();
+    QSortFilterProxyModel *GetProxyModel();
+    // Whether the category frame and the list are made yet.
+    bool IsListMade() const { return m_category != nullptr; }
     // The hint shown in place of a list without tasks, made when first shown or asked for.
     BorvHintPanel *GetEmptyHint();
     BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
@@ -260,7 +266,9 @@ private:
     void InitStore();
     void InitCategory();
     void InitList();
-    void InitData();
+    // Makes the category frame and the list, worded, and loads them as the choices made so far
+    // left them (the first load's mask signals stay quiet, as with a list made with the window).
+    void MakeList();
     bool IsByStatus() const;
     static TaskKeys KeysOf(const ArchivingTaskData &task, QHash<int, TaskKeys> *cache);
     void SetItemData(QStandardItem *item, const ArchivingTaskData &task);
@@ -327,6 +335,8 @@ private:
     int m_lastDay = -1;
     int m_lastSlot = -1;
     bool m_storeConnected = false;
+    // Set while MakeList loads the list for the first time.
+    bool m_firstLoad = false;
     bool m_rebuilt = false;
     std::function<QDateTime()> m_clock;
 };

@@ -38,7 +38,7 @@ const char kApi[] = "BORV.Vantory.CMS";
 const int kStatusMs = 5000;
 }  // namespace CMSAdvancedWidgetFile
 
-CMSAdvancedWidget::CMSAdvancedWidget(QWidget *parent) : QWidget(parent)
+CMSAdvancedWidget::CMSAdvancedWidget(QWidget *parent, bool readInfo) : QWidget(parent)
 {
     setObjectName(QStringLiteral("advanced"));
     InitUi();
@@ -75,7 +75,11 @@ CMSAdvancedWidget::CMSAdvancedWidget(QWidget *parent) : QWidget(parent)
                     &BorvAppWindow::SlotCheckClose);
         }
     });
-    SendGetInfoWebapi();
+    if (readInfo) {
+        SendGetInfoWebapi();
+    } else {
+        m_bottomBar->SlotShowLoading(StrTable::LoadStr(StrTable::vtry_common_common_loading), 0);
+    }
     AddRevertable(m_modes);
     AddRevertable(m_relay);
     AddRevertable(m_lock);
@@ -208,14 +212,21 @@ void CMSAdvancedWidget::SendGetInfoWebapi()
 void CMSAdvancedWidget::GetInfoCallback(bool success, const Json::Value &data, const Json::Value &,
                                         QSharedPointer<Destructible>)
 {
+    if (success && data.isObject()) {
+        if (CMSInfo *info = CMSInfo::GetInstance()) {
+            info->UpdateCmsInfo(data);
+        }
+    }
+    ApplyInfo(success, data);
+}
+
+void CMSAdvancedWidget::ApplyInfo(bool success, const Json::Value &data)
+{
     m_bottomBar->SlotClearStatus(0);
     if (!success || !data.isObject()) {
         VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_DEBUG, "Get cms info failed");
         m_bottomBar->SlotShowWarning(StrTable::LoadStr(StrTable::cms_info_load_failed), 0);
         return;
-    }
-    if (CMSInfo *info = CMSInfo::GetInstance()) {
-        info->UpdateCmsInfo(data);
     }
     m_centralEnable = JsonIn(data, "central_enable", false);
     const int mode = JsonIn(data, "central_mode", 0);

@@ -34,7 +34,9 @@ class CMSAdvancedWidget : public QWidget, public BorvRevertableGroup, public Bor
 {
     Q_OBJECT
 public:
-    explicit CMSAdvancedWidget(QWidget *parent = nullptr);
+    // readInfo false: the page sends no "GetInfo" of its own and shows the loading status until
+    // its owner, which asked, hands it the answer (ApplyInfo).
+    explicit CMSAdvancedWidget(QWidget *parent = nullptr, bool readInfo = true);
 
     void RetranslateUi();
     QString GetHelpIndex() override;
@@ -54,8 +56,12 @@ public:
     void SendApplyWebapi();
     void SendGetInfoWebapi();
 
+    // Hands a read to CMSInfo, then ApplyInfo.
     void GetInfoCallback(bool success, const Json::Value &data, const Json::Value &params,
                          QSharedPointer<Destructible> owner);
+    // Shows a "GetInfo" answer: the mode, relay and lock read, committed, and Save on; or the
+    // failure, Save staying off.
+    void ApplyInfo(bool success, const Json::Value &data);
     void CheckSambaBack(bool success, const Json::Value &data, const Json::Value &params,
                         QSharedPointer<Destructible> owner);
     void Applyback(bool success, const Json::Value &data, const Json::Value &params,

@@ -8,22 +8,25 @@
 #include "apps/cms/CMSAdvancedWidget.h"
 #include "apps/cms/CMSCustomShortcutCreator.h"
 #include "apps/cms/CMSCustomShortcutLauncher.h"
-#include "apps/cms/CMSFailoverServerWidget.h"
-#include "apps/cms/CMSRecServerWidget.h"
 #include "apps/cms/CMSEditWin.h"
+#include "apps/cms/CMSFailoverServerWidget.h"
 #include "apps/cms/CMSFailoverSettingWidget.h"
 #include "apps/cms/CMSMigrationWidget.h"
+#include "apps/cms/CMSRecServerWidget.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "apps/cms/CMSWindowRules.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/CmsUtil.h"
 #include "skin/Skin.h"
-#include "store/CMSInfo.h"
 #include "store/BorvServerList.h"
+#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "storeutil/ServerLookupUtils.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvLazyTabPage.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRevertable.h"
 #include "widget/BorvTabWidget.h"
@@ -55,8 +58,6 @@ CMSWidget::CMSWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_CMS, id, 
         // The recording-server list may have loaded before this list existed.
         m_failoverServ->SlotRecServDataChanged(m_recServ->GetKeptReply());
     }
-    connect(m_advanced, &CMSAdvancedWidget::SigMaskAll, this, &CMSWidget::SlotMask);
-    connect(m_advanced, &CMSAdvancedWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
     if (m_failoverSetting) {
         connect(m_failoverSetting, &CMSFailoverSettingWidget::SigMaskAll, this, &CMSWidget::SlotMask);
         connect(m_failoverSetting, &CMSFailoverSettingWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
@@ -91,8 +92,59 @@ void CMSWidget::InitUi()
         const CMSInfo *info = CMSInfo::GetInstance();
         m_recServerSide = new CMSRecServerWidget(pages, info ? info->GetCmsMode() : 0);
     }
-    m_advanced = new CMSAdvancedWidget(pages);
+    // The "Advanced" page is made when its tab is first shown or asked for; what it reads is
+    // asked for now, as the page did when made with the window.
+    m_advancedTab = new BorvLazyTabPage([this](QWidget *parent) { return BuildAdvanced(parent); }, pages);
+    QSharedPointer<BorvWebApiCallback> callback(
+        new BorvWebApiCallbackAdapter<CMSWidget>(this, &CMSWidget::SlotInfoBack));
+    SendWebApi(QStringLiteral("BORV.Vantory.CMS"), QStringLiteral("GetInfo"), 1, 0,
+               Json::Value(Json::objectValue), callback);
     GetContentLayout()->addWidget(m_tabs);
+}
+
+QWidget *CMSWidget::BuildAdvanced(QWidget *parent)
+{
+    m_advanced = new CMSAdvancedWidget(parent, false);
+    connect(m_advanced, &CMSAdvancedWidget::SigMaskAll, this, &CMSWidget::SlotMask);
+    connect(m_advanced, &CMSAdvancedWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
+    if (m_infoAnswered) {
+        // As a page made with the window met them: the add-on as it was at the answer, the
+        // answer, the add-on switched off since (which unticks a failover mode read), and now.
+        m_advanced->SlotAddonStatusChanged(ADDON_SERVICE_CMS_FAILOVER, m_addonAtInfo);
+        m_advanced->ApplyInfo(m_infoSuccess, m_info);
+        if (m_addonOffSinceInfo) {
+            m_advanced->SlotAddonStatusChanged(ADDON_SERVICE_CMS_FAILOVER, false);
+        }
+        const BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+        m_advanced->SlotAddonStatusChanged(ADDON_SERVICE_CMS_FAILOVER,
+                                           apps && apps->IsServiceEnabled(ADDON_SERVICE_CMS_FAILOVER));
+    }
+    return m_advanced;
+}
+
+CMSAdvancedWidget *CMSWidget::GetAdvancedWidget()
+{
+    m_advancedTab->GetPage();
+    return m_advanced;
+}
+
+void CMSWidget::SlotInfoBack(bool success, const Json::Value &data, const Json::Value &,
+                             QSharedPointer<Destructible>)
+{
+    if (success && data.isObject()) {
+        if (CMSInfo *info = CMSInfo::GetInstance()) {
+            info->UpdateCmsInfo(data);
+        }
+    }
+    m_infoAnswered = true;
+    m_infoSuccess = success;
+    m_info = data;
+    const BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    m_addonAtInfo = apps && apps->IsServiceEnabled(ADDON_SERVICE_CMS_FAILOVER);
+    m_addonOffSinceInfo = false;
+    if (m_advanced) {
+        m_advanced->ApplyInfo(success, data);
+    }
 }
 
 void CMSWidget::InitRecServShortcuts()
@@ -149,7 +201,7 @@ void CMSWidget::ConfigureTab()
                                QStringLiteral("BORV.VTRY.App.CMS.CamMigrate.List"));
                 break;
             case CMSWindowRules::TAB_ADVANCED:
-                m_tabs->AddTab(m_advanced, StrTable::LoadStr(StrTable::vtry_common_advanced),
+                m_tabs->AddTab(m_advancedTab, StrTable::LoadStr(StrTable::vtry_common_advanced),
                                QStringLiteral("BORV.VTRY.App.CMS.Advanced"));
                 break;
         }
@@ -293,6 +345,9 @@ void CMSWidget::SlotSelectRecServ(int CrvId)
 
 void CMSWidget::SlotAddonStatusChanged(ADDON_SERVICE Service, bool blEnabled)
 {
+    if (Service == ADDON_SERVICE_CMS_FAILOVER && !blEnabled && m_infoAnswered) {
+        m_addonOffSinceInfo = true;
+    }
     if (Service != ADDON_SERVICE_CMS_FAILOVER || !m_host) {
         return;
     }

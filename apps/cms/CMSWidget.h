@@ -8,17 +8,21 @@
 // server "Server" (CMSRecServerWidget) and "Advanced". The tabs follow the add-on as it is
 // switched (the current tab kept when it still exists). "Migration" is the camera-migration list
 // (CMSMigrationWidget). Both server lists put their rows and category entries on the desktop
-// (CMSCustomShortcutCreator); a shortcut opens the list it came from on its entry and server. The window masks itself until the server list has shown a load (or
-// failed one), opens on the "Failed Over" category when the server list store counts a failed-over
-// recording server, and routes shortcut launches and jumps to the right list. GUI thread only.
+// (CMSCustomShortcutCreator); a shortcut opens the list it came from on its entry and server. The window
+// masks itself until the server list has shown a load (or failed one), opens on the "Failed Over" category
+// when the server list store counts a failed-over recording server, and routes shortcut launches and jumps to
+// the right list. The "Advanced" page is made when its tab is first shown or asked for; the window sends the
+// page's "GetInfo" when made, as the page did, and keeps the answer for it. GUI thread only.
 
 #include <QPointer>
 
 #include <json/json.h>
 
 #include "store/BorvAppsStatus.h"
+#include "webapi/Destructible.h"
 #include "widget/BorvAppWindow.h"
 
+class BorvLazyTabPage;
 class BorvTabWidget;
 class CMSAddBatchWin;
 class CMSAdvancedWidget;
@@ -45,7 +49,9 @@ public:
     CMSMigrationWidget *GetMigrationWidget() const { return m_migration; }
     CMSFailoverSettingWidget *GetFailoverSettingWidget() const { return m_failoverSetting; }
     CMSFailoverServerWidget *GetFailoverServerWidget() const { return m_failoverServ; }
-    CMSAdvancedWidget *GetAdvancedWidget() const { return m_advanced; }
+    // The "Advanced" page, made when its tab is first shown or here.
+    CMSAdvancedWidget *GetAdvancedWidget();
+    bool IsAdvancedWidgetMade() const { return m_advanced != nullptr; }
     CMSRecServerWidget *GetRecServerSideWidget() const { return m_recServerSide; }
     CMSCustomShortcutCreator *GetRecServShortcutCreator() const { return m_recCreator; }
     // The titles of the tabs in order.
@@ -73,11 +79,16 @@ public slots:
     void SlotAddServer();
     void SlotAddBatch();
     void SlotEditServer(int CrvId, const QString &strName);
+    // The answer to the "GetInfo" the window sends when made (for the "Advanced" page): handed to
+    // CMSInfo, and kept for the page, or shown on it when it is made already.
+    void SlotInfoBack(bool success, const Json::Value &data, const Json::Value &params,
+                      QSharedPointer<Destructible> owner);
 
 private:
     void InitUi();
     void ConfigureTab();
     void InitRecServShortcuts();
+    QWidget *BuildAdvanced(QWidget *parent);
     bool IsTab(QWidget *page) const;
 
     bool m_host = false;
@@ -89,6 +100,16 @@ private:
     CMSMigrationWidget *m_migration = nullptr;
     CMSRecServerWidget *m_recServerSide = nullptr;
     CMSAdvancedWidget *m_advanced = nullptr;
+    // The tab's stand-in for the "Advanced" page until it is made (kept to add the tab again when
+    // the tabs are laid out anew).
+    BorvLazyTabPage *m_advancedTab = nullptr;
+    // The "GetInfo" answer, once it came.
+    bool m_infoAnswered = false;
+    bool m_infoSuccess = false;
+    Json::Value m_info;
+    // The failover add-on at the answer, and whether it was reported off since.
+    bool m_addonAtInfo = false;
+    bool m_addonOffSinceInfo = false;
     CMSCustomShortcutCreator *m_recCreator = nullptr;
     CMSCustomShortcutLauncher *m_recLauncher = nullptr;
     QPointer<CMSAddBatchWin> m_addBatch;

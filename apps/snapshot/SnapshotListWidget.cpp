@@ -141,9 +141,7 @@ void SnapshotListWidget::InitWidget()
     SnapshotEditorWidget::ConnectRefreshSignal(this, SLOT(SlotRefresh(bool)));
     // The three right-click menus get their entries when one of them first opens or is asked for.
     m_listView->SetContextMenuEntryMaker([this] { InitContextMenus(); });
-    for (BorvContextMenu *menu : {m_thumbView->GetContextMenu(), m_category->GetContextMenu()}) {
-        menu->SetEntryMaker([this] { InitContextMenus(); });
-    }
+    m_category->GetContextMenu()->SetEntryMaker([this] { InitContextMenus(); });
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -188,7 +186,17 @@ void SnapshotListWidget::InitViews()
     m_listView->SetDblClickBehavior(SLOT(SlotEditor(QModelIndex)), this);
     m_listView->SetSelectedBehavior(SLOT(SlotSelected()), this);
 
+    // The thumbnail view is made when first chosen or asked for: until then no row is expanded
+    // (only that view expands rows), so it has no expanded state to keep across reloads.
     m_thumbDelegate = new SnapshotThumbnailDelegate(this);
+    m_page->SetGridWidget(m_listView);
+}
+
+BorvThumbnailView *SnapshotListWidget::GetThumbnailView()
+{
+    if (m_thumbView || !m_built) {
+        return m_thumbView;
+    }
     m_thumbView = new BorvThumbnailView(m_page);
     m_thumbView->SetModel(m_model);
     m_thumbView->SetItemDelegate(m_thumbDelegate);
@@ -200,7 +208,14 @@ void SnapshotListWidget::InitViews()
     m_thumbView->SetExpListBaseHeight(
         GetSkinInstance()->GetInt(SKIN_MODULE::BORV_THUMBNAIL, SKIN_BORV_THUMBNAIL::EXPLIST_TRIANGLE_H) + 86);
     m_thumbView->hide();
-    m_page->SetGridWidget(m_listView);
+    // Its right-click menu gets the row entries with the other menus, or now if they are made.
+    if (m_contextMenusMade) {
+        AddViewContextMenu(m_thumbView);
+    } else {
+        m_thumbView->GetContextMenu()->SetEntryMaker([this] { InitContextMenus(); });
+    }
+    m_thumbView->RetranslateUi();
+    return m_thumbView;
 }
 
 void SnapshotListWidget::InitButtonBar()
@@ -272,28 +287,31 @@ SnapshotFilter *SnapshotListWidget::GetFilter()
     return m_filter;
 }
 
+template <typename View>
+void SnapshotListWidget::AddViewContextMenu(View *view)
+{
+    // Desktop shortcuts of rows and entries come with the snapshot shortcut creator.
+    view->AddContextMenuItem(StrTable::vtry_common_common_edit, SLOT(SlotEdit()), m_editBtn, this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_download, SLOT(SlotDownload()), m_downloadBtn,
+                             this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDelete()), m_deleteSelected, this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLock()), m_lockSelected, this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlock()), m_unlockSelected, this);
+    view->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddListItemShortcut()),
+                             std::function<bool()>([this] { return !GetSelectedIndexes().isEmpty(); }),
+                             m_shortcutCreator);
+}
+
 void SnapshotListWidget::InitContextMenus()
 {
     if (m_contextMenusMade) {
         return;
     }
     m_contextMenusMade = true;
-    // Desktop shortcuts of rows and entries come with the snapshot shortcut creator.
-    const auto addTo = [this](auto *view) {
-        view->AddContextMenuItem(StrTable::vtry_common_common_edit, SLOT(SlotEdit()), m_editBtn, this);
-        view->AddContextMenuItem(StrTable::vtry_common_common_download, SLOT(SlotDownload()), m_downloadBtn,
-                                 this);
-        view->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDelete()), m_deleteSelected,
-                                 this);
-        view->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLock()), m_lockSelected, this);
-        view->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlock()), m_unlockSelected,
-                                 this);
-        view->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddListItemShortcut()),
-                                 std::function<bool()>([this] { return !GetSelectedIndexes().isEmpty(); }),
-                                 m_shortcutCreator);
-    };
-    addTo(m_listView);
-    addTo(m_thumbView);
+    AddViewContextMenu(m_listView);
+    if (m_thumbView) {
+        AddViewContextMenu(m_thumbView);
+    }
     // Each entry follows its menu and acts as the menu's category entry.
     m_category->AddContextMenuItem(StrTable::vtry_common_common_delete, SIGNAL(clicked()), m_deleteMenu,
                                    m_deleteCategory);
@@ -353,7 +371,9 @@ void SnapshotListWidget::RetranslateUi()
     m_category->RetranslateUi();
     m_page->RetranslateUi();
     m_listView->RetranslateUi();
-    m_thumbView->RetranslateUi();
+    if (m_thumbView) {
+        m_thumbView->RetranslateUi();
+    }
     m_loadingMask->RetranslateUi();
     if (m_filter) {
         m_filter->RetranslateUi();
@@ -556,7 +576,9 @@ void SnapshotListWidget::SlotListLoad(const BorvWebApiStore *store, const Record
     const int page = m_page->GetCurrentPage();
     const bool onlyTime = IsOnlyTime();
     m_categTotal = m_category->GetTotalCount();
-    m_thumbView->BackupExpandStatus();
+    if (m_thumbView) {
+        m_thumbView->BackupExpandStatus();
+    }
     m_model->removeRows(0, m_model->rowCount());
     m_itemIndex.clear();
     m_pageTotal = store ? store->GetTotalCount() : 0;
@@ -593,7 +615,9 @@ void SnapshotListWidget::SlotListLoad(const BorvWebApiStore *store, const Record
         }
     }
     SlotSelected();
-    m_thumbView->RestoreExpandStatus();
+    if (m_thumbView) {
+        m_thumbView->RestoreExpandStatus();
+    }
     if (m_updateConditionBar) {
         UpdateConditionBar();
         m_updateConditionBar = false;
@@ -764,6 +788,9 @@ QModelIndexList SnapshotListWidget::GetSelectedIndexes() const
 
 void SnapshotListWidget::SlotViewModeToggled(int mode)
 {
+    if (mode == 1) {
+        GetThumbnailView();
+    }
     m_viewMenu->SetCurrentIconIndex(mode);
     m_listViewItem->setChecked(mode == 0);
     m_thumbViewItem->setChecked(mode == 1);

@@ -105,7 +105,9 @@ public:
     SnapshotFilter *GetFilter();
     BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
     BorvListView *GetListView() const { return m_listView; }
-    BorvThumbnailView *GetThumbnailView() const { return m_thumbView; }
+    // The thumbnail view, made when first chosen or asked for here (null before the list is built).
+    BorvThumbnailView *GetThumbnailView();
+    bool IsThumbnailViewMade() const { return m_thumbView != nullptr; }
     BorvLoadingMask *GetLoadingMask() const { return m_loadingMask; }
     const QHash<QString, QStandardItem *> &GetItemIndex() const { return m_itemIndex; }
     QString GetAppliedSortRule() const { return m_appliedSortRule; }
@@ -168,6 +170,9 @@ private:
     void InitButtonBar();
     // The entries of the three right-click menus, once (their menus run it when first needed).
     void InitContextMenus();
+    // The row entries of a view's right-click menu.
+    template <typename View>
+    void AddViewContextMenu(View *view);
     void InitWebApiStore();
     void UpdateSnapshotList();
     void SetSortTypeParam();

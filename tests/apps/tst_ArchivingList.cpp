@@ -128,6 +128,8 @@ private slots:
     void emptyHintMadeLate();
     void viewMenuMadeLate_data();
     void viewMenuMadeLate();
+    void listMadeLate_data();
+    void listMadeLate();
     void sortSavedOnce();
     void speedLimitTimerUsesServerClock();
     void badgeCountsTheAbnormalEntry();
@@ -645,6 +647,108 @@ void tst_ArchivingList::viewMenuMadeLate()
     QCOMPARE(late.GetCategory()->GetCurrentCateg(), QStringLiteral("archiving_type"));
     QVERIFY(late.GetMenuEntry(QStringLiteral("type"))->isChecked());
     QVERIFY(!late.GetMenuEntry(QStringLiteral("status"))->isChecked());
+}
+
+// Over no task the list makes its category frame and rows only when the store first holds a task
+// or a getter asks; after the same choices, store changes, texts and show, it lists, selects,
+// counts and enables as one whose frame was asked for as soon as it was made, and unmasks.
+void tst_ArchivingList::listMadeLate_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("never a task") << QStringList{"show", "reload"} << false;
+    QTest::newRow("a task pushed while shown") << QStringList{"show", "push"} << true;
+    QTest::newRow("tasks pushed before shown") << QStringList{"tasks", "show"} << true;
+    QTest::newRow("choices kept, then tasks")
+        << QStringList{"type", "name", "desc", "filter", "show", "tasks"} << true;
+    QTest::newRow("texts again, then tasks, then none")
+        << QStringList{"retranslate", "show", "tasks", "clear"} << true;
+    QTest::newRow("removal of an unknown task") << QStringList{"show", "remove"} << false;
+}
+
+void tst_ArchivingList::listMadeLate()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, made);
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    const QMap<int, ArchivingTaskData> tasks = Fixture();
+    ArchivingListWidget late(nullptr);
+    ArchivingListWidget atOnce(nullptr);
+    QVERIFY(!late.IsListMade());
+    QVERIFY(atOnce.GetCategory());
+    QSignalSpy lateMasks(&late, &ArchivingListWidget::SigMaskAll);
+    QSignalSpy atOnceMasks(&atOnce, &ArchivingListWidget::SigMaskAll);
+    QSignalSpy lateUnmasks(&late, &ArchivingListWidget::SigUnmaskAll);
+    QSignalSpy atOnceUnmasks(&atOnce, &ArchivingListWidget::SigUnmaskAll);
+    for (ArchivingListWidget *list : {&late, &atOnce})
+        list->resize(900, 600);
+    for (const QString &step : steps) {
+        if (step == QLatin1String("tasks")) {
+            for (const ArchivingTaskData &task : tasks)
+                store->UpdateTask(task.data);
+        } else if (step == QLatin1String("push")) {
+            store->UpdateTask(tasks.value(3).data);
+        } else if (step == QLatin1String("clear")) {
+            for (int id : tasks.keys())
+                store->RemoveTask(id);
+        } else if (step == QLatin1String("remove")) {
+            store->RemoveTask(77);
+        } else if (step == QLatin1String("reload")) {
+            emit store->SigLoadArchivingInfoBack();
+        }
+        for (ArchivingListWidget *list : {&late, &atOnce}) {
+            if (step == QLatin1String("show")) {
+                list->show();
+                QVERIFY(QTest::qWaitForWindowExposed(list));
+            } else if (step == QLatin1String("type")) {
+                list->SetCurrentCateg(QStringLiteral("archiving_type"));
+            } else if (step == QLatin1String("name")) {
+                list->SetSortRole(BORV_SORT_ROLE_NAME);
+            } else if (step == QLatin1String("desc")) {
+                list->SetSortOrder(Qt::DescendingOrder);
+            } else if (step == QLatin1String("filter")) {
+                list->SlotUpdateFilter(QStringLiteral("10.0.0"));
+            } else if (step == QLatin1String("retranslate")) {
+                list->RetranslateUi();
+            }
+        }
+        // The recount a change schedules runs on the next turn of the event loop.
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(late.IsListMade(), made);
+    QCOMPARE(late.IsEmptyHintShown(), atOnce.IsEmptyHintShown());
+    QCOMPARE(late.GetViewMenu()->isEnabled(), atOnce.GetViewMenu()->isEnabled());
+    // Neither is left masked (a list not made yet loads nothing, so it masks less often).
+    QCOMPARE(lateMasks.count(), lateUnmasks.count());
+    QCOMPARE(atOnceMasks.count(), atOnceUnmasks.count());
+    const auto states = [](ArchivingListWidget &list) {
+        return QList<bool>{list.GetDeleteButton()->isEnabled(), list.GetEditMenu()->isEnabled(),
+                           list.GetEditEntry()->isEnabled(),    list.GetBatchEntry()->isEnabled(),
+                           list.GetEnableMenu()->isEnabled(),   list.GetEnableEntry()->isEnabled(),
+                           list.GetDisableEntry()->isEnabled()};
+    };
+    QCOMPARE(states(late), states(atOnce));
+    QCOMPARE(late.GetSelectedIds(), atOnce.GetSelectedIds());
+    // Asked for now if not made yet: the same frame, entry, counts and rows in the same order.
+    const auto rows = [](ArchivingListWidget &list) {
+        QList<int> ids;
+        for (int row = 0; row < list.GetProxyModel()->rowCount(); ++row)
+            ids << list.GetProxyModel()->index(row, 0).data(ARCHIVING_ROLE_ID).toInt();
+        return ids;
+    };
+    QCOMPARE(rows(late), rows(atOnce));
+    QCOMPARE(late.IsEmptyHintShown(), atOnce.IsEmptyHintShown());
+    QCOMPARE(late.GetCategory()->GetCurrentCateg(), atOnce.GetCategory()->GetCurrentCateg());
+    QCOMPARE(VTRYJson::Write(late.GetCategory()->GetCurrentEntry()),
+             VTRYJson::Write(atOnce.GetCategory()->GetCurrentEntry()));
+    QCOMPARE(VTRYJson::Write(late.GetCategory()->GetCategoryData()),
+             VTRYJson::Write(atOnce.GetCategory()->GetCategoryData()));
+    QCOMPARE(late.GetCategory()->isVisibleTo(&late), atOnce.GetCategory()->isVisibleTo(&atOnce));
+    QCOMPARE(late.GetCategory()->geometry(), atOnce.GetCategory()->geometry());
+    QCOMPARE(late.GetSortInfo().GetString(), atOnce.GetSortInfo().GetString());
+    QCOMPARE(late.GetSelectedIds(), atOnce.GetSelectedIds());
+    QCOMPARE(states(late), states(atOnce));
+    GlobalStore::GetGlobalInfo()->SetSortInfo(0, QStringLiteral("archive_task"), BorvSortInfo());
 }
 
 void tst_ArchivingList::sortSavedOnce()

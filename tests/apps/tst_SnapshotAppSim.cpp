@@ -53,6 +53,7 @@
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/BorvWebApiStore.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvAction.h"
 #include "widget/BorvBaseButton.h"
@@ -103,6 +104,8 @@ private slots:
     void filterPanelBuiltOnFirstOpening();
     void rowMenusMadeWhenFirstNeeded_data();
     void rowMenusMadeWhenFirstNeeded();
+    void thumbnailViewMadeLate_data();
+    void thumbnailViewMadeLate();
     void pushedSettingChangeReloadsStore();
     void advancedLoad();
     void advancedSaveReachesStoreOnSuccess_data();
@@ -113,6 +116,9 @@ private slots:
     void previewSaves();
 
 private:
+    // Opens the window over the fixture's rows, its thumbnail view asked for at once or not, runs
+    // the steps and says what a user reads of the views, buttons and menus.
+    QStringList ThumbnailRun(bool atOnce, const QStringList &steps);
     SnapshotAppWidget *Open();
     SnapshotAdvancedWidget *OpenAdvanced();
     QList<Json::Value> Requests(const char *method);
@@ -568,6 +574,107 @@ void tst_SnapshotAppSim::rowMenusMadeWhenFirstNeeded()
     const Json::Value objList = Requests("Lock").at(0)["params"]["objList"];
     QCOMPARE(int(objList.size()), 1);
     QCOMPARE(QString::fromStdString(objList[0]["id"].asString()), QStringLiteral("0:%1").arg(id));
+}
+
+// The list makes its thumbnail view when it is first chosen or asked for; after the same
+// choices, selections, expansions, reloads and menus, the views, the buttons and the thumbnails'
+// menu read as with a view asked for as soon as the list was built.
+void tst_SnapshotAppSim::thumbnailViewMadeLate_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("thumbnails chosen") << QStringList{"thumb"};
+    QTest::newRow("rows chosen, then thumbnails") << QStringList{"select", "thumb"};
+    QTest::newRow("a row expanded, reloaded") << QStringList{"thumb", "expand", "reload"};
+    QTest::newRow("back to the list, reloaded, thumbnails again")
+        << QStringList{"thumb", "expand", "list", "reload", "thumb"};
+    QTest::newRow("menus made first, then thumbnails") << QStringList{"menus", "thumb"};
+    QTest::newRow("never chosen, reloaded") << QStringList{"select", "reload"};
+}
+
+void tst_SnapshotAppSim::thumbnailViewMadeLate()
+{
+    QFETCH(QStringList, steps);
+    const QStringList late = ThumbnailRun(false, steps);
+    if (QTest::currentTestFailed())
+        return;
+    cleanup();
+    init();
+    const QStringList atOnce = ThumbnailRun(true, steps);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(late, atOnce);
+}
+
+QStringList tst_SnapshotAppSim::ThumbnailRun(bool atOnce, const QStringList &steps)
+{
+    QStringList seen;
+    if (!Open()) {
+        QTest::qFail("no window", __FILE__, __LINE__);
+        return seen;
+    }
+    SnapshotListWidget *list = m_app->GetListTab();
+    if (!QTest::qWaitFor(
+            [&] { return list->GetModel() && list->GetModel()->rowCount() == 24 && !m_app->IsMasking(); },
+            kListWaitMs)) {
+        QTest::qFail("no rows", __FILE__, __LINE__);
+        return seen;
+    }
+    if (atOnce && !list->GetThumbnailView()) {
+        QTest::qFail("no thumbnail view", __FILE__, __LINE__);
+        return seen;
+    }
+    const bool chosen = steps.contains(QStringLiteral("thumb"));
+    for (const QString &step : steps) {
+        if (step == QLatin1String("thumb") || step == QLatin1String("list")) {
+            qobject_cast<QAbstractButton *>(list->GetControl(step + QStringLiteral("View")))->click();
+        } else if (step == QLatin1String("select")) {
+            SelectRows({2, 3});
+        } else if (step == QLatin1String("expand")) {
+            list->GetModel()->setData(list->GetModel()->index(1, 0), true, BorvThumbnailView::kExpandedRole);
+        } else if (step == QLatin1String("reload")) {
+            // Done when the rows are written again, not when the server answered.
+            QSignalSpy loaded(list->GetStore().data(), &BorvWebApiStore::SigLoad);
+            list->SlotRefresh(false);
+            if (!QTest::qWaitFor([&] { return loaded.count() > 0 && !m_app->IsMasking(); }, kListWaitMs)) {
+                QTest::qFail("no reload", __FILE__, __LINE__);
+                return seen;
+            }
+        } else if (step == QLatin1String("menus")) {
+            list->GetListView()->GetContextMenu()->GetWidgetByStrId(StrTable::vtry_common_common_lock);
+        }
+    }
+    if (!atOnce && list->IsThumbnailViewMade() != chosen) {
+        QTest::qFail("the thumbnail view was made though never chosen, or not when chosen", __FILE__,
+                     __LINE__);
+        return seen;
+    }
+    QAbstractItemView *view = list->GetCurrentView();
+    seen << QStringLiteral("current %1 %2")
+                .arg(QString::fromLatin1(view->metaObject()->className()))
+                .arg(view->isVisible());
+    seen << QStringLiteral("current row %1").arg(view->currentIndex().row());
+    QStringList rows;
+    for (const QModelIndex &index : list->GetSelectedIndexes())
+        rows << QString::number(index.row());
+    seen << QStringLiteral("selected %1").arg(rows.join(QLatin1Char(',')));
+    for (int row = 0; row < list->GetModel()->rowCount(); ++row)
+        if (list->GetModel()->index(row, 0).data(BorvThumbnailView::kExpandedRole).toBool())
+            seen << QStringLiteral("expanded %1").arg(row);
+    for (const char *name : {"edit", "download", "listView", "thumbView"}) {
+        auto *button = qobject_cast<QAbstractButton *>(list->GetControl(QString::fromLatin1(name)));
+        if (button)
+            seen << QStringLiteral("%1 %2 %3")
+                        .arg(QString::fromLatin1(name))
+                        .arg(button->isEnabled())
+                        .arg(button->isChecked());
+    }
+    BorvThumbnailView *thumbs = list->GetThumbnailView();
+    seen << QStringLiteral("thumbs %1 rows %2").arg(thumbs->isVisible()).arg(thumbs->model()->rowCount());
+    QStringList entries;
+    for (BorvAction *action : thumbs->GetContextMenu()->findChildren<BorvAction *>())
+        entries << QString::number(int(action->GetStrId()));
+    seen << QStringLiteral("thumb menu %1").arg(entries.join(QLatin1Char(',')));
+    return seen;
 }
 
 void tst_SnapshotAppSim::pushedSettingChangeReloadsStore()
