@@ -40,15 +40,38 @@ BorvStateImagePainter::BorvStateImagePainter(QObject *parent, bool checkedLooksP
 {
 }
 
+BorvStateImagePainter::Entry &BorvStateImagePainter::EntryOf(QPushButton *button)
+{
+    auto it = m_entries.find(button);
+    if (it == m_entries.end()) {
+        it = m_entries.insert(button, Entry());
+        button->installEventFilter(this);
+        connect(button, &QObject::destroyed, this, [this](QObject *gone) { m_entries.remove(gone); });
+    } else {
+        button->update();
+    }
+    return it.value();
+}
+
 void BorvStateImagePainter::AddButton(QPushButton *button, const QString (&paths)[LOOK_COUNT])
 {
-    Entry &entry = m_entries[button];
+    Entry &entry = EntryOf(button);
+    entry = Entry();
     for (int i = 0; i < LOOK_COUNT; ++i) {
-        entry.paths[i] = paths[i];
-        entry.images[i] = QPixmap();
+        entry.paths[0][i] = paths[i];
     }
-    button->installEventFilter(this);
-    connect(button, &QObject::destroyed, this, [this](QObject *gone) { m_entries.remove(gone); });
+}
+
+void BorvStateImagePainter::AddButton(QPushButton *button, const QString (&paths)[LOOK_COUNT],
+                                      const QString (&checkedPaths)[LOOK_COUNT])
+{
+    Entry &entry = EntryOf(button);
+    entry = Entry();
+    entry.checkedSet = true;
+    for (int i = 0; i < LOOK_COUNT; ++i) {
+        entry.paths[0][i] = paths[i];
+        entry.paths[1][i] = checkedPaths[i];
+    }
 }
 
 // Hover needs an enabled button and outranks the rest (the most specific rule); of the others,
@@ -103,9 +126,10 @@ bool BorvStateImagePainter::eventFilter(QObject *watched, QEvent *event)
 void BorvStateImagePainter::Paint(QPushButton *button, Entry &entry) const
 {
     const Look look = LookOf(button);
-    QPixmap &image = entry.images[look];
+    const int set = entry.checkedSet && button->isChecked() ? 1 : 0;
+    QPixmap &image = entry.images[set][look];
     if (image.isNull()) {
-        image = LoadSkinPixmap(entry.paths[look]);
+        image = LoadSkinPixmap(entry.paths[set][look]);
     }
     QPainter painter(button);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

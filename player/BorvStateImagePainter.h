@@ -1,7 +1,8 @@
 #pragma once
 // Paints push buttons that show one image per state, as a style sheet of the button's own made
 // of border images without cuts would ("normal; :hover:!pressed; :pressed; :disabled", and
-// optionally ":checked" showing the pressed image), without that sheet: its rules and images
+// optionally ":checked" showing the pressed image, or a second set of the four for a checked
+// button, as ":!checked" and ":checked" rules give), without that sheet: its rules and images
 // were worked out for each button at every open. A painter made with hover outranked stands for
 // the other order such sheets are written in ("enabled; :hover; :pressed; :checked; :disabled",
 // the later rule winning), where a pressed, checked or disabled look wins over the hover one.
@@ -39,8 +40,13 @@ public:
     // Pressed, checked (when it looks pressed) and disabled looks win over the hover one.
     void SetHoverOutranked(bool outranked) { m_hoverOutranked = outranked; }
 
-    // The button's images by Look; it is painted by this painter from now on.
+    // The button's images by Look; it is painted by this painter from now on. A button given
+    // again takes the new images (a state of the owner's that picks other images) and is
+    // repainted.
     void AddButton(QPushButton *button, const QString (&paths)[LOOK_COUNT]);
+    // The same with the images a checked button shows in place of paths, by Look.
+    void AddButton(QPushButton *button, const QString (&paths)[LOOK_COUNT],
+                   const QString (&checkedPaths)[LOOK_COUNT]);
     // The image the rules would pick for the button's state.
     Look LookOf(const QPushButton *button) const;
 
@@ -49,9 +55,13 @@ public:
 private:
     struct Entry
     {
-        QString paths[LOOK_COUNT];
-        QPixmap images[LOOK_COUNT];
+        // [0] unchecked (or all states), [1] checked when checkedSet.
+        QString paths[2][LOOK_COUNT];
+        QPixmap images[2][LOOK_COUNT];
+        bool checkedSet = false;
     };
+
+    Entry &EntryOf(QPushButton *button);
 
     void Paint(QPushButton *button, Entry &entry) const;
 

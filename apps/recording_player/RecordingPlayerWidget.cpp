@@ -654,8 +654,8 @@ void RecordingPlayerWidget::InitBottomPanel()
     m_bottomPanel->setAttribute(Qt::WA_StyledBackground);
     m_bottomPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_bottomPanel->setFixedHeight(SkinInt(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::BOTTOM_PANEL_HEIGHT));
-    QString style = QStringLiteral("#RecPlayerBottomPanel{border-image: url(%1); border-width: 1px 3px 3px 3px;}")
-                        .arg(SkinPath(SKIN_RECORDING_PLAYER::BOTTOM_PANEL_BG));
+    const QString style = QStringLiteral("#RecPlayerBottomPanel{border-image: url(%1); border-width: 1px 3px 3px 3px;}")
+                              .arg(SkinPath(SKIN_RECORDING_PLAYER::BOTTOM_PANEL_BG));
     // The control buttons are painted with their images in place of five rules each in the
     // panel's sheet, which every window parsed again and matched against each of its widgets.
     m_controlPainter = new BorvStateImagePainter(m_bottomPanel, true);
@@ -673,48 +673,39 @@ void RecordingPlayerWidget::InitBottomPanel()
     for (const auto &one : keyed) {
         AddControlButton(m_controlPainter, one.first, QLatin1String(one.second));
     }
-    style += QStringLiteral("#BtnVolume{background: transparent;}"
-                            "#BtnVolume:!checked{border-image: url(%1);}#BtnVolume:!checked:hover{border-image: url(%2);}"
-                            "#BtnVolume:!checked:pressed{border-image: url(%3);}#BtnVolume:checked{border-image: url(%4);}"
-                            "#BtnVolume:checked:hover{border-image: url(%5);}#BtnVolume:checked:pressed{border-image: url(%6);}"
-                            "#BtnVolume:disabled{border-image: url(%7);}")
-                 .arg(SkinPath(SKIN_RECORDING_PLAYER::BTN_VOL_NORMAL), SkinPath(SKIN_RECORDING_PLAYER::BTN_VOL_HOVER),
-                      SkinPath(SKIN_RECORDING_PLAYER::BTN_VOL_PRESSED), SkinPath(SKIN_RECORDING_PLAYER::BTN_MUTE_NORMAL),
-                      SkinPath(SKIN_RECORDING_PLAYER::BTN_MUTE_HOVER), SkinPath(SKIN_RECORDING_PLAYER::BTN_MUTE_PRESSED),
-                      SkinPath(SKIN_RECORDING_PLAYER::BTN_VOL_DISABLED));
-    style += QStringLiteral("#SliderVolume{height: 32px; padding-left: 4px; padding-right: 8px; background: none;}"
-                            "#SliderVolume::groove:horizontal{height: 6px;}"
-                            "#SliderVolume::sub-page:horizontal{background: %1; border: 1px solid %2;}"
-                            "#SliderVolume::add-page:horizontal{background: %3; border: 1px solid %4;}"
-                            "#SliderVolume::handle:horizontal{width: 9px; height: 16px; margin: -4px -2px -6px -2px;"
-                            "border-image: url(%5);}"
-                            "#SliderVolume::handle:horizontal:hover{border-image: url(%6);}"
-                            "#SliderVolume::handle:horizontal:pressed{border-image: url(%7);}")
-                 .arg(SkinColor(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::SLIDER_VOL_SUB_PAGE_BGC),
-                      SkinColor(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::SLIDER_VOL_SUB_PAGE_BDC),
-                      SkinColor(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::SLIDER_VOL_ADD_PAGE_BGC),
-                      SkinColor(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::SLIDER_VOL_ADD_PAGE_BDC),
-                      SkinPath(SKIN_RECORDING_PLAYER::SLIDER_VOL_HANDLE_NORMAL),
-                      SkinPath(SKIN_RECORDING_PLAYER::SLIDER_VOL_HANDLE_HOVER),
-                      SkinPath(SKIN_RECORDING_PLAYER::SLIDER_VOL_HANDLE_PRESSED));
-    style += QStringLiteral("#BtnRepeat{background: transparent;}"
-                            "#BtnRepeat[RepeatStatus=\"0\"]{border-image: url(%1);}"
-                            "#BtnRepeat[RepeatStatus=\"0\"]:hover{border-image: url(%2);}"
-                            "#BtnRepeat[RepeatStatus=\"0\"]:pressed{border-image: url(%3);}"
-                            "#BtnRepeat[RepeatStatus=\"1\"]{border-image: url(%3);}"
-                            "#BtnRepeat[RepeatStatus=\"2\"]{border-image: url(%4);}"
-                            "#BtnRepeat:disabled{border-image: url(%5);}")
-                 .arg(SkinPath(SKIN_RECORDING_PLAYER::BTN_REPEAT_NORMAL), SkinPath(SKIN_RECORDING_PLAYER::BTN_REPEAT_HOVER),
-                      SkinPath(SKIN_RECORDING_PLAYER::BTN_REPEAT_LOOP), SkinPath(SKIN_RECORDING_PLAYER::BTN_REPEAT_ONE),
-                      SkinPath(SKIN_RECORDING_PLAYER::BTN_REPEAT_DISABLED));
-    style += QStringLiteral("#BtnPlaylist{background: transparent;}#BtnPlaylist:enabled{border-image: url(%1);}"
-                            "#BtnPlaylist:hover:!checked:!pressed{border-image: url(%2);}"
-                            "#BtnPlaylist:pressed, #BtnPlaylist:checked{border-image: url(%3);}"
-                            "#BtnPlaylist:disabled{border-image: url(%4);}")
-                 .arg(SkinPath(SKIN_RECORDING_PLAYER::BTN_PLAYLIST_NORMAL),
-                      SkinPath(SKIN_RECORDING_PLAYER::BTN_PLAYLIST_HOVER),
-                      SkinPath(SKIN_RECORDING_PLAYER::BTN_PLAYLIST_PRESSED),
-                      SkinPath(SKIN_RECORDING_PLAYER::BTN_PLAYLIST_DISABLED));
+    const QString playlist[BorvStateImagePainter::LOOK_COUNT] = {
+        SkinPath(SKIN_RECORDING_PLAYER::BTN_PLAYLIST_NORMAL), SkinPath(SKIN_RECORDING_PLAYER::BTN_PLAYLIST_HOVER),
+        SkinPath(SKIN_RECORDING_PLAYER::BTN_PLAYLIST_PRESSED), SkinPath(SKIN_RECORDING_PLAYER::BTN_PLAYLIST_DISABLED)};
+    m_controlPainter->AddButton(m_playlistBtn, playlist);
+    // The volume button shows the mute images while checked; the repeat button the images of its
+    // repeat mode (UpdateBtnRepeatMode). Hover wins over normal, pressed over hover.
+    m_statePainter = new BorvStateImagePainter(m_bottomPanel, false);
+    const QString volume[BorvStateImagePainter::LOOK_COUNT] = {
+        SkinPath(SKIN_RECORDING_PLAYER::BTN_VOL_NORMAL), SkinPath(SKIN_RECORDING_PLAYER::BTN_VOL_HOVER),
+        SkinPath(SKIN_RECORDING_PLAYER::BTN_VOL_PRESSED), SkinPath(SKIN_RECORDING_PLAYER::BTN_VOL_DISABLED)};
+    const QString mute[BorvStateImagePainter::LOOK_COUNT] = {
+        SkinPath(SKIN_RECORDING_PLAYER::BTN_MUTE_NORMAL), SkinPath(SKIN_RECORDING_PLAYER::BTN_MUTE_HOVER),
+        SkinPath(SKIN_RECORDING_PLAYER::BTN_MUTE_PRESSED), SkinPath(SKIN_RECORDING_PLAYER::BTN_VOL_DISABLED)};
+    m_statePainter->AddButton(m_volumeBtn, volume, mute);
+    UpdateBtnRepeatMode();
+    // The volume slider's parts, on the slider alone, so that no other widget of the panel is
+    // matched against them.
+    m_volumeSlider->setStyleSheet(
+        QStringLiteral("#SliderVolume{height: 32px; padding-left: 4px; padding-right: 8px; background: none;}"
+                       "#SliderVolume::groove:horizontal{height: 6px;}"
+                       "#SliderVolume::sub-page:horizontal{background: %1; border: 1px solid %2;}"
+                       "#SliderVolume::add-page:horizontal{background: %3; border: 1px solid %4;}"
+                       "#SliderVolume::handle:horizontal{width: 9px; height: 16px; margin: -4px -2px -6px -2px;"
+                       "border-image: url(%5);}"
+                       "#SliderVolume::handle:horizontal:hover{border-image: url(%6);}"
+                       "#SliderVolume::handle:horizontal:pressed{border-image: url(%7);}")
+            .arg(SkinColor(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::SLIDER_VOL_SUB_PAGE_BGC),
+                 SkinColor(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::SLIDER_VOL_SUB_PAGE_BDC),
+                 SkinColor(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::SLIDER_VOL_ADD_PAGE_BGC),
+                 SkinColor(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::SLIDER_VOL_ADD_PAGE_BDC),
+                 SkinPath(SKIN_RECORDING_PLAYER::SLIDER_VOL_HANDLE_NORMAL),
+                 SkinPath(SKIN_RECORDING_PLAYER::SLIDER_VOL_HANDLE_HOVER),
+                 SkinPath(SKIN_RECORDING_PLAYER::SLIDER_VOL_HANDLE_PRESSED)));
     m_bottomPanel->setStyleSheet(style);
     m_volumeSlider->setFixedWidth(0);
     m_volumeSlider->hide();
@@ -1924,7 +1915,20 @@ void RecordingPlayerWidget::UpdateBtnRepeatMode()
     m_repeatBtn->setToolTip(StrTable::LoadStr(m_repeatMode == REPEAT_ONE ? StrTable::event_repeat_one_btn_title
                                                                         : StrTable::event_repeat_all_btn_title));
     m_repeatBtn->setProperty("RepeatStatus", m_repeatMode);
-    Repolish(m_repeatBtn);
+    if (!m_statePainter) {
+        return;  // InitBottomPanel gives the images of the mode set by then
+    }
+    // Mode 0 hovers and presses as the other buttons do; the other two show their image in
+    // every enabled state.
+    const bool plain = m_repeatMode != REPEAT_ALL && m_repeatMode != REPEAT_ONE;
+    const int normal = m_repeatMode == REPEAT_ALL   ? SKIN_RECORDING_PLAYER::BTN_REPEAT_LOOP
+                       : m_repeatMode == REPEAT_ONE ? SKIN_RECORDING_PLAYER::BTN_REPEAT_ONE
+                                                    : SKIN_RECORDING_PLAYER::BTN_REPEAT_NORMAL;
+    const QString repeat[BorvStateImagePainter::LOOK_COUNT] = {
+        SkinPath(normal), SkinPath(plain ? SKIN_RECORDING_PLAYER::BTN_REPEAT_HOVER : normal),
+        SkinPath(plain ? SKIN_RECORDING_PLAYER::BTN_REPEAT_LOOP : normal),
+        SkinPath(SKIN_RECORDING_PLAYER::BTN_REPEAT_DISABLED)};
+    m_statePainter->AddButton(m_repeatBtn, repeat);
 }
 
 void RecordingPlayerWidget::SlotStop()

@@ -477,6 +477,7 @@ private:
     // Bottom panel.
     QWidget *m_bottomPanel = nullptr;
     BorvStateImagePainter *m_controlPainter = nullptr;  // the bottom panel's control buttons
+    BorvStateImagePainter *m_statePainter = nullptr;    // the volume and repeat buttons
     QGridLayout *m_bottomGrid = nullptr;
     BorvBaseButton *m_prevRecBtn = nullptr;
     BorvBaseButton *m_prevFrameBtn = nullptr;

@@ -196,11 +196,17 @@ void TimeLapseTaskListWidget::InitButtonBar()
 
 void TimeLapseTaskListWidget::InitViewMenu()
 {
+    m_shownCateg = QString::fromLatin1(TimeLapseTaskListWidgetFile::kStatusCateg);
+    m_viewMenu->SetLateRows([this] { BuildViewRows(); });
+    m_viewMenu->SetDropDownType(1);
+}
+
+void TimeLapseTaskListWidget::BuildViewRows()
+{
     using TimeLapseTaskListWidgetFile::Entry;
     using namespace TimeLapseTaskListWidgetFile;
     m_statusEntry = Entry(this, [this] { SetCurrentCateg(QString::fromLatin1(kStatusCateg)); });
     m_typeEntry = Entry(this, [this] { SetCurrentCateg(QString::fromLatin1(kTypeCateg)); });
-    m_statusEntry->setChecked(true);
     m_categMenu = new BorvRightMenuButton;
     m_categMenu->UpdateBtnList({m_statusEntry, m_typeEntry});
     m_nameEntry = Entry(this, [this] { SetSortRole(BORV_SORT_ROLE_NAME); });
@@ -209,8 +215,30 @@ void TimeLapseTaskListWidget::InitViewMenu()
     m_descEntry = Entry(this, [this] { SetSortOrder(Qt::DescendingOrder); });
     m_sortMenu = new BorvRightMenuButton;
     m_sortMenu->UpdateBtnList({m_nameEntry, m_timeEntry, nullptr, m_ascEntry, m_descEntry});
+    // The choices made so far, as the ticks would have followed them.
+    m_statusEntry->setChecked(m_shownCateg == QLatin1String(kStatusCateg));
+    m_typeEntry->setChecked(m_shownCateg == QLatin1String(kTypeCateg));
+    m_timeEntry->setChecked(m_sortInfo.GetRole() == BORV_SORT_ROLE_ID);
+    m_nameEntry->setChecked(m_sortInfo.GetRole() == BORV_SORT_ROLE_NAME);
+    m_ascEntry->setChecked(m_sortInfo.GetOrder() == Qt::AscendingOrder);
+    m_descEntry->setChecked(m_sortInfo.GetOrder() == Qt::DescendingOrder);
+    RetranslateViewRows();
     m_viewMenu->UpdateBtnList({m_categMenu, nullptr, m_sortMenu});
-    m_viewMenu->SetDropDownType(1);
+}
+
+void TimeLapseTaskListWidget::RetranslateViewRows()
+{
+    if (!m_categMenu) {
+        return;
+    }
+    m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
+    m_sortMenu->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
+    m_statusEntry->setText(StrTable::LoadStr(StrTable::vtry_common_status));
+    m_typeEntry->setText(StrTable::LoadStr(StrTable::archive_task_type));
+    m_nameEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_name));
+    m_timeEntry->setText(StrTable::LoadStr(StrTable::vtry_common_time_order));
+    m_ascEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
+    m_descEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
 }
 
 void TimeLapseTaskListWidget::InitStore()
@@ -290,14 +318,7 @@ void TimeLapseTaskListWidget::RetranslateUi()
     m_enableMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
     m_enableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
     m_disableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
-    m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
-    m_sortMenu->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
-    m_statusEntry->setText(StrTable::LoadStr(StrTable::vtry_common_status));
-    m_typeEntry->setText(StrTable::LoadStr(StrTable::archive_task_type));
-    m_nameEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_name));
-    m_timeEntry->setText(StrTable::LoadStr(StrTable::vtry_common_time_order));
-    m_ascEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
-    m_descEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
+    RetranslateViewRows();
     if (m_canAdd) {
         m_emptyHint->SetText(FillHyperText(
             StrTable::LoadStr(StrTable::time_lapse_add_hint), QStringLiteral("#ADD"),
@@ -407,7 +428,7 @@ QMap<int, TimeLapseTaskInfo> TimeLapseTaskListWidget::Tasks() const
 
 bool TimeLapseTaskListWidget::IsByStatus() const
 {
-    return m_statusEntry->isChecked();
+    return m_shownCateg == QLatin1String(TimeLapseTaskListWidgetFile::kStatusCateg);
 }
 
 BorvWebApiStoreCallback *TimeLapseTaskListWidget::CreateLoadCallback()
@@ -681,8 +702,11 @@ void TimeLapseTaskListWidget::SlotPageBtnClicked(PAGEBAR_BUTTON Button)
 
 void TimeLapseTaskListWidget::SetCurrentCateg(const QString &categ)
 {
-    m_statusEntry->setChecked(categ == QLatin1String(TimeLapseTaskListWidgetFile::kStatusCateg));
-    m_typeEntry->setChecked(categ == QLatin1String(TimeLapseTaskListWidgetFile::kTypeCateg));
+    m_shownCateg = categ;
+    if (m_statusEntry) {
+        m_statusEntry->setChecked(categ == QLatin1String(TimeLapseTaskListWidgetFile::kStatusCateg));
+        m_typeEntry->setChecked(categ == QLatin1String(TimeLapseTaskListWidgetFile::kTypeCateg));
+    }
     if (m_category->GetCurrentCateg() == categ) {
         return;
     }
@@ -692,8 +716,10 @@ void TimeLapseTaskListWidget::SetCurrentCateg(const QString &categ)
 
 void TimeLapseTaskListWidget::SetSortRole(int role)
 {
-    m_timeEntry->setChecked(role == BORV_SORT_ROLE_ID);
-    m_nameEntry->setChecked(role == BORV_SORT_ROLE_NAME);
+    if (m_timeEntry) {
+        m_timeEntry->setChecked(role == BORV_SORT_ROLE_ID);
+        m_nameEntry->setChecked(role == BORV_SORT_ROLE_NAME);
+    }
     if (role == m_sortInfo.GetRole()) {
         return;
     }
@@ -706,8 +732,10 @@ void TimeLapseTaskListWidget::SetSortRole(int role)
 
 void TimeLapseTaskListWidget::SetSortOrder(Qt::SortOrder order)
 {
-    m_ascEntry->setChecked(order == Qt::AscendingOrder);
-    m_descEntry->setChecked(order == Qt::DescendingOrder);
+    if (m_ascEntry) {
+        m_ascEntry->setChecked(order == Qt::AscendingOrder);
+        m_descEntry->setChecked(order == Qt::DescendingOrder);
+    }
     if (order == m_sortInfo.GetOrder()) {
         return;
     }
@@ -773,6 +801,7 @@ bool TimeLapseTaskListWidget::SelectTasks(const QList<int> &taskIds)
 
 BorvTickButton *TimeLapseTaskListWidget::GetMenuEntry(const QString &name) const
 {
+    m_viewMenu->GetMenu();  // makes the rows
     const QHash<QString, BorvTickButton *> entries{
         {QStringLiteral("status"), m_statusEntry}, {QStringLiteral("type"), m_typeEntry},
         {QStringLiteral("name"), m_nameEntry},     {QStringLiteral("time"), m_timeEntry},

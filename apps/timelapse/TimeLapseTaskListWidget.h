@@ -161,6 +161,10 @@ public slots:
 private:
     void InitButtonBar();
     void InitViewMenu();
+    // The view menu's category and sort rows, made with the menu (first opened or asked for),
+    // ticked as the choices made so far.
+    void BuildViewRows();
+    void RetranslateViewRows();
     void InitStore();
     void InitCategory();
     void InitList();
@@ -216,6 +220,7 @@ private:
     QMap<int, QPointer<TimeLapseEditor>> m_editors;
     QPointer<TimeLapseWizard> m_wizard;
     QString m_filter;
+    QString m_shownCateg;  // the category the view menu ticks, also before its rows are made
     BorvSortInfo m_sortInfo;
     bool m_cacheConnected = false;
     bool m_rebuilt = false;

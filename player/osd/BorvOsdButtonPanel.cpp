@@ -129,6 +129,7 @@ BorvOsdButtonPanel::BorvOsdButtonPanel(BorvOsdPanel *owner, sMediaInfo &mediaInf
     m_hideTimer.setInterval(5000);
     connect(&m_hideTimer, &QTimer::timeout, this, &BorvOsdButtonPanel::SlotHidePanel);
     setMouseTracking(true);
+    m_autoPanCheckable = m_mediaInfo.autoPan != BorvOsdButtonPanelFile::kAutoPanStartOnly;
     InitUi();
     InitTypeBtnHash(types);
 }
@@ -177,6 +178,7 @@ void BorvOsdButtonPanel::EnsureChildPanel()
     if (m_childPanel) {
         return;
     }
+    EnsureBarButtons();
     m_childPanel = new QWidget(parentWidget());
     m_childPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_childPanel->setMouseTracking(true);
@@ -220,6 +222,7 @@ void BorvOsdButtonPanel::EnsureMicPanel()
     if (m_micPanel) {
         return;
     }
+    EnsureBarButtons();
     m_micPanel = new QWidget(parentWidget());
     m_micPanel->hide();
     m_micColumn = new QVBoxLayout(m_micPanel);
@@ -270,15 +273,31 @@ void BorvOsdButtonPanel::ConnectButton(BorvOsdButton *button)
 
 bool BorvOsdButtonPanel::HasButton(OSD_BUTTON_TYPE type) const
 {
-    return m_buttons.contains(type) || (!m_childPanel && IsChildButton(type) && m_childTypes.contains(type));
+    // Every type given has a button once the bar and the child panel are made.
+    return m_buttons.contains(type) || m_typeOrder.contains(type);
 }
 
 BorvOsdButton *BorvOsdButtonPanel::GetButton(OSD_BUTTON_TYPE type) const
 {
+    auto *self = const_cast<BorvOsdButtonPanel *>(this);
     if (!m_childPanel && IsChildButton(type) && m_childTypes.contains(type)) {
-        const_cast<BorvOsdButtonPanel *>(this)->EnsureChildPanel();
+        self->EnsureChildPanel();
+    } else if (!m_barButtonsMade && m_typeOrder.contains(type)) {
+        self->EnsureBarButtons();
     }
     return m_buttons.value(type);
+}
+
+bool BorvOsdButtonPanel::IsTalking() const
+{
+    const BorvOsdButton *mic = m_buttons.value(OSD_BTN_MICROPHONE);
+    return mic && !mic->isHidden() && mic->isChecked();
+}
+
+QList<BorvOsdButton *> BorvOsdButtonPanel::GetPagedButtons() const
+{
+    const_cast<BorvOsdButtonPanel *>(this)->EnsureBarButtons();
+    return m_pagedButtons;
 }
 
 QWidget *BorvOsdButtonPanel::GetChildPanel() const
@@ -295,7 +314,6 @@ QWidget *BorvOsdButtonPanel::GetMicPanel() const
 
 void BorvOsdButtonPanel::InitTypeBtnHash(const QList<OSD_BUTTON_TYPE> &types)
 {
-    using namespace BorvOsdButtonPanelFile;
     m_clickMapper = new QSignalMapper(this);
     m_pressMapper = new QSignalMapper(this);
     QList<OSD_BUTTON_TYPE> all = types;
@@ -305,16 +323,9 @@ void BorvOsdButtonPanel::InitTypeBtnHash(const QList<OSD_BUTTON_TYPE> &types)
             continue;
         }
         m_typeOrder.append(type);
-        BorvOsdButton *button = nullptr;
         if (IsChildButton(type)) {
             m_childTypes.append(type);
             continue;
-        } else {
-            button = CreateButton(type, m_bar);
-            (IsPageType(type) ? m_rightRow : m_leftRow)->addWidget(button);
-            if (IsParentType(type)) {
-                m_parentButtons.insert(type, button);
-            }
         }
         if (type == OSD_BTN_VOLUME) {
             m_hasVolume = true;
@@ -322,12 +333,46 @@ void BorvOsdButtonPanel::InitTypeBtnHash(const QList<OSD_BUTTON_TYPE> &types)
         } else if (type == OSD_BTN_MICROPHONE) {
             m_hasMic = true;
         }
-        m_buttons.insert(type, button);
-        m_buttonOrder.append(button);
-        ConnectButton(button);
     }
     connect(m_clickMapper, &QSignalMapper::mappedInt, this, &BorvOsdButtonPanel::SlotClickSignalMapper);
     connect(m_pressMapper, &QSignalMapper::mappedInt, this, &BorvOsdButtonPanel::SlotPressSignalMapper);
+}
+
+// The bar's buttons are made when it first shows or one of them is asked for: a hidden widget
+// is still polished when its window shows, and most cells never show their bar. Made late, they
+// take the item size, the visible types, the stream image and the first page as given so far.
+void BorvOsdButtonPanel::EnsureBarButtons()
+{
+    using namespace BorvOsdButtonPanelFile;
+    if (m_barButtonsMade) {
+        return;
+    }
+    m_barButtonsMade = true;
+    for (OSD_BUTTON_TYPE type : qAsConst(m_typeOrder)) {
+        if (IsChildButton(type)) {
+            continue;
+        }
+        BorvOsdButton *button = CreateButton(type, m_bar);
+        (IsPageType(type) ? m_rightRow : m_leftRow)->addWidget(button);
+        if (IsParentType(type)) {
+            m_parentButtons.insert(type, button);
+        }
+        m_buttons.insert(type, button);
+        m_buttonOrder.append(button);
+        ConnectButton(button);
+        if (m_itemSizeSet) {
+            button->SetItemSize(m_itemSize);
+        }
+        if (type == OSD_BTN_TRANSACTION && m_transactionOn) {
+            SetButtonCheckedSilently(button, true);
+        }
+    }
+    if (m_streamImgType >= 0) {
+        if (BorvOsdButton *stream = m_buttons.value(OSD_BTN_STREAM_PROFILE)) {
+            stream->SetBtnImgType(static_cast<OSD_BUTTON_TYPE>(m_streamImgType));
+        }
+    }
+    UpdateMultiPageBtnList();
 }
 
 BorvOsdButton *BorvOsdButtonPanel::CreateButton(OSD_BUTTON_TYPE type, QWidget *parent)
@@ -339,7 +384,7 @@ BorvOsdButton *BorvOsdButtonPanel::CreateButton(OSD_BUTTON_TYPE type, QWidget *p
     button->hide();
     bool checkable = IsCheckableType(type);
     if (type == OSD_BTN_AUTO_PAN) {
-        checkable = m_mediaInfo.autoPan != kAutoPanStartOnly;
+        checkable = m_autoPanCheckable;
     }
     button->setCheckable(checkable);
     if (IsPressType(type)) {
@@ -441,6 +486,9 @@ BorvSlider *BorvOsdButtonPanel::GetSlider(OSD_BUTTON_TYPE type) const
 
 bool BorvOsdButtonPanel::IsBtnChecked(OSD_BUTTON_TYPE type) const
 {
+    if (!m_barButtonsMade && type == OSD_BTN_TRANSACTION) {
+        return m_transactionOn;
+    }
     BorvOsdButton *button = m_buttons.value(type);
     return button && button->isChecked();
 }
@@ -454,6 +502,13 @@ void BorvOsdButtonPanel::SetButtonCheckedSilently(BorvOsdButton *button, bool ch
 
 void BorvOsdButtonPanel::SetBtnChecked(OSD_BUTTON_TYPE type, bool checked, bool silent)
 {
+    if (!m_buttons.contains(type)) {
+        // A child button is never checkable; a bar button not made yet has its kept state.
+        if (IsChildButton(type) || !m_typeOrder.contains(type) || checked == IsBtnChecked(type)) {
+            return;
+        }
+        EnsureBarButtons();
+    }
     BorvOsdButton *button = m_buttons.value(type);
     if (!button || !button->isCheckable() || button->isChecked() == checked) {
         return;
@@ -468,26 +523,25 @@ void BorvOsdButtonPanel::SetBtnChecked(OSD_BUTTON_TYPE type, bool checked, bool 
 
 void BorvOsdButtonPanel::UpdateButton(OSD_BUTTON_TYPE type)
 {
-    if (type != OSD_BTN_STREAM_PROFILE) {
-        return;
-    }
-    BorvOsdButton *button = m_buttons.value(type);
-    if (!button) {
+    if (type != OSD_BTN_STREAM_PROFILE || !m_typeOrder.contains(type)) {
         return;
     }
     switch (m_mediaInfo.streamInfo.stmType) {
     case UI_STREAM_HIGH:
-        button->SetBtnImgType(OSD_BTN_STREAM_HIGH);
+        m_streamImgType = OSD_BTN_STREAM_HIGH;
         break;
     case UI_STREAM_BALANCED:
-        button->SetBtnImgType(OSD_BTN_STREAM_BALANCED);
+        m_streamImgType = OSD_BTN_STREAM_BALANCED;
         break;
     case UI_STREAM_LOW:
-        button->SetBtnImgType(OSD_BTN_STREAM_LOW);
+        m_streamImgType = OSD_BTN_STREAM_LOW;
         break;
     default:
-        button->SetBtnImgType(OSD_BTN_STREAM_BY_CAM);
+        m_streamImgType = OSD_BTN_STREAM_BY_CAM;
         break;
+    }
+    if (BorvOsdButton *button = m_buttons.value(type)) {
+        button->SetBtnImgType(static_cast<OSD_BUTTON_TYPE>(m_streamImgType));
     }
 }
 
@@ -588,8 +642,9 @@ void BorvOsdButtonPanel::UpdateButtonVisibility()
     }
     const bool home = (live && (info.ptzCap & PTZ_CAP_HOME) != 0) || info.fisheyeRegion.id != -1;
 
+    m_autoPanCheckable = info.autoPan != kAutoPanStartOnly;
     if (BorvOsdButton *autoPan = m_buttons.value(OSD_BTN_AUTO_PAN)) {
-        autoPan->setCheckable(info.autoPan != kAutoPanStartOnly);
+        autoPan->setCheckable(m_autoPanCheckable);
     }
 
     m_leftRow->setEnabled(false);
@@ -668,10 +723,14 @@ void BorvOsdButtonPanel::UpdateItemSize()
 
 void BorvOsdButtonPanel::ConfigAudio(bool mute, int volume)
 {
-    BorvOsdButton *button = m_buttons.value(OSD_BTN_VOLUME);
-    if (!button) {
+    if (!m_hasVolume) {
         return;
     }
+    if (!mute && !m_barButtonsMade) {
+        m_volume = volume;  // the button, not made yet, is unchecked
+        return;
+    }
+    BorvOsdButton *button = GetButton(OSD_BTN_VOLUME);
     button->setChecked(mute);
     m_volume = volume;
     if (BorvSlider *slider = m_sliders.value(button)) {
@@ -886,6 +945,7 @@ void BorvOsdButtonPanel::SlotShowPanel(QObject *watched)
     if (!IsEnabled() || m_hiding) {
         return;
     }
+    EnsureBarButtons();
     m_bar->setCursor(GetCursor(CURSOR_ARROW));
     m_bar->show();
     if (m_hoveredBtn && !m_hoveredBtn->rect().contains(m_hoveredBtn->mapFromGlobal(QCursor::pos()))) {
@@ -1062,6 +1122,15 @@ void BorvOsdButtonPanel::UpdateProccesorBtn(OSD_BUTTON_TYPE type)
 
 void BorvOsdButtonPanel::ResetToggledButtons(bool all)
 {
+    if (!m_barButtonsMade) {
+        // Every button not made yet is unchecked but the transaction button, whose rest state is
+        // on: a full reset clicks it on, as it would the button.
+        if (all && !m_transactionOn && m_typeOrder.contains(OSD_BTN_TRANSACTION)) {
+            m_transactionOn = true;
+            EmitClickSignal(OSD_BTN_TRANSACTION, true);
+        }
+        return;
+    }
     // A copy: a click below may run a nested partial reset.
     const QList<BorvOsdButton *> buttons = m_buttonOrder;
     for (BorvOsdButton *button : buttons) {
@@ -1144,6 +1213,9 @@ void BorvOsdButtonPanel::ChangePage(OSD_BTN_MULTIPAGE_TYPE kind)
         m_currentPage = qMax(m_currentPage - 1, 0);
     }
     const int first = perPage * m_currentPage;
+    if (!m_barButtonsMade) {
+        return;  // made on the first page
+    }
 
     m_leftRow->setEnabled(false);
     for (int i = 0; i < count; ++i) {

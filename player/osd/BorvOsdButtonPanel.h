@@ -14,10 +14,12 @@
 // panels, a full reset (the player resets its display) also returns the modes to their defaults.
 // The media description and the item size are the OSD panel's own, read live.
 //
-// The child panel (its buttons and the volume slider) and the microphone panel start hidden and
-// are made when they first show or when a getter asks for one of their widgets: until then the
-// bar keeps what was set on them (visible types, the volume), and a panel made late takes it and
-// the item size, so that it looks as one made at once. GUI thread.
+// The bar's buttons, the child panel (its buttons and the volume slider) and the microphone panel
+// start hidden and are made when they first show or when a getter asks for one of their widgets:
+// until then the bar keeps what was set on them (visible types, the volume, the stream image, the
+// auto-pan kind, the check states: each button unchecked but the transaction button after a full
+// reset turned it on, on the first page), and buttons or a panel made late
+// take it and the item size, so that they look as ones made at once. GUI thread.
 
 #include <QHash>
 #include <QList>
@@ -99,12 +101,16 @@ public:
     // Each makes its panel when it is not made yet.
     QWidget *GetChildPanel() const;
     QWidget *GetMicPanel() const;
-    // Whether the panels are made yet (for tests).
+    // Whether the microphone button is offered, shown and on (the user talks), without making the
+    // bar's buttons.
+    bool IsTalking() const;
+    // Whether the bar's buttons and the panels are made yet (for tests).
+    bool AreBarButtonsMade() const { return m_barButtonsMade; }
     bool IsChildPanelMade() const { return m_childPanel != nullptr; }
     bool IsMicPanelMade() const { return m_micPanel != nullptr; }
     QTimer &GetHideTimer() { return m_hideTimer; }
     BorvOsdButton *GetHoveredButton() const { return m_hoveredBtn; }
-    QList<BorvOsdButton *> GetPagedButtons() const { return m_pagedButtons; }
+    QList<BorvOsdButton *> GetPagedButtons() const;
     int GetCurrentPage() const { return m_currentPage; }
 
 public slots:
@@ -161,6 +167,7 @@ protected:
 private:
     void InitUi();
     void InitTypeBtnHash(const QList<OSD_BUTTON_TYPE> &types);
+    void EnsureBarButtons();
     void EnsureChildPanel();
     void EnsureMicPanel();
     void ApplyChildItemSize();
@@ -201,6 +208,10 @@ private:
     bool m_hasVolume = false;
     bool m_hasMic = false;
     bool m_itemSizeSet = false;
+    bool m_barButtonsMade = false;
+    bool m_autoPanCheckable = true;            // kept for an auto-pan button made late
+    int m_streamImgType = -1;                  // the stream button's image once set, kept the same way
+    bool m_transactionOn = false;              // the transaction button's check, kept the same way
     int m_volume = 0;  // the volume slider's value while the child panel is not made
     QHash<OSD_BUTTON_TYPE, BorvOsdButton *> m_childButtons;
     QHash<OSD_BUTTON_TYPE, BorvOsdButton *> m_parentButtons;

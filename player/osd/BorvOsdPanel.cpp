@@ -643,8 +643,7 @@ void BorvOsdPanel::UpdateControlPanelRect()
     const int h = qMin(m_btnPanel->GetPanelHeight(), all.height());
     m_btnPanel->setGeometry(0, all.height() - h, all.width(), h);
     // While two-way audio is on, its strip stays reserved even when the bar is off (a mask).
-    const BorvOsdButton *microphone = m_btnPanel->GetButton(OSD_BTN_MICROPHONE);
-    const bool talking = microphone && !microphone->isHidden() && microphone->isChecked();
+    const bool talking = m_btnPanel->IsTalking();
     int reserved = 0;
     if (m_btnPanel->IsEnabled()) {
         m_btnPanel->show();

@@ -273,6 +273,8 @@ private slots:
     void hoverListOverAMark();
     void timeTipAtBothEdges();
     void playAgainLooks();
+    void bottomButtonsLookAsTheirRules_data();
+    void bottomButtonsLookAsTheirRules();
     void playlistPagesAndCounts();
     void latePlaylistPanelMatchesPanelMadeAtOnce_data();
     void latePlaylistPanelMatchesPanelMadeAtOnce();
@@ -1334,6 +1336,111 @@ void tst_RecPlayerWindow::playAgainLooks()
     again->click();
     QCOMPARE(w->GetPlayState(), 2);
     QVERIFY(!w->GetFadeOutImage()->isVisible());
+}
+
+void tst_RecPlayerWindow::bottomButtonsLookAsTheirRules_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("repeatClicks");
+    QTest::addColumn<QString>("state");
+    for (const char *state : {"", "hover", "pressed", "hover pressed", "disabled", "checked", "checked hover",
+                              "checked pressed", "checked disabled"}) {
+        QTest::addRow("volume %s", state) << "volume" << 0 << QString::fromLatin1(state);
+    }
+    for (const char *state :
+         {"", "hover", "pressed", "checked", "checked hover", "checked pressed", "disabled", "checked disabled"}) {
+        QTest::addRow("playlist %s", state) << "playlist" << 0 << QString::fromLatin1(state);
+    }
+    for (int clicks : {0, 1, 2, 3}) {
+        for (const char *state : {"", "hover", "pressed", "disabled"}) {
+            QTest::addRow("repeat after %d clicks %s", clicks, state) << "repeat" << clicks << QString::fromLatin1(state);
+        }
+    }
+}
+
+// The volume, playlist and repeat buttons of the bottom panel show, in each state and repeat
+// mode, the picture the panel's rules for them gave a button of the same name and size.
+void tst_RecPlayerWindow::bottomButtonsLookAsTheirRules()
+{
+    QFETCH(QString, button);
+    QFETCH(int, repeatClicks);
+    QFETCH(QString, state);
+    QStandardItemModel model;
+    model.appendRow(Recording(301, 100));
+    ProbeWindow *w = Open(model);
+    for (int i = 0; i < repeatClicks; ++i) {
+        w->GetRepeatBtn()->click();
+    }
+    auto path = [](int key) { return GetSkinInstance()->GetPath(SKIN_MODULE::RECORDING_PLAYER, key); };
+    namespace S = SKIN_RECORDING_PLAYER;
+    const QString sheet =
+        QStringLiteral("#BtnVolume{background: transparent;}"
+                       "#BtnVolume:!checked{border-image: url(%1);}#BtnVolume:!checked:hover{border-image: url(%2);}"
+                       "#BtnVolume:!checked:pressed{border-image: url(%3);}#BtnVolume:checked{border-image: url(%4);}"
+                       "#BtnVolume:checked:hover{border-image: url(%5);}"
+                       "#BtnVolume:checked:pressed{border-image: url(%6);}#BtnVolume:disabled{border-image: url(%7);}")
+            .arg(path(S::BTN_VOL_NORMAL), path(S::BTN_VOL_HOVER), path(S::BTN_VOL_PRESSED), path(S::BTN_MUTE_NORMAL),
+                 path(S::BTN_MUTE_HOVER), path(S::BTN_MUTE_PRESSED), path(S::BTN_VOL_DISABLED)) +
+        QStringLiteral("#BtnRepeat{background: transparent;}"
+                       "#BtnRepeat[RepeatStatus=\"0\"]{border-image: url(%1);}"
+                       "#BtnRepeat[RepeatStatus=\"0\"]:hover{border-image: url(%2);}"
+                       "#BtnRepeat[RepeatStatus=\"0\"]:pressed{border-image: url(%3);}"
+                       "#BtnRepeat[RepeatStatus=\"1\"]{border-image: url(%3);}"
+                       "#BtnRepeat[RepeatStatus=\"2\"]{border-image: url(%4);}"
+                       "#BtnRepeat:disabled{border-image: url(%5);}")
+            .arg(path(S::BTN_REPEAT_NORMAL), path(S::BTN_REPEAT_HOVER), path(S::BTN_REPEAT_LOOP),
+                 path(S::BTN_REPEAT_ONE), path(S::BTN_REPEAT_DISABLED)) +
+        QStringLiteral("#BtnPlaylist{background: transparent;}#BtnPlaylist:enabled{border-image: url(%1);}"
+                       "#BtnPlaylist:hover:!checked:!pressed{border-image: url(%2);}"
+                       "#BtnPlaylist:pressed, #BtnPlaylist:checked{border-image: url(%3);}"
+                       "#BtnPlaylist:disabled{border-image: url(%4);}")
+            .arg(path(S::BTN_PLAYLIST_NORMAL), path(S::BTN_PLAYLIST_HOVER), path(S::BTN_PLAYLIST_PRESSED),
+                 path(S::BTN_PLAYLIST_DISABLED));
+    BorvBaseButton *shown = button == QLatin1String("volume")     ? w->GetVolumeBtn()
+                            : button == QLatin1String("playlist") ? w->GetPlaylistBtn()
+                                                                  : w->GetRepeatBtn();
+    QWidget holder;
+    holder.setStyleSheet(sheet);
+    auto *ruled = new BorvBaseButton(&holder);
+    ruled->setObjectName(shown->objectName());
+    ruled->setProperty("RepeatStatus", shown->property("RepeatStatus"));
+    ruled->setFixedSize(shown->size());
+    QVERIFY(!shown->size().isEmpty());
+    const QSignalBlocker quiet(shown);
+    for (BorvBaseButton *one : {shown, ruled}) {
+        one->setCheckable(true);
+        one->setChecked(state.contains(QLatin1String("checked")));
+        one->setEnabled(!state.contains(QLatin1String("disabled")));
+        one->setDown(state.contains(QLatin1String("pressed")));
+        one->ensurePolished();
+    }
+    const bool hover = state.contains(QLatin1String("hover"));
+    if (hover) {
+        w->hide();  // a shown app window keeps the pointer's arrival from other windows
+        holder.resize(100, 100);
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    }
+    if (hover) {
+        // The sheet's hover needs the pointer's own arrival; the painter reads the widget's
+        // under-mouse state, set here as the arrival sets it.
+        QTest::mouseMove(&holder, QPoint(90, 90));  // from outside the button, as before each row
+        QTest::mouseMove(ruled, QPoint(5, 5));
+        QTRY_VERIFY(ruled->underMouse());
+        shown->setAttribute(Qt::WA_UnderMouse);
+    }
+    QImage pictures[2];
+    BorvBaseButton *const both[2] = {shown, ruled};
+    for (int i = 0; i < 2; ++i) {
+        pictures[i] = QImage(both[i]->size(), QImage::Format_ARGB32_Premultiplied);
+        pictures[i].fill(Qt::transparent);
+        both[i]->render(&pictures[i], QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    QVERIFY(pictures[0] == pictures[1]);
+    // Not a picture of nothing.
+    QImage nothing(pictures[0].size(), pictures[0].format());
+    nothing.fill(Qt::transparent);
+    QVERIFY(pictures[0] != nothing);
 }
 
 void tst_RecPlayerWindow::playlistPagesAndCounts()

@@ -147,6 +147,8 @@ private slots:
     void taskButtons_data();
     void taskButtons();
     void taskSortSaved();
+    void lateViewRowsMatchRowsMadeAtOnce_data();
+    void lateViewRowsMatchRowsMadeAtOnce();
     void taskDeleteBoxes();
     void taskEmptyHint_data();
     void taskEmptyHint();
@@ -663,6 +665,60 @@ void tst_TimeLapse::taskButtons()
                             list.GetEnableEntry()->isEnabled(), list.GetDisableEntry()->isEnabled()};
     SetUser(1, -1);
     QCOMPARE(shown, states);
+}
+
+void tst_TimeLapse::lateViewRowsMatchRowsMadeAtOnce_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("by type") << QStringList{"timelapse_type"};
+    QTest::newRow("by type and back") << QStringList{"timelapse_type", "timelapse_status"};
+    QTest::newRow("by name, descending") << QStringList{"name", "desc"};
+    QTest::newRow("by name, then time, ascending") << QStringList{"name", "time", "desc", "asc"};
+    QTest::newRow("by type, retranslated") << QStringList{"timelapse_type", "retranslate"};
+}
+
+// The view menu's rows are made when the menu is first made: after the same choices, each row
+// says and ticks what a row made with the list does, and the list counts by the same category.
+void tst_TimeLapse::lateViewRowsMatchRowsMadeAtOnce()
+{
+    QFETCH(QStringList, steps);
+    SetUser(1, -1);
+    FillCache();
+    GlobalStore::GetGlobalInfo()->SetSortInfo(0, QStringLiteral("timelapse_task"),
+                                              BorvSortInfo(BORV_SORT_ROLE_ID, Qt::AscendingOrder));
+    TimeLapseTaskListWidget atOnce(nullptr);
+    QVERIFY(atOnce.GetMenuEntry(QStringLiteral("status")));
+    TimeLapseTaskListWidget late(nullptr);
+    for (TimeLapseTaskListWidget *list : {&atOnce, &late}) {
+        for (const QString &step : qAsConst(steps)) {
+            if (step.startsWith(QLatin1String("timelapse_"))) {
+                list->SetCurrentCateg(step);
+            } else if (step == QLatin1String("name") || step == QLatin1String("time")) {
+                list->SetSortRole(step == QLatin1String("name") ? BORV_SORT_ROLE_NAME : BORV_SORT_ROLE_ID);
+            } else if (step == QLatin1String("asc") || step == QLatin1String("desc")) {
+                list->SetSortOrder(step == QLatin1String("asc") ? Qt::AscendingOrder : Qt::DescendingOrder);
+            } else {
+                list->RetranslateUi();
+            }
+        }
+    }
+    QTRY_COMPARE(late.GetCategory()->GetCategoryData().isMember("timelapse_type"),
+                 steps.contains(QStringLiteral("timelapse_type")) && !steps.contains(QStringLiteral("timelapse_status")));
+    QCOMPARE(late.GetCategory()->GetCategoryData().getMemberNames(),
+             atOnce.GetCategory()->GetCategoryData().getMemberNames());
+    for (const char *name : {"status", "type", "name", "time", "asc", "desc"}) {
+        const BorvTickButton *made = atOnce.GetMenuEntry(QLatin1String(name));
+        const BorvTickButton *lateRow = late.GetMenuEntry(QLatin1String(name));
+        QVERIFY(made && lateRow);
+        QCOMPARE(lateRow->isChecked(), made->isChecked());
+        QCOMPARE(lateRow->text(), made->text());
+        QVERIFY(!lateRow->text().isEmpty());
+    }
+    // A row made late acts as one made at once.
+    late.GetMenuEntry(QStringLiteral("type"))->click();
+    QVERIFY(late.GetMenuEntry(QStringLiteral("type"))->isChecked());
+    QVERIFY(!late.GetMenuEntry(QStringLiteral("status"))->isChecked());
 }
 
 void tst_TimeLapse::taskSortSaved()

@@ -157,6 +157,11 @@ void RunStep(const QString &step, OsdTestPlayer &cell)
         info.streamInfo.thirdStream = true;
         info.streamInfo.stmType = UI_STREAM_LOW;
         cell.player->SetMediaInfo(info);
+    } else if (step == QLatin1String("pan camera")) {
+        sMediaInfo info = Camera();
+        info.autoPan = 3;  // starts auto pan only
+        info.ptzCap = 0x84;
+        cell.player->SetMediaInfo(info);
     } else if (step == QLatin1String("show bar")) {
         bar->SlotShowPanel();
     } else if (step == QLatin1String("hide bar")) {
@@ -860,6 +865,70 @@ private slots:
         QVERIFY(late.bar->IsChildBtnPanelVisible());
         QCOMPARE(Describe(late.bar), Describe(atOnce.bar));
         QCOMPARE(late.bar->GetChildPanel()->grab().toImage(), atOnce.bar->GetChildPanel()->grab().toImage());
+    }
+
+    // The bar's buttons are made when it first shows or one is asked for: after any steps, they
+    // look and behave as buttons made with the bar (places, pages, states, tooltips, images and
+    // the bar's picture once shown); steps that need no button leave them unmade.
+    void barButtonsMadeLateMatchButtonsMadeAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("stillLate");
+        QTest::newRow("nothing") << QStringList{} << true;
+        QTest::newRow("small cell") << QStringList{"resize 300 200"} << true;
+        QTest::newRow("small cell and back") << QStringList{"resize 300 200", "resize 640 360"} << true;
+        QTest::newRow("another camera") << QStringList{"camera"} << true;
+        QTest::newRow("another camera, small") << QStringList{"camera", "resize 300 200"} << true;
+        QTest::newRow("auto pan that only starts") << QStringList{"pan camera"} << true;
+        QTest::newRow("volume set") << QStringList{"audio on 55"} << true;
+        QTest::newRow("muted") << QStringList{"audio muted 30"} << false;
+        QTest::newRow("retranslated") << QStringList{"retranslate"} << true;
+        QTest::newRow("full reset") << QStringList{"reset"} << true;
+        QTest::newRow("out of focus") << QStringList{"unfocus"} << true;
+        QTest::newRow("bar shown and hidden") << QStringList{"show bar", "hide bar"} << false;
+        QTest::newRow("talking, small") << QStringList{"click MICROPHONE", "resize 300 200"} << false;
+    }
+    void barButtonsMadeLateMatchButtonsMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, stillLate);
+        sMediaInfo info = Camera();
+        info.hasAudio = true;
+        info.audioOut = true;
+        info.ptzCap = 0x84;  // zoom and iris
+        info.autoPan = 1;
+        auto makeAtOnce = [](BorvOsdPanel *panel) { panel->GetBtnPanel()->GetButton(OSD_BTN_PAGE_SPLIT); };
+        Fixture atOnce(info, VIEW_TYPE_LIVEVIEW, {800, 450}, makeAtOnce);
+        Fixture late(info);
+        QVERIFY(atOnce.bar->AreBarButtonsMade());
+        QVERIFY(!late.bar->AreBarButtonsMade());
+        for (const QString &step : qAsConst(steps)) {
+            RunStep(step, atOnce.cell);
+            RunStep(step, late.cell);
+        }
+        QCOMPARE(!late.bar->AreBarButtonsMade(), stillLate);
+        QCOMPARE(late.bar->IsTalking(), atOnce.bar->IsTalking());
+        QCOMPARE(late.bar->IsBtnChecked(OSD_BTN_VOLUME), atOnce.bar->IsBtnChecked(OSD_BTN_VOLUME));
+        QCOMPARE(Describe(late.bar), Describe(atOnce.bar));
+        QCOMPARE(late.bar->GetPagedButtons().size(), atOnce.bar->GetPagedButtons().size());
+        QCOMPARE(late.bar->GetCurrentPage(), atOnce.bar->GetCurrentPage());
+        QCOMPARE(late.bar->GetButton(OSD_BTN_AUTO_PAN)->isCheckable(),
+                 atOnce.bar->GetButton(OSD_BTN_AUTO_PAN)->isCheckable());
+        for (Fixture *f : {&atOnce, &late}) {
+            f->bar->SlotShowPanel();
+        }
+        QCOMPARE(late.bar->GetBarWidget()->isHidden(), atOnce.bar->GetBarWidget()->isHidden());
+        QCOMPARE(late.bar->GetBarWidget()->grab().toImage(), atOnce.bar->GetBarWidget()->grab().toImage());
+        // Behaving alike: a group opened from the late bar shows the same buttons.
+        QSignalSpy lateTransaction(late.bar, &BorvOsdButtonPanel::SigShowTransaction);
+        QSignalSpy atOnceTransaction(atOnce.bar, &BorvOsdButtonPanel::SigShowTransaction);
+        for (Fixture *f : {&atOnce, &late}) {
+            f->Button(OSD_BTN_ZOOM)->click();
+            f->panel->ResetPanel();
+        }
+        QCOMPARE(lateTransaction.count(), atOnceTransaction.count());
+        QCOMPARE(late.ShownChildren(), atOnce.ShownChildren());
+        QCOMPARE(Describe(late.bar), Describe(atOnce.bar));
     }
 
     // The bar shows the background of its item size, also after the cell's size changed it back
