@@ -6,6 +6,7 @@
 // rule must leave alone.
 
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -39,6 +40,22 @@ QColor SheetPickedLeftEdge(QWidget *widget)
 {
     const QImage image = SheetPickedGrab(widget);
     return image.pixelColor(0, image.height() / 2);
+}
+
+// A button as its style draws it in the given interaction state (the offscreen platform sends no
+// pointer events that would give it its hover state).
+QImage SheetPickedDraw(QPushButton *button, QStyle::State extra)
+{
+    button->ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.state |= extra;
+    option.text = button->text();
+    QImage image(button->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
+    return image;
 }
 
 int SheetPickedAddLineHeight(QScrollBar *bar)
@@ -111,6 +128,49 @@ private slots:
         const QImage mine = SheetPickedGrab(title).copy(0, 0, 27, 30);
         const QImage theirs = SheetPickedGrab(other->GetHeaderBtn()).copy(0, 0, 27, 30);
         QVERIFY(mine != theirs);
+    }
+
+    // The looks a title shares with plain push buttons in some states: the frame turns blue
+    // under the pointer, the ground grey while pressed, the text grey while disabled.
+    void panelTitleStates_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QPoint>("where");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("frame") << 0 << QPoint(50, 0) << QColor(0xCC, 0xCC, 0xCC) << true;
+        QTest::newRow("frame under the pointer")
+            << int(QStyle::State_MouseOver) << QPoint(50, 0) << QColor(0x19, 0xA1, 0xFF) << true;
+        QTest::newRow("ground") << 0 << QPoint(5, 14) << QColor(0xE3, 0xE6, 0xE8) << false;
+        QTest::newRow("ground pressed")
+            << int(QStyle::State_Sunken) << QPoint(5, 14) << QColor(0xE3, 0xE6, 0xE8) << true;
+    }
+    void panelTitleStates()
+    {
+        QFETCH(int, state);
+        QFETCH(QPoint, where);
+        QFETCH(QColor, colour);
+        QFETCH(bool, same);
+        QWidget window;
+        auto *panel = new BorvPanel(&window);
+        QPushButton *title = panel->GetHeaderBtn();
+        const QImage image = SheetPickedDraw(title, QStyle::State(state));
+        // where counts from the title's right and bottom edges.
+        const QPoint pixel(image.width() - 1 - where.x(), image.height() - 1 - where.y());
+        QCOMPARE(image.pixelColor(pixel) == colour, same);
+    }
+    void panelTitleDisabledText()
+    {
+        QWidget window;
+        auto *panel = new BorvPanel(&window);
+        auto *plain = new QPushButton(&window);
+        plain->ensurePolished();
+        QPushButton *title = panel->GetHeaderBtn();
+        title->ensurePolished();
+        QCOMPARE(title->palette().color(QPalette::Active, QPalette::ButtonText), QColor(0x36, 0x43, 0x4D));
+        QCOMPARE(title->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(0xA8, 0xAB, 0xAD));
+        QCOMPARE(title->palette().color(QPalette::Disabled, QPalette::ButtonText),
+                 plain->palette().color(QPalette::Disabled, QPalette::ButtonText));
     }
 
     void keyboardToggle_data()
