@@ -34,8 +34,6 @@ using BorvPanelFile::PanelInt;
 BorvPanel::BorvPanel(QWidget *parent) : QWidget(parent)
 {
     m_header = new QPushButton(this);
-    // The style sheet picks the title by this name (see the panel rules there).
-    m_header->setObjectName(QStringLiteral("PanelTitle"));
     m_body = new QWidget(this);
     m_content = new QWidget(m_body);
     auto *layout = new QVBoxLayout(this);

@@ -1,9 +1,9 @@
 // Parts the application style sheet picks out by their name or by their exact class: a panel's
-// title (bold, and its arrow follows the collapsed state), a keyboard line edit's toggle (dark
-// images on a dark edit, light ones otherwise, while the clear button keeps its own), a
-// floating scroll bar (no arrow buttons) and a plain push button (framed, unlike any subclass).
-// Each row checks what the widget shows in the real application sheet, beside a neighbour the
-// rule must leave alone.
+// title (bold, its arrow following the collapsed state, and a plain push button's frame, ground
+// and text in the other states), a keyboard line edit's toggle (dark images on a dark edit,
+// light ones otherwise, while the clear button keeps its own), a floating scroll bar (no arrow
+// buttons) and a plain push button (framed, unlike any subclass). Each row checks what the
+// widget shows in the real application sheet, beside a neighbour the rule must leave alone.
 
 #include <QImage>
 #include <QPainter>
