@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "skin/Skin.h"
+#include "widget/Repolish.h"
 #include "widget/WidgetUtils.h"
 
 BorvAction::BorvAction(QWidget *parent, StrTable::StringID id, bool alwaysTooltip, QWidget *reference)
@@ -73,9 +74,7 @@ void BorvAction::SetCheckBoxVisible(bool visible)
     m_checkBoxVisible = visible;
     // The style sheet leaves room for the check box.
     setProperty("CheckBoxVisible", visible);
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    RepolishIfPolished(this);
 }
 
 bool BorvAction::IsCheckBoxVisible() const

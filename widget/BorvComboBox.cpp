@@ -19,6 +19,7 @@
 #include "widget/BorvComboBoxDelegate.h"
 #include "widget/BorvWidgetShadow.h"
 #include "widget/MainDialogBase.h"
+#include "widget/Repolish.h"
 #include "widget/WidgetUtils.h"
 
 namespace BorvComboBoxImpl {
@@ -322,9 +323,7 @@ void BorvComboBox::SetLegal(bool legal)
         return;
     }
     m_legal = legal;
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    RepolishIfPolished(this);
 }
 
 int BorvComboBox::GetStyle() const
@@ -338,9 +337,7 @@ void BorvComboBox::SetStyle(int style)
         return;
     }
     m_style = style;
-    this->style()->unpolish(this);
-    this->style()->polish(this);
-    update();
+    RepolishIfPolished(this);
 }
 
 bool BorvComboBox::CurrentHasIcon() const

@@ -10,6 +10,7 @@
 #include "widget/BorvDatePicker.h"
 #include "widget/BorvWidgetShadow.h"
 #include "widget/MainDialogBase.h"
+#include "widget/Repolish.h"
 #include "widget/ServerClock.h"
 
 BorvDateField::BorvDateField(QWidget *parent, bool hasTodayPanel)
@@ -126,8 +127,7 @@ void BorvDateField::CommitChange()
 void BorvDateField::SetLegal(bool legal)
 {
     m_legal = legal;
-    style()->unpolish(this);
-    style()->polish(this);
+    RepolishIfPolished(this);
     UpdateText();
 }
 

@@ -5,6 +5,7 @@
 
 #include "skin/Skin.h"
 #include "widget/BorvLabelStyle.h"
+#include "widget/Repolish.h"
 
 BorvElideLabel::BorvElideLabel(QWidget *parent) : QLabel(parent)
 {
@@ -83,9 +84,7 @@ void BorvElideLabel::SetHighlight(bool highlight)
         return;
     }
     m_highlight = highlight;
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    RepolishIfPolished(this);
 }
 
 bool BorvElideLabel::GetHighlight() const

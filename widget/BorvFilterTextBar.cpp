@@ -6,6 +6,7 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvFilterButton.h"
+#include "widget/Repolish.h"
 #include "widget/WidgetUtils.h"
 
 BorvFilterTextBar::BorvFilterTextBar(QWidget *parent, bool stretch, LineEditVType type)
@@ -44,9 +45,7 @@ bool BorvFilterTextBar::IsBorderLess() const
 void BorvFilterTextBar::SetBorderLess(bool borderLess)
 {
     m_borderLess = borderLess;
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    RepolishIfPolished(this);
 }
 
 void BorvFilterTextBar::focusInEvent(QFocusEvent *event)

@@ -10,8 +10,10 @@ BorvFloatScrollBar::BorvFloatScrollBar(QScrollBar *bar, QWidget *host, QWidget *
     : QObject(bar), m_bar(bar), m_host(host), m_anchor(anchor), m_offset(offset)
 {
     bar->hide();
-    // The style sheet draws a floating bar as a slim handle over the content.
+    // The style sheet draws a floating bar, picked by its name, as a slim handle over the
+    // content; the property tells it from another bar for code.
     bar->setProperty("BorvFloating", true);
+    bar->setObjectName(QStringLiteral("BorvFloatingBar"));
     // Most bars never have anything to scroll: one that its area never shows stays in the area's
     // hidden bar container until there is (moving it re-resolves its style and costs more than
     // the rest of the set-up).

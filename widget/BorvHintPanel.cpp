@@ -13,6 +13,7 @@
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "widget/BorvDropShadowEffect.h"
+#include "widget/Repolish.h"
 #include "widget/WidgetUtils.h"
 
 namespace BorvHintPanelImpl {
@@ -20,14 +21,6 @@ namespace BorvHintPanelImpl {
 int HintInt(int key)
 {
     return GetSkinInstance()->GetInt(SKIN_MODULE::BORV_HINT_PANEL, key);
-}
-
-// A look that changed through a property, once the widget has been styled.
-void Repolish(QWidget *widget)
-{
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
 }
 
 // The laid-out width of one line of a hint, unclamped. Windows show the same few hints again
@@ -151,9 +144,7 @@ void BorvHintPanel::SetIcon(BORV_ICON_TYPE type)
     } else {
         m_iconLabel->setProperty(
             "HintIcon", type == ICON_TYPE_QUESTION ? QByteArray("Question") : QByteArray("Exclamation"));
-        if (m_iconLabel->testAttribute(Qt::WA_WState_Polished)) {
-            BorvHintPanelImpl::Repolish(m_iconLabel);
-        }
+        RepolishIfPolished(m_iconLabel);
         m_iconLabel->show();
     }
     AdjustTextLabel();
@@ -162,9 +153,7 @@ void BorvHintPanel::SetIcon(BORV_ICON_TYPE type)
 void BorvHintPanel::SetBackgroundStyleSheet()
 {
     setProperty("GrayBackground", true);
-    if (testAttribute(Qt::WA_WState_Polished)) {
-        BorvHintPanelImpl::Repolish(this);
-    }
+    RepolishIfPolished(this);
 }
 
 QLabel *BorvHintPanel::GetTextLabel() const

@@ -5,6 +5,7 @@
 #include <QStyleOption>
 
 #include "skin/Skin.h"
+#include "widget/Repolish.h"
 
 BorvInfoIcon::BorvInfoIcon(QWidget *parent) : QWidget(parent)
 {
@@ -20,9 +21,7 @@ void BorvInfoIcon::SetType(int type)
         return;
     }
     m_type = type;
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    RepolishIfPolished(this);
 }
 
 int BorvInfoIcon::GetType() const

@@ -17,6 +17,8 @@ BorvKbdLineEdit::BorvKbdLineEdit(QWidget *parent, WidgetKeyboard *keyboard, Line
     layout->addStretch(1);
     const Skin *skin = GetSkinInstance();
     m_kbdButton = new BorvBaseButton(this, false);
+    // The style sheet picks the dark toggle's images by this name.
+    m_kbdButton->setObjectName(QStringLiteral("LineEditKbdBtn"));
     m_kbdButton->setFixedSize(skin->GetInt(SKIN_MODULE::BORV_LINE_EDIT, SKIN_BORV_LINE_EDIT::KEYBOARD_ICON_WIDTH),
                               skin->GetInt(SKIN_MODULE::BORV_LINE_EDIT, SKIN_BORV_LINE_EDIT::KEYBOARD_ICON_HEIGHT));
     m_kbdButton->setCheckable(true);

@@ -4,6 +4,7 @@
 
 #include "core/JournalSender.h"
 #include "widget/BorvConditionBar.h"
+#include "widget/Repolish.h"
 
 BorvKeyMultiConditionButton::BorvKeyMultiConditionButton(QWidget *parent) : BorvConditionButton(parent)
 {
@@ -69,8 +70,7 @@ void BorvKeyMultiConditionButton::Elide()
 void BorvKeyMultiConditionButton::SetCloseBtnStyle(bool style)
 {
     m_closeBtnStyle = style;
-    this->style()->unpolish(this);
-    this->style()->polish(this);
+    RepolishIfPolished(this);
 }
 
 BorvConditionBar *BorvKeyMultiConditionButton::GetConditionBar() const

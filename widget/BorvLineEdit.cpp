@@ -19,6 +19,7 @@
 #include "strings/StrTable.h"
 #include "widget/BorvDropShadowEffect.h"
 #include "widget/BorvLineEditValidator.h"
+#include "widget/Repolish.h"
 
 namespace BorvLineEditImpl {
 
@@ -341,9 +342,7 @@ void BorvLineEdit::SetLegal(bool legal)
         return;
     }
     m_legal = legal;
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    RepolishIfPolished(this);
 }
 
 InvalidReason BorvLineEdit::GetInvalidReason() const

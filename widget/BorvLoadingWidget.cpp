@@ -9,19 +9,8 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvDropShadowEffect.h"
+#include "widget/Repolish.h"
 #include "widget/WidgetUtils.h"
-
-namespace BorvLoadingWidgetFile {
-
-// A look that changed through a property, once the widget has been styled.
-void Repolish(QWidget *widget)
-{
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
-}
-
-}  // namespace BorvLoadingWidgetFile
 
 BorvLoadingWidget::BorvLoadingWidget(QWidget *parent) : QWidget(parent)
 {
@@ -86,9 +75,7 @@ void BorvLoadingWidget::SetStyle(LOADING_WIDGET_STYLE style)
 {
     const bool boxed = style == LOADING_WIDGET_STYLE_BOXED;
     setProperty("LoadingStyle", boxed ? QByteArray("Boxed") : QByteArray("Transparent"));
-    if (testAttribute(Qt::WA_WState_Polished)) {
-        BorvLoadingWidgetFile::Repolish(this);
-    }
+    RepolishIfPolished(this);
     if (boxed) {
         setGraphicsEffect(new BorvDropShadowEffect());
     } else {
@@ -105,9 +92,7 @@ void BorvLoadingWidget::SetInfoIcon()
     m_iconLabel->setFixedSize(
         skin->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::INFO_ICON_SIZE));
     m_iconLabel->setProperty("InfoIcon", true);
-    if (m_iconLabel->testAttribute(Qt::WA_WState_Polished)) {
-        BorvLoadingWidgetFile::Repolish(m_iconLabel);
-    }
+    RepolishIfPolished(m_iconLabel);
     setMinimumSize(
         skin->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::LOADING_INFO_ICON_STYLE_SIZE));
 }

@@ -10,6 +10,7 @@
 #include "widget/BorvMultiSelectMenu.h"
 #include "widget/BorvSignalBlocker.h"
 #include "widget/MultiSelectModeBtn.h"
+#include "widget/Repolish.h"
 
 namespace BorvMultiSelectFieldFile {
 
@@ -196,8 +197,7 @@ int BorvMultiSelectField::GetAllModeCnt() const
 void BorvMultiSelectField::SetLegal(bool legal)
 {
     m_legal = legal;
-    style()->unpolish(this);
-    style()->polish(this);
+    RepolishIfPolished(this);
     if (!legal && !m_invalidTip.isEmpty()) {
         setToolTip(m_invalidTip);
     }

@@ -9,6 +9,7 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/Repolish.h"
 #include "widget/WidgetUtils.h"
 
 namespace BorvStatusWidgetFile {
@@ -184,8 +185,7 @@ QString BorvStatusWidget::GetStyle() const
 void BorvStatusWidget::SetStyle(const QString &style)
 {
     m_style = style;
-    m_textLabel->style()->unpolish(m_textLabel);
-    m_textLabel->style()->polish(m_textLabel);
+    RepolishIfPolished(m_textLabel);
     update();
 }
 

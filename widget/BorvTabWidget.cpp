@@ -9,6 +9,7 @@
 #include "widget/BorvLazyTabPage.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvTabBar.h"
+#include "widget/Repolish.h"
 
 BorvTabWidget::BorvTabWidget(QWidget *parent) : QTabWidget(parent)
 {
@@ -148,9 +149,7 @@ void BorvTabWidget::SetShowPane(bool show)
 {
     m_showPane = show;
     m_arrow->setVisible(show);
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    RepolishIfPolished(this);
 }
 
 void BorvTabWidget::Reset()

@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "strings/StrTable.h"
+#include "widget/Repolish.h"
 
 namespace BorvTextEditFile {
 
@@ -69,16 +70,13 @@ TextInvalidReason BorvTextEdit::Validate()
 void BorvTextEdit::SetLegal(bool legal)
 {
     m_legal = legal;
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    RepolishIfPolished(this);
 }
 
 void BorvTextEdit::SetNoFocusBlueStyle(bool noFocus)
 {
     setProperty("NoFocus", noFocus);
-    style()->unpolish(this);
-    style()->polish(this);
+    RepolishIfPolished(this);
 }
 
 void BorvTextEdit::setText(const QString &text)

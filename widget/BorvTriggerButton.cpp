@@ -5,6 +5,7 @@
 #include <QStylePainter>
 
 #include "skin/Skin.h"
+#include "widget/Repolish.h"
 
 BorvTriggerButton::BorvTriggerButton(QWidget *parent) : BorvBaseButton(parent, true)
 {
@@ -24,9 +25,7 @@ bool BorvTriggerButton::IsLegal() const
 void BorvTriggerButton::SetLegal(bool legal)
 {
     m_legal = legal;
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    RepolishIfPolished(this);
 }
 
 void BorvTriggerButton::Reset()

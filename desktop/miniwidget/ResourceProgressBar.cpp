@@ -3,6 +3,7 @@
 #include <QStyle>
 
 #include "skin/Skin.h"
+#include "widget/Repolish.h"
 
 ResourceProgressBar::ResourceProgressBar(QWidget *parent) : QProgressBar(parent)
 {
@@ -19,9 +20,7 @@ void ResourceProgressBar::SetLevel(int value)
         return;
     }
     m_level = level;
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    RepolishIfPolished(this);
 }
 
 void ResourceProgressBar::SetValue(int value)

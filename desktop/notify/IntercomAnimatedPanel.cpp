@@ -24,11 +24,12 @@
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvNetworkRequest.h"
 #include "webapi/BorvWebApi.h"
-#include "webapi/ReplySizeLimit.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/ReplySizeLimit.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebApiUtils.h"
+#include "widget/Repolish.h"
 
 namespace IntercomAnimatedPanelFile {
 const int kFlashMs = 500;
@@ -159,9 +160,7 @@ void IntercomAnimatedPanel::SlotGetCamSnapshotDone()
 void IntercomAnimatedPanel::SetHighlight(bool on)
 {
     m_highlight = on;
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    RepolishIfPolished(this);
 }
 
 void IntercomAnimatedPanel::FlashBorder()

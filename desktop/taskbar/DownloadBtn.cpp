@@ -5,11 +5,12 @@
 #include <QStyle>
 
 #include "core/DpiUtils.h"
-#include "desktop/download/DownloadHistoryWidget.h"
 #include "desktop/download/DownloadHistoryDialog.h"
+#include "desktop/download/DownloadHistoryWidget.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
+#include "widget/Repolish.h"
 
 namespace DownloadBtnFile {
 const char *const kProperty = "FileDownloading";
@@ -67,8 +68,7 @@ bool DownloadBtn::IsDownloading() const
 void DownloadBtn::Start()
 {
     setProperty(kProperty, true);
-    style()->unpolish(this);
-    style()->polish(this);
+    RepolishIfPolished(this);
     m_movie->start();
     m_label->show();
 }
@@ -76,8 +76,7 @@ void DownloadBtn::Start()
 void DownloadBtn::Stop()
 {
     setProperty(kProperty, false);
-    style()->unpolish(this);
-    style()->polish(this);
+    RepolishIfPolished(this);
     m_movie->stop();
     m_label->hide();
 }

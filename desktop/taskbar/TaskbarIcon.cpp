@@ -19,6 +19,7 @@
 #include "strings/StrTable.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvContextMenu.h"
+#include "widget/Repolish.h"
 
 namespace TaskbarIconFile {
 const char *const kImageStyle = "QWidget#Icon{border-image:url(%1); background: transparent;}";
@@ -81,9 +82,7 @@ BorvAppWindow *TaskbarIcon::GetApp() const
 
 void TaskbarIcon::Repolish()
 {
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    RepolishIfPolished(this);
 }
 
 void TaskbarIcon::SetPinned(bool pinned)

@@ -15,6 +15,7 @@
 #include "widget/BorvFloatScrollBar.h"
 #include "widget/DragDropManagerIf.h"
 #include "widget/MainDialogBase.h"
+#include "widget/Repolish.h"
 #include "widget/itemview/BorvAddDelListViewDelegate.h"
 #include "widget/itemview/BorvAddDelListViewModel.h"
 
@@ -133,8 +134,7 @@ void BorvAddDelListView::RetranslateUi()
 void BorvAddDelListView::SetShowTopBorder(bool show)
 {
     m_blShowTopBorder = show;
-    style()->unpolish(this);
-    style()->polish(this);
+    RepolishIfPolished(this);
 }
 
 void BorvAddDelListView::SlotSelectionChanged(const QItemSelection &selected,

@@ -4,6 +4,7 @@
 
 #include "storeutil/standin/DoorUtils.h"
 #include "strings/StrTable.h"
+#include "widget/Repolish.h"
 
 namespace BreathingLightFile {
 // Fault, Disconnected, Incompatible.
@@ -52,9 +53,7 @@ void BreathingLight::InitStatusMask()
 void BreathingLight::UpdateStyle(BREATHING_LIGHT_STATUS status)
 {
     setProperty("Status", BreathingLightFile::StatusText(status));
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    RepolishIfPolished(this);
 }
 
 QString BreathingLight::GetStatusText() const
