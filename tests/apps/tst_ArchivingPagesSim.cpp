@@ -1348,12 +1348,16 @@ void tst_ArchivingPagesSim::recordingEditRange()
 
 void tst_ArchivingPagesSim::recordingNewRangeAndValidity()
 {
+    const QDate day = QDate::currentDate();
     ArchivingPageMgr mgr(m_parent, -1);
     ArchivingGeneralPage *general = mgr.GetGeneralPage(m_parent);
     ArchivingRecordingPage *page = mgr.GetRecordingPage(m_parent);
     page->show();
+    if (QDate::currentDate() != day) {
+        QSKIP("the day turned while the page was made");
+    }
     TimeInfo *time = GlobalStore::GetTimeInfo();
-    const int today = static_cast<int>(time->GetUtcInSecFromDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)), false));
+    const int today = static_cast<int>(time->GetUtcInSecFromDateTime(QDateTime(day, QTime(0, 0)), false));
     // Scheduled: from today's midnight, or from the first recording.
     QCOMPARE(JsonIn(page->Export(), "recStartTm", -1), today);
     QCOMPARE(JsonIn(page->Export(), "recEndTm", -1), 0);
@@ -1370,7 +1374,7 @@ void tst_ArchivingPagesSim::recordingNewRangeAndValidity()
     QCOMPARE(JsonIn(page->Export(), "recStartTm", -1), today);
     QCOMPARE(JsonIn(page->Export(), "recEndTm", -1), today + 86400);
     QVERIFY(page->IsRangeValid());
-    page->GetEndField()->GetDateField()->SetDate(QDate::currentDate());
+    page->GetEndField()->GetDateField()->SetDate(day);
     QCOMPARE(page->GetRecEndTm(), page->GetRecStartTm());
     QVERIFY(!page->IsRangeValid());
     page->GetEndField()->GetTimeField()->setCurrentIndex(1);

@@ -483,6 +483,8 @@ void TestTimelineSim::restoreRecords()
     QFETCH(QString, record);
     Json::Value params;
     VTRYJson::Parse(record.toStdString(), params);
+    TimeInfo *time = GlobalStore::GetTimeInfo();
+    const QDate before = time->CurrentDateTime().date();
     auto window = OpenWindow();
     window->Restore(params);
     QVERIFY(window->IsRestorePending());
@@ -498,9 +500,10 @@ void TestTimelineSim::restoreRecords()
     QVERIFY(window->GetLayoutSettingReqId() > 0);
     QTRY_COMPARE_WITH_TIMEOUT(window->GetLayoutSettingReqId(), 0, kWaitMs);
     QVERIFY(window->IsShowInfoBar());
-    // A restored window opens on today.
-    QCOMPARE(window->GetDatePicker()->GetSelectedDate(),
-             GlobalStore::GetTimeInfo()->CurrentDateTime().date());
+    // A restored window opens on today (of when it opened: the day may turn meanwhile).
+    const QDate shown = window->GetDatePicker()->GetSelectedDate();
+    QVERIFY2(shown == before || shown == time->CurrentDateTime().date(),
+             qPrintable(shown.toString(Qt::ISODate)));
     const Json::Value back = window->GetRestoreParam();
     QCOMPARE(JsonIn(back, "layoutId", -1), window->GetCurLayoutId());
     QCOMPARE(JsonIn(back, "syncMode", true), window->IsSyncMode());

@@ -451,9 +451,9 @@ void tst_UserAccounts::statusEditor_data()
     QTest::addColumn<QString>("expire");
     QTest::addColumn<bool>("disabled");
     QTest::addColumn<bool>("after");
-    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QDate>("date");  // none: today, the day the editor is filled on
     QTest::addColumn<int>("readBack");
-    const QDate today = QDate::currentDate();
+    const QDate today;
     QTest::newRow("enabled") << 1 << "" << false << false << today << 1;
     QTest::newRow("disabled now, no date") << 2 << "" << true << false << today << 2;
     QTest::newRow("disabled from a date") << 3 << "2030/01/31" << true << true << QDate(2030, 1, 31) << 3;
@@ -471,7 +471,13 @@ void tst_UserAccounts::statusEditor()
     QFETCH(int, readBack);
     StatusEditor editor(nullptr);
     QVariantMap record{{QStringLiteral("status"), status}, {QStringLiteral("expiredDate"), expire}};
+    const QDate before = QDate::currentDate();
     editor.FromData(UserData(record));
+    if (!date.isValid()) {
+        // The day may turn while the editor is filled.
+        date = editor.GetDateField()->GetDate();
+        QVERIFY2(date == before || date == QDate::currentDate(), qPrintable(date.toString(Qt::ISODate)));
+    }
     editor.CommitChange();
     QCOMPARE(editor.GetDisableBox()->isChecked(), disabled);
     QCOMPARE(editor.GetAfterButton()->isChecked(), after);
