@@ -6,19 +6,16 @@
 // holding the password, the device code or the typed code.
 #include <QLabel>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
-
-#include <ctime>
 
 #include <json/json.h>
 
@@ -62,7 +59,7 @@
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "tests/common/ServerNoon.h"
+#include "tests/common/ServerApart.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
@@ -1396,32 +1393,8 @@ void tst_ArchivingPagesSim::recordingNewRangeAndValidity()
 
 void tst_ArchivingPagesSim::newTaskDaysAreTheServers()
 {
-    // The server's clock in use, in its zone (UTC+13, about two days behind, at noon), and the
-    // machine at UTC-10: the two dates are never the same.
-    const QByteArray zone = qgetenv("TZ");
-    const bool hadZone = qEnvironmentVariableIsSet("TZ");
-    TimeInfo *time = GlobalStore::GetTimeInfo();
-    const bool clientTime = time->IsUseClientTime();
-    auto restore = qScopeGuard([&] {
-        if (hadZone) {
-            qputenv("TZ", zone);
-        } else {
-            qunsetenv("TZ");
-        }
-        tzset();
-        time->SlotUpdateTimeFromSession();
-        time->SetTimeSource(clientTime);
-    });
-    qputenv("TZ", "Pacific/Honolulu");
-    tzset();
-    constexpr int kOffset = 13 * 3600;
-    time->ParseTzOffsetMap(QVariantList{QVariant(QVariantList{"Tongatapu", 780, "(GMT+13:00) Nuku'alofa"})});
-    time->ParseCrvTimeZone(QStringLiteral("Tongatapu"), false);
-    time->SetTimeSource(false);
-    time->ParseTimeDiff(QDateTime::currentDateTimeUtc()
-                            .addSecs(ServerNoon::AheadSec(-2 * 86400, kOffset))
-                            .toOffsetFromUtc(kOffset)
-                            .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+    // The server's clock in use, its date never the machine's.
+    ServerApart apart(GlobalStore::GetTimeInfo());
     const QDate today = ServerClock::Today();
     QVERIFY(today != QDate::currentDate());
     ArchivingPageMgr mgr(m_parent, -1);
