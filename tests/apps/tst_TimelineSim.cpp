@@ -60,6 +60,11 @@
 
 using TestSupport::kWaitMs;
 
+namespace {
+// A Wednesday of 24 hours in the test's zone, for the tests that count the day's steps.
+const QDate kTimelineSimPlainDay(2024, 5, 15);
+}  // namespace
+
 class TestTimelineSim : public QObject
 {
     Q_OBJECT
@@ -573,6 +578,9 @@ void TestTimelineSim::keysAndWheel()
     auto window = OpenWindow();
     window->Activate();
     QVERIFY(WaitLoaded(window.get()));
+    // A day of 24 hours (today may be one of 23 or 25 here, with fewer or more steps).
+    window->GetDatePicker()->SetSelectedDate(kTimelineSimPlainDay);
+    QVERIFY(WaitLoaded(window.get()));
     for (int i = 0; i < level; ++i) {
         window->SlotIncreaseTimespan();
     }
@@ -717,6 +725,9 @@ void TestTimelineSim::barsAndZoom()
 {
     auto window = OpenWindow();
     window->Activate();
+    QVERIFY(WaitLoaded(window.get()));
+    // A day of 24 hours (today may be one of 23 or 25 here).
+    window->GetDatePicker()->SetSelectedDate(kTimelineSimPlainDay);
     QVERIFY(WaitLoaded(window.get()));
     // The focused channel's bar is the only one shown, beside the master bar.
     int shown = 0;
