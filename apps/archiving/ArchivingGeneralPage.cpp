@@ -19,6 +19,7 @@
 #include "widget/BorvFieldSet.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvTimeField.h"
+#include "widget/ServerClock.h"
 
 namespace ArchivingGeneralPageFile {
 const QString kAllSlots = QString(336, QLatin1Char('1'));
@@ -52,8 +53,9 @@ ArchivingGeneralPage::ArchivingGeneralPage(QWidget *parent, ArchivingPageMgr *mg
     m_execCombo->addItem(StrTable::LoadStr(StrTable::archive_execute_immediately), 0);
     m_execCombo->addItem(StrTable::LoadStr(StrTable::archive_execute_specified_time), 1);
     m_dateTime = new BorvDateTimeField(content);
-    m_dateTime->GetDateField()->SetDateRange(QDate::currentDate(), QDate(2037, 12, 31));
-    m_dateTime->GetDateField()->SetDate(QDate::currentDate());
+    // The server's today: the run time is read in its zone and on its clock.
+    m_dateTime->GetDateField()->SetDateRange(ServerClock::Today(), QDate(2037, 12, 31));
+    m_dateTime->GetDateField()->SetDate(ServerClock::Today());
     grid->addWidget(Label(StrTable::vtry_common_common_name, content), 0, 0);
     grid->addWidget(m_nameEdit, 0, 1);
     grid->addWidget(Label(StrTable::archive_task_type, content), 1, 0);

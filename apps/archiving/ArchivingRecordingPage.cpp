@@ -19,6 +19,7 @@
 #include "widget/BorvFieldSet.h"
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvTimeField.h"
+#include "widget/ServerClock.h"
 
 StrTable::StringID GetStringID(UI_STRING_ID id)
 {
@@ -88,8 +89,9 @@ QWidget *ArchivingRecordingPage::InitArchRangeContent(QWidget *parent, bool edit
     grid->setRowStretch(3, 1);
     m_start = new BorvDateTimeField(oneTime);
     m_end = new BorvDateTimeField(oneTime);
-    m_start->GetDateField()->SetDate(QDate::currentDate());
-    m_end->GetDateField()->SetDate(QDate::currentDate().addDays(1));
+    // The server's today: the range is read in its zone and on its clock.
+    m_start->GetDateField()->SetDate(ServerClock::Today());
+    m_end->GetDateField()->SetDate(ServerClock::Today().addDays(1));
     m_oneTimeHint = new QLabel(StrTable::LoadStr(StrTable::archive_range_edit_hint), oneTime);
     m_oneTimeHint->setMinimumHeight(28);
     grid->addWidget(new QLabel(StrTable::LoadStr(GetStringID(UI_FROM_REC_START)), oneTime), 0, 0);
@@ -108,7 +110,7 @@ QWidget *ArchivingRecordingPage::InitArchRangeContent(QWidget *parent, bool edit
     m_fromStart = new BorvRadioButton(StrTable::LoadStr(GetStringID(UI_FROM_REC_START)), scheduled);
     m_fromStart->setChecked(true);
     m_schedStart = new BorvDateTimeField(scheduled);
-    m_schedStart->GetDateField()->SetDate(QDate::currentDate());
+    m_schedStart->GetDateField()->SetDate(ServerClock::Today());
     m_fromFirst = new BorvRadioButton(StrTable::LoadStr(GetStringID(UI_FROM_FIRST_REC)), scheduled);
     m_scheduledHint = new QLabel(StrTable::LoadStr(StrTable::archive_range_edit_hint), scheduled);
     m_scheduledHint->setMinimumHeight(28);

@@ -24,6 +24,7 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvScrollArea.h"
 #include "widget/BorvTimeField.h"
+#include "widget/ServerClock.h"
 #include "widget/WindowLookups.h"
 
 namespace TimeLapseGeneralPageFile {
@@ -88,7 +89,8 @@ void TimeLapseGeneralPage::InitUi()
     m_typeCombo->setCurrentIndex(0);
     m_fromLabel = Label(StrTable::event_event_time_from, content);
     m_fromField = new BorvDateTimeField(content);
-    m_fromField->GetDateField()->SetDate(QDate::currentDate().addMonths(-1));
+    // A month before the server's today: the range is read in its zone and on its clock.
+    m_fromField->GetDateField()->SetDate(ServerClock::Today().addMonths(-1));
     m_toLabel = Label(StrTable::event_event_time_to, content);
     m_toField = new BorvDateTimeField(content);
     m_profileLabel = Label(StrTable::camera_camera_attr_resolution, content);

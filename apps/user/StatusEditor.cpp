@@ -10,6 +10,7 @@
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvRadioButton.h"
+#include "widget/ServerClock.h"
 
 StatusEditor::StatusEditor(QWidget *parent) : QWidget(parent)
 {
@@ -75,7 +76,8 @@ void StatusEditor::FromData(const UserData &user)
         m_immediately->setChecked(true);
     }
     const QDate date = QDate::fromString(user.ExpireDate(), UserData::EXPIRE_DATE_FORMAT);
-    m_date->SetDate(date.isValid() ? date : QDate::currentDate());
+    // Without a date, the server's today: the server disables the account on its own date.
+    m_date->SetDate(date.isValid() ? date : ServerClock::Today());
     m_options->setEnabled(m_disable->isChecked());
     m_date->setEnabled(m_after->isChecked());
 }

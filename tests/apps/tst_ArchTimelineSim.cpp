@@ -284,14 +284,19 @@ void tst_ArchTimelineSim::failedDetailOpensToday()
 {
     SignIn();
     QVERIFY(Control(R"({"load_fail": true})"));
+    TimeInfo *time = GlobalStore::GetTimeInfo();
+    const QDate before = time->CurrentDateTime().date();
     QPointer<TimelineWidget> window = OpenFromArchiving(81);
     QVERIFY(window);
     QTRY_VERIFY_WITH_TIMEOUT(window->IsArchLayoutLoaded(), kWaitMs);
-    // The list arrived unpatched: no details, no latest time; the window opens on today.
+    // The list arrived unpatched: no details, no latest time; the window opens on today (of
+    // when it opened: the day may turn meanwhile).
     const Json::Value layout = window->GetCurLayoutJsonData();
     QCOMPARE(layout["Channels"][0u]["name"].asString(), std::string("Lobby"));
     QVERIFY(!layout.isMember("lastRecTm"));
-    QCOMPARE(window->GetDatePicker()->GetSelectedDate(), GlobalStore::GetTimeInfo()->CurrentDateTime().date());
+    const QDate shown = window->GetDatePicker()->GetSelectedDate();
+    QVERIFY2(shown == before || shown == time->CurrentDateTime().date(),
+             qPrintable(shown.toString(Qt::ISODate)));
     QVERIFY(Control(R"({"load_fail": false})"));
 }
 

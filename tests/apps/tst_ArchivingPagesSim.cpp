@@ -9,9 +9,9 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -20,17 +20,17 @@
 #include <json/json.h>
 
 #include "RecSimSession.h"
+#include "apps/archiving/ArchivingAdvPage.h"
+#include "apps/archiving/ArchivingCamerasPage.h"
+#include "apps/archiving/ArchivingEditor.h"
 #include "apps/archiving/ArchivingGeneralPage.h"
 #include "apps/archiving/ArchivingHeaderView.h"
 #include "apps/archiving/ArchivingPageMgr.h"
+#include "apps/archiving/ArchivingRecordingPage.h"
 #include "apps/archiving/ArchivingSchedulePicker.h"
 #include "apps/archiving/ArchivingSearchTable.h"
 #include "apps/archiving/ArchivingSearchWin.h"
 #include "apps/archiving/ArchivingSourcePage.h"
-#include "apps/archiving/ArchivingAdvPage.h"
-#include "apps/archiving/ArchivingCamerasPage.h"
-#include "apps/archiving/ArchivingEditor.h"
-#include "apps/archiving/ArchivingRecordingPage.h"
 #include "apps/archiving/ArchivingStoragePage.h"
 #include "apps/archiving/ArchivingWizard.h"
 #include "apps/archiving/BandwidthControlApp.h"
@@ -46,46 +46,47 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
-#include "widget/WindowMgrIf.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/FunctionBase.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
+#include "skin/Skin.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
 #include "strings/StrTable.h"
-#include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/ServerApart.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "store/TimeInfo.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvCheckBox.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvWidgetCombo.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvDateTimeField.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvFieldSet.h"
-#include "widget/BorvTimeField.h"
+#include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWidgetCombo.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvElideLabel.h"
 #include "widget/BorvLoadingMask.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvMultiSelectField.h"
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvSchedulePicker.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/BorvTimeField.h"
+#include "widget/BorvWidgetCombo.h"
 #include "widget/BorvWizardPage.h"
 #include "widget/BorvWordWrapCheckBox.h"
+#include "widget/ServerClock.h"
+#include "widget/WindowMgrIf.h"
 #include "widget/itemview/BorvItemRoles.h"
-#include "desktop/taskqueue/TaskQueueMgr.h"
 
 using TestSupport::kWaitMs;
 using TestSupport::ParseJsonOk;
@@ -178,6 +179,7 @@ private slots:
     void recordingEditRange_data();
     void recordingEditRange();
     void recordingNewRangeAndValidity();
+    void newTaskDaysAreTheServers();
     void recordingBeforeFirstShow();
     void advancedModes_data();
     void advancedModes();
@@ -1348,12 +1350,16 @@ void tst_ArchivingPagesSim::recordingEditRange()
 
 void tst_ArchivingPagesSim::recordingNewRangeAndValidity()
 {
+    const QDate day = ServerClock::Today();
     ArchivingPageMgr mgr(m_parent, -1);
     ArchivingGeneralPage *general = mgr.GetGeneralPage(m_parent);
     ArchivingRecordingPage *page = mgr.GetRecordingPage(m_parent);
     page->show();
+    if (ServerClock::Today() != day) {
+        QSKIP("the day turned while the page was made");
+    }
     TimeInfo *time = GlobalStore::GetTimeInfo();
-    const int today = static_cast<int>(time->GetUtcInSecFromDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)), false));
+    const int today = static_cast<int>(time->GetUtcInSecFromDateTime(QDateTime(day, QTime(0, 0)), false));
     // Scheduled: from today's midnight, or from the first recording.
     QCOMPARE(JsonIn(page->Export(), "recStartTm", -1), today);
     QCOMPARE(JsonIn(page->Export(), "recEndTm", -1), 0);
@@ -1370,7 +1376,7 @@ void tst_ArchivingPagesSim::recordingNewRangeAndValidity()
     QCOMPARE(JsonIn(page->Export(), "recStartTm", -1), today);
     QCOMPARE(JsonIn(page->Export(), "recEndTm", -1), today + 86400);
     QVERIFY(page->IsRangeValid());
-    page->GetEndField()->GetDateField()->SetDate(QDate::currentDate());
+    page->GetEndField()->GetDateField()->SetDate(day);
     QCOMPARE(page->GetRecEndTm(), page->GetRecStartTm());
     QVERIFY(!page->IsRangeValid());
     page->GetEndField()->GetTimeField()->setCurrentIndex(1);
@@ -1385,6 +1391,26 @@ void tst_ArchivingPagesSim::recordingNewRangeAndValidity()
     delete step;
 }
 
+void tst_ArchivingPagesSim::newTaskDaysAreTheServers()
+{
+    // The server's clock in use, its date never the machine's.
+    ServerApart apart(GlobalStore::GetTimeInfo());
+    const QDate today = ServerClock::Today();
+    QVERIFY(today != QDate::currentDate());
+    ArchivingPageMgr mgr(m_parent, -1);
+    ArchivingGeneralPage *general = mgr.GetGeneralPage(m_parent);
+    ArchivingRecordingPage *page = mgr.GetRecordingPage(m_parent);
+    // A run at a chosen time: from the server's today on.
+    QCOMPARE(general->GetDateTimeField()->GetDateField()->GetDate(), today);
+    QCOMPARE(general->GetDateTimeField()->GetDateField()->GetMinimumDate(), today);
+    // The recordings' range (its fields made when shown): its today to tomorrow, or scheduled
+    // from its today.
+    page->show();
+    QVERIFY(page->IsInited());
+    QCOMPARE(page->GetStartField()->GetDateField()->GetDate(), today);
+    QCOMPARE(page->GetEndField()->GetDateField()->GetDate(), today.addDays(1));
+    QCOMPARE(page->GetScheduledStartField()->GetDateField()->GetDate(), today);
+}
 void tst_ArchivingPagesSim::recordingBeforeFirstShow()
 {
     ArchivingPageMgr mgr(m_parent, -1);

@@ -508,6 +508,7 @@ void tst_RecExportSim::wizardFromAddToDelete()
                                  .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
     });
     QVERIFY(OpenTab());
+    const QDate before = ServerClock::Today();
     QPointer<RecExportWizard> wizard = OpenWizard();
     QVERIFY(wizard);
     QCOMPARE(wizard->size(), QSize(836, 435));
@@ -539,7 +540,10 @@ void tst_RecExportSim::wizardFromAddToDelete()
     QCOMPARE(cams->GetSelectedCamIds(), (QList<int>{1, 2}));
     Next(wizard);
     QVERIFY(wizard->GetPeriodPage() && wizard->CurrentPage() == wizard->GetPeriodPage());
-    QCOMPARE(wizard->GetPeriodPage()->GetStopField()->GetDateField()->GetDate(), ServerClock::Today().addDays(1));
+    // Today to tomorrow, of the day the wizard was opened on (the day may turn before the end).
+    const QDate day = wizard->GetPeriodPage()->GetStartField()->GetDateField()->GetDate();
+    QVERIFY2(day == before || day == ServerClock::Today(), qPrintable(day.toString(Qt::ISODate)));
+    QCOMPARE(wizard->GetPeriodPage()->GetStopField()->GetDateField()->GetDate(), day.addDays(1));
 
     QSignalSpy refresh(wizard.data(), &RecExportWizard::SigRefresh);
     wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
@@ -569,10 +573,9 @@ void tst_RecExportSim::wizardFromAddToDelete()
     // Listed at the times entered (today 00:00 to tomorrow 00:00), whatever the difference
     // between the server's clock and the client's.
     QCOMPARE(Cell(id, RecExportWidget::COL_START),
-             DateTimeFormatter::DateTime2DateTimeStr(QDateTime(ServerClock::Today(), QTime(0, 0)), false));
+             DateTimeFormatter::DateTime2DateTimeStr(QDateTime(day, QTime(0, 0)), false));
     QCOMPARE(Cell(id, RecExportWidget::COL_STOP),
-             DateTimeFormatter::DateTime2DateTimeStr(QDateTime(ServerClock::Today().addDays(1), QTime(0, 0)),
-                                                     false));
+             DateTimeFormatter::DateTime2DateTimeStr(QDateTime(day.addDays(1), QTime(0, 0)), false));
     QTRY_VERIFY_WITH_TIMEOUT(!m_tab->GetStore()->IsLoading(), kWaitMs);
     Select({id});
     m_tab->SlotDeleteConfirmed(1);
@@ -710,9 +713,11 @@ void tst_RecExportSim::periodRules()
     QFETCH(int, stopSlot);
     QFETCH(bool, valid);
     SignIn(false);
+    const QDate before = ServerClock::Today();
     ExportPeriodPage page;
-    const QDate today = ServerClock::Today();
-    QCOMPARE(page.GetStartField()->GetDateField()->GetDate(), today);
+    // The page's today (the day may turn while it is made).
+    const QDate today = page.GetStartField()->GetDateField()->GetDate();
+    QVERIFY2(today == before || today == ServerClock::Today(), qPrintable(today.toString(Qt::ISODate)));
     QCOMPARE(page.GetStartField()->GetTimeField()->GetCurrentTimeInSec(), 0);
     page.GetStartField()->GetDateField()->SetDate(today.addDays(startDays));
     page.GetStartField()->GetTimeField()->setCurrentIndex(startSlot);

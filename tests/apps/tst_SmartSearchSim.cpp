@@ -116,8 +116,9 @@ private:
         return true;
     }
     // With an anchor asked for, the search camera's recordings too, their times from an hour
-    // before now, moved back where a recording would cross midnight in the zone the window
-    // shows: it would then open on the day after the one the test names.
+    // before now and the one still being recorded up to now, each moved back where a recording
+    // would cross midnight in the zone the window shows: it would then open on the day after the
+    // one the test names, or search into the tail of a recording begun the day before.
     void SignIn(const QString &account, qint64 *anchor = nullptr)
     {
         GlobalStore::Reset();
@@ -130,27 +131,40 @@ private:
         extra->LoadCamExtraCfg();
         QTRY_COMPARE_WITH_TIMEOUT(extra->GetRegionMap(0, 701).size(), 5, TestSupport::kWaitMs);
         if (anchor) {
-            *anchor = ClearOfMidnight(QDateTime::currentSecsSinceEpoch() - 3600);
+            const qint64 now = QDateTime::currentSecsSinceEpoch();
+            *anchor = ClearOfMidnight(now - 3600);
             listed["recordings"] = true;
             listed["anchor"] = Json::Int64(*anchor);
+            listed["writing"] = Json::Int64(WritingClearOfMidnight(now));
             QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/smartsearch"), listed)["success"].asBool());
         }
+    }
+    static constexpr qint64 kMidnightMargin = 60;
+    static constexpr qint64 kLongestRecording = 480;
+    // A recording that starts at start ends a margin before midnight and begins a margin after.
+    static bool ClearsMidnight(qint64 start)
+    {
+        const QTime clock = GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(start, true).time();
+        const qint64 ofDay = clock.msecsSinceStartOfDay() / 1000;
+        return ofDay >= kMidnightMargin && ofDay + kLongestRecording + kMidnightMargin <= kDay;
     }
     // The fixture's recordings start at the anchor, a day and 35 days before it, and run 480 s at
     // most; a zone's change of offset in between moves the time of day of the earliest.
     static qint64 ClearOfMidnight(qint64 anchor)
     {
-        constexpr qint64 kMargin = 60;
-        constexpr qint64 kLongest = 480;
-        const auto clear = [](qint64 start) {
-            const QTime clock = GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(start, true).time();
-            const qint64 ofDay = clock.msecsSinceStartOfDay() / 1000;
-            return ofDay >= kMargin && ofDay + kLongest + kMargin <= kDay;
-        };
-        while (!clear(anchor) || !clear(anchor - kDay) || !clear(anchor - 35 * kDay)) {
-            anchor -= kLongest + kMargin;
+        while (!ClearsMidnight(anchor) || !ClearsMidnight(anchor - kDay) ||
+               !ClearsMidnight(anchor - 35 * kDay)) {
+            anchor -= kLongestRecording + kMidnightMargin;
         }
         return anchor;
+    }
+    // The one still being recorded runs the 100 s up to its stop.
+    static qint64 WritingClearOfMidnight(qint64 stop)
+    {
+        while (!ClearsMidnight(stop - 100)) {
+            stop -= kLongestRecording + kMidnightMargin;
+        }
+        return stop;
     }
     static QStandardItem *Row(const Recording &rec, qint64 offset, qint64 length)
     {

@@ -104,7 +104,9 @@ private slots:
 
     void builtStopped()
     {
+        const QDate before = QDate::currentDate();
         QScopedPointer<SmartSearchWidget> window(Make());
+        const QDate after = QDate::currentDate();
         QCOMPARE(window->GetStatus(), SS_STATUS_STOPPED);
         QCOMPARE(window->minimumSize(), QSize(1020, 600));
         QVERIFY(!window->GetPlayButton()->isHidden());
@@ -123,8 +125,9 @@ private slots:
         QVERIFY(!window->GetZoomOutButton()->isEnabled());
         QVERIFY(window->GetZoomInButton()->isEnabled());
         QVERIFY(window->GetScrollBar()->isHidden());
-        // Today of the client's zone.
-        const QDate today = QDate::currentDate();
+        // Today of the client's zone when the window was made (the day may turn meanwhile).
+        const QDate today = QDateTime::fromSecsSinceEpoch(window->GetDayStart()).date();
+        QVERIFY2(today == before || today == after, qPrintable(today.toString(Qt::ISODate)));
         QCOMPARE(window->GetDayStart(), QDateTime(today, QTime(0, 0)).toSecsSinceEpoch());
         QCOMPARE(window->GetDayEnd(), QDateTime(today.addDays(1), QTime(0, 0)).toSecsSinceEpoch());
     }
@@ -256,6 +259,8 @@ private slots:
             SetCameras(R"({"cameras":[
                 {"id":4,"name":"Yard","ownerCrvId":0,"privilege":3,"camStatus":1,"isStatusUnrecognized":false}]})");
         }
+        // The windows' today, unless the day turns before the last click (checked there).
+        const QDate now = QDate::currentDate();
         QScopedPointer<SmartSearchWidget> atOnce(Make(true));
         QScopedPointer<SmartSearchWidget> late(Make());
         if (camera) {
@@ -272,7 +277,6 @@ private slots:
             QVERIFY(late->GetDateField()->HasDatePicker());
             QVERIFY(late->GetDateField()->GetDatePicker()->isVisible());
         }
-        const QDate now = QDate::currentDate();
         for (SmartSearchWidget *window : {atOnce.data(), late.data()}) {
             BorvDatePicker *picker = window->GetDateField()->GetDatePicker();
             if (pick != 0) {
@@ -281,6 +285,9 @@ private slots:
             if (today) {
                 picker->GetTodayButton()->click();
             }
+        }
+        if (QDate::currentDate() != now) {
+            QSKIP("the day turned while the windows were made");
         }
         const QDate expected = today || pick == 0 ? now : now.addDays(pick);
         BorvDatePicker *a = atOnce->GetDateField()->GetDatePicker();

@@ -18,52 +18,54 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/archiving/ArchivingSchedulePicker.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/timelapse/TimeLapseEditor.h"
 #include "apps/timelapse/TimeLapseFilter.h"
-#include "apps/timelapse/TimeLapsePlayerWidget.h"
-#include "apps/timelapse/TimeLapseRecListWidget.h"
-#include "widget/BorvLazyTabPage.h"
 #include "apps/timelapse/TimeLapseGeneralPage.h"
 #include "apps/timelapse/TimeLapsePageMgr.h"
+#include "apps/timelapse/TimeLapsePlayerWidget.h"
+#include "apps/timelapse/TimeLapseRecListWidget.h"
 #include "apps/timelapse/TimeLapseSettingPage.h"
 #include "apps/timelapse/TimeLapseStoragePage.h"
-#include "apps/timelapse/TimeLapseUtils.h"
-#include "apps/timelapse/TimeLapseWizard.h"
 #include "apps/timelapse/TimeLapseTaskListWidget.h"
+#include "apps/timelapse/TimeLapseUtils.h"
 #include "apps/timelapse/TimeLapseWidget.h"
+#include "apps/timelapse/TimeLapseWizard.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "player/view/BorvBaseView.h"
 #include "store/BorvTimeLapseInfo.h"
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/ServerApart.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
-#include "widget/BorvCheckBox.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvConditionBar.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvDateTimeField.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvLazyTabPage.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvRadioMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvStatusWidget.h"
+#include "widget/BorvTabWidget.h"
 #include "widget/BorvTimeField.h"
 #include "widget/BorvWizardPage.h"
-#include "widget/BorvConditionBar.h"
-#include "widget/BorvRadioMsgWidget.h"
-#include "widget/BorvTabWidget.h"
-#include "player/view/BorvBaseView.h"
-#include "apps/archiving/ArchivingSchedulePicker.h"
+#include "widget/ServerClock.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -91,6 +93,7 @@ private slots:
     void listsTasks();
     void wizardAdds_data();
     void wizardAdds();
+    void newTaskRangeFromTheServersToday();
     void editSaveReadBack_data();
     void editSaveReadBack();
     void refusedSave();
@@ -341,6 +344,21 @@ void tst_TimeLapseSim::wizardAdds()
     }
     QCOMPARE(TimeLapseUtils::ReadCount(added, "dayLimit", 0), 45);
     QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTaskList()->GetModel()->rowCount(), 9, kWaitMs);
+}
+
+void tst_TimeLapseSim::newTaskRangeFromTheServersToday()
+{
+    // The server's clock in use, its date never the machine's: a new task's range runs from a
+    // month before the server's today to that today.
+    ServerApart apart(GlobalStore::GetTimeInfo());
+    const QDate today = ServerClock::Today();
+    QVERIFY(today != QDate::currentDate());
+    QTest::mouseClick(m_window->GetTaskList()->GetAddButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_window->GetTaskList()->GetWizard() && m_window->GetTaskList()->GetWizard()->isVisible(), kWaitMs);
+    TimeLapseGeneralPage *general = m_window->GetTaskList()->GetWizard()->GetPageMgr()->GetGeneralPage();
+    QCOMPARE(general->GetFromField()->GetDateField()->GetDate(), today.addMonths(-1));
+    QCOMPARE(general->GetToField()->GetDateField()->GetDate(), today);
 }
 
 void tst_TimeLapseSim::editSaveReadBack_data()

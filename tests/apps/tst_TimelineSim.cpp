@@ -60,6 +60,11 @@
 
 using TestSupport::kWaitMs;
 
+namespace {
+// A Wednesday of 24 hours in the test's zone, for the tests that count the day's steps.
+const QDate kTimelineSimPlainDay(2024, 5, 15);
+}  // namespace
+
 class TestTimelineSim : public QObject
 {
     Q_OBJECT
@@ -483,6 +488,8 @@ void TestTimelineSim::restoreRecords()
     QFETCH(QString, record);
     Json::Value params;
     VTRYJson::Parse(record.toStdString(), params);
+    TimeInfo *time = GlobalStore::GetTimeInfo();
+    const QDate before = time->CurrentDateTime().date();
     auto window = OpenWindow();
     window->Restore(params);
     QVERIFY(window->IsRestorePending());
@@ -498,9 +505,10 @@ void TestTimelineSim::restoreRecords()
     QVERIFY(window->GetLayoutSettingReqId() > 0);
     QTRY_COMPARE_WITH_TIMEOUT(window->GetLayoutSettingReqId(), 0, kWaitMs);
     QVERIFY(window->IsShowInfoBar());
-    // A restored window opens on today.
-    QCOMPARE(window->GetDatePicker()->GetSelectedDate(),
-             GlobalStore::GetTimeInfo()->CurrentDateTime().date());
+    // A restored window opens on today (of when it opened: the day may turn meanwhile).
+    const QDate shown = window->GetDatePicker()->GetSelectedDate();
+    QVERIFY2(shown == before || shown == time->CurrentDateTime().date(),
+             qPrintable(shown.toString(Qt::ISODate)));
     const Json::Value back = window->GetRestoreParam();
     QCOMPARE(JsonIn(back, "layoutId", -1), window->GetCurLayoutId());
     QCOMPARE(JsonIn(back, "syncMode", true), window->IsSyncMode());
@@ -569,6 +577,9 @@ void TestTimelineSim::keysAndWheel()
     QFETCH(bool, inPanel);
     auto window = OpenWindow();
     window->Activate();
+    QVERIFY(WaitLoaded(window.get()));
+    // A day of 24 hours (today may be one of 23 or 25 here, with fewer or more steps).
+    window->GetDatePicker()->SetSelectedDate(kTimelineSimPlainDay);
     QVERIFY(WaitLoaded(window.get()));
     for (int i = 0; i < level; ++i) {
         window->SlotIncreaseTimespan();
@@ -714,6 +725,9 @@ void TestTimelineSim::barsAndZoom()
 {
     auto window = OpenWindow();
     window->Activate();
+    QVERIFY(WaitLoaded(window.get()));
+    // A day of 24 hours (today may be one of 23 or 25 here).
+    window->GetDatePicker()->SetSelectedDate(kTimelineSimPlainDay);
     QVERIFY(WaitLoaded(window.get()));
     // The focused channel's bar is the only one shown, beside the master bar.
     int shown = 0;

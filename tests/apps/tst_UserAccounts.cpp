@@ -43,8 +43,8 @@
 #include "apps/user/UserProfileSelectPage.h"
 #include "apps/user/UserProfileSelector.h"
 #include "common/SimServer.h"
-#include "core/VTRYJson.h"
 #include "common/TestSupport.h"
+#include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
@@ -52,6 +52,7 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/ServerApart.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
@@ -71,6 +72,7 @@
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvWindowHeader.h"
+#include "widget/ServerClock.h"
 #include "widget/itemview/BorvCheckBoxDelegateHelper.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvItemLimitProxyModel.h"
@@ -134,6 +136,7 @@ private slots:
     void replyReaders();
     void statusEditor_data();
     void statusEditor();
+    void statusEditorTodayIsTheServers();
     void drawnSizes_data();
     void drawnSizes();
     void photoSelector();
@@ -451,9 +454,9 @@ void tst_UserAccounts::statusEditor_data()
     QTest::addColumn<QString>("expire");
     QTest::addColumn<bool>("disabled");
     QTest::addColumn<bool>("after");
-    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QDate>("date");  // none: today, the day the editor is filled on
     QTest::addColumn<int>("readBack");
-    const QDate today = QDate::currentDate();
+    const QDate today;
     QTest::newRow("enabled") << 1 << "" << false << false << today << 1;
     QTest::newRow("disabled now, no date") << 2 << "" << true << false << today << 2;
     QTest::newRow("disabled from a date") << 3 << "2030/01/31" << true << true << QDate(2030, 1, 31) << 3;
@@ -471,7 +474,13 @@ void tst_UserAccounts::statusEditor()
     QFETCH(int, readBack);
     StatusEditor editor(nullptr);
     QVariantMap record{{QStringLiteral("status"), status}, {QStringLiteral("expiredDate"), expire}};
+    const QDate before = ServerClock::Today();
     editor.FromData(UserData(record));
+    if (!date.isValid()) {
+        // The day may turn while the editor is filled.
+        date = editor.GetDateField()->GetDate();
+        QVERIFY2(date == before || date == ServerClock::Today(), qPrintable(date.toString(Qt::ISODate)));
+    }
     editor.CommitChange();
     QCOMPARE(editor.GetDisableBox()->isChecked(), disabled);
     QCOMPARE(editor.GetAfterButton()->isChecked(), after);
@@ -502,6 +511,20 @@ void tst_UserAccounts::statusEditor()
     editor.Revert();
     QCOMPARE(editor.UserStatus(), readBack);
     QVERIFY(!editor.IsDirty());
+}
+
+void tst_UserAccounts::statusEditorTodayIsTheServers()
+{
+    // Without an expiry date the date offered is the server's today, with the server's clock in
+    // use and its date never the machine's.
+    ServerApart apart(GlobalStore::GetTimeInfo());
+    const QDate today = ServerClock::Today();
+    QVERIFY(today != QDate::currentDate());
+    StatusEditor editor(nullptr);
+    editor.FromData(
+        UserData(QVariantMap{{QStringLiteral("status"), 1}, {QStringLiteral("expiredDate"), QString()}}));
+    QCOMPARE(editor.GetDateField()->GetDate(), today);
+    QCOMPARE(editor.ExpireDate(), today.toString(QStringLiteral("yyyy/MM/dd")));
 }
 
 // ---- Photo selector ----------------------------------------------------------------------------

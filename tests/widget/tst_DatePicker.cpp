@@ -1,6 +1,7 @@
 // Date picker, date field, date-time field and date restriction, on a server whose zone
-// (UTC+13) and clock (two days behind) are unlike the machine's (UTC-10): today, ranges,
-// page reports, enabled days, the chooser, texts in the server's formats, and the from/to pair.
+// (UTC+13) and clock (about two days behind, at noon of its day) are unlike the machine's
+// (UTC-10): today, ranges, page reports, enabled days, the chooser, texts in the server's
+// formats, and the from/to pair.
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/ServerNoon.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvDatePicker.h"
 #include "widget/BorvDateRestrict.h"
@@ -24,7 +26,10 @@
 namespace {
 
 constexpr int kServerOffsetSec = 13 * 3600;
-constexpr int kServerBehindSec = 2 * 86400;
+// Two days behind, give or take half a day: the server's clock is at noon when the test starts,
+// so that its "today" cannot turn while the test runs. The machine's date is 13 to 37 hours
+// ahead of the server's noon: never the same date.
+qint64 g_pickerServerBehindSec = 2 * 86400;
 
 void UseServerClock()
 {
@@ -33,15 +38,16 @@ void UseServerClock()
     info->ParseCrvTimeZone(QStringLiteral("Tongatapu"), false);
     QCOMPARE(info->GetServerZone().offsetFromUtc(QDateTime::currentDateTimeUtc()), kServerOffsetSec);
     info->SetTimeSource(false);
+    g_pickerServerBehindSec = -ServerNoon::AheadSec(-2 * 86400, kServerOffsetSec);
     const QDateTime serverNow =
-        QDateTime::currentDateTimeUtc().addSecs(-kServerBehindSec).toOffsetFromUtc(kServerOffsetSec);
+        QDateTime::currentDateTimeUtc().addSecs(-g_pickerServerBehindSec).toOffsetFromUtc(kServerOffsetSec);
     info->ParseTimeDiff(serverNow.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
 }
 
 QDate ServerToday()
 {
     return QDateTime::currentDateTimeUtc()
-        .addSecs(-kServerBehindSec)
+        .addSecs(-g_pickerServerBehindSec)
         .toOffsetFromUtc(kServerOffsetSec)
         .date();
 }

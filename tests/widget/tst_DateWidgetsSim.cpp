@@ -14,6 +14,7 @@
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/ServerNoon.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvDateTimeField.h"
@@ -23,13 +24,17 @@
 
 namespace {
 
-// Newfoundland (UTC-03:30) with daylight saving: UTC-02:30; the clock three days behind.
+// Newfoundland (UTC-03:30) with daylight saving: UTC-02:30; the clock three days behind, give or
+// take half a day, at noon of the server's day when the test starts, so that the server's "today"
+// cannot turn while the test runs (the machine's date, UTC+05:30, is always days ahead).
 constexpr int kServerOffsetSec = -150 * 60;
-constexpr int kServerBehindSec = 3 * 86400;
+qint64 g_widgetsSimServerBehindSec = 3 * 86400;
 
 QDateTime ServerNow()
 {
-    return QDateTime::currentDateTimeUtc().addSecs(-kServerBehindSec).toOffsetFromUtc(kServerOffsetSec);
+    return QDateTime::currentDateTimeUtc()
+        .addSecs(-g_widgetsSimServerBehindSec)
+        .toOffsetFromUtc(kServerOffsetSec);
 }
 
 }  // namespace
@@ -58,7 +63,8 @@ private slots:
         Json::Value clock(Json::objectValue);
         clock["zone"] = "Newfoundland";
         clock["dst"] = true;
-        clock["offset_sec"] = -kServerBehindSec;
+        g_widgetsSimServerBehindSec = -ServerNoon::AheadSec(-3 * 86400, kServerOffsetSec);
+        clock["offset_sec"] = Json::Int64(-g_widgetsSimServerBehindSec);
         QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/stores/clock"), clock)["success"].asBool());
         Json::Value formats(Json::objectValue);
         formats["date_format"] = "d.m.Y";

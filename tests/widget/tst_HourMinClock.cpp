@@ -146,19 +146,23 @@ private slots:
         BorvDigitalClock clock;
         // Not shown, it reads no time; shown, it has the time before its first tick.
         QVERIFY(clock.GetHourLabel()->text().isEmpty());
+        // The server's day may turn while the clock is shown: the texts are of a moment between
+        // the two reads, their date of either.
+        const QDateTime before = ServerNow();
         clock.show();
+        const QDateTime now = ServerNow();
         QVERIFY(!clock.GetHourLabel()->text().isEmpty());
         QVERIFY(clock.GetDateLabel()->property("blDate").toBool());
         QVERIFY(!clock.GetHourLabel()->property("blDate").toBool());
-        const QDateTime now = ServerNow();
+        const QString date = clock.GetDateLabel()->text();
+        const QDate day = QDate::fromString(date.left(10), QStringLiteral("yyyy/MM/dd"));
+        QVERIFY2(day == before.date() || day == now.date(), qPrintable(date + " vs " + now.toString()));
         const QString shown = clock.GetHourLabel()->text() + ":" + clock.GetMinuteLabel()->text();
         const QDateTime at =
-            QDateTime(now.date(), QTime::fromString(shown, QStringLiteral("HH:mm")), now.timeZone());
+            QDateTime(day, QTime::fromString(shown, QStringLiteral("HH:mm")), now.timeZone());
         QVERIFY2(qAbs(at.secsTo(now)) <= 90, qPrintable(shown + " vs " + now.toString()));
-        const QString date = clock.GetDateLabel()->text();
-        QCOMPARE(date.left(10), now.toString(QStringLiteral("yyyy/MM/dd")));
         QCOMPARE(date.mid(11),
-                 QLocale(QLocale::English).dayName(now.date().dayOfWeek(), QLocale::ShortFormat).toUpper());
+                 QLocale(QLocale::English).dayName(day.dayOfWeek(), QLocale::ShortFormat).toUpper());
     }
 
     void hiddenClockKeepsItsTexts()

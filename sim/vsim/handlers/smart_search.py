@@ -26,7 +26,7 @@ on which a light box is shown at chosen seconds:
     9705  60 s, mode 4   an object there until 30 s (removed)
     9706  the day before, 60 s, mode 1, the box at 10-12 s
     9707  35 days before (another month), 60 s, mode 1, the box at 50-52 s
-    9708  still being recorded since 100 s ago (listed up to 30 s before its stop)
+    9708  still being recorded, the 100 s up to "writing" (listed up to 30 s before its stop)
 No box starts in a recording's first seconds: the motion detector learns each recording's
 background anew over its first pictures (at the highest rate a few seconds of recording pass).
 
@@ -36,7 +36,8 @@ background); in test mode once asked, so that other tests see the fixture's came
 Test control (test mode only):
     POST /__sim/smartsearch {"sources": true|false}   lists the cameras and regions, or not;
          with "recordings": true also the recordings above (made before the answer), their
-         times from "anchor" (UTC seconds; default: an hour before now)
+         times from "anchor" (UTC seconds; default: an hour before now), and the stop of the one
+         still being recorded "writing" (UTC seconds; default: now)
 """
 
 import asyncio
@@ -75,7 +76,7 @@ RECORDINGS = [
 ]
 
 
-def _list_recordings(sim_state, anchor: int) -> list:
+def _list_recordings(sim_state, anchor: int, writing: int) -> list:
     """The recordings of the search camera in the timeline's list; the recipes of their clips."""
     rt = timeline._runtime(sim_state)
     ids = {r[0] for r in RECORDINGS} | {9708}
@@ -88,8 +89,7 @@ def _list_recordings(sim_state, anchor: int) -> list:
         if box is not None:
             recipes.append((rid, {"picture": "scene", "box": box, "width": 320, "height": 180, "fps": 10,
                                   "gop": 10, "seconds": max(1, length)}))
-    now = int(time.time())
-    rt["added"].append({"id": 9708, "camera_id": SEARCH_CAMERA, "startTime": now - 100, "stopTime": now,
+    rt["added"].append({"id": 9708, "camera_id": SEARCH_CAMERA, "startTime": writing - 100, "stopTime": writing,
                         "record_type": 1, "is_recording": True, "name": "intercom/9708.mp4"})
     recipes.append((9708, {"picture": "scene", "box": [[60, 62]], "width": 320, "height": 180, "fps": 10,
                            "gop": 10, "seconds": 100}))
@@ -102,9 +102,9 @@ async def _make_clips(sim_state, recipes: list) -> None:
         clips["rec:%d" % rid] = await mediaclip.make(recipe)
 
 
-async def _add_recordings(sim_state, anchor: int) -> None:
+async def _add_recordings(sim_state, anchor: int, writing: int) -> None:
     """The recordings of the search camera with their clips."""
-    await _make_clips(sim_state, _list_recordings(sim_state, anchor))
+    await _make_clips(sim_state, _list_recordings(sim_state, anchor, writing))
 
 
 def _runtime(state) -> dict:
@@ -160,10 +160,14 @@ async def _ctl(request):
     state = request.app["vsim"].state
     _list(state, body["sources"])
     if body.get("recordings") is True:
+        now = int(time.time())
         anchor = body.get("anchor")
         if not isinstance(anchor, int) or isinstance(anchor, bool):
-            anchor = int(time.time()) - 3600
-        await _add_recordings(state, anchor)
+            anchor = now - 3600
+        writing = body.get("writing")
+        if not isinstance(writing, int) or isinstance(writing, bool):
+            writing = now
+        await _add_recordings(state, anchor, writing)
     return web.json_response({"success": True})
 
 
@@ -172,7 +176,8 @@ async def _developer_run_start(app):
     # (a recording asked for before its clip plays the camera's own picture).
     state = app["vsim"].state
     _list(state, True)
-    recipes = _list_recordings(state, int(time.time()) - 3600)
+    now = int(time.time())
+    recipes = _list_recordings(state, now - 3600, now)
     _runtime(state)["clips"] = asyncio.ensure_future(_make_clips(state, recipes))
 
 
