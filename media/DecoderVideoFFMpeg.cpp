@@ -136,20 +136,30 @@ int DecoderVideoFFMpeg::Copy2Packet(Block *block, AVPacket &packet)
     const int length = block->size - block->offset;
     if (length <= 0 || !block->buffer)
         return DECODER_COPY_FAILED;
-    if (length > m_packetCapacity || !m_packetBuffer) {
-        void *grown = FfmpegLib::av_realloc(m_packetBuffer, static_cast<size_t>(length) + DecoderVideoFFMpeg_::kPadding);
-        if (!grown) {
-            VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_ERROR, "Failed to do FfmpegLib::av_realloc (%d, %d)", length,
-                     m_packetCapacity);
-            return DECODER_COPY_FAILED;
-        }
-        m_packetBuffer = static_cast<unsigned char *>(grown);
-        m_packetCapacity = length;
+    FfmpegLib::av_buffer_unref(&packet.buf);
+    if (AVBufferRef *shared = block->SharedStorage()) {
+        // The codec takes a reference to the block's own bytes instead of copying them.
+        packet.buf = FfmpegLib::av_buffer_ref(shared);
     }
-    memcpy(m_packetBuffer, block->buffer + block->offset, static_cast<size_t>(length));
-    memset(m_packetBuffer + length, 0,
-           static_cast<size_t>(m_packetCapacity - length) + DecoderVideoFFMpeg_::kPadding);
-    packet.data = m_packetBuffer;
+    if (packet.buf) {
+        packet.data = block->buffer + block->offset;
+    } else {
+        if (length > m_packetCapacity || !m_packetBuffer) {
+            void *grown =
+                FfmpegLib::av_realloc(m_packetBuffer, static_cast<size_t>(length) + DecoderVideoFFMpeg_::kPadding);
+            if (!grown) {
+                VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_ERROR, "Failed to do FfmpegLib::av_realloc (%d, %d)", length,
+                         m_packetCapacity);
+                return DECODER_COPY_FAILED;
+            }
+            m_packetBuffer = static_cast<unsigned char *>(grown);
+            m_packetCapacity = length;
+        }
+        memcpy(m_packetBuffer, block->buffer + block->offset, static_cast<size_t>(length));
+        memset(m_packetBuffer + length, 0,
+               static_cast<size_t>(m_packetCapacity - length) + DecoderVideoFFMpeg_::kPadding);
+        packet.data = m_packetBuffer;
+    }
     packet.size = length;
     long long merged = 0;
     const long long timeMs = DecoderVideoFFMpeg_::BlockTimeUs(block) / 1000;
@@ -245,6 +255,7 @@ bool DecoderVideoFFMpeg::DecodeVideo(Block *block)
     }
     int consumed = 0;
     const bool decoded = DoFFMpegDecode(*m_packet, consumed) == DECODER_SUCCESS;
+    FfmpegLib::av_buffer_unref(&m_packet->buf);
     m_packet->data = nullptr;
     m_packet->size = 0;
     block->offset += consumed;

@@ -1,7 +1,9 @@
 #pragma once
 // The engine's video decoder: decodes one video stream's blocks with libavcodec (send/receive
 // API), copies each picture into a frame of the video output's pool and queues it for display,
-// or gives it back when it belongs to the time before a seek.
+// or gives it back when it belongs to the time before a seek. A block reaches the codec as a
+// reference to its own bytes (Block::SharedStorage), which the codec keeps as long as it needs
+// them; only a block without room for the padding past its data is copied.
 
 extern "C" {
 #include <libavcodec/avcodec.h>

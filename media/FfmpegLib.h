@@ -30,6 +30,7 @@ extern "C" {
 // Every FFmpeg call of the client, with the library that holds it.
 #define VANTORY_FFMPEG_CALLS(X)             \
     X(avutil, av_buffer_create)             \
+    X(avutil, av_buffer_ref)                \
     X(avutil, av_buffer_unref)              \
     X(avutil, av_channel_layout_default)    \
     X(avutil, av_channel_layout_uninit)     \

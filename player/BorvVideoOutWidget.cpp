@@ -18,6 +18,7 @@
 #include "player/BorvVideoOutTimer.h"
 #include "player/imgproc/BorvImgDewarpUtils.h"
 #include "player/imgproc/BorvImgEnhUtils.h"
+#include "player/imgproc/BorvImgPaintUtils.h"
 #include "player/imgproc/BorvImgProcTask.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/imgproc/BorvImgScaleUtils.h"
@@ -663,7 +664,7 @@ void BorvVideoOutWidget::paintEvent(QPaintEvent *event)
         return;
     }
     if (m_scaleParam == m_paintedScaleParam) {
-        painter.drawImage(0, 0, m_paintedOutFrame.m_image);
+        BorvImgPaintUtils::PaintOpaque(painter, m_paintedOutFrame.m_image);
         return;
     }
     if (m_paintedDewarpFrame.m_image.isNull()) {
@@ -672,7 +673,7 @@ void BorvVideoOutWidget::paintEvent(QPaintEvent *event)
     }
     m_paintedScaleParam = m_scaleParam;
     BorvImgScaleUtils::ProcessImage(m_paintedOutFrame, m_paintedDewarpFrame, m_paintedScaleParam);
-    painter.drawImage(0, 0, m_paintedOutFrame.m_image);
+    BorvImgPaintUtils::PaintOpaque(painter, m_paintedOutFrame.m_image);
 }
 
 void BorvVideoOutWidget::resizeEvent(QResizeEvent *event)

@@ -2,11 +2,12 @@
 // more than half (picked, and halved first), by a quarter, enlarging, a digital zoom's crop, odd
 // sizes, the high-quality filter, a full-range format and formats that take libswscale's own
 // scaling, every pixel inside a block of a test picture of coloured blocks has the block's colour
-// at the place it maps to; the image takes the cell's pixel ratio; an image the caller alone holds
-// is reused, a shared one is left alone. A picked cell of a picture of noise shows exactly the
-// pixels of the whole picture converted at its size under each of its pixels' centres; a cell of
-// a quarter or less of the picture shows exactly the pixels of the picture's 2 x 2 averages
-// (rounded; halved again while still twice the cell) converted at their size.
+// at the place it maps to and every pixel is opaque; the image takes the cell's pixel ratio; an
+// image the caller alone holds is reused, a shared one is left alone. A picked cell of a picture
+// of noise shows exactly the pixels of the whole picture converted at its size under each of its
+// pixels' centres; a cell of a quarter or less of the picture shows exactly the pixels of the
+// picture's 2 x 2 averages (rounded; halved again while still twice the cell) converted at their
+// size.
 #include <QtTest>
 
 extern "C" {
@@ -192,6 +193,16 @@ void tst_PictureScaler::blocksLandWhereTheyMap()
     QCOMPARE(image.size(), made);
     QCOMPARE(image.format(), QImage::Format_RGB32);
     QCOMPARE(image.devicePixelRatio(), target.isValid() ? 1.5 : 1.0);
+    // Opaque as RGB32 promises: the screen copies these rows as they are into a premultiplied
+    // backing store (BorvImgPaintUtils).
+    for (int y = 0; y < made.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < made.width(); ++x) {
+            if (qAlpha(row[x]) != 0xff) {
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) has alpha %3").arg(x).arg(y).arg(qAlpha(row[x]))));
+            }
+        }
+    }
 
     // Where each pixel's centre falls in the picture; far enough from a block's edge, it must
     // show the block (the filters, halvings and chroma reach a few pixels beside it).
