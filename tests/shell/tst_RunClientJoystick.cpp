@@ -29,8 +29,10 @@ const QPoint kChEntry(1016, 123);
 // The settings window's "Configuration" menu button and its "Import" entry.
 const QPoint kConfigButton(342, 89);
 const QPoint kImportEntry(246, 156);
-// The notice of the plugged joystick at the top right, shown for a few seconds.
+// The notice of the plugged joystick at the top right, and how long it stays (the taskbar button's
+// notice time).
 const QRect kPlugNotice(1036, 56, 226, 70);
+constexpr int kPlugNoticeMs = 5000;
 
 // The share of pixels of an image lighter than minValue (the taskbar's icons on its dark ground,
 // the menu's white over the desktop).
@@ -96,9 +98,10 @@ void TestRunClientJoystick::joystickButtonOnTheSignedInDesktop()
     QTRY_VERIFY_WITH_TIMEOUT(LightShare(grab()) > 0.08, kButtonTimeoutMs);
     QVERIFY(screen.Still("the joystick button drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-desktop%1.png").arg(suffix));
-    // The plug notice goes before the menu opens beside it.
+    // The plug notice goes before the menu opens beside it. It may have gone already on a busy
+    // machine, so its place is awaited still for longer than the notice stays, not changed.
     const ScreenWatch notice(xvfb.Display(), QRect(at(kPlugNotice.topLeft()), kPlugNotice.size() * scale));
-    QVERIFY(notice.Shown(notice.Grab(), "the plug notice gone"));
+    QVERIFY(notice.Still("the plug notice gone", kPlugNoticeMs + 1000));
     // Two joysticks: the button opens the menu (light over the dark desktop).
     const QRect title(kMenuTitle - QPoint(8, 6), QSize(16, 12));
     auto grabTitle = [&]() {
