@@ -261,10 +261,10 @@ void ArchivingListWidget::TickViewRows()
     using namespace ArchivingListWidgetFile;
     m_statusEntry->setChecked(m_tickedCateg == QLatin1String(kStatusCateg));
     m_typeEntry->setChecked(m_tickedCateg == QLatin1String(kTypeCateg));
-    m_timeEntry->setChecked(m_tickedRole == BORV_SORT_ROLE_ID);
-    m_nameEntry->setChecked(m_tickedRole == BORV_SORT_ROLE_NAME);
-    m_ascEntry->setChecked(m_tickedOrder == Qt::AscendingOrder);
-    m_descEntry->setChecked(m_tickedOrder == Qt::DescendingOrder);
+    m_timeEntry->setChecked(m_sortInfo.GetRole() == BORV_SORT_ROLE_ID);
+    m_nameEntry->setChecked(m_sortInfo.GetRole() == BORV_SORT_ROLE_NAME);
+    m_ascEntry->setChecked(m_sortInfo.GetOrder() == Qt::AscendingOrder);
+    m_descEntry->setChecked(m_sortInfo.GetOrder() == Qt::DescendingOrder);
 }
 
 void ArchivingListWidget::RetranslateViewRows()
@@ -1016,12 +1016,12 @@ void ArchivingListWidget::SetCurrentCateg(const QString &categ)
 
 void ArchivingListWidget::SetSortRole(int role)
 {
-    m_tickedRole = role;
-    TickViewRows();
     if (role == m_sortInfo.GetRole()) {
+        TickViewRows();
         return;
     }
     m_sortInfo = BorvSortInfo(role, m_sortInfo.GetOrder());
+    TickViewRows();
     if (m_category) {
         m_category->Load(false, false);
     }
@@ -1032,12 +1032,12 @@ void ArchivingListWidget::SetSortRole(int role)
 
 void ArchivingListWidget::SetSortOrder(Qt::SortOrder order)
 {
-    m_tickedOrder = order;
-    TickViewRows();
     if (order == m_sortInfo.GetOrder()) {
+        TickViewRows();
         return;
     }
     m_sortInfo = BorvSortInfo(m_sortInfo.GetRole(), order);
+    TickViewRows();
     if (m_category) {
         m_category->Load(false, false);
     }

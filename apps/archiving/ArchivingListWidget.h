@@ -306,11 +306,9 @@ private:
     BorvTickButton *m_timeEntry = nullptr;
     BorvTickButton *m_ascEntry = nullptr;
     BorvTickButton *m_descEntry = nullptr;
-    // What the view menu's entries tick (kept while they are not made): the category, the sort
-    // role and the order last chosen; no sort entry is ticked before the first choice.
+    // The category the view menu's entries tick (kept while they are not made); the sort
+    // entries tick m_sortInfo.
     QString m_tickedCateg = QStringLiteral("archiving_status");
-    int m_tickedRole = -1;
-    int m_tickedOrder = -1;
 
     QWidget *m_container = nullptr;
     QStackedLayout *m_stack = nullptr;
