@@ -133,6 +133,18 @@ __attribute__((target("ssse3"))) void ShufflePickRow(const uint32_t *in, const i
     PickRow(in, columns, out, width, x);
 }
 
+// out[x] = in[columns[x]] for 8 * `groups` bytes, 8 at a time from the 16 bytes from the first
+// one's column on (`masks`: 16 bytes per group; PictureScaler::BytePick::Make).
+__attribute__((target("ssse3"))) void ShufflePickBytes(const uint8_t *in, const int *columns, const uint8_t *masks,
+                                                       uint8_t *out, int groups)
+{
+    for (int g = 0; g < groups; ++g, columns += 8, masks += 16, out += 8) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + columns[0]));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out),
+                         _mm_shuffle_epi8(bytes, _mm_loadu_si128(reinterpret_cast<const __m128i *>(masks))));
+    }
+}
+
 bool CanShuffle()
 {
     static const bool can = __builtin_cpu_supports("ssse3");
@@ -454,59 +466,97 @@ void PictureScaler::PickRow(const uint32_t *in, uint32_t *out, int width) const
     PictureScalerFile::PickRow(in, m_columns.data(), out, width);
 }
 
+void PictureScaler::BytePick::Make(int rowWidth, int width, bool pairs)
+{
+    if (madeFor == QSize(rowWidth, width) && madeForPairs == pairs) {
+        return;
+    }
+    madeFor = QSize(rowWidth, width);
+    madeForPairs = pairs;
+    // Luma: the column under each cell pixel's centre. Chroma (a sample per pair of cell pixels):
+    // the chroma column under the pair's centre, `rowWidth` being the chroma row's width.
+    const int count = pairs ? (width + 1) / 2 : width;
+    columns.resize(static_cast<size_t>(count));
+    for (int x = 0; x < count; ++x) {
+        const qint64 at = pairs ? (static_cast<qint64>(2 * x + 1) * rowWidth) / width
+                                : (static_cast<qint64>(2 * x + 1) * rowWidth) / (2 * static_cast<qint64>(width));
+        columns[static_cast<size_t>(x)] = static_cast<int>(std::min<qint64>(at, rowWidth - 1));
+    }
+    // A shuffle mask per 8 bytes out while those 8 come from the 16 bytes from the first one's
+    // column on (any shrinking by less than half) and those lie within the row: the row is never
+    // read past its width.
+    masks.clear();
+    groups = 0;
+    for (int x = 0; x + 8 <= count; x += 8) {
+        const int first = columns[static_cast<size_t>(x)];
+        if (columns[static_cast<size_t>(x + 7)] - first >= 16 || first + 16 > rowWidth) {
+            break;
+        }
+        for (int j = 0; j < 16; ++j) {
+            masks.push_back(j < 8 ? static_cast<uint8_t>(columns[static_cast<size_t>(x + j)] - first) : 0x80);
+        }
+        ++groups;
+    }
+}
+
+void PictureScaler::BytePick::Row(const uint8_t *in, uint8_t *out) const
+{
+    const int count = static_cast<int>(columns.size());
+    int x = 0;
+#if defined(PICTURESCALER_SHUFFLE)
+    if (groups > 0 && PictureScalerFile::CanShuffle()) {
+        PictureScalerFile::ShufflePickBytes(in, columns.data(), masks.data(), out, groups);
+        x = 8 * groups;
+    }
+#endif
+    for (; x < count; ++x) {
+        out[x] = in[columns[static_cast<size_t>(x)]];
+    }
+}
+
 bool PictureScaler::ConvertPickedRows(const uint8_t *const planes[4], const int pitches[4], QSize size,
                                       const QSize &target, int matrix, bool fullRange, QImage &image)
 {
-    // Only the rows the cell picks are converted: each is copied with its chroma row into a band
-    // of 4:2:2 rows (chroma on every row, as libswscale's same-size conversion reads it then),
-    // which converts every row exactly as the whole 4:2:0 picture would.
-    const int width = size.width();
-    const int rgbPitch = PictureScalerFile::PaddedStride(width);
-    const size_t pixels = static_cast<size_t>(rgbPitch) * (kBandRows + 1);
-    if (m_rgb.size() < pixels) {
-        m_rgb.resize(pixels);
-    }
-    uint8_t *band[3] = {m_band[0].Prepare(width, kBandRows), m_band[1].Prepare(width / 2, kBandRows),
-                        m_band[2].Prepare(width / 2, kBandRows)};
-    const int bandPitch[4] = {m_band[0].stride, m_band[1].stride, m_band[2].stride, 0};
-    uint8_t *dst[4] = {reinterpret_cast<uint8_t *>(m_rgb.data()), nullptr, nullptr, nullptr};
-    const int dstPitch[4] = {rgbPitch * 4, 0, 0, 0};
+    // Only the cell's pixels are converted: the rows the cell picks, each with its chroma row,
+    // are picked column by column into a band of 4:2:2 rows at the cell's width (chroma on every
+    // row, as libswscale's same-size conversion reads it then; a sample for each pair of cell
+    // pixels, the one under the pair's centre), which is converted straight into the image.
     const int cellWidth = target.width();
-    PickColumns(size, cellWidth);
+    const int chromaWidth = (cellWidth + 1) / 2;
+    m_lumaPick.Make(size.width(), cellWidth, false);
+    m_chromaPick.Make(size.width() / 2, cellWidth, true);
+    uint8_t *band[3] = {m_band[0].Prepare(cellWidth, kBandRows), m_band[1].Prepare(chromaWidth, kBandRows),
+                        m_band[2].Prepare(chromaWidth, kBandRows)};
+    const int bandPitch[4] = {m_band[0].stride, m_band[1].stride, m_band[2].stride, 0};
     uchar *bits = image.bits();
-    const qsizetype bytesPerLine = image.bytesPerLine();
+    const int bytesPerLine = static_cast<int>(image.bytesPerLine());
     for (int first = 0; first < target.height(); first += kBandRows) {
         const int rows = std::min(kBandRows, target.height() - first);
-        // The converter takes an even number of rows: an odd band repeats its last row.
+        // The converter takes an even number of rows: an odd band (the last) repeats its last
+        // row into the image's spare row below.
         const int converted = (rows + 1) & ~1;
         for (int i = 0; i < converted; ++i) {
             const int row = first + std::min(i, rows - 1);
             const int sourceRow = static_cast<int>((static_cast<qint64>(2 * row + 1) * size.height()) /
                                                    (2 * static_cast<qint64>(target.height())));
-            memcpy(band[0] + static_cast<ptrdiff_t>(i) * bandPitch[0],
-                   planes[0] + static_cast<ptrdiff_t>(sourceRow) * pitches[0], static_cast<size_t>(width));
+            m_lumaPick.Row(planes[0] + static_cast<ptrdiff_t>(sourceRow) * pitches[0],
+                           band[0] + static_cast<ptrdiff_t>(i) * bandPitch[0]);
             for (int p = 1; p < 3; ++p) {
-                memcpy(band[p] + static_cast<ptrdiff_t>(i) * bandPitch[p],
-                       planes[p] + static_cast<ptrdiff_t>(sourceRow / 2) * pitches[p], static_cast<size_t>(width / 2));
+                m_chromaPick.Row(planes[p] + static_cast<ptrdiff_t>(sourceRow / 2) * pitches[p],
+                                 band[p] + static_cast<ptrdiff_t>(i) * bandPitch[p]);
             }
         }
-        SwsContext *sws = Prepare(converted == kBandRows ? m_picked : m_pickedTail, width, converted,
-                                  AV_PIX_FMT_YUV422P, width, converted, SWS_FAST_BILINEAR, matrix, fullRange);
+        SwsContext *sws = Prepare(converted == kBandRows ? m_picked : m_pickedTail, cellWidth, converted,
+                                  AV_PIX_FMT_YUV422P, cellWidth, converted, SWS_FAST_BILINEAR, matrix, fullRange);
         if (!sws) {
             return false;
         }
         const uint8_t *const from[4] = {band[0], band[1], band[2], nullptr};
+        uint8_t *dst[4] = {bits + static_cast<ptrdiff_t>(first) * bytesPerLine, nullptr, nullptr, nullptr};
+        const int dstPitch[4] = {bytesPerLine, 0, 0, 0};
         if (FfmpegLib::sws_scale(sws, from, bandPitch, 0, converted, dst, dstPitch) != converted) {
             return false;
         }
-        for (int i = 0; i < rows; ++i) {
-            const uint32_t *in = m_rgb.data() + static_cast<ptrdiff_t>(i) * rgbPitch;
-            auto *out = reinterpret_cast<uint32_t *>(bits + (first + i) * bytesPerLine);
-            PickRow(in, out, cellWidth);
-        }
     }
-#if defined(__SSE2__)
-    _mm_sfence();
-#endif
     return true;
 }

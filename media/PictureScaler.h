@@ -9,9 +9,10 @@
 // little beside decoding: the planes are halved by 2 x 2 averages while they stay at least twice
 // the cell's size, converted at that size by libswscale's vector code (its same-size conversion)
 // a band of rows at a time, and the cell's pixels are picked from each band (nearest) while it
-// is still in the caches; of a cell with fewer rows than the planes only the rows picked are
-// converted (copied with their chroma rows into a band of 4:2:2, which the same conversion reads
-// to the same pixels). With the user's high-quality
+// is still in the caches; of a cell with fewer rows than the planes only the cell's pixels are
+// converted: the samples under them (nearest) are picked with their chroma into a band of 4:2:2
+// rows at the cell's width, a chroma sample for each pair of the cell's pixels, the one under the
+// pair's centre, and the band is converted straight into the image. With the user's high-quality
 // preference, and for other formats, libswscale scales and converts in one pass (area filter when
 // shrinking by half or more, else bicubic for high quality, fast bilinear otherwise), at several
 // times the cost.
@@ -87,6 +88,20 @@ private:
     // Its last step when the cell has fewer rows than the planes: only the rows picked converted.
     bool ConvertPickedRows(const uint8_t *const planes[4], const int pitches[4], QSize size,
                            const QSize &target, int matrix, bool fullRange, QImage &image);
+    // The columns of a row of 8-bit samples that a row of the cell picks, with the byte shuffles
+    // that pick them 8 at a time where they can.
+    struct BytePick
+    {
+        std::vector<int> columns;
+        std::vector<uint8_t> masks;
+        int groups = 0;
+        QSize madeFor;
+        bool madeForPairs = false;
+        // For a cell row of `width` pixels from rows of `rowWidth` samples; with `pairs`, one
+        // sample for each pair of the cell's pixels (chroma of 4:2:2).
+        void Make(int rowWidth, int width, bool pairs);
+        void Row(const uint8_t *in, uint8_t *out) const;
+    };
     // m_columns: the column of a `size` picture under each of the cell's `width` pixels, and
     // m_masks, the byte shuffles that pick them four at a time where they can.
     void PickColumns(QSize size, int width);
@@ -99,8 +114,10 @@ private:
     Context m_picked;
     Context m_pickedTail;
     Plane m_half[2][3];
-    // The picked rows of a band, 4:2:2.
+    // The picked rows of a band, 4:2:2 at the cell's width, and the columns they pick.
     Plane m_band[3];
+    BytePick m_lumaPick;
+    BytePick m_chromaPick;
     std::vector<uint32_t> m_rgb;
     std::vector<int> m_columns;
     std::vector<uint8_t> m_masks;

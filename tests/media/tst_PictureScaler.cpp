@@ -5,9 +5,10 @@
 // at the place it maps to and every pixel is opaque; the image takes the cell's pixel ratio; an
 // image the caller alone holds is reused, a shared one is left alone. A picked cell of a picture
 // of noise shows exactly the pixels of the whole picture converted at its size under each of its
-// pixels' centres; a cell of a quarter or less of the picture shows exactly the pixels of the
-// picture's 2 x 2 averages (rounded; halved again while still twice the cell) converted at their
-// size.
+// pixels' centres (of a cell with fewer rows than the picture, a picture of noisy luma; of noisy
+// chroma, each pair of the cell's pixels shows the chroma sample under the pair's centre); a cell
+// of a quarter or less of the picture shows exactly the pixels of the picture's 2 x 2 averages
+// (rounded; halved again while still twice the cell) converted at their size.
 #include <QtTest>
 
 extern "C" {
@@ -80,8 +81,17 @@ VideoFrameFit Fit(QSize size, QRect crop = QRect(QPoint(0, 0), QPoint(4095, 4095
     return fit;
 }
 
-// A 4:2:0 picture of noise in every plane (a fixed sequence), in `format`.
-FramePtr NoisePicture(QSize size, AVPixelFormat format)
+// Which planes of a test picture are noise; the others are flat.
+enum class Noise
+{
+    All,
+    Luma,
+    Chroma
+};
+
+// A 4:2:0 picture of noise (a fixed sequence) in the planes `noise` names, in `format`; a flat
+// plane holds one value (luma 140, chroma 90 and 170).
+FramePtr NoisePicture(QSize size, AVPixelFormat format, Noise noise = Noise::All)
 {
     FramePtr frame(av_frame_alloc());
     frame->format = format;
@@ -97,7 +107,9 @@ FramePtr NoisePicture(QSize size, AVPixelFormat format)
         for (int y = 0; y < rows; ++y) {
             for (int x = 0; x < columns; ++x) {
                 seed = seed * 1664525u + 1013904223u;
-                frame->data[p][y * frame->linesize[p] + x] = static_cast<uint8_t>(seed >> 24);
+                const bool noisy = noise == Noise::All || (noise == Noise::Luma) == (p == 0);
+                const uint8_t flat = p == 0 ? 140 : p == 1 ? 90 : 170;
+                frame->data[p][y * frame->linesize[p] + x] = noisy ? static_cast<uint8_t>(seed >> 24) : flat;
             }
         }
     }
@@ -136,6 +148,8 @@ private slots:
     void reusesAnImageHeldAlone();
     void pickedCellShowsTheWholeConversionsPixels_data();
     void pickedCellShowsTheWholeConversionsPixels();
+    void pairOfPickedPixelsSharesTheChromaUnderItsCentre_data();
+    void pairOfPickedPixelsSharesTheChromaUnderItsCentre();
     void halvedCellShowsTheAveragesConverted_data();
     void halvedCellShowsTheAveragesConverted();
 };
@@ -267,15 +281,25 @@ void tst_PictureScaler::pickedCellShowsTheWholeConversionsPixels_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<QSize>("target");
     QTest::addColumn<QRect>("crop");
+    QTest::addColumn<int>("noise");
     const QRect whole(QPoint(0, 0), QPoint(4095, 4095));
     const int yuv = AV_PIX_FMT_YUV420P;
-    QTest::newRow("16 cells") << QSize(640, 360) << yuv << QSize(480, 270) << whole;
-    QTest::newRow("odd cell, a band of odd rows last") << QSize(642, 362) << yuv << QSize(401, 301) << whole;
-    QTest::newRow("fewer rows only") << QSize(640, 360) << yuv << QSize(640, 200) << whole;
+    // A cell with fewer rows than the picture takes a chroma sample per pair of its pixels
+    // (pairOfPickedPixelsSharesTheChromaUnderItsCentre): here only its luma is noise.
+    const int luma = int(Noise::Luma);
+    QTest::newRow("16 cells") << QSize(640, 360) << yuv << QSize(480, 270) << whole << luma;
+    QTest::newRow("odd cell, a band of odd rows last")
+        << QSize(642, 362) << yuv << QSize(401, 301) << whole << luma;
+    QTest::newRow("fewer rows only") << QSize(640, 360) << yuv << QSize(640, 200) << whole << luma;
     QTest::newRow("zoomed, odd crop") << QSize(640, 360) << yuv << QSize(300, 150)
-                                      << QRect(QPoint(1001, 777), QPoint(3999, 3333));
-    QTest::newRow("full range") << QSize(640, 360) << int(AV_PIX_FMT_YUVJ420P) << QSize(480, 270) << whole;
-    QTest::newRow("more rows than the picture") << QSize(640, 360) << yuv << QSize(480, 500) << whole;
+                                      << QRect(QPoint(1001, 777), QPoint(3999, 3333)) << luma;
+    QTest::newRow("full range") << QSize(640, 360) << int(AV_PIX_FMT_YUVJ420P) << QSize(480, 270) << whole
+                                << luma;
+    QTest::newRow("a little narrower, far fewer rows") << QSize(640, 360) << yuv << QSize(600, 100) << whole
+                                                       << luma;
+    QTest::newRow("wider, fewer rows") << QSize(320, 180) << yuv << QSize(470, 170) << whole << luma;
+    QTest::newRow("more rows than the picture")
+        << QSize(640, 360) << yuv << QSize(480, 500) << whole << int(Noise::All);
 }
 
 void tst_PictureScaler::pickedCellShowsTheWholeConversionsPixels()
@@ -284,7 +308,8 @@ void tst_PictureScaler::pickedCellShowsTheWholeConversionsPixels()
     QFETCH(int, format);
     QFETCH(QSize, target);
     QFETCH(QRect, crop);
-    const FramePtr picture = NoisePicture(source, static_cast<AVPixelFormat>(format));
+    QFETCH(int, noise);
+    const FramePtr picture = NoisePicture(source, static_cast<AVPixelFormat>(format), Noise(noise));
     QVERIFY(picture);
     PictureScaler scaler;
     QImage whole;
@@ -315,20 +340,81 @@ void tst_PictureScaler::pickedCellShowsTheWholeConversionsPixels()
     }
 }
 
-void tst_PictureScaler::halvedCellShowsTheAveragesConverted_data()
+void tst_PictureScaler::pairOfPickedPixelsSharesTheChromaUnderItsCentre_data()
 {
     QTest::addColumn<QSize>("source");
     QTest::addColumn<QSize>("target");
     QTest::addColumn<QRect>("crop");
     const QRect whole(QPoint(0, 0), QPoint(4095, 4095));
+    QTest::newRow("16 cells") << QSize(640, 360) << QSize(480, 270) << whole;
+    QTest::newRow("odd cell: the last pixel pairs with none")
+        << QSize(642, 362) << QSize(401, 301) << whole;
+    QTest::newRow("as wide as the picture") << QSize(640, 360) << QSize(640, 200) << whole;
+    QTest::newRow("wider") << QSize(320, 180) << QSize(470, 170) << whole;
+    QTest::newRow("zoomed, odd crop") << QSize(640, 360) << QSize(300, 150)
+                                      << QRect(QPoint(1001, 777), QPoint(3999, 3333));
+}
+
+void tst_PictureScaler::pairOfPickedPixelsSharesTheChromaUnderItsCentre()
+{
+    QFETCH(QSize, source);
+    QFETCH(QSize, target);
+    QFETCH(QRect, crop);
+    // Flat luma: a pixel of the whole conversion shows the chroma sample it lies on.
+    const FramePtr picture = NoisePicture(source, AV_PIX_FMT_YUV420P, Noise::Chroma);
+    QVERIFY(picture);
+    PictureScaler scaler;
+    QImage whole;
+    QVERIFY(scaler.Convert(picture.get(), Fit(QSize()), whole));
+    const VideoFrameFit fit = Fit(target, crop);
+    QImage cell;
+    QVERIFY(scaler.Convert(picture.get(), fit, cell));
+    QCOMPARE(cell.size(), target);
+    const QRect cropped = fit.CropPixels(source.width(), source.height());
+    const QPoint origin(cropped.left() & ~1, cropped.top() & ~1);
+    const QSize part((cropped.right() + 1 - origin.x()) & ~1, (cropped.bottom() + 1 - origin.y()) & ~1);
+    for (int y = 0; y < target.height(); ++y) {
+        const int sy = origin.y() + int((2LL * y + 1) * part.height() / (2LL * target.height()));
+        for (int x = 0; x < target.width(); ++x) {
+            // The pair's centre is the left edge of its second pixel.
+            const int pair = x / 2;
+            const int sample = qMin(int((2LL * pair + 1) * part.width() / (2LL * target.width())),
+                                    part.width() / 2 - 1);
+            const int sx = origin.x() + 2 * sample;
+            if (cell.pixel(x, y) != whole.pixel(sx, sy)) {
+                QFAIL(qPrintable(QStringLiteral("(%1, %2): %3, the picture's (%4, %5) is %6")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(cell.pixel(x, y), 8, 16)
+                                     .arg(sx)
+                                     .arg(sy)
+                                     .arg(whole.pixel(sx, sy), 8, 16)));
+            }
+        }
+    }
+}
+
+void tst_PictureScaler::halvedCellShowsTheAveragesConverted_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<QRect>("crop");
+    QTest::addColumn<int>("noise");
+    const QRect whole(QPoint(0, 0), QPoint(4095, 4095));
     // Widths that leave every plane a part row after the wide steps, and crops that start the
     // planes on unaligned bytes.
-    QTest::newRow("4 cells of 1080p: exactly halved") << QSize(1920, 1080) << QSize(960, 540) << whole;
+    // A cell left with fewer rows than the averages picks a chroma sample per pair of its pixels:
+    // there only the luma is noise.
+    const int all = int(Noise::All);
+    QTest::newRow("4 cells of 1080p: exactly halved") << QSize(1920, 1080) << QSize(960, 540) << whole << all;
     QTest::newRow("halved twice, part rows, then picked")
-        << QSize(1316, 748) << QSize(329, 187) << whole;
-    QTest::newRow("1080p to a sixteenth") << QSize(1920, 1080) << QSize(480, 270) << whole;
-    QTest::newRow("zoomed, odd crop") << QSize(1920, 1080) << QSize(300, 150)
-                                      << QRect(QPoint(1001, 777), QPoint(3999, 3333));
+        << QSize(1316, 748) << QSize(329, 187) << whole << all;
+    QTest::newRow("1080p to a sixteenth") << QSize(1920, 1080) << QSize(480, 270) << whole << all;
+    QTest::newRow("zoomed, odd crop, fewer rows than the averages")
+        << QSize(1920, 1080) << QSize(300, 150) << QRect(QPoint(1001, 777), QPoint(3999, 3333))
+        << int(Noise::Luma);
+    QTest::newRow("64 cells: halved, then fewer rows") << QSize(640, 360) << QSize(240, 135) << whole
+                                                       << int(Noise::Luma);
 }
 
 void tst_PictureScaler::halvedCellShowsTheAveragesConverted()
@@ -336,7 +422,8 @@ void tst_PictureScaler::halvedCellShowsTheAveragesConverted()
     QFETCH(QSize, source);
     QFETCH(QSize, target);
     QFETCH(QRect, crop);
-    const FramePtr picture = NoisePicture(source, AV_PIX_FMT_YUV420P);
+    QFETCH(int, noise);
+    const FramePtr picture = NoisePicture(source, AV_PIX_FMT_YUV420P, Noise(noise));
     QVERIFY(picture);
     const VideoFrameFit fit = Fit(target, crop);
     PictureScaler scaler;
