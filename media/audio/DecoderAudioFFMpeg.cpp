@@ -264,12 +264,18 @@ bool DecoderAudioFFMpeg::DecodeAudio(Block *block)
     }
     VTRY_LOG(LOG_CATEG_DECODER, LOG_LEVEL_DEBUG3, "DecoderAudioFFMpeg DecodeAudio() begin. size=[%d]",
              block->size);
-    // A packet without its own buffer is copied (padded) by libavcodec.
+    // The codec takes a reference to the block's own bytes; a block that cannot share them is
+    // copied (padded) by libavcodec, as is any packet without a buffer of its own.
+    FfmpegLib::av_buffer_unref(&m_packet->buf);
+    if (AVBufferRef *shared = block->SharedStorage())
+        m_packet->buf = FfmpegLib::av_buffer_ref(shared);
     m_packet->data = block->buffer + block->offset;
     m_packet->size = block->size - block->offset;
     // Sound before an edit list's start is decoded (the codec's state needs it), not heard.
     m_packet->flags = (block->flags & BLOCK_FLAG_PREROLL) ? AV_PKT_FLAG_DISCARD : 0;
     const int sent = FfmpegLib::avcodec_send_packet(m_context, m_packet);
+    // The codec holds its own reference to what it keeps.
+    FfmpegLib::av_buffer_unref(&m_packet->buf);
     if (sent != AVERROR(EAGAIN))
         block->offset = block->size;
     if (sent < 0 && sent != AVERROR(EAGAIN))

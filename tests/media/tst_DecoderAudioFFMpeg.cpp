@@ -1,12 +1,15 @@
 // The FFmpeg audio decoder: which codecs open (G.726 little-endian, AAC without configuration,
 // refused formats), conversion to the speaker format (G.711 at 8 kHz to 48 kHz stereo, a
-// stream already in that format passed through), every frame of a block queued, and blocks
-// dropped without the focus or from another session.
+// stream already in that format passed through), every frame of a block queued, blocks
+// dropped without the focus or from another session, and a block's bytes reaching the codec by
+// reference (let go once decoded, outliving the block only while the codec holds them) or, where
+// the block cannot share them, copied, to the same sound.
 #include <QTemporaryDir>
 #include <QtTest>
 
 extern "C" {
 #include <libavcodec/codec_id.h>
+#include <libavutil/buffer.h>
 }
 
 #include "EsFileDemux.h"
@@ -77,6 +80,8 @@ private slots:
     void g711BecomesSpeakerFormat();
     void speakerFormatPassesThrough();
     void everyFrameOfBlockIsQueued();
+    void blockReachesCodecByReference_data();
+    void blockReachesCodecByReference();
     void withoutFocusBlocksAreDropped();
     void otherSessionIsDropped();
     void outlandishRatesAreDropped_data();
@@ -268,6 +273,75 @@ void tst_DecoderAudioFFMpeg::everyFrameOfBlockIsQueued()
         QCOMPARE(pcm.size(), 1024 * 4);
     // Each frame carries its own time: 1024 samples at 48 kHz apart.
     QCOMPARE(pts, (QVector<qint64>{2000000, 2021333, 2042666}));
+}
+
+void tst_DecoderAudioFFMpeg::blockReachesCodecByReference_data()
+{
+    QTest::addColumn<bool>("shareable");
+    QTest::newRow("shared with the codec") << true;
+    QTest::newRow("copied: no room left for the padding") << false;
+}
+
+void tst_DecoderAudioFFMpeg::blockReachesCodecByReference()
+{
+    QFETCH(bool, shareable);
+    MediaFixtures::AudioClipRecipe recipe;
+    recipe.codec = QStringLiteral("aac_adts");
+    recipe.rate = 48000;
+    recipe.channels = 2;
+    const QString clip = MediaFixtures::MakeAudioClip(m_dir.path(), recipe);
+    QVERIFY2(!clip.isEmpty(), qPrintable(MediaFixtures::LastError()));
+    std::vector<EsFileDemux::Packet> packets;
+    ESFormat format;
+    qint64 duration = 0;
+    QVERIFY(EsFileDemux::LoadAudioClip(clip, packets, format, duration));
+    QVERIFY(packets.size() > 12);
+
+    // What a decoder given plain copies of the same frames plays.
+    QVector<QByteArray> expected;
+    {
+        GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
+        BlockFifo fifo;
+        DecoderAudioFFMpeg decoder(&info);
+        QCOMPARE(decoder.Open(format, &fifo), int(DECODER_SUCCESS));
+        decoder.SetFocus(true);
+        for (int i = 0; i < 12; ++i) {
+            std::unique_ptr<Block> block(MakeBlock(packets[size_t(i)].data, info, 1000000 + i * 21333));
+            decoder.DecodeAudio(block.get());
+            expected += TakePlayed(decoder.GetAudioOut());
+        }
+    }
+    QVERIFY(expected.size() >= 10);
+
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_PLAYBACK);
+    BlockFifo fifo;
+    DecoderAudioFFMpeg decoder(&info);
+    QCOMPARE(decoder.Open(format, &fifo), int(DECODER_SUCCESS));
+    decoder.SetFocus(true);
+    QVector<QByteArray> played;
+    for (int i = 0; i < 12; ++i) {
+        const QByteArray &bytes = packets[size_t(i)].data;
+        auto *block = MakeBlock(bytes, info, 1000000 + i * 21333);
+        if (!shareable) {
+            // The same bytes 8 later in the allocation, into the room kept for the padding.
+            block->buffer = block->storage + 8;
+            memcpy(block->buffer, bytes.constData(), size_t(bytes.size()));
+            QVERIFY(!block->SharedStorage());
+        }
+        decoder.DecodeAudio(block);
+        if (shareable) {
+            AVBufferRef *shared = block->SharedStorage();
+            QVERIFY(shared);
+            // The codec let go of the packet once it was decoded: the block's is the only
+            // reference left.
+            QCOMPARE(av_buffer_get_ref_count(shared), 1);
+        }
+        // Gone before the next block comes: a codec still reading its bytes would read freed
+        // memory (the sanitiser's build says so).
+        delete block;
+        played += TakePlayed(decoder.GetAudioOut());
+    }
+    QCOMPARE(played, expected);
 }
 
 void tst_DecoderAudioFFMpeg::withoutFocusBlocksAreDropped()
