@@ -533,7 +533,7 @@ bool PictureScaler::ConvertPickedRows(const uint8_t *const planes[4], const int 
     for (int first = 0; first < target.height(); first += kBandRows) {
         const int rows = std::min(kBandRows, target.height() - first);
         // The converter takes an even number of rows: an odd band (the last) repeats its last
-        // row into the image's spare row below.
+        // row, converted into scratch rows then, as the caller's image may have no row to spare.
         const int converted = (rows + 1) & ~1;
         for (int i = 0; i < converted; ++i) {
             const int row = first + std::min(i, rows - 1);
@@ -552,10 +552,21 @@ bool PictureScaler::ConvertPickedRows(const uint8_t *const planes[4], const int 
             return false;
         }
         const uint8_t *const from[4] = {band[0], band[1], band[2], nullptr};
-        uint8_t *dst[4] = {bits + static_cast<ptrdiff_t>(first) * bytesPerLine, nullptr, nullptr, nullptr};
-        const int dstPitch[4] = {bytesPerLine, 0, 0, 0};
+        const bool scratch = converted != rows;
+        const int scratchPitch = PictureScalerFile::PaddedStride(cellWidth) * 4;
+        if (scratch && m_rgb.size() < static_cast<size_t>(scratchPitch / 4) * (kBandRows + 1)) {
+            m_rgb.resize(static_cast<size_t>(scratchPitch / 4) * (kBandRows + 1));
+        }
+        uint8_t *dst[4] = {scratch ? reinterpret_cast<uint8_t *>(m_rgb.data())
+                                   : bits + static_cast<ptrdiff_t>(first) * bytesPerLine,
+                           nullptr, nullptr, nullptr};
+        const int dstPitch[4] = {scratch ? scratchPitch : bytesPerLine, 0, 0, 0};
         if (FfmpegLib::sws_scale(sws, from, bandPitch, 0, converted, dst, dstPitch) != converted) {
             return false;
+        }
+        for (int i = 0; scratch && i < rows; ++i) {
+            memcpy(bits + static_cast<ptrdiff_t>(first + i) * bytesPerLine,
+                   dst[0] + static_cast<ptrdiff_t>(i) * scratchPitch, static_cast<size_t>(cellWidth) * 4);
         }
     }
     return true;

@@ -3,7 +3,8 @@
 // sizes, the high-quality filter, a full-range format and formats that take libswscale's own
 // scaling, every pixel inside a block of a test picture of coloured blocks has the block's colour
 // at the place it maps to and every pixel is opaque; the image takes the cell's pixel ratio; an
-// image the caller alone holds is reused, a shared one is left alone. A picked cell of a picture
+// image the caller alone holds is reused, a shared one is left alone, and one of the caller's own
+// is written within its rows. A picked cell of a picture
 // of noise shows exactly the pixels of the whole picture converted at its size under each of its
 // pixels' centres (of a cell with fewer rows than the picture, a picture of noisy luma; of noisy
 // chroma, each pair of the cell's pixels shows the chroma sample under the pair's centre); a cell
@@ -146,6 +147,8 @@ private slots:
     void blocksLandWhereTheyMap_data();
     void blocksLandWhereTheyMap();
     void reusesAnImageHeldAlone();
+    void callersImageIsWrittenWithinItsRows_data();
+    void callersImageIsWrittenWithinItsRows();
     void pickedCellShowsTheWholeConversionsPixels_data();
     void pickedCellShowsTheWholeConversionsPixels();
     void pairOfPickedPixelsSharesTheChromaUnderItsCentre_data();
@@ -273,6 +276,39 @@ void tst_PictureScaler::reusesAnImageHeldAlone()
     QVERIFY(scaler.Convert(picture.get(), Fit(QSize(240, 135)), image));
     QCOMPARE(image.size(), QSize(240, 135));
     QCOMPARE(scaler.GetImagesMade(), 3);
+}
+
+void tst_PictureScaler::callersImageIsWrittenWithinItsRows_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("target");
+    // Widths of whole blocks, so that a plain image has the padded stride and is reused.
+    QTest::newRow("fewer rows, an odd band last") << QSize(640, 360) << QSize(480, 271);
+    QTest::newRow("halved, then fewer rows, odd") << QSize(640, 360) << QSize(240, 135);
+    QTest::newRow("more rows, odd") << QSize(640, 360) << QSize(320, 361);
+}
+
+void tst_PictureScaler::callersImageIsWrittenWithinItsRows()
+{
+    QFETCH(QSize, source);
+    QFETCH(QSize, target);
+    const FramePtr picture = NoisePicture(source, AV_PIX_FMT_YUV420P);
+    QVERIFY(picture);
+    PictureScaler scaler;
+    QImage made;
+    QVERIFY(scaler.Convert(picture.get(), Fit(target), made));
+    // An image of the caller's own, without the scaler's spare row: a write below its last row
+    // lands outside its buffer (the sanitiser's build says so).
+    QImage own(target, QImage::Format_RGB32);
+    own.fill(Qt::black);
+    QCOMPARE(own.bytesPerLine(), made.bytesPerLine());
+    const uchar *bits = own.constBits();
+    QVERIFY(scaler.Convert(picture.get(), Fit(target), own));
+    QCOMPARE(own.constBits(), bits);
+    for (int y = 0; y < target.height(); ++y) {
+        QVERIFY2(memcmp(own.constScanLine(y), made.constScanLine(y), size_t(target.width()) * 4) == 0,
+                 qPrintable(QStringLiteral("row %1").arg(y)));
+    }
 }
 
 void tst_PictureScaler::pickedCellShowsTheWholeConversionsPixels_data()
