@@ -135,8 +135,8 @@ __attribute__((target("ssse3"))) void ShufflePickRow(const uint32_t *in, const i
 
 // out[x] = in[columns[x]] for 8 * `groups` bytes, 8 at a time from the 16 bytes from the first
 // one's column on (`masks`: 16 bytes per group; PictureScaler::BytePick::Make).
-__attribute__((target("ssse3"))) void ShufflePickBytes(const uint8_t *in, const int *columns, const uint8_t *masks,
-                                                       uint8_t *out, int groups)
+__attribute__((target("ssse3"))) void ShufflePickBytes(const uint8_t *in, const int *columns,
+                                                       const uint8_t *masks, uint8_t *out, int groups)
 {
     for (int g = 0; g < groups; ++g, columns += 8, masks += 16, out += 8) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + columns[0]));
@@ -478,8 +478,9 @@ void PictureScaler::BytePick::Make(int rowWidth, int width, bool pairs)
     const int count = pairs ? (width + 1) / 2 : width;
     columns.resize(static_cast<size_t>(count));
     for (int x = 0; x < count; ++x) {
-        const qint64 at = pairs ? (static_cast<qint64>(2 * x + 1) * rowWidth) / width
-                                : (static_cast<qint64>(2 * x + 1) * rowWidth) / (2 * static_cast<qint64>(width));
+        const qint64 at =
+            pairs ? (static_cast<qint64>(2 * x + 1) * rowWidth) / width
+                  : (static_cast<qint64>(2 * x + 1) * rowWidth) / (2 * static_cast<qint64>(width));
         columns[static_cast<size_t>(x)] = static_cast<int>(std::min<qint64>(at, rowWidth - 1));
     }
     // A shuffle mask per 8 bytes out while those 8 come from the 16 bytes from the first one's
@@ -546,8 +547,9 @@ bool PictureScaler::ConvertPickedRows(const uint8_t *const planes[4], const int 
                                  band[p] + static_cast<ptrdiff_t>(i) * bandPitch[p]);
             }
         }
-        SwsContext *sws = Prepare(converted == kBandRows ? m_picked : m_pickedTail, cellWidth, converted,
-                                  AV_PIX_FMT_YUV422P, cellWidth, converted, SWS_FAST_BILINEAR, matrix, fullRange);
+        SwsContext *sws =
+            Prepare(converted == kBandRows ? m_picked : m_pickedTail, cellWidth, converted,
+                    AV_PIX_FMT_YUV422P, cellWidth, converted, SWS_FAST_BILINEAR, matrix, fullRange);
         if (!sws) {
             return false;
         }

@@ -327,12 +327,12 @@ void tst_PictureScaler::pickedCellShowsTheWholeConversionsPixels_data()
     QTest::newRow("odd cell, a band of odd rows last")
         << QSize(642, 362) << yuv << QSize(401, 301) << whole << luma;
     QTest::newRow("fewer rows only") << QSize(640, 360) << yuv << QSize(640, 200) << whole << luma;
-    QTest::newRow("zoomed, odd crop") << QSize(640, 360) << yuv << QSize(300, 150)
-                                      << QRect(QPoint(1001, 777), QPoint(3999, 3333)) << luma;
+    QTest::newRow("zoomed, odd crop")
+        << QSize(640, 360) << yuv << QSize(300, 150) << QRect(QPoint(1001, 777), QPoint(3999, 3333)) << luma;
     QTest::newRow("full range") << QSize(640, 360) << int(AV_PIX_FMT_YUVJ420P) << QSize(480, 270) << whole
                                 << luma;
-    QTest::newRow("a little narrower, far fewer rows") << QSize(640, 360) << yuv << QSize(600, 100) << whole
-                                                       << luma;
+    QTest::newRow("a little narrower, far fewer rows")
+        << QSize(640, 360) << yuv << QSize(600, 100) << whole << luma;
     QTest::newRow("wider, fewer rows") << QSize(320, 180) << yuv << QSize(470, 170) << whole << luma;
     QTest::newRow("more rows than the picture")
         << QSize(640, 360) << yuv << QSize(480, 500) << whole << int(Noise::All);
@@ -383,12 +383,11 @@ void tst_PictureScaler::pairOfPickedPixelsSharesTheChromaUnderItsCentre_data()
     QTest::addColumn<QRect>("crop");
     const QRect whole(QPoint(0, 0), QPoint(4095, 4095));
     QTest::newRow("16 cells") << QSize(640, 360) << QSize(480, 270) << whole;
-    QTest::newRow("odd cell: the last pixel pairs with none")
-        << QSize(642, 362) << QSize(401, 301) << whole;
+    QTest::newRow("odd cell: the last pixel pairs with none") << QSize(642, 362) << QSize(401, 301) << whole;
     QTest::newRow("as wide as the picture") << QSize(640, 360) << QSize(640, 200) << whole;
     QTest::newRow("wider") << QSize(320, 180) << QSize(470, 170) << whole;
-    QTest::newRow("zoomed, odd crop") << QSize(640, 360) << QSize(300, 150)
-                                      << QRect(QPoint(1001, 777), QPoint(3999, 3333));
+    QTest::newRow("zoomed, odd crop")
+        << QSize(640, 360) << QSize(300, 150) << QRect(QPoint(1001, 777), QPoint(3999, 3333));
 }
 
 void tst_PictureScaler::pairOfPickedPixelsSharesTheChromaUnderItsCentre()
@@ -414,8 +413,8 @@ void tst_PictureScaler::pairOfPickedPixelsSharesTheChromaUnderItsCentre()
         for (int x = 0; x < target.width(); ++x) {
             // The pair's centre is the left edge of its second pixel.
             const int pair = x / 2;
-            const int sample = qMin(int((2LL * pair + 1) * part.width() / (2LL * target.width())),
-                                    part.width() / 2 - 1);
+            const int sample =
+                qMin(int((2LL * pair + 1) * part.width() / (2LL * target.width())), part.width() / 2 - 1);
             const int sx = origin.x() + 2 * sample;
             if (cell.pixel(x, y) != whole.pixel(sx, sy)) {
                 QFAIL(qPrintable(QStringLiteral("(%1, %2): %3, the picture's (%4, %5) is %6")
@@ -449,8 +448,8 @@ void tst_PictureScaler::halvedCellShowsTheAveragesConverted_data()
     QTest::newRow("zoomed, odd crop, fewer rows than the averages")
         << QSize(1920, 1080) << QSize(300, 150) << QRect(QPoint(1001, 777), QPoint(3999, 3333))
         << int(Noise::Luma);
-    QTest::newRow("64 cells: halved, then fewer rows") << QSize(640, 360) << QSize(240, 135) << whole
-                                                       << int(Noise::Luma);
+    QTest::newRow("64 cells: halved, then fewer rows")
+        << QSize(640, 360) << QSize(240, 135) << whole << int(Noise::Luma);
 }
 
 void tst_PictureScaler::halvedCellShowsTheAveragesConverted()
