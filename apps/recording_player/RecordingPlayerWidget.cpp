@@ -375,12 +375,8 @@ void RecordingPlayerWidget::Init()
     m_timeTipArrow->setObjectName(QStringLiteral("RecTimeTipArrow"));
     m_settingPanel = new RecSettingPanel(m_settingBtn, m_layoutPanel);
     m_settingPanel->setObjectName(QStringLiteral("RecPlayerSettingPanel"));
-    m_timeSliceBtn = new BorvBaseButton(m_settingPanel);
-    m_timeSliceBtn->setObjectName(QStringLiteral("BtnTimeSlicing"));
-    m_timeSliceBtn->setCheckable(true);
-    auto *forward = new BorvFlatButton();
-    forward->setObjectName(QStringLiteral("BtnSettingForward"));
-    m_imgEnhanceItem = new RecPlayerSettingItem(QString(), forward, m_settingPanel);
+    // Its two rows are made when it first shows or they are asked for.
+    m_settingPanel->installEventFilter(this);
     m_bookmarks = new QStandardItemModel(this);
     m_bkmIndicator = new QWidget(GetContent());
     m_bkmIndicator->setObjectName(QStringLiteral("RecBkmHoverIndicator"));
@@ -797,6 +793,25 @@ void RecordingPlayerWidget::InitFloatingWidget()
     m_timeTipArrow->setFixedSize(SkinSize(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::TIMETIP_ARROW_SIZE));
     m_timeTipArrow->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    m_reverseBtn->setCheckable(true);
+    m_forwardBtn->setCheckable(true);
+    m_reverseBtn->setChecked(m_reverse);
+    m_forwardBtn->setChecked(!m_reverse);
+}
+
+void RecordingPlayerWidget::MakeSettingRows()
+{
+    if (m_timeSliceBtn) {
+        return;
+    }
+    using namespace RecordingPlayerWidgetFile;
+    m_timeSliceBtn = new BorvBaseButton(m_settingPanel);
+    m_timeSliceBtn->setObjectName(QStringLiteral("BtnTimeSlicing"));
+    m_timeSliceBtn->setCheckable(true);
+    auto *forward = new BorvFlatButton();
+    forward->setObjectName(QStringLiteral("BtnSettingForward"));
+    m_imgEnhanceItem = new RecPlayerSettingItem(QString(), forward, m_settingPanel);
+    const QString fontPx = QString::number(SkinInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
     m_settingPanel->setAttribute(Qt::WA_NoMousePropagation);
     auto *settings = new QVBoxLayout(m_settingPanel);
     settings->setContentsMargins(0, 10, 0, 10);
@@ -829,11 +844,40 @@ void RecordingPlayerWidget::InitFloatingWidget()
             .arg(checkImage(SKIN_BORV_CHECK_BOX::CHECKBOX_NORMAL_DISABLED), checkImage(SKIN_BORV_CHECK_BOX::CHECKBOX_CHECKED),
                  checkImage(SKIN_BORV_CHECK_BOX::CHECKBOX_CHECKED_HOVERED),
                  checkImage(SKIN_BORV_CHECK_BOX::CHECKBOX_CHECKED_DISABLED)));
+    connect(m_timeSliceBtn, &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotChangeTimeSliceMode);
+    connect(m_imgEnhanceItem, &RecPlayerSettingItem::SigClicked, this,
+            &RecordingPlayerWidget::SlotSwitchImgEnhance);
+    m_timeSliceBtn->setText(StrTable::LoadStr(StrTable::event_player_section));
+    m_imgEnhanceItem->SetText(StrTable::LoadStr(StrTable::vtry_common_common_image_enhancement));
+    // The states the control rules gave so far. Rows made in a hidden panel show with it; in a
+    // panel showing now (its first show) they are shown here.
+    m_timeSliceBtn->setEnabled(m_sliceEnabled);
+    const bool showing = m_settingPanel->isVisible();
+    if (showing || !m_sliceVisible) {
+        m_timeSliceBtn->setVisible(m_sliceVisible);
+    }
+    if (showing || !m_imgEnhanceItemVisible) {
+        m_imgEnhanceItem->setVisible(m_imgEnhanceItemVisible);
+    }
+    m_settingPanel->adjustSize();
+}
 
-    m_reverseBtn->setCheckable(true);
-    m_forwardBtn->setCheckable(true);
-    m_reverseBtn->setChecked(m_reverse);
-    m_forwardBtn->setChecked(!m_reverse);
+BorvBaseButton *RecordingPlayerWidget::GetTimeSliceCheckBtn() const
+{
+    const_cast<RecordingPlayerWidget *>(this)->MakeSettingRows();
+    return m_timeSliceBtn;
+}
+
+RecPlayerSettingItem *RecordingPlayerWidget::GetImgEnhanceItem() const
+{
+    const_cast<RecordingPlayerWidget *>(this)->MakeSettingRows();
+    return m_imgEnhanceItem;
+}
+
+bool RecordingPlayerWidget::IsTimeSliceChecked() const
+{
+    // Rows not made yet were never clicked.
+    return m_timeSliceBtn && m_timeSliceBtn->isChecked();
 }
 
 RecSettingPanel *RecordingPlayerWidget::GetImgEnhanceSettingPanel() const
@@ -954,8 +998,6 @@ void RecordingPlayerWidget::InitSignal()
     connect(m_progressSlider, &QSlider::sliderReleased, this, &RecordingPlayerWidget::SlotProgSliderReleased);
     connect(m_progressSlider, &BorvSlider::SigMouseMove, this, &RecordingPlayerWidget::SlotUpdateTimeTip);
     connect(m_progressSlider, &BorvSlider::SigMouseLeave, this, &RecordingPlayerWidget::SlotHideTimeTip);
-    connect(m_timeSliceBtn, &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotChangeTimeSliceMode);
-    connect(m_imgEnhanceItem, &RecPlayerSettingItem::SigClicked, this, &RecordingPlayerWidget::SlotSwitchImgEnhance);
 }
 
 RecBookmarkSettingMenu *RecordingPlayerWidget::GetBkmSettingMenu() const
@@ -1124,7 +1166,9 @@ void RecordingPlayerWidget::ResetDefault()
     if (m_bkmSettingMenu) {
         m_bkmSettingMenu->SetVisible(false);
     }
-    m_timeSliceBtn->setChecked(false);
+    if (m_timeSliceBtn) {
+        m_timeSliceBtn->setChecked(false);
+    }
     m_pendingBkmRow = -1;
     disconnect(m_seekBkmConnection);
     ResetSliderDecorations();
@@ -1156,8 +1200,10 @@ void RecordingPlayerWidget::RetranslateUi()
     m_ratePanel->GetBtn(RatePanelWidget::BTN_FASTER)->setToolTip(StrTable::LoadStr(StrTable::event_fast_forward));
     m_ratePanel->GetBtn(RatePanelWidget::BTN_SLOWER)->setToolTip(StrTable::LoadStr(StrTable::event_slow_down));
     m_ratePanel->GetBtn(RatePanelWidget::BTN_RATE)->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_reset));
-    m_timeSliceBtn->setText(StrTable::LoadStr(StrTable::event_player_section));
-    m_imgEnhanceItem->SetText(StrTable::LoadStr(StrTable::vtry_common_common_image_enhancement));
+    if (m_timeSliceBtn) {
+        m_timeSliceBtn->setText(StrTable::LoadStr(StrTable::event_player_section));
+        m_imgEnhanceItem->SetText(StrTable::LoadStr(StrTable::vtry_common_common_image_enhancement));
+    }
     if (auto *title = m_imgEnhancePanel ? m_imgEnhancePanel->findChild<BorvFlatButton *>(
                                               QStringLiteral("BtnSettingBackwardText"))
                                         : nullptr) {
@@ -1166,7 +1212,9 @@ void RecordingPlayerWidget::RetranslateUi()
     if (m_bkmSettingMenu) {
         m_bkmSettingMenu->RetranslateUi();
     }
-    m_settingPanel->adjustSize();
+    if (m_timeSliceBtn) {
+        m_settingPanel->adjustSize();
+    }
     UpdateBtnRepeatMode();
     if (m_playlistPanel) {
         m_playlistPanel->RetranslateUi();
@@ -1480,7 +1528,7 @@ RecordingPlayerWidget::VIEW_MODE RecordingPlayerWidget::GetDefaultViewMode() con
     if (item && item->data(REC_ROLE_IVA_TASK_ID).toInt() >= 1) {
         return VIEW_MODE_SINGLE;
     }
-    if (GetTimeSliceCheckBtn()->isChecked()) {
+    if (IsTimeSliceChecked()) {
         return VIEW_MODE_TIME_SLICE;
     }
     if (m_mediaInfo.fisheyeRegion.param.valid) {
@@ -1557,7 +1605,7 @@ void RecordingPlayerWidget::SlotSwitchScreenMode()
     // time-slicing check button, through the full view-mode change.
     const VIEW_MODE mode = m_viewMode != VIEW_MODE_SINGLE
                                ? VIEW_MODE_SINGLE
-                               : (GetTimeSliceCheckBtn()->isChecked() ? VIEW_MODE_TIME_SLICE : VIEW_MODE_FISHEYE);
+                               : (IsTimeSliceChecked() ? VIEW_MODE_TIME_SLICE : VIEW_MODE_FISHEYE);
     SetOneScreen(mode == VIEW_MODE_SINGLE);
     ChangeViewMode(mode);
 }
@@ -1646,8 +1694,8 @@ void RecordingPlayerWidget::PlayRec()
         item->setData(false, REC_ROLE_FLUSHED);
     }
     item->setData(true, REC_ROLE_VIEWED);
-    if (GetDurationSec() < RecPlaybackMath::kMinSliceSeconds) {
-        GetTimeSliceCheckBtn()->setChecked(false);
+    if (GetDurationSec() < RecPlaybackMath::kMinSliceSeconds && m_timeSliceBtn) {
+        m_timeSliceBtn->setChecked(false);
     }
     m_viewMode = GetDefaultViewMode();
     SetOneScreen(m_viewMode == VIEW_MODE_SINGLE);
@@ -2234,9 +2282,14 @@ void RecordingPlayerWidget::UpdateControlStatus()
     m_downloadBtn->setEnabled(out.downloadEnabled);
     m_progressSlider->setEnabled(out.sliderEnabled);
     m_settingBtn->setVisible(out.settingsVisible);
-    m_timeSliceBtn->setVisible(out.sliceVisible);
-    m_timeSliceBtn->setEnabled(out.sliceEnabled);
-    m_imgEnhanceItem->setVisible(out.imageEnhanceVisible);
+    m_sliceVisible = out.sliceVisible;
+    m_sliceEnabled = out.sliceEnabled;
+    m_imgEnhanceItemVisible = out.imageEnhanceVisible;
+    if (m_timeSliceBtn) {
+        m_timeSliceBtn->setVisible(out.sliceVisible);
+        m_timeSliceBtn->setEnabled(out.sliceEnabled);
+        m_imgEnhanceItem->setVisible(out.imageEnhanceVisible);
+    }
     m_bookmarkRowBtnEnabled = out.bookmarkEnabled;
     if (m_playlistPanel) {
         m_playlistPanel->GetBookmarkDelegate()->SetBtnEnabled(out.bookmarkEnabled);
@@ -2251,7 +2304,9 @@ void RecordingPlayerWidget::UpdateControlStatus()
         badge->setVisible(out.badgesVisible);
     }
     m_bottomGrid->setEnabled(true);
-    m_settingPanel->adjustSize();
+    if (m_timeSliceBtn) {
+        m_settingPanel->adjustSize();
+    }
     SlotUpdateTimeTip();
 }
 
@@ -2395,6 +2450,7 @@ void RecordingPlayerWidget::SlotTogglePlaylist(bool blShow)
 void RecordingPlayerWidget::SwitchSettingUi(SETTING_TYPE type)
 {
     if (type == SETTING_PANEL) {
+        MakeSettingRows();
         if (m_imgEnhancePanel) {
             m_imgEnhancePanel->SetVisible(false);
         }
@@ -2766,6 +2822,10 @@ bool RecordingPlayerWidget::eventFilter(QObject *watched, QEvent *event)
 {
     // The floating widgets follow the video area and the bottom panel once the layout has
     // placed them.
+    if (watched == m_settingPanel && event->type() == QEvent::Show) {
+        // Made and fitted before the panel places itself (its own show handling comes next).
+        MakeSettingRows();
+    }
     if ((watched == m_layoutPanel || watched == m_bottomPanel) &&
         (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         UpdateFloatingWidgetGeometry();

@@ -247,9 +247,11 @@ public:
     RecSettingPanel *GetSettingPanel() const { return m_settingPanel; }
     // The image enhancement panel is made when first shown or asked for.
     RecSettingPanel *GetImgEnhanceSettingPanel() const;
-    RecPlayerSettingItem *GetImgEnhanceItem() const { return m_imgEnhanceItem; }
+    // The settings panel's rows are made when it first shows or one of these asks for them.
+    RecPlayerSettingItem *GetImgEnhanceItem() const;
     ImageEnhancePanel *GetImageEnhancePanel() const;
-    BorvBaseButton *GetTimeSliceCheckBtn() const { return m_timeSliceBtn; }
+    BorvBaseButton *GetTimeSliceCheckBtn() const;
+    bool IsSettingRowsMade() const { return m_timeSliceBtn != nullptr; }
     QLabel *GetTimeTipLabel() const { return m_timeTipLabel; }
     QWidget *GetTimeTipArrow() const { return m_timeTipArrow; }
     QWidget *GetBkmHoverIndicator() const { return m_bkmIndicator; }
@@ -349,6 +351,10 @@ protected:
     int UpdateSliderTime(bool moveSlider);
     void UpdatePlayerTime(int ms);
     void UpdateBtnRepeatMode();
+    // Makes the settings panel's rows, worded and in the states the control rules gave so far,
+    // and fits the panel to them.
+    void MakeSettingRows();
+    bool IsTimeSliceChecked() const;
     void AssignPrevRegionInfo(FisheyeRegionInfo &region, int view) const;
     bool IsAudioUnderMouse() const;
     void UpdateFloatingWidgetGeometry();
@@ -510,6 +516,10 @@ private:
     RecSettingPanel *m_settingPanel = nullptr;
     BorvBaseButton *m_timeSliceBtn = nullptr;
     RecPlayerSettingItem *m_imgEnhanceItem = nullptr;
+    // The rows' states, kept for rows made later.
+    bool m_sliceVisible = true;
+    bool m_sliceEnabled = true;
+    bool m_imgEnhanceItemVisible = true;
     RecSettingPanel *m_imgEnhancePanel = nullptr;
     ImageEnhancePanel *m_imgEnhance = nullptr;
 

@@ -111,21 +111,32 @@ TimeLapseTaskListWidget::TimeLapseTaskListWidget(QWidget *parent) : QWidget(pare
     if (BorvTimeLapseInfo *cache = GlobalStore::GetTimeLapseInfo()) {
         cache->RegCrvId(m_serverId);
         connect(cache, &BorvTimeLapseInfo::SigLoadTimeLapseInfoBack, this, [this](int crvId) {
-            if (crvId == m_serverId) {
-                m_category->Refresh();
+            if (crvId != m_serverId) {
+                return;
             }
+            if (m_category) {
+                m_category->Refresh();
+                return;
+            }
+            // No list yet: the cache's tasks make and load one, or the hint stays; either way the
+            // list follows the cache from now on, as a list made with the window does after this
+            // load.
+            // Its load masks the window as the refresh of a list made before would have.
+            if (!Tasks().isEmpty()) {
+                MakeList(false);
+            } else {
+                UpdateEmptyStyle();
+                SlotUpdateButtonStatus();
+            }
+            ConnectCache();
         });
     }
     InitButtonBar();
     m_container = new QWidget(this);
     m_stack = new QStackedLayout(m_container);
     InitStore();
-    InitCategory();
-    InitList();
     InitEmptyHint();
-    m_stack->addWidget(m_category);
     m_stack->addWidget(m_emptyHint);
-    m_stack->setCurrentWidget(m_category);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -139,12 +150,69 @@ TimeLapseTaskListWidget::TimeLapseTaskListWidget(QWidget *parent) : QWidget(pare
     connect(m_recountTimer, &QTimer::timeout, this, &TimeLapseTaskListWidget::UpdateCategoryCount);
     RetranslateUi();
 
-    m_category->SetCurrentCateg(QString::fromLatin1(TimeLapseTaskListWidgetFile::kStatusCateg));
     // The saved order is the current one: these only tick its menu entries.
     SetSortRole(m_sortInfo.GetRole());
     SetSortOrder(m_sortInfo.GetOrder());
     SlotUpdateButtonStatus();
+    // The category frame with the list is made when the cache first holds a task of the server
+    // or a getter asks: over no task the hint stands alone. A cache still loading shows the
+    // frame while it loads, so the list is made at once then.
+    const BorvTimeLapseInfo *cache = GlobalStore::GetTimeLapseInfo();
+    if ((cache && cache->IsPreloading(m_serverId)) || !Tasks().isEmpty()) {
+        MakeList();
+    } else {
+        UpdateEmptyStyle();
+        ConnectCache();
+    }
+}
+
+void TimeLapseTaskListWidget::MakeList(bool quiet)
+{
+    if (m_category) {
+        return;
+    }
+    InitCategory();
+    InitList();
+    m_stack->addWidget(m_category);
+    m_stack->setCurrentWidget(m_category);
+    m_category->RetranslateUi();
+    m_page->RetranslateUi();
+    m_listView->RetranslateUi();
+    m_category->SetCurrentCateg(m_shownCateg);
+    // A list made with its window loaded before anyone followed its mask signals.
+    m_firstLoad = quiet;
     m_category->Load(false, false);
+    m_firstLoad = false;
+}
+
+BorvCategory *TimeLapseTaskListWidget::GetCategory() const
+{
+    const_cast<TimeLapseTaskListWidget *>(this)->MakeList();
+    return m_category;
+}
+
+BorvCategoryPage *TimeLapseTaskListWidget::GetCategoryPage() const
+{
+    const_cast<TimeLapseTaskListWidget *>(this)->MakeList();
+    return m_page;
+}
+
+BorvMultiSelectListView *TimeLapseTaskListWidget::GetListView() const
+{
+    const_cast<TimeLapseTaskListWidget *>(this)->MakeList();
+    return m_listView;
+}
+
+QStandardItemModel *TimeLapseTaskListWidget::GetModel() const
+{
+    const_cast<TimeLapseTaskListWidget *>(this)->MakeList();
+    return m_model;
+}
+
+QSortFilterProxyModel *TimeLapseTaskListWidget::GetProxyModel() const
+{
+    const_cast<TimeLapseTaskListWidget *>(this)->MakeList();
+    return m_proxy;
 }
 
 TimeLapseTaskListWidget::~TimeLapseTaskListWidget()
@@ -328,9 +396,11 @@ void TimeLapseTaskListWidget::RetranslateUi()
         m_emptyHint->SetText(StrTable::LoadStr(StrTable::time_lapse_no_task_available));
     }
     m_filterBar->RetranslateUi();
-    m_category->RetranslateUi();
-    m_page->RetranslateUi();
-    m_listView->RetranslateUi();
+    if (m_category) {
+        m_category->RetranslateUi();
+        m_page->RetranslateUi();
+        m_listView->RetranslateUi();
+    }
 }
 
 QString TimeLapseTaskListWidget::GetHelpIndex()
@@ -566,6 +636,9 @@ void TimeLapseTaskListWidget::RebuildRows(const QMap<int, TimeLapseTaskInfo> &ta
 
 void TimeLapseTaskListWidget::SlotBeforeLoad(const BorvWebApiStore *)
 {
+    if (m_firstLoad) {
+        return;
+    }
     emit SigMask();
 }
 
@@ -603,7 +676,9 @@ void TimeLapseTaskListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrL
     UpdateEmptyStyle();
     UpdateCategEmptyStyle();
     SlotUpdateButtonStatus();
-    emit SigUnmask();
+    if (!m_firstLoad) {
+        emit SigUnmask();
+    }
     ConnectCache();
 }
 
@@ -629,6 +704,9 @@ void TimeLapseTaskListWidget::SlotUpdateTask(int CrvId, int TaskId, const Json::
     const TimeLapseTaskInfo task = cached != tasks.constEnd()
                                        ? cached.value()
                                        : TimeLapseTaskInfo(CrvId, TaskId, QString(), jsonTask);
+    // The server's first task: the list it makes reads the cache, the row is then written below
+    // as a list made before would have written it.
+    MakeList();
     QStandardItem *item = m_rows.value(TaskId);
     if (!item) {
         item = new QStandardItem;
@@ -666,6 +744,12 @@ void TimeLapseTaskListWidget::ScheduleRecount()
 void TimeLapseTaskListWidget::UpdateCategoryCount()
 {
     m_recountTimer->stop();
+    if (!m_category) {
+        // No list yet: the hint stays unless the cache holds a task now, which makes and loads one.
+        UpdateEmptyStyle();
+        SlotUpdateButtonStatus();
+        return;
+    }
     m_category->SetPreSelectedEntryId(QString::fromStdString(JsonIn(m_category->GetCurrentEntry(), "entry", "-1")));
     LoadLocalDataCategory(Json::Value(Json::objectValue));
     UpdateEmptyStyle();
@@ -681,7 +765,7 @@ void TimeLapseTaskListWidget::SlotUpdateFilter(const QString &strFilterText)
 
 void TimeLapseTaskListWidget::SlotToggleExpList(QModelIndex Index)
 {
-    if (!Index.isValid()) {
+    if (!Index.isValid() || !m_proxy) {
         return;
     }
     m_proxy->setData(Index, !Index.data(TL_ROLE_EXPANDED).toBool(), TL_ROLE_EXPANDED);
@@ -707,7 +791,8 @@ void TimeLapseTaskListWidget::SetCurrentCateg(const QString &categ)
         m_statusEntry->setChecked(categ == QLatin1String(TimeLapseTaskListWidgetFile::kStatusCateg));
         m_typeEntry->setChecked(categ == QLatin1String(TimeLapseTaskListWidgetFile::kTypeCateg));
     }
-    if (m_category->GetCurrentCateg() == categ) {
+    // A list made later loads the category ticked.
+    if (!m_category || m_category->GetCurrentCateg() == categ) {
         return;
     }
     m_category->SetCurrentCateg(categ);
@@ -724,7 +809,9 @@ void TimeLapseTaskListWidget::SetSortRole(int role)
         return;
     }
     m_sortInfo = BorvSortInfo(role, m_sortInfo.GetOrder());
-    m_category->Refresh();
+    if (m_category) {
+        m_category->Refresh();
+    }
     if (BorvGlobalInfo *info = GlobalStore::GetGlobalInfo()) {
         info->SetSortInfo(m_serverId, TimeLapseTaskListWidgetFile::kSortModule, m_sortInfo);
     }
@@ -740,7 +827,9 @@ void TimeLapseTaskListWidget::SetSortOrder(Qt::SortOrder order)
         return;
     }
     m_sortInfo = BorvSortInfo(m_sortInfo.GetRole(), order);
-    m_category->Refresh();
+    if (m_category) {
+        m_category->Refresh();
+    }
     if (BorvGlobalInfo *info = GlobalStore::GetGlobalInfo()) {
         info->SetSortInfo(m_serverId, TimeLapseTaskListWidgetFile::kSortModule, m_sortInfo);
     }
@@ -754,11 +843,17 @@ bool TimeLapseTaskListWidget::IsEmptyHintShown() const
 void TimeLapseTaskListWidget::UpdateEmptyStyle()
 {
     const bool none = Tasks().isEmpty();
+    if (!none) {
+        MakeList();
+    }
     m_stack->setCurrentWidget(none ? static_cast<QWidget *>(m_emptyHint) : m_category);
 }
 
 void TimeLapseTaskListWidget::UpdateCategEmptyStyle()
 {
+    if (!m_page) {
+        return;
+    }
     m_page->ShowEmptyStyle(m_proxy->rowCount() == 0);
     m_page->UpdatePageCount(m_proxy->rowCount());
 }
@@ -768,7 +863,7 @@ void TimeLapseTaskListWidget::UpdateCategEmptyStyle()
 QList<int> TimeLapseTaskListWidget::GetSelectedIds() const
 {
     QList<int> ids;
-    if (!m_listView->selectionModel()) {
+    if (!m_listView || !m_listView->selectionModel()) {
         return ids;
     }
     for (const QModelIndex &index : m_listView->selectionModel()->selectedIndexes()) {
@@ -781,6 +876,7 @@ QList<int> TimeLapseTaskListWidget::GetSelectedIds() const
 
 bool TimeLapseTaskListWidget::SelectTasks(const QList<int> &taskIds)
 {
+    MakeList();
     QItemSelection selection;
     for (int id : taskIds) {
         const QStandardItem *item = m_rows.value(id);
@@ -814,8 +910,9 @@ void TimeLapseTaskListWidget::SlotUpdateButtonStatus()
     const bool mgr = PrivUtils::HasMgrPriv();
     const bool edit = mgr && PrivUtils::IsOperAllow(kOperEdit);
     const bool add = mgr && PrivUtils::IsOperAllow(kOperAdd);
-    const QModelIndexList rows = m_listView->selectionModel() ? m_listView->selectionModel()->selectedIndexes()
-                                                              : QModelIndexList();
+    const QModelIndexList rows = m_listView && m_listView->selectionModel()
+                                     ? m_listView->selectionModel()->selectedIndexes()
+                                     : QModelIndexList();
     const int n = rows.size();
     bool someEnabled = false;
     bool someDisabled = false;
@@ -858,7 +955,9 @@ TimeLapseWizard *TimeLapseTaskListWidget::GetWizard() const
 
 void TimeLapseTaskListWidget::SlotEdit()
 {
-    const QModelIndexList rows = m_listView->selectionModel()->selectedIndexes();
+    // Nothing is selected before the list is made.
+    const QModelIndexList rows =
+        m_listView ? m_listView->selectionModel()->selectedIndexes() : QModelIndexList();
     if (rows.size() != 1) {
         VTRY_LOG(LOG_CATEG_TIMELAPSE, LOG_LEVEL_DEBUG, "Should not open editor when more than one item selected");
         return;
@@ -881,7 +980,9 @@ void TimeLapseTaskListWidget::SlotEdit()
 
 void TimeLapseTaskListWidget::SlotPreDel()
 {
-    const QModelIndexList rows = m_listView->selectionModel()->selectedIndexes();
+    // Nothing is selected before the list is made.
+    const QModelIndexList rows =
+        m_listView ? m_listView->selectionModel()->selectedIndexes() : QModelIndexList();
     if (rows.isEmpty()) {
         return;
     }

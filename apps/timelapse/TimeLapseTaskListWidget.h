@@ -11,7 +11,10 @@
 // and only when the task's revision changed since, so that a reload of 10,000 unchanged tasks
 // writes nothing. A load whose ids are those of the rows rewrites them in place (selection and
 // expanded state stay); any other rebuilds the rows. From its first load on it follows the
-// cache's change signals; the recount they ask for runs once per turn of the event loop.
+// cache's change signals; the recount they ask for runs once per turn of the event loop. The
+// category frame and the list in it are made when the cache first holds a task of the server or a
+// getter asks (a window opened over no task shows the hint alone, following the cache from then);
+// until then the filter, category and sort chosen are kept and the list is loaded with them.
 //
 // "EnableTask", "DisableTask" and "DeleteTask" are the only requests it sends. Their reply is
 // read: a refusal is shown with the server's error text. Either way the window is unmasked and,
@@ -104,11 +107,15 @@ public:
     CompareFn GetCompareFunc() override;
 
     // The parts, for the app window, the tests and the gallery.
-    BorvCategory *GetCategory() const { return m_category; }
-    BorvCategoryPage *GetCategoryPage() const { return m_page; }
-    BorvMultiSelectListView *GetListView() const { return m_listView; }
-    QStandardItemModel *GetModel() const { return m_model; }
-    QSortFilterProxyModel *GetProxyModel() const { return m_proxy; }
+    // The category frame and the list in it are made when the cache first holds a task of the
+    // server or one of these asks for them.
+    BorvCategory *GetCategory() const;
+    BorvCategoryPage *GetCategoryPage() const;
+    BorvMultiSelectListView *GetListView() const;
+    QStandardItemModel *GetModel() const;
+    QSortFilterProxyModel *GetProxyModel() const;
+    // Whether the category frame and the list are made yet.
+    bool IsListMade() const { return m_category != nullptr; }
     BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
     BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
     BorvMenuButton *GetViewMenu() const { return m_viewMenu; }
@@ -168,6 +175,10 @@ private:
     void InitStore();
     void InitCategory();
     void InitList();
+    // Makes the category frame and the list, worded, and loads them as the choices made so far
+    // left them (unless `quiet` is false, the first load's mask signals stay quiet, as with a list
+    // made with the window).
+    void MakeList(bool quiet = true);
     void InitEmptyHint();
     bool IsByStatus() const;
     static TaskKeys KeysOf(const TimeLapseTaskInfo &task, QHash<int, TaskKeys> *cache);
@@ -224,6 +235,8 @@ private:
     BorvSortInfo m_sortInfo;
     bool m_cacheConnected = false;
     bool m_rebuilt = false;
+    // Set while MakeList loads the list for the first time.
+    bool m_firstLoad = false;
     bool m_canAdd = false;
     int m_cmdReqId = 0;
 };

@@ -283,6 +283,8 @@ private slots:
     void windowWidening_data();
     void windowWidening();
     void settingPanels();
+    void lateSettingRowsMatchRowsMadeAtOnce_data();
+    void lateSettingRowsMatchRowsMadeAtOnce();
 
 private:
     ProbeWindow *Open(QStandardItemModel &model, int selectedRow = -1, bool withBookmarks = false);
@@ -1748,6 +1750,102 @@ void tst_RecPlayerWindow::settingPanels()
     QVERIFY(!w->GetImgEnhanceSettingPanel()->isVisible());
     w->SwitchSettingUi(RecordingPlayerWidget::SETTING_TYPE(7));
     QVERIFY(w->GetSettingPanel()->isVisible());
+}
+
+void tst_RecPlayerWindow::lateSettingRowsMatchRowsMadeAtOnce_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("as opened") << int(REC_EVENT_RECORDING) << 100 << QStringList{};
+    QTest::newRow("too short to slice") << int(REC_EVENT_RECORDING) << 30 << QStringList{};
+    QTest::newRow("a transaction: no slicing row") << int(REC_EVENT_TRANSACTION) << 100 << QStringList{};
+    QTest::newRow("retranslated") << int(REC_EVENT_RECORDING) << 100 << QStringList{"retranslate"};
+    QTest::newRow("shown, hidden, retranslated")
+        << int(REC_EVENT_RECORDING) << 30 << QStringList{"toggle", "toggle", "retranslate"};
+    QTest::newRow("slicing on") << int(REC_EVENT_RECORDING) << 100 << QStringList{"toggle", "slice"};
+    QTest::newRow("slicing on and off, hidden")
+        << int(REC_EVENT_RECORDING) << 100 << QStringList{"toggle", "slice", "slice", "toggle"};
+    QTest::newRow("to the image panel and back")
+        << int(REC_EVENT_RECORDING) << 100 << QStringList{"enhance", "back"};
+}
+
+// The settings panel's rows are made when it first shows: after the same recording and steps,
+// shown, the panel and its rows are placed, worded, enabled, ticked and painted as rows made
+// with the window, and a panel never shown has none.
+void tst_RecPlayerWindow::lateSettingRowsMatchRowsMadeAtOnce()
+{
+    QFETCH(int, kind);
+    QFETCH(int, seconds);
+    QFETCH(QStringList, steps);
+    QStandardItemModel model;
+    model.appendRow(Recording(321, seconds, kind));
+    QStandardItemModel twinModel;
+    twinModel.appendRow(Recording(322, seconds, kind));
+    ProbeWindow *late = Open(model);
+    ProbeWindow atOnce;
+    QVERIFY(atOnce.GetTimeSliceCheckBtn());
+    atOnce.SetClock([] { return g_now; });
+    atOnce.resize(900, 700);
+    atOnce.show();
+    QItemSelectionModel selection(&twinModel);
+    atOnce.InitExpandPanel(false);
+    atOnce.SetPlaylistModel(&selection);
+    QApplication::processEvents();
+    QVERIFY(!late->IsSettingRowsMade());
+    for (const QString &step : qAsConst(steps)) {
+        for (ProbeWindow *w : {late, &atOnce}) {
+            if (step == QLatin1String("retranslate")) {
+                w->RetranslateUi();
+            } else if (step == QLatin1String("toggle")) {
+                w->GetSettingBtn()->click();
+            } else if (step == QLatin1String("slice")) {
+                w->GetTimeSliceCheckBtn()->click();
+            } else if (step == QLatin1String("enhance")) {
+                w->SwitchSettingUi(RecordingPlayerWidget::SETTING_IMG_ENHANCE);
+            } else {
+                w->SwitchSettingUi(RecordingPlayerWidget::SETTING_PANEL);
+            }
+            QApplication::processEvents();
+        }
+    }
+    const bool shown = steps.contains(QStringLiteral("toggle")) || steps.contains(QStringLiteral("back"));
+    QCOMPARE(late->IsSettingRowsMade(), shown);
+    QCOMPARE(late->GetSettingPanel()->isVisible(), atOnce.GetSettingPanel()->isVisible());
+    for (ProbeWindow *w : {late, &atOnce}) {
+        if (!w->GetSettingPanel()->isVisible()) {
+            w->GetSettingBtn()->click();
+        }
+        QApplication::processEvents();
+    }
+    QVERIFY(late->GetSettingPanel()->isVisible());
+    const auto rows = [](ProbeWindow *w) {
+        const auto box = [](const QRect &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        const RecSettingPanel *panel = w->GetSettingPanel();
+        const BorvBaseButton *slice = w->GetTimeSliceCheckBtn();
+        const RecPlayerSettingItem *enhance = w->GetImgEnhanceItem();
+        return QStringList{QStringLiteral("panel %1,%2 %3x%4")
+                               .arg(panel->mapTo(w, QPoint(0, 0)).x())
+                               .arg(panel->mapTo(w, QPoint(0, 0)).y())
+                               .arg(panel->width())
+                               .arg(panel->height()),
+                           // A hidden row's size is nobody's to see.
+                           QStringLiteral("slice %1 %2 %3 %4 %5")
+                               .arg(slice->isVisibleTo(panel))
+                               .arg(slice->isEnabled())
+                               .arg(slice->isChecked())
+                               .arg(slice->text())
+                               .arg(box(slice->isVisibleTo(panel) ? slice->geometry() : QRect())),
+                           QStringLiteral("enhance %1 %2 %3")
+                               .arg(enhance->isVisibleTo(panel))
+                               .arg(enhance->isEnabled())
+                               .arg(box(enhance->isVisibleTo(panel) ? enhance->geometry() : QRect()))};
+    };
+    QCOMPARE(rows(late), rows(&atOnce));
+    QVERIFY(late->GetSettingPanel()->height() > 20);
+    QCOMPARE(late->GetSettingPanel()->grab().toImage(), atOnce.GetSettingPanel()->grab().toImage());
 }
 
 QTEST_MAIN(tst_RecPlayerWindow)

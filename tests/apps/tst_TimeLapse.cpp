@@ -4,7 +4,8 @@
 // the settings page's time-scale and frame-interval texts and the custom ratio's bounds, and the
 // storage page's exported presets; the task list over a filled task cache (counts and rows by
 // mode and filter text, in-place and full reloads, pushed changes and removals, the saved sort,
-// button states by selection, privileges and roles, the delete boxes, command parameters), the
+// button states by selection, privileges and roles, the delete boxes, command parameters, a list
+// made when the cache first holds a task against one made at once), the
 // recording list's rules (range texts, entry parameters, pushed records, row roles, downloads,
 // the closing animation per list) and the recording filter's parameters and source refills.
 #include <QStandardItem>
@@ -149,6 +150,8 @@ private slots:
     void taskSortSaved();
     void lateViewRowsMatchRowsMadeAtOnce_data();
     void lateViewRowsMatchRowsMadeAtOnce();
+    void lateTaskListMatchesListMadeAtOnce_data();
+    void lateTaskListMatchesListMadeAtOnce();
     void taskDeleteBoxes();
     void taskEmptyHint_data();
     void taskEmptyHint();
@@ -719,6 +722,118 @@ void tst_TimeLapse::lateViewRowsMatchRowsMadeAtOnce()
     late.GetMenuEntry(QStringLiteral("type"))->click();
     QVERIFY(late.GetMenuEntry(QStringLiteral("type"))->isChecked());
     QVERIFY(!late.GetMenuEntry(QStringLiteral("status"))->isChecked());
+}
+
+void tst_TimeLapse::lateTaskListMatchesListMadeAtOnce_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("made");  // whether the steps make the late list
+    QTest::newRow("nothing: the hint alone") << QStringList{} << false;
+    QTest::newRow("choices without tasks")
+        << QStringList{"type", "name", "desc", "filter:sun", "retranslate"} << false;
+    QTest::newRow("another server's push") << QStringList{"elsewhere"} << false;
+    QTest::newRow("a pushed task") << QStringList{"push:8"} << true;
+    QTest::newRow("by type, by name, then a push")
+        << QStringList{"type", "name", "desc", "push:8", "push:9"} << true;
+    QTest::newRow("filtered, then a push") << QStringList{"filter:sun", "push:8", "push:9"} << true;
+    QTest::newRow("pushed and removed") << QStringList{"push:8", "remove:8"} << true;
+    QTest::newRow("a load with tasks") << QStringList{"type", "load:9"} << true;
+    QTest::newRow("a load without tasks") << QStringList{"load"} << false;
+    QTest::newRow("retranslated, then a load") << QStringList{"retranslate", "load:8", "push:9"} << true;
+}
+
+// A window opened over no task makes the category frame and the list when the cache first holds
+// a task: after the same choices and cache changes, it shows, counts, lists, enables and masks
+// as one whose list was asked for as soon as it was built.
+void tst_TimeLapse::lateTaskListMatchesListMadeAtOnce()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, made);
+    SetUser(1, -1);
+    BorvTimeLapseInfo *cache = GlobalStore::GetTimeLapseInfo();
+    cache->ResetToDefault();
+    GlobalStore::GetGlobalInfo()->SetSortInfo(0, QStringLiteral("timelapse_task"),
+                                              BorvSortInfo(BORV_SORT_ROLE_ID, Qt::AscendingOrder));
+    const QHash<QString, const char *> tasks{
+        {QStringLiteral("8"),
+         R"({"id":8,"name":"Sunrise","type":1,"enabled":true,"storageAvailable":true,"status":1})"},
+        {QStringLiteral("9"),
+         R"({"id":9,"name":"Bridge sunset","type":2,"enabled":false,"storageAvailable":true,"status":1})"}};
+    TimeLapseTaskListWidget atOnce(nullptr);
+    QVERIFY(atOnce.GetCategory());
+    TimeLapseTaskListWidget late(nullptr);
+    QVERIFY(!late.IsListMade());
+    QVERIFY(late.IsEmptyHintShown());
+    QSignalSpy atOnceMasks(&atOnce, &TimeLapseTaskListWidget::SigMask);
+    QSignalSpy lateMasks(&late, &TimeLapseTaskListWidget::SigMask);
+    QSignalSpy atOnceUnmasks(&atOnce, &TimeLapseTaskListWidget::SigUnmask);
+    QSignalSpy lateUnmasks(&late, &TimeLapseTaskListWidget::SigUnmask);
+    for (const QString &step : qAsConst(steps)) {
+        const QString arg = step.section(QLatin1Char(':'), 1);
+        if (step.startsWith(QLatin1String("push:"))) {
+            cache->UpdateTask(0, Rec(tasks.value(arg)), true);
+        } else if (step.startsWith(QLatin1String("load"))) {
+            if (!arg.isEmpty()) {
+                cache->UpdateTask(0, Rec(tasks.value(arg)), false);
+            }
+            emit cache->SigLoadTimeLapseInfoBack(0);
+        } else if (step.startsWith(QLatin1String("remove:"))) {
+            cache->RemoveTask(0, arg.toInt());
+        } else if (step == QLatin1String("elsewhere")) {
+            cache->UpdateTask(3, Rec(tasks.value(QStringLiteral("8"))), true);
+        }
+        for (TimeLapseTaskListWidget *list : {&atOnce, &late}) {
+            if (step == QLatin1String("type")) {
+                list->SetCurrentCateg(QStringLiteral("timelapse_type"));
+            } else if (step == QLatin1String("name")) {
+                list->SetSortRole(BORV_SORT_ROLE_NAME);
+            } else if (step == QLatin1String("desc")) {
+                list->SetSortOrder(Qt::DescendingOrder);
+            } else if (step.startsWith(QLatin1String("filter:"))) {
+                list->SlotUpdateFilter(arg);
+            } else if (step == QLatin1String("retranslate")) {
+                list->RetranslateUi();
+            }
+        }
+        // The recounts asked for run.
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(late.IsListMade(), made);
+    QCOMPARE(late.IsEmptyHintShown(), atOnce.IsEmptyHintShown());
+    const auto buttons = [](const TimeLapseTaskListWidget &list) {
+        return QList<bool>{list.GetViewMenu()->isEnabled(), list.GetAddButton()->isEnabled(),
+                           list.GetEditButton()->isEnabled(), list.GetDeleteButton()->isEnabled(),
+                           list.GetEnableMenu()->isEnabled()};
+    };
+    QCOMPARE(buttons(late), buttons(atOnce));
+    // A list not made yet loads nothing, so it masks less often; neither is left masked.
+    QCOMPARE(atOnceMasks.count(), atOnceUnmasks.count());
+    QCOMPARE(lateMasks.count(), lateUnmasks.count());
+    QVERIFY(lateMasks.count() <= atOnceMasks.count());
+    QCOMPARE(late.GetEmptyHint()->GetText(), atOnce.GetEmptyHint()->GetText());
+    for (const char *name : {"status", "type", "name", "time", "asc", "desc"}) {
+        QCOMPARE(late.GetMenuEntry(QLatin1String(name))->isChecked(),
+                 atOnce.GetMenuEntry(QLatin1String(name))->isChecked());
+    }
+    // The lists themselves (asked for now, the late one is made if it was not).
+    QTRY_VERIFY(!atOnce.GetCategory()->IsLoading() && !late.GetCategory()->IsLoading());
+    QCOMPARE(late.GetCategory()->GetCurrentCateg(), atOnce.GetCategory()->GetCurrentCateg());
+    QTRY_COMPARE(late.GetCategory()->GetCategoryData(), atOnce.GetCategory()->GetCategoryData());
+    const auto rows = [](const TimeLapseTaskListWidget &list) {
+        QStringList shown;
+        const QSortFilterProxyModel *proxy = list.GetProxyModel();
+        for (int row = 0; row < proxy->rowCount(); ++row) {
+            const QModelIndex index = proxy->index(row, 0);
+            shown << QStringLiteral("%1 %2")
+                         .arg(index.data(TL_ROLE_ID).toInt())
+                         .arg(index.data(TL_ROLE_ENABLED).toBool());
+        }
+        return shown;
+    };
+    QTRY_COMPARE(rows(late), rows(atOnce));
+    QCOMPARE(late.GetSelectedIds(), atOnce.GetSelectedIds());
+    QCOMPARE(late.GetCategory()->GetTotalCount(), atOnce.GetCategory()->GetTotalCount());
+    cache->ResetToDefault();
 }
 
 void tst_TimeLapse::taskSortSaved()
