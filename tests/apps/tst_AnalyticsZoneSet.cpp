@@ -14,6 +14,7 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvFieldSet.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvWordWrapCheckBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
@@ -133,6 +134,18 @@ void tst_AnalyticsZoneSet::zoneSetMadeLate()
     QCOMPARE(lateColumn.size(), atOnceColumn.size());
     QVERIFY(lateColumn == atOnceColumn);
     QCOMPARE(AnlysZoneState(late), AnlysZoneState(atOnce));
+    // Shown, the set made late stands between the settings and the "Action" set, with the
+    // column's spacing above (4) and below (8) it.
+    BorvFieldSet *zone = late->GetZoneFieldSet();
+    if (zone->isVisibleTo(late)) {
+        const QWidget *settings = late->GetTypeBox()->parentWidget();
+        QWidget *action = late->GetFrameBox();
+        while (action && !qobject_cast<BorvFieldSet *>(action))
+            action = action->parentWidget();
+        QVERIFY(action);
+        QCOMPARE(zone->y() - (settings->geometry().bottom() + 1), 4);
+        QCOMPARE(action->y() - (zone->geometry().bottom() + 1), 8);
+    }
     // A zone button made late acts as one made with the window.
     for (AnalyticsApp *window : {late, atOnce}) {
         window->GetZoneButton(AnalyticsApp::ZONE_DELETE)->click();
