@@ -180,7 +180,9 @@ void AnalyticsApp::InitUi()
     column->addWidget(m_settings);
     column->addSpacing(4);
     QWidget *sets = InitFldSet(left);
-    column->addWidget(m_zoneSet);
+    // The "Detection Zone" set goes here when first shown or asked for (ZoneSet): a window opened
+    // on a type without a zone, as every window opens before its camera is read, never shows it.
+    m_zoneColumn = column;
     column->addSpacing(8);
     column->addWidget(sets);
     column->addStretch();
@@ -219,14 +221,43 @@ void AnalyticsApp::InitLabelCmb(QWidget *parent)
 QWidget *AnalyticsApp::InitFldSet(QWidget *parent)
 {
     const Skin *skin = GetSkinInstance();
-    m_zoneSet = new BorvFieldSet(parent);
+    // The zone buttons join the group when the zone set is made; the group, and what a click on
+    // one of them does, is there from the start.
+    m_zoneGroup = new QButtonGroup(this);
+    m_zoneGroup->setExclusive(true);
+
+    m_actionSet = new BorvFieldSet(parent);
+    m_actionSet->setFixedWidth(kAnalyticsColumnWidth);
+    auto *actionBody = new QWidget(m_actionSet->GetBodyWidget());
+    auto *list = new QVBoxLayout(actionBody);
+    if (skin) {
+        list->setContentsMargins(
+            skin->GetMargins(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_MARGINS));
+        list->setSpacing(skin->GetInt(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_SPACING));
+    }
+    m_frameBox = new BorvWordWrapCheckBox(actionBody);
+    m_lineBox = new BorvWordWrapCheckBox(actionBody);
+    m_fenceBox = new BorvWordWrapCheckBox(actionBody);
+    list->addWidget(m_frameBox);
+    list->addWidget(m_lineBox);
+    list->addWidget(m_fenceBox);
+    list->addStretch();
+    InitFldset(m_actionSet, actionBody, true);
+    return m_actionSet;
+}
+
+BorvFieldSet *AnalyticsApp::ZoneSet()
+{
+    if (m_zoneSet) {
+        return m_zoneSet;
+    }
+    const Skin *skin = GetSkinInstance();
+    m_zoneSet = new BorvFieldSet(m_settings->parentWidget());
     m_zoneSet->setFixedWidth(kAnalyticsColumnWidth);
     auto *zoneBody = new QWidget(m_zoneSet->GetBodyWidget());
     zoneBody->setFixedWidth(kAnalyticsColumnWidth);
     auto *grid = new QGridLayout(zoneBody);
     grid->setContentsMargins(0, 8, 0, 8);
-    m_zoneGroup = new QButtonGroup(this);
-    m_zoneGroup->setExclusive(true);
     // Each zone button: its place in the grid, its pictures and whether it stays down.
     struct ZoneButtonLook
     {
@@ -260,24 +291,33 @@ QWidget *AnalyticsApp::InitFldSet(QWidget *parent)
     }
     m_zoneGroup->button(ZONE_ADD)->setChecked(true);
     InitFldset(m_zoneSet, zoneBody, true);
+    RetranslateZoneSet();
+    // Where it stood when made with the window: below the settings and their spacing.
+    m_zoneSet->setVisible(m_zoneShown);
+    m_zoneColumn->insertWidget(m_zoneColumn->indexOf(m_settings) + 2, m_zoneSet);
+    return m_zoneSet;
+}
 
-    m_actionSet = new BorvFieldSet(parent);
-    m_actionSet->setFixedWidth(kAnalyticsColumnWidth);
-    auto *actionBody = new QWidget(m_actionSet->GetBodyWidget());
-    auto *list = new QVBoxLayout(actionBody);
-    if (skin) {
-        list->setContentsMargins(skin->GetMargins(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_MARGINS));
-        list->setSpacing(skin->GetInt(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_SPACING));
+void AnalyticsApp::SetZoneSetVisible(bool visible)
+{
+    m_zoneShown = visible;
+    if (visible) {
+        ZoneSet()->show();
+    } else if (m_zoneSet) {
+        m_zoneSet->hide();
     }
-    m_frameBox = new BorvWordWrapCheckBox(actionBody);
-    m_lineBox = new BorvWordWrapCheckBox(actionBody);
-    m_fenceBox = new BorvWordWrapCheckBox(actionBody);
-    list->addWidget(m_frameBox);
-    list->addWidget(m_lineBox);
-    list->addWidget(m_fenceBox);
-    list->addStretch();
-    InitFldset(m_actionSet, actionBody, true);
-    return m_actionSet;
+}
+
+void AnalyticsApp::RetranslateZoneSet()
+{
+    if (!m_zoneSet) {
+        return;
+    }
+    m_zoneSet->SetTitle(StrTable::LoadStr(StrTable::smartsearch_detection_zone));
+    m_zoneGroup->button(ZONE_ADD)->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_add));
+    m_zoneGroup->button(ZONE_DELETE)->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_delete));
+    m_zoneGroup->button(ZONE_SELECT_ALL)->setToolTip(StrTable::LoadStr(StrTable::smartsearch_select_all));
+    m_zoneGroup->button(ZONE_CLEAR_ALL)->setToolTip(StrTable::LoadStr(StrTable::taskqueue_clear_all));
 }
 
 QWidget *AnalyticsApp::InitSimulationWidget(QWidget *parent)
@@ -361,12 +401,8 @@ void AnalyticsApp::RetranslateUi()
     m_objSizeLabel->setText(StrTable::LoadStr(StrTable::liveview_analytics_object_size) + QLatin1Char(':'));
     m_dwellLabel->setText(StrTable::LoadStr(StrTable::liveview_analytics_dwell_time) + QStringLiteral(" (") +
                           StrTable::LoadStr(StrTable::vtry_common_common_second) + QStringLiteral("):"));
-    m_zoneSet->SetTitle(StrTable::LoadStr(StrTable::smartsearch_detection_zone));
+    RetranslateZoneSet();
     m_actionSet->SetTitle(StrTable::LoadStr(StrTable::action_rule_action));
-    m_zoneGroup->button(ZONE_ADD)->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_add));
-    m_zoneGroup->button(ZONE_DELETE)->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_delete));
-    m_zoneGroup->button(ZONE_SELECT_ALL)->setToolTip(StrTable::LoadStr(StrTable::smartsearch_select_all));
-    m_zoneGroup->button(ZONE_CLEAR_ALL)->setToolTip(StrTable::LoadStr(StrTable::taskqueue_clear_all));
     m_frameBox->SetText(StrTable::LoadStr(StrTable::video_analytics_show_object_bbox));
     m_lineBox->SetText(StrTable::LoadStr(StrTable::liveview_analytics_show_path));
     m_fenceBox->SetText(StrTable::LoadStr(StrTable::liveview_analytics_show_virtual_zone));
@@ -448,8 +484,9 @@ BorvOsdAnlysPanel *AnalyticsApp::GetZoneEditor() const
     return osd ? osd->GetAnlysPanel() : nullptr;
 }
 
-QAbstractButton *AnalyticsApp::GetZoneButton(ZONE_BUTTON id) const
+QAbstractButton *AnalyticsApp::GetZoneButton(ZONE_BUTTON id)
 {
+    ZoneSet();
     return m_zoneGroup->button(id);
 }
 
@@ -480,7 +517,7 @@ void AnalyticsApp::SlotTypeChanged()
     m_objSizeBox->setVisible(controls.objectSize);
     m_dwellLabel->setVisible(controls.dwellTime);
     m_dwellBox->setVisible(controls.dwellTime);
-    m_zoneSet->setVisible(controls.zone);
+    SetZoneSetVisible(controls.zone);
     m_frameBox->SetChecked(values.frame);
     m_lineBox->SetChecked(values.line);
     m_fenceBox->SetChecked(values.fence);
@@ -662,7 +699,7 @@ void AnalyticsApp::SlotReset()
     }
     Reset();
     m_simBtn->setChecked(false);
-    m_zoneSet->setVisible(m_zoneVisible);
+    SetZoneSetVisible(m_zoneVisible);
     SetEditorContentEnabled(true);
 }
 
@@ -691,7 +728,7 @@ void AnalyticsApp::SlotSimulationClicked()
         m_view->EnableAnlysSimulationMode(true);
         m_agent->Start();
         SetEditorContentEnabled(false);
-        m_zoneSet->hide();
+        SetZoneSetVisible(false);
         return;
     }
     m_view->UpdateAlertDetectType({{camera, TextBitwiseUtil::GetAllZeroText(BorvLiveviewView::kDetectTypeLength)}},
@@ -700,7 +737,7 @@ void AnalyticsApp::SlotSimulationClicked()
     SetAnlysOsdVisible(true);
     m_agent->Stop();
     SetEditorContentEnabled(true);
-    m_zoneSet->setVisible(m_zoneVisible);
+    SetZoneSetVisible(m_zoneVisible);
 }
 
 void AnalyticsApp::SlotUpdateAlerting(QSet<ItemIdentifier> AlertingSet, bool blIndicatorPaintable,

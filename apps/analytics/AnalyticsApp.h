@@ -41,6 +41,7 @@ class Destructible;
 class QAbstractButton;
 class QButtonGroup;
 class QLabel;
+class QVBoxLayout;
 
 class AnalyticsApp : public BorvAppWindow, public BorvViewContainer
 {
@@ -103,8 +104,10 @@ public:
     BorvWordWrapCheckBox *GetFrameBox() const { return m_frameBox; }
     BorvWordWrapCheckBox *GetLineBox() const { return m_lineBox; }
     BorvWordWrapCheckBox *GetFenceBox() const { return m_fenceBox; }
-    BorvFieldSet *GetZoneFieldSet() const { return m_zoneSet; }
-    QAbstractButton *GetZoneButton(ZONE_BUTTON id) const;
+    // The "Detection Zone" set, made now when it was not (it is made when first shown).
+    BorvFieldSet *GetZoneFieldSet() { return ZoneSet(); }
+    bool IsZoneFieldSetMade() const { return m_zoneSet != nullptr; }
+    QAbstractButton *GetZoneButton(ZONE_BUTTON id);
     BorvButton *GetSimulationButton() const { return m_simBtn; }
     BorvLiveviewView *GetView() const { return m_view; }
     BorvOsdAnlysPanel *GetZoneEditor() const;
@@ -126,6 +129,10 @@ private:
     void InitUi();
     void InitLabelCmb(QWidget *parent);
     QWidget *InitFldSet(QWidget *parent);
+    BorvFieldSet *ZoneSet();
+    // Shows or hides the zone set, making it only to show it.
+    void SetZoneSetVisible(bool visible);
+    void RetranslateZoneSet();
     QWidget *InitSimulationWidget(QWidget *parent);
     void InitFooter();
     void FillLists();
@@ -146,6 +153,8 @@ private:
     ImageAnalysisInfo m_stored;
     bool m_zoneRequired = false;
     bool m_zoneVisible = false;
+    // Whether the zone set shows (or would, were it made).
+    bool m_zoneShown = true;
     int m_loadReq = 0;
     int m_saveReq = 0;
     AlertCtrlAgent *m_agent = nullptr;
@@ -160,6 +169,7 @@ private:
     BorvComboBox *m_objSizeBox = nullptr;
     BorvComboBox *m_dwellBox = nullptr;
     BorvFieldSet *m_zoneSet = nullptr;
+    QVBoxLayout *m_zoneColumn = nullptr;
     BorvFieldSet *m_actionSet = nullptr;
     QButtonGroup *m_zoneGroup = nullptr;
     BorvWordWrapCheckBox *m_frameBox = nullptr;
