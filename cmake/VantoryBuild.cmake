@@ -42,9 +42,17 @@ set(VANTORY_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-deprecated-declara
 set(VANTORY_DEBUG_INFO "-g1" CACHE STRING "Debug information flag of RelWithDebInfo builds (-g1 or -g)")
 # The sanitizer builds optimize with -O1, as the sanitizers advise: their reports are as complete,
 # and instrumented code compiles a quarter faster than at -O2.
+# VANTORY_OPT sets the level of the libraries and programs instead. CI's plain build takes -O1:
+# it is made to be tested, not measured or shipped, and GCC compiled the libraries with a quarter
+# less CPU so (a cold build of the fourteen layers: 1,249 s at -O2, 959 s at -O1).
+# The benchmarks measure the client as it is shipped, at -O2, and refuse another level.
+set(VANTORY_OPT "" CACHE STRING "Optimization flag of the libraries and programs (empty: -O2, -O1 in a sanitizer build)")
 set(_vantory_opt -O2)
 if(VANTORY_TSAN OR VANTORY_ASAN OR VANTORY_FUZZ)
   set(_vantory_opt -O1)
+endif()
+if(NOT VANTORY_OPT STREQUAL "")
+  set(_vantory_opt ${VANTORY_OPT})
 endif()
 foreach(lang C CXX)
   set(CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${_vantory_opt} ${VANTORY_DEBUG_INFO} -DNDEBUG")
@@ -107,12 +115,20 @@ endif()
 # The window layers of a sanitizer build compile without optimization: instrumented, the
 # optimizer took two thirds of their compile (an apps batch: 28 s of CPU at -O1, 9 s at -O0), and
 # what runs of them there (the sanitizer run's tests, the fuzz programs' readers, the few
-# concurrency tests that link them) runs briefly. The layers below them (the media pipeline, the
-# readers of server replies, the players) keep -O1: their tests and fuzz programs run long inputs
-# through them.
+# concurrency tests that link them) runs briefly. In the AddressSanitizer build so do the layers
+# below them but the player's: their -O1 compile took 265 s of CPU in that build, 97 at -O0
+# (the store's first batch 58 against 17 s, the media layer's 106 against 37), and the sanitizer
+# run's tests took as long (566 s of CPU against 578), the fuzz stage's fixed number of inputs 2 %
+# longer. The player's picture analysis runs whole frames
+# through pixel loops: at -O0 its three detector tests took 144 s longer (the tally counter's 32
+# against 119 s), more than its compile saved, so the player keeps -O1 there. The thread-checking
+# build keeps -O1 below the window layers: its concurrency tests run their threads for long.
 set(_vantory_light_dirs)
 if(((VANTORY_ASAN OR VANTORY_FUZZ) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang") OR VANTORY_TSAN)
   set(_vantory_light_dirs widget desktop login apps shell)
+endif()
+if((VANTORY_ASAN OR VANTORY_FUZZ) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND _vantory_light_dirs platform core strings skin webapi store storeutil media)
 endif()
 
 # Qt and standard headers are compiled once into an object library and reused: vantory_pch for

@@ -137,15 +137,16 @@ stage_begin layers
 stage_end
 
 stage_begin build
-# The same options as scripts/run-client.sh, so that either script reuses the other's build,
-# except the benchmarks and the galleries: CI never runs them, so their sources are only checked
-# for errors (-DVANTORY_BENCH=CHECK, -DVANTORY_GALLERIES=CHECK; the benchmarks took a fifth of this
-# build, the galleries a twentieth). Configuring the folder with them ON again makes the programs
-# without compiling anything else anew.
+# The options of scripts/run-client.sh, except three: CI never runs the benchmarks and the
+# galleries, so their sources are only checked for errors (-DVANTORY_BENCH=CHECK,
+# -DVANTORY_GALLERIES=CHECK; the benchmarks took a fifth of this build, the galleries a
+# twentieth), and the libraries and programs, made to be tested, compile at -O1 (-DVANTORY_OPT;
+# a quarter less compile than the shipped -O2, cmake/VantoryBuild.cmake). scripts/run-client.sh
+# configures the folder back to -O2 and builds the client anew.
 # The tests labelled asan are made and run in the AddressSanitizer build only (below).
 export VANTORY_LEAVE_OUT_ASAN_TESTS=1
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=ON -DVANTORY_BENCH=CHECK \
-  -DVANTORY_GALLERIES=CHECK
+  -DVANTORY_GALLERIES=CHECK -DVANTORY_OPT=-O1
 cmake --build "$BUILD_DIR" -j "$JOBS"
 unset VANTORY_LEAVE_OUT_ASAN_TESTS
 stage_end
