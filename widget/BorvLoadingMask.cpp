@@ -8,15 +8,66 @@
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 
-BorvLoadingMask::BorvLoadingMask(QWidget *masked, LOADING_MASK_STYLE style)
-    : QWidget(masked), m_loadingWidget(this)
+BorvLoadingMask::BorvLoadingMask(QWidget *masked, LOADING_MASK_STYLE style) : QWidget(masked)
 {
     setObjectName(QStringLiteral("MaskBackground"));
     setMinimumSize(
         GetSkinInstance()->GetSize(SKIN_MODULE::BORV_LOADING_MASK, SKIN_BORV_LOADING_MASK::MASK_MIN_SIZE));
     SetMaskStyle(style);
-    m_loadingWidget.hide();
     hide();
+}
+
+BorvLoadingWidget *BorvLoadingMask::LoadingWidget()
+{
+    if (!m_loadingWidget) {
+        m_loadingWidget = new BorvLoadingWidget(this);
+        m_loadingWidget->hide();
+        const QVector<PendingStep> steps = std::move(m_pending);
+        m_pending.clear();
+        for (const PendingStep &step : steps) {
+            Apply(step);
+        }
+    }
+    return m_loadingWidget;
+}
+
+void BorvLoadingMask::Apply(const PendingStep &step)
+{
+    // A new text is centred at once; a new style or icon waits for the next centring.
+    switch (step.kind) {
+        case PendingStep::Text:
+            m_loadingWidget->SetText(step.text);
+            CenterLoadingWidget();
+            break;
+        case PendingStep::Style:
+            m_loadingWidget->SetStyle(step.style);
+            break;
+        case PendingStep::InfoIcon:
+            m_loadingWidget->SetInfoIcon();
+            m_loadingWidget->adjustSize();
+            break;
+        case PendingStep::Retranslate:
+            m_loadingWidget->RetranslateUi();
+            CenterLoadingWidget();
+            break;
+        case PendingStep::Centre:
+            CenterLoadingWidget();
+            break;
+    }
+}
+
+void BorvLoadingMask::Do(const PendingStep &step)
+{
+    if (m_loadingWidget) {
+        Apply(step);
+        return;
+    }
+    // A later centring puts the widget where an earlier one did, given what came in between.
+    if (step.kind == PendingStep::Centre && !m_pending.isEmpty() &&
+        m_pending.last().kind == PendingStep::Centre) {
+        return;
+    }
+    m_pending.append(step);
 }
 
 void BorvLoadingMask::SetMaskStyle(LOADING_MASK_STYLE style)
@@ -37,7 +88,7 @@ void BorvLoadingMask::SetMaskStyle(LOADING_MASK_STYLE style)
 
 void BorvLoadingMask::SetLoadingStyle(LOADING_WIDGET_STYLE style)
 {
-    m_loadingWidget.SetStyle(style);
+    Do({PendingStep::Style, QString(), style});
 }
 
 void BorvLoadingMask::SetMaskingWidget(QWidget *widget)
@@ -64,7 +115,7 @@ void BorvLoadingMask::Show(bool showLoading)
     raise();
     show();
     if (showLoading) {
-        m_loadingWidget.show();
+        LoadingWidget()->show();
     }
     resize(masked->size());
     CenterLoadingWidget();
@@ -81,8 +132,8 @@ void BorvLoadingMask::Hide()
     if (isHidden()) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "WARNING: the mask is already hidden");
     }
-    if (!m_loadingWidget.isHidden()) {
-        m_loadingWidget.hide();
+    if (m_loadingWidget && !m_loadingWidget->isHidden()) {
+        m_loadingWidget->hide();
     }
     hide();
     VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG3, "Hide loading mask");
@@ -90,34 +141,35 @@ void BorvLoadingMask::Hide()
 
 void BorvLoadingMask::SetText(const QString &text)
 {
-    m_loadingWidget.SetText(text);
-    CenterLoadingWidget();
+    Do({PendingStep::Text, text, LOADING_WIDGET_STYLE_BOXED});
 }
 
 void BorvLoadingMask::SetInfoIcon()
 {
-    m_loadingWidget.SetInfoIcon();
-    m_loadingWidget.adjustSize();
+    Do({PendingStep::InfoIcon, QString(), LOADING_WIDGET_STYLE_BOXED});
 }
 
 void BorvLoadingMask::RetranslateUi()
 {
-    m_loadingWidget.RetranslateUi();
-    CenterLoadingWidget();
+    Do({PendingStep::Retranslate, QString(), LOADING_WIDGET_STYLE_BOXED});
 }
 
 void BorvLoadingMask::CenterLoadingWidget()
 {
+    if (!m_loadingWidget) {
+        Do({PendingStep::Centre, QString(), LOADING_WIDGET_STYLE_BOXED});
+        return;
+    }
     const QSize mask = size();
-    const QSize loading = m_loadingWidget.size();
-    if (isVisible() && m_loadingWidget.isVisible() &&
+    const QSize loading = m_loadingWidget->size();
+    if (isVisible() && m_loadingWidget->isVisible() &&
         (loading.width() > mask.width() || loading.height() > mask.height())) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_INFO, "Loading widget bigger than masking widget");
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_INFO, "Loading widget = (%d, %d), masking widget = (%d, %d)",
                  loading.width(), loading.height(), mask.width(), mask.height());
     }
-    m_loadingWidget.move(qFloor((mask.width() - loading.width()) * 0.5 + 0.5),
-                         qFloor((mask.height() - loading.height()) * 0.5 + 0.5));
+    m_loadingWidget->move(qFloor((mask.width() - loading.width()) * 0.5 + 0.5),
+                          qFloor((mask.height() - loading.height()) * 0.5 + 0.5));
 }
 
 void BorvLoadingMask::resizeEvent(QResizeEvent *event)

@@ -1,6 +1,13 @@
 #pragma once
 // A translucent layer over a widget while its data loads: it swallows mouse presses and
 // carries a centred loading widget.
+//
+// The loading widget (spinner and text) is made when it is first shown (Show(true)) or asked
+// for (LoadingWidget()); most masks are shown without it. Texts, styles, the information icon
+// and translations given before are kept in their order and applied to it when it is made,
+// centred as they left it, so that it is as one made with the mask. GUI thread only.
+
+#include <QVector>
 
 #include <QWidget>
 
@@ -28,7 +35,8 @@ public:
     void SetInfoIcon();
     void RetranslateUi();
 
-    BorvLoadingWidget *LoadingWidget() { return &m_loadingWidget; }
+    // Makes the loading widget when it does not exist yet.
+    BorvLoadingWidget *LoadingWidget();
 
 signals:
     void SigClicked();
@@ -39,7 +47,27 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void CenterLoadingWidget();
+    // A change kept for a loading widget not made yet.
+    struct PendingStep
+    {
+        enum Kind
+        {
+            Text,
+            Style,
+            InfoIcon,
+            Retranslate,
+            Centre,
+        };
+        Kind kind;
+        QString text;
+        LOADING_WIDGET_STYLE style;
+    };
 
-    BorvLoadingWidget m_loadingWidget;
+    void CenterLoadingWidget();
+    void Apply(const PendingStep &step);
+    // Applies step to the loading widget, or keeps it until the widget is made.
+    void Do(const PendingStep &step);
+
+    BorvLoadingWidget *m_loadingWidget = nullptr;
+    QVector<PendingStep> m_pending;
 };

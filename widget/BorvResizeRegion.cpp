@@ -180,8 +180,21 @@ void BorvResizeRegion::mouseReleaseEvent(QMouseEvent *event)
     emit SigDragForResizeDone();
 }
 
+bool BorvResizeRegion::event(QEvent *event)
+{
+    // The first polish is where the style takes a widget in; a sheet set later polishes the
+    // region itself.
+    if (event->type() == QEvent::Polish && styleSheet().isEmpty()) {
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void BorvResizeRegion::paintEvent(QPaintEvent *)
 {
+    if (styleSheet().isEmpty()) {
+        return;
+    }
     QStyleOption option;
     option.initFrom(this);
     QPainter painter(this);

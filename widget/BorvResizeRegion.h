@@ -2,6 +2,12 @@
 // An invisible strip or handle on one edge or corner of a target widget. Dragging it reports
 // the rectangle the target would take (never smaller than its minimum size); the region never
 // resizes the target itself.
+//
+// A region without a style sheet of its own is not styled and paints nothing: no rule of the
+// application style sheet gives it a look, and polishing the eight strips of every window only
+// worked out fonts and palettes nobody draws with. A region given a sheet (the drag region's
+// visible handles) is styled by it and paints what it says, also when the sheet comes after the
+// region was first shown.
 
 #include <QRect>
 #include <QWidget>
@@ -48,6 +54,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void Init();

@@ -52,8 +52,8 @@ using namespace CamTreeComboBoxFile;
 
 CamTreeComboBox::CamTreeComboBox(QWidget *parent) : BorvTreeComboBox(parent), m_stored(QString())
 {
-    m_list->setItemDelegate(new CamTreeComboBoxDelgate(m_list));
-    QAbstractItemModel *model = m_list->model();
+    List()->setItemDelegate(new CamTreeComboBoxDelgate(List()));
+    QAbstractItemModel *model = List()->model();
     auto bump = [this] { ++m_rowsVersion; };
     connect(model, &QAbstractItemModel::rowsInserted, this, bump);
     connect(model, &QAbstractItemModel::rowsRemoved, this, bump);
@@ -77,7 +77,7 @@ QListWidgetItem *CamTreeComboBox::AppendRow(const QString &name, const QString &
 
 void CamTreeComboBox::AddCamItem(const BorvDevInfo &cam, bool leaf, bool enabled)
 {
-    const int row = m_list->count();
+    const int row = List()->count();
     // A region is found again by its id: one without a positive id (a server's broken entry)
     // could not be told from the camera itself, so it is left out.
     QMap<int, FisheyeRegionInfo> regions =
@@ -102,19 +102,19 @@ void CamTreeComboBox::AddCamItem(const BorvDevInfo &cam, bool leaf, bool enabled
         item->setData(ROLE_REGION_TYPE, -1);
         leaf = regions.isEmpty();
     }
-    m_list->addItem(item);
+    List()->addItem(item);
     m_appending = item;
     UpdateTreeStyle(row, cam.name, leaf);
     UpdateItem(row, enabled);
     NoteAppended(item);
     if (fisheye) {
         for (const FisheyeRegionInfo &region : regions) {
-            const int regionRow = m_list->count();
+            const int regionRow = List()->count();
             QListWidgetItem *regionItem = AppendRow(region.name, region.name, cam);
             regionItem->setData(ROLE_CHILD, true);
             regionItem->setData(ROLE_REGION_ID, region.id);
             regionItem->setData(ROLE_REGION_TYPE, region.type);
-            m_list->addItem(regionItem);
+            List()->addItem(regionItem);
             m_appending = regionItem;
             UpdateTreeStyle(regionRow, region.name, true);
             UpdateItem(regionRow, enabled);
@@ -130,7 +130,7 @@ void CamTreeComboBox::AddCamItem(const BorvDevInfo &cam, bool leaf, bool enabled
 void CamTreeComboBox::RefreshLayoutAfterAdd()
 {
     // The pop-up's height grows with the rows up to its display unit, then stays.
-    if (m_list->count() <= m_displayUnit + 1) {
+    if (List()->count() <= m_displayUnit + 1) {
         UpdateLayout();
     }
 }
@@ -145,7 +145,7 @@ void CamTreeComboBox::SetItemCollapse(const BorvDevInfo &cam)
         QListWidgetItem *item = m_lastAdded;
         const bool marksHeld = m_marksVersion == m_rowsVersion && !Flag(item, ROLE_UNDER_HEADER);
         CollapseItem(item);
-        if (marksHeld && m_list->count() > 0 && m_list->item(m_list->count() - 1) == item) {
+        if (marksHeld && List()->count() > 0 && List()->item(List()->count() - 1) == item) {
             const bool group = Flag(item, ROLE_GROUP);
             if (group || Flag(item, ROLE_FISHEYE_PARENT)) {
                 m_lastParent = item;
@@ -157,7 +157,7 @@ void CamTreeComboBox::SetItemCollapse(const BorvDevInfo &cam)
         }
         return;
     }
-    CollapseItem(m_list->item(GetItemIdxByKey(QVariant::fromValue(cam))));
+    CollapseItem(List()->item(GetItemIdxByKey(QVariant::fromValue(cam))));
 }
 
 void CamTreeComboBox::ClearItem()
@@ -178,8 +178,8 @@ void CamTreeComboBox::EnsureMarks()
     }
     m_lastGroup = nullptr;
     m_lastParent = nullptr;
-    for (int row = m_list->count() - 1; row >= 0 && !m_lastGroup; --row) {
-        QListWidgetItem *item = m_list->item(row);
+    for (int row = List()->count() - 1; row >= 0 && !m_lastGroup; --row) {
+        QListWidgetItem *item = List()->item(row);
         if (Flag(item, ROLE_UNDER_HEADER)) {
             continue;
         }
@@ -222,7 +222,7 @@ void CamTreeComboBox::UpdateTreeStyle(int row, const QString &text, bool leaf)
     if (!IsTreeMode()) {
         return;
     }
-    QListWidgetItem *item = m_list->item(row);
+    QListWidgetItem *item = List()->item(row);
     if (!item) {
         return;
     }
@@ -237,7 +237,7 @@ void CamTreeComboBox::UpdateTreeStyle(int row, const QString &text, bool leaf)
         }
         return;
     }
-    QFont font = m_list->font();
+    QFont font = List()->font();
     font.setWeight(75);
     item->setData(Qt::FontRole, font);
     item->setText(kIndentChild + text);
@@ -255,8 +255,8 @@ QListWidgetItem *CamTreeComboBox::GetParentNode(const QListWidgetItem *item)
         return nullptr;
     }
     const bool child = Flag(item, ROLE_CHILD);
-    for (int up = m_list->row(item); up >= 0; --up) {
-        QListWidgetItem *candidate = m_list->item(up);
+    for (int up = List()->row(item); up >= 0; --up) {
+        QListWidgetItem *candidate = List()->item(up);
         if (candidate == item || Flag(candidate, ROLE_UNDER_HEADER)) {
             continue;
         }
@@ -281,13 +281,13 @@ void CamTreeComboBox::CollapseItem(QListWidgetItem *item)
     }
     // A fisheye camera folds its regions; a group every row under it.
     QList<QListWidgetItem *> &hidden = CollapsedChildren()[item];
-    const int row = m_list->row(item);
-    while (row + 1 < m_list->count()) {
-        QListWidgetItem *next = m_list->item(row + 1);
+    const int row = List()->row(item);
+    while (row + 1 < List()->count()) {
+        QListWidgetItem *next = List()->item(row + 1);
         if (!Flag(next, ROLE_CHILD) || (fisheye && !IsRegionRow(next))) {
             break;
         }
-        hidden.append(m_list->takeItem(row + 1));
+        hidden.append(List()->takeItem(row + 1));
     }
     item->setData(ROLE_COLLAPSED, true);
 }
@@ -297,24 +297,24 @@ void CamTreeComboBox::ExpandItem(QListWidgetItem *item)
     if (!item) {
         return;
     }
-    const int row = m_list->row(item);
+    const int row = List()->row(item);
     const QList<QListWidgetItem *> hidden = CollapsedChildren().take(item);
     for (int i = 0; i < hidden.size(); ++i) {
-        m_list->insertItem(row + 1 + i, hidden.at(i));
+        List()->insertItem(row + 1 + i, hidden.at(i));
     }
     item->setData(ROLE_COLLAPSED, false);
 }
 
 void CamTreeComboBox::ToggleCollapse(QPoint posInMainDialog)
 {
-    m_list->blockSignals(false);
+    List()->blockSignals(false);
     QWidget *root = GetMainDialog();
     if (!root) {
         root = window();
     }
-    const QPoint point = m_list->viewport()->mapFromGlobal(root->mapToGlobal(posInMainDialog));
-    QListWidgetItem *item = m_list->itemAt(point);
-    if (m_list->isHidden() || !item) {
+    const QPoint point = List()->viewport()->mapFromGlobal(root->mapToGlobal(posInMainDialog));
+    QListWidgetItem *item = List()->itemAt(point);
+    if (List()->isHidden() || !item) {
         return;
     }
     const bool group = Flag(item, ROLE_GROUP);
@@ -328,7 +328,7 @@ void CamTreeComboBox::ToggleCollapse(QPoint posInMainDialog)
         return;  // the camera itself is chosen
     }
     // Keeps the click from choosing the row; let through again at the next toggle.
-    m_list->blockSignals(true);
+    List()->blockSignals(true);
     if (Flag(item, ROLE_COLLAPSED)) {
         ExpandItem(item);
     } else {
@@ -339,7 +339,7 @@ void CamTreeComboBox::ToggleCollapse(QPoint posInMainDialog)
 
 void CamTreeComboBox::SlotUnBlockListWidgetSignal()
 {
-    m_list->blockSignals(false);
+    List()->blockSignals(false);
 }
 
 // ---- Keys and selection --------------------------------------------------------------------
@@ -350,9 +350,9 @@ int CamTreeComboBox::GetItemIdxByKey(QVariant key)
         return -1;
     }
     const BorvDevInfo wanted = key.value<BorvDevInfo>();
-    const int count = m_list->count();
+    const int count = List()->count();
     for (int row = 0; row < count; ++row) {
-        if (KeyMatches(m_list->item(row), wanted)) {
+        if (KeyMatches(List()->item(row), wanted)) {
             return row;
         }
     }
@@ -365,9 +365,9 @@ void CamTreeComboBox::ExpandParent(const QVariant &key)
         return;
     }
     const BorvDevInfo wanted = key.value<BorvDevInfo>();
-    const int count = m_list->count();
+    const int count = List()->count();
     for (int row = 0; row < count; ++row) {
-        QListWidgetItem *item = m_list->item(row);
+        QListWidgetItem *item = List()->item(row);
         const BorvDevInfo cam = CamOf(item);
         if (wanted.mountId > 0) {
             if (cam.mountId == wanted.mountId) {
@@ -388,7 +388,7 @@ void CamTreeComboBox::ExpandParent(const QVariant &key)
 
 void CamTreeComboBox::StoreSelection()
 {
-    const QListWidgetItem *item = m_list->currentItem();
+    const QListWidgetItem *item = List()->currentItem();
     m_stored = CamOf(item);
     m_stored.auxId = item ? item->data(ROLE_REGION_ID).toInt() : 0;
 }
@@ -400,13 +400,13 @@ void CamTreeComboBox::RevertSelection()
 
 QString CamTreeComboBox::GetEntryName() const
 {
-    const QListWidgetItem *item = m_list->currentItem();
+    const QListWidgetItem *item = GetListWidget()->currentItem();
     return item ? item->text().trimmed() : QString();
 }
 
 FisheyeRegionInfo CamTreeComboBox::GetCurRegionInfo() const
 {
-    const QListWidgetItem *item = m_list->currentItem();
+    const QListWidgetItem *item = GetListWidget()->currentItem();
     const BorvDevInfo cam = CamOf(item);
     const int region = item ? item->data(ROLE_REGION_ID).toInt() : 0;
     return GlobalStore::GetCamExtraCfg()->GetRegionInfo(cam.crvId, cam.idOnRec, region);
@@ -414,21 +414,21 @@ FisheyeRegionInfo CamTreeComboBox::GetCurRegionInfo() const
 
 BorvDevInfo CamTreeComboBox::GetItemCam(int row) const
 {
-    return CamOf(m_list->item(row));
+    return CamOf(GetListWidget()->item(row));
 }
 
 void CamTreeComboBox::SortListWidget(Qt::SortOrder order)
 {
-    if (m_list) {
-        m_list->sortItems(order);
+    if (HasList()) {
+        List()->sortItems(order);
     }
 }
 
 bool CamTreeComboBox::eventFilter(QObject *watched, QEvent *event)
 {
     const bool handled = BorvTreeComboBox::eventFilter(watched, event);
-    if (watched == m_list) {
-        if (QListWidgetItem *current = m_list->currentItem()) {
+    if (HasList() && watched == List()) {
+        if (QListWidgetItem *current = List()->currentItem()) {
             if (event->type() == QEvent::Show) {
                 current->setData(ROLE_HOVER_MARK, true);
             } else if (event->type() == QEvent::Enter) {

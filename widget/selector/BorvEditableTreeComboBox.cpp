@@ -31,7 +31,7 @@ BorvEditableTreeComboBox::BorvEditableTreeComboBox(QWidget *parent) : BorvTreeCo
 
 int BorvEditableTreeComboBox::GetVisiableItemCount() const
 {
-    return m_visibleCount == -1 ? m_list->count() : m_visibleCount;
+    return m_visibleCount == -1 ? GetCount() : m_visibleCount;
 }
 
 void BorvEditableTreeComboBox::ResetFilterResult()
@@ -46,9 +46,11 @@ void BorvEditableTreeComboBox::UpdateVisibleItems(const QString &filter)
 {
     m_visibleCount = 0;
     const bool emptyFilter = filter.isEmpty();
-    const int count = m_list->count();
+    // Hidden and highlighted rows are states of the list.
+    TreeComboBoxListWidget *list = List();
+    const int count = list->count();
     for (int row = 0; row < count; ++row) {
-        QListWidgetItem *item = m_list->item(row);
+        QListWidgetItem *item = list->item(row);
         bool shown = item->text().contains(filter, Qt::CaseInsensitive);
         if (shown && !emptyFilter && item->flags() == Qt::NoItemFlags) {
             shown = false;
@@ -76,19 +78,20 @@ void BorvEditableTreeComboBox::UpdateVisibleItems(const QString &filter)
 void BorvEditableTreeComboBox::SlotTextChanged(const QString &text)
 {
     UpdateVisibleItems(text);
-    if (m_visibleCount > 0 && m_list->isHidden()) {
+    TreeComboBoxListWidget *list = List();
+    if (m_visibleCount > 0 && list->isHidden()) {
         StyleListWidget();
-        m_list->show();
-        m_list->raise();
+        list->show();
+        list->raise();
         MoveListWidget();
-    } else if (m_visibleCount == 0 && m_list->isVisible()) {
-        m_list->hide();
+    } else if (m_visibleCount == 0 && list->isVisible()) {
+        list->hide();
     }
 }
 
 void BorvEditableTreeComboBox::SlotPressed()
 {
-    if (m_list->isHidden()) {
+    if (!HasList() || List()->isHidden()) {
         ResetFilterResult();
     }
     BorvTreeComboBox::SlotPressed();
@@ -96,7 +99,11 @@ void BorvEditableTreeComboBox::SlotPressed()
 
 void BorvEditableTreeComboBox::UpdateLayout()
 {
-    const int total = m_list->count();
+    if (!HasList()) {
+        // Sized and placed when it is made.
+        return;
+    }
+    const int total = List()->count();
     const int shown = m_visibleCount == -1 ? total : m_visibleCount;
     int rows = qMin(shown, m_displayUnit);
     int separatorPart = 0;
@@ -105,7 +112,7 @@ void BorvEditableTreeComboBox::UpdateLayout()
         separatorPart = separators * SkinInt(SKIN_BORV_TREE_COMBO_BOX::SEPERATOR_HEIGHT);
         rows = qMax(0, rows - separators);
     }
-    m_list->setFixedHeight(rows * SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H) + ListFrameHeight() +
+    List()->setFixedHeight(rows * SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H) + ListFrameHeight() +
                            separatorPart);
     PlaceListWidget();
 }
@@ -116,7 +123,7 @@ bool BorvEditableTreeComboBox::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_lineEdit &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && isEnabled()) {
-        const bool opening = m_list->isHidden();
+        const bool opening = !HasList() || List()->isHidden();
         SlotPressed();
         if (opening) {
             // What is typed next replaces the shown name: it is a search, not an edit of it.
@@ -129,11 +136,13 @@ bool BorvEditableTreeComboBox::eventFilter(QObject *watched, QEvent *event)
     if ((watched == m_box || watched == m_lineEdit) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         // Escape gives the current row's name back and closes the rows.
-        m_list->hide();
+        if (HasList()) {
+            List()->hide();
+        }
         ResetFilterResult();
         {
             const QSignalBlocker quiet(m_lineEdit);
-            SlotUpdateTextPanel(m_list->currentItem());
+            SlotUpdateTextPanel(CurrentRowItem());
         }
         m_lineEdit->selectAll();
         return true;
@@ -144,7 +153,7 @@ bool BorvEditableTreeComboBox::eventFilter(QObject *watched, QEvent *event)
                     Qt::UniqueConnection);
         } else if (event->type() == QEvent::FocusOut) {
             disconnect(m_lineEdit, &QLineEdit::textChanged, this, &BorvEditableTreeComboBox::SlotTextChanged);
-            SlotUpdateTextPanel(m_list->currentItem());
+            SlotUpdateTextPanel(CurrentRowItem());
         }
     }
     return BorvTreeComboBox::eventFilter(watched, event);

@@ -85,15 +85,51 @@ BorvTreeComboBox::BorvTreeComboBox(QWidget *parent) : QWidget(parent)
     m_box = new ExcludePopupViewComboBox(this);
     m_box->setFocusPolicy(Qt::ClickFocus);
 
-    m_list = new TreeComboBoxListWidget(GetMainDialog(), this);
-    m_delegate = new BorvTreePopupViewDelegate(m_list);
-    m_list->setItemDelegate(m_delegate);
     SetUsedTree(false, false);
     UpdateStyle();
     m_restyleOnEnter = true;
 
     setCursor(GetCursor(CURSOR_POINTING_HAND));
 
+    setFixedHeight(SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_H));
+
+    connect(m_box, &ExcludePopupViewComboBox::SigHandleShowPopup, this, &BorvTreeComboBox::SlotPressed);
+}
+
+BorvTreeComboBox::~BorvTreeComboBox()
+{
+    ClearCollapsedItemMap();
+    qDeleteAll(m_rows);
+    if (MainDialogBase *mainDialog = GetMainDialog()) {
+        mainDialog->RemoveTreeCmb(this);
+    }
+}
+
+TreeComboBoxListWidget *BorvTreeComboBox::List()
+{
+    if (!m_list) {
+        MakeList();
+    }
+    return m_list;
+}
+
+TreeComboBoxListWidget *BorvTreeComboBox::GetListWidget() const
+{
+    return const_cast<BorvTreeComboBox *>(this)->List();
+}
+
+void BorvTreeComboBox::MakeList()
+{
+    // A scroll view with its model, delegate, viewport and scroll bars is most of what a
+    // selector costs, and most selectors of a window are never opened.
+    m_list = new TreeComboBoxListWidget(GetMainDialog(), this);
+    m_delegate = new BorvTreePopupViewDelegate(m_list);
+    m_list->setItemDelegate(m_delegate);
+    m_delegate->SetUsedTree(m_treeMode, m_collapsible);
+    if (m_iconSizeSet) {
+        m_list->setIconSize(m_iconSize);
+        m_delegate->SetIconSize(m_iconSize);
+    }
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setContextMenuPolicy(Qt::NoContextMenu);
@@ -110,19 +146,85 @@ BorvTreeComboBox::BorvTreeComboBox(QWidget *parent) : QWidget(parent)
         m_list->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     }
 
-    setFixedHeight(SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_H));
-
     connect(this, &QObject::destroyed, m_list, &QObject::deleteLater);
-    connect(m_box, &ExcludePopupViewComboBox::SigHandleShowPopup, this, &BorvTreeComboBox::SlotPressed);
     connect(m_list, &QListWidget::clicked, this, [this](const QModelIndex &index) { OnActivated(index); });
-    BlockItemChangeSignal(false);
+
+    // The rows kept so far, as they would stand had they been added to the list.
+    const QList<QListWidgetItem *> rows = m_rows;
+    m_rows.clear();
+    for (QListWidgetItem *item : rows) {
+        m_list->addItem(item);
+    }
+    QFont bold = m_list->font();
+    bold.setWeight(75);
+    for (QListWidgetItem *header : qAsConst(m_boldHeaders)) {
+        header->setFont(bold);
+    }
+    m_boldHeaders.clear();
+    if (m_rowsCurrent >= 0) {
+        m_list->setCurrentRow(m_rowsCurrent);
+        if (!m_rowsCurrentSelected) {
+            m_list->currentItem()->setSelected(false);
+        }
+    }
+    m_rowsCurrent = -1;
+    BlockItemChangeSignal(m_itemSignalBlocked);
+    if (m_listWidth >= 0) {
+        m_list->setFixedSize(m_listWidth, SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H) + ListFrameHeight());
+    }
+    UpdateLayout();
 }
 
-BorvTreeComboBox::~BorvTreeComboBox()
+int BorvTreeComboBox::RowCount() const
 {
-    ClearCollapsedItemMap();
-    if (MainDialogBase *mainDialog = GetMainDialog()) {
-        mainDialog->RemoveTreeCmb(this);
+    return m_list ? m_list->count() : m_rows.size();
+}
+
+QListWidgetItem *BorvTreeComboBox::RowItem(int row) const
+{
+    return m_list ? m_list->item(row) : m_rows.value(row, nullptr);
+}
+
+int BorvTreeComboBox::RowOf(const QListWidgetItem *item) const
+{
+    return m_list ? m_list->row(item) : m_rows.indexOf(const_cast<QListWidgetItem *>(item));
+}
+
+int BorvTreeComboBox::CurrentRow() const
+{
+    return m_list ? m_list->currentRow() : m_rowsCurrent;
+}
+
+QListWidgetItem *BorvTreeComboBox::CurrentRowItem() const
+{
+    return m_list ? m_list->currentItem() : m_rows.value(m_rowsCurrent, nullptr);
+}
+
+void BorvTreeComboBox::SetCurrentRow(int row)
+{
+    if (m_list) {
+        m_list->setCurrentRow(row);
+        return;
+    }
+    // As the list: a row that does not exist leaves no current row; the new current row is
+    // selected.
+    m_rowsCurrent = row >= 0 && row < m_rows.size() ? row : -1;
+    m_rowsCurrentSelected = true;
+}
+
+void BorvTreeComboBox::AppendRow(QListWidgetItem *item)
+{
+    if (m_list) {
+        m_list->addItem(item);
+    } else {
+        m_rows.append(item);
+    }
+}
+
+void BorvTreeComboBox::RowChanged(QListWidgetItem *item)
+{
+    if (!m_list && !m_itemSignalBlocked) {
+        SlotUpdateTextPanel(item);
     }
 }
 
@@ -140,7 +242,7 @@ int BorvTreeComboBox::ListFrameHeight()
 void BorvTreeComboBox::ApplyFullStyleSheet()
 {
     m_hoverOnlySheet = false;
-    if (m_listStyled) {
+    if (m_listStyled && m_list) {
         m_list->setStyleSheet(FullStyleSheet());
     }
 }
@@ -153,7 +255,7 @@ void BorvTreeComboBox::StyleListWidget()
     // The list's sheet and shadow wait for its first showing: a sheet styles the list, its
     // viewport and scroll bars at once, and most selectors of a window are never opened.
     m_listStyled = true;
-    m_list->setStyleSheet(m_hoverOnlySheet ? BorvTreeComboBoxFile::HoverOnlyStyleSheet() : FullStyleSheet());
+    List()->setStyleSheet(m_hoverOnlySheet ? BorvTreeComboBoxFile::HoverOnlyStyleSheet() : FullStyleSheet());
     if (m_list->parentWidget()) {
         new BorvWidgetShadow(m_list);
     }
@@ -173,11 +275,11 @@ bool BorvTreeComboBox::IsSeparator(const QListWidgetItem *item) const
 
 void BorvTreeComboBox::AddItem(const QString &text, QVariant key, bool selectable, bool enabled)
 {
-    const int row = m_list->count();
+    const int row = RowCount();
     if (m_committedRow == -1 && selectable) {
         m_committedRow = row;
     }
-    m_list->addItem(text);
+    AppendRow(new QListWidgetItem(text));
     SetItem(row, text, key, selectable, enabled, false);
 }
 
@@ -186,7 +288,7 @@ void BorvTreeComboBox::AddItem(QListWidgetItem *item, QVariant key, bool enabled
     if (!item) {
         return;
     }
-    m_list->addItem(item);
+    List()->addItem(item);
     const int row = m_list->row(item);
     BlockItemChangeSignal(true);
     item->setData(TREE_CMB_ROLE_KEY, key);
@@ -198,10 +300,10 @@ void BorvTreeComboBox::AddItem(QListWidgetItem *item, QVariant key, bool enabled
 
 void BorvTreeComboBox::InsertItem(int row, const QString &text, QVariant key, bool selectable)
 {
-    if (row < 0 || row > m_list->count()) {
+    if (row < 0 || row > RowCount()) {
         return;
     }
-    m_list->insertItem(row, text);
+    List()->insertItem(row, text);
     QListWidgetItem *item = m_list->item(row);
     item->setSizeHint(QSize(qMax(0, m_list->gridSize().width()), SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_H)));
     item->setForeground(GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
@@ -213,18 +315,18 @@ void BorvTreeComboBox::InsertItem(int row, const QString &text, QVariant key, bo
 void BorvTreeComboBox::AddItemList(const QList<TreeCmbItem> &items)
 {
     for (const TreeCmbItem &record : items) {
-        const int row = m_list->count();
-        m_list->addItem(record.text);
+        const int row = RowCount();
+        AppendRow(new QListWidgetItem(record.text));
         SetItem(row, record.text, record.key, record.selectable, record.enabled, true);
     }
-    SlotUpdateTextPanel(m_list->currentItem());
+    SlotUpdateTextPanel(CurrentRowItem());
     UpdateLayout();
 }
 
 void BorvTreeComboBox::AddSeparator()
 {
     auto *item = new QListWidgetItem(QString());
-    m_list->addItem(item);
+    List()->addItem(item);
     m_separators.append(item);
     item->setSizeHint(
         QSize(qMax(0, m_list->gridSize().width()), SkinInt(SKIN_BORV_TREE_COMBO_BOX::SEPERATOR_HEIGHT)));
@@ -248,7 +350,7 @@ void BorvTreeComboBox::AddSeparator()
 void BorvTreeComboBox::SetItem(int row, const QString &text, QVariant key, bool selectable, bool enabled,
                                bool noRefresh)
 {
-    QListWidgetItem *item = m_list->item(row);
+    QListWidgetItem *item = RowItem(row);
     if (!item) {
         return;
     }
@@ -267,31 +369,44 @@ void BorvTreeComboBox::SetItem(int row, const QString &text, QVariant key, bool 
 
 void BorvTreeComboBox::SetItemText(int row, const QString &text)
 {
-    QListWidgetItem *item = m_list->item(row);
+    QListWidgetItem *item = RowItem(row);
     if (!item) {
         return;
     }
+    const bool changed = item->text() != text;
     item->setText(text);
-    if (row == m_list->currentRow()) {
+    if (changed) {
+        RowChanged(item);
+    }
+    if (row == CurrentRow()) {
         SlotUpdateTextPanel(item);
     }
 }
 
 void BorvTreeComboBox::SetItemToolTip(int row, const QString &tip)
 {
-    if (QListWidgetItem *item = m_list->item(row)) {
+    if (QListWidgetItem *item = RowItem(row)) {
+        const bool changed = item->toolTip() != tip;
         item->setToolTip(tip);
+        if (changed) {
+            RowChanged(item);
+        }
     }
 }
 
 void BorvTreeComboBox::UpdateItem(int row, bool enabled)
 {
-    QListWidgetItem *item = m_list->item(row);
+    QListWidgetItem *item = RowItem(row);
     if (!item) {
         VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "requested item not found");
         return;
     }
-    item->setSizeHint(QSize(qMax(0, m_list->gridSize().width()), SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_H)));
+    const QSize oldHint = item->sizeHint();
+    const QBrush oldForeground = item->foreground();
+    const Qt::ItemFlags oldFlags = item->flags();
+    // A list made later has the default grid, as a list with no grid given.
+    const int gridWidth = m_list ? m_list->gridSize().width() : 0;
+    item->setSizeHint(QSize(qMax(0, gridWidth), SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_H)));
     if (enabled) {
         item->setForeground(
             GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
@@ -299,14 +414,17 @@ void BorvTreeComboBox::UpdateItem(int row, bool enabled)
         item->setFlags(Qt::NoItemFlags);
         item->setForeground(QColor(102, 102, 102));
     }
+    if (item->sizeHint() != oldHint || item->foreground() != oldForeground || item->flags() != oldFlags) {
+        RowChanged(item);
+    }
 }
 
 void BorvTreeComboBox::RemoveItem(int row)
 {
-    QListWidgetItem *item = m_list->takeItem(row);
-    if (!item) {
+    if (!RowItem(row)) {
         return;
     }
+    QListWidgetItem *item = List()->takeItem(row);
     m_separators.removeAll(item);
     // A folded header takes its folded members with it.
     const auto folded = m_collapsedChildren.find(item);
@@ -321,7 +439,13 @@ void BorvTreeComboBox::RemoveItem(int row)
 
 void BorvTreeComboBox::ClearItem()
 {
-    m_list->clear();
+    if (m_list) {
+        m_list->clear();
+    }
+    qDeleteAll(m_rows);
+    m_rows.clear();
+    m_rowsCurrent = -1;
+    m_boldHeaders.clear();
     m_separators.clear();
     ClearCollapsedItemMap();
     SlotUpdateTextPanel(nullptr);
@@ -338,6 +462,10 @@ void BorvTreeComboBox::ClearCollapsedItemMap()
 
 void BorvTreeComboBox::BlockItemChangeSignal(bool block)
 {
+    m_itemSignalBlocked = block;
+    if (!m_list) {
+        return;
+    }
     if (block) {
         disconnect(m_list, &QListWidget::itemChanged, this, &BorvTreeComboBox::SlotUpdateTextPanel);
     } else {
@@ -350,17 +478,17 @@ void BorvTreeComboBox::BlockItemChangeSignal(bool block)
 
 int BorvTreeComboBox::GetCount() const
 {
-    return m_list->count();
+    return RowCount();
 }
 
 int BorvTreeComboBox::GetCurrentIndex() const
 {
-    return m_list->currentRow();
+    return CurrentRow();
 }
 
 QString BorvTreeComboBox::GetCurrentText() const
 {
-    const QListWidgetItem *item = m_list->currentItem();
+    const QListWidgetItem *item = CurrentRowItem();
     return item ? item->text() : QString();
 }
 
@@ -371,21 +499,21 @@ QVariant BorvTreeComboBox::GetCurrentKey() const
 
 QVariant BorvTreeComboBox::GetItemKeyByIdx(int row) const
 {
-    const QListWidgetItem *item = m_list->item(row);
+    const QListWidgetItem *item = RowItem(row);
     return item ? item->data(TREE_CMB_ROLE_KEY) : QVariant(-1);
 }
 
 QString BorvTreeComboBox::GetItemTextByIdx(int row) const
 {
-    const QListWidgetItem *item = m_list->item(row);
+    const QListWidgetItem *item = RowItem(row);
     return item ? item->text() : QString();
 }
 
 int BorvTreeComboBox::GetItemIdxByKey(QVariant key)
 {
-    const int count = m_list->count();
+    const int count = RowCount();
     for (int row = 0; row < count; ++row) {
-        if (KeysMatch(key, m_list->item(row)->data(TREE_CMB_ROLE_KEY))) {
+        if (KeysMatch(key, RowItem(row)->data(TREE_CMB_ROLE_KEY))) {
             return row;
         }
     }
@@ -397,9 +525,9 @@ int BorvTreeComboBox::GetDefaultIndex() const
     if (m_customDefaultRow != -1) {
         return m_customDefaultRow;
     }
-    const int count = m_list->count();
+    const int count = RowCount();
     for (int row = 0; row < count; ++row) {
-        if (m_list->item(row)->flags() != Qt::NoItemFlags) {
+        if (RowItem(row)->flags() != Qt::NoItemFlags) {
             return row;
         }
     }
@@ -413,7 +541,7 @@ QStringList BorvTreeComboBox::GetConditionValue() const
 
 bool BorvTreeComboBox::IsUnderMouse() const
 {
-    return underMouse() || m_list->underMouse();
+    return underMouse() || (m_list && m_list->underMouse());
 }
 
 // ---- Selecting -----------------------------------------------------------------------------
@@ -423,23 +551,35 @@ void BorvTreeComboBox::SetListWidgetIndex(int row)
     if (row == -1) {
         row = GetDefaultIndex();
     }
-    m_list->setCurrentRow(row);
-    if (m_list->currentItem() && !m_box->hasFocus()) {
-        SlotUpdateTextPanel(m_list->currentItem());
+    SetCurrentRow(row);
+    if (CurrentRowItem() && !m_box->hasFocus()) {
+        SlotUpdateTextPanel(CurrentRowItem());
     }
 }
 
 void BorvTreeComboBox::SetCurrentIndex(int row, bool blockSignals)
 {
     SetListWidgetIndex(row);
-    if (!m_list->currentItem()) {
+    QListWidgetItem *current = CurrentRowItem();
+    if (!current) {
         return;
     }
     const bool wasBlocked = signalsBlocked();
     if (blockSignals) {
         this->blockSignals(true);
     }
-    OnActivated(m_list->currentIndex(), false);
+    if (m_list) {
+        OnActivated(m_list->currentIndex(), false);
+    } else if (current->flags() != Qt::NoItemFlags) {
+        // What OnActivated does with the list's current index, for a row not in a list yet.
+        if (m_box->hasFocus()) {
+            emit SigActive(CurrentRow());
+        } else {
+            m_box->clearFocus();
+            SlotUpdateTextPanel(current);
+            emit SigActive(CurrentRow());
+        }
+    }
     if (blockSignals) {
         this->blockSignals(wasBlocked);
     }
@@ -453,21 +593,21 @@ void BorvTreeComboBox::SetCurIdxByKey(QVariant key, bool blockSignals)
 
 void BorvTreeComboBox::SetNext()
 {
-    const int count = m_list->count();
+    const int count = RowCount();
     if (!isEnabled() || count == 0) {
         return;
     }
-    const int current = m_list->currentRow();
+    const int current = CurrentRow();
     SetCurrentIndex(current + 1 >= count ? 0 : current + 1, false);
 }
 
 void BorvTreeComboBox::SetPrevious()
 {
-    const int count = m_list->count();
+    const int count = RowCount();
     if (!isEnabled() || count == 0) {
         return;
     }
-    const int current = m_list->currentRow();
+    const int current = CurrentRow();
     SetCurrentIndex(current <= 0 ? count - 1 : current - 1, false);
 }
 
@@ -475,13 +615,17 @@ void BorvTreeComboBox::ShowDefaultText()
 {
     m_hasIcon = false;
     UpdateDisplayItem(m_defaultText, QIcon());
-    m_list->setCurrentRow(-1);
+    SetCurrentRow(-1);
 }
 
 void BorvTreeComboBox::SetCurItemSelected(bool selected)
 {
-    if (QListWidgetItem *item = m_list->currentItem()) {
-        item->setSelected(selected);
+    if (QListWidgetItem *item = CurrentRowItem()) {
+        if (m_list) {
+            item->setSelected(selected);
+        } else {
+            m_rowsCurrentSelected = selected;
+        }
     } else {
         m_hasIcon = false;
         UpdateDisplayItem(m_defaultText, QIcon());
@@ -500,13 +644,19 @@ void BorvTreeComboBox::SetUsedTree(bool treeMode, bool collapsible)
 {
     m_treeMode = treeMode;
     m_collapsible = collapsible;
-    m_delegate->SetUsedTree(treeMode, collapsible);
+    if (m_delegate) {
+        m_delegate->SetUsedTree(treeMode, collapsible);
+    }
 }
 
 void BorvTreeComboBox::SetIconSize(const QSize &size)
 {
-    m_list->setIconSize(size);
-    m_delegate->SetIconSize(size);
+    m_iconSize = size;
+    m_iconSizeSet = true;
+    if (m_list) {
+        m_list->setIconSize(size);
+        m_delegate->SetIconSize(size);
+    }
 }
 
 void BorvTreeComboBox::SetDefaultText(const QString &text)
@@ -554,7 +704,10 @@ void BorvTreeComboBox::SetGeometry(const QRect &rect)
 {
     setGeometry(rect);
     m_box->setGeometry(0, 0, rect.width(), rect.height());
-    m_list->setFixedSize(rect.width(), SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H) + ListFrameHeight());
+    m_listWidth = rect.width();
+    if (m_list) {
+        m_list->setFixedSize(rect.width(), SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H) + ListFrameHeight());
+    }
     UpdateLayout();
 }
 
@@ -565,7 +718,7 @@ void BorvTreeComboBox::setToolTip(const QString &tip)
 
 void BorvTreeComboBox::HideListWidget()
 {
-    if (m_list->isVisible()) {
+    if (m_list && m_list->isVisible()) {
         m_box->clearFocus();
         m_list->hide();
     }
@@ -583,10 +736,10 @@ void BorvTreeComboBox::HandleEvent(QObject *obj, QEvent *event)
     }
     // Nothing open and nothing typed: a press anywhere changes nothing. This keeps the hook
     // cheap for the many selectors that are shown but closed.
-    if (m_list->isHidden() && !m_box->hasFocus()) {
+    if ((!m_list || m_list->isHidden()) && !m_box->hasFocus()) {
         return;
     }
-    if (m_list->verticalScrollBar()->underMouse()) {
+    if (List()->verticalScrollBar()->underMouse()) {
         return;
     }
     QWidget *root = CoordinateRoot(this);
@@ -623,24 +776,24 @@ void BorvTreeComboBox::Revert()
 
 bool BorvTreeComboBox::IsDirty()
 {
-    return m_list->currentRow() != m_committedRow;
+    return CurrentRow() != m_committedRow;
 }
 
 bool BorvTreeComboBox::IsDefault()
 {
-    return !m_noDefault && m_list->currentRow() == GetDefaultIndex();
+    return !m_noDefault && CurrentRow() == GetDefaultIndex();
 }
 
 void BorvTreeComboBox::CommitChange()
 {
-    m_committedRow = m_list->currentRow();
+    m_committedRow = CurrentRow();
 }
 
 void BorvTreeComboBox::RetranslateUi()
 {
-    const int count = m_list->count();
+    const int count = RowCount();
     for (int row = 0; row < count; ++row) {
-        QListWidgetItem *item = m_list->item(row);
+        QListWidgetItem *item = RowItem(row);
         bool ok = false;
         const QVariant secondary = item->data(COMBO_ROLE_SECONDARY_STR_ID);
         const int secondaryId = secondary.toInt(&ok);
@@ -653,6 +806,7 @@ void BorvTreeComboBox::RetranslateUi()
             SetItemText(row, StrTable::LoadStr(id));
         }
         item->setData(Qt::ToolTipRole, item->text());
+        RowChanged(item);
     }
 }
 
@@ -672,7 +826,8 @@ void BorvTreeComboBox::RevertSelection()
 
 void BorvTreeComboBox::SlotPressed()
 {
-    if (m_list->count() > 0 && m_list->isHidden()) {
+    if (RowCount() > 0 && (!m_list || m_list->isHidden())) {
+        List();
         m_restyleOnEnter = true;
         ApplyFullStyleSheet();
         StyleListWidget();
@@ -683,7 +838,9 @@ void BorvTreeComboBox::SlotPressed()
         MoveListWidget();
         StoreSelection();
     } else {
-        m_list->hide();
+        if (m_list) {
+            m_list->hide();
+        }
         RevertSelection();
     }
     emit SigPressed();
@@ -700,8 +857,8 @@ void BorvTreeComboBox::OnActivated(QModelIndex ModelIndex, bool blForceRefresh)
         return;
     }
     m_box->clearFocus();
-    SlotUpdateTextPanel(m_list->currentItem());
-    if (m_list->isVisible()) {
+    SlotUpdateTextPanel(CurrentRowItem());
+    if (m_list && m_list->isVisible()) {
         m_box->clearFocus();
         m_list->hide();
     }
@@ -710,7 +867,7 @@ void BorvTreeComboBox::OnActivated(QModelIndex ModelIndex, bool blForceRefresh)
 
 void BorvTreeComboBox::SlotUpdateTextPanel(QListWidgetItem *pItem)
 {
-    QListWidgetItem *current = m_list->currentItem();
+    QListWidgetItem *current = CurrentRowItem();
     if (!current) {
         m_hasIcon = false;
         UpdateDisplayItem(m_defaultText, QIcon());
@@ -735,7 +892,7 @@ void BorvTreeComboBox::UpdateDisplayItem(const QString &text, const QIcon &icon)
     // With no icon on the face the icon size shows nowhere, and QComboBox's setter makes the
     // box's hidden list view to hand it the size: a box with no list yet keeps its default.
     if (m_hasIcon || !icon.isNull() || m_box->HasPopup()) {
-        m_box->setIconSize(m_hasIcon ? m_list->iconSize() : QSize(0, 0));
+        m_box->setIconSize(m_hasIcon ? (m_iconSizeSet ? m_iconSize : List()->iconSize()) : QSize(0, 0));
     }
     m_box->addItem(icon, text);
     m_box->setToolTip(text);
@@ -747,6 +904,10 @@ void BorvTreeComboBox::UpdateDisplayItem(const QString &text, const QIcon &icon)
 
 void BorvTreeComboBox::UpdateLayout()
 {
+    if (!m_list) {
+        // Sized and placed when it is made.
+        return;
+    }
     const int separators = m_separators.size();
     const int rows = qMax(0, qMin(m_list->count(), m_displayUnit) - separators);
     m_list->setFixedHeight(separators * SkinInt(SKIN_BORV_TREE_COMBO_BOX::SEPERATOR_HEIGHT) +
@@ -758,6 +919,7 @@ void BorvTreeComboBox::PlaceListWidget()
 {
     const QPoint below(0, m_box->height() + 2 * SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_BORDER));
     const QPoint global = mapToGlobal(below);
+    List();
     const QPoint target = m_list->parentWidget() ? m_list->parentWidget()->mapFromGlobal(global) : global;
     if (m_list->pos() != target) {
         m_list->move(target);
@@ -775,7 +937,7 @@ void BorvTreeComboBox::MoveListWidget()
         return;
     }
     const QRect desktop = screen->GetDesktopRect();
-    QWidget *parent = m_list->parentWidget();
+    QWidget *parent = List()->parentWidget();
     const QPoint globalTopLeft = parent ? parent->mapToGlobal(m_list->pos()) : m_list->pos();
     QPoint topLeft = mainDialog->mapFromGlobal(globalTopLeft);
     const int w = m_list->width();
@@ -795,28 +957,35 @@ void BorvTreeComboBox::UpdateTreeStyle(int row, const QString &text, bool select
     if (!m_treeMode) {
         return;
     }
-    QListWidgetItem *item = m_list->item(row);
+    QListWidgetItem *item = RowItem(row);
     if (!item) {
         return;
     }
     if (selectable) {
         item->setData(TREE_CMB_ROLE_UNDER_HEADER, GetParentNode(item) != nullptr);
         item->setText(text);
+        RowChanged(item);
         return;
     }
-    QFont font = m_list->font();
-    font.setWeight(75);
-    item->setFont(font);
+    if (m_list) {
+        QFont font = m_list->font();
+        font.setWeight(75);
+        item->setFont(font);
+    } else {
+        // The list's own font is known when the list is made.
+        m_boldHeaders.append(item);
+    }
     item->setFlags(Qt::NoItemFlags);
     if (m_collapsible) {
         item->setIcon(QIcon(QLatin1String(kDownArrow)));
     }
+    RowChanged(item);
 }
 
 QListWidgetItem *BorvTreeComboBox::GetParentNode(const QListWidgetItem *item)
 {
-    for (int row = m_list->row(item); row >= 0; --row) {
-        QListWidgetItem *candidate = m_list->item(row);
+    for (int row = RowOf(item); row >= 0; --row) {
+        QListWidgetItem *candidate = RowItem(row);
         if (candidate->flags() == Qt::NoItemFlags && !IsSeparator(candidate)) {
             return candidate;
         }
@@ -827,7 +996,7 @@ QListWidgetItem *BorvTreeComboBox::GetParentNode(const QListWidgetItem *item)
 void BorvTreeComboBox::ToggleCollapse(QPoint posInMainDialog)
 {
     QWidget *root = CoordinateRoot(this);
-    const QPoint viewportPos = m_list->viewport()->mapFromGlobal(root->mapToGlobal(posInMainDialog));
+    const QPoint viewportPos = List()->viewport()->mapFromGlobal(root->mapToGlobal(posInMainDialog));
     QListWidgetItem *header = m_list->itemAt(viewportPos);
     if (!header || header->flags() != Qt::NoItemFlags || IsSeparator(header)) {
         return;
@@ -859,12 +1028,12 @@ bool BorvTreeComboBox::eventFilter(QObject *watched, QEvent *event)
     if ((watched == m_list || watched == m_box) && event->type() == QEvent::Enter && m_restyleOnEnter) {
         m_restyleOnEnter = false;
         m_hoverOnlySheet = true;
-        if (m_listStyled) {
+        if (m_listStyled && m_list) {
             m_list->setStyleSheet(HoverOnlyStyleSheet());
         }
         SetCurItemSelected(false);
     }
-    if (watched == m_list && event->type() == QEvent::Show) {
+    if (m_list && watched == m_list && event->type() == QEvent::Show) {
         // Shown by another way than the selector's own (a caller holding the list).
         StyleListWidget();
     }
@@ -875,9 +1044,12 @@ void BorvTreeComboBox::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_box->setFixedSize(size());
-    m_list->setFixedSize(width(), SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H) + ListFrameHeight());
+    m_listWidth = width();
+    if (m_list) {
+        m_list->setFixedSize(width(), SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H) + ListFrameHeight());
+    }
     UpdateLayout();
-    SlotUpdateTextPanel(m_list->currentItem());
+    SlotUpdateTextPanel(CurrentRowItem());
 }
 
 void BorvTreeComboBox::showEvent(QShowEvent *event)

@@ -14,12 +14,15 @@
 // that do not concern it.
 //
 // Row numbers are rows of the pop-up list as it stands: folded rows are not counted, rows hidden
-// by the editable variant's filter are. The list holds the rows from the start; its style sheet
-// and shadow come when it is first shown. GUI thread only.
+// by the editable variant's filter are. The pop-up list (a scroll view, its model and delegate)
+// is made when it is first opened or asked for (GetListWidget, List): until then the selector
+// keeps its rows, current row, icon size and width itself and hands them to the list when it is
+// made; its style sheet and shadow come when it is first shown. GUI thread only.
 
 #include <QIcon>
 #include <QList>
 #include <QMap>
+#include <QSize>
 #include <QModelIndex>
 #include <QString>
 #include <QVariant>
@@ -76,7 +79,8 @@ public:
     QStringList GetConditionValue() const override;
     bool IsUnderMouse() const;
     int GetStyle() const { return m_style; }
-    TreeComboBoxListWidget *GetListWidget() const { return m_list; }
+    // Makes the pop-up list when there is none yet.
+    TreeComboBoxListWidget *GetListWidget() const;
     ExcludePopupViewComboBox *GetComboBox() const { return m_box; }
 
     // ---- Selecting ----------------------------------------------------------------------
@@ -160,11 +164,26 @@ protected:
     // with the header, at ClearItem and at its destruction.
     QMap<QListWidgetItem *, QList<QListWidgetItem *>> &CollapsedChildren() { return m_collapsedChildren; }
 
-    TreeComboBoxListWidget *m_list = nullptr;
+    // The pop-up list, made here when there is none yet (with the rows and choices given so far).
+    TreeComboBoxListWidget *List();
+    bool HasList() const { return m_list != nullptr; }
+    // The current row's item, of the list or of the rows kept while there is no list.
+    QListWidgetItem *CurrentRowItem() const;
+
     ExcludePopupViewComboBox *m_box = nullptr;
     int m_displayUnit = 10;
 
 private:
+    void MakeList();
+    // Rows of the list, or of the selector while there is no list.
+    int RowCount() const;
+    QListWidgetItem *RowItem(int row) const;
+    int RowOf(const QListWidgetItem *item) const;
+    int CurrentRow() const;
+    void SetCurrentRow(int row);
+    void AppendRow(QListWidgetItem *item);
+    // What the list's itemChanged hand-off does for a row changed while there is no list.
+    void RowChanged(QListWidgetItem *item);
     void UpdateDisplayItem(const QString &text, const QIcon &icon);
     void UpdateStyle();
     void ClearCollapsedItemMap();
@@ -188,4 +207,17 @@ private:
     QList<QListWidgetItem *> m_separators;
     BorvTreePopupViewDelegate *m_delegate = nullptr;
     int m_customDefaultRow = -1;
+
+    TreeComboBoxListWidget *m_list = nullptr;
+    // Kept until the list is made: its rows (owned), current row and whether that row is
+    // selected, the headers to set in the list's bold font, its icon size and width, and
+    // whether the row-change hand-off is blocked.
+    QList<QListWidgetItem *> m_rows;
+    int m_rowsCurrent = -1;
+    bool m_rowsCurrentSelected = true;
+    QList<QListWidgetItem *> m_boldHeaders;
+    QSize m_iconSize;
+    bool m_iconSizeSet = false;
+    int m_listWidth = -1;
+    bool m_itemSignalBlocked = false;
 };
