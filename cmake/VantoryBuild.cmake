@@ -211,6 +211,18 @@ function(_vantory_apply_common target)
                               PROPERTIES COMPILE_OPTIONS -O0 SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
+#   vantory_support_library(<target>)
+# A test support library (the simulator launcher, fixtures, clip makers): the libraries' warnings
+# and precompiled header, and their unity batches. Compiled one source at a time without the
+# header, the seven took about 200 s of CPU in each of the three builds; its 23 sources made the
+# media one the largest.
+function(vantory_support_library target)
+  _vantory_apply_common(${target})
+  if(VANTORY_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 24)
+  endif()
+endfunction()
+
 #   _vantory_automoc_if_needed(<target>)
 # Automoc (and autouic) for a program only when one of its sources (not counting those with a moc
 # rule of their own) declares a meta-object (or includes a generated form). Their step per
