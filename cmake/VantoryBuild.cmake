@@ -214,8 +214,9 @@ endfunction()
 #   vantory_support_library(<target>)
 # A test support library (the simulator launcher, fixtures, clip makers): the libraries' warnings
 # and precompiled header, and their unity batches. Compiled one source at a time without the
-# header, the seven took about 200 s of CPU in each of the three builds; its 23 sources made the
-# media one the largest.
+# header, the seven took about 200 s of CPU in the plain and the AddressSanitizer build (the
+# thread-checking build makes five of them); its 23 sources made the media one the largest.
+# Built so, the seven take 32 s (the plain build at -O1).
 function(vantory_support_library target)
   _vantory_apply_common(${target})
   if(VANTORY_UNITY)
