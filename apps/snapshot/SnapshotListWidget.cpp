@@ -139,9 +139,10 @@ void SnapshotListWidget::InitWidget()
     m_shortcutLauncher->SetAbstractItemView(m_listView);
     m_shortcutLauncher->SetCategory(m_category);
     SnapshotEditorWidget::ConnectRefreshSignal(this, SLOT(SlotRefresh(bool)));
-    // The three right-click menus get their entries when one of them first opens or is asked for.
+    // The views' right-click menus get their row entries when one of them first opens or is asked
+    // for. The category keeps its entries until its menu is first needed, and makes the menu then.
     m_listView->SetContextMenuEntryMaker([this] { InitContextMenus(); });
-    m_category->GetContextMenu()->SetEntryMaker([this] { InitContextMenus(); });
+    AddCategoryContextMenu();
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -312,6 +313,10 @@ void SnapshotListWidget::InitContextMenus()
     if (m_thumbView) {
         AddViewContextMenu(m_thumbView);
     }
+}
+
+void SnapshotListWidget::AddCategoryContextMenu()
+{
     // Each entry follows its menu and acts as the menu's category entry.
     m_category->AddContextMenuItem(StrTable::vtry_common_common_delete, SIGNAL(clicked()), m_deleteMenu,
                                    m_deleteCategory);

@@ -168,8 +168,11 @@ private:
     void InitViews();
     void InitCategory();
     void InitButtonBar();
-    // The entries of the three right-click menus, once (their menus run it when first needed).
+    // The row entries of the views' right-click menus, once (their menus run it when first
+    // needed).
     void InitContextMenus();
+    // The category's right-click entries, kept by the category until its menu is made.
+    void AddCategoryContextMenu();
     // The row entries of a view's right-click menu.
     template <typename View>
     void AddViewContextMenu(View *view);
