@@ -200,10 +200,10 @@ void LiveBroadcastWidget::BuildUi()
     m_WarningLabel->setWordWrap(true);
     m_WarningLabel->setTextFormat(Qt::RichText);
     m_WarningLabel->hide();
-    m_WarningLabel->setStyleSheet(QStringLiteral("QLabel{font-size: ") +
-                                  SkinStr(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL) +
-                                  QStringLiteral("px; color: ") +
-                                  SkinStr(SKIN_MODULE::GENERAL, SKIN_GENERAL::ABNORMAL_ORANGE_COLOR) + QStringLiteral("}"));
+    m_WarningLabel->setStyleSheet(
+        QStringLiteral("QLabel{font-size: ") + SkinStr(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL) +
+        QStringLiteral("px; color: ") + SkinStr(SKIN_MODULE::GENERAL, SKIN_GENERAL::ABNORMAL_ORANGE_COLOR) +
+        QStringLiteral("}"));
     m_BottomBar = new BorvBottomBar(content);
     m_BottomBar->AddRight(BOTTOM_BTN_RESET);
     m_BottomBar->AddRight(BOTTOM_BTN_SAVE);

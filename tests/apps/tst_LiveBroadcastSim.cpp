@@ -462,7 +462,8 @@ void tst_LiveBroadcastSim::descriptionFloorMovesNothing()
         QList<QPair<QString, QRect>> found;
         for (QWidget *widget : m_app->findChildren<QWidget *>()) {
             if (widget->isVisible())
-                found << qMakePair(QString::fromLatin1(widget->metaObject()->className()), widget->geometry());
+                found << qMakePair(QString::fromLatin1(widget->metaObject()->className()),
+                                   widget->geometry());
         }
         return found;
     };

@@ -539,7 +539,8 @@ void tst_SnapshotAppSim::rowMenusMadeWhenFirstNeeded()
     BorvContextMenu *menus[] = {list->GetListView()->GetContextMenu(),
                                 list->GetThumbnailView()->GetContextMenu(), nullptr};
     const auto empty = [&menus] {
-        return menus[0]->findChildren<BorvAction *>().isEmpty() && menus[1]->findChildren<BorvAction *>().isEmpty();
+        return menus[0]->findChildren<BorvAction *>().isEmpty() &&
+               menus[1]->findChildren<BorvAction *>().isEmpty();
     };
     QVERIFY(empty());
     SelectRows({1});
