@@ -127,10 +127,6 @@ void SnapshotListWidget::InitWidget()
     InitCategory();
     InitViews();
     InitButtonBar();
-    m_conditionBar = new BorvConditionBar(this);
-    m_conditionBar->hide();
-    connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this,
-            &SnapshotListWidget::SlotResultClose);
     InitWebApiStore();
     m_shortcutCreator = new SnapshotCustomShortcutCreator(this);
     m_shortcutLauncher = new SnapshotCustomShortcutLauncher(this);
@@ -148,7 +144,7 @@ void SnapshotListWidget::InitWidget()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_buttonBar);
-    column->addWidget(m_conditionBar);
+    // The condition bar goes here when a filter first applies or it is asked for.
     column->addWidget(m_category, 1);
 
     if (!PrivUtils::IsOperAllow(SnapshotOper::kView)) {
@@ -276,6 +272,20 @@ void SnapshotListWidget::InitButtonBar()
     m_viewMenu->SetDropDownType(2);
     m_viewMenu->SetCurrentIconIndex(0);
     m_buttonBar->AddRightButton(m_viewMenu);
+}
+
+BorvConditionBar *SnapshotListWidget::GetConditionBar()
+{
+    if (m_conditionBar || !m_built) {
+        return m_conditionBar;
+    }
+    m_conditionBar = new BorvConditionBar(this);
+    m_conditionBar->hide();
+    connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this,
+            &SnapshotListWidget::SlotResultClose);
+    // Where it stood when made with the list: between the button bar and the category.
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, m_conditionBar);
+    return m_conditionBar;
 }
 
 SnapshotFilter *SnapshotListWidget::GetFilter()
@@ -855,10 +865,11 @@ bool SnapshotListWidget::IsFilterActive() const
 
 void SnapshotListWidget::UpdateConditionBar()
 {
-    m_conditionBar->show();
-    m_conditionBar->SetResultNumber(m_categTotal);
-    GetFilter()->SetConditionButtons(m_conditionBar);
-    m_conditionBar->setVisible(!m_conditionBar->IsEmpty());
+    BorvConditionBar *bar = GetConditionBar();
+    bar->show();
+    bar->SetResultNumber(m_categTotal);
+    GetFilter()->SetConditionButtons(bar);
+    bar->setVisible(!bar->IsEmpty());
 }
 
 void SnapshotListWidget::SlotFilterChange()
@@ -869,8 +880,10 @@ void SnapshotListWidget::SlotFilterChange()
 
 void SnapshotListWidget::SlotResultClose()
 {
-    m_conditionBar->hide();
-    m_conditionBar->Reset();
+    if (m_conditionBar) {
+        m_conditionBar->hide();
+        m_conditionBar->Reset();
+    }
     if (m_filter) {
         m_filter->Reset();
     }

@@ -108,6 +108,8 @@ private slots:
     void thumbnailViewMadeLate();
     void categoryMenuMadeLate_data();
     void categoryMenuMadeLate();
+    void conditionBarMadeLate_data();
+    void conditionBarMadeLate();
     void pushedSettingChangeReloadsStore();
     void advancedLoad();
     void advancedSaveReachesStoreOnSuccess_data();
@@ -122,6 +124,7 @@ private:
     // the steps and says what a user reads of the views, buttons and menus.
     QStringList ThumbnailRun(bool atOnce, const QStringList &steps);
     QStringList CategoryMenuRun(bool atOnce, const QStringList &steps);
+    QStringList ConditionBarRun(bool atOnce, const QStringList &steps);
     SnapshotAppWidget *Open();
     SnapshotAdvancedWidget *OpenAdvanced();
     QList<Json::Value> Requests(const char *method);
@@ -764,6 +767,100 @@ QStringList tst_SnapshotAppSim::CategoryMenuRun(bool atOnce, const QStringList &
                     .arg(entry && !entry->isHidden())
                     .arg(entry && entry->isEnabled());
     }
+    return seen;
+}
+
+// The filter's condition bar is made when a filter first applies or it is asked for; after the
+// same filters and clearings, it and the list read (shown, result number, conditions, places) as
+// with a bar made with the list.
+void tst_SnapshotAppSim::conditionBarMadeLate_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("no filter") << QStringList{};
+    QTest::newRow("locked only") << QStringList{"locked"};
+    QTest::newRow("locked only, cleared") << QStringList{"locked", "clear"};
+    QTest::newRow("cleared before any filter, then locked only") << QStringList{"clear", "locked"};
+}
+
+void tst_SnapshotAppSim::conditionBarMadeLate()
+{
+    QFETCH(QStringList, steps);
+    const QStringList late = ConditionBarRun(false, steps);
+    if (QTest::currentTestFailed())
+        return;
+    cleanup();
+    init();
+    const QStringList atOnce = ConditionBarRun(true, steps);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(late, atOnce);
+}
+
+QStringList tst_SnapshotAppSim::ConditionBarRun(bool atOnce, const QStringList &steps)
+{
+    QStringList seen;
+    if (!Open()) {
+        QTest::qFail("no window", __FILE__, __LINE__);
+        return seen;
+    }
+    SnapshotListWidget *list = m_app->GetListTab();
+    if (atOnce && !list->GetConditionBar()) {
+        QTest::qFail("no condition bar", __FILE__, __LINE__);
+        return seen;
+    }
+    const auto settled = [&](int rows) {
+        return QTest::qWaitFor(
+            [&] { return list->GetModel() && list->GetModel()->rowCount() == rows && !m_app->IsMasking(); },
+            kListWaitMs);
+    };
+    if (!settled(24)) {
+        QTest::qFail("no rows", __FILE__, __LINE__);
+        return seen;
+    }
+    for (const QString &step : steps) {
+        QSignalSpy loaded(list->GetStore().data(), &BorvWebApiStore::SigLoad);
+        if (step == QLatin1String("locked")) {
+            SnapshotFilter *filter = list->GetFilter();
+            filter->SetCompCheckBoxCheck(filter->GetLockedField(), true);
+            filter->GetLockedField()->setCurrentIndex(0);
+            filter->SlotProcFilter();
+        } else if (step == QLatin1String("clear")) {
+            list->SlotResultClose();
+        }
+        if (!QTest::qWaitFor([&] { return loaded.count() > 0 && !m_app->IsMasking(); }, kListWaitMs)) {
+            QTest::qFail("no reload", __FILE__, __LINE__);
+            return seen;
+        }
+    }
+    if (!atOnce && list->IsConditionBarMade() != steps.contains(QStringLiteral("locked"))) {
+        QTest::qFail("the condition bar was made with no filter, or not when one applied", __FILE__,
+                     __LINE__);
+        return seen;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    BorvConditionBar *bar = list->GetConditionBar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    seen << QStringLiteral("rows %1 filtered %2")
+                .arg(list->GetModel()->rowCount())
+                .arg(list->IsFilterActive());
+    seen << QStringLiteral("bar shown %1 result %2 conditions %3")
+                .arg(bar->isVisible())
+                .arg(bar->GetResultNumber())
+                .arg(bar->GetConditionButtonCount());
+    if (bar->isVisible()) {
+        const QRect place = bar->geometry();
+        seen << QStringLiteral("bar at %1,%2 %3x%4")
+                    .arg(place.x())
+                    .arg(place.y())
+                    .arg(place.width())
+                    .arg(place.height());
+    }
+    const QRect categ = list->GetCategory()->geometry();
+    seen << QStringLiteral("category at %1,%2 %3x%4")
+                .arg(categ.x())
+                .arg(categ.y())
+                .arg(categ.width())
+                .arg(categ.height());
     return seen;
 }
 
