@@ -58,12 +58,17 @@ QString WithColon(StrTable::StringID id)
     return Str(id) + QStringLiteral(":");
 }
 
+// The least widths of a field set's first four columns; a fifth one takes the rest.
+constexpr int kColumnWidths[] = {90, 150, 230, 32};
+// A line across all columns is never narrower than this (the grid has no spacing between
+// columns).
+constexpr int kGridWidth = kColumnWidths[0] + kColumnWidths[1] + kColumnWidths[2] + kColumnWidths[3];
+
 FieldSetGridLayout *Grid(QWidget *content)
 {
     auto *grid = new FieldSetGridLayout(content);
-    const int widths[] = {90, 150, 230, 32};
     for (int i = 0; i < 4; ++i) {
-        grid->setColumnMinimumWidth(i, widths[i]);
+        grid->setColumnMinimumWidth(i, kColumnWidths[i]);
     }
     grid->setColumnStretch(4, 1);
     grid->setHorizontalSpacing(0);
@@ -71,9 +76,11 @@ FieldSetGridLayout *Grid(QWidget *content)
     return grid;
 }
 
+// Made in the set's body, where the set keeps it: a content made elsewhere is moved there, which
+// styles its whole tree again.
 QWidget *NewContent(BorvFieldSet *set)
 {
-    return new QWidget(set);
+    return new QWidget(set->GetBodyWidget());
 }
 
 }  // namespace LiveBroadcastWidgetFile
@@ -141,6 +148,10 @@ void LiveBroadcastWidget::BuildUi()
     m_DescLabel->setWordWrap(true);
     m_DescLabel->setTextFormat(Qt::RichText);
     m_DescLabel->setOpenExternalLinks(true);
+    // A wrapped label with no least width lays its text out at several trial widths each time it
+    // is measured, which for this rich text costs more than the rest of the window; given the
+    // width the grid never goes below, it tries that width only, and wraps as before.
+    m_DescLabel->setMinimumWidth(kGridWidth);
     m_RtmpPathLabel = new QLabel(settingContent);
     m_KeyLabel = new QLabel(settingContent);
     m_RtmpPathEdit = new BorvLineEdit(settingContent, VTYPE_NONE, false, 0);
@@ -189,11 +200,10 @@ void LiveBroadcastWidget::BuildUi()
     m_WarningLabel->setWordWrap(true);
     m_WarningLabel->setTextFormat(Qt::RichText);
     m_WarningLabel->hide();
-    m_WarningLabel->setStyleSheet(QStringLiteral("QLabel{font-size: ") +
-                                  SkinStr(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL) +
-                                  QStringLiteral("px; color: ") +
-                                  SkinStr(SKIN_MODULE::GENERAL, SKIN_GENERAL::ABNORMAL_ORANGE_COLOR) + QStringLiteral("}"));
-    m_WarningLabel->setText(Str(StrTable::youtube_live_unsupport_video_codec_tips));
+    m_WarningLabel->setStyleSheet(
+        QStringLiteral("QLabel{font-size: ") + SkinStr(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL) +
+        QStringLiteral("px; color: ") + SkinStr(SKIN_MODULE::GENERAL, SKIN_GENERAL::ABNORMAL_ORANGE_COLOR) +
+        QStringLiteral("}"));
     m_BottomBar = new BorvBottomBar(content);
     m_BottomBar->AddRight(BOTTOM_BTN_RESET);
     m_BottomBar->AddRight(BOTTOM_BTN_SAVE);

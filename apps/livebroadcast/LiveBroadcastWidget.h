@@ -92,6 +92,7 @@ public:
     BorvComboBox *GetStmProfileCombo() const { return m_StmProfileCombo; }
     QPushButton *GetPreviewBtn() const { return m_PreviewBtn; }
     QLabel *GetWarningLabel() const { return m_WarningLabel; }
+    BorvElideLabel *GetDescLabel() const { return m_DescLabel; }
     BorvBottomBar *GetBottomBar() const { return m_BottomBar; }
     QTimer *GetPollTimer() const { return m_pPollTimer; }
     bool IsRtmpConnected() const { return m_RtmpConnected; }

@@ -127,10 +127,6 @@ void SnapshotListWidget::InitWidget()
     InitCategory();
     InitViews();
     InitButtonBar();
-    m_conditionBar = new BorvConditionBar(this);
-    m_conditionBar->hide();
-    connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this,
-            &SnapshotListWidget::SlotResultClose);
     InitWebApiStore();
     m_shortcutCreator = new SnapshotCustomShortcutCreator(this);
     m_shortcutLauncher = new SnapshotCustomShortcutLauncher(this);
@@ -139,15 +135,16 @@ void SnapshotListWidget::InitWidget()
     m_shortcutLauncher->SetAbstractItemView(m_listView);
     m_shortcutLauncher->SetCategory(m_category);
     SnapshotEditorWidget::ConnectRefreshSignal(this, SLOT(SlotRefresh(bool)));
-    // The three right-click menus get their entries when one of them first opens or is asked for.
+    // The views' right-click menus get their row entries when one of them first opens or is asked
+    // for. The category keeps its entries until its menu is first needed, and makes the menu then.
     m_listView->SetContextMenuEntryMaker([this] { InitContextMenus(); });
-    m_category->GetContextMenu()->SetEntryMaker([this] { InitContextMenus(); });
+    AddCategoryContextMenu();
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_buttonBar);
-    column->addWidget(m_conditionBar);
+    // The condition bar goes here when a filter first applies or it is asked for.
     column->addWidget(m_category, 1);
 
     if (!PrivUtils::IsOperAllow(SnapshotOper::kView)) {
@@ -277,6 +274,20 @@ void SnapshotListWidget::InitButtonBar()
     m_buttonBar->AddRightButton(m_viewMenu);
 }
 
+BorvConditionBar *SnapshotListWidget::GetConditionBar()
+{
+    if (m_conditionBar || !m_built) {
+        return m_conditionBar;
+    }
+    m_conditionBar = new BorvConditionBar(this);
+    m_conditionBar->hide();
+    connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this,
+            &SnapshotListWidget::SlotResultClose);
+    // Where it stood when made with the list: between the button bar and the category.
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, m_conditionBar);
+    return m_conditionBar;
+}
+
 SnapshotFilter *SnapshotListWidget::GetFilter()
 {
     if (!m_filter) {
@@ -312,6 +323,10 @@ void SnapshotListWidget::InitContextMenus()
     if (m_thumbView) {
         AddViewContextMenu(m_thumbView);
     }
+}
+
+void SnapshotListWidget::AddCategoryContextMenu()
+{
     // Each entry follows its menu and acts as the menu's category entry.
     m_category->AddContextMenuItem(StrTable::vtry_common_common_delete, SIGNAL(clicked()), m_deleteMenu,
                                    m_deleteCategory);
@@ -850,10 +865,11 @@ bool SnapshotListWidget::IsFilterActive() const
 
 void SnapshotListWidget::UpdateConditionBar()
 {
-    m_conditionBar->show();
-    m_conditionBar->SetResultNumber(m_categTotal);
-    GetFilter()->SetConditionButtons(m_conditionBar);
-    m_conditionBar->setVisible(!m_conditionBar->IsEmpty());
+    BorvConditionBar *bar = GetConditionBar();
+    bar->show();
+    bar->SetResultNumber(m_categTotal);
+    GetFilter()->SetConditionButtons(bar);
+    bar->setVisible(!bar->IsEmpty());
 }
 
 void SnapshotListWidget::SlotFilterChange()
@@ -864,8 +880,10 @@ void SnapshotListWidget::SlotFilterChange()
 
 void SnapshotListWidget::SlotResultClose()
 {
-    m_conditionBar->hide();
-    m_conditionBar->Reset();
+    if (m_conditionBar) {
+        m_conditionBar->hide();
+        m_conditionBar->Reset();
+    }
     if (m_filter) {
         m_filter->Reset();
     }

@@ -103,7 +103,10 @@ public:
     QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
     // The filter panel, built now when it was never opened.
     SnapshotFilter *GetFilter();
-    BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
+    // The filter's condition bar, made now when it was not (it is made when a filter first
+    // applies); null before the list is built.
+    BorvConditionBar *GetConditionBar();
+    bool IsConditionBarMade() const { return m_conditionBar != nullptr; }
     BorvListView *GetListView() const { return m_listView; }
     // The thumbnail view, made when first chosen or asked for here (null before the list is built).
     BorvThumbnailView *GetThumbnailView();
@@ -168,8 +171,11 @@ private:
     void InitViews();
     void InitCategory();
     void InitButtonBar();
-    // The entries of the three right-click menus, once (their menus run it when first needed).
+    // The row entries of the views' right-click menus, once (their menus run it when first
+    // needed).
     void InitContextMenus();
+    // The category's right-click entries, kept by the category until its menu is made.
+    void AddCategoryContextMenu();
     // The row entries of a view's right-click menu.
     template <typename View>
     void AddViewContextMenu(View *view);

@@ -76,6 +76,8 @@ private slots:
     void switchRefusals_data();
     void switchRefusals();
     void failedSaveRevertsTheSwitch();
+    void descriptionFloorMovesNothing_data();
+    void descriptionFloorMovesNothing();
     void screenshots();
 
 private:
@@ -434,6 +436,44 @@ void tst_LiveBroadcastSim::failedSaveRevertsTheSwitch()
     QVERIFY(!m_app->GetLiveSwitch()->IsOn());
     QVERIFY(!m_app->GetPollTimer()->isActive());
     QVERIFY(!Control()["servers"]["3"]["live_on"].asBool());
+}
+
+// The description's least width only spares it trial layouts: at any width of the window, every
+// widget stands where it stands with the label free to shrink.
+void tst_LiveBroadcastSim::descriptionFloorMovesNothing_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("least width of the window") << 896;
+    QTest::newRow("wider") << 1180;
+    QTest::newRow("as wide as the screen") << 1400;
+}
+
+void tst_LiveBroadcastSim::descriptionFloorMovesNothing()
+{
+    QFETCH(int, width);
+    QVERIFY(Open());
+    BorvElideLabel *desc = m_app->GetDescLabel();
+    QVERIFY(desc->minimumWidth() > 0);
+    const auto settle = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    };
+    const auto places = [this] {
+        QList<QPair<QString, QRect>> found;
+        for (QWidget *widget : m_app->findChildren<QWidget *>()) {
+            if (widget->isVisible())
+                found << qMakePair(QString::fromLatin1(widget->metaObject()->className()),
+                                   widget->geometry());
+        }
+        return found;
+    };
+    m_app->resize(width, 640);
+    settle();
+    const auto floored = places();
+    desc->setMinimumWidth(0);
+    desc->updateGeometry();
+    settle();
+    QCOMPARE(places(), floored);
 }
 
 void tst_LiveBroadcastSim::screenshots()

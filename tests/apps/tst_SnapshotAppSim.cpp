@@ -106,6 +106,10 @@ private slots:
     void rowMenusMadeWhenFirstNeeded();
     void thumbnailViewMadeLate_data();
     void thumbnailViewMadeLate();
+    void categoryMenuMadeLate_data();
+    void categoryMenuMadeLate();
+    void conditionBarMadeLate_data();
+    void conditionBarMadeLate();
     void pushedSettingChangeReloadsStore();
     void advancedLoad();
     void advancedSaveReachesStoreOnSuccess_data();
@@ -119,6 +123,8 @@ private:
     // Opens the window over the fixture's rows, its thumbnail view asked for at once or not, runs
     // the steps and says what a user reads of the views, buttons and menus.
     QStringList ThumbnailRun(bool atOnce, const QStringList &steps);
+    QStringList CategoryMenuRun(bool atOnce, const QStringList &steps);
+    QStringList ConditionBarRun(bool atOnce, const QStringList &steps);
     SnapshotAppWidget *Open();
     SnapshotAdvancedWidget *OpenAdvanced();
     QList<Json::Value> Requests(const char *method);
@@ -514,8 +520,10 @@ void tst_SnapshotAppSim::filterPanelBuiltOnFirstOpening()
     QCOMPARE(latePicture, atOncePicture);
 }
 
-// The right-click menus of the list, the thumbnails and the category get their entries when one
-// of them is first needed, all three then, and an entry does what its button does.
+// The views' right-click menus (the list's and the thumbnails') get their row entries when one of
+// them is first needed, both then; the category's menu holds its entries from when it is first
+// needed, and asking for it leaves the views' entries to their own first need. An entry does
+// what its button does.
 void tst_SnapshotAppSim::rowMenusMadeWhenFirstNeeded_data()
 {
     QTest::addColumn<QString>("first");
@@ -532,21 +540,29 @@ void tst_SnapshotAppSim::rowMenusMadeWhenFirstNeeded()
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 24, kListWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
     BorvContextMenu *menus[] = {list->GetListView()->GetContextMenu(),
-                                list->GetThumbnailView()->GetContextMenu(),
-                                list->GetCategory()->GetContextMenu()};
-    for (BorvContextMenu *menu : menus) {
-        QVERIFY(menu->findChildren<BorvAction *>().isEmpty());
-    }
+                                list->GetThumbnailView()->GetContextMenu(), nullptr};
+    const auto empty = [&menus] {
+        return menus[0]->findChildren<BorvAction *>().isEmpty() &&
+               menus[1]->findChildren<BorvAction *>().isEmpty();
+    };
+    QVERIFY(empty());
     SelectRows({1});
     if (first == QLatin1String("list")) {
         BorvListView *view = list->GetListView();
         const QPoint at = view->visualRect(view->model()->index(1, 0)).center();
         QTest::mousePress(view->viewport(), Qt::RightButton, Qt::NoModifier, at);
         QTRY_VERIFY(menus[0]->isVisible());
+    } else if (first == QLatin1String("thumbnail")) {
+        QVERIFY(menus[1]->GetWidgetByStrId(StrTable::vtry_common_common_lock));
     } else {
-        BorvContextMenu *menu = menus[first == QLatin1String("thumbnail") ? 1 : 2];
-        QVERIFY(menu->GetWidgetByStrId(StrTable::vtry_common_common_lock));
+        menus[2] = list->GetCategory()->GetContextMenu();
+        QVERIFY(menus[2]->GetWidgetByStrId(StrTable::vtry_common_common_lock));
+        QVERIFY(empty());
+        QVERIFY(menus[1]->GetWidgetByStrId(StrTable::vtry_common_common_lock));
     }
+    QVERIFY(!empty());
+    if (!menus[2])
+        menus[2] = list->GetCategory()->GetContextMenu();
     const auto ids = [](BorvContextMenu *menu) {
         QList<int> found;
         QLayout *column = menu->GetItemColumn()->layout();
@@ -674,6 +690,177 @@ QStringList tst_SnapshotAppSim::ThumbnailRun(bool atOnce, const QStringList &ste
     for (BorvAction *action : thumbs->GetContextMenu()->findChildren<BorvAction *>())
         entries << QString::number(int(action->GetStrId()));
     seen << QStringLiteral("thumb menu %1").arg(entries.join(QLatin1Char(',')));
+    return seen;
+}
+
+// The category's right-click menu is made when first needed; after the same selections, reloads
+// and a change of language, its entries read (order, text, shown, enabled) as in a menu made as
+// soon as the list was built.
+void tst_SnapshotAppSim::categoryMenuMadeLate_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("first load") << QStringList{};
+    QTest::newRow("rows chosen") << QStringList{"select"};
+    QTest::newRow("rows chosen, reloaded") << QStringList{"select", "reload"};
+    QTest::newRow("language applied again") << QStringList{"retranslate"};
+    QTest::newRow("row menus made first") << QStringList{"rowMenus", "select"};
+}
+
+void tst_SnapshotAppSim::categoryMenuMadeLate()
+{
+    QFETCH(QStringList, steps);
+    const QStringList late = CategoryMenuRun(false, steps);
+    if (QTest::currentTestFailed())
+        return;
+    cleanup();
+    init();
+    const QStringList atOnce = CategoryMenuRun(true, steps);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(late, atOnce);
+}
+
+QStringList tst_SnapshotAppSim::CategoryMenuRun(bool atOnce, const QStringList &steps)
+{
+    QStringList seen;
+    if (!Open()) {
+        QTest::qFail("no window", __FILE__, __LINE__);
+        return seen;
+    }
+    SnapshotListWidget *list = m_app->GetListTab();
+    if (atOnce && !list->GetCategory()->GetContextMenu()) {
+        QTest::qFail("no category menu", __FILE__, __LINE__);
+        return seen;
+    }
+    if (!QTest::qWaitFor(
+            [&] { return list->GetModel() && list->GetModel()->rowCount() == 24 && !m_app->IsMasking(); },
+            kListWaitMs)) {
+        QTest::qFail("no rows", __FILE__, __LINE__);
+        return seen;
+    }
+    for (const QString &step : steps) {
+        if (step == QLatin1String("select")) {
+            SelectRows({2, 3});
+        } else if (step == QLatin1String("reload")) {
+            QSignalSpy loaded(list->GetStore().data(), &BorvWebApiStore::SigLoad);
+            list->SlotRefresh(false);
+            if (!QTest::qWaitFor([&] { return loaded.count() > 0 && !m_app->IsMasking(); }, kListWaitMs)) {
+                QTest::qFail("no reload", __FILE__, __LINE__);
+                return seen;
+            }
+        } else if (step == QLatin1String("retranslate")) {
+            m_app->RetranslateUi();
+        } else if (step == QLatin1String("rowMenus")) {
+            list->GetListView()->GetContextMenu()->GetWidgetByStrId(StrTable::vtry_common_common_lock);
+        }
+    }
+    BorvContextMenu *menu = list->GetCategory()->GetContextMenu();
+    menu->UpdateActions();
+    menu->UpdateSeparatorVisible();
+    QLayout *column = menu->GetItemColumn()->layout();
+    for (int i = 0; i < column->count(); ++i) {
+        QWidget *entry = column->itemAt(i)->widget();
+        auto *action = qobject_cast<BorvAction *>(entry);
+        seen << QStringLiteral("%1 '%2' shown %3 enabled %4")
+                    .arg(action ? int(action->GetStrId()) : -1)
+                    .arg(action ? action->GetText() : QString())
+                    .arg(entry && !entry->isHidden())
+                    .arg(entry && entry->isEnabled());
+    }
+    return seen;
+}
+
+// The filter's condition bar is made when a filter first applies or it is asked for; after the
+// same filters and clearings, it and the list read (shown, result number, conditions, places) as
+// with a bar made with the list.
+void tst_SnapshotAppSim::conditionBarMadeLate_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("no filter") << QStringList{};
+    QTest::newRow("locked only") << QStringList{"locked"};
+    QTest::newRow("locked only, cleared") << QStringList{"locked", "clear"};
+    QTest::newRow("cleared before any filter, then locked only") << QStringList{"clear", "locked"};
+}
+
+void tst_SnapshotAppSim::conditionBarMadeLate()
+{
+    QFETCH(QStringList, steps);
+    const QStringList late = ConditionBarRun(false, steps);
+    if (QTest::currentTestFailed())
+        return;
+    cleanup();
+    init();
+    const QStringList atOnce = ConditionBarRun(true, steps);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(late, atOnce);
+}
+
+QStringList tst_SnapshotAppSim::ConditionBarRun(bool atOnce, const QStringList &steps)
+{
+    QStringList seen;
+    if (!Open()) {
+        QTest::qFail("no window", __FILE__, __LINE__);
+        return seen;
+    }
+    SnapshotListWidget *list = m_app->GetListTab();
+    if (atOnce && !list->GetConditionBar()) {
+        QTest::qFail("no condition bar", __FILE__, __LINE__);
+        return seen;
+    }
+    const auto settled = [&](int rows) {
+        return QTest::qWaitFor(
+            [&] { return list->GetModel() && list->GetModel()->rowCount() == rows && !m_app->IsMasking(); },
+            kListWaitMs);
+    };
+    if (!settled(24)) {
+        QTest::qFail("no rows", __FILE__, __LINE__);
+        return seen;
+    }
+    for (const QString &step : steps) {
+        QSignalSpy loaded(list->GetStore().data(), &BorvWebApiStore::SigLoad);
+        if (step == QLatin1String("locked")) {
+            SnapshotFilter *filter = list->GetFilter();
+            filter->SetCompCheckBoxCheck(filter->GetLockedField(), true);
+            filter->GetLockedField()->setCurrentIndex(0);
+            filter->SlotProcFilter();
+        } else if (step == QLatin1String("clear")) {
+            list->SlotResultClose();
+        }
+        if (!QTest::qWaitFor([&] { return loaded.count() > 0 && !m_app->IsMasking(); }, kListWaitMs)) {
+            QTest::qFail("no reload", __FILE__, __LINE__);
+            return seen;
+        }
+    }
+    if (!atOnce && list->IsConditionBarMade() != steps.contains(QStringLiteral("locked"))) {
+        QTest::qFail("the condition bar was made with no filter, or not when one applied", __FILE__,
+                     __LINE__);
+        return seen;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    BorvConditionBar *bar = list->GetConditionBar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    seen << QStringLiteral("rows %1 filtered %2")
+                .arg(list->GetModel()->rowCount())
+                .arg(list->IsFilterActive());
+    seen << QStringLiteral("bar shown %1 result %2 conditions %3")
+                .arg(bar->isVisible())
+                .arg(bar->GetResultNumber())
+                .arg(bar->GetConditionButtonCount());
+    if (bar->isVisible()) {
+        const QRect place = bar->geometry();
+        seen << QStringLiteral("bar at %1,%2 %3x%4")
+                    .arg(place.x())
+                    .arg(place.y())
+                    .arg(place.width())
+                    .arg(place.height());
+    }
+    const QRect categ = list->GetCategory()->geometry();
+    seen << QStringLiteral("category at %1,%2 %3x%4")
+                .arg(categ.x())
+                .arg(categ.y())
+                .arg(categ.width())
+                .arg(categ.height());
     return seen;
 }
 
