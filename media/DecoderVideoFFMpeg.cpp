@@ -234,7 +234,7 @@ bool DecoderVideoFFMpeg::OutputFrame(bool decoded, int sessionId, long long ptsM
     frame->m_valid = decoded;
     frame->m_decodedAtUs = VideoFrameBase::SteadyNowUs();
     if (CheckPtsValid(sessionId, ptsMs)) {
-        m_videoOutQt->PutDisplayVideoFrame(frame);
+        m_videoOutQt->HandOverVideoFrame(frame);
     } else {
         if (decoded && m_info)
             m_info->AddDroppedVideoFrames(1);

@@ -94,6 +94,8 @@ QSharedPointer<VideoFrameQt> VideoOutQt::GetVideoFrame(QList<QSharedPointer<Vide
     }
     QSharedPointer<VideoFrameQt> frame = newest ? list.takeLast() : list.takeFirst();
     frame->m_flags &= ~1;
+    if (&list == &m_displayList)
+        m_workerHolds = true;
     if (newest) {
         // In real time the newest picture is shown; those decoded before it are let go.
         if (m_info && !list.isEmpty())
@@ -119,6 +121,24 @@ void VideoOutQt::PutDisplayVideoFrame(QSharedPointer<VideoFrameQt> frame)
     PutFrame(m_displayList, m_displayCond, frame);
 }
 
+void VideoOutQt::HandOverVideoFrame(QSharedPointer<VideoFrameQt> frame)
+{
+    if (!frame)
+        return;
+    if (m_info && m_info->IsRealTime()) {
+        bool direct;
+        {
+            std::lock_guard<std::mutex> locker(m_mutex);
+            direct = m_displayList.isEmpty() && !m_workerHolds && !(m_state & VO_FLAG_CLOSING);
+        }
+        if (direct) {
+            m_worker.ShowRealTime(frame);
+            return;
+        }
+    }
+    PutDisplayVideoFrame(frame);
+}
+
 void VideoOutQt::PutEmptyVideoFrame(QSharedPointer<VideoFrameQt> frame)
 {
     if (!frame)
@@ -138,6 +158,10 @@ void VideoOutQt::PutEmptyVideoFrame(QSharedPointer<VideoFrameQt> frame)
 
 void VideoOutQt::Display(QSharedPointer<VideoFrameBase> frame, bool show)
 {
+    {
+        std::lock_guard<std::mutex> locker(m_mutex);
+        m_workerHolds = false;
+    }
     VideoOutBase::Display(frame, show);
     QSharedPointer<VideoFrameQt> qtFrame = qSharedPointerCast<VideoFrameQt>(frame);
     if (show && m_info) {

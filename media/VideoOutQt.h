@@ -1,6 +1,10 @@
 #pragma once
 // The Qt frame output: a pool of five reusable frames, the queue of decoded frames waiting for
 // their time, and the hand-over of shown frames to the player's agent.
+// The decoder hands each frame over with HandOverVideoFrame. In real-time live view a frame has
+// no time to wait for: it is shown on the decoder's thread at once, unless frames are still
+// queued or the worker holds one (the mode changed a moment ago), when it queues behind them so
+// that pictures keep their order. Otherwise it is queued for the worker, which times it.
 
 #include <QList>
 #include <condition_variable>
@@ -25,6 +29,8 @@ public:
     // The oldest frame of the pool, waiting while it is empty; null when woken or closing.
     QSharedPointer<VideoFrameQt> GetEmptyVideoFrame();
     void PutDisplayVideoFrame(QSharedPointer<VideoFrameQt> frame);
+    // The decoder's hand-over of a decoded frame (see above); called by one thread.
+    void HandOverVideoFrame(QSharedPointer<VideoFrameQt> frame);
     // Resets the frame and returns it to the pool.
     void PutEmptyVideoFrame(QSharedPointer<VideoFrameQt> frame);
 
@@ -42,4 +48,6 @@ private:
     std::condition_variable m_displayCond;
     QList<QSharedPointer<VideoFrameQt>> m_displayList;
     QList<QSharedPointer<VideoFrameQt>> m_emptyList;
+    // The worker took a frame from the display queue and has not handed it over yet.
+    bool m_workerHolds = false;
 };

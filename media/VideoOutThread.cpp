@@ -40,6 +40,40 @@ bool VideoOutThread::CheckPause(StepTicket *ticket)
     }
 }
 
+void VideoOutThread::Finish(const QSharedPointer<VideoFrameBase> &frame, bool show, unsigned int stepSeq)
+{
+    Clock *clock = m_pObj->GetClock();
+    if (m_info)
+        m_info->SetLastVdoPts(frame->m_sessionId, frame->m_pts);
+    const int sessionId = frame->m_sessionId;
+    m_pObj->Display(frame, show);
+    if (show) {
+        m_pObj->ClearStepNext(stepSeq);
+        if (clock && clock->SetVideoDisplayed(sessionId) && m_info)
+            m_info->NotifyFirstDisplay();
+    }
+}
+
+void VideoOutThread::ShowRealTime(const QSharedPointer<VideoFrameBase> &frame)
+{
+    if (!m_pObj || !frame)
+        return;
+    // What the worker does with a frame in real time, where it waits for no clock.
+    unsigned int seq = 0;
+    const unsigned int state = m_pObj->GetStateFlags(seq);
+    bool show = frame->IsValid() && !(state & VO_FLAG_LIVE_PAUSED);
+    Clock *clock = m_pObj->GetClock();
+    if (clock && !clock->IsVideoDisplayed()) {
+        if (!clock->IsSameSession(frame->m_sessionId))
+            show = false;
+        if (frame->IsValid()) {
+            clock->UpdateStepNextRef(MEDIA_ES_VIDEO, frame->m_sessionId, frame->m_pts,
+                                     m_info ? m_info->GetSyncClockRef() : ClockRef());
+        }
+    }
+    Finish(frame, show, seq);
+}
+
 void VideoOutThread::Execute()
 {
     if (!m_pObj) {
@@ -141,15 +175,7 @@ void VideoOutThread::Execute()
                                          m_info ? m_info->GetSyncClockRef() : ClockRef());
             }
         }
-        if (m_info)
-            m_info->SetLastVdoPts(frame->m_sessionId, frame->m_pts);
-        const int sessionId = frame->m_sessionId;
-        m_pObj->Display(frame, show);
-        if (show) {
-            m_pObj->ClearStepNext(step.seq);
-            if (clock && clock->SetVideoDisplayed(sessionId) && m_info)
-                m_info->NotifyFirstDisplay();
-        }
+        Finish(frame, show, step.seq);
     }
     VTRY_LOG(LOG_CATEG_VIDEOOUT, LOG_LEVEL_DEBUG3, "End of Execute");
     frame.reset();

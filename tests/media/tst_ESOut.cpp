@@ -56,23 +56,27 @@ private slots:
     void noDecoderDeletesBlock();
     void secondCreateRestartsDecoder();
     void formatCopiesExtraData();
+    void cleanup() { m_takenFrames.clear(); }
 
 private:
     // Makes the decoder hold one block while the output's pool is used up, so that the queue
     // only fills.
     void StallDecoder(ESOut &es, int session);
+
+    QVector<QSharedPointer<VideoFrameQt>> m_takenFrames;
 };
 
 void tst_ESOut::StallDecoder(ESOut &es, int session)
 {
-    // One at a time, so that the queue never reaches its maximum depth meanwhile.
-    for (int i = 0; i < 6; ++i) {
-        QCOMPARE(es.SendData(MakeBlock('P', 4, session)), int(ES_OUT_QUEUED));
-        QTRY_COMPARE(es.GetFifo()->FifoDepth(), 0);
-    }
     auto *decoder = dynamic_cast<DecoderVideoFFMpeg *>(es.GetDecoder());
     QVERIFY(decoder);
-    QTRY_COMPARE(decoder->GetVideoOutQt()->GetEmptyCount(), 0);
+    // The output's pool is taken whole (a real-time output gives its frames back at once, so
+    // that decoding alone never uses it up): the decoder waits for a frame with the next block.
+    VideoOutQt *out = decoder->GetVideoOutQt();
+    QVERIFY(out);
+    while (out->GetEmptyCount() > 0)
+        m_takenFrames.append(out->GetEmptyVideoFrame());
+    QCOMPARE(es.SendData(MakeBlock('P', 4, session)), int(ES_OUT_QUEUED));
     QTRY_COMPARE(es.GetFifo()->FifoDepth(), 0);
 }
 

@@ -1,6 +1,7 @@
 // Qt video output: the pool of five frames and the display queue, wake-ups, closing, newest-
 // first taking in real-time live view, double queuing, the frame counter, and the timing
-// thread's handling of frames of other sessions, pause and single steps.
+// thread's handling of frames of other sessions, pause and single steps, and the decoder's
+// hand-over: shown on its own thread in real time unless frames are queued or held before it.
 #include <QtTest>
 #include <thread>
 
@@ -71,6 +72,8 @@ private slots:
     void pausedOutputStepsOneFrame();
     void stepDuringWaitIsKept();
     void waitEndsWithItsSession();
+    void handOverShowsOrQueues_data();
+    void handOverShowsOrQueues();
 };
 
 void tst_VideoOutQt::poolOfFive()
@@ -316,6 +319,101 @@ void tst_VideoOutQt::waitEndsWithItsSession()
     QTRY_COMPARE_WITH_TIMEOUT(out.GetEmptyCount(), 5, 2000);
     QCOMPARE(owner.shown.size(), 2);
     QCOMPARE(out.Close(), int(VIDEO_OUT_SUCCESS));
+}
+
+namespace tst_VideoOutQt_ {
+// What stands before the decoder's hand-over of the frame of 40 ms.
+enum class HandOverBefore
+{
+    Nothing,
+    LivePaused,
+    // Live view with a buffer: frames wait for their time.
+    Buffering,
+    // An older frame (10 ms) still in the display queue.
+    Queued,
+    // The worker took an older frame (10 ms) and has not handed it over yet.
+    Held,
+    // The same, handed over since.
+    HeldThenShown,
+    OtherSession,
+    Closed,
+};
+}  // namespace tst_VideoOutQt_
+Q_DECLARE_METATYPE(tst_VideoOutQt_::HandOverBefore)
+
+void tst_VideoOutQt::handOverShowsOrQueues_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<HandOverBefore>("before");
+    // The times the owner received, the frames left queued, and the frames let go unseen.
+    QTest::addColumn<QVector<qint64>>("shown");
+    QTest::addColumn<int>("queued");
+    QTest::addColumn<qint64>("dropped");
+    const int live = MEDIA_PLAYER_MODE_LIVEVIEW;
+    const int playback = MEDIA_PLAYER_MODE_PLAYBACK;
+    QTest::newRow("live: shown at once") << live << HandOverBefore::Nothing << QVector<qint64>{40} << 0 << 0LL;
+    QTest::newRow("live paused: back unseen") << live << HandOverBefore::LivePaused << QVector<qint64>{} << 0 << 1LL;
+    QTest::newRow("live buffered: queued") << live << HandOverBefore::Buffering << QVector<qint64>{} << 1 << 0LL;
+    QTest::newRow("playback: queued") << playback << HandOverBefore::Nothing << QVector<qint64>{} << 1 << 0LL;
+    QTest::newRow("live, a frame queued: behind it") << live << HandOverBefore::Queued << QVector<qint64>{} << 2
+                                                     << 0LL;
+    QTest::newRow("live, a frame held: behind it") << live << HandOverBefore::Held << QVector<qint64>{} << 1 << 0LL;
+    QTest::newRow("live, the held frame shown: at once")
+        << live << HandOverBefore::HeldThenShown << QVector<qint64>{10, 40} << 0 << 0LL;
+    QTest::newRow("live, first picture of another session: back unseen")
+        << live << HandOverBefore::OtherSession << QVector<qint64>{} << 0 << 1LL;
+    QTest::newRow("closed: nothing") << live << HandOverBefore::Closed << QVector<qint64>{} << 0 << 0LL;
+}
+
+void tst_VideoOutQt::handOverShowsOrQueues()
+{
+    QFETCH(int, mode);
+    QFETCH(HandOverBefore, before);
+    QFETCH(QVector<qint64>, shown);
+    QFETCH(int, queued);
+    QFETCH(qint64, dropped);
+    Owner owner;
+    GlobalInfoBase info(&owner, static_cast<MEDIA_PLAYER_MODE>(mode));
+    if (before == HandOverBefore::Buffering) {
+        LiveviewInfo lv = info.GetLvInfo();
+        lv.liveBuffering = true;
+        info.SetLvInfo(lv);
+    }
+    VideoOutQt out(&info);
+    owner.out = &out;
+    QSignalSpy first(&owner, &Owner::SigFirstFrameDisplayed);
+    // No worker runs: whatever is shown was shown by the hand-over itself.
+    QCOMPARE(out.Open(), int(VIDEO_OUT_SUCCESS));
+    const int session = info.GetClock()->GetSessionId();
+    if (before == HandOverBefore::LivePaused)
+        out.Pause();
+    if (before == HandOverBefore::Queued || before == HandOverBefore::Held ||
+        before == HandOverBefore::HeldThenShown) {
+        out.PutDisplayVideoFrame(Fill(out.GetEmptyVideoFrame(), 10, session));
+    }
+    if (before == HandOverBefore::Held || before == HandOverBefore::HeldThenShown) {
+        QSharedPointer<VideoFrameBase> held = out.RequestDisplayVideoFrame();
+        QVERIFY(held);
+        if (before == HandOverBefore::HeldThenShown)
+            out.Display(held, true);
+    }
+    QSharedPointer<VideoFrameQt> frame = out.GetEmptyVideoFrame();
+    if (before == HandOverBefore::Closed)
+        out.Close();
+    out.HandOverVideoFrame(Fill(frame, 40, before == HandOverBefore::OtherSession ? session + 1 : session));
+    QCOMPARE(owner.shown, shown);
+    QCOMPARE(out.GetDisplayCount(), queued);
+    QCOMPARE(info.GetDroppedVideoFrames(), dropped);
+    const bool handedOver40 = shown.contains(40);
+    QCOMPARE(info.GetClock()->IsVideoDisplayed(), !shown.isEmpty());
+    if (handedOver40) {
+        QCOMPARE(info.GetLastVdoPts(), qint64(40));
+        QCOMPARE(out.GetDisplayTimeMs(), qint64(40));
+    }
+    QCOMPARE(first.count(), shown.isEmpty() ? 0 : 1);
+    // A frame let go unseen is back in the pool.
+    if (dropped > 0)
+        QCOMPARE(out.GetEmptyCount(), VideoOutQt::kPoolSize);
 }
 
 QTEST_GUILESS_MAIN(tst_VideoOutQt)
