@@ -27,6 +27,7 @@
 #include "apps/timeline/TlLayoutList.h"
 #include "apps/timeline/TlRecData.h"
 #include "apps/timeline/TlScaleTicks.h"
+#include "apps/timeline/TlSkinImage.h"
 #include "apps/timeline/TlTimeScale.h"
 #include "core/DateTimeFormatter.h"
 #include "core/DpiUtils.h"
@@ -119,11 +120,11 @@ void AddControlButton(BorvStateImagePainter *painter, QPushButton *button, const
     painter->AddButton(button, paths);
 }
 
+// One pixel wide, it is all border: its colour fills it.
 QWidget *Divider(QWidget *parent)
 {
-    auto *divider = new QWidget(parent);
+    auto *divider = new TlSkinImage(parent, QColor(0xCC, 0xCC, 0xCC));
     divider->setFixedSize(1, 32);
-    divider->setStyleSheet(QStringLiteral("QWidget{border:1px solid #CCCCCC;}"));
     return divider;
 }
 
@@ -195,11 +196,10 @@ void TimelineWidget::InitLeftPanel()
     grid->setColumnStretch(1, 1);
     m_ControlPanel = new BorvControlPanel(m_LeftPanel);
     InitControlPanel();
+    // The column's edge keeps its width and shows nothing: its shadow sheet never drew, as a
+    // translucent widget paints no styled background.
     m_LeftShadow = new QWidget(m_LeftPanel);
     m_LeftShadow->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SHADOW_W));
-    m_LeftShadow->setAttribute(Qt::WA_TranslucentBackground);
-    m_LeftShadow->setStyleSheet(TimelineWidgetFile::Dpr(QStringLiteral(
-        "QWidget{background: transparent; border-image: url(:/ux/images/%x/shadow/shadow_left.png);}")));
     grid->addWidget(m_PlaybackWidget, 0, 0);
     grid->addWidget(m_LeftShadow, 0, 2, -1, 1);
     grid->addWidget(m_ControlPanel, 1, 0);
@@ -406,21 +406,16 @@ void TimelineWidget::InitTimelinePanel()
                        "TlHourDigits{color: #676C70; font: 11px;}"
                        "TlScaleTicks{qproperty-TickColor: #A1A1A1; qproperty-TickEdgeColor: #AFAFAF;}"));
 
-    auto iconStyle = [](const char *which) {
+    // The icons, dash line, separator and shadow paint their images or colour themselves, in
+    // place of a style sheet each.
+    auto icon = [](const char *which) {
         return TimelineWidgetFile::Dpr(
-            QStringLiteral("QWidget{border-image: url(:/ux/images/%x/timelinepanel/icon_camera_%1.png); "
-                           "background: none;}")
-                .arg(QLatin1String(which)));
+            QStringLiteral(":/ux/images/%x/timelinepanel/icon_camera_%1.png").arg(QLatin1String(which)));
     };
-    m_AllCamIcon = new QWidget(m_TimelinePanel);
+    m_AllCamIcon = new TlSkinImage(m_TimelinePanel, icon("all"));
     m_AllCamIcon->setFixedSize(18, 18);
-    m_AllCamIcon->setStyleSheet(iconStyle("all"));
-    m_OneCamIcon = new QWidget(m_TimelinePanel);
+    m_OneCamIcon = new TlSkinImage(m_TimelinePanel, icon("one"));
     m_OneCamIcon->setFixedSize(18, 18);
-    m_OneCamIcon->setStyleSheet(iconStyle("one"));
-    for (QWidget *icon : {m_AllCamIcon, m_OneCamIcon}) {
-        icon->setAttribute(Qt::WA_StyledBackground);
-    }
 
     m_MasterBar = new BorvTimelineBar(m_TimelinePanel);
     m_MasterBar->setFixedWidth(14);
@@ -441,13 +436,10 @@ void TimelineWidget::InitTimelinePanel()
     m_Slider->setPageStep(0);
     m_Slider->setInvertedAppearance(true);
 
-    m_DashLine = new QWidget(m_TimelinePanel);
+    m_DashLine = new TlSkinImage(
+        m_TimelinePanel, TimelineWidgetFile::Dpr(QStringLiteral(":/ux/images/%x/timelinepanel/tooltips_dashline.png")));
     m_DashLine->setFixedSize(68, 2);
     m_DashLine->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_DashLine->setAttribute(Qt::WA_StyledBackground);
-    m_DashLine->setStyleSheet(
-        TimelineWidgetFile::Dpr(QStringLiteral("QWidget{background: none; border-image: "
-                                               "url(:/ux/images/%x/timelinepanel/tooltips_dashline.png);}")));
     m_TimeTip = new QLabel(GetContent());
     m_TimeTip->setFixedSize(101, 27);
     m_TimeTip->setAlignment(Qt::AlignCenter);
@@ -479,22 +471,17 @@ void TimelineWidget::InitTimelinePanel()
         button->setFixedSize(20, 20);
         button->setFocusPolicy(Qt::NoFocus);
     }
-    auto *separator = new QWidget(m_TimelinePanel);
+    auto *separator = new TlSkinImage(m_TimelinePanel, QColor(0xBE, 0xBE, 0xBE));
     separator->setFixedSize(1, 20);
     separator->setAttribute(Qt::WA_TransparentForMouseEvents);
-    separator->setAttribute(Qt::WA_StyledBackground);
-    separator->setStyleSheet(QStringLiteral("QWidget{background-color: #BEBEBE; border: 0px;}"));
 
     m_ScrollBar = new BorvScrollBar(m_TimelinePanel);
     m_ScrollBar->setOrientation(Qt::Vertical);
     m_ScrollBar->setMouseTracking(true);
     m_ScrollBar->setFixedWidth(8);
-    auto *shadow = new QWidget(m_TimelinePanel);
+    auto *shadow = new TlSkinImage(
+        m_TimelinePanel, TimelineWidgetFile::Dpr(QStringLiteral(":/ux/images/%x/shadow/shadow_left.png")));
     shadow->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SHADOW_W));
-    shadow->setAttribute(Qt::WA_StyledBackground);
-    shadow->setStyleSheet(
-        TimelineWidgetFile::Dpr(QStringLiteral("QWidget{background-color: transparent; border-image: "
-                                               "url(:/ux/images/%x/shadow/shadow_left.png);}")));
 
     m_TimelineGrid = new QGridLayout(m_TimelinePanel);
     m_TimelineGrid->setContentsMargins(0, 0, 0, 0);

@@ -23,6 +23,7 @@
 #include "apps/timeline/TlHourDigits.h"
 #include "apps/timeline/TlRecData.h"
 #include "apps/timeline/TlScaleTicks.h"
+#include "apps/timeline/TlSkinImage.h"
 #include "apps/timeline/TlTimeScale.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
@@ -97,6 +98,8 @@ private slots:
     void hourDigitsLookAsLabels();
     void scaleTicksLookAsTickWidgets_data();
     void scaleTicksLookAsTickWidgets();
+    void skinImagesLookAsTheirSheets_data();
+    void skinImagesLookAsTheirSheets();
 
 private:
     std::unique_ptr<TimelineWidget> OpenWindow();
@@ -961,6 +964,69 @@ void TestTimelineSim::scaleTicksLookAsTickWidgets()
         bar->show();
     }
     QCOMPARE(panel->grab(column).toImage(), painted);
+}
+
+void TestTimelineSim::skinImagesLookAsTheirSheets_data()
+{
+    // Which painted pieces (by image file, or by colour for an empty image column, in the parent
+    // of that name) and the style sheet each of them carried (%1: the image's path).
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("timeline panel's shadow")
+        << "/shadow/shadow_left.png" << QColor() << "TimelinePanel" << 1
+        << "QWidget{background-color: transparent; border-image: url(%1);}";
+    QTest::newRow("all cameras icon") << "/icon_camera_all.png" << QColor() << "TimelinePanel" << 1
+                                      << "QWidget{border-image: url(%1); background: none;}";
+    QTest::newRow("one camera icon") << "/icon_camera_one.png" << QColor() << "TimelinePanel" << 1
+                                     << "QWidget{border-image: url(%1); background: none;}";
+    QTest::newRow("dash line") << "/tooltips_dashline.png" << QColor() << "TimelinePanel" << 1
+                               << "QWidget{background: none; border-image: url(%1);}";
+    QTest::newRow("zoom buttons' separator") << QString() << QColor(0xBE, 0xBE, 0xBE) << "TimelinePanel" << 1
+                                             << "QWidget{background-color: #BEBEBE; border: 0px;}";
+    QTest::newRow("layout options' dividers")
+        << QString() << QColor(0xCC, 0xCC, 0xCC) << QString() << 3 << "QWidget{border:1px solid #CCCCCC;}";
+}
+
+void TestTimelineSim::skinImagesLookAsTheirSheets()
+{
+    QFETCH(QString, image);
+    QFETCH(QColor, fill);
+    QFETCH(QString, parentName);
+    QFETCH(int, count);
+    QFETCH(QString, sheet);
+    // Each piece looks, in its place, as a plain widget carrying its old sheet there.
+    auto window = OpenWindow();
+    window->Activate();
+    QVERIFY(WaitLoaded(window.get()));
+    QList<TlSkinImage *> pieces;
+    for (TlSkinImage *piece : window->findChildren<TlSkinImage *>()) {
+        const bool same = image.isEmpty() ? piece->GetFill() == fill : piece->GetImagePath().endsWith(image);
+        if (same && (parentName.isEmpty() || piece->parentWidget()->objectName() == parentName)) {
+            pieces << piece;
+        }
+    }
+    QCOMPARE(pieces.size(), count);
+    for (TlSkinImage *piece : qAsConst(pieces)) {
+        QWidget *parent = piece->parentWidget();
+        piece->show();
+        const QRect place = piece->geometry();
+        QVERIFY(!place.isEmpty());
+        const QImage painted = parent->grab(place).toImage();
+        piece->hide();
+        QVERIFY2(parent->grab(place).toImage() != painted, "the piece paints nothing");
+        auto *old = new QWidget(parent);
+        old->setAttribute(Qt::WA_StyledBackground);
+        old->setAttribute(Qt::WA_TransparentForMouseEvents);
+        old->setStyleSheet(image.isEmpty() ? sheet : sheet.arg(piece->GetImagePath()));
+        old->setGeometry(place);
+        old->stackUnder(piece);
+        old->show();
+        QCOMPARE(parent->grab(place).toImage(), painted);
+        delete old;
+    }
 }
 
 static int RunTimelineSim(int argc, char **argv)
