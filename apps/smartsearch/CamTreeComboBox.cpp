@@ -52,21 +52,20 @@ using namespace CamTreeComboBoxFile;
 
 CamTreeComboBox::CamTreeComboBox(QWidget *parent) : BorvTreeComboBox(parent), m_stored(QString())
 {
-    List()->setItemDelegate(new CamTreeComboBoxDelgate(List()));
-    QAbstractItemModel *model = List()->model();
-    auto bump = [this] { ++m_rowsVersion; };
-    connect(model, &QAbstractItemModel::rowsInserted, this, bump);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, bump);
-    connect(model, &QAbstractItemModel::rowsMoved, this, bump);
-    connect(model, &QAbstractItemModel::layoutChanged, this, bump);
-    connect(model, &QAbstractItemModel::modelReset, this, bump);
+    // The pop-up list is made when first opened or asked for; its delegate comes with it
+    // (OnListMade). Rows are added, folded and found without it.
 }
 
 CamTreeComboBox::~CamTreeComboBox() = default;
 
+void CamTreeComboBox::OnListMade()
+{
+    List()->setItemDelegate(new CamTreeComboBoxDelgate(List()));
+}
+
 // ---- Filling -------------------------------------------------------------------------------
 
-QListWidgetItem *CamTreeComboBox::AppendRow(const QString &name, const QString &tooltip, const BorvDevInfo &cam)
+QListWidgetItem *CamTreeComboBox::NewRow(const QString &name, const QString &tooltip, const BorvDevInfo &cam)
 {
     auto *item = new QListWidgetItem(kIndentLeaf + name);
     item->setData(Qt::ToolTipRole, tooltip);
@@ -77,7 +76,7 @@ QListWidgetItem *CamTreeComboBox::AppendRow(const QString &name, const QString &
 
 void CamTreeComboBox::AddCamItem(const BorvDevInfo &cam, bool leaf, bool enabled)
 {
-    const int row = List()->count();
+    const int row = RowCount();
     // A region is found again by its id: one without a positive id (a server's broken entry)
     // could not be told from the camera itself, so it is left out.
     QMap<int, FisheyeRegionInfo> regions =
@@ -95,26 +94,26 @@ void CamTreeComboBox::AddCamItem(const BorvDevInfo &cam, bool leaf, bool enabled
         tooltip += QLatin1Char(' ') + status;
     }
     EnsureMarks();
-    QListWidgetItem *item = AppendRow(cam.name, tooltip, cam);
+    QListWidgetItem *item = NewRow(cam.name, tooltip, cam);
     const bool fisheye = cam.stmFisheyeType != 0;
     if (fisheye) {
         item->setData(ROLE_FISHEYE_PARENT, !regions.isEmpty());
         item->setData(ROLE_REGION_TYPE, -1);
         leaf = regions.isEmpty();
     }
-    List()->addItem(item);
+    AppendRow(item);
     m_appending = item;
     UpdateTreeStyle(row, cam.name, leaf);
     UpdateItem(row, enabled);
     NoteAppended(item);
     if (fisheye) {
         for (const FisheyeRegionInfo &region : regions) {
-            const int regionRow = List()->count();
-            QListWidgetItem *regionItem = AppendRow(region.name, region.name, cam);
+            const int regionRow = RowCount();
+            QListWidgetItem *regionItem = NewRow(region.name, region.name, cam);
             regionItem->setData(ROLE_CHILD, true);
             regionItem->setData(ROLE_REGION_ID, region.id);
             regionItem->setData(ROLE_REGION_TYPE, region.type);
-            List()->addItem(regionItem);
+            AppendRow(regionItem);
             m_appending = regionItem;
             UpdateTreeStyle(regionRow, region.name, true);
             UpdateItem(regionRow, enabled);
@@ -123,14 +122,14 @@ void CamTreeComboBox::AddCamItem(const BorvDevInfo &cam, bool leaf, bool enabled
     }
     m_appending = nullptr;
     m_lastAdded = item;
-    m_lastAddedVersion = m_rowsVersion;
+    m_lastAddedVersion = RowsVersion();
     RefreshLayoutAfterAdd();
 }
 
 void CamTreeComboBox::RefreshLayoutAfterAdd()
 {
     // The pop-up's height grows with the rows up to its display unit, then stays.
-    if (List()->count() <= m_displayUnit + 1) {
+    if (RowCount() <= m_displayUnit + 1) {
         UpdateLayout();
     }
 }
@@ -139,13 +138,13 @@ void CamTreeComboBox::SetItemCollapse(const BorvDevInfo &cam)
 {
     // The window collapses a fisheye camera or a folder right after adding it: that row needs
     // no walk through the list (nothing was added or removed since).
-    if (m_lastAdded && m_lastAddedVersion == m_rowsVersion && KeyMatches(m_lastAdded, cam)) {
+    if (m_lastAdded && m_lastAddedVersion == RowsVersion() && KeyMatches(m_lastAdded, cam)) {
         // Only the row's own children go: it is the last row then, and the nearest parent mark
         // (and group mark, for a group) for the rows added next, as a walk would find.
         QListWidgetItem *item = m_lastAdded;
-        const bool marksHeld = m_marksVersion == m_rowsVersion && !Flag(item, ROLE_UNDER_HEADER);
+        const bool marksHeld = m_marksVersion == RowsVersion() && !Flag(item, ROLE_UNDER_HEADER);
         CollapseItem(item);
-        if (marksHeld && List()->count() > 0 && List()->item(List()->count() - 1) == item) {
+        if (marksHeld && RowCount() > 0 && RowItem(RowCount() - 1) == item) {
             const bool group = Flag(item, ROLE_GROUP);
             if (group || Flag(item, ROLE_FISHEYE_PARENT)) {
                 m_lastParent = item;
@@ -153,11 +152,11 @@ void CamTreeComboBox::SetItemCollapse(const BorvDevInfo &cam)
             if (group) {
                 m_lastGroup = item;
             }
-            m_marksVersion = m_rowsVersion;
+            m_marksVersion = RowsVersion();
         }
         return;
     }
-    CollapseItem(List()->item(GetItemIdxByKey(QVariant::fromValue(cam))));
+    CollapseItem(RowItem(GetItemIdxByKey(QVariant::fromValue(cam))));
 }
 
 void CamTreeComboBox::ClearItem()
@@ -168,18 +167,18 @@ void CamTreeComboBox::ClearItem()
     m_lastGroup = nullptr;
     m_lastParent = nullptr;
     m_lastAdded = nullptr;
-    m_marksVersion = m_rowsVersion;
+    m_marksVersion = RowsVersion();
 }
 
 void CamTreeComboBox::EnsureMarks()
 {
-    if (m_marksVersion == m_rowsVersion) {
+    if (m_marksVersion == RowsVersion()) {
         return;
     }
     m_lastGroup = nullptr;
     m_lastParent = nullptr;
-    for (int row = List()->count() - 1; row >= 0 && !m_lastGroup; --row) {
-        QListWidgetItem *item = List()->item(row);
+    for (int row = RowCount() - 1; row >= 0 && !m_lastGroup; --row) {
+        QListWidgetItem *item = RowItem(row);
         if (Flag(item, ROLE_UNDER_HEADER)) {
             continue;
         }
@@ -191,7 +190,7 @@ void CamTreeComboBox::EnsureMarks()
             m_lastGroup = item;
         }
     }
-    m_marksVersion = m_rowsVersion;
+    m_marksVersion = RowsVersion();
 }
 
 void CamTreeComboBox::NoteAppended(QListWidgetItem *item)
@@ -203,7 +202,7 @@ void CamTreeComboBox::NoteAppended(QListWidgetItem *item)
     if (group) {
         m_lastGroup = item;
     }
-    m_marksVersion = m_rowsVersion;
+    m_marksVersion = RowsVersion();
 }
 
 // ---- Tree ----------------------------------------------------------------------------------
@@ -222,7 +221,7 @@ void CamTreeComboBox::UpdateTreeStyle(int row, const QString &text, bool leaf)
     if (!IsTreeMode()) {
         return;
     }
-    QListWidgetItem *item = List()->item(row);
+    QListWidgetItem *item = RowItem(row);
     if (!item) {
         return;
     }
@@ -237,9 +236,7 @@ void CamTreeComboBox::UpdateTreeStyle(int row, const QString &text, bool leaf)
         }
         return;
     }
-    QFont font = List()->font();
-    font.setWeight(75);
-    item->setData(Qt::FontRole, font);
+    EmboldenRow(item);
     item->setText(kIndentChild + text);
     if (!Flag(item, ROLE_FISHEYE_PARENT)) {
         item->setData(ROLE_GROUP, true);
@@ -255,8 +252,8 @@ QListWidgetItem *CamTreeComboBox::GetParentNode(const QListWidgetItem *item)
         return nullptr;
     }
     const bool child = Flag(item, ROLE_CHILD);
-    for (int up = List()->row(item); up >= 0; --up) {
-        QListWidgetItem *candidate = List()->item(up);
+    for (int up = RowOf(item); up >= 0; --up) {
+        QListWidgetItem *candidate = RowItem(up);
         if (candidate == item || Flag(candidate, ROLE_UNDER_HEADER)) {
             continue;
         }
@@ -281,13 +278,13 @@ void CamTreeComboBox::CollapseItem(QListWidgetItem *item)
     }
     // A fisheye camera folds its regions; a group every row under it.
     QList<QListWidgetItem *> &hidden = CollapsedChildren()[item];
-    const int row = List()->row(item);
-    while (row + 1 < List()->count()) {
-        QListWidgetItem *next = List()->item(row + 1);
+    const int row = RowOf(item);
+    while (row + 1 < RowCount()) {
+        QListWidgetItem *next = RowItem(row + 1);
         if (!Flag(next, ROLE_CHILD) || (fisheye && !IsRegionRow(next))) {
             break;
         }
-        hidden.append(List()->takeItem(row + 1));
+        hidden.append(TakeRow(row + 1));
     }
     item->setData(ROLE_COLLAPSED, true);
 }
@@ -297,10 +294,10 @@ void CamTreeComboBox::ExpandItem(QListWidgetItem *item)
     if (!item) {
         return;
     }
-    const int row = List()->row(item);
+    const int row = RowOf(item);
     const QList<QListWidgetItem *> hidden = CollapsedChildren().take(item);
     for (int i = 0; i < hidden.size(); ++i) {
-        List()->insertItem(row + 1 + i, hidden.at(i));
+        InsertRow(row + 1 + i, hidden.at(i));
     }
     item->setData(ROLE_COLLAPSED, false);
 }
@@ -339,7 +336,9 @@ void CamTreeComboBox::ToggleCollapse(QPoint posInMainDialog)
 
 void CamTreeComboBox::SlotUnBlockListWidgetSignal()
 {
-    List()->blockSignals(false);
+    if (HasList()) {
+        List()->blockSignals(false);
+    }
 }
 
 // ---- Keys and selection --------------------------------------------------------------------
@@ -350,9 +349,9 @@ int CamTreeComboBox::GetItemIdxByKey(QVariant key)
         return -1;
     }
     const BorvDevInfo wanted = key.value<BorvDevInfo>();
-    const int count = List()->count();
+    const int count = RowCount();
     for (int row = 0; row < count; ++row) {
-        if (KeyMatches(List()->item(row), wanted)) {
+        if (KeyMatches(RowItem(row), wanted)) {
             return row;
         }
     }
@@ -365,9 +364,9 @@ void CamTreeComboBox::ExpandParent(const QVariant &key)
         return;
     }
     const BorvDevInfo wanted = key.value<BorvDevInfo>();
-    const int count = List()->count();
+    const int count = RowCount();
     for (int row = 0; row < count; ++row) {
-        QListWidgetItem *item = List()->item(row);
+        QListWidgetItem *item = RowItem(row);
         const BorvDevInfo cam = CamOf(item);
         if (wanted.mountId > 0) {
             if (cam.mountId == wanted.mountId) {
@@ -388,7 +387,7 @@ void CamTreeComboBox::ExpandParent(const QVariant &key)
 
 void CamTreeComboBox::StoreSelection()
 {
-    const QListWidgetItem *item = List()->currentItem();
+    const QListWidgetItem *item = CurrentRowItem();
     m_stored = CamOf(item);
     m_stored.auxId = item ? item->data(ROLE_REGION_ID).toInt() : 0;
 }
@@ -400,13 +399,13 @@ void CamTreeComboBox::RevertSelection()
 
 QString CamTreeComboBox::GetEntryName() const
 {
-    const QListWidgetItem *item = GetListWidget()->currentItem();
+    const QListWidgetItem *item = CurrentRowItem();
     return item ? item->text().trimmed() : QString();
 }
 
 FisheyeRegionInfo CamTreeComboBox::GetCurRegionInfo() const
 {
-    const QListWidgetItem *item = GetListWidget()->currentItem();
+    const QListWidgetItem *item = CurrentRowItem();
     const BorvDevInfo cam = CamOf(item);
     const int region = item ? item->data(ROLE_REGION_ID).toInt() : 0;
     return GlobalStore::GetCamExtraCfg()->GetRegionInfo(cam.crvId, cam.idOnRec, region);
@@ -414,14 +413,13 @@ FisheyeRegionInfo CamTreeComboBox::GetCurRegionInfo() const
 
 BorvDevInfo CamTreeComboBox::GetItemCam(int row) const
 {
-    return CamOf(GetListWidget()->item(row));
+    return CamOf(RowItem(row));
 }
 
 void CamTreeComboBox::SortListWidget(Qt::SortOrder order)
 {
-    if (HasList()) {
-        List()->sortItems(order);
-    }
+    // The list's own sort (stable, by text, the current row following its item).
+    List()->sortItems(order);
 }
 
 bool CamTreeComboBox::eventFilter(QObject *watched, QEvent *event)

@@ -17,7 +17,9 @@
 //
 // The selection stored when the pop-up opens comes back when it closes without a choice.
 // Adding a row costs no walk over the rows above it, so a long camera list fills in time linear
-// in its length. GUI thread only.
+// in its length. The pop-up list is made when first opened or asked for, as the base's: rows are
+// added, folded, unfolded and found before it exists, and the list gets the row delegate when it
+// is made. GUI thread only.
 
 #include "store/BorvDevInfo.h"
 #include "store/FisheyeRegionInfo.h"
@@ -80,9 +82,10 @@ protected:
     QListWidgetItem *GetParentNode(const QListWidgetItem *item) override;
     void ToggleCollapse(QPoint posInMainDialog) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void OnListMade() override;
 
 private:
-    QListWidgetItem *AppendRow(const QString &name, const QString &tooltip, const BorvDevInfo &cam);
+    QListWidgetItem *NewRow(const QString &name, const QString &tooltip, const BorvDevInfo &cam);
     // The nearest group row and the nearest group or expandable fisheye row above the end of
     // the list, walked for again only when the rows changed other than by AddCamItem.
     void EnsureMarks();
@@ -94,8 +97,7 @@ private:
     BorvDevInfo m_stored;
     QListWidgetItem *m_lastGroup = nullptr;
     QListWidgetItem *m_lastParent = nullptr;
-    // Counts every change of the pop-up's rows; the marks hold for the count they were taken at.
-    quint64 m_rowsVersion = 0;
+    // The marks hold for the count of row changes (RowsVersion) they were taken at.
     quint64 m_marksVersion = ~quint64(0);
     bool m_defaultSet = false;
     const QListWidgetItem *m_appending = nullptr;

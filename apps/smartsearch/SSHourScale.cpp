@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "apps/smartsearch/SSWindowRules.h"
 
@@ -62,14 +63,50 @@ void SSHourScale::paintEvent(QPaintEvent *event)
         painter.fillRect(QRect(x, tick.first, width, 1), m_tickColor);
         painter.fillRect(QRect(x, tick.first, 1, 1), m_tickEdgeColor);
     }
-    // Each digit centred in its box, as a label of that box would show it.
+    // Each digit centred in its box, as a label of that box would show it: at the whole-pixel
+    // offsets a centred text of the box is laid out at, from digits laid out once.
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    const int flags = Qt::AlignCenter | Qt::TextForceLeftToRight;
+    PrepareDigits();
+    const QRect box = DigitRect(0, 0);
+    auto draw = [&](int x, int y, int digit) {
+        const Digit &laid = m_digits[digit];
+        const int xoff = int((box.width() - laid.advance) / 2);
+        const int yoff = int((box.height() - laid.height) / 2);
+        const QRect rect = DigitRect(x, y);
+        painter.drawStaticText(QPointF(rect.x() + xoff, rect.y() + yoff), laid.text);
+    };
     for (const auto &hour : m_hours) {
-        painter.drawText(DigitRect(SSWindowRules::kTensX, hour.first), flags,
-                         QString::number(hour.second / 10 % 10));
-        painter.drawText(DigitRect(SSWindowRules::kUnitsX, hour.first), flags,
-                         QString::number(hour.second % 10));
+        draw(SSWindowRules::kTensX, hour.first, hour.second / 10 % 10);
+        draw(SSWindowRules::kUnitsX, hour.first, hour.second % 10);
+    }
+}
+
+void SSHourScale::PrepareDigits()
+{
+    if (m_digitsFont == font() && !m_digits[0].text.text().isEmpty()) {
+        return;
+    }
+    m_digitsFont = font();
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::ManualWrap);
+    for (int digit = 0; digit < 10; ++digit) {
+        const QString text = QString::number(digit);
+        // The advance and height a centred text is placed by.
+        QTextLayout layout(text, m_digitsFont);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(DigitRect(0, 0).width());
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        Digit &laid = m_digits[digit];
+        laid.advance = line.horizontalAdvance();
+        laid.height = line.height();
+        laid.text = QStaticText(text);
+        laid.text.setTextFormat(Qt::PlainText);
+        laid.text.setTextOption(option);
+        laid.text.prepare(QTransform(), m_digitsFont);
     }
 }

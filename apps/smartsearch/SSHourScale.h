@@ -3,11 +3,15 @@
 // when minor, a lighter left pixel) and its two-digit hour numbers, painted by this one widget
 // over the panel it covers, in the columns SSWindowRules gives. Its looks come from style sheet
 // properties (`color` and `font` for the digits, TickColor and TickEdgeColor for the ticks). The
-// owner gives the rows; the scale takes no mouse events. GUI thread only.
+// owner gives the rows; the scale takes no mouse events. The ten digits are laid out once (again
+// when the font changes) and drawn at the places a centred text of each digit box would take.
+// GUI thread only.
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPair>
+#include <QStaticText>
 #include <QStringList>
 #include <QWidget>
 
@@ -38,6 +42,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The ten digits laid out once for the font they were laid out in.
+    void PrepareDigits();
+    struct Digit
+    {
+        QStaticText text;
+        qreal advance = 0;
+        qreal height = 0;
+    };
+    Digit m_digits[10];
+    QFont m_digitsFont;
     QList<QPair<int, bool>> m_ticks;
     QList<QPair<int, int>> m_hours;
     QColor m_tickColor;

@@ -79,19 +79,18 @@ QString ZoneStyle(const char *name)
                QStringLiteral("}QPushButton:disabled{") + image("disabled") + QStringLiteral("}"));
 }
 
-QString ZoomStyle(const char *which)
+// The zoom button's images by look, as its rules gave them ("enabled; :hover; :pressed;
+// :disabled", the later rule winning): painted in place of a style sheet each (the timeline
+// panel's sheet keeps the rest of what that sheet gave: a clear background, no least size).
+void AddZoomButton(BorvStateImagePainter *painter, QPushButton *button, const char *which)
 {
-    // No least size of the plain button: the buttons are 20 pixels square.
-    QString sheet =
-        QStringLiteral("QPushButton{background-color: transparent; min-width: 0px; min-height: 0px; padding: 0px;}");
-    const QPair<const char *, const char *> states[] = {
-        {"enabled", "normal"}, {"hover", "hover"}, {"pressed", "pressed"}, {"disabled", "disabled"}};
-    for (const auto &state : states) {
-        sheet += QStringLiteral("QPushButton:%1{border-image: url(:/ux/images/%x/timelinepanel/"
-                                "icon_btn_zoom_%2_s_%3.png);}")
-                     .arg(QLatin1String(state.first), QLatin1String(which), QLatin1String(state.second));
-    }
-    return Dpr(sheet);
+    auto image = [which](const char *state) {
+        return Dpr(QStringLiteral(":/ux/images/%x/timelinepanel/icon_btn_zoom_%1_s_%2.png")
+                       .arg(QLatin1String(which), QLatin1String(state)));
+    };
+    const QString paths[BorvStateImagePainter::LOOK_COUNT] = {image("normal"), image("hover"),
+                                                              image("pressed"), image("disabled")};
+    painter->AddButton(button, paths);
 }
 
 QWidget *PanelBody(BorvPanel *panel, int width)
@@ -327,10 +326,13 @@ void SmartSearchWidget::InitTimelinePanel()
     m_timelinePanel = new QWidget(GetContent());
     m_timelinePanel->setObjectName(QStringLiteral("SSTimelinePanel"));
     m_timelinePanel->setMouseTracking(true);
-    // The hour scale's looks, given to its one widget by this sheet.
-    m_timelinePanel->setStyleSheet(
-        QStringLiteral("SSHourScale{color:#676C70; font:11px Verdana; qproperty-TickColor:#A1A1A1; "
-                       "qproperty-TickEdgeColor:#AFAFAF;}"));
+    // The hour scale's looks, given to its one widget by this sheet, and the zoom buttons' clear
+    // background and want of a least size (the buttons are 20 pixels square).
+    m_timelinePanel->setStyleSheet(QStringLiteral(
+        "SSHourScale{color:#676C70; font:11px Verdana; qproperty-TickColor:#A1A1A1; "
+        "qproperty-TickEdgeColor:#AFAFAF;}"
+        "QPushButton#SSZoomIn, QPushButton#SSZoomOut{background-color: transparent; min-width: 0px; "
+        "min-height: 0px; padding: 0px;}"));
 
     m_barFrame = new QWidget(m_timelinePanel);
     m_barFrame->setObjectName(QStringLiteral("SSTimelineFrame"));
@@ -373,10 +375,16 @@ void SmartSearchWidget::InitTimelinePanel()
     m_timelineSplit->setObjectName(QStringLiteral("SmartSearchBtnSplit"));
     m_timelineSplit->setAttribute(Qt::WA_StyledBackground);
 
+    // The application sheet's border and corners of a plain push button are the images' cuts
+    // and clip, as they were the buttons' own sheets'.
+    auto *zoomPainter = new BorvStateImagePainter(m_timelinePanel, false, 1, 2);
+    zoomPainter->SetHoverOutranked(true);
     m_zoomIn = new QPushButton(m_timelinePanel);
-    m_zoomIn->setStyleSheet(ZoomStyle("in"));
+    m_zoomIn->setObjectName(QStringLiteral("SSZoomIn"));
+    AddZoomButton(zoomPainter, m_zoomIn, "in");
     m_zoomOut = new QPushButton(m_timelinePanel);
-    m_zoomOut->setStyleSheet(ZoomStyle("out"));
+    m_zoomOut->setObjectName(QStringLiteral("SSZoomOut"));
+    AddZoomButton(zoomPainter, m_zoomOut, "out");
     for (QPushButton *button : {m_zoomIn, m_zoomOut}) {
         button->setFocusPolicy(Qt::NoFocus);
     }

@@ -1,10 +1,10 @@
-// The smart-search window offscreen: how it is built (stopped, minimum size, parts and panels),
-// the source and camera lists taken from the source store (cameras by name, fisheye cameras after
-// the others with their regions folded, deleted cameras listed, cameras without the playback
-// right left out, no camera at all), its date picker made late, its geometry with and without
-// the result list, the hour labels and ticks on 23-, 24- and 25-hour days and their looks, the
-// timespans and their buttons, the scroll range, the wheel, the time tip at the day's end, the
-// hour skips, the detection settings per search type and the result list's badge.
+// The smart-search window offscreen: how it is built (stopped, minimum size, parts and panels), the
+// source and camera lists taken from the source store (cameras by name, fisheye cameras after the
+// others with their regions folded, deleted cameras listed, cameras without the playback right left
+// out, no camera at all), its date picker made late, its geometry with and without the result list,
+// the hour labels and ticks on 23-, 24- and 25-hour days and their looks, the timespans and their
+// buttons (and their looks in every state), the scroll range, the wheel, the time tip at the day's
+// end, the hour skips, the detection settings per search type and the result list's badge.
 
 #include <QLabel>
 #include <QPushButton>
@@ -400,6 +400,59 @@ private slots:
         scale->hide();
         reference.show();
         QCOMPARE(render(), painted);
+    }
+
+    // The zoom buttons show, in each state, what a push button of the same place showed with the
+    // style sheet of its own they had (its images as border images, the later rule winning).
+    void zoomButtonsLookAsTheirSheet_data()
+    {
+        QTest::addColumn<bool>("zoomIn");
+        QTest::addColumn<QString>("state");
+        for (bool zoomIn : {false, true}) {
+            for (const char *state : {"normal", "hover", "pressed", "disabled", "hover pressed"}) {
+                QTest::addRow("%s, %s", zoomIn ? "in" : "out", state) << zoomIn << QString::fromLatin1(state);
+            }
+        }
+    }
+    void zoomButtonsLookAsTheirSheet()
+    {
+        QFETCH(bool, zoomIn);
+        QFETCH(QString, state);
+        QScopedPointer<SmartSearchWidget> window(Make());
+        QPushButton *zoom = zoomIn ? window->GetZoomInButton() : window->GetZoomOutButton();
+        QString sheet = QStringLiteral(
+            "QPushButton{background-color: transparent; min-width: 0px; min-height: 0px; padding: 0px;}");
+        const QPair<const char *, const char *> rules[] = {
+            {"enabled", "normal"}, {"hover", "hover"}, {"pressed", "pressed"}, {"disabled", "disabled"}};
+        for (const auto &rule : rules) {
+            sheet += QStringLiteral(
+                         "QPushButton:%1{border-image: url(:/ux/images/1x/timelinepanel/"
+                         "icon_btn_zoom_%2_s_%3.png);}")
+                         .arg(QLatin1String(rule.first), QLatin1String(zoomIn ? "in" : "out"),
+                              QLatin1String(rule.second));
+        }
+        auto *sheeted = new QPushButton(zoom->parentWidget());
+        sheeted->setStyleSheet(sheet);
+        sheeted->setFocusPolicy(Qt::NoFocus);
+        // Beside the zoom buttons, over the same panel background.
+        sheeted->setGeometry(zoom->geometry().translated(0, -30));
+        sheeted->show();
+        QPushButton *const buttons[2] = {zoom, sheeted};
+        QImage pictures[2];
+        for (int i = 0; i < 2; ++i) {
+            buttons[i]->setEnabled(!state.contains(QLatin1String("disabled")));
+            buttons[i]->setDown(state.contains(QLatin1String("pressed")));
+            if (state.contains(QLatin1String("hover"))) {
+                QTest::mouseMove(buttons[i], QPoint(10, 10));
+                QTRY_VERIFY(buttons[i]->underMouse());
+            }
+            QImage image(buttons[i]->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            buttons[i]->render(&image);
+            pictures[i] = image;
+        }
+        QCOMPARE(pictures[0].size(), QSize(20, 20));
+        QVERIFY(pictures[0] == pictures[1]);
     }
 
     void timespansAndScrolling()

@@ -172,7 +172,15 @@ void BorvTreeComboBox::MakeList()
     if (m_listWidth >= 0) {
         m_list->setFixedSize(m_listWidth, SkinInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H) + ListFrameHeight());
     }
+    QAbstractItemModel *model = m_list->model();
+    auto bump = [this] { ++m_rowsVersion; };
+    connect(model, &QAbstractItemModel::rowsInserted, this, bump);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, bump);
+    connect(model, &QAbstractItemModel::rowsMoved, this, bump);
+    connect(model, &QAbstractItemModel::layoutChanged, this, bump);
+    connect(model, &QAbstractItemModel::modelReset, this, bump);
     UpdateLayout();
+    OnListMade();
 }
 
 int BorvTreeComboBox::RowCount() const
@@ -218,6 +226,52 @@ void BorvTreeComboBox::AppendRow(QListWidgetItem *item)
         m_list->addItem(item);
     } else {
         m_rows.append(item);
+        ++m_rowsVersion;
+    }
+}
+
+QListWidgetItem *BorvTreeComboBox::TakeRow(int row)
+{
+    if (!m_list && row >= 0 && row == m_rowsCurrent) {
+        // The list's view and selection choose the next current row (and select it).
+        List();
+    }
+    if (m_list) {
+        return m_list->takeItem(row);
+    }
+    if (row < 0 || row >= m_rows.size()) {
+        return nullptr;
+    }
+    if (m_rowsCurrent > row) {
+        --m_rowsCurrent;
+    }
+    ++m_rowsVersion;
+    return m_rows.takeAt(row);
+}
+
+void BorvTreeComboBox::InsertRow(int row, QListWidgetItem *item)
+{
+    if (m_list) {
+        m_list->insertItem(row, item);
+        return;
+    }
+    row = qBound(0, row, m_rows.size());
+    m_rows.insert(row, item);
+    if (m_rowsCurrent >= row) {
+        ++m_rowsCurrent;
+    }
+    ++m_rowsVersion;
+}
+
+void BorvTreeComboBox::EmboldenRow(QListWidgetItem *item)
+{
+    if (m_list) {
+        QFont font = m_list->font();
+        font.setWeight(75);
+        item->setFont(font);
+    } else {
+        // The list's own font is known when the list is made.
+        m_boldHeaders.append(item);
     }
 }
 
@@ -441,6 +495,8 @@ void BorvTreeComboBox::ClearItem()
 {
     if (m_list) {
         m_list->clear();
+    } else {
+        ++m_rowsVersion;
     }
     qDeleteAll(m_rows);
     m_rows.clear();
@@ -967,14 +1023,7 @@ void BorvTreeComboBox::UpdateTreeStyle(int row, const QString &text, bool select
         RowChanged(item);
         return;
     }
-    if (m_list) {
-        QFont font = m_list->font();
-        font.setWeight(75);
-        item->setFont(font);
-    } else {
-        // The list's own font is known when the list is made.
-        m_boldHeaders.append(item);
-    }
+    EmboldenRow(item);
     item->setFlags(Qt::NoItemFlags);
     if (m_collapsible) {
         item->setIcon(QIcon(QLatin1String(kDownArrow)));

@@ -17,7 +17,10 @@
 // by the editable variant's filter are. The pop-up list (a scroll view, its model and delegate)
 // is made when it is first opened or asked for (GetListWidget, List): until then the selector
 // keeps its rows, current row, icon size and width itself and hands them to the list when it is
-// made; its style sheet and shadow come when it is first shown. GUI thread only.
+// made; its style sheet and shadow come when it is first shown. A subclass fills and folds
+// rows through the row accessors (RowCount, RowItem, AppendRow, TakeRow, InsertRow) without
+// making the list, and adds its own parts to the list when it is made (OnListMade). GUI thread
+// only.
 
 #include <QIcon>
 #include <QList>
@@ -167,21 +170,34 @@ protected:
     // The pop-up list, made here when there is none yet (with the rows and choices given so far).
     TreeComboBoxListWidget *List();
     bool HasList() const { return m_list != nullptr; }
+    // Called once the list is made and holds the rows kept so far: a subclass gives it what it
+    // adds to the list (its own delegate).
+    virtual void OnListMade() {}
     // The current row's item, of the list or of the rows kept while there is no list.
     QListWidgetItem *CurrentRowItem() const;
+    // Rows of the list, or of the selector while there is no list; subclasses fill and fold
+    // through these so that the list is not made for them. A row taken or inserted moves the
+    // current row as the list would; taking the current row itself makes the list, whose
+    // rules pick the next current row.
+    int RowCount() const;
+    QListWidgetItem *RowItem(int row) const;
+    int RowOf(const QListWidgetItem *item) const;
+    void AppendRow(QListWidgetItem *item);
+    QListWidgetItem *TakeRow(int row);
+    void InsertRow(int row, QListWidgetItem *item);
+    // Sets the row in the list's font, bold (once the list is made, for a row kept until then).
+    void EmboldenRow(QListWidgetItem *item);
+    // Counts every change of the rows (added, taken, inserted, moved, sorted, cleared), with a
+    // list or without.
+    quint64 RowsVersion() const { return m_rowsVersion; }
 
     ExcludePopupViewComboBox *m_box = nullptr;
     int m_displayUnit = 10;
 
 private:
     void MakeList();
-    // Rows of the list, or of the selector while there is no list.
-    int RowCount() const;
-    QListWidgetItem *RowItem(int row) const;
-    int RowOf(const QListWidgetItem *item) const;
     int CurrentRow() const;
     void SetCurrentRow(int row);
-    void AppendRow(QListWidgetItem *item);
     // What the list's itemChanged hand-off does for a row changed while there is no list.
     void RowChanged(QListWidgetItem *item);
     void UpdateDisplayItem(const QString &text, const QIcon &icon);
@@ -220,4 +236,5 @@ private:
     bool m_iconSizeSet = false;
     int m_listWidth = -1;
     bool m_itemSignalBlocked = false;
+    quint64 m_rowsVersion = 0;
 };
